@@ -1,0 +1,88 @@
+#include "bench_support.h"
+
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <platform/db/serial.h>
+#include <platform/db/transaction.h>
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace {
+
+const QString table = u"BenchVisit"_s;
+
+// A table of `rows` visits spread over ten financial years.
+void fill(const QSqlDatabase &conn, qint64 rows)
+{
+    db::Transaction transaction(conn);
+    auto insert = db::prepare(conn, u"INSERT INTO BenchVisit (SnoYear, fYear, PatientCode, Name) VALUES (?, ?, ?, ?)"_s);
+    const qint64 perYear = std::max<qint64>(rows / 10, 1);
+    for (qint64 i = 0; i < rows; ++i) {
+        insert.addBindValue(QString::number(i % perYear + 1));
+        insert.addBindValue(QString::number(2016 + i / perYear));
+        insert.addBindValue(QString::number(i + 1));
+        insert.addBindValue(u"PATIENT %1"_s.arg(i));
+        db::exec(insert);
+    }
+    transaction.commit();
+}
+
+QSqlDatabase prepared(qint64 rows)
+{
+    static qint64 filled = -1;
+    if (filled != rows) {
+        if (filled >= 0)
+            bench::dropBenchDatabase(bench::benchConfig(u"db"_s));
+        db::declare({{table,
+                      {db::text(u"SnoYear"_s), db::text(u"fYear"_s), db::text(u"PatientCode"_s), db::text(u"Name"_s)},
+                      {},
+                      {{u"SnoYear"_s, {u"fYear"_s, u"VAL(SnoYear)"_s}, true},
+                       {u"PatientCode"_s, {u"PatientCode"_s}, true}}}});
+        const auto conn = db::open(bench::benchConfig(u"db"_s));
+        db::createMissing(conn);
+        db::run(conn, u"DELETE FROM BenchVisit"_s);
+        fill(conn, rows);
+        filled = rows;
+    }
+    return db::connection();
+}
+
+void BM_NextSerial(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    for (auto _ : state) {
+        db::Transaction transaction(conn);
+        benchmark::DoNotOptimize(db::nextSerial(conn, table, u"SnoYear"_s, u"fYear = ?"_s, {u"2025"_s}));
+    }
+}
+
+void BM_KeyedRead(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    qint64 key = 1;
+    for (auto _ : state) {
+        auto row = db::run(conn, u"SELECT Name FROM BenchVisit WHERE PatientCode = ?"_s, {QString::number(key)});
+        benchmark::DoNotOptimize(row.next());
+        key = key * 7919 % state.range(0) + 1;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_NextSerial)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyedRead)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bench::dropBenchDatabase(bench::benchConfig(u"db"_s));
+    return 0;
+}

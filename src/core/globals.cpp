@@ -1,0 +1,11 @@
+#include "globals.h"
+
+namespace core {
+
+Globals &globals()
+{
+    static Globals state;
+    return state;
+}
+
+} // namespace core

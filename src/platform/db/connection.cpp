@@ -1,0 +1,213 @@
+#include "connection.h"
+
+#include "query.h"
+#include "schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace platform::db {
+
+Config readConfig(const QString &iniPath, const QString &defaultSqlitePath)
+{
+    Config config;
+    config.sqlitePath = defaultSqlitePath;
+    if (!QFileInfo::exists(iniPath))
+        return config;
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ini.beginGroup(u"database"_s);
+    const QString backend = ini.value(u"backend"_s, u"sqlite"_s).toString().toLower();
+    if (backend == u"postgresql" || backend == u"postgres") {
+        config.backend = Config::Backend::Postgres;
+        config.host = ini.value(u"host"_s, config.host).toString();
+        config.port = ini.value(u"port"_s, config.port).toInt();
+        config.database = ini.value(u"database"_s, config.database).toString();
+        config.user = ini.value(u"user"_s).toString();
+        config.password = ini.value(u"password"_s).toString();
+        config.schema = ini.value(u"schema"_s).toString();
+    } else {
+        const QString path = ini.value(u"path"_s).toString();
+        if (!path.isEmpty())
+            config.sqlitePath = QDir(QFileInfo(iniPath).absolutePath()).absoluteFilePath(path);
+    }
+    config.lockTimeoutMs = ini.value(u"lock_timeout_ms"_s, config.lockTimeoutMs).toInt();
+    return config;
+}
+
+bool writeConfig(const QString &iniPath, const Config &config)
+{
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ini.beginGroup(u"database"_s);
+    if (config.backend == Config::Backend::Postgres) {
+        ini.setValue(u"backend"_s, u"postgresql"_s);
+        ini.setValue(u"host"_s, config.host);
+        ini.setValue(u"port"_s, config.port);
+        ini.setValue(u"database"_s, config.database);
+        ini.setValue(u"user"_s, config.user);
+        if (!config.password.isEmpty())
+            ini.setValue(u"password"_s, config.password);
+        if (!config.schema.isEmpty())
+            ini.setValue(u"schema"_s, config.schema);
+    } else {
+        ini.setValue(u"backend"_s, u"sqlite"_s);
+    }
+    ini.endGroup();
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+namespace {
+
+// VAL(text): the number at the start of a text (after leading blanks), 0 when there is none.
+void sqliteVal(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_double(context, 0);
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
+        sqlite3_result_int64(context, sqlite3_value_int64(argv[0]));
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
+        sqlite3_result_double(context, sqlite3_value_double(argv[0]));
+        return;
+    }
+    const auto *raw = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QByteArray bytes(raw ? raw : "");
+    qsizetype i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t'))
+        ++i;
+    const qsizetype start = i;
+    if (i < bytes.size() && (bytes[i] == '+' || bytes[i] == '-'))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
+        ++i;
+    bool fraction = false;
+    if (i < bytes.size() && bytes[i] == '.') {
+        fraction = true;
+        ++i;
+        while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
+            ++i;
+    }
+    const QByteArray number = bytes.mid(start, i - start);
+    if (i == digitsStart || number == "." || number == "+." || number == "-.") {
+        sqlite3_result_int64(context, 0);
+        return;
+    }
+    bool ok = false;
+    if (!fraction) {
+        const qlonglong whole = number.toLongLong(&ok);
+        if (ok) {
+            sqlite3_result_int64(context, whole);
+            return;
+        }
+    }
+    sqlite3_result_double(context, number.toDouble());
+}
+
+void preparePostgres(const QSqlDatabase &db, const Config &config)
+{
+    if (!config.schema.isEmpty()) {
+        run(db, u"CREATE SCHEMA IF NOT EXISTS "_s + config.schema);
+        run(db, u"SET search_path TO "_s + config.schema);
+    }
+    run(db, u"SET lock_timeout = "_s + QString::number(config.lockTimeoutMs));
+    run(db, u"SET client_min_messages = warning"_s);
+}
+
+} // namespace
+
+void installFunctions(const QSqlDatabase &db)
+{
+    if (isPostgres(db)) {
+        const auto present = scalar(db,
+                                    u"SELECT COUNT(*) FROM pg_proc p JOIN pg_namespace n"
+                                    u" ON n.oid = p.pronamespace"
+                                    u" WHERE p.proname = 'val' AND n.nspname = current_schema()"_s);
+        if (present && present->toInt() >= 2)
+            return;
+        // Created once per schema; the expression indexes use it, so it must be IMMUTABLE.
+        run(db, uR"(CREATE OR REPLACE FUNCTION val(t text) RETURNS double precision
+            LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+            SELECT COALESCE(CAST(substring(t from '^[ \t]*([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))')
+                                 AS double precision), 0) $$)"_s);
+        run(db, uR"(CREATE OR REPLACE FUNCTION val(t double precision) RETURNS double precision
+            LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT COALESCE(t, 0) $$)"_s);
+        return;
+    }
+    const QVariant handle = db.driver()->handle();
+    auto *sqlite = handle.isValid() ? *static_cast<sqlite3 *const *>(handle.data()) : nullptr;
+    if (!sqlite)
+        throw Error(-1, u"The database handle is not available."_s);
+    const int rc = sqlite3_create_function(sqlite,
+                                           "VAL",
+                                           1,
+                                           SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                           nullptr,
+                                           &sqliteVal,
+                                           nullptr,
+                                           nullptr);
+    if (rc != SQLITE_OK)
+        throw Error(rc, u"Cannot register the function VAL."_s);
+}
+
+QSqlDatabase open(const Config &config, const QString &name)
+{
+    if (QSqlDatabase::contains(name))
+        close(name);
+    const bool postgres = config.backend == Config::Backend::Postgres;
+    auto db = QSqlDatabase::addDatabase(postgres ? u"QPSQL"_s : u"QSQLITE"_s, name);
+    if (postgres) {
+        db.setHostName(config.host);
+        db.setPort(config.port);
+        db.setDatabaseName(config.database);
+        db.setUserName(config.user);
+        db.setPassword(config.password);
+        db.setConnectOptions(u"connect_timeout=10"_s);
+    } else {
+        QDir().mkpath(QFileInfo(config.sqlitePath).absolutePath());
+        db.setDatabaseName(config.sqlitePath);
+        db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(config.lockTimeoutMs));
+    }
+    if (!db.open()) {
+        // The error text of a failed login never holds the password.
+        const QSqlError error = db.lastError();
+        throw Error(-1, u"Cannot open the database: "_s + error.databaseText() + error.driverText());
+    }
+    if (postgres) {
+        preparePostgres(db, config);
+    } else {
+        run(db, u"PRAGMA journal_mode = WAL"_s);
+        run(db, u"PRAGMA synchronous = NORMAL"_s);
+        run(db, u"PRAGMA foreign_keys = OFF"_s);
+    }
+    installFunctions(db);
+    createScratchTables(db);
+    return db;
+}
+
+void close(const QString &name)
+{
+    {
+        auto db = QSqlDatabase::database(name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QSqlDatabase connection()
+{
+    return QSqlDatabase::database(QString::fromLatin1(defaultConnection), false);
+}
+
+} // namespace platform::db

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace platform::db {
+
+// Where the data lives: the embedded file, or a PostgreSQL server shared by workstations.
+struct Config
+{
+    enum class Backend { Sqlite, Postgres };
+    Backend backend = Backend::Sqlite;
+    QString sqlitePath;
+    QString host = QStringLiteral("localhost");
+    int port = 5432;
+    QString database = QStringLiteral("hospital");
+    QString user;
+    QString password; // never logged or shown
+    QString schema;   // PostgreSQL schema to work in; empty = the server's default
+    int lockTimeoutMs = 15000;
+};
+
+// Reads the [database] section of hospital.ini; a missing file or section means SQLite at
+// defaultSqlitePath.
+Config readConfig(const QString &iniPath, const QString &defaultSqlitePath);
+// Writes the configuration (the password only when one is set).
+bool writeConfig(const QString &iniPath, const Config &config);
+
+// The program's one connection for the whole run.
+inline constexpr auto defaultConnection = "hospital";
+
+// Opens a connection under a name, prepares it (functions, lock waits, the scratch tables of
+// this connection) and returns it. Throws Error when the database cannot be opened.
+QSqlDatabase open(const Config &config, const QString &name = QString::fromLatin1(defaultConnection));
+void close(const QString &name = QString::fromLatin1(defaultConnection));
+// The program's connection.
+QSqlDatabase connection();
+
+// Functions of the SQL dialect the program relies on (VAL) for one connection.
+void installFunctions(const QSqlDatabase &db);
+
+} // namespace platform::db

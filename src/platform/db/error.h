@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+class QSqlError;
+
+namespace platform::db {
+
+// A failed database operation. Carries the driver's error number and text and the SQL that
+// failed, never bound values or passwords.
+class Error : public std::runtime_error
+{
+public:
+    Error(int number, const QString &description, const QString &sql = {});
+    static Error fromSql(const QSqlError &error, const QString &sql, bool postgres);
+
+    int number() const { return m_number; }
+    QString description() const { return m_description; }
+    QString sql() const { return m_sql; }
+    // True when a unique index refused the row (SQLite constraint, PostgreSQL 23505).
+    bool isUniqueViolation() const { return m_unique; }
+    // True when the database gave up waiting for a lock held by another workstation.
+    bool isLockTimeout() const { return m_lockTimeout; }
+
+private:
+    int m_number;
+    QString m_description;
+    QString m_sql;
+    bool m_unique = false;
+    bool m_lockTimeout = false;
+};
+
+} // namespace platform::db

@@ -1,0 +1,102 @@
+#include "query.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace platform::db {
+
+QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw Error::fromSql(query.lastError(), sql, isPostgres(db));
+    return query;
+}
+
+void exec(QSqlQuery &query)
+{
+    if (!query.exec()) {
+        const bool postgres = query.driver() && query.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+        throw Error::fromSql(query.lastError(), query.lastQuery(), postgres);
+    }
+}
+
+QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    if (values.isEmpty()) { // statements without values (DDL, SET) run unprepared
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(sql))
+            throw Error::fromSql(query.lastError(), sql, isPostgres(db));
+        return query;
+    }
+    auto query = prepare(db, sql);
+    for (const auto &value : values)
+        query.addBindValue(value);
+    exec(query);
+    return query;
+}
+
+QString text(const QSqlQuery &query, int column)
+{
+    const QVariant value = query.value(column);
+    return value.isNull() ? QString() : value.toString();
+}
+
+QString text(const QSqlQuery &query, const QString &column)
+{
+    return text(query, query.record().indexOf(column));
+}
+
+double number(const QSqlQuery &query, int column)
+{
+    const QVariant value = query.value(column);
+    return value.isNull() ? 0.0 : value.toDouble();
+}
+
+double number(const QSqlQuery &query, const QString &column)
+{
+    return number(query, query.record().indexOf(column));
+}
+
+qint64 integer(const QSqlQuery &query, int column)
+{
+    const QVariant value = query.value(column);
+    return value.isNull() ? 0 : value.toLongLong();
+}
+
+bool yesNo(const QSqlQuery &query, int column)
+{
+    const QVariant value = query.value(column);
+    return !value.isNull() && value.toInt() != 0;
+}
+
+bool yesNo(const QSqlQuery &query, const QString &column)
+{
+    return yesNo(query, query.record().indexOf(column));
+}
+
+std::optional<QString> optionalText(const QSqlQuery &query, int column)
+{
+    const QVariant value = query.value(column);
+    if (value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<QVariant> scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    auto query = run(db, sql, values);
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0);
+}
+
+bool isPostgres(const QSqlDatabase &db)
+{
+    return db.driverName() == u"QPSQL";
+}
+
+} // namespace platform::db

@@ -1,0 +1,183 @@
+#include "schema.h"
+
+#include "query.h"
+#include "transaction.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlRecord>
+
+using namespace Qt::StringLiterals;
+
+namespace platform::db {
+
+namespace {
+
+QList<Table> &registry()
+{
+    static QList<Table> tables;
+    return tables;
+}
+
+QString columnType(const Column &column, bool postgres)
+{
+    switch (column.type) {
+    case Type::Text:
+    case Type::Memo:
+        return u"TEXT NOT NULL DEFAULT ''"_s;
+    case Type::Integer:
+        return postgres ? u"BIGINT DEFAULT 0"_s : u"INTEGER DEFAULT 0"_s;
+    case Type::Number:
+        return postgres ? u"DOUBLE PRECISION DEFAULT 0"_s : u"REAL DEFAULT 0"_s;
+    case Type::YesNo:
+        return u"INTEGER NOT NULL DEFAULT 0"_s;
+    case Type::Ordinal:
+        return postgres ? u"BIGSERIAL PRIMARY KEY"_s : u"INTEGER PRIMARY KEY AUTOINCREMENT"_s;
+    }
+    return {};
+}
+
+bool isPlainName(const QString &part)
+{
+    static const QRegularExpression plain(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
+    return plain.match(part).hasMatch();
+}
+
+QString indexPart(const QString &part)
+{
+    return isPlainName(part) ? quoted(part) : u"("_s + part + u")"_s;
+}
+
+// A database made by an earlier version gains the columns declared since.
+void addMissingColumns(const QSqlDatabase &db, const Table &table)
+{
+    QSet<QString> present;
+    for (const auto &name : columnNames(db, table.name))
+        present.insert(name.toLower());
+    for (const auto &column : table.columns) {
+        if (present.contains(column.name.toLower()) || column.type == Type::Ordinal)
+            continue;
+        run(db,
+            u"ALTER TABLE "_s + quoted(table.name) + u" ADD COLUMN "_s + quoted(column.name) + u' '
+                + columnType(column, isPostgres(db)));
+    }
+}
+
+} // namespace
+
+void declare(const QList<Table> &tables)
+{
+    for (const auto &table : tables) {
+        if (!findTable(table.name))
+            registry().append(table);
+    }
+}
+
+const QList<Table> &declaredTables()
+{
+    return registry();
+}
+
+const Table *findTable(const QString &name)
+{
+    for (const auto &table : std::as_const(registry())) {
+        if (table.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &table;
+    }
+    return nullptr;
+}
+
+bool isReserved(const QString &identifier)
+{
+    static const QSet<QString> reserved{u"user"_s, u"full"_s, u"left"_s, u"right"_s};
+    return reserved.contains(identifier.toLower());
+}
+
+QString quoted(const QString &identifier)
+{
+    return isReserved(identifier) ? u"\""_s + identifier + u"\""_s : identifier;
+}
+
+QStringList createStatements(const Table &table, bool postgres)
+{
+    QStringList columns;
+    for (const auto &column : table.columns)
+        columns << quoted(column.name) + u' ' + columnType(column, postgres);
+    if (!table.primaryKey.isEmpty()) {
+        QStringList key;
+        for (const auto &part : table.primaryKey)
+            key << quoted(part);
+        columns << u"PRIMARY KEY ("_s + key.join(u", "_s) + u")"_s;
+    }
+    const QString create = table.temporary ? u"CREATE TEMPORARY TABLE IF NOT EXISTS "_s
+                                           : u"CREATE TABLE IF NOT EXISTS "_s;
+    QStringList statements{create + quoted(table.name) + u" ("_s + columns.join(u", "_s) + u")"_s};
+    for (const auto &index : table.indexes) {
+        QStringList parts;
+        for (const auto &part : index.parts)
+            parts << indexPart(part);
+        statements << (index.unique ? u"CREATE UNIQUE INDEX IF NOT EXISTS "_s
+                                    : u"CREATE INDEX IF NOT EXISTS "_s)
+                          + u"ix_"_s + table.name.toLower() + u'_' + index.name.toLower() + u" ON "_s + quoted(table.name) + u" ("_s
+                          + parts.join(u", "_s) + u")"_s;
+    }
+    return statements;
+}
+
+bool tableExists(const QSqlDatabase &db, const QString &table)
+{
+    if (isPostgres(db)) {
+        const auto found = scalar(db,
+                                  u"SELECT COUNT(*) FROM information_schema.tables"
+                                  u" WHERE table_schema = current_schema() AND table_name = ?"_s,
+                                  {isReserved(table) ? table : table.toLower()});
+        return found && found->toInt() > 0;
+    }
+    const auto found = scalar(db,
+                              u"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"
+                              u" AND lower(name) = lower(?)"_s,
+                              {table});
+    return found && found->toInt() > 0;
+}
+
+QStringList columnNames(const QSqlDatabase &db, const QString &table)
+{
+    QStringList names;
+    const QSqlRecord record = db.record(isPostgres(db) && !isReserved(table) ? table.toLower() : table);
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+bool createMissing(const QSqlDatabase &db)
+{
+    const bool postgres = isPostgres(db);
+    Transaction transaction(db);
+    const bool fresh = !tableExists(db, u"User"_s);
+    for (const auto &table : std::as_const(registry())) {
+        if (table.temporary)
+            continue;
+        const bool existed = !fresh && tableExists(db, table.name);
+        const QStringList statements = createStatements(table, postgres);
+        run(db, statements.first());
+        if (existed)
+            addMissingColumns(db, table);
+        for (qsizetype i = 1; i < statements.size(); ++i)
+            run(db, statements.at(i));
+    }
+    transaction.commit();
+    return fresh;
+}
+
+void createScratchTables(const QSqlDatabase &db)
+{
+    const bool postgres = isPostgres(db);
+    for (const auto &table : std::as_const(registry())) {
+        if (!table.temporary)
+            continue;
+        for (const auto &statement : createStatements(table, postgres))
+            run(db, statement);
+    }
+}
+
+} // namespace platform::db

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace platform::db {
+
+enum class Type {
+    Text,    // text, NOT NULL DEFAULT ''
+    Memo,    // long text, NOT NULL DEFAULT ''
+    Integer, // whole number, DEFAULT 0
+    Number,  // double, DEFAULT 0
+    YesNo,   // integer 0/1, DEFAULT 0
+    Ordinal, // hidden insertion order of a scratch table (auto-numbered key)
+};
+
+struct Column
+{
+    QString name;
+    Type type = Type::Text;
+    int width = 0; // longest value the windows accept; 0 = not fixed
+};
+
+struct Index
+{
+    QString name;
+    QStringList parts; // column names, or SQL expressions written in code (e.g. "Year||Month||Day")
+    bool unique = false;
+};
+
+struct Table
+{
+    QString name;
+    QList<Column> columns;
+    QStringList primaryKey;
+    QList<Index> indexes;
+    bool temporary = false; // a scratch table private to each connection
+};
+
+// Declaration helpers that keep tables.cpp files short.
+inline Column text(const QString &name, int width = 0) { return {name, Type::Text, width}; }
+inline Column memo(const QString &name) { return {name, Type::Memo, 0}; }
+inline Column integer(const QString &name) { return {name, Type::Integer, 0}; }
+inline Column number(const QString &name) { return {name, Type::Number, 0}; }
+inline Column yesNo(const QString &name) { return {name, Type::YesNo, 0}; }
+
+// Each owner module hands its tables to declare(); start-up and the tests call createMissing().
+void declare(const QList<Table> &tables);
+const QList<Table> &declaredTables();
+const Table *findTable(const QString &name);
+
+// Identifiers that PostgreSQL reserves are always written double-quoted.
+bool isReserved(const QString &identifier);
+QString quoted(const QString &identifier);
+
+// DDL for one backend; exposed for the tests.
+QStringList createStatements(const Table &table, bool postgres);
+
+// Creates every permanent table and index that is missing. Returns true when the User table
+// had to be created (a new, empty database).
+bool createMissing(const QSqlDatabase &db);
+// Creates this connection's scratch tables (temporary) when missing.
+void createScratchTables(const QSqlDatabase &db);
+
+bool tableExists(const QSqlDatabase &db, const QString &table);
+QStringList columnNames(const QSqlDatabase &db, const QString &table);
+
+} // namespace platform::db

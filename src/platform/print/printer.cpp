@@ -1,0 +1,140 @@
+#include "printer.h"
+
+#include <platform/settings/settings.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+using namespace Qt::StringLiterals;
+
+namespace platform::print {
+
+namespace {
+
+PrinterService *&installed()
+{
+    static PrinterService *service = nullptr;
+    return service;
+}
+
+QString defaultPort()
+{
+#ifdef Q_OS_WIN
+    return u"LPT1"_s;
+#else
+    return u"/dev/usb/lp0"_s;
+#endif
+}
+
+// Paints the text page by page (form feed = new page) in the fixed-pitch font.
+bool paintText(QPrinter &device, const QString &text)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    QFont font(u"DejaVu Sans Mono"_s);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(9);
+    painter.setFont(font);
+    const int lineHeight = painter.fontMetrics().lineSpacing();
+    const QRect page = painter.viewport();
+    const QStringList pages = text.split(u'\f');
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        if (p > 0 && !device.newPage())
+            return false;
+        int y = lineHeight;
+        for (QString line : pages.at(p).split(u'\n')) {
+            line.remove(u'\r');
+            if (y > page.height()) {
+                if (!device.newPage())
+                    return false;
+                y = lineHeight;
+            }
+            painter.drawText(0, y, line);
+            y += lineHeight;
+        }
+    }
+    return painter.end();
+}
+
+} // namespace
+
+PrinterService &printer()
+{
+    static QtPrinter real;
+    return installed() ? *installed() : real;
+}
+
+void setPrinter(PrinterService *service)
+{
+    installed() = service;
+}
+
+QString rawPortPath()
+{
+    return settings::get(u"Hospital"_s, u"Printer"_s, u"RawPort"_s, defaultPort()).toString();
+}
+
+void setRawPortPath(const QString &path)
+{
+    settings::save(u"Hospital"_s, u"Printer"_s, u"RawPort"_s, path);
+}
+
+bool writeTextPdf(const QString &text, const QString &pdfPath, bool landscape)
+{
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(pdfPath);
+    device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return paintText(device, text);
+}
+
+bool QtPrinter::choosePrinter(QWidget *parent)
+{
+    QPrinter device;
+    QPrintDialog dialog(&device, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_printerName = device.printerName();
+    return true;
+}
+
+bool QtPrinter::printText(const QString &text, const QString &documentName, bool landscape)
+{
+    QPrinter device(QPrinter::HighResolution);
+    if (!m_printerName.isEmpty())
+        device.setPrinterName(m_printerName);
+    device.setDocName(documentName);
+    device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return paintText(device, text);
+}
+
+bool QtPrinter::writeRaw(const QByteArray &bytes)
+{
+    QFile port(rawPortPath());
+    if (!port.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    return port.write(bytes) == bytes.size();
+}
+
+bool RecordingPrinter::printText(const QString &text, const QString &documentName, bool landscape)
+{
+    printed << text;
+    documentNames << documentName;
+    if (m_folder.isEmpty())
+        return true;
+    return writeTextPdf(text, QDir(m_folder).filePath(u"print%1.pdf"_s.arg(printed.size())), landscape);
+}
+
+bool RecordingPrinter::writeRaw(const QByteArray &bytes)
+{
+    raw += bytes;
+    return true;
+}
+
+} // namespace platform::print

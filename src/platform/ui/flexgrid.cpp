@@ -1,0 +1,145 @@
+#include "flexgrid.h"
+
+#include <QHeaderView>
+
+namespace platform::ui {
+
+FlexGrid::FlexGrid(QWidget *parent)
+    : QTableWidget(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+}
+
+void FlexGrid::setRows(int rows)
+{
+    setRowCount(std::max(rows, 0));
+    styleFixed();
+}
+
+void FlexGrid::setCols(int cols)
+{
+    setColumnCount(std::max(cols, 0));
+    styleFixed();
+}
+
+void FlexGrid::setFixedRows(int rows)
+{
+    m_fixedRows = rows;
+    styleFixed();
+}
+
+void FlexGrid::setFixedCols(int cols)
+{
+    m_fixedCols = cols;
+    styleFixed();
+}
+
+void FlexGrid::setRow(int row)
+{
+    setCurrentCell(row, std::max(currentColumn(), 0));
+}
+
+void FlexGrid::setCol(int col)
+{
+    setCurrentCell(std::max(currentRow(), 0), col);
+}
+
+int FlexGrid::TopRow() const
+{
+    const int row = rowAt(0);
+    return row < 0 ? 0 : row;
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    if (row >= 0 && row < rowCount())
+        scrollTo(model()->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const
+{
+    const QTableWidgetItem *cell = item(row, col);
+    return cell ? cell->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString &text)
+{
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+        return;
+    QTableWidgetItem *cell = item(row, col);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row, col, cell);
+        if (row < m_fixedRows || col < m_fixedCols) {
+            cell->setBackground(palette().button());
+            cell->setFlags(Qt::ItemIsEnabled);
+        }
+    }
+    cell->setText(text);
+}
+
+int FlexGrid::ColWidth(int col) const
+{
+    return isColumnHidden(col) ? 0 : columnWidth(col) * twipsPerPixel;
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    if (twips <= 0) {
+        setColumnHidden(col, true);
+        return;
+    }
+    setColumnHidden(col, false);
+    setColumnWidth(col, twips / twipsPerPixel);
+}
+
+bool FlexGrid::RowIsVisible(int row) const
+{
+    const QRect rect = visualRect(model()->index(row, 0));
+    return rect.isValid() && viewport()->rect().intersects(rect);
+}
+
+QRect FlexGrid::cellGeometry(int row, int col) const
+{
+    return visualRect(model()->index(row, col));
+}
+
+void FlexGrid::AddItem(const QString &tabSeparated)
+{
+    const int row = rowCount();
+    setRowCount(row + 1);
+    const QStringList cells = tabSeparated.split(u'\t');
+    for (int col = 0; col < cells.size() && col < columnCount(); ++col)
+        setTextMatrix(row, col, cells.at(col));
+}
+
+void FlexGrid::RemoveItem(int row)
+{
+    removeRow(row);
+}
+
+void FlexGrid::Clear()
+{
+    for (int row = 0; row < rowCount(); ++row)
+        for (int col = 0; col < columnCount(); ++col)
+            if (auto *cell = item(row, col))
+                cell->setText(QString());
+}
+
+void FlexGrid::styleFixed()
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int col = 0; col < columnCount(); ++col) {
+            if (row < m_fixedRows || col < m_fixedCols) {
+                if (!item(row, col))
+                    setTextMatrix(row, col, QString());
+            }
+        }
+    }
+}
+
+} // namespace platform::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QTableWidget>
+
+namespace platform::ui {
+
+// A flexible grid in the manner the windows expect: fixed rows and columns are part of the
+// grid (row 0 holds the headings and TextMatrix(0, c) reads them), widths are in twips and a
+// width of 0 hides the column.
+class FlexGrid : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FlexGrid(QWidget *parent = nullptr);
+
+    int Rows() const { return rowCount(); }
+    void setRows(int rows);
+    int Cols() const { return columnCount(); }
+    void setCols(int cols);
+    int FixedRows() const { return m_fixedRows; }
+    void setFixedRows(int rows);
+    int FixedCols() const { return m_fixedCols; }
+    void setFixedCols(int cols);
+
+    int Row() const { return currentRow(); }
+    void setRow(int row);
+    int Col() const { return currentColumn(); }
+    void setCol(int col);
+    int TopRow() const;
+    void setTopRow(int row);
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString &text);
+    // Text of the current cell.
+    QString Text() const { return TextMatrix(Row(), Col()); }
+    void setText(const QString &text) { setTextMatrix(Row(), Col(), text); }
+
+    int ColWidth(int col) const; // twips
+    void setColWidth(int col, int twips);
+    bool RowIsVisible(int row) const;
+    QRect cellGeometry(int row, int col) const; // in the grid's viewport
+    // Adds a row at the end with tab-separated cell texts.
+    void AddItem(const QString &tabSeparated);
+    void RemoveItem(int row);
+    void Clear(); // empties every cell, keeps the shape
+
+private:
+    void styleFixed();
+
+    int m_fixedRows = 1;
+    int m_fixedCols = 0;
+};
+
+inline constexpr int twipsPerPixel = 15;
+
+} // namespace platform::ui

@@ -1,0 +1,196 @@
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <platform/db/serial.h>
+#include <platform/db/transaction.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QTest>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+class tst_db : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void declaredTablesAreCreated();
+    void val_data();
+    void val();
+    void rollbackLeavesNoRows();
+    void uniqueIndexRefusesSecondSerial();
+    void twoConnectionsNeverDrawTheSameNumber();
+    void scratchTablesArePrivateToTheirConnection();
+    void nullsReadAsEmptyDefaults();
+};
+
+void tst_db::initTestCase()
+{
+    using namespace platform::db;
+    declare({
+        {u"TestSerial"_s,
+         {text(u"SlNo"_s, 10), text(u"FYear"_s), number(u"Amount"_s), yesNo(u"Tag"_s)},
+         {},
+         {{u"SlNoYear"_s, {u"FYear"_s, u"VAL(SlNo)"_s}, true}}},
+        {u"TestScratch"_s, {{u"Ord"_s, Type::Ordinal, 0}, text(u"Col1"_s)}, {}, {}, true},
+    });
+}
+
+void tst_db::declaredTablesAreCreated()
+{
+    support::Fixture fixture;
+    for (const auto &table : db::declaredTables()) {
+        QVERIFY2(table.temporary || db::tableExists(fixture.db(), table.name), qPrintable(table.name));
+        if (table.temporary)
+            continue;
+        QStringList created = db::columnNames(fixture.db(), table.name);
+        for (auto &name : created)
+            name = name.toLower();
+        for (const auto &column : table.columns)
+            QVERIFY2(created.contains(column.name.toLower()), qPrintable(table.name + u'.' + column.name));
+    }
+}
+
+void tst_db::val_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("digits") << u"123"_s << 123.0;
+    QTest::newRow("leading blanks") << u"  42"_s << 42.0;
+    QTest::newRow("trailing text") << u"17abc"_s << 17.0;
+    QTest::newRow("decimal") << u"12.50"_s << 12.5;
+    QTest::newRow("negative") << u"-7"_s << -7.0;
+    QTest::newRow("no number") << u"abc"_s << 0.0;
+    QTest::newRow("empty") << QString() << 0.0;
+    QTest::newRow("leading zeros") << u"0009"_s << 9.0;
+}
+
+void tst_db::val()
+{
+    QFETCH(QString, input);
+    QFETCH(double, expected);
+    support::Fixture fixture;
+    const auto value = db::scalar(fixture.db(), u"SELECT VAL(?)"_s, {input.isNull() ? u""_s : input});
+    QVERIFY(value.has_value());
+    QCOMPARE(value->toDouble(), expected);
+}
+
+void tst_db::rollbackLeavesNoRows()
+{
+    support::Fixture fixture;
+    try {
+        db::Transaction transaction(fixture.db());
+        db::run(fixture.db(), u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s, {u"1"_s, u"2026"_s});
+        db::run(fixture.db(), u"INSERT INTO NoSuchTable (x) VALUES (1)"_s);
+        transaction.commit();
+        QFAIL("the second insert must fail");
+    } catch (const db::Error &) {
+    }
+    QCOMPARE(fixture.count(u"TestSerial"_s), 0);
+}
+
+void tst_db::uniqueIndexRefusesSecondSerial()
+{
+    support::Fixture fixture;
+    const QString insert = u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s;
+    db::run(fixture.db(), insert, {u"1"_s, u"2026"_s});
+    db::run(fixture.db(), insert, {u"1"_s, u"2027"_s});
+    try {
+        db::run(fixture.db(), insert, {u"01"_s, u"2026"_s});
+        QFAIL("a second serial 1 in 2026 must be refused");
+    } catch (const db::Error &error) {
+        QVERIFY(error.isUniqueViolation());
+    }
+}
+
+namespace {
+
+// Draws and saves numbers on its own connection, as another workstation would.
+class Workstation : public QThread
+{
+public:
+    Workstation(const db::Config &config, QString name, int saves)
+        : m_config(config)
+        , m_name(std::move(name))
+        , m_saves(saves)
+    {}
+    QString failure;
+
+protected:
+    void run() override
+    {
+        try {
+            const auto conn = db::open(m_config, m_name);
+            for (int i = 0; i < m_saves; ++i) {
+                db::retryOnDuplicate([&] {
+                    db::Transaction transaction(conn);
+                    const qint64 next = db::nextSerial(conn, u"TestSerial"_s, u"SlNo"_s, u"FYear = ?"_s, {u"2026"_s});
+                    db::run(conn,
+                            u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s,
+                            {QString::number(next), u"2026"_s});
+                    transaction.commit();
+                });
+            }
+        } catch (const db::Error &error) {
+            failure = error.description();
+        }
+        db::close(m_name);
+    }
+
+private:
+    db::Config m_config;
+    QString m_name;
+    int m_saves;
+};
+
+} // namespace
+
+void tst_db::twoConnectionsNeverDrawTheSameNumber()
+{
+    support::Fixture fixture;
+    Workstation first(fixture.config(), u"ws1"_s, 60);
+    Workstation second(fixture.config(), u"ws2"_s, 60);
+    first.start();
+    second.start();
+    QVERIFY(first.wait(120000));
+    QVERIFY(second.wait(120000));
+    QCOMPARE(first.failure, QString());
+    QCOMPARE(second.failure, QString());
+    QCOMPARE(fixture.count(u"TestSerial"_s), 120);
+    const auto highest = db::scalar(fixture.db(), u"SELECT MAX(VAL(SlNo)) FROM TestSerial"_s);
+    QCOMPARE(highest->toInt(), 120);
+}
+
+void tst_db::scratchTablesArePrivateToTheirConnection()
+{
+    support::Fixture fixture;
+    auto other = fixture.openSecond(u"other"_s);
+    db::run(fixture.db(), u"INSERT INTO TestScratch (Col1) VALUES (?)"_s, {u"mine"_s});
+    db::run(fixture.db(), u"INSERT INTO TestScratch (Col1) VALUES (?)"_s, {u"second"_s});
+    db::run(other, u"INSERT INTO TestScratch (Col1) VALUES (?)"_s, {u"theirs"_s});
+    auto mine = db::run(fixture.db(), u"SELECT Col1 FROM TestScratch ORDER BY Ord"_s);
+    QStringList rows;
+    while (mine.next())
+        rows << db::text(mine, 0);
+    QCOMPARE(rows, (QStringList{u"mine"_s, u"second"_s}));
+    QCOMPARE(db::scalar(other, u"SELECT COUNT(*) FROM TestScratch"_s)->toInt(), 1);
+}
+
+void tst_db::nullsReadAsEmptyDefaults()
+{
+    support::Fixture fixture;
+    db::run(fixture.db(), u"INSERT INTO TestSerial (SlNo) VALUES (?)"_s, {u"5"_s});
+    auto row = db::run(fixture.db(), u"SELECT FYear, Amount, Tag, NULL FROM TestSerial"_s);
+    QVERIFY(row.next());
+    QCOMPARE(db::text(row, 0), QString());
+    QCOMPARE(db::number(row, 1), 0.0);
+    QCOMPARE(db::yesNo(row, 2), false);
+    QCOMPARE(db::text(row, 3), QString());
+    QVERIFY(!db::optionalText(row, 3).has_value());
+}
+
+HOSPITAL_TEST(tst_db)
+#include "tst_db.moc"

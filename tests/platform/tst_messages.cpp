@@ -1,0 +1,70 @@
+#include <platform/db/error.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <support/registry.h>
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+class tst_messages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scriptedServiceRecordsAndAnswers();
+    void errorBoxText_data();
+    void errorBoxText();
+    void guardReportsDatabaseErrors();
+};
+
+void tst_messages::scriptedServiceRecordsAndAnswers()
+{
+    ui::ScriptedMessages script;
+    ui::setMessages(&script);
+    script.planAnswer(ui::Answer::No);
+    QCOMPARE(ui::messages().question(u"Save?"_s), false);
+    QCOMPARE(ui::messages().question(u"Again?"_s), true); // unplanned: default answer
+    ui::messages().information(u"Saved"_s);
+    QCOMPARE(script.texts(), (QStringList{u"Save?"_s, u"Again?"_s, u"Saved"_s}));
+    script.planFile(u"/tmp/x.db"_s);
+    QCOMPARE(ui::messages().openFileName(u"Open"_s, {}, {}), u"/tmp/x.db"_s);
+    QCOMPARE(ui::messages().openFileName(u"Open"_s, {}, {}), QString()); // cancelled
+    ui::setMessages(nullptr);
+}
+
+void tst_messages::errorBoxText_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("engine error") << 3022 << u"Duplicate"_s
+                                  << u"Error No.: 3022\rError: Duplicate\rin module:fillSex"_s;
+    QTest::newRow("negative ten digits") << -2147467259 << u"Unspecified"_s
+                                         << u"Error No.: -2147467259\rError: Unspecified\rin module:fillSex"_s;
+    QTest::newRow("description with breaks") << 5 << u"a\r\nb"_s << u"Error No.: 5\rError: a\r\nb\rin module:fillSex"_s;
+}
+
+void tst_messages::errorBoxText()
+{
+    QFETCH(int, number);
+    QFETCH(QString, description);
+    QFETCH(QString, expected);
+    QCOMPARE(ui::errorMessageText(number, description, u"fillSex"_s), expected);
+}
+
+void tst_messages::guardReportsDatabaseErrors()
+{
+    ui::ScriptedMessages script;
+    ui::setMessages(&script);
+    const bool ok = ui::guard(u"cmdSave_Click"_s, [] { throw db::Error(19, u"UNIQUE constraint failed"_s); });
+    QVERIFY(!ok);
+    QCOMPARE(script.shown.size(), 1);
+    QCOMPARE(script.shown.first().icon, ui::Icon::Critical);
+    QCOMPARE(script.lastText(), u"Error No.: 19\nError: UNIQUE constraint failed\nin module:cmdSave_Click"_s);
+    ui::setMessages(nullptr);
+}
+
+HOSPITAL_TEST(tst_messages)
+#include "tst_messages.moc"

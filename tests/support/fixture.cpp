@@ -1,0 +1,106 @@
+#include "fixture.h"
+
+#include <app/database.h>
+#include <core/globals.h>
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <platform/print/printer.h>
+#include <platform/settings/clock.h>
+#include <platform/settings/home.h>
+#include <platform/settings/settings.h>
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace support {
+
+bool Fixture::postgres()
+{
+    return qEnvironmentVariable("HOSPITAL_TEST_BACKEND") == u"postgres";
+}
+
+Fixture::Fixture()
+    : m_printer(std::make_unique<print::RecordingPrinter>())
+{
+    QVERIFY2(m_dir.isValid(), "no temporary folder");
+    settings::setHome(m_dir.path());
+    settings::setStoreFolder(QDir(m_dir.path()).filePath(u"settings"_s));
+    clock::setFixed(QDateTime(QDate(2026, 6, 15), QTime(10, 30)));
+    ui::setMessages(&m_messages);
+    print::setPrinter(m_printer.get());
+
+    if (postgres()) {
+        m_config.backend = db::Config::Backend::Postgres;
+        m_config.host = qEnvironmentVariable("HOSPITAL_TEST_PG_HOST", u"127.0.0.1"_s);
+        m_config.port = qEnvironmentVariable("HOSPITAL_TEST_PG_PORT", u"5432"_s).toInt();
+        m_config.database = qEnvironmentVariable("HOSPITAL_TEST_PG_DB", u"hospital_test"_s);
+        m_config.user = qEnvironmentVariable("HOSPITAL_TEST_PG_USER", u"postgres"_s);
+        m_config.password = qEnvironmentVariable("HOSPITAL_TEST_PG_PASSWORD");
+        m_config.schema = u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
+    } else {
+        m_config.sqlitePath = QDir(m_dir.path()).filePath(u"data/Hospital.db"_s);
+    }
+    m_config.lockTimeoutMs = 30000;
+    app::declareAllTables();
+    app::prepareDatabase(db::open(m_config));
+
+    auto &globals = core::globals();
+    globals = core::Globals{};
+    globals.gdtmToday = clock::today();
+    loginAs(u"0000000000"_s, u"Administrator"_s);
+}
+
+Fixture::~Fixture()
+{
+    for (const auto &name : std::as_const(m_extraConnections))
+        db::close(name);
+    if (postgres()) {
+        try {
+            db::run(db(), u"DROP SCHEMA IF EXISTS "_s + m_config.schema + u" CASCADE"_s);
+        } catch (const db::Error &) {
+            // a test that broke its connection leaves its schema to the throw-away cluster
+        }
+    }
+    db::close();
+    ui::setMessages(nullptr);
+    print::setPrinter(nullptr);
+    clock::setFixed({});
+    settings::setStoreFolder({});
+}
+
+QSqlDatabase Fixture::db() const
+{
+    return db::connection();
+}
+
+QSqlDatabase Fixture::openSecond(const QString &connectionName)
+{
+    m_extraConnections << connectionName;
+    return db::open(m_config, connectionName);
+}
+
+int Fixture::count(const QString &table, const QString &where, const QVariantList &values) const
+{
+    QString sql = u"SELECT COUNT(*) FROM "_s + db::quoted(table);
+    if (!where.isEmpty())
+        sql += u" WHERE "_s + where;
+    const auto found = db::scalar(db(), sql, values);
+    return found ? found->toInt() : 0;
+}
+
+void Fixture::loginAs(const QString &userCode, const QString &userName)
+{
+    core::globals().gstrUserCode = userCode;
+    core::globals().gstrUserName = userName;
+}
+
+void Fixture::setEdition(int coCode)
+{
+    core::globals().gintCoCode = coCode;
+}
+
+} // namespace support

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <platform/db/connection.h>
+#include <platform/ui/messages.h>
+
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace platform::print {
+class RecordingPrinter;
+}
+
+namespace support {
+
+// A fresh database for one test on the selected backend (SQLite in a temporary folder, or a
+// schema of its own on the PostgreSQL server named by HOSPITAL_TEST_PG_*), with every table
+// created and the rows of a new installation, a scripted message service, a recording printer,
+// an isolated settings store and a fixed clock.
+class Fixture
+{
+public:
+    Fixture();
+    ~Fixture();
+    Fixture(const Fixture &) = delete;
+    Fixture &operator=(const Fixture &) = delete;
+
+    QSqlDatabase db() const;
+    // Another workstation on the same database, under its own connection name.
+    QSqlDatabase openSecond(const QString &connectionName);
+    platform::db::Config config() const { return m_config; }
+
+    platform::ui::ScriptedMessages &messages() { return m_messages; }
+    platform::print::RecordingPrinter &printer() { return *m_printer; }
+    QString folder() const { return m_dir.path(); }
+
+    int count(const QString &table, const QString &where = {}, const QVariantList &values = {}) const;
+
+    // Sets the login globals as a login would.
+    void loginAs(const QString &userCode, const QString &userName);
+    void setEdition(int coCode);
+
+    static bool postgres();
+
+private:
+    QTemporaryDir m_dir;
+    platform::db::Config m_config;
+    platform::ui::ScriptedMessages m_messages;
+    std::unique_ptr<platform::print::RecordingPrinter> m_printer;
+    QStringList m_extraConnections;
+};
+
+} // namespace support
