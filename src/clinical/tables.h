@@ -1,0 +1,8 @@
+#pragma once
+
+namespace clinical {
+
+// Declares the tables this module owns.
+void declareTables();
+
+} // namespace clinical

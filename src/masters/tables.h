@@ -1,0 +1,8 @@
+#pragma once
+
+namespace masters {
+
+// Declares the tables this module owns.
+void declareTables();
+
+} // namespace masters
