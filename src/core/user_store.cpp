@@ -2,6 +2,7 @@
 
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/db/serial.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -76,6 +77,30 @@ void storePassword(const QSqlDatabase &db, const QString &code, const QString &s
 {
     db::run(
         db, u"UPDATE "_s + userTable() + u" SET UserPassword = ? WHERE Code = ?"_s, {stored, code});
+}
+
+QString expectedUserCode(const QSqlDatabase &db)
+{
+    return QString::number(db::expectedSerial(db, u"User"_s, u"Code"_s));
+}
+
+bool userValueTaken(const QSqlDatabase &db,
+                    UserField field,
+                    const QString &value,
+                    const QString &ownCode)
+{
+    const QString column = field == UserField::Name ? u"Name"_s : u"UserName"_s;
+    auto query = db::run(db,
+                         u"SELECT Code FROM "_s + userTable() + u" WHERE UPPER("_s + column
+                             + u") = UPPER(?)"_s,
+                         {value});
+    bool found = false;
+    while (query.next()) {
+        if (db::text(query, 0) == ownCode)
+            return false;
+        found = true;
+    }
+    return found;
 }
 
 } // namespace core

@@ -36,4 +36,16 @@ std::optional<QString> readStoredPassword(const QSqlDatabase &db, const QString 
 // Stores a password already in its stored form (hashPassword).
 void storePassword(const QSqlDatabase &db, const QString &code, const QString &stored);
 
+// The code the next user will get, as the user master shows it before saving (the code itself is
+// drawn when the new user is saved).
+QString expectedUserCode(const QSqlDatabase &db);
+
+enum class UserField { Name, UserName };
+// True when some user has the value in the field (letter case ignored, the built-in user
+// included) and none of those users has the code `ownCode` (the user being saved).
+bool userValueTaken(const QSqlDatabase &db,
+                    UserField field,
+                    const QString &value,
+                    const QString &ownCode);
+
 } // namespace core
