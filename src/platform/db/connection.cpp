@@ -15,14 +15,14 @@ using namespace Qt::StringLiterals;
 
 namespace platform::db {
 
-Config readConfig(const QString &iniPath, const QString &defaultSqlitePath)
+Config readConfig(const QString &iniPath, const QString &defaultSqlitePath, const QString &section)
 {
     Config config;
     config.sqlitePath = defaultSqlitePath;
     if (!QFileInfo::exists(iniPath))
         return config;
     QSettings ini(iniPath, QSettings::IniFormat);
-    ini.beginGroup(u"database"_s);
+    ini.beginGroup(section);
     const QString backend = ini.value(u"backend"_s, u"sqlite"_s).toString().toLower();
     if (backend == u"postgresql" || backend == u"postgres") {
         config.backend = Config::Backend::Postgres;
@@ -39,6 +39,14 @@ Config readConfig(const QString &iniPath, const QString &defaultSqlitePath)
     }
     config.lockTimeoutMs = ini.value(u"lock_timeout_ms"_s, config.lockTimeoutMs).toInt();
     return config;
+}
+
+bool hasConfigSection(const QString &iniPath, const QString &section)
+{
+    if (!QFileInfo(iniPath).isFile())
+        return false;
+    const QSettings ini(iniPath, QSettings::IniFormat);
+    return ini.childGroups().contains(section);
 }
 
 bool writeConfig(const QString &iniPath, const Config &config)
@@ -160,7 +168,9 @@ void installFunctions(const QSqlDatabase &db)
         throw Error(rc, u"Cannot register the function VAL."_s);
 }
 
-QSqlDatabase open(const Config &config, const QString &name)
+namespace {
+
+QSqlDatabase openConnection(const Config &config, const QString &name, bool readOnly)
 {
     if (QSqlDatabase::contains(name))
         close(name);
@@ -173,6 +183,9 @@ QSqlDatabase open(const Config &config, const QString &name)
         db.setUserName(config.user);
         db.setPassword(config.password);
         db.setConnectOptions(u"connect_timeout=10"_s);
+    } else if (readOnly) {
+        db.setDatabaseName(config.sqlitePath);
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
     } else {
         QDir().mkpath(QFileInfo(config.sqlitePath).absolutePath());
         db.setDatabaseName(config.sqlitePath);
@@ -181,9 +194,18 @@ QSqlDatabase open(const Config &config, const QString &name)
     if (!db.open()) {
         // The error text of a failed login never holds the password.
         const QSqlError error = db.lastError();
-        throw Error(-1, u"Cannot open the database: "_s + error.databaseText() + error.driverText());
+        throw Error(-1,
+                    u"Cannot open the database: "_s + error.databaseText() + error.driverText());
     }
-    if (postgres) {
+    return db;
+}
+
+} // namespace
+
+QSqlDatabase open(const Config &config, const QString &name)
+{
+    auto db = openConnection(config, name, false);
+    if (config.backend == Config::Backend::Postgres) {
         preparePostgres(db, config);
     } else {
         run(db, u"PRAGMA journal_mode = WAL"_s);
@@ -192,6 +214,16 @@ QSqlDatabase open(const Config &config, const QString &name)
     }
     installFunctions(db);
     createScratchTables(db);
+    return db;
+}
+
+QSqlDatabase openForReading(const Config &config, const QString &name)
+{
+    if (config.backend == Config::Backend::Sqlite && !QFileInfo::exists(config.sqlitePath))
+        throw Error(-1, u"Cannot open the database: "_s + config.sqlitePath + u" does not exist"_s);
+    auto db = openConnection(config, name, true);
+    if (config.backend == Config::Backend::Postgres && !config.schema.isEmpty())
+        run(db, u"SET search_path TO "_s + config.schema);
     return db;
 }
 

@@ -20,9 +20,13 @@ struct Config
     int lockTimeoutMs = 15000;
 };
 
-// Reads the [database] section of hospital.ini; a missing file or section means SQLite at
-// defaultSqlitePath.
-Config readConfig(const QString &iniPath, const QString &defaultSqlitePath);
+// Reads the [database] section of hospital.ini (or another section, for a second database);
+// a missing file or section means SQLite at defaultSqlitePath.
+Config readConfig(const QString &iniPath,
+                  const QString &defaultSqlitePath,
+                  const QString &section = QStringLiteral("database"));
+// Whether hospital.ini holds the section.
+bool hasConfigSection(const QString &iniPath, const QString &section);
 // Writes the configuration (the password only when one is set).
 bool writeConfig(const QString &iniPath, const Config &config);
 
@@ -31,7 +35,11 @@ inline constexpr auto defaultConnection = "hospital";
 
 // Opens a connection under a name, prepares it (functions, lock waits, the scratch tables of
 // this connection) and returns it. Throws Error when the database cannot be opened.
-QSqlDatabase open(const Config &config, const QString &name = QString::fromLatin1(defaultConnection));
+QSqlDatabase open(const Config &config,
+                  const QString &name = QString::fromLatin1(defaultConnection));
+// Opens another program's database for reading only, as it is: nothing of this program's is
+// set up on it. Throws Error when it cannot be opened.
+QSqlDatabase openForReading(const Config &config, const QString &name);
 void close(const QString &name = QString::fromLatin1(defaultConnection));
 // The program's connection.
 QSqlDatabase connection();
