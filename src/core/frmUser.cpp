@@ -5,6 +5,7 @@
 #include "master_source.h"
 #include "password.h"
 #include "rights.h"
+#include "unsaved_typing.h"
 #include "user_store.h"
 
 #include <platform/db/connection.h>
@@ -158,6 +159,7 @@ frmUser::frmUser(QWidget *parent)
         showPosition();
     });
     connect(msgName, &QTableWidget::currentCellChanged, this, &frmUser::msgName_RowColChange);
+    m_typing = new UnsavedTyping(this);
     setForm(viewMode, false);
     setMAxLength();
 }
@@ -167,6 +169,7 @@ void frmUser::setForm(int mode, bool editing)
     ui::guard(u"setForm"_s, [&] {
         m_mode = mode;
         m_editing = editing;
+        m_typing->setEditing(editing);
         cmdAdd->setVisible(!editing);
         cmdModify->setVisible(!editing);
         cmdClose->setVisible(!editing);

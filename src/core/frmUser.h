@@ -18,6 +18,7 @@ namespace core {
 class clsMaster;
 class clsMasterMsg;
 class TypeAhead;
+class UnsavedTyping;
 
 // The user master: the people who may log in, added and modified (never deleted).
 class frmUser final : public QWidget
@@ -70,6 +71,7 @@ private:
     clsMaster *m_master;
     clsMasterMsg *m_list;
     TypeAhead *m_typeAhead;
+    UnsavedTyping *m_typing = nullptr;
     int m_mode = viewMode;
     bool m_editing = false;
     QString m_rememberedName;

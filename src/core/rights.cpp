@@ -158,6 +158,18 @@ bool Rights::may(OtherRight right) const
     return other().has(right);
 }
 
+QHash<QString, FacilityRights> Rights::rows(const QStringList &codes) const
+{
+    const auto all = readUserRights(platform::db::connection(), loggedInUser());
+    QHash<QString, FacilityRights> result;
+    for (const QString &code : codes) {
+        const auto found = all.constFind(code);
+        if (found != all.cend())
+            result.insert(code, *found);
+    }
+    return result;
+}
+
 bool Rights::mayUse(const QString &code) const
 {
     if (code.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -85,6 +86,9 @@ public:
     bool may(const QString &code, Right right) const;
     OtherRights other() const;
     bool may(OtherRight right) const;
+    // The logged-in user's rows among the codes (codes without a row are left out), with one
+    // read, for rules that tell a missing row from a row without rights.
+    QHash<QString, FacilityRights> rows(const QStringList &codes) const;
 
     // Whether a command or window governed by the code may be used (commandEnabled).
     bool mayUse(const QString &code) const;
