@@ -1,75 +1,452 @@
 #include "frmMdiMain.h"
 
-#include <core/frmPassword.h>
-#include <core/frmUser.h>
-#include <core/frmUserRights.h>
+#include "Form2.h"
+#include "bed_popup_menu.h"
+#include "commands.h"
+#include "editions.h"
+#include "maintenance_store.h"
+#include "menu_builder.h"
+#include "menu_data.h"
+#include "windows.h"
+
+#include <core/globals.h>
+#include <core/login.h>
 #include <core/rights.h>
+#include <core/unsaved_typing.h>
+#include <core/years.h>
+#include <platform/db/connection.h>
+#include <platform/settings/settings.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDockWidget>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
+using namespace platform;
 
 namespace app {
 
 namespace {
 
-// A command governed by a facility code, on whatever path it is reached.
-bool allowed(const QAction *command)
+// The view switches the main window remembers for the next start, per user of the workstation.
+const QString viewSettings = u"HospitalQuorbel"_s;
+const QString settingsSection = u"Settings"_s;
+
+// The class name of a window without its namespace ("frmUser" for core::frmUser).
+QString formName(const QWidget *window)
 {
-    return core::rights().mayUse(core::facilityCode(command));
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    return name.mid(name.lastIndexOf(u':') + 1);
+}
+
+bool isForm(const QWidget *window, const QString &form)
+{
+    return window && formName(window).compare(form, Qt::CaseInsensitive) == 0;
+}
+
+// A window opened by any path is governed by the code of its form as well.
+bool mayOpen(const QString &form)
+{
+    return core::rights().mayUse(core::governingFacility(form));
+}
+
+void store(const QString &key, bool value)
+{
+    settings::saveFlag(viewSettings, settingsSection, key, value);
 }
 
 } // namespace
 
 frmMdiMain::frmMdiMain(QWidget *parent)
     : QMainWindow(parent)
-    , m_mdi(platform::ui::named(new QMdiArea, u"mdiArea"_s))
-    , mnuFile(platform::ui::named(menuBar()->addMenu(tr("&File")), u"mnuFile"_s))
-    , mnuFileUser(platform::ui::named(mnuFile->addAction(tr("&User")), u"mnuFileUser"_s))
-    , mnuFileUserRights(
-          platform::ui::named(mnuFile->addAction(tr("User &Rights")), u"mnuFileUserRights"_s))
-    , mnuFileChangePassword(platform::ui::named(mnuFile->addAction(tr("&Change Password")),
-                                                u"mnuFileChangePassword"_s))
+    , m_mdi(ui::named(new QMdiArea, u"mdiArea"_s))
+    , m_userPanel(ui::named(new QLabel, u"Panels(1)"_s))
+    , tblMain(ui::named(new QToolBar(tr("Master")), u"tblMain"_s))
+    , m_form2(new Form2)
+    , m_form2Dock(ui::named(new QDockWidget, u"Form2Dock"_s))
+    , m_bedPopup(nullptr)
 {
     setObjectName(u"frmMdiMain"_s);
     setCentralWidget(m_mdi);
-    statusBar();
-    resize(1024, 700);
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    statusBar()->setObjectName(u"StatusBar1"_s);
+    statusBar()->addWidget(m_userPanel, 1);
 
-    core::setFacilityCode(mnuFileUser, u"F1"_s);
-    core::setFacilityCode(mnuFileUserRights, u"F2"_s);
-    connect(
-        mnuFile, &QMenu::aboutToShow, this, [this] { core::rights().apply(mnuFile->actions()); });
-    connect(mnuFileUser, &QAction::triggered, this, &frmMdiMain::mnuFileUser_Click);
-    connect(mnuFileUserRights, &QAction::triggered, this, &frmMdiMain::mnuFileUserRights_Click);
-    connect(
-        mnuFileChangePassword, &QAction::triggered, this, &frmMdiMain::mnuFileChangePassword_Click);
+    BuiltMenus built = buildMenus(menuBar());
+    m_actions = std::move(built.actions);
+    m_menus = std::move(built.menus);
+    m_bedPopup = new BedPopupMenu(*this, menu(u"mnuDirectIndoor"_s));
+    buildMasterToolbar();
+    buildTransactionToolbar();
+    connectMenus();
 }
 
-void frmMdiMain::mnuFileUser_Click()
+frmMdiMain::~frmMdiMain()
 {
-    if (!allowed(mnuFileUser))
+    core::setBedPopupHandler({});
+}
+
+void frmMdiMain::buildMasterToolbar()
+{
+    // clang-format off
+    const std::pair<const char16_t *, const char16_t *> buttons[] = {
+        {u"Doctor", u"mnuMasterDoctor"},
+        {u"Procedure", u"mnuMasterProcedure"},
+        {u"Income/Expense", u"mnuMasterIncomeExpense"},
+        {u"Equipment", u"mnuMasterEquipment"},
+        {u"Investigation", u"mnuMasterInvestigation"},
+        {u"Inv. Charges", u"mnuMasterInvestigationCharges"},
+        {u"Diagnostic Center", u"mnuMasterDiagnosticCenter"},
+    };
+    // clang-format on
+    tblMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tblMain->setMovable(false);
+    for (const auto &[caption, command] : buttons) {
+        const QString name = QString::fromUtf16(command);
+        QAction *button = tblMain->addAction(QString::fromUtf16(caption));
+        button->setObjectName(u"tblMain_"_s + name);
+        core::setFacilityCode(button, findEntry(name)->code);
+        connect(button, &QAction::triggered, this, [this, name] { run(name); });
+    }
+    addToolBar(Qt::TopToolBarArea, tblMain);
+    tblMain->hide();
+}
+
+void frmMdiMain::buildTransactionToolbar()
+{
+    m_form2Dock->setWidget(m_form2);
+    m_form2Dock->setTitleBarWidget(new QWidget(m_form2Dock));
+    m_form2Dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    addDockWidget(Qt::LeftDockWidgetArea, m_form2Dock);
+    m_form2Dock->hide();
+    connect(m_form2, &Form2::commandChosen, this, &frmMdiMain::run);
+}
+
+void frmMdiMain::connectMenus()
+{
+    for (const MenuEntry &entry : menuEntries()) {
+        if (entry.kind != EntryKind::Command || entry.parent == u"mnuDirectIndoor")
+            continue;
+        const QString name = entry.name;
+        connect(item(name), &QAction::triggered, this, [this, name] { run(name); });
+    }
+    for (const QString &menuName : {u"mnuFile"_s,
+                                    u"mnuMaster"_s,
+                                    u"mnuTransactions"_s,
+                                    u"mnuReport"_s,
+                                    u"mnuWindowsReport"_s}) {
+        connect(menu(menuName), &QMenu::aboutToShow, this, [this, menuName] {
+            refreshRights(menuName);
+        });
+    }
+    connect(menu(u"mnuWindow"_s), &QMenu::aboutToShow, this, &frmMdiMain::fillWindowMenu);
+}
+
+void frmMdiMain::run(const QString &command)
+{
+    ui::guard(command + u"_Click"_s, [this, &command] {
+        const MenuEntry *entry = findEntry(command);
+        if (entry && !core::rights().mayUse(entry->code)) {
+            ui::messages().beep();
+            return;
+        }
+        if (const Command *action = findCommand(command))
+            (*action)(*this);
+    });
+}
+
+QMdiSubWindow *frmMdiMain::addChild(QWidget *window)
+{
+    QMdiSubWindow *sub = m_mdi->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    return sub;
+}
+
+QWidget *frmMdiMain::openChild(const QString &form, Placement placement)
+{
+    if (!knowsWindow(form))
+        return nullptr;
+    if (!mayOpen(form)) {
+        ui::messages().beep();
+        return nullptr;
+    }
+    QWidget *window = createWindow(form);
+    QMdiSubWindow *sub = addChild(window);
+    sub->show();
+    if (placement == Placement::TopLeft)
+        sub->move(0, 0);
+    m_mdi->setActiveSubWindow(sub);
+    return window;
+}
+
+QWidget *frmMdiMain::openedWindow(const QString &form) const
+{
+    const auto windows = m_mdi->subWindowList();
+    for (QMdiSubWindow *sub : windows) {
+        if (isForm(sub->widget(), form))
+            return sub->widget();
+    }
+    return nullptr;
+}
+
+bool frmMdiMain::bringToFront(const QString &form)
+{
+    QWidget *window = openedWindow(form);
+    if (!window)
+        return false;
+    auto sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    sub->show();
+    m_mdi->setActiveSubWindow(sub);
+    return true;
+}
+
+bool frmMdiMain::openModal(const QString &form, const std::function<void(QWidget *)> &prepare)
+{
+    if (!knowsWindow(form))
+        return false;
+    if (!mayOpen(form)) {
+        ui::messages().beep();
+        return false;
+    }
+    std::unique_ptr<QWidget> window(createWindow(form));
+    auto dialog = qobject_cast<QDialog *>(window.get());
+    Q_ASSERT(dialog); // the forms shown modally are dialogs
+    dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+    if (prepare)
+        prepare(dialog);
+    dialog->exec();
+    return true;
+}
+
+void frmMdiMain::rebuildCaption()
+{
+    const auto &globals = core::globals();
+    setWindowTitle(
+        core::mainWindowCaption(globals.gstrCName, globals.gdtmYearStart, globals.gdtmYearEnd));
+}
+
+void frmMdiMain::showUser()
+{
+    m_userPanel->setText(u"User : "_s + core::globals().gstrUserName);
+}
+
+void frmMdiMain::applyEditionSwitches(SwitchPoint point)
+{
+    const auto switches = editionSwitches(core::globals().gintCoCode, point);
+    for (const MenuSwitch &change : switches) {
+        QAction *action = item(change.item);
+        if (!action)
+            continue;
+        switch (change.kind) {
+        case MenuSwitch::Kind::Show:
+            action->setVisible(true);
+            break;
+        case MenuSwitch::Kind::Hide:
+            action->setVisible(false);
+            break;
+        case MenuSwitch::Kind::Caption:
+            action->setText(change.caption);
+            break;
+        }
+    }
+}
+
+void frmMdiMain::refreshRights(const QString &menuName)
+{
+    ui::guard(menuName + u"_Click"_s, [this, &menuName] {
+        QList<QAction *> actions;
+        const auto names = entriesUnder(menuName);
+        for (const QString &name : names)
+            actions.append(item(name));
+        core::rights().apply(actions);
+    });
+}
+
+void frmMdiMain::refreshToolbarRights()
+{
+    ui::guard(u"refreshToolbarRights"_s,
+              [this] { core::rights().apply(tblMain->actions() + m_form2->commands()); });
+}
+
+void frmMdiMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Rights changed in the rights editor count for the toolbars once the main window is back.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()
+        && (!tblMain->isHidden() || !m_form2Dock->isHidden()) && db::connection().isOpen())
+        refreshToolbarRights();
+}
+
+QMdiSubWindow *frmMdiMain::companion(const QString &form) const
+{
+    if (form.isEmpty())
+        return nullptr;
+    if (QWidget *window = openedWindow(form))
+        return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    return nullptr;
+}
+
+void frmMdiMain::loadCompanions(int edition)
+{
+    const QString bedMap = bedMapWindow(edition);
+    if (!knowsWindow(bedMap))
         return;
-    auto window = new core::frmUser;
-    m_mdi->addSubWindow(window)->show();
+    QMdiSubWindow *map = addChild(createWindow(bedMap));
+    map->show();
+    const QSize area = m_mdi->size();
+    map->move((area.width() - map->width()) / 2, (area.height() - map->height()) / 2 - 700 / 15);
+    map->hide();
+    if (knowsWindow(u"frmTodayTotal"_s)) {
+        QMdiSubWindow *totals = addChild(createWindow(u"frmTodayTotal"_s));
+        totals->show();
+        totals->move(area.width() - totals->width(), map->y());
+        totals->hide();
+    }
 }
 
-void frmMdiMain::mnuFileUserRights_Click()
+void frmMdiMain::flipCompanion(QMdiSubWindow *window, const QString &settingKey)
 {
-    if (!allowed(mnuFileUserRights))
-        return;
-    core::frmUserRights window(this);
-    window.exec();
+    const bool show = window->isHidden();
+    window->setVisible(show);
+    window->widget()->setVisible(show);
+    if (show)
+        m_mdi->setActiveSubWindow(window);
+    if (!settingKey.isEmpty())
+        store(settingKey, show);
 }
 
-void frmMdiMain::mnuFileChangePassword_Click()
+void frmMdiMain::mnuViewBeds_Click()
 {
-    core::frmPassword window(this);
-    window.exec();
+    const int edition = core::globals().gintCoCode;
+    if (QMdiSubWindow *map = companion(bedMapWindow(edition)))
+        flipCompanion(map, remembersBedMapView(edition) ? u"ViewBeds"_s : QString());
+}
+
+void frmMdiMain::mnuViewCollectionToolbar_Click()
+{
+    const QString form = u"frmTodayTotal"_s;
+    QMdiSubWindow *totals = companion(form);
+    if (!totals && knowsWindow(form)) {
+        totals = addChild(createWindow(form));
+        totals->hide();
+    }
+    if (totals)
+        flipCompanion(totals, u"ViewCollectionToolbar"_s);
+}
+
+void frmMdiMain::mnuViewPatient_Click()
+{
+    if (openChild(u"frmViewPatient"_s, Placement::OwnPosition))
+        store(u"ViewPatient"_s, true);
+}
+
+void frmMdiMain::mnuViewMasterToolbar_Click()
+{
+    const bool show = tblMain->isHidden();
+    tblMain->setVisible(show);
+    if (show)
+        refreshToolbarRights();
+    store(u"ViewMasterToolbar"_s, show);
+}
+
+void frmMdiMain::mnuViewTransactionToolbar_Click()
+{
+    const bool show = m_form2Dock->isHidden();
+    m_form2Dock->setVisible(show);
+    if (show)
+        refreshToolbarRights();
+    store(u"ViewTransactionToolbar"_s, show);
+}
+
+void frmMdiMain::mnuViewNoticeBoard_Click()
+{
+    if (openChild(u"frmViewNoticeBoard"_s, Placement::OwnPosition))
+        store(u"ViewNoticeBoard"_s, true);
+}
+
+void frmMdiMain::reopenViews()
+{
+    const std::pair<const char16_t *, void (frmMdiMain::*)()> views[] = {
+        {u"ViewBeds", &frmMdiMain::mnuViewBeds_Click},
+        {u"ViewCollectionToolbar", &frmMdiMain::mnuViewCollectionToolbar_Click},
+        {u"ViewPatient", &frmMdiMain::mnuViewPatient_Click},
+        {u"ViewMasterToolbar", &frmMdiMain::mnuViewMasterToolbar_Click},
+        {u"ViewTransactionToolbar", &frmMdiMain::mnuViewTransactionToolbar_Click},
+        {u"ViewNoticeBoard", &frmMdiMain::mnuViewNoticeBoard_Click},
+    };
+    for (const auto &[key, command] : views) {
+        if (settings::getFlag(viewSettings, settingsSection, QString::fromUtf16(key)))
+            (this->*command)();
+    }
+}
+
+void frmMdiMain::mnuFileCorrectNull_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::guard(u"checkForNull"_s, [] { CheckForNull(db::connection()); });
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMdiMain::mnuOutdoor_Click()
+{
+    refreshRights(u"mnuTransactions"_s);
+    if (item(u"mnuTransactionsOutDoor"_s)->isEnabled())
+        run(u"mnuTransactionsOutDoor"_s);
+}
+
+void frmMdiMain::mnuIndoor_Click()
+{
+    refreshRights(u"mnuTransactions"_s);
+    if (item(u"mnuTransactionInDoor"_s)->isEnabled())
+        run(u"mnuTransactionInDoor"_s);
+}
+
+void frmMdiMain::fillWindowMenu()
+{
+    QMenu *windows = menu(u"mnuWindow"_s);
+    windows->clear();
+    windows->addAction(tr("&Cascade"), m_mdi, &QMdiArea::cascadeSubWindows);
+    windows->addAction(tr("&Tile"), m_mdi, &QMdiArea::tileSubWindows);
+    windows->addSeparator();
+    const auto open = m_mdi->subWindowList();
+    for (QMdiSubWindow *sub : open) {
+        if (sub->isHidden())
+            continue;
+        QAction *entry = windows->addAction(sub->windowTitle());
+        entry->setCheckable(true);
+        entry->setChecked(sub == m_mdi->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+    }
+}
+
+void frmMdiMain::closeEvent(QCloseEvent *event)
+{
+    // A window holding typing that was not saved asks first; "No" keeps everything open.
+    const auto open = m_mdi->subWindowList();
+    for (QMdiSubWindow *sub : open) {
+        if (core::hasUnsavedTyping(sub->widget()) && !sub->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    ui::guard(u"MDIForm_Unload"_s, [] {
+        if (db::connection().isOpen())
+            core::logOut(db::connection());
+    });
+    event->accept();
 }
 
 } // namespace app

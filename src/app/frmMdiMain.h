@@ -1,33 +1,101 @@
 #pragma once
 
+#include "edition_switches.h"
+
+#include <QHash>
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
+class QDockWidget;
+class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
+class QToolBar;
 
 namespace app {
 
-// The main window: an MDI area that holds every child window of the system.
+class BedPopupMenu;
+class Form2;
+
+enum class Placement { TopLeft, OwnPosition };
+
+// The main window: the menus, the toolbars, the status line and an MDI area that holds every
+// child window of the system. Every path to a command (menu, toolbar, bed popup, another
+// window) goes through run(), which asks the rights service first.
 class frmMdiMain final : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit frmMdiMain(QWidget *parent = nullptr);
+    ~frmMdiMain() override;
 
     QMdiArea *mdiArea() const { return m_mdi; }
+    // A menu entry's action (a menu's own action for a menu) by control name.
+    QAction *item(const QString &name) const { return m_actions.value(name); }
+    QMenu *menu(const QString &name) const { return m_menus.value(name); }
+    QToolBar *masterToolbar() const { return tblMain; }
+    QDockWidget *transactionToolbar() const { return m_form2Dock; }
+
+    // Runs a command by name. A command governed by a facility code the user may not use, or
+    // whose window is not part of the program yet, does nothing.
+    void run(const QString &command);
+
+    // Openers for the commands. A new child window of the form, shown, at the top left of the
+    // work area or where it places itself; nullptr when the form is unknown.
+    QWidget *openChild(const QString &form, Placement placement);
+    // Brings the first open window of the form (name compared ignoring case) to the front.
+    bool bringToFront(const QString &form);
+    QWidget *openedWindow(const QString &form) const;
+    // Shows a dialog of the form modally; false when the form is unknown.
+    bool openModal(const QString &form, const std::function<void(QWidget *)> &prepare = {});
+
+    // The hospital name and the current year's first and last day.
+    void rebuildCaption();
+    void showUser();
+    void applyEditionSwitches(SwitchPoint point);
+    // The bed map, the day-collection panel and their placement, in editions with a bed map.
+    void loadCompanions(int edition);
+    // Runs the View commands of the views the user left open at the last run.
+    void reopenViews();
+    // Enables the commands of a menu (and of its sub-menus) by the user's rights.
+    void refreshRights(const QString &menuName);
+    void refreshToolbarRights();
+
+    void mnuFileCorrectNull_Click();
+    void mnuOutdoor_Click();
+    void mnuIndoor_Click();
+    void mnuViewBeds_Click();
+    void mnuViewCollectionToolbar_Click();
+    void mnuViewPatient_Click();
+    void mnuViewMasterToolbar_Click();
+    void mnuViewTransactionToolbar_Click();
+    void mnuViewNoticeBoard_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void mnuFileUser_Click();
-    void mnuFileUserRights_Click();
-    void mnuFileChangePassword_Click();
+    void buildMasterToolbar();
+    void buildTransactionToolbar();
+    void connectMenus();
+    void fillWindowMenu();
+    QMdiSubWindow *addChild(QWidget *window);
+    QMdiSubWindow *companion(const QString &form) const;
+    void flipCompanion(QMdiSubWindow *window, const QString &settingKey);
 
     QMdiArea *m_mdi;
-    QMenu *mnuFile;
-    QAction *mnuFileUser;
-    QAction *mnuFileUserRights;
-    QAction *mnuFileChangePassword;
+    QLabel *m_userPanel;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, QMenu *> m_menus;
+    QToolBar *tblMain;
+    Form2 *m_form2;
+    QDockWidget *m_form2Dock;
+    BedPopupMenu *m_bedPopup;
 };
 
 } // namespace app

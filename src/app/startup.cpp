@@ -1,0 +1,194 @@
+#include "startup.h"
+
+#include "database.h"
+#include "editions.h"
+#include "frmMdiMain.h"
+#include "frmShift.h"
+#include "frmUnit.h"
+
+#include <core/company_store.h>
+#include <core/frmLogin.h>
+#include <core/frmPassword.h>
+#include <core/globals.h>
+#include <core/year_store.h>
+#include <core/years.h>
+#include <platform/db/connection.h>
+#include <platform/db/error.h>
+#include <platform/settings/clock.h>
+#include <platform/settings/home.h>
+#include <platform/settings/settings.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace app {
+
+namespace {
+
+// A connection that does not open at once gets one more try before the start-up gives up.
+constexpr int openAttempts = 2;
+
+// The year label of an installation without a year, or whose newest year has a blank label.
+const QString fallbackYear = u"2005"_s;
+
+// A stored window position in twips; a missing or unreadable value takes the default.
+int twipsSetting(const QString &key, int fallback)
+{
+    bool ok = false;
+    const double twips =
+        settings::get(ui::applicationTitle(), u"Settings"_s, key, fallback).toDouble(&ok);
+    return ok ? int(twips) : fallback;
+}
+
+int pixels(int twips)
+{
+    return twips / 15;
+}
+
+} // namespace
+
+void checkConnectionConfiguration(const QString &iniPath)
+{
+    if (QFileInfo(iniPath).isFile())
+        return;
+    if (!db::writeConfig(iniPath, db::Config{})) {
+        ui::messages().show(u"DSN Creation Failed"_s,
+                            ui::applicationTitle(),
+                            ui::Icon::None,
+                            ui::Buttons::Ok,
+                            ui::Answer::Ok);
+    }
+}
+
+Startup::Steps Startup::dialogs()
+{
+    Steps steps;
+    steps.login = [](frmMdiMain &window) {
+        core::frmLogin login;
+        login.exec();
+        if (!login.OK)
+            return false;
+        if (login.usesDefaultPassword())
+            core::frmPassword::askForNewPassword(&window);
+        return true;
+    };
+    steps.unitAndShift = [](frmMdiMain &) {
+        frmUnit unit;
+        unit.exec();
+        frmShift shift;
+        shift.exec();
+    };
+    return steps;
+}
+
+Startup::Startup(frmMdiMain &window, Steps steps)
+    : m_window(window)
+    , m_steps(std::move(steps))
+{}
+
+Startup::Outcome Startup::run()
+{
+    if (!ui::guard(u"MdiForm_Load_Err"_s, [this] { beforeLogin(); }))
+        return Outcome::Failed;
+    m_window.hide();
+    if (!m_steps.login(m_window))
+        return Outcome::Cancelled;
+    if (asksUnitAndShift(core::globals().gintCoCode))
+        m_steps.unitAndShift(m_window);
+    m_window.show();
+    ui::guard(u"MdiForm_Load_Err"_s, [this] { afterLogin(); });
+    return Outcome::Started;
+}
+
+void Startup::beforeLogin()
+{
+    placeWindow();
+    clock::setDateFormat(QString::fromLatin1(clock::shortDateFormat));
+    openDatabase();
+    auto &globals = core::globals();
+    globals.gdtmToday = clock::today();
+    globals.gdtmTotalsDate = globals.gdtmToday;
+    readYear();
+    readCompany();
+    const int edition = globals.gintCoCode;
+    if (hasBedMap(edition))
+        m_window.loadCompanions(edition);
+    globals.gblnDirectReceipt = false;
+    globals.gblnDirectBill = false;
+    globals.gblnDirectIndoor = false;
+    globals.gblnDirectAdmit = false;
+    // TODO(#9): fill the bed-map slots (getRoomCodesInArray) once the hospital calculations land.
+    m_window.rebuildCaption();
+    // The caption keeps the stored name; every later header shows the edition's own.
+    if (const QString name = fixedHospitalName(edition); !name.isEmpty())
+        globals.gstrCName = name;
+}
+
+void Startup::afterLogin()
+{
+    auto &globals = core::globals();
+    m_window.applyEditionSwitches(SwitchPoint::FirstGroup);
+    if (admitsWithoutRegistration(globals.gintCoCode))
+        globals.gblnAdmitPatientDirect = true;
+    m_window.showUser();
+    m_window.reopenViews();
+    m_window.applyEditionSwitches(SwitchPoint::SecondGroup);
+}
+
+void Startup::placeWindow()
+{
+    m_window.move(pixels(twipsSetting(u"MainLeft"_s, 0)), pixels(twipsSetting(u"MainTop"_s, 0)));
+    m_window.resize(pixels(twipsSetting(u"MainWidth"_s, 10500)), m_window.height());
+}
+
+void Startup::openDatabase()
+{
+    core::globals().gstrDatabasePath = settings::databasePath();
+    const QString ini = settings::iniPath();
+    checkConnectionConfiguration(ini);
+    const auto config = db::readConfig(ini, settings::databasePath());
+    QSqlDatabase connection;
+    for (int attempt = 1; !connection.isOpen(); ++attempt) {
+        try {
+            connection = db::open(config);
+        } catch (const db::Error &) {
+            if (attempt == openAttempts)
+                throw;
+        }
+    }
+    prepareDatabase(connection); // a missing database is created with the rows it ships with
+}
+
+void Startup::readYear()
+{
+    auto &globals = core::globals();
+    if (const auto year = core::latestYear(db::connection())) {
+        core::applyYear(*year);
+    } else {
+        globals.gstrCurrentYear.clear();
+        globals.gstrYearRange.clear();
+        globals.gdtmYearStart = {};
+        globals.gdtmYearEnd = {};
+    }
+    if (globals.gstrCurrentYear.trimmed().isEmpty())
+        globals.gstrCurrentYear = fallbackYear;
+}
+
+void Startup::readCompany()
+{
+    core::applyCompanyInfo(core::readCompanyInfo(db::connection()));
+    auto &globals = core::globals();
+    const int edition = globals.gintCoCode;
+    globals.gblnCommissionOnFullReceipt = commissionOnFullReceipt(edition);
+    if (switchesFileChargesOff(edition)) {
+        globals.gblnChargeFileCharges = false;
+        globals.gdblFileChargeAmount = 0;
+    }
+    m_window.applyEditionSwitches(SwitchPoint::CompanyInfo);
+}
+
+} // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+class QString;
+
+namespace app {
+
+class frmMdiMain;
+
+// The start-up of the program, in its order: the main window's place, the database and its
+// connection, the working date, the financial year, the company record and the edition, the
+// companion windows, the caption, the login (edition 12: unit and shift), the menus of the
+// edition, the status line and the views of the last run. The login and the unit and shift
+// questions are steps the caller gives, so that tests drive the start-up without dialogs.
+class Startup
+{
+public:
+    struct Steps
+    {
+        // True when a user has logged in; false ends the program.
+        std::function<bool(frmMdiMain &)> login;
+        // Edition 12 only: sets gstrUnitCode, gstrUnitName and gintShift.
+        std::function<void(frmMdiMain &)> unitAndShift;
+    };
+    enum class Outcome { Started, Cancelled, Failed };
+
+    // The login, unit and shift dialogs of an ordinary run.
+    static Steps dialogs();
+
+    Startup(frmMdiMain &window, Steps steps);
+
+    // Failed: a step before the login failed and was reported; the program ends. Cancelled: no
+    // one logged in. Started: the main window shows (a failure after the login is reported and
+    // leaves the window as far as the start-up got).
+    Outcome run();
+
+private:
+    void beforeLogin();
+    void afterLogin();
+    void placeWindow();
+    void openDatabase();
+    void readYear();
+    void readCompany();
+
+    frmMdiMain &m_window;
+    Steps m_steps;
+};
+
+// hospital.ini names the connection; a missing file is written with the defaults (the database
+// of the home folder), and "DSN Creation Failed" says when it cannot be written.
+void checkConnectionConfiguration(const QString &iniPath);
+
+} // namespace app

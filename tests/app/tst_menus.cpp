@@ -1,0 +1,358 @@
+#include <app/Form2.h>
+#include <app/edition_switches.h>
+#include <app/frmMdiMain.h>
+#include <app/menu_data.h>
+#include <core/frmUser.h>
+#include <core/globals.h>
+#include <core/unsaved_typing.h>
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <platform/settings/settings.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+using core::FacilityRights;
+
+namespace {
+
+const FacilityRights none{};
+const FacilityRights viewOnly{true, false, false, false};
+const FacilityRights addOnly{false, true, false, false};
+
+// The commands a menu shows, opened as the user opens it, that end enabled.
+QStringList enabledAfterOpening(app::frmMdiMain &window, const QString &menuName)
+{
+    emit window.menu(menuName)->aboutToShow();
+    QStringList names;
+    for (const QString &name : app::entriesUnder(menuName)) {
+        const QAction *action = window.item(name);
+        if (!action->isSeparator() && action->isVisible() && action->isEnabled())
+            names.append(name);
+    }
+    return names;
+}
+
+QStringList without(QStringList names, const QStringList &removed)
+{
+    for (const QString &name : removed)
+        names.removeAll(name);
+    return names;
+}
+
+QStringList commandsUnder(const app::frmMdiMain &window, const QString &menuName)
+{
+    QStringList names;
+    for (const QString &name : app::entriesUnder(menuName)) {
+        if (app::findEntry(name)->kind != app::EntryKind::Separator
+            && window.item(name)->isVisible())
+            names.append(name);
+    }
+    return names;
+}
+
+} // namespace
+
+class tst_menus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menusFollowPartialRights();
+    void toolbarsFollowTheRightsOfTheirCommands();
+    void editionSwitches_data();
+    void editionSwitches();
+    void reportNumbersByEdition();
+    void viewToolbarsAreRemembered();
+    void closingLogsOutAndAsksForUnsavedTyping();
+};
+
+void tst_menus::menusFollowPartialRights()
+{
+    support::Fixture fixture;
+    fixture.addUser(u"5"_s, u"CLERK"_s, u"CLERK"_s, u"Clerk123"_s);
+    fixture.loginAs(u"5"_s, u"CLERK"_s);
+    fixture.grantRights(u"5"_s, u"F3"_s, viewOnly);
+    fixture.grantRights(u"5"_s, u"F2"_s, none);
+    fixture.grantRights(u"5"_s, u"f1"_s, addOnly); // another code: governs nothing
+    fixture.grantRights(u"5"_s, u"M1"_s, none);
+    fixture.grantRights(u"5"_s, u"M7"_s, addOnly);
+    fixture.grantRights(u"5"_s, u"T01"_s, addOnly);
+    fixture.grantRights(u"5"_s, u"T04"_s, none);
+    fixture.grantRights(u"5"_s, u"T3"_s, addOnly); // an older code, not T03
+    fixture.grantRights(u"5"_s, u"RS01"_s, addOnly);
+    fixture.grantRights(u"5"_s, u"RD01"_s, viewOnly);
+    fixture.grantOtherRights(u"5"_s, core::OtherRights{true, false, false, false, false, false});
+    app::frmMdiMain window;
+
+    QCOMPARE(enabledAfterOpening(window, u"mnuFile"_s),
+             without(commandsUnder(window, u"mnuFile"_s),
+                     {u"mnuFileUser"_s, u"mnuFileUserRights"_s, u"mnuFileRestore"_s}));
+    const QStringList masterCodes{u"mnuMasterDoctor"_s,
+                                  u"mnuMasterProcedure"_s,
+                                  u"mnuMasterIncomeExpense"_s,
+                                  u"mnuMasterEquipment"_s,
+                                  u"mnuMasterInvestigation"_s,
+                                  u"mnuMasterInvestigationCharges"_s};
+    QCOMPARE(enabledAfterOpening(window, u"mnuMaster"_s),
+             without(commandsUnder(window, u"mnuMaster"_s), masterCodes));
+
+    // In Door opens by the discharge right while its row exists; every other coded command
+    // without a row with a right stays shut, the uncoded ones open.
+    const QStringList transactions = enabledAfterOpening(window, u"mnuTransactions"_s);
+    QVERIFY(transactions.contains(u"mnuTransactionsOutDoor"_s));
+    QVERIFY(transactions.contains(u"mnuTransactionInDoor"_s));
+    QVERIFY(!transactions.contains(u"mnuTransactionOutDoorRefund"_s));
+    QVERIFY(!transactions.contains(u"mnuTransactionIndoorBill"_s));
+    QVERIFY(transactions.contains(u"mnuTransactionsLab"_s));
+    QVERIFY(transactions.contains(u"mnuTransactionNoticeBoard"_s));
+
+    // Reports open by the view right alone.
+    const QStringList reports = enabledAfterOpening(window, u"mnuReport"_s);
+    QVERIFY(!reports.contains(u"mnuReportSummaryDayWiseFeesCollectionOutDoor"_s));
+    QVERIFY(reports.contains(u"mnuReportDetailDayWiseFeesCollectionOutDoor"_s));
+    QVERIFY(!reports.contains(u"mnuReportDoctorList"_s));
+    QVERIFY(reports.contains(u"mnuReportMasterVaccinationList"_s));
+
+    // A right granted meanwhile counts at the next opening, and the menu's path asks too.
+    window.run(u"mnuFileUser"_s);
+    QCOMPARE(window.mdiArea()->subWindowList().size(), 0);
+    fixture.grantRights(u"5"_s, u"F1"_s, addOnly);
+    QVERIFY(enabledAfterOpening(window, u"mnuFile"_s).contains(u"mnuFileUser"_s));
+    window.run(u"mnuFileUser"_s);
+    window.run(u"mnuFileUser"_s);
+    const auto opened = window.mdiArea()->subWindowList();
+    QCOMPARE(opened.size(), 2); // a new window each time, at the top left
+    QVERIFY(qobject_cast<core::frmUser *>(opened.last()->widget()));
+    QCOMPARE(opened.last()->pos(), QPoint(0, 0));
+}
+
+void tst_menus::toolbarsFollowTheRightsOfTheirCommands()
+{
+    support::Fixture fixture;
+    fixture.addUser(u"5"_s, u"CLERK"_s, u"CLERK"_s, u"Clerk123"_s);
+    fixture.loginAs(u"5"_s, u"CLERK"_s);
+    fixture.grantRights(u"5"_s, u"M1"_s, viewOnly);
+    fixture.grantRights(u"5"_s, u"T06"_s, addOnly);
+    app::frmMdiMain window;
+    window.refreshToolbarRights();
+
+    QStringList masterButtons;
+    for (const QAction *button : window.masterToolbar()->actions()) {
+        if (button->isEnabled())
+            masterButtons.append(button->text());
+    }
+    QCOMPARE(masterButtons, QStringList{u"Doctor"_s});
+
+    const auto form2 = window.transactionToolbar()->findChild<app::Form2 *>();
+    QStringList transactionButtons;
+    for (const QAction *button : form2->commands()) {
+        if (button->isEnabled())
+            transactionButtons.append(button->text());
+    }
+    QCOMPARE(transactionButtons, QStringList{u"Med. Due"_s});
+    QVERIFY(form2->findChild<QWidget *>(u"CmdTransaction(9)"_s)->isHidden());
+}
+
+void tst_menus::editionSwitches_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("captions"); // item=caption
+
+    QTest::newRow("base edition") << 1 << QStringList{u"mnuContactUs"_s, u"mnuWindowsReport"_s}
+                                  << QStringList{u"mnuFileCompanyInfo"_s,
+                                                 u"mnuTransactionsLab"_s,
+                                                 u"mnuWindowsReportLab"_s,
+                                                 u"mnuTransactionPrescription"_s,
+                                                 u"mnuMasterExamination"_s}
+                                  << QStringList{};
+    QTest::newRow("5: the lab entry alone, dental and the direct bill")
+        << 5
+        << QStringList{u"mnuTransactionsLab"_s,
+                       u"mnuTransactionDental"_s,
+                       u"mnuTransactionIndoorBillWithoutAdmission"_s,
+                       u"mnuTransactionsDrConsult"_s,
+                       u"mnuReportSummaryDayWiseFeesCollectionDental"_s,
+                       u"mnuReportDetailDayWiseFeesCollectionDental"_s}
+        << QStringList{u"mnuTransactionLabDiscount"_s,
+                       u"mnuTransactionLabRefund"_s,
+                       u"mnuTransactionLabSeprator"_s,
+                       u"mnuReportRegisterLab"_s,
+                       u"mnuWindowsReportLabRegister"_s,
+                       u"mnuFileCompanyInfo"_s}
+        << QStringList{u"mnuTransactionsLab=&Lab"_s};
+    QTest::newRow("9: the centre's lab and the clinical masters")
+        << 9
+        << QStringList{u"mnuTransactionLabRefund"_s,
+                       u"mnuWindowsReportLab"_s,
+                       u"mnuMasterMedicineCompound"_s,
+                       u"mnuTransactionPrescription"_s}
+        << QStringList{u"mnuMasterMedicineCompoundQty"_s,
+                       u"mnuMasterMedicineMedicineCompound"_s,
+                       u"mnuMasterMedicineTiming"_s}
+        << QStringList{
+               u"mnuTransactionsLab=Lab (Quillet Diag. Centre)"_s,
+               u"mnuWindowsReportLab=Diagnostic Centre's Inv. (Lab) (Quillet Diag. Centre)"_s,
+               u"mnuReportDetailUserRefundLab=User Refund (Lab) (Quillet Diag. Centre)"_s};
+    QTest::newRow("12: the IPD summaries")
+        << 12
+        << QStringList{u"mnuReportSummaryDayWiseIPDSummary"_s,
+                       u"mnuReportSummaryDayWiseUnitWiseIPDSummary"_s}
+        << QStringList{u"mnuTransactionsLab"_s, u"mnuMasterExamination"_s} << QStringList{};
+    QTest::newRow("15: out-patient work only")
+        << 15
+        << QStringList{u"mnuMasterDoctor"_s,
+                       u"mnuMasterClient"_s,
+                       u"mnuTransactionsOutDoor"_s,
+                       u"mnuTransactionPrescription"_s,
+                       u"mnuTransactionsSearch"_s,
+                       u"mnuReportDoctorList"_s,
+                       u"mnuReportUserList"_s,
+                       u"mnuReportSummaryCollectionOutDoor"_s,
+                       u"mnuView"_s,
+                       u"mnuViewPatient"_s,
+                       u"mnuViewClient"_s,
+                       u"mnuOutdoor"_s,
+                       u"mnuFile"_s,
+                       u"mnuFileChangePassword"_s}
+        << QStringList{u"mnuFileUser"_s,
+                       u"mnuFileUserRights"_s,
+                       u"mnuMasterProcedure"_s,
+                       u"mnuMasterMedicineAdvice"_s,
+                       u"mnuTransactionInDoor"_s,
+                       u"mnuTransactionsProcedure"_s,
+                       u"mnuReportSummaryRefund"_s,
+                       u"mnuReportAnalysis"_s,
+                       u"mnuViewBeds"_s,
+                       u"mnuWindowsReport"_s,
+                       u"mnuDirectIndoor"_s,
+                       u"mnuWindow"_s,
+                       u"mnuIndoor"_s,
+                       u"mnuContactUs"_s}
+        << QStringList{u"mnuOutdoor=Out Patient"_s,
+                       u"mnuTransactionsOutDoor=Out Patient"_s,
+                       u"mnuReportRegisterOutdoor=Out Patient"_s,
+                       u"mnuReportDetailCollectionOutDoor=Fees Collection - Out Patient"_s};
+    QTest::newRow("101: company info and the medicine masters")
+        << 101
+        << QStringList{u"mnuFileCompanyInfo"_s,
+                       u"mnuMasterMedicineMedicine"_s,
+                       u"mnuMasterMedicineBar1"_s}
+        << QStringList{u"mnuMasterMedicineCompound"_s, u"mnuTransactionsLab"_s} << QStringList{};
+}
+
+void tst_menus::editionSwitches()
+{
+    QFETCH(int, edition);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, captions);
+    app::frmMdiMain window;
+    core::globals().gintCoCode = edition;
+    for (const auto point : {app::SwitchPoint::CompanyInfo,
+                             app::SwitchPoint::FirstGroup,
+                             app::SwitchPoint::SecondGroup})
+        window.applyEditionSwitches(point);
+    for (const QString &name : shown)
+        QVERIFY2(window.item(name)->isVisible(), qPrintable(name));
+    for (const QString &name : hidden)
+        QVERIFY2(!window.item(name)->isVisible(), qPrintable(name));
+    for (const QString &pair : captions) {
+        const QString name = pair.section(u'=', 0, 0);
+        QCOMPARE(window.item(name)->text(), pair.section(u'=', 1));
+    }
+    core::globals().gintCoCode = 0;
+}
+
+void tst_menus::reportNumbersByEdition()
+{
+    const auto detail =
+        *app::findEntry(u"mnuReportDetailDayWiseFeesCollectionConsultingRegistration"_s);
+    const auto summary =
+        *app::findEntry(u"mnuReportSummaryDayWiseFeesCollectionConsultingRegistration"_s);
+    const auto outdoorRegister = *app::findEntry(u"mnuReportRegisterOutdoor"_s);
+    QCOMPARE(app::reportNumber(detail, 5), 202);
+    QCOMPARE(app::reportNumber(detail, 1), 26);
+    QCOMPARE(app::reportNumber(summary, 5), 22);
+    QCOMPARE(app::reportNumber(outdoorRegister, 1), 151);
+    QCOMPARE(app::reportNumber(outdoorRegister, 15), 0);
+    QCOMPARE(app::reportStandIn(outdoorRegister, 15), u"mnuWindowsReportOutDoorRegister"_s);
+    QCOMPARE(detail.caption, u"Day Wise Fees Collection - Consulting && Registration"_s);
+
+    QStringList coded;
+    for (const app::MenuEntry &entry : app::menuEntries()) {
+        if (entry.parent != u"mnuWindowsReport" && entry.code.startsWith(u'R'))
+            coded.append(entry.code);
+        QVERIFY2(entry.report != 11 && entry.report != 17, qPrintable(entry.name));
+    }
+    QCOMPARE(coded.size(), 46);
+    QCOMPARE(QSet<QString>(coded.cbegin(), coded.cend()).size(), 46);
+}
+
+void tst_menus::viewToolbarsAreRemembered()
+{
+    support::Fixture fixture;
+    app::frmMdiMain window;
+    QVERIFY(window.masterToolbar()->isHidden());
+    window.item(u"mnuViewMasterToolbar"_s)->trigger();
+    QVERIFY(!window.masterToolbar()->isHidden());
+    QVERIFY(
+        platform::settings::getFlag(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewMasterToolbar"_s));
+    window.item(u"mnuViewMasterToolbar"_s)->trigger();
+    QVERIFY(window.masterToolbar()->isHidden());
+    QVERIFY(
+        !platform::settings::getFlag(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewMasterToolbar"_s));
+
+    window.item(u"mnuViewTransactionToolbar"_s)->trigger();
+    QVERIFY(!window.transactionToolbar()->isHidden());
+    QVERIFY(platform::settings::getFlag(
+        u"HospitalQuorbel"_s, u"Settings"_s, u"ViewTransactionToolbar"_s));
+
+    // Beds in an edition without a bed map: nothing happens, nothing is stored.
+    core::globals().gintCoCode = 12;
+    window.item(u"mnuViewBeds"_s)->trigger();
+    QVERIFY(!platform::settings::get(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewBeds"_s).isValid());
+}
+
+void tst_menus::closingLogsOutAndAsksForUnsavedTyping()
+{
+    support::Fixture fixture;
+    platform::db::run(fixture.db(),
+                      u"UPDATE "_s + platform::db::quoted(u"User"_s)
+                          + u" SET LoggedIn = 1 WHERE Code = ?"_s,
+                      {u"0000000000"_s});
+    app::frmMdiMain window;
+    window.show();
+    window.run(u"mnuFileUser"_s);
+    auto user = window.mdiArea()->subWindowList().constFirst()->widget();
+    emit user->findChild<QLineEdit *>(u"txtFind"_s)->textEdited(u"AD"_s); // a search, not an entry
+    QVERIFY(!core::hasUnsavedTyping(user));
+    user->findChild<QPushButton *>(u"cmdAdd"_s)->click();
+    emit user->findChild<QLineEdit *>(u"txtFields(0)"_s)->textEdited(u"NEW"_s); // as typed
+
+    fixture.messages().planAnswer(platform::ui::Answer::No);
+    QVERIFY(!window.close());
+    QCOMPARE(window.mdiArea()->subWindowList().size(), 1);
+    QCOMPARE(fixture.count(u"User"_s, u"LoggedIn = 1"_s), 1);
+    QVERIFY(fixture.messages().lastText().contains(u"not been saved"_s));
+
+    fixture.messages().planAnswer(platform::ui::Answer::Yes);
+    QVERIFY(window.close());
+    QCOMPARE(fixture.count(u"User"_s, u"LoggedIn = 1"_s), 0);
+}
+
+HOSPITAL_TEST(tst_menus)
+#include "tst_menus.moc"

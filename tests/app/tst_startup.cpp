@@ -1,0 +1,379 @@
+#include <app/duty.h>
+#include <app/frmMdiMain.h>
+#include <app/frmShift.h>
+#include <app/frmUnit.h>
+#include <app/startup.h>
+#include <core/globals.h>
+#include <platform/db/connection.h>
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <platform/settings/clock.h>
+#include <platform/settings/home.h>
+#include <platform/settings/settings.h>
+#include <platform/ui/messages.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTest>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using Outcome = app::Startup::Outcome;
+
+namespace {
+
+// What the login step saw of the start-up.
+struct LoginSeen
+{
+    int logins = 0;
+    bool windowVisible = true;
+    QString caption;
+};
+
+// The start-up on the fixture's database, with a login that always succeeds as the built-in
+// user (or is cancelled).
+Outcome start(app::frmMdiMain &window, LoginSeen *seen = nullptr, bool loginSucceeds = true)
+{
+    app::Startup::Steps steps;
+    steps.login = [=](app::frmMdiMain &main) {
+        if (seen) {
+            ++seen->logins;
+            seen->windowVisible = main.isVisible();
+            seen->caption = main.windowTitle();
+        }
+        if (loginSucceeds) {
+            core::globals().gstrUserCode = u"0000000000"_s;
+            core::globals().gstrUserName = u"Administrator"_s;
+        }
+        return loginSucceeds;
+    };
+    steps.unitAndShift = [](app::frmMdiMain &main) {
+        QVERIFY(!main.isVisible()); // the main window shows only after both questions
+        app::frmUnit unit;
+        unit.cmdOK_Click();
+        app::frmShift shift;
+        shift.cmdOk_Click();
+    };
+    return app::Startup(window, steps).run();
+}
+
+// The start-up reads the connection from hospital.ini, as an ordinary run does.
+void configure(const db::Config &config)
+{
+    QVERIFY(db::writeConfig(settings::iniPath(), config));
+}
+
+void setCompany(const QSqlDatabase &db, int edition, const QString &name = u"City Hospital"_s)
+{
+    db::run(db,
+            u"UPDATE CompInfo SET Co_Code = ?, cName = ?, FileChargeAmount = '25',"
+            u" AdmitPatientDirect = 0"_s,
+            {edition, name});
+}
+
+} // namespace
+
+class tst_startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWithTheYearTheCompanyAndTheLogin();
+    void missingDatabaseIsCreatedWithItsRows();
+    void currentYear_data();
+    void currentYear();
+    void noCompanyRow();
+    void editionSettings_data();
+    void editionSettings();
+    void brisvaneAsksForUnitAndShiftFirst();
+    void cancelledLoginEndsTheStartup();
+    void failureBeforeTheLoginEndsTheProgram();
+    void unwritableConfigurationIsReported();
+    void placementAndViewsOfTheLastRun();
+    void unitOnDuty_data();
+    void unitOnDuty();
+    void shiftByTheClock();
+};
+
+void tst_startup::startsWithTheYearTheCompanyAndTheLogin()
+{
+    support::Fixture fixture;
+    configure(fixture.config());
+    setCompany(fixture.db(), 1);
+    app::frmMdiMain window;
+    LoginSeen seen;
+    QCOMPARE(start(window, &seen), Outcome::Started);
+
+    QCOMPARE(seen.logins, 1);
+    QVERIFY(!seen.windowVisible); // hidden while the login runs
+    QCOMPARE(seen.caption, u"City Hospital  ( 01/04/2026 - 31/03/2027 )"_s);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.findChild<QLabel *>(u"Panels(1)"_s)->text(), u"User : Administrator"_s);
+    const auto &globals = core::globals();
+    QCOMPARE(globals.gstrCurrentYear, u"2026"_s);
+    QCOMPARE(globals.gstrYearRange, u"2026 - 2027"_s);
+    QCOMPARE(globals.gdtmToday, QDate(2026, 6, 15));
+    QCOMPARE(globals.gdtmTotalsDate, QDate(2026, 6, 15));
+    QCOMPARE(globals.gintCoCode, 1);
+    QVERIFY(!window.item(u"mnuFileCompanyInfo"_s)->isVisible());
+    QVERIFY(!window.item(u"mnuDirectIndoor"_s)->isVisible());
+    QVERIFY(fixture.messages().shown.isEmpty());
+    window.close();
+}
+
+void tst_startup::missingDatabaseIsCreatedWithItsRows()
+{
+    support::Fixture fixture;
+    settings::setHome(QDir(fixture.folder()).filePath(u"fresh"_s));
+    db::Config config = fixture.config();
+    config.sqlitePath = settings::databasePath();
+    config.schema = u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
+    configure(config);
+    QVERIFY(!QFile::exists(settings::databasePath()));
+
+    app::frmMdiMain window;
+    QCOMPARE(start(window), Outcome::Started);
+    QCOMPARE(fixture.count(u"TakeYear"_s), 1);
+    QCOMPARE(fixture.count(u"User"_s), 1);
+    QCOMPARE(core::globals().gstrCurrentYear, u"2026"_s);
+    QVERIFY(window.windowTitle().startsWith(u"New Hospital  ( "_s));
+    if (support::Fixture::postgres())
+        db::run(fixture.db(), u"DROP SCHEMA "_s + config.schema + u" CASCADE"_s);
+    else
+        QVERIFY(QFile::exists(settings::databasePath()));
+    window.close();
+}
+
+void tst_startup::currentYear_data()
+{
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QDate>("start");
+
+    QTest::newRow("numeric order: 10 after 9")
+        << QStringList{u"9"_s, u"10"_s} << u"10"_s << u"2010 - 2011"_s << QDate(2010, 4, 1);
+    QTest::newRow("no year") << QStringList{} << u"2005"_s << QString() << QDate();
+    QTest::newRow("one year with a blank label")
+        << QStringList{u" "_s} << u"2005"_s << u"2001 - 2002"_s << QDate(2001, 4, 1);
+}
+
+void tst_startup::currentYear()
+{
+    QFETCH(QStringList, labels);
+    QFETCH(QString, current);
+    QFETCH(QString, range);
+    QFETCH(QDate, start);
+    support::Fixture fixture;
+    configure(fixture.config());
+    db::run(fixture.db(), u"DELETE FROM TakeYear"_s);
+    for (const QString &label : labels) {
+        const int first = label.trimmed().isEmpty() ? 2001 : 2000 + label.toInt();
+        db::run(fixture.db(),
+                u"INSERT INTO TakeYear (YearOfOperation, StartDate, StartMonth, StartYear, EndDate,"
+                u" EndMonth, EndYear) VALUES (?, '01', '04', ?, '31', '03', ?)"_s,
+                {label, QString::number(first), QString::number(first + 1)});
+    }
+    app::frmMdiMain window;
+    QCOMPARE(::start(window), Outcome::Started);
+    QCOMPARE(core::globals().gstrCurrentYear, current);
+    QCOMPARE(core::globals().gstrYearRange, range);
+    QCOMPARE(core::globals().gdtmYearStart, start);
+    window.close();
+}
+
+void tst_startup::noCompanyRow()
+{
+    support::Fixture fixture;
+    configure(fixture.config());
+    db::run(fixture.db(), u"DELETE FROM CompInfo"_s);
+    app::frmMdiMain window;
+    QCOMPARE(start(window), Outcome::Started);
+    const auto &globals = core::globals();
+    QCOMPARE(globals.gintCoCode, 0);
+    QCOMPARE(globals.gstrCName, QString());
+    QCOMPARE(globals.gdblFileChargeAmount, 0.0);
+    QVERIFY(globals.gblnCommissionOnFullReceipt);
+    QVERIFY(window.windowTitle().startsWith(u"  ( "_s));
+    QVERIFY(!window.item(u"mnuTransactionsLab"_s)->isVisible()); // the switches of all others
+    window.close();
+}
+
+void tst_startup::editionSettings_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("commission");
+    QTest::addColumn<double>("fileCharge");
+    QTest::addColumn<bool>("admitDirect");
+    QTest::addColumn<QString>("hospitalName");
+
+    const QString stored = u"City Hospital"_s;
+    QTest::newRow("1") << 1 << true << 25.0 << false << stored;
+    QTest::newRow("7: no commission on the full receipt") << 7 << false << 25.0 << false << stored;
+    QTest::newRow("8: no file charge") << 8 << true << 0.0 << false << stored;
+    QTest::newRow("9: no file charge, its own name")
+        << 9 << true << 0.0 << false << u"Dravmont Children Hospital"_s;
+    QTest::newRow("10: admission without registration") << 10 << true << 0.0 << true << stored;
+    QTest::newRow("11") << 11 << true << 0.0 << true << stored;
+    QTest::newRow("12") << 12 << true << 25.0 << true << stored;
+}
+
+void tst_startup::editionSettings()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, commission);
+    QFETCH(double, fileCharge);
+    QFETCH(bool, admitDirect);
+    QFETCH(QString, hospitalName);
+    support::Fixture fixture;
+    configure(fixture.config());
+    setCompany(fixture.db(), edition);
+    app::frmMdiMain window;
+    QCOMPARE(start(window), Outcome::Started);
+    const auto &globals = core::globals();
+    QCOMPARE(globals.gblnCommissionOnFullReceipt, commission);
+    QCOMPARE(globals.gdblFileChargeAmount, fileCharge);
+    QCOMPARE(globals.gblnAdmitPatientDirect, admitDirect);
+    QCOMPARE(globals.gstrCName, hospitalName);
+    QVERIFY(window.windowTitle().startsWith(u"City Hospital  ( "_s)); // the stored name
+    window.close();
+}
+
+void tst_startup::brisvaneAsksForUnitAndShiftFirst()
+{
+    support::Fixture fixture;
+    configure(fixture.config());
+    setCompany(fixture.db(), 12);
+    app::frmMdiMain window;
+    QCOMPARE(start(window), Outcome::Started);
+    // 15 June 2026 is a Monday, 10:30 is the chargeable shift.
+    QCOMPARE(core::globals().gstrUnitCode, u"1"_s);
+    QCOMPARE(core::globals().gstrUnitName, u"Unit 1"_s);
+    QCOMPARE(core::globals().gintShift, 1);
+    QVERIFY(window.isVisible());
+    window.close();
+}
+
+void tst_startup::cancelledLoginEndsTheStartup()
+{
+    support::Fixture fixture;
+    configure(fixture.config());
+    fixture.loginAs(QString(), QString());
+    app::frmMdiMain window;
+    QCOMPARE(start(window, nullptr, false), Outcome::Cancelled);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(fixture.count(u"User"_s, u"LoggedIn = 1"_s), 0);
+}
+
+void tst_startup::failureBeforeTheLoginEndsTheProgram()
+{
+    support::Fixture fixture;
+    // The database is to live under a plain file: it can be neither made nor opened.
+    QFile blocker(QDir(fixture.folder()).filePath(u"blocker"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings ini(settings::iniPath(), QSettings::IniFormat);
+    ini.setValue(u"database/backend"_s, u"sqlite"_s);
+    ini.setValue(u"database/path"_s, u"blocker/data/Hospital.db"_s);
+    ini.sync();
+
+    app::frmMdiMain window;
+    LoginSeen seen;
+    QCOMPARE(start(window, &seen), Outcome::Failed);
+    QCOMPARE(seen.logins, 0);
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    QVERIFY(fixture.messages().lastText().contains(u"in module:MdiForm_Load_Err"_s));
+    QCOMPARE(fixture.messages().shown.first().icon, ui::Icon::Critical);
+    db::open(fixture.config()); // back to the fixture's database for its clean-up
+}
+
+void tst_startup::unwritableConfigurationIsReported()
+{
+    support::Fixture fixture;
+    QVERIFY(QDir().mkpath(settings::iniPath())); // a folder where the file should be
+    app::checkConnectionConfiguration(settings::iniPath());
+    QCOMPARE(fixture.messages().texts(), QStringList{u"DSN Creation Failed"_s});
+    QCOMPARE(fixture.messages().shown.first().icon, ui::Icon::None);
+
+    fixture.messages().clear();
+    QVERIFY(QDir().rmdir(settings::iniPath()));
+    app::checkConnectionConfiguration(settings::iniPath()); // written with the defaults
+    QVERIFY(fixture.messages().shown.isEmpty());
+    QCOMPARE(db::readConfig(settings::iniPath(), u"x.db"_s).backend, db::Config::Backend::Sqlite);
+    QVERIFY(db::hasConfigSection(settings::iniPath(), u"database"_s));
+}
+
+void tst_startup::placementAndViewsOfTheLastRun()
+{
+    support::Fixture fixture;
+    configure(fixture.config());
+    const QString program = ui::applicationTitle();
+    settings::save(program, u"Settings"_s, u"MainLeft"_s, u"1500"_s);
+    settings::save(program, u"Settings"_s, u"MainTop"_s, u"750"_s);
+    settings::save(program, u"Settings"_s, u"MainWidth"_s, u"wide"_s); // unreadable: the default
+    settings::saveFlag(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewMasterToolbar"_s, true);
+    app::frmMdiMain window;
+    QCOMPARE(start(window), Outcome::Started);
+    QCOMPARE(window.pos(), QPoint(100, 50));
+    QCOMPARE(window.width(), 700);
+    QVERIFY(!window.masterToolbar()->isHidden());
+    QVERIFY(window.transactionToolbar()->isHidden());
+    window.close();
+}
+
+void tst_startup::unitOnDuty_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("Monday") << QDate(2026, 6, 15) << u"1"_s;
+    QTest::newRow("Tuesday") << QDate(2026, 6, 16) << u"3"_s;
+    QTest::newRow("Wednesday") << QDate(2026, 6, 17) << u"2"_s;
+    QTest::newRow("Friday") << QDate(2026, 6, 19) << u"3"_s;
+    QTest::newRow("Saturday") << QDate(2026, 6, 20) << u"2"_s;
+    QTest::newRow("Sunday the 8th") << QDate(2026, 3, 8) << u"2"_s;
+    QTest::newRow("Sunday the 30th") << QDate(2025, 11, 30) << u"3"_s;
+    QTest::newRow("Sunday the 7th") << QDate(2026, 6, 7) << u"1"_s;
+}
+
+void tst_startup::unitOnDuty()
+{
+    QFETCH(QDate, day);
+    QFETCH(QString, unit);
+    QCOMPARE(app::unitOnDuty(day), unit);
+}
+
+void tst_startup::shiftByTheClock()
+{
+    QCOMPARE(app::shiftAt(QTime(7, 59)), 2);
+    QCOMPARE(app::shiftAt(QTime(8, 0)), 1);
+    QCOMPARE(app::shiftAt(QTime(19, 59)), 1);
+    QCOMPARE(app::shiftAt(QTime(20, 0)), 2);
+
+    support::Fixture fixture;
+    clock::setFixed(QDateTime(QDate(2026, 6, 15), QTime(21, 0)));
+    app::frmShift shift;
+    QVERIFY(shift.findChild<QRadioButton *>(u"optEvening"_s)->isChecked());
+    shift.cmdOk_Click();
+    QCOMPARE(core::globals().gintShift, 2);
+
+    // Without a unit of the preset code nothing is chosen, and OK asks for one.
+    db::run(fixture.db(), u"DELETE FROM DrUnit WHERE Code = '1'"_s);
+    app::frmUnit unit;
+    QCOMPARE(unit.findChild<QComboBox *>(u"dbcboUnit"_s)->currentIndex(), -1);
+    unit.cmdOK_Click();
+    QCOMPARE(fixture.messages().lastText(), u"Select Unit"_s);
+    unit.findChild<QComboBox *>(u"dbcboUnit"_s)->setCurrentIndex(0);
+    unit.cmdOK_Click();
+    QCOMPARE(core::globals().gstrUnitCode, u"2"_s);
+}
+
+HOSPITAL_TEST(tst_startup)
+#include "tst_startup.moc"
