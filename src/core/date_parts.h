@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace core {
+
+// Dates are stored as text parts "YYYY", "MM", "DD"; times as hour and minute.
+struct DateParts
+{
+    QString year;  // "YYYY"
+    QString month; // "MM"
+    QString day;   // "DD"
+};
+
+DateParts dateParts(const QDate &date);
+// The date whose parts' numeric values are given; invalid when they make no date.
+QDate dateFromParts(const QString &year, const QString &month, const QString &day);
+// The eight-digit day key "YYYYMMDD" that the joined stored parts are compared with.
+QString dayKey(const QDate &date);
+
+// The number at the start of a text, after leading blanks; 0 when there is none ("12 B" -> 12).
+double leadingNumber(const QString &text);
+// An hour and minute stored as text or numbers; invalid when they make no time of day.
+QTime timeFromParts(double hour, double minute);
+
+} // namespace core
