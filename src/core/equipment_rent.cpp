@@ -59,8 +59,9 @@ RunningEnd equipmentOutMoment(const QDate &discharge,
                               const QTime &presentTime)
 {
     const QTime present(presentTime.hour(), presentTime.minute());
-    return {discharge.isValid() ? discharge : workingDate,
-            dischargeTime && dischargeTime->isValid() ? *dischargeTime : present};
+    if (!discharge.isValid())
+        return {workingDate, present};
+    return {discharge, dischargeTime && dischargeTime->isValid() ? *dischargeTime : present};
 }
 
 } // namespace core

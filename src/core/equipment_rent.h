@@ -56,9 +56,9 @@ std::optional<EquipmentRent> calculateEquipmentRent(const EquipmentUse &use,
                                                     const RunningEnd &runningEnd,
                                                     bool firstUse);
 
-// The end of a running use (getEquipmentOutDate / getEquipmentOutTime): the discharge date
-// when it is a valid date, else the working date; the discharge time when one was recorded,
-// else the present time.
+// The end of a running use (getEquipmentOutDate / getEquipmentOutTime): the discharge date and
+// time of a discharged patient (00:00 is a time like any other), else the working date and the
+// present time.
 RunningEnd equipmentOutMoment(const QDate &discharge,
                               const std::optional<QTime> &dischargeTime,
                               const QDate &workingDate,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -19,6 +21,12 @@ struct Globals
     QDate gdtmYearEnd;
     int gintCoCode = 0; // the edition
     QString gstrDatabasePath;
+    // The day the day-collection panel shows.
+    QDate gdtmTotalsDate;
+    // Bed map: the slots garrRoomTypeBed1 to garrRoomTypeBed99 (slot N at index N - 1), filled
+    // once at start-up, and the occupancy of the bed pressed last.
+    QList<QStringList> garrRoomTypeBed;
+    bool gblnBedFull = false;
 };
 
 Globals &globals();

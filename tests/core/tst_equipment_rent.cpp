@@ -122,6 +122,8 @@ void tst_equipment_rent::runningEnd_data()
     const QDate today(2026, 6, 15);
     const QTime present(10, 30, 45);
     QTest::newRow("still in") << QDate() << QTime() << QDateTime(today, QTime(10, 30));
+    QTest::newRow("still in, time zero")
+        << QDate() << QTime(0, 0) << QDateTime(today, QTime(10, 30));
     QTest::newRow("discharged") << QDate(2026, 6, 12) << QTime(14, 5)
                                 << QDateTime(QDate(2026, 6, 12), QTime(14, 5));
     QTest::newRow("discharged at midnight")
