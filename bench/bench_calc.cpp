@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -58,7 +57,8 @@ void dayTotals(benchmark::State &state)
     const auto &generated = hospital(state.range(0));
     const auto conn = db::connection();
     for (auto _ : state) {
-        const auto totals = core::calculateDayTotals(conn, generated.busyDay, generated.currentYear);
+        const auto totals =
+            core::calculateDayTotals(conn, generated.busyDay, generated.currentYear);
         benchmark::DoNotOptimize(totals);
     }
     const auto totals = core::calculateDayTotals(conn, generated.busyDay, generated.currentYear);
@@ -80,13 +80,15 @@ void bedHoverText(benchmark::State &state)
 {
     hospital(state.range(0));
     const auto conn = db::connection();
-    auto beds = db::run(conn, u"SELECT Bed FROM Indoor WHERE DateDiscYear = ? ORDER BY Bed"_s, {QString()});
+    auto beds =
+        db::run(conn, u"SELECT Bed FROM Indoor WHERE DateDiscYear = ? ORDER BY Bed"_s, {QString()});
     QStringList occupied;
     while (beds.next())
         occupied.append(beds.value(0).toString());
     qsizetype next = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(core::showRoomPatientDetail(conn, occupied[next++ % occupied.size()]));
+        benchmark::DoNotOptimize(
+            core::showRoomPatientDetail(conn, occupied[next++ % occupied.size()]));
 }
 
 } // namespace
@@ -96,9 +98,15 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (const qint64 visits : {10000LL, 1000000LL}) {
-        benchmark::RegisterBenchmark("DayTotals", dayTotals)->Arg(visits)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("PatientAccount", patientAccount)->Arg(visits)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BedHoverText", bedHoverText)->Arg(visits)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DayTotals", dayTotals)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PatientAccount", patientAccount)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BedHoverText", bedHoverText)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -41,7 +41,8 @@ public:
                 }
             }
         }
-        m_batch = std::max<qsizetype>(1, std::min<qsizetype>(500, 30000 / std::max<qsizetype>(1, m_keep.size())));
+        m_batch = std::max<qsizetype>(
+            1, std::min<qsizetype>(500, 30000 / std::max<qsizetype>(1, m_keep.size())));
     }
     ~BulkInsert() { finish(); }
 
@@ -163,7 +164,8 @@ private:
     }
     QDate dayOf(qint64 i, qint64 count) const
     {
-        return m_first.addDays(qint64(double(i) / double(count) * double(m_first.daysTo(m_last) + 1)));
+        return m_first.addDays(
+            qint64(double(i) / double(count) * double(m_first.daysTo(m_last) + 1)));
     }
     void count(const BulkInsert &insert) { m_result.rows += insert.written(); }
 
@@ -201,10 +203,20 @@ void Generator::masters()
     {
         BulkInsert years(m_db,
                          u"TakeYear"_s,
-                         {u"YearOfOperation"_s, u"StartDate"_s, u"StartMonth"_s, u"StartYear"_s,
-                          u"EndDate"_s, u"EndMonth"_s, u"EndYear"_s});
+                         {u"YearOfOperation"_s,
+                          u"StartDate"_s,
+                          u"StartMonth"_s,
+                          u"StartYear"_s,
+                          u"EndDate"_s,
+                          u"EndMonth"_s,
+                          u"EndYear"_s});
         for (int y = m_size.firstYear; y < m_size.firstYear + m_size.years; ++y) {
-            years.add({QString::number(y), u"01"_s, u"04"_s, QString::number(y), u"31"_s, u"03"_s,
+            years.add({QString::number(y),
+                       u"01"_s,
+                       u"04"_s,
+                       QString::number(y),
+                       u"31"_s,
+                       u"03"_s,
                        QString::number(y + 1)});
         }
         years.finish();
@@ -218,14 +230,22 @@ void Generator::masters()
 
         BulkInsert equipment(m_db,
                              u"Equipment"_s,
-                             {u"Code"_s, u"Name"_s, u"Amount"_s, u"DailyCharges"_s,
-                              u"HourlyCharges"_s, u"FirstTimeExtraCharge"_s,
+                             {u"Code"_s,
+                              u"Name"_s,
+                              u"Amount"_s,
+                              u"DailyCharges"_s,
+                              u"HourlyCharges"_s,
+                              u"FirstTimeExtraCharge"_s,
                               u"FirstTimeExtraAmount"_s});
         for (int e = 1; e <= 20; ++e) {
             const bool hourly = e % 4 == 0;
             m_equipment.append(u"E%1"_s.arg(e));
-            equipment.add({m_equipment.last(), u"EQUIPMENT %1"_s.arg(e), hourly ? 50.0 : 300.0 + 25 * e,
-                           db::yn(!hourly), db::yn(hourly), db::yn(e % 3 == 0),
+            equipment.add({m_equipment.last(),
+                           u"EQUIPMENT %1"_s.arg(e),
+                           hourly ? 50.0 : 300.0 + 25 * e,
+                           db::yn(!hourly),
+                           db::yn(hourly),
+                           db::yn(e % 3 == 0),
                            e % 3 == 0 ? u"250"_s : QString()});
         }
         equipment.finish();
@@ -234,15 +254,25 @@ void Generator::masters()
         BulkInsert wards(m_db, u"RoomType"_s, {u"Code"_s, u"Name"_s});
         BulkInsert rooms(m_db,
                          u"Room"_s,
-                         {u"Code"_s, u"Name"_s, u"RoomTypeCode"_s, u"RoomNo"_s, u"Rate"_s,
-                          u"NursingRate"_s, u"DoctorRate"_s});
+                         {u"Code"_s,
+                          u"Name"_s,
+                          u"RoomTypeCode"_s,
+                          u"RoomNo"_s,
+                          u"Rate"_s,
+                          u"NursingRate"_s,
+                          u"DoctorRate"_s});
         BulkInsert beds(m_db,
                         u"Bed"_s,
-                        {u"Code"_s, u"Name"_s, u"ShortName"_s, u"RoomCode"_s, u"BedNo"_s,
-                         u"BedVisible"_s, u"Full"_s, u"Rate"_s});
-        BulkInsert automatic(m_db,
-                             u"AutoEquipmentCharges"_s,
-                             {u"RoomTypeCode"_s, u"EquipmentCode"_s, u"SlNo"_s});
+                        {u"Code"_s,
+                         u"Name"_s,
+                         u"ShortName"_s,
+                         u"RoomCode"_s,
+                         u"BedNo"_s,
+                         u"BedVisible"_s,
+                         u"Full"_s,
+                         u"Rate"_s});
+        BulkInsert automatic(
+            m_db, u"AutoEquipmentCharges"_s, {u"RoomTypeCode"_s, u"EquipmentCode"_s, u"SlNo"_s});
         int roomCode = 0;
         int bedCode = 0;
         for (int w = 1; w <= 8; ++w) {
@@ -250,13 +280,24 @@ void Generator::masters()
             for (int r = 1; r <= 5; ++r) {
                 ++roomCode;
                 const double rate = 300.0 + 100 * w;
-                rooms.add({QString::number(roomCode), u"ROOM %1"_s.arg(roomCode),
-                           QString::number(w), r, rate, rate / 5, rate / 4});
+                rooms.add({QString::number(roomCode),
+                           u"ROOM %1"_s.arg(roomCode),
+                           QString::number(w),
+                           r,
+                           rate,
+                           rate / 5,
+                           rate / 4});
                 for (int b = 1; b <= 6; ++b) {
                     ++bedCode;
                     m_beds.append({QString::number(bedCode), rate, rate / 5, rate / 4});
-                    beds.add({m_beds.last().code, u"BED %1"_s.arg(bedCode), u"B%1"_s.arg(bedCode),
-                              QString::number(roomCode), b, db::yn(true), db::yn(false), rate});
+                    beds.add({m_beds.last().code,
+                              u"BED %1"_s.arg(bedCode),
+                              u"B%1"_s.arg(bedCode),
+                              QString::number(roomCode),
+                              b,
+                              db::yn(true),
+                              db::yn(false),
+                              rate});
                 }
                 if (w == 1)
                     automatic.add({QString::number(roomCode), u"E1"_s, 1});
@@ -267,7 +308,8 @@ void Generator::masters()
             count(*insert);
         }
 
-        BulkInsert rates(m_db, u"InvestigationCharges"_s, {u"InvCode"_s, u"DiagCode"_s, u"Amount"_s});
+        BulkInsert rates(
+            m_db, u"InvestigationCharges"_s, {u"InvCode"_s, u"DiagCode"_s, u"Amount"_s});
         for (int i = 1; i <= 200; ++i) {
             for (int c = 1; c <= 3; ++c)
                 rates.add({QString::number(i), QString::number(c), 100.0 + 5 * i + 20 * c});
@@ -295,31 +337,64 @@ void Generator::outdoor(const QString &visitTable,
     const qint64 chunk = 100000;
     for (qint64 start = 0; start < visits; start += chunk) {
         db::Transaction transaction(m_db);
-        BulkInsert visit(m_db,
-                         visitTable,
-                         {u"SnoYear"_s, u"SnoMonth"_s, u"PatientCode"_s, u"Year"_s, u"Month"_s,
-                          u"Day"_s, u"Salutation"_s, u"Name"_s, u"Age"_s, u"AgePeriod"_s, u"Sex"_s,
-                          u"FHName"_s, u"Add1"_s, u"RefDr"_s, u"TimeHr"_s, u"timeMin"_s,
-                          u"fYear"_s, u"RegNo"_s, u"UserCode"_s, u"UserName"_s});
+        BulkInsert visit(
+            m_db, visitTable, {u"SnoYear"_s, u"SnoMonth"_s,  u"PatientCode"_s, u"Year"_s,
+                               u"Month"_s,   u"Day"_s,       u"Salutation"_s,  u"Name"_s,
+                               u"Age"_s,     u"AgePeriod"_s, u"Sex"_s,         u"FHName"_s,
+                               u"Add1"_s,    u"RefDr"_s,     u"TimeHr"_s,      u"timeMin"_s,
+                               u"fYear"_s,   u"RegNo"_s,     u"UserCode"_s,    u"UserName"_s});
         BulkInsert header(m_db,
                           headerTable,
-                          {u"SnoYear"_s, u"SnoMonth"_s, u"PatientCode"_s, u"Year"_s, u"Month"_s,
-                           u"Day"_s, u"ConDr"_s, u"BillFees"_s, u"fYear"_s, u"UserCode"_s,
+                          {u"SnoYear"_s,
+                           u"SnoMonth"_s,
+                           u"PatientCode"_s,
+                           u"Year"_s,
+                           u"Month"_s,
+                           u"Day"_s,
+                           u"ConDr"_s,
+                           u"BillFees"_s,
+                           u"fYear"_s,
+                           u"UserCode"_s,
                            u"UserName"_s});
         BulkInsert line(m_db,
                         lineTable,
-                        {u"fYear"_s, u"SnoYear"_s, u"PatientCode"_s, u"SlNo"_s, u"ProcCode"_s,
-                         u"ProcFees"_s, u"TypeCode"_s, u"DiagCode"_s, u"Year"_s, u"UserCode"_s,
+                        {u"fYear"_s,
+                         u"SnoYear"_s,
+                         u"PatientCode"_s,
+                         u"SlNo"_s,
+                         u"ProcCode"_s,
+                         u"ProcFees"_s,
+                         u"TypeCode"_s,
+                         u"DiagCode"_s,
+                         u"Year"_s,
+                         u"UserCode"_s,
                          u"UserName"_s});
         BulkInsert registration(m_db,
                                 u"Registration"_s,
-                                {u"Code"_s, u"RegistrationNo"_s, u"Year"_s, u"Month"_s, u"Day"_s,
-                                 u"Salutation"_s, u"Name"_s, u"Age"_s, u"Sex"_s, u"FHName"_s,
-                                 u"Add1"_s, u"fYear"_s});
+                                {u"Code"_s,
+                                 u"RegistrationNo"_s,
+                                 u"Year"_s,
+                                 u"Month"_s,
+                                 u"Day"_s,
+                                 u"Salutation"_s,
+                                 u"Name"_s,
+                                 u"Age"_s,
+                                 u"Sex"_s,
+                                 u"FHName"_s,
+                                 u"Add1"_s,
+                                 u"fYear"_s});
         BulkInsert refund(m_db,
                           lab ? u"OutDoorInvestigationOnlyRefund"_s : u"OutDoorRefund"_s,
-                          {u"SlNo"_s, u"OPDNo"_s, u"DateDay"_s, u"DateMonth"_s, u"DateYear"_s,
-                           u"FYear"_s, u"Amount"_s, u"Remark"_s, u"UserCode"_s, u"PatientCode"_s});
+                          {u"SlNo"_s,
+                           u"OPDNo"_s,
+                           u"DateDay"_s,
+                           u"DateMonth"_s,
+                           u"DateYear"_s,
+                           u"FYear"_s,
+                           u"Amount"_s,
+                           u"Remark"_s,
+                           u"UserCode"_s,
+                           u"PatientCode"_s});
         for (qint64 i = start; i < std::min(visits, start + chunk); ++i) {
             const QDate day = dayOf(i, visits);
             const int fy = financialYear(day);
@@ -331,24 +406,57 @@ void Generator::outdoor(const QString &visitTable,
             QString regNo;
             if (fresh) {
                 regNo = QString::number(++m_registrations);
-                registration.add({regNo, regNo, parts.year, parts.month, parts.day, u"Mr."_s,
-                                  u"PATIENT %1"_s.arg(regNo), between(1, 90), u"M"_s,
-                                  u"FATHER %1"_s.arg(regNo), u"STREET %1"_s.arg(between(1, 500)),
+                registration.add({regNo,
+                                  regNo,
+                                  parts.year,
+                                  parts.month,
+                                  parts.day,
+                                  u"Mr."_s,
+                                  u"PATIENT %1"_s.arg(regNo),
+                                  between(1, 90),
+                                  u"M"_s,
+                                  u"FATHER %1"_s.arg(regNo),
+                                  u"STREET %1"_s.arg(between(1, 500)),
                                   fyText});
             } else if (m_registrations > 0) {
                 regNo = QString::number(between(1, int(m_registrations)));
             }
             const QString doctor = QString::number(between(1, 60));
-            visit.add({sno, sno, code, parts.year, parts.month, parts.day, u"Mr."_s,
-                       u"PATIENT %1"_s.arg(code), between(1, 90), u"Years"_s, u"M"_s,
-                       u"FATHER"_s, u"STREET"_s, doctor, between(8, 20), between(0, 59), fyText,
-                       regNo, u"1"_s, u"ADMIN"_s});
+            visit.add({sno,
+                       sno,
+                       code,
+                       parts.year,
+                       parts.month,
+                       parts.day,
+                       u"Mr."_s,
+                       u"PATIENT %1"_s.arg(code),
+                       between(1, 90),
+                       u"Years"_s,
+                       u"M"_s,
+                       u"FATHER"_s,
+                       u"STREET"_s,
+                       doctor,
+                       between(8, 20),
+                       between(0, 59),
+                       fyText,
+                       regNo,
+                       u"1"_s,
+                       u"ADMIN"_s});
             double total = 0;
             int slNo = 0;
             const auto addLine = [&](int type, double amount) {
                 total += amount;
-                line.add({fyText, sno, code, ++slNo, QString::number(between(1, 200)), amount,
-                          type, QString::number(between(1, 3)), parts.year, u"1"_s, u"ADMIN"_s});
+                line.add({fyText,
+                          sno,
+                          code,
+                          ++slNo,
+                          QString::number(between(1, 200)),
+                          amount,
+                          type,
+                          QString::number(between(1, 3)),
+                          parts.year,
+                          u"1"_s,
+                          u"ADMIN"_s});
             };
             if (lab) {
                 for (int n = between(1, 3); n > 0; --n)
@@ -362,11 +470,28 @@ void Generator::outdoor(const QString &visitTable,
                 if (chance(0.05))
                     addLine(chance(0.5) ? 10 : 2, fee(50, 300, 10));
             }
-            header.add({sno, sno, code, parts.year, parts.month, parts.day, doctor, total, fyText,
-                        u"1"_s, u"ADMIN"_s});
+            header.add({sno,
+                        sno,
+                        code,
+                        parts.year,
+                        parts.month,
+                        parts.day,
+                        doctor,
+                        total,
+                        fyText,
+                        u"1"_s,
+                        u"ADMIN"_s});
             if (chance(0.01)) {
-                refund.add({refundSerials.next(fy), sno, parts.day, parts.month, parts.year,
-                            fyText, std::floor(total / 2), u"RETURNED"_s, u"1"_s, code});
+                refund.add({refundSerials.next(fy),
+                            sno,
+                            parts.day,
+                            parts.month,
+                            parts.year,
+                            fyText,
+                            std::floor(total / 2),
+                            u"RETURNED"_s,
+                            u"1"_s,
+                            code});
             }
         }
         for (auto *insert : {&visit, &header, &line, &registration, &refund}) {
@@ -392,47 +517,87 @@ void Generator::indoor()
         db::Transaction transaction(m_db);
         BulkInsert stay(m_db,
                         u"Indoor"_s,
-                        {u"Code"_s, u"IPDNo"_s, u"Name"_s, u"Salutation"_s, u"FHName"_s, u"Age"_s,
-                         u"Sex"_s, u"Add1"_s, u"DateAdmDate"_s, u"DateAdmMonth"_s,
-                         u"DateAdmYear"_s, u"AdmTimeHr"_s, u"AdmTimeMin"_s, u"DateDiscDate"_s,
-                         u"DateDiscMonth"_s, u"DateDiscYear"_s, u"DiscTimeHr"_s,
-                         u"DiscTimeMin"_s, u"ProvDiag"_s, u"RefCode"_s, u"Room"_s, u"Bed"_s,
-                         u"Year"_s, u"UserCode"_s, u"UserName"_s});
-        BulkInsert stayRows(m_db,
-                            u"RoomCharges"_s,
-                            {u"PatientCode"_s, u"RoomCode"_s, u"SlNo"_s, u"DateInDate"_s,
-                             u"DateInMonth"_s, u"DateInYear"_s, u"TimeInHr"_s, u"TimeInMin"_s,
-                             u"DateOutDate"_s, u"DateOutMonth"_s, u"DateOutYear"_s,
-                             u"TimeOutHr"_s, u"TimeOutMin"_s, u"RoomRate"_s, u"NursingRate"_s,
-                             u"DoctorRate"_s, u"CalculatedDays"_s, u"RoomAmount"_s,
-                             u"NursingAmount"_s, u"DoctorAmount"_s, u"Discharge"_s,
-                             u"ChangeRoom"_s, u"Final"_s, u"Year"_s, u"UserCode"_s,
-                             u"UserName"_s});
+                        {u"Code"_s,        u"IPDNo"_s,        u"Name"_s,          u"Salutation"_s,
+                         u"FHName"_s,      u"Age"_s,          u"Sex"_s,           u"Add1"_s,
+                         u"DateAdmDate"_s, u"DateAdmMonth"_s, u"DateAdmYear"_s,   u"AdmTimeHr"_s,
+                         u"AdmTimeMin"_s,  u"DateDiscDate"_s, u"DateDiscMonth"_s, u"DateDiscYear"_s,
+                         u"DiscTimeHr"_s,  u"DiscTimeMin"_s,  u"ProvDiag"_s,      u"RefCode"_s,
+                         u"Room"_s,        u"Bed"_s,          u"Year"_s,          u"UserCode"_s,
+                         u"UserName"_s});
+        BulkInsert stayRows(
+            m_db,
+            u"RoomCharges"_s,
+            {u"PatientCode"_s,    u"RoomCode"_s,     u"SlNo"_s,          u"DateInDate"_s,
+             u"DateInMonth"_s,    u"DateInYear"_s,   u"TimeInHr"_s,      u"TimeInMin"_s,
+             u"DateOutDate"_s,    u"DateOutMonth"_s, u"DateOutYear"_s,   u"TimeOutHr"_s,
+             u"TimeOutMin"_s,     u"RoomRate"_s,     u"NursingRate"_s,   u"DoctorRate"_s,
+             u"CalculatedDays"_s, u"RoomAmount"_s,   u"NursingAmount"_s, u"DoctorAmount"_s,
+             u"Discharge"_s,      u"ChangeRoom"_s,   u"Final"_s,         u"Year"_s,
+             u"UserCode"_s,       u"UserName"_s});
         BulkInsert bill(m_db,
                         u"IndoorBill"_s,
-                        {u"PatientCode"_s, u"BillNo"_s, u"BillDateDay"_s, u"BillDateMonth"_s,
-                         u"BillDateYear"_s, u"DiscountAmount"_s, u"TotalAmount"_s,
-                         u"GrandTotalAmount"_s, u"Year"_s, u"UserCode"_s});
+                        {u"PatientCode"_s,
+                         u"BillNo"_s,
+                         u"BillDateDay"_s,
+                         u"BillDateMonth"_s,
+                         u"BillDateYear"_s,
+                         u"DiscountAmount"_s,
+                         u"TotalAmount"_s,
+                         u"GrandTotalAmount"_s,
+                         u"Year"_s,
+                         u"UserCode"_s});
         BulkInsert receipt(m_db,
                            u"IndoorReceipt"_s,
-                           {u"PatientCode"_s, u"ReceiptNo"_s, u"ReceiptDateDay"_s,
-                            u"ReceiptDateMonth"_s, u"ReceiptDateYear"_s, u"ReceiptAmount"_s,
-                            u"DiscountAmount"_s, u"Year"_s, u"UserCode"_s, u"TransactionType"_s});
+                           {u"PatientCode"_s,
+                            u"ReceiptNo"_s,
+                            u"ReceiptDateDay"_s,
+                            u"ReceiptDateMonth"_s,
+                            u"ReceiptDateYear"_s,
+                            u"ReceiptAmount"_s,
+                            u"DiscountAmount"_s,
+                            u"Year"_s,
+                            u"UserCode"_s,
+                            u"TransactionType"_s});
         BulkInsert refund(m_db,
                           u"IndoorRefund"_s,
-                          {u"PatientCode"_s, u"Code"_s, u"DateDay"_s, u"DateMonth"_s,
-                           u"DateYear"_s, u"Amount"_s, u"Remark"_s, u"Year"_s});
+                          {u"PatientCode"_s,
+                           u"Code"_s,
+                           u"DateDay"_s,
+                           u"DateMonth"_s,
+                           u"DateYear"_s,
+                           u"Amount"_s,
+                           u"Remark"_s,
+                           u"Year"_s});
         BulkInsert equipment(m_db,
                              u"EquipmentCharges"_s,
-                             {u"EquipmentCode"_s, u"PatientCode"_s, u"BedCode"_s, u"Rate"_s,
-                              u"DateStart"_s, u"MonthStart"_s, u"YearStart"_s, u"HourStart"_s,
-                              u"MinuteStart"_s, u"DateEnd"_s, u"MonthEnd"_s, u"YearEnd"_s,
-                              u"HourEnd"_s, u"MinuteEnd"_s, u"SLNo"_s, u"Year"_s,
-                              u"UserName"_s, u"Usercode"_s});
+                             {u"EquipmentCode"_s,
+                              u"PatientCode"_s,
+                              u"BedCode"_s,
+                              u"Rate"_s,
+                              u"DateStart"_s,
+                              u"MonthStart"_s,
+                              u"YearStart"_s,
+                              u"HourStart"_s,
+                              u"MinuteStart"_s,
+                              u"DateEnd"_s,
+                              u"MonthEnd"_s,
+                              u"YearEnd"_s,
+                              u"HourEnd"_s,
+                              u"MinuteEnd"_s,
+                              u"SLNo"_s,
+                              u"Year"_s,
+                              u"UserName"_s,
+                              u"Usercode"_s});
         BulkInsert medicine(m_db,
                             u"MedicineDueReceipt"_s,
-                            {u"Code"_s, u"PatientCode"_s, u"Amount"_s, u"Day"_s, u"Month"_s,
-                             u"Year"_s, u"FYear"_s, u"UserCode"_s});
+                            {u"Code"_s,
+                             u"PatientCode"_s,
+                             u"Amount"_s,
+                             u"Day"_s,
+                             u"Month"_s,
+                             u"Year"_s,
+                             u"FYear"_s,
+                             u"UserCode"_s});
         for (qint64 i = start; i < std::min(stays, start + chunk); ++i) {
             const bool open = i >= openFrom;
             const QDate admitted = open ? m_last.addDays(-between(0, 10)) : dayOf(i, stays);
@@ -445,11 +610,30 @@ void Generator::indoor()
             const core::DateParts out = open ? core::DateParts{} : core::dateParts(discharged);
             const Bed &lastBed = open ? m_beds[int(i - openFrom) % m_beds.size()]
                                       : m_beds[between(0, int(m_beds.size()) - 1)];
-            stay.add({code, ipd.next(fy), u"PATIENT %1"_s.arg(code), u"Mr."_s, u"FATHER"_s,
-                      between(1, 90), u"M"_s, u"STREET"_s, in.day, in.month, in.year,
-                      between(0, 23), between(0, 59), out.day, out.month, out.year,
-                      open ? 0 : between(8, 18), open ? 0 : between(0, 59), u"FEVER"_s,
-                      QString::number(between(1, 60)), QString(), lastBed.code, fyText, u"1"_s,
+            stay.add({code,
+                      ipd.next(fy),
+                      u"PATIENT %1"_s.arg(code),
+                      u"Mr."_s,
+                      u"FATHER"_s,
+                      between(1, 90),
+                      u"M"_s,
+                      u"STREET"_s,
+                      in.day,
+                      in.month,
+                      in.year,
+                      between(0, 23),
+                      between(0, 59),
+                      out.day,
+                      out.month,
+                      out.year,
+                      open ? 0 : between(8, 18),
+                      open ? 0 : between(0, 59),
+                      u"FEVER"_s,
+                      QString::number(between(1, 60)),
+                      QString(),
+                      lastBed.code,
+                      fyText,
+                      u"1"_s,
                       u"ADMIN"_s});
 
             // One stay row per bed; the last ends at the discharge (open while the patient is in).
@@ -458,16 +642,37 @@ void Generator::indoor()
             for (int s = 0; s <= moves; ++s) {
                 const bool last = s == moves;
                 const Bed &bed = last ? lastBed : m_beds[between(0, int(m_beds.size()) - 1)];
-                const QDate rowOut = last ? discharged
-                                          : std::min(discharged, rowIn.addDays(between(0, length)));
+                const QDate rowOut =
+                    last ? discharged : std::min(discharged, rowIn.addDays(between(0, length)));
                 const double days = std::max<qint64>(1, rowIn.daysTo(rowOut));
                 const core::DateParts a = core::dateParts(rowIn);
-                const core::DateParts b = (open && last) ? core::DateParts{} : core::dateParts(rowOut);
-                stayRows.add({code, bed.code, s + 1, a.day, a.month, a.year, between(0, 23),
-                              between(0, 59), b.day, b.month, b.year, between(0, 23),
-                              between(0, 59), bed.rate, bed.nursing, bed.doctor, days,
-                              days * bed.rate, days * bed.nursing, days * bed.doctor,
-                              db::yn(last && !open), db::yn(!last), db::yn(false), fyText, u"1"_s,
+                const core::DateParts b =
+                    (open && last) ? core::DateParts{} : core::dateParts(rowOut);
+                stayRows.add({code,
+                              bed.code,
+                              s + 1,
+                              a.day,
+                              a.month,
+                              a.year,
+                              between(0, 23),
+                              between(0, 59),
+                              b.day,
+                              b.month,
+                              b.year,
+                              between(0, 23),
+                              between(0, 59),
+                              bed.rate,
+                              bed.nursing,
+                              bed.doctor,
+                              days,
+                              days * bed.rate,
+                              days * bed.nursing,
+                              days * bed.doctor,
+                              db::yn(last && !open),
+                              db::yn(!last),
+                              db::yn(false),
+                              fyText,
+                              u"1"_s,
                               u"ADMIN"_s});
                 rowIn = rowOut;
             }
@@ -478,8 +683,16 @@ void Generator::indoor()
                 const double discount = chance(0.1) ? std::floor(total / 20) : 0;
                 charged += total - discount;
                 const core::DateParts d = core::dateParts(admitted.addDays(between(0, length)));
-                bill.add({code, bills.next(fy), d.day, d.month, d.year, discount, total,
-                          total - discount, fyText, u"1"_s});
+                bill.add({code,
+                          bills.next(fy),
+                          d.day,
+                          d.month,
+                          d.year,
+                          discount,
+                          total,
+                          total - discount,
+                          fyText,
+                          u"1"_s});
             }
             if (chance(0.3)) {
                 QStringList items;
@@ -492,33 +705,82 @@ void Generator::indoor()
                     const core::DateParts a = core::dateParts(from);
                     const bool running = open && n == 0;
                     const core::DateParts b = running ? core::DateParts{} : core::dateParts(to);
-                    equipment.add({items[n], code, lastBed.code, 300.0, a.day, a.month, a.year,
-                                   two(between(0, 23)), two(between(0, 59)), b.day, b.month,
-                                   b.year, running ? QString() : two(between(0, 23)),
-                                   running ? QString() : two(between(0, 59)), n + 1, fyText,
-                                   u"ADMIN"_s, u"1"_s});
+                    equipment.add({items[n],
+                                   code,
+                                   lastBed.code,
+                                   300.0,
+                                   a.day,
+                                   a.month,
+                                   a.year,
+                                   two(between(0, 23)),
+                                   two(between(0, 59)),
+                                   b.day,
+                                   b.month,
+                                   b.year,
+                                   running ? QString() : two(between(0, 23)),
+                                   running ? QString() : two(between(0, 59)),
+                                   n + 1,
+                                   fyText,
+                                   u"ADMIN"_s,
+                                   u"1"_s});
                 }
             }
             const QDate paid = admitted.addDays(between(0, length));
             const core::DateParts p = core::dateParts(open ? admitted : paid);
             const double advance = std::floor(charged / 2);
-            receipt.add({code, receipts.next(fy), in.day, in.month, in.year, advance, 0.0, fyText,
-                         u"1"_s, u"Cash"_s});
+            receipt.add({code,
+                         receipts.next(fy),
+                         in.day,
+                         in.month,
+                         in.year,
+                         advance,
+                         0.0,
+                         fyText,
+                         u"1"_s,
+                         u"Cash"_s});
             if (!open) {
-                receipt.add({code, receipts.next(fy), p.day, p.month, p.year,
-                             charged - advance + 100, 0.0, fyText, u"1"_s, u"Cash"_s});
+                receipt.add({code,
+                             receipts.next(fy),
+                             p.day,
+                             p.month,
+                             p.year,
+                             charged - advance + 100,
+                             0.0,
+                             fyText,
+                             u"1"_s,
+                             u"Cash"_s});
                 if (chance(0.2)) {
-                    receipt.add({code, receipts.next(fy), p.day, p.month, p.year, 0.0,
-                                 fee(50, 500, 50), fyText, u"1"_s, u"Cash"_s});
+                    receipt.add({code,
+                                 receipts.next(fy),
+                                 p.day,
+                                 p.month,
+                                 p.year,
+                                 0.0,
+                                 fee(50, 500, 50),
+                                 fyText,
+                                 u"1"_s,
+                                 u"Cash"_s});
                 }
                 if (chance(0.3)) {
-                    refund.add({code, refunds.next(fy), p.day, p.month, p.year, 100.0,
-                                u"EXCESS"_s, fyText});
+                    refund.add({code,
+                                refunds.next(fy),
+                                p.day,
+                                p.month,
+                                p.year,
+                                100.0,
+                                u"EXCESS"_s,
+                                fyText});
                 }
             }
             if (chance(0.4)) {
-                medicine.add({QString::number(++medicineCode), code, fee(100, 3000, 10), p.day,
-                              p.month, p.year, fyText, u"1"_s});
+                medicine.add({QString::number(++medicineCode),
+                              code,
+                              fee(100, 3000, 10),
+                              p.day,
+                              p.month,
+                              p.year,
+                              fyText,
+                              u"1"_s});
             }
             if (i % std::max<qint64>(1, stays / 200) == 0 && !open)
                 m_result.samplePatients.append(code);
@@ -541,15 +803,33 @@ void Generator::indoor()
 void Generator::vouchers()
 {
     db::Transaction transaction(m_db);
-    BulkInsert income(m_db, u"Income"_s, {u"Code"_s, u"SlNo"_s, u"Amount"_s, u"Year"_s, u"Month"_s, u"Day"_s});
-    BulkInsert expense(m_db, u"Expense"_s, {u"Code"_s, u"SlNo"_s, u"Amount"_s, u"Year"_s, u"Month"_s, u"Day"_s});
+    BulkInsert income(
+        m_db,
+        u"Income"_s,
+        {u"Code"_s, u"SlNo"_s, u"Amount"_s, u"Year"_s, u"Month"_s, u"Day"_s, u"FYear"_s});
+    BulkInsert expense(
+        m_db,
+        u"Expense"_s,
+        {u"Code"_s, u"SlNo"_s, u"Amount"_s, u"Year"_s, u"Month"_s, u"Day"_s, u"FYear"_s});
     qint64 voucher = 0;
     for (QDate day = m_first; day <= m_last; day = day.addDays(1)) {
         const core::DateParts d = core::dateParts(day);
         for (int n = between(0, 3); n > 0; --n) {
             ++voucher;
-            income.add({QString::number(voucher), 1, fee(100, 5000, 50), d.year, d.month, d.day});
-            expense.add({QString::number(voucher), 1, fee(100, 5000, 50), d.year, d.month, d.day});
+            income.add({QString::number(voucher),
+                        1,
+                        fee(100, 5000, 50),
+                        d.year,
+                        d.month,
+                        d.day,
+                        QString::number(financialYear(day))});
+            expense.add({QString::number(voucher),
+                         1,
+                         fee(100, 5000, 50),
+                         d.year,
+                         d.month,
+                         d.day,
+                         QString::number(financialYear(day))});
         }
     }
     for (auto *insert : {&income, &expense}) {

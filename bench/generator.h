@@ -10,11 +10,11 @@ namespace bench {
 // How big a hospital to make.
 struct HospitalSize
 {
-    int years = 10;                  // financial years, the last one current
-    int firstYear = 2016;            // label of the first financial year (April to March)
-    qint64 outdoorVisits = 1000000;  // each with its bill header and one to four charge lines
-    qint64 stays = 100000;           // admissions, with stay rows, bills, receipts, refunds
-    double labShare = 0.1;           // lab visits, as a share of outdoor visits
+    int years = 10;                 // financial years, the last one current
+    int firstYear = 2016;           // label of the first financial year (April to March)
+    qint64 outdoorVisits = 1000000; // each with its bill header and one to four charge lines
+    qint64 stays = 100000;          // admissions, with stay rows, bills, receipts, refunds
+    double labShare = 0.1;          // lab visits, as a share of outdoor visits
 };
 
 // What the generated hospital offers the benchmarks.

@@ -2,13 +2,15 @@
 
 #include <accounts/tables.h>
 #include <clinical/tables.h>
+#include <core/seed.h>
 #include <core/tables.h>
 #include <indoor/tables.h>
 #include <masters/tables.h>
 #include <outdoor/tables.h>
+#include <platform/db/schema.h>
+#include <platform/db/transaction.h>
 #include <reports/tables.h>
 #include <views/tables.h>
-#include <platform/db/schema.h>
 
 namespace app {
 
@@ -27,7 +29,14 @@ void declareAllTables()
 bool prepareDatabase(const QSqlDatabase &db)
 {
     declareAllTables();
-    return platform::db::createMissing(db);
+    // The tables and the shipped rows of a new database come together or not at all, so that a
+    // failed first start leaves no empty database that later starts would take as prepared.
+    platform::db::Transaction transaction(db);
+    const bool fresh = platform::db::createMissing(db);
+    if (fresh)
+        core::seedNewDatabase(db);
+    transaction.commit();
+    return fresh;
 }
 
 } // namespace app

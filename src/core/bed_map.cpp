@@ -1,5 +1,6 @@
 #include "bed_map.h"
 
+#include "conversions.h"
 #include "date_parts.h"
 
 #include <QHash>
@@ -15,7 +16,7 @@ namespace {
 
 double codeValue(const QString &code)
 {
-    return leadingNumber(code);
+    return Val(code);
 }
 
 bool sameCode(const QString &a, const QString &b)
@@ -45,8 +46,9 @@ QList<BedMapBed> bedsOfRoom(const BedMapData &data, const BedMapRoom &room, bool
         if (sameCode(bed.roomCode, room.code) && (bed.visible || !visibleOnly))
             beds.append(bed);
     }
+    // A hidden bed keeps its old number: the visible bed of that number comes last and wins.
     std::stable_sort(beds.begin(), beds.end(), [](const BedMapBed &a, const BedMapBed &b) {
-        return a.bedNo < b.bedNo;
+        return a.bedNo < b.bedNo || (a.bedNo == b.bedNo && !a.visible && b.visible);
     });
     return beds;
 }

@@ -1,6 +1,7 @@
 #include "bed_map_store.h"
 
 #include <platform/db/query.h>
+#include <platform/db/schema.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -10,13 +11,15 @@ namespace core {
 BedMapData loadBedMap(const QSqlDatabase &db)
 {
     BedMapData data;
-    auto wards = db::run(db, u"SELECT Code FROM RoomType"_s);
+    auto wards = db::run(db, u"SELECT Code FROM RoomType ORDER BY Code"_s);
     while (wards.next())
         data.wardCodes.append(db::text(wards, 0));
-    auto rooms = db::run(db, u"SELECT Code, RoomTypeCode, RoomNo FROM Room"_s);
+    auto rooms = db::run(db, u"SELECT Code, RoomTypeCode, RoomNo FROM Room ORDER BY Code"_s);
     while (rooms.next())
         data.rooms.append({db::text(rooms, 0), db::text(rooms, 1), int(db::number(rooms, 2))});
-    auto beds = db::run(db, u"SELECT Code, RoomCode, BedNo, BedVisible, Full FROM Bed"_s);
+    auto beds = db::run(db,
+                        u"SELECT Code, RoomCode, BedNo, BedVisible, "_s + db::quoted(u"Full"_s)
+                            + u" FROM Bed ORDER BY Code"_s);
     while (beds.next()) {
         const QVariant full = beds.value(4);
         data.beds.append({db::text(beds, 0),
@@ -33,7 +36,7 @@ std::optional<BedWard> bedWard(const QSqlDatabase &db, const QString &bedCode)
     if (bedCode.trimmed().isEmpty())
         return std::nullopt;
     auto row = db::run(db,
-                       u"SELECT b.Full, r.RoomTypeCode FROM Bed b"
+                       u"SELECT b.\"Full\", r.RoomTypeCode FROM Bed b"
                        " LEFT JOIN Room r ON r.Code = b.RoomCode WHERE b.Code = ?"_s,
                        {bedCode});
     if (!row.next())

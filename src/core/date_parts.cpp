@@ -1,5 +1,7 @@
 #include "date_parts.h"
 
+#include "conversions.h"
+
 namespace core {
 
 DateParts dateParts(const QDate &date)
@@ -9,9 +11,9 @@ DateParts dateParts(const QDate &date)
 
 QDate dateFromParts(const QString &year, const QString &month, const QString &day)
 {
-    const double y = leadingNumber(year);
-    const double m = leadingNumber(month);
-    const double d = leadingNumber(day);
+    const double y = Val(year);
+    const double m = Val(month);
+    const double d = Val(day);
     if (y != int(y) || m != int(m) || d != int(d))
         return {};
     return QDate(int(y), int(m), int(d));
@@ -20,26 +22,6 @@ QDate dateFromParts(const QString &year, const QString &month, const QString &da
 QString dayKey(const QDate &date)
 {
     return date.toString(u"yyyyMMdd");
-}
-
-double leadingNumber(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    const qsizetype start = i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    while (i < text.size() && text[i].isDigit())
-        ++i;
-    if (i < text.size() && text[i] == u'.') {
-        ++i;
-        while (i < text.size() && text[i].isDigit())
-            ++i;
-    }
-    bool ok = false;
-    const double value = QStringView(text).mid(start, i - start).toDouble(&ok);
-    return ok ? value : 0.0;
 }
 
 QTime timeFromParts(double hour, double minute)

@@ -20,8 +20,6 @@ QDate dateFromParts(const QString &year, const QString &month, const QString &da
 // The eight-digit day key "YYYYMMDD" that the joined stored parts are compared with.
 QString dayKey(const QDate &date);
 
-// The number at the start of a text, after leading blanks; 0 when there is none ("12 B" -> 12).
-double leadingNumber(const QString &text);
 // An hour and minute stored as text or numbers; invalid when they make no time of day.
 QTime timeFromParts(double hour, double minute);
 

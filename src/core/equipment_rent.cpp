@@ -1,27 +1,12 @@
 #include "equipment_rent.h"
 
+#include "date_time.h"
+
 #include <platform/settings/clock.h>
 
 using namespace Qt::StringLiterals;
 
 namespace core {
-
-namespace {
-
-// The whole hours of a period of use. The library's getNumberOfHours counts them the same way;
-// the two meet here.
-double hoursOfUse(const QDate &fromDate, const QDate &toDate, const QTime &from, const QTime &to)
-{
-    const qint64 days = fromDate < toDate ? fromDate.daysTo(toDate) : 0;
-    int startHour = from.hour() + (from.minute() > 30 ? 1 : 0);
-    int endHour = to.hour() + (to.minute() > 30 ? 1 : 0);
-    if (fromDate == toDate && endHour < startHour)
-        endHour += 24;
-    const qint64 hours = 24 * days + endHour - startHour;
-    return hours < 1 ? 1.0 : double(hours);
-}
-
-} // namespace
 
 std::optional<EquipmentRent> calculateEquipmentRent(const EquipmentUse &use,
                                                     const EquipmentTerms &terms,
@@ -40,7 +25,8 @@ std::optional<EquipmentRent> calculateEquipmentRent(const EquipmentUse &use,
 
     EquipmentRent rent;
     if (terms.byHours()) {
-        rent.amount = use.rate.times(hoursOfUse(use.startDate, endDate, use.startTime, endTime));
+        rent.amount =
+            use.rate.times(getNumberOfHours(use.startDate, endDate, use.startTime, endTime));
     } else {
         const qint64 days = use.startDate.daysTo(endDate);
         rent.amount = use.rate.times(days <= 0 ? 1.0 : double(days));

@@ -1,5 +1,6 @@
 #include "equipment_store.h"
 
+#include "conversions.h"
 #include "date_parts.h"
 #include "money_sql.h"
 
@@ -18,7 +19,7 @@ std::optional<QTime> storedTime(const QString &hour, const QString &minute)
 {
     if (hour.trimmed().isEmpty() && minute.trimmed().isEmpty())
         return std::nullopt;
-    return timeFromParts(leadingNumber(hour), leadingNumber(minute));
+    return timeFromParts(Val(hour), Val(minute));
 }
 
 } // namespace
@@ -53,7 +54,7 @@ EquipmentUse equipmentUseOf(const QSqlQuery &row, int first, qint64 slNo)
     use.slNo = slNo;
     use.rate = moneyOrZero(row, first + 1);
     use.startDate = dateFromParts(part(2), part(3), part(4));
-    use.startTime = timeFromParts(leadingNumber(part(5)), leadingNumber(part(6)));
+    use.startTime = timeFromParts(Val(part(5)), Val(part(6)));
     if (!(part(7) + part(8) + part(9)).trimmed().isEmpty())
         use.endDate = dateFromParts(part(7), part(8), part(9));
     use.endTime = storedTime(part(10), part(11));
@@ -66,7 +67,7 @@ EquipmentTerms equipmentTermsOf(const QSqlQuery &row, int first)
     terms.dailyCharges = db::yesNo(row, first);
     terms.hourlyCharges = db::yesNo(row, first + 1);
     terms.firstTimeExtraCharge = db::yesNo(row, first + 2);
-    terms.firstTimeExtraAmount = Money::fromDouble(leadingNumber(db::text(row, first + 3)));
+    terms.firstTimeExtraAmount = Money::fromDouble(Val(db::text(row, first + 3)));
     return terms;
 }
 
@@ -84,7 +85,7 @@ RunningEnd equipmentOutMoment(const QSqlDatabase &db,
     if (row.next()) {
         discharge = dateFromParts(db::text(row, 0), db::text(row, 1), db::text(row, 2));
         if (!row.value(3).isNull() && !row.value(4).isNull())
-            time = timeFromParts(leadingNumber(db::text(row, 3)), leadingNumber(db::text(row, 4)));
+            time = timeFromParts(Val(db::text(row, 3)), Val(db::text(row, 4)));
     }
     return equipmentOutMoment(discharge, time, workingDate, now.time());
 }

@@ -5,6 +5,8 @@
 #include <support/fixture.h>
 #include <support/registry.h>
 
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QTest>
 #include <QThread>
 
@@ -39,18 +41,49 @@ void tst_db::initTestCase()
     });
 }
 
+namespace {
+
+// The kind of value the database reports for a column of a declared type.
+bool storesType(db::Type declared, QMetaType::Type reported)
+{
+    switch (declared) {
+    case db::Type::Text:
+    case db::Type::Memo:
+        return reported == QMetaType::QString;
+    case db::Type::Number:
+        return reported == QMetaType::Double;
+    case db::Type::Integer:
+    case db::Type::YesNo:
+    case db::Type::Ordinal:
+        return reported == QMetaType::Int || reported == QMetaType::LongLong;
+    }
+    return false;
+}
+
+} // namespace
+
+// Every declared table, scratch tables included, holds exactly its declared columns with their
+// types, and every declared index exists.
 void tst_db::declaredTablesAreCreated()
 {
     support::Fixture fixture;
     for (const auto &table : db::declaredTables()) {
-        QVERIFY2(table.temporary || db::tableExists(fixture.db(), table.name), qPrintable(table.name));
-        if (table.temporary)
-            continue;
-        QStringList created = db::columnNames(fixture.db(), table.name);
-        for (auto &name : created)
-            name = name.toLower();
-        for (const auto &column : table.columns)
-            QVERIFY2(created.contains(column.name.toLower()), qPrintable(table.name + u'.' + column.name));
+        if (!table.temporary)
+            QVERIFY2(db::tableExists(fixture.db(), table.name), qPrintable(table.name));
+        const QSqlRecord created = db::tableRecord(fixture.db(), table.name);
+        QCOMPARE(QString::number(created.count()) + u' ' + table.name,
+                 QString::number(table.columns.size()) + u' ' + table.name);
+        for (const auto &column : table.columns) {
+            const QString name = table.name + u'.' + column.name;
+            const int at = created.indexOf(column.name); // ignores letter case
+            QVERIFY2(at >= 0, qPrintable(name));
+            const auto reported = QMetaType::Type(created.field(at).metaType().id());
+            QVERIFY2(storesType(column.type, reported),
+                     qPrintable(name + u' ' + QString::number(reported)));
+        }
+        for (const auto &index : table.indexes)
+            QVERIFY2(db::indexExists(fixture.db(), db::indexName(table, index)),
+                     qPrintable(db::indexName(table, index)));
     }
 }
 

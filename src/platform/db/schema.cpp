@@ -118,10 +118,15 @@ QStringList createStatements(const Table &table, bool postgres)
             parts << indexPart(part);
         statements << (index.unique ? u"CREATE UNIQUE INDEX IF NOT EXISTS "_s
                                     : u"CREATE INDEX IF NOT EXISTS "_s)
-                          + u"ix_"_s + table.name.toLower() + u'_' + index.name.toLower() + u" ON "_s + quoted(table.name) + u" ("_s
+                          + indexName(table, index) + u" ON "_s + quoted(table.name) + u" ("_s
                           + parts.join(u", "_s) + u")"_s;
     }
     return statements;
+}
+
+QString indexName(const Table &table, const Index &index)
+{
+    return u"ix_"_s + table.name.toLower() + u'_' + index.name.toLower();
 }
 
 bool tableExists(const QSqlDatabase &db, const QString &table)
@@ -140,13 +145,30 @@ bool tableExists(const QSqlDatabase &db, const QString &table)
     return found && found->toInt() > 0;
 }
 
+QSqlRecord tableRecord(const QSqlDatabase &db, const QString &table)
+{
+    return db.record(isPostgres(db) && !isReserved(table) ? table.toLower() : table);
+}
+
 QStringList columnNames(const QSqlDatabase &db, const QString &table)
 {
     QStringList names;
-    const QSqlRecord record = db.record(isPostgres(db) && !isReserved(table) ? table.toLower() : table);
+    const QSqlRecord record = tableRecord(db, table);
     for (int i = 0; i < record.count(); ++i)
         names << record.fieldName(i);
     return names;
+}
+
+bool indexExists(const QSqlDatabase &db, const QString &name)
+{
+    if (isPostgres(db)) // resolved along the search path, which includes this session's pg_temp
+        return scalar(db, u"SELECT to_regclass(?) IS NOT NULL"_s, {name})->toBool();
+    const auto found = scalar(db,
+                              u"SELECT COUNT(*) FROM (SELECT name FROM sqlite_master"
+                              u" UNION ALL SELECT name FROM sqlite_temp_master)"
+                              u" WHERE lower(name) = lower(?)"_s,
+                              {name});
+    return found && found->toInt() > 0;
 }
 
 bool createMissing(const QSqlDatabase &db)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
@@ -34,8 +35,8 @@ struct Table
 {
     QString name;
     QList<Column> columns;
-    QStringList primaryKey;
-    QList<Index> indexes;
+    QStringList primaryKey = {};
+    QList<Index> indexes = {};
     bool temporary = false; // a scratch table private to each connection
 };
 
@@ -57,6 +58,8 @@ QString quoted(const QString &identifier);
 
 // DDL for one backend; exposed for the tests.
 QStringList createStatements(const Table &table, bool postgres);
+// The database's name of a declared index, unique over the whole schema.
+QString indexName(const Table &table, const Index &index);
 
 // Creates every permanent table and index that is missing. Returns true when the User table
 // had to be created (a new, empty database).
@@ -66,5 +69,9 @@ void createScratchTables(const QSqlDatabase &db);
 
 bool tableExists(const QSqlDatabase &db, const QString &table);
 QStringList columnNames(const QSqlDatabase &db, const QString &table);
+// The columns of a table (or of this connection's scratch table) as the database reports them.
+QSqlRecord tableRecord(const QSqlDatabase &db, const QString &table);
+// True when the index exists, on a table of the schema or on a scratch table of this connection.
+bool indexExists(const QSqlDatabase &db, const QString &name);
 
 } // namespace platform::db

@@ -10,6 +10,12 @@ QDateTime &fixedMoment()
     return moment;
 }
 
+QString &installedFormat()
+{
+    static QString format = QString::fromLatin1(shortDateFormat);
+    return format;
+}
+
 } // namespace
 
 QDate today()
@@ -27,9 +33,19 @@ void setFixed(const QDateTime &moment)
     fixedMoment() = moment;
 }
 
+QString dateFormat()
+{
+    return installedFormat();
+}
+
+void setDateFormat(const QString &format)
+{
+    installedFormat() = format.isEmpty() ? QString::fromLatin1(shortDateFormat) : format;
+}
+
 QString formatDate(const QDate &date)
 {
-    return date.toString(QString::fromLatin1(shortDateFormat));
+    return date.toString(dateFormat());
 }
 
 } // namespace platform::clock

@@ -1,0 +1,250 @@
+#include "seed.h"
+
+#include "password.h"
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/settings/clock.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace core {
+
+namespace {
+
+// The rights a facility code offers.
+enum Offer { View = 1, Add = 2, Edit = 4, Delete = 8, All = View | Add | Edit | Delete };
+
+struct Facility
+{
+    const char *code;
+    const char *name; // the menu item the code governs, as the rights editor lists it
+    int offers;
+};
+
+// clang-format off
+const Facility facilities[] = {
+    {"F1", "File > User", View | Add | Edit},
+    {"F2", "File > User Rights", View | Edit},
+    {"F3", "File > Backup", View},
+    {"F4", "File > Restore", View},
+    {"M1", "Master > Doctor", All},
+    {"M2", "Master > Procedure", All},
+    {"M3", "Master > Income/Expense", All},
+    {"M4", "Master > Equipment", All},
+    {"M5", "Master > Investigation", All},
+    {"M6", "Master > Investigation Charges", All},
+    {"M7", "Master > Diagnostic Center", All},
+    {"T01", "Transactions > Out Door", All},
+    {"T02", "Transactions > Out Door Discount", All},
+    {"T03", "Transactions > Refund (Out Door)", All},
+    {"T04", "Transactions > In Door", All},
+    {"T05", "Transactions > In Door Bill", All},
+    {"T06", "Transactions > Medicine Dues", All},
+    {"T07", "Transactions > In Door Receipt", All},
+    {"T08", "Transactions > In Door Discount", All},
+    {"T09", "Transactions > Medicine Receive", All},
+    {"T10", "Transactions > Change Room", All},
+    {"T11", "Transactions > Refund (Indoor)", All},
+    {"T12", "Transactions > Income", All},
+    {"T13", "Transactions > Expense", All},
+    {"T14", "Transactions > Equipment", All},
+    {"T15", "Transactions > Incentive", View},
+    {"T16", "Transactions > Final Bill", View},
+    {"T17", "Transactions > Search", View},
+    {"RM1", "Report > Master > Doctor", View},
+    {"RM2", "Report > Master > Procedure", View},
+    {"RM3", "Report > Master > Investigation List", View},
+    {"RM4", "Report > Master > Equipment List", View},
+    {"RM5", "Report > Master > Diagnostic Center List", View},
+    {"RM6", "Report > Master > Investigation Rate List", View},
+    {"RM7", "Report > Master > User", View},
+};
+// clang-format on
+
+// Report > Summary (RSnn) and Report > Detail (RDnn) carry one code per item of the same title.
+const char *const collectionReports[] = {
+    "Day Wise Fees Collection - Out Door",
+    "Day Wise Fees Collection - Procedure",
+    "Day Wise Fees Collection - Consulting & Registration",
+    "Day Wise Fees Collection - Investigation",
+    "Day Wise Receipts - In Door",
+    "Day Wise Other Income",
+    "Day Wise Expense",
+    "Day Wise Refund(Indoor)",
+    "Day Wise Refund(Outdoor)",
+    "Fees Collection - Out Door",
+    "Receipts Collection - Indoor",
+    "Collection - Other Income",
+    "User Expenses",
+    "User Refund(Indoor)",
+    "User Refund(Outdoor)",
+    "Doctor's Visit Collection",
+    "Incentive",
+    "Diagnostic Center's Collection",
+};
+
+const char *const consolidatedReports[] = {
+    "Day Wise Collection",
+    "Doctor Collection",
+    "User Collection",
+};
+
+const char *const windowsReports[] = {
+    "OutDoor Register",
+    "OutDoor Register : Lab",
+    "OutDoor Register - Category Wise",
+    "OutDoor Register - Category Wise : Lab",
+    "Investigation - Category Wise Summary",
+    "Investigation - Category Wise Count",
+    "Investigation - Category Wise Summary : Lab",
+    "Investigation - Category Wise Count : Lab",
+    "Indoor Register - Summary",
+    "Indoor Register - Detail",
+    "Category Wise Investigation",
+    "Category Wise Vaccination",
+    "Analysis",
+    "Diagnostic Center's Investigation",
+    "Lab Register",
+    "Diagnostic Center's Investigation (Lab)",
+    "Vaccine Chart",
+    "Generate Label",
+    "Generate Label - Category",
+    "Generate Label - Area",
+    "Generate Label - City",
+    "Generate Label - State",
+};
+
+struct FacilityRow
+{
+    QString code;
+    QString name;
+    int offers;
+    bool report;
+};
+
+QList<FacilityRow> facilityRows()
+{
+    QList<FacilityRow> rows;
+    for (const auto &facility : facilities) {
+        const QString code = QString::fromLatin1(facility.code);
+        rows.append(
+            {code, QString::fromUtf8(facility.name), facility.offers, code.startsWith(u'R')});
+    }
+    const auto reports =
+        [&rows](const QString &prefix, const QString &menu, int digits, const auto &names) {
+            int number = 0;
+            for (const char *name : names) {
+                rows.append({prefix + u"%1"_s.arg(++number, digits, 10, QLatin1Char('0')),
+                             menu + QString::fromUtf8(name),
+                             View,
+                             true});
+            }
+        };
+    reports(u"RS"_s, u"Report > Summary > "_s, 2, collectionReports);
+    reports(u"RD"_s, u"Report > Detail > "_s, 2, collectionReports);
+    reports(u"RC"_s, u"Report > Consolidated Summary > "_s, 2, consolidatedReports);
+    reports(u"WR"_s, u"Windows Report > "_s, 1, windowsReports);
+    return rows;
+}
+
+void seedRights(const QSqlDatabase &db)
+{
+    auto facility = db::prepare(db,
+                                u"INSERT INTO Facility (Code, SerialNo, Name, Report, ViewF, AddF,"
+                                u" EditF, DeleteF) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    auto right = db::prepare(db,
+                             u"INSERT INTO UserRights (UserCode, FacilityCode, ViewR, AddR, EditR,"
+                             u" DeleteR) VALUES (?, ?, ?, ?, ?, ?)"_s);
+    const QString admin = QString::fromLatin1(builtInUserCode);
+    int serial = 0;
+    for (const auto &row : facilityRows()) {
+        const QVariantList offered{db::yn(row.offers & View),
+                                   db::yn(row.offers & Add),
+                                   db::yn(row.offers & Edit),
+                                   db::yn(row.offers & Delete)};
+        for (const auto &value :
+             QVariantList{row.code, ++serial, row.name, db::yn(row.report)} + offered)
+            facility.addBindValue(value);
+        db::exec(facility);
+        // The built-in user holds every right its code offers.
+        for (const auto &value : QVariantList{admin, row.code} + offered)
+            right.addBindValue(value);
+        db::exec(right);
+    }
+    db::run(db,
+            u"INSERT INTO UserRightsOther (UserCode, Discharge, DischargeTicket, ViewFinalBill,"
+            u" PrintFinalBill, ViewRoomCharge, ModifyRoomCharge) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+            {admin, 1, 1, 1, 1, 1, 1});
+}
+
+void seedUser(const QSqlDatabase &db)
+{
+    const QString login = u"ADMIN"_s;
+    const QString password = hashPassword(login); // a new user's password is the login name
+    if (password.isEmpty())
+        throw db::Error(-1, u"The password of the built-in user cannot be stored."_s);
+    db::run(db,
+            u"INSERT INTO \"User\" (Code, Name, UserName, UserPassword) VALUES (?, ?, ?, ?)"_s,
+            {QString::fromLatin1(builtInUserCode), u"Administrator"_s, login, password});
+}
+
+void seedCompany(const QSqlDatabase &db)
+{
+    // Edition 101, the general edition whose bed map is built from the room master; every switch
+    // off and every amount 0, so that start-up finds no empty value.
+    db::run(db,
+            u"INSERT INTO CompInfo (Co_Code, cName, FileChargeAmount) VALUES (?, ?, ?)"_s,
+            {101, u"New Hospital"_s, u"0"_s});
+}
+
+void seedYear(const QSqlDatabase &db)
+{
+    const QDate start = financialYearStart(platform::clock::today());
+    const QDate end = start.addYears(1).addDays(-1);
+    const auto two = [](int value) { return u"%1"_s.arg(value, 2, 10, QLatin1Char('0')); };
+    db::run(db,
+            u"INSERT INTO TakeYear (YearOfOperation, StartDate, StartMonth, StartYear, EndDate,"
+            u" EndMonth, EndYear) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+            {QString::number(start.year()),
+             two(start.day()),
+             two(start.month()),
+             QString::number(start.year()),
+             two(end.day()),
+             two(end.month()),
+             QString::number(end.year())});
+}
+
+void seedCodeLists(const QSqlDatabase &db)
+{
+    for (int unit = 1; unit <= 3; ++unit) {
+        db::run(db,
+                u"INSERT INTO DrUnit (Code, Name, Day1) VALUES (?, ?, ?)"_s,
+                {QString::number(unit), u"Unit %1"_s.arg(unit), unit});
+    }
+    db::run(db, u"INSERT INTO Bank (Code, Name) VALUES (?, ?)"_s, {u"1"_s, u"Cash"_s});
+    const QString sex = u"INSERT INTO DataForAnalysisSex (Code, Name) VALUES (?, ?)"_s;
+    db::run(db, sex, {u"M"_s, u"Male"_s});
+    db::run(db, sex, {u"F"_s, u"Female"_s});
+}
+
+} // namespace
+
+QDate financialYearStart(const QDate &day)
+{
+    return QDate(day.month() >= 4 ? day.year() : day.year() - 1, 4, 1);
+}
+
+void seedNewDatabase(const QSqlDatabase &db)
+{
+    db::Transaction transaction(db);
+    seedRights(db);
+    seedUser(db);
+    seedCompany(db);
+    seedYear(db);
+    seedCodeLists(db);
+    transaction.commit();
+}
+
+} // namespace core

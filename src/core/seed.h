@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+
+namespace core {
+
+// Writes the rows a new installation ships with: the facility list, the built-in user with every
+// right, the company record, the financial year of today, the OPD units, the cash payment
+// channel and the sex codes of the analyses. One transaction (it joins the caller's).
+void seedNewDatabase(const QSqlDatabase &db);
+
+// First day (1 April) of the financial year that contains the day.
+QDate financialYearStart(const QDate &day);
+
+// The built-in user, present in every installation.
+inline constexpr auto builtInUserCode = "0000000000";
+
+} // namespace core
