@@ -50,8 +50,12 @@ public:
     {
         if (m_keep.isEmpty())
             return;
-        for (const qsizetype i : std::as_const(m_keep))
-            m_pending.append(row.value(i));
+        for (const qsizetype i : std::as_const(m_keep)) {
+            const QVariant value = row.value(i);
+            // Text columns hold empty text, never Null.
+            m_pending.append(
+                value.typeId() == QMetaType::QString && value.isNull() ? QVariant(u""_s) : value);
+        }
         if (++m_rows == m_batch)
             flush();
     }
