@@ -138,11 +138,23 @@ AutoEquipmentResult addAutoEquipmentCharges(const QSqlDatabase &db, const AutoEq
                                     {start.bedCode});
     if (!bedRoom)
         return result;
-    auto items = db::run(db,
+    struct Item
+    {
+        QString code;
+        std::optional<double> amount; // nothing when the master row is missing
+    };
+    // Read them all first: a forward-only result cannot stay open while rows are inserted.
+    QList<Item> items;
+    auto query = db::run(db,
                          u"SELECT a.EquipmentCode, e.Amount, e.Code FROM AutoEquipmentCharges a"
                          " LEFT JOIN Equipment e ON e.Code = a.EquipmentCode"
                          " WHERE a.RoomTypeCode = ? ORDER BY a.SlNo"_s,
                          {bedRoom->toString()});
+    while (query.next()) {
+        items.append(
+            {db::text(query, 0),
+             query.value(2).isNull() ? std::nullopt : std::optional(db::number(query, 1))});
+    }
     // Numbered after the patient's existing uses, so that keys never repeat.
     qint64 slNo = db::scalar(db,
                              u"SELECT MAX(SlNo) FROM EquipmentCharges WHERE PatientCode = ?"_s,
@@ -156,18 +168,17 @@ AutoEquipmentResult addAutoEquipmentCharges(const QSqlDatabase &db, const AutoEq
         " DateStart, MonthStart, YearStart, HourStart, MinuteStart, DateEnd, MonthEnd, YearEnd,"
         " HourEnd, MinuteEnd, UserName, Usercode, UserStopName, UserStopCode, Year)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', '', ?, ?, '', '', ?)"_s);
-    while (items.next()) {
-        const QString code = db::text(items, 0);
-        if (items.value(2).isNull()) {
-            result.missingEquipment.append(code);
+    for (const auto &item : std::as_const(items)) {
+        if (!item.amount) {
+            result.missingEquipment.append(item.code);
             continue;
         }
         for (const QVariant &value :
              QVariantList{start.patientCode,
                           ++slNo,
-                          code,
+                          item.code,
                           start.bedCode,
-                          db::number(items, 1),
+                          *item.amount,
                           day.day,
                           day.month,
                           day.year,
