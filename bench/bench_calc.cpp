@@ -28,9 +28,10 @@ const bench::GeneratedHospital &hospital(qint64 outdoorVisits)
     static bench::GeneratedHospital result;
     if (generated != outdoorVisits) {
         const auto config = bench::benchConfig(u"calc"_s);
-        if (generated >= 0)
-            bench::dropBenchDatabase(config);
+        // Start from an empty database, also after an interrupted run.
         app::declareAllTables();
+        db::open(config);
+        bench::dropBenchDatabase(config);
         const auto conn = db::open(config);
         db::createMissing(conn);
         bench::HospitalSize size;
@@ -52,16 +53,14 @@ const bench::GeneratedHospital &hospital(qint64 outdoorVisits)
     return result;
 }
 
-void dayTotals(benchmark::State &state)
+void dayTotals(benchmark::State &state, QDate bench::GeneratedHospital::*which)
 {
     const auto &generated = hospital(state.range(0));
+    const QDate day = generated.*which;
     const auto conn = db::connection();
-    for (auto _ : state) {
-        const auto totals =
-            core::calculateDayTotals(conn, generated.busyDay, generated.currentYear);
-        benchmark::DoNotOptimize(totals);
-    }
-    const auto totals = core::calculateDayTotals(conn, generated.busyDay, generated.currentYear);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::calculateDayTotals(conn, day, generated.currentYear));
+    const auto totals = core::calculateDayTotals(conn, day, generated.currentYear);
     state.SetLabel(("net total " + totals.netTotal().toString()).toStdString());
 }
 
@@ -81,7 +80,7 @@ void bedHoverText(benchmark::State &state)
     hospital(state.range(0));
     const auto conn = db::connection();
     auto beds =
-        db::run(conn, u"SELECT Bed FROM Indoor WHERE DateDiscYear = ? ORDER BY Bed"_s, {QString()});
+        db::run(conn, u"SELECT Bed FROM Indoor WHERE DateDiscYear = ? ORDER BY Bed"_s, {u""_s});
     QStringList occupied;
     while (beds.next())
         occupied.append(beds.value(0).toString());
@@ -98,7 +97,11 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (const qint64 visits : {10000LL, 1000000LL}) {
-        benchmark::RegisterBenchmark("DayTotals", dayTotals)
+        benchmark::RegisterBenchmark("DayTotals", dayTotals, &bench::GeneratedHospital::busyDay)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            "DayTotalsTypicalDay", dayTotals, &bench::GeneratedHospital::typicalDay)
             ->Arg(visits)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("PatientAccount", patientAccount)
@@ -110,6 +113,7 @@ int main(int argc, char **argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::dropBenchDatabase(bench::benchConfig(u"calc"_s));
+    if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
+        bench::dropBenchDatabase(bench::benchConfig(u"calc"_s));
     return 0;
 }

@@ -38,11 +38,12 @@ public:
                 if (column.name.compare(columns[i], Qt::CaseInsensitive) == 0) {
                     m_keep.append(i);
                     m_columns.append(db::quoted(column.name));
+                    m_text.append(column.type == db::Type::Text || column.type == db::Type::Memo);
                 }
             }
         }
         m_batch = std::max<qsizetype>(
-            1, std::min<qsizetype>(500, 30000 / std::max<qsizetype>(1, m_keep.size())));
+            1, std::min<qsizetype>(50, 30000 / std::max<qsizetype>(1, m_keep.size())));
     }
     ~BulkInsert() { finish(); }
 
@@ -50,11 +51,10 @@ public:
     {
         if (m_keep.isEmpty())
             return;
-        for (const qsizetype i : std::as_const(m_keep)) {
-            const QVariant value = row.value(i);
+        for (qsizetype k = 0; k < m_keep.size(); ++k) {
+            const QVariant value = row.value(m_keep[k]);
             // Text columns hold empty text, never Null.
-            m_pending.append(
-                value.typeId() == QMetaType::QString && value.isNull() ? QVariant(u""_s) : value);
+            m_pending.append(m_text[k] && value.toString().isNull() ? QVariant(u""_s) : value);
         }
         if (++m_rows == m_batch)
             flush();
@@ -100,6 +100,7 @@ private:
     QString m_table;
     QList<qsizetype> m_keep;
     QStringList m_columns;
+    QList<bool> m_text;
     qsizetype m_batch = 1;
     qsizetype m_rows = 0;
     QVariantList m_pending;
@@ -144,6 +145,7 @@ public:
         const int current = m_size.firstYear + m_size.years - 1;
         m_result.currentYear = QString::number(current);
         m_result.busyDay = QDate(current, 6, 16);
+        m_result.typicalDay = QDate(current, 7, 15);
         masters();
         outdoor(u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, m_size.outdoorVisits, false);
         outdoor(u"OutDoorInvestigationOnly"_s,
@@ -166,10 +168,15 @@ private:
             amount += 0.5;
         return amount;
     }
-    QDate dayOf(qint64 i, qint64 count) const
+    // The day of the i-th of `count` rows: the first `reserved` fall on the busy day, the others
+    // are spread evenly over the other days of the years.
+    QDate dayOf(qint64 i, qint64 count, qint64 reserved) const
     {
-        return m_first.addDays(
-            qint64(double(i) / double(count) * double(m_first.daysTo(m_last) + 1)));
+        if (i < reserved)
+            return m_result.busyDay;
+        const double share = double(i - reserved) / double(std::max<qint64>(1, count - reserved));
+        const QDate day = m_first.addDays(qint64(share * double(m_first.daysTo(m_last) + 1)));
+        return day == m_result.busyDay ? day.addDays(1) : day;
     }
     void count(const BulkInsert &insert) { m_result.rows += insert.written(); }
 
@@ -250,7 +257,7 @@ void Generator::masters()
                            db::yn(!hourly),
                            db::yn(hourly),
                            db::yn(e % 3 == 0),
-                           e % 3 == 0 ? u"250"_s : QString()});
+                           e % 3 == 0 ? 250.0 : 0.0});
         }
         equipment.finish();
         count(equipment);
@@ -338,6 +345,9 @@ void Generator::outdoor(const QString &visitTable,
 {
     YearlySerials serials;
     YearlySerials refundSerials;
+    const qint64 busyVisits = std::min(visits,
+                                       lab ? qint64(double(m_size.busyDayVisits) * m_size.labShare)
+                                           : m_size.busyDayVisits);
     const qint64 chunk = 100000;
     for (qint64 start = 0; start < visits; start += chunk) {
         db::Transaction transaction(m_db);
@@ -400,7 +410,7 @@ void Generator::outdoor(const QString &visitTable,
                            u"UserCode"_s,
                            u"PatientCode"_s});
         for (qint64 i = start; i < std::min(visits, start + chunk); ++i) {
-            const QDate day = dayOf(i, visits);
+            const QDate day = dayOf(i, visits, busyVisits);
             const int fy = financialYear(day);
             const QString fyText = QString::number(fy);
             const QString sno = serials.next(fy);
@@ -604,7 +614,8 @@ void Generator::indoor()
                              u"UserCode"_s});
         for (qint64 i = start; i < std::min(stays, start + chunk); ++i) {
             const bool open = i >= openFrom;
-            const QDate admitted = open ? m_last.addDays(-between(0, 10)) : dayOf(i, stays);
+            const QDate admitted =
+                open ? m_last.addDays(-between(0, 10)) : dayOf(i, stays, m_size.busyDayStays);
             const int length = between(1, 12);
             const QDate discharged = admitted.addDays(length);
             const int fy = financialYear(admitted);
@@ -800,7 +811,7 @@ void Generator::indoor()
     db::run(m_db,
             u"UPDATE Bed SET "_s + db::quoted(u"Full"_s)
                 + u" = ? WHERE Code IN (SELECT Bed FROM Indoor WHERE DateDiscYear = ?)"_s,
-            {db::yn(true), QString()});
+            {db::yn(true), u""_s});
     transaction.commit();
 }
 

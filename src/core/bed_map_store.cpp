@@ -46,12 +46,13 @@ std::optional<BedWard> bedWard(const QSqlDatabase &db, const QString &bedCode)
 
 std::optional<StayInBed> stayInBed(const QSqlDatabase &db, const QString &bedCode)
 {
-    auto row = db::run(db,
-                       u"SELECT Code, Salutation, Name, FHName, DateAdmDate, DateAdmMonth,"
-                       " DateAdmYear, RefCode, ProvDiag FROM Indoor WHERE Bed = ?"
-                       " AND TRIM(DateDiscDate || DateDiscMonth || DateDiscYear) = ''"
-                       " ORDER BY VAL(Code)"_s,
-                       {bedCode});
+    auto row =
+        db::run(db,
+                u"SELECT Code, Salutation, Name, FHName, DateAdmDate, DateAdmMonth,"
+                " DateAdmYear, RefCode, ProvDiag FROM Indoor WHERE Bed = ? AND DateDiscYear = ''"
+                " AND TRIM(DateDiscDate || DateDiscMonth) = ''"
+                " ORDER BY VAL(Code)"_s,
+                {bedCode});
     if (!row.next())
         return std::nullopt;
     StayInBed stay;

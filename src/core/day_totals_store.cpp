@@ -12,155 +12,227 @@ namespace core {
 
 namespace {
 
-struct OutdoorTotals
-{
-    Money drVisit;
-    Money procedure;
-    Money investigation;
+// Where each total comes from. Every query is served by the table's date index, an expression
+// index on its three date parts joined.
+enum class Source {
+    Outdoor,
+    Lab,
+    Indoor,
+    OtherIncome,
+    Medicine,
+    Expense,
+    OutdoorRefund,
+    IndoorRefund
 };
 
-// The charge lines of the day's visits of the current year, summed by line type. `header` and
-// `lines` are the outdoor tables or their lab twins.
-OutdoorTotals outdoorTotals(const QSqlDatabase &db,
-                            const QString &header,
-                            const QString &lines,
-                            const QDate &day,
-                            const QString &currentYear)
+struct VisitTables
 {
-    auto query = db::run(db,
-                         u"SELECT b.TypeCode, "_s + moneySum(u"b.ProcFees"_s) + u" FROM "_s + header
-                             + u" h JOIN "_s + lines
-                             + u" b ON b.SnoYear = h.SnoYear AND b.FYear = h.FYear"
-                               " WHERE h.Year || h.Month || h.Day = ? AND h.FYear = ?"
-                               " GROUP BY b.TypeCode"_s,
-                         {dayKey(day), currentYear});
-    OutdoorTotals totals;
+    Source source;
+    const char16_t *header;
+    const char16_t *lines;
+};
+
+const VisitTables visitTables[] = {
+    {Source::Outdoor, u"OutDoorProc", u"OutDoorProcBill"},
+    {Source::Lab, u"OutDoorProcInvestigationOnly", u"OutDoorProcBillInvestigationOnly"},
+};
+
+struct DatedTable
+{
+    Source source;
+    const char16_t *table;
+    const char16_t *date; // the joined date parts, as the table's date index writes them
+    const char16_t *amount;
+    bool positiveOnly; // only amounts above 0 count
+};
+
+const DatedTable datedTables[] = {
+    {Source::Indoor,
+     u"IndoorReceipt",
+     u"ReceiptDateYear||ReceiptDateMonth||ReceiptDateDay",
+     u"ReceiptAmount",
+     true},
+    {Source::OtherIncome, u"Income", u"Year||Month||Day", u"Amount", true},
+    {Source::Medicine, u"MedicineDueReceipt", u"Year||Month||Day", u"Amount", true},
+    {Source::Expense, u"Expense", u"Year||Month||Day", u"Amount", true},
+    {Source::OutdoorRefund, u"OutDoorRefund", u"DateYear||DateMonth||DateDay", u"Amount", true},
+    {Source::IndoorRefund, u"IndoorRefund", u"DateYear||DateMonth||DateDay", u"Amount", false},
+};
+
+QString str(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
+
+// The charge lines of the day's visits of the current year (header and lines), by line type.
+QString visitSql(const VisitTables &tables)
+{
+    return u"SELECT %1, b.TypeCode, %2 FROM %3 h JOIN %4 b"
+           " ON b.SnoYear = h.SnoYear AND b.FYear = h.FYear"
+           " WHERE h.Year||h.Month||h.Day = ? AND h.FYear = ? GROUP BY b.TypeCode"_s
+               .arg(int(tables.source))
+               .arg(moneySum(u"b.ProcFees"_s), str(tables.header), str(tables.lines));
+}
+
+QString datedSql(const DatedTable &table)
+{
+    QString sql = u"SELECT %1, NULL, %2 FROM %3 WHERE %4 = ?"_s.arg(int(table.source))
+                      .arg(moneySum(str(table.amount)), str(table.table), str(table.date));
+    if (table.positiveOnly)
+        sql += u" AND "_s + str(table.amount) + u" > 0"_s;
+    return sql;
+}
+
+// Adds the rows of a query made of visitSql and datedSql parts (source, line type, sum).
+void collect(QSqlQuery &query, DayTotals &totals)
+{
     while (query.next()) {
-        const QVariant type = query.value(0);
+        const auto source = Source(query.value(0).toInt());
+        const Money amount = summedMoney(query, 2);
+        const QVariant type = query.value(1);
         const std::optional<int> typeCode =
             type.isNull() ? std::nullopt : std::optional(type.toInt());
-        const Money amount = summedMoney(query, 1);
-        switch (outdoorTotalOf(typeCode)) {
-        case OutdoorTotal::DrVisit:
-            totals.drVisit += amount;
+        switch (source) {
+        case Source::Outdoor:
+            switch (outdoorTotalOf(typeCode)) {
+            case OutdoorTotal::DrVisit:
+                totals.drVisit += amount;
+                break;
+            case OutdoorTotal::Procedure:
+                totals.procedure += amount;
+                break;
+            case OutdoorTotal::Investigation:
+                totals.investigation += amount;
+                break;
+            case OutdoorTotal::None:
+                break;
+            }
             break;
-        case OutdoorTotal::Procedure:
-            totals.procedure += amount;
+        case Source::Lab:
+            if (outdoorTotalOf(typeCode) == OutdoorTotal::Investigation)
+                totals.lab += amount;
             break;
-        case OutdoorTotal::Investigation:
-            totals.investigation += amount;
+        case Source::Indoor:
+            totals.indoor += amount;
             break;
-        case OutdoorTotal::None:
+        case Source::OtherIncome:
+            totals.otherIncome += amount;
             break;
+        case Source::Medicine:
+            totals.medicine += amount;
+            break;
+        case Source::Expense:
+            totals.expense += amount;
+            break;
+        case Source::OutdoorRefund:
+            totals.outdoorRefund += amount;
+            break;
+        case Source::IndoorRefund:
+            totals.indoorRefund += amount;
+            break;
+        }
+    }
+}
+
+DayTotals visitTotals(const QSqlDatabase &db, Source source, const QDate &day, const QString &year)
+{
+    DayTotals totals;
+    for (const auto &tables : visitTables) {
+        if (tables.source == source) {
+            auto query = db::run(db, visitSql(tables), {dayKey(day), year});
+            collect(query, totals);
         }
     }
     return totals;
 }
 
-// The sum of `amount` over the rows of `table` dated `day` by the three date columns; only
-// amounts above 0 when `positiveOnly`.
-Money dayTotal(const QSqlDatabase &db,
-               const QDate &day,
-               const QString &table,
-               const QString &dateExpression,
-               const QString &amount,
-               bool positiveOnly)
+DayTotals datedTotal(const QSqlDatabase &db, Source source, const QDate &day)
 {
-    QString sql = u"SELECT "_s + moneySum(amount) + u" FROM "_s + table + u" WHERE "_s
-                  + dateExpression + u" = ?"_s;
-    if (positiveOnly)
-        sql += u" AND "_s + amount + u" > 0"_s;
-    auto query = db::run(db, sql, {dayKey(day)});
-    return query.next() ? summedMoney(query, 0) : Money();
+    DayTotals totals;
+    for (const auto &table : datedTables) {
+        if (table.source == source) {
+            auto query = db::run(db, datedSql(table), {dayKey(day)});
+            collect(query, totals);
+        }
+    }
+    return totals;
 }
 
 } // namespace
+
+DayTotals calculateDayTotals(const QSqlDatabase &db, const QDate &day, const QString &currentYear)
+{
+    // One statement for all ten: the panel refreshes every few seconds on every workstation.
+    QStringList parts;
+    QVariantList values;
+    for (const auto &tables : visitTables) {
+        parts << visitSql(tables);
+        values << dayKey(day) << currentYear;
+    }
+    for (const auto &table : datedTables) {
+        parts << datedSql(table);
+        values << dayKey(day);
+    }
+    auto query = db::run(db, parts.join(u" UNION ALL "_s), values);
+    DayTotals totals;
+    collect(query, totals);
+    return totals;
+}
 
 Money calculateTodayDrVisitColl(const QSqlDatabase &db,
                                 const QDate &day,
                                 const QString &currentYear)
 {
-    return outdoorTotals(db, u"OutDoorProc"_s, u"OutDoorProcBill"_s, day, currentYear).drVisit;
+    return visitTotals(db, Source::Outdoor, day, currentYear).drVisit;
 }
 
 Money calculateTodayProcedureColl(const QSqlDatabase &db,
                                   const QDate &day,
                                   const QString &currentYear)
 {
-    return outdoorTotals(db, u"OutDoorProc"_s, u"OutDoorProcBill"_s, day, currentYear).procedure;
+    return visitTotals(db, Source::Outdoor, day, currentYear).procedure;
 }
 
 Money calculateTodayInvestigationColl(const QSqlDatabase &db,
                                       const QDate &day,
                                       const QString &currentYear)
 {
-    return outdoorTotals(db, u"OutDoorProc"_s, u"OutDoorProcBill"_s, day, currentYear)
-        .investigation;
+    return visitTotals(db, Source::Outdoor, day, currentYear).investigation;
 }
 
 Money calculateTodayLabColl(const QSqlDatabase &db, const QDate &day, const QString &currentYear)
 {
-    return outdoorTotals(db,
-                         u"OutDoorProcInvestigationOnly"_s,
-                         u"OutDoorProcBillInvestigationOnly"_s,
-                         day,
-                         currentYear)
-        .investigation;
+    return visitTotals(db, Source::Lab, day, currentYear).lab;
 }
 
 Money calculateTodayIndoorColl(const QSqlDatabase &db, const QDate &day)
 {
-    return dayTotal(db,
-                    day,
-                    u"IndoorReceipt"_s,
-                    u"ReceiptDateYear || ReceiptDateMonth || ReceiptDateDay"_s,
-                    u"ReceiptAmount"_s,
-                    true);
+    return datedTotal(db, Source::Indoor, day).indoor;
 }
 
 Money calculateTodayOutdoorRefund(const QSqlDatabase &db, const QDate &day)
 {
-    return dayTotal(
-        db, day, u"OutDoorRefund"_s, u"DateYear || DateMonth || DateDay"_s, u"Amount"_s, true);
+    return datedTotal(db, Source::OutdoorRefund, day).outdoorRefund;
 }
 
 Money calculateTodayIndoorRefund(const QSqlDatabase &db, const QDate &day)
 {
-    return dayTotal(
-        db, day, u"IndoorRefund"_s, u"DateYear || DateMonth || DateDay"_s, u"Amount"_s, false);
+    return datedTotal(db, Source::IndoorRefund, day).indoorRefund;
 }
 
 Money calculateTodayExpense(const QSqlDatabase &db, const QDate &day)
 {
-    return dayTotal(db, day, u"Expense"_s, u"Year || Month || Day"_s, u"Amount"_s, true);
+    return datedTotal(db, Source::Expense, day).expense;
 }
 
 Money calculateTodayOtherIncome(const QSqlDatabase &db, const QDate &day)
 {
-    return dayTotal(db, day, u"Income"_s, u"Year || Month || Day"_s, u"Amount"_s, true);
+    return datedTotal(db, Source::OtherIncome, day).otherIncome;
 }
 
 Money calculateTodayMedicine(const QSqlDatabase &db, const QDate &day)
 {
-    return dayTotal(db, day, u"MedicineDueReceipt"_s, u"Year || Month || Day"_s, u"Amount"_s, true);
-}
-
-DayTotals calculateDayTotals(const QSqlDatabase &db, const QDate &day, const QString &currentYear)
-{
-    const OutdoorTotals outdoor =
-        outdoorTotals(db, u"OutDoorProc"_s, u"OutDoorProcBill"_s, day, currentYear);
-    DayTotals totals;
-    totals.drVisit = outdoor.drVisit;
-    totals.procedure = outdoor.procedure;
-    totals.investigation = outdoor.investigation;
-    totals.indoor = calculateTodayIndoorColl(db, day);
-    totals.otherIncome = calculateTodayOtherIncome(db, day);
-    totals.medicine = calculateTodayMedicine(db, day);
-    totals.expense = calculateTodayExpense(db, day);
-    totals.outdoorRefund = calculateTodayOutdoorRefund(db, day);
-    totals.indoorRefund = calculateTodayIndoorRefund(db, day);
-    totals.lab = calculateTodayLabColl(db, day, currentYear);
-    return totals;
+    return datedTotal(db, Source::Medicine, day).medicine;
 }
 
 } // namespace core

@@ -63,7 +63,13 @@ void admit(const QSqlDatabase &db,
             " DateAdmYear, RefCode, ProvDiag, Bed, DateDiscDate, DateDiscMonth, DateDiscYear, Year)"
             " VALUES (?, ?, 'Mr.', 'RAM LAL', 'SHYAM LAL', '05', '03', '2026', ?, 'FEVER', ?, ?, ?,"
             " ?, '2025')"_s,
-            {code, QString::number(code.mid(1).toInt() + 1), u"D1"_s, bed, parts[0], parts[1], parts[2]});
+            {code,
+             QString::number(code.mid(1).toInt() + 1),
+             u"D1"_s,
+             bed,
+             parts[0],
+             parts[1],
+             parts[2]});
 }
 
 } // namespace

@@ -146,9 +146,20 @@ void tst_day_totals_store::totalsOfADay()
     QCOMPARE(totals.medicine, Money::whole(70));
     QCOMPARE(totals.netTotal().toString(), u"1726.25"_s);
 
-    QCOMPARE(core::calculateTodayDrVisitColl(fixture.db(), day, u"2026"_s), totals.drVisit);
-    QCOMPARE(core::calculateTodayLabColl(fixture.db(), day, u"2026"_s), totals.lab);
-    QCOMPARE(core::calculateTodayIndoorRefund(fixture.db(), day), totals.indoorRefund);
+    // Each total on its own gives the same as the day's statement.
+    const QDate d = day;
+    const auto &db = fixture.db();
+    const QString y = u"2026"_s;
+    QCOMPARE(core::calculateTodayDrVisitColl(db, d, y), totals.drVisit);
+    QCOMPARE(core::calculateTodayProcedureColl(db, d, y), totals.procedure);
+    QCOMPARE(core::calculateTodayInvestigationColl(db, d, y), totals.investigation);
+    QCOMPARE(core::calculateTodayLabColl(db, d, y), totals.lab);
+    QCOMPARE(core::calculateTodayIndoorColl(db, d), totals.indoor);
+    QCOMPARE(core::calculateTodayOtherIncome(db, d), totals.otherIncome);
+    QCOMPARE(core::calculateTodayMedicine(db, d), totals.medicine);
+    QCOMPARE(core::calculateTodayExpense(db, d), totals.expense);
+    QCOMPARE(core::calculateTodayOutdoorRefund(db, d), totals.outdoorRefund);
+    QCOMPARE(core::calculateTodayIndoorRefund(db, d), totals.indoorRefund);
 }
 
 void tst_day_totals_store::currentYearDecidesTheOutdoorTotals()
