@@ -1,12 +1,14 @@
 #include "basHelp.h"
 
+#include "conversions.h"
+#include "entry_helpers.h"
+#include "grid_helpers.h"
 #include "help_for_master.h"
 
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 
 #include <QLineEdit>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -30,15 +32,6 @@ bool isBack(int key, Qt::KeyboardModifiers shift)
 {
     return (isEnter(key) && held(shift) == Qt::ShiftModifier)
            || (key == Qt::Key_Left && held(shift) == Qt::ControlModifier);
-}
-
-// Arrow keys move the current row, never onto a fixed row or past the last row.
-void upOrDown(ui::FlexGrid *grid, int key)
-{
-    if (key == Qt::Key_Down && grid->Row() + 1 < grid->Rows())
-        grid->setRow(grid->Row() + 1);
-    else if (key == Qt::Key_Up && grid->Row() > grid->FixedRows())
-        grid->setRow(grid->Row() - 1);
 }
 
 // One column left; from the first column to the last column of the row above, but never onto
@@ -96,10 +89,10 @@ int txtHelpKeyDown(int &KeyCode,
     ui::guard(u"txtHelpKeyDown"_s, [&] {
         if (KeyCode == Qt::Key_Down || KeyCode == Qt::Key_Up) {
             if (msgHelp->isVisible()) {
-                upOrDown(msgHelp, KeyCode);
+                GoUpOrDownInMsg(msgHelp, KeyCode);
                 txtBox->selectAll();
             } else {
-                upOrDown(msgGrid, KeyCode);
+                GoUpOrDownInMsg(msgGrid, KeyCode);
             }
         } else if (KeyCode == Qt::Key_Delete) {
             const QString text = txtBox->text();
@@ -138,20 +131,20 @@ int txtHelpKeyPress(int KeyAscii,
                     int cellCol)
 {
     switch (KeyAscii) {
-    case 13:
+    case keyEnter:
         if (msgHelp->isVisible()) {
             findText = msgHelp->Text().trimmed();
             txtBox->setText(findText);
             msgHelp->setVisible(false);
         }
         return KeyAscii;
-    case 8:
+    case keyBackspace:
         if (!findText.isEmpty()) {
             findText.chop(1);
             help.searchDescription(findText, msgHelp);
         }
         return KeyAscii;
-    case 27:
+    case keyEscape:
         // What was typed, not the list's choice.
         txtBox->setText(findText);
         msgGrid->setTextMatrix(msgGrid->Row(), cellCol, txtBox->text());
@@ -200,14 +193,6 @@ void txtHelpLostFocus(ui::FlexGrid *msgHelp,
     }
 }
 
-QString leadingNumberText(const QString &text)
-{
-    static const QRegularExpression number(u"^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"_s);
-    const auto match = number.match(text);
-    const double value = match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
-}
-
 void txtValueKeyDown(int &KeyCode,
                      Qt::KeyboardModifiers Shift,
                      ui::FlexGrid *msgGrid,
@@ -219,7 +204,7 @@ void txtValueKeyDown(int &KeyCode,
                      bool &typed)
 {
     if (KeyCode == Qt::Key_Down || KeyCode == Qt::Key_Up) {
-        upOrDown(msgGrid, KeyCode);
+        GoUpOrDownInMsg(msgGrid, KeyCode);
     } else if (isEnter(KeyCode) && held(Shift) == Qt::NoModifier) {
         storedRow = msgGrid->Row();
         storedCol = msgGrid->Col();
@@ -240,7 +225,7 @@ void txtValueKeyDown(int &KeyCode,
             msgGrid->setCol(msgGrid->Col() + 1);
         }
         KeyCode = 0;
-        msgGrid->setTextMatrix(storedRow, storedCol, leadingNumberText(txtBox->text()));
+        msgGrid->setTextMatrix(storedRow, storedCol, generalFormat(Val(txtBox->text())));
         typed = false;
     } else if (isBack(KeyCode, Shift)) {
         storedRow = msgGrid->Row();

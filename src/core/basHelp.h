@@ -52,8 +52,11 @@ int txtHelpKeyPress(int KeyAscii,
                     int &storedRow,
                     int cellCol);
 
-// codeOfName gives the code of a name in the help list's master table (its no-match value for a
-// name it does not know).
+// codeOfName gives the code of a name in the help list's master table, with SearchValue's
+// no-match value for a name it does not know; the form passes SearchValue on that table, e.g.
+//   [&](const QString &name) {
+//       return SearchValue(db, table, {u"Name = ?", {name}}, u"Code"_s).toString();
+//   }
 void txtHelpLostFocus(platform::ui::FlexGrid *msgHelp,
                       QLineEdit *txtBox,
                       platform::ui::FlexGrid *msgGrid,
@@ -62,6 +65,8 @@ void txtHelpLostFocus(platform::ui::FlexGrid *msgHelp,
                       int codeCol,
                       const std::function<QString(const QString &name)> &codeOfName);
 
+// Enter writes the number at the start of the box's text (Val, 0 when there is none) into the
+// cell it leaves.
 void txtValueKeyDown(int &KeyCode,
                      Qt::KeyboardModifiers Shift,
                      platform::ui::FlexGrid *msgGrid,
@@ -71,8 +76,5 @@ void txtValueKeyDown(int &KeyCode,
                      int firstCol,
                      int lastCol,
                      bool &typed);
-
-// The leading number of a text (0 when there is none), as the number box writes it into a cell.
-QString leadingNumberText(const QString &text);
 
 } // namespace core

@@ -1,5 +1,7 @@
 #include "frmGoto.h"
 
+#include "entry_helpers.h"
+
 #include <platform/ui/named.h>
 
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -26,9 +27,7 @@ frmGoto::frmGoto(QWidget *parent)
     setObjectName(u"frmGoto"_s);
     setWindowTitle(tr("Go To"));
     setWindowIcon(QApplication::windowIcon());
-    // Only digits and the point, typed or pasted.
-    txtGoto->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"^[0-9.]*$"_s), txtGoto));
+    filterNumberKeys(txtGoto); // only digits and the point, typed or pasted
     chkOk->setVisible(false);
     cmdOk->setDefault(true);
     cmdOk->setAutoDefault(true);

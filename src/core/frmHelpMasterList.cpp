@@ -1,5 +1,7 @@
 #include "frmHelpMasterList.h"
 
+#include "entry_helpers.h"
+#include "grid_helpers.h"
 #include "list_store.h"
 #include "master_source.h"
 
@@ -21,65 +23,6 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 namespace core {
-
-namespace {
-
-// The character code of a key press: the typed character, or 8, 13 and 27 for Backspace, Enter
-// and Esc; 0 for keys that type nothing.
-int keyAscii(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    default:
-        break;
-    }
-    if (event->modifiers() & Qt::ControlModifier)
-        return 0;
-    const QString text = event->text();
-    return text.isEmpty() || !text.at(0).isPrint() ? 0 : text.at(0).unicode();
-}
-
-// The first row whose column begins with the text, ignoring case, becomes the current row.
-void searchDescription(const QString &text, ui::FlexGrid *grid, int column)
-{
-    for (int row = 0; row < grid->Rows(); ++row) {
-        if (grid->TextMatrix(row, column).left(text.size()).compare(text, Qt::CaseInsensitive)
-            == 0) {
-            grid->setTopRow(row);
-            grid->setRow(row);
-            grid->setCol(column);
-            return;
-        }
-    }
-}
-
-// Type-ahead: Backspace drops the last character, any other key adds its upper case; the find
-// box shows the text and the list moves to it. The typing timer restarts with every key.
-QString findInMaster(
-    int &KeyAscii, QString find, QLineEdit *box, QTimer *timer, ui::FlexGrid *grid, int column)
-{
-    if (KeyAscii == 13 || (KeyAscii == 8 && find.isEmpty()))
-        return find;
-    timer->stop();
-    if (KeyAscii == 8)
-        find.chop(1);
-    else
-        find += QChar(KeyAscii).toUpper();
-    KeyAscii = 0;
-    box->setText(find);
-    searchDescription(find, grid, column);
-    box->end(false);
-    timer->start();
-    return find;
-}
-
-} // namespace
 
 frmHelpMasterList::frmHelpMasterList(const QString &sql,
                                      const QVariantList &values,
@@ -167,12 +110,12 @@ QString frmHelpMasterList::pickedName() const
 
 void frmHelpMasterList::txtFind_KeyPress(int &KeyAscii)
 {
-    if (KeyAscii == 13) {
+    if (KeyAscii == keyEnter) {
         if (isVisible())
             accept();
         return;
     }
-    if (KeyAscii == 27) {
+    if (KeyAscii == keyEscape) {
         txtCode->clear();
         txtName->clear();
         if (isVisible())
@@ -187,10 +130,7 @@ bool frmHelpMasterList::txtFind_KeyDown(int key)
 {
     if (key != Qt::Key_Down && key != Qt::Key_Up)
         return false;
-    if (key == Qt::Key_Down && msgName->Row() + 1 < msgName->Rows())
-        msgName->setRow(msgName->Row() + 1);
-    else if (key == Qt::Key_Up && msgName->Row() > msgName->FixedRows())
-        msgName->setRow(msgName->Row() - 1);
+    GoUpOrDownInMsg(msgName, key);
     msgName_RowColChange();
     return true;
 }
@@ -214,7 +154,7 @@ bool frmHelpMasterList::eventFilter(QObject *watched, QEvent *event)
     if (ascii == 0)
         return false;
     txtFind_KeyPress(ascii);
-    return ascii == 0 || ascii == 27;
+    return ascii == 0 || ascii == keyEscape;
 }
 
 void frmHelpMasterList::msgName_RowColChange()
@@ -224,8 +164,7 @@ void frmHelpMasterList::msgName_RowColChange()
     const int row = std::max(msgName->Row(), 0);
     txtCode->setText(msgName->TextMatrix(row, 1));
     txtName->setText(msgName->TextMatrix(row, 0));
-    if (QTableWidgetItem *current = msgName->item(row, 0))
-        msgName->scrollToItem(current);
+    msgRowColChange(msgName);
 }
 
 void frmHelpMasterList::cmdOk_Click()

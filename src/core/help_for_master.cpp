@@ -1,5 +1,6 @@
 #include "help_for_master.h"
 
+#include "grid_helpers.h"
 #include "list_store.h"
 
 #include <platform/ui/flexgrid.h>
@@ -13,17 +14,10 @@ namespace core {
 void HelpForMaster::searchDescription(const QString &strString, ui::FlexGrid *msgGrid)
 {
     ui::guard(u"searchDescription"_s, [&] {
-        for (int row = 0; row < msgGrid->Rows(); ++row) {
-            const QString description = msgGrid->TextMatrix(row, 0);
-            if (description.left(strString.size()).compare(strString, Qt::CaseInsensitive) != 0)
-                continue;
-            msgGrid->setTopRow(row);
-            msgGrid->setRow(row);
-            msgGrid->setCol(0);
-            getID = msgGrid->TextMatrix(row, 1);
-            getSelectedDescription = description;
+        if (!core::searchDescription(strString, msgGrid, 0))
             return;
-        }
+        getID = msgGrid->TextMatrix(msgGrid->Row(), 1);
+        getSelectedDescription = msgGrid->TextMatrix(msgGrid->Row(), 0);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "list_store.h"
 
+#include "runtime_errors.h"
+
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
@@ -17,7 +19,7 @@ int requiredColumn(const QSqlRecord &record, const QString &name, const QString 
 {
     const int at = record.indexOf(name);
     if (at < 0)
-        throw db::Error(3265,
+        throw db::Error(runtime::itemNotFound,
                         u"Item cannot be found in the collection corresponding to the requested "
                         u"name or ordinal."_s,
                         sql);

@@ -1,5 +1,6 @@
 #include "selection_for_master.h"
 
+#include "conversions.h"
 #include "list_store.h"
 
 #include <platform/ui/flexgrid.h>
@@ -45,10 +46,19 @@ void eachRow(int from, int to, Visit visit)
     }
 }
 
-bool beginsWith(const QString &text, const QString &start)
+// Moves the grid to the first row whose cell in the column, without its blanks, begins with the
+// text, case ignored; no match leaves the grid where it is.
+void moveToFirstBeginning(ui::FlexGrid *grid, int column, const QString &text)
 {
-    return text.size() >= start.size()
-           && text.left(start.size()).compare(start, Qt::CaseInsensitive) == 0;
+    for (int row = 0; row < grid->Rows(); ++row) {
+        const QString cell = grid->TextMatrix(row, column).trimmed();
+        if (cell.size() < text.size()
+            || cell.left(text.size()).compare(text, Qt::CaseInsensitive) != 0)
+            continue;
+        grid->setTopRow(row);
+        grid->setCurrentCell(row, column);
+        return;
+    }
 }
 
 } // namespace
@@ -205,30 +215,13 @@ void clsSelectionForMaster::selectToPrint(bool blnSelected,
 
 void clsSelectionForMaster::searchDescription(const QString &strString, ui::FlexGrid *msgGrid)
 {
-    ui::guard(u"searchDescription"_s, [&] {
-        for (int row = 0; row < msgGrid->Rows(); ++row) {
-            if (!beginsWith(msgGrid->TextMatrix(row, 1).trimmed(), strString))
-                continue;
-            msgGrid->setTopRow(row);
-            msgGrid->setCurrentCell(row, 1);
-            return;
-        }
-    });
+    ui::guard(u"searchDescription"_s, [&] { moveToFirstBeginning(msgGrid, 1, strString); });
 }
 
 void clsSelectionForMaster::searchCode(double dblCode, ui::FlexGrid *msgGrid, int intColToSearch)
 {
-    ui::guard(u"searchCode"_s, [&] {
-        const QString code =
-            QString::number(dblCode, 'g', QLocale::FloatingPointShortest).trimmed();
-        for (int row = 0; row < msgGrid->Rows(); ++row) {
-            if (!beginsWith(msgGrid->TextMatrix(row, intColToSearch).trimmed(), code))
-                continue;
-            msgGrid->setTopRow(row);
-            msgGrid->setCurrentCell(row, intColToSearch);
-            return;
-        }
-    });
+    ui::guard(u"searchCode"_s,
+              [&] { moveToFirstBeginning(msgGrid, intColToSearch, generalFormat(dblCode)); });
 }
 
 void clsSelectionForMaster::SelectNoneToPrint(const QString &strTableName, const QSqlDatabase &cn)

@@ -1,5 +1,8 @@
+#include "test_master.h"
+
 #include <core/basHelp.h>
 #include <core/help_for_master.h>
+#include <core/lookups.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -8,10 +11,15 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
 namespace {
+
+// The measurement master: codes 1, 2, 3, 4 in this order.
+const QStringList measurements{u"GM"_s, u"ML"_s, u"MLS"_s, u"KG"_s};
 
 // A composition grid (columns 1 compound, 2 quantity, 3 measurement, 5 measurement code) with
 // its overlay box and the measurement help list, as the medicine master lays them out.
@@ -27,9 +35,8 @@ struct CompositionForm
         msgCompound->setCurrentCell(1, 3);
         msgHelp->setFixedRows(0);
         msgHelp->setCols(2);
-        for (const auto &[name, code] :
-             {std::pair{u"GM"_s, u"1"_s}, {u"ML"_s, u"2"_s}, {u"MLS"_s, u"3"_s}, {u"KG"_s, u"4"_s}})
-            msgHelp->AddItem(name + u'\t' + code);
+        for (int i = 0; i < measurements.size(); ++i)
+            msgHelp->AddItem(measurements.at(i) + u'\t' + QString::number(i + 1));
         msgHelp->setVisible(false);
         txtHelp->setVisible(false);
         form.show();
@@ -44,6 +51,18 @@ struct CompositionForm
         return used;
     }
 
+    void keyDown(int &key, Qt::KeyboardModifiers shift)
+    {
+        core::txtHelpKeyDown(
+            key, shift, msgHelp, txtHelp, msgCompound, help, findText, storedCol, storedRow, 1, 3);
+    }
+
+    // The number box over columns 1 to 3.
+    void valueKeyDown(int &key, Qt::KeyboardModifiers shift, bool &typed)
+    {
+        core::txtValueKeyDown(key, shift, msgCompound, txtHelp, storedRow, storedCol, 1, 3, typed);
+    }
+
     QWidget form;
     QPushButton *cmdSave = new QPushButton(&form);
     ui::FlexGrid *msgCompound = new ui::FlexGrid(&form);
@@ -55,13 +74,12 @@ struct CompositionForm
     int storedCol = 0;
 };
 
-QString codeOf(const QString &name)
+// What the medicine master hands txtHelpLostFocus: the code of a measurement's name.
+std::function<QString(const QString &)> codeOfName(const QSqlDatabase &db)
 {
-    if (name == u"ML"_s)
-        return u"2"_s;
-    if (name == u"MLS"_s)
-        return u"3"_s;
-    return u" "_s; // the look-up's no-match value
+    return [db](const QString &name) {
+        return core::SearchValue(db, u"TestMaster"_s, {u"Name = ?", {name}}, u"Code"_s).toString();
+    };
 }
 
 } // namespace
@@ -71,6 +89,7 @@ class tst_basHelp : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void boxLiesOverItsOwnCellWhileSaving();
     void typingFollowsTheListPerRow();
     void escapeKeepsWhatWasTyped();
@@ -81,6 +100,11 @@ private slots:
     void numberBoxWritesLeadingNumber();
     void numberBoxMovesDownAfterLastColumn();
 };
+
+void tst_basHelp::initTestCase()
+{
+    testmaster::declare();
+}
 
 void tst_basHelp::boxLiesOverItsOwnCellWhileSaving()
 {
@@ -147,11 +171,13 @@ void tst_basHelp::escapeKeepsWhatWasTyped()
 void tst_basHelp::leavingTakesTheListsNameAndCode()
 {
     support::Fixture fixture;
+    testmaster::addRows(fixture.db(), measurements);
     CompositionForm f;
     f.press('m');
     f.press('l');
     f.press('s');
-    core::txtHelpLostFocus(f.msgHelp, f.txtHelp, f.msgCompound, f.findText, 3, 5, codeOf);
+    core::txtHelpLostFocus(
+        f.msgHelp, f.txtHelp, f.msgCompound, f.findText, 3, 5, codeOfName(fixture.db()));
     QVERIFY(!f.msgHelp->isVisible());
     QCOMPARE(f.msgCompound->TextMatrix(1, 3), u"MLS"_s);
     QCOMPARE(f.msgCompound->TextMatrix(1, 5), u"3"_s);
@@ -160,11 +186,13 @@ void tst_basHelp::leavingTakesTheListsNameAndCode()
 void tst_basHelp::leavingAnEmptyBoxEmptiesTheCell()
 {
     support::Fixture fixture;
+    testmaster::addRows(fixture.db(), measurements);
     CompositionForm f;
     f.msgCompound->setTextMatrix(1, 3, u"GM"_s);
     f.msgCompound->setTextMatrix(1, 5, u"1"_s);
     f.findText = u"G"_s;
-    core::txtHelpLostFocus(f.msgHelp, f.txtHelp, f.msgCompound, f.findText, 3, 5, codeOf);
+    core::txtHelpLostFocus(
+        f.msgHelp, f.txtHelp, f.msgCompound, f.findText, 3, 5, codeOfName(fixture.db()));
     QCOMPARE(f.findText, QString());
     QCOMPARE(f.msgCompound->TextMatrix(1, 3), QString());
     QCOMPARE(f.msgCompound->TextMatrix(1, 5), u" "_s);
@@ -177,17 +205,7 @@ void tst_basHelp::enterInHelpBoxTakesListRowAndMovesOn()
     f.msgCompound->setCurrentCell(2, 3); // the last row, the last column
     f.press('k');
     int key = Qt::Key_Return;
-    core::txtHelpKeyDown(key,
-                         Qt::NoModifier,
-                         f.msgHelp,
-                         f.txtHelp,
-                         f.msgCompound,
-                         f.help,
-                         f.findText,
-                         f.storedCol,
-                         f.storedRow,
-                         1,
-                         3);
+    f.keyDown(key, Qt::NoModifier);
     QCOMPARE(key, 0);
     QCOMPARE(f.msgCompound->TextMatrix(2, 3), u"KG"_s);
     QCOMPARE(f.msgCompound->Rows(), 4);
@@ -195,31 +213,11 @@ void tst_basHelp::enterInHelpBoxTakesListRowAndMovesOn()
     QCOMPARE(f.msgCompound->Col(), 1);
 
     key = Qt::Key_Return; // Shift+Enter on the first column: the last column of the row above
-    core::txtHelpKeyDown(key,
-                         Qt::ShiftModifier,
-                         f.msgHelp,
-                         f.txtHelp,
-                         f.msgCompound,
-                         f.help,
-                         f.findText,
-                         f.storedCol,
-                         f.storedRow,
-                         1,
-                         3);
+    f.keyDown(key, Qt::ShiftModifier);
     QCOMPARE(f.msgCompound->Row(), 2);
     QCOMPARE(f.msgCompound->Col(), 3);
     key = Qt::Key_Left; // Ctrl+Left: one column left
-    core::txtHelpKeyDown(key,
-                         Qt::ControlModifier,
-                         f.msgHelp,
-                         f.txtHelp,
-                         f.msgCompound,
-                         f.help,
-                         f.findText,
-                         f.storedCol,
-                         f.storedRow,
-                         1,
-                         3);
+    f.keyDown(key, Qt::ControlModifier);
     QCOMPARE(f.msgCompound->Col(), 2);
     QCOMPARE(key, 0);
 }
@@ -245,15 +243,7 @@ void tst_basHelp::numberBoxWritesLeadingNumber()
     f.txtHelp->setText(typed);
     bool typedFlag = true;
     int key = Qt::Key_Enter;
-    core::txtValueKeyDown(key,
-                          Qt::KeypadModifier,
-                          f.msgCompound,
-                          f.txtHelp,
-                          f.storedRow,
-                          f.storedCol,
-                          1,
-                          3,
-                          typedFlag);
+    f.valueKeyDown(key, Qt::KeypadModifier, typedFlag);
     QCOMPARE(key, 0);
     QCOMPARE(f.msgCompound->TextMatrix(1, 2), written);
     QCOMPARE(f.msgCompound->Col(), 3);
@@ -269,8 +259,7 @@ void tst_basHelp::numberBoxMovesDownAfterLastColumn()
     bool typedFlag = true;
     int key = Qt::Key_Return;
     // An empty compound: stay in the row, at its first column.
-    core::txtValueKeyDown(
-        key, Qt::NoModifier, f.msgCompound, f.txtHelp, f.storedRow, f.storedCol, 1, 3, typedFlag);
+    f.valueKeyDown(key, Qt::NoModifier, typedFlag);
     QCOMPARE(f.msgCompound->Rows(), 3);
     QCOMPARE(f.msgCompound->Row(), 2);
     QCOMPARE(f.msgCompound->Col(), 1);
@@ -278,23 +267,14 @@ void tst_basHelp::numberBoxMovesDownAfterLastColumn()
     f.msgCompound->setTextMatrix(2, 1, u"PARACETAMOL"_s);
     f.msgCompound->setCol(3);
     key = Qt::Key_Return;
-    core::txtValueKeyDown(
-        key, Qt::NoModifier, f.msgCompound, f.txtHelp, f.storedRow, f.storedCol, 1, 3, typedFlag);
+    f.valueKeyDown(key, Qt::NoModifier, typedFlag);
     QCOMPARE(f.msgCompound->Rows(), 4);
     QCOMPARE(f.msgCompound->Row(), 3);
     QCOMPARE(f.msgCompound->Col(), 1);
     // Shift+Enter from the middle column moves nothing.
     f.msgCompound->setCol(2);
     key = Qt::Key_Return;
-    core::txtValueKeyDown(key,
-                          Qt::ShiftModifier,
-                          f.msgCompound,
-                          f.txtHelp,
-                          f.storedRow,
-                          f.storedCol,
-                          1,
-                          3,
-                          typedFlag);
+    f.valueKeyDown(key, Qt::ShiftModifier, typedFlag);
     QCOMPARE(f.msgCompound->Col(), 2);
     QCOMPARE(key, 0);
 }

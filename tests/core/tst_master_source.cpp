@@ -17,6 +17,23 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 
+namespace {
+
+// A detail window's source on the test master with its name box bound.
+struct NameForm
+{
+    explicit NameForm(const QSqlDatabase &db)
+    {
+        source.InitializeObj(u"TestMaster"_s, db);
+        source.bind(&txtName, u"Name"_s);
+    }
+
+    core::clsMaster source;
+    QLineEdit txtName;
+};
+
+} // namespace
+
 class tst_master_source : public QObject
 {
     Q_OBJECT
@@ -105,10 +122,8 @@ void tst_master_source::movesStopAtBothEndsWithBeep()
 {
     support::Fixture fixture;
     testmaster::addRows(fixture.db(), {u"A"_s, u"B"_s, u"C"_s});
-    core::clsMaster source;
-    source.InitializeObj(u"TestMaster"_s, fixture.db());
-    QLineEdit txtName;
-    source.bind(&txtName, u"Name"_s);
+    NameForm form(fixture.db());
+    auto &[source, txtName] = form;
     QSignalSpy moves(&source, &core::MasterSource::MoveComplete);
 
     source.MovePrevious();
@@ -187,10 +202,8 @@ void tst_master_source::cancelDropsNewRowAndReturnsToBookmark()
 {
     support::Fixture fixture;
     testmaster::addRows(fixture.db(), {u"A"_s, u"B"_s, u"C"_s});
-    core::clsMaster source;
-    source.InitializeObj(u"TestMaster"_s, fixture.db());
-    QLineEdit txtName;
-    source.bind(&txtName, u"Name"_s);
+    NameForm form(fixture.db());
+    auto &[source, txtName] = form;
     source.MoveNext();
     const QVariant mark = source.BookMark();
 
@@ -210,11 +223,9 @@ void tst_master_source::modifyThroughBoundControlsAndCancel()
 {
     support::Fixture fixture;
     testmaster::addRows(fixture.db(), {u"A"_s, u"B"_s});
-    core::clsMaster source;
-    source.InitializeObj(u"TestMaster"_s, fixture.db());
-    QLineEdit txtName;
+    NameForm form(fixture.db());
+    auto &[source, txtName] = form;
     QLineEdit txtRate;
-    source.bind(&txtName, u"Name"_s);
     source.bind(&txtRate, u"Rate"_s);
 
     txtName.setText(u"CHANGED"_s);
@@ -251,10 +262,8 @@ void tst_master_source::changeMadeElsewhereRefusesSaveAndKeepsEdit()
 {
     support::Fixture fixture;
     testmaster::addRows(fixture.db(), {u"A"_s});
-    core::clsMaster source;
-    source.InitializeObj(u"TestMaster"_s, fixture.db());
-    QLineEdit txtName;
-    source.bind(&txtName, u"Name"_s);
+    NameForm form(fixture.db());
+    auto &[source, txtName] = form;
     auto other = fixture.openSecond(u"other"_s);
     db::run(other, u"UPDATE TestMaster SET Name = ? WHERE Code = ?"_s, {u"THEIRS"_s, u"1"_s});
 
@@ -271,10 +280,8 @@ void tst_master_source::findNameFollowsCodeExactly()
 {
     support::Fixture fixture;
     testmaster::addRows(fixture.db(), {u"A"_s, u"B"_s, u"C"_s});
-    core::clsMaster source;
-    source.InitializeObj(u"TestMaster"_s, fixture.db());
-    QLineEdit txtName;
-    source.bind(&txtName, u"Name"_s);
+    NameForm form(fixture.db());
+    auto &[source, txtName] = form;
 
     source.FindName(u"2"_s);
     QCOMPARE(txtName.text(), u"B"_s);
@@ -314,10 +321,8 @@ void tst_master_source::deleteMovesOnWithEndRule()
 {
     support::Fixture fixture;
     testmaster::addRows(fixture.db(), {u"A"_s, u"B"_s, u"C"_s});
-    core::clsMaster source;
-    source.InitializeObj(u"TestMaster"_s, fixture.db());
-    QLineEdit txtName;
-    source.bind(&txtName, u"Name"_s);
+    NameForm form(fixture.db());
+    auto &[source, txtName] = form;
 
     source.Delete(); // A: on to B, no beep
     QCOMPARE(txtName.text(), u"B"_s);

@@ -34,6 +34,12 @@ QStringList ticked(const ui::FlexGrid &grid)
     return names;
 }
 
+// Fills the tick list with every row of the test master, by name.
+void fillByName(core::clsSelectionForMaster &list, ui::FlexGrid &grid, const QSqlDatabase &db)
+{
+    list.fillSelection(u"TestMaster"_s, u"Name"_s, u"Code"_s, &grid, db, u"Name"_s, {});
+}
+
 const QStringList fiveNames{u"ANIL"_s, u"ASHA"_s, u"BINA"_s, u"CHANDU"_s, u"DEV"_s};
 
 } // namespace
@@ -52,6 +58,7 @@ private slots:
     void emptyListChangesNothing();
     void searches_data();
     void searches();
+    void searchCodeReadsWholeNumbers();
     void conditionMatchesTheTickedRows();
     void plainListForEntry();
 };
@@ -78,7 +85,7 @@ void tst_selection_for_master::fillShowsStoredTicksAndLaysOutColumns()
     ui::FlexGrid grid;
     core::clsSelectionForMaster list;
     list.selectedAll(true);
-    list.fillSelection(u"TestMaster"_s, u"Name"_s, u"Code"_s, &grid, fixture.db(), u"Name"_s, {});
+    fillByName(list, grid, fixture.db());
     QVERIFY(!list.isAllSelected());
     QCOMPARE(grid.Rows(), 5);
     QCOMPARE(grid.Cols(), 3);
@@ -112,7 +119,7 @@ void tst_selection_for_master::doubleClickTicksReachTag()
     testmaster::addRows(fixture.db(), fiveNames);
     ui::FlexGrid grid;
     core::clsSelForMasterCon list;
-    list.fillSelection(u"TestMaster"_s, u"Name"_s, u"Code"_s, &grid, fixture.db(), u"Name"_s, {});
+    fillByName(list, grid, fixture.db());
     // What a double click does: toggle, then store the row's new state.
     const auto doubleClick = [&](int row) {
         grid.setRow(row);
@@ -134,7 +141,7 @@ void tst_selection_for_master::doubleClickTicksReachTag()
     // Filled again (another opening of the window): the same ticks.
     ui::FlexGrid again;
     core::clsSelectionForMaster other;
-    other.fillSelection(u"TestMaster"_s, u"Name"_s, u"Code"_s, &again, fixture.db(), u"Name"_s, {});
+    fillByName(other, again, fixture.db());
     QCOMPARE(ticked(again), QStringList{u"CHANDU"_s});
 }
 
@@ -144,7 +151,7 @@ void tst_selection_for_master::allAndNoneWriteEveryRow()
     testmaster::addRows(fixture.db(), fiveNames);
     ui::FlexGrid grid;
     core::clsSelectionForMaster list;
-    list.fillSelection(u"TestMaster"_s, u"Name"_s, u"Code"_s, &grid, fixture.db(), u"Name"_s, {});
+    fillByName(list, grid, fixture.db());
     list.selectAll(true, &grid);
     list.selectToPrint(true, u"TestMaster"_s, u"Code"_s, 0, grid.Rows() - 1, &grid, fixture.db());
     QCOMPARE(tagged(fixture), fiveNames);
@@ -173,7 +180,7 @@ void tst_selection_for_master::blockIsTickedInEitherDirection()
     testmaster::addRows(fixture.db(), fiveNames);
     ui::FlexGrid grid;
     core::clsSelectionForMaster list;
-    list.fillSelection(u"TestMaster"_s, u"Name"_s, u"Code"_s, &grid, fixture.db(), u"Name"_s, {});
+    fillByName(list, grid, fixture.db());
     grid.setSelectionMode(QAbstractItemView::ContiguousSelection);
 
     // Marked from row 3 up to row 1: the current row is the greater.
@@ -199,7 +206,7 @@ void tst_selection_for_master::emptyListChangesNothing()
     support::Fixture fixture;
     ui::FlexGrid grid;
     core::clsSelectionForMaster list;
-    list.fillSelection(u"TestMaster"_s, u"Name"_s, u"Code"_s, &grid, fixture.db(), u"Name"_s, {});
+    fillByName(list, grid, fixture.db());
     QCOMPARE(grid.Rows(), 0);
     list.selectAll(true, &grid);
     list.SelectItem(&grid);
@@ -242,13 +249,25 @@ void tst_selection_for_master::searches()
     QCOMPARE(grid.Row(), byCode);
 }
 
+void tst_selection_for_master::searchCodeReadsWholeNumbers()
+{
+    support::Fixture fixture;
+    testmaster::addRows(fixture.db(), {u"BINA"_s, u"ANIL"_s}, 1000000);
+    ui::FlexGrid grid;
+    core::clsSelectionForMaster list;
+    fillByName(list, grid, fixture.db()); // ANIL 1000001, BINA 1000000
+    list.searchCode(1000000, &grid, 2);   // a round code is not read as "1e+06"
+    QCOMPARE(grid.Row(), 1);
+    QCOMPARE(fixture.messages().shown.size(), 0);
+}
+
 void tst_selection_for_master::conditionMatchesTheTickedRows()
 {
     support::Fixture fixture;
     testmaster::addRows(fixture.db(), {u"ANIL"_s, u"O'NEIL"_s, u"BINA"_s, u"CHANDU"_s, u"DEV"_s});
     ui::FlexGrid grid;
     core::clsSelectionForMaster list;
-    list.fillSelection(u"TestMaster"_s, u"Name"_s, u"Code"_s, &grid, fixture.db(), u"Name"_s, {});
+    fillByName(list, grid, fixture.db());
     QVERIFY(list.selectedItemCondition(&grid, u"Name ="_s).sql.isEmpty()); // nothing ticked
 
     for (const int row : {1, 3}) { // BINA and DEV
