@@ -1,5 +1,6 @@
 #include "MasterForm.h"
 
+#include "master_form_store.h"
 #include "number_box.h"
 
 #include <core/conversions.h>
@@ -7,6 +8,7 @@
 #include <core/globals.h>
 #include <core/grid_helpers.h>
 #include <core/master_source.h>
+#include <core/rights.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/serial.h>
@@ -234,10 +236,10 @@ void MasterForm::Form_Load()
 {
     ui::guard(u"Form_Load"_s, [this] {
         openSources(db::connection());
-        const bool view = allowed(Right::View);
-        const bool add = m_description.offersAdd && allowed(Right::Add);
-        const bool modify = m_description.offersModify && allowed(Right::Modify);
-        const bool remove = m_description.offersDelete && allowed(Right::Delete);
+        const bool view = allowed(core::Right::View);
+        const bool add = m_description.offersAdd && allowed(core::Right::Add);
+        const bool modify = m_description.offersModify && allowed(core::Right::Edit);
+        const bool remove = m_description.offersDelete && allowed(core::Right::Delete);
         if (m_description.bindsDetail) {
             for (const auto &field : m_description.fields) {
                 if (field.kind == MasterField::Kind::Check)
@@ -260,12 +262,9 @@ void MasterForm::Form_Load()
     watchKeys();
 }
 
-bool MasterForm::allowed(Right right) const
+bool MasterForm::allowed(core::Right right) const
 {
-    if (m_description.facility.isEmpty())
-        return true;
-    return userHoldsRight(
-        db::connection(), core::globals().gstrUserCode, m_description.facility, right);
+    return m_description.facility.isEmpty() || core::rights().may(m_description.facility, right);
 }
 
 void MasterForm::watchKeys()
@@ -379,7 +378,7 @@ void MasterForm::fillForAdd(const MasterField &field)
 
 void MasterForm::cmdAdd_Click()
 {
-    if (m_mode != View || !m_blnAdd)
+    if (m_mode != View || !m_blnAdd || !allowed(core::Right::Add))
         return;
     ui::guard(u"cmdAdd_Click"_s, [this] {
         const QString code = getNextCode(); // first, so that a failure leaves no new row behind
@@ -396,7 +395,7 @@ void MasterForm::cmdAdd_Click()
 
 void MasterForm::cmdModify_Click()
 {
-    if (m_mode != View || !m_blnModify || msgName->Rows() == 0)
+    if (m_mode != View || !m_blnModify || msgName->Rows() == 0 || !allowed(core::Right::Edit))
         return;
     m_remembered = listText();
     setForm(Modify, true);
@@ -406,7 +405,7 @@ void MasterForm::cmdModify_Click()
 
 void MasterForm::cmdDelete_Click()
 {
-    if (m_mode != View || !m_blnDelete || msgName->Rows() == 0)
+    if (m_mode != View || !m_blnDelete || msgName->Rows() == 0 || !allowed(core::Right::Delete))
         return;
     if (ui::messages().show(tr("Are you sure, Delete"),
                             ui::applicationTitle(),
@@ -485,8 +484,15 @@ void MasterForm::showFailure(const QString &description)
 
 void MasterForm::cmdSave_Click()
 {
-    if ((m_mode == Add && !m_blnAdd) || (m_mode == Modify && !m_blnModify) || m_mode == View)
+    if (m_mode != Add && m_mode != Modify)
         return;
+    // The rights are asked again at every command, so that a right taken away counts at once.
+    const bool permitted = m_mode == Add ? m_blnAdd && allowed(core::Right::Add)
+                                         : m_blnModify && allowed(core::Right::Edit);
+    if (!permitted) {
+        ui::messages().information(tr("You have no right to save here."));
+        return;
+    }
     if (!blnSave())
         return;
     m_remembered = txtField(1)->text();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "master_form_store.h"
-
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -17,6 +15,7 @@ class QPushButton;
 class QSqlDatabase;
 
 namespace core {
+enum class Right;
 class MasterSource;
 class TypeAhead;
 } // namespace core
@@ -72,8 +71,10 @@ struct UniqueNameRule
 struct MasterDescription
 {
     QString table;
-    QString caption;  // the caption word with its blank ("Doctor ")
-    QString facility; // the rights code; empty: every user views, adds and modifies
+    QString caption; // the caption word with its blank ("Doctor ")
+    // The facility code whose rights govern the window (core::governingFacility of its name);
+    // empty: every user views, adds and modifies.
+    QString facility;
     // In Tab order; txtFields(0) is Code and txtFields(1) Name. Columns named Tag, UserCode and
     // UserName are unticked, and stamped with the logged-in user, by Add.
     QList<MasterField> fields;
@@ -128,7 +129,7 @@ protected:
     // first name. Called last by the master's constructor, so that the hooks are its own.
     void Form_Load();
     // Every rights question of the window.
-    bool allowed(Right right) const;
+    bool allowed(core::Right right) const;
 
     // Hooks for a master's differences from the design.
     virtual void openSources(const QSqlDatabase &cn);

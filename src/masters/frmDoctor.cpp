@@ -1,6 +1,7 @@
 #include "frmDoctor.h"
 
 #include <core/editions.h>
+#include <core/rights.h>
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +17,7 @@ MasterDescription doctor()
     MasterDescription description;
     description.table = u"Doctor"_s;
     description.caption = u"Doctor "_s;
-    description.facility = QString::fromLatin1(frmDoctor::FacilityCode);
+    description.facility = core::governingFacility(u"frmDoctor"_s);
 
     MasterField name = textField(1, u"Name"_s, frmDoctor::tr("Name:"), 50);
     name.before = frmDoctor::tr("Dr.");

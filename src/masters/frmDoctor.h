@@ -11,8 +11,6 @@ class frmDoctor final : public MasterForm
     Q_OBJECT
 
 public:
-    static constexpr auto FacilityCode = "M1";
-
     explicit frmDoctor(QWidget *parent = nullptr);
 };
 

@@ -1,5 +1,6 @@
 #include "frmEquipment.h"
 
+#include <core/rights.h>
 #include <platform/ui/named.h>
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ MasterDescription equipment()
     MasterDescription description;
     description.table = u"Equipment"_s;
     description.caption = u"Equipment "_s;
-    description.facility = QString::fromLatin1(frmEquipment::FacilityCode);
+    description.facility = core::governingFacility(u"frmEquipment"_s);
 
     MasterField amount = numberField(3, u"Amount"_s, frmEquipment::tr("Amount:"), 10);
     amount.after = frmEquipment::tr("Rs.");

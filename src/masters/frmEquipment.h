@@ -13,8 +13,6 @@ class frmEquipment final : public MasterForm
     Q_OBJECT
 
 public:
-    static constexpr auto FacilityCode = "M4";
-
     explicit frmEquipment(QWidget *parent = nullptr);
 
 protected:

@@ -1,5 +1,7 @@
 #include "frmMaster.h"
 
+#include "master_form_store.h"
+
 #include <platform/db/connection.h>
 #include <platform/db/schema.h>
 

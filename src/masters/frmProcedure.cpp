@@ -1,6 +1,7 @@
 #include "frmProcedure.h"
 
 #include <core/editions.h>
+#include <core/rights.h>
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +14,7 @@ MasterDescription procedure()
     MasterDescription description;
     description.table = u"HProc"_s;
     description.caption = u"Procedure "_s;
-    description.facility = QString::fromLatin1(frmProcedure::FacilityCode);
+    description.facility = core::governingFacility(u"frmProcedure"_s);
     description.uniqueName =
         UniqueNameRule{frmProcedure::tr("Name already exists"), u"blnCheckProcedureName"_s, false};
 

@@ -11,8 +11,6 @@ class frmProcedure final : public MasterForm
     Q_OBJECT
 
 public:
-    static constexpr auto FacilityCode = "M2";
-
     explicit frmProcedure(QWidget *parent = nullptr);
 };
 

@@ -10,38 +10,6 @@ using namespace platform;
 
 namespace masters {
 
-namespace {
-
-QString rightColumn(Right right)
-{
-    switch (right) {
-    case Right::View:
-        return u"ViewR"_s;
-    case Right::Add:
-        return u"AddR"_s;
-    case Right::Modify:
-        return u"EditR"_s;
-    case Right::Delete:
-        return u"DeleteR"_s;
-    }
-    return u"ViewR"_s;
-}
-
-} // namespace
-
-bool userHoldsRight(const QSqlDatabase &db,
-                    const QString &userCode,
-                    const QString &facilityCode,
-                    Right right)
-{
-    const auto held =
-        db::scalar(db,
-                   u"SELECT "_s + rightColumn(right)
-                       + u" FROM UserRights WHERE UserCode = ? AND FacilityCode = ?"_s,
-                   {userCode, facilityCode});
-    return held && held->toInt() != 0;
-}
-
 bool nameTaken(const QSqlDatabase &db,
                const QString &table,
                const QString &name,

@@ -9,15 +9,6 @@
 // never from a user; every value is bound.
 namespace masters {
 
-// The four rights a user may hold on a facility code.
-enum class Right { View, Add, Modify, Delete };
-
-// Whether the user's UserRights row for the facility code holds the right; no row, none.
-bool userHoldsRight(const QSqlDatabase &db,
-                    const QString &userCode,
-                    const QString &facilityCode,
-                    Right right);
-
 // Whether a row of the table other than the one keyed exceptCode (none when empty) bears the
 // name, whatever the case of its letters.
 bool nameTaken(const QSqlDatabase &db,

@@ -31,6 +31,7 @@ private slots:
     void twoWorkstationsAddingGetDifferentCodes();
     void rightsDecideAddAndModify_data();
     void rightsDecideAddAndModify();
+    void rightTakenAwayStopsTheSave();
 };
 
 namespace {
@@ -353,6 +354,23 @@ void tst_MasterForm::rightsDecideAddAndModify()
     masters::frmOrganisation organisation;
     open(&organisation);
     QVERIFY(shown(&organisation, u"cmdAdd"_s) && shown(&organisation, u"cmdModify"_s));
+}
+
+void tst_MasterForm::rightTakenAwayStopsTheSave()
+{
+    support::Fixture fixture;
+    insert(u"HProc"_s, {u"Code"_s, u"Name"_s, u"Fees"_s}, {u"1"_s, u"DRESSING"_s, 50});
+    grantRights(u"M2"_s, true, true, true, false);
+    fixture.loginAs(u"5"_s, u"CLERK"_s);
+    masters::frmProcedure form;
+    open(&form);
+    click(&form, u"cmdModify"_s);
+    type(field(&form, 2), u"80"_s);
+    db::run(fixture.db(), u"UPDATE UserRights SET EditR = 0 WHERE UserCode = ?"_s, {u"5"_s});
+    click(&form, u"cmdSave"_s);
+    QCOMPARE(fixture.messages().lastText(), u"You have no right to save here."_s);
+    QCOMPARE(form.mode(), int(masters::MasterForm::Modify));
+    QCOMPARE(fixture.count(u"HProc"_s, u"Fees = 50"_s), 1);
 }
 
 HOSPITAL_TEST(tst_MasterForm)

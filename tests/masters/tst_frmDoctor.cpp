@@ -162,7 +162,7 @@ void tst_frmDoctor::viewOnlyUserCannotModify()
 {
     support::Fixture fixture;
     insert(u"Doctor"_s, {u"Code"_s, u"Name"_s, u"Add1"_s}, {u"1"_s, u"MEHTA"_s, u"ROAD"_s});
-    grantRights(QString::fromLatin1(masters::frmDoctor::FacilityCode), true, false, false, false);
+    grantRights(u"M1"_s, true, false, false, false);
     fixture.loginAs(u"5"_s, u"CLERK"_s);
     masters::frmDoctor form;
     open(&form);
