@@ -38,6 +38,7 @@ namespace masters {
 namespace {
 
 constexpr int findBoxLength = 35;
+constexpr int nameListWidth = 4000 / platform::ui::twipsPerPixel;
 constexpr int nameColumn = 0;
 constexpr int codeColumn = 1;
 
@@ -60,6 +61,15 @@ void typeInCapitals(QLineEdit *box)
         box->setText(upper);
         box->setCursorPosition(caret);
     });
+}
+
+// Only digits and "." can be typed, up to the limit. The limit is kept by the validator, not by
+// a maximum length, so that a stored number longer than the box is shown whole and not cut.
+void takeNumberKeys(QLineEdit *box, int limit)
+{
+    const QString count = limit > 0 ? u"{0,"_s + QString::number(limit) + u'}' : u"*"_s;
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9.]"_s + count), box));
 }
 
 void refuseCharacters(QLineEdit *box, const QString &refused)
@@ -141,6 +151,7 @@ MasterForm::MasterForm(const MasterDescription &description, QWidget *parent)
     msgName->setFocusPolicy(Qt::NoFocus); // a click selects a row and the typing stays in the box
     msgName->setSelectionBehavior(QAbstractItemView::SelectRows);
     fraName->setFrameShape(QFrame::StyledPanel);
+    fraName->setMinimumWidth(nameListWidth);
     fraDetail->setFrameShape(QFrame::StyledPanel);
 
     auto *names = new QVBoxLayout(fraName);
@@ -182,12 +193,13 @@ void MasterForm::buildField(const MasterField &field)
     } else {
         QLineEdit *box = field.kind == MasterField::Kind::Number ? new NumberBox : new QLineEdit;
         ui::named(box, arrayName(u"txtFields"_s, field.index));
-        if (field.maxLength > 0 && !field.hidden) // a limit on typing; code fills hidden boxes
-            box->setMaxLength(field.maxLength);
+        const int limit = field.hidden ? 0 : field.maxLength; // code fills the hidden boxes
         if (field.numeric)
-            core::filterNumberKeys(box);
+            takeNumberKeys(box, limit);
         else if (!field.refused.isEmpty())
             refuseCharacters(box, field.refused);
+        if (limit > 0 && !field.numeric)
+            box->setMaxLength(limit);
         if (field.upperCase)
             typeInCapitals(box);
         core::selectWholeTextOnFocus(box);
@@ -260,11 +272,16 @@ void MasterForm::Form_Load()
     setForm(View, false);
     msgName_RowColChange();
     watchKeys();
+    txtFind->setFocus();
 }
 
 bool MasterForm::allowed(core::Right right) const
 {
-    return m_description.facility.isEmpty() || core::rights().may(m_description.facility, right);
+    if (m_description.facility.isEmpty())
+        return true;
+    bool held = false; // a right that cannot be read is not held
+    ui::guard(u"allowed"_s, [&] { held = core::rights().may(m_description.facility, right); });
+    return held;
 }
 
 void MasterForm::watchKeys()
@@ -572,6 +589,8 @@ bool MasterForm::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 bool MasterForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == msgName && event->type() == QEvent::Resize)
+        sizeNameColumn();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -132,20 +132,22 @@ void tst_frmDoctor::specialityMarksShowInEditionOneOnly()
     support::Fixture fixture;
     fixture.setEdition(edition);
     insert(u"Doctor"_s,
-           {u"Code"_s, u"Name"_s, u"Add1"_s, u"Anaesthetist"_s, u"Gynaecologist"_s},
-           {u"1"_s, u"MEHTA"_s, u"ROAD"_s, 1, 1});
+           {u"Code"_s, u"Name"_s, u"Add1"_s, u"Anaesthetist"_s, u"Gynaecologist"_s, u"Comm"_s},
+           {u"1"_s, u"MEHTA"_s, u"ROAD"_s, 1, 1, 12.5});
     masters::frmDoctor form;
     open(&form);
     QCOMPARE(check(&form, 17)->isVisible(), edition == 1);
     QCOMPARE(check(&form, 18)->isVisible(), edition == 1);
 
-    click(&form, u"cmdModify"_s); // a modify leaves the stored marks
+    click(&form, u"cmdModify"_s); // a modify leaves the stored marks, and a longer incentive
+    QCOMPARE(field(&form, 10)->text(), u"12.5"_s);
     type(field(&form, 7), u"12345"_s);
     click(&form, u"cmdSave"_s);
-    QCOMPARE(fixture.count(u"Doctor"_s,
-                           u"Phone = ? AND Anaesthetist = 1 AND Gynaecologist = 1"_s,
-                           {u"12345"_s}),
-             1);
+    QCOMPARE(
+        fixture.count(u"Doctor"_s,
+                      u"Phone = ? AND Anaesthetist = 1 AND Gynaecologist = 1 AND Comm = 12.5"_s,
+                      {u"12345"_s}),
+        1);
 
     click(&form, u"cmdAdd"_s); // a new doctor starts with both unticked
     QVERIFY(!check(&form, 17)->isChecked() && !check(&form, 18)->isChecked());
