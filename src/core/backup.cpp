@@ -47,16 +47,4 @@ RestoreResult restoreDatabase(const QSqlDatabase &db, const QString &path, const
     return RestoreResult::Restored;
 }
 
-bool holdsFacilityRight(const QSqlDatabase &db,
-                        const QString &userCode,
-                        const QString &facilityCode)
-{
-    return db::scalar(db,
-                      u"SELECT COUNT(*) FROM UserRights WHERE UserCode = ? AND FacilityCode = ?"
-                      u" AND (ViewR <> 0 OR AddR <> 0 OR EditR <> 0 OR DeleteR <> 0)"_s,
-                      {userCode, facilityCode})
-               ->toInt()
-           > 0;
-}
-
 } // namespace core

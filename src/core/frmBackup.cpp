@@ -3,6 +3,7 @@
 #include "backup.h"
 #include "entry_helpers.h"
 #include "globals.h"
+#include "rights.h"
 
 #include <platform/db/backup.h>
 #include <platform/db/connection.h>
@@ -145,9 +146,7 @@ QString frmBackup::fullPath()
 
 bool frmBackup::hasRight() const
 {
-    return holdsFacilityRight(db::connection(),
-                              globals().gstrUserCode,
-                              m_mode == Mode::Backup ? backupRight : restoreRight);
+    return rights().mayUse(m_mode == Mode::Backup ? backupRight : restoreRight);
 }
 
 bool frmBackup::TakeBackup()

@@ -1,5 +1,7 @@
 #include "frmNoticeBoardMessage.h"
 
+#include "entry_helpers.h"
+#include "frmHelpMasterList.h"
 #include "globals.h"
 #include "notice_store.h"
 
@@ -10,7 +12,6 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,35 +22,8 @@ using namespace platform;
 
 namespace core {
 
-namespace {
-
-// The list of users by name, opened at the first name that begins with the search text.
-std::optional<UserChoice> chooseFromUserList(QWidget *parent, const QString &search)
-{
-    const QList<UserChoice> users = noticeRecipients(db::connection());
-    QStringList names;
-    int current = 0;
-    for (const auto &user : users) {
-        if (current == 0 && !search.isEmpty()
-            && user.name.startsWith(search.trimmed(), Qt::CaseInsensitive))
-            current = int(names.size());
-        names << user.name;
-    }
-    if (names.isEmpty())
-        return std::nullopt;
-    bool chosen = false;
-    const QString name = QInputDialog::getItem(
-        parent, QObject::tr("User"), QObject::tr("Name"), names, current, false, &chosen);
-    if (!chosen)
-        return std::nullopt;
-    return users.at(int(names.indexOf(name)));
-}
-
-} // namespace
-
 frmNoticeBoardMessage::frmNoticeBoardMessage(QWidget *parent)
     : QWidget(parent)
-    , m_chooseUser(chooseFromUserList)
     , txtTo(ui::named(new QLineEdit, u"txtTo"_s))
     , txtToCode(ui::named(new QLineEdit, u"txtToCode"_s))
     , txtMessage(ui::named(new QPlainTextEdit, u"txtMessage"_s))
@@ -81,24 +55,19 @@ frmNoticeBoardMessage::frmNoticeBoardMessage(QWidget *parent)
 bool frmNoticeBoardMessage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtTo && event->type() == QEvent::KeyPress) {
-        const auto key = static_cast<QKeyEvent *>(event);
-        if (!key->text().isEmpty()) {
-            txtTo_KeyPress(key->text());
+        int key = keyAscii(static_cast<QKeyEvent *>(event));
+        if (key != 0) {
+            txtTo_KeyPress(key);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void frmNoticeBoardMessage::txtTo_KeyPress(const QString &typed)
+// The list of every user by name, the built-in one too; it fills the name and the code.
+void frmNoticeBoardMessage::txtTo_KeyPress(int &KeyAscii)
 {
-    ui::guard(u"txtTo_KeyPress"_s, [this, &typed] {
-        const bool printable = typed.at(0).isPrint();
-        const QString search = txtTo->text().trimmed() + (printable ? typed : QString());
-        const auto user = m_chooseUser(this, search);
-        txtTo->setText(user ? user->name : QString());
-        txtToCode->setText(user ? user->code : QString());
-    });
+    ShowMasterPickList(KeyAscii, u"User"_s, txtToCode, txtTo, nullptr);
 }
 
 // The message holds at most 150 characters, typed or pasted.

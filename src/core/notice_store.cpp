@@ -77,13 +77,4 @@ int deleteNotices(const QSqlDatabase &db, const QString &userCode, const QString
     return deleted;
 }
 
-QList<UserChoice> noticeRecipients(const QSqlDatabase &db)
-{
-    auto query = db::run(db, u"SELECT Code, Name FROM \"User\" ORDER BY Name"_s);
-    QList<UserChoice> users;
-    while (query.next())
-        users.append({db::text(query, 0), db::text(query, 1)});
-    return users;
-}
-
 } // namespace core

@@ -20,12 +20,6 @@ struct Notice
     QString DateYear;
 };
 
-struct UserChoice
-{
-    QString code;
-    QString name;
-};
-
 // Every message, oldest date first.
 QList<Notice> listNotices(const QSqlDatabase &db);
 
@@ -40,8 +34,5 @@ QString addNotice(const QSqlDatabase &db,
 bool mayDeleteNotices(const QString &userCode);
 // Deletes the messages by code in one transaction when the user may; returns how many went.
 int deleteNotices(const QSqlDatabase &db, const QString &userCode, const QStringList &codes);
-
-// Every user, the built-in one too, by name: the recipients of a message.
-QList<UserChoice> noticeRecipients(const QSqlDatabase &db);
 
 } // namespace core

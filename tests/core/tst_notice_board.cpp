@@ -8,10 +8,15 @@
 #include <support/fixture.h>
 #include <support/registry.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -47,6 +52,36 @@ void addUser(const QString &code, const QString &name)
             {code, name, name.toUpper()});
 }
 
+// Runs the script on the user pick list once it shows; a list left open is cancelled, so that no
+// test blocks.
+void whenPickListShows(std::function<void(QDialog *)> script, int attempts = 50)
+{
+    QTimer::singleShot(20, qApp, [script, attempts] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"frmHelpMasterList"_s) {
+            if (attempts > 0)
+                whenPickListShows(script, attempts - 1);
+            return;
+        }
+        script(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+// Types a key into the recipient box and takes the user the list then offers.
+QString pickRecipient(QLineEdit *to, Qt::Key key)
+{
+    QString searched;
+    whenPickListShows([&searched](QDialog *list) {
+        auto find = list->findChild<QLineEdit *>(u"txtFind"_s);
+        searched = find->text();
+        QTest::keyClick(find, Qt::Key_Return);
+    });
+    QTest::keyClick(to, key);
+    return searched;
+}
+
 QStringList gridColumn(ui::FlexGrid *grid, int col)
 {
     QStringList cells;
@@ -63,15 +98,9 @@ void tst_notice_board::messageIsSavedFromTheLoggedInUser()
     addUser(u"0000000002"_s, u"Nurse Asha"_s);
     fixture.loginAs(u"0000000002"_s, u"Nurse Asha"_s);
     core::frmNoticeBoardMessage form;
-    QString searched;
-    form.setUserChooser([&searched](QWidget *, const QString &search) {
-        searched = search;
-        return std::optional<core::UserChoice>({u"0000000000"_s, u"Administrator"_s});
-    });
     auto to = child<QLineEdit>(form, u"txtTo"_s);
     auto message = child<QPlainTextEdit>(form, u"txtMessage"_s);
-    QTest::keyClick(to, Qt::Key_A);
-    QCOMPARE(searched, u"a"_s);
+    QCOMPARE(pickRecipient(to, Qt::Key_A), u"A"_s);
     QCOMPARE(to->text(), u"Administrator"_s); // the key itself never reaches the box
     QCOMPARE(child<QLineEdit>(form, u"txtToCode"_s)->text(), u"0000000000"_s);
     message->setPlainText(u"  Oxygen cylinder empty in ward 2  "_s);
@@ -95,8 +124,8 @@ void tst_notice_board::messageIsSavedFromTheLoggedInUser()
     QCOMPARE(message->toPlainText().size(), core::frmNoticeBoardMessage::maxMessageLength);
     child<QPushButton>(form, u"cmdSave"_s)->click();
     QCOMPARE(fixture.messages().texts(), QStringList{u"To cannot be blank\n"_s});
-    QTest::keyClick(to, Qt::Key_Return);
-    QCOMPARE(searched, QString());
+    QCOMPARE(pickRecipient(to, Qt::Key_N), u"N"_s);
+    QCOMPARE(to->text(), u"Nurse Asha"_s);
     child<QPushButton>(form, u"cmdSave"_s)->click();
     QCOMPARE(fixture.count(u"NoticeBoard"_s, u"Code = ?"_s, {u"2"_s}), 1);
 }
@@ -105,9 +134,9 @@ void tst_notice_board::blankRecipientAndMessageAreRefused()
 {
     support::Fixture fixture;
     core::frmNoticeBoardMessage form;
-    form.setUserChooser(
-        [](QWidget *, const QString &) { return std::optional<core::UserChoice>(); });
     auto to = child<QLineEdit>(form, u"txtTo"_s);
+    to->setText(u"typed over"_s);
+    whenPickListShows([](QDialog *list) { list->reject(); });
     QTest::keyClick(to, Qt::Key_B); // the list closed without a choice
     QVERIFY(to->text().isEmpty());
     child<QPlainTextEdit>(form, u"txtMessage"_s)->setPlainText(u"   "_s);
