@@ -2,7 +2,9 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QMdiArea;
+class QMenu;
 
 namespace app {
 
@@ -17,7 +19,15 @@ public:
     QMdiArea *mdiArea() const { return m_mdi; }
 
 private:
+    void mnuFileUser_Click();
+    void mnuFileUserRights_Click();
+    void mnuFileChangePassword_Click();
+
     QMdiArea *m_mdi;
+    QMenu *mnuFile;
+    QAction *mnuFileUser;
+    QAction *mnuFileUserRights;
+    QAction *mnuFileChangePassword;
 };
 
 } // namespace app

@@ -1,10 +1,15 @@
 #include <app/database.h>
 #include <app/frmMdiMain.h>
+#include <core/frmLogin.h>
+#include <core/frmPassword.h>
+#include <core/globals.h>
+#include <core/login.h>
 #include <platform/db/connection.h>
 #include <platform/settings/home.h>
 #include <platform/ui/guard.h>
 
 #include <QApplication>
+#include <QStatusBar>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -25,8 +30,20 @@ int main(int argc, char *argv[])
         return 1;
 
     app::frmMdiMain window;
+    {
+        core::frmLogin login;
+        login.exec();
+        if (!login.OK) {
+            db::close();
+            return 0;
+        }
+        if (login.usesDefaultPassword())
+            core::frmPassword::askForNewPassword(&window);
+    }
+    window.statusBar()->showMessage(u"User : "_s + core::globals().gstrUserName);
     window.show();
     const int result = QApplication::exec();
+    ui::guard(u"MDIForm_Unload"_s, [] { core::logOut(db::connection()); });
     db::close();
     return result;
 }

@@ -56,8 +56,23 @@ private:
 
 int keyAscii(const QKeyEvent *event)
 {
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        return keyBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return keyEnter;
+    case Qt::Key_Escape:
+        return keyEscape;
+    default:
+        break;
+    }
+    // Ctrl with a key is a command (copy, paste...), not typing; Ctrl+Alt is AltGr on Windows.
+    const auto modifiers = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (modifiers == Qt::ControlModifier)
+        return 0;
     const QString typed = event->text();
-    return typed.size() == 1 ? typed.at(0).unicode() : 0;
+    return typed.size() == 1 && typed.at(0).isPrint() ? typed.at(0).unicode() : 0;
 }
 
 int checkForNumber(int keyAscii)

@@ -13,8 +13,8 @@ inline constexpr int keyBackspace = 8;
 inline constexpr int keyEnter = 13;
 inline constexpr int keyEscape = 27;
 
-// The character code a key press types (8 Backspace, 13 Enter, 27 Esc, ...); 0 for keys that
-// type nothing (arrows, function keys).
+// The character code a key press types (8 Backspace, 13 Enter, 27 Esc, or a printable
+// character); 0 for keys that type nothing (arrows, function keys, Delete, Tab, Ctrl+key).
 int keyAscii(const QKeyEvent *event);
 
 // The code itself for "0123456789." and Backspace, otherwise 0 (the key is swallowed).

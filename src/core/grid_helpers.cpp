@@ -36,7 +36,7 @@ bool stepTopRow(FlexGrid *grid, int step)
 
 } // namespace
 
-void searchDescription(const QString &text, FlexGrid *grid, int column)
+bool searchDescription(const QString &text, FlexGrid *grid, int column)
 {
     Q_ASSERT(grid);
     const qsizetype length = text.size();
@@ -45,9 +45,10 @@ void searchDescription(const QString &text, FlexGrid *grid, int column)
             grid->setTopRow(row);
             grid->setRow(row);
             grid->setCol(column);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 QString findInMaster(int &keyAscii,

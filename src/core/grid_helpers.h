@@ -14,8 +14,9 @@ class FlexGrid;
 namespace core {
 
 // Moves the grid to the first row (fixed rows included) whose cell in the column begins with
-// the text, case ignored: TopRow, Row and Col; no match leaves the grid as it was.
-void searchDescription(const QString &text, platform::ui::FlexGrid *grid, int column);
+// the text, case ignored: TopRow, Row and Col; no match leaves the grid as it was. True when a
+// row was found.
+bool searchDescription(const QString &text, platform::ui::FlexGrid *grid, int column);
 
 // One key of the type-ahead in a find box. Backspace drops the last character of a non-empty
 // find text; Enter changes nothing and is left to the box; any other character is appended in

@@ -18,14 +18,15 @@ QString hashPassword(const QString &password)
 {
     if (!sodiumReady())
         return {};
-    const QByteArray bytes = password.toUpper().toUtf8();
+    QByteArray bytes = password.toUpper().toUtf8();
     char stored[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(stored,
-                          bytes.constData(),
-                          static_cast<unsigned long long>(bytes.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0)
+    const int failed = crypto_pwhash_str(stored,
+                                         bytes.constData(),
+                                         static_cast<unsigned long long>(bytes.size()),
+                                         crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                         crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    sodium_memzero(bytes.data(), size_t(bytes.size()));
+    if (failed != 0)
         return {};
     return QString::fromLatin1(stored);
 }
@@ -44,10 +45,20 @@ bool verifyPassword(const QString &stored, const QString &typed)
     if (!sodiumReady())
         return false;
     const QByteArray hash = stored.toLatin1();
-    const QByteArray bytes = typed.toUpper().toUtf8();
-    return crypto_pwhash_str_verify(
-               hash.constData(), bytes.constData(), static_cast<unsigned long long>(bytes.size()))
-           == 0;
+    QByteArray bytes = typed.toUpper().toUtf8();
+    const bool matches = crypto_pwhash_str_verify(hash.constData(),
+                                                  bytes.constData(),
+                                                  static_cast<unsigned long long>(bytes.size()))
+                         == 0;
+    sodium_memzero(bytes.data(), size_t(bytes.size()));
+    return matches;
+}
+
+void wipe(QString &secret)
+{
+    if (secret.isDetached() && !secret.isEmpty())
+        sodium_memzero(secret.data(), size_t(secret.size()) * sizeof(QChar));
+    secret.clear();
 }
 
 } // namespace core

@@ -17,4 +17,8 @@ bool verifyPassword(const QString &stored, const QString &typed);
 // True when the stored value is in the hashed form (a plain one is replaced at the next login).
 bool isPasswordHash(const QString &stored);
 
+// Overwrites a typed password held in the string (when no other string shares its buffer) and
+// empties it, so that the clear text lives no longer than the check.
+void wipe(QString &secret);
+
 } // namespace core

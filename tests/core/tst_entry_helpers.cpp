@@ -71,6 +71,18 @@ void tst_entry_helpers::keyAsciiOfKeyPresses()
     QCOMPARE(core::keyAscii(&backspace), core::keyBackspace);
     const QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QCOMPARE(core::keyAscii(&arrow), 0);
+    const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(core::keyAscii(&enter), core::keyEnter);
+    // Commands and keys that type a control character type nothing; AltGr (Ctrl+Alt) types.
+    const QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, u"\x03"_s);
+    QCOMPARE(core::keyAscii(&copy), 0);
+    const QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, u"\x7f"_s);
+    QCOMPARE(core::keyAscii(&del), 0);
+    const QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, u"\t"_s);
+    QCOMPARE(core::keyAscii(&tab), 0);
+    const QKeyEvent altGr(
+        QEvent::KeyPress, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, u"@"_s);
+    QCOMPARE(core::keyAscii(&altGr), int('@'));
 }
 
 void tst_entry_helpers::SelectWholeText()

@@ -59,24 +59,26 @@ void tst_grid_helpers::searchDescription_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("row");
-    QTest::newRow("first of two matches") << u"ab"_s << 3;
-    QTest::newRow("case ignored") << u"ABD"_s << 5;
-    QTest::newRow("whole cell") << u"Zeta"_s << 4;
-    QTest::newRow("longer than the cell") << u"Zetas"_s << 1;
-    QTest::newRow("no match") << u"q"_s << 1;
-    QTest::newRow("empty matches the heading") << QString() << 0;
-    QTest::newRow("heading row searched too") << u"na"_s << 0;
+    QTest::addColumn<bool>("found");
+    QTest::newRow("first of two matches") << u"ab"_s << 3 << true;
+    QTest::newRow("case ignored") << u"ABD"_s << 5 << true;
+    QTest::newRow("whole cell") << u"Zeta"_s << 4 << true;
+    QTest::newRow("longer than the cell") << u"Zetas"_s << 1 << false;
+    QTest::newRow("no match") << u"q"_s << 1 << false;
+    QTest::newRow("empty matches the heading") << QString() << 0 << true;
+    QTest::newRow("heading row searched too") << u"na"_s << 0 << true;
 }
 
 void tst_grid_helpers::searchDescription()
 {
     QFETCH(QString, text);
     QFETCH(int, row);
+    QFETCH(bool, found);
     FlexGrid grid;
     fillNames(grid, {u"Beta"_s, u"Gamma"_s, u"ABC"_s, u"Zeta"_s, u"Abd"_s});
     grid.setRow(1);
     grid.setCol(1);
-    core::searchDescription(text, &grid, 0);
+    QCOMPARE(core::searchDescription(text, &grid, 0), found);
     QCOMPARE(grid.Row(), row);
     QCOMPARE(grid.Col(), row == 1 ? 1 : 0); // no match leaves the column too
 }

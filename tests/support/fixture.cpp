@@ -2,6 +2,8 @@
 
 #include <app/database.h>
 #include <core/globals.h>
+#include <core/password.h>
+#include <core/rights_store.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/print/printer.h>
@@ -101,6 +103,29 @@ void Fixture::loginAs(const QString &userCode, const QString &userName)
 void Fixture::setEdition(int coCode)
 {
     core::globals().gintCoCode = coCode;
+}
+
+void Fixture::addUser(const QString &code,
+                      const QString &name,
+                      const QString &login,
+                      const QString &password)
+{
+    db::run(db(),
+            u"INSERT INTO "_s + db::quoted(u"User"_s)
+                + u" (Code, Name, UserName, UserPassword) VALUES (?, ?, ?, ?)"_s,
+            {code, name, login, core::hashPassword(password)});
+}
+
+void Fixture::grantRights(const QString &userCode,
+                          const QString &facilityCode,
+                          const core::FacilityRights &rights)
+{
+    core::saveFacilityRights(db(), userCode, {{facilityCode, rights}});
+}
+
+void Fixture::grantOtherRights(const QString &userCode, const core::OtherRights &rights)
+{
+    core::saveOtherRights(db(), userCode, rights);
 }
 
 } // namespace support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/rights.h>
 #include <platform/db/connection.h>
 #include <platform/ui/messages.h>
 
@@ -35,11 +36,22 @@ public:
     platform::print::RecordingPrinter &printer() { return *m_printer; }
     QString folder() const { return m_dir.path(); }
 
-    int count(const QString &table, const QString &where = {}, const QVariantList &values = {}) const;
+    int
+    count(const QString &table, const QString &where = {}, const QVariantList &values = {}) const;
 
     // Sets the login globals as a login would.
     void loginAs(const QString &userCode, const QString &userName);
     void setEdition(int coCode);
+    // Adds a user with no rights; the password is stored hashed, as the user master stores it.
+    void addUser(const QString &code,
+                 const QString &name,
+                 const QString &login,
+                 const QString &password);
+    // Gives a user the rights on one facility code (its row is added or replaced).
+    void grantRights(const QString &userCode,
+                     const QString &facilityCode,
+                     const core::FacilityRights &rights);
+    void grantOtherRights(const QString &userCode, const core::OtherRights &rights);
 
     static bool postgres();
 

@@ -1,0 +1,65 @@
+#include "login.h"
+
+#include "globals.h"
+#include "password.h"
+#include "user_store.h"
+
+#include <platform/db/connection.h>
+#include <platform/db/transaction.h>
+#include <platform/ui/guard.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace core {
+
+int getWhetherAnyUserLogged()
+{
+    int any = 0;
+    ui::guard(u"getWhetherAnyUserLogged"_s,
+              [&any] { any = countLoggedInUsers(db::connection()) > 0 ? 1 : 0; });
+    return any;
+}
+
+void NormaliseUserLogins()
+{
+    ui::guard(u"NormaliseUserLogins"_s, [] { clearAllLogins(db::connection()); });
+}
+
+LoginResult
+logIn(const QSqlDatabase &db, const QString &loginName, const QString &password, bool respectOthers)
+{
+    const auto user = findLogin(db, loginName);
+    if (!user)
+        return {LoginOutcome::UnknownUser};
+    if (!verifyPassword(user->UserPassword, password))
+        return {LoginOutcome::WrongPassword};
+    if (!respectOthers)
+        NormaliseUserLogins();
+    else if (user->LoggedIn)
+        return {LoginOutcome::AlreadyLoggedIn};
+
+    db::Transaction transaction(db);
+    // Conditional, so that of two workstations logging in as one user at once only one passes.
+    if (!markLoggedIn(db, user->Code, respectOthers))
+        return {LoginOutcome::AlreadyLoggedIn};
+    if (!isPasswordHash(user->UserPassword)) {
+        const QString stored = hashPassword(password);
+        if (!stored.isEmpty())
+            storePassword(db, user->Code, stored);
+    }
+    transaction.commit();
+
+    globals().gstrUserName = user->Name;
+    globals().gstrUserCode = user->Code;
+    return {LoginOutcome::Accepted, password.compare(user->UserName, Qt::CaseInsensitive) == 0};
+}
+
+void logOut(const QSqlDatabase &db)
+{
+    const QString code = globals().gstrUserCode;
+    if (!code.isEmpty())
+        markLoggedOut(db, code);
+}
+
+} // namespace core

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Who works at this workstation: the login check, the logged-in flags and the logout.
+namespace core {
+
+// 1 when some user is flagged as logged in, else 0. A failure shows the common error box under
+// "getWhetherAnyUserLogged" and gives 0.
+int getWhetherAnyUserLogged();
+// Clears every user's logged-in flag and outdoor saving queue. A failure shows the common error
+// box under "NormaliseUserLogins".
+void NormaliseUserLogins();
+
+enum class LoginOutcome { Accepted, UnknownUser, WrongPassword, AlreadyLoggedIn };
+
+struct LoginResult
+{
+    LoginOutcome outcome = LoginOutcome::UnknownUser;
+    // Accepted with a password equal to the login name, the password every new user starts
+    // with (and the built-in user's): the user should choose another.
+    bool defaultPassword = false;
+};
+
+// Checks a login name and password. With `respectOthers` (the box "Any user already logged
+// in:" ticked) a user flagged as logged in is refused; without it every user's flag and saving
+// queue is cleared first, once the name and password are accepted. On acceptance the user is
+// flagged, a password still stored in plain text is replaced by its hash, and gstrUserName and
+// gstrUserCode are set. Database failures throw.
+LoginResult logIn(const QSqlDatabase &db,
+                  const QString &loginName,
+                  const QString &password,
+                  bool respectOthers);
+
+// Clears the logged-in user's flag (closing the main window).
+void logOut(const QSqlDatabase &db);
+
+} // namespace core

@@ -1,0 +1,184 @@
+#include "master_store.h"
+
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <platform/db/serial.h>
+#include <platform/db/transaction.h>
+
+#include <QSqlField>
+#include <QSqlRecord>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace core {
+
+namespace {
+
+QString wherePart(const QString &condition)
+{
+    return condition.trimmed().isEmpty() ? QString() : u" WHERE "_s + condition;
+}
+
+QString orderPart(bool numberName, const QString &showFieldName, const QString &nameSpelling)
+{
+    const QString field = showFieldName.trimmed().isEmpty() ? nameSpelling : showFieldName;
+    if (numberName)
+        return u" ORDER BY VAL(tb."_s + field + u") "_s;
+    return u" ORDER BY tb."_s + field + u' ';
+}
+
+// The value test of an optimistic write: the column still holds what was read.
+QString unchangedTest(const QString &column, const QVariant &original)
+{
+    return original.isNull() ? db::quoted(column) + u" IS NULL"_s : db::quoted(column) + u" = ?"_s;
+}
+
+void insertRow(const QSqlDatabase &db, const QString &table, const MasterRowChange &row)
+{
+    if (row.columns.isEmpty()) {
+        db::run(db, u"INSERT INTO "_s + db::quoted(table) + u" DEFAULT VALUES"_s);
+        return;
+    }
+    QStringList names;
+    QStringList marks;
+    for (const auto &column : row.columns) {
+        names << db::quoted(column);
+        marks << u"?"_s;
+    }
+    db::run(db,
+            u"INSERT INTO "_s + db::quoted(table) + u" ("_s + names.join(u", "_s) + u") VALUES ("_s
+                + marks.join(u", "_s) + u')',
+            row.values);
+}
+
+void updateRow(const QSqlDatabase &db,
+               const QString &table,
+               const QString &keyColumn,
+               const MasterRowChange &row)
+{
+    QStringList sets;
+    QStringList tests{db::quoted(keyColumn) + u" = ?"_s};
+    QVariantList values = row.values;
+    values << row.key;
+    for (qsizetype i = 0; i < row.columns.size(); ++i) {
+        sets << db::quoted(row.columns.at(i)) + u" = ?"_s;
+        tests << unchangedTest(row.columns.at(i), row.originals.at(i));
+        if (!row.originals.at(i).isNull())
+            values << row.originals.at(i);
+    }
+    const QString sql = u"UPDATE "_s + db::quoted(table) + u" SET "_s + sets.join(u", "_s)
+                        + u" WHERE "_s + tests.join(u" AND "_s);
+    const auto query = db::run(db, sql, values);
+    if (query.numRowsAffected() == 0)
+        throw db::Error(-2147217864,
+                        u"Row cannot be located for updating. Some values may have been changed "
+                        u"since it was last read."_s,
+                        sql);
+}
+
+} // namespace
+
+QString masterStatement(const QString &table,
+                        bool numberName,
+                        const QString &condition,
+                        const QString &showFieldName)
+{
+    return u"SELECT * FROM "_s + db::quoted(table) + u" tb "_s + wherePart(condition)
+           + orderPart(numberName, showFieldName, u"NAME"_s);
+}
+
+QString masterListStatement(const QString &table,
+                            bool numberName,
+                            const QString &condition,
+                            const QString &showFieldName)
+{
+    const QString select = showFieldName.trimmed().isEmpty()
+                               ? u"SELECT UPPER(Name), Code FROM "_s
+                               : u"SELECT "_s + showFieldName + u", Code FROM "_s;
+    return select + db::quoted(table) + u" tb "_s + wherePart(condition)
+           + orderPart(numberName, showFieldName, u"Name"_s);
+}
+
+MasterSnapshot
+readMasterRows(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    auto query = db::run(db, sql, values);
+    MasterSnapshot snapshot;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i) {
+        snapshot.columns << record.fieldName(i);
+        snapshot.types << record.field(i).metaType();
+    }
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row << query.value(i);
+        snapshot.rows << row;
+    }
+    return snapshot;
+}
+
+QStringList writableColumns(const QSqlDatabase &db, const QString &table)
+{
+    if (const auto *declared = db::findTable(table)) {
+        QStringList names;
+        for (const auto &column : declared->columns) {
+            if (column.type != db::Type::Ordinal)
+                names << column.name;
+        }
+        return names;
+    }
+    return db::columnNames(db, table);
+}
+
+QStringList saveMasterRows(const QSqlDatabase &db,
+                           const QString &table,
+                           const QString &keyColumn,
+                           bool drawKey,
+                           const QList<MasterRowChange> &changes)
+{
+    db::Transaction transaction(db);
+    QStringList drawn;
+    for (const auto &change : changes) {
+        if (!change.added) {
+            if (!change.columns.isEmpty())
+                updateRow(db, table, keyColumn, change);
+            continue;
+        }
+        MasterRowChange row = change;
+        if (drawKey) {
+            const QString key = QString::number(db::nextSerial(db, table, keyColumn));
+            qsizetype at = 0;
+            while (at < row.columns.size()
+                   && row.columns.at(at).compare(keyColumn, Qt::CaseInsensitive) != 0)
+                ++at;
+            if (at < row.columns.size()) {
+                row.values[at] = key;
+            } else {
+                row.columns << keyColumn;
+                row.values << key;
+            }
+            drawn << key;
+        }
+        insertRow(db, table, row);
+    }
+    transaction.commit();
+    return drawn;
+}
+
+void deleteMasterRow(const QSqlDatabase &db,
+                     const QString &table,
+                     const QString &keyColumn,
+                     const QVariant &key)
+{
+    db::Transaction transaction(db);
+    db::run(db,
+            u"DELETE FROM "_s + db::quoted(table) + u" WHERE "_s + db::quoted(keyColumn)
+                + u" = ?"_s,
+            {key});
+    transaction.commit();
+}
+
+} // namespace core

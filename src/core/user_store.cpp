@@ -1,0 +1,106 @@
+#include "user_store.h"
+
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <platform/db/serial.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace core {
+
+namespace {
+
+QString userTable()
+{
+    return db::quoted(u"User"_s);
+}
+
+} // namespace
+
+std::optional<LoginRow> findLogin(const QSqlDatabase &db, const QString &loginName)
+{
+    auto query = db::run(db,
+                         u"SELECT Code, UserName, Name, UserPassword, LoggedIn FROM "_s
+                             + userTable() + u" WHERE UPPER(UserName) = UPPER(?) ORDER BY Code"_s,
+                         {loginName});
+    if (!query.next())
+        return std::nullopt;
+    return LoginRow{db::text(query, 0),
+                    db::text(query, 1),
+                    db::text(query, 2),
+                    db::text(query, 3),
+                    db::yesNo(query, 4)};
+}
+
+int countLoggedInUsers(const QSqlDatabase &db)
+{
+    const auto count =
+        db::scalar(db, u"SELECT COUNT(*) FROM "_s + userTable() + u" WHERE LoggedIn <> 0"_s);
+    return count ? count->toInt() : 0;
+}
+
+void clearAllLogins(const QSqlDatabase &db)
+{
+    db::run(db,
+            u"UPDATE "_s + userTable()
+                + u" SET LoggedIn = ?, OrderSavingOutDoor = ?, SavingOutDoor = ?"_s,
+            {db::yn(false), 0, db::yn(false)});
+}
+
+bool markLoggedIn(const QSqlDatabase &db, const QString &code, bool onlyWhenClear)
+{
+    QString sql = u"UPDATE "_s + userTable() + u" SET LoggedIn = ? WHERE Code = ?"_s;
+    if (onlyWhenClear)
+        sql += u" AND (LoggedIn IS NULL OR LoggedIn = 0)"_s;
+    const auto query = db::run(db, sql, {db::yn(true), code});
+    return query.numRowsAffected() > 0;
+}
+
+void markLoggedOut(const QSqlDatabase &db, const QString &code)
+{
+    db::run(db,
+            u"UPDATE "_s + userTable() + u" SET LoggedIn = ? WHERE Code = ?"_s,
+            {db::yn(false), code});
+}
+
+std::optional<QString> readStoredPassword(const QSqlDatabase &db, const QString &code)
+{
+    auto query =
+        db::run(db, u"SELECT UserPassword FROM "_s + userTable() + u" WHERE Code = ?"_s, {code});
+    if (!query.next())
+        return std::nullopt;
+    return db::text(query, 0);
+}
+
+void storePassword(const QSqlDatabase &db, const QString &code, const QString &stored)
+{
+    db::run(
+        db, u"UPDATE "_s + userTable() + u" SET UserPassword = ? WHERE Code = ?"_s, {stored, code});
+}
+
+QString expectedUserCode(const QSqlDatabase &db)
+{
+    return QString::number(db::expectedSerial(db, u"User"_s, u"Code"_s));
+}
+
+bool userValueTaken(const QSqlDatabase &db,
+                    UserField field,
+                    const QString &value,
+                    const QString &ownCode)
+{
+    const QString column = field == UserField::Name ? u"Name"_s : u"UserName"_s;
+    auto query = db::run(db,
+                         u"SELECT Code FROM "_s + userTable() + u" WHERE UPPER("_s + column
+                             + u") = UPPER(?)"_s,
+                         {value});
+    bool found = false;
+    while (query.next()) {
+        if (db::text(query, 0) == ownCode)
+            return false;
+        found = true;
+    }
+    return found;
+}
+
+} // namespace core

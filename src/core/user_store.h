@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// The SQL of the users: the login look-up, the logged-in flags and the outdoor saving queue
+// that the login clears, and the stored passwords.
+namespace core {
+
+struct LoginRow
+{
+    QString Code;
+    QString UserName;
+    QString Name;
+    QString UserPassword;
+    bool LoggedIn = false;
+};
+
+// The user whose login name is the text, letter case ignored; the text is taken as typed.
+std::optional<LoginRow> findLogin(const QSqlDatabase &db, const QString &loginName);
+
+// How many users are flagged as logged in (the built-in user included).
+int countLoggedInUsers(const QSqlDatabase &db);
+// Clears every user's logged-in flag and place in the outdoor saving queue.
+void clearAllLogins(const QSqlDatabase &db);
+// Flags the user as logged in. With `onlyWhenClear` the flag is set only when it is still
+// clear, so that two workstations logging in as the same user cannot both pass; returns
+// whether the flag was set.
+bool markLoggedIn(const QSqlDatabase &db, const QString &code, bool onlyWhenClear);
+void markLoggedOut(const QSqlDatabase &db, const QString &code);
+
+// The stored password of the user with the code; nothing when there is no such user.
+std::optional<QString> readStoredPassword(const QSqlDatabase &db, const QString &code);
+// Stores a password already in its stored form (hashPassword).
+void storePassword(const QSqlDatabase &db, const QString &code, const QString &stored);
+
+// The code the next user will get, as the user master shows it before saving (the code itself is
+// drawn when the new user is saved).
+QString expectedUserCode(const QSqlDatabase &db);
+
+enum class UserField { Name, UserName };
+// True when some user has the value in the field (letter case ignored, the built-in user
+// included) and none of those users has the code `ownCode` (the user being saved).
+bool userValueTaken(const QSqlDatabase &db,
+                    UserField field,
+                    const QString &value,
+                    const QString &ownCode);
+
+} // namespace core

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "visit.h"
+
+#include <QSqlDatabase>
+
+// The numbers of outdoor visits, registrations and diseases: each is one more than the highest
+// numeric value stored in its scope (1 when there is none). Inside the saving transaction a
+// function draws its number and holds it until the transaction ends; outside one it reads the
+// number the next save would get now, for display only. A failed read throws db::Error.
+namespace outdoor {
+
+// The yearly serial: over the visit table, within the financial year label.
+qint64 getMaxYearlySlNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear);
+// The monthly serial: over the header table (and the older consultation receipts of the plain
+// desk), within the financial year label and the month of the visit date.
+qint64 getMaxMonthlySlNo(const QSqlDatabase &db,
+                         const VisitTables &tables,
+                         const QString &fYear,
+                         const QDate &visitDate);
+// The visit's patient code: over the visit table, all years.
+qint64 getMaxPatientCode(const QSqlDatabase &db, const VisitTables &tables);
+// The registration code and the registration number users see: over Registration, all years.
+qint64 getNextRegistrationCode(const QSqlDatabase &db);
+qint64 getNextRegistrationNo(const QSqlDatabase &db);
+// The code of a new disease, as text.
+QString getMaxDiseaseCode(const QSqlDatabase &db);
+
+// A registered patient found by the registration number typed at the desk, and the latest
+// visit (highest patient code) from which a new visit takes the patient's details.
+struct RegisteredPatient
+{
+    enum class Found { Nothing, RegistrationOnly, Visit };
+    Found found = Found::Nothing;
+    QString registrationCode;
+    QString fYear;   // of the latest visit
+    QString snoYear; // of the latest visit
+};
+
+// The registration number is compared as text, without surrounding blanks.
+RegisteredPatient FindPatientDetailFromReg(const QSqlDatabase &db,
+                                           const VisitTables &tables,
+                                           const QString &typedRegistrationNo);
+
+} // namespace outdoor

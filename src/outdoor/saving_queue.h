@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The outdoor saving queue kept in User (SavingOutDoor, OrderSavingOutDoor): which users are
+// saving an outdoor visit and in what order they came. It shows who is saving; what keeps two
+// saves from drawing the same number is the save's transaction and the unique indexes, so no
+// save waits for its place: a save waits only at the database's own lock, for as long as its
+// lock timeout allows.
+namespace outdoor {
+
+// Gives the user the place after the highest one held, unless the user already holds one, in
+// one atomic step. Returns 0 when the user holds place 1; otherwise the number of queued
+// users counted before taking the place (never 0).
+int whetherAlreadySaving(const QSqlDatabase &db, const QString &userCode);
+
+// Takes the user out of the queue and moves everyone behind the user up one place.
+void UnsetOutDoorSaving(const QSqlDatabase &db, const QString &userCode);
+
+// A place in the queue for the length of one save, given back however the save ends.
+class SavingTurn
+{
+public:
+    SavingTurn(const QSqlDatabase &db, const QString &userCode);
+    ~SavingTurn();
+    SavingTurn(const SavingTurn &) = delete;
+    SavingTurn &operator=(const SavingTurn &) = delete;
+
+private:
+    QSqlDatabase m_db;
+    QString m_userCode;
+};
+
+} // namespace outdoor

@@ -1,0 +1,106 @@
+#include "visit.h"
+
+#include <core/globals.h>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace outdoor {
+
+VisitTables plainTables()
+{
+    return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, u"OutDoorConsult"_s};
+}
+
+VisitTables labTables()
+{
+    return {u"OutDoorInvestigationOnly"_s,
+            u"OutDoorProcInvestigationOnly"_s,
+            u"OutDoorProcBillInvestigationOnly"_s,
+            {}};
+}
+
+SaveStamp stampFromGlobals()
+{
+    const auto &globals = core::globals();
+    return {globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear};
+}
+
+Patient storedPatient(const Patient &typed)
+{
+    Patient stored = typed;
+    stored.name = typed.name.toUpper();
+    stored.fhName = typed.fhName.toUpper();
+    stored.age = typed.age.trimmed();
+    stored.phoneNo = typed.phoneNo.trimmed();
+    stored.nationality = typed.nationality.trimmed();
+    stored.sex = typed.sex.left(1).toUpper();
+    return stored;
+}
+
+QList<ChargeLine> storedLines(const QList<ChargeLine> &lines)
+{
+    QList<ChargeLine> stored;
+    for (const auto &line : lines) {
+        if (!line.description.trimmed().isEmpty())
+            stored << line;
+    }
+    return stored;
+}
+
+double billFees(const QList<ChargeLine> &storedLines, double discount)
+{
+    // ten-thousandths of a rupee, so that 0.1 + 0.2 - 0.3 is 0
+    constexpr double scale = 10000;
+    qint64 total = 0;
+    for (const auto &line : storedLines)
+        total += std::llround(line.amount * scale);
+    total -= std::llround(discount * scale);
+    return double(total) / scale;
+}
+
+QString lineKindName(int typeCode)
+{
+    switch (typeCode) {
+    case 0:
+    case 1:
+        return u"Procedure"_s;
+    case 2:
+        return u"Operative Procedure"_s;
+    case 3:
+        return u"Doctor's Visit"_s;
+    case 4:
+        return u"Investigation"_s;
+    case 5:
+        return u"Equipment"_s;
+    case 6:
+        return u"Others"_s;
+    case 7:
+        return u"Registration"_s;
+    case 8:
+        return u"OT"_s;
+    case 9:
+        return u"Room Charges"_s;
+    case 10:
+        return u"Vaccination"_s;
+    case 11:
+        return u"Patient Category"_s;
+    case 12:
+        return u"Dental"_s;
+    default:
+        return u"Charge"_s;
+    }
+}
+
+DateTexts dateTexts(const QDate &date)
+{
+    return {date.toString(u"dd"_s), date.toString(u"MM"_s), date.toString(u"yyyy"_s)};
+}
+
+QDate dateFromTexts(const QString &day, const QString &month, const QString &year)
+{
+    return QDate(year.trimmed().toInt(), month.trimmed().toInt(), day.trimmed().toInt());
+}
+
+} // namespace outdoor

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+// An outdoor visit as the desk hands it to the save and gets it back from a load: the patient,
+// the visit and its charge lines, as plain values.
+namespace outdoor {
+
+// The tables a visit is kept in: the plain desk's, or the lab desk's twins. Registration is
+// shared by both.
+struct VisitTables
+{
+    QString visit;  // one row per visit
+    QString header; // the bill header
+    QString lines;  // the charge lines
+    // Older consultation receipts whose monthly serials still count for plain visits; empty
+    // when nothing but the header table counts.
+    QString olderMonthly;
+};
+
+VisitTables plainTables();
+VisitTables labTables();
+
+// The patient block as typed at the desk.
+struct Patient
+{
+    QString salutation;
+    QString name;
+    QString agePeriod; // "Years", "Months" or "Days"
+    QString age;
+    QString sex; // the chosen entry, e.g. "Female"
+    QString fhName;
+    QString phoneNo;
+    QString nationality;
+    QString add1;
+    QString add2;
+    QString add3;
+};
+
+// One row of the charge grid.
+struct ChargeLine
+{
+    QString description; // a line without one is not stored
+    double amount = 0;
+    QString code;     // the charged item's code in the master of its kind; "0" for the fee
+    int typeCode = 0; // the kind of line: 1 procedure, 3 consultation, 4 investigation, ...
+    QString diagCode; // diagnostic centre of an investigation line
+};
+
+// What a stored visit is found again by: its patient code, unique over all years, or (when a
+// row has none) its serial as stored together with its financial year.
+struct VisitIdentity
+{
+    QString patientCode;
+    QString snoYear;
+    QString fYear;
+};
+
+// The numbers a visit is stored under.
+struct VisitNumbers
+{
+    QString patientCode;
+    QString oldPatientCode;
+    QString snoYear;
+    QString snoMonth;
+    QString fYear;
+    QString registrationCode; // Registration.Code, the visit's RegNo
+
+    VisitIdentity identity() const { return {patientCode, snoYear, fYear}; }
+};
+
+struct Visit
+{
+    // Set when a stored visit was loaded: the save rewrites that visit. Empty: a new visit.
+    std::optional<VisitIdentity> loaded;
+    // Registration.Code of the patient; empty registers the patient with the visit.
+    QString registrationCode;
+    // The first visit's patient code when the desk continues a returning patient; empty on a
+    // first visit, which then carries its own code.
+    QString oldPatientCode;
+    QDate date;
+    QTime time; // invalid: stored as 0:00
+    Patient patient;
+    QString refDr;
+    QString diseaseCode;
+    // A disease typed at the desk that the list does not hold (diseaseCode empty): the save
+    // finds it by name or adds it to the disease master.
+    QString newDiseaseName;
+    QString clientCode;
+    QString receiptByCode;
+    QString remarks;
+    double discount = 0;
+    QList<ChargeLine> lines;
+};
+
+// A visit as stored, ready for the desk.
+struct StoredVisit
+{
+    Visit visit; // visit.loaded is set to the visit's identity
+    VisitNumbers numbers;
+    QString registrationNo; // the number users see; empty without a registration
+};
+
+// Who saves, and the financial year label the visit is saved in.
+struct SaveStamp
+{
+    QString userCode;
+    QString userName;
+    QString currentYear;
+};
+
+// The logged-in user and the current financial year.
+SaveStamp stampFromGlobals();
+
+// The patient block as stored: names in capitals, age, phone and nationality without
+// surrounding blanks, the sex as its first letter in capitals; address lines as typed.
+Patient storedPatient(const Patient &typed);
+
+// The grid rows that are stored: those with a description, in grid order.
+QList<ChargeLine> storedLines(const QList<ChargeLine> &lines);
+
+// The bill total: the stored lines' amounts less the discount, summed in fixed point.
+double billFees(const QList<ChargeLine> &storedLines, double discount);
+
+// The name shown for a stored line whose item has no name in its master, so that the line
+// is kept when the visit is saved again.
+QString lineKindName(int typeCode);
+
+// A date as stored: "DD", "MM", "YYYY".
+struct DateTexts
+{
+    QString day;
+    QString month;
+    QString year;
+};
+DateTexts dateTexts(const QDate &date);
+QDate dateFromTexts(const QString &day, const QString &month, const QString &year);
+
+} // namespace outdoor

@@ -1,0 +1,479 @@
+#include "visit_store.h"
+
+#include "numbering_store.h"
+#include "saving_queue.h"
+
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <platform/db/serial.h>
+#include <platform/db/transaction.h>
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace outdoor {
+
+namespace {
+
+// Column names with their values, in the order they are written.
+using Row = QList<std::pair<QString, QVariant>>;
+
+// Text columns are never Null: an unset text is stored as ''.
+QVariant textValue(const QString &value)
+{
+    return value.isNull() ? QVariant(QString(0, QChar())) : QVariant(value);
+}
+
+void insertRow(const QSqlDatabase &db, const QString &table, const Row &row)
+{
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (const auto &[column, value] : row) {
+        columns << db::quoted(column);
+        marks << u"?"_s;
+        values << value;
+    }
+    db::run(db,
+            u"INSERT INTO "_s + db::quoted(table) + u" ("_s + columns.join(u", "_s)
+                + u") VALUES ("_s + marks.join(u", "_s) + u")"_s,
+            values);
+}
+
+// A stored visit is looked up by its patient code, or by its serial and year as stored.
+std::pair<QString, QVariantList> identityCondition(const VisitIdentity &identity)
+{
+    if (!identity.patientCode.trimmed().isEmpty())
+        return {u"PatientCode = ?"_s, {identity.patientCode}};
+    return {u"SnoYear = ? AND fYear = ?"_s,
+            {textValue(identity.snoYear), textValue(identity.fYear)}};
+}
+
+Row patientRow(const Patient &typed)
+{
+    const Patient patient = storedPatient(typed);
+    return {
+        {u"Salutation"_s, textValue(patient.salutation)},
+        {u"Name"_s, textValue(patient.name)},
+        {u"AgePeriod"_s, textValue(patient.agePeriod)},
+        {u"Age"_s, textValue(patient.age)},
+        {u"Sex"_s, textValue(patient.sex)},
+        {u"FHName"_s, textValue(patient.fhName)},
+        {u"PhoneNo"_s, textValue(patient.phoneNo)},
+        {u"Nationality"_s, textValue(patient.nationality)},
+        {u"Add1"_s, textValue(patient.add1)},
+        {u"Add2"_s, textValue(patient.add2)},
+        {u"Add3"_s, textValue(patient.add3)},
+    };
+}
+
+Row dateRow(const QDate &date)
+{
+    const DateTexts texts = dateTexts(date);
+    return {{u"Month"_s, textValue(texts.month)},
+            {u"Year"_s, textValue(texts.year)},
+            {u"Day"_s, textValue(texts.day)}};
+}
+
+Row userRow(const SaveStamp &stamp)
+{
+    return {{u"UserName"_s, textValue(stamp.userName)}, {u"UserCode"_s, textValue(stamp.userCode)}};
+}
+
+// A disease typed at the desk: the one of that name when another save added it meanwhile,
+// otherwise a new row under the next code.
+QString diseaseCodeFor(const QSqlDatabase &db, const Visit &visit, const SaveStamp &stamp)
+{
+    const QString name = visit.newDiseaseName;
+    if (!visit.diseaseCode.trimmed().isEmpty() || name.trimmed().isEmpty())
+        return visit.diseaseCode.trimmed();
+    const QString code = getMaxDiseaseCode(db); // holds the draw before the name is looked up
+    const auto existing = db::scalar(db,
+                                     u"SELECT Code FROM Disease WHERE UPPER(Name) = UPPER(?)"
+                                     u" ORDER BY Code"_s,
+                                     {name});
+    if (existing)
+        return existing->toString();
+    insertRow(db,
+              u"Disease"_s,
+              Row{{u"Code"_s, code}, {u"Name"_s, name}, {u"Tag"_s, db::yn(false)}}
+                  + userRow(stamp));
+    return code;
+}
+
+void insertRegistration(const QSqlDatabase &db,
+                        const Visit &visit,
+                        const SaveStamp &stamp,
+                        const QString &code,
+                        const QString &registrationNo)
+{
+    insertRow(db,
+              u"Registration"_s,
+              dateRow(visit.date) + patientRow(visit.patient) + userRow(stamp)
+                  + Row{{u"fYear"_s, textValue(stamp.currentYear)},
+                        {u"Code"_s, code},
+                        {u"RegistrationNo"_s, registrationNo}});
+}
+
+// The numbers of a stored visit, found by the identity it was loaded with.
+std::optional<VisitNumbers>
+storedNumbers(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity &identity)
+{
+    const auto [where, values] = identityCondition(identity);
+    auto row =
+        db::run(db,
+                u"SELECT PatientCode, OldPatientCode, SnoYear, SnoMonth, fYear, RegNo FROM "_s
+                    + db::quoted(tables.visit) + u" WHERE "_s + where,
+                values);
+    if (!row.next())
+        return std::nullopt;
+    return VisitNumbers{db::text(row, 0),
+                        db::text(row, 1),
+                        db::text(row, 2),
+                        db::text(row, 3),
+                        db::text(row, 4),
+                        db::text(row, 5)};
+}
+
+// The patient's first visit: the code the desk continues when such a visit is stored,
+// otherwise the new visit's own code.
+QString oldPatientCodeFor(const QSqlDatabase &db,
+                          const VisitTables &tables,
+                          const QString &typed,
+                          const QString &ownCode)
+{
+    const QString code = typed.trimmed();
+    if (code.isEmpty())
+        return ownCode;
+    const auto stored = db::scalar(db,
+                                   u"SELECT PatientCode FROM "_s + db::quoted(tables.visit)
+                                       + u" WHERE PatientCode = ?"_s,
+                                   {code});
+    return stored ? code : ownCode;
+}
+
+VisitNumbers drawNumbers(const QSqlDatabase &db,
+                         const VisitTables &tables,
+                         const Visit &visit,
+                         const SaveStamp &stamp)
+{
+    VisitNumbers numbers;
+    numbers.fYear = stamp.currentYear;
+    numbers.patientCode = QString::number(getMaxPatientCode(db, tables));
+    numbers.oldPatientCode =
+        oldPatientCodeFor(db, tables, visit.oldPatientCode, numbers.patientCode);
+    numbers.snoYear = QString::number(getMaxYearlySlNo(db, tables, stamp.currentYear));
+    numbers.snoMonth =
+        QString::number(getMaxMonthlySlNo(db, tables, stamp.currentYear, visit.date));
+    return numbers;
+}
+
+// The visit row's columns that the desk rewrites; the numbers and the year are not among them.
+Row visitDetails(const Visit &visit,
+                 const SaveStamp &stamp,
+                 const QString &registrationCode,
+                 const QString &diseaseCode)
+{
+    const QTime time = visit.time.isValid() ? visit.time : QTime(0, 0);
+    return dateRow(visit.date) + patientRow(visit.patient)
+           + Row{{u"RefDr"_s, textValue(visit.refDr)}} + userRow(stamp)
+           + Row{
+               {u"TimeHr"_s, time.hour()},
+               {u"timeMin"_s, time.minute()},
+               {u"DiseaseCode"_s, textValue(diseaseCode)},
+               {u"ClientCode"_s, textValue(visit.clientCode)},
+               {u"RegNo"_s, textValue(registrationCode)},
+               {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
+           };
+}
+
+void insertVisitRow(const QSqlDatabase &db,
+                    const VisitTables &tables,
+                    const VisitNumbers &numbers,
+                    const Row &details)
+{
+    insertRow(db,
+              tables.visit,
+              Row{{u"SnoMonth"_s, numbers.snoMonth},
+                  {u"SnoYear"_s, numbers.snoYear},
+                  {u"PatientCode"_s, numbers.patientCode},
+                  {u"OldPatientCode"_s, numbers.oldPatientCode},
+                  {u"fYear"_s, textValue(numbers.fYear)}}
+                  + details);
+}
+
+void updateVisitRow(const QSqlDatabase &db,
+                    const VisitTables &tables,
+                    const VisitNumbers &numbers,
+                    const Row &details)
+{
+    QStringList assignments;
+    QVariantList values;
+    for (const auto &[column, value] : details) {
+        assignments << db::quoted(column) + u" = ?"_s;
+        values << value;
+    }
+    const auto [where, whereValues] = identityCondition(numbers.identity());
+    db::run(db,
+            u"UPDATE "_s + db::quoted(tables.visit) + u" SET "_s + assignments.join(u", "_s)
+                + u" WHERE "_s + where,
+            values + whereValues);
+}
+
+void replaceLines(const QSqlDatabase &db,
+                  const VisitTables &tables,
+                  const VisitNumbers &numbers,
+                  const QList<ChargeLine> &lines,
+                  const SaveStamp &stamp)
+{
+    db::run(db,
+            u"DELETE FROM "_s + db::quoted(tables.lines) + u" WHERE SnoYear = ? AND fYear = ?"_s,
+            {textValue(numbers.snoYear), textValue(numbers.fYear)});
+    auto insert = db::prepare(db,
+                              u"INSERT INTO "_s + db::quoted(tables.lines)
+                                  + u" (fYear, SnoYear, PatientCode, SlNo, ProcCode, ProcFees,"
+                                    u" TypeCode, UserName, UserCode, ShowedToDoctor, DiagCode)"
+                                    u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    int slNo = 0;
+    for (const auto &line : lines) {
+        insert.addBindValue(textValue(numbers.fYear));
+        insert.addBindValue(textValue(numbers.snoYear));
+        insert.addBindValue(textValue(numbers.patientCode));
+        insert.addBindValue(++slNo);
+        insert.addBindValue(textValue(line.code));
+        insert.addBindValue(line.amount);
+        insert.addBindValue(line.typeCode);
+        insert.addBindValue(textValue(stamp.userName));
+        insert.addBindValue(textValue(stamp.userCode));
+        insert.addBindValue(db::yn(false));
+        insert.addBindValue(textValue(line.diagCode));
+        db::exec(insert);
+    }
+}
+
+void replaceHeader(const QSqlDatabase &db,
+                   const VisitTables &tables,
+                   const VisitNumbers &numbers,
+                   const Visit &visit,
+                   const QList<ChargeLine> &lines,
+                   const SaveStamp &stamp)
+{
+    db::run(db,
+            u"DELETE FROM "_s + db::quoted(tables.header) + u" WHERE SnoYear = ? AND fYear = ?"_s,
+            {textValue(numbers.snoYear), textValue(numbers.fYear)});
+    const DateTexts date = dateTexts(visit.date);
+    insertRow(db,
+              tables.header,
+              Row{
+                  {u"SnoOldYear"_s, textValue(numbers.snoYear)},
+                  {u"SnoYear"_s, textValue(numbers.snoYear)},
+                  {u"PatientCode"_s, textValue(numbers.patientCode)},
+                  {u"OldPatientCode"_s, textValue(numbers.oldPatientCode)},
+                  {u"Printed"_s, db::yn(false)},
+                  {u"Year"_s, textValue(date.year)},
+                  {u"SnoMonth"_s, textValue(numbers.snoMonth)},
+                  {u"Month"_s, textValue(date.month)},
+                  {u"Day"_s, textValue(date.day)},
+                  {u"ConDr"_s, textValue({})},
+                  {u"BillNo"_s, textValue({})},
+                  {u"BillFees"_s, billFees(lines, visit.discount)},
+              } + userRow(stamp)
+                  + Row{
+                      {u"FeesUserCode"_s, textValue(stamp.userCode)},
+                      {u"FeesUserName"_s, textValue(stamp.userName)},
+                      {u"Remarks"_s, textValue(visit.remarks)},
+                      {u"Discount"_s, visit.discount},
+                      {u"fYear"_s, textValue(numbers.fYear)},
+                      {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
+                  });
+}
+
+SaveResult saveOnce(const QSqlDatabase &db,
+                    const VisitTables &tables,
+                    const Visit &visit,
+                    const SaveStamp &stamp)
+{
+    db::Transaction transaction(db);
+    SaveResult result;
+    // The numbers are drawn in one order on every workstation (disease, registration, visit),
+    // so that two saves never wait for each other's draws.
+    result.diseaseCode = diseaseCodeFor(db, visit, stamp);
+    QString registrationCode = visit.registrationCode.trimmed();
+    if (registrationCode.isEmpty()) {
+        registrationCode = QString::number(getNextRegistrationCode(db));
+        result.registrationNo = QString::number(getNextRegistrationNo(db));
+        insertRegistration(db, visit, stamp, registrationCode, result.registrationNo);
+    }
+    const auto stored = visit.loaded ? storedNumbers(db, tables, *visit.loaded) : std::nullopt;
+    const Row details = visitDetails(visit, stamp, registrationCode, result.diseaseCode);
+    result.newVisit = !stored;
+    if (stored) {
+        result.numbers = *stored;
+        updateVisitRow(db, tables, result.numbers, details);
+    } else {
+        result.numbers = drawNumbers(db, tables, visit, stamp);
+        insertVisitRow(db, tables, result.numbers, details);
+    }
+    result.numbers.registrationCode = registrationCode;
+    const QList<ChargeLine> lines = storedLines(visit.lines);
+    replaceLines(db, tables, result.numbers, lines, stamp);
+    replaceHeader(db, tables, result.numbers, visit, lines, stamp);
+    transaction.commit();
+    return result;
+}
+
+// The name a stored line shows: its item's name in the master of its kind.
+QString lineDescription(const QSqlDatabase &db, int typeCode, const QString &code)
+{
+    QString master;
+    switch (typeCode) {
+    case 0:
+    case 1:
+        master = u"HProc"_s;
+        break;
+    case 3:
+        master = u"Doctor"_s;
+        break;
+    case 4:
+        master = u"Investigation"_s;
+        break;
+    case 10:
+        master = u"Vaccination"_s;
+        break;
+    default:
+        break;
+    }
+    if (!master.isEmpty()) {
+        const auto name =
+            db::scalar(db, u"SELECT Name FROM "_s + master + u" WHERE Code = ?"_s, {code});
+        if (name && !name->toString().trimmed().isEmpty())
+            return name->toString();
+    }
+    return lineKindName(typeCode);
+}
+
+QList<ChargeLine>
+loadLines(const QSqlDatabase &db, const VisitTables &tables, const VisitNumbers &numbers)
+{
+    auto rows =
+        db::run(db,
+                u"SELECT ProcCode, ProcFees, TypeCode, DiagCode FROM "_s + db::quoted(tables.lines)
+                    + u" WHERE SnoYear = ? AND fYear = ? ORDER BY SlNo"_s,
+                {textValue(numbers.snoYear), textValue(numbers.fYear)});
+    QList<ChargeLine> lines;
+    while (rows.next()) {
+        ChargeLine line;
+        line.code = db::text(rows, 0);
+        line.amount = db::number(rows, 1);
+        line.typeCode = rows.value(2).isNull() ? 1 : int(db::number(rows, 2));
+        line.diagCode = db::text(rows, 3);
+        lines << line;
+    }
+    for (auto &line : lines)
+        line.description = lineDescription(db, line.typeCode, line.code);
+    return lines;
+}
+
+// The entry of the sex list that a stored letter stands for.
+QString sexEntry(const QString &letter)
+{
+    if (letter == u"F")
+        return u"Female"_s;
+    if (letter == u"M")
+        return u"Male"_s;
+    return letter;
+}
+
+Patient loadPatient(const QSqlQuery &row)
+{
+    return {db::text(row, u"Salutation"_s),
+            db::text(row, u"Name"_s),
+            db::text(row, u"AgePeriod"_s),
+            db::text(row, u"Age"_s),
+            sexEntry(db::text(row, u"Sex"_s)),
+            db::text(row, u"FHName"_s),
+            db::text(row, u"PhoneNo"_s),
+            db::text(row, u"Nationality"_s),
+            db::text(row, u"Add1"_s),
+            db::text(row, u"Add2"_s),
+            db::text(row, u"Add3"_s)};
+}
+
+} // namespace
+
+QString savingTimedOutText()
+{
+    return QCoreApplication::translate("outdoor",
+                                       "Another workstation kept the database busy, so the visit "
+                                       "was not saved. Nothing was written; please save again.");
+}
+
+SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
+                                const VisitTables &tables,
+                                const Visit &visit,
+                                const SaveStamp &stamp)
+{
+    Q_ASSERT(visit.date.isValid());
+    try {
+        const SavingTurn turn(db, stamp.userCode);
+        return db::retryOnDuplicate([&] { return saveOnce(db, tables, visit, stamp); });
+    } catch (const db::Error &error) {
+        if (!error.isLockTimeout())
+            throw;
+        throw db::Error(error.number(), savingTimedOutText(), error.sql());
+    }
+}
+
+std::optional<StoredVisit>
+loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity &identity)
+{
+    const auto [where, values] = identityCondition(identity);
+    auto row =
+        db::run(db, u"SELECT * FROM "_s + db::quoted(tables.visit) + u" WHERE "_s + where, values);
+    if (!row.next())
+        return std::nullopt;
+    StoredVisit stored;
+    stored.numbers = {db::text(row, u"PatientCode"_s),
+                      db::text(row, u"OldPatientCode"_s),
+                      db::text(row, u"SnoYear"_s),
+                      db::text(row, u"SnoMonth"_s),
+                      db::text(row, u"fYear"_s),
+                      db::text(row, u"RegNo"_s)};
+    Visit &visit = stored.visit;
+    visit.loaded = stored.numbers.identity();
+    visit.registrationCode = stored.numbers.registrationCode;
+    visit.oldPatientCode = stored.numbers.oldPatientCode;
+    visit.date =
+        dateFromTexts(db::text(row, u"Day"_s), db::text(row, u"Month"_s), db::text(row, u"Year"_s));
+    const int hour = int(db::number(row, u"TimeHr"_s));
+    const int minute = int(db::number(row, u"timeMin"_s));
+    if (hour + minute > 0)
+        visit.time = QTime(hour, minute);
+    visit.patient = loadPatient(row);
+    visit.refDr = db::text(row, u"RefDr"_s);
+    visit.diseaseCode = db::text(row, u"DiseaseCode"_s);
+    visit.clientCode = db::text(row, u"ClientCode"_s);
+    visit.receiptByCode = db::text(row, u"ReceiptByCode"_s);
+    row.finish();
+
+    auto header = db::run(db,
+                          u"SELECT Discount, Remarks FROM "_s + db::quoted(tables.header)
+                              + u" WHERE SnoYear = ? AND fYear = ?"_s,
+                          {textValue(stored.numbers.snoYear), textValue(stored.numbers.fYear)});
+    if (header.next()) {
+        visit.discount = db::number(header, 0);
+        visit.remarks = db::text(header, 1);
+    }
+    visit.lines = loadLines(db, tables, stored.numbers);
+    if (!stored.numbers.registrationCode.trimmed().isEmpty()) {
+        const auto number = db::scalar(db,
+                                       u"SELECT RegistrationNo FROM Registration WHERE Code = ?"_s,
+                                       {stored.numbers.registrationCode});
+        stored.registrationNo = number ? number->toString() : QString();
+    }
+    return stored;
+}
+
+} // namespace outdoor

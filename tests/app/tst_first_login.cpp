@@ -1,0 +1,64 @@
+#include <app/frmMdiMain.h>
+#include <core/frmLogin.h>
+#include <core/frmUser.h>
+#include <core/frmUserRights.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+class tst_first_login : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newInstallationLogsInAsAdminAndOpensUserWindows();
+};
+
+void tst_first_login::newInstallationLogsInAsAdminAndOpensUserWindows()
+{
+    support::Fixture fixture;
+    fixture.loginAs(QString(), QString());
+    core::frmLogin login;
+    login.findChild<QLineEdit *>(u"txtUserName"_s)->setText(u"admin"_s);
+    login.findChild<QLineEdit *>(u"txtPassword"_s)->setText(u"admin"_s);
+    login.findChild<QPushButton *>(u"cmdOK"_s)->click();
+    QVERIFY(login.OK);
+    QVERIFY(login.usesDefaultPassword()); // the start-up then asks for a password of one's own
+
+    app::frmMdiMain window;
+    auto file = window.findChild<QMenu *>(u"mnuFile"_s);
+    emit file->aboutToShow();
+    const auto user = window.findChild<QAction *>(u"mnuFileUser"_s);
+    const auto rights = window.findChild<QAction *>(u"mnuFileUserRights"_s);
+    QVERIFY(user->isEnabled());
+    QVERIFY(rights->isEnabled());
+
+    user->trigger();
+    const auto windows = window.mdiArea()->subWindowList();
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(qobject_cast<core::frmUser *>(windows.first()->widget()));
+
+    bool opened = false;
+    QTimer::singleShot(0, &window, [&opened] {
+        if (auto editor = qobject_cast<core::frmUserRights *>(QApplication::activeModalWidget())) {
+            opened = true;
+            editor->reject();
+        }
+    });
+    rights->trigger();
+    QVERIFY(opened);
+}
+
+HOSPITAL_TEST(tst_first_login)
+#include "tst_first_login.moc"

@@ -1,0 +1,174 @@
+#include <core/rights.h>
+#include <core/rights_store.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+using core::FacilityRights;
+using core::OtherRights;
+
+namespace {
+
+const FacilityRights none{};
+const FacilityRights viewOnly{true, false, false, false};
+const FacilityRights addOnly{false, true, false, false};
+
+// A small main window: a menu whose commands carry facility codes (one without a code) and a
+// toolbar that shares two of its actions and has one of its own, as the real one does.
+class RightsWindow final : public QMainWindow
+{
+public:
+    RightsWindow()
+    {
+        menu = menuBar()->addMenu(u"&Transactions"_s);
+        for (const auto &[name, code] : {std::pair{u"OutDoor"_s, u"T01"_s},
+                                         {u"InDoor"_s, u"T04"_s},
+                                         {u"Report"_s, u"RD01"_s},
+                                         {u"NoticeBoard"_s, QString()}}) {
+            QAction *action = menu->addAction(name);
+            action->setObjectName(name);
+            core::setFacilityCode(action, code);
+        }
+        toolbar = addToolBar(u"Transactions"_s);
+        toolbar->addAction(action(u"OutDoor"_s));
+        toolbar->addAction(action(u"InDoor"_s));
+        QAction *changeRoom = toolbar->addAction(u"ChangeRoom"_s);
+        changeRoom->setObjectName(u"ChangeRoom"_s);
+        core::setFacilityCode(changeRoom, core::governingFacility(u"frmMChangeRoom"_s));
+        connect(menu, &QMenu::aboutToShow, this, [this] { core::rights().apply(menu->actions()); });
+    }
+
+    QAction *action(const QString &name) const { return findChild<QAction *>(name); }
+    void applyToolbar() { core::rights().apply(toolbar->actions()); }
+
+    QMenu *menu;
+    QToolBar *toolbar;
+};
+
+} // namespace
+
+class tst_rights : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandEnabled_data();
+    void commandEnabled();
+    void serviceReadsTheUsersRowsAtEachQuestion();
+    void rightsDriveMenuAndToolbarActions();
+};
+
+void tst_rights::commandEnabled_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("hasRow");
+    QTest::addColumn<FacilityRights>("row");
+    QTest::addColumn<bool>("discharge");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("no code") << QString() << false << none << false << true;
+    QTest::newRow("no row") << u"F1"_s << false << none << false << false;
+    QTest::newRow("row without rights") << u"M2"_s << true << none << false << false;
+    QTest::newRow("add only opens a Transactions command")
+        << u"T01"_s << true << addOnly << false << true;
+    QTest::newRow("delete only opens a File command")
+        << u"F3"_s << true << FacilityRights{false, false, false, true} << false << true;
+    QTest::newRow("add only does not open a report")
+        << u"RD05"_s << true << addOnly << false << false;
+    QTest::newRow("view opens a report") << u"RM7"_s << true << viewOnly << false << true;
+    QTest::newRow("add only does not open a Windows report")
+        << u"WR13"_s << true << addOnly << false << false;
+    QTest::newRow("In Door by the discharge right") << u"T04"_s << true << none << true << true;
+    QTest::newRow("In Door without its row, discharge right or not")
+        << u"T04"_s << false << none << true << false;
+    QTest::newRow("discharge right opens only In Door")
+        << u"T05"_s << true << none << true << false;
+}
+
+void tst_rights::commandEnabled()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, hasRow);
+    QFETCH(FacilityRights, row);
+    QFETCH(bool, discharge);
+    QFETCH(bool, enabled);
+    OtherRights other;
+    other.Discharge = discharge;
+    QCOMPARE(core::commandEnabled(code, hasRow ? std::optional(row) : std::nullopt, other),
+             enabled);
+}
+
+void tst_rights::serviceReadsTheUsersRowsAtEachQuestion()
+{
+    support::Fixture fixture;
+    fixture.addUser(u"5"_s, u"CASHIER"_s, u"CASH"_s, u"Cash123"_s);
+    fixture.loginAs(u"5"_s, u"CASHIER"_s);
+    const auto &rights = core::rights();
+    QVERIFY(!rights.mayUse(u"T07"_s));
+    QCOMPARE(rights.facility(u"T07"_s), none);
+    QVERIFY(!rights.may(core::OtherRight::ViewRoomCharge));
+
+    fixture.grantRights(u"5"_s, u"T07"_s, addOnly); // as the editor on another workstation
+    fixture.grantOtherRights(u"5"_s, OtherRights{false, false, false, false, true, false});
+    QVERIFY(rights.mayUse(u"T07"_s));
+    QVERIFY(rights.may(u"T07"_s, core::Right::Add));
+    QVERIFY(!rights.may(u"T07"_s, core::Right::Edit));
+    QVERIFY(rights.may(core::OtherRight::ViewRoomCharge));
+    QVERIFY(!rights.may(core::OtherRight::ModifyRoomCharge));
+
+    // Another user's rows count for nothing.
+    fixture.loginAs(u"0000000000"_s, u"Administrator"_s);
+    QVERIFY(rights.may(u"T07"_s, core::Right::Delete));
+    fixture.loginAs(u"6"_s, u"NOBODY"_s);
+    QVERIFY(!rights.mayUse(u"T07"_s));
+}
+
+void tst_rights::rightsDriveMenuAndToolbarActions()
+{
+    support::Fixture fixture;
+    fixture.addUser(u"5"_s, u"CASHIER"_s, u"CASH"_s, u"Cash123"_s);
+    fixture.loginAs(u"5"_s, u"CASHIER"_s);
+    fixture.grantRights(u"5"_s, u"T01"_s, addOnly);
+    fixture.grantRights(u"5"_s, u"T04"_s, none);
+    fixture.grantRights(u"5"_s, u"RD01"_s, addOnly);
+    fixture.grantRights(u"5"_s, u"T09"_s, FacilityRights{true, true, true, true});
+
+    RightsWindow window;
+    const auto states = [&window] {
+        QStringList enabled;
+        for (const auto &name :
+             {u"OutDoor"_s, u"InDoor"_s, u"Report"_s, u"NoticeBoard"_s, u"ChangeRoom"_s}) {
+            if (window.action(name)->isEnabled())
+                enabled << name;
+        }
+        return enabled;
+    };
+    emit window.menu->aboutToShow();
+    window.applyToolbar();
+    // Change Room follows its own code, not the medicine-receive code the user holds.
+    QCOMPARE(states(), (QStringList{u"OutDoor"_s, u"NoticeBoard"_s}));
+
+    fixture.grantOtherRights(u"5"_s, OtherRights{true, false, false, false, false, false});
+    fixture.grantRights(u"5"_s, u"RD01"_s, viewOnly);
+    fixture.grantRights(u"5"_s, u"T10"_s, addOnly);
+    window.applyToolbar(); // the toolbar asks the same service without the menu being opened
+    QCOMPARE(states(), (QStringList{u"OutDoor"_s, u"InDoor"_s, u"NoticeBoard"_s, u"ChangeRoom"_s}));
+    emit window.menu->aboutToShow();
+    QCOMPARE(
+        states(),
+        (QStringList{u"OutDoor"_s, u"InDoor"_s, u"Report"_s, u"NoticeBoard"_s, u"ChangeRoom"_s}));
+
+    fixture.grantRights(u"5"_s, u"T01"_s, none);
+    emit window.menu->aboutToShow();
+    QVERIFY(!window.action(u"OutDoor"_s)->isEnabled());
+}
+
+HOSPITAL_TEST(tst_rights)
+#include "tst_rights.moc"

@@ -1,0 +1,211 @@
+#include <outdoor/numbering_store.h>
+#include <platform/db/error.h>
+#include <platform/db/query.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+// The next visit, registration and disease numbers: one more than the highest numeric value
+// in their scope.
+class tst_numbering_store : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void yearlySerialAndPatientCode_data();
+    void yearlySerialAndPatientCode();
+    void monthlySerial_data();
+    void monthlySerial();
+    void registrationAndDiseaseNumbers();
+    void failedDrawIsAnError();
+    void FindPatientDetailFromReg_data();
+    void FindPatientDetailFromReg();
+};
+
+namespace {
+
+// Rows written as "Table column=value column=value ...".
+void addRows(const QSqlDatabase &conn, const QStringList &rows)
+{
+    for (const auto &row : rows) {
+        const QStringList parts = row.split(u' ');
+        QStringList columns;
+        QStringList marks;
+        QVariantList values;
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            const auto pair = parts.at(i).split(u'=');
+            columns << pair.at(0);
+            marks << u"?"_s;
+            values << (pair.size() > 1 ? pair.at(1) : u""_s);
+        }
+        db::run(conn,
+                u"INSERT INTO "_s + parts.at(0) + u" ("_s + columns.join(u", "_s) + u") VALUES ("_s
+                    + marks.join(u", "_s) + u")"_s,
+                values);
+    }
+}
+
+} // namespace
+
+void tst_numbering_store::yearlySerialAndPatientCode_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<qint64>("yearly");  // in the financial year "2026"
+    QTest::addColumn<qint64>("patient"); // over all years
+
+    QTest::newRow("empty tables") << QStringList{} << false << qint64(1) << qint64(1);
+    QTest::newRow("first visit of a new year, codes go on")
+        << QStringList{u"OutDoor SnoYear=15 fYear=2025 PatientCode=15"_s} << false << qint64(1)
+        << qint64(16);
+    QTest::newRow("numeric order, not text order")
+        << QStringList{u"OutDoor SnoYear=9 fYear=2026 PatientCode=9"_s,
+                       u"OutDoor SnoYear=10 fYear=2026 PatientCode=10"_s}
+        << false << qint64(11) << qint64(11);
+    QTest::newRow("12A counts as 12, a blank as 0")
+        << QStringList{u"OutDoor SnoYear=12A fYear=2026 PatientCode=30B"_s,
+                       u"OutDoor SnoYear= fYear=2026 PatientCode="_s}
+        << false << qint64(13) << qint64(31);
+    QTest::newRow("financial year compared as its label")
+        << QStringList{u"OutDoor SnoYear=4 fYear=2026-27 PatientCode=4"_s} << false << qint64(1)
+        << qint64(5);
+    QTest::newRow("lab visits count apart from plain ones")
+        << QStringList{u"OutDoor SnoYear=5 fYear=2026 PatientCode=5"_s,
+                       u"OutDoorInvestigationOnly SnoYear=2 fYear=2026 PatientCode=3"_s}
+        << true << qint64(3) << qint64(4);
+}
+
+void tst_numbering_store::yearlySerialAndPatientCode()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(bool, lab);
+    QFETCH(qint64, yearly);
+    QFETCH(qint64, patient);
+    support::Fixture fixture;
+    addRows(fixture.db(), rows);
+    const auto tables = lab ? outdoor::labTables() : outdoor::plainTables();
+    QCOMPARE(outdoor::getMaxYearlySlNo(fixture.db(), tables, u"2026"_s), yearly);
+    QCOMPARE(outdoor::getMaxPatientCode(fixture.db(), tables), patient);
+}
+
+void tst_numbering_store::monthlySerial_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<qint64>("plain");
+    QTest::addColumn<qint64>("lab");
+
+    const QDate march(2027, 3, 10);
+    QTest::newRow("nothing this month") << QStringList{} << march << qint64(1) << qint64(1);
+    QTest::newRow("bill headers higher than the older receipts")
+        << QStringList{u"OutDoorProc SnoYear=1 fYear=2026 Month=03 SnoMonth=4"_s,
+                       u"OutDoorConsult SnoYear=1 FYear=2026 Month=03 SnoMonth=2"_s}
+        << march << qint64(5) << qint64(1);
+    QTest::newRow("older receipts higher")
+        << QStringList{u"OutDoorProc SnoYear=1 fYear=2026 Month=03 SnoMonth=4"_s,
+                       u"OutDoorConsult SnoYear=1 FYear=2026 Month=3 SnoMonth=9"_s}
+        << march << qint64(10) << qint64(1);
+    QTest::newRow("April counts April only")
+        << QStringList{u"OutDoorProc SnoYear=1 fYear=2026 Month=03 SnoMonth=4"_s}
+        << QDate(2027, 4, 1) << qint64(1) << qint64(1);
+    QTest::newRow("March of another financial year")
+        << QStringList{u"OutDoorProc SnoYear=1 fYear=2025 Month=03 SnoMonth=4"_s} << march
+        << qint64(1) << qint64(1);
+    QTest::newRow("lab headers alone count for lab visits")
+        << QStringList{u"OutDoorProcInvestigationOnly SnoYear=1 fYear=2026 Month=03 SnoMonth=6"_s,
+                       u"OutDoorConsult SnoYear=1 FYear=2026 Month=03 SnoMonth=9"_s}
+        << march << qint64(10) << qint64(7);
+}
+
+void tst_numbering_store::monthlySerial()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QDate, date);
+    QFETCH(qint64, plain);
+    QFETCH(qint64, lab);
+    support::Fixture fixture;
+    addRows(fixture.db(), rows);
+    QCOMPARE(outdoor::getMaxMonthlySlNo(fixture.db(), outdoor::plainTables(), u"2026"_s, date),
+             plain);
+    QCOMPARE(outdoor::getMaxMonthlySlNo(fixture.db(), outdoor::labTables(), u"2026"_s, date), lab);
+}
+
+// Registration codes and numbers run over all years and both desks; disease codes over the
+// disease master.
+void tst_numbering_store::registrationAndDiseaseNumbers()
+{
+    support::Fixture fixture;
+    QCOMPARE(outdoor::getNextRegistrationCode(fixture.db()), 1);
+    QCOMPARE(outdoor::getNextRegistrationNo(fixture.db()), 1);
+    QCOMPARE(outdoor::getMaxDiseaseCode(fixture.db()), u"1"_s);
+
+    addRows(fixture.db(),
+            {u"Registration Code=9 RegistrationNo=10 fYear=2025"_s,
+             u"Registration Code=12 RegistrationNo=9 fYear=2026"_s});
+    for (int code = 1; code <= 7; ++code)
+        addRows(fixture.db(), {u"Disease Code=%1 Name=D%1"_s.arg(code)});
+    QCOMPARE(outdoor::getNextRegistrationCode(fixture.db()), 13);
+    QCOMPARE(outdoor::getNextRegistrationNo(fixture.db()), 11);
+    QCOMPARE(outdoor::getMaxDiseaseCode(fixture.db()), u"8"_s);
+}
+
+// A number that cannot be read stops the save; it never becomes 0.
+void tst_numbering_store::failedDrawIsAnError()
+{
+    support::Fixture fixture;
+    const outdoor::VisitTables missing{u"NoSuchVisit"_s, u"NoSuchHeader"_s, u"NoSuchLines"_s, {}};
+    QVERIFY_THROWS_EXCEPTION(db::Error,
+                             outdoor::getMaxYearlySlNo(fixture.db(), missing, u"2026"_s));
+    QVERIFY_THROWS_EXCEPTION(db::Error, outdoor::getMaxPatientCode(fixture.db(), missing));
+    QVERIFY_THROWS_EXCEPTION(
+        db::Error, outdoor::getMaxMonthlySlNo(fixture.db(), missing, u"2026"_s, QDate(2026, 6, 1)));
+}
+
+void tst_numbering_store::FindPatientDetailFromReg_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("fYear");
+    QTest::addColumn<QString>("snoYear");
+
+    using Found = outdoor::RegisteredPatient::Found;
+    QTest::newRow("number with blanks around it")
+        << u"  15 "_s << int(Found::Visit) << u"5"_s << u"2025"_s << u"3"_s;
+    QTest::newRow("leading zero is another number")
+        << u"015"_s << int(Found::Nothing) << QString() << QString() << QString();
+    QTest::newRow("registered without a visit")
+        << u"16"_s << int(Found::RegistrationOnly) << u"6"_s << QString() << QString();
+    QTest::newRow("no such registration")
+        << u"99"_s << int(Found::Nothing) << QString() << QString() << QString();
+}
+
+void tst_numbering_store::FindPatientDetailFromReg()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, found);
+    QFETCH(QString, code);
+    QFETCH(QString, fYear);
+    QFETCH(QString, snoYear);
+    support::Fixture fixture;
+    // The latest visit is the one with the highest patient code by number: 10, not 9.
+    addRows(fixture.db(),
+            {u"Registration Code=5 RegistrationNo=15"_s,
+             u"Registration Code=6 RegistrationNo=16"_s,
+             u"OutDoor SnoYear=8 fYear=2026 PatientCode=9 RegNo=5"_s,
+             u"OutDoor SnoYear=3 fYear=2025 PatientCode=10 RegNo=5"_s,
+             u"OutDoorInvestigationOnly SnoYear=1 fYear=2026 PatientCode=1 RegNo=6"_s});
+    const auto result =
+        outdoor::FindPatientDetailFromReg(fixture.db(), outdoor::plainTables(), typed);
+    QCOMPARE(int(result.found), found);
+    QCOMPARE(result.registrationCode, code);
+    QCOMPARE(result.fYear, fYear);
+    QCOMPARE(result.snoYear, snoYear);
+}
+
+HOSPITAL_TEST(tst_numbering_store)
+#include "tst_numbering_store.moc"

@@ -1,0 +1,165 @@
+#include "visit_samples.h"
+
+#include <platform/db/connection.h>
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QProcess>
+#include <QSet>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+// Several workstations saving visits at the same moment: every visit is stored whole, under
+// numbers nobody else has, and a save that dies half-way leaves nothing behind.
+class tst_visit_concurrency : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workstationsOnThreads();
+    void workstationsAsSeparatePrograms();
+};
+
+namespace {
+
+constexpr auto visitsPerClerk = 40;
+
+// A workstation on a thread of its own, with its own connection and clerk.
+class Workstation : public QThread
+{
+public:
+    Workstation(const db::Config &config, QString code)
+        : m_config(config)
+        , m_code(std::move(code))
+    {}
+    QList<samples::SavedVisit> saved;
+    QString failure;
+
+protected:
+    void run() override
+    {
+        try {
+            const auto conn = db::open(m_config, m_code);
+            saved =
+                samples::runClerk(conn, {m_code, u"CLERK "_s + m_code, u"2026"_s}, visitsPerClerk);
+        } catch (const db::Error &error) {
+            failure = error.description();
+        }
+        db::close(m_code);
+    }
+
+private:
+    db::Config m_config;
+    QString m_code;
+};
+
+// Every visit a clerk reported is stored, nothing else is, and the stored rows are sound.
+void checkStored(const support::Fixture &fixture, const QList<samples::SavedVisit> &saved)
+{
+    const auto conn = fixture.db();
+    QStringList found =
+        samples::faults(conn, outdoor::plainTables()) + samples::faults(conn, outdoor::labTables());
+    QCOMPARE(found, QStringList());
+
+    for (const bool lab : {false, true}) {
+        const auto tables = lab ? outdoor::labTables() : outdoor::plainTables();
+        QSet<QString> reported;
+        for (const auto &visit : saved) {
+            if (visit.lab == lab)
+                reported.insert(visit.patientCode + u'/' + visit.snoYear);
+        }
+        QSet<QString> stored;
+        auto rows = db::run(conn, u"SELECT PatientCode, SnoYear FROM "_s + tables.visit);
+        while (rows.next())
+            stored.insert(db::text(rows, 0) + u'/' + db::text(rows, 1));
+        QCOMPARE(stored, reported);
+        // no number was drawn and then lost
+        const auto highest = db::scalar(conn, u"SELECT MAX(VAL(SnoYear)) FROM "_s + tables.visit);
+        QCOMPARE(highest->toInt(), int(reported.size()));
+    }
+    qsizetype registered = 0;
+    for (const auto &visit : saved)
+        registered += visit.registrationNo.isEmpty() ? 0 : 1;
+    QCOMPARE(fixture.count(u"Registration"_s), int(registered));
+}
+
+} // namespace
+
+void tst_visit_concurrency::workstationsOnThreads()
+{
+    support::Fixture fixture;
+    std::vector<std::unique_ptr<Workstation>> workstations;
+    for (int i = 1; i <= 4; ++i) {
+        const QString code = u"T%1"_s.arg(i);
+        samples::addUser(fixture.db(), code);
+        workstations.push_back(std::make_unique<Workstation>(fixture.config(), code));
+    }
+    for (const auto &workstation : workstations)
+        workstation->start();
+    QList<samples::SavedVisit> saved;
+    for (const auto &workstation : workstations) {
+        QVERIFY(workstation->wait(120000));
+        QCOMPARE(workstation->failure, QString());
+        saved += workstation->saved;
+    }
+    checkStored(fixture, saved);
+    QCOMPARE(fixture.count(u"User"_s, u"SavingOutDoor <> 0 OR OrderSavingOutDoor <> 0"_s), 0);
+}
+
+// On SQLite one more program ends itself in the middle of its first save: its visit and
+// registration vanish with it, and its queue place, left held, stops nobody.
+void tst_visit_concurrency::workstationsAsSeparatePrograms()
+{
+    support::Fixture fixture;
+    const QString database =
+        support::Fixture::postgres() ? fixture.config().schema : fixture.config().sqlitePath;
+    const bool withDying = !support::Fixture::postgres();
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int i = 1; i <= (withDying ? 4 : 3); ++i) {
+        const QString code = u"P%1"_s.arg(i);
+        samples::addUser(fixture.db(), code);
+        auto program = std::make_unique<QProcess>();
+        QStringList arguments{database, code, QString::number(visitsPerClerk)};
+        if (i == 4)
+            arguments << u"die"_s;
+        program->start(QStringLiteral(OUTDOOR_WORKSTATION), arguments);
+        programs.push_back(std::move(program));
+    }
+    QList<samples::SavedVisit> saved;
+    for (qsizetype i = 0; i < qsizetype(programs.size()); ++i) {
+        QProcess &program = *programs.at(i);
+        QVERIFY(program.waitForFinished(120000));
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        if (i == 3) {
+            QCOMPARE(program.exitCode(), 3);
+            QCOMPARE(program.readAllStandardOutput(), QByteArray());
+            continue;
+        }
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 qPrintable(errors));
+        const QStringList lines =
+            QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        for (const auto &line : lines) {
+            const QStringList parts = line.split(u' ');
+            QCOMPARE(parts.size(), 4);
+            saved << samples::SavedVisit{parts.at(0) == u"lab",
+                                         parts.at(1),
+                                         parts.at(2),
+                                         parts.at(3) == u"-" ? QString() : parts.at(3)};
+        }
+    }
+    QVERIFY(saved.size() > 3 * visitsPerClerk / 2);
+    checkStored(fixture, saved);
+    if (withDying)
+        QCOMPARE(fixture.count(u"User"_s, u"Code = 'P4' AND SavingOutDoor = 1"_s), 1);
+}
+
+HOSPITAL_TEST(tst_visit_concurrency)
+#include "tst_visit_concurrency.moc"
