@@ -9,7 +9,7 @@ DateParts dateParts(const QDate &date)
     return {date.toString(u"yyyy"), date.toString(u"MM"), date.toString(u"dd")};
 }
 
-QDate dateFromParts(const QString &year, const QString &month, const QString &day)
+QDate storedDate(const QString &year, const QString &month, const QString &day)
 {
     const double y = Val(year);
     const double m = Val(month);

@@ -15,8 +15,9 @@ struct DateParts
 };
 
 DateParts dateParts(const QDate &date);
-// The date whose parts' numeric values are given; invalid when they make no date.
-QDate dateFromParts(const QString &year, const QString &month, const QString &day);
+// The date whose parts' numeric values are given; invalid unless they make a real date (a
+// month "13" is no date, not January of the next year).
+QDate storedDate(const QString &year, const QString &month, const QString &day);
 // The eight-digit day key "YYYYMMDD" that the joined stored parts are compared with.
 QString dayKey(const QDate &date);
 

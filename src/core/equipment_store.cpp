@@ -53,10 +53,10 @@ EquipmentUse equipmentUseOf(const QSqlQuery &row, int first, qint64 slNo)
     use.equipmentCode = part(0);
     use.slNo = slNo;
     use.rate = moneyOrZero(row, first + 1);
-    use.startDate = dateFromParts(part(2), part(3), part(4));
+    use.startDate = storedDate(part(2), part(3), part(4));
     use.startTime = timeFromParts(Val(part(5)), Val(part(6)));
     if (!(part(7) + part(8) + part(9)).trimmed().isEmpty())
-        use.endDate = dateFromParts(part(7), part(8), part(9));
+        use.endDate = storedDate(part(7), part(8), part(9));
     use.endTime = storedTime(part(10), part(11));
     return use;
 }
@@ -83,7 +83,7 @@ RunningEnd equipmentOutMoment(const QSqlDatabase &db,
     QDate discharge;
     std::optional<QTime> time;
     if (row.next()) {
-        discharge = dateFromParts(db::text(row, 0), db::text(row, 1), db::text(row, 2));
+        discharge = storedDate(db::text(row, 0), db::text(row, 1), db::text(row, 2));
         if (!row.value(3).isNull() && !row.value(4).isNull())
             time = timeFromParts(Val(db::text(row, 3)), Val(db::text(row, 4)));
     }

@@ -73,7 +73,7 @@ StayUpdate updateRoomCharge(const QSqlDatabase &db,
     if (!open.next())
         return StayUpdate::NoOpenStay;
 
-    const StayPeriod stay{dateFromParts(db::text(open, 0), db::text(open, 1), db::text(open, 2)),
+    const StayPeriod stay{storedDate(db::text(open, 0), db::text(open, 1), db::text(open, 2)),
                           at.date(),
                           timeFromParts(db::number(open, 3), db::number(open, 4)),
                           QTime(at.time().hour(), at.time().minute())};
