@@ -20,7 +20,8 @@ const QString table = u"BenchVisit"_s;
 void fill(const QSqlDatabase &conn, qint64 rows)
 {
     db::Transaction transaction(conn);
-    auto insert = db::prepare(conn, u"INSERT INTO BenchVisit (SnoYear, fYear, PatientCode, Name) VALUES (?, ?, ?, ?)"_s);
+    auto insert = db::prepare(
+        conn, u"INSERT INTO BenchVisit (SnoYear, fYear, PatientCode, Name) VALUES (?, ?, ?, ?)"_s);
     const qint64 perYear = std::max<qint64>(rows / 10, 1);
     for (qint64 i = 0; i < rows; ++i) {
         insert.addBindValue(QString::number(i % perYear + 1));
@@ -39,7 +40,10 @@ QSqlDatabase prepared(qint64 rows)
         if (filled >= 0)
             bench::dropBenchDatabase(bench::benchConfig(u"db"_s));
         db::declare({{table,
-                      {db::text(u"SnoYear"_s), db::text(u"fYear"_s), db::text(u"PatientCode"_s), db::text(u"Name"_s)},
+                      {db::text(u"SnoYear"_s),
+                       db::text(u"fYear"_s),
+                       db::text(u"PatientCode"_s),
+                       db::text(u"Name"_s)},
                       {},
                       {{u"SnoYear"_s, {u"fYear"_s, u"VAL(SnoYear)"_s}, true},
                        {u"PatientCode"_s, {u"PatientCode"_s}, true}}}});
@@ -57,7 +61,8 @@ void BM_NextSerial(benchmark::State &state)
     const auto conn = prepared(state.range(0));
     for (auto _ : state) {
         db::Transaction transaction(conn);
-        benchmark::DoNotOptimize(db::nextSerial(conn, table, u"SnoYear"_s, u"fYear = ?"_s, {u"2025"_s}));
+        benchmark::DoNotOptimize(
+            db::nextSerial(conn, table, u"SnoYear"_s, u"fYear = ?"_s, {u"2025"_s}));
     }
 }
 
@@ -66,7 +71,8 @@ void BM_KeyedRead(benchmark::State &state)
     const auto conn = prepared(state.range(0));
     qint64 key = 1;
     for (auto _ : state) {
-        auto row = db::run(conn, u"SELECT Name FROM BenchVisit WHERE PatientCode = ?"_s, {QString::number(key)});
+        auto row = db::run(
+            conn, u"SELECT Name FROM BenchVisit WHERE PatientCode = ?"_s, {QString::number(key)});
         benchmark::DoNotOptimize(row.next());
         key = key * 7919 % state.range(0) + 1;
     }

@@ -28,7 +28,8 @@ platform::db::Config benchConfig(const QString &label)
 void dropBenchDatabase(const platform::db::Config &config)
 {
     if (config.backend == platform::db::Config::Backend::Postgres)
-        platform::db::run(platform::db::connection(), u"DROP SCHEMA IF EXISTS "_s + config.schema + u" CASCADE"_s);
+        platform::db::run(platform::db::connection(),
+                          u"DROP SCHEMA IF EXISTS "_s + config.schema + u" CASCADE"_s);
     platform::db::close();
     if (config.backend == platform::db::Config::Backend::Sqlite) {
         QFile::remove(config.sqlitePath);

@@ -222,11 +222,12 @@ QVariant SearchValue(const QSqlDatabase &db,
         if (found)
             return query.value(at).isNull() ? QVariant(u"  "_s)
                                             : typedValue(query.value(at), column);
-        const auto type = column ? column->type : std::optional<db::Type>();
-        const QMetaType stored = record.field(at).metaType();
-        if (type == db::Type::Number || (!column && stored.id() == QMetaType::Double))
+        const int stored = record.field(at).metaType().id();
+        const bool number = column ? column->type == db::Type::Number : stored == QMetaType::Double;
+        const bool yesNo = column ? column->type == db::Type::YesNo : stored == QMetaType::Bool;
+        if (number)
             return 0;
-        if (type == db::Type::YesNo || (!column && stored.id() == QMetaType::Bool))
+        if (yesNo)
             return false;
         return u" "_s;
     });

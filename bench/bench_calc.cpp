@@ -1,0 +1,119 @@
+#include "bench_support.h"
+#include "generator.h"
+
+#include <app/database.h>
+#include <core/account_store.h>
+#include <core/bed_view.h>
+#include <core/day_totals_store.h>
+#include <core/globals.h>
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <platform/settings/clock.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace {
+
+// The hospital of the size last asked for; generated once per size.
+const bench::GeneratedHospital &hospital(qint64 outdoorVisits)
+{
+    static qint64 generated = -1;
+    static bench::GeneratedHospital result;
+    if (generated != outdoorVisits) {
+        const auto config = bench::benchConfig(u"calc"_s);
+        // Start from an empty database, also after an interrupted run.
+        app::declareAllTables();
+        db::open(config);
+        bench::dropBenchDatabase(config);
+        const auto conn = db::open(config);
+        db::createMissing(conn);
+        bench::HospitalSize size;
+        size.outdoorVisits = outdoorVisits;
+        size.stays = std::max<qint64>(100, outdoorVisits / 10);
+        QElapsedTimer timer;
+        timer.start();
+        result = bench::generateHospital(conn, size);
+        std::fprintf(stderr,
+                     "generated %lld outdoor visits, %lld stays: %lld rows in %.1f s\n",
+                     static_cast<long long>(size.outdoorVisits),
+                     static_cast<long long>(size.stays),
+                     static_cast<long long>(result.rows),
+                     double(timer.elapsed()) / 1000.0);
+        db::run(conn, u"ANALYZE"_s);
+        core::globals().gdtmToday = clock::today();
+        generated = outdoorVisits;
+    }
+    return result;
+}
+
+void dayTotals(benchmark::State &state, QDate bench::GeneratedHospital::*which)
+{
+    const auto &generated = hospital(state.range(0));
+    const QDate day = generated.*which;
+    const auto conn = db::connection();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(core::calculateDayTotals(conn, day, generated.currentYear));
+    const auto totals = core::calculateDayTotals(conn, day, generated.currentYear);
+    state.SetLabel(("net total " + totals.netTotal().toString()).toStdString());
+}
+
+void patientAccount(benchmark::State &state)
+{
+    const auto &generated = hospital(state.range(0));
+    const auto conn = db::connection();
+    qsizetype next = 0;
+    for (auto _ : state) {
+        const QString &code = generated.samplePatients[next++ % generated.samplePatients.size()];
+        benchmark::DoNotOptimize(core::getPatientBillAmount(conn, code));
+    }
+}
+
+void bedHoverText(benchmark::State &state)
+{
+    hospital(state.range(0));
+    const auto conn = db::connection();
+    auto beds =
+        db::run(conn, u"SELECT Bed FROM Indoor WHERE DateDiscYear = ? ORDER BY Bed"_s, {u""_s});
+    QStringList occupied;
+    while (beds.next())
+        occupied.append(beds.value(0).toString());
+    qsizetype next = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            core::showRoomPatientDetail(conn, occupied[next++ % occupied.size()]));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (const qint64 visits : {10000LL, 1000000LL}) {
+        benchmark::RegisterBenchmark("DayTotals", dayTotals, &bench::GeneratedHospital::busyDay)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            "DayTotalsTypicalDay", dayTotals, &bench::GeneratedHospital::typicalDay)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PatientAccount", patientAccount)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BedHoverText", bedHoverText)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
+        bench::dropBenchDatabase(bench::benchConfig(u"calc"_s));
+    return 0;
+}

@@ -1,0 +1,864 @@
+#include "generator.h"
+
+#include <core/date_parts.h>
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <platform/db/transaction.h>
+
+#include <QHash>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <cmath>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace bench {
+
+namespace {
+
+// Inserts rows many at a time with one prepared multi-row statement. Columns that the table
+// does not declare are left out, so the generator follows the schema.
+class BulkInsert
+{
+public:
+    BulkInsert(const QSqlDatabase &db, const QString &table, const QStringList &columns)
+        : m_db(db)
+        , m_table(table)
+    {
+        const db::Table *declared = db::findTable(table);
+        if (!declared) {
+            std::fprintf(stderr, "generator: no table %s\n", qPrintable(table));
+            return;
+        }
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            for (const auto &column : declared->columns) {
+                if (column.name.compare(columns[i], Qt::CaseInsensitive) == 0) {
+                    m_keep.append(i);
+                    m_columns.append(db::quoted(column.name));
+                    m_text.append(column.type == db::Type::Text || column.type == db::Type::Memo);
+                }
+            }
+        }
+        m_batch = std::max<qsizetype>(
+            1, std::min<qsizetype>(50, 30000 / std::max<qsizetype>(1, m_keep.size())));
+    }
+    ~BulkInsert() { finish(); }
+
+    void add(const QVariantList &row)
+    {
+        if (m_keep.isEmpty())
+            return;
+        for (qsizetype k = 0; k < m_keep.size(); ++k) {
+            const QVariant value = row.value(m_keep[k]);
+            // Text columns hold empty text, never Null.
+            m_pending.append(m_text[k] && value.toString().isNull() ? QVariant(u""_s) : value);
+        }
+        if (++m_rows == m_batch)
+            flush();
+    }
+
+    void finish()
+    {
+        if (m_rows > 0)
+            flush();
+    }
+
+    qint64 written() const { return m_written; }
+
+private:
+    QString statement(qsizetype rows) const
+    {
+        const QString one = u'(' + QStringList(m_keep.size(), u"?"_s).join(u", "_s) + u')';
+        return u"INSERT INTO "_s + m_table + u" ("_s + m_columns.join(u", "_s) + u") VALUES "_s
+               + QStringList(rows, one).join(u", "_s);
+    }
+
+    void flush()
+    {
+        QSqlQuery *query = nullptr;
+        std::optional<QSqlQuery> last;
+        if (m_rows == m_batch) {
+            if (!m_full)
+                m_full = db::prepare(m_db, statement(m_batch));
+            query = &*m_full;
+        } else {
+            last = db::prepare(m_db, statement(m_rows));
+            query = &*last;
+        }
+        for (const auto &value : std::as_const(m_pending))
+            query->addBindValue(value);
+        db::exec(*query);
+        m_written += m_rows;
+        m_pending.clear();
+        m_rows = 0;
+    }
+
+    QSqlDatabase m_db;
+    QString m_table;
+    QList<qsizetype> m_keep;
+    QStringList m_columns;
+    QList<bool> m_text;
+    qsizetype m_batch = 1;
+    qsizetype m_rows = 0;
+    QVariantList m_pending;
+    std::optional<QSqlQuery> m_full;
+    qint64 m_written = 0;
+};
+
+// The financial year (April to March) a date belongs to, by its label.
+int financialYear(const QDate &date)
+{
+    return date.month() >= 4 ? date.year() : date.year() - 1;
+}
+
+QString two(int value)
+{
+    return QString::number(value).rightJustified(2, u'0');
+}
+
+// Serial numbers that restart in every financial year.
+class YearlySerials
+{
+public:
+    QString next(int year) { return QString::number(++m_last[year]); }
+
+private:
+    QHash<int, qint64> m_last;
+};
+
+class Generator
+{
+public:
+    Generator(const QSqlDatabase &db, const HospitalSize &size)
+        : m_db(db)
+        , m_size(size)
+        , m_random(20260615)
+        , m_first(size.firstYear, 4, 1)
+        , m_last(size.firstYear + size.years, 3, 31)
+    {}
+
+    GeneratedHospital run()
+    {
+        const int current = m_size.firstYear + m_size.years - 1;
+        m_result.currentYear = QString::number(current);
+        m_result.busyDay = QDate(current, 6, 16);
+        m_result.typicalDay = QDate(current, 7, 15);
+        masters();
+        outdoor(u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, m_size.outdoorVisits, false);
+        outdoor(u"OutDoorInvestigationOnly"_s,
+                u"OutDoorProcInvestigationOnly"_s,
+                u"OutDoorProcBillInvestigationOnly"_s,
+                qint64(double(m_size.outdoorVisits) * m_size.labShare),
+                true);
+        indoor();
+        vouchers();
+        return m_result;
+    }
+
+private:
+    int between(int low, int high) { return int(m_random.bounded(low, high + 1)); }
+    bool chance(double p) { return m_random.generateDouble() < p; }
+    double fee(int low, int high, int step)
+    {
+        double amount = double(between(low / step, high / step) * step);
+        if (chance(0.05))
+            amount += 0.5;
+        return amount;
+    }
+    // The day of the i-th of `count` rows: the first `reserved` fall on the busy day, the others
+    // are spread evenly over the other days of the years.
+    QDate dayOf(qint64 i, qint64 count, qint64 reserved) const
+    {
+        if (i < reserved)
+            return m_result.busyDay;
+        const double share = double(i - reserved) / double(std::max<qint64>(1, count - reserved));
+        const QDate day = m_first.addDays(qint64(share * double(m_first.daysTo(m_last) + 1)));
+        return day == m_result.busyDay ? day.addDays(1) : day;
+    }
+    void count(const BulkInsert &insert) { m_result.rows += insert.written(); }
+
+    void masters();
+    void outdoor(const QString &visitTable,
+                 const QString &headerTable,
+                 const QString &lineTable,
+                 qint64 visits,
+                 bool lab);
+    void indoor();
+    void vouchers();
+
+    QSqlDatabase m_db;
+    HospitalSize m_size;
+    QRandomGenerator m_random;
+    QDate m_first;
+    QDate m_last;
+    GeneratedHospital m_result;
+
+    struct Bed
+    {
+        QString code;
+        double rate;
+        double nursing;
+        double doctor;
+    };
+    QList<Bed> m_beds;
+    QStringList m_equipment;
+    qint64 m_registrations = 0;
+};
+
+void Generator::masters()
+{
+    db::Transaction transaction(m_db);
+    {
+        BulkInsert years(m_db,
+                         u"TakeYear"_s,
+                         {u"YearOfOperation"_s,
+                          u"StartDate"_s,
+                          u"StartMonth"_s,
+                          u"StartYear"_s,
+                          u"EndDate"_s,
+                          u"EndMonth"_s,
+                          u"EndYear"_s});
+        for (int y = m_size.firstYear; y < m_size.firstYear + m_size.years; ++y) {
+            years.add({QString::number(y),
+                       u"01"_s,
+                       u"04"_s,
+                       QString::number(y),
+                       u"31"_s,
+                       u"03"_s,
+                       QString::number(y + 1)});
+        }
+        years.finish();
+        count(years);
+
+        BulkInsert doctors(m_db, u"Doctor"_s, {u"Code"_s, u"Name"_s});
+        for (int d = 1; d <= 60; ++d)
+            doctors.add({QString::number(d), u"DR. DOCTOR %1"_s.arg(d)});
+        doctors.finish();
+        count(doctors);
+
+        BulkInsert equipment(m_db,
+                             u"Equipment"_s,
+                             {u"Code"_s,
+                              u"Name"_s,
+                              u"Amount"_s,
+                              u"DailyCharges"_s,
+                              u"HourlyCharges"_s,
+                              u"FirstTimeExtraCharge"_s,
+                              u"FirstTimeExtraAmount"_s});
+        for (int e = 1; e <= 20; ++e) {
+            const bool hourly = e % 4 == 0;
+            m_equipment.append(u"E%1"_s.arg(e));
+            equipment.add({m_equipment.last(),
+                           u"EQUIPMENT %1"_s.arg(e),
+                           hourly ? 50.0 : 300.0 + 25 * e,
+                           db::yn(!hourly),
+                           db::yn(hourly),
+                           db::yn(e % 3 == 0),
+                           e % 3 == 0 ? 250.0 : 0.0});
+        }
+        equipment.finish();
+        count(equipment);
+
+        BulkInsert wards(m_db, u"RoomType"_s, {u"Code"_s, u"Name"_s});
+        BulkInsert rooms(m_db,
+                         u"Room"_s,
+                         {u"Code"_s,
+                          u"Name"_s,
+                          u"RoomTypeCode"_s,
+                          u"RoomNo"_s,
+                          u"Rate"_s,
+                          u"NursingRate"_s,
+                          u"DoctorRate"_s});
+        BulkInsert beds(m_db,
+                        u"Bed"_s,
+                        {u"Code"_s,
+                         u"Name"_s,
+                         u"ShortName"_s,
+                         u"RoomCode"_s,
+                         u"BedNo"_s,
+                         u"BedVisible"_s,
+                         u"Full"_s,
+                         u"Rate"_s});
+        BulkInsert automatic(
+            m_db, u"AutoEquipmentCharges"_s, {u"RoomTypeCode"_s, u"EquipmentCode"_s, u"SlNo"_s});
+        int roomCode = 0;
+        int bedCode = 0;
+        for (int w = 1; w <= 8; ++w) {
+            wards.add({QString::number(w), u"WARD %1"_s.arg(w)});
+            for (int r = 1; r <= 5; ++r) {
+                ++roomCode;
+                const double rate = 300.0 + 100 * w;
+                rooms.add({QString::number(roomCode),
+                           u"ROOM %1"_s.arg(roomCode),
+                           QString::number(w),
+                           r,
+                           rate,
+                           rate / 5,
+                           rate / 4});
+                for (int b = 1; b <= 6; ++b) {
+                    ++bedCode;
+                    m_beds.append({QString::number(bedCode), rate, rate / 5, rate / 4});
+                    beds.add({m_beds.last().code,
+                              u"BED %1"_s.arg(bedCode),
+                              u"B%1"_s.arg(bedCode),
+                              QString::number(roomCode),
+                              b,
+                              db::yn(true),
+                              db::yn(false),
+                              rate});
+                }
+                if (w == 1)
+                    automatic.add({QString::number(roomCode), u"E1"_s, 1});
+            }
+        }
+        for (auto *insert : {&wards, &rooms, &beds, &automatic}) {
+            insert->finish();
+            count(*insert);
+        }
+
+        BulkInsert rates(
+            m_db, u"InvestigationCharges"_s, {u"InvCode"_s, u"DiagCode"_s, u"Amount"_s});
+        for (int i = 1; i <= 200; ++i) {
+            for (int c = 1; c <= 3; ++c)
+                rates.add({QString::number(i), QString::number(c), 100.0 + 5 * i + 20 * c});
+        }
+        rates.finish();
+        count(rates);
+
+        BulkInsert categories(m_db, u"OutDoorCategory"_s, {u"Code"_s, u"Name"_s, u"Free"_s});
+        for (int c = 1; c <= 5; ++c)
+            categories.add({QString::number(c), u"CATEGORY %1"_s.arg(c), db::yn(c == 5)});
+        categories.finish();
+        count(categories);
+    }
+    transaction.commit();
+}
+
+void Generator::outdoor(const QString &visitTable,
+                        const QString &headerTable,
+                        const QString &lineTable,
+                        qint64 visits,
+                        bool lab)
+{
+    YearlySerials serials;
+    YearlySerials refundSerials;
+    const qint64 busyVisits = std::min(visits,
+                                       lab ? qint64(double(m_size.busyDayVisits) * m_size.labShare)
+                                           : m_size.busyDayVisits);
+    const qint64 chunk = 100000;
+    for (qint64 start = 0; start < visits; start += chunk) {
+        db::Transaction transaction(m_db);
+        BulkInsert visit(
+            m_db, visitTable, {u"SnoYear"_s, u"SnoMonth"_s,  u"PatientCode"_s, u"Year"_s,
+                               u"Month"_s,   u"Day"_s,       u"Salutation"_s,  u"Name"_s,
+                               u"Age"_s,     u"AgePeriod"_s, u"Sex"_s,         u"FHName"_s,
+                               u"Add1"_s,    u"RefDr"_s,     u"TimeHr"_s,      u"timeMin"_s,
+                               u"fYear"_s,   u"RegNo"_s,     u"UserCode"_s,    u"UserName"_s});
+        BulkInsert header(m_db,
+                          headerTable,
+                          {u"SnoYear"_s,
+                           u"SnoMonth"_s,
+                           u"PatientCode"_s,
+                           u"Year"_s,
+                           u"Month"_s,
+                           u"Day"_s,
+                           u"ConDr"_s,
+                           u"BillFees"_s,
+                           u"fYear"_s,
+                           u"UserCode"_s,
+                           u"UserName"_s});
+        BulkInsert line(m_db,
+                        lineTable,
+                        {u"fYear"_s,
+                         u"SnoYear"_s,
+                         u"PatientCode"_s,
+                         u"SlNo"_s,
+                         u"ProcCode"_s,
+                         u"ProcFees"_s,
+                         u"TypeCode"_s,
+                         u"DiagCode"_s,
+                         u"Year"_s,
+                         u"UserCode"_s,
+                         u"UserName"_s});
+        BulkInsert registration(m_db,
+                                u"Registration"_s,
+                                {u"Code"_s,
+                                 u"RegistrationNo"_s,
+                                 u"Year"_s,
+                                 u"Month"_s,
+                                 u"Day"_s,
+                                 u"Salutation"_s,
+                                 u"Name"_s,
+                                 u"Age"_s,
+                                 u"Sex"_s,
+                                 u"FHName"_s,
+                                 u"Add1"_s,
+                                 u"fYear"_s});
+        BulkInsert refund(m_db,
+                          lab ? u"OutDoorInvestigationOnlyRefund"_s : u"OutDoorRefund"_s,
+                          {u"SlNo"_s,
+                           u"OPDNo"_s,
+                           u"DateDay"_s,
+                           u"DateMonth"_s,
+                           u"DateYear"_s,
+                           u"FYear"_s,
+                           u"Amount"_s,
+                           u"Remark"_s,
+                           u"UserCode"_s,
+                           u"PatientCode"_s});
+        for (qint64 i = start; i < std::min(visits, start + chunk); ++i) {
+            const QDate day = dayOf(i, visits, busyVisits);
+            const int fy = financialYear(day);
+            const QString fyText = QString::number(fy);
+            const QString sno = serials.next(fy);
+            const core::DateParts parts = core::dateParts(day);
+            const QString code = (lab ? u"L"_s : QString()) + QString::number(i + 1);
+            const bool fresh = !lab && chance(0.6);
+            QString regNo;
+            if (fresh) {
+                regNo = QString::number(++m_registrations);
+                registration.add({regNo,
+                                  regNo,
+                                  parts.year,
+                                  parts.month,
+                                  parts.day,
+                                  u"Mr."_s,
+                                  u"PATIENT %1"_s.arg(regNo),
+                                  between(1, 90),
+                                  u"M"_s,
+                                  u"FATHER %1"_s.arg(regNo),
+                                  u"STREET %1"_s.arg(between(1, 500)),
+                                  fyText});
+            } else if (m_registrations > 0) {
+                regNo = QString::number(between(1, int(m_registrations)));
+            }
+            const QString doctor = QString::number(between(1, 60));
+            visit.add({sno,
+                       sno,
+                       code,
+                       parts.year,
+                       parts.month,
+                       parts.day,
+                       u"Mr."_s,
+                       u"PATIENT %1"_s.arg(code),
+                       between(1, 90),
+                       u"Years"_s,
+                       u"M"_s,
+                       u"FATHER"_s,
+                       u"STREET"_s,
+                       doctor,
+                       between(8, 20),
+                       between(0, 59),
+                       fyText,
+                       regNo,
+                       u"1"_s,
+                       u"ADMIN"_s});
+            double total = 0;
+            int slNo = 0;
+            const auto addLine = [&](int type, double amount) {
+                total += amount;
+                line.add({fyText,
+                          sno,
+                          code,
+                          ++slNo,
+                          QString::number(between(1, 200)),
+                          amount,
+                          type,
+                          QString::number(between(1, 3)),
+                          parts.year,
+                          u"1"_s,
+                          u"ADMIN"_s});
+            };
+            if (lab) {
+                for (int n = between(1, 3); n > 0; --n)
+                    addLine(4, fee(80, 1500, 10));
+            } else {
+                addLine(chance(0.75) ? 3 : 1, fee(100, 500, 50));
+                if (fresh)
+                    addLine(7, chance(0.5) ? 20.0 : 50.0);
+                if (chance(0.3))
+                    addLine(4, fee(80, 1500, 10));
+                if (chance(0.05))
+                    addLine(chance(0.5) ? 10 : 2, fee(50, 300, 10));
+            }
+            header.add({sno,
+                        sno,
+                        code,
+                        parts.year,
+                        parts.month,
+                        parts.day,
+                        doctor,
+                        total,
+                        fyText,
+                        u"1"_s,
+                        u"ADMIN"_s});
+            if (chance(0.01)) {
+                refund.add({refundSerials.next(fy),
+                            sno,
+                            parts.day,
+                            parts.month,
+                            parts.year,
+                            fyText,
+                            std::floor(total / 2),
+                            u"RETURNED"_s,
+                            u"1"_s,
+                            code});
+            }
+        }
+        for (auto *insert : {&visit, &header, &line, &registration, &refund}) {
+            insert->finish();
+            count(*insert);
+        }
+        transaction.commit();
+    }
+}
+
+void Generator::indoor()
+{
+    YearlySerials ipd;
+    YearlySerials bills;
+    YearlySerials receipts;
+    YearlySerials refunds;
+    qint64 medicineCode = 0;
+    const qint64 stays = m_size.stays;
+    // The last stays are still in, one on each bed.
+    const qint64 openFrom = std::max<qint64>(0, stays - m_beds.size() / 2);
+    const qint64 chunk = 20000;
+    for (qint64 start = 0; start < stays; start += chunk) {
+        db::Transaction transaction(m_db);
+        BulkInsert stay(m_db,
+                        u"Indoor"_s,
+                        {u"Code"_s,        u"IPDNo"_s,        u"Name"_s,          u"Salutation"_s,
+                         u"FHName"_s,      u"Age"_s,          u"Sex"_s,           u"Add1"_s,
+                         u"DateAdmDate"_s, u"DateAdmMonth"_s, u"DateAdmYear"_s,   u"AdmTimeHr"_s,
+                         u"AdmTimeMin"_s,  u"DateDiscDate"_s, u"DateDiscMonth"_s, u"DateDiscYear"_s,
+                         u"DiscTimeHr"_s,  u"DiscTimeMin"_s,  u"ProvDiag"_s,      u"RefCode"_s,
+                         u"Room"_s,        u"Bed"_s,          u"Year"_s,          u"UserCode"_s,
+                         u"UserName"_s});
+        BulkInsert stayRows(
+            m_db,
+            u"RoomCharges"_s,
+            {u"PatientCode"_s,    u"RoomCode"_s,     u"SlNo"_s,          u"DateInDate"_s,
+             u"DateInMonth"_s,    u"DateInYear"_s,   u"TimeInHr"_s,      u"TimeInMin"_s,
+             u"DateOutDate"_s,    u"DateOutMonth"_s, u"DateOutYear"_s,   u"TimeOutHr"_s,
+             u"TimeOutMin"_s,     u"RoomRate"_s,     u"NursingRate"_s,   u"DoctorRate"_s,
+             u"CalculatedDays"_s, u"RoomAmount"_s,   u"NursingAmount"_s, u"DoctorAmount"_s,
+             u"Discharge"_s,      u"ChangeRoom"_s,   u"Final"_s,         u"Year"_s,
+             u"UserCode"_s,       u"UserName"_s});
+        BulkInsert bill(m_db,
+                        u"IndoorBill"_s,
+                        {u"PatientCode"_s,
+                         u"BillNo"_s,
+                         u"BillDateDay"_s,
+                         u"BillDateMonth"_s,
+                         u"BillDateYear"_s,
+                         u"DiscountAmount"_s,
+                         u"TotalAmount"_s,
+                         u"GrandTotalAmount"_s,
+                         u"Year"_s,
+                         u"UserCode"_s});
+        BulkInsert receipt(m_db,
+                           u"IndoorReceipt"_s,
+                           {u"PatientCode"_s,
+                            u"ReceiptNo"_s,
+                            u"ReceiptDateDay"_s,
+                            u"ReceiptDateMonth"_s,
+                            u"ReceiptDateYear"_s,
+                            u"ReceiptAmount"_s,
+                            u"DiscountAmount"_s,
+                            u"Year"_s,
+                            u"UserCode"_s,
+                            u"TransactionType"_s});
+        BulkInsert refund(m_db,
+                          u"IndoorRefund"_s,
+                          {u"PatientCode"_s,
+                           u"Code"_s,
+                           u"DateDay"_s,
+                           u"DateMonth"_s,
+                           u"DateYear"_s,
+                           u"Amount"_s,
+                           u"Remark"_s,
+                           u"Year"_s});
+        BulkInsert equipment(m_db,
+                             u"EquipmentCharges"_s,
+                             {u"EquipmentCode"_s,
+                              u"PatientCode"_s,
+                              u"BedCode"_s,
+                              u"Rate"_s,
+                              u"DateStart"_s,
+                              u"MonthStart"_s,
+                              u"YearStart"_s,
+                              u"HourStart"_s,
+                              u"MinuteStart"_s,
+                              u"DateEnd"_s,
+                              u"MonthEnd"_s,
+                              u"YearEnd"_s,
+                              u"HourEnd"_s,
+                              u"MinuteEnd"_s,
+                              u"SLNo"_s,
+                              u"Year"_s,
+                              u"UserName"_s,
+                              u"Usercode"_s});
+        BulkInsert medicine(m_db,
+                            u"MedicineDueReceipt"_s,
+                            {u"Code"_s,
+                             u"PatientCode"_s,
+                             u"Amount"_s,
+                             u"Day"_s,
+                             u"Month"_s,
+                             u"Year"_s,
+                             u"FYear"_s,
+                             u"UserCode"_s});
+        for (qint64 i = start; i < std::min(stays, start + chunk); ++i) {
+            const bool open = i >= openFrom;
+            const QDate admitted =
+                open ? m_last.addDays(-between(0, 10)) : dayOf(i, stays, m_size.busyDayStays);
+            const int length = between(1, 12);
+            const QDate discharged = admitted.addDays(length);
+            const int fy = financialYear(admitted);
+            const QString fyText = QString::number(fy);
+            const QString code = QString::number(i + 1);
+            const core::DateParts in = core::dateParts(admitted);
+            const core::DateParts out = open ? core::DateParts{} : core::dateParts(discharged);
+            const Bed &lastBed = open ? m_beds[int(i - openFrom) % m_beds.size()]
+                                      : m_beds[between(0, int(m_beds.size()) - 1)];
+            stay.add({code,
+                      ipd.next(fy),
+                      u"PATIENT %1"_s.arg(code),
+                      u"Mr."_s,
+                      u"FATHER"_s,
+                      between(1, 90),
+                      u"M"_s,
+                      u"STREET"_s,
+                      in.day,
+                      in.month,
+                      in.year,
+                      between(0, 23),
+                      between(0, 59),
+                      out.day,
+                      out.month,
+                      out.year,
+                      open ? 0 : between(8, 18),
+                      open ? 0 : between(0, 59),
+                      u"FEVER"_s,
+                      QString::number(between(1, 60)),
+                      QString(),
+                      lastBed.code,
+                      fyText,
+                      u"1"_s,
+                      u"ADMIN"_s});
+
+            // One stay row per bed; the last ends at the discharge (open while the patient is in).
+            const int moves = chance(0.2) ? between(1, 2) : 0;
+            QDate rowIn = admitted;
+            for (int s = 0; s <= moves; ++s) {
+                const bool last = s == moves;
+                const Bed &bed = last ? lastBed : m_beds[between(0, int(m_beds.size()) - 1)];
+                const QDate rowOut =
+                    last ? discharged : std::min(discharged, rowIn.addDays(between(0, length)));
+                const double days = std::max<qint64>(1, rowIn.daysTo(rowOut));
+                const core::DateParts a = core::dateParts(rowIn);
+                const core::DateParts b =
+                    (open && last) ? core::DateParts{} : core::dateParts(rowOut);
+                stayRows.add({code,
+                              bed.code,
+                              s + 1,
+                              a.day,
+                              a.month,
+                              a.year,
+                              between(0, 23),
+                              between(0, 59),
+                              b.day,
+                              b.month,
+                              b.year,
+                              between(0, 23),
+                              between(0, 59),
+                              bed.rate,
+                              bed.nursing,
+                              bed.doctor,
+                              days,
+                              days * bed.rate,
+                              days * bed.nursing,
+                              days * bed.doctor,
+                              db::yn(last && !open),
+                              db::yn(!last),
+                              db::yn(false),
+                              fyText,
+                              u"1"_s,
+                              u"ADMIN"_s});
+                rowIn = rowOut;
+            }
+
+            double charged = 0;
+            for (int n = between(1, 2); n > 0; --n) {
+                const double total = fee(500, 20000, 50);
+                const double discount = chance(0.1) ? std::floor(total / 20) : 0;
+                charged += total - discount;
+                const core::DateParts d = core::dateParts(admitted.addDays(between(0, length)));
+                bill.add({code,
+                          bills.next(fy),
+                          d.day,
+                          d.month,
+                          d.year,
+                          discount,
+                          total,
+                          total - discount,
+                          fyText,
+                          u"1"_s});
+            }
+            if (chance(0.3)) {
+                QStringList items;
+                for (int n = between(1, 3); n > 0; --n)
+                    items.append(m_equipment[between(0, int(m_equipment.size()) - 1)]);
+                std::sort(items.begin(), items.end());
+                for (qsizetype n = 0; n < items.size(); ++n) {
+                    const QDate from = admitted.addDays(between(0, length / 2));
+                    const QDate to = from.addDays(between(0, length / 2));
+                    const core::DateParts a = core::dateParts(from);
+                    const bool running = open && n == 0;
+                    const core::DateParts b = running ? core::DateParts{} : core::dateParts(to);
+                    equipment.add({items[n],
+                                   code,
+                                   lastBed.code,
+                                   300.0,
+                                   a.day,
+                                   a.month,
+                                   a.year,
+                                   two(between(0, 23)),
+                                   two(between(0, 59)),
+                                   b.day,
+                                   b.month,
+                                   b.year,
+                                   running ? QString() : two(between(0, 23)),
+                                   running ? QString() : two(between(0, 59)),
+                                   n + 1,
+                                   fyText,
+                                   u"ADMIN"_s,
+                                   u"1"_s});
+                }
+            }
+            const QDate paid = admitted.addDays(between(0, length));
+            const core::DateParts p = core::dateParts(open ? admitted : paid);
+            const double advance = std::floor(charged / 2);
+            receipt.add({code,
+                         receipts.next(fy),
+                         in.day,
+                         in.month,
+                         in.year,
+                         advance,
+                         0.0,
+                         fyText,
+                         u"1"_s,
+                         u"Cash"_s});
+            if (!open) {
+                receipt.add({code,
+                             receipts.next(fy),
+                             p.day,
+                             p.month,
+                             p.year,
+                             charged - advance + 100,
+                             0.0,
+                             fyText,
+                             u"1"_s,
+                             u"Cash"_s});
+                if (chance(0.2)) {
+                    receipt.add({code,
+                                 receipts.next(fy),
+                                 p.day,
+                                 p.month,
+                                 p.year,
+                                 0.0,
+                                 fee(50, 500, 50),
+                                 fyText,
+                                 u"1"_s,
+                                 u"Cash"_s});
+                }
+                if (chance(0.3)) {
+                    refund.add({code,
+                                refunds.next(fy),
+                                p.day,
+                                p.month,
+                                p.year,
+                                100.0,
+                                u"EXCESS"_s,
+                                fyText});
+                }
+            }
+            if (chance(0.4)) {
+                medicine.add({QString::number(++medicineCode),
+                              code,
+                              fee(100, 3000, 10),
+                              p.day,
+                              p.month,
+                              p.year,
+                              fyText,
+                              u"1"_s});
+            }
+            if (i % std::max<qint64>(1, stays / 200) == 0 && !open)
+                m_result.samplePatients.append(code);
+        }
+        for (auto *insert : {&stay, &stayRows, &bill, &receipt, &refund, &equipment, &medicine}) {
+            insert->finish();
+            count(*insert);
+        }
+        transaction.commit();
+    }
+    // The open stays' beds are full.
+    db::Transaction transaction(m_db);
+    db::run(m_db,
+            u"UPDATE Bed SET "_s + db::quoted(u"Full"_s)
+                + u" = ? WHERE Code IN (SELECT Bed FROM Indoor WHERE DateDiscYear = ?)"_s,
+            {db::yn(true), u""_s});
+    transaction.commit();
+}
+
+void Generator::vouchers()
+{
+    db::Transaction transaction(m_db);
+    BulkInsert income(
+        m_db,
+        u"Income"_s,
+        {u"Code"_s, u"SlNo"_s, u"Amount"_s, u"Year"_s, u"Month"_s, u"Day"_s, u"FYear"_s});
+    BulkInsert expense(
+        m_db,
+        u"Expense"_s,
+        {u"Code"_s, u"SlNo"_s, u"Amount"_s, u"Year"_s, u"Month"_s, u"Day"_s, u"FYear"_s});
+    qint64 voucher = 0;
+    for (QDate day = m_first; day <= m_last; day = day.addDays(1)) {
+        const core::DateParts d = core::dateParts(day);
+        for (int n = between(0, 3); n > 0; --n) {
+            ++voucher;
+            income.add({QString::number(voucher),
+                        1,
+                        fee(100, 5000, 50),
+                        d.year,
+                        d.month,
+                        d.day,
+                        QString::number(financialYear(day))});
+            expense.add({QString::number(voucher),
+                         1,
+                         fee(100, 5000, 50),
+                         d.year,
+                         d.month,
+                         d.day,
+                         QString::number(financialYear(day))});
+        }
+    }
+    for (auto *insert : {&income, &expense}) {
+        insert->finish();
+        count(*insert);
+    }
+    transaction.commit();
+}
+
+} // namespace
+
+GeneratedHospital generateHospital(const QSqlDatabase &db, const HospitalSize &size)
+{
+    return Generator(db, size).run();
+}
+
+} // namespace bench

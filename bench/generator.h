@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace bench {
+
+// How big a hospital to make.
+struct HospitalSize
+{
+    int years = 10;                 // financial years, the last one current
+    int firstYear = 2016;           // label of the first financial year (April to March)
+    qint64 outdoorVisits = 1000000; // each with its bill header and one to four charge lines
+    qint64 stays = 100000;          // admissions, with stay rows, bills, receipts, refunds
+    double labShare = 0.1;          // lab visits, as a share of outdoor visits
+    // The busy day holds the same work in every size, so that the timings of its totals compare
+    // databases, not days: this many outdoor visits (lab visits by the share) and admissions.
+    qint64 busyDayVisits = 300;
+    qint64 busyDayStays = 20;
+};
+
+// What the generated hospital offers the benchmarks.
+struct GeneratedHospital
+{
+    QString currentYear;        // label of the last financial year
+    QDate busyDay;              // a day of the current year with the busy-day work
+    QDate typicalDay;           // a day of the current year with its share of the spread
+    QStringList samplePatients; // indoor patient codes with bills, equipment and receipts
+    qint64 rows = 0;            // rows written in all
+};
+
+// Fills an empty database (tables created) with a plausible hospital: the masters (doctors,
+// wards, rooms, beds, equipment, rates, years), outdoor and lab visits with their bill lines and
+// refunds, admissions with stay rows, bills, equipment, receipts, discounts and refunds, medicine
+// payments, income and expense. Dates are stored as zero-padded text parts and every serial
+// number runs within its financial year. Deterministic for a given size.
+GeneratedHospital generateHospital(const QSqlDatabase &db, const HospitalSize &size);
+
+} // namespace bench

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace core {
+
+// What a bed-map window offers the repaint: sets the background colour of element `index` of
+// its button array `array`; false when the window has no such button.
+class BedPainter
+{
+public:
+    virtual ~BedPainter() = default;
+    virtual bool setBedColour(const QString &array, int index, const QColor &colour) = 0;
+};
+
+// Fills the bed-map slots of the edition once at start-up (getRoomCodesInArray). A database
+// failure is reported under the procedure's name; start-up carries on.
+void getRoomCodesInArray(const QSqlDatabase &db, int edition);
+// The bed in slot `slot` (from 1) for button `button` (from 1); empty when there is none.
+QString bedInSlot(int slot, int button);
+
+// The ward of a pressed bed; keeps its occupancy in gblnBedFull when the bed is found.
+QString getMainRoomWardCode(const QSqlDatabase &db, const QString &bedCode);
+
+// Colours every bed button of the edition's bed map by occupancy. A bed without a button does
+// not stop the others from being painted; failures are reported under the procedure's name and
+// the call always returns.
+void FillEmptyFullPictureOnRoom(const QSqlDatabase &db, int edition, BedPainter &painter);
+
+// The hover text of a bed: its patient, the referring doctor and the account; empty when the
+// bed is free.
+QString showRoomPatientDetail(const QSqlDatabase &db, const QString &bedCode);
+
+} // namespace core

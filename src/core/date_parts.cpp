@@ -1,0 +1,34 @@
+#include "date_parts.h"
+
+#include "conversions.h"
+
+namespace core {
+
+DateParts dateParts(const QDate &date)
+{
+    return {date.toString(u"yyyy"), date.toString(u"MM"), date.toString(u"dd")};
+}
+
+QDate storedDate(const QString &year, const QString &month, const QString &day)
+{
+    const double y = Val(year);
+    const double m = Val(month);
+    const double d = Val(day);
+    if (y != int(y) || m != int(m) || d != int(d))
+        return {};
+    return QDate(int(y), int(m), int(d));
+}
+
+QString dayKey(const QDate &date)
+{
+    return date.toString(u"yyyyMMdd");
+}
+
+QTime timeFromParts(double hour, double minute)
+{
+    if (hour != int(hour) || minute != int(minute))
+        return {};
+    return QTime(int(hour), int(minute));
+}
+
+} // namespace core

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <compare>
+
+namespace core {
+
+// An amount of money in fixed point: a whole number of ten-thousandths of the currency unit
+// (four decimal places, enough for a quarter day of a rate in paise). Sums of money are made in
+// this type, never in binary floating point.
+class Money
+{
+public:
+    static constexpr qint64 scale = 10000;
+
+    constexpr Money() = default;
+    static constexpr Money fromUnits(qint64 units) { return Money(units); }
+    // A stored amount: rounded to the nearest ten-thousandth, halves away from zero.
+    static Money fromDouble(double value);
+    // A whole amount, e.g. 20 for twenty rupees.
+    static constexpr Money whole(qint64 amount) { return Money(amount * scale); }
+
+    constexpr qint64 units() const { return m_units; }
+    double toDouble() const { return double(m_units) / double(scale); }
+    // The plain number: no thousands separator, no trailing zeros, '.' as decimal point and a
+    // leading minus when negative ("0", "1500", "1500.5", "-250").
+    QString toString() const;
+    // Fixed two decimals, e.g. "1500.50" (rounded half away from zero).
+    QString toFixed2() const;
+
+    // The amount times a factor such as days or hours, rounded to the nearest ten-thousandth.
+    Money times(double factor) const;
+
+    constexpr bool isZero() const { return m_units == 0; }
+    constexpr bool isPositive() const { return m_units > 0; }
+    constexpr bool isNegative() const { return m_units < 0; }
+
+    constexpr Money operator-() const { return Money(-m_units); }
+    constexpr Money operator+(Money other) const { return Money(m_units + other.m_units); }
+    constexpr Money operator-(Money other) const { return Money(m_units - other.m_units); }
+    constexpr Money &operator+=(Money other)
+    {
+        m_units += other.m_units;
+        return *this;
+    }
+    constexpr Money &operator-=(Money other)
+    {
+        m_units -= other.m_units;
+        return *this;
+    }
+    constexpr auto operator<=>(const Money &) const = default;
+
+private:
+    constexpr explicit Money(qint64 units)
+        : m_units(units)
+    {}
+
+    qint64 m_units = 0;
+};
+
+} // namespace core

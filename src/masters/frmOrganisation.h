@@ -1,0 +1,17 @@
+#pragma once
+
+#include "MasterForm.h"
+
+namespace masters {
+
+// The organisations that the visits of the organisation edition's outdoor desk record. Open to
+// every user.
+class frmOrganisation final : public MasterForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmOrganisation(QWidget *parent = nullptr);
+};
+
+} // namespace masters

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "MasterForm.h"
+
+namespace masters {
+
+// The chargeable procedures: name (unique), fee and the fixed-rate mark. Governed by the
+// rights on facility M2.
+class frmProcedure final : public MasterForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmProcedure(QWidget *parent = nullptr);
+};
+
+} // namespace masters
