@@ -9,6 +9,7 @@
 #include <core/grid_helpers.h>
 #include <core/master_source.h>
 #include <core/rights.h>
+#include <core/unsaved_typing.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/serial.h>
@@ -246,6 +247,7 @@ void MasterForm::setSources(core::MasterSource *detail, core::MasterSource *list
 
 void MasterForm::Form_Load()
 {
+    m_typing = new core::UnsavedTyping(this); // every control of the window exists by now
     ui::guard(u"Form_Load"_s, [this] {
         openSources(db::connection());
         const bool view = allowed(core::Right::View);
@@ -301,6 +303,8 @@ void MasterForm::sizeNameColumn()
 void MasterForm::setForm(int mode, bool editing)
 {
     ui::guard(u"setForm"_s, [&] {
+        if (m_typing)
+            m_typing->setEditing(editing);
         cmdAdd->setVisible(m_blnAdd && !editing);
         cmdModify->setVisible(m_blnModify && !editing);
         cmdDelete->setVisible(m_blnDelete && !editing);

@@ -18,6 +18,7 @@ namespace core {
 enum class Right;
 class MasterSource;
 class TypeAhead;
+class UnsavedTyping;
 } // namespace core
 
 namespace platform::ui {
@@ -190,6 +191,7 @@ private:
     QPushButton *cmdCancel;
     QPushButton *cmdClose;
     core::TypeAhead *m_typeAhead;
+    core::UnsavedTyping *m_typing = nullptr;
     QMap<int, QLineEdit *> m_txtFields;
     QMap<int, QCheckBox *> m_chkFields;
     core::MasterSource *m_primary = nullptr;
