@@ -3,11 +3,15 @@
 #include "frmMdiMain.h"
 #include "menu_data.h"
 
+#include <core/frmBackup.h>
+#include <core/frmCreateNextYear.h>
 #include <core/globals.h>
+#include <core/years.h>
+#include <masters/frmMaster.h>
+#include <platform/ui/messages.h>
 
 #include <QAbstractButton>
 #include <QHash>
-#include <QLabel>
 #include <QPair>
 #include <QPushButton>
 
@@ -50,7 +54,12 @@ Command
 modal(const QString &form, Prepare prepare = {}, std::function<void(frmMdiMain &)> after = {})
 {
     return [=](frmMdiMain &main) {
-        if (main.openModal(form, prepare) && after)
+        const bool shown = main.openModal(form, [&prepare](QWidget *window) {
+            if (prepare)
+                prepare(window);
+            return true;
+        });
+        if (shown && after)
             after(main);
     };
 }
@@ -95,14 +104,24 @@ Prepare both(const Prepare &first, const Prepare &second)
     };
 }
 
-Prepare restoreForm()
+Prepare backupMode(core::frmBackup::Mode mode)
 {
-    return [](QWidget *window) {
-        hide({u"cmdBackup"_s})(window);
-        window->setWindowTitle(u"Restore"_s);
-        if (auto label = window->findChild<QLabel *>(u"Label1"_s))
-            label->setText(u"Source:"_s);
-    };
+    return [mode](QWidget *window) { qobject_cast<core::frmBackup *>(window)->setMode(mode); };
+}
+
+// The next year is offered only when it does not exist yet.
+void createNextYear(frmMdiMain &main)
+{
+    main.openModal(u"frmCreateNextYear"_s, [](QWidget *window) {
+        if (qobject_cast<core::frmCreateNextYear *>(window)->getNextYear())
+            return true;
+        platform::ui::messages().show(core::yearExistsText(),
+                                      platform::ui::applicationTitle(),
+                                      platform::ui::Icon::None,
+                                      platform::ui::Buttons::Ok,
+                                      platform::ui::Answer::Ok);
+        return false;
+    });
 }
 
 Command reportCommand(const QString &name)
@@ -127,12 +146,14 @@ void addFile(QHash<QString, Command> &c)
     c.insert(u"mnuFileCompanyInfo"_s, modal(u"frmCompanyInformation"_s, {}, [](frmMdiMain &main) {
                  main.rebuildCaption();
              }));
-    c.insert(u"mnuFileBackup"_s, modal(u"frmBackup"_s, hide({u"cmdRestore"_s})));
-    c.insert(u"mnuFileRestore"_s, modal(u"frmBackup"_s, restoreForm()));
+    c.insert(u"mnuFileBackup"_s, modal(u"frmBackup"_s, backupMode(core::frmBackup::Mode::Backup)));
+    c.insert(u"mnuFileRestore"_s,
+             modal(u"frmBackup"_s, backupMode(core::frmBackup::Mode::Restore)));
     c.insert(u"mnuFileCorrectNull"_s, [](frmMdiMain &main) { main.mnuFileCorrectNull_Click(); });
     c.insert(u"mnuFileSetting"_s, modal(u"frmSetting"_s));
     c.insert(u"mnuFileChangeYear"_s,
              modal(u"frmChangeYear"_s, {}, [](frmMdiMain &main) { main.rebuildCaption(); }));
+    c.insert(u"mnuFileCreateNextYear"_s, createNextYear);
     c.insert(u"mnuFileExit"_s, [](frmMdiMain &main) { main.close(); });
     c.insert(u"mnuContactUs"_s, child(u"frmContactUs"_s, Placement::OwnPosition));
     c.insert(u"mnuOutdoor"_s, [](frmMdiMain &main) { main.mnuOutdoor_Click(); });
@@ -175,6 +196,10 @@ void addMaster(QHash<QString, Command> &c)
     // clang-format on
     for (const auto &[command, form] : masters)
         c.insert(command, child(form));
+    // Insurance companies are added and modified, never deleted, whatever the user's rights.
+    c.insert(u"mnuMasterInsuranceCompany"_s, [](frmMdiMain &main) {
+        main.showModalWindow(new masters::frmMaster(masters::frmMaster::insuranceCompany()));
+    });
     c.insert(u"mnuMasterAnaesthesia"_s, child(u"frmAnaesthesia"_s, Placement::OwnPosition));
     c.insert(u"mnuMasterClient"_s,
              byEdition({{5, child(u"frmClientModal"_s, Placement::OwnPosition)}},

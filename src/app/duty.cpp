@@ -1,5 +1,7 @@
 #include "duty.h"
 
+#include <core/rates.h>
+
 using namespace Qt::StringLiterals;
 
 namespace app {
@@ -16,10 +18,8 @@ QString unitOnDuty(const QDate &day)
     case Qt::Wednesday:
     case Qt::Saturday:
         return u"2"_s;
-    case Qt::Sunday: {
-        static const char16_t *const byWeek[] = {u"1", u"2", u"1", u"2", u"3"};
-        return QString::fromUtf16(byWeek[(day.day() - 1) / 7]);
-    }
+    case Qt::Sunday:
+        return core::getSundayUnit(day);
     }
     return {};
 }

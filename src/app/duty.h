@@ -8,8 +8,7 @@
 namespace app {
 
 // The unit by the weekday: "1" on Monday and Thursday, "3" on Tuesday and Friday, "2" on
-// Wednesday and Saturday; on a Sunday by the day of the month ("1", "2", "1", "2", "3" for the
-// days 1-7, 8-14, 15-21, 22-28, 29-31).
+// Wednesday and Saturday; on a Sunday by the day of the month (getSundayUnit).
 QString unitOnDuty(const QDate &day);
 
 // 1, the chargeable shift, from 08:00 to 19:59; 2, the unchargeable one, otherwise.

@@ -213,7 +213,7 @@ bool frmMdiMain::bringToFront(const QString &form)
     return true;
 }
 
-bool frmMdiMain::openModal(const QString &form, const std::function<void(QWidget *)> &prepare)
+bool frmMdiMain::openModal(const QString &form, const std::function<bool(QWidget *)> &prepare)
 {
     if (!knowsWindow(form))
         return false;
@@ -225,10 +225,18 @@ bool frmMdiMain::openModal(const QString &form, const std::function<void(QWidget
     auto dialog = qobject_cast<QDialog *>(window.get());
     Q_ASSERT(dialog); // the forms shown modally are dialogs
     dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
-    if (prepare)
-        prepare(dialog);
+    if (!prepare(dialog))
+        return false;
     dialog->exec();
     return true;
+}
+
+void frmMdiMain::showModalWindow(QWidget *window)
+{
+    window->setParent(this, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
 }
 
 void frmMdiMain::rebuildCaption()

@@ -50,8 +50,11 @@ public:
     // Brings the first open window of the form (name compared ignoring case) to the front.
     bool bringToFront(const QString &form);
     QWidget *openedWindow(const QString &form) const;
-    // Shows a dialog of the form modally; false when the form is unknown.
-    bool openModal(const QString &form, const std::function<void(QWidget *)> &prepare = {});
+    // Shows a dialog of the form modally once `prepare` has set it up and agreed; false when
+    // the form is unknown or the dialog was not shown.
+    bool openModal(const QString &form, const std::function<bool(QWidget *)> &prepare);
+    // A window of its own above the main window, modal for the whole program.
+    void showModalWindow(QWidget *window);
 
     // The hospital name and the current year's first and last day.
     void rebuildCaption();

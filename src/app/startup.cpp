@@ -6,6 +6,7 @@
 #include "frmShift.h"
 #include "frmUnit.h"
 
+#include <core/bed_view.h>
 #include <core/company_store.h>
 #include <core/frmLogin.h>
 #include <core/frmPassword.h>
@@ -121,7 +122,7 @@ void Startup::beforeLogin()
     globals.gblnDirectBill = false;
     globals.gblnDirectIndoor = false;
     globals.gblnDirectAdmit = false;
-    // TODO(#9): fill the bed-map slots (getRoomCodesInArray) once the hospital calculations land.
+    core::getRoomCodesInArray(db::connection(), edition); // in every edition, once per run
     m_window.rebuildCaption();
     // The caption keeps the stored name; every later header shows the edition's own.
     if (const QString name = fixedHospitalName(edition); !name.isEmpty())

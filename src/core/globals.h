@@ -19,8 +19,7 @@ struct Globals
     int gintShift = 0;
     // The bed pressed last on the bed map, for its popup menu
     QString gstrBedCode;
-    QString gstrBedWard;
-    bool gblnBedFull = false;
+    QString gstrBedWard; // its occupancy is gblnBedFull
     // Set by the opener of a window for one patient; the window reads them as it loads
     bool gblnDirectAdmit = false;
     bool gblnDirectIndoor = false;
@@ -33,8 +32,6 @@ struct Globals
     bool gblnDirectMedicineDue = false;
     bool gblnDirectMedicineReceive = false;
     bool gblnCommissionOnFullReceipt = true;
-    // The day the day-collection panel shows
-    QDate gdtmTotalsDate;
     // Start-up
     QDate gdtmToday;
     QString gstrCurrentYear;

@@ -2,9 +2,13 @@
 #include <app/edition_switches.h>
 #include <app/frmMdiMain.h>
 #include <app/menu_data.h>
+#include <core/frmBackup.h>
 #include <core/frmUser.h>
 #include <core/globals.h>
 #include <core/unsaved_typing.h>
+#include <core/years.h>
+#include <masters/frmDoctor.h>
+#include <masters/frmMaster.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/settings/settings.h>
@@ -12,7 +16,10 @@
 #include <support/registry.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +27,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +82,7 @@ private slots:
     void editionSwitches_data();
     void editionSwitches();
     void reportNumbersByEdition();
+    void commandsOpenTheirWindows();
     void viewToolbarsAreRemembered();
     void closingLogsOutAndAsksForUnsavedTyping();
 };
@@ -300,6 +309,64 @@ void tst_menus::reportNumbersByEdition()
     }
     QCOMPARE(coded.size(), 46);
     QCOMPARE(QSet<QString>(coded.cbegin(), coded.cend()).size(), 46);
+}
+
+void tst_menus::commandsOpenTheirWindows()
+{
+    support::Fixture fixture;
+    auto &globals = core::globals();
+    globals.gstrCName = u"City Hospital"_s;
+    globals.gstrCurrentYear = u"2026"_s;
+    app::frmMdiMain window;
+
+    // A new doctor master each time, at the top left; the toolbar runs the same command.
+    window.run(u"mnuMasterDoctor"_s);
+    window.masterToolbar()->actions().constFirst()->trigger();
+    const auto masters = window.mdiArea()->subWindowList();
+    QCOMPARE(masters.size(), 2);
+    for (const QMdiSubWindow *sub : masters) {
+        QVERIFY(qobject_cast<masters::frmDoctor *>(sub->widget()));
+        QCOMPARE(sub->pos(), QPoint(0, 0));
+    }
+
+    window.run(u"mnuMasterInsuranceCompany"_s);
+    auto insurance = window.findChild<masters::frmMaster *>();
+    QVERIFY(insurance && insurance->isWindow());
+    QCOMPARE(insurance->windowModality(), Qt::ApplicationModal);
+    QVERIFY(insurance->findChild<QPushButton *>(u"cmdDelete"_s)->isHidden());
+    insurance->close();
+
+    QString restoreSeen;
+    QTimer::singleShot(0, &window, [&restoreSeen] {
+        if (auto backup = qobject_cast<core::frmBackup *>(QApplication::activeModalWidget())) {
+            restoreSeen =
+                backup->windowTitle() + u'|' + backup->findChild<QLabel *>(u"Label1"_s)->text()
+                + u'|'
+                + (backup->findChild<QPushButton *>(u"cmdBackup"_s)->isHidden() ? u"no backup"_s
+                                                                                : u"backup"_s);
+            backup->reject();
+        }
+    });
+    window.run(u"mnuFileRestore"_s);
+    QCOMPARE(restoreSeen, u"Restore|Source:|no backup"_s);
+
+    // The next year exists already: said so, and no window opens.
+    platform::db::run(fixture.db(),
+                      u"INSERT INTO TakeYear (YearOfOperation, StartDate, StartMonth, StartYear,"
+                      u" EndDate, EndMonth, EndYear) VALUES ('2027', '01', '04', '2027', '31',"
+                      u" '03', '2028')"_s);
+    window.run(u"mnuFileCreateNextYear"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{core::yearExistsText()});
+
+    // After Change Year the caption shows the company and the current year.
+    globals.gdtmYearStart = QDate(2026, 4, 1);
+    globals.gdtmYearEnd = QDate(2027, 3, 31);
+    QTimer::singleShot(0, &window, [] {
+        if (auto dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    window.run(u"mnuFileChangeYear"_s);
+    QCOMPARE(window.windowTitle(), u"City Hospital  ( 01/04/2026 - 31/03/2027 )"_s);
 }
 
 void tst_menus::viewToolbarsAreRemembered()
