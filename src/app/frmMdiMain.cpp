@@ -222,11 +222,14 @@ bool frmMdiMain::openModal(const QString &form, const std::function<bool(QWidget
         return false;
     }
     std::unique_ptr<QWidget> window(createWindow(form));
-    auto dialog = qobject_cast<QDialog *>(window.get());
-    Q_ASSERT(dialog); // the forms shown modally are dialogs
-    dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
-    if (!prepare(dialog))
+    if (!prepare(window.get()))
         return false;
+    auto dialog = qobject_cast<QDialog *>(window.get());
+    if (!dialog) { // a plain window: modal for the program, on its own
+        showModalWindow(window.release());
+        return true;
+    }
+    dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
     dialog->exec();
     return true;
 }
