@@ -138,6 +138,10 @@ MasterRowChange MasterRowsModel::change(int row, int keyColumn) const
     result.added = r.added;
     if (keyColumn >= 0)
         result.key = r.original.at(keyColumn);
+    if (!r.added) {
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            result.asRead.insert(columns.at(i).name, r.original.at(i));
+    }
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const Column &column = columns.at(i);
         if (!column.writable)

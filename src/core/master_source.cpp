@@ -24,6 +24,11 @@ db::Error noCurrentRow()
                      u"Requested operation requires a current record."_s);
 }
 
+db::Error notUpdatable()
+{
+    return db::Error(3251, u"Current Recordset does not support updating."_s);
+}
+
 } // namespace
 
 MasterSource::MasterSource(QObject *parent)
@@ -50,6 +55,29 @@ void MasterSource::open(const QSqlDatabase &cn,
     load();
     if (!m_dataMembers.contains(u"Primary"_s))
         m_dataMembers << u"Primary"_s;
+}
+
+QStringList MasterSource::write(const QList<MasterRowChange> &changes)
+{
+    if (m_table.isEmpty() || m_keyColumn.isEmpty())
+        throw notUpdatable();
+    return saveMasterRows(m_db, m_table, m_keyColumn, true, changes);
+}
+
+void MasterSource::erase(const QVariantMap &asRead)
+{
+    if (m_table.isEmpty() || m_keyColumn.isEmpty())
+        throw notUpdatable();
+    deleteMasterRow(m_db, m_table, m_keyColumn, asRead.value(m_keyColumn));
+}
+
+void MasterSource::reopen(const QString &sql, const QVariantList &values)
+{
+    requireOpen();
+    m_sql = sql;
+    m_values = values;
+    load();
+    moveTo(m_position);
 }
 
 void MasterSource::close()
@@ -151,7 +179,7 @@ void MasterSource::AddNew()
 {
     requireOpen();
     if (m_table.isEmpty())
-        throw db::Error(3251, u"Current Recordset does not support updating."_s);
+        throw notUpdatable();
     submitControls();
     m_beforeAdd = m_position;
     m_model->appendNew();
@@ -173,11 +201,8 @@ void MasterSource::Update()
     }
     if (changes.isEmpty())
         return;
-    if (m_table.isEmpty() || m_keyColumn.isEmpty())
-        throw db::Error(3251, u"Current Recordset does not support updating."_s);
     const bool currentWasNew = hasCurrent() && m_model->rows.at(m_position).added;
-    const QStringList drawn =
-        saveMasterRows(m_db, m_table, m_keyColumn, !m_keyColumn.isEmpty(), changes);
+    const QStringList drawn = write(changes);
     qsizetype next = 0;
     for (const int row : std::as_const(pending)) {
         if (m_model->rows.at(row).added && next < drawn.size())
@@ -206,12 +231,8 @@ void MasterSource::Cancel()
 void MasterSource::Delete()
 {
     requireCurrent();
-    if (!m_model->rows.at(m_position).added) {
-        if (m_table.isEmpty() || m_keyColumn.isEmpty())
-            throw db::Error(3251, u"Current Recordset does not support updating."_s);
-        const int key = m_model->columnIndex(m_keyColumn);
-        deleteMasterRow(m_db, m_table, m_keyColumn, m_model->rows.at(m_position).original.at(key));
-    }
+    if (!m_model->rows.at(m_position).added)
+        erase(m_model->change(m_position, -1).asRead);
     // Then on to the next row, with the end rule of MoveNext.
     const int at = m_position;
     m_model->removeAt(at);

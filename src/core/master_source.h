@@ -16,6 +16,7 @@ class FlexGrid;
 namespace core {
 
 class MasterRowsModel;
+struct MasterRowChange;
 
 // A data source over the rows of one statement, as the master windows use it: a current row
 // (with positions before the first and past the last row), bound controls that show and edit the
@@ -74,6 +75,16 @@ protected:
               const QString &sql,
               const QVariantList &values);
     void close();
+    // Reads the rows again under another statement of the same table (a filter): pending changes
+    // are dropped, the first row becomes current and the bound controls show it.
+    void reopen(const QString &sql, const QVariantList &values);
+    const QSqlDatabase &database() const { return m_db; }
+
+    // How pending rows reach the table, all in one transaction: by default keyed by the Code
+    // column, each added row with the next code drawn (the codes drawn are returned in order).
+    virtual QStringList write(const QList<MasterRowChange> &changes);
+    // How a stored row, given as read, is deleted.
+    virtual void erase(const QVariantMap &asRead);
 
     bool isEOF() const;
     bool isBOF() const;

@@ -44,6 +44,7 @@ struct MasterRowChange
     QVariantList values;    // their new values
     QVariantList originals; // changed rows: the values as read, checked before writing
     QVariant key;           // changed rows: the key as read
+    QVariantMap asRead;     // changed rows: every column as read, by name
 };
 
 // Writes every pending row in one transaction. An added row gets the next key drawn inside the

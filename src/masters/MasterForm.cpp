@@ -64,13 +64,12 @@ void typeInCapitals(QLineEdit *box)
     });
 }
 
-// Only digits and "." can be typed, up to the limit. The limit is kept by the validator, not by
-// a maximum length, so that a stored number longer than the box is shown whole and not cut.
-void takeNumberKeys(QLineEdit *box, int limit)
+// Only digits and "." can be typed, up to the limit and the maximum. The limit is kept by the
+// validator, not by a maximum length, so that a stored number longer than the box is shown whole
+// and not cut.
+void takeNumberKeys(QLineEdit *box, int limit, std::optional<double> maximum)
 {
-    const QString count = limit > 0 ? u"{0,"_s + QString::number(limit) + u'}' : u"*"_s;
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"[0-9.]"_s + count), box));
+    box->setValidator(new NumberValidator(limit, maximum, box));
 }
 
 void refuseCharacters(QLineEdit *box, const QString &refused)
@@ -196,13 +195,14 @@ void MasterForm::buildField(const MasterField &field)
         ui::named(box, arrayName(u"txtFields"_s, field.index));
         const int limit = field.hidden ? 0 : field.maxLength; // code fills the hidden boxes
         if (field.numeric)
-            takeNumberKeys(box, limit);
+            takeNumberKeys(box, limit, field.maximum);
         else if (!field.refused.isEmpty())
             refuseCharacters(box, field.refused);
         if (limit > 0 && !field.numeric)
             box->setMaxLength(limit);
         if (field.upperCase)
             typeInCapitals(box);
+        box->setReadOnly(field.readOnly);
         core::selectWholeTextOnFocus(box);
         m_txtFields.insert(field.index, box);
         control = box;

@@ -39,16 +39,18 @@ struct MasterField
     int index = 0;
     QString column;
     Kind kind = Kind::Text;
-    QString caption;       // the label
-    bool hidden = false;   // present and bound, never seen
-    int maxLength = 0;     // at most this many characters; 0: no limit
-    QString before;        // a word before the box ("Dr.")
-    QString after;         // a word after the box ("Rs.", "%")
-    QString labelName;     // the label's control name, when the window gives it one
-    bool visible = true;   // an edition switch may hide a captioned field
-    bool upperCase = true; // typed letters turn to capitals
-    bool numeric = false;  // only digits, "." and Backspace can be typed
-    QString refused;       // characters that cannot be typed
+    QString caption;               // the label
+    bool hidden = false;           // present and bound, never seen
+    int maxLength = 0;             // at most this many characters; 0: no limit
+    QString before;                // a word before the box ("Dr.")
+    QString after;                 // a word after the box ("Rs.", "%")
+    QString labelName;             // the label's control name, when the window gives it one
+    bool visible = true;           // an edition switch may hide a captioned field
+    bool upperCase = true;         // typed letters turn to capitals
+    bool numeric = false;          // only digits, "." and Backspace can be typed
+    std::optional<double> maximum; // numeric: a key that would make the number larger is refused
+    bool readOnly = false;         // shown, filled by the window, never typed over
+    QString refused;               // characters that cannot be typed
     OnAdd onAdd = OnAdd::Clear;
     QString requiredMessage; // blnSave: the box may not be blank (no character at all)
     QString nonZeroMessage;  // blnSave: the box's number may not be zero

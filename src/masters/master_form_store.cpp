@@ -15,9 +15,18 @@ bool nameTaken(const QSqlDatabase &db,
                const QString &name,
                const QString &exceptCode)
 {
-    QString sql =
-        u"SELECT COUNT(*) FROM "_s + db::quoted(table) + u" WHERE UPPER(Name) = UPPER(?)"_s;
-    QVariantList values{name};
+    return valueTaken(db, table, u"Name"_s, name, exceptCode);
+}
+
+bool valueTaken(const QSqlDatabase &db,
+                const QString &table,
+                const QString &column,
+                const QString &value,
+                const QString &exceptCode)
+{
+    QString sql = u"SELECT COUNT(*) FROM "_s + db::quoted(table) + u" WHERE UPPER("_s
+                  + db::quoted(column) + u") = UPPER(?)"_s;
+    QVariantList values{value};
     if (!exceptCode.isEmpty()) {
         sql += u" AND Code <> ?"_s;
         values << exceptCode;

@@ -15,6 +15,12 @@ bool nameTaken(const QSqlDatabase &db,
                const QString &table,
                const QString &name,
                const QString &exceptCode);
+// The same for another text column (named in code).
+bool valueTaken(const QSqlDatabase &db,
+                const QString &table,
+                const QString &column,
+                const QString &value,
+                const QString &exceptCode);
 
 // A row of a code-and-name table.
 struct CodeName

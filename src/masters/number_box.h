@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QValidator>
 #include <QVariant>
+
+#include <optional>
 
 namespace masters {
 
@@ -18,6 +21,29 @@ public:
 
     QVariant number() const;
     void setNumber(const QVariant &value);
+
+protected:
+    // A number the box could not take (put there by code) still judges each key: those that
+    // would raise it are dropped, those that bring it down pass.
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// What a number box lets through: digits and "." up to a number of characters (0: no limit)
+// and, with a maximum, only texts whose leading number is not above it. Each key is judged on the
+// text it would produce, wherever the caret stands, so a box holding a larger number put there
+// by code still takes the keys that bring it back within bounds.
+class NumberValidator final : public QValidator
+{
+    Q_OBJECT
+
+public:
+    NumberValidator(int limit, std::optional<double> maximum, QObject *parent = nullptr);
+
+    State validate(QString &input, int &pos) const override;
+
+private:
+    int m_limit;
+    std::optional<double> m_maximum;
 };
 
 } // namespace masters

@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 // Drives a master window by its control names, as a user would.
 namespace masterwindow {
@@ -132,6 +135,23 @@ inline void grantRights(const QString &facility, bool view, bool add, bool edit,
     insert(u"UserRights"_s,
            {u"UserCode"_s, u"FacilityCode"_s, u"ViewR"_s, u"AddR"_s, u"EditR"_s, u"DeleteR"_s},
            {u"5"_s, facility, yn(view), yn(add), yn(edit), yn(remove)});
+}
+
+// Runs the script on the pick list once it shows modally; a script that leaves it open, or a
+// list that never shows, ends with Cancel so that no test blocks.
+inline void whenPickListShows(std::function<void(QDialog *)> script, int attempts = 50)
+{
+    QTimer::singleShot(20, qApp, [script, attempts] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != u"frmHelpMasterList"_s) {
+            if (attempts > 0)
+                whenPickListShows(script, attempts - 1);
+            return;
+        }
+        script(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
 }
 
 } // namespace masterwindow

@@ -10,6 +10,7 @@
 #include <platform/settings/clock.h>
 #include <platform/settings/home.h>
 #include <platform/settings/settings.h>
+#include <platform/spreadsheet/workbook.h>
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -34,6 +35,10 @@ Fixture::Fixture()
     clock::setFixed(QDateTime(QDate(2026, 6, 15), QTime(10, 30)));
     ui::setMessages(&m_messages);
     print::setPrinter(m_printer.get());
+    spreadsheet::setOpener([this](const QString &path) {
+        m_openedFiles << path;
+        return true;
+    });
 
     if (postgres()) {
         m_config.backend = db::Config::Backend::Postgres;
@@ -70,6 +75,7 @@ Fixture::~Fixture()
     db::close();
     ui::setMessages(nullptr);
     print::setPrinter(nullptr);
+    spreadsheet::setOpener({});
     clock::setFixed({});
     settings::setStoreFolder({});
 }

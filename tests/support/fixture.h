@@ -35,6 +35,8 @@ public:
     platform::ui::ScriptedMessages &messages() { return m_messages; }
     platform::print::RecordingPrinter &printer() { return *m_printer; }
     QString folder() const { return m_dir.path(); }
+    // The files handed to the desktop to open (spreadsheet copies), which tests never open.
+    QStringList openedFiles() const { return m_openedFiles; }
 
     int
     count(const QString &table, const QString &where = {}, const QVariantList &values = {}) const;
@@ -61,6 +63,7 @@ private:
     platform::ui::ScriptedMessages m_messages;
     std::unique_ptr<platform::print::RecordingPrinter> m_printer;
     QStringList m_extraConnections;
+    QStringList m_openedFiles;
 };
 
 } // namespace support

@@ -1,0 +1,132 @@
+#include "frmInvestigation.h"
+
+#include <core/entry_helpers.h>
+#include <core/frmHelpMasterList.h>
+#include <core/lookups.h>
+#include <core/master_source.h>
+#include <core/rights.h>
+#include <platform/db/connection.h>
+#include <platform/ui/named.h>
+
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace masters {
+
+namespace {
+
+constexpr int categoryCodeBox = 9;
+const QString categoryTable = u"InvestigationCategory"_s;
+
+MasterDescription investigation()
+{
+    MasterDescription description;
+    description.table = u"Investigation"_s;
+    description.caption = u"Investigation "_s;
+    description.facility = core::governingFacility(u"frmInvestigation"_s);
+
+    MasterField amount = numberField(2, u"Amount"_s, frmInvestigation::tr("Amount:"), 10);
+    amount.before = frmInvestigation::tr("Rs.");
+    amount.nonZeroMessage = frmInvestigation::tr("Amount cannot be zero");
+    MasterField addedBy = textField(5, u"UserName"_s, {}, 12);
+    addedBy.readOnly = true;
+
+    description.fields = {
+        hiddenText(0, u"Code"_s, 10),
+        textField(1, u"Name"_s, frmInvestigation::tr("Name:"), 50),
+        amount,
+        checkField(6, u"Lab"_s, frmInvestigation::tr("Lab:")),
+        checkField(7, u"ECG"_s, frmInvestigation::tr("ECG:")),
+        checkField(8, u"Sonography"_s, frmInvestigation::tr("Sonography:")),
+        hiddenText(categoryCodeBox, u"InvestigationCategoryCode"_s, 10),
+        hiddenCheck(3, u"Tag"_s),
+        hiddenText(4, u"UserCode"_s, 10),
+        addedBy,
+    };
+    return description;
+}
+
+} // namespace
+
+frmInvestigation::frmInvestigation(QWidget *parent)
+    : MasterForm(investigation(), parent)
+    , txtInvestigationCategory(ui::named(new QLineEdit, u"txtInvestigationCategory"_s))
+{
+    setObjectName(u"frmInvestigation"_s);
+    // Only the pick list fills the box; nothing can be pasted or dropped into it.
+    txtInvestigationCategory->setContextMenuPolicy(Qt::NoContextMenu);
+    txtInvestigationCategory->setAcceptDrops(false);
+    core::selectWholeTextOnFocus(txtInvestigationCategory);
+    // Above the box of the user who added the row, the last one.
+    detailLayout()->insertRow(
+        detailLayout()->rowCount() - 1, new QLabel(tr("Category:")), txtInvestigationCategory);
+    Form_Load();
+}
+
+void frmInvestigation::newRow()
+{
+    txtInvestigationCategory->clear();
+}
+
+// The category's name beside the row; a code that names no category shows nothing.
+void frmInvestigation::rowShown()
+{
+    txtInvestigationCategory->clear();
+    const QString code = primary()->value(u"InvestigationCategoryCode"_s).toString();
+    if (code.trimmed().isEmpty())
+        return;
+    txtInvestigationCategory->setText(
+        core::searchInConnection(categoryTable, db::connection(), u"Code"_s, code, u"Name"_s)
+            .toString());
+}
+
+void frmInvestigation::cancelRow()
+{
+    MasterForm::cancelRow();
+    txtInvestigationCategory->clear();
+}
+
+// A category whose name was cleared is removed from the row.
+void frmInvestigation::beforeWrite()
+{
+    if (txtInvestigationCategory->text().trimmed().isEmpty())
+        txtField(categoryCodeBox)->clear();
+}
+
+void frmInvestigation::txtInvestigationCategory_KeyPress(int &KeyAscii)
+{
+    core::ShowMasterPickList(
+        KeyAscii, categoryTable, txtField(categoryCodeBox), txtInvestigationCategory, nullptr);
+}
+
+bool frmInvestigation::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != txtInvestigationCategory)
+        return MasterForm::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+        // The middle button pastes the selection on X11.
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+            return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Paste))
+            return true;
+        // Every key that types a character opens the pick list instead; Esc still cancels.
+        int keyAscii = core::keyAscii(key);
+        if (keyAscii != 0 && keyAscii != core::keyEscape) {
+            txtInvestigationCategory_KeyPress(keyAscii);
+            return true;
+        }
+    }
+    return MasterForm::eventFilter(watched, event);
+}
+
+} // namespace masters

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "MasterForm.h"
+
+class QLineEdit;
+
+namespace masters {
+
+// The investigations the desks and bills charge: name, standard amount, category and the lab,
+// ECG and sonography marks. The category is chosen from its pick list; the user who added the
+// row is shown but never typed over. Governed by the rights on facility M5.
+class frmInvestigation final : public MasterForm
+{
+    Q_OBJECT
+
+public:
+    explicit frmInvestigation(QWidget *parent = nullptr);
+
+protected:
+    void newRow() override;
+    void rowShown() override;
+    void cancelRow() override;
+    void beforeWrite() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void txtInvestigationCategory_KeyPress(int &KeyAscii);
+
+    QLineEdit *txtInvestigationCategory;
+};
+
+} // namespace masters

@@ -1,0 +1,386 @@
+#include "frmInvestigationCharges.h"
+
+#include "investigation_charges_source.h"
+#include "number_box.h"
+
+#include <core/conversions.h>
+#include <core/entry_helpers.h>
+#include <core/globals.h>
+#include <core/grid_helpers.h>
+#include <core/master_source.h>
+#include <core/rights.h>
+#include <platform/db/connection.h>
+#include <platform/db/error.h>
+#include <platform/ui/flexgrid.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <platform/ui/named.h>
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace masters {
+
+namespace {
+
+constexpr int findBoxLength = 35;
+constexpr int feesLength = 5;
+constexpr int nameColumn = 0;
+constexpr int codeColumn = 1;
+const QString caption = u"Investigation Charges"_s;
+
+QPushButton *button(const QString &text, const QString &name, QStyle::StandardPixmap picture)
+{
+    auto *command = ui::named(new QPushButton(text), name);
+    command->setIcon(command->style()->standardIcon(picture));
+    command->setAutoDefault(false);
+    return command;
+}
+
+QLineEdit *findBox(const QString &name)
+{
+    auto *box = ui::named(new QLineEdit, name);
+    box->setMaxLength(findBoxLength);
+    return box;
+}
+
+ui::FlexGrid *nameList(const QString &name)
+{
+    auto *grid = ui::named(new ui::FlexGrid, name);
+    grid->setFocusPolicy(Qt::NoFocus); // a click selects a row and the typing stays in the box
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return grid;
+}
+
+QGroupBox *listFrame(const QString &title, const QString &name, QLineEdit *box, ui::FlexGrid *grid)
+{
+    auto *frame = ui::named(new QGroupBox(title), name);
+    auto *layout = new QVBoxLayout(frame);
+    layout->addWidget(box);
+    layout->addWidget(grid);
+    return frame;
+}
+
+QString currentCode(const ui::FlexGrid *grid)
+{
+    return grid->Row() < 0 ? QString() : grid->TextMatrix(grid->Row(), codeColumn);
+}
+
+} // namespace
+
+frmInvestigationCharges::frmInvestigationCharges(QWidget *parent)
+    : QWidget(parent)
+    , txtFindClass(findBox(u"txtFindClass"_s))
+    , msgClass(nameList(u"msgClass"_s))
+    , txtFindFees(findBox(u"txtFindFees"_s))
+    , msgFees(nameList(u"msgFees"_s))
+    , fraDetail(ui::named(new QFrame, u"fraDetail"_s))
+    , txtFees(ui::named(new NumberBox, u"txtFees"_s))
+    , txtCourseCode(ui::named(new QLineEdit, u"txtCourseCode"_s))
+    , txtFeesCode(ui::named(new QLineEdit, u"txtFeesCode"_s))
+    , txtUserCode(ui::named(new QLineEdit, u"txtUserCode"_s))
+    , txtUserName(ui::named(new QLineEdit, u"txtUserName"_s))
+    , cmdModify(button(tr("&Modify"), u"cmdModify"_s, QStyle::SP_FileDialogDetailedView))
+    , cmdSave(button(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton))
+    , cmdClose(button(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton))
+    , cmdCancel(button(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton))
+    , Timer(ui::named(new QTimer(this), u"Timer"_s))
+{
+    setObjectName(u"frmInvestigationCharges"_s);
+    fraClass = listFrame(tr("Diagnostic Center"), u"fraClass"_s, txtFindClass, msgClass);
+    fraFees = listFrame(tr("Investigation"), u"fraFees"_s, txtFindFees, msgFees);
+    txtFees->setValidator(new NumberValidator(feesLength, std::nullopt, txtFees));
+    core::selectWholeTextOnFocus(txtFees);
+    Timer->setInterval(core::TypeAhead::forgetAfterMs);
+
+    fraDetail->setFrameShape(QFrame::StyledPanel);
+    auto *detail = new QHBoxLayout(fraDetail);
+    detail->addWidget(new QLabel(tr("Amount(Rs.):")));
+    detail->addWidget(txtFees);
+    detail->addStretch();
+    for (auto *hidden : {txtCourseCode, txtFeesCode, txtUserCode, txtUserName}) {
+        hidden->setParent(fraDetail);
+        hidden->hide();
+    }
+
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(fraClass);
+    lists->addWidget(fraFees);
+    auto *commands = new QHBoxLayout;
+    commands->addStretch();
+    for (auto *command : {cmdModify, cmdSave, cmdClose, cmdCancel})
+        commands->addWidget(command);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(lists, 1);
+    layout->addWidget(fraDetail);
+    layout->addLayout(commands);
+
+    connect(cmdModify, &QPushButton::clicked, this, &frmInvestigationCharges::cmdModify_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmInvestigationCharges::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmInvestigationCharges::cmdCancel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmInvestigationCharges::cmdClose_Click);
+    connect(Timer, &QTimer::timeout, this, &frmInvestigationCharges::Timer_Timer);
+    for (auto *grid : {msgClass, msgFees}) {
+        connect(grid, &QTableWidget::currentCellChanged, this, [this, grid] {
+            list_RowColChange(grid);
+        });
+    }
+    Form_Load();
+}
+
+frmInvestigationCharges::~frmInvestigationCharges() = default;
+
+void frmInvestigationCharges::Form_Load()
+{
+    ui::guard(u"Form_Load"_s, [this] {
+        m_centres = new core::clsMasterMsg(this);
+        m_centres->InitializeObj(u"Diagnostic"_s, db::connection());
+        m_investigations = new clsInvestigationChargesMsg(this);
+        m_rates = new clsInvestigationCharges(this);
+        m_blnView = allowed(core::Right::View);
+        m_blnAdd = allowed(core::Right::Add);
+        m_blnModify = allowed(core::Right::Edit);
+        m_blnDelete = allowed(core::Right::Delete);
+        m_centres->bind(msgClass);
+        m_investigations->bind(msgFees);
+        sizeNameColumns();
+        m_rates->bind(txtFees, u"Amount"_s, "number");
+        m_rates->bind(txtCourseCode, u"DiagCode"_s);
+        m_rates->bind(txtFeesCode, u"InvCode"_s);
+        m_rates->bind(txtUserCode, u"UserCode"_s);
+        m_rates->bind(txtUserName, u"UserName"_s);
+    });
+    setForm(View, false);
+    findFees();
+    // The window sees every key before its controls do.
+    for (auto *control : findChildren<QWidget *>())
+        control->installEventFilter(this);
+    txtFindClass->setFocus();
+}
+
+bool frmInvestigationCharges::allowed(core::Right right) const
+{
+    bool held = false; // a right that cannot be read is not held
+    ui::guard(u"allowed"_s, [&] {
+        held = core::rights().may(core::governingFacility(u"frmInvestigationCharges"_s), right);
+    });
+    return held;
+}
+
+void frmInvestigationCharges::setForm(int mode, bool editing)
+{
+    ui::guard(u"setForm"_s, [&] {
+        cmdModify->setVisible(m_blnModify && !editing);
+        cmdClose->setVisible(!editing);
+        cmdSave->setVisible(editing);
+        cmdCancel->setVisible(editing);
+        fraClass->setEnabled(!editing);
+        fraFees->setEnabled(!editing);
+        fraDetail->setEnabled(editing);
+        switch (mode) {
+        case View:
+            setWindowTitle(caption + u" -View"_s);
+            break;
+        case Edit:
+            setWindowTitle(caption + u" -Edit"_s);
+            break;
+        case Add:
+            setWindowTitle(caption + u" -Add"_s);
+            break;
+        default:
+            break;
+        }
+        m_mode = mode;
+    });
+}
+
+bool frmInvestigationCharges::blnSave()
+{
+    bool passed = true;
+    ui::guard(u"blnSave"_s, [&] {
+        if (core::Val(txtFees->text()) != 0.0)
+            return;
+        passed = false;
+        ui::messages().show(tr("Cannot save - ") + u'\n' + tr("Fees cannot be zero"),
+                            ui::applicationTitle(),
+                            ui::Icon::None,
+                            ui::Buttons::Ok,
+                            ui::Answer::Ok);
+        txtFees->setFocus();
+    });
+    return passed;
+}
+
+bool frmInvestigationCharges::bothListsHaveRows() const
+{
+    return msgClass->Rows() > 0 && msgFees->Rows() > 0;
+}
+
+// Shows the rate of the current centre and investigation, or nothing when the pair has none.
+void frmInvestigationCharges::findFees()
+{
+    if (!m_rates || !bothListsHaveRows())
+        return;
+    ui::guard(u"FindFees"_s, [this] {
+        if (m_rates->FindFees(currentCode(msgClass), currentCode(msgFees)))
+            return;
+        for (auto *box : {static_cast<QLineEdit *>(txtFees),
+                          txtCourseCode,
+                          txtFeesCode,
+                          txtUserCode,
+                          txtUserName})
+            box->clear();
+    });
+}
+
+void frmInvestigationCharges::Form_Activate()
+{
+    // A rate being typed is neither stored nor lost by coming back to the window.
+    if (m_mode == View)
+        findFees();
+}
+
+void frmInvestigationCharges::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+void frmInvestigationCharges::list_RowColChange(ui::FlexGrid *grid)
+{
+    findFees();
+    if (grid->Row() >= 0)
+        core::msgRowColChange(grid);
+}
+
+bool frmInvestigationCharges::txtFind_KeyPress(QLineEdit *box, ui::FlexGrid *grid, int keyAscii)
+{
+    if (keyAscii == core::keyEnter) {
+        if (cmdModify->isVisibleTo(this))
+            cmdModify_Click();
+        return true;
+    }
+    if (keyAscii != core::keyBackspace && (keyAscii < 32 || !QChar(char16_t(keyAscii)).isPrint()))
+        return false;
+    m_findText = core::findInMaster(keyAscii, m_findText, box, Timer, grid, nameColumn);
+    findFees();
+    return true;
+}
+
+void frmInvestigationCharges::Timer_Timer()
+{
+    m_findText.clear();
+    Timer->stop();
+}
+
+void frmInvestigationCharges::cmdModify_Click()
+{
+    if (m_mode != View || !m_blnModify || !bothListsHaveRows() || !allowed(core::Right::Edit))
+        return;
+    const bool started = ui::guard(u"cmdModify_Click"_s, [this] {
+        findFees(); // as stored now, should another workstation have set it meanwhile
+        if (!m_rates->isEOF())
+            return;
+        m_rates->AddNew();
+        txtCourseCode->setText(currentCode(msgClass));
+        txtFeesCode->setText(currentCode(msgFees));
+        txtUserCode->setText(core::globals().gstrUserCode);
+        txtUserName->setText(core::globals().gstrUserName);
+        txtFees->clear();
+    });
+    if (!started)
+        return;
+    setForm(Edit, true);
+    txtFees->setFocus();
+    core::SelectWholeText(txtFees);
+}
+
+void frmInvestigationCharges::cmdSave_Click()
+{
+    if (m_mode != Edit)
+        return;
+    // The right is asked again, so that a right taken away counts at once.
+    if (!m_blnModify || !allowed(core::Right::Edit)) {
+        ui::messages().information(tr("You have no right to save here."));
+        return;
+    }
+    if (!blnSave())
+        return;
+    try {
+        m_rates->Update();
+    } catch (const db::Error &error) {
+        // Nothing was written; the window stays in edit mode with the typed amount.
+        ui::messages().show(error.description(),
+                            ui::applicationTitle(),
+                            ui::Icon::None,
+                            ui::Buttons::Ok,
+                            ui::Answer::Ok);
+        return;
+    }
+    setForm(View, false);
+    txtFindFees->setFocus();
+}
+
+void frmInvestigationCharges::cmdCancel_Click()
+{
+    ui::guard(u"cmdCancel_Click"_s, [this] { m_rates->Cancel(); });
+    setForm(View, false);
+    findFees();
+    txtFindFees->setFocus();
+}
+
+void frmInvestigationCharges::cmdClose_Click()
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+void frmInvestigationCharges::sizeNameColumns()
+{
+    // The name fills the grid; the code starts at its right edge, out of sight.
+    for (auto *grid : {msgClass, msgFees})
+        grid->setColWidth(nameColumn, grid->viewport()->width() * ui::twipsPerPixel - 50);
+}
+
+bool frmInvestigationCharges::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == msgClass || watched == msgFees) && event->type() == QEvent::Resize)
+        sizeNameColumns();
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Escape) {
+        QPushButton *escape = m_mode == Edit ? cmdCancel : cmdClose;
+        if (escape->isVisibleTo(this))
+            escape->click();
+        return true;
+    }
+    QLineEdit *box = watched == txtFindClass  ? txtFindClass
+                     : watched == txtFindFees ? txtFindFees
+                                              : nullptr;
+    if (!box)
+        return false;
+    ui::FlexGrid *grid = box == txtFindClass ? msgClass : msgFees;
+    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+        core::GoUpOrDownInMsg(grid, key->key());
+        return true;
+    }
+    return txtFind_KeyPress(box, grid, core::keyAscii(key));
+}
+
+} // namespace masters

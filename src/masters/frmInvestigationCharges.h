@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace core {
+enum class Right;
+class clsMasterMsg;
+} // namespace core
+
+namespace platform::ui {
+class FlexGrid;
+}
+
+namespace masters {
+
+class clsInvestigationCharges;
+class clsInvestigationChargesMsg;
+class NumberBox;
+
+// The rate of each investigation at each diagnostic centre: a centre list and an investigation
+// list, each with its type-ahead find box, and the amount of the pair below them. Modify types
+// the amount, creating the pair's row when it has none; Save stores it. Governed by the rights
+// on facility M6.
+class frmInvestigationCharges final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Mode { View = 1, Edit = 2, Add = 3 };
+
+    explicit frmInvestigationCharges(QWidget *parent = nullptr);
+    ~frmInvestigationCharges() override;
+
+    int mode() const { return m_mode; }
+    void setForm(int mode, bool editing);
+    bool blnSave();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void Form_Load();
+    void Form_Activate();
+    void findFees();
+    void list_RowColChange(platform::ui::FlexGrid *grid);
+    bool txtFind_KeyPress(QLineEdit *box, platform::ui::FlexGrid *grid, int keyAscii);
+    void Timer_Timer();
+    void cmdModify_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdClose_Click();
+    bool allowed(core::Right right) const;
+    bool bothListsHaveRows() const;
+    void sizeNameColumns();
+
+    QGroupBox *fraClass;
+    QLineEdit *txtFindClass;
+    platform::ui::FlexGrid *msgClass;
+    QGroupBox *fraFees;
+    QLineEdit *txtFindFees;
+    platform::ui::FlexGrid *msgFees;
+    QFrame *fraDetail;
+    NumberBox *txtFees;
+    QLineEdit *txtCourseCode;
+    QLineEdit *txtFeesCode;
+    QLineEdit *txtUserCode;
+    QLineEdit *txtUserName;
+    QPushButton *cmdModify;
+    QPushButton *cmdSave;
+    QPushButton *cmdClose;
+    QPushButton *cmdCancel;
+    QTimer *Timer;
+
+    core::clsMasterMsg *m_centres = nullptr;
+    clsInvestigationChargesMsg *m_investigations = nullptr;
+    clsInvestigationCharges *m_rates = nullptr;
+    bool m_blnView = false;
+    bool m_blnAdd = false;
+    bool m_blnModify = false;
+    bool m_blnDelete = false;
+    int m_mode = 0;
+    QString m_findText; // shared by both find boxes
+};
+
+} // namespace masters

@@ -1,0 +1,177 @@
+#include "frmViewInvestigationSummary.h"
+
+#include "investigation_summary_store.h"
+
+#include <core/investigation_summary.h>
+#include <platform/db/connection.h>
+#include <platform/settings/clock.h>
+#include <platform/settings/home.h>
+#include <platform/spreadsheet/workbook.h>
+#include <platform/ui/flexgrid.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <platform/ui/named.h>
+
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace masters {
+
+namespace {
+
+constexpr int serialWidth = 500;
+constexpr int dateWidth = 1000;
+
+QDateEdit *hiddenDate(const QString &name)
+{
+    auto *picker = ui::named(new QDateEdit, name);
+    picker->setDisplayFormat(u"dd/MM/yyyy"_s);
+    picker->setDate(clock::today());
+    picker->hide();
+    return picker;
+}
+
+// A cell the spreadsheet gets as a number: a plain decimal such as the grid writes.
+bool isPlainNumber(const QString &text)
+{
+    static const QRegularExpression number(u"^-?[0-9]+(\\.[0-9]+)?$"_s);
+    return number.match(text).hasMatch();
+}
+
+} // namespace
+
+frmViewInvestigationSummary::frmViewInvestigationSummary(QWidget *parent)
+    : QWidget(parent)
+    , msgOutdoor(ui::named(new ui::FlexGrid, u"msgOutdoor"_s))
+    , dtpDateFrom(hiddenDate(u"dtpDateFrom"_s))
+    , dtpDateTo(hiddenDate(u"dtpDateTo"_s))
+    , cmdExcel(ui::named(new QPushButton(tr("E&xcel")), u"cmdExcel"_s))
+    , cmdClose(ui::named(new QPushButton(tr("&Close")), u"cmdClose"_s))
+{
+    setObjectName(u"frmViewInvestigationSummary"_s);
+    cmdClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    msgOutdoor->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(dtpDateFrom);
+    commands->addWidget(dtpDateTo);
+    commands->addStretch();
+    commands->addWidget(cmdExcel);
+    commands->addWidget(cmdClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(msgOutdoor, 1);
+    layout->addLayout(commands);
+    resize(900, 600);
+
+    connect(cmdExcel, &QPushButton::clicked, this, &frmViewInvestigationSummary::cmdExcel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmViewInvestigationSummary::cmdClose_Click);
+    Form_Load();
+}
+
+void frmViewInvestigationSummary::Form_Load()
+{
+    ui::guard(u"Form_Load"_s, [this] { setGrid(investigationCategoryNames(db::connection())); });
+}
+
+void frmViewInvestigationSummary::setGrid(const QStringList &categories)
+{
+    const core::SummaryGrid layout = core::summaryLayout(categories);
+    msgOutdoor->setRows(1);
+    msgOutdoor->setFixedRows(1);
+    msgOutdoor->setCols(int(layout.headings.size()));
+    for (int column = 0; column < layout.headings.size(); ++column) {
+        msgOutdoor->setTextMatrix(0, column, layout.headings.at(column));
+        msgOutdoor->setColumnHidden(column, false);
+    }
+    msgOutdoor->setColWidth(0, serialWidth);
+    msgOutdoor->setColWidth(1, dateWidth);
+    m_totalColumn = layout.totalColumn;
+    m_discountColumn = layout.discountColumn;
+    m_netColumn = layout.netColumn;
+}
+
+void frmViewInvestigationSummary::fillData(bool blnShowCount)
+{
+    ui::guard(u"fillData"_s, [&] {
+        const auto &db = db::connection();
+        // The categories are read again, so that the columns are those of the rows summed.
+        const QStringList categories = investigationCategoryNames(db);
+        const QDate from = dtpDateFrom->date();
+        const QDate to = dtpDateTo->date();
+        const core::SummaryGrid grid = core::investigationSummary(
+            categories,
+            from,
+            to,
+            investigationSummarySums(db, from.toString(u"yyyyMMdd"_s), to.toString(u"yyyyMMdd"_s)));
+        setGrid(categories);
+        msgOutdoor->setRows(int(grid.rows.size()) + 1);
+        for (int row = 0; row < grid.rows.size(); ++row) {
+            const QStringList &cells = grid.rows.at(row);
+            for (int column = 0; column < cells.size(); ++column)
+                msgOutdoor->setTextMatrix(row + 1, column, cells.at(column));
+        }
+        if (blnShowCount) {
+            msgOutdoor->setColWidth(m_discountColumn, 0);
+            msgOutdoor->setColWidth(m_netColumn, 0);
+        }
+    });
+}
+
+// A new file of the home folder for each copy, so that a copy still open elsewhere is never
+// written over.
+QString frmViewInvestigationSummary::newWorkbookPath() const
+{
+    const QString stem = u"InvestigationSummary_"_s + clock::now().toString(u"yyyyMMdd_HHmmss"_s);
+    QString path = settings::homeFile(stem + u".xlsx"_s);
+    for (int copy = 2; QFileInfo::exists(path); ++copy)
+        path = settings::homeFile(stem + u'_' + QString::number(copy) + u".xlsx"_s);
+    return path;
+}
+
+// Every cell of the grid, hidden columns too, as a plain value: the headings as texts, numbers
+// as numbers, the rest as texts.
+void frmViewInvestigationSummary::cmdExcel_Click()
+{
+    spreadsheet::Workbook book;
+    book.addSheet(windowTitle());
+    for (int row = 0; row < msgOutdoor->Rows(); ++row) {
+        for (int column = 0; column < msgOutdoor->Cols(); ++column) {
+            const QString text = msgOutdoor->TextMatrix(row, column);
+            if (text.isEmpty())
+                continue;
+            if (row > 0 && isPlainNumber(text))
+                book.writeNumber(row, column, text.toDouble());
+            else
+                book.writeText(row, column, text);
+        }
+    }
+    const QString path = newWorkbookPath();
+    if (!book.save(path)) {
+        ui::messages().warning(
+            tr("The spreadsheet could not be written to %1:\n%2").arg(path, book.errorString()));
+        return;
+    }
+    m_lastWorkbook = path;
+    if (!spreadsheet::openWithDesktop(path))
+        ui::messages().information(
+            tr("The spreadsheet was saved as %1, but no program could open it.").arg(path));
+}
+
+void frmViewInvestigationSummary::cmdClose_Click()
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+} // namespace masters

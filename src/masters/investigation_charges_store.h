@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// The rate of each investigation at each diagnostic centre: one row of InvestigationCharges per
+// pair, kept so by the table's primary key.
+namespace masters {
+
+struct InvestigationRate
+{
+    QString diagCode;
+    QString invCode;
+    double amount = 0;
+    QString userCode; // the user who created the pair's row
+    QString userName;
+};
+
+// The amount of a pair; none when the pair has no row.
+std::optional<double>
+investigationRate(const QSqlDatabase &db, const QString &diagCode, const QString &invCode);
+
+// Stores the rate of a pair that had no row when it was looked at. When another workstation has
+// created the pair meanwhile, that row takes the amount and keeps its creator: a pair never gets
+// a second row.
+void addInvestigationRate(const QSqlDatabase &db, const InvestigationRate &rate);
+
+// Changes the amount of a stored pair; refused (db::Error) when the row no longer holds the
+// amount read, because another workstation changed or removed it since.
+void changeInvestigationRate(const QSqlDatabase &db,
+                             const QString &diagCode,
+                             const QString &invCode,
+                             double amountRead,
+                             double amount);
+
+void deleteInvestigationRate(const QSqlDatabase &db,
+                             const QString &diagCode,
+                             const QString &invCode);
+
+} // namespace masters
