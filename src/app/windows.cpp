@@ -14,8 +14,12 @@
 #include <core/frmUserRights.h>
 #include <core/frmViewNoticeBoard.h>
 #include <masters/frmCategory.h>
+#include <masters/frmDiagnosticCenter.h>
 #include <masters/frmDoctor.h>
 #include <masters/frmEquipment.h>
+#include <masters/frmInvestigation.h>
+#include <masters/frmInvestigationCategory.h>
+#include <masters/frmInvestigationCharges.h>
 #include <masters/frmOrganisation.h>
 #include <masters/frmProcedure.h>
 
@@ -55,6 +59,10 @@ const QHash<QString, Factory> &factories()
         {u"frmOrganisation"_s, make<masters::frmOrganisation>()},
         {u"frmEquipment"_s, make<masters::frmEquipment>()},
         {u"frmCategory"_s, make<masters::frmCategory>()},
+        {u"frmInvestigation"_s, make<masters::frmInvestigation>()},
+        {u"frmInvestigationCharges"_s, make<masters::frmInvestigationCharges>()},
+        {u"frmDiagnosticCenter"_s, make<masters::frmDiagnosticCenter>()},
+        {u"frmInvestigationCategory"_s, make<masters::frmInvestigationCategory>()},
         {u"frmContactUs"_s, make<frmContactUs>()},
         {u"frmSplash"_s, make<frmSplash>()},
     };

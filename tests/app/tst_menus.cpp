@@ -329,6 +329,25 @@ void tst_menus::commandsOpenTheirWindows()
         QCOMPARE(sub->pos(), QPoint(0, 0));
     }
 
+    // Every master of the menu opens its own window.
+    const std::pair<QString, const char *> opened[] = {
+        {u"mnuMasterProcedure"_s, "masters::frmProcedure"},
+        {u"mnuMasterOrganisation"_s, "masters::frmOrganisation"},
+        {u"mnuMasterEquipment"_s, "masters::frmEquipment"},
+        {u"mnuMasterInvestigation"_s, "masters::frmInvestigation"},
+        {u"mnuMasterInvestigationCharges"_s, "masters::frmInvestigationCharges"},
+        {u"mnuMasterDiagnosticCenter"_s, "masters::frmDiagnosticCenter"},
+        {u"mnuMasterInvestigationCategory"_s, "masters::frmInvestigationCategory"},
+        {u"mnuMasterAddressCategory"_s, "masters::frmCategory"},
+        {u"mnuTransactionNoticeBoard"_s, "core::frmNoticeBoardMessage"},
+        {u"mnuContactUs"_s, "app::frmContactUs"},
+    };
+    for (const auto &[command, className] : opened) {
+        window.run(command);
+        const auto top = window.mdiArea()->subWindowList().constLast()->widget();
+        QCOMPARE(top->metaObject()->className(), className);
+    }
+
     window.run(u"mnuMasterInsuranceCompany"_s);
     auto insurance = window.findChild<masters::frmMaster *>();
     QVERIFY(insurance && insurance->isWindow());
