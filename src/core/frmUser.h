@@ -18,6 +18,7 @@ namespace core {
 class clsMaster;
 class clsMasterMsg;
 class TypeAhead;
+enum class UserField;
 
 // The user master: the people who may log in, added and modified (never deleted).
 class frmUser final : public QWidget
@@ -36,8 +37,8 @@ protected:
 private:
     void setForm(int mode, bool editing);
     bool blnSave();
-    bool chkDuplicateName(const QString &name);
-    bool chkDuplicateUserName(const QString &login);
+    // Whether another user holds the value in the field (the name or the login name).
+    bool chkDuplicateName(const QString &value, UserField field);
     QString getNextCode();
     void setMAxLength();
 
@@ -49,7 +50,6 @@ private:
     void selectName(const QString &name);
     void showPosition();
     bool txtFind_KeyPress(int key, int keyAscii);
-    void upperCaseTyping(QLineEdit *box);
 
     QLineEdit *txtFind;
     platform::ui::FlexGrid *msgName;

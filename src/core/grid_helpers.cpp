@@ -89,6 +89,17 @@ void TypeAhead::keyPress(int &keyAscii)
     m_findText = findInMaster(keyAscii, m_findText, m_findBox, m_timer, m_grid, m_column);
 }
 
+bool TypeAhead::findBoxKey(int key, int keyAscii)
+{
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        GoUpOrDownInMsg(m_grid, key);
+        return true;
+    }
+    const int typed = keyAscii;
+    keyPress(keyAscii);
+    return keyAscii == 0 && typed != 0;
+}
+
 void TypeAhead::forget()
 {
     m_timer->stop();

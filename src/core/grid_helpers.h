@@ -44,6 +44,9 @@ public:
 
     // The find box's key press; keyAscii becomes 0 when the key was consumed.
     void keyPress(int &keyAscii);
+    // A key pressed in the find box (Qt key code and the character it types): Up and Down move
+    // the grid's current row, a typed character searches. True when the key was used.
+    bool findBoxKey(int key, int keyAscii);
     QString findText() const { return m_findText; }
     QTimer *timer() const { return m_timer; }
     // What the timer does when it runs out.
