@@ -324,13 +324,9 @@ bool frmUser::txtFind_KeyPress(int key, int typed)
 
 bool frmUser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtFind && event->type() == QEvent::KeyPress) {
-        const auto keyEvent = static_cast<QKeyEvent *>(event);
-        return txtFind_KeyPress(keyEvent->key(), keyAscii(keyEvent));
-    }
-    if (watched == msgName && event->type() == QEvent::FocusIn && msgName->isEnabled())
-        txtFind->setFocus();
-    return QWidget::eventFilter(watched, event);
+    const auto findKey = [this](int key, int typed) { return txtFind_KeyPress(key, typed); };
+    return m_typeAhead->filterEvent(watched, event, findKey)
+           || QWidget::eventFilter(watched, event);
 }
 
 void frmUser::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,5 @@
 #include "frmUserRights.h"
 
-#include "entry_helpers.h"
 #include "grid_helpers.h"
 #include "rights.h"
 
@@ -13,7 +12,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -387,13 +385,9 @@ bool frmUserRights::txtFind_KeyPress(int key, int typed)
 
 bool frmUserRights::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtFind && event->type() == QEvent::KeyPress) {
-        const auto keyEvent = static_cast<QKeyEvent *>(event);
-        return txtFind_KeyPress(keyEvent->key(), keyAscii(keyEvent));
-    }
-    if (watched == msgName && event->type() == QEvent::FocusIn && msgName->isEnabled())
-        txtFind->setFocus();
-    return QDialog::eventFilter(watched, event);
+    const auto findKey = [this](int key, int typed) { return txtFind_KeyPress(key, typed); };
+    return m_typeAhead->filterEvent(watched, event, findKey)
+           || QDialog::eventFilter(watched, event);
 }
 
 } // namespace core

@@ -4,6 +4,7 @@
 
 #include <platform/ui/flexgrid.h>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -98,6 +99,19 @@ bool TypeAhead::findBoxKey(int key, int keyAscii)
     const int typed = keyAscii;
     keyPress(keyAscii);
     return keyAscii == 0 && typed != 0;
+}
+
+bool TypeAhead::filterEvent(QObject *watched,
+                            QEvent *event,
+                            const std::function<bool(int key, int keyAscii)> &keyPress)
+{
+    if (watched == m_findBox && event->type() == QEvent::KeyPress) {
+        const auto keyEvent = static_cast<QKeyEvent *>(event);
+        return keyPress(keyEvent->key(), keyAscii(keyEvent));
+    }
+    if (watched == m_grid && event->type() == QEvent::FocusIn && m_grid->isEnabled())
+        m_findBox->setFocus();
+    return false;
 }
 
 void TypeAhead::forget()
