@@ -24,15 +24,9 @@ namespace {
 // The hospital of the size last asked for; generated once per size.
 const bench::GeneratedHospital &hospital(qint64 outdoorVisits)
 {
-    static qint64 generated = -1;
     static bench::GeneratedHospital result;
-    if (generated != outdoorVisits) {
-        const auto config = bench::benchConfig(u"calc"_s);
-        // Start from an empty database, also after an interrupted run.
+    bench::filledDatabase(u"calc"_s, outdoorVisits, [outdoorVisits](const QSqlDatabase &conn) {
         app::declareAllTables();
-        db::open(config);
-        bench::dropBenchDatabase(config);
-        const auto conn = db::open(config);
         db::createMissing(conn);
         bench::HospitalSize size;
         size.outdoorVisits = outdoorVisits;
@@ -48,8 +42,7 @@ const bench::GeneratedHospital &hospital(qint64 outdoorVisits)
                      double(timer.elapsed()) / 1000.0);
         db::run(conn, u"ANALYZE"_s);
         core::globals().gdtmToday = clock::today();
-        generated = outdoorVisits;
-    }
+    });
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include "bench_support.h"
+#include "bulk_insert.h"
 
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -19,41 +20,32 @@ const QString table = u"BenchVisit"_s;
 // A table of `rows` visits spread over ten financial years.
 void fill(const QSqlDatabase &conn, qint64 rows)
 {
+    db::declare({{table,
+                  {db::text(u"SnoYear"_s),
+                   db::text(u"fYear"_s),
+                   db::text(u"PatientCode"_s),
+                   db::text(u"Name"_s)},
+                  {},
+                  {{u"SnoYear"_s, {u"fYear"_s, u"VAL(SnoYear)"_s}, true},
+                   {u"PatientCode"_s, {u"PatientCode"_s}, true}}}});
+    db::createMissing(conn);
     db::Transaction transaction(conn);
-    auto insert = db::prepare(
-        conn, u"INSERT INTO BenchVisit (SnoYear, fYear, PatientCode, Name) VALUES (?, ?, ?, ?)"_s);
+    bench::BulkInsert insert(conn, table, {u"SnoYear"_s, u"fYear"_s, u"PatientCode"_s, u"Name"_s});
     const qint64 perYear = std::max<qint64>(rows / 10, 1);
     for (qint64 i = 0; i < rows; ++i) {
-        insert.addBindValue(QString::number(i % perYear + 1));
-        insert.addBindValue(QString::number(2016 + i / perYear));
-        insert.addBindValue(QString::number(i + 1));
-        insert.addBindValue(u"PATIENT %1"_s.arg(i));
-        db::exec(insert);
+        insert.add({QString::number(i % perYear + 1),
+                    QString::number(2016 + i / perYear),
+                    QString::number(i + 1),
+                    u"PATIENT %1"_s.arg(i)});
     }
+    insert.finish();
     transaction.commit();
 }
 
 QSqlDatabase prepared(qint64 rows)
 {
-    static qint64 filled = -1;
-    if (filled != rows) {
-        if (filled >= 0)
-            bench::dropBenchDatabase(bench::benchConfig(u"db"_s));
-        db::declare({{table,
-                      {db::text(u"SnoYear"_s),
-                       db::text(u"fYear"_s),
-                       db::text(u"PatientCode"_s),
-                       db::text(u"Name"_s)},
-                      {},
-                      {{u"SnoYear"_s, {u"fYear"_s, u"VAL(SnoYear)"_s}, true},
-                       {u"PatientCode"_s, {u"PatientCode"_s}, true}}}});
-        const auto conn = db::open(bench::benchConfig(u"db"_s));
-        db::createMissing(conn);
-        db::run(conn, u"DELETE FROM BenchVisit"_s);
-        fill(conn, rows);
-        filled = rows;
-    }
-    return db::connection();
+    return bench::filledDatabase(
+        u"db"_s, rows, [rows](const QSqlDatabase &conn) { fill(conn, rows); });
 }
 
 void BM_NextSerial(benchmark::State &state)

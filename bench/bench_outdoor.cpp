@@ -1,4 +1,5 @@
 #include "bench_support.h"
+#include "bulk_insert.h"
 
 #include <app/database.h>
 #include <outdoor/numbering_store.h>
@@ -22,37 +23,19 @@ const QString currentYear = u"2025"_s;
 constexpr int firstYear = 2016;
 constexpr int years = 10;
 
-// Inserts `count` rows with multi-row statements; `values` appends the values of row i.
+// Inserts `count` rows; `values` appends the values of row i.
 void insertMany(const QSqlDatabase &conn,
                 const QString &table,
                 const QStringList &columns,
                 qint64 count,
                 const std::function<void(qint64, QVariantList &)> &values)
 {
-    constexpr qint64 batch = 200;
-    const QString marks = u"("_s + QStringList(columns.size(), u"?"_s).join(u", "_s) + u")"_s;
-    const auto statement = [&](qint64 rows) {
-        return db::prepare(conn,
-                           u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s)
-                               + u") VALUES "_s + QStringList(rows, marks).join(u", "_s));
-    };
-    auto full = statement(batch);
-    QVariantList rowValues;
-    const auto run = [&](QSqlQuery &query, qint64 start, qint64 rows) {
-        for (qint64 i = start; i < start + rows; ++i) {
-            rowValues.clear();
-            values(i, rowValues);
-            for (const auto &value : std::as_const(rowValues))
-                query.addBindValue(value);
-        }
-        db::exec(query);
-    };
-    qint64 start = 0;
-    for (; start + batch <= count; start += batch)
-        run(full, start, batch);
-    if (start < count) {
-        auto rest = statement(count - start);
-        run(rest, start, count - start);
+    bench::BulkInsert insert(conn, table, columns);
+    QVariantList row;
+    for (qint64 i = 0; i < count; ++i) {
+        row.clear();
+        values(i, row);
+        insert.add(row);
     }
 }
 
@@ -147,17 +130,11 @@ void fill(const QSqlDatabase &conn, qint64 visits)
 
 QSqlDatabase prepared(qint64 visits)
 {
-    static qint64 filled = -1;
-    if (filled != visits) {
-        if (filled >= 0)
-            bench::dropBenchDatabase(bench::benchConfig(u"outdoor"_s));
-        const auto conn = db::open(bench::benchConfig(u"outdoor"_s));
+    return bench::filledDatabase(u"outdoor"_s, visits, [visits](const QSqlDatabase &conn) {
         app::prepareDatabase(conn);
         fill(conn, visits);
         db::run(conn, u"ANALYZE"_s);
-        filled = visits;
-    }
-    return db::connection();
+    });
 }
 
 outdoor::Visit sampleVisit()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +37,21 @@ void dropBenchDatabase(const platform::db::Config &config)
         QFile::remove(config.sqlitePath + u"-wal"_s);
         QFile::remove(config.sqlitePath + u"-shm"_s);
     }
+}
+
+QSqlDatabase filledDatabase(const QString &label,
+                            qint64 size,
+                            const std::function<void(const QSqlDatabase &)> &fill)
+{
+    static QHash<QString, qint64> filled;
+    if (filled.value(label, -1) != size) {
+        const auto config = benchConfig(label);
+        platform::db::open(config);
+        dropBenchDatabase(config);
+        fill(platform::db::open(config));
+        filled.insert(label, size);
+    }
+    return platform::db::connection();
 }
 
 } // namespace bench

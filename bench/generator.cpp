@@ -1,5 +1,7 @@
 #include "generator.h"
 
+#include "bulk_insert.h"
+
 #include <core/date_parts.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -10,7 +12,6 @@
 #include <QSet>
 
 #include <cmath>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -18,95 +19,6 @@ using namespace platform;
 namespace bench {
 
 namespace {
-
-// Inserts rows many at a time with one prepared multi-row statement. Columns that the table
-// does not declare are left out, so the generator follows the schema.
-class BulkInsert
-{
-public:
-    BulkInsert(const QSqlDatabase &db, const QString &table, const QStringList &columns)
-        : m_db(db)
-        , m_table(table)
-    {
-        const db::Table *declared = db::findTable(table);
-        if (!declared) {
-            std::fprintf(stderr, "generator: no table %s\n", qPrintable(table));
-            return;
-        }
-        for (qsizetype i = 0; i < columns.size(); ++i) {
-            for (const auto &column : declared->columns) {
-                if (column.name.compare(columns[i], Qt::CaseInsensitive) == 0) {
-                    m_keep.append(i);
-                    m_columns.append(db::quoted(column.name));
-                    m_text.append(column.type == db::Type::Text || column.type == db::Type::Memo);
-                }
-            }
-        }
-        m_batch = std::max<qsizetype>(
-            1, std::min<qsizetype>(50, 30000 / std::max<qsizetype>(1, m_keep.size())));
-    }
-    ~BulkInsert() { finish(); }
-
-    void add(const QVariantList &row)
-    {
-        if (m_keep.isEmpty())
-            return;
-        for (qsizetype k = 0; k < m_keep.size(); ++k) {
-            const QVariant value = row.value(m_keep[k]);
-            // Text columns hold empty text, never Null.
-            m_pending.append(m_text[k] && value.toString().isNull() ? QVariant(u""_s) : value);
-        }
-        if (++m_rows == m_batch)
-            flush();
-    }
-
-    void finish()
-    {
-        if (m_rows > 0)
-            flush();
-    }
-
-    qint64 written() const { return m_written; }
-
-private:
-    QString statement(qsizetype rows) const
-    {
-        const QString one = u'(' + QStringList(m_keep.size(), u"?"_s).join(u", "_s) + u')';
-        return u"INSERT INTO "_s + m_table + u" ("_s + m_columns.join(u", "_s) + u") VALUES "_s
-               + QStringList(rows, one).join(u", "_s);
-    }
-
-    void flush()
-    {
-        QSqlQuery *query = nullptr;
-        std::optional<QSqlQuery> last;
-        if (m_rows == m_batch) {
-            if (!m_full)
-                m_full = db::prepare(m_db, statement(m_batch));
-            query = &*m_full;
-        } else {
-            last = db::prepare(m_db, statement(m_rows));
-            query = &*last;
-        }
-        for (const auto &value : std::as_const(m_pending))
-            query->addBindValue(value);
-        db::exec(*query);
-        m_written += m_rows;
-        m_pending.clear();
-        m_rows = 0;
-    }
-
-    QSqlDatabase m_db;
-    QString m_table;
-    QList<qsizetype> m_keep;
-    QStringList m_columns;
-    QList<bool> m_text;
-    qsizetype m_batch = 1;
-    qsizetype m_rows = 0;
-    QVariantList m_pending;
-    std::optional<QSqlQuery> m_full;
-    qint64 m_written = 0;
-};
 
 // The financial year (April to March) a date belongs to, by its label.
 int financialYear(const QDate &date)

@@ -75,16 +75,9 @@ CompanyInfo readCompanyInfo(const QSqlDatabase &db)
 
 void applyCompanyInfo(const CompanyInfo &info)
 {
+    applyCompanyHeader(info);
     auto &g = globals();
     g.gintCoCode = info.Co_Code;
-    g.gstrCName = info.cName;
-    g.gstrAddress1 = info.Address1;
-    g.gstrAddress2 = info.Address2;
-    g.gstrAddress3 = info.Address3;
-    g.gstrPhone1 = info.Phone1;
-    g.gstrPhone2 = info.Phone2;
-    g.gstrFax = info.Fax;
-    g.gstrEmail = info.Email;
     g.gblnChargeFileCharges = info.ChargeFileCharges;
     g.gdblFileChargeAmount = Val(info.FileChargeAmount);
     g.gblnChargeRegFeesForOutDoor = info.ChargeRegFeesForOutDoor;
@@ -105,6 +98,19 @@ void applyCompanyInfo(const CompanyInfo &info)
     g.gblnInvestigationFeesSelf = info.InvestigationFeesSelf;
     g.gblnInvestigationFeesOfDiagnosticCenter = info.InvestigationFeesOfDiagnosticCenter;
     g.gblnChargeRegFeesForInDoor = info.ChargeRegFeesForInDoor;
+}
+
+void applyCompanyHeader(const CompanyEdit &company)
+{
+    auto &g = globals();
+    g.gstrCName = company.cName;
+    g.gstrAddress1 = company.Address1;
+    g.gstrAddress2 = company.Address2;
+    g.gstrAddress3 = company.Address3;
+    g.gstrPhone1 = company.Phone1;
+    g.gstrPhone2 = company.Phone2;
+    g.gstrFax = company.Fax;
+    g.gstrEmail = company.Email;
 }
 
 void saveCompanyInfo(const QSqlDatabase &db, const CompanyEdit &edit, int coCode)

@@ -8,49 +8,6 @@
 // The company record CompInfo: the installation's name, address block, fees and switches.
 namespace core {
 
-// The first row of CompInfo as stored (Null reads as empty, 0 or No).
-struct CompanyInfo
-{
-    bool found = false; // false when CompInfo has no row: everything else stays empty
-    int Co_Code = 0;
-    QString cName;
-    QString Address1;
-    QString Address2;
-    QString Address3;
-    QString Pin;
-    QString Phone1;
-    QString Phone2;
-    QString Fax;
-    QString Email;
-    bool ChargeFileCharges = false;
-    QString FileChargeAmount;
-    bool ChargeRegFeesForOutDoor = false;
-    double RegFees = 0;
-    double RegFeesMorningEveningFees = 0;
-    double RegFeesNightFees = 0;
-    double RegFeesValidDays = 0;
-    bool ReceiptOnDOSPrinter = false;
-    bool ReportsOnDOSPrinter = false;
-    bool AdmitPatientDirect = false;
-    QString HindiFontName;
-    bool UseForLab = false;
-    bool PrintSingleBill = false;
-    bool DischargeWithoutClearingAccount = false;
-    bool PrepareFinalBillOnDischarge = false;
-    bool MakeIndoorBillDirect = false;
-    bool MakeIndoorProperBill = false;
-    bool InvestigationFeesSelf = false;
-    bool InvestigationFeesOfDiagnosticCenter = false;
-    bool ChargeRegFeesForInDoor = false;
-};
-
-CompanyInfo readCompanyInfo(const QSqlDatabase &db);
-
-// Puts the record into the global settings that start-up reads from it (gintCoCode, gstrCName
-// ... gblnChargeRegFeesForInDoor; the file charge as the leading number of its text). Without a
-// row every one of them becomes 0, No or empty. Edition overrides are left to the caller.
-void applyCompanyInfo(const CompanyInfo &info);
-
 // What the company-information window edits; the amounts already read as numbers.
 struct CompanyEdit
 {
@@ -74,6 +31,34 @@ struct CompanyEdit
     bool ReportsOnDOSPrinter = false;
     bool AdmitPatientDirect = false;
 };
+
+// The first row of CompInfo as stored (Null reads as empty, 0 or No): the edited fields and
+// the switches set elsewhere.
+struct CompanyInfo : CompanyEdit
+{
+    bool found = false; // false when CompInfo has no row: everything else stays empty
+    int Co_Code = 0;
+    QString HindiFontName;
+    bool UseForLab = false;
+    bool PrintSingleBill = false;
+    bool DischargeWithoutClearingAccount = false;
+    bool PrepareFinalBillOnDischarge = false;
+    bool MakeIndoorBillDirect = false;
+    bool MakeIndoorProperBill = false;
+    bool InvestigationFeesSelf = false;
+    bool InvestigationFeesOfDiagnosticCenter = false;
+    bool ChargeRegFeesForInDoor = false;
+};
+
+CompanyInfo readCompanyInfo(const QSqlDatabase &db);
+
+// Puts the record into the global settings that start-up reads from it (gintCoCode, gstrCName
+// ... gblnChargeRegFeesForInDoor; the file charge as the leading number of its text). Without a
+// row every one of them becomes 0, No or empty. Edition overrides are left to the caller.
+void applyCompanyInfo(const CompanyInfo &info);
+// Puts the name, address, phones, fax and e-mail into the globals of report headers and the
+// caption (gstrCName ... gstrEmail).
+void applyCompanyHeader(const CompanyEdit &company);
 
 // Writes the edited fields to the company record in one statement; with no record it creates
 // one of the given edition, so that what was typed is kept.

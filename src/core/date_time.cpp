@@ -30,11 +30,7 @@ bool showsWholeDate(const QString &pattern)
 void setShortDateStyle(const QString &pattern)
 {
     if (!showsWholeDate(pattern)) {
-        ui::messages().show(u"Please set Short Date Style to 'DD/MM/YYYY'"_s,
-                            ui::applicationTitle(),
-                            ui::Icon::None,
-                            ui::Buttons::Ok,
-                            ui::Answer::Ok);
+        ui::messages().notify(u"Please set Short Date Style to 'DD/MM/YYYY'"_s);
         return;
     }
     clock::setDateFormat(pattern);

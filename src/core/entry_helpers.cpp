@@ -101,6 +101,19 @@ void SelectWholeText(QLineEdit *box)
     box->setSelection(0, int(box->text().size()));
 }
 
+void typeInCapitals(QLineEdit *box)
+{
+    Q_ASSERT(box);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &typed) {
+        const QString upper = typed.toUpper();
+        if (upper == typed)
+            return;
+        const int caret = box->cursorPosition();
+        box->setText(upper);
+        box->setCursorPosition(caret);
+    });
+}
+
 void selectWholeTextOnFocus(QLineEdit *box)
 {
     Q_ASSERT(box);

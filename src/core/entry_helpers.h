@@ -27,6 +27,9 @@ int ValidNumeric(int keyAscii);
 void filterNumberKeys(QLineEdit *box);
 void filterSignedNumberKeys(QLineEdit *box);
 
+// Letters become capitals as they are typed or pasted; the caret stays where it was.
+void typeInCapitals(QLineEdit *box);
+
 void SelectWholeText(QLineEdit *box);
 // The box selects its whole text each time it gains the focus.
 void selectWholeTextOnFocus(QLineEdit *box);

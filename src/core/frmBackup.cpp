@@ -8,6 +8,7 @@
 #include <platform/db/backup.h>
 #include <platform/db/connection.h>
 #include <platform/settings/home.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -53,17 +54,13 @@ frmBackup::frmBackup(QWidget *parent)
     auto folder = new QHBoxLayout;
     folder->addWidget(Dir1);
     folder->addWidget(cmdBrowse);
-    auto buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (auto button : {cmdBackup, cmdRestore, cmdCancel})
-        buttons->addWidget(button);
     auto layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0);
     layout->addLayout(folder, 0, 1);
     layout->addWidget(File1, 1, 1);
     layout->addWidget(Label2, 2, 0);
     layout->addWidget(txtFile, 2, 1);
-    layout->addLayout(buttons, 3, 0, 1, 2);
+    layout->addLayout(ui::buttonRow({cmdBackup, cmdRestore, cmdCancel}), 3, 0, 1, 2);
 
     connect(cmdBrowse, &QPushButton::clicked, this, &frmBackup::cmdBrowse_Click);
     connect(File1, &QListWidget::itemClicked, this, &frmBackup::File1_Click);
@@ -123,14 +120,13 @@ void frmBackup::File1_Click()
         txtFile->setText(item->text());
 }
 
-void frmBackup::tell(const QString &text)
+QString frmBackup::chosenPath()
 {
-    ui::messages().show(
-        text, ui::applicationTitle(), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok);
-}
-
-QString frmBackup::fullPath()
-{
+    if (!hasRight()) {
+        tell(m_mode == Mode::Backup ? tr("You have no right to take a backup.")
+                                    : tr("You have no right to restore a backup."));
+        return {};
+    }
     const QString name = txtFile->text();
     if (!isPlainFileName(name)) {
         tell(tr("Enter the name of a file, without a folder."));
@@ -144,6 +140,16 @@ QString frmBackup::fullPath()
     return QDir(m_folder).filePath(name);
 }
 
+bool frmBackup::replaceConfirmed()
+{
+    return ui::messages().confirm(tr("File already exists, Replace"), ui::Answer::No);
+}
+
+void frmBackup::tell(const QString &text)
+{
+    ui::messages().notify(text);
+}
+
 bool frmBackup::hasRight() const
 {
     return rights().mayUse(m_mode == Mode::Backup ? backupRight : restoreRight);
@@ -153,20 +159,8 @@ bool frmBackup::TakeBackup()
 {
     bool taken = false;
     ui::guard(u"TakeBackup"_s, [this, &taken] {
-        if (!hasRight()) {
-            tell(tr("You have no right to take a backup."));
-            return;
-        }
-        const QString path = fullPath();
-        if (path.isEmpty())
-            return;
-        if (QFileInfo::exists(path)
-            && ui::messages().show(tr("File already exists, Replace"),
-                                   ui::applicationTitle(),
-                                   ui::Icon::None,
-                                   ui::Buttons::YesNo,
-                                   ui::Answer::No)
-                   != ui::Answer::Yes)
+        const QString path = chosenPath();
+        if (path.isEmpty() || (QFileInfo::exists(path) && !replaceConfirmed()))
             return;
         db::writeBackup(db::connection(), path);
         taken = true;
@@ -178,11 +172,7 @@ bool frmBackup::RestoreBackup()
 {
     bool restored = false;
     ui::guard(u"RestoreBackup"_s, [this, &restored] {
-        if (!hasRight()) {
-            tell(tr("You have no right to restore a backup."));
-            return;
-        }
-        const QString path = fullPath();
+        const QString path = chosenPath();
         if (path.isEmpty())
             return;
         switch (db::checkBackup(path)) {
@@ -205,12 +195,7 @@ bool frmBackup::RestoreBackup()
             tell(othersLoggedIn);
             return;
         }
-        if (ui::messages().show(tr("File already exists, Replace"),
-                                ui::applicationTitle(),
-                                ui::Icon::None,
-                                ui::Buttons::YesNo,
-                                ui::Answer::No)
-            != ui::Answer::Yes)
+        if (!replaceConfirmed())
             return;
         if (restoreDatabase(db::connection(), path, userCode) == RestoreResult::OthersLoggedIn) {
             tell(othersLoggedIn);

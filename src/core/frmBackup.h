@@ -33,10 +33,12 @@ private:
     bool TakeBackup();
     bool RestoreBackup();
     // The full path of the file named in the window; empty, after telling the user, when the
-    // folder or the name cannot make one.
-    QString fullPath();
+    // user lacks the mode's right or the folder and the name cannot make one.
+    QString chosenPath();
     // Whether the logged-in user holds the right of the mode's facility code.
     bool hasRight() const;
+    // "File already exists, Replace", No by default.
+    bool replaceConfirmed();
     void tell(const QString &text);
 
     Mode m_mode = Mode::Backup;

@@ -4,12 +4,12 @@
 #include "year_store.h"
 
 #include <platform/db/connection.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,13 +32,9 @@ frmChangeYear::frmChangeYear(QWidget *parent)
     msgCompany->horizontalHeader()->setStretchLastSection(true);
     cmdOpen->setDefault(true);
 
-    auto buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOpen);
-    buttons->addWidget(cmdCancel);
     auto layout = new QVBoxLayout(this);
     layout->addWidget(msgCompany);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::buttonRow({cmdOpen, cmdCancel}));
 
     connect(cmdOpen, &QPushButton::clicked, this, &frmChangeYear::cmdOpen_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,7 +4,7 @@
 #include "conversions.h"
 #include "entry_helpers.h"
 #include "globals.h"
-#include "years.h"
+#include "save_checks.h"
 
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
@@ -181,17 +181,11 @@ void frmCompanyInformation::cmdModify_Click()
 
 bool frmCompanyInformation::blnSave()
 {
-    QStringList messages;
-    QWidget *first = nullptr;
-    const auto fail = [&](QWidget *box, const QString &message) {
-        messages << message;
-        if (!first)
-            first = box;
-    };
+    SaveChecks checks;
     if (txtName->text().trimmed().isEmpty())
-        fail(txtName, tr("Company Name cannot be blank"));
+        checks.fail(tr("Company Name cannot be blank"), txtName);
     if (txtAddress1->text().trimmed().isEmpty())
-        fail(txtAddress1, tr("Address Cannot be blank"));
+        checks.fail(tr("Address Cannot be blank"), txtAddress1);
     const std::pair<QLineEdit *, QString> amounts[] = {
         {txtFileChargeAmount, tr("File Charges")},
         {txtRegFees, tr("Reg. Charges")},
@@ -201,17 +195,9 @@ bool frmCompanyInformation::blnSave()
     };
     for (const auto &[box, label] : amounts) {
         if (!box->text().trimmed().isEmpty() && !readNumber(box->text()))
-            fail(box, label + tr(" must be a number"));
+            checks.fail(label + tr(" must be a number"), box);
     }
-    if (messages.isEmpty())
-        return true;
-    first->setFocus();
-    ui::messages().show(cannotSaveText(messages),
-                        ui::applicationTitle(),
-                        ui::Icon::None,
-                        ui::Buttons::Ok,
-                        ui::Answer::Ok);
-    return false;
+    return checks.report();
 }
 
 void frmCompanyInformation::saveCompanyInfo()
@@ -238,15 +224,7 @@ void frmCompanyInformation::saveCompanyInfo()
                            chkAdmitPatientDirect->isChecked()};
     core::saveCompanyInfo(db::connection(), edit, globals().gintCoCode);
     // The header of reports and the caption follow at once; the other settings at the next start.
-    auto &g = globals();
-    g.gstrCName = edit.cName;
-    g.gstrAddress1 = edit.Address1;
-    g.gstrAddress2 = edit.Address2;
-    g.gstrAddress3 = edit.Address3;
-    g.gstrPhone1 = edit.Phone1;
-    g.gstrPhone2 = edit.Phone2;
-    g.gstrFax = edit.Fax;
-    g.gstrEmail = edit.Email;
+    applyCompanyHeader(edit);
 }
 
 void frmCompanyInformation::cmdSave_Click()

@@ -1,11 +1,13 @@
 #include "frmCreateNextYear.h"
 
 #include "globals.h"
+#include "save_checks.h"
 #include "year_store.h"
 #include "years.h"
 
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -13,7 +15,6 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -56,14 +57,10 @@ frmCreateNextYear::frmCreateNextYear(QWidget *parent)
     auto dates = new QFormLayout;
     dates->addRow(tr("Start Date:"), dtpStartDate);
     dates->addRow(tr("End Date"), dtpEndDate);
-    auto buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
     auto layout = new QVBoxLayout(this);
     layout->addWidget(fraYear);
     layout->addLayout(dates);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::buttonRow({cmdOK, cmdCancel}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmCreateNextYear::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -103,11 +100,7 @@ bool frmCreateNextYear::blnSave()
     if (check.ok())
         return true;
     (check.startFailed ? dtpStartDate : dtpEndDate)->setFocus();
-    ui::messages().show(cannotSaveText(check.messages),
-                        ui::applicationTitle(),
-                        ui::Icon::None,
-                        ui::Buttons::Ok,
-                        ui::Answer::Ok);
+    ui::messages().notify(cannotSaveText(check.messages));
     return false;
 }
 
@@ -119,11 +112,7 @@ bool frmCreateNextYear::saveNewYear()
         const FinancialYear year =
             makeYear(txtYear->text(), dtpStartDate->date(), dtpEndDate->date());
         if (!core::saveNewYear(db::connection(), year))
-            ui::messages().show(yearExistsText(),
-                                ui::applicationTitle(),
-                                ui::Icon::None,
-                                ui::Buttons::Ok,
-                                ui::Answer::Ok);
+            ui::messages().notify(yearExistsText());
         done = true;
     });
     return done;

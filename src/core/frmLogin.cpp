@@ -6,16 +6,15 @@
 #include "window_placement.h"
 
 #include <platform/db/connection.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -35,18 +34,12 @@ frmLogin::frmLogin(QWidget *parent)
     setModal(true);
     setUpLoginBox(txtUserName, false);
     setUpLoginBox(txtPassword, true);
-    cmdOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    cmdCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    cmdOK->setDefault(true);
 
-    auto buttons = new QDialogButtonBox;
-    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
     auto layout = new QFormLayout(this);
     layout->addRow(tr("User Name:"), txtUserName);
     layout->addRow(tr("Password:"), txtPassword);
     layout->addRow(tr("Any user already logged in:"), chkAnyUserLoggedIn);
-    layout->addRow(buttons);
+    layout->addRow(ui::okCancelRow(cmdOK, cmdCancel));
     setTabOrder(txtUserName, txtPassword);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
@@ -96,7 +89,7 @@ void frmLogin::cmdOK_Click()
 
 void frmLogin::refuse(const QString &text, QLineEdit *focus)
 {
-    ui::messages().show(text, tr("Login"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok);
+    ui::messages().notify(text, tr("Login"));
     focus->setFocus();
 }
 

@@ -6,12 +6,12 @@
 #include "notice_store.h"
 
 #include <platform/db/connection.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,14 +33,10 @@ frmNoticeBoardMessage::frmNoticeBoardMessage(QWidget *parent)
     setObjectName(u"frmNoticeBoardMessage"_s);
     setWindowTitle(tr("Notice Board Message"));
     txtTo->installEventFilter(this);
-    auto buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdCancel);
     auto layout = new QFormLayout(this);
     layout->addRow(tr("To :"), txtTo);
     layout->addRow(tr("Message :"), txtMessage);
-    layout->addRow(buttons);
+    layout->addRow(ui::buttonRow({cmdSave, cmdCancel}));
     layout->addRow(txtToCode);
     txtToCode->setVisible(false);
     setFixedSize(sizeHint());
@@ -90,8 +86,7 @@ void frmNoticeBoardMessage::cmdSave_Click()
     if (txtMessage->toPlainText().trimmed().isEmpty())
         problems += tr("Message cannot be blank") + u'\n';
     if (!problems.isEmpty()) {
-        ui::messages().show(
-            problems, ui::applicationTitle(), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok);
+        ui::messages().notify(problems);
         return;
     }
     ui::guard(u"cmdSave_Click"_s, [this] {

@@ -7,15 +7,14 @@
 
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -41,18 +40,12 @@ frmPassword::frmPassword(QWidget *parent)
     setModal(true);
     for (QLineEdit *box : {txtPassword, txtNewPassword, txtConfirm})
         setUpLoginBox(box, true);
-    cmdOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    cmdCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    cmdOK->setDefault(true);
 
-    auto buttons = new QDialogButtonBox;
-    buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
     auto layout = new QFormLayout(this);
     layout->addRow(tr("Password:"), txtPassword);
     layout->addRow(tr("New Password:"), txtNewPassword);
     layout->addRow(tr("Confirm:"), txtConfirm);
-    layout->addRow(buttons);
+    layout->addRow(ui::okCancelRow(cmdOK, cmdCancel));
     setTabOrder(txtPassword, txtNewPassword);
     setTabOrder(txtNewPassword, txtConfirm);
 
@@ -121,7 +114,7 @@ void frmPassword::cmdOK_Click()
 
 void frmPassword::refuse(const QString &text, const QString &title)
 {
-    ui::messages().show(text, title, ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok);
+    ui::messages().notify(text, title);
     clearEntries();
     txtPassword->setFocus();
 }

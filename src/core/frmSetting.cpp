@@ -3,6 +3,7 @@
 #include "company_store.h"
 
 #include <platform/db/connection.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
 
@@ -51,13 +52,9 @@ frmSetting::frmSetting(QWidget *parent)
     auto frame = new QVBoxLayout(fraSetting);
     frame->addWidget(new QLabel(tr("Hindi Font:")));
     frame->addLayout(font);
-    auto buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (auto button : {cmdModify, cmdSave, cmdCancel, cmdClose})
-        buttons->addWidget(button);
     auto layout = new QVBoxLayout(this);
     layout->addWidget(fraSetting);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::buttonRow({cmdModify, cmdSave, cmdCancel, cmdClose}));
 
     connect(cmdModify, &QPushButton::clicked, this, [this] { setForm(true); });
     connect(cmdFont, &QPushButton::clicked, this, &frmSetting::cmdFont_Click);

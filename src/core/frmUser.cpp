@@ -5,11 +5,13 @@
 #include "master_source.h"
 #include "password.h"
 #include "rights.h"
+#include "save_checks.h"
 #include "unsaved_typing.h"
 #include "user_store.h"
 
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -63,13 +65,6 @@ constexpr int loginField = 2;
 // Users are listed without the built-in user, whose code has the numeric value 0.
 const QString listedUsers = u"VAL(Code) > 0"_s;
 
-QPushButton *button(const QString &text, const QString &name)
-{
-    auto pushButton = ui::named(new QPushButton(text), name);
-    pushButton->setAutoDefault(false);
-    return pushButton;
-}
-
 } // namespace
 
 frmUser::frmUser(QWidget *parent)
@@ -77,15 +72,15 @@ frmUser::frmUser(QWidget *parent)
     , txtFind(ui::named(new QLineEdit, u"txtFind"_s))
     , msgName(ui::named(new FlexGrid, u"msgName"_s))
     , chkFields(ui::named(new QCheckBox, u"chkFields(11)"_s))
-    , cmdAdd(button(tr("&Add"), u"cmdAdd"_s))
-    , cmdModify(button(tr("&Modify"), u"cmdModify"_s))
-    , cmdSave(button(tr("&Save"), u"cmdSave"_s))
-    , cmdCancel(button(tr("&Cancel"), u"cmdCancel"_s))
-    , cmdClose(button(tr("&Close"), u"cmdClose"_s))
-    , cmdFirst(button(u"|<"_s, u"cmdFirst"_s))
-    , cmdPrevious(button(u"<"_s, u"cmdPrevious"_s))
-    , cmdNext(button(u">"_s, u"cmdNext"_s))
-    , cmdLast(button(u">|"_s, u"cmdLast"_s))
+    , cmdAdd(ui::commandButton(tr("&Add"), u"cmdAdd"_s))
+    , cmdModify(ui::commandButton(tr("&Modify"), u"cmdModify"_s))
+    , cmdSave(ui::commandButton(tr("&Save"), u"cmdSave"_s))
+    , cmdCancel(ui::commandButton(tr("&Cancel"), u"cmdCancel"_s))
+    , cmdClose(ui::commandButton(tr("&Close"), u"cmdClose"_s))
+    , cmdFirst(ui::commandButton(u"|<"_s, u"cmdFirst"_s))
+    , cmdPrevious(ui::commandButton(u"<"_s, u"cmdPrevious"_s))
+    , cmdNext(ui::commandButton(u">"_s, u"cmdNext"_s))
+    , cmdLast(ui::commandButton(u">|"_s, u"cmdLast"_s))
     , lblStatus(ui::named(new QLabel, u"lblStatus"_s))
     , m_detail(new QWidget)
     , m_master(new clsMaster(this))
@@ -100,7 +95,7 @@ frmUser::frmUser(QWidget *parent)
         auto box = ui::named(new QLineEdit, u"txtFields(%1)"_s.arg(index));
         txtFields[index] = box;
         selectWholeTextOnFocus(box);
-        upperCaseTyping(box);
+        typeInCapitals(box);
         form->addRow(tr(fields[index].label), box);
     }
     txtFields[codeField]->setReadOnly(true);
@@ -206,62 +201,35 @@ QString frmUser::getNextCode()
     return code;
 }
 
-bool frmUser::chkDuplicateName(const QString &name)
+bool frmUser::chkDuplicateName(const QString &value, UserField field)
 {
     bool taken = false;
     ui::guard(u"chkDuplicateName"_s, [&] {
         // A new user has no code yet: the one shown is only the expected one.
         const QString own = m_mode == addMode ? QString() : txtFields[codeField]->text();
-        taken = userValueTaken(db::connection(), UserField::Name, name, own);
-    });
-    return taken;
-}
-
-bool frmUser::chkDuplicateUserName(const QString &login)
-{
-    bool taken = false;
-    ui::guard(u"chkDuplicateName"_s, [&] {
-        const QString own = m_mode == addMode ? QString() : txtFields[codeField]->text();
-        taken = userValueTaken(db::connection(), UserField::UserName, login, own);
+        taken = userValueTaken(db::connection(), field, value, own);
     });
     return taken;
 }
 
 bool frmUser::blnSave()
 {
-    QString messages;
-    QLineEdit *first = nullptr;
-    const auto fail = [&](const QString &message, QLineEdit *box) {
-        messages += message + u'\n';
-        if (!first)
-            first = box;
-    };
+    SaveChecks checks;
     const bool checked = ui::guard(u"blnSave"_s, [&] {
         const QString name = txtFields[nameField]->text();
         const QString login = txtFields[loginField]->text();
         if (txtFields[codeField]->text().isEmpty())
-            fail(tr("Code cannot be blank"), txtFields[codeField]);
+            checks.fail(tr("Code cannot be blank"), txtFields[codeField]);
         if (name.isEmpty())
-            fail(tr("Name cannot be blank"), txtFields[nameField]);
+            checks.fail(tr("Name cannot be blank"), txtFields[nameField]);
         if (login.isEmpty())
-            fail(tr("User Name cannot be blank"), txtFields[loginField]);
-        if (chkDuplicateName(name))
-            fail(tr("This Name already exists"), txtFields[nameField]);
-        if (chkDuplicateUserName(login))
-            fail(tr("This User Name already exists"), txtFields[loginField]);
+            checks.fail(tr("User Name cannot be blank"), txtFields[loginField]);
+        if (chkDuplicateName(name, UserField::Name))
+            checks.fail(tr("This Name already exists"), txtFields[nameField]);
+        if (chkDuplicateName(login, UserField::UserName))
+            checks.fail(tr("This User Name already exists"), txtFields[loginField]);
     });
-    if (!checked)
-        return false;
-    if (first) {
-        ui::messages().show(tr("Cannot save - ") + u'\n' + messages,
-                            ui::applicationTitle(),
-                            ui::Icon::None,
-                            ui::Buttons::Ok,
-                            ui::Answer::Ok);
-        first->setFocus();
-        return false;
-    }
-    return true;
+    return checked && checks.report();
 }
 
 void frmUser::cmdAdd_Click()
@@ -309,11 +277,7 @@ void frmUser::cmdSave_Click()
         // A name or login name taken at another workstation since the check is told as such.
         if (error.isUniqueViolation() && !blnSave())
             return;
-        ui::messages().show(error.description(),
-                            ui::applicationTitle(),
-                            ui::Icon::None,
-                            ui::Buttons::Ok,
-                            ui::Answer::Ok);
+        ui::messages().notify(error.description());
         return;
     }
     setForm(viewMode, false);
@@ -354,40 +318,18 @@ void frmUser::showPosition()
     lblStatus->setText(tr("Record: ") + QString::number(m_master->AbsolutePosition()));
 }
 
-void frmUser::upperCaseTyping(QLineEdit *box)
-{
-    connect(box, &QLineEdit::textEdited, box, [box](const QString &text) {
-        const QString upper = text.toUpper();
-        if (upper == text)
-            return;
-        const int at = box->cursorPosition();
-        box->setText(upper);
-        box->setCursorPosition(at);
-    });
-}
-
 bool frmUser::txtFind_KeyPress(int key, int typed)
 {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return true;
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        GoUpOrDownInMsg(msgName, key);
-        return true;
-    }
-    int keyAscii = typed;
-    m_typeAhead->keyPress(keyAscii);
-    return keyAscii == 0 && typed != 0;
+    return m_typeAhead->findBoxKey(key, typed);
 }
 
 bool frmUser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtFind && event->type() == QEvent::KeyPress) {
-        const auto keyEvent = static_cast<QKeyEvent *>(event);
-        return txtFind_KeyPress(keyEvent->key(), keyAscii(keyEvent));
-    }
-    if (watched == msgName && event->type() == QEvent::FocusIn && msgName->isEnabled())
-        txtFind->setFocus();
-    return QWidget::eventFilter(watched, event);
+    const auto findKey = [this](int key, int typed) { return txtFind_KeyPress(key, typed); };
+    return m_typeAhead->filterEvent(watched, event, findKey)
+           || QWidget::eventFilter(watched, event);
 }
 
 void frmUser::keyPressEvent(QKeyEvent *event)

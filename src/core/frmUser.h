@@ -19,6 +19,7 @@ class clsMaster;
 class clsMasterMsg;
 class TypeAhead;
 class UnsavedTyping;
+enum class UserField;
 
 // The user master: the people who may log in, added and modified (never deleted).
 class frmUser final : public QWidget
@@ -37,8 +38,8 @@ protected:
 private:
     void setForm(int mode, bool editing);
     bool blnSave();
-    bool chkDuplicateName(const QString &name);
-    bool chkDuplicateUserName(const QString &login);
+    // Whether another user holds the value in the field (the name or the login name).
+    bool chkDuplicateName(const QString &value, UserField field);
     QString getNextCode();
     void setMAxLength();
 
@@ -50,7 +51,6 @@ private:
     void selectName(const QString &name);
     void showPosition();
     bool txtFind_KeyPress(int key, int keyAscii);
-    void upperCaseTyping(QLineEdit *box);
 
     QLineEdit *txtFind;
     platform::ui::FlexGrid *msgName;

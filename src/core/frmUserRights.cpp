@@ -1,10 +1,10 @@
 #include "frmUserRights.h"
 
-#include "entry_helpers.h"
 #include "grid_helpers.h"
 #include "rights.h"
 
 #include <platform/db/connection.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,13 +60,6 @@ Right rightOfColumn(int col)
     }
 }
 
-QPushButton *button(const QString &text, const QString &name)
-{
-    auto pushButton = ui::named(new QPushButton(text), name);
-    pushButton->setAutoDefault(false);
-    return pushButton;
-}
-
 } // namespace
 
 QString frmUserRights::tickMark()
@@ -93,14 +85,14 @@ frmUserRights::frmUserRights(QWidget *parent)
     , chkPrintFinalBill(ui::named(new QCheckBox(tr("Print Final Bill")), u"chkPrintFinalBill"_s))
     , chkViewRoomCharge(ui::named(new QCheckBox(tr("View")), u"chkViewRoomCharge"_s))
     , chkModifyRoomCharge(ui::named(new QCheckBox(tr("Modify")), u"chkModifyRoomCharge"_s))
-    , cmdModify(button(tr("&Modify"), u"cmdModify"_s))
-    , cmdSave(button(tr("&Save"), u"cmdSave"_s))
-    , cmdCancel(button(tr("&Cancel"), u"cmdCancel"_s))
-    , cmdClose(button(tr("&Close"), u"cmdClose"_s))
-    , cmdAll(button(tr("All"), u"cmdAll"_s))
-    , cmdNone(button(tr("None"), u"cmdNone"_s))
-    , cmdSelect(button(tr("Select"), u"cmdSelect"_s))
-    , cmdUnselect(button(tr("Unselect"), u"cmdUnselect"_s))
+    , cmdModify(ui::commandButton(tr("&Modify"), u"cmdModify"_s))
+    , cmdSave(ui::commandButton(tr("&Save"), u"cmdSave"_s))
+    , cmdCancel(ui::commandButton(tr("&Cancel"), u"cmdCancel"_s))
+    , cmdClose(ui::commandButton(tr("&Close"), u"cmdClose"_s))
+    , cmdAll(ui::commandButton(tr("All"), u"cmdAll"_s))
+    , cmdNone(ui::commandButton(tr("None"), u"cmdNone"_s))
+    , cmdSelect(ui::commandButton(tr("Select"), u"cmdSelect"_s))
+    , cmdUnselect(ui::commandButton(tr("Unselect"), u"cmdUnselect"_s))
     , m_typeAhead(new TypeAhead(txtFind, msgName, 0, this))
 {
     setObjectName(u"frmUserRights"_s);
@@ -388,24 +380,14 @@ bool frmUserRights::txtFind_KeyPress(int key, int typed)
             cmdModify_Click();
         return true;
     }
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        GoUpOrDownInMsg(msgName, key);
-        return true;
-    }
-    int keyAscii = typed;
-    m_typeAhead->keyPress(keyAscii);
-    return keyAscii == 0 && typed != 0;
+    return m_typeAhead->findBoxKey(key, typed);
 }
 
 bool frmUserRights::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtFind && event->type() == QEvent::KeyPress) {
-        const auto keyEvent = static_cast<QKeyEvent *>(event);
-        return txtFind_KeyPress(keyEvent->key(), keyAscii(keyEvent));
-    }
-    if (watched == msgName && event->type() == QEvent::FocusIn && msgName->isEnabled())
-        txtFind->setFocus();
-    return QDialog::eventFilter(watched, event);
+    const auto findKey = [this](int key, int typed) { return txtFind_KeyPress(key, typed); };
+    return m_typeAhead->filterEvent(watched, event, findKey)
+           || QDialog::eventFilter(watched, event);
 }
 
 } // namespace core

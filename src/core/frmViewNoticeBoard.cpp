@@ -6,12 +6,12 @@
 
 #include <platform/db/connection.h>
 #include <platform/settings/settings.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -74,13 +74,9 @@ frmViewNoticeBoard::frmViewNoticeBoard(QWidget *parent)
     setWindowTitle(tr("Notice Board"));
     msgOutdoor->setItemDelegateForColumn(Del, new MarkDelegate(msgOutdoor));
     msgOutdoor->setWordWrap(true);
-    auto buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdClose);
     auto layout = new QVBoxLayout(this);
     layout->addWidget(msgOutdoor);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::buttonRow({cmdDelete, cmdClose}));
 
     connect(msgOutdoor,
             &QTableWidget::cellDoubleClicked,

@@ -4,6 +4,7 @@
 
 #include <platform/ui/flexgrid.h>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -87,6 +88,30 @@ TypeAhead::TypeAhead(QLineEdit *findBox, FlexGrid *grid, int column, QObject *pa
 void TypeAhead::keyPress(int &keyAscii)
 {
     m_findText = findInMaster(keyAscii, m_findText, m_findBox, m_timer, m_grid, m_column);
+}
+
+bool TypeAhead::findBoxKey(int key, int keyAscii)
+{
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        GoUpOrDownInMsg(m_grid, key);
+        return true;
+    }
+    const int typed = keyAscii;
+    keyPress(keyAscii);
+    return keyAscii == 0 && typed != 0;
+}
+
+bool TypeAhead::filterEvent(QObject *watched,
+                            QEvent *event,
+                            const std::function<bool(int key, int keyAscii)> &keyPress)
+{
+    if (watched == m_findBox && event->type() == QEvent::KeyPress) {
+        const auto keyEvent = static_cast<QKeyEvent *>(event);
+        return keyPress(keyEvent->key(), keyAscii(keyEvent));
+    }
+    if (watched == m_grid && event->type() == QEvent::FocusIn && m_grid->isEnabled())
+        m_findBox->setFocus();
+    return false;
 }
 
 void TypeAhead::forget()

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class QEvent;
 class QLineEdit;
 class QTimer;
 
@@ -44,6 +47,15 @@ public:
 
     // The find box's key press; keyAscii becomes 0 when the key was consumed.
     void keyPress(int &keyAscii);
+    // A key pressed in the find box (Qt key code and the character it types): Up and Down move
+    // the grid's current row, a typed character searches. True when the key was used.
+    bool findBoxKey(int key, int keyAscii);
+    // For the form's event filter over the find box and the grid: a key pressed in the find box
+    // goes to keyPress (Qt key code, typed character), whose answer says whether it was used;
+    // the grid, when it gets the focus while enabled, hands it to the find box.
+    bool filterEvent(QObject *watched,
+                     QEvent *event,
+                     const std::function<bool(int key, int keyAscii)> &keyPress);
     QString findText() const { return m_findText; }
     QTimer *timer() const { return m_timer; }
     // What the timer does when it runs out.

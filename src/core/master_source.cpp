@@ -421,42 +421,34 @@ void MasterSource::setValue(const QString &field, const QVariant &value)
         m_model->setData(m_model->index(m_position, column), value, Qt::EditRole);
 }
 
-clsMaster::clsMaster(QObject *parent)
+MasterTableSource::MasterTableSource(Statement statement, QObject *parent)
     : MasterSource(parent)
+    , m_statement(statement)
+{}
+
+void MasterTableSource::InitializeObj(const QString &strTableName,
+                                      const QSqlDatabase &cn,
+                                      bool blnNumberName,
+                                      const QString &strCondition,
+                                      const QString &ShowFieldName,
+                                      const QVariantList &conditionValues)
+{
+    open(cn,
+         strTableName,
+         m_statement(strTableName, blnNumberName, strCondition, ShowFieldName),
+         conditionValues);
+}
+
+clsMaster::clsMaster(QObject *parent)
+    : MasterTableSource(masterStatement, parent)
 {
     m_moveToLastAfterAdd = true;
     m_requeryWhenNotFound = true;
 }
 
-void clsMaster::InitializeObj(const QString &strTableName,
-                              const QSqlDatabase &cn,
-                              bool blnNumberName,
-                              const QString &strCondition,
-                              const QString &ShowFieldName,
-                              const QVariantList &conditionValues)
-{
-    open(cn,
-         strTableName,
-         masterStatement(strTableName, blnNumberName, strCondition, ShowFieldName),
-         conditionValues);
-}
-
 clsMasterMsg::clsMasterMsg(QObject *parent)
-    : MasterSource(parent)
+    : MasterTableSource(masterListStatement, parent)
 {}
-
-void clsMasterMsg::InitializeObj(const QString &strTableName,
-                                 const QSqlDatabase &cn,
-                                 bool blnNumberName,
-                                 const QString &strCondition,
-                                 const QString &ShowFieldName,
-                                 const QVariantList &conditionValues)
-{
-    open(cn,
-         strTableName,
-         masterListStatement(strTableName, blnNumberName, strCondition, ShowFieldName),
-         conditionValues);
-}
 
 clsHelpMasterListMsg::clsHelpMasterListMsg(const QSqlDatabase &cn,
                                            const QString &sql,

@@ -122,14 +122,13 @@ private:
     int m_beforeAdd = -1;
 };
 
-// The detail source of a master window: every column of the table's rows.
-class clsMaster final : public MasterSource
+// A source of a master window opened over a table by InitializeObj, through the statement of
+// its kind (the detail or the list).
+class MasterTableSource : public MasterSource
 {
     Q_OBJECT
 
 public:
-    explicit clsMaster(QObject *parent = nullptr);
-
     // strCondition and ShowFieldName are written in code; a condition's values go in
     // conditionValues, one per '?'.
     void InitializeObj(const QString &strTableName,
@@ -140,6 +139,25 @@ public:
                        const QVariantList &conditionValues = {});
     void CloseTable() { close(); }
 
+protected:
+    using Statement = QString (*)(const QString &table,
+                                  bool numberName,
+                                  const QString &condition,
+                                  const QString &showFieldName);
+    MasterTableSource(Statement statement, QObject *parent);
+
+private:
+    Statement m_statement;
+};
+
+// The detail source of a master window: every column of the table's rows.
+class clsMaster final : public MasterTableSource
+{
+    Q_OBJECT
+
+public:
+    explicit clsMaster(QObject *parent = nullptr);
+
     // End-of-set and start-of-set flags (EOF is a macro of the C library).
     bool isEOF() const { return MasterSource::isEOF(); }
     bool isBOF() const { return MasterSource::isBOF(); }
@@ -149,20 +167,12 @@ public:
 };
 
 // The list source of a master window: the upper-cased Name (or the given field) and the Code.
-class clsMasterMsg final : public MasterSource
+class clsMasterMsg final : public MasterTableSource
 {
     Q_OBJECT
 
 public:
     explicit clsMasterMsg(QObject *parent = nullptr);
-
-    void InitializeObj(const QString &strTableName,
-                       const QSqlDatabase &cn,
-                       bool blnNumberName = false,
-                       const QString &strCondition = {},
-                       const QString &ShowFieldName = {},
-                       const QVariantList &conditionValues = {});
-    void CloseTable() { close(); }
 };
 
 // The list source of the master pick list: the rows of the pick list's statement, opened at once.

@@ -1,5 +1,6 @@
 #include "notice_store.h"
 
+#include "date_parts.h"
 #include "seed.h"
 
 #include <platform/db/query.h>
@@ -41,16 +42,11 @@ QString addNotice(const QSqlDatabase &db,
     return db::retryOnDuplicate([&] {
         db::Transaction transaction(db);
         const QString code = QString::number(db::nextSerial(db, u"NoticeBoard"_s, u"Code"_s));
+        const DateParts parts = dateParts(date);
         db::run(db,
                 u"INSERT INTO NoticeBoard (Code, FromCode, ToCode, Message, DateDay, DateMonth,"
                 u" DateYear) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                {code,
-                 fromCode,
-                 toCode,
-                 message,
-                 date.toString(u"dd"_s),
-                 date.toString(u"MM"_s),
-                 date.toString(u"yyyy"_s)});
+                {code, fromCode, toCode, message, parts.day, parts.month, parts.year});
         transaction.commit();
         return code;
     });

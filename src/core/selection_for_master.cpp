@@ -61,6 +61,18 @@ void moveToFirstBeginning(ui::FlexGrid *grid, int column, const QString &text)
     }
 }
 
+// Empties the grid and gives it the columns of the widths (twips), no fixed rows or columns.
+void resetGrid(ui::FlexGrid *grid, std::initializer_list<int> widths)
+{
+    grid->setFixedRows(0);
+    grid->setFixedCols(0);
+    grid->setRows(0);
+    grid->setCols(int(widths.size()));
+    int col = 0;
+    for (const int width : widths)
+        grid->setColWidth(col++, width);
+}
+
 } // namespace
 
 QString tickMark()
@@ -85,13 +97,7 @@ void clsSelectionForMaster::fillSelection(const QString &strTable,
                          strFieldDescription,
                          strFieldID,
                          true);
-        msgGrid->setFixedRows(0);
-        msgGrid->setFixedCols(0);
-        msgGrid->setRows(0);
-        msgGrid->setCols(3);
-        msgGrid->setColWidth(0, 200);
-        msgGrid->setColWidth(1, 3000);
-        msgGrid->setColWidth(2, 0);
+        resetGrid(msgGrid, {200, 3000, 0});
         if (!dynamic_cast<TickDelegate *>(msgGrid->itemDelegateForColumn(0)))
             msgGrid->setItemDelegateForColumn(0, new TickDelegate(msgGrid));
         msgGrid->setRows(int(rows.size()));
@@ -123,12 +129,7 @@ void clsSelectionForMaster::fillSelectionForEntry(const QString &strTable,
                          strFieldDescription,
                          strFieldID,
                          false);
-        msgGrid->setFixedRows(0);
-        msgGrid->setFixedCols(0);
-        msgGrid->setRows(0);
-        msgGrid->setCols(2);
-        msgGrid->setColWidth(0, 2200);
-        msgGrid->setColWidth(1, 0);
+        resetGrid(msgGrid, {2200, 0});
         msgGrid->setRows(int(rows.size()));
         for (int row = 0; row < rows.size(); ++row) {
             msgGrid->setTextMatrix(row, 0, rows.at(row).description);

@@ -96,14 +96,6 @@ NextYearCheck checkNextYearDates(const QDate &start,
     return check;
 }
 
-QString cannotSaveText(const QStringList &messages)
-{
-    QString text = u"Cannot save - \n"_s;
-    for (const auto &message : messages)
-        text += message + u'\n';
-    return text;
-}
-
 QString yearExistsText()
 {
     return u"This year already exists, \ncannot create next year"_s;

@@ -59,10 +59,6 @@ NextYearCheck checkNextYearDates(const QDate &start,
                                  const QDate &currentStart,
                                  const QDate &currentEnd);
 
-// The box of failed checks: "Cannot save - ", a line break, then each message followed by a
-// line break.
-QString cannotSaveText(const QStringList &messages);
-
 // "This year already exists, ", a line break, "cannot create next year".
 QString yearExistsText();
 

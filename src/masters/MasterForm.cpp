@@ -13,6 +13,7 @@
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/serial.h>
+#include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -45,23 +46,9 @@ constexpr int codeColumn = 1;
 
 QPushButton *button(const QString &caption, const QString &name, QStyle::StandardPixmap picture)
 {
-    auto *command = ui::named(new QPushButton(caption), name);
+    auto *command = ui::commandButton(caption, name);
     command->setIcon(command->style()->standardIcon(picture));
-    command->setAutoDefault(false);
     return command;
-}
-
-// Typed letters become capitals as they are typed or pasted; the caret stays where it was.
-void typeInCapitals(QLineEdit *box)
-{
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString &typed) {
-        const QString upper = typed.toUpper();
-        if (upper == typed)
-            return;
-        const int caret = box->cursorPosition();
-        box->setText(upper);
-        box->setCursorPosition(caret);
-    });
 }
 
 // Only digits and "." can be typed, up to the limit and the maximum. The limit is kept by the
@@ -117,13 +104,6 @@ MasterField hiddenCheck(int index, const QString &column)
     MasterField field = checkField(index, column, {});
     field.hidden = true;
     return field;
-}
-
-void MasterForm::Findings::fail(const QString &message, QWidget *control)
-{
-    m_text += message + u'\n';
-    if (!m_target)
-        m_target = control;
 }
 
 QString MasterForm::arrayName(const QString &array, int index)
@@ -201,7 +181,7 @@ void MasterForm::buildField(const MasterField &field)
         if (limit > 0 && !field.numeric)
             box->setMaxLength(limit);
         if (field.upperCase)
-            typeInCapitals(box);
+            core::typeInCapitals(box);
         box->setReadOnly(field.readOnly);
         core::selectWholeTextOnFocus(box);
         m_txtFields.insert(field.index, box);
@@ -428,18 +408,13 @@ void MasterForm::cmdDelete_Click()
 {
     if (m_mode != View || !m_blnDelete || msgName->Rows() == 0 || !allowed(core::Right::Delete))
         return;
-    if (ui::messages().show(tr("Are you sure, Delete"),
-                            ui::applicationTitle(),
-                            ui::Icon::None,
-                            ui::Buttons::YesNo,
-                            ui::Answer::No)
-        != ui::Answer::Yes)
+    if (!ui::messages().confirm(tr("Are you sure, Delete"), ui::Answer::No))
         return;
     try {
         deleteRow(listCode());
         m_list->Requery();
     } catch (const db::Error &error) {
-        showFailure(error.description());
+        ui::messages().notify(error.description());
         return;
     }
     sizeNameColumn();
@@ -464,15 +439,7 @@ bool MasterForm::blnSave()
         }
         checkOwnRules(findings);
     });
-    if (findings.passed())
-        return true;
-    ui::messages().show(tr("Cannot save - ") + u'\n' + findings.text(),
-                        ui::applicationTitle(),
-                        ui::Icon::None,
-                        ui::Buttons::Ok,
-                        ui::Answer::Ok);
-    findings.target()->setFocus();
-    return false;
+    return findings.report();
 }
 
 void MasterForm::checkName(Findings &findings)
@@ -497,12 +464,6 @@ bool MasterForm::nameIsTaken(const QString &name) const
     return taken;
 }
 
-void MasterForm::showFailure(const QString &description)
-{
-    ui::messages().show(
-        description, ui::applicationTitle(), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok);
-}
-
 void MasterForm::cmdSave_Click()
 {
     if (m_mode != Add && m_mode != Modify)
@@ -522,7 +483,7 @@ void MasterForm::cmdSave_Click()
         writeRow();
     } catch (const db::Error &error) {
         // Nothing was written; the window keeps its mode and what was typed.
-        showFailure(error.description());
+        ui::messages().notify(error.description());
         return;
     }
     ui::guard(u"cmdSave_Click"_s, [this] {

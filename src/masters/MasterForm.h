@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/save_checks.h>
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -113,18 +115,7 @@ public:
 
 protected:
     // The failed rules of blnSave: their messages, one a line, and the first failing control.
-    class Findings
-    {
-    public:
-        void fail(const QString &message, QWidget *control);
-        bool passed() const { return m_target == nullptr; }
-        QString text() const { return m_text; }
-        QWidget *target() const { return m_target; }
-
-    private:
-        QString m_text;
-        QWidget *m_target = nullptr;
-    };
+    using Findings = core::SaveChecks;
 
     MasterForm(const MasterDescription &description, QWidget *parent);
 
@@ -178,7 +169,6 @@ private:
     void msgName_RowColChange();
     bool txtFind_KeyPress(int keyAscii);
     bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void showFailure(const QString &description);
 
     const MasterDescription m_description;
     QFrame *fraName;

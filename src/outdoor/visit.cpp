@@ -1,8 +1,7 @@
 #include "visit.h"
 
 #include <core/globals.h>
-
-#include <cmath>
+#include <core/money.h>
 
 using namespace Qt::StringLiterals;
 
@@ -51,13 +50,11 @@ QList<ChargeLine> storedLines(const QList<ChargeLine> &lines)
 
 double billFees(const QList<ChargeLine> &storedLines, double discount)
 {
-    // ten-thousandths of a rupee, so that 0.1 + 0.2 - 0.3 is 0
-    constexpr double scale = 10000;
-    qint64 total = 0;
+    core::Money total;
     for (const auto &line : storedLines)
-        total += std::llround(line.amount * scale);
-    total -= std::llround(discount * scale);
-    return double(total) / scale;
+        total += core::Money::fromDouble(line.amount);
+    total -= core::Money::fromDouble(discount);
+    return total.toDouble();
 }
 
 QString lineKindName(int typeCode)
@@ -91,16 +88,6 @@ QString lineKindName(int typeCode)
     default:
         return u"Charge"_s;
     }
-}
-
-DateTexts dateTexts(const QDate &date)
-{
-    return {date.toString(u"dd"_s), date.toString(u"MM"_s), date.toString(u"yyyy"_s)};
-}
-
-QDate dateFromTexts(const QString &day, const QString &month, const QString &year)
-{
-    return QDate(year.trimmed().toInt(), month.trimmed().toInt(), day.trimmed().toInt());
 }
 
 } // namespace outdoor

@@ -131,14 +131,4 @@ double billFees(const QList<ChargeLine> &storedLines, double discount);
 // is kept when the visit is saved again.
 QString lineKindName(int typeCode);
 
-// A date as stored: "DD", "MM", "YYYY".
-struct DateTexts
-{
-    QString day;
-    QString month;
-    QString year;
-};
-DateTexts dateTexts(const QDate &date);
-QDate dateFromTexts(const QString &day, const QString &month, const QString &year);
-
 } // namespace outdoor

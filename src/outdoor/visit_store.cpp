@@ -3,6 +3,7 @@
 #include "numbering_store.h"
 #include "saving_queue.h"
 
+#include <core/date_parts.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
@@ -71,10 +72,10 @@ Row patientRow(const Patient &typed)
 
 Row dateRow(const QDate &date)
 {
-    const DateTexts texts = dateTexts(date);
-    return {{u"Month"_s, textValue(texts.month)},
-            {u"Year"_s, textValue(texts.year)},
-            {u"Day"_s, textValue(texts.day)}};
+    const core::DateParts parts = core::dateParts(date);
+    return {{u"Month"_s, textValue(parts.month)},
+            {u"Year"_s, textValue(parts.year)},
+            {u"Day"_s, textValue(parts.day)}};
 }
 
 Row userRow(const SaveStamp &stamp)
@@ -222,15 +223,21 @@ void updateVisitRow(const QSqlDatabase &db,
             values + whereValues);
 }
 
+// Removes the visit's rows from its line or bill header table.
+void deleteVisitRows(const QSqlDatabase &db, const QString &table, const VisitNumbers &numbers)
+{
+    db::run(db,
+            u"DELETE FROM "_s + db::quoted(table) + u" WHERE SnoYear = ? AND fYear = ?"_s,
+            {textValue(numbers.snoYear), textValue(numbers.fYear)});
+}
+
 void replaceLines(const QSqlDatabase &db,
                   const VisitTables &tables,
                   const VisitNumbers &numbers,
                   const QList<ChargeLine> &lines,
                   const SaveStamp &stamp)
 {
-    db::run(db,
-            u"DELETE FROM "_s + db::quoted(tables.lines) + u" WHERE SnoYear = ? AND fYear = ?"_s,
-            {textValue(numbers.snoYear), textValue(numbers.fYear)});
+    deleteVisitRows(db, tables.lines, numbers);
     auto insert = db::prepare(db,
                               u"INSERT INTO "_s + db::quoted(tables.lines)
                                   + u" (fYear, SnoYear, PatientCode, SlNo, ProcCode, ProcFees,"
@@ -260,10 +267,8 @@ void replaceHeader(const QSqlDatabase &db,
                    const QList<ChargeLine> &lines,
                    const SaveStamp &stamp)
 {
-    db::run(db,
-            u"DELETE FROM "_s + db::quoted(tables.header) + u" WHERE SnoYear = ? AND fYear = ?"_s,
-            {textValue(numbers.snoYear), textValue(numbers.fYear)});
-    const DateTexts date = dateTexts(visit.date);
+    deleteVisitRows(db, tables.header, numbers);
+    const core::DateParts date = core::dateParts(visit.date);
     insertRow(db,
               tables.header,
               Row{
@@ -445,8 +450,8 @@ loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity
     visit.loaded = stored.numbers.identity();
     visit.registrationCode = stored.numbers.registrationCode;
     visit.oldPatientCode = stored.numbers.oldPatientCode;
-    visit.date =
-        dateFromTexts(db::text(row, u"Day"_s), db::text(row, u"Month"_s), db::text(row, u"Year"_s));
+    visit.date = core::storedDate(
+        db::text(row, u"Year"_s), db::text(row, u"Month"_s), db::text(row, u"Day"_s));
     const int hour = int(db::number(row, u"TimeHr"_s));
     const int minute = int(db::number(row, u"timeMin"_s));
     if (hour + minute > 0)

@@ -7,6 +7,7 @@
 #include <platform/db/transaction.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/widgets.h>
 
 #include <QDir>
 #include <QFile>
@@ -37,14 +38,7 @@ private slots:
 
 namespace {
 
-template<typename T>
-T *child(QWidget &form, const QString &name)
-{
-    auto found = form.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
+using support::child;
 
 QString normalised(const QVariant &value, db::Type type)
 {

@@ -5,6 +5,7 @@
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/widgets.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -30,14 +31,7 @@ private slots:
 
 namespace {
 
-template<typename T>
-T *child(QWidget &form, const QString &name)
-{
-    auto found = form.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
+using support::child;
 
 void type(QWidget &form, const QString &box, const QString &text)
 {

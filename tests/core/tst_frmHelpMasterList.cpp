@@ -5,36 +5,18 @@
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/widgets.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
 
 namespace {
 
-// Runs the script on the pick list once it is shown modally; a script that cannot find it, or
-// that leaves it open, ends with Cancel so that no test blocks.
-void whenPickListShows(std::function<void(QDialog *)> script, int attempts = 50)
-{
-    QTimer::singleShot(20, qApp, [script, attempts] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != u"frmHelpMasterList"_s) {
-            if (attempts > 0)
-                whenPickListShows(script, attempts - 1);
-            return;
-        }
-        script(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
+using support::whenPickListShows;
 
 ui::FlexGrid *grid(QDialog *dialog)
 {

@@ -7,16 +7,13 @@
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/widgets.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -36,14 +33,7 @@ private slots:
 
 namespace {
 
-template<typename T>
-T *child(QWidget &form, const QString &name)
-{
-    auto found = form.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
+using support::child;
 
 void addUser(const QString &code, const QString &name)
 {
@@ -52,22 +42,7 @@ void addUser(const QString &code, const QString &name)
             {code, name, name.toUpper()});
 }
 
-// Runs the script on the user pick list once it shows; a list left open is cancelled, so that no
-// test blocks.
-void whenPickListShows(std::function<void(QDialog *)> script, int attempts = 50)
-{
-    QTimer::singleShot(20, qApp, [script, attempts] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != u"frmHelpMasterList"_s) {
-            if (attempts > 0)
-                whenPickListShows(script, attempts - 1);
-            return;
-        }
-        script(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
+using support::whenPickListShows;
 
 // Types a key into the recipient box and takes the user the list then offers.
 QString pickRecipient(QLineEdit *to, Qt::Key key)

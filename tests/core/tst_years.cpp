@@ -7,13 +7,14 @@
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/widgets.h>
+#include <support/workstation.h>
 
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
-#include <QThread>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -51,14 +52,7 @@ void storeYears(const QList<core::FinancialYear> &years)
         QVERIFY(core::saveNewYear(db::connection(), year));
 }
 
-template<typename T>
-T *child(QWidget &form, const QString &name)
-{
-    auto found = form.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
+using support::child;
 
 } // namespace
 
@@ -206,38 +200,16 @@ void tst_years::nextYearIsCreatedOnceFromTwoWindows()
 
 namespace {
 
-// Adds a year on a connection of its own, as another workstation would, once released.
-class YearCreator : public QThread
+// The work of a workstation that adds the next year, once released.
+support::Workstation::Work createYear(QSemaphore &start, bool &created)
 {
-public:
-    YearCreator(const db::Config &config, QString name, QSemaphore &start)
-        : m_config(config)
-        , m_name(std::move(name))
-        , m_start(start)
-    {}
-    bool created = false;
-    QString failure;
-
-protected:
-    void run() override
-    {
-        try {
-            const auto conn = db::open(m_config, m_name);
-            const core::FinancialYear next{
-                u"2026"_s, u"01"_s, u"04"_s, u"2026"_s, u"31"_s, u"03"_s, u"2027"_s};
-            m_start.acquire();
-            created = core::saveNewYear(conn, next);
-        } catch (const db::Error &error) {
-            failure = error.description();
-        }
-        db::close(m_name);
-    }
-
-private:
-    db::Config m_config;
-    QString m_name;
-    QSemaphore &m_start;
-};
+    return [&start, &created](const QSqlDatabase &conn) {
+        const core::FinancialYear next{
+            u"2026"_s, u"01"_s, u"04"_s, u"2026"_s, u"31"_s, u"03"_s, u"2027"_s};
+        start.acquire();
+        created = core::saveNewYear(conn, next);
+    };
+}
 
 } // namespace
 
@@ -246,8 +218,10 @@ void tst_years::nextYearIsCreatedOnceFromTwoConnections()
     support::Fixture fixture;
     storeYears({year2025});
     QSemaphore start;
-    YearCreator first(fixture.config(), u"ws1"_s, start);
-    YearCreator second(fixture.config(), u"ws2"_s, start);
+    bool firstCreated = false;
+    bool secondCreated = false;
+    support::Workstation first(fixture.config(), u"ws1"_s, createYear(start, firstCreated));
+    support::Workstation second(fixture.config(), u"ws2"_s, createYear(start, secondCreated));
     first.start();
     second.start();
     start.release(2);
@@ -255,7 +229,7 @@ void tst_years::nextYearIsCreatedOnceFromTwoConnections()
     QVERIFY(second.wait(60000));
     QCOMPARE(first.failure, QString());
     QCOMPARE(second.failure, QString());
-    QCOMPARE(int(first.created) + int(second.created), 1);
+    QCOMPARE(int(firstCreated) + int(secondCreated), 1);
     QCOMPARE(fixture.count(u"TakeYear"_s, u"VAL(YearOfOperation) = 2026"_s), 1);
 }
 

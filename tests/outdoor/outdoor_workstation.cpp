@@ -8,6 +8,7 @@
 #include <app/database.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <support/backend.h>
 
 #include <QCoreApplication>
 #include <QSqlDriver>
@@ -36,24 +37,6 @@ void dieAtSecondLine(const QSqlDatabase &conn)
             u" WHEN NEW.SlNo = 2 BEGIN SELECT DIE_NOW(); END"_s);
 }
 
-db::Config configFor(const QString &database)
-{
-    db::Config config;
-    if (qEnvironmentVariable("HOSPITAL_TEST_BACKEND") == u"postgres") {
-        config.backend = db::Config::Backend::Postgres;
-        config.host = qEnvironmentVariable("HOSPITAL_TEST_PG_HOST", u"127.0.0.1"_s);
-        config.port = qEnvironmentVariable("HOSPITAL_TEST_PG_PORT", u"5432"_s).toInt();
-        config.database = qEnvironmentVariable("HOSPITAL_TEST_PG_DB", u"hospital_test"_s);
-        config.user = qEnvironmentVariable("HOSPITAL_TEST_PG_USER", u"postgres"_s);
-        config.password = qEnvironmentVariable("HOSPITAL_TEST_PG_PASSWORD");
-        config.schema = database;
-    } else {
-        config.sqlitePath = database;
-    }
-    config.lockTimeoutMs = 30000;
-    return config;
-}
-
 } // namespace
 
 // outdoor_workstation <database file or schema> <user code> <visits> [die]
@@ -66,7 +49,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     try {
         app::declareAllTables();
-        const auto conn = db::open(configFor(arguments.at(1)));
+        const auto conn = db::open(support::testDatabase(arguments.at(1)));
         if (arguments.size() > 4 && arguments.at(4) == u"die")
             dieAtSecondLine(conn);
         const outdoor::SaveStamp stamp{arguments.at(2), u"CLERK "_s + arguments.at(2), u"2026"_s};

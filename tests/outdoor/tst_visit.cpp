@@ -15,7 +15,6 @@ private slots:
     void storedLinesKeepRowsWithADescription();
     void billFees_data();
     void billFees();
-    void dateTexts();
 };
 
 void tst_visit::storedPatient()
@@ -80,15 +79,6 @@ void tst_visit::billFees()
     for (const double amount : std::as_const(amounts))
         lines << outdoor::ChargeLine{u"line"_s, amount, {}, 1, {}};
     QCOMPARE(outdoor::billFees(lines, discount), fees);
-}
-
-void tst_visit::dateTexts()
-{
-    const auto texts = outdoor::dateTexts(QDate(2021, 3, 5));
-    QCOMPARE(texts.day, u"05"_s);
-    QCOMPARE(texts.month, u"03"_s);
-    QCOMPARE(texts.year, u"2021"_s);
-    QCOMPARE(outdoor::dateFromTexts(texts.day, texts.month, texts.year), QDate(2021, 3, 5));
 }
 
 HOSPITAL_TEST(tst_visit)

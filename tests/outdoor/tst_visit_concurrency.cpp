@@ -5,12 +5,13 @@
 #include <platform/db/schema.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/workstation.h>
 
 #include <QProcess>
 #include <QSet>
 #include <QTest>
-#include <QThread>
 
+#include <array>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -30,35 +31,6 @@ private slots:
 namespace {
 
 constexpr auto visitsPerClerk = 40;
-
-// A workstation on a thread of its own, with its own connection and clerk.
-class Workstation : public QThread
-{
-public:
-    Workstation(const db::Config &config, QString code)
-        : m_config(config)
-        , m_code(std::move(code))
-    {}
-    QList<samples::SavedVisit> saved;
-    QString failure;
-
-protected:
-    void run() override
-    {
-        try {
-            const auto conn = db::open(m_config, m_code);
-            saved =
-                samples::runClerk(conn, {m_code, u"CLERK "_s + m_code, u"2026"_s}, visitsPerClerk);
-        } catch (const db::Error &error) {
-            failure = error.description();
-        }
-        db::close(m_code);
-    }
-
-private:
-    db::Config m_config;
-    QString m_code;
-};
 
 // Every visit a clerk reported is stored, nothing else is, and the stored rows are sound.
 void checkStored(const support::Fixture &fixture, const QList<samples::SavedVisit> &saved)
@@ -95,19 +67,26 @@ void checkStored(const support::Fixture &fixture, const QList<samples::SavedVisi
 void tst_visit_concurrency::workstationsOnThreads()
 {
     support::Fixture fixture;
-    std::vector<std::unique_ptr<Workstation>> workstations;
+    // Workstations on threads of their own, each with its own connection and clerk.
+    std::array<QList<samples::SavedVisit>, 4> clerkSaved;
+    std::vector<std::unique_ptr<support::Workstation>> workstations;
     for (int i = 1; i <= 4; ++i) {
         const QString code = u"T%1"_s.arg(i);
         samples::addUser(fixture.db(), code);
-        workstations.push_back(std::make_unique<Workstation>(fixture.config(), code));
+        auto &saved = clerkSaved[i - 1];
+        workstations.push_back(std::make_unique<support::Workstation>(
+            fixture.config(), code, [code, &saved](const QSqlDatabase &conn) {
+                saved =
+                    samples::runClerk(conn, {code, u"CLERK "_s + code, u"2026"_s}, visitsPerClerk);
+            }));
     }
     for (const auto &workstation : workstations)
         workstation->start();
     QList<samples::SavedVisit> saved;
-    for (const auto &workstation : workstations) {
-        QVERIFY(workstation->wait(120000));
-        QCOMPARE(workstation->failure, QString());
-        saved += workstation->saved;
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(workstations[i]->wait(120000));
+        QCOMPARE(workstations[i]->failure, QString());
+        saved += clerkSaved[i];
     }
     checkStored(fixture, saved);
     QCOMPARE(fixture.count(u"User"_s, u"SavingOutDoor <> 0 OR OrderSavingOutDoor <> 0"_s), 0);

@@ -4,11 +4,11 @@
 #include <platform/db/transaction.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/workstation.h>
 
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTest>
-#include <QThread>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -141,51 +141,30 @@ void tst_db::uniqueIndexRefusesSecondSerial()
 
 namespace {
 
-// Draws and saves numbers on its own connection, as another workstation would.
-class Workstation : public QThread
+// Draws and saves numbers on its connection, as another workstation would.
+void saveNumbers(const QSqlDatabase &conn, int saves)
 {
-public:
-    Workstation(const db::Config &config, QString name, int saves)
-        : m_config(config)
-        , m_name(std::move(name))
-        , m_saves(saves)
-    {}
-    QString failure;
-
-protected:
-    void run() override
-    {
-        try {
-            const auto conn = db::open(m_config, m_name);
-            for (int i = 0; i < m_saves; ++i) {
-                db::retryOnDuplicate([&] {
-                    db::Transaction transaction(conn);
-                    const qint64 next = db::nextSerial(conn, u"TestSerial"_s, u"SlNo"_s, u"FYear = ?"_s, {u"2026"_s});
-                    db::run(conn,
-                            u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s,
-                            {QString::number(next), u"2026"_s});
-                    transaction.commit();
-                });
-            }
-        } catch (const db::Error &error) {
-            failure = error.description();
-        }
-        db::close(m_name);
+    for (int i = 0; i < saves; ++i) {
+        db::retryOnDuplicate([&] {
+            db::Transaction transaction(conn);
+            const qint64 next =
+                db::nextSerial(conn, u"TestSerial"_s, u"SlNo"_s, u"FYear = ?"_s, {u"2026"_s});
+            db::run(conn,
+                    u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s,
+                    {QString::number(next), u"2026"_s});
+            transaction.commit();
+        });
     }
-
-private:
-    db::Config m_config;
-    QString m_name;
-    int m_saves;
-};
+}
 
 } // namespace
 
 void tst_db::twoConnectionsNeverDrawTheSameNumber()
 {
     support::Fixture fixture;
-    Workstation first(fixture.config(), u"ws1"_s, 60);
-    Workstation second(fixture.config(), u"ws2"_s, 60);
+    const auto sixtySaves = [](const QSqlDatabase &conn) { saveNumbers(conn, 60); };
+    support::Workstation first(fixture.config(), u"ws1"_s, sixtySaves);
+    support::Workstation second(fixture.config(), u"ws2"_s, sixtySaves);
     first.start();
     second.start();
     QVERIFY(first.wait(120000));

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "backend.h"
+
 #include <app/database.h>
 #include <core/globals.h>
 #include <core/password.h>
@@ -23,7 +25,7 @@ namespace support {
 
 bool Fixture::postgres()
 {
-    return qEnvironmentVariable("HOSPITAL_TEST_BACKEND") == u"postgres";
+    return onPostgres();
 }
 
 Fixture::Fixture()
@@ -40,18 +42,9 @@ Fixture::Fixture()
         return true;
     });
 
-    if (postgres()) {
-        m_config.backend = db::Config::Backend::Postgres;
-        m_config.host = qEnvironmentVariable("HOSPITAL_TEST_PG_HOST", u"127.0.0.1"_s);
-        m_config.port = qEnvironmentVariable("HOSPITAL_TEST_PG_PORT", u"5432"_s).toInt();
-        m_config.database = qEnvironmentVariable("HOSPITAL_TEST_PG_DB", u"hospital_test"_s);
-        m_config.user = qEnvironmentVariable("HOSPITAL_TEST_PG_USER", u"postgres"_s);
-        m_config.password = qEnvironmentVariable("HOSPITAL_TEST_PG_PASSWORD");
-        m_config.schema = u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
-    } else {
-        m_config.sqlitePath = QDir(m_dir.path()).filePath(u"data/Hospital.db"_s);
-    }
-    m_config.lockTimeoutMs = 30000;
+    m_config =
+        testDatabase(postgres() ? u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16)
+                                : QDir(m_dir.path()).filePath(u"data/Hospital.db"_s));
     app::declareAllTables();
     app::prepareDatabase(db::open(m_config));
 

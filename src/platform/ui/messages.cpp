@@ -54,6 +54,16 @@ bool MessageService::question(const QString &text, const QString &title, Answer 
     return show(text, title, Icon::Question, Buttons::YesNo, defaultAnswer) == Answer::Yes;
 }
 
+void MessageService::notify(const QString &text, const QString &title)
+{
+    show(text, title, Icon::None, Buttons::Ok, Answer::Ok);
+}
+
+bool MessageService::confirm(const QString &text, Answer defaultAnswer)
+{
+    return show(text, applicationTitle(), Icon::None, Buttons::YesNo, defaultAnswer) == Answer::Yes;
+}
+
 MessageService &messages()
 {
     static QtMessages real;

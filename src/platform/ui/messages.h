@@ -14,6 +14,9 @@ enum class Icon { None, Information, Warning, Critical, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
+// The application's title, the caption of the common boxes.
+QString applicationTitle();
+
 // Every modal question and message goes through this service: the real one shows Qt's boxes,
 // tests install a scripted one that records each message and returns planned answers.
 class MessageService
@@ -41,14 +44,15 @@ public:
     void warning(const QString &text, const QString &title = {});
     void critical(const QString &text, const QString &title = {});
     bool question(const QString &text, const QString &title = {}, Answer defaultAnswer = Answer::Yes);
+    // The plain box of the forms: no icon, OK, the application's title unless another is given.
+    void notify(const QString &text, const QString &title = applicationTitle());
+    // A plain Yes/No question under the application's title; true for Yes.
+    bool confirm(const QString &text, Answer defaultAnswer);
 };
 
 MessageService &messages();
 // Installs a service (not owned); nullptr returns to the real one.
 void setMessages(MessageService *service);
-
-// The application's title, the caption of the common boxes.
-QString applicationTitle();
 
 // The real service: Qt's message boxes and dialogs.
 class QtMessages final : public MessageService

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+class QAbstractButton;
+class QLayout;
+class QPushButton;
+class QWidget;
+
+namespace platform::ui {
+
+// A named command button that Enter in another control of a dialog never presses.
+QPushButton *commandButton(const QString &text, const QString &name);
+
+// A row of buttons kept to the right edge, in the order given.
+QLayout *buttonRow(std::initializer_list<QAbstractButton *> buttons);
+
+// The OK and Cancel row of a dialog: the standard icons, OK the default button. The row only
+// lays the buttons out; the dialog connects their clicks.
+QWidget *okCancelRow(QPushButton *ok, QPushButton *cancel);
+
+} // namespace platform::ui

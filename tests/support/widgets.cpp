@@ -1,0 +1,29 @@
+#include "widgets.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+namespace support {
+
+void whenDialogShows(const QString &name, std::function<void(QDialog *)> script, int attempts)
+{
+    QTimer::singleShot(20, qApp, [name, script, attempts] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != name) {
+            if (attempts > 0)
+                whenDialogShows(name, script, attempts - 1);
+            return;
+        }
+        script(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+void whenPickListShows(std::function<void(QDialog *)> script)
+{
+    whenDialogShows(QStringLiteral("frmHelpMasterList"), std::move(script));
+}
+
+} // namespace support

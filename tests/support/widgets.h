@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QDialog;
+
+// Reaching a form's controls and its modal dialogs from a test.
+namespace support {
+
+// The form's control of that name; a missing one ends the test program, naming it.
+template<typename T>
+T *child(QWidget &form, const QString &name)
+{
+    auto found = form.findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// Runs the script on the modal dialog of that object name once it shows; a dialog the script
+// leaves open is cancelled, so that no test blocks.
+void whenDialogShows(const QString &name, std::function<void(QDialog *)> script, int attempts = 50);
+// The same for the master pick list, frmHelpMasterList.
+void whenPickListShows(std::function<void(QDialog *)> script);
+
+} // namespace support
