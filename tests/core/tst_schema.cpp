@@ -5,6 +5,7 @@
 #include <platform/db/schema.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/schema_checks.h>
 
 #include <QRegularExpression>
 #include <QTest>
@@ -247,21 +248,15 @@ void tst_schema::uniqueKeyRefusesSecondRow()
     QFETCH(QVariantList, clash);
     QFETCH(QVariantList, other);
     support::Fixture fixture;
-    QStringList quotedColumns;
-    for (const auto &name : std::as_const(columns))
-        quotedColumns << db::quoted(name);
-    const QString insert = u"INSERT INTO "_s + db::quoted(table) + u" ("_s
-                           + quotedColumns.join(u", "_s) + u") VALUES ("_s
-                           + QStringList(columns.size(), u"?"_s).join(u", "_s) + u")"_s;
     const int before = fixture.count(table);
-    db::run(fixture.db(), insert, first);
+    support::insertRow(fixture.db(), table, columns, first);
     try {
-        db::run(fixture.db(), insert, clash);
+        support::insertRow(fixture.db(), table, columns, clash);
         QFAIL("the second row must be refused");
     } catch (const db::Error &error) {
         QVERIFY2(error.isUniqueViolation(), qPrintable(error.description()));
     }
-    db::run(fixture.db(), insert, other);
+    support::insertRow(fixture.db(), table, columns, other);
     QCOMPARE(fixture.count(table), before + 2);
 }
 
@@ -293,27 +288,7 @@ void tst_schema::lookupUsesIndex()
     QFETCH(QString, index);
     support::Fixture fixture;
     const auto db = fixture.db();
-    const int parameters = int(sql.count(u'?'));
-    QStringList plan;
-    if (db::isPostgres(db)) {
-        QString numbered = sql;
-        for (int i = 1; i <= parameters; ++i)
-            numbered.replace(numbered.indexOf(u'?'), 1, u'$' + QString::number(i));
-        db::run(db, u"SET enable_seqscan = off"_s);
-        db::run(db, u"SET plan_cache_mode = force_generic_plan"_s);
-        db::run(db, u"PREPARE probe AS "_s + numbered);
-        plan = column(db::run(db,
-                              u"EXPLAIN EXECUTE probe("_s
-                                  + QStringList(parameters, u"NULL"_s).join(u", "_s) + u')'));
-        db::run(db, u"DEALLOCATE probe"_s);
-        db::run(db, u"RESET plan_cache_mode"_s);
-        db::run(db, u"RESET enable_seqscan"_s);
-    } else {
-        auto query = db::run(
-            db, u"EXPLAIN QUERY PLAN "_s + sql, QVariantList(parameters, QVariant(u"2026"_s)));
-        while (query.next())
-            plan << db::text(query, 3);
-    }
+    const QStringList plan = support::queryPlan(db, sql, u"2026"_s);
     const QString text = plan.join(u'\n');
     const QString expected =
         index.isEmpty() ? (db::isPostgres(db) ? u"_pkey"_s : u"sqlite_autoindex"_s) : index;

@@ -3,6 +3,7 @@
 #include <platform/db/schema.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/schema_checks.h>
 
 #include <QRegularExpression>
 #include <QTest>
@@ -22,58 +23,6 @@ private slots:
     void lookupUsesAnIndex_data();
     void lookupUsesAnIndex();
 };
-
-namespace {
-
-void insert(const QSqlDatabase &conn,
-            const QString &table,
-            const QStringList &columns,
-            const QVariantList &values)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << u"?"_s;
-    db::run(conn,
-            u"INSERT INTO "_s + db::quoted(table) + u" ("_s + columns.join(u", "_s)
-                + u") VALUES ("_s + marks.join(u", "_s) + u")"_s,
-            values);
-}
-
-// The plan of a query whose values are all '?'. SQLite: EXPLAIN QUERY PLAN with bound values.
-// PostgreSQL: the generic plan of the prepared query (the one it runs for any value), with
-// sequential scans priced out so that the plan shows whether an index can serve the query.
-QStringList queryPlan(const QSqlDatabase &conn, const QString &sql)
-{
-    const qsizetype marks = sql.count(u'?');
-    QStringList plan;
-    if (!db::isPostgres(conn)) {
-        QVariantList values;
-        for (qsizetype i = 0; i < marks; ++i)
-            values << u"1"_s;
-        auto rows = db::run(conn, u"EXPLAIN QUERY PLAN "_s + sql, values);
-        while (rows.next())
-            plan << db::text(rows, 3);
-        return plan;
-    }
-    QString numbered = sql;
-    QStringList nulls;
-    for (qsizetype i = 1; i <= marks; ++i) {
-        numbered.replace(numbered.indexOf(u'?'), 1, u"$"_s + QString::number(i));
-        nulls << u"NULL"_s;
-    }
-    db::run(conn, u"SET enable_seqscan = off"_s);
-    db::run(conn, u"SET plan_cache_mode = force_generic_plan"_s);
-    db::run(conn, u"PREPARE schema_plan AS "_s + numbered);
-    auto rows = db::run(conn, u"EXPLAIN EXECUTE schema_plan("_s + nulls.join(u", "_s) + u")"_s);
-    while (rows.next())
-        plan << db::text(rows, 0);
-    db::run(conn, u"DEALLOCATE schema_plan"_s);
-    db::run(conn, u"RESET plan_cache_mode"_s);
-    db::run(conn, u"RESET enable_seqscan"_s);
-    return plan;
-}
-
-} // namespace
 
 void tst_outdoor_schema::secondRowWithTheSameKey_data()
 {
@@ -152,9 +101,9 @@ void tst_outdoor_schema::secondRowWithTheSameKey()
     QFETCH(bool, refused);
 
     support::Fixture fixture;
-    insert(fixture.db(), table, columns, first);
+    support::insertRow(fixture.db(), table, columns, first);
     try {
-        insert(fixture.db(), table, columns, second);
+        support::insertRow(fixture.db(), table, columns, second);
         QVERIFY2(!refused, "the database took a second row with the same key");
     } catch (const db::Error &error) {
         QVERIFY2(refused, qPrintable(error.description()));
@@ -193,7 +142,7 @@ void tst_outdoor_schema::lookupUsesAnIndex()
 {
     QFETCH(QString, sql);
     support::Fixture fixture;
-    const QStringList plan = queryPlan(fixture.db(), sql);
+    const QStringList plan = support::queryPlan(fixture.db(), sql);
     const QString shown = plan.join(u" | "_s);
     if (support::Fixture::postgres()) {
         QVERIFY2(!shown.contains(u"Seq Scan"_s), qPrintable(shown));
