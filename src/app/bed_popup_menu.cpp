@@ -4,7 +4,7 @@
 #include "commands.h"
 #include "frmMdiMain.h"
 
-#include <core/globals.h>
+#include <core/session/globals.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 

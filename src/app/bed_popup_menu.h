@@ -1,6 +1,6 @@
 #pragma once
 
-#include <core/bed_popup.h>
+#include <core/calc/bed_popup.h>
 
 #include <QObject>
 

@@ -3,10 +3,8 @@
 #include "frmMdiMain.h"
 #include "menu_data.h"
 
-#include <core/frmBackup.h>
-#include <core/frmCreateNextYear.h>
-#include <core/globals.h>
-#include <core/years.h>
+#include <core/session/globals.h>
+#include <core/session/years.h>
 #include <masters/frmMaster.h>
 #include <platform/ui/messages.h>
 
@@ -14,6 +12,9 @@
 #include <QHash>
 #include <QPair>
 #include <QPushButton>
+
+#include <admin/frmBackup.h>
+#include <admin/frmCreateNextYear.h>
 
 using namespace Qt::StringLiterals;
 
@@ -104,16 +105,16 @@ Prepare both(const Prepare &first, const Prepare &second)
     };
 }
 
-Prepare backupMode(core::frmBackup::Mode mode)
+Prepare backupMode(admin::frmBackup::Mode mode)
 {
-    return [mode](QWidget *window) { qobject_cast<core::frmBackup *>(window)->setMode(mode); };
+    return [mode](QWidget *window) { qobject_cast<admin::frmBackup *>(window)->setMode(mode); };
 }
 
 // The next year is offered only when it does not exist yet.
 void createNextYear(frmMdiMain &main)
 {
     main.openModal(u"frmCreateNextYear"_s, [](QWidget *window) {
-        if (qobject_cast<core::frmCreateNextYear *>(window)->getNextYear())
+        if (qobject_cast<admin::frmCreateNextYear *>(window)->getNextYear())
             return true;
         platform::ui::messages().show(core::yearExistsText(),
                                       platform::ui::applicationTitle(),
@@ -146,9 +147,9 @@ void addFile(QHash<QString, Command> &c)
     c.insert(u"mnuFileCompanyInfo"_s, modal(u"frmCompanyInformation"_s, {}, [](frmMdiMain &main) {
                  main.rebuildCaption();
              }));
-    c.insert(u"mnuFileBackup"_s, modal(u"frmBackup"_s, backupMode(core::frmBackup::Mode::Backup)));
+    c.insert(u"mnuFileBackup"_s, modal(u"frmBackup"_s, backupMode(admin::frmBackup::Mode::Backup)));
     c.insert(u"mnuFileRestore"_s,
-             modal(u"frmBackup"_s, backupMode(core::frmBackup::Mode::Restore)));
+             modal(u"frmBackup"_s, backupMode(admin::frmBackup::Mode::Restore)));
     c.insert(u"mnuFileCorrectNull"_s, [](frmMdiMain &main) { main.mnuFileCorrectNull_Click(); });
     c.insert(u"mnuFileSetting"_s, modal(u"frmSetting"_s));
     c.insert(u"mnuFileChangeYear"_s,

@@ -9,11 +9,11 @@
 #include "menu_data.h"
 #include "windows.h"
 
-#include <core/globals.h>
-#include <core/login.h>
-#include <core/rights.h>
-#include <core/unsaved_typing.h>
-#include <core/years.h>
+#include <core/entry/unsaved_typing.h>
+#include <core/session/globals.h>
+#include <core/session/login.h>
+#include <core/session/rights.h>
+#include <core/session/years.h>
 #include <platform/db/connection.h>
 #include <platform/settings/settings.h>
 #include <platform/ui/guard.h>
@@ -44,7 +44,7 @@ namespace {
 const QString viewSettings = u"HospitalQuorbel"_s;
 const QString settingsSection = u"Settings"_s;
 
-// The class name of a window without its namespace ("frmUser" for core::frmUser).
+// The class name of a window without its namespace ("frmUser" for admin::frmUser).
 QString formName(const QWidget *window)
 {
     const QString name = QString::fromLatin1(window->metaObject()->className());

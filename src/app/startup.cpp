@@ -6,13 +6,11 @@
 #include "frmShift.h"
 #include "frmUnit.h"
 
-#include <core/bed_view.h>
-#include <core/company_store.h>
-#include <core/frmLogin.h>
-#include <core/frmPassword.h>
-#include <core/globals.h>
-#include <core/year_store.h>
-#include <core/years.h>
+#include <core/calc/bed_view.h>
+#include <core/session/company_store.h>
+#include <core/session/globals.h>
+#include <core/session/year_store.h>
+#include <core/session/years.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/settings/clock.h>
@@ -22,6 +20,9 @@
 #include <platform/ui/messages.h>
 
 #include <QFileInfo>
+
+#include <admin/frmLogin.h>
+#include <admin/frmPassword.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -69,12 +70,12 @@ Startup::Steps Startup::dialogs()
 {
     Steps steps;
     steps.login = [](frmMdiMain &window) {
-        core::frmLogin login;
+        admin::frmLogin login;
         login.exec();
         if (!login.OK)
             return false;
         if (login.usesDefaultPassword())
-            core::frmPassword::askForNewPassword(&window);
+            admin::frmPassword::askForNewPassword(&window);
         return true;
     };
     steps.unitAndShift = [](frmMdiMain &) {

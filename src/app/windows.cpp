@@ -3,16 +3,6 @@
 #include "frmContactUs.h"
 #include "frmSplash.h"
 
-#include <core/frmBackup.h>
-#include <core/frmChangeYear.h>
-#include <core/frmCompanyInformation.h>
-#include <core/frmCreateNextYear.h>
-#include <core/frmNoticeBoardMessage.h>
-#include <core/frmPassword.h>
-#include <core/frmSetting.h>
-#include <core/frmUser.h>
-#include <core/frmUserRights.h>
-#include <core/frmViewNoticeBoard.h>
 #include <masters/frmCategory.h>
 #include <masters/frmDiagnosticCenter.h>
 #include <masters/frmDoctor.h>
@@ -25,6 +15,16 @@
 
 #include <QHash>
 
+#include <admin/frmBackup.h>
+#include <admin/frmChangeYear.h>
+#include <admin/frmCompanyInformation.h>
+#include <admin/frmCreateNextYear.h>
+#include <admin/frmNoticeBoardMessage.h>
+#include <admin/frmPassword.h>
+#include <admin/frmSetting.h>
+#include <admin/frmUser.h>
+#include <admin/frmUserRights.h>
+#include <admin/frmViewNoticeBoard.h>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -44,16 +44,16 @@ Factory make()
 const QHash<QString, Factory> &factories()
 {
     static const QHash<QString, Factory> windows{
-        {u"frmUser"_s, make<core::frmUser>()},
-        {u"frmUserRights"_s, make<core::frmUserRights>()},
-        {u"frmPassword"_s, make<core::frmPassword>()},
-        {u"frmCompanyInformation"_s, make<core::frmCompanyInformation>()},
-        {u"frmBackup"_s, make<core::frmBackup>()},
-        {u"frmSetting"_s, make<core::frmSetting>()},
-        {u"frmChangeYear"_s, make<core::frmChangeYear>()},
-        {u"frmCreateNextYear"_s, make<core::frmCreateNextYear>()},
-        {u"frmNoticeBoardMessage"_s, make<core::frmNoticeBoardMessage>()},
-        {u"frmViewNoticeBoard"_s, make<core::frmViewNoticeBoard>()},
+        {u"frmUser"_s, make<admin::frmUser>()},
+        {u"frmUserRights"_s, make<admin::frmUserRights>()},
+        {u"frmPassword"_s, make<admin::frmPassword>()},
+        {u"frmCompanyInformation"_s, make<admin::frmCompanyInformation>()},
+        {u"frmBackup"_s, make<admin::frmBackup>()},
+        {u"frmSetting"_s, make<admin::frmSetting>()},
+        {u"frmChangeYear"_s, make<admin::frmChangeYear>()},
+        {u"frmCreateNextYear"_s, make<admin::frmCreateNextYear>()},
+        {u"frmNoticeBoardMessage"_s, make<admin::frmNoticeBoardMessage>()},
+        {u"frmViewNoticeBoard"_s, make<admin::frmViewNoticeBoard>()},
         {u"frmDoctor"_s, make<masters::frmDoctor>()},
         {u"frmProcedure"_s, make<masters::frmProcedure>()},
         {u"frmOrganisation"_s, make<masters::frmOrganisation>()},

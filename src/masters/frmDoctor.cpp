@@ -1,9 +1,10 @@
 #include "frmDoctor.h"
 
-#include <core/editions.h>
-#include <core/rights.h>
+#include <core/session/editions.h>
+#include <core/session/rights.h>
 
 using namespace Qt::StringLiterals;
+using namespace kit;
 
 namespace masters {
 

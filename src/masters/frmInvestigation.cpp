@@ -1,10 +1,9 @@
 #include "frmInvestigation.h"
 
-#include <core/entry_helpers.h>
-#include <core/frmHelpMasterList.h>
-#include <core/lookups.h>
-#include <core/master_source.h>
-#include <core/rights.h>
+#include <core/data/lookups.h>
+#include <core/data/master_source.h>
+#include <core/entry/entry_helpers.h>
+#include <core/session/rights.h>
 #include <platform/db/connection.h>
 #include <platform/ui/named.h>
 
@@ -15,8 +14,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <kit/frmHelpMasterList.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
+
+using namespace kit;
 
 namespace masters {
 
@@ -102,7 +105,7 @@ void frmInvestigation::beforeWrite()
 
 void frmInvestigation::txtInvestigationCategory_KeyPress(int &KeyAscii)
 {
-    core::ShowMasterPickList(
+    kit::ShowMasterPickList(
         KeyAscii, categoryTable, txtField(categoryCodeBox), txtInvestigationCategory, nullptr);
 }
 

@@ -1,14 +1,13 @@
 #include "frmInvestigationCharges.h"
 
 #include "investigation_charges_source.h"
-#include "number_box.h"
 
-#include <core/conversions.h>
-#include <core/entry_helpers.h>
-#include <core/globals.h>
-#include <core/grid_helpers.h>
-#include <core/master_source.h>
-#include <core/rights.h>
+#include <core/data/master_source.h>
+#include <core/entry/entry_helpers.h>
+#include <core/entry/grid_helpers.h>
+#include <core/session/globals.h>
+#include <core/session/rights.h>
+#include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/ui/flexgrid.h>
@@ -28,8 +27,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <kit/number_box.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
+
+using namespace kit;
 
 namespace masters {
 

@@ -18,11 +18,14 @@ namespace platform::ui {
 class FlexGrid;
 }
 
+namespace kit {
+class NumberBox;
+}
+
 namespace masters {
 
 class clsInvestigationCharges;
 class clsInvestigationChargesMsg;
-class NumberBox;
 
 // The rate of each investigation at each diagnostic centre: a centre list and an investigation
 // list, each with its type-ahead find box, and the amount of the pair below them. Modify types
@@ -68,7 +71,7 @@ private:
     QLineEdit *txtFindFees;
     platform::ui::FlexGrid *msgFees;
     QFrame *fraDetail;
-    NumberBox *txtFees;
+    kit::NumberBox *txtFees;
     QLineEdit *txtCourseCode;
     QLineEdit *txtFeesCode;
     QLineEdit *txtUserCode;

@@ -1,7 +1,7 @@
 #include "visit.h"
 
-#include <core/globals.h>
-#include <core/money.h>
+#include <core/session/globals.h>
+#include <core/text/money.h>
 
 using namespace Qt::StringLiterals;
 

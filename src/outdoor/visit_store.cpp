@@ -3,7 +3,7 @@
 #include "numbering_store.h"
 #include "saving_queue.h"
 
-#include <core/date_parts.h>
+#include <core/text/date_parts.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>

@@ -1,7 +1,7 @@
 #include <app/bed_popup_menu.h>
 #include <app/frmMdiMain.h>
-#include <core/bed_popup.h>
-#include <core/globals.h>
+#include <core/calc/bed_popup.h>
+#include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>

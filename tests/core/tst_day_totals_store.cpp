@@ -1,4 +1,4 @@
-#include <core/day_totals_store.h>
+#include <core/calc/day_totals_store.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>

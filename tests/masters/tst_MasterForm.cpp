@@ -1,6 +1,6 @@
 #include "master_window.h"
 
-#include <core/master_source.h>
+#include <core/data/master_source.h>
 #include <masters/frmDoctor.h>
 #include <masters/frmOrganisation.h>
 #include <masters/frmProcedure.h>
@@ -58,7 +58,7 @@ void tst_MasterForm::emptyTableAddsCodeOneAndStampsUser()
     QVERIFY(!field(&form, 0)->isVisible());
 
     click(&form, u"cmdModify"_s); // nothing to modify
-    QCOMPARE(form.mode(), int(masters::MasterForm::View));
+    QCOMPARE(form.mode(), int(kit::MasterForm::View));
 
     click(&form, u"cmdAdd"_s);
     QCOMPARE(form.windowTitle(), u"Organisation  -Add"_s);
@@ -150,7 +150,7 @@ void tst_MasterForm::blankNameIsRefusedAndBlanksPass()
     QCOMPARE(box.text, u"Cannot save - \nName cannot be blank\n"_s);
     QCOMPARE(box.icon, ui::Icon::None);
     QCOMPARE(box.buttons, ui::Buttons::Ok);
-    QCOMPARE(form.mode(), int(masters::MasterForm::Add));
+    QCOMPARE(form.mode(), int(kit::MasterForm::Add));
     QCOMPARE(focusName(), u"txtFields(1)"_s);
     QCOMPARE(fixture.count(u"Organisation"_s), 0);
 
@@ -234,7 +234,7 @@ void tst_MasterForm::escapeClosesOrCancels()
     open(&form);
     click(&form, u"cmdModify"_s);
     QTest::keyClick(field(&form, 1), Qt::Key_Escape);
-    QCOMPARE(form.mode(), int(masters::MasterForm::View));
+    QCOMPARE(form.mode(), int(kit::MasterForm::View));
     QVERIFY(form.isVisible());
     QTest::keyClick(findBox(&form), Qt::Key_Escape);
     QVERIFY(!form.isVisible());
@@ -255,10 +255,10 @@ void tst_MasterForm::failedWriteKeepsModeAndTypedName()
     QCOMPARE(fixture.messages().shown.size(), 1);
     QVERIFY(!fixture.messages().lastText().isEmpty());
     QCOMPARE(fixture.messages().shown.constFirst().icon, ui::Icon::None);
-    QCOMPARE(form.mode(), int(masters::MasterForm::Modify));
+    QCOMPARE(form.mode(), int(kit::MasterForm::Modify));
     QCOMPARE(field(&form, 1)->text(), u"MINE"_s);
     click(&form, u"cmdCancel"_s);
-    QCOMPARE(form.mode(), int(masters::MasterForm::View));
+    QCOMPARE(form.mode(), int(kit::MasterForm::View));
     QCOMPARE(fixture.count(u"Organisation"_s, u"Name = ?"_s, {u"THEIRS"_s}), 1);
 }
 
@@ -327,7 +327,7 @@ void tst_MasterForm::rightsDecideAddAndModify()
     grantRights(facility, view, add, edit, true);
     fixture.loginAs(u"5"_s, u"CLERK"_s);
 
-    std::unique_ptr<masters::MasterForm> form;
+    std::unique_ptr<kit::MasterForm> form;
     if (procedure)
         form = std::make_unique<masters::frmProcedure>();
     else
@@ -339,8 +339,7 @@ void tst_MasterForm::rightsDecideAddAndModify()
 
     // A command the window does not offer does nothing, however it is reached.
     click(form.get(), u"cmdModify"_s);
-    QCOMPARE(form->mode(),
-             int(offersModify ? masters::MasterForm::Modify : masters::MasterForm::View));
+    QCOMPARE(form->mode(), int(offersModify ? kit::MasterForm::Modify : kit::MasterForm::View));
     if (offersModify) {
         type(field(form.get(), 1), u"changed"_s);
         click(form.get(), u"cmdSave"_s);
@@ -348,7 +347,7 @@ void tst_MasterForm::rightsDecideAddAndModify()
                  1);
     }
     click(form.get(), u"cmdAdd"_s);
-    QCOMPARE(form->mode(), int(offersAdd ? masters::MasterForm::Add : masters::MasterForm::View));
+    QCOMPARE(form->mode(), int(offersAdd ? kit::MasterForm::Add : kit::MasterForm::View));
 
     // The organisation master carries no code: open to the same user.
     masters::frmOrganisation organisation;
@@ -369,7 +368,7 @@ void tst_MasterForm::rightTakenAwayStopsTheSave()
     db::run(fixture.db(), u"UPDATE UserRights SET EditR = 0 WHERE UserCode = ?"_s, {u"5"_s});
     click(&form, u"cmdSave"_s);
     QCOMPARE(fixture.messages().lastText(), u"You have no right to save here."_s);
-    QCOMPARE(form.mode(), int(masters::MasterForm::Modify));
+    QCOMPARE(form.mode(), int(kit::MasterForm::Modify));
     QCOMPARE(fixture.count(u"HProc"_s, u"Fees = 50"_s), 1);
 }
 

@@ -68,7 +68,7 @@ void tst_frmDiagnosticCenter::shortNameIsUnique()
         QCOMPARE(fixture.messages().lastText(),
                  u"Cannot save - \nThis Short Name already exists\n"_s);
         QCOMPARE(focusName(), u"txtFields(4)"_s);
-        QVERIFY(form.mode() != masters::MasterForm::View);
+        QVERIFY(form.mode() != kit::MasterForm::View);
     } else {
         QVERIFY(fixture.messages().shown.isEmpty());
         QCOMPARE(fixture.count(u"Diagnostic"_s, u"ShortName = ?"_s, {shortName.toUpper()}), 1);

@@ -101,7 +101,7 @@ void tst_frmDoctor::nameAndAddressAreRequired()
     click(&form, u"cmdSave"_s);
     QCOMPARE(fixture.messages().lastText(), message);
     QCOMPARE(focusName(), focus);
-    QCOMPARE(form.mode(), int(masters::MasterForm::Add));
+    QCOMPARE(form.mode(), int(kit::MasterForm::Add));
     QCOMPARE(fixture.count(u"Doctor"_s), 0);
 }
 
@@ -173,7 +173,7 @@ void tst_frmDoctor::viewOnlyUserCannotModify()
     click(&form, u"cmdModify"_s);
     QTest::keyClick(findBox(&form), Qt::Key_Escape); // in view mode Esc closes
     QVERIFY(!form.isVisible());
-    QCOMPARE(form.mode(), int(masters::MasterForm::View));
+    QCOMPARE(form.mode(), int(kit::MasterForm::View));
 }
 
 HOSPITAL_TEST(tst_frmDoctor)

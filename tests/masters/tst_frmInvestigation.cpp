@@ -235,7 +235,7 @@ void tst_frmInvestigation::categoryIsRemoved()
         QCOMPARE(field(&form, 9)->text(), QString());
     }
     QCOMPARE(category(&form)->text(), QString());
-    QCOMPARE(form.mode(), int(masters::MasterForm::Modify));
+    QCOMPARE(form.mode(), int(kit::MasterForm::Modify));
     click(&form, u"cmdSave"_s);
     QCOMPARE(fixture.count(u"Investigation"_s, u"InvestigationCategoryCode = ''"_s), 1);
 }
@@ -277,7 +277,7 @@ void tst_frmInvestigation::viewRightOffersNeitherAddNorModify()
     QCOMPARE(field(&form, 1)->text(), u"CBC"_s);
     QVERIFY(!shown(&form, u"cmdAdd"_s) && !shown(&form, u"cmdModify"_s));
     click(&form, u"cmdModify"_s);
-    QCOMPARE(form.mode(), int(masters::MasterForm::View));
+    QCOMPARE(form.mode(), int(kit::MasterForm::View));
 }
 
 HOSPITAL_TEST(tst_frmInvestigation)

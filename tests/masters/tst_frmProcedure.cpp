@@ -67,7 +67,7 @@ void tst_frmProcedure::nameIsUniqueWhateverTheCase()
     if (refused) {
         QCOMPARE(fixture.messages().lastText(), u"Cannot save - \nName already exists\n"_s);
         QCOMPARE(focusName(), u"txtFields(1)"_s);
-        QVERIFY(form.mode() != masters::MasterForm::View);
+        QVERIFY(form.mode() != kit::MasterForm::View);
     } else {
         QVERIFY(fixture.messages().shown.isEmpty());
         QCOMPARE(fixture.count(u"HProc"_s, u"Name = ?"_s, {name.toUpper()}), 1);

@@ -3,9 +3,9 @@
 #include "backend.h"
 
 #include <app/database.h>
-#include <core/globals.h>
-#include <core/password.h>
-#include <core/rights_store.h>
+#include <core/session/globals.h>
+#include <core/session/password.h>
+#include <core/session/rights_store.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/print/printer.h>

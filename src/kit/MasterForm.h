@@ -1,0 +1,196 @@
+#pragma once
+
+#include <core/entry/save_checks.h>
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QFormLayout;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QSqlDatabase;
+
+namespace core {
+enum class Right;
+class MasterSource;
+class TypeAhead;
+class UnsavedTyping;
+} // namespace core
+
+namespace platform::ui {
+class FlexGrid;
+}
+
+namespace kit {
+
+// One control of a master window's detail frame, bound to a column of the table: the text box
+// txtFields(index) (Text, Number) or the check box chkFields(index) (Check); both arrays share
+// one numbering.
+struct MasterField
+{
+    enum class Kind { Text, Number, Check };
+    // What Add puts in the control.
+    enum class OnAdd { Clear, Tick, Keep };
+
+    int index = 0;
+    QString column;
+    Kind kind = Kind::Text;
+    QString caption;               // the label
+    bool hidden = false;           // present and bound, never seen
+    int maxLength = 0;             // at most this many characters; 0: no limit
+    QString before;                // a word before the box ("Dr.")
+    QString after;                 // a word after the box ("Rs.", "%")
+    QString labelName;             // the label's control name, when the window gives it one
+    bool visible = true;           // an edition switch may hide a captioned field
+    bool upperCase = true;         // typed letters turn to capitals
+    bool numeric = false;          // only digits, "." and Backspace can be typed
+    std::optional<double> maximum; // numeric: a key that would make the number larger is refused
+    bool readOnly = false;         // shown, filled by the window, never typed over
+    QString refused;               // characters that cannot be typed
+    OnAdd onAdd = OnAdd::Clear;
+    QString requiredMessage; // blnSave: the box may not be blank (no character at all)
+    QString nonZeroMessage;  // blnSave: the box's number may not be zero
+};
+
+MasterField textField(int index, const QString &column, const QString &caption, int maxLength);
+MasterField numberField(int index, const QString &column, const QString &caption, int maxLength);
+MasterField checkField(int index, const QString &column, const QString &caption);
+MasterField hiddenText(int index, const QString &column, int maxLength = 0);
+MasterField hiddenCheck(int index, const QString &column);
+
+// A name that no other row of the table may bear, whatever the case of its letters.
+struct UniqueNameRule
+{
+    QString message;            // the line blnSave shows
+    QString procedure;          // the name a failing lookup is reported under
+    bool evenWhenBlank = false; // the lookup runs also for a blank name
+};
+
+// What makes one master window of the common design.
+struct MasterDescription
+{
+    QString table;
+    QString caption; // the caption word with its blank ("Doctor ")
+    // The facility code whose rights govern the window (core::governingFacility of its name);
+    // empty: every user views, adds and modifies.
+    QString facility;
+    // In Tab order; txtFields(0) is Code and txtFields(1) Name. Columns named Tag, UserCode and
+    // UserName are unticked, and stamped with the logged-in user, by Add.
+    QList<MasterField> fields;
+    std::optional<UniqueNameRule> uniqueName;
+    // What the window offers at most; rights may take Add, Modify and Delete away.
+    bool offersAdd = true;
+    bool offersModify = true;
+    bool offersDelete = false;
+    bool bindsDetail = true; // the detail boxes are bound to the detail source
+};
+
+// The master window of the common design: a name list with a type-ahead find box beside the
+// bound detail of the current row, view, modify and add modes, and Save checked by blnSave.
+// A master supplies its description and its own rules, and its constructor ends with Form_Load.
+class MasterForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Mode { View = 1, Modify = 2, Add = 3 };
+
+    ~MasterForm() override;
+
+    int mode() const { return m_mode; }
+    void setForm(int mode, bool editing);
+    // The next free code of the table as this window expects it; the saved row gets the code
+    // drawn when it is written.
+    QString getNextCode() const;
+    bool blnSave();
+
+    // The control name of a member of a control array: "txtFields(1)".
+    static QString arrayName(const QString &array, int index);
+
+protected:
+    // The failed rules of blnSave: their messages, one a line, and the first failing control.
+    using Findings = core::SaveChecks;
+
+    MasterForm(const MasterDescription &description, QWidget *parent);
+
+    // Opens the data sources, takes the rights, binds the controls and enters view mode on the
+    // first name. Called last by the master's constructor, so that the hooks are its own.
+    void Form_Load();
+    // Every rights question of the window.
+    bool allowed(core::Right right) const;
+
+    // Hooks for a master's differences from the design.
+    virtual void openSources(const QSqlDatabase &cn);
+    virtual void startNewRow();
+    virtual void writeRow();
+    virtual void cancelRow();
+    virtual void deleteRow(const QString &code);
+    virtual void newRow() {}                  // Add filled in the common values
+    virtual void rowShown() {}                // the detail stands on another row
+    virtual void beforeWrite() {}             // Save passed blnSave, the row is written next
+    virtual void checkOwnRules(Findings &) {} // rules after those of the description
+
+    void setSources(core::MasterSource *detail, core::MasterSource *list);
+    core::MasterSource *primary() const { return m_primary; }
+    QLineEdit *txtField(int index) const { return m_txtFields.value(index); }
+    QCheckBox *chkField(int index) const { return m_chkFields.value(index); }
+    QFormLayout *detailLayout() const { return m_detailLayout; }
+    // The code of the list's current row, empty when the list has none.
+    QString listCode() const;
+    QString listText() const;
+    void moveListTo(const QString &text);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    bool m_blnView = false;
+    bool m_blnAdd = false;
+    bool m_blnModify = false;
+    bool m_blnDelete = false;
+
+private:
+    void buildField(const MasterField &field);
+    void fillForAdd(const MasterField &field);
+    void checkName(Findings &findings);
+    bool nameIsTaken(const QString &name) const;
+    void sizeNameColumn();
+    void watchKeys();
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdDelete_Click();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdClose_Click();
+    void msgName_RowColChange();
+    bool txtFind_KeyPress(int keyAscii);
+    bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+    const MasterDescription m_description;
+    QFrame *fraName;
+    QLineEdit *txtFind;
+    platform::ui::FlexGrid *msgName;
+    QFrame *fraDetail;
+    QFormLayout *m_detailLayout;
+    QPushButton *cmdAdd;
+    QPushButton *cmdModify;
+    QPushButton *cmdDelete;
+    QPushButton *cmdSave;
+    QPushButton *cmdCancel;
+    QPushButton *cmdClose;
+    core::TypeAhead *m_typeAhead;
+    core::UnsavedTyping *m_typing = nullptr;
+    QMap<int, QLineEdit *> m_txtFields;
+    QMap<int, QCheckBox *> m_chkFields;
+    core::MasterSource *m_primary = nullptr;
+    core::MasterSource *m_list = nullptr;
+    QPushButton *m_escapeButton = nullptr;
+    int m_mode = 0;
+    QString m_remembered;
+};
+
+} // namespace kit
