@@ -1,5 +1,7 @@
 #include "registry.h"
 
+#include <app/windows.h>
+
 #include <QApplication>
 #include <QTest>
 
@@ -21,6 +23,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hospital"));
+    app::registerWindows();
 
     QStringList arguments = QApplication::arguments();
     QString only;

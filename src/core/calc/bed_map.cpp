@@ -1,5 +1,6 @@
 #include "bed_map.h"
 
+#include <core/registry/editions.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
 
@@ -79,51 +80,16 @@ QStringList wardSlot(const BedMapData &data, const QList<BedMapRoom> &rooms)
     return entries;
 }
 
-struct LayoutEntry
-{
-    int ward;
-    int roomNo; // 0: every room of the ward
-    const char16_t *array;
-};
-
-// clang-format off
-const QHash<int, QList<LayoutEntry>> &layouts()
-{
-    static const QHash<int, QList<LayoutEntry>> table{
-        {1, {{1, 0, u"cmdNICU"}, {2, 0, u"cmdICU"}, {3, 1, u"cmdSD1"}, {3, 2, u"cmdSD2"},
-             {3, 3, u"cmdSD3"}, {4, 0, u"cmdGW"}, {5, 0, u"cmdSP"}, {6, 0, u"cmdLR"}}},
-        {2, {{1, 0, u"cmdNICU"}, {2, 0, u"cmdICU"}, {3, 0, u"cmdSD"}, {4, 0, u"cmdDlx"},
-             {5, 0, u"cmdPaed"}, {6, 0, u"cmdGyn"}}},
-        {3, {{1, 0, u"cmdPR"}, {2, 0, u"cmdGW"}, {3, 0, u"cmdNC"}, {4, 0, u"cmdCCU"}}},
-        {4, {{1, 0, u"cmdCasualty"}, {2, 0, u"cmdICU"}, {3, 0, u"cmdSD"}, {4, 0, u"cmdDlx"},
-             {5, 0, u"cmdMWI"}, {6, 0, u"cmdMWII"}, {7, 0, u"cmdFWI"}, {8, 0, u"cmdFWII"}}},
-        {5, {{1, 0, u"cmdPVTI"}, {2, 0, u"cmdPvtII"}, {3, 0, u"cmdPvtIII"}, {4, 0, u"cmdPvtIV"},
-             {5, 0, u"cmdFWI"}, {6, 0, u"cmdMWI"}, {7, 0, u"cmdGW"}}},
-        {6, {{1, 0, u"cmdNICU"}, {2, 0, u"cmdPICU"}, {3, 0, u"cmdCCW"}, {4, 0, u"cmdWardI"},
-             {5, 0, u"cmdWardII"}, {6, 1, u"cmdDlx1"}, {6, 2, u"cmdDlx2"}, {6, 3, u"cmdDlx3"},
-             {7, 1, u"cmdAC1"}, {7, 2, u"cmdAC2"}, {7, 3, u"cmdAC3"}, {8, 0, u"cmdNursery"}}},
-        {7, {{1, 0, u"cmdMW"}, {2, 0, u"cmdObservation"}, {3, 0, u"cmdPaed"}, {4, 0, u"cmdSD"},
-             {5, 0, u"cmdDeluxe"}, {6, 0, u"cmdICU"}, {7, 0, u"cmdFW"}, {8, 0, u"cmdNICU"}}},
-        {8, {{1, 0, u"cmdNICU"}, {2, 0, u"cmdGW"}, {3, 0, u"cmdSD1"}, {4, 0, u"cmdPH"}}},
-        {9, {{1, 0, u"cmdNICU"}, {2, 0, u"cmdGW"}, {3, 0, u"cmdICU"}, {4, 0, u"cmdPVT"},
-             {5, 0, u"cmdCottage"}}},
-        {10, {{1, 0, u"cmdGW"}}},
-        {11, {{1, 0, u"cmdNICU"}, {2, 0, u"cmdGW"}, {3, 0, u"cmdICU"}, {4, 0, u"cmdPVT"},
-              {5, 0, u"cmdCottage"}}},
-    };
-    return table;
-}
-// clang-format on
-
 constexpr int generalMapRooms = 50;
 
 } // namespace
 
-QList<QStringList> bedMapSlots(int edition, const BedMapData &data)
+QList<QStringList> bedMapSlots(int number, const BedMapData &data)
 {
+    const BedSlots kind = edition(number).bedSlots;
     QList<QStringList> slotList(bedMapSlotCount);
     const QList<BedMapRoom> rooms = roomsInCodeOrder(data);
-    if (edition == 101) {
+    if (kind == BedSlots::Rooms) {
         for (qsizetype n = 0; n < rooms.size() && n < bedMapSlotCount; ++n) {
             for (const auto &bed : bedsOfRoom(data, rooms[n], true))
                 slotList[n].append(bed.code);
@@ -134,7 +100,7 @@ QList<QStringList> bedMapSlots(int edition, const BedMapData &data)
         byNumericCode(data.wardCodes, [](const QString &code) { return code; });
     for (qsizetype n = 0; n < wards.size() && n < bedMapSlotCount; ++n) {
         const QList<BedMapRoom> wardRooms = roomsOfWard(rooms, wards[n]);
-        if (edition == 1 && n == 2) {
+        if (kind == BedSlots::WardsThird && n == 2) {
             for (const auto &room : wardRooms) {
                 for (const auto &bed : bedsOfRoom(data, room, false))
                     slotList[n].append(bed.code);
@@ -146,19 +112,20 @@ QList<QStringList> bedMapSlots(int edition, const BedMapData &data)
     return slotList;
 }
 
-QString bedButtonArray(int edition, int wardValue, int roomNo)
+QString bedButtonArray(int number, int wardValue, int roomNo)
 {
-    for (const auto &entry : layouts().value(edition)) {
+    for (const auto &entry : edition(number).bedLayout) {
         if (entry.ward == wardValue && (entry.roomNo == 0 || entry.roomNo == roomNo))
-            return QString::fromUtf16(entry.array);
+            return entry.array;
     }
     return {};
 }
 
-QList<BedButton> bedButtons(int edition, const BedMapData &data)
+QList<BedButton> bedButtons(int number, const BedMapData &data)
 {
     QList<BedButton> buttons;
-    if (edition == 101) {
+    const Edition &row = edition(number);
+    if (row.bedSlots == BedSlots::Rooms) {
         const QList<BedMapRoom> rooms = roomsInCodeOrder(data);
         for (qsizetype n = 0; n < rooms.size() && n < generalMapRooms; ++n) {
             const QString array = u"cmdRoomType%1Bed"_s.arg(n + 1);
@@ -168,7 +135,7 @@ QList<BedButton> bedButtons(int edition, const BedMapData &data)
         }
         return buttons;
     }
-    if (!layouts().contains(edition))
+    if (row.bedLayout.isEmpty())
         return buttons;
     // Rooms by ward, then by code: the same order the slotList take, so a button shows the bed
     // that pressing it acts on.
@@ -180,7 +147,7 @@ QList<BedButton> bedButtons(int edition, const BedMapData &data)
         const double ward = codeValue(room.roomTypeCode);
         if (ward != int(ward))
             continue;
-        const QString array = bedButtonArray(edition, int(ward), room.roomNo);
+        const QString array = bedButtonArray(number, int(ward), room.roomNo);
         if (array.isEmpty())
             continue;
         for (const auto &bed : bedsOfRoom(data, room, false))

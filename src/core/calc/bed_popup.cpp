@@ -1,5 +1,10 @@
 #include "bed_popup.h"
 
+#include "bed_patient_store.h"
+
+#include <platform/db/connection.h>
+#include <platform/ui/guard.h>
+
 #include <QPoint>
 
 using namespace Qt::StringLiterals;
@@ -98,6 +103,35 @@ void showBedPopup(const QPoint &globalPosition)
 {
     if (popupHandler())
         popupHandler()(globalPosition);
+}
+
+namespace {
+
+QString stayField(const QString &procedure, const QString &bedCode, QString BedPatient::*field)
+{
+    QString value;
+    platform::ui::guard(procedure, [&] {
+        if (const auto stay = openBedPatient(platform::db::connection(), bedCode))
+            value = (*stay).*field;
+    });
+    return value;
+}
+
+} // namespace
+
+QString getPatientCode(const QString &bedCode)
+{
+    return stayField(u"getPatientCode"_s, bedCode, &BedPatient::Code);
+}
+
+QString getPatientIPDNo(const QString &bedCode)
+{
+    return stayField(u"getPatientCode"_s, bedCode, &BedPatient::IPDNo);
+}
+
+QString getFYearOfPatient(const QString &bedCode)
+{
+    return stayField(u"getFYearOfPatient"_s, bedCode, &BedPatient::Year);
 }
 
 } // namespace core

@@ -49,4 +49,10 @@ bedPopupEnabled(bool bedFull, const QHash<QString, FacilityRights> &rows, const 
 void setBedPopupHandler(std::function<void(const QPoint &globalPosition)> handler);
 void showBedPopup(const QPoint &globalPosition);
 
+// The patient code, IPD number and financial year of the admission open in a bed; empty when
+// the bed is free or its code blank. A failure is reported and gives empty.
+QString getPatientCode(const QString &bedCode);
+QString getPatientIPDNo(const QString &bedCode);
+QString getFYearOfPatient(const QString &bedCode);
+
 } // namespace core

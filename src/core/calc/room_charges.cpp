@@ -1,5 +1,7 @@
 #include "room_charges.h"
 
+#include <core/registry/editions.h>
+
 namespace core {
 
 namespace {
@@ -38,23 +40,9 @@ double quarterScale(const QTime &out)
 
 } // namespace
 
-StayRules stayRules(int edition)
+StayRules stayRules(int number)
 {
-    switch (edition) {
-    case 1:
-    case 101:
-        return {AdmissionPart::EarlyMorning, EndPart::QuarterScale};
-    case 8:
-    case 9:
-    case 10:
-        return {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};
-    case 11:
-        return {AdmissionPart::None, EndPart::AfternoonDay};
-    case 12:
-        return {AdmissionPart::None, EndPart::WholeFromQuarter};
-    default:
-        return {AdmissionPart::BeforeEleven, EndPart::QuarterScale};
-    }
+    return edition(number).stayRules;
 }
 
 std::optional<double> calcRoomAmount(

@@ -20,17 +20,6 @@ struct Globals
     // The bed pressed last on the bed map, for its popup menu
     QString gstrBedCode;
     QString gstrBedWard; // its occupancy is gblnBedFull
-    // Set by the opener of a window for one patient; the window reads them as it loads
-    bool gblnDirectAdmit = false;
-    bool gblnDirectIndoor = false;
-    bool gblnDirectBill = false;
-    bool gblnDirectReceipt = false;
-    bool gblnDirectDiscount = false;
-    bool gblnDirectEquipment = false;
-    bool gblnDirectRefund = false;
-    bool gblnDirectChangeRoom = false;
-    bool gblnDirectMedicineDue = false;
-    bool gblnDirectMedicineReceive = false;
     bool gblnCommissionOnFullReceipt = true;
     // Start-up
     QDate gdtmToday;

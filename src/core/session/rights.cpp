@@ -16,61 +16,6 @@ namespace {
 
 constexpr char facilityProperty[] = "facilityCode";
 
-// clang-format off
-const QHash<QString, QString> &windowFacilities()
-{
-    static const QHash<QString, QString> codes{
-        {u"frmUser"_s, u"F1"_s},
-        {u"frmUserRights"_s, u"F2"_s},
-        {u"frmDoctor"_s, u"M1"_s},
-        {u"frmProcedure"_s, u"M2"_s},
-        {u"frmIncomeExpense"_s, u"M3"_s},
-        {u"frmEquipment"_s, u"M4"_s},
-        {u"frmInvestigation"_s, u"M5"_s},
-        {u"frmInvestigationCharges"_s, u"M6"_s},
-        {u"frmDiagnosticCenter"_s, u"M7"_s},
-        {u"frmOutDoorAll"_s, u"T01"_s},
-        {u"frmOutDoorAllMirvolan"_s, u"T01"_s},
-        {u"frmOutDoorAllOstrevy"_s, u"T01"_s},
-        {u"frmOutDoorBrisvane"_s, u"T01"_s},
-        {u"frmLabBill"_s, u"T01"_s},
-        {u"frmDrConsult"_s, u"T01"_s},
-        {u"frmOutDoorConsult"_s, u"T01"_s},
-        {u"frmOutDoorDiscount"_s, u"T02"_s},
-        {u"frmLabDiscount"_s, u"T02"_s},
-        {u"frmDiseaseEntry"_s, u"T02"_s},
-        {u"frmOutDoor"_s, u"T02"_s},
-        {u"frmOutDoorRefund"_s, u"T03"_s},
-        {u"frmLabRefund"_s, u"T03"_s},
-        {u"frmIndoorPatient"_s, u"T04"_s},
-        {u"frmIndoorPatientDirect"_s, u"T04"_s},
-        {u"frmIndoorPatientBrisvane"_s, u"T04"_s},
-        {u"frmIndoorBill"_s, u"T05"_s},
-        {u"frmIndoorBillDirect"_s, u"T05"_s},
-        {u"frmMIndoorBill"_s, u"T05"_s},
-        {u"frmIndoorBillWithoutAdmission"_s, u"T05"_s},
-        {u"frmMedicineDue"_s, u"T06"_s},
-        {u"frmMMedicineDue"_s, u"T06"_s},
-        {u"frmMedicineRecieve"_s, u"T09"_s},
-        {u"frmMMedicineRecieve"_s, u"T09"_s},
-        // Changing a patient's room is its own facility, whichever path opens it.
-        {u"frmChangeRoom"_s, u"T10"_s},
-        {u"frmMChangeRoom"_s, u"T10"_s},
-        {u"frmRefund"_s, u"T11"_s},
-        {u"frmMRefund"_s, u"T11"_s},
-        {u"frmEquipmentCharges"_s, u"T14"_s},
-        {u"frmMEquipmentCharges"_s, u"T14"_s},
-        {u"frmEquipmentChargesDaily"_s, u"T14"_s},
-        {u"frmIndoorCommission"_s, u"T14"_s},
-        {u"frmCommScreen"_s, u"T15"_s},
-        {u"frmViewFinalBill"_s, u"T15"_s},
-        {u"frmOutDoorConsultMod"_s, u"T3"_s},
-        {u"frmOutDoorProcedureModify"_s, u"T4"_s},
-    };
-    return codes;
-}
-// clang-format on
-
 QString loggedInUser()
 {
     return globals().gstrUserCode;
@@ -130,11 +75,6 @@ bool commandEnabled(const QString &code,
     if (row->any())
         return true;
     return code == QLatin1String(inDoorCode) && other.anyInDoor();
-}
-
-QString governingFacility(const QString &formName)
-{
-    return windowFacilities().value(formName);
 }
 
 FacilityRights Rights::facility(const QString &code) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/registry/windows.h>
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -72,11 +74,6 @@ bool opensByViewOnly(const QString &code);
 bool commandEnabled(const QString &code,
                     const std::optional<FacilityRights> &row,
                     const OtherRights &other);
-
-// The facility code that governs a window which any path may open, so that every path asks for
-// the same code; empty for windows no code governs. Windows whose code follows their mode
-// (receipt or discount, income or expense) are left to the opener.
-QString governingFacility(const QString &formName);
 
 class Rights
 {

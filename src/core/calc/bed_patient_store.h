@@ -5,11 +5,11 @@
 
 #include <optional>
 
-namespace app {
+namespace core {
 
 // The admission of the patient lying in a bed: the Indoor row of the bed whose discharge date
 // is still empty.
-struct StayInBed
+struct BedPatient
 {
     QString Code;
     QString IPDNo;
@@ -17,6 +17,6 @@ struct StayInBed
 };
 
 // Nothing for a blank bed code (without reading) or a bed without an open admission.
-std::optional<StayInBed> openStayInBed(const QSqlDatabase &db, const QString &bedCode);
+std::optional<BedPatient> openBedPatient(const QSqlDatabase &db, const QString &bedCode);
 
-} // namespace app
+} // namespace core

@@ -5,9 +5,9 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 
-namespace app {
+namespace core {
 
-std::optional<StayInBed> openStayInBed(const QSqlDatabase &db, const QString &bedCode)
+std::optional<BedPatient> openBedPatient(const QSqlDatabase &db, const QString &bedCode)
 {
     if (bedCode.trimmed().isEmpty())
         return std::nullopt;
@@ -17,7 +17,7 @@ std::optional<StayInBed> openStayInBed(const QSqlDatabase &db, const QString &be
                          {bedCode});
     if (!query.next())
         return std::nullopt;
-    return StayInBed{db::text(query, 0), db::text(query, 1), db::text(query, 2)};
+    return BedPatient{db::text(query, 0), db::text(query, 1), db::text(query, 2)};
 }
 
-} // namespace app
+} // namespace core

@@ -1,0 +1,67 @@
+#include "windows.h"
+
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace core {
+
+namespace {
+
+WindowHost *installedHost = nullptr;
+
+} // namespace
+
+WindowEntry &WindowRegistry::add(const QString &form, WindowFactory create, const QString &facility)
+{
+    const QString key = form.toUpper();
+    if (m_entries.contains(key))
+        qFatal("The window %s is registered twice", qPrintable(form));
+    m_order.append(form);
+    WindowEntry entry;
+    entry.form = form;
+    entry.create = std::move(create);
+    entry.facility = facility;
+    return *m_entries.insert(key, std::move(entry));
+}
+
+WindowEntry &WindowRegistry::planned(const QString &form, const QString &facility)
+{
+    return add(form, {}, facility);
+}
+
+const WindowEntry *WindowRegistry::find(const QString &form) const
+{
+    const auto found = m_entries.constFind(form.toUpper());
+    return found == m_entries.cend() ? nullptr : &*found;
+}
+
+WindowRegistry &windowRegistry()
+{
+    static WindowRegistry registry;
+    return registry;
+}
+
+QString governingFacility(const QString &formName)
+{
+    const WindowEntry *entry = windowRegistry().find(formName);
+    return entry ? entry->facility : QString();
+}
+
+QString formName(const QWidget *window)
+{
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    return name.mid(name.lastIndexOf(u':') + 1);
+}
+
+void setWindowHost(WindowHost *host)
+{
+    installedHost = host;
+}
+
+QWidget *openWindow(const QString &form, const OpenFor &openFor)
+{
+    return installedHost ? installedHost->open(form, openFor) : nullptr;
+}
+
+} // namespace core

@@ -1,0 +1,61 @@
+#include "windows.h"
+
+#include <core/registry/windows.h>
+
+using namespace Qt::StringLiterals;
+using namespace core;
+
+namespace indoor {
+
+void registerWindows(WindowRegistry &registry)
+{
+    // Known by name and facility code; their windows are not part of the program yet.
+    const std::pair<const char16_t *, const char16_t *> planned[] = {
+        {u"frmIndoorPatientBrisvane", u"T04"},
+        {u"frmIndoorBillDirect", u"T05"},
+        {u"frmMIndoorBill", u"T05"},
+        {u"frmIndoorBillWithoutAdmission", u"T05"},
+        {u"frmMedicineDue", u"T06"},
+        {u"frmMMedicineDue", u"T06"},
+        {u"frmMedicineRecieve", u"T09"},
+        {u"frmMMedicineRecieve", u"T09"},
+        // Changing a patient's room is its own facility, whichever path opens it.
+        {u"frmChangeRoom", u"T10"},
+        {u"frmMChangeRoom", u"T10"},
+        {u"frmRefund", u"T11"},
+        {u"frmMRefund", u"T11"},
+        {u"frmEquipmentCharges", u"T14"},
+        {u"frmMEquipmentCharges", u"T14"},
+        {u"frmEquipmentChargesDaily", u"T14"},
+        {u"frmIndoorCommission", u"T14"},
+        {u"frmCommScreen", u"T15"},
+        {u"frmViewFinalBill", u"T15"},
+    };
+    for (const auto &[form, code] : planned)
+        registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
+    // Their codes follow their mode, or no code governs them.
+    for (const auto form :
+         {u"frmIndoorReceipt", u"frmIndoorTicket", u"frmRoomCharges", u"frmFinalBill"})
+        registry.planned(QString::fromUtf16(form));
+    for (const auto form : {u"frmAnaesthesia", u"frmViewReceiptPayment"})
+        registry.planned(QString::fromUtf16(form)).ownPosition();
+    // The bed maps of the editions.
+    for (const auto form : {u"frmRoomFrontPage",
+                            u"frmRoomFrontPageZobrakZazuvu",
+                            u"frmRoomFrontPageCalvenorZadadi",
+                            u"frmRoomFrontPageWistrelHospitalAndResearchCenter",
+                            u"frmRoomFrontPageRedidTolgarth",
+                            u"frmRoomFrontPageYelmoraHospitalZazuvu",
+                            u"frmRoomFrontPageMirvolanZazuvu",
+                            u"frmRoomFrontPagePelquist",
+                            u"frmRoomFrontPageDravmontRedid",
+                            u"frmRoomFrontPageOstrevyNursingHome",
+                            u"frmRoomFrontPageUlvestraRedid",
+                            u"frmRoomFrontPageGeneral"})
+        registry.planned(QString::fromUtf16(form)).ownPosition();
+    registry.planned(u"frmIndoorPatient"_s, u"T04"_s).single();
+    registry.planned(u"frmIndoorPatientDirect"_s, u"T04"_s).single();
+    registry.planned(u"frmIndoorBill"_s, u"T05"_s).single();
+}
+
+} // namespace indoor
