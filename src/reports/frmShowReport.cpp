@@ -7,9 +7,9 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -54,9 +54,16 @@ frmShowReport::frmShowReport(QWidget *parent)
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmShowReport::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, cmdClose, &QPushButton::click);
+}
+
+// Esc presses Close, as a dialog's cancel button.
+void frmShowReport::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdClose->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool frmShowReport::loadFile(const QString &path)

@@ -24,6 +24,9 @@ public:
     bool loadFile(const QString &path);
     QString text() const;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void cmdPrint_Click();
 

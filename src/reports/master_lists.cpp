@@ -68,9 +68,9 @@ ReportDefinition priced(const QString &table, const QString &amount, bool closin
     Column price = field(amount, 10, Form::Amount);
     if (!closingBar)
         price = price.noBar();
-    return ruledList(fixedQuery(u"SELECT Name, "_s + amount + u" FROM "_s + table
-                                + u" ORDER BY Name, Code"_s),
-                     {serial(5), field(u"Name"_s, 50), price});
+    return ruledList(
+        fixedQuery(u"SELECT Name, "_s + amount + u" FROM "_s + table + u" ORDER BY Name, Code"_s),
+        {serial(5), field(u"Name"_s, 50), price});
 }
 
 ReportDefinition vaccinations()
@@ -85,9 +85,8 @@ ReportDefinition vaccinations()
 
 ReportDefinition diagnosticCentres()
 {
-    return ruledList(
-        fixedQuery(u"SELECT Name, ShortName FROM Diagnostic ORDER BY Name, Code"_s),
-        {serial(5), field(u"Name"_s, 50), field(u"ShortName"_s, 5)});
+    return ruledList(fixedQuery(u"SELECT Name, ShortName FROM Diagnostic ORDER BY Name, Code"_s),
+                     {serial(5), field(u"Name"_s, 50), field(u"ShortName"_s, 5)});
 }
 
 // Income heads or expense heads; `mark` is a column name written in code.
@@ -151,7 +150,9 @@ ReportDefinition rates(const RunContext &context)
                                + u" FROM Investigation i"
                                  " WHERE EXISTS (SELECT 1 FROM InvestigationCharges)"_s
                                + rows + u" ORDER BY i.Code"_s,
-                         codes](const ReportRequest &) { return FeederQuery{sql, codes}; };
+                         codes](const ReportRequest &) {
+        return FeederQuery{sql, codes};
+    };
     definition.row = {line(columns)};
     definition.closing = {ruleLine()};
     return definition;

@@ -5,9 +5,6 @@
 #include "report_families.h"
 #include "report_windows.h"
 
-#include <reports/engine/output_channel.h>
-#include <reports/engine/page_writer.h>
-
 #include <core/globals.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
@@ -15,6 +12,8 @@
 #include <platform/settings/home.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
+#include <reports/engine/output_channel.h>
+#include <reports/engine/page_writer.h>
 
 #include <QFile>
 
@@ -89,7 +88,8 @@ RunResult run(const ReportRequest &request, OutputChannel &channel, int pageLeng
 void preview(const ReportRequest &request, const QString &path, int pageWidth)
 {
     auto *window = new frmShowReport;
-    if (const CatalogueEntry *entry = findReport(request.number); entry && !entry->caption.isEmpty())
+    if (const CatalogueEntry *entry = findReport(request.number);
+        entry && !entry->caption.isEmpty())
         window->setWindowTitle(entry->caption);
     window->setPageWidth(pageWidth);
     if (!window->loadFile(path)) {

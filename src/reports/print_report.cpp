@@ -3,10 +3,9 @@
 #include "catalogue.h"
 #include "output_stage.h"
 
-#include <reports/engine/page_rules.h>
-
 #include <core/globals.h>
 #include <platform/ui/guard.h>
+#include <reports/engine/page_rules.h>
 
 #include <QApplication>
 #include <QHash>

@@ -37,7 +37,7 @@ struct Column
     std::function<QVariant(const RunView &)> compute;
     int width = 0;
     Form form = Form::Text;
-    bool bar = true;           // a "|" after the column
+    bool bar = true;            // a "|" after the column
     bool blankWhenZero = false; // numbers: blanks for 0 and for an empty value
     bool blankWhenNull = false; // blanks for an empty value
     bool lowerCase = false;
@@ -76,9 +76,9 @@ Line blankLine();
 
 struct GroupLevel
 {
-    QStringList keys;      // a group runs while these fields keep their values
-    QList<Line> opening;   // before the first row of each group
-    QList<Line> closing;   // after the last row of each group, with its sums
+    QStringList keys;    // a group runs while these fields keep their values
+    QList<Line> opening; // before the first row of each group
+    QList<Line> closing; // after the last row of each group, with its sums
     bool restartsSerial = false;
 };
 
@@ -100,8 +100,8 @@ struct ReportDefinition
     QList<Line> row;          // the lines of each kept row
     // An odd body instead of `row`: called once per kept row, writes its own lines.
     std::function<void(const RunView &)> body;
-    QList<Line> closing;      // after the last row
-    QStringList sums;         // fields summed besides those the lines show
+    QList<Line> closing; // after the last row
+    QStringList sums;    // fields summed besides those the lines show
 };
 
 // What lines, conditions and bodies can read while the runner plays a definition.

@@ -59,11 +59,8 @@ QString headLine(const QList<Piece> &pieces, bool lastBar)
     return line;
 }
 
-PageSetup periodHeader(int width,
-                       const QString &title,
-                       Period period,
-                       const QString &heads,
-                       const HeaderInput &input)
+PageSetup periodHeader(
+    int width, const QString &title, Period period, const QString &heads, const HeaderInput &input)
 {
     const QString rule(width, u'-');
     const QString shown =

@@ -49,11 +49,8 @@ QString headLine(const QList<Piece> &pieces, bool lastBar = true);
 enum class Period { First, FirstToSecond };
 
 // Title centred, period centred, rule, column heads, rule.
-PageSetup periodHeader(int width,
-                       const QString &title,
-                       Period period,
-                       const QString &heads,
-                       const HeaderInput &input);
+PageSetup periodHeader(
+    int width, const QString &title, Period period, const QString &heads, const HeaderInput &input);
 // Title centred, rule, column heads, rule (the lists).
 PageSetup listHeader(int width, const QString &title, const QString &heads);
 

@@ -18,11 +18,11 @@ struct CompanyBlockRule
 struct PageRules
 {
     CompanyBlockRule companyBlock;
-    bool condensesWideLines = true;   // raw lines of pages wider than 45 go condensed
-    int generalPageLength = 55;       // lines per page of every report and of some documents
-    int bottomMargin = 17;            // blank lines after a full page longer than 50 lines
+    bool condensesWideLines = true;     // raw lines of pages wider than 45 go condensed
+    int generalPageLength = 55;         // lines per page of every report and of some documents
+    int bottomMargin = 17;              // blank lines after a full page longer than 50 lines
     bool feedsShortPageOnEmpty = false; // ejecting an empty page feeds 9 lines, not a page
-    int reverseFeedLines = 20;        // reverse feeds when none are asked for
+    int reverseFeedLines = 20;          // reverse feeds when none are asked for
 };
 
 // The edition the reports are made for.

@@ -73,13 +73,13 @@ void PageWriter::ReportHeader()
 {
     const CompanyBlockRule &block = m_rules.companyBlock;
     const int width = m_state.page.width;
-    const int narrow = width > widestPlainPage && toPrinter()
-                           ? int(core::roundHalfEven(width * 0.61))
-                           : width;
+    const int narrow =
+        width > widestPlainPage && toPrinter() ? int(core::roundHalfEven(width * 0.61)) : width;
     PrintLine(QString());
     if (block.phoneLine && !core::trimBlanks(m_company.phone).isEmpty())
         PrintLine(core::StrAlign(u"Ph.: "_s + m_company.phone, width, u"R"_s));
-    PrintLine(emphasised(core::strCenter(m_company.name, block.narrowName ? narrow : width, false)));
+    PrintLine(
+        emphasised(core::strCenter(m_company.name, block.narrowName ? narrow : width, false)));
     if (block.addressLines) {
         for (const QString &line : {m_company.address1, m_company.address2, m_company.address3}) {
             if (!core::trimBlanks(line).isEmpty())

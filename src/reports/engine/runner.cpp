@@ -70,8 +70,8 @@ QString formatMoney(const Column &column, core::Money amount)
 {
     if (column.blankWhenZero && amount.isZero())
         return QString(column.width, u' ');
-    const QString text = column.form == Form::Whole ? core::formatWhole(amount.toDouble())
-                                                    : amount.toFixed2();
+    const QString text =
+        column.form == Form::Whole ? core::formatWhole(amount.toDouble()) : amount.toFixed2();
     return rightAligned(text, column.width);
 }
 
