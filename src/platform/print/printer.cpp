@@ -129,8 +129,7 @@ bool RecordingPrinter::printText(const QString &text, const QString &documentNam
     landscapes << landscape;
     if (m_folder.isEmpty())
         return true;
-    return writeTextPdf(
-        text, QDir(m_folder).filePath(u"print%1.pdf"_s.arg(printed.size())), landscape);
+    return writeTextPdf(text, QDir(m_folder).filePath(u"print%1.pdf"_s.arg(printed.size())), landscape);
 }
 
 bool RecordingPrinter::writeRaw(const QByteArray &bytes)
