@@ -1,13 +1,13 @@
 #include "bench_support.h"
 #include "generator.h"
 
+#include <app/database.h>
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
 #include <reports/engine/definition.h>
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
 #include <reports/engine/runner.h>
-#include <app/database.h>
-#include <platform/db/query.h>
-#include <platform/db/schema.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,9 +73,8 @@ ReportDefinition billsByDay()
                             field(u"SnoYear"_s, 8, Form::Whole),
                             field(u"Name"_s, 41),
                             field(u"BillFees"_s, 12, Form::Amount)})};
-    definition.closing = {ruleLine(),
-                          line({literal(u"Grand Total"_s, 56), sum(u"BillFees"_s, 12)}),
-                          ruleLine()};
+    definition.closing = {
+        ruleLine(), line({literal(u"Grand Total"_s, 56), sum(u"BillFees"_s, 12)}), ruleLine()};
     return definition;
 }
 

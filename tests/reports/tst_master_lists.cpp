@@ -11,6 +11,7 @@
 #include <support/registry.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -176,8 +177,11 @@ void tst_master_lists::printsToPdfOffscreen()
     QCOMPARE(fixture.messages().texts(), QStringList());
     QCOMPARE(pdfPrinter.landscapes, (QList<bool>{true, false})); // 132 and 67 columns
     QCOMPARE(pdfPrinter.documentNames, (QStringList{u"dpl.txt"_s, u"pl.txt"_s}));
-    const QByteArray pdf = support::fileBytes(QDir(fixture.folder()).filePath(u"print1.pdf"_s));
-    QVERIFY(pdf.startsWith("%PDF"));
+    const QString pdfPath = QDir(fixture.folder()).filePath(u"print1.pdf"_s);
+    QVERIFY(support::fileBytes(pdfPath).startsWith("%PDF"));
+    // For the documentation's picture of a printed page.
+    if (const QString keep = qEnvironmentVariable("HOSPITAL_SCREENSHOTS"); !keep.isEmpty())
+        QFile::copy(pdfPath, QDir(keep).filePath(u"report-doctor-list.pdf"_s));
     QVERIFY(pdfPrinter.printed.first().contains(u"ANAND RAO"_s));
 }
 
