@@ -2,6 +2,8 @@
 
 #include "report_families.h"
 
+#include <reports/engine/copy_with.h>
+
 namespace reports {
 
 CatalogueEntry CatalogueEntry::direct(const QString &directFile) const
@@ -23,51 +25,37 @@ CatalogueEntry CatalogueEntry::withPageLength(int length,
 
 CatalogueEntry CatalogueEntry::onScreenIn(const QList<int> &editions) const
 {
-    CatalogueEntry copy = *this;
-    copy.screenInEditions = editions;
-    return copy;
+    return copyWith(*this, &CatalogueEntry::screenInEditions, editions);
 }
 
 CatalogueEntry CatalogueEntry::onScreen() const
 {
-    CatalogueEntry copy = *this;
-    copy.destination = Destination::Screen;
-    return copy;
+    return copyWith(*this, &CatalogueEntry::destination, Destination::Screen);
 }
 
 CatalogueEntry CatalogueEntry::hidingCaller() const
 {
-    CatalogueEntry copy = *this;
-    copy.hidesCaller = true;
-    return copy;
+    return copyWith(*this, &CatalogueEntry::hidesCaller, true);
 }
 
 CatalogueEntry CatalogueEntry::withEngineTwin() const
 {
-    CatalogueEntry copy = *this;
-    copy.hasEngineTwin = true;
-    return copy;
+    return copyWith(*this, &CatalogueEntry::hasEngineTwin, true);
 }
 
 CatalogueEntry CatalogueEntry::expense() const
 {
-    CatalogueEntry copy = *this;
-    copy.expenseHeads = true;
-    return copy;
+    return copyWith(*this, &CatalogueEntry::expenseHeads, true);
 }
 
 CatalogueEntry CatalogueEntry::analysing(const QString &table) const
 {
-    CatalogueEntry copy = *this;
-    copy.analysisTable = table;
-    return copy;
+    return copyWith(*this, &CatalogueEntry::analysisTable, table);
 }
 
 CatalogueEntry CatalogueEntry::timePickersIn(const QList<int> &editions) const
 {
-    CatalogueEntry copy = *this;
-    copy.timePickersInEditions = editions;
-    return copy;
+    return copyWith(*this, &CatalogueEntry::timePickersInEditions, editions);
 }
 
 int CatalogueEntry::pageLengthFor(int edition, int generalLength) const

@@ -1,61 +1,56 @@
 #include "definition.h"
 
+#include "copy_with.h"
+
 namespace reports {
 
-Column Column::noBar() const
-{
-    Column copy = *this;
-    copy.bar = false;
-    return copy;
-}
+namespace {
 
-Column Column::blankIfZero() const
-{
-    Column copy = *this;
-    copy.blankWhenZero = true;
-    return copy;
-}
-
-Column Column::blankIfNull() const
-{
-    Column copy = *this;
-    copy.blankWhenNull = true;
-    return copy;
-}
-
-Column Column::lower() const
-{
-    Column copy = *this;
-    copy.lowerCase = true;
-    return copy;
-}
-
-Column field(const QString &name, int width, Form form)
+Column make(Column::Source source, const QString &name, int width, Form form)
 {
     Column column;
+    column.source = source;
     column.name = name;
     column.width = width;
     column.form = form;
     return column;
 }
 
+} // namespace
+
+Column Column::noBar() const
+{
+    return copyWith(*this, &Column::bar, false);
+}
+
+Column Column::blankIfZero() const
+{
+    return copyWith(*this, &Column::blankWhenZero, true);
+}
+
+Column Column::blankIfNull() const
+{
+    return copyWith(*this, &Column::blankWhenNull, true);
+}
+
+Column Column::lower() const
+{
+    return copyWith(*this, &Column::lowerCase, true);
+}
+
+Column field(const QString &name, int width, Form form)
+{
+    return make(Column::Source::Field, name, width, form);
+}
+
 Column serial(int width, Form form)
 {
-    Column column;
-    column.source = Column::Source::Serial;
-    column.width = width;
-    column.form = form;
-    return column;
+    return make(Column::Source::Serial, {}, width, form);
 }
 
 Column literal(const QString &text, int width, Form form)
 {
-    Column column;
-    column.source = Column::Source::Literal;
-    column.name = text;
-    column.width = width;
-    column.form = form;
-    return column;
+    return make(Column::Source::Literal, text, width, form);
 }
 
 Column blank(int width)
@@ -65,40 +60,22 @@ Column blank(int width)
 
 Column sum(const QString &field, int width, int level)
 {
-    Column column;
-    column.source = Column::Source::Sum;
-    column.name = field;
-    column.level = level;
-    column.width = width;
-    column.form = Form::Amount;
-    return column;
+    return copyWith(make(Column::Source::Sum, field, width, Form::Amount), &Column::level, level);
 }
 
 Column groups(int level, int width)
 {
-    Column column;
-    column.source = Column::Source::Groups;
-    column.level = level;
-    column.width = width;
-    column.form = Form::Whole;
-    return column;
+    return copyWith(make(Column::Source::Groups, {}, width, Form::Whole), &Column::level, level);
 }
 
 Column computed(const std::function<QVariant(const RunView &)> &value, int width, Form form)
 {
-    Column column;
-    column.source = Column::Source::Computed;
-    column.compute = value;
-    column.width = width;
-    column.form = form;
-    return column;
+    return copyWith(make(Column::Source::Computed, {}, width, form), &Column::compute, value);
 }
 
 Line Line::onlyWhen(const std::function<bool(const RunView &)> &condition) const
 {
-    Line copy = *this;
-    copy.when = condition;
-    return copy;
+    return copyWith(*this, &Line::when, condition);
 }
 
 Line line(const QList<Column> &columns)
