@@ -126,6 +126,7 @@ bool RecordingPrinter::printText(const QString &text, const QString &documentNam
 {
     printed << text;
     documentNames << documentName;
+    landscapes << landscape;
     if (m_folder.isEmpty())
         return true;
     return writeTextPdf(text, QDir(m_folder).filePath(u"print%1.pdf"_s.arg(printed.size())), landscape);

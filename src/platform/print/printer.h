@@ -58,6 +58,7 @@ public:
     bool chooseAnswer = true;
     QStringList printed;
     QStringList documentNames;
+    QList<bool> landscapes;
     QByteArray raw;
 
 private:

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <reports/engine/request.h>
+
+#include <QList>
+#include <QSqlDatabase>
+
+class QWidget;
+
+namespace reports {
+class frmShowReport;
+}
+
+namespace support {
+
+// A small hospital for the master lists: doctors, procedures, users, vaccinations, equipment,
+// investigations with their rates at three centres (two ticked), income and expense heads.
+void addMasterRows(const QSqlDatabase &db);
+// The company block the reports print.
+void setCompany();
+
+// Answers every report dialog as the user would: the destination and the choices given, or
+// Close when `run` is false. Removed again when it goes out of scope.
+class ScriptedReportDialogs
+{
+public:
+    explicit ScriptedReportDialogs(reports::Destination destination, bool run = true);
+    ~ScriptedReportDialogs();
+
+    bool consultantsOnly = false;
+    bool printSelfRate = false;
+    int shown = 0;
+    QList<reports::ReportRequest> requests; // as each dialog received it
+};
+
+// The preview windows open now.
+QList<reports::frmShowReport *> previews();
+void closePreviews();
+
+} // namespace support
