@@ -6,6 +6,7 @@
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <reports/print_report.h>
 
 #include <QHash>
 
@@ -63,7 +64,7 @@ Command reportCommand(const QString &name)
             main.run(standIn);
             return;
         }
-        PrintReport(reportNumber(*entry, edition));
+        reports::PrintReport(reportNumber(*entry, edition));
     };
 }
 
@@ -232,12 +233,6 @@ const Command *findCommand(const QString &name)
     static const QHash<QString, Command> commands = buildCommands();
     const auto found = commands.constFind(name);
     return found == commands.cend() ? nullptr : &*found;
-}
-
-void PrintReport(int reportNumber)
-{
-    // The text report engine is not part of the program yet: no report opens.
-    Q_UNUSED(reportNumber);
 }
 
 } // namespace app

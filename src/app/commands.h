@@ -20,8 +20,4 @@ using Command = std::function<void(frmMdiMain &, const core::OpenFor &)>;
 // nullptr when the command has no entry.
 const Command *findCommand(const QString &name);
 
-// Hands a report number to the text report engine, which asks for the report's parameters and
-// produces it.
-void PrintReport(int reportNumber);
-
 } // namespace app

@@ -202,6 +202,13 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
     return window;
 }
 
+void frmMdiMain::adopt(QWidget *window)
+{
+    QMdiSubWindow *sub = addChild(window);
+    sub->showMaximized();
+    m_mdi->setActiveSubWindow(sub);
+}
+
 QWidget *frmMdiMain::openModal(QWidget *window)
 {
     auto dialog = qobject_cast<QDialog *>(window);

@@ -51,6 +51,7 @@ public:
     // nullptr when the form is unknown or not built yet, the user may not open it, or it was
     // not shown.
     QWidget *open(const QString &form, const core::OpenFor &openFor = {}) override;
+    void adopt(QWidget *window) override;
     // Brings the first open window of the form (name compared ignoring case) to the front.
     bool bringToFront(const QString &form);
     QWidget *openedWindow(const QString &form) const;

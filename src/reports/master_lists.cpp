@@ -1,6 +1,6 @@
 #include "master_lists.h"
 
-#include <core/text_format.h>
+#include <core/text/text_format.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 

@@ -3,9 +3,9 @@
 #include "catalogue.h"
 #include "frmShowReport.h"
 #include "report_families.h"
-#include "report_windows.h"
 
-#include <core/globals.h>
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/print/printer.h>
@@ -96,7 +96,7 @@ void preview(const ReportRequest &request, const QString &path, int pageWidth)
         delete window;
         throw OutputError(53, u"File not found: "_s + path);
     }
-    showReportWindow(window);
+    core::showWindow(window);
 }
 
 void printFile(const QString &path, const QString &fileName, int pageWidth)

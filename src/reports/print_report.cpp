@@ -3,7 +3,7 @@
 #include "catalogue.h"
 #include "output_stage.h"
 
-#include <core/globals.h>
+#include <core/session/globals.h>
 #include <platform/ui/guard.h>
 #include <reports/engine/page_rules.h>
 

@@ -1,7 +1,7 @@
 #include "golden.h"
 #include "report_fixture.h"
 
-#include <core/globals.h>
+#include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <platform/print/printer.h>
 #include <platform/settings/home.h>

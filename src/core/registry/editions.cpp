@@ -216,6 +216,7 @@ QHash<int, Edition> editionRows()
                        {7, 0, u"cmdFWI"_s}, {8, 0, u"cmdFWII"_s}};
     });
     add(5, [](Edition &e) {
+        e.reportPage.companyBlock = {true, false, true, CompanyBlockRule::Time::None, true};
         e.bedMapWindow = u"frmRoomFrontPageRedidTolgarth"_s;
         e.labDesk = u"frmLabBill"_s;
         e.admissionForm = u"frmIndoorPatientDirect"_s;
@@ -256,6 +257,8 @@ QHash<int, Edition> editionRows()
                        {4, 0, u"cmdPH"_s}};
     });
     add(9, [](Edition &e) {
+        e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::Narrow, true};
+        e.reportPage.feedsShortPageOnEmpty = true;
         e.bedMapWindow = u"frmRoomFrontPageDravmontRedid"_s;
         e.switchesFileChargesOff = true;
         e.fixedHospitalName = u"Dravmont Children Hospital"_s;
@@ -275,6 +278,7 @@ QHash<int, Edition> editionRows()
         e.menus.firstGroup += clinicalColumn(1);
     });
     add(11, [](Edition &e) {
+        e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::None, true};
         e.bedMapWindow = u"frmRoomFrontPageUlvestraRedid"_s;
         e.switchesFileChargesOff = true;
         e.admitsWithoutRegistration = true;
@@ -284,6 +288,9 @@ QHash<int, Edition> editionRows()
         e.menus.firstGroup += clinicalColumn(2);
     });
     add(12, [](Edition &e) {
+        e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::None, true};
+        e.reportPage.generalPageLength = 65;
+        e.reportPage.bottomMargin = 7;
         e.outdoorDesk = u"frmOutDoorBrisvane"_s;
         e.admissionForm = u"frmIndoorPatientBrisvane"_s;
         e.asksUnitAndShift = true;
@@ -294,6 +301,8 @@ QHash<int, Edition> editionRows()
                                    u"mnuReportSummaryDayWiseUnitWiseIPDSummary"_s});
     });
     add(13, [](Edition &e) {
+        e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::Wide, false};
+        e.reportPage.condensesWideLines = false;
         e.menus.firstGroup = all(Kind::Show, labFamily) + labCaptions(QString());
     });
     add(15, [](Edition &e) {
@@ -301,6 +310,8 @@ QHash<int, Edition> editionRows()
         e.menus.secondGroup = orbelle();
     });
     add(101, [](Edition &e) {
+        e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::Narrow, true};
+        e.reportPage.reverseFeedLines = 10;
         e.bedMapWindow = u"frmRoomFrontPageGeneral"_s;
         e.remembersBedMapView = true;
         e.stayRules = {AdmissionPart::EarlyMorning, EndPart::QuarterScale};

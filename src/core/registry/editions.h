@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report_page.h"
+
 #include <core/calc/room_charges.h>
 
 #include <QList>
@@ -85,6 +87,9 @@ struct Edition
     // Bed map.
     BedSlots bedSlots = BedSlots::Wards;
     QList<BedLayoutEntry> bedLayout; // the fixed layout's button arrays; empty for none
+
+    // The fixed-pitch page of the text reports.
+    PageRules reportPage;
 
     // Menus.
     EditionMenus menus;

@@ -64,4 +64,13 @@ QWidget *openWindow(const QString &form, const OpenFor &openFor)
     return installedHost ? installedHost->open(form, openFor) : nullptr;
 }
 
+void showWindow(QWidget *window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (installedHost)
+        installedHost->adopt(window);
+    else
+        window->showMaximized();
+}
+
 } // namespace core

@@ -133,10 +133,15 @@ public:
     // Opens the form after asking the rights service for its facility code; nullptr when the
     // form is unknown or not built, the user may not open it, or it was not shown.
     virtual QWidget *open(const QString &form, const OpenFor &openFor) = 0;
+    // Shows a window made by its opener (a report preview) in the work area, maximised.
+    virtual void adopt(QWidget *window) = 0;
 };
 
 void setWindowHost(WindowHost *host);
 // Opens a registered window through the installed host; nullptr without a host.
 QWidget *openWindow(const QString &form, const OpenFor &openFor = {});
+// Shows a window its opener made (a report preview) through the installed host; without a host
+// it shows maximised on its own. Either way it is deleted when closed.
+void showWindow(QWidget *window);
 
 } // namespace core

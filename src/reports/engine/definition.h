@@ -2,7 +2,7 @@
 
 #include "request.h"
 
-#include <core/money.h>
+#include <core/text/money.h>
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "page_header.h"
 
-#include <core/text_format.h>
+#include <core/text/text_format.h>
 
 using namespace Qt::StringLiterals;
 

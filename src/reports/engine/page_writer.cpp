@@ -2,10 +2,10 @@
 
 #include "output_channel.h"
 
-#include <core/conversions.h>
-#include <core/globals.h>
-#include <core/printer_codes.h>
-#include <core/text_format.h>
+#include <core/session/globals.h>
+#include <core/text/conversions.h>
+#include <core/text/printer_codes.h>
+#include <core/text/text_format.h>
 #include <platform/settings/clock.h>
 
 using namespace Qt::StringLiterals;

@@ -3,8 +3,8 @@
 #include "definition.h"
 #include "page_writer.h"
 
-#include <core/conversions.h>
-#include <core/text_format.h>
+#include <core/text/conversions.h>
+#include <core/text/text_format.h>
 #include <platform/db/query.h>
 
 #include <QSqlRecord>
