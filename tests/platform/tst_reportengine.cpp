@@ -1,13 +1,20 @@
+#include <platform/print/printer.h>
 #include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
+#include <platform/reportengine/viewer.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/report_output.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QLabel>
+#include <QScrollArea>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -143,6 +150,7 @@ private slots:
     void faultyTemplateIsRefused_data();
     void faultyTemplateIsRefused();
     void missingFontFallsBack();
+    void viewerPagesZoomsPrintsAndExports();
     void everyShippedTemplateHoldsItsObjects();
 };
 
@@ -179,7 +187,8 @@ void tst_reportengine::pagesMatchTheGoldenDump()
     // Set HOSPITAL_SCREENSHOTS to a folder to keep the first page as a picture.
     const QString screenshots = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
     if (!screenshots.isEmpty())
-        QVERIFY(renderPage(*report, 0, 150).save(QDir(screenshots).filePath(u"report-page.png"_s)));
+        QVERIFY(renderPage(*report, 0, 150)
+                    .save(QDir(screenshots).filePath(u"report-engine-page.png"_s)));
 }
 
 void tst_reportengine::totalsAreFixedPoint_data()
@@ -366,12 +375,59 @@ void tst_reportengine::missingFontFallsBack()
             > 2 * wrappedHeight(font, 600, u"x"_s));
 }
 
+void tst_reportengine::viewerPagesZoomsPrintsAndExports()
+{
+    support::Fixture fixture;
+    const auto report = fixtureReport(fixture.db());
+    ReportViewer viewer;
+    viewer.resize(800, 600);
+    viewer.setReport(report.get());
+    viewer.show();
+    const auto button = [&viewer](const QString &name) {
+        return viewer.findChild<QToolButton *>(name);
+    };
+    const auto label = [&viewer] { return viewer.findChild<QLabel *>(u"pageLabel"_s)->text(); };
+    QCOMPARE(label(), u"Page 1 of 3"_s);
+    QVERIFY(!button(u"previousPage"_s)->isEnabled());
+    const QString screenshots = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
+    if (!screenshots.isEmpty())
+        QVERIFY(viewer.grab().save(QDir(screenshots).filePath(u"report-viewer.png"_s)));
+
+    button(u"nextPage"_s)->click();
+    QCOMPARE(viewer.currentPage(), 1);
+    button(u"lastPage"_s)->click();
+    QCOMPARE(label(), u"Page 3 of 3"_s);
+    QVERIFY(!button(u"nextPage"_s)->isEnabled());
+    button(u"firstPage"_s)->click();
+    QCOMPARE(viewer.currentPage(), 0);
+
+    auto *page = viewer.findChild<QScrollArea *>()->widget();
+    const QSize whole = page->size();
+    viewer.findChild<QComboBox *>(u"zoom"_s)->setCurrentText(u"200%"_s);
+    QVERIFY(qAbs(page->width() - 2 * whole.width()) <= 1);
+    QVERIFY(qAbs(page->height() - 2 * whole.height()) <= 1);
+
+    fixture.printer().chooseAnswer = false; // the printer dialog cancelled
+    button(u"print"_s)->click();
+    QVERIFY(fixture.printer().pagedCounts.isEmpty());
+    fixture.printer().chooseAnswer = true;
+    button(u"print"_s)->click();
+    QCOMPARE(fixture.printer().pagedCounts, QList<int>{3});
+
+    const QString pdf = QDir(fixture.folder()).filePath(u"register.pdf"_s);
+    fixture.messages().planFile(pdf);
+    button(u"exportPdf"_s)->click();
+    QCOMPARE(support::pdfPageCount(pdf), 3);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Export"_s}); // the file dialog alone
+}
+
 // Every template in the program's template folder loads and holds the objects that its
 // windows, layouts and feeders set or read.
 void tst_reportengine::everyShippedTemplateHoldsItsObjects()
 {
     setTemplateFolder({});
-    const QHash<QString, QStringList> named; // template -> objects its code names
+    // A template's objects that its window, layouts and feeders name, added with each of them.
+    const QHash<QString, QStringList> named;
     const QStringList shipped = shippedTemplates();
     for (const auto &name : shipped) {
         auto report = Report::open(name);

@@ -1,23 +1,12 @@
 #include <platform/reportengine/scratch.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/report_output.h>
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace platform::reportengine;
-
-namespace {
-
-QStringList column(const Rows &rows, const QString &name)
-{
-    QStringList values;
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        values << rows.value(i, rows.column(name)).toString();
-    return values;
-}
-
-} // namespace
 
 class tst_scratch : public QObject
 {
@@ -48,9 +37,9 @@ void tst_scratch::readersGetTheWrittenOrder()
     const Rows rows = readScratch(fixture.db(), ScratchTable::Fields);
     QCOMPARE(rows.columns.first(), u"Col1"_s);
     QCOMPARE(rows.columns.size(), 12);
-    QCOMPARE(column(rows, u"Col1"_s), written);
+    QCOMPARE(support::columnTexts(rows, u"Col1"_s), written);
     const Rows numeric = readScratch(fixture.db(), ScratchTable::Fields, u"VAL(Col1)"_s);
-    QCOMPARE(column(numeric, u"Col2"_s).mid(0, 3),
+    QCOMPARE(support::columnTexts(numeric, u"Col2"_s).mid(0, 3),
              (QStringList{u"line 11"_s, u"line 6"_s, u"line 12"_s}));
 }
 
@@ -83,11 +72,11 @@ void tst_scratch::renumberRestartsWhereTheGroupChanges()
                    {{u""_s, u"c"_s, u"B"_s, {}, {}, {}, {}, {}, u"2"_s}}});
     renumberScratch(fixture.db(), ScratchTable::Fields, u"Col3, VAL(Col9)"_s, u"Col3"_s);
     const Rows rows = readScratch(fixture.db(), ScratchTable::Fields);
-    QCOMPARE(column(rows, u"Col2"_s), (QStringList{u"d"_s, u"a"_s, u"b"_s, u"c"_s}));
-    QCOMPARE(column(rows, u"Col1"_s), (QStringList{u"2"_s, u"1"_s, u"2"_s, u"1"_s}));
+    QCOMPARE(support::columnTexts(rows, u"Col2"_s), (QStringList{u"d"_s, u"a"_s, u"b"_s, u"c"_s}));
+    QCOMPARE(support::columnTexts(rows, u"Col1"_s), (QStringList{u"2"_s, u"1"_s, u"2"_s, u"1"_s}));
 
     renumberScratch(fixture.db(), ScratchTable::Fields, u"VAL(Col9)"_s);
-    QCOMPARE(column(readScratch(fixture.db(), ScratchTable::Fields), u"Col1"_s),
+    QCOMPARE(support::columnTexts(readScratch(fixture.db(), ScratchTable::Fields), u"Col1"_s),
              (QStringList{u"3"_s, u"2"_s, u"4"_s, u"1"_s}));
     QVERIFY_THROWS_EXCEPTION(
         Error, renumberScratch(fixture.db(), ScratchTable::Fields, u"Col1"_s, u"Col11; --"_s));
@@ -120,7 +109,7 @@ void tst_scratch::emptyRemovesEveryRow()
     emptyScratch(fixture.db(), ScratchTable::Fields);
     QCOMPARE(readScratch(fixture.db(), ScratchTable::Fields).size(), 0);
     appendScratch(fixture.db(), ScratchTable::Fields, {{{u"9"_s}, 1.0}});
-    QCOMPARE(column(readScratch(fixture.db(), ScratchTable::Fields), u"Col1"_s),
+    QCOMPARE(support::columnTexts(readScratch(fixture.db(), ScratchTable::Fields), u"Col1"_s),
              QStringList{u"9"_s});
 }
 

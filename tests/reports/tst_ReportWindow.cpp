@@ -5,13 +5,12 @@
 #include <reports/ReportWindow.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/report_output.h>
 #include <support/workstation.h>
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -56,23 +55,6 @@ QList<ScratchLine> numberedLines(const QString &text, int count)
     for (int i = 1; i <= count; ++i)
         lines << ScratchLine{{QString::number(i), u"Ward"_s, u"01/06/2026"_s, {}, text}, double(i)};
     return lines;
-}
-
-QStringList column(const Rows &rows, const QString &name)
-{
-    QStringList values;
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        values << rows.value(i, rows.column(name)).toString();
-    return values;
-}
-
-int pdfPages(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression page(u"/Type\\s*/Page[^s]"_s);
-    return int(QString::fromLatin1(file.readAll()).count(page));
 }
 
 } // namespace
@@ -152,7 +134,7 @@ void tst_ReportWindow::printHiddenPrintsThePages()
 
     QCOMPARE(recorder.pagedNames, QStringList{u"crptEngineTest"_s});
     QCOMPARE(recorder.pagedCounts, QList<int>{4});
-    QCOMPARE(pdfPages(QDir(fixture.folder()).filePath(u"pages1.pdf"_s)), 4);
+    QCOMPARE(support::pdfPageCount(QDir(fixture.folder()).filePath(u"pages1.pdf"_s)), 4);
     QVERIFY(fixture.messages().shown.isEmpty());
 }
 
@@ -195,7 +177,7 @@ void tst_ReportWindow::eachConnectionBindsOnlyItsRows()
         emptyScratch(db, ScratchTable::Fields);
         for (const auto &line : numberedLines(u"other"_s, 15))
             appendScratch(db, ScratchTable::Fields, {line});
-        otherRows = column(readScratch(db, ScratchTable::Fields), u"Col5"_s);
+        otherRows = support::columnTexts(readScratch(db, ScratchTable::Fields), u"Col5"_s);
     });
     other.start();
     emptyScratch(fixture.db(), ScratchTable::Fields);
@@ -210,8 +192,8 @@ void tst_ReportWindow::eachConnectionBindsOnlyItsRows()
     QStringList numbers;
     for (int i = 1; i <= 15; ++i)
         numbers << QString::number(i);
-    QCOMPARE(column(bound, u"Col1"_s), numbers);
-    QCOMPARE(column(bound, u"Col5"_s), QStringList(15, u"own"_s));
+    QCOMPARE(support::columnTexts(bound, u"Col1"_s), numbers);
+    QCOMPARE(support::columnTexts(bound, u"Col5"_s), QStringList(15, u"own"_s));
     QCOMPARE(otherRows, QStringList(15, u"other"_s));
 }
 

@@ -15,22 +15,19 @@ constexpr int a4Height = 16838;
 
 QString kindName(ObjectKind kind)
 {
-    switch (kind) {
-    case ObjectKind::Text:
-        return u"a text"_s;
-    case ObjectKind::Field:
-        return u"a field"_s;
-    case ObjectKind::Line:
-        return u"a line"_s;
-    case ObjectKind::Picture:
-        return u"a picture"_s;
-    case ObjectKind::Summary:
-        return u"a summary"_s;
-    case ObjectKind::Subreport:
-        return u"a subreport"_s;
-    }
-    return {};
+    static const char *const names[] = {
+        "a text", "a field", "a line", "a picture", "a summary", "a subreport"};
+    return QLatin1String(names[int(kind)]);
 }
+
+// The kinds that have a box (a width and a height), and those that print text.
+constexpr std::initializer_list<ObjectKind> boxed{ObjectKind::Text,
+                                                  ObjectKind::Field,
+                                                  ObjectKind::Picture,
+                                                  ObjectKind::Summary,
+                                                  ObjectKind::Subreport};
+constexpr std::initializer_list<ObjectKind> printing{
+    ObjectKind::Text, ObjectKind::Field, ObjectKind::Summary};
 
 bool isVertical(const TemplateObject &line)
 {
@@ -83,24 +80,12 @@ void Object::setTop(int twips)
 
 void Object::setWidth(int twips)
 {
-    change({ObjectKind::Text,
-            ObjectKind::Field,
-            ObjectKind::Picture,
-            ObjectKind::Summary,
-            ObjectKind::Subreport},
-           "width")
-        .width = twips;
+    change(boxed, "width").width = twips;
 }
 
 void Object::setHeight(int twips)
 {
-    change({ObjectKind::Text,
-            ObjectKind::Field,
-            ObjectKind::Picture,
-            ObjectKind::Summary,
-            ObjectKind::Subreport},
-           "height")
-        .height = twips;
+    change(boxed, "height").height = twips;
 }
 
 int Object::right() const
@@ -122,18 +107,18 @@ void Object::setSuppressed(bool suppressed)
 
 QString Object::fontName() const
 {
-    check({ObjectKind::Text, ObjectKind::Field, ObjectKind::Summary}, "font");
+    check(printing, "font");
     return m_object->font.name;
 }
 
 void Object::setFontName(const QString &name)
 {
-    change({ObjectKind::Text, ObjectKind::Field, ObjectKind::Summary}, "font").font.name = name;
+    change(printing, "font").font.name = name;
 }
 
 double Object::fontSize() const
 {
-    check({ObjectKind::Text, ObjectKind::Field, ObjectKind::Summary}, "font");
+    check(printing, "font");
     return m_object->font.size;
 }
 
@@ -143,19 +128,18 @@ void Object::setFontSize(double points)
         throw Error(u"Report template %1: %2 cannot take a font size of %3."_s.arg(
             m_report->name(), m_object->name, QString::number(points)));
     }
-    change({ObjectKind::Text, ObjectKind::Field, ObjectKind::Summary}, "font").font.size = points;
+    change(printing, "font").font.size = points;
 }
 
 bool Object::canGrow() const
 {
-    check({ObjectKind::Text, ObjectKind::Field, ObjectKind::Summary}, "can-grow setting");
+    check(printing, "can-grow setting");
     return m_object->canGrow;
 }
 
 void Object::setCanGrow(bool canGrow)
 {
-    change({ObjectKind::Text, ObjectKind::Field, ObjectKind::Summary}, "can-grow setting").canGrow =
-        canGrow;
+    change(printing, "can-grow setting").canGrow = canGrow;
 }
 
 void ReportSection::setSuppressed(bool suppressed)

@@ -91,9 +91,14 @@ ReportViewer::ReportViewer(QWidget *parent)
     , m_last(toolButton(u"Last page"_s, QStyle::SP_MediaSkipForward, u"lastPage"_s))
     , m_pageLabel(ui::named(new QLabel, u"pageLabel"_s))
     , m_zoomBox(ui::named(new QComboBox, u"zoom"_s))
-    , m_print(toolButton(u"Print"_s, QStyle::SP_DialogSaveButton, u"print"_s))
-    , m_export(toolButton(u"Export to PDF"_s, QStyle::SP_DriveFDIcon, u"exportPdf"_s))
+    , m_print(toolButton(u"&Print"_s, QStyle::SP_FileIcon, u"print"_s))
+    , m_export(toolButton(u"&Export to PDF"_s, QStyle::SP_FileIcon, u"exportPdf"_s))
 {
+    for (QToolButton *button : {m_print, m_export})
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly); // no standard icon says it
+    m_pageLabel->setMinimumWidth(
+        m_pageLabel->fontMetrics().horizontalAdvance(u"Page 0000 of 0000"_s));
+    m_pageLabel->setAlignment(Qt::AlignCenter);
     m_previous->setShortcut(QKeySequence::MoveToPreviousPage);
     m_next->setShortcut(QKeySequence::MoveToNextPage);
     for (const int percent : {50, 75, 100, 125, 150, 200})
