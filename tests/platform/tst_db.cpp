@@ -106,7 +106,8 @@ void tst_db::val()
     QFETCH(QString, input);
     QFETCH(double, expected);
     support::Fixture fixture;
-    const auto value = db::scalar(fixture.db(), u"SELECT VAL(?)"_s, {input.isNull() ? u""_s : input});
+    const auto value =
+        db::scalar(fixture.db(), u"SELECT VAL(?)"_s, {input.isNull() ? u""_s : input});
     QVERIFY(value.has_value());
     QCOMPARE(value->toDouble(), expected);
 }
@@ -116,7 +117,9 @@ void tst_db::rollbackLeavesNoRows()
     support::Fixture fixture;
     try {
         db::Transaction transaction(fixture.db());
-        db::run(fixture.db(), u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s, {u"1"_s, u"2026"_s});
+        db::run(fixture.db(),
+                u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s,
+                {u"1"_s, u"2026"_s});
         db::run(fixture.db(), u"INSERT INTO NoSuchTable (x) VALUES (1)"_s);
         transaction.commit();
         QFAIL("the second insert must fail");
