@@ -187,7 +187,7 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
         ui::messages().beep();
         return nullptr;
     }
-    if (entry->opening == core::Opening::Single && bringToFront(form))
+    if (entry->opening == core::Opening::Single && openFor == core::OpenFor{} && bringToFront(form))
         return openedWindow(form);
     QWidget *window = entry->create(openFor);
     if (!readyToShow(*entry, window))

@@ -14,6 +14,9 @@ void registerWindows(WindowRegistry &registry)
     registry.planned(u"frmVaccination"_s);
     registry.planned(u"frmEnterDiseaseCode"_s).ownPosition();
     registry.planned(u"frmDiseaseEntry"_s, u"T02"_s).ownPosition();
+    // The prescription pad and questionnaire of the Orbelle edition, opened by the outdoor desk.
+    registry.planned(u"frmPrescriptionOrbelle"_s).modal();
+    registry.planned(u"frmQuestionairre"_s).modal();
 }
 
 } // namespace clinical

@@ -1,5 +1,6 @@
 #include "MasterForm.h"
 
+#include "box_rules.h"
 #include "master_form_store.h"
 #include "number_box.h"
 
@@ -7,6 +8,7 @@
 #include <core/entry/entry_helpers.h>
 #include <core/entry/grid_helpers.h>
 #include <core/entry/unsaved_typing.h>
+#include <core/entry/window_placement.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
@@ -26,9 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -48,23 +48,7 @@ constexpr int codeColumn = 1;
 
 QPushButton *button(const QString &caption, const QString &name, QStyle::StandardPixmap picture)
 {
-    auto *command = ui::commandButton(caption, name);
-    command->setIcon(command->style()->standardIcon(picture));
-    return command;
-}
-
-// Only digits and "." can be typed, up to the limit and the maximum. The limit is kept by the
-// validator, not by a maximum length, so that a stored number longer than the box is shown whole
-// and not cut.
-void takeNumberKeys(QLineEdit *box, int limit, std::optional<double> maximum)
-{
-    box->setValidator(new NumberValidator(limit, maximum, box));
-}
-
-void refuseCharacters(QLineEdit *box, const QString &refused)
-{
-    const QRegularExpression pattern(u"[^"_s + QRegularExpression::escape(refused) + u"]*"_s);
-    box->setValidator(new QRegularExpressionValidator(pattern, box));
+    return ui::commandButton(caption, name, picture);
 }
 
 } // namespace
@@ -175,17 +159,14 @@ void MasterForm::buildField(const MasterField &field)
     } else {
         QLineEdit *box = field.kind == MasterField::Kind::Number ? new NumberBox : new QLineEdit;
         ui::named(box, arrayName(u"txtFields"_s, field.index));
-        const int limit = field.hidden ? 0 : field.maxLength; // code fills the hidden boxes
-        if (field.numeric)
-            takeNumberKeys(box, limit, field.maximum);
-        else if (!field.refused.isEmpty())
-            refuseCharacters(box, field.refused);
-        if (limit > 0 && !field.numeric)
-            box->setMaxLength(limit);
-        if (field.upperCase)
-            core::typeInCapitals(box);
-        box->setReadOnly(field.readOnly);
-        core::selectWholeTextOnFocus(box);
+        BoxRules rules;
+        rules.maxLength = field.hidden ? 0 : field.maxLength; // code fills the hidden boxes
+        rules.upperCase = field.upperCase;
+        rules.numeric = field.numeric;
+        rules.maximum = field.maximum;
+        rules.readOnly = field.readOnly;
+        rules.refused = field.refused;
+        applyBoxRules(box, rules);
         m_txtFields.insert(field.index, box);
         control = box;
     }
@@ -508,10 +489,7 @@ void MasterForm::cmdCancel_Click()
 
 void MasterForm::cmdClose_Click()
 {
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->close();
-    else
-        close();
+    core::closeFormWindow(this);
 }
 
 void MasterForm::msgName_RowColChange()

@@ -312,6 +312,8 @@ SaveResult saveOnce(const QSqlDatabase &db,
         insertRegistration(db, visit, stamp, registrationCode, result.registrationNo);
     }
     const auto stored = visit.loaded ? storedNumbers(db, tables, *visit.loaded) : std::nullopt;
+    if (visit.loaded && !stored)
+        throw db::Error(0, visitGoneText());
     const Row details = visitDetails(visit, stamp, registrationCode, result.diseaseCode);
     result.newVisit = !stored;
     if (stored) {
@@ -413,6 +415,13 @@ QString savingTimedOutText()
     return QCoreApplication::translate("outdoor",
                                        "Another workstation kept the database busy, so the visit "
                                        "was not saved. Nothing was written; please save again.");
+}
+
+QString visitGoneText()
+{
+    return QCoreApplication::translate("outdoor",
+                                       "This visit was deleted at another workstation after it was "
+                                       "loaded, so it was not saved. Nothing was written.");
 }
 
 SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,

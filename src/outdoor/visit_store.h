@@ -17,13 +17,16 @@ struct SaveResult
 // The text of the error a save gives when another workstation held the database for longer
 // than the lock timeout.
 QString savingTimedOutText();
+// The text of the error a save of a loaded visit gives when the visit is no longer stored.
+QString visitGoneText();
 
 // Stores the visit as one transaction: the disease typed at the desk, the patient's
 // registration when there is none yet, the visit row, its charge lines and its bill header,
 // all or nothing. A new visit draws its numbers inside the transaction, so it gets the next
 // free ones whatever the desk showed. A loaded visit is found again by its identity and keeps
 // its numbers and its financial year; its lines and header are replaced as a whole. When the
-// loaded visit is no longer there, the visit is stored as a new one. The user holds a place in
+// loaded visit is no longer there, nothing is saved and db::Error carries visitGoneText(), so
+// that a deleted visit never comes back under new numbers. The user holds a place in
 // the saving queue while saving. A failure throws db::Error and leaves nothing written.
 SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
                                 const VisitTables &tables,

@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include "frmOutDoorAll.h"
+
 #include <core/registry/windows.h>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +29,8 @@ void registerWindows(WindowRegistry &registry)
     };
     for (const auto &[form, code] : planned)
         registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
-    registry.planned(u"frmOutDoorAll"_s, u"T01"_s).single();
+    // Out Door brings the open desk to the front; the Lab command makes a new lab desk.
+    registry.add(u"frmOutDoorAll"_s, factory<frmOutDoorAll>(), u"T01"_s).single();
 }
 
 } // namespace outdoor

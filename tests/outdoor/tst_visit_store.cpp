@@ -26,7 +26,7 @@ private slots:
     void modifyKeepsTheNumbersAndReplacesLinesAndHeader();
     void resaveKeepsLinesOfEveryKind();
     void earlierYearsVisitIsModifiedInItsOwnYear();
-    void vanishedVisitIsStoredAsNew();
+    void deletedVisitIsNotStoredAgain();
     void labVisitUsesTheLabTablesAndSharesRegistrations();
     void newDiseaseIsAddedWithTheVisit();
     void failedSaveLeavesNothingHalfWritten_data();
@@ -37,19 +37,7 @@ namespace {
 
 const outdoor::SaveStamp clerk{u"0000000000"_s, u"Administrator"_s, u"2026"_s};
 
-// Every row the query gives, its columns joined by '|'.
-QStringList rows(const QSqlDatabase &conn, const QString &sql, const QVariantList &values = {})
-{
-    auto query = db::run(conn, sql, values);
-    QStringList found;
-    while (query.next()) {
-        QStringList columns;
-        for (int i = 0; i < query.record().count(); ++i)
-            columns << db::text(query, i);
-        found << columns.join(u'|');
-    }
-    return found;
-}
+using samples::rows;
 
 QString row(const QSqlDatabase &conn, const QString &sql, const QVariantList &values = {})
 {
@@ -319,7 +307,7 @@ void tst_visit_store::earlierYearsVisitIsModifiedInItsOwnYear()
              (QStringList{u"2025|25"_s, u"2026|550"_s}));
 }
 
-void tst_visit_store::vanishedVisitIsStoredAsNew()
+void tst_visit_store::deletedVisitIsNotStoredAgain()
 {
     support::Fixture fixture;
     const auto conn = fixture.db();
@@ -328,13 +316,20 @@ void tst_visit_store::vanishedVisitIsStoredAsNew()
         outdoor::SaveOutDoorProcedure(conn, tables, samples::firstVisit(u"RAVI"_s), clerk);
     auto stored = outdoor::loadVisit(conn, tables, saved.numbers.identity());
     QVERIFY(stored);
-    db::run(conn, u"UPDATE OutDoor SET PatientCode = ? WHERE PatientCode = ?"_s, {u"70"_s, u"1"_s});
+    // Another workstation deletes the visit while this one shows it.
+    db::run(conn, u"DELETE FROM OutDoor WHERE PatientCode = ?"_s, {saved.numbers.patientCode});
+    const int lines = fixture.count(u"OutDoorProcBill"_s);
 
-    const auto result = outdoor::SaveOutDoorProcedure(conn, tables, stored->visit, clerk);
-    QVERIFY(result.newVisit);
-    QCOMPARE(result.numbers.patientCode, u"71"_s);
-    QCOMPARE(result.numbers.snoYear, u"2"_s);
-    QCOMPARE(fixture.count(u"OutDoor"_s), 2);
+    stored->visit.patient.name = u"RAVI KUMAR"_s;
+    try {
+        outdoor::SaveOutDoorProcedure(conn, tables, stored->visit, clerk);
+        QFAIL("a deleted visit was saved");
+    } catch (const db::Error &error) {
+        QCOMPARE(error.description(), outdoor::visitGoneText());
+    }
+    QCOMPARE(fixture.count(u"OutDoor"_s), 0);
+    QCOMPARE(fixture.count(u"OutDoorProcBill"_s), lines);
+    QCOMPARE(fixture.count(u"Registration"_s), 1);
 }
 
 void tst_visit_store::labVisitUsesTheLabTablesAndSharesRegistrations()

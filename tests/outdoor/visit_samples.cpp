@@ -3,6 +3,8 @@
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 
+#include <QSqlRecord>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -48,6 +50,19 @@ outdoor::Visit laterVisit(const outdoor::SaveResult &earlier, const QString &nam
     visit.lines = {{u"Dr. Sen"_s, 200, u"3"_s, 3, {}}};
     visit.discount = 0;
     return visit;
+}
+
+QStringList rows(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    auto query = db::run(db, sql, values);
+    QStringList found;
+    while (query.next()) {
+        QStringList columns;
+        for (int i = 0; i < query.record().count(); ++i)
+            columns << db::text(query, i);
+        found << columns.join(u'|');
+    }
+    return found;
 }
 
 QList<SavedVisit> runClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count)

@@ -28,6 +28,9 @@ struct SavedVisit
 // visits and modifications of the clerk's own visits. Returns the visits stored as new.
 QList<SavedVisit> runClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count);
 
+// The columns of every row the query gives, joined by '|'.
+QStringList rows(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
+
 // Adds a user who can hold a place in the saving queue.
 void addUser(const QSqlDatabase &db, const QString &code);
 

@@ -175,9 +175,11 @@ void txtHelpLostFocus(ui::FlexGrid *msgHelp,
                       QString &findText,
                       int cellCol,
                       int codeCol,
-                      const std::function<QString(const QString &name)> &codeOfName)
+                      const std::function<QString(const QString &name)> &codeOfName,
+                      int row)
 {
-    const int row = msgGrid->Row();
+    if (row < 0)
+        row = msgGrid->Row();
     if (msgHelp->isVisible()) {
         msgHelp->setVisible(false);
         if (!txtBox->text().isEmpty()) {

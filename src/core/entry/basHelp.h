@@ -57,13 +57,15 @@ int txtHelpKeyPress(int KeyAscii,
 //   [&](const QString &name) {
 //       return SearchValue(db, table, {u"Name = ?", {name}}, u"Code"_s).toString();
 //   }
+// The row is the grid's current row unless another is given (a grid that has moved on).
 void txtHelpLostFocus(platform::ui::FlexGrid *msgHelp,
                       QLineEdit *txtBox,
                       platform::ui::FlexGrid *msgGrid,
                       QString &findText,
                       int cellCol,
                       int codeCol,
-                      const std::function<QString(const QString &name)> &codeOfName);
+                      const std::function<QString(const QString &name)> &codeOfName,
+                      int row = -1);
 
 // Enter writes the number at the start of the box's text (Val, 0 when there is none) into the
 // cell it leaves.

@@ -60,4 +60,14 @@ void CenterFormOnScreen(QWidget *window)
     window->move(placed + screen.topLeft());
 }
 
+void closeFormWindow(QWidget *form)
+{
+    if (!form)
+        return;
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        frame->close();
+    else
+        form->close();
+}
+
 } // namespace core

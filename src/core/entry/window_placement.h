@@ -20,4 +20,7 @@ void CenterScreen(QWidget *window);
 // Centres a window on its screen by the rule of centredOnScreen; a minimised window stays.
 void CenterFormOnScreen(QWidget *window);
 
+// Closes a form: its frame in the main window's work area, or the form itself when it has none.
+void closeFormWindow(QWidget *form);
+
 } // namespace core

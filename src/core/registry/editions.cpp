@@ -193,6 +193,7 @@ QHash<int, Edition> editionRows()
         e.remembersBedMapView = true;
         e.showsDoctorSpecialityMarks = true;
         e.showsProcedureFixedRate = true;
+        e.outdoor.registrationFee = RegistrationFeeRule::TimeBands;
         e.stayRules = {AdmissionPart::EarlyMorning, EndPart::QuarterScale};
         e.bedSlots = BedSlots::WardsThird;
         e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdICU"_s}, {3, 1, u"cmdSD1"_s},
@@ -252,6 +253,7 @@ QHash<int, Edition> editionRows()
     add(8, [](Edition &e) {
         e.bedMapWindow = u"frmRoomFrontPagePelquist"_s;
         e.switchesFileChargesOff = true;
+        e.outdoor.printsCardAfterSave = true;
         e.stayRules = {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};
         e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdGW"_s}, {3, 0, u"cmdSD1"_s},
                        {4, 0, u"cmdPH"_s}};
@@ -273,6 +275,9 @@ QHash<int, Edition> editionRows()
         e.outdoorDesk = u"frmOutDoorAllOstrevy"_s;
         e.switchesFileChargesOff = true;
         e.admitsWithoutRegistration = true;
+        e.outdoor.repricedLetter = u"D"_s;
+        e.outdoor.repricePrompt = u"Enter consultation Charges"_s;
+        e.outdoor.consultationHours.hours = {{9, 22}};
         e.stayRules = {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};
         e.bedLayout = {{1, 0, u"cmdGW"_s}};
         e.menus.firstGroup += clinicalColumn(1);
@@ -282,6 +287,7 @@ QHash<int, Edition> editionRows()
         e.bedMapWindow = u"frmRoomFrontPageUlvestraRedid"_s;
         e.switchesFileChargesOff = true;
         e.admitsWithoutRegistration = true;
+        e.outdoor.consultationHours.hours = {{8, 22}};
         e.stayRules = {AdmissionPart::None, EndPart::AfternoonDay};
         e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdGW"_s}, {3, 0, u"cmdICU"_s},
                        {4, 0, u"cmdPVT"_s}, {5, 0, u"cmdCottage"_s}};
@@ -303,10 +309,26 @@ QHash<int, Edition> editionRows()
     add(13, [](Edition &e) {
         e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::Wide, false};
         e.reportPage.condensesWideLines = false;
+        e.outdoor.largeFonts = true;
+        e.outdoor.discountOpen = true;
+        e.outdoor.addressRequired = false;
+        e.outdoor.repricedLetter = u"I"_s;
+        e.outdoor.repricePrompt = u"Enter Charges"_s;
         e.menus.firstGroup = all(Kind::Show, labFamily) + labCaptions(QString());
+    });
+    add(14, [](Edition &e) {
+        e.outdoor.consultationHours.hours = {{9, 13}, {16, 18}};
+        e.outdoor.consultationHours.summerHours = {{9, 13}, {17, 19}};
     });
     add(15, [](Edition &e) {
         e.outdoorRegisterByReportEngine = true;
+        e.outdoor.caption = u"Out Patient"_s;
+        e.outdoor.patientWording = true;
+        e.outdoor.chargeButtons = false;
+        e.outdoor.prescriptionButtons = true;
+        e.outdoor.repricedLetter = u"P"_s;
+        e.outdoor.repricePrompt = u"Enter Charges"_s;
+        e.outdoor.registrationFee = RegistrationFeeRule::Normal;
         e.menus.secondGroup = orbelle();
     });
     add(101, [](Edition &e) {
@@ -314,6 +336,8 @@ QHash<int, Edition> editionRows()
         e.reportPage.reverseFeedLines = 10;
         e.bedMapWindow = u"frmRoomFrontPageGeneral"_s;
         e.remembersBedMapView = true;
+        e.outdoor.registrationFee = RegistrationFeeRule::TimeBands;
+        e.outdoor.consultationHours.hours = {{8, 16}};
         e.stayRules = {AdmissionPart::EarlyMorning, EndPart::QuarterScale};
         e.bedSlots = BedSlots::Rooms;
         e.menus.companyInfo = all(Kind::Show, {u"mnuFileCompanyInfo"_s});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outdoor_rules.h"
 #include "report_page.h"
 
 #include <core/calc/room_charges.h>
@@ -64,6 +65,9 @@ struct Edition
     QString labDesk = QStringLiteral("frmOutDoorAll"); // in lab mode unless its own form
     QString admissionForm = QStringLiteral("frmIndoorPatient");
     QString clientForm = QStringLiteral("frmClient");
+
+    // The outdoor desk.
+    OutdoorRules outdoor;
 
     // Start-up and the company record.
     bool remembersBedMapView = false;    // View > Beds is remembered for the next start

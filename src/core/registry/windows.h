@@ -38,9 +38,12 @@ enum class Placement {
 };
 
 enum class Opening {
-    Child,  // a new child window of the main window each time
-    Single, // the open window of the form comes to the front; a new one only when none is open
-    Modal,  // modal for the whole program
+    Child, // a new child window of the main window each time
+    // Opened from a menu or toolbar (the empty opening value), the open window of the form comes
+    // to the front, a new one only when none is open; opened for something (a mode, a patient,
+    // a document), a new window each time.
+    Single,
+    Modal, // modal for the whole program
 };
 
 struct WindowEntry

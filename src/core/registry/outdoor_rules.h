@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What an edition changes at the outdoor desks (a column of the edition table).
+namespace core {
+
+// Whole hours of the visit time, both ends included.
+struct HourRange
+{
+    int from = 0;
+    int to = 23;
+
+    friend bool operator==(const HourRange &, const HourRange &) = default;
+};
+
+// The hours in which a consultation costs the doctor's day fee (Fees); outside them it costs
+// the night fee (NightFees).
+struct ConsultationHours
+{
+    QList<HourRange> hours{{9, 23}};
+    // From 1 April to 30 September, when not empty; `hours` hold the rest of the year.
+    QList<HourRange> summerHours;
+};
+
+// How the registration fee of an outdoor visit follows the time of day.
+enum class RegistrationFeeRule {
+    None,      // no registration fee (a first visit may still pay the file charge)
+    TimeBands, // normal, morning/evening and night fees by the time of the visit
+    Normal,    // always the normal fee
+};
+
+struct OutdoorRules
+{
+    QString caption = QStringLiteral("Out Door");
+    // The serial captions read "Sr. No", the registration number carries the "CC" prefix.
+    bool patientWording = false;
+    // The Procedure, Investigation and Vaccine buttons and Admit; without them a desk opened
+    // for the lab has no charge button and keeps to the plain visit tables.
+    bool chargeButtons = true;
+    bool prescriptionButtons = false; // Prescription and Questionnaire
+    bool largeFonts = false;          // the patient block, totals and grid in a larger type
+    bool discountOpen = false;        // discount and grand total shown, discount open always
+    bool addressRequired = true;
+    // After a save the desk clears first, then asks "Print Bill" and prints the registration
+    // card of the saved visit instead of the bill.
+    bool printsCardAfterSave = false;
+    // A double click re-prices a line with this type letter; empty: no re-pricing.
+    QString repricedLetter;
+    QString repricePrompt;
+    ConsultationHours consultationHours;
+    RegistrationFeeRule registrationFee = RegistrationFeeRule::None;
+};
+
+} // namespace core

@@ -1,0 +1,408 @@
+#include "DocumentWindow.h"
+
+#include <core/entry/entry_helpers.h>
+#include <core/entry/unsaved_typing.h>
+#include <core/session/rights.h>
+#include <platform/db/error.h>
+#include <platform/ui/buttons.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <platform/ui/named.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace kit {
+
+namespace {
+
+constexpr int shortField = 12; // characters; a box this short is as wide as its text
+
+// A short box is made as wide as the characters it takes, and no wider.
+void sizeShortBox(QWidget *control, int characters)
+{
+    const int digit = control->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    control->setFixedWidth(digit * (characters + 2) + 12);
+}
+
+int rightIndex(core::Right right)
+{
+    return int(right);
+}
+
+// Focus that moves because another window became active, or a list popped up, is no leaving.
+bool leavesOrEnters(const QEvent *event)
+{
+    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+HeaderField textField(const QString &name, const QString &caption, int maxLength)
+{
+    HeaderField field;
+    field.name = name;
+    field.caption = caption;
+    field.rules.maxLength = maxLength;
+    return field;
+}
+
+HeaderField hiddenField(const QString &name)
+{
+    HeaderField field;
+    field.name = name;
+    field.kind = HeaderField::Kind::Hidden;
+    field.rules.selectsOnFocus = false;
+    return field;
+}
+
+HeaderField listField(const QString &name, const QString &caption)
+{
+    HeaderField field;
+    field.name = name;
+    field.kind = HeaderField::Kind::List;
+    field.caption = caption;
+    return field;
+}
+
+DocumentWindow::DocumentWindow(const DocumentDescription &description, QWidget *parent)
+    : QWidget(parent)
+    , m_description(description)
+{
+    for (const auto &frame : m_description.frames)
+        buildFrame(frame);
+}
+
+DocumentWindow::~DocumentWindow() = default;
+
+QWidget *DocumentWindow::makeControl(const HeaderField &field)
+{
+    switch (field.kind) {
+    case HeaderField::Kind::List:
+    case HeaderField::Kind::EditableList: {
+        auto *box = new QComboBox;
+        if (field.kind == HeaderField::Kind::EditableList) {
+            box->setEditable(true);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            box->setCompleter(nullptr); // the window matches the list itself when it is left
+            applyBoxRules(box->lineEdit(), field.rules);
+        }
+        return box;
+    }
+    case HeaderField::Kind::Date: {
+        auto *date = new QDateEdit;
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(u"dd/MM/yyyy"_s);
+        return date;
+    }
+    case HeaderField::Kind::Time: {
+        auto *time = new QLineEdit;
+        time->setInputMask(u"99:99;_"_s);
+        core::selectWholeTextOnFocus(time);
+        return time;
+    }
+    case HeaderField::Kind::Text:
+    case HeaderField::Kind::Hidden:
+        break;
+    }
+    auto *box = new QLineEdit;
+    applyBoxRules(box, field.rules);
+    return box;
+}
+
+void DocumentWindow::buildFrame(const HeaderFrame &frame)
+{
+    auto *box = ui::named(new QFrame(this), frame.name);
+    box->setFrameShape(QFrame::StyledPanel);
+    auto *layout = new QFormLayout(box);
+    m_frames.insert(frame.name, box);
+    QHBoxLayout *row = nullptr;
+    bool rowStretches = false;
+    // A row of short controls keeps them at the left.
+    const auto endRow = [&] {
+        if (row && !rowStretches)
+            row->addStretch();
+    };
+    for (const auto &field : frame.fields) {
+        QWidget *control = ui::named(makeControl(field), field.name);
+        if (field.kind == HeaderField::Kind::Hidden) {
+            control->setParent(box);
+            control->hide();
+            continue;
+        }
+        if (!field.sameRow || !row) {
+            endRow();
+            auto *rowWidget = new QWidget;
+            row = new QHBoxLayout(rowWidget);
+            row->setContentsMargins(0, 0, 0, 0);
+            rowStretches = false;
+            auto *label = new QLabel(field.caption);
+            if (!field.labelName.isEmpty())
+                label->setObjectName(field.labelName);
+            layout->addRow(label, rowWidget);
+        } else if (!field.caption.isEmpty()) {
+            auto *label = new QLabel(field.caption);
+            if (!field.labelName.isEmpty())
+                label->setObjectName(field.labelName);
+            row->addWidget(label);
+        }
+        const int characters = field.kind == HeaderField::Kind::Time ? 5 : field.rules.maxLength;
+        const bool isShort =
+            (field.kind == HeaderField::Kind::Text || field.kind == HeaderField::Kind::Time)
+            && characters > 0 && characters <= shortField;
+        if (isShort)
+            sizeShortBox(control, characters);
+        const bool stretches = !isShort && field.kind != HeaderField::Kind::List;
+        rowStretches = rowStretches || stretches;
+        row->addWidget(control, stretches ? 1 : 0);
+        if (!field.after.isEmpty())
+            row->addWidget(new QLabel(field.after));
+        m_rows.insert(field.name, row->parentWidget());
+    }
+    endRow();
+}
+
+QFormLayout *DocumentWindow::frameLayout(const QString &name) const
+{
+    const QFrame *box = frame(name);
+    return box ? qobject_cast<QFormLayout *>(box->layout()) : nullptr;
+}
+
+QPushButton *DocumentWindow::button(const QString &caption, const QString &name)
+{
+    return ui::commandButton(caption, name);
+}
+
+void DocumentWindow::readRights()
+{
+    const bool read = ui::guard(u"readRights"_s, [this] {
+        const core::FacilityRights held = core::rights().facility(m_description.facility);
+        m_rights[rightIndex(core::Right::View)] = held.ViewR;
+        m_rights[rightIndex(core::Right::Add)] = held.AddR;
+        m_rights[rightIndex(core::Right::Edit)] = held.EditR;
+        m_rights[rightIndex(core::Right::Delete)] = held.DeleteR;
+    });
+    if (!read)
+        std::fill(std::begin(m_rights), std::end(m_rights), false);
+}
+
+bool DocumentWindow::right(core::Right right) const
+{
+    return m_rights[rightIndex(right)];
+}
+
+bool DocumentWindow::modeRight(int mode) const
+{
+    switch (mode) {
+    case View:
+        return right(core::Right::Edit) && isLoaded();
+    case Modify:
+        return right(core::Right::Edit);
+    case NewEntry:
+        return right(core::Right::Add);
+    default:
+        return false;
+    }
+}
+
+void DocumentWindow::takeStep(const ModeStep &step)
+{
+    auto *target = findChild<QWidget *>(step.control);
+    if (!target)
+        return;
+    switch (step.state) {
+    case ModeStep::State::Shown:
+        target->setVisible(true);
+        break;
+    case ModeStep::State::Hidden:
+        target->setVisible(false);
+        break;
+    case ModeStep::State::Enabled:
+        target->setEnabled(true);
+        break;
+    case ModeStep::State::Disabled:
+        target->setEnabled(false);
+        break;
+    }
+}
+
+void DocumentWindow::setFormMode(int mode)
+{
+    ui::guard(u"setFormMode"_s, [&] {
+        const bool held = modeRight(mode);
+        for (const auto &row : m_description.modes) {
+            if (row.mode != mode || (row.right == ModeRow::Right::Held && !held)
+                || (row.right == ModeRow::Right::NotHeld && held))
+                continue;
+            for (const auto &step : row.steps)
+                takeStep(step);
+            if (!row.escapeButton.isEmpty())
+                m_escapeButton = findChild<QPushButton *>(row.escapeButton);
+            if (!row.enterButton.isEmpty())
+                m_enterButton = findChild<QPushButton *>(row.enterButton);
+        }
+        m_mode = mode;
+        setEditing(mode != View && held);
+        afterMode(mode);
+    });
+}
+
+DocumentWindow::FieldEvents &DocumentWindow::events(QWidget *field)
+{
+    Q_ASSERT(field);
+    if (!m_events.contains(field))
+        field->installEventFilter(this);
+    return m_events[field];
+}
+
+void DocumentWindow::onGotFocus(QWidget *field, const std::function<void()> &handler)
+{
+    events(field).gotFocus = handler;
+}
+
+void DocumentWindow::onLostFocus(QWidget *field, const std::function<void()> &handler)
+{
+    events(field).lostFocus = handler;
+}
+
+void DocumentWindow::onValidate(QWidget *field, const std::function<bool()> &check)
+{
+    events(field).check = check;
+}
+
+void DocumentWindow::focusEntered(QWidget *field)
+{
+    if (m_checking)
+        return;
+    m_focused = field;
+    if (const auto &handler = m_events.value(field).gotFocus)
+        handler();
+}
+
+bool DocumentWindow::focusLeft(QWidget *field)
+{
+    if (field != m_focused || m_checking)
+        return false;
+    const QWidget *next = QApplication::focusWidget();
+    const bool unchecked = next && m_description.leaveUnchecked.contains(next->objectName());
+    const FieldEvents handlers = m_events.value(field);
+    if (handlers.check && !unchecked) {
+        m_checking = true;
+        const bool passed = handlers.check();
+        if (!passed)
+            field->setFocus(Qt::OtherFocusReason); // back, without its got-focus handler
+        m_checking = false;
+        if (!passed)
+            return true;
+    }
+    m_focused = nullptr;
+    if (handlers.lostFocus)
+        handlers.lostFocus();
+    return false;
+}
+
+bool DocumentWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = qobject_cast<QWidget *>(watched);
+    if (field && m_events.contains(field)) {
+        if (event->type() == QEvent::FocusIn && leavesOrEnters(event))
+            focusEntered(field);
+        else if (event->type() == QEvent::FocusIn && !m_checking)
+            m_focused = field; // back with its window: it was entered before, or first
+        else if (event->type() == QEvent::FocusOut && leavesOrEnters(event))
+            focusLeft(field);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DocumentWindow::keyPressEvent(QKeyEvent *event)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        if (m_escapeButton && m_escapeButton->isVisible() && m_escapeButton->isEnabled())
+            m_escapeButton->click();
+        return;
+    }
+    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (auto *pressed = qobject_cast<QPushButton *>(QApplication::focusWidget())) {
+        pressed->click();
+        return;
+    }
+    if (m_enterButton && m_enterButton->isVisible() && m_enterButton->isEnabled()) {
+        m_enterButton->click();
+        return;
+    }
+    focusNextChild();
+}
+
+bool DocumentWindow::saveDocument()
+{
+    if (m_mode != NewEntry && m_mode != Modify)
+        return false;
+    readRights(); // a right taken away meanwhile counts at once
+    if (!modeRight(m_mode)) {
+        ui::messages().information(tr("You have no right to save here."));
+        return false;
+    }
+    if (!blnSave())
+        return false;
+    bool written = false;
+    ui::guard(u"cmdSave_Click"_s, [&] {
+        try {
+            writeDocument();
+            written = true;
+        } catch (const db::Error &error) {
+            // Nothing was written; the window keeps its mode and what was typed.
+            ui::messages().notify(error.description());
+        }
+    });
+    if (!written)
+        return false;
+    setEditing(false);
+    ui::guard(u"cmdSave_Click"_s, [this] { afterSave(); });
+    return true;
+}
+
+bool DocumentWindow::mayLeaveEntry()
+{
+    if (!m_typing || !m_typing->hasTyping())
+        return true;
+    if (!ui::messages().question(tr("The entry in this window has not been saved. Leave it?"),
+                                 windowTitle(),
+                                 ui::Answer::No))
+        return false;
+    m_typing->setEditing(false);
+    return true;
+}
+
+void DocumentWindow::markTyped()
+{
+    if (m_typing)
+        m_typing->markTyped();
+}
+
+void DocumentWindow::setEditing(bool editing)
+{
+    if (!m_typing)
+        m_typing = new core::UnsavedTyping(this); // every control of the window exists by now
+    m_typing->setEditing(editing);
+}
+
+} // namespace kit

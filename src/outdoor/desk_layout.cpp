@@ -1,0 +1,173 @@
+#include "desk_layout.h"
+
+#include <core/registry/outdoor_rules.h>
+
+using namespace Qt::StringLiterals;
+
+namespace outdoor {
+
+namespace {
+
+using kit::HeaderField;
+using kit::ModeRow;
+using kit::ModeStep;
+using State = ModeStep::State;
+using Right = ModeRow::Right;
+using Kind = HeaderField::Kind;
+
+HeaderField field(const QString &name, const QString &caption, int maxLength, bool capitals = false)
+{
+    HeaderField made = kit::textField(name, caption, maxLength);
+    made.rules.upperCase = capitals;
+    return made;
+}
+
+HeaderField combo(const QString &name, const QString &caption, int maxLength)
+{
+    HeaderField made = field(name, caption, maxLength, true);
+    made.kind = Kind::EditableList;
+    return made;
+}
+
+HeaderField beside(HeaderField field)
+{
+    field.sameRow = true;
+    return field;
+}
+
+HeaderField labelled(HeaderField field, const QString &labelName)
+{
+    field.labelName = labelName;
+    return field;
+}
+
+HeaderField shown(const QString &name, const QString &caption, const QString &after)
+{
+    HeaderField made = kit::textField(name, caption, 12);
+    made.rules.readOnly = true;
+    made.after = after;
+    return made;
+}
+
+QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
+{
+    const bool sr = rules.patientWording;
+    HeaderField age = field(u"txtAge"_s, u"Age:"_s, 5);
+    age.rules.numeric = true;
+    HeaderField discount = field(u"txtDiscount"_s, u"Discount:"_s, 0);
+    discount.rules.numeric = true;
+    discount.after = u"Rs."_s;
+    HeaderField time;
+    time.name = u"mskTime"_s;
+    time.kind = Kind::Time;
+    time.caption = u"Time:"_s;
+    HeaderField date;
+    date.name = u"dtpDate"_s;
+    date.kind = Kind::Date;
+    date.caption = u"Date:"_s;
+    HeaderField receipt = field(u"txtReceiptByName"_s, u"Rec. Mode :"_s, 10);
+    receipt.rules.selectsOnFocus = false;
+    return {
+        {u"Frame1"_s,
+         {labelled(field(u"txtRegistrationNo"_s, u"Reg. No."_s, 50), u"lblRegNo"_s),
+          kit::hiddenField(u"txtRegistrationCode"_s)}},
+        {u"fraDetail"_s,
+         {labelled(kit::listField(u"cboSalutation"_s, u"Name:"_s), u"lblClient"_s),
+          beside(field(u"txtName"_s, {}, 50, true)),
+          kit::hiddenField(u"txtClient"_s),
+          field(u"txtFHName"_s, u"F/H Name:"_s, 50, true),
+          age,
+          beside(kit::listField(u"cboPeriod"_s, {})),
+          beside(kit::listField(u"cboSex"_s, u"Sex:"_s)),
+          combo(u"cboAddress"_s, u"Address:"_s, 40),
+          kit::hiddenField(u"txtAdd1"_s),
+          field(u"txtAdd2"_s, {}, 40),
+          field(u"txtAdd3"_s, {}, 40),
+          field(u"txtPhone"_s, u"Phone:"_s, 50),
+          beside(field(u"txtNationality"_s, u"Nationality:"_s, 40)),
+          combo(u"cboDisease"_s, u"Disease:"_s, 40),
+          kit::hiddenField(u"txtDisease"_s),
+          field(u"txtRef"_s, u"Ref.: Dr."_s, 40),
+          kit::hiddenField(u"txtRefCode"_s),
+          kit::hiddenField(u"txtPatientCode"_s),
+          kit::hiddenField(u"txtOldPatientCode"_s)}},
+        {u"fraYearlySlNo"_s,
+         {field(u"txtOldYear"_s, sr ? u"Year (Old Sr. No)"_s : u"Year(Old S.No.):"_s, 4),
+          field(u"txtYear"_s, sr ? u"Sr. No(Yearly)(Old)"_s : u"S.No.: (Yearly)(Old)"_s, 10)}},
+        {u"fraNewSerialNo"_s,
+         {labelled(field(u"txtNewSnoYear"_s, sr ? u"Sr. No (Yearly)"_s : u"S.No.: (Yearly)"_s, 10),
+                   u"lblNewSnoYear"_s)}},
+        {u"fraMonthlySlNo"_s,
+         {field(u"txtMonth"_s, sr ? u"Sr. No (Monthly)"_s : u"S.No.: (Monthly)"_s, 5)}},
+        {u"fraDate"_s, {date, beside(time)}},
+        {u"fraReceipt"_s, {receipt, kit::hiddenField(u"txtReceiptByCode"_s)}},
+        {u"fraTotals"_s, {shown(u"txtTotal"_s, u"Total:"_s, u"Rs."_s)}},
+        {u"fraDiscount"_s, {discount}},
+        {u"fraTotal"_s, {shown(u"txtTotalAmount"_s, u"Grand Total:"_s, u"Rs."_s)}},
+        {u"fraRemark"_s, {field(u"txtRemarks"_s, u"Remark"_s, 100)}},
+    };
+}
+
+ModeRow row(int mode, Right right, QList<ModeStep> steps, const QString &escape = {})
+{
+    return {mode, right, std::move(steps), escape, {}};
+}
+
+// clang-format off
+QList<ModeRow> modes()
+{
+    const auto all = [](State state, const QStringList &controls) {
+        QList<ModeStep> steps;
+        for (const QString &control : controls)
+            steps.append({control, state});
+        return steps;
+    };
+    const QStringList entry{u"fraDetail"_s, u"fraProcedure"_s, u"fraRemark"_s};
+    const QStringList editButtons{u"cmdModiy"_s, u"cmdAdmit"_s};
+    QList<ModeRow> rows;
+    for (const int mode : {1, 2, 3})
+        rows << row(mode, Right::Always, {{u"fraMonthlySlNo"_s, State::Disabled}});
+    ModeRow viewHeld = row(1, Right::Held,
+        all(State::Shown, editButtons)
+        + all(State::Disabled, {u"fraYearlySlNo"_s, u"fraNewSerialNo"_s}));
+    viewHeld.enterButton = u"cmdModiy"_s;
+    rows << viewHeld;
+    rows << row(1, Right::NotHeld,
+        all(State::Hidden, editButtons + QStringList{u"cmdCancel"_s})
+        + all(State::Enabled, {u"fraYearlySlNo"_s, u"fraNewSerialNo"_s})
+        + all(State::Shown, {u"cmdClose"_s}), u"cmdClose"_s);
+    rows << row(1, Right::Always,
+        all(State::Disabled, entry + QStringList{u"fraDiscount"_s})
+        + all(State::Hidden, {u"cmdSave"_s}));
+    rows << row(2, Right::Held,
+        all(State::Disabled, {u"fraYearlySlNo"_s, u"fraNewSerialNo"_s})
+        + all(State::Enabled, entry + QStringList{u"fraDiscount"_s})
+        + all(State::Hidden, editButtons + QStringList{u"cmdClose"_s})
+        + all(State::Shown, {u"cmdSave"_s, u"cmdCancel"_s}), u"cmdCancel"_s);
+    rows << row(2, Right::NotHeld,
+        all(State::Enabled, {u"fraYearlySlNo"_s})
+        + all(State::Disabled, entry + QStringList{u"fraDiscount"_s})
+        + all(State::Shown, {u"cmdClose"_s})
+        + all(State::Hidden, editButtons + QStringList{u"cmdSave"_s, u"cmdCancel"_s}), u"cmdClose"_s);
+    rows << row(3, Right::Held,
+        all(State::Disabled, {u"fraNewSerialNo"_s, u"fraDiscount"_s})
+        + all(State::Enabled, entry + QStringList{u"fraYearlySlNo"_s})
+        + all(State::Hidden, editButtons + QStringList{u"cmdClose"_s})
+        + all(State::Shown, {u"cmdSave"_s, u"cmdCancel"_s}), u"cmdCancel"_s);
+    rows << row(3, Right::NotHeld,
+        all(State::Enabled, {u"fraYearlySlNo"_s, u"fraNewSerialNo"_s})
+        + all(State::Disabled, entry + QStringList{u"fraDiscount"_s})
+        + all(State::Shown, {u"cmdClose"_s})
+        + all(State::Hidden, editButtons + QStringList{u"cmdSave"_s, u"cmdCancel"_s}), u"cmdClose"_s);
+    return rows;
+}
+// clang-format on
+
+} // namespace
+
+kit::DocumentDescription outdoorDeskDescription(const core::OutdoorRules &rules)
+{
+    return {u"T01"_s, frames(rules), modes(), {u"cmdCancel"_s, u"cmdClose"_s}};
+}
+
+} // namespace outdoor

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "visit.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <optional>
+
+// What the outdoor desk reads besides a whole visit: its drop-down lists, names by code, and the
+// visits found by their serials. Nothing here writes.
+namespace outdoor {
+
+// The names of a master table in name order (diseases, lab clients).
+QStringList masterNames(const QSqlDatabase &db, const QString &table);
+// The first address lines of the plain visits of every year, each once, in rising order.
+QStringList addressLines(const QSqlDatabase &db);
+// The name of a master row by its code; empty when the code is blank or has no row.
+QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &code);
+// The code of the first row, in name order, whose name is exactly the text; empty when none.
+QString codeOfName(const QSqlDatabase &db, const QString &table, const QString &name);
+
+// The visit of the year whose yearly serial has the numeric value given.
+std::optional<VisitIdentity> visitByNumber(const QSqlDatabase &db,
+                                           const VisitTables &tables,
+                                           double serial,
+                                           const QString &fYear);
+// The visit of the year whose yearly serial is stored as exactly the text given.
+std::optional<VisitIdentity> visitBySerial(const QSqlDatabase &db,
+                                           const VisitTables &tables,
+                                           const QString &serial,
+                                           const QString &fYear);
+// Whether the visit has a bill header in its year (or, for the plain desk, an older
+// consultation receipt).
+bool hasBillHeader(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity &visit);
+
+// The neighbouring serials among the bill headers of the year, as stored; empty when none.
+QString getFirstNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear);
+QString getLastNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear);
+QString getPreviousNo(const QSqlDatabase &db,
+                      const VisitTables &tables,
+                      const QString &fYear,
+                      double below);
+// Past the highest header: one more than the highest visit serial of the year ("1" for none).
+QString
+getNextNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear, double above);
+
+// A returning patient found by the serial and year of any earlier visit: the patient's first
+// visit, and the remark of the typed visit's bill header.
+struct EarlierVisit
+{
+    VisitIdentity firstVisit;
+    QString remarks;
+};
+
+std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
+                                             const VisitTables &tables,
+                                             const QString &serial,
+                                             const QString &fYear);
+
+} // namespace outdoor

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "visit_store.h"
+
+#include <kit/DocumentWindow.h>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace core {
+struct OpenFor;
+}
+
+namespace kit {
+class ChargeGrid;
+class EntryGrid;
+class TypeAheadBox;
+} // namespace kit
+
+namespace outdoor {
+
+// The outdoor registration desk: one visit at a time, its patient block, serial numbers,
+// charge lines and remark. Opened for the lab ("lab" mode) it keeps lab visits in their own
+// tables and charges investigations only. Opened for a visit (a document number and year, or a
+// visit code), it shows that visit.
+class frmOutDoorAll final : public kit::DocumentWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent = nullptr);
+    ~frmOutDoorAll() override;
+
+    // Loading the window: lists, rights, an empty desk in view mode. Can run again.
+    void Form_Load();
+    void clearForm();
+    // Shows the visit whose yearly serial stands in txtNewSnoYear (in the year of txtOldYear),
+    // or opens a new entry for the next free serial.
+    void FindPatientToModify();
+    bool isLab() const { return m_lab; }
+    // The tables the desk keeps its visits in.
+    VisitTables tables() const;
+
+protected:
+    bool modeRight(int mode) const override;
+    void afterMode(int mode) override;
+    bool blnSave() override;
+    void writeDocument() override;
+    void afterSave() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildWindow();
+    void layOutWindow();
+    void setTabOrder();
+    void connectEvents();
+    void applyEditionCaptions();
+    void applyLabLayout();
+    void applyLargeFonts();
+    void fillLists();
+
+    // The patient block.
+    bool txtNewSnoYear_Validate();
+    void txtOldYear_GotFocus();
+    bool txtYear_Validate();
+    void txtYear_LostFocus();
+    void txtRegistrationNo_LostFocus();
+    void cboAddress_LostFocus();
+    void cboDisease_LostFocus();
+    void cboClient_LostFocus();
+    bool mskTime_Validate();
+    bool txtReceiptByName_KeyPress(int keyAscii);
+
+    // Loading visits.
+    void FindPatient();
+    void FindPatientNo();
+    bool showStoredVisit(const VisitIdentity &identity);
+    void showPatient(const Visit &visit, const QString &registrationNo);
+    void showLines(const QList<ChargeLine> &lines);
+    bool numberIsNext();
+    QString lookupYear() const;
+
+    // Saving and printing.
+    Visit visitOnDesk() const;
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void timerPrint_Timer();
+    void printReceipt();
+    void printVisit(const std::optional<VisitIdentity> &visit);
+    void printRegistrationCard(const VisitIdentity &visit);
+    void cmdAdmit_Click();
+    void cmdRegistrationCard_Click();
+    void openForVisit(const QString &form);
+    void cmdModiy_Click();
+    void cmdCancel_Click();
+    void cmdClose_Click();
+    void navigate(const std::function<QString()> &serial);
+    void cmdPrevious_Click();
+    std::optional<VisitIdentity> identityOnDesk() const;
+
+    void calculateTotal();
+
+    const bool m_labOpened;  // by the Lab command
+    const bool m_lab;        // lab visits in the lab tables
+    const bool m_fromSearch; // opened by the search result: Close is its cancel button
+    bool m_blnFound = false;
+    bool m_labLaidOut = false;
+    QString m_strLastDate;
+    QString m_registrationNoEntered;         // the registration number as the box was entered
+    std::optional<VisitIdentity> m_printing; // what the print timer prints
+    SaveResult m_saved;
+
+    // Patient block (the header fields are the kit's; these are shortcuts).
+    QLineEdit *txtRegistrationNo;
+    QLineEdit *txtRegistrationCode;
+    QLabel *lblRegNoCC;
+    QLabel *lblClient;
+    QLabel *lblName;
+    QComboBox *cboSalutation;
+    QLineEdit *txtName;
+    QComboBox *cboClient;
+    QLineEdit *txtClient;
+    QLineEdit *txtFHName;
+    QLineEdit *txtAge;
+    QComboBox *cboPeriod;
+    QComboBox *cboSex;
+    QComboBox *cboAddress;
+    QLineEdit *txtAdd1;
+    QLineEdit *txtAdd2;
+    QLineEdit *txtAdd3;
+    QLineEdit *txtPhone;
+    QLineEdit *txtNationality;
+    QComboBox *cboDisease;
+    QLineEdit *txtDisease;
+    QLineEdit *txtRef;
+    QLineEdit *txtRefCode;
+    QLineEdit *txtPatientCode;
+    QLineEdit *txtOldPatientCode;
+    QLineEdit *txtOldYear;
+    QLineEdit *txtYear;
+    QLineEdit *txtNewSnoYear;
+    QLineEdit *txtMonth;
+    QDateEdit *dtpDate;
+    QLineEdit *mskTime;
+    QLineEdit *txtReceiptByName;
+    QLineEdit *txtReceiptByCode;
+    QLineEdit *txtTotal;
+    QLineEdit *txtDiscount;
+    QLineEdit *txtTotalAmount;
+    QLineEdit *txtRemarks;
+    QLineEdit *txtPrintInterval;
+
+    // Charges.
+    kit::ChargeGrid *msgProcedure;
+    kit::EntryGrid *m_entry = nullptr;
+    kit::TypeAheadBox *m_refHelp = nullptr;
+
+    QPushButton *cmdConsult;
+    QPushButton *cmdProcedure;
+    QPushButton *cmdInvestigation;
+    QPushButton *cmdVaccine;
+    QPushButton *cmdRemove;
+    QPushButton *cmdSave;
+    QPushButton *cmdCancel;
+    QPushButton *cmdClose;
+    QPushButton *cmdModiy;
+    QPushButton *cmdAdmit;
+    QPushButton *cmdFirst;
+    QPushButton *cmdPrevious;
+    QPushButton *cmdNext;
+    QPushButton *cmdLast;
+    QPushButton *cmdPrint;
+    QPushButton *cmdRegistrationCard;
+    QPushButton *cmdPrescription;
+    QPushButton *cmdQuestionairry;
+    QTimer *timerPrint;
+};
+
+} // namespace outdoor

@@ -1,0 +1,164 @@
+#include "desk_driver.h"
+
+#include "visit_samples.h"
+
+#include <platform/db/connection.h>
+#include <platform/db/query.h>
+#include <support/widgets.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace desk {
+
+Desk::Desk(const core::OpenFor &openFor)
+    : form(openFor)
+{
+    form.show();
+    QApplication::setActiveWindow(&form);
+    if (!QTest::qWaitForWindowActive(&form))
+        qWarning("the desk did not become active");
+}
+
+QLineEdit *Desk::box(const QString &name) const
+{
+    return support::child<QLineEdit>(const_cast<outdoor::frmOutDoorAll &>(form), name);
+}
+
+QComboBox *Desk::combo(const QString &name) const
+{
+    return support::child<QComboBox>(const_cast<outdoor::frmOutDoorAll &>(form), name);
+}
+
+QPushButton *Desk::button(const QString &name) const
+{
+    return support::child<QPushButton>(const_cast<outdoor::frmOutDoorAll &>(form), name);
+}
+
+kit::ChargeGrid *Desk::grid() const
+{
+    return support::child<kit::ChargeGrid>(const_cast<outdoor::frmOutDoorAll &>(form),
+                                           u"msgProcedure"_s);
+}
+
+QWidget *Desk::control(const QString &name) const
+{
+    return support::child<QWidget>(const_cast<outdoor::frmOutDoorAll &>(form), name);
+}
+
+void Desk::enter(const QString &name)
+{
+    control(name)->setFocus(Qt::TabFocusReason);
+}
+
+void Desk::type(const QString &name, const QString &text)
+{
+    QWidget *target = control(name);
+    enter(name);
+    if (auto *combo = qobject_cast<QComboBox *>(target)) {
+        combo->lineEdit()->selectAll();
+        QTest::keyClick(combo, Qt::Key_Backspace);
+        QTest::keyClicks(combo, text);
+        return;
+    }
+    auto *line = qobject_cast<QLineEdit *>(target);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClicks(line, text);
+}
+
+void Desk::click(const QString &name)
+{
+    button(name)->click();
+}
+
+void Desk::startNewEntry()
+{
+    showVisit(QString());
+}
+
+void Desk::showVisit(const QString &serial)
+{
+    type(u"txtNewSnoYear"_s, serial);
+    QTest::keyClick(box(u"txtNewSnoYear"_s), Qt::Key_Return); // Enter moves on to the old year
+}
+
+void Desk::saveScreenshot(const QString &fileName)
+{
+    const QString folder = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
+    if (!folder.isEmpty() && !form.grab().save(QDir(folder).filePath(fileName)))
+        qWarning("the screenshot %s was not saved", qPrintable(fileName));
+}
+
+void Desk::fillPatient(const QString &name, const QString &address)
+{
+    type(u"txtName"_s, name);
+    type(u"cboAddress"_s, address);
+    enter(u"txtRemarks"_s);
+}
+
+void Desk::addLine(const QString &description, double amount, const QString &code, int kind)
+{
+    kit::ChargeGrid *charges = grid();
+    charges->appendLine({description,
+                         core::Money::fromDouble(amount),
+                         code,
+                         kind,
+                         {},
+                         kind == 1 ? QString() : u"0"_s},
+                        charges->Rows() + 1);
+}
+
+QStringList Desk::lines() const
+{
+    QStringList texts;
+    const kit::ChargeGrid *charges = grid();
+    for (int row = 1; row < charges->Rows(); ++row) {
+        QStringList cells;
+        for (const int col : {0, 1, 2, 4, 6, 7})
+            cells << charges->TextMatrix(row, col);
+        texts << cells.join(u'|');
+    }
+    return texts;
+}
+
+bool Desk::shown(const QString &name) const
+{
+    return control(name)->isVisibleTo(const_cast<outdoor::frmOutDoorAll *>(&form));
+}
+
+bool Desk::enabled(const QString &name) const
+{
+    return control(name)->isEnabled();
+}
+
+QString focusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+void addDoctor(const QString &code, const QString &name, double fees, double nightFees)
+{
+    db::run(
+        db::connection(),
+        u"INSERT INTO Doctor (Code, Name, Consultant, Fees, NightFees) VALUES (?, ?, 1, ?, ?)"_s,
+        {code, name, fees, nightFees});
+}
+
+void addProcedure(const QString &code, const QString &name, double fees, bool fixedRate)
+{
+    db::run(db::connection(),
+            u"INSERT INTO HProc (Code, Name, Fees, FixedRate) VALUES (?, ?, ?, ?)"_s,
+            {code, name, fees, db::yn(fixedRate)});
+}
+
+QStringList rows(const QString &sql, const QVariantList &values)
+{
+    return samples::rows(db::connection(), sql, values);
+}
+
+} // namespace desk

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <core/registry/windows.h>
+#include <outdoor/frmOutDoorAll.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include <kit/charge_grid.h>
+
+// Drives the outdoor desk by its control names, as a clerk would.
+namespace desk {
+
+class Desk
+{
+public:
+    explicit Desk(const core::OpenFor &openFor = {});
+
+    outdoor::frmOutDoorAll form;
+
+    QLineEdit *box(const QString &name) const;
+    QComboBox *combo(const QString &name) const;
+    QPushButton *button(const QString &name) const;
+    kit::ChargeGrid *grid() const;
+    QWidget *control(const QString &name) const;
+
+    // The focus moves into the control, as by Tab.
+    void enter(const QString &name);
+    // Types the text into the box (its old text replaced), key by key, with the focus in it.
+    void type(const QString &name, const QString &text);
+    void click(const QString &name);
+    // A new entry: the serial box left blank, the focus on to the old-year box.
+    void startNewEntry();
+    // Shows the stored visit of the serial: typed into the serial box, then on to the old year.
+    void showVisit(const QString &serial);
+    // The clerk's patient block: a name and an address; the focus ends in the remark.
+    void fillPatient(const QString &name, const QString &address);
+    // A line as a pick list places it.
+    void addLine(const QString &description, double amount, const QString &code, int kind);
+    // The texts of the grid's lines: letter, description, amount, code, kind, centre.
+    QStringList lines() const;
+    // Saves a picture of the desk under the folder HOSPITAL_SCREENSHOTS names, when it names one.
+    void saveScreenshot(const QString &fileName);
+    // Whether the control would be seen: shown within its window.
+    bool shown(const QString &name) const;
+    bool enabled(const QString &name) const;
+};
+
+QString focusName();
+// Master rows the desk offers.
+void addDoctor(const QString &code, const QString &name, double fees, double nightFees = 0);
+void addProcedure(const QString &code, const QString &name, double fees, bool fixedRate = true);
+// The columns of every row the query gives, joined by '|'.
+QStringList rows(const QString &sql, const QVariantList &values = {});
+
+} // namespace desk

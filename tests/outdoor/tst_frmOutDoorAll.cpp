@@ -1,0 +1,548 @@
+#include "desk_driver.h"
+#include "visit_samples.h"
+
+#include <core/session/globals.h>
+#include <outdoor/visit_store.h>
+#include <platform/db/connection.h>
+#include <platform/db/query.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using desk::Desk;
+
+// The outdoor desk driven by its control names: entering, saving, finding and showing visits.
+class tst_frmOutDoorAll : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newVisitIsStoredAsTyped();
+    void blnSaveGathersItsMessages_data();
+    void blnSaveGathersItsMessages();
+    void returningPatientIsCopiedFromTheFirstVisit_data();
+    void returningPatientIsCopiedFromTheFirstVisit();
+    void earlierYearsVisitIsModifiedInItsYear_data();
+    void earlierYearsVisitIsModifiedInItsYear();
+    void visitDeletedMeanwhileIsRefusedAndKept();
+    void labDeskKeepsTheLabTables();
+    void loadingTwiceListsEachEntryOnce();
+    void modesFollowTheRights_data();
+    void modesFollowTheRights();
+    void serialBoxes_data();
+    void serialBoxes();
+    void navigationRing();
+    void movingAwayFromUnsavedEntryAsks();
+    void patientBlockTyping();
+    void timeIsChecked_data();
+    void timeIsChecked();
+    void delayedPrintWaitsForItsTime();
+    void printsCardAfterClearingInEditionEight();
+};
+
+namespace {
+
+const outdoor::SaveStamp clerk{u"0000000000"_s, u"Administrator"_s, u"2026"_s};
+
+void workIn(const QString &year)
+{
+    core::globals().gstrCurrentYear = year;
+}
+
+// A visit saved as the clerk's desk of that year would save it.
+outdoor::SaveResult saveVisit(const QString &name, const QString &year = u"2026"_s)
+{
+    outdoor::SaveStamp stamp = clerk;
+    stamp.currentYear = year;
+    return outdoor::SaveOutDoorProcedure(
+        db::connection(), outdoor::plainTables(), samples::firstVisit(name), stamp);
+}
+
+void grant(support::Fixture &fixture, bool add, bool edit)
+{
+    fixture.addUser(u"5"_s, u"CLERK"_s, u"clerk"_s, u"secret"_s);
+    fixture.grantRights(u"5"_s, u"T01"_s, {true, add, edit, false});
+    fixture.loginAs(u"5"_s, u"CLERK"_s);
+}
+
+} // namespace
+
+void tst_frmOutDoorAll::newVisitIsStoredAsTyped()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    Desk d;
+    d.startNewEntry();
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
+    d.type(u"txtName"_s, u"ravi kumar"_s);
+    d.type(u"txtAge"_s, u"3a2"_s);
+    d.combo(u"cboSex"_s)->setCurrentIndex(1);
+    d.type(u"cboAddress"_s, u"park street"_s);
+    d.type(u"cboDisease"_s, u"fever"_s);
+    d.type(u"txtRemarks"_s, u"first"_s);
+    d.addLine(u"DR. SEN"_s, 200, u"D1"_s, 3);
+    d.addLine(u"DRESSING"_s, 50.5, u"P1"_s, 1);
+    d.saveScreenshot(u"outdoor-desk.png"_s);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, fYear, Day,"
+                        u" Month, Year, TimeHr, timeMin, Salutation, Name, Age, AgePeriod, Sex,"
+                        u" Add1, DiseaseCode, RegNo FROM OutDoor"_s),
+             QStringList{u"1|1|1|1|2026|15|06|2026|10|30|Mrs.|RAVI KUMAR|32|Years|F|PARK STREET"
+                         u"|1|1"_s});
+    QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode FROM OutDoorProcBill"
+                        u" ORDER BY SlNo"_s),
+             (QStringList{u"1|D1|200|3"_s, u"2|P1|50.5|1"_s}));
+    QCOMPARE(
+        desk::rows(u"SELECT SnoYear, SnoOldYear, BillFees, Discount, Remarks FROM OutDoorProc"_s),
+        QStringList{u"1|1|250.5|0|first"_s});
+    QCOMPARE(desk::rows(u"SELECT Code, Name FROM Disease"_s), QStringList{u"1|FEVER"_s});
+    QCOMPARE(fixture.count(u"Registration"_s), 1);
+    // An empty desk in view mode waits for the next serial.
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::View));
+    QCOMPARE(d.box(u"txtName"_s)->text(), QString());
+    QCOMPARE(d.grid()->Rows(), 1);
+    QCOMPARE(desk::focusName(), u"txtNewSnoYear"_s);
+}
+
+void tst_frmOutDoorAll::blnSaveGathersItsMessages_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("blankLine"); // a line row without a description
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("all three") << 1 << false
+                               << u"Cannot save - \nName cannot be blank\nAddress cannot be blank\n"
+                                  u"No Procedure exists\n"_s;
+    QTest::newRow("a blank row is no line") << 1 << true
+                                            << u"Cannot save - \nName cannot be blank\n"
+                                               u"Address cannot be blank\nNo Procedure exists\n"_s;
+    QTest::newRow("13: the address may be blank")
+        << 13 << false << u"Cannot save - \nName cannot be blank\nNo Procedure exists\n"_s;
+}
+
+void tst_frmOutDoorAll::blnSaveGathersItsMessages()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, blankLine);
+    QFETCH(QString, message);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    fixture.setEdition(edition);
+    Desk d;
+    d.startNewEntry();
+    if (blankLine)
+        d.grid()->setRows(2);
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{message});
+    QCOMPARE(desk::focusName(), u"txtName"_s);
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
+    QCOMPARE(fixture.count(u"OutDoor"_s), 0);
+}
+
+void tst_frmOutDoorAll::returningPatientIsCopiedFromTheFirstVisit_data()
+{
+    QTest::addColumn<bool>("byRegistration"); // else by the later visit's serial
+    QTest::newRow("old serial of the later visit") << false;
+    QTest::newRow("registration number") << true;
+}
+
+void tst_frmOutDoorAll::returningPatientIsCopiedFromTheFirstVisit()
+{
+    QFETCH(bool, byRegistration);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    const auto first = saveVisit(u"ASHA"_s);
+    const auto second = outdoor::SaveOutDoorProcedure(
+        db::connection(), outdoor::plainTables(), samples::laterVisit(first, u"ASHA"_s), clerk);
+    db::run(db::connection(), u"UPDATE OutDoor SET Name = 'ASHA DEVI' WHERE PatientCode = '1'"_s);
+    Desk d;
+    d.startNewEntry();
+    if (byRegistration) {
+        d.type(u"txtRegistrationNo"_s, first.registrationNo);
+        d.enter(u"cboSalutation"_s);
+    } else {
+        d.type(u"txtYear"_s, second.numbers.snoYear); // the later visit's serial
+        d.enter(u"txtRegistrationNo"_s);
+    }
+
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA DEVI"_s); // from the first visit
+    QCOMPARE(d.box(u"txtYear"_s)->text(), u"1"_s);
+    QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), u"1"_s);
+    QCOMPARE(d.box(u"txtPatientCode"_s)->text(), u"3"_s);
+    QCOMPARE(d.box(u"txtRemarks"_s)->text(), u"first visit"_s); // the typed visit's header
+    QCOMPARE(d.grid()->Rows(), 1);
+    QVERIFY(!d.enabled(u"fraYearlySlNo"_s));
+    d.addLine(u"DR. SEN"_s, 100, u"3"_s, 3);
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdSave"_s);
+
+    QCOMPARE(desk::rows(u"SELECT SnoYear, OldPatientCode, Name, RegNo FROM OutDoor"
+                        u" WHERE PatientCode = '3'"_s),
+             QStringList{u"3|1|ASHA DEVI|"_s + first.numbers.registrationCode});
+    QCOMPARE(fixture.count(u"Registration"_s), 1);
+}
+
+void tst_frmOutDoorAll::earlierYearsVisitIsModifiedInItsYear_data()
+{
+    QTest::addColumn<bool>("yearChanged"); // else opened for the visit of the year
+    QTest::newRow("working in the earlier year") << true;
+    QTest::newRow("opened for the earlier year's visit") << false;
+}
+
+void tst_frmOutDoorAll::earlierYearsVisitIsModifiedInItsYear()
+{
+    QFETCH(bool, yearChanged);
+    support::Fixture fixture;
+    saveVisit(u"EARLIER"_s, u"2025"_s);
+    saveVisit(u"LATER"_s, u"2026"_s); // the same serial, 1, in the next year
+    workIn(yearChanged ? u"2025"_s : u"2026"_s);
+    core::OpenFor openFor;
+    if (!yearChanged) {
+        openFor.documentNo = u"1"_s;
+        openFor.year = u"2025"_s;
+    }
+    Desk d(openFor);
+    if (yearChanged)
+        d.showVisit(u"1"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"EARLIER"_s);
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::View));
+    d.click(u"cmdModiy"_s);
+    d.type(u"txtName"_s, u"earlier changed"_s);
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdSave"_s);
+
+    QCOMPARE(desk::rows(u"SELECT fYear, SnoYear, Name FROM OutDoor ORDER BY fYear"_s),
+             (QStringList{u"2025|1|EARLIER CHANGED"_s, u"2026|1|LATER"_s}));
+    QCOMPARE(fixture.count(u"OutDoorProcBill"_s, u"fYear = '2025'"_s), 5);
+}
+
+void tst_frmOutDoorAll::visitDeletedMeanwhileIsRefusedAndKept()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    saveVisit(u"GONE"_s);
+    Desk d;
+    d.showVisit(u"1"_s);
+    d.click(u"cmdModiy"_s);
+    d.type(u"txtName"_s, u"gone again"_s);
+    db::run(db::connection(), u"DELETE FROM OutDoor"_s); // another workstation deletes it
+    d.click(u"cmdSave"_s);
+
+    QCOMPARE(fixture.messages().texts(), QStringList{outdoor::visitGoneText()});
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::Modify));
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"GONE AGAIN"_s);
+    QCOMPARE(fixture.count(u"OutDoor"_s), 0);
+}
+
+void tst_frmOutDoorAll::labDeskKeepsTheLabTables()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    db::run(db::connection(), u"INSERT INTO Client (Code, Name) VALUES ('7', 'CITY CLINIC')"_s);
+    core::OpenFor lab;
+    lab.mode = u"lab"_s;
+    Desk d(lab);
+    QCOMPARE(d.form.windowTitle(), u"Lab."_s);
+    QVERIFY(d.shown(u"cmdInvestigation"_s));
+    for (const char16_t *hidden : {u"cmdConsult", u"cmdProcedure", u"cmdVaccine"})
+        QVERIFY(!d.shown(QString::fromUtf16(hidden)));
+    QVERIFY(d.shown(u"cboClient"_s));
+    QVERIFY(d.shown(u"lblName"_s));
+    QCOMPARE(d.form.findChild<QLabel *>(u"lblClient"_s)->text(), u"Client : "_s);
+
+    d.startNewEntry();
+    d.type(u"cboClient"_s, u"nobody"_s);
+    d.enter(u"txtName"_s);
+    QCOMPARE(d.combo(u"cboClient"_s)->currentText(), QString()); // no client is made
+    d.type(u"cboClient"_s, u"city clinic"_s);
+    d.fillPatient(u"lab patient"_s, u"x"_s);
+    d.addLine(u"BLOOD SUGAR"_s, 80, u"21"_s, 4);
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdSave"_s);
+
+    QCOMPARE(desk::rows(u"SELECT SnoYear, Name, ClientCode FROM OutDoorInvestigationOnly"_s),
+             QStringList{u"1|LAB PATIENT|7"_s});
+    QCOMPARE(fixture.count(u"OutDoorProcBillInvestigationOnly"_s), 1);
+    QCOMPARE(fixture.count(u"OutDoor"_s), 0);
+    QCOMPARE(fixture.count(u"OutDoorProcBill"_s), 0);
+}
+
+void tst_frmOutDoorAll::loadingTwiceListsEachEntryOnce()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    saveVisit(u"ONE"_s);
+    saveVisit(u"TWO"_s); // the same address
+    db::run(db::connection(), u"INSERT INTO Disease (Code, Name) VALUES ('1', 'COLD')"_s);
+    core::OpenFor lab;
+    lab.mode = u"lab"_s;
+    Desk d(lab);
+    d.form.Form_Load();
+    QCOMPARE(d.combo(u"cboAddress"_s)->count(), 1);
+    QCOMPARE(d.combo(u"cboDisease"_s)->count(), 1);
+    QCOMPARE(d.combo(u"cboSex"_s)->count(), 2);
+    QCOMPARE(d.combo(u"cboSalutation"_s)->count(), 8);
+    QCOMPARE(d.combo(u"cboSalutation"_s)->currentText(), u"Mrs."_s);
+}
+
+void tst_frmOutDoorAll::modesFollowTheRights_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("fromSearch");
+    QTest::addColumn<QStringList>("viewShown"); // a stored visit on the desk
+    QTest::addColumn<QStringList>("newShown");  // a new entry
+    QTest::addColumn<bool>("newEditable");
+
+    const QStringList none;
+    // clang-format off
+    QTest::newRow("add, no edit") << true << false << false
+        << QStringList{u"cmdClose"_s, u"cmdPrint"_s, u"cmdRegistrationCard"_s}
+        << QStringList{u"cmdSave"_s, u"cmdCancel"_s} << true;
+    QTest::newRow("edit, no add") << false << true << false
+        << QStringList{u"cmdCancel"_s, u"cmdModiy"_s, u"cmdAdmit"_s, u"cmdPrint"_s, u"cmdRegistrationCard"_s}
+        << QStringList{u"cmdClose"_s, u"cmdPrint"_s, u"cmdRegistrationCard"_s} << false;
+    QTest::newRow("edit, opened by the search") << false << true << true
+        << QStringList{u"cmdClose"_s, u"cmdModiy"_s, u"cmdAdmit"_s, u"cmdPrint"_s, u"cmdRegistrationCard"_s}
+        << QStringList{} << false;
+    QTest::newRow("no rights") << false << false << false
+        << QStringList{u"cmdClose"_s, u"cmdPrint"_s, u"cmdRegistrationCard"_s}
+        << QStringList{u"cmdClose"_s, u"cmdPrint"_s, u"cmdRegistrationCard"_s} << false;
+    // clang-format on
+}
+
+void tst_frmOutDoorAll::modesFollowTheRights()
+{
+    QFETCH(bool, add);
+    QFETCH(bool, edit);
+    QFETCH(bool, fromSearch);
+    QFETCH(QStringList, viewShown);
+    QFETCH(QStringList, newShown);
+    QFETCH(bool, newEditable);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    saveVisit(u"SHOWN"_s);
+    grant(fixture, add, edit);
+    core::OpenFor openFor;
+    openFor.direct = fromSearch;
+    Desk d(openFor);
+    const QStringList commands{u"cmdSave"_s,
+                               u"cmdCancel"_s,
+                               u"cmdClose"_s,
+                               u"cmdModiy"_s,
+                               u"cmdAdmit"_s,
+                               u"cmdPrint"_s,
+                               u"cmdRegistrationCard"_s};
+    const auto shownNow = [&] {
+        QStringList shown;
+        for (const QString &command : commands) {
+            if (d.shown(command))
+                shown << command;
+        }
+        return shown;
+    };
+
+    d.showVisit(u"1"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"SHOWN"_s);
+    QCOMPARE(shownNow(), viewShown);
+    QCOMPARE(d.enabled(u"fraNewSerialNo"_s), !edit); // locked while a visit may be modified
+    QVERIFY(!d.enabled(u"fraDetail"_s));
+    QVERIFY(!d.enabled(u"fraMonthlySlNo"_s));
+    // Esc presses the mode's way out.
+    QCOMPARE(d.form.escapeButton()->objectName(),
+             edit && !fromSearch ? u"cmdCancel"_s : u"cmdClose"_s);
+
+    if (fromSearch)
+        return; // the desk shows the visit it was opened for
+    if (d.shown(u"cmdCancel"_s))
+        d.click(u"cmdCancel"_s);
+    d.startNewEntry();
+    QCOMPARE(shownNow(), newShown);
+    QCOMPARE(d.enabled(u"fraDetail"_s), newEditable);
+    QCOMPARE(d.enabled(u"fraProcedure"_s), newEditable);
+    QCOMPARE(d.enabled(u"fraRemark"_s), newEditable);
+    QVERIFY(d.enabled(u"fraYearlySlNo"_s));
+}
+
+void tst_frmOutDoorAll::serialBoxes_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("blank: a new entry") << QString() << QString() << 3 << QString();
+    QTest::newRow("the next serial: a new entry") << u"4"_s << QString() << 3 << QString();
+    QTest::newRow("two above: refused")
+        << u"5"_s << u"Invalid Yearly Serial No."_s << 1 << QString();
+    QTest::newRow("a stored visit, typed 03") << u"03"_s << QString() << 1 << u"THIRD"_s;
+    QTest::newRow("a deleted visit") << u"2"_s << u"Invalid Yearly Serial No"_s << 1 << QString();
+}
+
+void tst_frmOutDoorAll::serialBoxes()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, message);
+    QFETCH(int, mode);
+    QFETCH(QString, name);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    saveVisit(u"FIRST"_s);
+    saveVisit(u"SECOND"_s);
+    saveVisit(u"THIRD"_s);
+    db::run(db::connection(), u"DELETE FROM OutDoor WHERE SnoYear = '2'"_s);
+    Desk d;
+    d.showVisit(serial);
+    QCOMPARE(fixture.messages().lastText(), message);
+    QCOMPARE(d.form.mode(), mode);
+    QCOMPARE(d.box(u"txtName"_s)->text(), name);
+    if (!message.isEmpty())
+        QCOMPARE(desk::focusName(), u"txtNewSnoYear"_s);
+}
+
+void tst_frmOutDoorAll::navigationRing()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    saveVisit(u"ONE"_s);
+    saveVisit(u"TWO"_s);
+    saveVisit(u"OTHER YEAR"_s, u"2025"_s);
+    Desk d;
+    const auto step = [&d](const QString &command) {
+        d.click(command);
+        return d.box(u"txtNewSnoYear"_s)->text() + u':' + d.box(u"txtName"_s)->text();
+    };
+    QCOMPARE(step(u"cmdPrevious"_s), u"2:TWO"_s); // from a blank box: the last
+    QCOMPARE(step(u"cmdPrevious"_s), u"1:ONE"_s);
+    QCOMPARE(step(u"cmdPrevious"_s), u"1:ONE"_s); // 1 goes nowhere
+    QCOMPARE(step(u"cmdNext"_s), u"2:TWO"_s);
+    QCOMPARE(step(u"cmdNext"_s), u":"_s); // the next free serial: an empty desk
+    QCOMPARE(step(u"cmdNext"_s), u"1:ONE"_s);
+    QCOMPARE(step(u"cmdLast"_s), u"2:TWO"_s);
+    QCOMPARE(step(u"cmdFirst"_s), u"1:ONE"_s);
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::View));
+    QVERIFY(d.shown(u"cmdModiy"_s));
+    QCOMPARE(d.lines().size(), 5);
+    // Without the masters' rows, each line shows its kind.
+    QCOMPARE(d.lines().at(0), u"P|Procedure|150|11|1|"_s);
+    QCOMPARE(d.lines().at(2), u"I|Investigation|80.5|21|4|2"_s);
+    QCOMPARE(d.box(u"mskTime"_s)->text(), u"09:07"_s);
+    QCOMPARE(d.box(u"txtTotalAmount"_s)->text(), u"550"_s);
+}
+
+void tst_frmOutDoorAll::movingAwayFromUnsavedEntryAsks()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    saveVisit(u"STORED"_s);
+    Desk d;
+    d.startNewEntry();
+    d.type(u"txtName"_s, u"typed"_s);
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdFirst"_s);
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    QCOMPARE(fixture.messages().shown.first().buttons, ui::Buttons::YesNo);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"TYPED"_s); // kept
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
+
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    d.click(u"cmdFirst"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"STORED"_s);
+}
+
+void tst_frmOutDoorAll::patientBlockTyping()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    saveVisit(u"EARLIER"_s); // its address is in the list
+    Desk d;
+    d.startNewEntry();
+    d.type(u"txtAge"_s, u"12.5y"_s);
+    QCOMPARE(d.box(u"txtAge"_s)->text(), u"12.5"_s);
+    d.type(u"cboAddress"_s, u"12, park street "_s);
+    d.enter(u"txtAdd2"_s);
+    QCOMPARE(d.box(u"txtAdd1"_s)->text(), u"12, Park Street "_s); // the list's entry
+    d.type(u"cboAddress"_s, u"new lane"_s);
+    d.enter(u"txtAdd2"_s);
+    QCOMPARE(d.box(u"txtAdd1"_s)->text(), u"NEW LANE"_s);
+    d.type(u"txtFHName"_s, u"ram"_s);
+    QCOMPARE(d.box(u"txtFHName"_s)->text(), u"RAM"_s);
+}
+
+void tst_frmOutDoorAll::timeIsChecked_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("25:61") << u"2561"_s << true;
+    QTest::newRow("prompt only") << QString() << true;
+    QTest::newRow("09:05") << u"0905"_s << false;
+}
+
+void tst_frmOutDoorAll::timeIsChecked()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    Desk d;
+    d.startNewEntry();
+    QLineEdit *time = d.box(u"mskTime"_s);
+    d.enter(u"mskTime"_s);
+    time->clear();
+    time->setCursorPosition(0);
+    QTest::keyClicks(time, typed);
+    d.enter(u"txtRemarks"_s);
+    QCOMPARE(fixture.messages().lastText(), refused ? u"Invalid Time"_s : QString());
+    QCOMPARE(desk::focusName(), refused ? u"mskTime"_s : u"txtRemarks"_s);
+}
+
+void tst_frmOutDoorAll::delayedPrintWaitsForItsTime()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    saveVisit(u"PRINTED"_s);
+    Desk d;
+    d.click(u"cmdPrint"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Select Patient for bill"_s});
+
+    d.showVisit(u"1"_s);
+    fixture.messages().clear();
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    d.click(u"cmdPrint"_s);
+    auto *timer = d.form.findChild<QTimer *>(u"timerPrint"_s);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 2000);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s}); // nothing printed yet
+    d.click(u"cmdCancel"_s); // the desk moves on before the time is up
+    timer->setInterval(0);   // and the time is up
+    QTRY_VERIFY(!timer->isActive());
+    QCOMPARE(fixture.messages().shown.size(), 2); // the saved visit went to print
+}
+
+void tst_frmOutDoorAll::printsCardAfterClearingInEditionEight()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    fixture.setEdition(8);
+    Desk d;
+    d.startNewEntry();
+    d.fillPatient(u"card"_s, u"lane"_s);
+    d.addLine(u"DRESSING"_s, 50, u"1"_s, 1);
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    QCOMPARE(fixture.messages().shown.first().text, u"Print Bill"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), QString()); // asked once the desk was cleared
+    QCOMPARE(fixture.count(u"OutDoor"_s), 1);
+}
+
+HOSPITAL_TEST(tst_frmOutDoorAll)
+#include "tst_frmOutDoorAll.moc"
