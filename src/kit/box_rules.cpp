@@ -3,6 +3,7 @@
 #include "number_box.h"
 
 #include <core/entry/entry_helpers.h>
+#include <platform/ui/read_only.h>
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -14,20 +15,23 @@ namespace kit {
 void applyBoxRules(QLineEdit *box, const BoxRules &rules)
 {
     Q_ASSERT(box);
+    // The window fills a read-only box: what it puts there is never cut.
+    const int limit = rules.readOnly ? 0 : rules.maxLength;
     if (rules.numeric) {
-        box->setValidator(new NumberValidator(rules.maxLength, rules.maximum, box));
+        box->setValidator(new NumberValidator(limit, rules.maximum, box));
     } else {
         if (!rules.refused.isEmpty()) {
             const QRegularExpression pattern(u"[^"_s + QRegularExpression::escape(rules.refused)
                                              + u"]*"_s);
             box->setValidator(new QRegularExpressionValidator(pattern, box));
         }
-        if (rules.maxLength > 0)
-            box->setMaxLength(rules.maxLength);
+        if (limit > 0)
+            box->setMaxLength(limit);
     }
     if (rules.upperCase)
         core::typeInCapitals(box);
-    box->setReadOnly(rules.readOnly);
+    if (rules.readOnly)
+        platform::ui::showReadOnly(box);
     if (rules.selectsOnFocus)
         core::selectWholeTextOnFocus(box);
 }

@@ -815,7 +815,7 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
     txtOldPatientCode->setText(stored->numbers.oldPatientCode);
     dtpDate->setDate(stored->visit.date.isValid() ? stored->visit.date : core::globals().gdtmToday);
     mskTime->setText(timeText(stored->visit.time));
-    txtDiscount->setText(core::Money::fromDouble(stored->visit.discount).toString());
+    txtDiscount->setText(stored->visit.discount.toString());
     showLines(stored->visit.lines);
     calculateTotal();
     txtRemarks->setText(stored->visit.remarks);
@@ -861,13 +861,8 @@ void frmOutDoorAll::showLines(const QList<ChargeLine> &lines)
     msgProcedure->clearLines();
     int serial = 1;
     for (const ChargeLine &line : lines) {
-        msgProcedure->appendLine({line.description,
-                                  core::Money::fromDouble(line.amount),
-                                  line.code,
-                                  line.typeCode,
-                                  line.diagCode,
-                                  {}},
-                                 ++serial);
+        msgProcedure->appendLine(
+            {line.description, line.amount, line.code, line.typeCode, line.diagCode, {}}, ++serial);
     }
 }
 
@@ -909,11 +904,10 @@ Visit frmOutDoorAll::visitOnDesk() const
     visit.clientCode = m_lab ? txtClient->text().trimmed() : QString();
     visit.receiptByCode = txtReceiptByCode->text();
     visit.remarks = txtRemarks->text();
-    visit.discount = core::Val(txtDiscount->text());
+    visit.discount = core::Money::fromDouble(core::Val(txtDiscount->text()));
     for (int row = 1; row < msgProcedure->Rows(); ++row) {
         const kit::ChargeGrid::Line line = msgProcedure->line(row);
-        visit.lines.append(
-            {line.description, line.amount.toDouble(), line.code, line.kind, line.centre});
+        visit.lines.append({line.description, line.amount, line.code, line.kind, line.centre});
     }
     return visit;
 }
