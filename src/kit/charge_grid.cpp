@@ -3,6 +3,7 @@
 #include <core/calc/outdoor_fees.h>
 #include <core/text/conversions.h>
 
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +48,7 @@ ChargeGrid::ChargeGrid(QWidget *parent)
     for (int col = Serial; col < ColumnCount; ++col)
         setColWidth(col, 0);
     setItemDelegateForColumn(Amount, new RightAligned(this));
+    horizontalHeader()->setSectionResizeMode(Description, QHeaderView::Stretch);
     setSelectionBehavior(QAbstractItemView::SelectItems);
 }
 
@@ -103,16 +105,33 @@ void ChargeGrid::setAmount(int row, const QString &text)
     setTextMatrix(row, Amount, text);
 }
 
+void ChargeGrid::copyRow(int from, int to)
+{
+    for (int col = 0; col < Cols(); ++col)
+        setTextMatrix(to, col, TextMatrix(from, col));
+}
+
 void ChargeGrid::RemoveRow(int row)
 {
     if (row < 1 || row >= Rows())
         return;
     const int rows = Rows();
-    for (int i = row; i <= rows - 2; ++i) {
-        for (int col = 0; col < Cols(); ++col)
-            setTextMatrix(i, col, TextMatrix(i + 1, col));
-    }
+    for (int i = row; i <= rows - 2; ++i)
+        copyRow(i + 1, i);
     setRows(rows - 1);
+}
+
+void ChargeGrid::removeLine(int row)
+{
+    for (; row >= 1 && row < Rows(); ++row) {
+        if (TextMatrix(row, Description).isEmpty() && TextMatrix(row, Code).isEmpty())
+            return;
+        if (row == Rows() - 1) {
+            setRows(row);
+            return;
+        }
+        copyRow(row + 1, row);
+    }
 }
 
 int ChargeGrid::ReNumberSerial()

@@ -79,6 +79,10 @@ public:
 
     // Takes one line out: the rows below move up one place.
     void RemoveRow(int row);
+    // The Remove command: from the row down, each row takes the cells of the row below it, up
+    // to the first row without a description and a code, which stays; a line at the end is
+    // dropped. A row without a description and a code is not removed.
+    void removeLine(int row);
     // Writes each row's index plus one into the serial column; returns the number of rows.
     int ReNumberSerial();
     // Takes out the rows listed in ascending order, then renumbers; returns ReNumberSerial.
@@ -95,6 +99,7 @@ public:
     QList<Choice> place(const QList<Choice> &chosen, const Placing &placing);
 
 private:
+    void copyRow(int from, int to);
     bool isChosen(int row, const QList<Choice> &chosen, bool byCentre) const;
     int findLine(const Choice &choice, int kind, bool byCentre) const;
 };

@@ -74,6 +74,8 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
         {u"fraDetail"_s,
          {labelled(kit::listField(u"cboSalutation"_s, u"Name:"_s), u"lblClient"_s),
           beside(field(u"txtName"_s, {}, 50, true)),
+          beside(combo(u"cboClient"_s, {}, 40)), // the lab's client
+
           kit::hiddenField(u"txtClient"_s),
           field(u"txtFHName"_s, u"F/H Name:"_s, 50, true),
           age,

@@ -1,11 +1,12 @@
 #include "frmOutDoorAll.h"
 
+#include "charge_passes.h"
 #include "desk_layout.h"
 #include "desk_store.h"
 #include "numbering_store.h"
+#include "patient_block.h"
 #include "visit_store.h"
 
-#include <core/entry/choice_lists.h>
 #include <core/entry/entry_helpers.h>
 #include <core/entry/save_checks.h>
 #include <core/entry/window_placement.h>
@@ -14,7 +15,6 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
-#include <core/text/text_format.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/busy_cursor.h>
@@ -75,33 +75,6 @@ QString nowText()
     return timeText(clock::now().time());
 }
 
-// The list entry equal to the text, case ignored; -1 when none is.
-int entryOf(const QComboBox *box, const QString &text)
-{
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
-// A typed name that differs from a list entry only in case takes the entry's text.
-bool matchEntry(QComboBox *box)
-{
-    const int entry = entryOf(box, box->currentText());
-    if (entry < 0)
-        return false;
-    box->setEditText(box->itemText(entry));
-    return true;
-}
-
-void refill(QComboBox *box, const QStringList &items)
-{
-    box->clear();
-    box->addItems(items);
-    box->setEditText(QString());
-}
-
 } // namespace
 
 frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent)
@@ -135,26 +108,6 @@ VisitTables frmOutDoorAll::tables() const
 
 void frmOutDoorAll::buildWindow()
 {
-    txtRegistrationNo = control<QLineEdit>(u"txtRegistrationNo"_s);
-    txtRegistrationCode = control<QLineEdit>(u"txtRegistrationCode"_s);
-    lblClient = control<QLabel>(u"lblClient"_s);
-    cboSalutation = control<QComboBox>(u"cboSalutation"_s);
-    txtName = control<QLineEdit>(u"txtName"_s);
-    txtClient = control<QLineEdit>(u"txtClient"_s);
-    txtFHName = control<QLineEdit>(u"txtFHName"_s);
-    txtAge = control<QLineEdit>(u"txtAge"_s);
-    cboPeriod = control<QComboBox>(u"cboPeriod"_s);
-    cboSex = control<QComboBox>(u"cboSex"_s);
-    cboAddress = control<QComboBox>(u"cboAddress"_s);
-    txtAdd1 = control<QLineEdit>(u"txtAdd1"_s);
-    txtAdd2 = control<QLineEdit>(u"txtAdd2"_s);
-    txtAdd3 = control<QLineEdit>(u"txtAdd3"_s);
-    txtPhone = control<QLineEdit>(u"txtPhone"_s);
-    txtNationality = control<QLineEdit>(u"txtNationality"_s);
-    cboDisease = control<QComboBox>(u"cboDisease"_s);
-    txtDisease = control<QLineEdit>(u"txtDisease"_s);
-    txtRef = control<QLineEdit>(u"txtRef"_s);
-    txtRefCode = control<QLineEdit>(u"txtRefCode"_s);
     txtPatientCode = control<QLineEdit>(u"txtPatientCode"_s);
     txtOldPatientCode = control<QLineEdit>(u"txtOldPatientCode"_s);
     txtOldYear = control<QLineEdit>(u"txtOldYear"_s);
@@ -163,23 +116,14 @@ void frmOutDoorAll::buildWindow()
     txtMonth = control<QLineEdit>(u"txtMonth"_s);
     dtpDate = control<QDateEdit>(u"dtpDate"_s);
     mskTime = control<QLineEdit>(u"mskTime"_s);
-    txtReceiptByName = control<QLineEdit>(u"txtReceiptByName"_s);
-    txtReceiptByCode = control<QLineEdit>(u"txtReceiptByCode"_s);
     txtTotal = control<QLineEdit>(u"txtTotal"_s);
     txtDiscount = control<QLineEdit>(u"txtDiscount"_s);
     txtTotalAmount = control<QLineEdit>(u"txtTotalAmount"_s);
     txtRemarks = control<QLineEdit>(u"txtRemarks"_s);
     lblRegNoCC = ui::named(new QLabel(tr("CC")), u"lblRegNoCC"_s);
-    lblName = ui::named(new QLabel(tr("Name:")), u"lblName"_s);
+    ui::named(new QLabel(tr("Name:"), this), u"lblName"_s)->hide();
+    m_block = std::make_unique<PatientBlock>(this);
     txtPrintInterval = ui::named(new QLineEdit(u"2"_s), u"txtPrintInterval"_s);
-    cboClient = ui::named(new QComboBox, u"cboClient"_s);
-    cboClient->setEditable(true);
-    cboClient->setInsertPolicy(QComboBox::NoInsert);
-    cboClient->setCompleter(nullptr);
-    kit::BoxRules clientRules;
-    clientRules.maxLength = 40;
-    clientRules.upperCase = true;
-    kit::applyBoxRules(cboClient->lineEdit(), clientRules);
     timerPrint = ui::named(new QTimer(this), u"timerPrint"_s);
     timerPrint->setSingleShot(true);
     timerPrint->setInterval(5000);
@@ -224,34 +168,27 @@ void frmOutDoorAll::buildWindow()
     cmdPrescription->hide();
     cmdQuestionairry->hide();
     lblRegNoCC->hide();
-    lblName->hide();
-    cboClient->hide();
+    m_block->cboClient->hide();
 
-    m_entry = new kit::EntryGrid(
-        this,
-        msgProcedure,
-        kit::ChargeGrid::Description,
-        kit::ChargeGrid::Amount,
-        {{kit::ChargeGrid::Description,
-          kit::EntryColumn::Kind::Master,
-          u"txtProcedure"_s,
-          u"msgHelpProcedure"_s,
-          u"HProc"_s,
-          kit::ChargeGrid::Code,
-          {},
-          [this](int row) {
-              Q_UNUSED(row)
-              calculateTotal();
-          }},
-         {kit::ChargeGrid::Amount,
-          kit::EntryColumn::Kind::Value,
-          u"txtAmount"_s,
-          {},
-          {},
-          -1,
-          [this](int row) { return msgProcedure->TextMatrix(row, kit::ChargeGrid::Mark) == u"N"; },
-          [this](int) { calculateTotal(); }}});
-    m_refHelp = new kit::TypeAheadBox(txtRef, txtRefCode, u"msgHelpRef"_s);
+    m_refHelp = new kit::TypeAheadBox(m_block->txtRef, m_block->txtRefCode, u"msgHelpRef"_s);
+
+    PassContext context;
+    context.desk = this;
+    context.tables = [this] { return tables(); };
+    context.visitTime = [this] { return QTime::fromString(mskTime->text(), u"HH:mm"_s); };
+    context.visitDate = [this] { return dtpDate->date(); };
+    context.earlierVisit = [this]() -> std::optional<EarlierSerial> {
+        if (txtYear->text().trimmed().isEmpty())
+            return std::nullopt;
+        return EarlierSerial{txtYear->text(), lookupYear()};
+    };
+    context.calculateTotal = [this] {
+        markTyped(); // the lines changed
+        calculateTotal();
+    };
+    context.editing = [this] { return mode() != View; };
+    m_passes = new ChargePasses(msgProcedure, context, this);
+    m_entry = m_passes->entry();
 }
 
 void frmOutDoorAll::layOutWindow()
@@ -308,7 +245,6 @@ void frmOutDoorAll::layOutWindow()
     frame(u"fraDiscount"_s)->hide();
     frame(u"fraTotal"_s)->hide();
     frame(u"fraTotal"_s)->setEnabled(false);
-    fieldRow(u"txtName"_s)->layout()->addWidget(cboClient);
     resize(10500 / ui::twipsPerPixel, 8200 / ui::twipsPerPixel);
     setTabOrder();
 }
@@ -316,15 +252,41 @@ void frmOutDoorAll::layOutWindow()
 void frmOutDoorAll::setTabOrder()
 {
     // The serial first, then the earlier visit, then the patient from top to bottom.
-    const QList<QWidget *> order{txtNewSnoYear, txtOldYear,    txtYear,          txtRegistrationNo,
-                                 cboClient,     cboSalutation, txtName,          txtFHName,
-                                 txtAge,        cboPeriod,     cboSex,           cboAddress,
-                                 txtAdd2,       txtAdd3,       txtPhone,         txtNationality,
-                                 cboDisease,    txtRef,        dtpDate,          mskTime,
-                                 cmdConsult,    cmdProcedure,  cmdInvestigation, cmdVaccine,
-                                 cmdRemove,     msgProcedure,  txtReceiptByName, txtDiscount,
-                                 txtRemarks,    cmdSave,       cmdCancel,        cmdModiy,
-                                 cmdAdmit,      cmdPrint,      cmdClose};
+    const QList<QWidget *> order{txtNewSnoYear,
+                                 txtOldYear,
+                                 txtYear,
+                                 m_block->txtRegistrationNo,
+                                 m_block->cboClient,
+                                 m_block->cboSalutation,
+                                 m_block->txtName,
+                                 m_block->txtFHName,
+                                 m_block->txtAge,
+                                 m_block->cboPeriod,
+                                 m_block->cboSex,
+                                 m_block->cboAddress,
+                                 m_block->txtAdd2,
+                                 m_block->txtAdd3,
+                                 m_block->txtPhone,
+                                 m_block->txtNationality,
+                                 m_block->cboDisease,
+                                 m_block->txtRef,
+                                 dtpDate,
+                                 mskTime,
+                                 cmdConsult,
+                                 cmdProcedure,
+                                 cmdInvestigation,
+                                 cmdVaccine,
+                                 cmdRemove,
+                                 msgProcedure,
+                                 m_block->txtReceiptByName,
+                                 txtDiscount,
+                                 txtRemarks,
+                                 cmdSave,
+                                 cmdCancel,
+                                 cmdModiy,
+                                 cmdAdmit,
+                                 cmdPrint,
+                                 cmdClose};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -335,15 +297,22 @@ void frmOutDoorAll::connectEvents()
     onGotFocus(txtOldYear, [this] { txtOldYear_GotFocus(); });
     onValidate(txtYear, [this] { return txtYear_Validate(); });
     onLostFocus(txtYear, [this] { txtYear_LostFocus(); });
-    onGotFocus(txtRegistrationNo, [this] { m_registrationNoEntered = txtRegistrationNo->text(); });
-    onLostFocus(txtRegistrationNo, [this] { txtRegistrationNo_LostFocus(); });
-    onLostFocus(cboAddress, [this] { cboAddress_LostFocus(); });
-    onLostFocus(cboDisease, [this] { cboDisease_LostFocus(); });
-    onLostFocus(cboClient, [this] { cboClient_LostFocus(); });
+    onGotFocus(m_block->txtRegistrationNo,
+               [this] { m_registrationNoEntered = m_block->txtRegistrationNo->text(); });
+    onLostFocus(m_block->txtRegistrationNo, [this] { txtRegistrationNo_LostFocus(); });
+    onLostFocus(m_block->cboAddress, [this] { m_block->cboAddress_LostFocus(); });
+    onLostFocus(m_block->cboDisease, [this] { m_block->cboDisease_LostFocus(db::connection()); });
+    onLostFocus(m_block->cboClient, [this] { m_block->cboClient_LostFocus(db::connection()); });
     onValidate(mskTime, [this] { return mskTime_Validate(); });
+    onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
+    connect(cmdConsult, &QPushButton::clicked, m_passes, &ChargePasses::setDrVisitBill);
+    connect(cmdProcedure, &QPushButton::clicked, m_passes, &ChargePasses::setProcedureBill);
+    connect(cmdInvestigation, &QPushButton::clicked, m_passes, &ChargePasses::setInvestigationBill);
+    connect(cmdVaccine, &QPushButton::clicked, m_passes, &ChargePasses::setVaccineBill);
+    connect(cmdRemove, &QPushButton::clicked, m_passes, &ChargePasses::removeCurrentLine);
     core::selectWholeTextOnFocus(txtOldYear);
-    txtReceiptByName->installEventFilter(this);
+    m_block->txtReceiptByName->installEventFilter(this);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmOutDoorAll::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmOutDoorAll::cmdPrint_Click);
@@ -386,7 +355,10 @@ void frmOutDoorAll::Form_Load()
     ui::guard(u"Form_Load"_s, [this] {
         applyEditionCaptions();
         readRights();
-        fillLists();
+        const auto cn = db::connection();
+        m_block->fillLists(cn);
+        m_entry->fillHelp(cn);
+        m_refHelp->fill(cn, u"Doctor"_s);
         txtOldYear->setText(core::globals().gstrCurrentYear);
         dtpDate->setDate(core::globals().gdtmToday);
         setLoaded(std::nullopt);
@@ -394,8 +366,25 @@ void frmOutDoorAll::Form_Load()
     });
     setFormMode(View);
     clearForm();
-    applyLargeFonts();
-    applyLabLayout();
+    if (rules().largeFonts) {
+        for (QWidget *control : m_block->enlarged()
+                                    + QList<QWidget *>{txtRemarks,
+                                                       txtTotal,
+                                                       txtTotalAmount,
+                                                       txtDiscount,
+                                                       txtNewSnoYear,
+                                                       msgProcedure,
+                                                       dtpDate}) {
+            QFont font = control->font();
+            font.setPointSize(10);
+            font.setBold(control == txtNewSnoYear || control == txtTotalAmount);
+            control->setFont(font);
+        }
+    }
+    if (m_lab && !m_labLaidOut) {
+        m_labLaidOut = true;
+        m_block->layOutForLab(frameLayout(u"fraDetail"_s), fieldRow(u"txtName"_s));
+    }
 }
 
 void frmOutDoorAll::applyEditionCaptions()
@@ -406,76 +395,6 @@ void frmOutDoorAll::applyEditionCaptions()
         caption = rules().caption;
     }
     setWindowTitle(caption);
-}
-
-void frmOutDoorAll::fillLists()
-{
-    const auto cn = db::connection();
-    for (auto *box : {cboSex, cboSalutation, cboPeriod})
-        box->clear();
-    core::fillSex(cboSex);
-    core::fillSalutation(cboSalutation);
-    core::fillPeriod(cboPeriod);
-    refill(cboDisease, masterNames(cn, u"Disease"_s));
-    refill(cboClient, masterNames(cn, u"Client"_s));
-    refill(cboAddress, addressLines(cn));
-    for (auto *box : {cboSex, cboSalutation, cboPeriod})
-        box->setCurrentIndex(0);
-    m_entry->fillHelp(cn);
-    m_refHelp->fill(cn, u"Doctor"_s);
-}
-
-void frmOutDoorAll::applyLargeFonts()
-{
-    if (!rules().largeFonts)
-        return;
-    const QList<QWidget *> larger{txtName,
-                                  txtFHName,
-                                  txtPhone,
-                                  txtAge,
-                                  txtAdd1,
-                                  txtAdd2,
-                                  txtAdd3,
-                                  cboAddress,
-                                  cboDisease,
-                                  cboClient,
-                                  txtRef,
-                                  txtRemarks,
-                                  txtTotal,
-                                  txtTotalAmount,
-                                  txtDiscount,
-                                  txtNewSnoYear,
-                                  msgProcedure,
-                                  dtpDate};
-    for (QWidget *control : larger) {
-        QFont font = control->font();
-        font.setPointSize(10);
-        font.setBold(control == txtNewSnoYear || control == txtTotalAmount);
-        control->setFont(font);
-    }
-}
-
-void frmOutDoorAll::applyLabLayout()
-{
-    if (!m_lab || m_labLaidOut)
-        return;
-    m_labLaidOut = true;
-    // The first row picks the client; salutation and name move to a row of their own.
-    auto *nameRow = fieldRow(u"txtName"_s);
-    auto *clientRow = new QWidget;
-    auto *clientLayout = new QHBoxLayout(clientRow);
-    clientLayout->setContentsMargins(0, 0, 0, 0);
-    nameRow->layout()->removeWidget(cboClient);
-    clientLayout->addWidget(cboClient);
-    QFormLayout *detail = frameLayout(u"fraDetail"_s);
-    int row = 0;
-    QFormLayout::ItemRole role;
-    detail->getWidgetPosition(nameRow, &row, &role);
-    detail->insertRow(row, lblClient, clientRow);
-    detail->setWidget(row + 1, QFormLayout::LabelRole, lblName);
-    lblClient->setText(tr("Client : "));
-    lblName->show();
-    cboClient->show();
 }
 
 bool frmOutDoorAll::modeRight(int mode) const
@@ -517,36 +436,17 @@ void frmOutDoorAll::clearForm()
                            txtMonth,
                            txtYear,
                            txtNewSnoYear,
-                           txtName,
-                           txtAge,
-                           txtFHName,
-                           txtPhone,
-                           txtNationality,
-                           txtAdd1,
-                           txtAdd2,
-                           txtAdd3,
-                           txtRefCode,
-                           txtRef,
-                           txtDisease,
-                           txtClient,
-                           txtRegistrationNo,
-                           txtRegistrationCode,
                            txtRemarks,
                            txtTotal,
                            txtDiscount,
-                           txtTotalAmount,
-                           txtReceiptByCode,
-                           txtReceiptByName})
+                           txtTotalAmount})
         box->clear();
-    for (QComboBox *box : {cboAddress, cboDisease, cboClient})
-        box->setEditText(QString());
+    m_block->clear();
     m_entry->hideBoxes();
     msgProcedure->clearLines();
     mskTime->setText(nowText());
     txtOldYear->setText(core::globals().gstrCurrentYear);
     dtpDate->setDate(core::globals().gdtmToday);
-    for (QComboBox *box : {cboSex, cboPeriod, cboSalutation})
-        box->setCurrentIndex(0);
 }
 
 void frmOutDoorAll::calculateTotal()
@@ -555,6 +455,19 @@ void frmOutDoorAll::calculateTotal()
     txtTotal->setText(total.toString());
     txtTotalAmount->setText(
         (total - core::Money::fromDouble(core::Val(txtDiscount->text()))).toString());
+}
+
+bool frmOutDoorAll::discountFits()
+{
+    return core::Money::fromDouble(core::Val(txtDiscount->text())) <= msgProcedure->total();
+}
+
+bool frmOutDoorAll::txtDiscount_Validate()
+{
+    if (discountFits())
+        return true;
+    ui::messages().notify(tr("The discount cannot be more than the total."));
+    return false;
 }
 
 // The patient block.
@@ -614,56 +527,27 @@ void frmOutDoorAll::txtYear_LostFocus()
 void frmOutDoorAll::txtRegistrationNo_LostFocus()
 {
     // A number typed for a new entry brings its patient; a shown visit keeps its own.
-    if (mode() != NewEntry || txtRegistrationNo->text().trimmed().isEmpty()
-        || txtRegistrationNo->text() == m_registrationNoEntered)
+    if (mode() != NewEntry || m_block->txtRegistrationNo->text().trimmed().isEmpty()
+        || m_block->txtRegistrationNo->text() == m_registrationNoEntered)
         return;
     ui::guard(u"FindPatientDetailFromReg"_s, [this] {
-        const RegisteredPatient found =
-            FindPatientDetailFromReg(db::connection(), tables(), txtRegistrationNo->text());
+        const RegisteredPatient found = FindPatientDetailFromReg(
+            db::connection(), tables(), m_block->txtRegistrationNo->text());
         switch (found.found) {
         case RegisteredPatient::Found::Nothing:
             break;
         case RegisteredPatient::Found::RegistrationOnly:
-            txtRegistrationNo->clear();
-            txtRegistrationCode->clear();
+            m_block->txtRegistrationNo->clear();
+            m_block->txtRegistrationCode->clear();
             break;
         case RegisteredPatient::Found::Visit:
-            txtRegistrationCode->setText(found.registrationCode);
+            m_block->txtRegistrationCode->setText(found.registrationCode);
             txtOldYear->setText(found.fYear);
             txtYear->setText(found.snoYear);
             m_blnFound = false;
             txtYear_LostFocus();
             break;
         }
-    });
-}
-
-void frmOutDoorAll::cboAddress_LostFocus()
-{
-    matchEntry(cboAddress);
-    txtAdd1->setText(cboAddress->currentText());
-}
-
-void frmOutDoorAll::cboDisease_LostFocus()
-{
-    // A disease the list does not hold is added with the visit when it is saved.
-    txtDisease->clear();
-    if (!matchEntry(cboDisease))
-        return;
-    ui::guard(u"cboDisease_Validate"_s, [this] {
-        txtDisease->setText(codeOfName(db::connection(), u"Disease"_s, cboDisease->currentText()));
-    });
-}
-
-void frmOutDoorAll::cboClient_LostFocus()
-{
-    txtClient->clear();
-    if (!matchEntry(cboClient)) {
-        cboClient->setEditText(QString()); // no client is made here
-        return;
-    }
-    ui::guard(u"cboClient_Validate"_s, [this] {
-        txtClient->setText(codeOfName(db::connection(), u"Client"_s, cboClient->currentText()));
     });
 }
 
@@ -679,21 +563,22 @@ bool frmOutDoorAll::txtReceiptByName_KeyPress(int keyAscii)
 {
     if (keyAscii == core::keyEnter || keyAscii == core::keyEscape)
         return false;
-    kit::ShowMasterPickList(keyAscii, u"Bank"_s, txtReceiptByCode, txtReceiptByName, nullptr);
-    if (txtReceiptByName->text().isEmpty()) {
-        txtReceiptByCode->clear();
+    kit::ShowMasterPickList(
+        keyAscii, u"Bank"_s, m_block->txtReceiptByCode, m_block->txtReceiptByName, nullptr);
+    if (m_block->txtReceiptByName->text().isEmpty()) {
+        m_block->txtReceiptByCode->clear();
         return true;
     }
     ui::guard(u"txtReceiptByName_KeyPress"_s, [this] {
-        txtReceiptByName->setText(
-            nameOfCode(db::connection(), u"Bank"_s, txtReceiptByCode->text()));
+        m_block->txtReceiptByName->setText(
+            nameOfCode(db::connection(), u"Bank"_s, m_block->txtReceiptByCode->text()));
     });
     return true;
 }
 
 bool frmOutDoorAll::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtReceiptByName && event->type() == QEvent::KeyPress) {
+    if (watched == m_block->txtReceiptByName && event->type() == QEvent::KeyPress) {
         // Every key that types or deletes opens the pick list; the name is only ever chosen.
         const auto *key = static_cast<QKeyEvent *>(event);
         const int typed = core::keyAscii(key);
@@ -727,7 +612,6 @@ bool frmOutDoorAll::numberIsNext()
 void frmOutDoorAll::FindPatient()
 {
     m_blnFound = false;
-    m_strLastDate.clear();
     bool wrongNumber = false;
     ui::guard(u"FindPatient"_s, [this, &wrongNumber] {
         const auto cn = db::connection();
@@ -736,7 +620,7 @@ void frmOutDoorAll::FindPatient()
         if (first) {
             Visit patient = first->visit;
             patient.date = core::globals().gdtmToday;
-            showPatient(patient, first->registrationNo);
+            m_block->show(patient, first->registrationNo, cn);
             txtMonth->setText(first->numbers.snoMonth);
             txtYear->setText(first->numbers.snoYear);
             txtOldYear->setText(first->numbers.fYear.isEmpty()
@@ -765,7 +649,6 @@ void frmOutDoorAll::FindPatient()
 void frmOutDoorAll::FindPatientToModify()
 {
     m_blnFound = false;
-    m_strLastDate.clear();
     ui::guard(u"FindPatientToModify"_s, [this] {
         const auto found = visitByNumber(
             db::connection(), tables(), core::Val(txtNewSnoYear->text()), lookupYear());
@@ -787,7 +670,6 @@ void frmOutDoorAll::FindPatientToModify()
 void frmOutDoorAll::FindPatientNo()
 {
     m_blnFound = false;
-    m_strLastDate.clear();
     setLoaded(std::nullopt);
     ui::guard(u"FindPatientNo"_s, [this] {
         const auto cn = db::connection();
@@ -807,7 +689,7 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
     const auto stored = loadVisit(db::connection(), tables(), identity);
     if (!stored)
         return false;
-    showPatient(stored->visit, stored->registrationNo);
+    m_block->show(stored->visit, stored->registrationNo, db::connection());
     txtMonth->setText(stored->numbers.snoMonth);
     txtYear->setText(stored->numbers.snoYear);
     txtNewSnoYear->setText(stored->numbers.snoYear);
@@ -822,38 +704,6 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
     setLoaded(keyOf(stored->numbers.identity()));
     m_blnFound = true;
     return true;
-}
-
-void frmOutDoorAll::showPatient(const Visit &visit, const QString &registrationNo)
-{
-    const auto cn = db::connection();
-    const Patient &patient = visit.patient;
-    cboSalutation->setCurrentIndex(
-        std::max(entryOf(cboSalutation, patient.salutation.trimmed()), 0));
-    txtName->setText(patient.name);
-    txtAge->setText(patient.age);
-    const int period = entryOf(cboPeriod, patient.agePeriod);
-    if (period >= 0)
-        cboPeriod->setCurrentIndex(period);
-    cboSex->setCurrentIndex(patient.sex == u"Female" ? 1 : 0);
-    txtFHName->setText(patient.fhName);
-    txtPhone->setText(patient.phoneNo);
-    txtNationality->setText(patient.nationality);
-    txtAdd1->setText(patient.add1);
-    cboAddress->setEditText(patient.add1);
-    txtAdd2->setText(patient.add2);
-    txtAdd3->setText(patient.add3);
-    txtDisease->setText(visit.diseaseCode);
-    cboDisease->setEditText(nameOfCode(cn, u"Disease"_s, visit.diseaseCode));
-    txtClient->setText(visit.clientCode);
-    cboClient->setEditText(nameOfCode(cn, u"Client"_s, visit.clientCode));
-    txtRefCode->setText(visit.refDr);
-    txtRef->setText(nameOfCode(cn, u"Doctor"_s, visit.refDr));
-    txtRegistrationCode->setText(visit.registrationCode);
-    txtRegistrationNo->setText(visit.registrationCode.trimmed().isEmpty() ? QString()
-                                                                          : registrationNo);
-    txtReceiptByCode->setText(visit.receiptByCode);
-    txtReceiptByName->setText(nameOfCode(cn, u"Bank"_s, visit.receiptByCode));
 }
 
 void frmOutDoorAll::showLines(const QList<ChargeLine> &lines)
@@ -877,49 +727,14 @@ std::optional<VisitIdentity> frmOutDoorAll::identityOnDesk() const
     return VisitIdentity{{}, txtNewSnoYear->text(), core::globals().gstrCurrentYear};
 }
 
-Visit frmOutDoorAll::visitOnDesk() const
-{
-    Visit visit;
-    if (loadedDocument())
-        visit.loaded = identityOf(*loadedDocument());
-    visit.registrationCode = txtRegistrationCode->text();
-    visit.oldPatientCode = txtOldPatientCode->text();
-    visit.date = dtpDate->date();
-    visit.time = QTime::fromString(mskTime->text(), u"HH:mm"_s);
-    visit.patient = {cboSalutation->currentText(),
-                     txtName->text(),
-                     cboPeriod->currentText(),
-                     txtAge->text(),
-                     cboSex->currentText(),
-                     txtFHName->text(),
-                     txtPhone->text(),
-                     txtNationality->text(),
-                     txtAdd1->text(),
-                     txtAdd2->text(),
-                     txtAdd3->text()};
-    visit.refDr = txtRefCode->text().trimmed();
-    visit.diseaseCode = txtDisease->text().trimmed();
-    if (visit.diseaseCode.isEmpty())
-        visit.newDiseaseName = cboDisease->currentText().trimmed();
-    visit.clientCode = m_lab ? txtClient->text().trimmed() : QString();
-    visit.receiptByCode = txtReceiptByCode->text();
-    visit.remarks = txtRemarks->text();
-    visit.discount = core::Money::fromDouble(core::Val(txtDiscount->text()));
-    for (int row = 1; row < msgProcedure->Rows(); ++row) {
-        const kit::ChargeGrid::Line line = msgProcedure->line(row);
-        visit.lines.append({line.description, line.amount, line.code, line.kind, line.centre});
-    }
-    return visit;
-}
-
 bool frmOutDoorAll::blnSave()
 {
     core::SaveChecks findings;
     ui::guard(u"blnSave"_s, [this, &findings] {
-        if (txtName->text().isEmpty())
-            findings.fail(tr("Name cannot be blank"), txtName);
-        if (rules().addressRequired && txtAdd1->text().isEmpty())
-            findings.fail(tr("Address cannot be blank"), cboAddress);
+        if (m_block->txtName->text().isEmpty())
+            findings.fail(tr("Name cannot be blank"), m_block->txtName);
+        if (rules().addressRequired && m_block->txtAdd1->text().isEmpty())
+            findings.fail(tr("Address cannot be blank"), m_block->cboAddress);
         bool described = false;
         for (int row = 1; row < msgProcedure->Rows(); ++row)
             described =
@@ -927,6 +742,8 @@ bool frmOutDoorAll::blnSave()
                 || !msgProcedure->TextMatrix(row, kit::ChargeGrid::Description).trimmed().isEmpty();
         if (!described)
             findings.fail(tr("No Procedure exists"), msgProcedure);
+        if (!discountFits())
+            findings.fail(tr("The discount cannot be more than the total."), txtDiscount);
     });
     return findings.report();
 }
@@ -934,17 +751,29 @@ bool frmOutDoorAll::blnSave()
 void frmOutDoorAll::writeDocument()
 {
     m_entry->hideBoxes();
-    const Visit visit = visitOnDesk();
+    Visit visit;
+    if (loadedDocument())
+        visit.loaded = identityOf(*loadedDocument());
+    m_block->readInto(visit, m_lab);
+    visit.oldPatientCode = txtOldPatientCode->text();
+    visit.date = dtpDate->date();
+    visit.time = QTime::fromString(mskTime->text(), u"HH:mm"_s);
+    visit.remarks = txtRemarks->text();
+    visit.discount = core::Money::fromDouble(core::Val(txtDiscount->text()));
+    for (int row = 1; row < msgProcedure->Rows(); ++row) {
+        const kit::ChargeGrid::Line line = msgProcedure->line(row);
+        visit.lines.append({line.description, line.amount, line.code, line.kind, line.centre});
+    }
     m_saved = SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals());
     // The desk shows the numbers the visit got.
     txtNewSnoYear->setText(m_saved.numbers.snoYear);
     txtMonth->setText(m_saved.numbers.snoMonth);
     txtPatientCode->setText(m_saved.numbers.patientCode);
     txtOldPatientCode->setText(m_saved.numbers.oldPatientCode);
-    txtRegistrationCode->setText(m_saved.numbers.registrationCode);
+    m_block->txtRegistrationCode->setText(m_saved.numbers.registrationCode);
     if (!m_saved.registrationNo.isEmpty())
-        txtRegistrationNo->setText(m_saved.registrationNo);
-    txtDisease->setText(m_saved.diseaseCode);
+        m_block->txtRegistrationNo->setText(m_saved.registrationNo);
+    m_block->txtDisease->setText(m_saved.diseaseCode);
     setLoaded(keyOf(m_saved.numbers.identity()));
 }
 
@@ -1062,7 +891,7 @@ void frmOutDoorAll::cmdAdmit_Click()
 void frmOutDoorAll::cmdModiy_Click()
 {
     setFormMode(Modify);
-    cboSalutation->setFocus();
+    m_block->cboSalutation->setFocus();
 }
 
 void frmOutDoorAll::cmdCancel_Click()
@@ -1083,8 +912,8 @@ void frmOutDoorAll::cmdClose_Click()
     }
     if (m_refHelp->isShown()) {
         m_refHelp->hide();
-        txtRef->clear();
-        txtRefCode->clear();
+        m_block->txtRef->clear();
+        m_block->txtRefCode->clear();
         return;
     }
     core::closeFormWindow(this);

@@ -3,6 +3,7 @@
 #include "visit_store.h"
 
 #include <kit/DocumentWindow.h>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -24,6 +25,9 @@ class TypeAheadBox;
 } // namespace kit
 
 namespace outdoor {
+
+class ChargePasses;
+class PatientBlock;
 
 // The outdoor registration desk: one visit at a time, its patient block, serial numbers,
 // charge lines and remark. Opened for the lab ("lab" mode) it keeps lab visits in their own
@@ -61,9 +65,6 @@ private:
     void setTabOrder();
     void connectEvents();
     void applyEditionCaptions();
-    void applyLabLayout();
-    void applyLargeFonts();
-    void fillLists();
 
     // The patient block.
     bool txtNewSnoYear_Validate();
@@ -71,9 +72,6 @@ private:
     bool txtYear_Validate();
     void txtYear_LostFocus();
     void txtRegistrationNo_LostFocus();
-    void cboAddress_LostFocus();
-    void cboDisease_LostFocus();
-    void cboClient_LostFocus();
     bool mskTime_Validate();
     bool txtReceiptByName_KeyPress(int keyAscii);
 
@@ -81,13 +79,11 @@ private:
     void FindPatient();
     void FindPatientNo();
     bool showStoredVisit(const VisitIdentity &identity);
-    void showPatient(const Visit &visit, const QString &registrationNo);
     void showLines(const QList<ChargeLine> &lines);
     bool numberIsNext();
     QString lookupYear() const;
 
     // Saving and printing.
-    Visit visitOnDesk() const;
     void cmdSave_Click();
     void cmdPrint_Click();
     void timerPrint_Timer();
@@ -105,41 +101,21 @@ private:
     std::optional<VisitIdentity> identityOnDesk() const;
 
     void calculateTotal();
+    bool txtDiscount_Validate();
+    bool discountFits();
 
     const bool m_labOpened;  // by the Lab command
     const bool m_lab;        // lab visits in the lab tables
     const bool m_fromSearch; // opened by the search result: Close is its cancel button
     bool m_blnFound = false;
     bool m_labLaidOut = false;
-    QString m_strLastDate;
     QString m_registrationNoEntered;         // the registration number as the box was entered
     std::optional<VisitIdentity> m_printing; // what the print timer prints
     SaveResult m_saved;
 
-    // Patient block (the header fields are the kit's; these are shortcuts).
-    QLineEdit *txtRegistrationNo;
-    QLineEdit *txtRegistrationCode;
+    // The header fields are the kit's; these are shortcuts.
+    std::unique_ptr<PatientBlock> m_block;
     QLabel *lblRegNoCC;
-    QLabel *lblClient;
-    QLabel *lblName;
-    QComboBox *cboSalutation;
-    QLineEdit *txtName;
-    QComboBox *cboClient;
-    QLineEdit *txtClient;
-    QLineEdit *txtFHName;
-    QLineEdit *txtAge;
-    QComboBox *cboPeriod;
-    QComboBox *cboSex;
-    QComboBox *cboAddress;
-    QLineEdit *txtAdd1;
-    QLineEdit *txtAdd2;
-    QLineEdit *txtAdd3;
-    QLineEdit *txtPhone;
-    QLineEdit *txtNationality;
-    QComboBox *cboDisease;
-    QLineEdit *txtDisease;
-    QLineEdit *txtRef;
-    QLineEdit *txtRefCode;
     QLineEdit *txtPatientCode;
     QLineEdit *txtOldPatientCode;
     QLineEdit *txtOldYear;
@@ -148,8 +124,6 @@ private:
     QLineEdit *txtMonth;
     QDateEdit *dtpDate;
     QLineEdit *mskTime;
-    QLineEdit *txtReceiptByName;
-    QLineEdit *txtReceiptByCode;
     QLineEdit *txtTotal;
     QLineEdit *txtDiscount;
     QLineEdit *txtTotalAmount;
@@ -160,6 +134,7 @@ private:
     kit::ChargeGrid *msgProcedure;
     kit::EntryGrid *m_entry = nullptr;
     kit::TypeAheadBox *m_refHelp = nullptr;
+    ChargePasses *m_passes = nullptr;
 
     QPushButton *cmdConsult;
     QPushButton *cmdProcedure;

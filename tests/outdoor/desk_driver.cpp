@@ -7,7 +7,9 @@
 #include <support/widgets.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QListWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -90,7 +92,11 @@ void Desk::showVisit(const QString &serial)
 void Desk::saveScreenshot(const QString &fileName)
 {
     const QString folder = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
-    if (!folder.isEmpty() && !form.grab().save(QDir(folder).filePath(fileName)))
+    if (folder.isEmpty())
+        return;
+    for (auto *box : form.findChildren<QLineEdit *>())
+        box->deselect();
+    if (!form.grab().save(QDir(folder).filePath(fileName)))
         qWarning("the screenshot %s was not saved", qPrintable(fileName));
 }
 
@@ -139,6 +145,75 @@ bool Desk::enabled(const QString &name) const
 QString focusName()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+namespace {
+
+void tickIn(QListWidget *list, const QString &name, bool ticked)
+{
+    const auto items = list->findItems(name, Qt::MatchExactly);
+    if (items.isEmpty())
+        qWarning("no item %s", qPrintable(name));
+    for (auto *item : items)
+        item->setSelected(ticked);
+}
+
+void finish(QDialog *dialog, bool ok)
+{
+    dialog->findChild<QPushButton *>(ok ? u"cmdOK"_s : u"cmdCancel"_s)->click();
+}
+
+} // namespace
+
+void whenPicking(const QStringList &tick, const QStringList &untick, bool ok)
+{
+    support::whenDialogShows(u"frmBillProcedure"_s, [=](QDialog *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(u"lstProcedure"_s);
+        for (const QString &name : tick)
+            tickIn(list, name, true);
+        for (const QString &name : untick)
+            tickIn(list, name, false);
+        finish(dialog, ok);
+    });
+}
+
+void whenPickingInvestigations(const QList<std::pair<int, QString>> &tick, bool ok)
+{
+    support::whenDialogShows(u"frmBillInvestigation"_s, [=](QDialog *dialog) {
+        for (const auto &[centre, name] : tick) {
+            const QString list = u"lstProcedure(%1)"_s.arg(centre);
+            tickIn(dialog->findChild<QListWidget *>(list), name, true);
+        }
+        finish(dialog, ok);
+    });
+}
+
+void addCentre(const QString &code, const QString &name)
+{
+    db::run(db::connection(),
+            u"INSERT INTO Diagnostic (Code, Name, ShortName) VALUES (?, ?, ?)"_s,
+            {code, name, code});
+}
+
+void addInvestigation(const QString &code, const QString &name)
+{
+    db::run(db::connection(),
+            u"INSERT INTO Investigation (Code, Name, Amount) VALUES (?, ?, 999)"_s,
+            {code, name});
+}
+
+void addRate(const QString &centre, const QString &investigation, double amount)
+{
+    db::run(db::connection(),
+            u"INSERT INTO InvestigationCharges (DiagCode, InvCode, Amount) VALUES (?, ?, ?)"_s,
+            {centre, investigation, amount});
+}
+
+void addVaccine(const QString &code, const QString &name, double amount)
+{
+    db::run(db::connection(),
+            u"INSERT INTO Vaccination (Code, Name, Amount) VALUES (?, ?, ?)"_s,
+            {code, name, amount});
 }
 
 void addDoctor(const QString &code, const QString &name, double fees, double nightFees)

@@ -50,6 +50,14 @@ public:
 };
 
 QString focusName();
+// Ticks and unticks the named items of the pick list once it shows, then presses OK (or Cancel).
+void whenPicking(const QStringList &tick, const QStringList &untick = {}, bool ok = true);
+// The same for the investigations, each named with the number of its centre's list.
+void whenPickingInvestigations(const QList<std::pair<int, QString>> &tick, bool ok = true);
+void addCentre(const QString &code, const QString &name);
+void addInvestigation(const QString &code, const QString &name);
+void addRate(const QString &centre, const QString &investigation, double amount);
+void addVaccine(const QString &code, const QString &name, double amount);
 // Master rows the desk offers.
 void addDoctor(const QString &code, const QString &name, double fees, double nightFees = 0);
 void addProcedure(const QString &code, const QString &name, double fees, bool fixedRate = true);

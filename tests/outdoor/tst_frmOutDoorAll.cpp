@@ -87,7 +87,6 @@ void tst_frmOutDoorAll::newVisitIsStoredAsTyped()
     d.type(u"txtRemarks"_s, u"first"_s);
     d.addLine(u"DR. SEN"_s, 200, u"D1"_s, 3);
     d.addLine(u"DRESSING"_s, 50.5, u"P1"_s, 1);
-    d.saveScreenshot(u"outdoor-desk.png"_s);
     fixture.messages().planAnswer(ui::Answer::No); // Print Bill
 
     d.click(u"cmdSave"_s);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "charge_store.h"
+
+#include <QObject>
+#include <QTime>
+
+#include <functional>
+#include <kit/charge_grid.h>
+#include <optional>
+
+class QWidget;
+
+namespace kit {
+class EntryGrid;
+}
+
+namespace outdoor {
+
+// What the charge passes take from the desk they serve.
+struct PassContext
+{
+    QWidget *desk = nullptr; // the pick lists' parent
+    std::function<VisitTables()> tables;
+    std::function<QTime()> visitTime; // invalid while the time box holds no time
+    std::function<QDate()> visitDate;
+    // The earlier visit of a returning patient; nothing for a first visit.
+    std::function<std::optional<EarlierSerial>()> earlierVisit;
+    std::function<void()> calculateTotal;
+    std::function<bool()> editing; // the desk takes new lines and prices
+};
+
+// The charge lines of an outdoor desk: the passes through the pick lists of consultants,
+// procedures, investigations and vaccines, each bringing the grid's lines of its kind in line
+// with what is ticked (Cancel leaves the lines as they were); the consultation's registration
+// fee; a procedure typed by name into the grid, with its master's fee; removing a line;
+// re-pricing a line by its letter (a double click, in the editions that allow it).
+class ChargePasses final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The boxes and lists of the typing into the grid are made as children of the desk.
+    ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QObject *parent);
+
+    kit::EntryGrid *entry() const { return m_entry; }
+    void setDrVisitBill();
+    void setProcedureBill();
+    void setInvestigationBill();
+    void setVaccineBill();
+    // Takes the current line out after asking, and gives the grid the focus.
+    void removeCurrentLine();
+    // Asks the amount of the line and writes it with two decimals; an empty answer changes
+    // nothing.
+    void reprice(int row, const QString &prompt);
+
+private:
+    using Choice = kit::ChargeGrid::Choice;
+
+    // The rows ticked in a pick list of the offers, those of the lines given ticked at first;
+    // nothing when the list was cancelled.
+    std::optional<QList<Choice>>
+    pick(const QString &caption, const QList<Offer> &offers, const QList<Choice> &current);
+    // A pass whose lines match the chosen rows by code alone.
+    void placeChosen(const QString &caption,
+                     const QList<Offer> &offers,
+                     const kit::ChargeGrid::Placing &placing);
+    std::optional<QList<Choice>> pickInvestigations(const QList<Offer> &centres);
+    void placeRegistrationFee(const QString &doctorCode, const QTime &time);
+    void procedureTyped(int row);
+    void msgProcedure_DblClick(int row);
+
+    kit::ChargeGrid *m_grid;
+    PassContext m_context;
+    kit::EntryGrid *m_entry;
+};
+
+} // namespace outdoor

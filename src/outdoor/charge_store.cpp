@@ -1,0 +1,162 @@
+#include "charge_store.h"
+
+#include <core/text/conversions.h>
+#include <core/text/date_parts.h>
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace outdoor {
+
+namespace {
+
+QList<Offer> offers(const QSqlDatabase &db, const QString &sql)
+{
+    auto rows = db::run(db, sql);
+    QList<Offer> found;
+    while (rows.next())
+        found.append({db::text(rows, 0), db::text(rows, 1)});
+    return found;
+}
+
+core::Money amountOf(const QSqlDatabase &db, const QString &sql, const QString &code)
+{
+    const auto amount = db::scalar(db, sql, {code});
+    return amount && !amount->isNull() ? core::Money::fromDouble(amount->toDouble())
+                                       : core::Money();
+}
+
+// The bill headers of the earlier visit: in its year, by its serial as the visit of the
+// patient it continues, the newest first.
+QSqlQuery
+earlierHeaders(const QSqlDatabase &db, const VisitTables &tables, const EarlierSerial &earlier)
+{
+    return db::run(db,
+                   u"SELECT SnoOldYear, fYear, Year, Month, Day FROM "_s + db::quoted(tables.header)
+                       + u" WHERE VAL(SnoOldYear) = ? AND fYear = ?"
+                         u" ORDER BY VAL(SnoYear) DESC"_s,
+                   {core::Val(earlier.serial), earlier.fYear});
+}
+
+// The date of the first header whose visit answers yes.
+std::optional<QDate> firstQualifying(const QSqlDatabase &db,
+                                     const VisitTables &tables,
+                                     const EarlierSerial &earlier,
+                                     const std::function<bool(const EarlierSerial &)> &qualifies)
+{
+    if (earlier.serial.trimmed().isEmpty())
+        return std::nullopt;
+    auto headers = earlierHeaders(db, tables, earlier);
+    QList<std::pair<EarlierSerial, QDate>> visits;
+    while (headers.next()) {
+        visits.append(
+            {{db::text(headers, 0), db::text(headers, 1)},
+             core::storedDate(db::text(headers, 2), db::text(headers, 3), db::text(headers, 4))});
+    }
+    for (const auto &[visit, date] : std::as_const(visits)) {
+        if (qualifies(visit))
+            return date.isValid() ? std::optional(date) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<Offer> procedureOffers(const QSqlDatabase &db)
+{
+    return offers(db, u"SELECT Code, Name FROM HProc ORDER BY Name"_s);
+}
+
+QList<Offer> centreOffers(const QSqlDatabase &db)
+{
+    return offers(db, u"SELECT Code, Name FROM Diagnostic ORDER BY Name"_s);
+}
+
+QList<Offer> investigationOffers(const QSqlDatabase &db)
+{
+    return offers(db, u"SELECT Code, Name FROM Investigation ORDER BY Name"_s);
+}
+
+QList<Offer> consultantOffers(const QSqlDatabase &db)
+{
+    return offers(db, u"SELECT Code, Name FROM Doctor WHERE Consultant = 1 ORDER BY Name"_s);
+}
+
+QList<Offer> vaccineOffers(const QSqlDatabase &db)
+{
+    return offers(db, u"SELECT Code, Name FROM Vaccination ORDER BY VAL(Code)"_s);
+}
+
+core::Money procedureFee(const QSqlDatabase &db, const QString &code)
+{
+    return amountOf(db, u"SELECT Fees FROM HProc WHERE Code = ?"_s, code);
+}
+
+core::Money vaccineAmount(const QSqlDatabase &db, const QString &code)
+{
+    return amountOf(db, u"SELECT Amount FROM Vaccination WHERE Code = ?"_s, code);
+}
+
+bool procedureHasFixedRate(const QSqlDatabase &db, const QString &code)
+{
+    const auto fixed = db::scalar(db, u"SELECT FixedRate FROM HProc WHERE Code = ?"_s, {code});
+    return fixed && fixed->toInt() != 0;
+}
+
+DoctorFees doctorFees(const QSqlDatabase &db, const QString &code)
+{
+    return {amountOf(db, u"SELECT Fees FROM Doctor WHERE Code = ?"_s, code),
+            amountOf(db, u"SELECT NightFees FROM Doctor WHERE Code = ?"_s, code)};
+}
+
+std::optional<QDate> findAllSno(const QSqlDatabase &db,
+                                const VisitTables &tables,
+                                const EarlierSerial &earlier,
+                                const QString &doctorCode)
+{
+    if (doctorCode.trimmed().isEmpty())
+        return std::nullopt;
+    // The visit paid a registration fee and saw the doctor.
+    const auto qualifies = [&](const EarlierSerial &visit) {
+        const QString lines = u"SELECT 1 FROM "_s + db::quoted(tables.lines)
+                              + u" WHERE VAL(SnoYear) = ? AND fYear = ? AND "_s;
+        return db::scalar(db,
+                          lines + u"TypeCode = 7 AND ProcFees > 0"_s,
+                          {core::Val(visit.serial), visit.fYear})
+                   .has_value()
+               && db::scalar(db,
+                             lines + u"TypeCode = 3 AND UPPER(ProcCode) = UPPER(?)"_s,
+                             {core::Val(visit.serial), visit.fYear, doctorCode})
+                      .has_value();
+    };
+    return firstQualifying(db, tables, earlier, qualifies);
+}
+
+std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
+                                      const VisitTables &tables,
+                                      const EarlierSerial &earlier,
+                                      const QString &code)
+{
+    // Any visit of the patient had a consultation line with the code.
+    const auto qualifies = [&](const EarlierSerial &visit) {
+        const auto patient = db::scalar(db,
+                                        u"SELECT OldPatientCode FROM "_s + db::quoted(tables.visit)
+                                            + u" WHERE VAL(SnoYear) = ? AND fYear = ?"_s,
+                                        {core::Val(visit.serial), visit.fYear});
+        if (!patient || patient->toString().trimmed().isEmpty())
+            return false;
+        return db::scalar(db,
+                          u"SELECT 1 FROM "_s + db::quoted(tables.visit) + u" v JOIN "_s
+                              + db::quoted(tables.lines)
+                              + u" l ON l.SnoYear = v.SnoYear AND l.fYear = v.fYear"
+                                u" WHERE v.OldPatientCode = ? AND l.TypeCode = 3"
+                                u" AND UPPER(l.ProcCode) = UPPER(?)"_s,
+                          {patient->toString(), code})
+            .has_value();
+    };
+    return firstQualifying(db, tables, earlier, qualifies);
+}
+
+} // namespace outdoor

@@ -1,0 +1,238 @@
+#include "patient_block.h"
+
+#include "desk_store.h"
+
+#include <core/entry/choice_lists.h>
+#include <platform/ui/guard.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace outdoor {
+
+namespace {
+
+template<typename Control>
+Control *find(QWidget *desk, const QString &name)
+{
+    auto *found = desk->findChild<Control *>(name);
+    Q_ASSERT_X(found, "PatientBlock", qPrintable(name));
+    return found;
+}
+
+// The list entry equal to the text, case ignored; -1 when none is.
+int entryOf(const QComboBox *box, const QString &text)
+{
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// A typed text that differs from a list entry only in case takes the entry's text.
+bool matchEntry(QComboBox *box)
+{
+    const int entry = entryOf(box, box->currentText());
+    if (entry < 0)
+        return false;
+    box->setEditText(box->itemText(entry));
+    return true;
+}
+
+void refill(QComboBox *box, const QStringList &items)
+{
+    box->clear();
+    box->addItems(items);
+    box->setEditText(QString());
+}
+
+} // namespace
+
+PatientBlock::PatientBlock(QWidget *desk)
+    : txtRegistrationNo(find<QLineEdit>(desk, u"txtRegistrationNo"_s))
+    , txtRegistrationCode(find<QLineEdit>(desk, u"txtRegistrationCode"_s))
+    , lblClient(find<QLabel>(desk, u"lblClient"_s))
+    , lblName(find<QLabel>(desk, u"lblName"_s))
+    , cboSalutation(find<QComboBox>(desk, u"cboSalutation"_s))
+    , txtName(find<QLineEdit>(desk, u"txtName"_s))
+    , cboClient(find<QComboBox>(desk, u"cboClient"_s))
+    , txtClient(find<QLineEdit>(desk, u"txtClient"_s))
+    , txtFHName(find<QLineEdit>(desk, u"txtFHName"_s))
+    , txtAge(find<QLineEdit>(desk, u"txtAge"_s))
+    , cboPeriod(find<QComboBox>(desk, u"cboPeriod"_s))
+    , cboSex(find<QComboBox>(desk, u"cboSex"_s))
+    , cboAddress(find<QComboBox>(desk, u"cboAddress"_s))
+    , txtAdd1(find<QLineEdit>(desk, u"txtAdd1"_s))
+    , txtAdd2(find<QLineEdit>(desk, u"txtAdd2"_s))
+    , txtAdd3(find<QLineEdit>(desk, u"txtAdd3"_s))
+    , txtPhone(find<QLineEdit>(desk, u"txtPhone"_s))
+    , txtNationality(find<QLineEdit>(desk, u"txtNationality"_s))
+    , cboDisease(find<QComboBox>(desk, u"cboDisease"_s))
+    , txtDisease(find<QLineEdit>(desk, u"txtDisease"_s))
+    , txtRef(find<QLineEdit>(desk, u"txtRef"_s))
+    , txtRefCode(find<QLineEdit>(desk, u"txtRefCode"_s))
+    , txtReceiptByName(find<QLineEdit>(desk, u"txtReceiptByName"_s))
+    , txtReceiptByCode(find<QLineEdit>(desk, u"txtReceiptByCode"_s))
+{}
+
+void PatientBlock::fillLists(const QSqlDatabase &db)
+{
+    for (auto *box : {cboSex, cboSalutation, cboPeriod})
+        box->clear();
+    core::fillSex(cboSex);
+    core::fillSalutation(cboSalutation);
+    core::fillPeriod(cboPeriod);
+    refill(cboDisease, masterNames(db, u"Disease"_s));
+    refill(cboClient, masterNames(db, u"Client"_s));
+    refill(cboAddress, addressLines(db));
+    for (auto *box : {cboSex, cboSalutation, cboPeriod})
+        box->setCurrentIndex(0);
+}
+
+void PatientBlock::clear()
+{
+    for (QLineEdit *box : {txtName,
+                           txtAge,
+                           txtFHName,
+                           txtPhone,
+                           txtNationality,
+                           txtAdd1,
+                           txtAdd2,
+                           txtAdd3,
+                           txtRefCode,
+                           txtRef,
+                           txtDisease,
+                           txtClient,
+                           txtRegistrationNo,
+                           txtRegistrationCode,
+                           txtReceiptByCode,
+                           txtReceiptByName})
+        box->clear();
+    for (QComboBox *box : {cboAddress, cboDisease, cboClient})
+        box->setEditText(QString());
+    for (QComboBox *box : {cboSex, cboPeriod, cboSalutation})
+        box->setCurrentIndex(0);
+}
+
+void PatientBlock::show(const Visit &visit, const QString &registrationNo, const QSqlDatabase &db)
+{
+    const Patient &patient = visit.patient;
+    cboSalutation->setCurrentIndex(
+        std::max(entryOf(cboSalutation, patient.salutation.trimmed()), 0));
+    txtName->setText(patient.name);
+    txtAge->setText(patient.age);
+    const int period = entryOf(cboPeriod, patient.agePeriod);
+    if (period >= 0)
+        cboPeriod->setCurrentIndex(period);
+    cboSex->setCurrentIndex(patient.sex == u"Female" ? 1 : 0);
+    txtFHName->setText(patient.fhName);
+    txtPhone->setText(patient.phoneNo);
+    txtNationality->setText(patient.nationality);
+    txtAdd1->setText(patient.add1);
+    cboAddress->setEditText(patient.add1);
+    txtAdd2->setText(patient.add2);
+    txtAdd3->setText(patient.add3);
+    txtDisease->setText(visit.diseaseCode);
+    cboDisease->setEditText(nameOfCode(db, u"Disease"_s, visit.diseaseCode));
+    txtClient->setText(visit.clientCode);
+    cboClient->setEditText(nameOfCode(db, u"Client"_s, visit.clientCode));
+    txtRefCode->setText(visit.refDr);
+    txtRef->setText(nameOfCode(db, u"Doctor"_s, visit.refDr));
+    txtRegistrationCode->setText(visit.registrationCode);
+    txtRegistrationNo->setText(visit.registrationCode.trimmed().isEmpty() ? QString()
+                                                                          : registrationNo);
+    txtReceiptByCode->setText(visit.receiptByCode);
+    txtReceiptByName->setText(nameOfCode(db, u"Bank"_s, visit.receiptByCode));
+}
+
+void PatientBlock::readInto(Visit &visit, bool withClient) const
+{
+    visit.registrationCode = txtRegistrationCode->text();
+    visit.patient = {cboSalutation->currentText(),
+                     txtName->text(),
+                     cboPeriod->currentText(),
+                     txtAge->text(),
+                     cboSex->currentText(),
+                     txtFHName->text(),
+                     txtPhone->text(),
+                     txtNationality->text(),
+                     txtAdd1->text(),
+                     txtAdd2->text(),
+                     txtAdd3->text()};
+    visit.refDr = txtRefCode->text().trimmed();
+    visit.diseaseCode = txtDisease->text().trimmed();
+    visit.newDiseaseName =
+        visit.diseaseCode.isEmpty() ? cboDisease->currentText().trimmed() : QString();
+    visit.clientCode = withClient ? txtClient->text().trimmed() : QString();
+    visit.receiptByCode = txtReceiptByCode->text();
+}
+
+void PatientBlock::cboAddress_LostFocus()
+{
+    matchEntry(cboAddress);
+    txtAdd1->setText(cboAddress->currentText());
+}
+
+void PatientBlock::cboDisease_LostFocus(const QSqlDatabase &db)
+{
+    // A disease the list does not hold is added with the visit when it is saved.
+    txtDisease->clear();
+    if (!matchEntry(cboDisease))
+        return;
+    ui::guard(u"cboDisease_Validate"_s, [&] {
+        txtDisease->setText(codeOfName(db, u"Disease"_s, cboDisease->currentText()));
+    });
+}
+
+void PatientBlock::cboClient_LostFocus(const QSqlDatabase &db)
+{
+    txtClient->clear();
+    if (!matchEntry(cboClient)) {
+        cboClient->setEditText(QString());
+        return;
+    }
+    ui::guard(u"cboClient_Validate"_s,
+              [&] { txtClient->setText(codeOfName(db, u"Client"_s, cboClient->currentText())); });
+}
+
+void PatientBlock::layOutForLab(QFormLayout *detail, QWidget *nameRow)
+{
+    auto *clientRow = new QWidget;
+    auto *clientLayout = new QHBoxLayout(clientRow);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    nameRow->layout()->removeWidget(cboClient);
+    clientLayout->addWidget(cboClient);
+    int row = 0;
+    QFormLayout::ItemRole role;
+    detail->getWidgetPosition(nameRow, &row, &role);
+    detail->insertRow(row, lblClient, clientRow);
+    detail->setWidget(row + 1, QFormLayout::LabelRole, lblName);
+    lblClient->setText(QCoreApplication::translate("outdoor", "Client : "));
+    lblName->show();
+    cboClient->show();
+}
+
+QList<QWidget *> PatientBlock::enlarged() const
+{
+    return {txtName,
+            txtFHName,
+            txtPhone,
+            txtAge,
+            txtAdd1,
+            txtAdd2,
+            txtAdd3,
+            cboAddress,
+            cboDisease,
+            cboClient,
+            txtRef};
+}
+
+} // namespace outdoor

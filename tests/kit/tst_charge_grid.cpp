@@ -1,0 +1,176 @@
+#include <support/registry.h>
+
+#include <QTest>
+
+#include <kit/charge_grid.h>
+
+using namespace Qt::StringLiterals;
+using core::Money;
+using kit::ChargeGrid;
+
+// The charge grid: its layout, taking lines out, and bringing the lines of a kind in line with
+// a pick list's choice.
+class tst_charge_grid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyGridHasTheHeadingsAlone();
+    void removeRows_data();
+    void removeRows();
+    void removeLine_data();
+    void removeLine();
+    void proceduresKeepTheirAmount();
+    void investigationsTakeTheCurrentRateAtEachCentre();
+    void nothingChosenRemovesTheKindAndTypedLines();
+};
+
+namespace {
+
+// A grid with lines named by their descriptions; "-" stands for an empty row.
+void fill(ChargeGrid &grid, const QStringList &lines)
+{
+    grid.clearLines();
+    for (const QString &line : lines) {
+        if (line == u"-") {
+            grid.setRows(grid.Rows() + 1);
+            continue;
+        }
+        grid.appendLine({line, Money::whole(10), line.toLower(), 1, {}, {}}, grid.Rows() + 1);
+    }
+}
+
+// The descriptions and serials of the lines, "-" for an empty row.
+QStringList shown(const ChargeGrid &grid)
+{
+    QStringList lines;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const QString description = grid.TextMatrix(row, ChargeGrid::Description);
+        lines << (description.isEmpty() ? u"-"_s : description) + u'/'
+                     + grid.TextMatrix(row, ChargeGrid::Serial);
+    }
+    return lines;
+}
+
+ChargeGrid::Placing placing(int kind, const std::function<Money(const ChargeGrid::Choice &)> &price)
+{
+    ChargeGrid::Placing made;
+    made.kind = kind;
+    made.sweepsUntyped = true;
+    made.price = price;
+    return made;
+}
+
+} // namespace
+
+void tst_charge_grid::emptyGridHasTheHeadingsAlone()
+{
+    ChargeGrid grid;
+    QCOMPARE(grid.Rows(), 1);
+    QCOMPARE(grid.Cols(), 8);
+    QCOMPARE(grid.TextMatrix(0, 0), u"Type"_s);
+    QCOMPARE(grid.TextMatrix(0, 1), u"Procedure"_s);
+    QCOMPARE(grid.TextMatrix(0, 2), u"Fees"_s);
+    for (int col = 3; col < 8; ++col)
+        QCOMPARE(grid.ColWidth(col), 0);
+    QCOMPARE(grid.ReNumberSerial(), 1);
+    QCOMPARE(grid.TextMatrix(0, ChargeGrid::Serial), u"1"_s);
+}
+
+void tst_charge_grid::removeRows_data()
+{
+    QTest::addColumn<QList<int>>("listed");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("the last line") << QList<int>{4} << QStringList{u"A/2"_s, u"B/3"_s, u"C/4"_s};
+    QTest::newRow("the first line") << QList<int>{1} << QStringList{u"B/2"_s, u"C/3"_s, u"D/4"_s};
+    QTest::newRow("lines 1 and 3") << QList<int>{1, 3} << QStringList{u"B/2"_s, u"D/3"_s};
+}
+
+void tst_charge_grid::removeRows()
+{
+    QFETCH(QList<int>, listed);
+    QFETCH(QStringList, left);
+    ChargeGrid grid;
+    fill(grid, {u"A"_s, u"B"_s, u"C"_s, u"D"_s});
+    QCOMPARE(grid.removeRows(listed), int(left.size()) + 1);
+    QCOMPARE(shown(grid), left);
+    QCOMPARE(grid.TextMatrix(0, ChargeGrid::Description), u"Procedure"_s);
+}
+
+void tst_charge_grid::removeLine_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("left");
+
+    QTest::newRow("the last line") << QStringList{u"A"_s, u"B"_s} << 2 << QStringList{u"A/2"_s};
+    QTest::newRow("a middle line: the lines below move up with their serials")
+        << QStringList{u"A"_s, u"B"_s, u"C"_s} << 1 << QStringList{u"B/3"_s, u"C/4"_s};
+    QTest::newRow("above an empty row: two empty rows")
+        << QStringList{u"A"_s, u"B"_s, u"-"_s} << 2 << QStringList{u"A/2"_s, u"-/"_s, u"-/"_s};
+    QTest::newRow("an empty row stays")
+        << QStringList{u"A"_s, u"-"_s} << 2 << QStringList{u"A/2"_s, u"-/"_s};
+}
+
+void tst_charge_grid::removeLine()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, row);
+    QFETCH(QStringList, left);
+    ChargeGrid grid;
+    fill(grid, lines);
+    grid.removeLine(row);
+    QCOMPARE(shown(grid), left);
+}
+
+void tst_charge_grid::proceduresKeepTheirAmount()
+{
+    ChargeGrid grid;
+    grid.appendLine({u"DRESSING"_s, Money::whole(40), u"P1"_s, 1, {}, {}}, 2);
+    grid.appendLine({u"DR. SEN"_s, Money::whole(200), u"D1"_s, 3, {}, u"0"_s}, 3);
+    grid.appendLine({u"SUTURE"_s, Money::whole(90), u"P2"_s, 1, {}, {}}, 4);
+    grid.setRows(grid.Rows() + 1); // an empty row, of kind 0
+    grid.setTextMatrix(4, ChargeGrid::Description, u"TYPED"_s);
+    const auto added =
+        grid.place({{u"p1"_s, u"DRESSING"_s, {}}, {u"P3"_s, u"INJECTION"_s, {}}},
+                   placing(1, [](const ChargeGrid::Choice &) { return Money::whole(75); }));
+    QCOMPARE(added, (QList<ChargeGrid::Choice>{{u"P3"_s, u"INJECTION"_s, {}}}));
+    QCOMPARE(shown(grid), (QStringList{u"DRESSING/2"_s, u"DR. SEN/3"_s, u"INJECTION/4"_s}));
+    QCOMPARE(grid.amountOf(1), Money::whole(40)); // chosen again: its amount stays
+    QCOMPARE(grid.TextMatrix(3, ChargeGrid::Letter), u"P"_s);
+    QCOMPARE(grid.TextMatrix(3, ChargeGrid::Kind), u"1"_s);
+    QCOMPARE(grid.total(), Money::whole(315));
+}
+
+void tst_charge_grid::investigationsTakeTheCurrentRateAtEachCentre()
+{
+    ChargeGrid grid;
+    grid.appendLine({u"SUGAR"_s, Money::whole(50), u"I1"_s, 4, u"C1"_s, u"0"_s}, 2);
+    grid.appendLine({u"UREA"_s, Money::whole(60), u"I2"_s, 4, u"C1"_s, u"0"_s}, 3);
+    ChargeGrid::Placing byCentre = placing(4, [](const ChargeGrid::Choice &choice) {
+        return Money::whole(choice.centre == u"C1" ? 55 : 45);
+    });
+    byCentre.byCentre = true;
+    byCentre.repricesKept = true;
+    byCentre.mark = u"0"_s;
+    grid.place({{u"I1"_s, u"SUGAR"_s, u"C1"_s}, {u"I1"_s, u"SUGAR"_s, u"C2"_s}}, byCentre);
+    QCOMPARE(shown(grid), (QStringList{u"SUGAR/2"_s, u"SUGAR/3"_s}));
+    QCOMPARE(grid.amountOf(1), Money::whole(55)); // kept, at the current rate
+    QCOMPARE(grid.amountOf(2), Money::whole(45));
+    QCOMPARE(grid.TextMatrix(2, ChargeGrid::Centre), u"C2"_s);
+    QCOMPARE(grid.TextMatrix(2, ChargeGrid::Mark), u"0"_s);
+}
+
+void tst_charge_grid::nothingChosenRemovesTheKindAndTypedLines()
+{
+    ChargeGrid grid;
+    grid.appendLine({u"DRESSING"_s, Money::whole(40), u"P1"_s, 1, {}, {}}, 2);
+    grid.appendLine({u"BCG"_s, Money::whole(20), u"V1"_s, 10, {}, u"0"_s}, 3);
+    grid.setRows(grid.Rows() + 1);
+    grid.setTextMatrix(3, ChargeGrid::Description, u"TYPED"_s);
+    grid.place({}, placing(1, [](const ChargeGrid::Choice &) { return Money(); }));
+    QCOMPARE(shown(grid), QStringList{u"BCG/2"_s});
+}
+
+HOSPITAL_TEST(tst_charge_grid)
+#include "tst_charge_grid.moc"

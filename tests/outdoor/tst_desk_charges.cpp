@@ -1,0 +1,417 @@
+#include "desk_driver.h"
+#include "visit_samples.h"
+
+#include <core/session/globals.h>
+#include <outdoor/visit_store.h>
+#include <platform/db/connection.h>
+#include <platform/db/query.h>
+#include <platform/ui/flexgrid.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QTest>
+
+#include <kit/entry_grid.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using desk::Desk;
+
+// The charge lines of the outdoor desk: the pick-list passes, the fees they place, the totals,
+// removing and re-pricing lines, typing into the grid and the referring doctor.
+class tst_desk_charges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void procedurePass_data();
+    void procedurePass();
+    void investigationsArePricedPerCentre();
+    void consultationAndRegistrationFees_data();
+    void consultationAndRegistrationFees();
+    void vaccinePass();
+    void totalsRemovalAndDiscount();
+    void repricingByEdition_data();
+    void repricingByEdition();
+    void procedureTypedIntoTheGrid();
+    void referringDoctor_data();
+    void referringDoctor();
+    void everyKindOfLineComesBackAsSaved();
+};
+
+namespace {
+
+const outdoor::SaveStamp clerk{u"0000000000"_s, u"Administrator"_s, u"2026"_s};
+
+void workIn2026()
+{
+    core::globals().gstrCurrentYear = u"2026"_s;
+}
+
+void chargeRegistration()
+{
+    auto &globals = core::globals();
+    globals.gblnChargeRegFeesForOutDoor = true;
+    globals.gdblRegFees = 50;
+    globals.gdblRegFeesMorningEveningFees = 75;
+    globals.gdblRegFeesNightFees = 100;
+    globals.gdblFileChargeAmount = 20;
+    globals.gdblRegFeesValidDays = 7;
+}
+
+// A new entry with a procedure and a consultation on it.
+void startWithTwoLines(Desk &d)
+{
+    d.startNewEntry();
+    d.addLine(u"DRESSING"_s, 40, u"P1"_s, 1);
+    d.addLine(u"DR. SEN"_s, 300, u"3"_s, 3);
+}
+
+} // namespace
+
+void tst_desk_charges::procedurePass_data()
+{
+    QTest::addColumn<QStringList>("tick");
+    QTest::addColumn<QStringList>("untick");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("a new one at the end, the old keeps its amount")
+        << QStringList{u"INJECTION"_s} << QStringList{} << true
+        << QStringList{
+               u"P|DRESSING|40|P1|1|"_s, u"D|DR. SEN|300|3|3|"_s, u"P|INJECTION|20|P2|1|"_s};
+    QTest::newRow("unticked: only its line goes") << QStringList{} << QStringList{u"DRESSING"_s}
+                                                  << true << QStringList{u"D|DR. SEN|300|3|3|"_s};
+    QTest::newRow("Cancel leaves the lines as they were")
+        << QStringList{u"INJECTION"_s} << QStringList{u"DRESSING"_s} << false
+        << QStringList{u"P|DRESSING|40|P1|1|"_s, u"D|DR. SEN|300|3|3|"_s};
+}
+
+void tst_desk_charges::procedurePass()
+{
+    QFETCH(QStringList, tick);
+    QFETCH(QStringList, untick);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, lines);
+    support::Fixture fixture;
+    workIn2026();
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50); // its fee changed since the line was placed
+    desk::addProcedure(u"P2"_s, u"INJECTION"_s, 20);
+    Desk d;
+    startWithTwoLines(d);
+    desk::whenPicking(tick, untick, ok);
+    d.click(u"cmdProcedure"_s);
+    QCOMPARE(d.lines(), lines);
+    QCOMPARE(d.box(u"txtTotal"_s)->text(),
+             ok && untick.isEmpty() ? u"360"_s
+             : ok                   ? u"300"_s
+                                    : QString());
+}
+
+void tst_desk_charges::investigationsArePricedPerCentre()
+{
+    support::Fixture fixture;
+    workIn2026();
+    Desk d;
+    d.startNewEntry();
+    d.click(u"cmdInvestigation"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Diagnostic Center not present"_s});
+
+    desk::addCentre(u"C1"_s, u"CITY LAB"_s);
+    desk::addCentre(u"C2"_s, u"ZENITH LAB"_s);
+    desk::addInvestigation(u"I1"_s, u"SUGAR"_s);
+    desk::addInvestigation(u"I2"_s, u"UREA"_s);
+    desk::addRate(u"C1"_s, u"I1"_s, 60);
+    desk::addRate(u"C2"_s, u"I1"_s, 45);
+    desk::whenPickingInvestigations({{1, u"SUGAR"_s}, {2, u"SUGAR"_s}, {2, u"UREA"_s}});
+    d.click(u"cmdInvestigation"_s);
+    // Never the investigation's own amount: the centre's rate, 0 without one.
+    QCOMPARE(
+        d.lines(),
+        (QStringList{u"I|SUGAR|60|I1|4|C1"_s, u"I|SUGAR|45|I1|4|C2"_s, u"I|UREA|0|I2|4|C2"_s}));
+
+    db::run(db::connection(),
+            u"UPDATE InvestigationCharges SET Amount = 65 WHERE DiagCode = 'C1'"_s);
+    desk::whenPickingInvestigations({});
+    d.click(u"cmdInvestigation"_s);
+    QCOMPARE(d.lines().first(), u"I|SUGAR|65|I1|4|C1"_s); // chosen again: the current rate
+    QCOMPARE(d.box(u"txtTotal"_s)->text(), u"110"_s);
+}
+
+void tst_desk_charges::consultationAndRegistrationFees_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("lastVisitDaysAgo"); // -1: a new patient
+    QTest::addColumn<QString>("lastVisitYear");
+    QTest::addColumn<QStringList>("lines");
+
+    // clang-format off
+    QTest::newRow("1, new patient at 10:30: fee, registration and file charge")
+        << 1 << u"10:30"_s << -1 << QString()
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|70|0|7|"_s};
+    QTest::newRow("1, new patient at 21:00: morning/evening registration")
+        << 1 << u"21:00"_s << -1 << QString()
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|95|0|7|"_s};
+    QTest::newRow("10 at 23:00: the night fee, the file charge alone")
+        << 10 << u"23:00"_s << -1 << QString()
+        << QStringList{u"D|DR. SEN|500|3|3|"_s, u"R|Registration Fees|20|0|7|"_s};
+    QTest::newRow("1, revisit 3 days on at 10:30: nothing to pay")
+        << 1 << u"10:30"_s << 3 << u"2026"_s
+        << QStringList{u"D|DR. SEN|0|3|3|"_s};
+    QTest::newRow("1, revisit 8 days on: the fees again, no file charge")
+        << 1 << u"10:30"_s << 8 << u"2026"_s
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|50|0|7|"_s};
+    QTest::newRow("1, a same-numbered visit of another year decides nothing")
+        << 1 << u"10:30"_s << 3 << u"2025"_s
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|70|0|7|"_s};
+    // clang-format on
+}
+
+void tst_desk_charges::consultationAndRegistrationFees()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, time);
+    QFETCH(int, lastVisitDaysAgo);
+    QFETCH(QString, lastVisitYear);
+    QFETCH(QStringList, lines);
+    support::Fixture fixture;
+    workIn2026();
+    fixture.setEdition(edition);
+    chargeRegistration();
+    desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
+    if (lastVisitDaysAgo >= 0) {
+        // The patient's visit 1 of the year: a consultation with the doctor and a paid
+        // registration fee.
+        const QDate last = core::globals().gdtmToday.addDays(-lastVisitDaysAgo);
+        outdoor::SaveStamp stamp = clerk;
+        stamp.currentYear = lastVisitYear;
+        outdoor::Visit visit = samples::firstVisit(u"RETURNING"_s, last);
+        if (lastVisitYear != u"2026") {
+            // Another patient holds visit 1 of this year, with no consultation.
+            outdoor::SaveOutDoorProcedure(db::connection(), outdoor::plainTables(), visit, stamp);
+            stamp.currentYear = u"2026"_s;
+            visit = samples::firstVisit(u"RETURNING"_s, last);
+            visit.lines = {{u"DRESSING"_s, core::Money::whole(40), u"P1"_s, 1, {}}};
+        }
+        outdoor::SaveOutDoorProcedure(db::connection(), outdoor::plainTables(), visit, stamp);
+    }
+    Desk d;
+    d.startNewEntry();
+    if (lastVisitDaysAgo >= 0) {
+        d.type(u"txtYear"_s, u"1"_s);
+        d.enter(u"txtRegistrationNo"_s);
+        QCOMPARE(d.box(u"txtName"_s)->text(), u"RETURNING"_s);
+    }
+    QLineEdit *timeBox = d.box(u"mskTime"_s);
+    timeBox->setText(time);
+    desk::whenPicking({u"DR. SEN"_s});
+    d.click(u"cmdConsult"_s);
+    QCOMPARE(d.lines(), lines);
+
+    desk::whenPicking({}); // the same choice again adds nothing
+    d.click(u"cmdConsult"_s);
+    QCOMPARE(d.lines(), lines);
+    desk::whenPicking({}, {u"DR. SEN"_s}); // none: the registration fee goes too
+    d.click(u"cmdConsult"_s);
+    QCOMPARE(d.lines(), QStringList());
+}
+
+void tst_desk_charges::vaccinePass()
+{
+    support::Fixture fixture;
+    workIn2026();
+    desk::addVaccine(u"10"_s, u"MMR"_s, 300);
+    desk::addVaccine(u"9"_s, u"BCG"_s, 0);
+    desk::addVaccine(u"11"_s, u"POLIO"_s, 25.5);
+    Desk d;
+    startWithTwoLines(d);
+    desk::whenPicking({u"POLIO"_s, u"BCG"_s});
+    d.click(u"cmdVaccine"_s);
+    QCOMPARE(d.lines().mid(2), (QStringList{u"V|BCG|0|9|10|"_s, u"V|POLIO|25.5|11|10|"_s}));
+
+    desk::whenPicking({}, {u"BCG"_s, u"POLIO"_s});
+    d.click(u"cmdVaccine"_s);
+    QCOMPARE(d.lines(), (QStringList{u"P|DRESSING|40|P1|1|"_s, u"D|DR. SEN|300|3|3|"_s}));
+}
+
+void tst_desk_charges::totalsRemovalAndDiscount()
+{
+    support::Fixture fixture;
+    workIn2026();
+    Desk d;
+    d.startNewEntry();
+    d.addLine(u"A"_s, 100, u"1"_s, 1);
+    d.addLine(u"B"_s, 50.5, u"2"_s, 1);
+    d.addLine(u"C"_s, 20, u"3"_s, 1);
+    d.grid()->setCurrentCell(2, 1);
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdRemove"_s);
+    QCOMPARE(d.lines().size(), 3);
+    QCOMPARE(d.box(u"txtTotal"_s)->text(), u"170.5"_s);
+    QCOMPARE(desk::focusName(), u"txtProcedure"_s); // the grid, typing into its line
+
+    d.form.setFormMode(kit::DocumentWindow::Modify); // the discount is open when modifying
+    d.type(u"txtDiscount"_s, u"200"_s);
+    d.enter(u"txtRemarks"_s);
+    QCOMPARE(fixture.messages().lastText(), u"The discount cannot be more than the total."_s);
+    QCOMPARE(desk::focusName(), u"txtDiscount"_s);
+    d.type(u"txtDiscount"_s, u"20"_s);
+    d.enter(u"txtRemarks"_s);
+    QCOMPARE(d.box(u"txtTotalAmount"_s)->text(), u"150.5"_s);
+
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    d.grid()->setCurrentCell(2, 1);
+    d.click(u"cmdRemove"_s);
+    QCOMPARE(d.lines(), (QStringList{u"P|A|100|1|1|"_s, u"P|C|20|3|1|"_s}));
+    QCOMPARE(d.box(u"txtTotalAmount"_s)->text(), u"100"_s);
+}
+
+void tst_desk_charges::repricingByEdition_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("row"); // 1 the procedure line, 2 the consultation
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("10: a consultation") << 10 << 2 << u"250.00"_s;
+    QTest::newRow("13: not a consultation") << 13 << 2 << u"300"_s;
+    QTest::newRow("15: a procedure") << 15 << 1 << u"250.00"_s;
+}
+
+void tst_desk_charges::repricingByEdition()
+{
+    QFETCH(int, edition);
+    QFETCH(int, row);
+    QFETCH(QString, amount);
+    support::Fixture fixture;
+    workIn2026();
+    fixture.setEdition(edition);
+    Desk d;
+    startWithTwoLines(d);
+    fixture.messages().planInput(u" 250 "_s);
+    emit d.grid()->cellDoubleClicked(row, 1);
+    QCOMPARE(d.grid()->TextMatrix(row, 2), amount);
+}
+
+void tst_desk_charges::procedureTypedIntoTheGrid()
+{
+    support::Fixture fixture;
+    workIn2026();
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50, false);
+    desk::addProcedure(u"P2"_s, u"INJECTION"_s, 20, true);
+    Desk d;
+    d.startNewEntry();
+    kit::ChargeGrid *grid = d.grid();
+    grid->setRows(2);
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentCell(1, 1);
+    QLineEdit *box = d.box(u"txtProcedure"_s);
+    QVERIFY(box->isVisible());
+    QTest::keyClicks(box, u"dr"_s);
+    QCOMPARE(box->text(), u"DR"_s);
+    QVERIFY(d.form.findChild<ui::FlexGrid *>(u"msgHelpProcedure"_s)->isVisible());
+    QTest::keyClick(box, Qt::Key_Return);
+    // The name, its code, its fee; a fee that is not fixed may be typed over.
+    QCOMPARE(grid->TextMatrix(1, 1), u"DRESSING"_s);
+    QCOMPARE(grid->TextMatrix(1, 4), u"P1"_s);
+    QCOMPARE(grid->TextMatrix(1, 2), u"50"_s);
+    QCOMPARE(grid->TextMatrix(1, 5), u"N"_s);
+    QCOMPARE(grid->Col(), 2);
+    QLineEdit *amount = d.box(u"txtAmount"_s);
+    QVERIFY(amount->isVisible());
+    amount->selectAll();
+    QTest::keyClicks(amount, u"65"_s);
+    QTest::keyClick(amount, Qt::Key_Return); // on to the next line
+    QCOMPARE(grid->TextMatrix(1, 2), u"65"_s);
+    QCOMPARE(grid->Rows(), 3);
+    QCOMPARE(grid->Row(), 2);
+    QCOMPARE(d.box(u"txtTotal"_s)->text(), u"65"_s);
+    QCOMPARE(d.lines().first(), u"|DRESSING|65|P1||"_s); // typed by name: no kind
+}
+
+void tst_desk_charges::referringDoctor_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("ra and Enter") << u"ra"_s << true << u"RAO"_s << u"2"_s;
+    QTest::newRow("ra, then leaving") << u"ra"_s << false << u"RAO"_s << u"2"_s;
+    QTest::newRow("no such doctor") << u"xyz"_s << false << u"XYZ"_s << QString();
+    QTest::newRow("a full stop is typed, nothing shown")
+        << u"dr."_s << false << u"DR."_s << QString();
+    QTest::newRow("emptied") << QString() << false << QString() << QString();
+}
+
+void tst_desk_charges::referringDoctor()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+    support::Fixture fixture;
+    workIn2026();
+    desk::addDoctor(u"1"_s, u"MEHTA"_s, 100);
+    desk::addDoctor(u"2"_s, u"RAO"_s, 100);
+    desk::addDoctor(u"3"_s, u"RAVI"_s, 100);
+    Desk d;
+    d.startNewEntry();
+    QLineEdit *ref = d.box(u"txtRef"_s);
+    d.box(u"txtRefCode"_s)->setText(u"1"_s); // a doctor chosen before
+    ref->setText(u"MEHTA"_s);
+    d.type(u"txtRef"_s, typed);
+    if (enter)
+        QTest::keyClick(ref, Qt::Key_Return);
+    d.enter(u"txtRemarks"_s);
+    QCOMPARE(ref->text(), name);
+    QCOMPARE(d.box(u"txtRefCode"_s)->text(), code);
+    QCOMPARE(fixture.messages().shown.size(), 0);
+}
+
+void tst_desk_charges::everyKindOfLineComesBackAsSaved()
+{
+    support::Fixture fixture;
+    workIn2026();
+    fixture.setEdition(1);
+    chargeRegistration();
+    desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
+    desk::addCentre(u"C1"_s, u"CITY LAB"_s);
+    desk::addInvestigation(u"I1"_s, u"SUGAR"_s);
+    desk::addRate(u"C1"_s, u"I1"_s, 60.5);
+    desk::addVaccine(u"9"_s, u"BCG"_s, 35);
+    Desk d;
+    d.startNewEntry();
+    d.type(u"txtAge"_s, u"42"_s);
+    d.type(u"txtPhone"_s, u"98300 12345"_s);
+    d.type(u"cboDisease"_s, u"fever"_s);
+    d.fillPatient(u"every kind"_s, u"12, park street"_s);
+    desk::whenPicking({u"DR. SEN"_s});
+    d.click(u"cmdConsult"_s);
+    desk::whenPicking({u"DRESSING"_s});
+    d.click(u"cmdProcedure"_s);
+    desk::whenPickingInvestigations({{1, u"SUGAR"_s}});
+    d.click(u"cmdInvestigation"_s);
+    desk::whenPicking({u"BCG"_s});
+    d.click(u"cmdVaccine"_s);
+    const QStringList entered{u"D|DR. SEN|300|3|3|"_s,
+                              u"R|Registration Fees|70|0|7|"_s,
+                              u"P|DRESSING|50|P1|1|"_s,
+                              u"I|SUGAR|60.5|I1|4|C1"_s,
+                              u"V|BCG|35|9|10|"_s};
+    QCOMPARE(d.lines(), entered);
+    QCOMPARE(d.box(u"txtTotalAmount"_s)->text(), u"515.5"_s);
+    d.saveScreenshot(u"outdoor-desk.png"_s);
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.count(u"OutDoorProcBill"_s), 5);
+
+    d.click(u"cmdFirst"_s);
+    QStringList loaded = entered;
+    loaded[1] = u"R|Registration|70|0|7|"_s; // a stored registration fee is named by its kind
+    QCOMPARE(d.lines(), loaded);
+    QCOMPARE(d.box(u"txtTotalAmount"_s)->text(), u"515.5"_s);
+}
+
+HOSPITAL_TEST(tst_desk_charges)
+#include "tst_desk_charges.moc"
