@@ -84,6 +84,7 @@ private slots:
     void editionSwitches();
     void reportNumbersByEdition();
     void commandsOpenTheirWindows();
+    void outdoorDeskOnceLabDeskEachTime();
     void viewToolbarsAreRemembered();
     void closingLogsOutAndAsksForUnsavedTyping();
 };
@@ -387,6 +388,27 @@ void tst_menus::commandsOpenTheirWindows()
     });
     window.run(u"mnuFileChangeYear"_s);
     QCOMPARE(window.windowTitle(), u"City Hospital  ( 01/04/2026 - 31/03/2027 )"_s);
+}
+
+void tst_menus::outdoorDeskOnceLabDeskEachTime()
+{
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = u"2026"_s;
+    app::frmMdiMain window;
+    const auto desks = [&window] {
+        QStringList titles;
+        for (const QMdiSubWindow *sub : window.mdiArea()->subWindowList()) {
+            if (QWidget *desk = sub->widget(); desk->objectName() == u"frmOutDoorAll")
+                titles << desk->windowTitle();
+        }
+        return titles;
+    };
+    window.run(u"mnuTransactionsOutDoor"_s);
+    window.run(u"mnuTransactionsOutDoor"_s); // the open desk comes to the front
+    QCOMPARE(desks(), QStringList{u"Out Door"_s});
+    window.run(u"mnuTransactionsLab"_s);
+    window.run(u"mnuTransactionsLab"_s);
+    QCOMPARE(desks(), (QStringList{u"Out Door"_s, u"Lab."_s, u"Lab."_s}));
 }
 
 void tst_menus::viewToolbarsAreRemembered()

@@ -7,7 +7,9 @@
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/widgets.h>
 
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +45,9 @@ private slots:
     void timeIsChecked();
     void delayedPrintWaitsForItsTime();
     void printsCardAfterClearingInEditionEight();
+    void receiptModeIsPickedFromItsList();
+    void orbelleDesk_data();
+    void orbelleDesk();
 };
 
 namespace {
@@ -541,6 +546,61 @@ void tst_frmOutDoorAll::printsCardAfterClearingInEditionEight()
     QCOMPARE(fixture.messages().shown.first().text, u"Print Bill"_s);
     QCOMPARE(d.box(u"txtName"_s)->text(), QString()); // asked once the desk was cleared
     QCOMPARE(fixture.count(u"OutDoor"_s), 1);
+}
+
+void tst_frmOutDoorAll::receiptModeIsPickedFromItsList()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    db::run(db::connection(), u"INSERT INTO Bank (Code, Name) VALUES ('2', 'Cheque')"_s);
+    Desk d;
+    d.startNewEntry();
+    d.enter(u"txtReceiptByName"_s);
+    support::whenPickListShows([](QDialog *list) {
+        QCOMPARE(list->findChild<QLineEdit *>(u"txtFind"_s)->text(), u"C"_s);
+        QTest::keyClick(list->findChild<QLineEdit *>(u"txtFind"_s), Qt::Key_H);
+        QTest::keyClick(list->findChild<QLineEdit *>(u"txtFind"_s), Qt::Key_Return);
+    });
+    QTest::keyClick(d.box(u"txtReceiptByName"_s), Qt::Key_C); // the key opens the list
+    QCOMPARE(d.box(u"txtReceiptByName"_s)->text(), u"Cheque"_s);
+    QCOMPARE(d.box(u"txtReceiptByCode"_s)->text(), u"2"_s);
+
+    support::whenPickListShows([](QDialog *list) { list->reject(); });
+    QTest::keyClick(d.box(u"txtReceiptByName"_s), Qt::Key_Backspace);
+    QCOMPARE(d.box(u"txtReceiptByName"_s)->text(), QString()); // nothing chosen: both empty
+    QCOMPARE(d.box(u"txtReceiptByCode"_s)->text(), QString());
+}
+
+void tst_frmOutDoorAll::orbelleDesk_data()
+{
+    QTest::addColumn<QString>("openedAs");
+    QTest::addColumn<QStringList>("chargeButtons");
+    QTest::newRow("Out Door") << QString() << QStringList{u"cmdConsult"_s};
+    QTest::newRow("Lab: no charge button, the plain tables") << u"lab"_s << QStringList{};
+}
+
+void tst_frmOutDoorAll::orbelleDesk()
+{
+    QFETCH(QString, openedAs);
+    QFETCH(QStringList, chargeButtons);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    fixture.setEdition(15);
+    core::OpenFor openFor;
+    openFor.mode = openedAs;
+    Desk d(openFor);
+    QCOMPARE(d.form.windowTitle(), u"Out Patient"_s);
+    QStringList shown;
+    for (const char16_t *name :
+         {u"cmdConsult", u"cmdProcedure", u"cmdInvestigation", u"cmdVaccine", u"cmdAdmit"}) {
+        if (d.shown(QString::fromUtf16(name)))
+            shown << QString::fromUtf16(name);
+    }
+    QCOMPARE(shown, chargeButtons);
+    QVERIFY(d.shown(u"cmdPrescription"_s));
+    QVERIFY(d.shown(u"cmdQuestionairry"_s));
+    QVERIFY(d.shown(u"lblRegNoCC"_s));
+    QVERIFY(!d.form.isLab());
 }
 
 HOSPITAL_TEST(tst_frmOutDoorAll)
