@@ -5,6 +5,7 @@
 #include <platform/db/schema.h>
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
+#include <reports/report_dialogs.h>
 
 #include <QApplication>
 
@@ -14,8 +15,6 @@ namespace db = platform::db;
 namespace support {
 
 namespace {
-
-const QStringList dialogForms{u"frmRpt"_s, u"frmRptDoctorList"_s, u"frmRptDiagnostic"_s};
 
 void insert(const QSqlDatabase &conn,
             const QString &table,
@@ -102,7 +101,8 @@ void setCompany()
 
 ScriptedReportDialogs::ScriptedReportDialogs(reports::Destination destination, bool run)
 {
-    for (const QString &form : dialogForms) {
+    for (const QString &form : reports::reportDialogForms()) {
+        m_installed.insert(form, reports::reportDialog(form));
         reports::setReportDialog(form,
                                  [this, destination, run](const reports::CatalogueEntry &,
                                                           reports::ReportRequest &request,
@@ -119,8 +119,8 @@ ScriptedReportDialogs::ScriptedReportDialogs(reports::Destination destination, b
 
 ScriptedReportDialogs::~ScriptedReportDialogs()
 {
-    for (const QString &form : dialogForms)
-        reports::setReportDialog(form, {});
+    for (auto it = m_installed.cbegin(); it != m_installed.cend(); ++it)
+        reports::setReportDialog(it.key(), it.value());
 }
 
 QList<reports::frmShowReport *> previews()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <reports/engine/request.h>
+#include <reports/print_report.h>
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 
@@ -20,7 +22,7 @@ void addMasterRows(const QSqlDatabase &db);
 void setCompany();
 
 // Answers every report dialog as the user would: the destination and the choices given, or
-// Close when `run` is false. Removed again when it goes out of scope.
+// Close when `run` is false. The program's dialogs come back when it goes out of scope.
 class ScriptedReportDialogs
 {
 public:
@@ -31,6 +33,9 @@ public:
     bool printSelfRate = false;
     int shown = 0;
     QList<reports::ReportRequest> requests; // as each dialog received it
+
+private:
+    QHash<QString, reports::ReportDialog> m_installed;
 };
 
 // The preview windows open now.

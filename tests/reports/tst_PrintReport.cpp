@@ -105,7 +105,10 @@ void tst_PrintReport::numberWithoutProcedureEmptiesItsFile()
     before.write("an earlier run");
     before.close();
 
-    PrintReport(number); // no dialog installed: the defaults, on the screen
+    {
+        support::ScriptedReportDialogs dialogs(Destination::Screen);
+        PrintReport(number);
+    }
     if (rawPrinter) {
         support::ScriptedReportDialogs dialogs(Destination::Printer);
         PrintReport(number);
@@ -168,6 +171,7 @@ void tst_PrintReport::directModeSkipsTheDialog()
 
     support::Fixture fixture;
     int shown = 0;
+    const ReportDialog installed = reportDialog(u"frmRptDailyPatientList"_s);
     setReportDialog(u"frmRptDailyPatientList"_s,
                     [&shown](const CatalogueEntry &, ReportRequest &, QWidget *) {
                         ++shown;
@@ -175,7 +179,7 @@ void tst_PrintReport::directModeSkipsTheDialog()
                     });
     const QDate day(2026, 5, 2);
     PrintReport(number, nullptr, DirectPeriod{day, day});
-    setReportDialog(u"frmRptDailyPatientList"_s, {});
+    setReportDialog(u"frmRptDailyPatientList"_s, installed);
 
     QCOMPARE(shown, dialogShown ? 1 : 0);
     QVERIFY(fileExists(file));

@@ -216,6 +216,9 @@ QHash<int, Edition> editionRows()
                        {7, 0, u"cmdFWI"_s}, {8, 0, u"cmdFWII"_s}};
     });
     add(5, [](Edition &e) {
+        e.reportHeadings.outdoorBillTitle = u"CASH RECEIPT"_s;
+        e.reportHeadings.dentalReceiptTitle = u"DENTAL CASH RECEIPT"_s;
+        e.reportHeadings.indoorBillTitle = u"CASH BILL"_s;
         e.reportPage.companyBlock = {true, false, true, CompanyBlockRule::Time::None, true};
         e.bedMapWindow = u"frmRoomFrontPageRedidTolgarth"_s;
         e.labDesk = u"frmLabBill"_s;
@@ -257,6 +260,10 @@ QHash<int, Edition> editionRows()
                        {4, 0, u"cmdPH"_s}};
     });
     add(9, [](Edition &e) {
+        e.reportHeadings.receiptClosingRule = false;
+        e.reportHeadings.outdoorBillTitle = u"OutDoor Receipt"_s;
+        e.reportHeadings.dentalReceiptTitle = u"OutDoor Receipt"_s;
+        e.showsLabCollection = true;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::Narrow, true};
         e.reportPage.feedsShortPageOnEmpty = true;
         e.bedMapWindow = u"frmRoomFrontPageDravmontRedid"_s;
@@ -278,6 +285,8 @@ QHash<int, Edition> editionRows()
         e.menus.firstGroup += clinicalColumn(1);
     });
     add(11, [](Edition &e) {
+        e.reportHeadings.twoCopies = true;
+        e.reportHeadings.outdoorBillTitle = u"OutDoor Receipt"_s;
         e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::None, true};
         e.bedMapWindow = u"frmRoomFrontPageUlvestraRedid"_s;
         e.switchesFileChargesOff = true;
@@ -288,6 +297,7 @@ QHash<int, Edition> editionRows()
         e.menus.firstGroup += clinicalColumn(2);
     });
     add(12, [](Edition &e) {
+        e.reportHeadings.unitReportLayouts = true;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::None, true};
         e.reportPage.generalPageLength = 65;
         e.reportPage.bottomMargin = 7;
@@ -301,6 +311,9 @@ QHash<int, Edition> editionRows()
                                    u"mnuReportSummaryDayWiseUnitWiseIPDSummary"_s});
     });
     add(13, [](Edition &e) {
+        e.reportHeadings.outdoorBillTitle = u"Cash Receipt"_s;
+        e.reportHeadings.outdoorBillWidth = 78;
+        e.reportHeadings.outdoorBillSerialWidth = 30;
         e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::Wide, false};
         e.reportPage.condensesWideLines = false;
         e.menus.firstGroup = all(Kind::Show, labFamily) + labCaptions(QString());
@@ -310,6 +323,8 @@ QHash<int, Edition> editionRows()
         e.menus.secondGroup = orbelle();
     });
     add(101, [](Edition &e) {
+        e.reportHeadings.outdoorBillSerialLabel = u"UHID  :"_s;
+        e.reportHeadings.advanceReceiptTitle = u"Receipt"_s;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::Narrow, true};
         e.reportPage.reverseFeedLines = 10;
         e.bedMapWindow = u"frmRoomFrontPageGeneral"_s;

@@ -76,6 +76,7 @@ struct Edition
     // Reports.
     bool consultingDetailIsOwnReport = false; // the consulting detail is a report of its own
     bool outdoorRegisterByReportEngine = false;
+    bool showsLabCollection = false; // the day-collection panel's "Lab. :" row
 
     // Masters.
     bool showsDoctorSpecialityMarks = false; // Anaesthetist and Gynaecologist marks
@@ -90,6 +91,7 @@ struct Edition
 
     // The fixed-pitch page of the text reports.
     PageRules reportPage;
+    ReportHeadings reportHeadings;
 
     // Menus.
     EditionMenus menus;
