@@ -109,32 +109,13 @@ QList<CatalogueEntry> otherReports()
     };
 }
 
-QList<CatalogueEntry> documents()
-{
-    const QList<int> tolgarth{5};
-    return {
-        document(1, u"ODBill.txt"_s, 35).withEngineTwin(),
-        document(2, u"ODPBill.txt"_s, 17).withPageLength(17, {{5, 49}}).onScreenIn(tolgarth),
-        document(10, u"ipd.txt"_s, 35),
-        document(31, u"IDBill.txt"_s, 35).withPageLength(35, {{5, 49}}).onScreenIn(tolgarth).hidingCaller().withEngineTwin(),
-        document(32, u"irc.txt"_s, 17).hidingCaller().withEngineTwin(),
-        document(33, u"ODPLBill.txt"_s, 17),
-        document(52, u"frb.txt"_s, 35).hidingCaller().withEngineTwin(),
-        document(170, u"ISlip.txt"_s, 0),
-        document(201, u"DRCPT.txt"_s, 44).onScreenIn(tolgarth),
-        document(206, u"rir.txt"_s, 17),
-        document(211, u"ODPDenBill.txt"_s, 17).withPageLength(17, {{5, 49}}),
-        document(301, u"FreeForm.txt"_s, 65),
-        document(520, u"frb.txt"_s, 70).withPageLength(70, {{1, 35}}).onScreen().hidingCaller(),
-    };
-}
 // clang-format on
 
 } // namespace
 
 ReportFamily pendingCatalogue()
 {
-    return {summaryReports() + detailReports() + otherReports() + documents(), {}, {}};
+    return {summaryReports() + detailReports() + otherReports(), {}, {}};
 }
 
 } // namespace reports

@@ -66,7 +66,37 @@ frmTodayTotal::frmTodayTotal(QWidget *parent)
 {
     setObjectName(u"frmTodayTotal"_s);
     cmdVisible->setFixedWidth(fontMetrics().horizontalAdvance(u"XX"_s) * 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(makeTotals());
+    layout->addWidget(fraPreviousNext);
+    auto *days = new QHBoxLayout(fraPreviousNext);
+    days->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton *button : {cmdPrevious, cmdNext, cmdLast})
+        days->addWidget(button);
 
+    connect(cmdVisible, &QPushButton::clicked, this, &frmTodayTotal::cmdVisible_Click);
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] {
+        showDay(core::globals().gdtmTotalsDate.addDays(-1));
+    });
+    connect(cmdNext, &QPushButton::clicked, this, [this] {
+        showDay(core::globals().gdtmTotalsDate.addDays(1));
+    });
+    connect(cmdLast, &QPushButton::clicked, this, [this] { showDay(core::globals().gdtmToday); });
+    connect(Timer1, &QTimer::timeout, this, &frmTodayTotal::Timer1_Timer);
+
+    auto &globals = core::globals();
+    if (!globals.gdtmTotalsDate.isValid())
+        globals.gdtmTotalsDate = globals.gdtmToday;
+    lblDate->setText(platform::clock::formatDate(globals.gdtmTotalsDate));
+    showTotals();
+    Timer1->start(refreshMilliseconds);
+}
+
+// The heads and their amounts, in rows; a click on a head or its amount opens the head's day
+// report, the refund amount the indoor and the outdoor refunds, one preview each.
+QGridLayout *frmTodayTotal::makeTotals()
+{
     auto *grid = new QGridLayout;
     int row = 0;
     grid->addWidget(head(tr("Date:"), u"Label15"_s), row, 0);
@@ -106,8 +136,6 @@ frmTodayTotal::frmTodayTotal(QWidget *parent)
     addRow(head(tr("Medicine:"), u"lblLblMedicine"_s), nullptr, lblMedicine);
     addRow(lab, nullptr, lblLab);
 
-    // The heads and their amounts open the head's day report; the refund amount opens the
-    // indoor and the outdoor refunds, one preview each.
     const QList<std::tuple<QLabel *, QLabel *, QList<int>>> clicks{
         {outdoor, lblOutDoor, {26}},
         {indoor, lblIndoor, {41}},
@@ -124,35 +152,11 @@ frmTodayTotal::frmTodayTotal(QWidget *parent)
     }
     clickable(lblRefund, {53, 65});
 
-    auto *days = new QHBoxLayout(fraPreviousNext);
-    days->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton *button : {cmdPrevious, cmdNext, cmdLast})
-        days->addWidget(button);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addLayout(grid);
-    layout->addWidget(fraPreviousNext);
-
-    connect(cmdVisible, &QPushButton::clicked, this, &frmTodayTotal::cmdVisible_Click);
-    connect(cmdPrevious, &QPushButton::clicked, this, [this] {
-        showDay(core::globals().gdtmTotalsDate.addDays(-1));
-    });
-    connect(cmdNext, &QPushButton::clicked, this, [this] {
-        showDay(core::globals().gdtmTotalsDate.addDays(1));
-    });
-    connect(cmdLast, &QPushButton::clicked, this, [this] { showDay(core::globals().gdtmToday); });
-    connect(Timer1, &QTimer::timeout, this, &frmTodayTotal::Timer1_Timer);
-
     if (!core::currentEdition().showsLabCollection) {
         lab->hide();
         lblLab->hide();
     }
-    auto &globals = core::globals();
-    if (!globals.gdtmTotalsDate.isValid())
-        globals.gdtmTotalsDate = globals.gdtmToday;
-    lblDate->setText(platform::clock::formatDate(globals.gdtmTotalsDate));
-    showTotals();
-    Timer1->start(refreshMilliseconds);
+    return grid;
 }
 
 QLabel *frmTodayTotal::amount(const QString &name)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -35,6 +36,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QGridLayout *makeTotals();
     void writeTotals(const core::DayTotals &totals);
     void showDay(const QDate &day);
     void cmdVisible_Click();

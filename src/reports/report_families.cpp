@@ -4,6 +4,7 @@
 #include "master_lists.h"
 #include "page_headers.h"
 
+#include <reports/documents/documents.h>
 #include <reports/engine/runner.h>
 
 using namespace Qt::StringLiterals;
@@ -85,7 +86,8 @@ const ReportProcedure *Families::procedure(int number) const
 
 const Families &families()
 {
-    static const Families all({masterLists(), pendingCatalogue(), pageHeaders()});
+    static const Families all(
+        {masterLists(), pendingCatalogue(), pageHeaders(), printedDocuments()});
     return all;
 }
 

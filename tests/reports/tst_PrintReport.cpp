@@ -225,12 +225,13 @@ void tst_PrintReport::engineTwinStandsInWhileReceiptsAreNotRaw()
     core::globals().gblnReceiptOnDOSPrinter = receiptsRaw;
     QList<int> twinRuns;
     setEngineTwin([&twinRuns](int reportNumber, QWidget *) { twinRuns.append(reportNumber); });
-    QWidget caller;
+    support::DocumentWindow caller;
+    caller.fields.key = u"999"_s; // no such document
 
     PrintReport(number, &caller);
 
     QCOMPARE(twinRuns, twin ? QList<int>{number} : QList<int>{});
-    // Without the twin the fixed-pitch document runs (and has nothing to print yet).
+    // Without the twin the fixed-pitch document runs.
     QCOMPARE(fixture.messages().texts(), twin ? QStringList() : QStringList{u"Nothing to print"_s});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document_layouts.h"
 #include "report_page.h"
 
 #include <core/calc/room_charges.h>
@@ -92,6 +93,7 @@ struct Edition
     // The fixed-pitch page of the text reports.
     PageRules reportPage;
     ReportHeadings reportHeadings;
+    DocumentLayouts documents;
 
     // Menus.
     EditionMenus menus;
