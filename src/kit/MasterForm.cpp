@@ -1,6 +1,7 @@
 #include "MasterForm.h"
 
 #include "master_form_store.h"
+#include "memo_box.h"
 #include "number_box.h"
 
 #include <core/data/master_source.h>
@@ -108,6 +109,13 @@ MasterField hiddenCheck(int index, const QString &column)
     return field;
 }
 
+MasterField memoField(int index, const QString &column, const QString &caption, int maxLength)
+{
+    MasterField field = textField(index, column, caption, maxLength);
+    field.kind = MasterField::Kind::Memo;
+    return field;
+}
+
 QString MasterForm::arrayName(const QString &array, int index)
 {
     return array + u'(' + QString::number(index) + u')';
@@ -147,12 +155,12 @@ MasterForm::MasterForm(const MasterDescription &description, QWidget *parent)
         commands->addWidget(command);
     commands->addStretch();
     commands->addWidget(cmdClose);
-    auto *detailSide = new QVBoxLayout;
-    detailSide->addWidget(fraDetail, 1);
-    detailSide->addLayout(commands);
+    m_detailSide = new QVBoxLayout;
+    m_detailSide->addWidget(fraDetail, 1);
+    m_detailSide->addLayout(commands);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(fraName);
-    layout->addLayout(detailSide, 1);
+    layout->addLayout(m_detailSide, 1);
 
     connect(cmdAdd, &QPushButton::clicked, this, &MasterForm::cmdAdd_Click);
     connect(cmdModify, &QPushButton::clicked, this, &MasterForm::cmdModify_Click);
@@ -161,6 +169,57 @@ MasterForm::MasterForm(const MasterDescription &description, QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, &MasterForm::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &MasterForm::cmdClose_Click);
     connect(msgName, &QTableWidget::currentCellChanged, this, &MasterForm::msgName_RowColChange);
+    if (m_description.navigationStrip)
+        buildNavigationStrip();
+}
+
+void MasterForm::buildNavigationStrip()
+{
+    auto *picStatBox = ui::named(new QWidget, u"picStatBox"_s);
+    auto *strip = new QHBoxLayout(picStatBox);
+    strip->setContentsMargins(0, 0, 0, 0);
+    const struct
+    {
+        const char16_t *name;
+        QStyle::StandardPixmap picture;
+        void (core::MasterSource::*move)();
+    } buttons[] = {
+        {u"cmdFirst", QStyle::SP_MediaSkipBackward, &core::MasterSource::MoveFirst},
+        {u"cmdPrevious", QStyle::SP_MediaSeekBackward, &core::MasterSource::MovePrevious},
+        {u"cmdNext", QStyle::SP_MediaSeekForward, &core::MasterSource::MoveNext},
+        {u"cmdLast", QStyle::SP_MediaSkipForward, &core::MasterSource::MoveLast},
+    };
+    lblStatus = ui::named(new QLabel, u"lblStatus"_s);
+    for (const auto &[name, picture, move] : buttons) {
+        auto *command = button({}, QString::fromUtf16(name), picture);
+        command->setFocusPolicy(Qt::NoFocus);
+        connect(command, &QPushButton::clicked, this, [this, move] { navigate(move); });
+        m_navigation << command;
+        strip->addWidget(command);
+        if (m_navigation.size() == 2)
+            strip->addWidget(lblStatus, 1);
+    }
+    m_detailSide->addWidget(picStatBox);
+}
+
+// The strip moves the detail alone; the list stays where it is.
+void MasterForm::navigate(void (core::MasterSource::*move)())
+{
+    if (!m_primary)
+        return;
+    try {
+        (m_primary->*move)();
+    } catch (const db::Error &error) {
+        ui::messages().notify(error.description());
+        return;
+    }
+    rowShown();
+}
+
+void MasterForm::PrimaryCLS_MoveComplete()
+{
+    if (lblStatus && m_primary->AbsolutePosition() > 0)
+        lblStatus->setText(tr("Record: ") + QString::number(m_primary->AbsolutePosition()));
 }
 
 MasterForm::~MasterForm() = default;
@@ -172,6 +231,13 @@ void MasterForm::buildField(const MasterField &field)
         auto *check = ui::named(new QCheckBox, arrayName(u"chkFields"_s, field.index));
         m_chkFields.insert(field.index, check);
         control = check;
+    } else if (field.kind == MasterField::Kind::Memo) {
+        auto *memo = ui::named(new MemoBox, arrayName(u"txtFields"_s, field.index));
+        memo->setMaxLength(field.maxLength);
+        memo->setUpperCase(field.upperCase);
+        memo->setReadOnly(field.readOnly);
+        m_memoFields.insert(field.index, memo);
+        control = memo;
     } else {
         QLineEdit *box = field.kind == MasterField::Kind::Number ? new NumberBox : new QLineEdit;
         ui::named(box, arrayName(u"txtFields"_s, field.index));
@@ -232,6 +298,11 @@ void MasterForm::Form_Load()
     m_typing = new core::UnsavedTyping(this); // every control of the window exists by now
     ui::guard(u"Form_Load"_s, [this] {
         openSources(db::connection());
+        if (lblStatus)
+            connect(m_primary,
+                    &core::MasterSource::MoveComplete,
+                    this,
+                    &MasterForm::PrimaryCLS_MoveComplete);
         const bool view = allowed(core::Right::View);
         const bool add = m_description.offersAdd && allowed(core::Right::Add);
         const bool modify = m_description.offersModify && allowed(core::Right::Edit);
@@ -240,6 +311,8 @@ void MasterForm::Form_Load()
             for (const auto &field : m_description.fields) {
                 if (field.kind == MasterField::Kind::Check)
                     m_primary->bind(chkField(field.index), field.column);
+                else if (field.kind == MasterField::Kind::Memo)
+                    m_primary->bind(memoBox(field.index), field.column, "plainText");
                 else if (field.kind == MasterField::Kind::Number)
                     m_primary->bind(txtField(field.index), field.column, "number");
                 else
@@ -276,6 +349,20 @@ void MasterForm::watchKeys()
         control->installEventFilter(this);
 }
 
+QString MasterForm::fieldText(int index) const
+{
+    if (const QLineEdit *box = txtField(index))
+        return box->text();
+    if (const QPlainTextEdit *memo = memoBox(index))
+        return memo->toPlainText();
+    return {};
+}
+
+void MasterForm::addBelowDetail(QWidget *part, int stretch)
+{
+    m_detailSide->insertWidget(m_detailSide->count() - 1, part, stretch);
+}
+
 void MasterForm::sizeNameColumn()
 {
     // The name fills the grid; the code starts at its right edge, out of sight.
@@ -296,6 +383,8 @@ void MasterForm::setForm(int mode, bool editing)
         m_escapeButton = editing ? cmdCancel : cmdClose;
         fraName->setEnabled(!editing);
         fraDetail->setEnabled(editing);
+        for (auto *command : std::as_const(m_navigation))
+            command->setEnabled(!editing); // a pending row is saved or cancelled first
         switch (mode) {
         case View:
             setWindowTitle(m_description.caption + u" -View"_s);
@@ -370,11 +459,17 @@ void MasterForm::fillForAdd(const MasterField &field)
             check->setChecked(field.onAdd == MasterField::OnAdd::Tick);
         return;
     }
+    if (QPlainTextEdit *memo = memoBox(field.index)) {
+        if (field.onAdd != MasterField::OnAdd::Keep)
+            memo->clear();
+        return;
+    }
     QLineEdit *box = txtField(field.index);
+    const bool stamped = m_description.stampsUser;
     if (field.column.compare(u"UserCode"_s, Qt::CaseInsensitive) == 0)
-        box->setText(core::globals().gstrUserCode);
+        box->setText(stamped ? core::globals().gstrUserCode : QString());
     else if (field.column.compare(u"UserName"_s, Qt::CaseInsensitive) == 0)
-        box->setText(core::globals().gstrUserName);
+        box->setText(stamped ? core::globals().gstrUserName : QString());
     else if (field.onAdd != MasterField::OnAdd::Keep)
         box->clear();
 }
@@ -391,6 +486,9 @@ void MasterForm::cmdAdd_Click()
         for (const auto &field : m_description.fields)
             fillForAdd(field);
         newRow();
+        if (lblStatus && m_description.statusOnAdd)
+            lblStatus->setText(tr("Add record"));
+        m_blnAdding = true;
         setForm(Add, true);
         txtField(1)->setFocus();
     });
@@ -431,13 +529,16 @@ bool MasterForm::blnSave()
             findings.fail(tr("Code cannot be blank"), txtField(0));
         checkName(findings);
         for (const auto &field : m_description.fields) {
-            const QLineEdit *box = txtField(field.index);
+            QWidget *box = txtField(field.index);
+            if (!box)
+                box = memoBox(field.index);
             if (!box)
                 continue;
-            if (!field.requiredMessage.isEmpty() && box->text().isEmpty())
-                findings.fail(field.requiredMessage, txtField(field.index));
-            if (!field.nonZeroMessage.isEmpty() && core::Val(box->text()) == 0.0)
-                findings.fail(field.nonZeroMessage, txtField(field.index));
+            const QString text = fieldText(field.index);
+            if (!field.requiredMessage.isEmpty() && text.isEmpty())
+                findings.fail(field.requiredMessage, box);
+            if (!field.nonZeroMessage.isEmpty() && core::Val(text) == 0.0)
+                findings.fail(field.nonZeroMessage, box);
         }
         checkOwnRules(findings);
     });
@@ -449,7 +550,9 @@ void MasterForm::checkName(Findings &findings)
     QLineEdit *name = txtField(1);
     const bool blank = name->text().isEmpty(); // blanks alone count as a name
     if (blank)
-        findings.fail(tr("Name cannot be blank"), name);
+        findings.fail(m_description.blankNameMessage.isEmpty() ? tr("Name cannot be blank")
+                                                               : m_description.blankNameMessage,
+                      name);
     const auto &rule = m_description.uniqueName;
     if (rule && (!blank || rule->evenWhenBlank) && nameIsTaken(name->text()))
         findings.fail(rule->message, name);
@@ -457,7 +560,7 @@ void MasterForm::checkName(Findings &findings)
 
 bool MasterForm::nameIsTaken(const QString &name) const
 {
-    bool taken = false;
+    bool taken = true; // a check that cannot be made refuses the name rather than calling it free
     ui::guard(m_description.uniqueName->procedure, [&] {
         // A row being modified may keep its own name; a new row has no row of its own yet.
         const QString own = m_mode == Modify ? txtField(0)->text() : QString();
@@ -536,16 +639,24 @@ bool MasterForm::txtFind_KeyPress(int keyAscii)
     return true;
 }
 
-bool MasterForm::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
+bool MasterForm::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool inFindBox)
 {
     if (key == Qt::Key_Escape) {
         if (m_escapeButton && m_escapeButton->isVisibleTo(this))
             m_escapeButton->click();
         return true;
     }
-    if ((key != Qt::Key_Up && key != Qt::Key_Down) || m_mode != View
-        || modifiers == Qt::ControlModifier || msgName->Rows() == 0)
+    if ((key != Qt::Key_Up && key != Qt::Key_Down) || m_mode != View || msgName->Rows() == 0)
         return false;
+    const bool windowKeys =
+        modifiers != Qt::ControlModifier && !(m_description.arrowsStopAfterAdd && m_blnAdding);
+    if (!windowKeys) {
+        if (!inFindBox || !m_description.arrowsStopAfterAdd)
+            return false;
+        // The find box's own arrows: the list moves one row, quietly at either end.
+        core::GoUpOrDownInMsg(msgName, key);
+        return true;
+    }
     // The list moves and the detail follows it; at either end a beep and no move.
     const int before = msgName->Row();
     core::GoUpOrDownInMsg(msgName, key);
@@ -561,7 +672,7 @@ bool MasterForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (Form_KeyDown(key->key(), key->modifiers()))
+    if (Form_KeyDown(key->key(), key->modifiers(), watched == txtFind))
         return true;
     if (watched == txtFind)
         return txtFind_KeyPress(core::keyAscii(key));

@@ -12,9 +12,12 @@
 class QCheckBox;
 class QFormLayout;
 class QFrame;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSqlDatabase;
+class QVBoxLayout;
 
 namespace core {
 enum class Right;
@@ -30,11 +33,11 @@ class FlexGrid;
 namespace kit {
 
 // One control of a master window's detail frame, bound to a column of the table: the text box
-// txtFields(index) (Text, Number) or the check box chkFields(index) (Check); both arrays share
-// one numbering.
+// txtFields(index) (Text, Number; of several lines for Memo) or the check box chkFields(index)
+// (Check); both arrays share one numbering.
 struct MasterField
 {
-    enum class Kind { Text, Number, Check };
+    enum class Kind { Text, Number, Check, Memo };
     // What Add puts in the control.
     enum class OnAdd { Clear, Tick, Keep };
 
@@ -63,6 +66,7 @@ MasterField numberField(int index, const QString &column, const QString &caption
 MasterField checkField(int index, const QString &column, const QString &caption);
 MasterField hiddenText(int index, const QString &column, int maxLength = 0);
 MasterField hiddenCheck(int index, const QString &column);
+MasterField memoField(int index, const QString &column, const QString &caption, int maxLength);
 
 // A name that no other row of the table may bear, whatever the case of its letters.
 struct UniqueNameRule
@@ -89,6 +93,17 @@ struct MasterDescription
     bool offersModify = true;
     bool offersDelete = false;
     bool bindsDetail = true; // the detail boxes are bound to the detail source
+    // Add puts the logged-in user into UserCode and UserName; otherwise it empties them.
+    bool stampsUser = true;
+    // After the window's first Add the window-level Up and Down keys do nothing; those of the
+    // find box still move the list.
+    bool arrowsStopAfterAdd = false;
+    // A strip of First, Previous, Next and Last under the detail, which move the detail (not the
+    // list), and the status line "Record: n"; statusOnAdd shows "Add record" there on Add.
+    bool navigationStrip = false;
+    bool statusOnAdd = false;
+    // What blnSave says of an empty name; empty: "Name cannot be blank".
+    QString blankNameMessage;
 };
 
 // The master window of the common design: a name list with a type-ahead find box beside the
@@ -139,7 +154,12 @@ protected:
     void setSources(core::MasterSource *detail, core::MasterSource *list);
     core::MasterSource *primary() const { return m_primary; }
     QLineEdit *txtField(int index) const { return m_txtFields.value(index); }
+    QPlainTextEdit *memoBox(int index) const { return m_memoFields.value(index); }
     QCheckBox *chkField(int index) const { return m_chkFields.value(index); }
+    // The text of the text or memo box txtFields(index).
+    QString fieldText(int index) const;
+    // Adds a part of the window under the detail frame, above the buttons.
+    void addBelowDetail(QWidget *part, int stretch = 0);
     QFormLayout *detailLayout() const { return m_detailLayout; }
     // The code of the list's current row, empty when the list has none.
     QString listCode() const;
@@ -152,6 +172,7 @@ protected:
     bool m_blnAdd = false;
     bool m_blnModify = false;
     bool m_blnDelete = false;
+    bool m_blnAdding = false; // set by Add, never cleared
 
 private:
     void buildField(const MasterField &field);
@@ -166,9 +187,12 @@ private:
     void cmdSave_Click();
     void cmdCancel_Click();
     void cmdClose_Click();
+    void buildNavigationStrip();
+    void navigate(void (core::MasterSource::*move)());
+    void PrimaryCLS_MoveComplete();
     void msgName_RowColChange();
     bool txtFind_KeyPress(int keyAscii);
-    bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool inFindBox);
 
     const MasterDescription m_description;
     QFrame *fraName;
@@ -176,16 +200,20 @@ private:
     platform::ui::FlexGrid *msgName;
     QFrame *fraDetail;
     QFormLayout *m_detailLayout;
+    QVBoxLayout *m_detailSide = nullptr;
     QPushButton *cmdAdd;
     QPushButton *cmdModify;
     QPushButton *cmdDelete;
     QPushButton *cmdSave;
     QPushButton *cmdCancel;
     QPushButton *cmdClose;
+    QLabel *lblStatus = nullptr;
+    QList<QPushButton *> m_navigation;
     core::TypeAhead *m_typeAhead;
     core::UnsavedTyping *m_typing = nullptr;
     QMap<int, QLineEdit *> m_txtFields;
     QMap<int, QCheckBox *> m_chkFields;
+    QMap<int, QPlainTextEdit *> m_memoFields;
     core::MasterSource *m_primary = nullptr;
     core::MasterSource *m_list = nullptr;
     QPushButton *m_escapeButton = nullptr;
