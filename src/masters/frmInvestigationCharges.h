@@ -54,7 +54,6 @@ private:
     void Form_Activate();
     void findFees();
     void list_RowColChange(platform::ui::FlexGrid *grid);
-    bool txtFind_KeyPress(QLineEdit *box, platform::ui::FlexGrid *grid, int keyAscii);
     void Timer_Timer();
     void cmdModify_Click();
     void cmdSave_Click();
