@@ -360,7 +360,7 @@ QString MasterForm::fieldText(int index) const
 
 void MasterForm::addBelowDetail(QWidget *part, int stretch)
 {
-    m_detailSide->insertWidget(m_detailSide->count() - 1, part, stretch);
+    m_detailSide->insertWidget(1 + m_partsBelowDetail++, part, stretch);
 }
 
 void MasterForm::sizeNameColumn()

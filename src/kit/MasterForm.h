@@ -201,6 +201,7 @@ private:
     QFrame *fraDetail;
     QFormLayout *m_detailLayout;
     QVBoxLayout *m_detailSide = nullptr;
+    int m_partsBelowDetail = 0;
     QPushButton *cmdAdd;
     QPushButton *cmdModify;
     QPushButton *cmdDelete;

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -29,6 +30,7 @@ constexpr int compoundCodeCol = 4;
 constexpr int measurementCodeCol = 5;
 constexpr int firstCol = compoundCol;
 constexpr int lastCol = measurementCol;
+constexpr int colWidths[] = {700, 3050, 1000, 1000, 0, 0}; // twips
 
 class RightAligned final : public QStyledItemDelegate
 {
@@ -105,6 +107,12 @@ MedicineComposition::MedicineComposition(QWidget *form, QWidget *listArea)
     txtQty->setAlignment(Qt::AlignRight);
     core::filterNumberKeys(txtQty);
     setGrid();
+    // Wide enough for its columns, so that the grid does not scroll sideways under a box.
+    int shown = 0;
+    for (const int width : colWidths)
+        shown += width;
+    msgCompound->setMinimumWidth(shown / ui::twipsPerPixel + 2 * msgCompound->frameWidth()
+                                 + msgCompound->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     connect(msgCompound,
             &QTableWidget::currentCellChanged,
             this,
@@ -142,9 +150,8 @@ void MedicineComposition::setGrid()
         const QStringList headings{tr("Sl."), tr("Compound"), tr("Qty"), tr("Msmt")};
         for (int col = 0; col < headings.size(); ++col)
             msgCompound->setTextMatrix(0, col, headings.at(col));
-        const int widths[] = {700, 3050, 1000, 1000, 0, 0};
         for (int col = 0; col < 6; ++col)
-            msgCompound->setColWidth(col, widths[col]);
+            msgCompound->setColWidth(col, colWidths[col]);
         msgCompound->setCurrentCell(1, compoundCol);
     });
 }

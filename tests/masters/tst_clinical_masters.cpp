@@ -354,6 +354,8 @@ void tst_clinical_masters::changedSerialShiftsTheOthers()
     click(&form, u"cmdSave"_s);
     QVERIFY(fixture.messages().shown.isEmpty());
     QCOMPARE(checkupNumbers(), numbers);
+    if (row < 0) // a new check-up takes one value a reading unless told otherwise
+        QCOMPARE(fixture.count(u"DailyCheckup"_s, u"Name = 'E' AND AllowedValues = '1'"_s), 1);
     // The detail holds the stored numbers: a second change starts from them.
     list(&form)->setCurrentCell(3, 0);
     QCOMPARE(field(&form, 4)->text(), QString::number(numbers.at(3)));
