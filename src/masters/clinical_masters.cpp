@@ -15,7 +15,7 @@ MasterDescription clinicalMaster(const QString &table, const QString &caption)
     description.table = table;
     description.caption = caption;
     description.offersDelete = false;
-    description.navigationStrip = true;
+    description.navigationBar = true;
     return description;
 }
 

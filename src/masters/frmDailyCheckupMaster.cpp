@@ -40,6 +40,7 @@ MasterDescription checkup()
 {
     using F = frmDailyCheckupMaster;
     MasterDescription description = clinicalMaster(u"DailyCheckup"_s, u"Daily Checkup"_s);
+    description.navigationBarTellsAdding = false; // the new row's position shows instead
     description.fields = {
         textField(1, u"Name"_s, F::tr("Name:"), 50),
         textField(2, u"ShortName"_s, F::tr("Short Name:"), 10),

@@ -17,8 +17,8 @@
 #include <platform/ui/named.h>
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QEvent>
+#include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -13,7 +13,6 @@ MasterDescription diagnosis()
 {
     MasterDescription description = clinicalMaster(u"Diagnosis"_s, u"Diagnosis "_s);
     description.uniqueName = uniqueNameRule();
-    description.statusOnAdd = true;
     description.fields = {
         hiddenText(0, u"Code"_s, 10),
         textField(1, u"Name"_s, frmMDiagnosis::tr("Name:"), 50),

@@ -16,7 +16,6 @@ constexpr int hindiBox = 3;
 MasterDescription advice()
 {
     MasterDescription description = clinicalMaster(u"Advice"_s, u"Advice"_s);
-    description.statusOnAdd = true;
     description.blankNameMessage = frmPrescriptionAdvice::tr("Short Name cannot be blank");
     MasterField english =
         memoField(2, u"NameEnglish"_s, frmPrescriptionAdvice::tr("English:"), 250);
