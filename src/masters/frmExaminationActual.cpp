@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -68,7 +67,6 @@ frmExaminationActual::frmExaminationActual(QWidget *parent)
     , cmdSave(button(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton))
     , cmdCancel(button(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton))
     , cmdClose(button(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton))
-    , Timer(ui::named(new QTimer(this), u"Timer"_s))
 {
     setObjectName(u"frmExaminationActual"_s);
     fraClass = listFrame(tr("Examination"), u"fraClass"_s, txtFindClass, msgClass);
@@ -78,7 +76,14 @@ frmExaminationActual::frmExaminationActual(QWidget *parent)
     core::selectWholeTextOnFocus(txtName);
     txtExaminationCode->setMaxLength(10);
     txtExaminationSubCode->setMaxLength(10);
-    Timer->setInterval(core::TypeAhead::forgetAfterMs);
+    m_keys = new PairKeys(
+        this,
+        {txtFindClass, msgClass, txtFindFees, msgFees},
+        [this] { return m_mode == View ? cmdClose : cmdCancel; },
+        [this] {
+            if (cmdModify->isVisibleTo(this))
+                cmdModify_Click();
+        });
 
     fraDetail->setFrameShape(QFrame::StyledPanel);
     auto *detail = new QFormLayout(fraDetail);
@@ -106,7 +111,6 @@ frmExaminationActual::frmExaminationActual(QWidget *parent)
     connect(cmdSave, &QPushButton::clicked, this, &frmExaminationActual::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmExaminationActual::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmExaminationActual::cmdClose_Click);
-    connect(Timer, &QTimer::timeout, this, &frmExaminationActual::Timer_Timer);
     connect(msgClass, &QTableWidget::currentCellChanged, this, [this] { msgClass_RowColChange(); });
     connect(msgFees, &QTableWidget::currentCellChanged, this, [this] { msgFees_RowColChange(); });
     Form_Load();
@@ -141,8 +145,7 @@ void frmExaminationActual::Form_Load()
     setForm(View, false);
     msgClass_RowColChange();
     // The window sees every key before its controls do.
-    for (auto *control : findChildren<QWidget *>())
-        control->installEventFilter(this);
+    m_keys->watch();
     txtFindClass->setFocus();
 }
 
@@ -331,29 +334,6 @@ void frmExaminationActual::cmdCancel_Click()
 void frmExaminationActual::cmdClose_Click()
 {
     closeWindow(this);
-}
-
-void frmExaminationActual::Timer_Timer()
-{
-    m_findText.clear();
-    Timer->stop();
-}
-
-bool frmExaminationActual::eventFilter(QObject *watched, QEvent *event)
-{
-    // A search that moves a list shows its rows through the list's change.
-    const bool used = windowEvent(this,
-                                  watched,
-                                  event,
-                                  {txtFindClass, msgClass, txtFindFees, msgFees},
-                                  m_mode == View ? cmdClose : cmdCancel,
-                                  m_findText,
-                                  Timer,
-                                  [this] {
-                                      if (cmdModify->isVisibleTo(this))
-                                          cmdModify_Click();
-                                  });
-    return used || QWidget::eventFilter(watched, event);
 }
 
 } // namespace masters

@@ -8,7 +8,6 @@ class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace core {
 class clsMaster;
@@ -20,6 +19,10 @@ class FlexGrid;
 }
 
 namespace masters {
+
+namespace pairwindow {
+class PairKeys;
+}
 
 // The examination findings: the list of sub-examinations, the findings of the chosen one beside
 // it, and the chosen finding's name and sides below. A finding's code is drawn over the whole
@@ -40,7 +43,6 @@ public:
     bool blnSave();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -53,7 +55,6 @@ private:
     void cmdSave_Click();
     void cmdCancel_Click();
     void cmdClose_Click();
-    void Timer_Timer();
     QString examinationOf(const QString &subCode) const;
 
     QGroupBox *fraClass;
@@ -76,12 +77,11 @@ private:
     QPushButton *cmdSave;
     QPushButton *cmdCancel;
     QPushButton *cmdClose;
-    QTimer *Timer;
+    pairwindow::PairKeys *m_keys = nullptr;
     core::clsMasterMsg *m_subExaminations = nullptr;
     core::clsMasterMsg *m_findings = nullptr;
     core::clsMaster *m_detail = nullptr;
     int m_mode = 0;
-    QString m_findText;   // shared by both find boxes
     QString m_remembered; // the finding that was current when an edit began
 };
 

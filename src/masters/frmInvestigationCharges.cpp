@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <kit/number_box.h>
@@ -61,14 +60,20 @@ frmInvestigationCharges::frmInvestigationCharges(QWidget *parent)
     , cmdSave(button(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton))
     , cmdClose(button(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton))
     , cmdCancel(button(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton))
-    , Timer(ui::named(new QTimer(this), u"Timer"_s))
 {
     setObjectName(u"frmInvestigationCharges"_s);
     fraClass = listFrame(tr("Diagnostic Center"), u"fraClass"_s, txtFindClass, msgClass);
     fraFees = listFrame(tr("Investigation"), u"fraFees"_s, txtFindFees, msgFees);
     txtFees->setValidator(new NumberValidator(feesLength, std::nullopt, txtFees));
     core::selectWholeTextOnFocus(txtFees);
-    Timer->setInterval(core::TypeAhead::forgetAfterMs);
+    m_keys = new PairKeys(
+        this,
+        {txtFindClass, msgClass, txtFindFees, msgFees},
+        [this] { return m_mode == Edit ? cmdCancel : cmdClose; },
+        [this] {
+            if (cmdModify->isVisibleTo(this))
+                cmdModify_Click();
+        });
 
     fraDetail->setFrameShape(QFrame::StyledPanel);
     auto *detail = new QHBoxLayout(fraDetail);
@@ -96,7 +101,6 @@ frmInvestigationCharges::frmInvestigationCharges(QWidget *parent)
     connect(cmdSave, &QPushButton::clicked, this, &frmInvestigationCharges::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmInvestigationCharges::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmInvestigationCharges::cmdClose_Click);
-    connect(Timer, &QTimer::timeout, this, &frmInvestigationCharges::Timer_Timer);
     for (auto *grid : {msgClass, msgFees}) {
         connect(grid, &QTableWidget::currentCellChanged, this, [this, grid] {
             list_RowColChange(grid);
@@ -130,8 +134,7 @@ void frmInvestigationCharges::Form_Load()
     setForm(View, false);
     findFees();
     // The window sees every key before its controls do.
-    for (auto *control : findChildren<QWidget *>())
-        control->installEventFilter(this);
+    m_keys->watch();
     txtFindClass->setFocus();
 }
 
@@ -231,12 +234,6 @@ void frmInvestigationCharges::list_RowColChange(ui::FlexGrid *grid)
         core::msgRowColChange(grid);
 }
 
-void frmInvestigationCharges::Timer_Timer()
-{
-    m_findText.clear();
-    Timer->stop();
-}
-
 void frmInvestigationCharges::cmdModify_Click()
 {
     if (m_mode != View || !m_blnModify || !bothListsHaveRows() || !allowed(core::Right::Edit))
@@ -302,23 +299,6 @@ void frmInvestigationCharges::sizeNameColumns()
 {
     for (auto *grid : {msgClass, msgFees})
         sizeNameColumn(grid);
-}
-
-bool frmInvestigationCharges::eventFilter(QObject *watched, QEvent *event)
-{
-    // A search that moves a list shows its rows through the list's change.
-    const bool used = windowEvent(this,
-                                  watched,
-                                  event,
-                                  {txtFindClass, msgClass, txtFindFees, msgFees},
-                                  m_mode == Edit ? cmdCancel : cmdClose,
-                                  m_findText,
-                                  Timer,
-                                  [this] {
-                                      if (cmdModify->isVisibleTo(this))
-                                          cmdModify_Click();
-                                  });
-    return used || QWidget::eventFilter(watched, event);
 }
 
 } // namespace masters

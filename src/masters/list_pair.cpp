@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
 using namespace platform;
 
 namespace masters::pairwindow {
@@ -58,57 +60,67 @@ void sizeNameColumn(ui::FlexGrid *grid)
     grid->setColWidth(nameColumn, grid->viewport()->width() * ui::twipsPerPixel - 50);
 }
 
-bool findBoxKey(const QKeyEvent *key,
-                QLineEdit *box,
-                ui::FlexGrid *grid,
-                QString &findText,
-                QTimer *timer,
-                const std::function<void()> &onEnter)
+PairKeys::PairKeys(QWidget *window,
+                   const FindBoxes &boxes,
+                   std::function<QPushButton *()> escape,
+                   std::function<void()> onEnter)
+    : QObject(window)
+    , m_window(window)
+    , m_boxes(boxes)
+    , m_escape(std::move(escape))
+    , m_onEnter(std::move(onEnter))
+    , Timer(ui::named(new QTimer(window), u"Timer"_s))
+{
+    Timer->setInterval(core::TypeAhead::forgetAfterMs);
+    connect(Timer, &QTimer::timeout, this, [this] {
+        m_findText.clear();
+        Timer->stop();
+    });
+}
+
+void PairKeys::watch()
+{
+    for (auto *control : m_window->findChildren<QWidget *>())
+        control->installEventFilter(this);
+}
+
+bool PairKeys::findBoxKey(const QKeyEvent *key, QLineEdit *box, ui::FlexGrid *list)
 {
     if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-        core::GoUpOrDownInMsg(grid, key->key());
+        core::GoUpOrDownInMsg(list, key->key());
         return true;
     }
     int keyAscii = core::keyAscii(key);
     if (keyAscii == core::keyEnter) {
-        onEnter();
+        m_onEnter();
         return true;
     }
     if (keyAscii != core::keyBackspace && (keyAscii < 32 || !QChar(char16_t(keyAscii)).isPrint()))
         return false;
-    findText = core::findInMaster(keyAscii, findText, box, timer, grid, nameColumn);
+    // A search that moves the list shows its rows through the list's change.
+    m_findText = core::findInMaster(keyAscii, m_findText, box, Timer, list, nameColumn);
     return true;
 }
 
-bool windowEvent(QWidget *window,
-                 QObject *watched,
-                 QEvent *event,
-                 const FindBoxes &boxes,
-                 QPushButton *escape,
-                 QString &findText,
-                 QTimer *timer,
-                 const std::function<void()> &onEnter)
+bool PairKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == boxes.firstList || watched == boxes.secondList)
+    if ((watched == m_boxes.firstList || watched == m_boxes.secondList)
         && event->type() == QEvent::Resize)
         sizeNameColumn(static_cast<ui::FlexGrid *>(watched));
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Escape) {
-        if (escape->isVisibleTo(window))
+        QPushButton *escape = m_escape();
+        if (escape->isVisibleTo(m_window))
             escape->click();
         return true;
     }
-    if (watched != boxes.first && watched != boxes.second)
-        return false;
-    auto *box = static_cast<QLineEdit *>(watched);
-    return findBoxKey(key,
-                      box,
-                      box == boxes.first ? boxes.firstList : boxes.secondList,
-                      findText,
-                      timer,
-                      onEnter);
+    if (watched == m_boxes.first)
+        return findBoxKey(key, m_boxes.first, m_boxes.firstList);
+    if (watched == m_boxes.second)
+        return findBoxKey(key, m_boxes.second, m_boxes.secondList);
+    return false;
 }
 
 void closeWindow(QWidget *window)

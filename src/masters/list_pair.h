@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStyle>
 
@@ -7,7 +8,7 @@
 
 class QEvent;
 class QGroupBox;
-class QObject;
+
 class QWidget;
 class QKeyEvent;
 class QTimer;
@@ -38,16 +39,6 @@ QString currentCode(const platform::ui::FlexGrid *grid);
 // The name fills the list; the code starts at its right edge.
 void sizeNameColumn(platform::ui::FlexGrid *grid);
 
-// A key pressed in a find box: Up and Down move its list one row, Enter runs onEnter, a typed
-// character or Backspace searches the list with the find text shared by the window's boxes (the
-// timer forgets it). True when the key was used.
-bool findBoxKey(const QKeyEvent *key,
-                QLineEdit *box,
-                platform::ui::FlexGrid *grid,
-                QString &findText,
-                QTimer *timer,
-                const std::function<void()> &onEnter);
-
 // The find boxes of a window and the list each searches.
 struct FindBoxes
 {
@@ -57,17 +48,34 @@ struct FindBoxes
     platform::ui::FlexGrid *secondList;
 };
 
-// What such a window's event filter does: the lists keep their names as wide as they are, Esc
-// presses the escape button when it shows, and the keys of the find boxes go to findBoxKey. True
-// when the event was used.
-bool windowEvent(QWidget *window,
-                 QObject *watched,
-                 QEvent *event,
-                 const FindBoxes &boxes,
-                 QPushButton *escape,
-                 QString &findText,
-                 QTimer *timer,
-                 const std::function<void()> &onEnter);
+// The keys of such a window, seen before its controls: Esc presses the button escape() names
+// when it shows; in a find box Up and Down move its list one row, Enter runs onEnter, and a typed
+// character or Backspace searches the list with one find text for both boxes, which the timer
+// "Timer" forgets two seconds after the last key. The lists keep their names as wide as they are.
+class PairKeys final : public QObject
+{
+public:
+    PairKeys(QWidget *window,
+             const FindBoxes &boxes,
+             std::function<QPushButton *()> escape,
+             std::function<void()> onEnter);
+
+    // Watches every control of the window; called once they all exist.
+    void watch();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool findBoxKey(const QKeyEvent *key, QLineEdit *box, platform::ui::FlexGrid *list);
+
+    QWidget *m_window;
+    FindBoxes m_boxes;
+    std::function<QPushButton *()> m_escape;
+    std::function<void()> m_onEnter;
+    QTimer *Timer;
+    QString m_findText;
+};
 
 // Closes the window, or its frame in the main window's work area.
 void closeWindow(QWidget *window);
