@@ -796,6 +796,25 @@ void frmOutDoorAll::afterSave()
         printRegistrationCard(saved);
 }
 
+reports::DocumentFields frmOutDoorAll::documentFields(int) const
+{
+    reports::DocumentFields fields;
+    fields.key = txtNewSnoYear->text();
+    fields.date = dtpDate->date();
+    fields.referredBy = m_block->txtRef->text();
+    fields.salutation = m_block->cboSalutation->currentText();
+    fields.name = m_block->txtName->text();
+    fields.fhName = m_block->txtFHName->text();
+    fields.age = m_block->txtAge->text();
+    fields.agePeriod = m_block->cboPeriod->currentText();
+    fields.sex = m_block->cboSex->currentText();
+    fields.regNo = m_block->txtRegistrationNo->text();
+    fields.address1 = m_block->txtAdd1->text();
+    fields.address2 = m_block->txtAdd2->text();
+    fields.address3 = m_block->txtAdd3->text();
+    return fields;
+}
+
 void frmOutDoorAll::printReceipt()
 {
     reports::PrintReport(m_lab ? labBillDocument : billDocument, this);

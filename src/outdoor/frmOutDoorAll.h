@@ -3,6 +3,7 @@
 #include "visit_store.h"
 
 #include <kit/DocumentWindow.h>
+#include <reports/documents/document_fields.h>
 #include <memory>
 #include <optional>
 
@@ -33,7 +34,7 @@ class PatientBlock;
 // charge lines and remark. Opened for the lab ("lab" mode) it keeps lab visits in their own
 // tables and charges investigations only. Opened for a visit (a document number and year, or a
 // visit code), it shows that visit.
-class frmOutDoorAll final : public kit::DocumentWindow
+class frmOutDoorAll final : public kit::DocumentWindow, public reports::DocumentCaller
 {
     Q_OBJECT
 
@@ -50,6 +51,8 @@ public:
     bool isLab() const { return m_lab; }
     // The tables the desk keeps its visits in.
     VisitTables tables() const;
+    // The visit as the desk shows it, for its bill.
+    reports::DocumentFields documentFields(int reportNumber) const override;
 
 protected:
     bool modeRight(int mode) const override;

@@ -3,6 +3,7 @@
 
 #include <core/session/globals.h>
 #include <outdoor/visit_store.h>
+#include <platform/print/printer.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
@@ -92,10 +93,12 @@ void tst_frmOutDoorAll::newVisitIsStoredAsTyped()
     d.type(u"txtRemarks"_s, u"first"_s);
     d.addLine(u"DR. SEN"_s, 200, u"D1"_s, 3);
     d.addLine(u"DRESSING"_s, 50.5, u"P1"_s, 1);
-    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    fixture.messages().planAnswer(ui::Answer::Yes); // Print Bill
 
     d.click(u"cmdSave"_s);
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(fixture.printer().printed.size(), 1); // the bill of the visit just saved
+    QVERIFY(fixture.printer().printed.first().contains(u"RAVI KUMAR"_s));
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, fYear, Day,"
                         u" Month, Year, TimeHr, timeMin, Salutation, Name, Age, AgePeriod, Sex,"
                         u" Add1, DiseaseCode, RegNo FROM OutDoor"_s),
@@ -240,7 +243,8 @@ void tst_frmOutDoorAll::visitDeletedMeanwhileIsRefusedAndKept()
     db::run(db::connection(), u"DELETE FROM OutDoor"_s); // another workstation deletes it
     d.click(u"cmdSave"_s);
 
-    QCOMPARE(fixture.messages().texts(), QStringList{outdoor::visitGoneText()});
+    QCOMPARE(fixture.messages().texts(), QStringList{outdoor::visitGoneText()}); // no Print Bill
+    QVERIFY(fixture.printer().printed.isEmpty());
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::Modify));
     QCOMPARE(d.box(u"txtName"_s)->text(), u"GONE AGAIN"_s);
     QCOMPARE(fixture.count(u"OutDoor"_s), 0);
@@ -513,6 +517,7 @@ void tst_frmOutDoorAll::delayedPrintWaitsForItsTime()
     support::Fixture fixture;
     workIn(u"2026"_s);
     saveVisit(u"PRINTED"_s);
+    saveVisit(u"SHOWN LATER"_s);
     Desk d;
     d.click(u"cmdPrint"_s);
     QCOMPARE(fixture.messages().texts(), QStringList{u"Select Patient for bill"_s});
@@ -524,11 +529,15 @@ void tst_frmOutDoorAll::delayedPrintWaitsForItsTime()
     auto *timer = d.form.findChild<QTimer *>(u"timerPrint"_s);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 2000);
-    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s}); // nothing printed yet
-    d.click(u"cmdCancel"_s); // the desk moves on before the time is up
-    timer->setInterval(0);   // and the time is up
+    QVERIFY(fixture.printer().printed.isEmpty()); // nothing before its time
+    d.click(u"cmdNext"_s); // the desk moves on to another visit before the time is up
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"SHOWN LATER"_s);
+    timer->setInterval(0); // and the time is up
     QTRY_VERIFY(!timer->isActive());
-    QCOMPARE(fixture.messages().shown.size(), 2); // the saved visit went to print
+    QCOMPARE(fixture.printer().printed.size(), 1);
+    // The visit the clerk asked for, not the one on the desk.
+    QVERIFY(fixture.printer().printed.first().contains(u"PRINTED"_s));
+    QVERIFY(!fixture.printer().printed.first().contains(u"SHOWN LATER"_s));
 }
 
 void tst_frmOutDoorAll::printsCardAfterClearingInEditionEight()
