@@ -4,27 +4,12 @@
 #include <core/text/conversions.h>
 
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
 
 namespace kit {
 
 namespace {
-
-// The amount column reads right-aligned, whoever wrote the cell.
-class RightAligned final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
 
 bool sameCode(const QString &a, const QString &b)
 {
@@ -47,7 +32,7 @@ ChargeGrid::ChargeGrid(QWidget *parent)
     setColWidth(Amount, 1000);
     for (int col = Serial; col < ColumnCount; ++col)
         setColWidth(col, 0);
-    setItemDelegateForColumn(Amount, new RightAligned(this));
+    setColAlignment(Amount, Qt::AlignRight);
     horizontalHeader()->setSectionResizeMode(Description, QHeaderView::Stretch);
     setSelectionBehavior(QAbstractItemView::SelectItems);
 }

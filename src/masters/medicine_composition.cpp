@@ -32,19 +32,6 @@ constexpr int firstCol = compoundCol;
 constexpr int lastCol = measurementCol;
 constexpr int colWidths[] = {700, 3050, 1000, 1000, 0, 0}; // twips
 
-class RightAligned final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
-
 // A box laid over a cell: out of the Tab order, hidden until a cell is edited.
 QLineEdit *cellBox(const QString &name, QWidget *parent)
 {
@@ -102,8 +89,8 @@ MedicineComposition::MedicineComposition(QWidget *form, QWidget *listArea)
     layout->addWidget(msgCompound);
     msgCompound->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgCompound->setSelectionMode(QAbstractItemView::SingleSelection);
-    msgCompound->setItemDelegateForColumn(slCol, new RightAligned(msgCompound));
-    msgCompound->setItemDelegateForColumn(qtyCol, new RightAligned(msgCompound));
+    msgCompound->setColAlignment(slCol, Qt::AlignRight);
+    msgCompound->setColAlignment(qtyCol, Qt::AlignRight);
     txtQty->setAlignment(Qt::AlignRight);
     core::filterNumberKeys(txtQty);
     setGrid();

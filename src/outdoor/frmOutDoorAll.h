@@ -2,8 +2,9 @@
 
 #include "visit_store.h"
 
-#include <kit/DocumentWindow.h>
 #include <reports/documents/document_fields.h>
+
+#include <kit/DocumentWindow.h>
 #include <memory>
 #include <optional>
 

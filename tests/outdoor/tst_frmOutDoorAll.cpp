@@ -3,9 +3,9 @@
 
 #include <core/session/globals.h>
 #include <outdoor/visit_store.h>
-#include <platform/print/printer.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/print/printer.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/widgets.h>

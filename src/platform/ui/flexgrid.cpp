@@ -1,8 +1,32 @@
 #include "flexgrid.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 
 namespace platform::ui {
+
+namespace {
+
+class AlignedColumn final : public QStyledItemDelegate
+{
+public:
+    AlignedColumn(Qt::Alignment alignment, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_alignment(alignment)
+    {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = m_alignment;
+    }
+
+private:
+    Qt::Alignment m_alignment;
+};
+
+} // namespace
 
 FlexGrid::FlexGrid(QWidget *parent)
     : QTableWidget(parent)
@@ -95,6 +119,11 @@ void FlexGrid::setColWidth(int col, int twips)
     }
     setColumnHidden(col, false);
     setColumnWidth(col, twips / twipsPerPixel);
+}
+
+void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
+{
+    setItemDelegateForColumn(col, new AlignedColumn(alignment | Qt::AlignVCenter, this));
 }
 
 bool FlexGrid::RowIsVisible(int row) const

@@ -38,6 +38,8 @@ public:
 
     int ColWidth(int col) const; // twips
     void setColWidth(int col, int twips);
+    // Aligns the texts of a column, whoever writes its cells.
+    void setColAlignment(int col, Qt::Alignment alignment);
     bool RowIsVisible(int row) const;
     QRect cellGeometry(int row, int col) const; // in the grid's viewport
     // Adds a row at the end with tab-separated cell texts.
