@@ -59,7 +59,9 @@ void frmPassword::askForNewPassword(QWidget *parent)
 {
     ui::messages().information(tr("You are still using the password every new user starts with"
                                   " (your login name). Please choose a password of your own now."));
-    frmPassword window(parent);
+    // Over the main window when it shows; at start-up, before it shows, in the middle of the
+    // screen as the login before it.
+    frmPassword window(parent && parent->isVisible() ? parent : nullptr);
     window.exec();
 }
 

@@ -171,6 +171,20 @@ frmUserRights::frmUserRights(QWidget *parent)
     });
 }
 
+QStringList frmUserRights::modeNames() const
+{
+    return {u"view"_s, u"modify"_s};
+}
+
+bool frmUserRights::enterMode(const QString &name)
+{
+    if (m_editing)
+        cmdCancel_Click();
+    if (name == u"modify")
+        cmdModify_Click();
+    return m_mode == (name == u"modify" ? modifyMode : viewMode);
+}
+
 void frmUserRights::setForm(int mode, bool editing)
 {
     ui::guard(u"setForm"_s, [&] {

@@ -4,6 +4,7 @@
 #include "frmMdiMain.h"
 #include "frmShift.h"
 #include "frmUnit.h"
+#include "main_placement.h"
 
 #include <core/calc/bed_view.h>
 #include <core/registry/editions.h>
@@ -36,20 +37,6 @@ constexpr int openAttempts = 2;
 
 // The year label of an installation without a year, or whose newest year has a blank label.
 const QString fallbackYear = u"2005"_s;
-
-// A stored window position in twips; a missing or unreadable value takes the default.
-int twipsSetting(const QString &key, int fallback)
-{
-    bool ok = false;
-    const double twips =
-        settings::get(ui::applicationTitle(), u"Settings"_s, key, fallback).toDouble(&ok);
-    return ok ? int(twips) : fallback;
-}
-
-int pixels(int twips)
-{
-    return twips / 15;
-}
 
 } // namespace
 
@@ -139,8 +126,7 @@ void Startup::afterLogin()
 
 void Startup::placeWindow()
 {
-    m_window.move(pixels(twipsSetting(u"MainLeft"_s, 0)), pixels(twipsSetting(u"MainTop"_s, 0)));
-    m_window.resize(pixels(twipsSetting(u"MainWidth"_s, 10500)), m_window.height());
+    placeMainWindow(m_window);
 }
 
 void Startup::openDatabase()

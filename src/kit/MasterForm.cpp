@@ -24,7 +24,6 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -318,8 +317,7 @@ void MasterForm::watchKeys()
 
 void MasterForm::sizeNameColumn()
 {
-    // The name fills the grid; the code starts at its right edge, out of sight.
-    msgName->setColWidth(nameColumn, msgName->viewport()->width() * ui::twipsPerPixel - 50);
+    msgName->showFirstColumnOnly(); // the name, and the code kept with it
 }
 
 void MasterForm::setForm(int mode, bool editing)
@@ -351,6 +349,23 @@ void MasterForm::setForm(int mode, bool editing)
         }
         m_mode = mode;
     });
+}
+
+QStringList MasterForm::modeNames() const
+{
+    return {u"view"_s, u"add"_s, u"modify"_s};
+}
+
+bool MasterForm::enterMode(const QString &name)
+{
+    if (m_mode != View)
+        cmdCancel_Click();
+    if (name == u"add")
+        cmdAdd_Click();
+    else if (name == u"modify")
+        cmdModify_Click();
+    const int wanted = name == u"add" ? Add : name == u"modify" ? Modify : View;
+    return m_mode == wanted;
 }
 
 void MasterForm::applyRights(bool editing)
@@ -632,8 +647,6 @@ bool MasterForm::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 bool MasterForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == msgName && event->type() == QEvent::Resize)
-        sizeNameColumn();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window_modes.h"
+
 #include <core/entry/save_checks.h>
 
 #include <QList>
@@ -108,7 +110,7 @@ struct MasterDescription
 // The master window of the common design: a name list with a type-ahead find box beside the
 // bound detail of the current row, view, modify and add modes, and Save checked by blnSave.
 // A master supplies its description and its own rules, and its constructor ends with Form_Load.
-class MasterForm : public QWidget
+class MasterForm : public QWidget, public WindowModes
 {
     Q_OBJECT
 
@@ -116,6 +118,10 @@ public:
     enum Mode { View = 1, Modify = 2, Add = 3 };
 
     ~MasterForm() override;
+
+    // "view", "add" and "modify", by the window's own commands.
+    QStringList modeNames() const override;
+    bool enterMode(const QString &name) override;
 
     int mode() const { return m_mode; }
     void setForm(int mode, bool editing);

@@ -311,6 +311,20 @@ void frmInvestigationCharges::cmdModify_Click()
     core::SelectWholeText(txtFees);
 }
 
+QStringList frmInvestigationCharges::modeNames() const
+{
+    return {u"view"_s, u"modify"_s};
+}
+
+bool frmInvestigationCharges::enterMode(const QString &name)
+{
+    if (m_mode != View)
+        cmdCancel_Click();
+    if (name == u"modify")
+        cmdModify_Click();
+    return m_mode == (name == u"modify" ? Edit : View);
+}
+
 void frmInvestigationCharges::cmdSave_Click()
 {
     if (m_mode != Edit)
@@ -355,15 +369,12 @@ void frmInvestigationCharges::cmdClose_Click()
 
 void frmInvestigationCharges::sizeNameColumns()
 {
-    // The name fills the grid; the code starts at its right edge, out of sight.
     for (auto *grid : {msgClass, msgFees})
-        grid->setColWidth(nameColumn, grid->viewport()->width() * ui::twipsPerPixel - 50);
+        grid->showFirstColumnOnly(); // the name, and the code kept with it
 }
 
 bool frmInvestigationCharges::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == msgClass || watched == msgFees) && event->type() == QEvent::Resize)
-        sizeNameColumns();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -6,9 +6,13 @@
 #include <support/fixture.h>
 #include <support/registry.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <admin/frmPassword.h>
 
@@ -23,6 +27,7 @@ private slots:
     void changesOwnPassword_data();
     void changesOwnPassword();
     void renamedUserStillChangesThePassword();
+    void opensCentredBeforeTheMainWindowShows();
 };
 
 void tst_frmPassword::changesOwnPassword_data()
@@ -110,4 +115,22 @@ void tst_frmPassword::renamedUserStillChangesThePassword()
 }
 
 HOSPITAL_TEST(tst_frmPassword)
+void tst_frmPassword::opensCentredBeforeTheMainWindowShows()
+{
+    support::Fixture fixture;
+    QWidget mainWindow; // at start-up it does not show yet, at the top left of the screen
+    mainWindow.setGeometry(0, 0, 700, 500);
+    QRect placed;
+    QTimer::singleShot(0, [&placed] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            placed = dialog->frameGeometry();
+            dialog->reject();
+        }
+    });
+    admin::frmPassword::askForNewPassword(&mainWindow);
+    const QPoint middle = QApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((placed.center() - middle).manhattanLength() <= 4,
+             qPrintable(u"at %1,%2"_s.arg(placed.x()).arg(placed.y())));
+}
+
 #include "tst_frmPassword.moc"

@@ -98,6 +98,7 @@ private slots:
     void failureBeforeTheLoginEndsTheProgram();
     void unwritableConfigurationIsReported();
     void placementAndViewsOfTheLastRun();
+    void sizeAndMaximisingAreKeptForTheNextRun();
     void unitOnDuty_data();
     void unitOnDuty();
     void shiftByTheClock();
@@ -326,6 +327,34 @@ void tst_startup::placementAndViewsOfTheLastRun()
     QCOMPARE(window.width(), 700);
     QVERIFY(!window.masterToolbar()->isHidden());
     QVERIFY(window.transactionToolbar()->isHidden());
+    window.close();
+}
+
+void tst_startup::sizeAndMaximisingAreKeptForTheNextRun()
+{
+    support::Fixture fixture;
+    configure(fixture.config());
+    {
+        app::frmMdiMain window;
+        QCOMPARE(start(window), Outcome::Started);
+        window.setGeometry(40, 30, 640, 420);
+        window.close(); // a plain window, as the user left it
+    }
+    {
+        app::frmMdiMain window;
+        QCOMPARE(start(window), Outcome::Started);
+        QCOMPARE(window.geometry(), QRect(40, 30, 640, 420));
+        QVERIFY(!window.isMaximized());
+        window.showMaximized();
+        window.close();
+    }
+    app::frmMdiMain window;
+    QCOMPARE(start(window), Outcome::Started);
+    QVERIFY(window.isMaximized());
+    // Where it returns to; the frame of a window not shown yet is not known, so its place is
+    // kept to within the frame's edge.
+    QCOMPARE(window.normalGeometry().size(), QSize(640, 420));
+    QVERIFY((window.normalGeometry().topLeft() - QPoint(40, 30)).manhattanLength() <= 4);
     window.close();
 }
 

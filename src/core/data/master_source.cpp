@@ -8,6 +8,7 @@
 #include <platform/ui/messages.h>
 
 #include <QDataWidgetMapper>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
@@ -159,6 +160,11 @@ void MasterSource::showCurrent()
 {
     if (hasCurrent()) {
         m_mapper->setCurrentIndex(m_position);
+        // A text longer than its box shows its start, not its end.
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            if (auto *box = qobject_cast<QLineEdit *>(m_mapper->mappedWidgetAt(column)))
+                box->setCursorPosition(0);
+        }
         return;
     }
     // No current row: bound controls show nothing rather than a row that is not current.

@@ -1,6 +1,7 @@
 #include "flexgrid.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 namespace platform::ui {
 
@@ -30,6 +31,8 @@ void FlexGrid::setFixedRows(int rows)
 {
     m_fixedRows = rows;
     styleFixed();
+    for (int col = 0; col < columnCount(); ++col)
+        fitHeadings(col);
 }
 
 void FlexGrid::setFixedCols(int cols)
@@ -80,6 +83,8 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
         }
     }
     cell->setText(text);
+    if (row < m_fixedRows)
+        fitHeadings(col);
 }
 
 int FlexGrid::ColWidth(int col) const
@@ -95,6 +100,52 @@ void FlexGrid::setColWidth(int col, int twips)
     }
     setColumnHidden(col, false);
     setColumnWidth(col, twips / twipsPerPixel);
+    fitHeadings(col);
+}
+
+void FlexGrid::showFirstColumnOnly()
+{
+    for (int col = 1; col < columnCount(); ++col)
+        setColumnHidden(col, true);
+    if (columnCount() > 0)
+        horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+int FlexGrid::textWidth(int row, int col) const
+{
+    const QTableWidgetItem *cell = item(row, col);
+    if (!cell || cell->text().isEmpty())
+        return 0;
+    const QFont font = cell->data(Qt::FontRole).isValid() ? cell->font() : this->font();
+    // The margin the item delegate keeps on each side of the text, and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int gridLine = showGrid() ? 1 : 0;
+    int widest = 0;
+    const QStringList lines = cell->text().split(u'\n');
+    for (const QString &line : lines)
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+    return widest + 2 * margin + gridLine;
+}
+
+void FlexGrid::widenToText(int col)
+{
+    if (col < 0 || col >= columnCount() || isColumnHidden(col))
+        return;
+    int widest = columnWidth(col);
+    for (int row = 0; row < rowCount(); ++row)
+        widest = std::max(widest, textWidth(row, col));
+    setColumnWidth(col, widest);
+}
+
+void FlexGrid::fitHeadings(int col)
+{
+    if (col < 0 || col >= columnCount() || isColumnHidden(col))
+        return;
+    int widest = columnWidth(col);
+    for (int row = 0; row < std::min(m_fixedRows, rowCount()); ++row)
+        widest = std::max(widest, textWidth(row, col));
+    if (widest > columnWidth(col))
+        setColumnWidth(col, widest);
 }
 
 bool FlexGrid::RowIsVisible(int row) const

@@ -6,7 +6,8 @@ namespace platform::ui {
 
 // A flexible grid in the manner the windows expect: fixed rows and columns are part of the
 // grid (row 0 holds the headings and TextMatrix(0, c) reads them), widths are in twips and a
-// width of 0 hides the column.
+// width of 0 hides the column. A shown column is never narrower than its headings (the texts
+// of its fixed rows), whatever width it is given.
 class FlexGrid : public QTableWidget
 {
     Q_OBJECT
@@ -38,6 +39,13 @@ public:
 
     int ColWidth(int col) const; // twips
     void setColWidth(int col, int twips);
+    // A list of names: the first column fills the grid and the others, kept with each row (its
+    // code), stay out of sight.
+    void showFirstColumnOnly();
+    // Widens a shown column to hold the widest text of its cells; never narrows it.
+    void widenToText(int col);
+    // The width in pixels a cell needs to show the text whole.
+    int textWidth(int row, int col) const;
     bool RowIsVisible(int row) const;
     QRect cellGeometry(int row, int col) const; // in the grid's viewport
     // Adds a row at the end with tab-separated cell texts.
@@ -47,6 +55,7 @@ public:
 
 private:
     void styleFixed();
+    void fitHeadings(int col);
 
     int m_fixedRows = 1;
     int m_fixedCols = 0;
