@@ -7,16 +7,6 @@
 
 #include <memory>
 
-namespace support {
-
-QList<TestClass> &testClasses()
-{
-    static QList<TestClass> classes;
-    return classes;
-}
-
-} // namespace support
-
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -327,17 +327,23 @@ void addSampleRows(const QSqlDatabase &db)
     for (const auto &table : tables) {
         if (table.temporary || !hasColumns(table, {u"Code"_s, u"Name"_s}))
             continue;
+        const QString name = db::quoted(table.name);
         try {
+            // Tables that ship with rows (the facility list, the built-in user) keep them alone.
+            const auto rows = db::scalar(db, u"SELECT COUNT(*) FROM "_s + name);
+            if (rows && rows->toInt() > 0)
+                continue;
             db::run(db,
-                    u"INSERT INTO "_s + db::quoted(table.name) + u" (Code, Name) VALUES (?, ?)"_s,
+                    u"INSERT INTO "_s + name + u" (Code, Name) VALUES (?, ?)"_s,
                     {u"1"_s, u"SAMPLE ROW"_s});
         } catch (const db::Error &) {
             // a table whose rows need more than a code and a name stays as it is
         }
     }
     db::run(db,
-            u"UPDATE "_s + db::quoted(u"User"_s) + u" SET UserName = ? WHERE Code = ?"_s,
-            {u"SAMPLE"_s, u"1"_s});
+            u"INSERT INTO "_s + db::quoted(u"User"_s)
+                + u" (Code, Name, UserName) VALUES (?, ?, ?)"_s,
+            {u"1"_s, u"SAMPLE USER"_s, u"SAMPLE"_s});
     db::run(db,
             u"INSERT INTO NoticeBoard (Code, FromCode, ToCode, Message, DateDay, DateMonth,"
             u" DateYear) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,

@@ -33,8 +33,8 @@ struct WalkStep
 // The built windows of the registry, in registration order.
 QStringList builtForms();
 
-// A few rows that every window can show and modify: one row of code and name in every table
-// that has both, a second user and a notice.
+// A few rows that every window can show and modify: one row of code and name in every empty
+// table that has both, a second user and a notice.
 void addSampleRows(const QSqlDatabase &db);
 
 // Opens the form from the main window (shown and active), hands each of its modes to `visit`,

@@ -117,14 +117,16 @@ int FlexGrid::textWidth(int row, int col) const
     if (!cell || cell->text().isEmpty())
         return 0;
     const QFont font = cell->data(Qt::FontRole).isValid() ? cell->font() : this->font();
-    // The margin the item delegate keeps on each side of the text, and the grid line.
+    // The margin the item delegate keeps on each side of the text, the grid line, and room for
+    // the text's layout to come out a pixel or two wider than its rounded width.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int gridLine = showGrid() ? 1 : 0;
+    const int layoutRoom = 3;
     int widest = 0;
     const QStringList lines = cell->text().split(u'\n');
     for (const QString &line : lines)
         widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
-    return widest + 2 * margin + gridLine;
+    return widest + 2 * margin + gridLine + layoutRoom;
 }
 
 void FlexGrid::widenToText(int col)

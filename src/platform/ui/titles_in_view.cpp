@@ -33,8 +33,11 @@ int titleWidth(const QWidget *window)
 {
     QFont font = window->font();
     font.setBold(true);
-    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 4 * bar;
+    // A window manager's title bar is seldom lower than 24 pixels; its icon, its three buttons
+    // and the margins take about five of its heights.
+    const int bar =
+        std::max(24, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 5 * bar;
 }
 
 void keepTitleInView(QWidget *window, bool keepMiddle)

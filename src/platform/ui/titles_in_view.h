@@ -7,7 +7,7 @@ class QWidget;
 namespace platform::ui {
 
 // The width a window needs for its whole caption in its title bar: the caption in bold and
-// room for the window's icon and its three title buttons.
+// room for the window's icon, its three title buttons and the bar's margins.
 int titleWidth(const QWidget *window);
 
 // Widens the window, or the child-window frame, to show its whole caption; a window of fixed
