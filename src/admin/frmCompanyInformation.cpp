@@ -163,10 +163,10 @@ void frmCompanyInformation::fillCompanyInfo()
         chkChargeFileCharges->setChecked(info.ChargeFileCharges);
         txtFileChargeAmount->setText(info.FileChargeAmount);
         chkChargeRegFeesForOutDoor->setChecked(info.ChargeRegFeesForOutDoor);
-        txtRegFees->setText(info.found ? generalFormat(info.RegFees) : QString());
-        txtRegFeesMorningEveningFees->setText(
-            info.found ? generalFormat(info.RegFeesMorningEveningFees) : QString());
-        txtRegFeesNightFees->setText(info.found ? generalFormat(info.RegFeesNightFees) : QString());
+        txtRegFees->setText(info.found ? info.RegFees.toString() : QString());
+        txtRegFeesMorningEveningFees->setText(info.found ? info.RegFeesMorningEveningFees.toString()
+                                                         : QString());
+        txtRegFeesNightFees->setText(info.found ? info.RegFeesNightFees.toString() : QString());
         txtRegFeesValidDays->setText(info.found ? generalFormat(info.RegFeesValidDays) : QString());
         chkReceiptOnDOSPrinter->setChecked(info.ReceiptOnDOSPrinter);
         chkReportsOnDOSPrinter->setChecked(info.ReportsOnDOSPrinter);
@@ -192,18 +192,22 @@ bool frmCompanyInformation::blnSave()
         {txtRegFees, tr("Reg. Charges")},
         {txtRegFeesMorningEveningFees, tr("Morning / Evening")},
         {txtRegFeesNightFees, tr("Night Charges")},
-        {txtRegFeesValidDays, tr("Valid for days")},
     };
     for (const auto &[box, label] : amounts) {
-        if (!box->text().trimmed().isEmpty() && !readNumber(box->text()))
+        if (!box->text().trimmed().isEmpty() && !Money::fromText(box->text()))
             checks.fail(label + tr(" must be a number"), box);
     }
+    if (!txtRegFeesValidDays->text().trimmed().isEmpty()
+        && !readNumber(txtRegFeesValidDays->text()))
+        checks.fail(tr("Valid for days") + tr(" must be a number"), txtRegFeesValidDays);
     return checks.report();
 }
 
 void frmCompanyInformation::saveCompanyInfo()
 {
-    const auto amount = [](const QLineEdit *box) { return readNumber(box->text()).value_or(0.0); };
+    const auto amount = [](const QLineEdit *box) {
+        return Money::fromText(box->text()).value_or(Money());
+    };
     const CompanyEdit edit{txtName->text(),
                            txtAddress1->text(),
                            txtAddress2->text(),
@@ -217,7 +221,7 @@ void frmCompanyInformation::saveCompanyInfo()
                            amount(txtRegFees),
                            amount(txtRegFeesMorningEveningFees),
                            amount(txtRegFeesNightFees),
-                           amount(txtRegFeesValidDays),
+                           readNumber(txtRegFeesValidDays->text()).value_or(0.0),
                            chkChargeFileCharges->isChecked(),
                            chkChargeRegFeesForOutDoor->isChecked(),
                            chkReceiptOnDOSPrinter->isChecked(),

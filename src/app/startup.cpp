@@ -184,7 +184,7 @@ void Startup::readCompany()
     globals.gblnCommissionOnFullReceipt = edition.commissionOnFullReceipt;
     if (edition.switchesFileChargesOff) {
         globals.gblnChargeFileCharges = false;
-        globals.gdblFileChargeAmount = 0;
+        globals.gdblFileChargeAmount = core::Money();
     }
     m_window.applyEditionSwitches(SwitchPoint::CompanyInfo);
 }

@@ -7,7 +7,7 @@
 #include <core/entry/grid_helpers.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
-#include <core/text/conversions.h>
+#include <core/text/money.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/ui/flexgrid.h>
@@ -213,7 +213,7 @@ bool frmInvestigationCharges::blnSave()
 {
     bool passed = true;
     ui::guard(u"blnSave"_s, [&] {
-        if (core::Val(txtFees->text()) != 0.0)
+        if (!core::Money::leadingAmount(txtFees->text()).isZero())
             return;
         passed = false;
         ui::messages().show(tr("Cannot save - ") + u'\n' + tr("Fees cannot be zero"),

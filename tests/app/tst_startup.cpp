@@ -200,7 +200,7 @@ void tst_startup::noCompanyRow()
     const auto &globals = core::globals();
     QCOMPARE(globals.gintCoCode, 0);
     QCOMPARE(globals.gstrCName, QString());
-    QCOMPARE(globals.gdblFileChargeAmount, 0.0);
+    QCOMPARE(globals.gdblFileChargeAmount, core::Money());
     QVERIFY(globals.gblnCommissionOnFullReceipt);
     QVERIFY(window.windowTitle().startsWith(u"  ( "_s));
     QVERIFY(!window.item(u"mnuTransactionsLab"_s)->isVisible()); // the switches of all others
@@ -240,7 +240,7 @@ void tst_startup::editionSettings()
     QCOMPARE(start(window), Outcome::Started);
     const auto &globals = core::globals();
     QCOMPARE(globals.gblnCommissionOnFullReceipt, commission);
-    QCOMPARE(globals.gdblFileChargeAmount, fileCharge);
+    QCOMPARE(globals.gdblFileChargeAmount, core::Money::fromDouble(fileCharge));
     QCOMPARE(globals.gblnAdmitPatientDirect, admitDirect);
     QCOMPARE(globals.gstrCName, hospitalName);
     QVERIFY(window.windowTitle().startsWith(u"City Hospital  ( "_s)); // the stored name

@@ -87,7 +87,7 @@ StayUpdate updateRoomCharge(const QSqlDatabase &db,
 
     QString sql = u"UPDATE RoomCharges SET CalculatedDays = ?, RoomAmount = ?, NursingAmount = ?,"
                   " DoctorAmount = ?"_s;
-    QVariantList values{*days, room.toDouble(), nursing.toDouble(), doctor.toDouble()};
+    QVariantList values{*days, moneyValue(room), moneyValue(nursing), moneyValue(doctor)};
     if (closing) {
         const DateParts out = dateParts(at.date());
         sql += u", DateOutDate = ?, DateOutMonth = ?, DateOutYear = ?, TimeOutHr = ?,"
