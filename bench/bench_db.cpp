@@ -54,7 +54,7 @@ void BM_NextSerial(benchmark::State &state)
     for (auto _ : state) {
         db::Transaction transaction(conn);
         benchmark::DoNotOptimize(
-            db::nextSerial(conn, table, u"SnoYear"_s, u"fYear = ?"_s, {u"2025"_s}));
+            db::nextSerial(conn, table, u"SnoYear"_s, {u"fYear = ?", {u"2025"_s}}));
     }
 }
 

@@ -64,7 +64,7 @@ constexpr int nameField = 1;
 constexpr int loginField = 2;
 
 // Users are listed without the built-in user, whose code has the numeric value 0.
-const QString listedUsers = u"VAL(Code) > 0"_s;
+const db::Condition listedUsers{u"VAL(Code) > 0"};
 
 } // namespace
 

@@ -15,19 +15,18 @@ namespace {
 qint64 draw(const QSqlDatabase &db,
             const QString &table,
             const QString &column,
-            const QString &where = {},
-            const QVariantList &values = {})
+            const db::Condition &scope = {})
 {
     if (db::inTransaction(db))
-        return db::nextSerial(db, table, column, where, values);
-    return db::expectedSerial(db, table, column, where, values);
+        return db::nextSerial(db, table, column, scope);
+    return db::expectedSerial(db, table, column, scope);
 }
 
 } // namespace
 
 qint64 getMaxYearlySlNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear)
 {
-    return draw(db, tables.visit, u"SnoYear"_s, u"fYear = ?"_s, {fYear});
+    return draw(db, tables.visit, u"SnoYear"_s, {u"fYear = ?", {fYear}});
 }
 
 qint64 getMaxMonthlySlNo(const QSqlDatabase &db,
@@ -36,13 +35,11 @@ qint64 getMaxMonthlySlNo(const QSqlDatabase &db,
                          const QDate &visitDate)
 {
     Q_ASSERT(visitDate.isValid());
-    const QString where = u"fYear = ? AND VAL(Month) = ?"_s;
-    const QVariantList values{fYear, visitDate.month()};
-    qint64 next = draw(db, tables.header, u"SnoMonth"_s, where, values);
+    const db::Condition scope{u"fYear = ? AND VAL(Month) = ?", {fYear, visitDate.month()}};
+    qint64 next = draw(db, tables.header, u"SnoMonth"_s, scope);
     // The older receipts are no longer written; reading them is enough.
     if (!tables.olderMonthly.isEmpty())
-        next = std::max(next,
-                        db::expectedSerial(db, tables.olderMonthly, u"SnoMonth"_s, where, values));
+        next = std::max(next, db::expectedSerial(db, tables.olderMonthly, u"SnoMonth"_s, scope));
     return next;
 }
 

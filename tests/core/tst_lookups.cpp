@@ -133,7 +133,7 @@ void tst_lookups::SearchValue()
     support::Fixture fixture;
     addDoctors(fixture.db());
     const QString codes[] = {u"D1"_s, u"D9"_s, u"D2"_s, u"D3"_s};
-    const core::Condition wheres[] = {{}, {u"   ", {}}, {u"Active = ?", {db::yn(true)}}};
+    const db::Condition wheres[] = {{}, {u"   ", {}}, {u"Active = ?", {db::yn(true)}}};
     const QVariant value = core::SearchValue(
         fixture.db(), u"TestLookup"_s, {u"Code = ?", {codes[criteria]}}, field, wheres[where]);
     QCOMPARE(shown(value), result);
@@ -167,8 +167,8 @@ void tst_lookups::searchInConnection()
     QFETCH(QString, result);
     support::Fixture fixture;
     addDoctors(fixture.db());
-    const core::Condition condition =
-        onlyActive ? core::Condition{u"Active = ?", {1}} : core::Condition{u"  ", {}};
+    const db::Condition condition =
+        onlyActive ? db::Condition{u"Active = ?", {1}} : db::Condition{u"  ", {}};
     const QVariant value =
         core::searchInConnection(u"TestLookup"_s, fixture.db(), u"Code"_s, key, field, condition);
     QCOMPARE(shown(value), result);

@@ -151,7 +151,7 @@ void saveNumbers(const QSqlDatabase &conn, int saves)
         db::retryOnDuplicate([&] {
             db::Transaction transaction(conn);
             const qint64 next =
-                db::nextSerial(conn, u"TestSerial"_s, u"SlNo"_s, u"FYear = ?"_s, {u"2026"_s});
+                db::nextSerial(conn, u"TestSerial"_s, u"SlNo"_s, {u"FYear = ?", {u"2026"_s}});
             db::run(conn,
                     u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s,
                     {QString::number(next), u"2026"_s});

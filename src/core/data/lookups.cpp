@@ -6,7 +6,6 @@
 #include <platform/db/schema.h>
 #include <platform/ui/guard.h>
 
-#include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -23,24 +22,6 @@ namespace {
 [[noreturn]] void fail(int number, const QString &description = {})
 {
     throw db::Error(number, description.isEmpty() ? runtime::description(number) : description);
-}
-
-bool isPlainName(const QString &name)
-{
-    static const QRegularExpression plain(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
-    return plain.match(name).hasMatch();
-}
-
-void checkName(const QString &name)
-{
-    if (!isPlainName(name))
-        fail(runtime::itemNotFound, u"'%1' is not a name of the database."_s.arg(name));
-}
-
-void checkPlaceholders(const Condition &condition)
-{
-    if (condition.sql.toString().count(u'?') != condition.values.size())
-        fail(runtime::invalidArgument, u"The condition and its values do not match."_s);
 }
 
 const db::Column *declaredColumn(const db::Table *table, const QString &name)
@@ -139,7 +120,7 @@ QStringList indexParts(const db::Table &table, const QString &indexName)
 
 QString keyExpression(const QString &part)
 {
-    return isPlainName(part) ? db::quoted(part) : u"("_s + part + u")"_s;
+    return db::isPlainName(part) ? db::quoted(part) : u"("_s + part + u")"_s;
 }
 
 } // namespace
@@ -151,8 +132,8 @@ QVariant SearchInMaster(const QSqlDatabase &db,
                         const QString &field)
 {
     return guarded(u"SearchInMaster"_s, [&]() -> QVariant {
-        checkName(table);
-        checkName(field);
+        db::checkedName(table);
+        db::checkedName(field);
         const db::Table *declared = db::findTable(table);
         if (!declared)
             fail(runtime::itemNotFound, u"'%1' is not a table of the database."_s.arg(table));
@@ -179,37 +160,26 @@ QVariant SearchInMaster(const QSqlDatabase &db,
 
 QVariant SearchValue(const QSqlDatabase &db,
                      const QString &table,
-                     const Condition &criteria,
+                     const db::Condition &criteria,
                      const QString &field,
-                     const Condition &where)
+                     const db::Condition &where)
 {
     return guarded(u"SearchValue"_s, [&]() -> QVariant {
-        checkName(table);
+        db::checkedName(table);
         if (!field.isEmpty())
-            checkName(field);
-        checkPlaceholders(criteria);
-        checkPlaceholders(where);
+            db::checkedName(field);
+        db::checkPlaceholders(criteria);
+        db::checkPlaceholders(where);
         const db::Table *declared = db::findTable(table);
-        QStringList conditions;
-        QVariantList values;
-        if (!where.sql.isBlank()) {
-            conditions << u"("_s + where.sql.toString() + u")"_s;
-            values << where.values;
-        }
-        if (!criteria.sql.isBlank()) {
-            conditions << u"("_s + criteria.sql.toString() + u")"_s;
-            values << criteria.values;
-        }
-        QString sql = u"SELECT * FROM "_s + db::quoted(table);
-        if (!conditions.isEmpty())
-            sql += u" WHERE "_s + conditions.join(u" AND "_s);
+        const db::Condition both = where && criteria;
+        QString sql = u"SELECT * FROM "_s + db::quoted(table) + both.whereClause();
         if (declared && !declared->primaryKey.isEmpty()) {
             QStringList order;
             for (const auto &part : declared->primaryKey)
                 order << db::quoted(part);
             sql += u" ORDER BY "_s + order.join(u", "_s);
         }
-        auto query = db::run(db, sql + u" LIMIT 1"_s, values);
+        auto query = db::run(db, sql + u" LIMIT 1"_s, both.values);
         const bool found = query.next();
         if (field.isEmpty())
             return found;
@@ -237,13 +207,13 @@ QVariant searchInConnection(const QString &table,
                             const QString &keyField,
                             const QString &keyValue,
                             const QString &returnField,
-                            const Condition &condition)
+                            const db::Condition &condition)
 {
     return guarded(u"searchInConnection"_s, [&]() -> QVariant {
-        checkName(table);
-        checkName(keyField);
-        checkName(returnField);
-        checkPlaceholders(condition);
+        db::checkedName(table);
+        db::checkedName(keyField);
+        db::checkedName(returnField);
+        db::checkPlaceholders(condition);
         const db::Table *declared = db::findTable(table);
         if (declared && !declaredColumn(declared, returnField))
             fail(runtime::itemNotFound);

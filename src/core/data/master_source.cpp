@@ -429,14 +429,14 @@ MasterTableSource::MasterTableSource(Statement statement, QObject *parent)
 void MasterTableSource::InitializeObj(const QString &strTableName,
                                       const QSqlDatabase &cn,
                                       bool blnNumberName,
-                                      const QString &strCondition,
-                                      const QString &ShowFieldName,
-                                      const QVariantList &conditionValues)
+                                      const db::Condition &strCondition,
+                                      const QString &ShowFieldName)
 {
+    db::checkPlaceholders(strCondition);
     open(cn,
          strTableName,
-         m_statement(strTableName, blnNumberName, strCondition, ShowFieldName),
-         conditionValues);
+         m_statement(strTableName, blnNumberName, strCondition.sql, ShowFieldName),
+         strCondition.values);
 }
 
 clsMaster::clsMaster(QObject *parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/condition.h>
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -129,20 +131,18 @@ class MasterTableSource : public MasterSource
     Q_OBJECT
 
 public:
-    // strCondition and ShowFieldName are written in code; a condition's values go in
-    // conditionValues, one per '?'.
+    // The rows meeting the condition; ShowFieldName is a checked column name.
     void InitializeObj(const QString &strTableName,
                        const QSqlDatabase &cn,
                        bool blnNumberName = false,
-                       const QString &strCondition = {},
-                       const QString &ShowFieldName = {},
-                       const QVariantList &conditionValues = {});
+                       const platform::db::Condition &strCondition = {},
+                       const QString &ShowFieldName = {});
     void CloseTable() { close(); }
 
 protected:
     using Statement = QString (*)(const QString &table,
                                   bool numberName,
-                                  const QString &condition,
+                                  const platform::db::SqlLiteral &condition,
                                   const QString &showFieldName);
     MasterTableSource(Statement statement, QObject *parent);
 

@@ -1,5 +1,6 @@
 #include "connection.h"
 
+#include "condition.h"
 #include "query.h"
 #include "schema.h"
 
@@ -125,8 +126,8 @@ void sqliteVal(sqlite3_context *context, int, sqlite3_value **argv)
 void preparePostgres(const QSqlDatabase &db, const Config &config)
 {
     if (!config.schema.isEmpty()) {
-        run(db, u"CREATE SCHEMA IF NOT EXISTS "_s + config.schema);
-        run(db, u"SET search_path TO "_s + config.schema);
+        run(db, u"CREATE SCHEMA IF NOT EXISTS "_s + settingIdentifier(config.schema));
+        run(db, u"SET search_path TO "_s + settingIdentifier(config.schema));
     }
     run(db, u"SET lock_timeout = "_s + QString::number(config.lockTimeoutMs));
     run(db, u"SET client_min_messages = warning"_s);
@@ -223,7 +224,7 @@ QSqlDatabase openForReading(const Config &config, const QString &name)
         throw Error(-1, u"Cannot open the database: "_s + config.sqlitePath + u" does not exist"_s);
     auto db = openConnection(config, name, true);
     if (config.backend == Config::Backend::Postgres && !config.schema.isEmpty())
-        run(db, u"SET search_path TO "_s + config.schema);
+        run(db, u"SET search_path TO "_s + settingIdentifier(config.schema));
     return db;
 }
 

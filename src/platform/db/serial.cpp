@@ -11,26 +11,26 @@ namespace platform::db {
 qint64 expectedSerial(const QSqlDatabase &db,
                       const QString &table,
                       const QString &column,
-                      const QString &where,
-                      const QVariantList &values)
+                      const Condition &scope)
 {
-    QString sql = u"SELECT MAX(VAL("_s + quoted(column) + u")) FROM "_s + quoted(table);
-    if (!where.isEmpty())
-        sql += u" WHERE "_s + where;
-    const auto highest = scalar(db, sql, values);
+    checkPlaceholders(scope);
+    const QString sql = u"SELECT MAX(VAL("_s + quoted(checkedName(column)) + u")) FROM "_s
+                        + quoted(checkedName(table)) + scope.whereClause();
+    const auto highest = scalar(db, sql, scope.values);
     return (highest && !highest->isNull() ? qint64(highest->toDouble()) : 0) + 1;
 }
 
 qint64 nextSerial(const QSqlDatabase &db,
                   const QString &table,
                   const QString &column,
-                  const QString &where,
-                  const QVariantList &values)
+                  const Condition &scope)
 {
     Q_ASSERT(inTransaction(db));
     if (isPostgres(db)) // SQLite's IMMEDIATE transaction already holds the writers apart
-        run(db, u"SELECT pg_advisory_xact_lock(hashtext(?))"_s, {table.toLower() + u'.' + column.toLower()});
-    return expectedSerial(db, table, column, where, values);
+        run(db,
+            u"SELECT pg_advisory_xact_lock(hashtext(?))"_s,
+            {table.toLower() + u'.' + column.toLower()});
+    return expectedSerial(db, table, column, scope);
 }
 
 } // namespace platform::db
