@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <kit/save.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -236,7 +238,7 @@ void frmCompanyInformation::cmdSave_Click()
 {
     if (!blnSave())
         return;
-    if (ui::guard(u"saveCompanyInfo"_s, [this] { saveCompanyInfo(); }))
+    if (kit::saveWith(u"saveCompanyInfo"_s, [this] { saveCompanyInfo(); }))
         setForm(View);
 }
 

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <kit/save.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -108,15 +110,14 @@ bool frmCreateNextYear::blnSave()
 // True when the window may close: the year was added, or another workstation added it first.
 bool frmCreateNextYear::saveNewYear()
 {
-    bool done = false;
-    ui::guard(u"saveNewYear"_s, [this, &done] {
-        const FinancialYear year =
-            makeYear(txtYear->text(), dtpStartDate->date(), dtpEndDate->date());
-        if (!core::saveNewYear(db::connection(), year))
-            ui::messages().notify(yearExistsText());
-        done = true;
-    });
-    return done;
+    bool added = false;
+    const FinancialYear year = makeYear(txtYear->text(), dtpStartDate->date(), dtpEndDate->date());
+    if (!kit::saveWith(u"saveNewYear"_s,
+                       [&] { added = core::saveNewYear(db::connection(), year); }))
+        return false;
+    if (!added)
+        ui::messages().notify(yearExistsText());
+    return true;
 }
 
 } // namespace admin

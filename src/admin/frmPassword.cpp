@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <kit/save.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -86,7 +88,7 @@ void frmPassword::cmdOK_Click()
     }
 
     enum class Outcome { NoUser, Wrong, Changed } outcome = Outcome::NoUser;
-    const bool done = ui::guard(u"cmdOK_Click"_s, [&] {
+    const bool done = kit::saveWith(u"cmdOK_Click"_s, [&] {
         const auto db = db::connection();
         // The logged-in user is the one of the login's code, even if renamed since.
         const QString code = globals().gstrUserCode;
@@ -99,7 +101,7 @@ void frmPassword::cmdOK_Click()
         }
         const QString hashed = hashPassword(chosen);
         if (hashed.isEmpty())
-            throw db::Error(-1, tr("The new password could not be stored."));
+            throw core::PasswordError(tr("The new password could not be stored."));
         storePassword(db, code, hashed);
         outcome = Outcome::Changed;
     });

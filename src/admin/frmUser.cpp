@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <kit/save.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 using namespace core;
@@ -264,23 +266,24 @@ void frmUser::cmdSave_Click()
     if (!blnSave())
         return;
     const QString name = txtFields[nameField]->text();
-    try {
+    const auto write = [this] {
         if (m_mode == addMode) {
             // A new user's password is the login name, stored hashed with the row itself.
             const QString stored = hashPassword(txtFields[loginField]->text());
             if (stored.isEmpty())
-                throw db::Error(-1, tr("The password of the new user cannot be stored."));
+                throw core::PasswordError(tr("The password of the new user cannot be stored."));
             m_master->setValue(u"UserPassword"_s, stored);
         }
         m_master->Update();
         m_list->Requery();
-    } catch (const db::Error &error) {
-        // A name or login name taken at another workstation since the check is told as such.
-        if (error.isUniqueViolation() && !blnSave())
-            return;
-        ui::messages().notify(error.description());
+    };
+    // A name or login name taken at another workstation since the check is told as such.
+    const auto takenMeanwhile = [this](const platform::Error &error) {
+        const auto *refused = dynamic_cast<const db::Error *>(&error);
+        return refused && refused->isUniqueViolation() && !blnSave();
+    };
+    if (!kit::saveWith({}, write, takenMeanwhile))
         return;
-    }
     setForm(viewMode, false);
     selectName(name);
     txtFind->setFocus();

@@ -2,6 +2,7 @@
 
 #include "master_form_store.h"
 #include "number_box.h"
+#include "save.h"
 
 #include <core/data/master_source.h>
 #include <core/entry/entry_helpers.h>
@@ -412,13 +413,11 @@ void MasterForm::cmdDelete_Click()
         return;
     if (!ui::messages().confirm(tr("Are you sure, Delete"), ui::Answer::No))
         return;
-    try {
-        deleteRow(listCode());
-        m_list->Requery();
-    } catch (const db::Error &error) {
-        ui::messages().notify(error.description());
+    if (!saveWith({}, [this] {
+            deleteRow(listCode());
+            m_list->Requery();
+        }))
         return;
-    }
     sizeNameColumn();
     msgName_RowColChange();
 }
@@ -480,14 +479,11 @@ void MasterForm::cmdSave_Click()
     if (!blnSave())
         return;
     m_remembered = txtField(1)->text();
-    try {
-        beforeWrite();
-        writeRow();
-    } catch (const db::Error &error) {
-        // Nothing was written; the window keeps its mode and what was typed.
-        ui::messages().notify(error.description());
+    if (!saveWith({}, [this] {
+            beforeWrite();
+            writeRow();
+        }))
         return;
-    }
     ui::guard(u"cmdSave_Click"_s, [this] {
         m_list->Requery();
         sizeNameColumn();

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <kit/number_box.h>
+#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -322,17 +323,8 @@ void frmInvestigationCharges::cmdSave_Click()
     }
     if (!blnSave())
         return;
-    try {
-        m_rates->Update();
-    } catch (const db::Error &error) {
-        // Nothing was written; the window stays in edit mode with the typed amount.
-        ui::messages().show(error.description(),
-                            ui::applicationTitle(),
-                            ui::Icon::None,
-                            ui::Buttons::Ok,
-                            ui::Answer::Ok);
+    if (!kit::saveWith({}, [this] { m_rates->Update(); }))
         return;
-    }
     setForm(View, false);
     txtFindFees->setFocus();
 }

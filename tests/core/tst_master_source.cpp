@@ -162,7 +162,7 @@ void tst_master_source::emptySetNeitherMovesNorBeeps()
     QCOMPARE(moves.count(), 0);
     QVERIFY(source.isEOF() && source.isBOF());
     QVERIFY(!source.BookMark().isValid());
-    QVERIFY_THROWS_EXCEPTION(db::Error, source.Delete());
+    QVERIFY_THROWS_EXCEPTION(core::NavigationError, source.Delete());
 }
 
 void tst_master_source::addNewDrawsCodeAtSaveAndMovesToLast()

@@ -6,10 +6,11 @@
 #include <QString>
 #include <QVariant>
 
-// Lookups of one field of one row by key, called from nearly every form. None raises an error
-// to its caller: a failure shows the common error box under the lookup's name and gives Empty
-// (an invalid QVariant). Table, index and field names are names from the program (plain
-// identifiers, checked); a key or any other value is always a bound parameter.
+// Lookups of one field of one row by key, called from nearly every form. A failure throws
+// (db::Error), so that a lookup failing inside a save rolls the save back; forms that look a
+// value up outside a save use the orEmpty wrappers, which show the common error box under the
+// lookup's name and give Empty (an invalid QVariant). Table, index and field names are names from
+// the program (checked names); a key or any other value is always a bound parameter.
 namespace core {
 
 // The field of the first row whose index key (the index's first part) equals the key, found
@@ -40,5 +41,26 @@ QVariant searchInConnection(const QString &table,
                             const QString &keyValue,
                             const QString &returnField,
                             const platform::db::Condition &condition = {});
+
+namespace orEmpty {
+
+QVariant SearchInMaster(const QSqlDatabase &db,
+                        const QString &indexName,
+                        const QString &table,
+                        const QString &key,
+                        const QString &field);
+QVariant SearchValue(const QSqlDatabase &db,
+                     const QString &table,
+                     const platform::db::Condition &criteria,
+                     const QString &field,
+                     const platform::db::Condition &where = {});
+QVariant searchInConnection(const QString &table,
+                            const QSqlDatabase &db,
+                            const QString &keyField,
+                            const QString &keyValue,
+                            const QString &returnField,
+                            const platform::db::Condition &condition = {});
+
+} // namespace orEmpty
 
 } // namespace core

@@ -17,16 +17,16 @@ namespace core {
 
 namespace {
 
-db::Error noCurrentRow()
+NavigationError noCurrentRow()
 {
-    return db::Error(3021,
-                     u"Either BOF or EOF is True, or the current record has been deleted. "
-                     u"Requested operation requires a current record."_s);
+    return NavigationError(3021,
+                           u"Either BOF or EOF is True, or the current record has been deleted. "
+                           u"Requested operation requires a current record."_s);
 }
 
-db::Error notUpdatable()
+NavigationError notUpdatable()
 {
-    return db::Error(3251, u"Current Recordset does not support updating."_s);
+    return NavigationError(3251, u"Current Recordset does not support updating."_s);
 }
 
 } // namespace
@@ -120,7 +120,7 @@ bool MasterSource::hasCurrent() const
 void MasterSource::requireOpen() const
 {
     if (!m_open)
-        throw db::Error(3704, u"Operation is not allowed when the object is closed."_s);
+        throw NavigationError(3704, u"Operation is not allowed when the object is closed."_s);
 }
 
 void MasterSource::requireCurrent() const
@@ -348,9 +348,10 @@ void MasterSource::setBookMark(const QVariant &bookmark)
     else
         found = findCode(bookmark.toString());
     if (found < 0)
-        throw db::Error(3001,
-                        u"Arguments are of the wrong type, are out of acceptable range, or are "
-                        u"in conflict with one another."_s);
+        throw NavigationError(
+            3001,
+            u"Arguments are of the wrong type, are out of acceptable range, or are "
+            u"in conflict with one another."_s);
     moveTo(found);
 }
 

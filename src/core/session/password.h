@@ -1,8 +1,19 @@
 #pragma once
 
+#include <platform/error.h>
+
 #include <QString>
 
 namespace core {
+
+// A password that could not be hashed, so nothing was stored.
+class PasswordError : public platform::Error
+{
+public:
+    explicit PasswordError(const QString &description)
+        : platform::Error(-1, description)
+    {}
+};
 
 // The stored form of a password: an argon2id hash (libsodium's crypto_pwhash_str text) of the
 // password brought to upper case, so that passwords compare without regard to letter case.

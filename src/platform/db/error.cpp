@@ -5,12 +5,9 @@
 namespace platform::db {
 
 Error::Error(int number, const QString &description, const QString &sql)
-    : std::runtime_error(description.toStdString())
-    , m_number(number)
-    , m_description(description)
+    : platform::Error(number, description)
     , m_sql(sql)
-{
-}
+{}
 
 Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
 {
@@ -26,13 +23,14 @@ Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
     Error result(number, text, sql);
     if (!postgres) { // SQLite: primary result codes, text tells which constraint
         const int primary = number & 0xff;
-        result.m_unique = primary == 19 && (text.contains(u"UNIQUE", Qt::CaseInsensitive)
-                                            || text.contains(u"PRIMARY KEY", Qt::CaseInsensitive));
+        result.m_unique = primary == 19
+                          && (text.contains(u"UNIQUE", Qt::CaseInsensitive)
+                              || text.contains(u"PRIMARY KEY", Qt::CaseInsensitive));
         result.m_lockTimeout = primary == 5 || primary == 6;
     } else {
         result.m_unique = code == u"23505";
-        result.m_lockTimeout = code == u"55P03" || code == u"57014" || code == u"40P01"
-                               || code == u"40001";
+        result.m_lockTimeout =
+            code == u"55P03" || code == u"57014" || code == u"40P01" || code == u"40001";
     }
     return result;
 }

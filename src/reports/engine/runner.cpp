@@ -6,6 +6,7 @@
 #include <core/text/money_sql.h>
 #include <core/text/text_format.h>
 #include <platform/db/query.h>
+#include <platform/error.h>
 
 #include <QSqlRecord>
 
@@ -150,8 +151,7 @@ int Runner::indexOf(const QString &field) const
         return *found;
     const int index = m_record.indexOf(field); // names match whatever their case
     if (index < 0)
-        throw std::runtime_error("the report reads a field its query does not give: "
-                                 + field.toStdString());
+        throw platform::Error(-1, u"The report reads a field its query does not give: "_s + field);
     m_indexes.insert(field, index);
     return index;
 }
@@ -180,7 +180,7 @@ core::Money Runner::sum(const QString &field, int level) const
     const qsizetype slot = level < 0 ? m_sums.size() - 1 : level;
     const qsizetype index = m_sumFields.indexOf(field);
     if (index < 0 || slot >= m_sums.size())
-        throw std::runtime_error("the report reads a sum it does not keep: " + field.toStdString());
+        throw platform::Error(-1, u"The report reads a sum it does not keep: "_s + field);
     return m_sums.at(slot).at(index);
 }
 
