@@ -4,6 +4,7 @@
 #include <core/entry/save_checks.h>
 #include <core/session/company_store.h>
 #include <core/session/globals.h>
+#include <core/session/rights.h>
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
@@ -178,6 +179,8 @@ void frmCompanyInformation::fillCompanyInfo()
 
 void frmCompanyInformation::cmdModify_Click()
 {
+    if (!mayChange())
+        return;
     setForm(Modify);
     txtName->setFocus();
 }
@@ -234,9 +237,15 @@ void frmCompanyInformation::saveCompanyInfo()
     applyCompanyHeader(edit);
 }
 
+// Every workstation shares the record: the administration right is asked again at each change.
+bool frmCompanyInformation::mayChange() const
+{
+    return mayAdminister(tr("You have no right to change the company information."));
+}
+
 void frmCompanyInformation::cmdSave_Click()
 {
-    if (!blnSave())
+    if (!mayChange() || !blnSave())
         return;
     if (kit::saveWith(u"saveCompanyInfo"_s, [this] { saveCompanyInfo(); }))
         setForm(View);

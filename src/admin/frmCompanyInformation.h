@@ -32,6 +32,7 @@ private:
     void setForm(Mode mode);
     void fillCompanyInfo();
     bool blnSave();
+    bool mayChange() const;
     void saveCompanyInfo();
     void cmdModify_Click();
     void cmdSave_Click();

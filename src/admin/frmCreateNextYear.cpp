@@ -2,6 +2,7 @@
 
 #include <core/entry/save_checks.h>
 #include <core/session/globals.h>
+#include <core/session/rights.h>
 #include <core/session/year_store.h>
 #include <core/session/years.h>
 #include <platform/db/connection.h>
@@ -92,6 +93,9 @@ bool frmCreateNextYear::getNextYear()
 
 void frmCreateNextYear::cmdOK_Click()
 {
+    // Every workstation shares the years: the administration right is asked again here.
+    if (!mayAdminister(tr("You have no right to create the next year.")))
+        return;
     if (blnSave() && saveNewYear())
         accept();
 }

@@ -425,6 +425,8 @@ void frmMdiMain::reopenViews()
 
 void frmMdiMain::mnuFileCorrectNull_Click()
 {
+    if (!core::mayAdminister(tr("You have no right to correct the database.")))
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ui::guard(u"checkForNull"_s, [] { CheckForNull(db::connection()); });
     QApplication::restoreOverrideCursor();

@@ -11,6 +11,7 @@
 #include <core/session/globals.h>
 #include <core/session/year_store.h>
 #include <core/session/years.h>
+#include <platform/db/config_access.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/settings/clock.h>
@@ -19,6 +20,8 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <admin/frmLogin.h>
@@ -55,6 +58,13 @@ int pixels(int twips)
 
 void checkConnectionConfiguration(const QString &iniPath)
 {
+    if (db::passwordReadableByOthers(iniPath))
+        ui::messages().warning(
+            QCoreApplication::translate("startup",
+                                        "%1 holds a database password and other users of this "
+                                        "computer can read it. Make the file readable by its "
+                                        "owner only.")
+                .arg(QDir::toNativeSeparators(iniPath)));
     if (QFileInfo(iniPath).isFile())
         return;
     if (!db::writeConfig(iniPath, db::Config{})) {

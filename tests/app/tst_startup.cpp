@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -97,6 +99,7 @@ private slots:
     void cancelledLoginEndsTheStartup();
     void failureBeforeTheLoginEndsTheProgram();
     void unwritableConfigurationIsReported();
+    void passwordFileIsKeptPrivate();
     void placementAndViewsOfTheLastRun();
     void unitOnDuty_data();
     void unitOnDuty();
@@ -309,6 +312,40 @@ void tst_startup::unwritableConfigurationIsReported()
     QVERIFY(fixture.messages().shown.isEmpty());
     QCOMPARE(db::readConfig(settings::iniPath(), u"x.db"_s).backend, db::Config::Backend::Sqlite);
     QVERIFY(db::hasConfigSection(settings::iniPath(), u"database"_s));
+}
+
+// hospital.ini is written for its owner alone; one that others may read is told about at start-up
+// while it holds a password.
+void tst_startup::passwordFileIsKeptPrivate()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps no such permission bits");
+#endif
+    support::Fixture fixture;
+    const QString ini = settings::iniPath();
+    db::Config shared;
+    shared.backend = db::Config::Backend::Postgres;
+    shared.password = u"secret"_s;
+    QVERIFY(db::writeConfig(ini, shared));
+    const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                        | QFileDevice::WriteOther;
+    QCOMPARE(QFileInfo(ini).permissions() & others, QFileDevice::Permissions());
+    app::checkConnectionConfiguration(ini);
+    QVERIFY(fixture.messages().shown.isEmpty());
+
+    QFile::setPermissions(ini, QFileInfo(ini).permissions() | QFileDevice::ReadOther);
+    app::checkConnectionConfiguration(ini);
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    QVERIFY(fixture.messages().lastText().contains(u"holds a database password"_s));
+    QVERIFY(!fixture.messages().lastText().contains(u"secret"_s));
+    QCOMPARE(fixture.messages().shown.first().icon, ui::Icon::Warning);
+
+    fixture.messages().clear(); // readable without a password is no secret
+    QVERIFY(db::writeConfig(ini, db::Config{}));
+    QSettings(ini, QSettings::IniFormat).remove(u"database/password"_s);
+    QFile::setPermissions(ini, QFileInfo(ini).permissions() | QFileDevice::ReadOther);
+    app::checkConnectionConfiguration(ini);
+    QVERIFY(fixture.messages().shown.isEmpty());
 }
 
 void tst_startup::placementAndViewsOfTheLastRun()

@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "condition.h"
+#include "config_access.h"
 #include "query.h"
 #include "schema.h"
 
@@ -52,6 +53,7 @@ bool hasConfigSection(const QString &iniPath, const QString &section)
 
 bool writeConfig(const QString &iniPath, const Config &config)
 {
+    restrictToOwner(iniPath); // before the password is written into it
     QSettings ini(iniPath, QSettings::IniFormat);
     ini.beginGroup(u"database"_s);
     if (config.backend == Config::Backend::Postgres) {
@@ -69,6 +71,7 @@ bool writeConfig(const QString &iniPath, const Config &config)
     }
     ini.endGroup();
     ini.sync();
+    restrictToOwner(iniPath);
     return ini.status() == QSettings::NoError;
 }
 
