@@ -84,9 +84,9 @@ Startup::Steps Startup::dialogs()
         login.exec();
         if (!login.OK)
             return false;
-        if (login.usesDefaultPassword())
-            admin::frmPassword::askForNewPassword(&window);
-        return true;
+        // The password every new user starts with is no password: the program goes on only
+        // after it was changed.
+        return !login.usesDefaultPassword() || admin::frmPassword::askForNewPassword(&window);
     };
     steps.unitAndShift = [](frmMdiMain &) {
         frmUnit unit;

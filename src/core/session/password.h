@@ -28,8 +28,8 @@ bool verifyPassword(const QString &stored, const QString &typed);
 // True when the stored value is in the hashed form (a plain one is replaced at the next login).
 bool isPasswordHash(const QString &stored);
 
-// Overwrites a typed password held in the string (when no other string shares its buffer) and
-// empties it, so that the clear text lives no longer than the check.
+// Zeroes the characters of the string when it is their only holder (takeSecret makes it so),
+// then empties it. A string that shares its characters is only emptied.
 void wipe(QString &secret);
 
 } // namespace core
