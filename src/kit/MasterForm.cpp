@@ -1,6 +1,7 @@
 #include "MasterForm.h"
 
 #include "master_form_store.h"
+#include "memo_box.h"
 #include "number_box.h"
 #include "save.h"
 
@@ -19,11 +20,13 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
+#include <platform/ui/read_only.h>
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +112,13 @@ MasterField hiddenCheck(int index, const QString &column)
     return field;
 }
 
+MasterField memoField(int index, const QString &column, const QString &caption, int maxLength)
+{
+    MasterField field = textField(index, column, caption, maxLength);
+    field.kind = MasterField::Kind::Memo;
+    return field;
+}
+
 QString MasterForm::arrayName(const QString &array, int index)
 {
     return array + u'(' + QString::number(index) + u')';
@@ -148,12 +158,14 @@ MasterForm::MasterForm(const MasterDescription &description, QWidget *parent)
         commands->addWidget(command);
     commands->addStretch();
     commands->addWidget(cmdClose);
-    auto *detailSide = new QVBoxLayout;
-    detailSide->addWidget(fraDetail, 1);
-    detailSide->addLayout(commands);
+    m_detailSide = new QVBoxLayout;
+    m_detailSide->addWidget(fraDetail, 1);
+    if (m_description.navigationBar)
+        m_detailSide->addWidget(navigationBar());
+    m_detailSide->addLayout(commands);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(fraName);
-    layout->addLayout(detailSide, 1);
+    layout->addLayout(m_detailSide, 1);
 
     connect(cmdAdd, &QPushButton::clicked, this, &MasterForm::cmdAdd_Click);
     connect(cmdModify, &QPushButton::clicked, this, &MasterForm::cmdModify_Click);
@@ -166,6 +178,41 @@ MasterForm::MasterForm(const MasterDescription &description, QWidget *parent)
 
 MasterForm::~MasterForm() = default;
 
+QWidget *MasterForm::navigationBar()
+{
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    lblStatus = ui::named(new QLabel, u"lblStatus"_s);
+    const auto step =
+        [this](const QString &caption, const QString &name, void (core::MasterSource::*move)()) {
+            auto *command = ui::commandButton(caption, name);
+            m_steps << command;
+            connect(command, &QPushButton::clicked, this, [this, move] {
+                ui::guard(u"cmdMove_Click"_s, [&] {
+                    (m_primary->*move)();
+                    rowShown();
+                });
+            });
+            return command;
+        };
+    row->addWidget(step(u"|<"_s, u"cmdFirst"_s, &core::MasterSource::MoveFirst));
+    row->addWidget(step(u"<"_s, u"cmdPrevious"_s, &core::MasterSource::MovePrevious));
+    row->addWidget(lblStatus, 1);
+    row->addWidget(step(u">"_s, u"cmdNext"_s, &core::MasterSource::MoveNext));
+    row->addWidget(step(u">|"_s, u"cmdLast"_s, &core::MasterSource::MoveLast));
+    return bar;
+}
+
+// "Record: " and the detail's position; nothing while there is no record to count.
+void MasterForm::showPosition()
+{
+    if (!lblStatus || !m_primary)
+        return;
+    const int position = m_primary->AbsolutePosition();
+    lblStatus->setText(position > 0 ? tr("Record: ") + QString::number(position) : QString());
+}
+
 void MasterForm::buildField(const MasterField &field)
 {
     QWidget *control = nullptr;
@@ -173,10 +220,18 @@ void MasterForm::buildField(const MasterField &field)
         auto *check = ui::named(new QCheckBox, arrayName(u"chkFields"_s, field.index));
         m_chkFields.insert(field.index, check);
         control = check;
+    } else if (field.kind == MasterField::Kind::Memo) {
+        auto *memo = ui::named(new MemoBox, arrayName(u"txtFields"_s, field.index));
+        memo->setMaxLength(field.maxLength);
+        memo->setUpperCase(field.upperCase);
+        memo->setReadOnly(field.readOnly);
+        m_memoFields.insert(field.index, memo);
+        control = memo;
     } else {
         QLineEdit *box = field.kind == MasterField::Kind::Number ? new NumberBox : new QLineEdit;
         ui::named(box, arrayName(u"txtFields"_s, field.index));
-        const int limit = field.hidden ? 0 : field.maxLength; // code fills the hidden boxes
+        // The window fills the hidden and read-only boxes: what it puts there is never cut.
+        const int limit = field.hidden || field.readOnly ? 0 : field.maxLength;
         if (field.numeric)
             takeNumberKeys(box, limit, field.maximum);
         else if (!field.refused.isEmpty())
@@ -185,7 +240,8 @@ void MasterForm::buildField(const MasterField &field)
             box->setMaxLength(limit);
         if (field.upperCase)
             core::typeInCapitals(box);
-        box->setReadOnly(field.readOnly);
+        if (field.readOnly)
+            ui::showReadOnly(box);
         core::selectWholeTextOnFocus(box);
         m_txtFields.insert(field.index, box);
         control = box;
@@ -216,9 +272,9 @@ void MasterForm::buildField(const MasterField &field)
 void MasterForm::openSources(const QSqlDatabase &cn)
 {
     auto *detail = new core::clsMaster(this);
-    detail->InitializeObj(m_description.table, cn);
+    detail->InitializeObj(m_description.table, cn, false, m_description.condition);
     auto *list = new core::clsMasterMsg(this);
-    list->InitializeObj(m_description.table, cn);
+    list->InitializeObj(m_description.table, cn, false, m_description.condition);
     setSources(detail, list);
 }
 
@@ -241,6 +297,8 @@ void MasterForm::Form_Load()
             for (const auto &field : m_description.fields) {
                 if (field.kind == MasterField::Kind::Check)
                     m_primary->bind(chkField(field.index), field.column);
+                else if (field.kind == MasterField::Kind::Memo)
+                    m_primary->bind(memoBox(field.index), field.column, "plainText");
                 else if (field.kind == MasterField::Kind::Number)
                     m_primary->bind(txtField(field.index), field.column, "number");
                 else
@@ -249,6 +307,8 @@ void MasterForm::Form_Load()
         }
         m_list->bind(msgName);
         sizeNameColumn();
+        connect(m_primary, &core::MasterSource::MoveComplete, this, &MasterForm::showPosition);
+        showPosition();
         m_blnView = view;
         m_blnAdd = add;
         m_blnModify = modify;
@@ -277,6 +337,20 @@ void MasterForm::watchKeys()
         control->installEventFilter(this);
 }
 
+QString MasterForm::fieldText(int index) const
+{
+    if (const QLineEdit *box = txtField(index))
+        return box->text();
+    if (const QPlainTextEdit *memo = memoBox(index))
+        return memo->toPlainText();
+    return {};
+}
+
+void MasterForm::addBelowDetail(QWidget *part, int stretch)
+{
+    m_detailSide->insertWidget(1 + m_partsBelowDetail++, part, stretch);
+}
+
 void MasterForm::sizeNameColumn()
 {
     // The name fills the grid; the code starts at its right edge, out of sight.
@@ -288,15 +362,15 @@ void MasterForm::setForm(int mode, bool editing)
     ui::guard(u"setForm"_s, [&] {
         if (m_typing)
             m_typing->setEditing(editing);
-        cmdAdd->setVisible(m_blnAdd && !editing);
-        cmdModify->setVisible(m_blnModify && !editing);
-        cmdDelete->setVisible(m_blnDelete && !editing);
+        applyRights(editing);
         cmdClose->setVisible(!editing);
         cmdSave->setVisible(editing);
         cmdCancel->setVisible(editing);
         m_escapeButton = editing ? cmdCancel : cmdClose;
         fraName->setEnabled(!editing);
         fraDetail->setEnabled(editing);
+        for (auto *step : std::as_const(m_steps))
+            step->setEnabled(!editing);
         switch (mode) {
         case View:
             setWindowTitle(m_description.caption + u" -View"_s);
@@ -312,6 +386,20 @@ void MasterForm::setForm(int mode, bool editing)
         }
         m_mode = mode;
     });
+}
+
+void MasterForm::applyRights(bool editing)
+{
+    const std::pair<QPushButton *, bool> commands[] = {
+        {cmdAdd, m_blnAdd}, {cmdModify, m_blnModify}, {cmdDelete, m_blnDelete}};
+    for (const auto &[command, offered] : commands) {
+        if (m_description.hidesRefusedCommands || command == cmdDelete) {
+            command->setVisible(offered && !editing);
+        } else {
+            command->setVisible(!editing);
+            command->setEnabled(offered);
+        }
+    }
 }
 
 QString MasterForm::getNextCode() const
@@ -371,11 +459,18 @@ void MasterForm::fillForAdd(const MasterField &field)
             check->setChecked(field.onAdd == MasterField::OnAdd::Tick);
         return;
     }
+    if (QPlainTextEdit *memo = memoBox(field.index)) {
+        if (field.onAdd != MasterField::OnAdd::Keep)
+            memo->clear();
+        return;
+    }
     QLineEdit *box = txtField(field.index);
-    if (field.column.compare(u"UserCode"_s, Qt::CaseInsensitive) == 0)
-        box->setText(core::globals().gstrUserCode);
-    else if (field.column.compare(u"UserName"_s, Qt::CaseInsensitive) == 0)
-        box->setText(core::globals().gstrUserName);
+    const bool stamp = field.hidden || field.readOnly; // a box the user types is never stamped
+    const bool stamped = m_description.stampsUser;
+    if (stamp && field.column.compare(u"UserCode"_s, Qt::CaseInsensitive) == 0)
+        box->setText(stamped ? core::globals().gstrUserCode : QString());
+    else if (stamp && field.column.compare(u"UserName"_s, Qt::CaseInsensitive) == 0)
+        box->setText(stamped ? core::globals().gstrUserName : QString());
     else if (field.onAdd != MasterField::OnAdd::Keep)
         box->clear();
 }
@@ -392,7 +487,10 @@ void MasterForm::cmdAdd_Click()
         for (const auto &field : m_description.fields)
             fillForAdd(field);
         newRow();
+        m_blnAdding = true;
         setForm(Add, true);
+        if (lblStatus && m_description.navigationBarTellsAdding)
+            lblStatus->setText(tr("Add record"));
         txtField(1)->setFocus();
     });
 }
@@ -430,13 +528,20 @@ bool MasterForm::blnSave()
             findings.fail(tr("Code cannot be blank"), txtField(0));
         checkName(findings);
         for (const auto &field : m_description.fields) {
-            const QLineEdit *box = txtField(field.index);
+            QWidget *box = txtField(field.index);
+            if (!box)
+                box = memoBox(field.index);
             if (!box)
                 continue;
-            if (!field.requiredMessage.isEmpty() && box->text().isEmpty())
-                findings.fail(field.requiredMessage, txtField(field.index));
-            if (!field.nonZeroMessage.isEmpty() && core::Val(box->text()) == 0.0)
-                findings.fail(field.nonZeroMessage, txtField(field.index));
+            const QString text = fieldText(field.index);
+            if (!field.requiredMessage.isEmpty() && text.isEmpty())
+                findings.fail(field.requiredMessage, box);
+            if (!field.nonZeroMessage.isEmpty() && core::Val(text) == 0.0)
+                findings.fail(field.nonZeroMessage, box);
+        }
+        for (const auto &field : m_description.fields) {
+            if (field.unique && txtField(field.index))
+                checkUnique(field, *field.unique, findings);
         }
         checkOwnRules(findings);
     });
@@ -446,23 +551,38 @@ bool MasterForm::blnSave()
 void MasterForm::checkName(Findings &findings)
 {
     QLineEdit *name = txtField(1);
-    const bool blank = name->text().isEmpty(); // blanks alone count as a name
-    if (blank)
-        findings.fail(tr("Name cannot be blank"), name);
-    const auto &rule = m_description.uniqueName;
-    if (rule && (!blank || rule->evenWhenBlank) && nameIsTaken(name->text()))
-        findings.fail(rule->message, name);
+    if (name->text().isEmpty()) // blanks alone count as a name
+        findings.fail(m_description.blankNameMessage.isEmpty() ? tr("Name cannot be blank")
+                                                               : m_description.blankNameMessage,
+                      name);
+    if (!m_description.uniqueName)
+        return;
+    for (const auto &field : m_description.fields) {
+        if (field.index == 1)
+            checkUnique(field, *m_description.uniqueName, findings);
+    }
 }
 
-bool MasterForm::nameIsTaken(const QString &name) const
+void MasterForm::checkUnique(const MasterField &field,
+                             const UniqueNameRule &rule,
+                             Findings &findings)
 {
-    bool taken = false;
-    ui::guard(m_description.uniqueName->procedure, [&] {
-        // A row being modified may keep its own name; a new row has no row of its own yet.
+    QLineEdit *box = txtField(field.index);
+    if (box->text().isEmpty() && !rule.evenWhenBlank)
+        return;
+    bool taken = true; // a lookup that fails refuses the value rather than calling it free
+    ui::guard(rule.procedure, [&] {
+        // A row being modified may keep its own value; a new row has no row of its own yet.
         const QString own = m_mode == Modify ? txtField(0)->text() : QString();
-        taken = nameTaken(db::connection(), m_description.table, name, own);
+        taken = isTaken(field, box->text(), own);
     });
-    return taken;
+    if (taken)
+        findings.fail(rule.message, box);
+}
+
+bool MasterForm::isTaken(const MasterField &field, const QString &value, const QString &ownCode)
+{
+    return valueTaken(db::connection(), m_description.table, field.column, value, ownCode);
 }
 
 void MasterForm::cmdSave_Click()
@@ -479,10 +599,18 @@ void MasterForm::cmdSave_Click()
     if (!blnSave())
         return;
     m_remembered = txtField(1)->text();
-    if (!saveWith({}, [this] {
-            beforeWrite();
-            writeRow();
-        }))
+    // A value taken at another workstation since the rules were checked is told by its rule.
+    const auto toldByRule = [this](const platform::Error &error) {
+        const auto *refused = dynamic_cast<const db::Error *>(&error);
+        return refused && refused->isUniqueViolation() && !blnSave();
+    };
+    if (!saveWith(
+            {},
+            [this] {
+                beforeWrite();
+                writeRow();
+            },
+            toldByRule))
         return;
     ui::guard(u"cmdSave_Click"_s, [this] {
         m_list->Requery();
@@ -532,16 +660,24 @@ bool MasterForm::txtFind_KeyPress(int keyAscii)
     return true;
 }
 
-bool MasterForm::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
+bool MasterForm::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool inFindBox)
 {
     if (key == Qt::Key_Escape) {
         if (m_escapeButton && m_escapeButton->isVisibleTo(this))
             m_escapeButton->click();
         return true;
     }
-    if ((key != Qt::Key_Up && key != Qt::Key_Down) || m_mode != View
-        || modifiers == Qt::ControlModifier || msgName->Rows() == 0)
+    if ((key != Qt::Key_Up && key != Qt::Key_Down) || m_mode != View || msgName->Rows() == 0)
         return false;
+    const bool windowKeys =
+        modifiers != Qt::ControlModifier && !(m_description.arrowsStopAfterAdd && m_blnAdding);
+    if (!windowKeys) {
+        if (!inFindBox || !m_description.arrowsStopAfterAdd)
+            return false;
+        // The find box's own arrows: the list moves one row, quietly at either end.
+        core::GoUpOrDownInMsg(msgName, key);
+        return true;
+    }
     // The list moves and the detail follows it; at either end a beep and no move.
     const int before = msgName->Row();
     core::GoUpOrDownInMsg(msgName, key);
@@ -557,7 +693,7 @@ bool MasterForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (Form_KeyDown(key->key(), key->modifiers()))
+    if (Form_KeyDown(key->key(), key->modifiers(), watched == txtFind))
         return true;
     if (watched == txtFind)
         return txtFind_KeyPress(core::keyAscii(key));

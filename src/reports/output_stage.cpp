@@ -62,12 +62,17 @@ RunResult run(const ReportRequest &request, OutputChannel &channel, int pageLeng
                       {request.edition, pageLength, !document, CompanyBlock::fromGlobals()});
     if (const ReportProcedure *procedure = families().procedure(request.number)) {
         const HeaderTexts texts = procedure->headerTexts(request, db);
-        writer.setPage(MakePageHeader(request.number,
-                                      {texts.first,
-                                       texts.second,
-                                       channel.toPrinter(),
-                                       request.edition,
-                                       core::globals().gdtmToday}));
+        try {
+            writer.setPage(MakePageHeader(request.number,
+                                          {texts.first,
+                                           texts.second,
+                                           channel.toPrinter(),
+                                           request.edition,
+                                           core::globals().gdtmToday,
+                                           db}));
+        } catch (...) {
+            throw failureOf(std::current_exception(), u"MakePageHeader"_s);
+        }
         RunContext context{request, writer, db};
         try {
             procedure->run(context);

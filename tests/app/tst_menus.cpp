@@ -10,6 +10,7 @@
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/settings/settings.h>
+#include <reports/catalogue.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
@@ -354,6 +355,14 @@ void tst_menus::reportNumbersByEdition()
     }
     QCOMPARE(coded.size(), 46);
     QCOMPARE(QSet<QString>(coded.cbegin(), coded.cend()).size(), 46);
+
+    // A report run without the menu (from the day-collection panel) asks the code of its menu
+    // command.
+    for (const app::MenuEntry &entry : app::menuEntries()) {
+        const reports::CatalogueEntry *report = reports::findReport(entry.report);
+        if (report && !report->rights.isEmpty() && entry.report == app::reportNumber(entry, 1))
+            QVERIFY2(report->rights == QStringList{entry.code}, qPrintable(entry.name));
+    }
 }
 
 void tst_menus::commandsOpenTheirWindows()

@@ -189,6 +189,8 @@ QHash<int, Edition> editionRows()
         rows.insert(number, row);
     };
     add(1, [](Edition &e) {
+        e.documents.outdoorBillLinesPerPage = 10;
+        e.documents.itemisedBillCompanyBlock = true;
         e.bedMapWindow = u"frmRoomFrontPage"_s;
         e.remembersBedMapView = true;
         e.showsDoctorSpecialityMarks = true;
@@ -216,6 +218,16 @@ QHash<int, Edition> editionRows()
                        {7, 0, u"cmdFWI"_s}, {8, 0, u"cmdFWII"_s}};
     });
     add(5, [](Edition &e) {
+        e.documents.cashBillPatient = DocumentLayouts::PatientLines::NameAge;
+        e.documents.cashBillSignature = DocumentLayouts::Signature::Right;
+        e.documents.signsForHospital = true;
+        e.documents.dentalClosingFeed = true;
+        e.documents.indoorCashBill = true;
+        e.documents.receiptStyle = DocumentLayouts::ReceiptStyle::SignedForHospital;
+        e.documents.refundSlipCompanyBlock = true;
+        e.reportHeadings.outdoorBillTitle = u"CASH RECEIPT"_s;
+        e.reportHeadings.dentalReceiptTitle = u"DENTAL CASH RECEIPT"_s;
+        e.reportHeadings.indoorBillTitle = u"CASH BILL"_s;
         e.reportPage.companyBlock = {true, false, true, CompanyBlockRule::Time::None, true};
         e.bedMapWindow = u"frmRoomFrontPageRedidTolgarth"_s;
         e.labDesk = u"frmLabBill"_s;
@@ -257,6 +269,22 @@ QHash<int, Edition> editionRows()
                        {4, 0, u"cmdPH"_s}};
     });
     add(9, [](Edition &e) {
+        e.documents.cashBillPatient = DocumentLayouts::PatientLines::OneLine;
+        e.documents.cashBillInWords = false;
+        e.documents.cashBillSignature = DocumentLayouts::Signature::None;
+        e.documents.cashBillClosingRule = false;
+        e.documents.outdoorBillLinesPerPage = 2;
+        e.documents.outdoorBillFeed = DocumentLayouts::Feed::Back;
+        e.documents.labBillLinesPerPage = 30;
+        e.documents.labBillFillTo = 3;
+        e.documents.labName = u"QUILLET DIAGNOSTIC CENTRE"_s;
+        e.documents.reverseFeedsSlips = true;
+        e.documents.indoorBillOpening = DocumentLayouts::Opening::CompanyBlock;
+        e.documents.receiptStyle = DocumentLayouts::ReceiptStyle::Compact;
+        e.reportHeadings.receiptClosingRule = false;
+        e.reportHeadings.outdoorBillTitle = u"OutDoor Receipt"_s;
+        e.reportHeadings.dentalReceiptTitle = u"OutDoor Receipt"_s;
+        e.showsLabCollection = true;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::Narrow, true};
         e.reportPage.feedsShortPageOnEmpty = true;
         e.bedMapWindow = u"frmRoomFrontPageDravmontRedid"_s;
@@ -271,6 +299,7 @@ QHash<int, Edition> editionRows()
     add(10, [](Edition &e) {
         e.bedMapWindow = u"frmRoomFrontPageOstrevyNursingHome"_s;
         e.outdoorDesk = u"frmOutDoorAllOstrevy"_s;
+        e.entersMedicineOpeningQty = true;
         e.switchesFileChargesOff = true;
         e.admitsWithoutRegistration = true;
         e.stayRules = {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};
@@ -278,6 +307,9 @@ QHash<int, Edition> editionRows()
         e.menus.firstGroup += clinicalColumn(1);
     });
     add(11, [](Edition &e) {
+        e.documents.indoorBillOpening = DocumentLayouts::Opening::TwoCopyNames;
+        e.reportHeadings.twoCopies = true;
+        e.reportHeadings.outdoorBillTitle = u"OutDoor Receipt"_s;
         e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::None, true};
         e.bedMapWindow = u"frmRoomFrontPageUlvestraRedid"_s;
         e.switchesFileChargesOff = true;
@@ -288,6 +320,7 @@ QHash<int, Edition> editionRows()
         e.menus.firstGroup += clinicalColumn(2);
     });
     add(12, [](Edition &e) {
+        e.reportHeadings.unitReportLayouts = true;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::None, true};
         e.reportPage.generalPageLength = 65;
         e.reportPage.bottomMargin = 7;
@@ -301,6 +334,10 @@ QHash<int, Edition> editionRows()
                                    u"mnuReportSummaryDayWiseUnitWiseIPDSummary"_s});
     });
     add(13, [](Edition &e) {
+        e.documents.outdoorBillFromDesk = true;
+        e.reportHeadings.outdoorBillTitle = u"Cash Receipt"_s;
+        e.reportHeadings.outdoorBillWidth = 78;
+        e.reportHeadings.outdoorBillSerialWidth = 30;
         e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::Wide, false};
         e.reportPage.condensesWideLines = false;
         e.menus.firstGroup = all(Kind::Show, labFamily) + labCaptions(QString());
@@ -310,6 +347,17 @@ QHash<int, Edition> editionRows()
         e.menus.secondGroup = orbelle();
     });
     add(101, [](Edition &e) {
+        e.documents.outdoorBillLinesPerPage = 8;
+        e.documents.outdoorBillFeed = DocumentLayouts::Feed::BackAndBlank;
+        e.documents.dentalLinesPerPage = 8;
+        e.documents.indoorBillLinesPerPage = 8;
+        e.documents.indoorBillFeed = DocumentLayouts::Feed::BackAndBlank;
+        e.documents.indoorBillOpening = DocumentLayouts::Opening::CompanyAndPageHeader;
+        e.documents.finalBillIpdLabel = u"UHID    :"_s;
+        e.documents.finalBillShowsBillNo = true;
+        e.documents.itemisedBillCompanyBlock = true;
+        e.reportHeadings.outdoorBillSerialLabel = u"UHID  :"_s;
+        e.reportHeadings.advanceReceiptTitle = u"Receipt"_s;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::Narrow, true};
         e.reportPage.reverseFeedLines = 10;
         e.bedMapWindow = u"frmRoomFrontPageGeneral"_s;

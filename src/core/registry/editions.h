@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document_layouts.h"
 #include "report_page.h"
 
 #include <core/calc/room_charges.h>
@@ -76,10 +77,12 @@ struct Edition
     // Reports.
     bool consultingDetailIsOwnReport = false; // the consulting detail is a report of its own
     bool outdoorRegisterByReportEngine = false;
+    bool showsLabCollection = false; // the day-collection panel's "Lab. :" row
 
     // Masters.
     bool showsDoctorSpecialityMarks = false; // Anaesthetist and Gynaecologist marks
     bool showsProcedureFixedRate = false;
+    bool entersMedicineOpeningQty = false; // the medicine master's Opening Qty
 
     // Stay charges.
     StayRules stayRules;
@@ -90,6 +93,8 @@ struct Edition
 
     // The fixed-pitch page of the text reports.
     PageRules reportPage;
+    ReportHeadings reportHeadings;
+    DocumentLayouts documents;
 
     // Menus.
     EditionMenus menus;

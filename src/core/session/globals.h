@@ -64,6 +64,9 @@ struct Globals
     QString gstrBackupFileName;
     // The day the day-collection panel shows.
     QDate gdtmTotalsDate;
+    // Where the report asked for last goes: 1 the screen, 2 the printer (the report dialogs'
+    // Screen and Printer set it).
+    int gintReportDestination = 0;
     // Bed map: the slots garrRoomTypeBed1 to garrRoomTypeBed99 (slot N at index N - 1), filled
     // once at start-up, and the occupancy of the bed pressed last.
     QList<QStringList> garrRoomTypeBed;
