@@ -15,6 +15,8 @@ class Error : public std::runtime_error
 public:
     Error(int number, const QString &description, const QString &sql = {});
     static Error fromSql(const QSqlError &error, const QString &sql, bool postgres);
+    // The connection to the server was lost, for the driver's reason.
+    static Error lostConnection(const QString &reason, const QString &sql = {});
 
     int number() const { return m_number; }
     QString description() const { return m_description; }
@@ -23,6 +25,9 @@ public:
     bool isUniqueViolation() const { return m_unique; }
     // True when the database gave up waiting for a lock held by another workstation.
     bool isLockTimeout() const { return m_lockTimeout; }
+    // True when the connection to the database server was lost; nothing of the operation's
+    // transaction was kept, and the next operation opens the connection again.
+    bool isConnectionLost() const { return m_connectionLost; }
 
 private:
     int m_number;
@@ -30,6 +35,8 @@ private:
     QString m_sql;
     bool m_unique = false;
     bool m_lockTimeout = false;
+    bool m_connectionLost = false;
 };
+
 
 } // namespace platform::db

@@ -1,14 +1,30 @@
 #include "query.h"
 
+#include "connection.h"
+#include "postgres.h"
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
 namespace platform::db {
 
+namespace {
+
+// A new statement on the connection; a PostgreSQL connection that was lost is opened again first.
+QSqlQuery newQuery(const QSqlDatabase &db)
+{
+    if (!isPostgres(db))
+        return QSqlQuery(db);
+    reopenIfLost(db);
+    return QSqlQuery(postgres::createResult(db));
+}
+
+} // namespace
+
 QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
 {
-    QSqlQuery query(db);
+    QSqlQuery query = newQuery(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         throw Error::fromSql(query.lastError(), sql, isPostgres(db));
@@ -26,7 +42,7 @@ void exec(QSqlQuery &query)
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
     if (values.isEmpty()) { // statements without values (DDL, SET) run unprepared
-        QSqlQuery query(db);
+        QSqlQuery query = newQuery(db);
         query.setForwardOnly(true);
         if (!query.exec(sql))
             throw Error::fromSql(query.lastError(), sql, isPostgres(db));
