@@ -26,6 +26,25 @@ qint64 getNextRegistrationNo(const QSqlDatabase &db);
 // The code of a new disease, as text.
 QString getMaxDiseaseCode(const QSqlDatabase &db);
 
+// The numbers a save draws inside its transaction, all at once, in the order every workstation
+// draws them: the registration's code and number when the patient registers with the visit,
+// then the patient code and the yearly and monthly serials when the visit is new. Numbers not
+// drawn are 0.
+struct DrawnNumbers
+{
+    qint64 registrationCode = 0;
+    qint64 registrationNo = 0;
+    qint64 patientCode = 0;
+    qint64 snoYear = 0;
+    qint64 snoMonth = 0;
+};
+DrawnNumbers drawNumbers(const QSqlDatabase &db,
+                         const VisitTables &tables,
+                         const QString &fYear,
+                         const QDate &visitDate,
+                         bool registration,
+                         bool visit);
+
 // A registered patient found by the registration number typed at the desk, and the latest
 // visit (highest patient code) from which a new visit takes the patient's details.
 struct RegisteredPatient

@@ -4,8 +4,6 @@
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
 
-#include <QtGlobal>
-
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -38,14 +36,9 @@ std::optional<double> placeOf(const QSqlDatabase &db, const QString &userCode)
     return place->isNull() ? 0.0 : place->toDouble();
 }
 
-} // namespace
-
-int whetherAlreadySaving(const QSqlDatabase &db, const QString &userCode)
+// The place after the highest one held, unless the user already holds one.
+void takePlace(const QSqlDatabase &db, const QString &userCode)
 {
-    db::Transaction transaction(db);
-    lockQueue(db);
-    const auto queued =
-        db::scalar(db, u"SELECT COUNT(*) FROM "_s + userTable() + u" WHERE SavingOutDoor = 1"_s);
     db::run(
         db,
         u"UPDATE "_s + userTable()
@@ -54,6 +47,33 @@ int whetherAlreadySaving(const QSqlDatabase &db, const QString &userCode)
             + u" WHERE SavingOutDoor = 1), SavingOutDoor = 1"
               u" WHERE UPPER(Code) = UPPER(?) AND OrderSavingOutDoor = 0"_s,
         {userCode});
+}
+
+// Only those behind the leaving user move up, so the places stay 1..n also when a later place
+// finishes first; a user without a place moves nobody.
+void leavePlace(const QSqlDatabase &db, const QString &userCode)
+{
+    db::run(db,
+            u"UPDATE "_s + userTable()
+                + u" SET OrderSavingOutDoor = OrderSavingOutDoor - 1 WHERE OrderSavingOutDoor >"
+                  u" (SELECT NULLIF(MAX(OrderSavingOutDoor), 0) FROM "_s
+                + userTable() + u" WHERE UPPER(Code) = UPPER(?))"_s,
+            {userCode});
+    db::run(db,
+            u"UPDATE "_s + userTable()
+                + u" SET SavingOutDoor = 0, OrderSavingOutDoor = 0 WHERE UPPER(Code) = UPPER(?)"_s,
+            {userCode});
+}
+
+} // namespace
+
+int whetherAlreadySaving(const QSqlDatabase &db, const QString &userCode)
+{
+    db::Transaction transaction(db);
+    lockQueue(db);
+    const auto queued =
+        db::scalar(db, u"SELECT COUNT(*) FROM "_s + userTable() + u" WHERE SavingOutDoor = 1"_s);
+    takePlace(db, userCode);
     const auto place = placeOf(db, userCode);
     transaction.commit();
     if (place && *place == 1)
@@ -65,40 +85,24 @@ void UnsetOutDoorSaving(const QSqlDatabase &db, const QString &userCode)
 {
     db::Transaction transaction(db);
     lockQueue(db);
-    const auto place = placeOf(db, userCode);
-    db::run(db,
-            u"UPDATE "_s + userTable()
-                + u" SET SavingOutDoor = 0, OrderSavingOutDoor = 0 WHERE UPPER(Code) = UPPER(?)"_s,
-            {userCode});
-    // Only those behind the leaving user move up, so the places stay 1..n also when a later
-    // place finishes first.
-    if (place && *place > 0)
-        db::run(
-            db,
-            u"UPDATE "_s + userTable()
-                + u" SET OrderSavingOutDoor = OrderSavingOutDoor - 1 WHERE OrderSavingOutDoor > ?"_s,
-            {*place});
+    leavePlace(db, userCode);
     transaction.commit();
 }
 
+// Inside the save's transaction the place is seen by no other workstation until the save
+// commits, by when it is given back: no hold on the queue is needed, and none is taken, so
+// that saves do not wait for each other here.
 SavingTurn::SavingTurn(const QSqlDatabase &db, const QString &userCode)
     : m_db(db)
     , m_userCode(userCode)
 {
-    whetherAlreadySaving(m_db, m_userCode);
+    Q_ASSERT(db::inTransaction(db));
+    takePlace(m_db, m_userCode);
 }
 
-SavingTurn::~SavingTurn()
+void SavingTurn::giveBack()
 {
-    // A destructor cannot report; the place only shows who is saving, and the login reset
-    // clears whatever is left.
-    try {
-        UnsetOutDoorSaving(m_db, m_userCode);
-    } catch (const db::Error &error) {
-        qWarning("The outdoor saving place of user %s was not given back: %s",
-                 qPrintable(m_userCode),
-                 qPrintable(error.description()));
-    }
+    leavePlace(m_db, m_userCode);
 }
 
 } // namespace outdoor

@@ -138,37 +138,19 @@ storedNumbers(const QSqlDatabase &db, const VisitTables &tables, const VisitIden
                         db::text(row, 5)};
 }
 
-// The patient's first visit: the code the desk continues when such a visit is stored,
-// otherwise the new visit's own code.
-QString oldPatientCodeFor(const QSqlDatabase &db,
-                          const VisitTables &tables,
-                          const QString &typed,
-                          const QString &ownCode)
+// The patient's first visit when the desk continues a returning patient and such a visit is
+// stored; empty otherwise (the new visit is then its own first visit).
+QString
+continuedPatientCode(const QSqlDatabase &db, const VisitTables &tables, const QString &typed)
 {
     const QString code = typed.trimmed();
     if (code.isEmpty())
-        return ownCode;
+        return {};
     const auto stored = db::scalar(db,
                                    u"SELECT PatientCode FROM "_s + db::quoted(tables.visit)
                                        + u" WHERE PatientCode = ?"_s,
                                    {code});
-    return stored ? code : ownCode;
-}
-
-VisitNumbers drawNumbers(const QSqlDatabase &db,
-                         const VisitTables &tables,
-                         const Visit &visit,
-                         const SaveStamp &stamp)
-{
-    VisitNumbers numbers;
-    numbers.fYear = stamp.currentYear;
-    numbers.patientCode = QString::number(getMaxPatientCode(db, tables));
-    numbers.oldPatientCode =
-        oldPatientCodeFor(db, tables, visit.oldPatientCode, numbers.patientCode);
-    numbers.snoYear = QString::number(getMaxYearlySlNo(db, tables, stamp.currentYear));
-    numbers.snoMonth =
-        QString::number(getMaxMonthlySlNo(db, tables, stamp.currentYear, visit.date));
-    return numbers;
+    return stored ? code : QString();
 }
 
 // The visit row's columns that the desk rewrites; the numbers and the year are not among them.
@@ -295,36 +277,51 @@ void replaceHeader(const QSqlDatabase &db,
                   });
 }
 
+// One save in one transaction, with the user's place in the saving queue. Everything that needs
+// no number is read first; then the numbers are drawn in one step, in one order on every
+// workstation (disease, registration, visit), and held until the commit: the rows are written
+// right after, so that other saves wait for the numbers as briefly as possible.
 SaveResult saveOnce(const QSqlDatabase &db,
                     const VisitTables &tables,
                     const Visit &visit,
                     const SaveStamp &stamp)
 {
     db::Transaction transaction(db);
+    SavingTurn turn(db, stamp.userCode);
     SaveResult result;
-    // The numbers are drawn in one order on every workstation (disease, registration, visit),
-    // so that two saves never wait for each other's draws.
     result.diseaseCode = diseaseCodeFor(db, visit, stamp);
+    const auto stored = visit.loaded ? storedNumbers(db, tables, *visit.loaded) : std::nullopt;
+    const QString continued =
+        stored ? QString() : continuedPatientCode(db, tables, visit.oldPatientCode);
     QString registrationCode = visit.registrationCode.trimmed();
-    if (registrationCode.isEmpty()) {
-        registrationCode = QString::number(getNextRegistrationCode(db));
-        result.registrationNo = QString::number(getNextRegistrationNo(db));
+    const bool registers = registrationCode.isEmpty();
+
+    const DrawnNumbers drawn =
+        drawNumbers(db, tables, stamp.currentYear, visit.date, registers, !stored);
+    if (registers) {
+        registrationCode = QString::number(drawn.registrationCode);
+        result.registrationNo = QString::number(drawn.registrationNo);
         insertRegistration(db, visit, stamp, registrationCode, result.registrationNo);
     }
-    const auto stored = visit.loaded ? storedNumbers(db, tables, *visit.loaded) : std::nullopt;
     const Row details = visitDetails(visit, stamp, registrationCode, result.diseaseCode);
     result.newVisit = !stored;
     if (stored) {
         result.numbers = *stored;
         updateVisitRow(db, tables, result.numbers, details);
     } else {
-        result.numbers = drawNumbers(db, tables, visit, stamp);
+        result.numbers.fYear = stamp.currentYear;
+        result.numbers.patientCode = QString::number(drawn.patientCode);
+        result.numbers.oldPatientCode =
+            continued.isEmpty() ? result.numbers.patientCode : continued;
+        result.numbers.snoYear = QString::number(drawn.snoYear);
+        result.numbers.snoMonth = QString::number(drawn.snoMonth);
         insertVisitRow(db, tables, result.numbers, details);
     }
     result.numbers.registrationCode = registrationCode;
     const QList<ChargeLine> lines = storedLines(visit.lines);
     replaceLines(db, tables, result.numbers, lines, stamp);
     replaceHeader(db, tables, result.numbers, visit, lines, stamp);
+    turn.giveBack();
     transaction.commit();
     return result;
 }
@@ -422,7 +419,6 @@ SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
 {
     Q_ASSERT(visit.date.isValid());
     try {
-        const SavingTurn turn(db, stamp.userCode);
         return db::retryOnDuplicate([&] { return saveOnce(db, tables, visit, stamp); });
     } catch (const db::Error &error) {
         if (!error.isLockTimeout())

@@ -12,8 +12,7 @@ QString connectionLostText(const QString &reason)
     const QString why = reason.trimmed().isEmpty()
                             ? QCoreApplication::translate("db", "the server did not answer")
                             : reason.trimmed();
-    return QCoreApplication::translate("db",
-                                       "The connection to the database server was lost: %1")
+    return QCoreApplication::translate("db", "The connection to the database server was lost: %1")
         .arg(why);
 }
 
@@ -24,8 +23,7 @@ Error::Error(int number, const QString &description, const QString &sql)
     , m_number(number)
     , m_description(description)
     , m_sql(sql)
-{
-}
+{}
 
 Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
 {
@@ -49,13 +47,14 @@ Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
     result.m_connectionLost = lost;
     if (!postgres) { // SQLite: primary result codes, text tells which constraint
         const int primary = number & 0xff;
-        result.m_unique = primary == 19 && (text.contains(u"UNIQUE", Qt::CaseInsensitive)
-                                            || text.contains(u"PRIMARY KEY", Qt::CaseInsensitive));
+        result.m_unique = primary == 19
+                          && (text.contains(u"UNIQUE", Qt::CaseInsensitive)
+                              || text.contains(u"PRIMARY KEY", Qt::CaseInsensitive));
         result.m_lockTimeout = primary == 5 || primary == 6;
     } else {
         result.m_unique = code == u"23505";
-        result.m_lockTimeout = code == u"55P03" || code == u"57014" || code == u"40P01"
-                               || code == u"40001";
+        result.m_lockTimeout =
+            code == u"55P03" || code == u"57014" || code == u"40P01" || code == u"40001";
     }
     return result;
 }

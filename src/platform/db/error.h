@@ -38,5 +38,4 @@ private:
     bool m_connectionLost = false;
 };
 
-
 } // namespace platform::db

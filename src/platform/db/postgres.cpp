@@ -7,9 +7,8 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 
-#include <libpq-fe.h>
-
 #include <cmath>
+#include <libpq-fe.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -254,7 +253,8 @@ QVariant columnValue(const char *text, Oid type)
         return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
     case QMetaType::QByteArray: {
         size_t length = 0;
-        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &length);
+        unsigned char *bytes =
+            PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &length);
         const QByteArray value(reinterpret_cast<const char *>(bytes), qsizetype(length));
         PQfreemem(bytes);
         return value;
@@ -362,7 +362,9 @@ private:
     PGconn *connection() const
     {
         const QVariant handle = driver() ? driver()->handle() : QVariant();
-        if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        // Qt names the type by the struct behind libpq's typedef.
+        const char *type = handle.isValid() ? handle.typeName() : nullptr;
+        if (qstrcmp(type, "pg_conn*") != 0 && qstrcmp(type, "PGconn*") != 0)
             return nullptr;
         return *static_cast<PGconn *const *>(handle.constData());
     }
@@ -397,10 +399,10 @@ bool Result::exec()
         return failNoConnection();
     const Values values(boundValues());
     if (values.count() != m_marks) {
-        setLastError(QSqlError(u"The statement takes %1 values, %2 were given."_s.arg(m_marks).arg(
-                                   values.count()),
-                               {},
-                               QSqlError::StatementError));
+        setLastError(QSqlError(
+            u"The statement takes %1 values, %2 were given."_s.arg(m_marks).arg(values.count()),
+            {},
+            QSqlError::StatementError));
         return false;
     }
     Statement *statement = cached(m_sql, conn);
@@ -417,7 +419,8 @@ bool Result::exec()
     }
     if (!statement->prepared) {
         ++m_session->roundTrips;
-        PGresult *prepared = PQprepare(conn, statement->name.constData(), m_sql.constData(), 0, nullptr);
+        PGresult *prepared =
+            PQprepare(conn, statement->name.constData(), m_sql.constData(), 0, nullptr);
         if (PQresultStatus(prepared) != PGRES_COMMAND_OK) {
             m_session->statements.remove(m_sql);
             return fail(prepared, conn);
@@ -427,8 +430,13 @@ bool Result::exec()
     }
     ++m_session->roundTrips;
     const QByteArray name = statement->name;
-    PGresult *result = PQexecPrepared(
-        conn, name.constData(), values.count(), values.values(), values.lengths(), values.formats(), 0);
+    PGresult *result = PQexecPrepared(conn,
+                                      name.constData(),
+                                      values.count(),
+                                      values.values(),
+                                      values.lengths(),
+                                      values.formats(),
+                                      0);
     const char *state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
     // A statement the server no longer holds, or whose table changed shape, is prepared afresh
     // next time.
@@ -491,7 +499,8 @@ bool Result::finish(PGresult *result)
     case PGRES_EMPTY_QUERY:
         setSelect(false);
         // A COMMIT of a transaction that an error already ended only rolls back.
-        if (qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0 && startsWithWord(lastQuery(), "COMMIT"_L1)) {
+        if (qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0
+            && startsWithWord(lastQuery(), "COMMIT"_L1)) {
             PQclear(result);
             setLastError(QSqlError(u"The transaction was rolled back: a statement in it failed."_s,
                                    {},
@@ -517,8 +526,8 @@ bool Result::fail(PGresult *result, PGconn *conn)
     if (!conn || PQstatus(conn) == CONNECTION_BAD) {
         m_session->lost = true;
         type = QSqlError::ConnectionError;
-        const QString driverText = conn ? QString::fromUtf8(PQerrorMessage(conn)).simplified()
-                                        : QString();
+        const QString driverText =
+            conn ? QString::fromUtf8(PQerrorMessage(conn)).simplified() : QString();
         if (!driverText.isEmpty())
             text = driverText;
         if (code.isEmpty())

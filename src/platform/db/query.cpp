@@ -34,7 +34,8 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
 void exec(QSqlQuery &query)
 {
     if (!query.exec()) {
-        const bool postgres = query.driver() && query.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+        const bool postgres =
+            query.driver() && query.driver()->dbmsType() == QSqlDriver::PostgreSQL;
         throw Error::fromSql(query.lastError(), query.lastQuery(), postgres);
     }
 }
@@ -102,7 +103,8 @@ std::optional<QString> optionalText(const QSqlQuery &query, int column)
     return value.toString();
 }
 
-std::optional<QVariant> scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+std::optional<QVariant>
+scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
     auto query = run(db, sql, values);
     if (!query.next())

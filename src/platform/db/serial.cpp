@@ -8,17 +8,31 @@ using namespace Qt::StringLiterals;
 
 namespace platform::db {
 
+namespace {
+
+QString highestOf(const SerialDraw &draw)
+{
+    QString sql = u"SELECT MAX(VAL("_s + quoted(draw.column) + u")) FROM "_s + quoted(draw.table);
+    if (!draw.where.isEmpty())
+        sql += u" WHERE "_s + draw.where;
+    return sql;
+}
+
+qint64 following(const QVariant &highest)
+{
+    return (highest.isNull() ? 0 : qint64(highest.toDouble())) + 1;
+}
+
+} // namespace
+
 qint64 expectedSerial(const QSqlDatabase &db,
                       const QString &table,
                       const QString &column,
                       const QString &where,
                       const QVariantList &values)
 {
-    QString sql = u"SELECT MAX(VAL("_s + quoted(column) + u")) FROM "_s + quoted(table);
-    if (!where.isEmpty())
-        sql += u" WHERE "_s + where;
-    const auto highest = scalar(db, sql, values);
-    return (highest && !highest->isNull() ? qint64(highest->toDouble()) : 0) + 1;
+    const auto highest = scalar(db, highestOf({table, column, where, values}), values);
+    return following(highest ? *highest : QVariant());
 }
 
 qint64 nextSerial(const QSqlDatabase &db,
@@ -27,10 +41,41 @@ qint64 nextSerial(const QSqlDatabase &db,
                   const QString &where,
                   const QVariantList &values)
 {
+    return nextSerials(db, {{table, column, where, values}}).constFirst();
+}
+
+QList<qint64> nextSerials(const QSqlDatabase &db, const QList<SerialDraw> &draws)
+{
     Q_ASSERT(inTransaction(db));
-    if (isPostgres(db)) // SQLite's IMMEDIATE transaction already holds the writers apart
-        run(db, u"SELECT pg_advisory_xact_lock(hashtext(?))"_s, {table.toLower() + u'.' + column.toLower()});
-    return expectedSerial(db, table, column, where, values);
+    if (draws.isEmpty())
+        return {};
+    // SQLite's IMMEDIATE transaction already holds the writers apart. On PostgreSQL the holds are
+    // taken left to right in one statement and kept until the transaction ends; the numbers are
+    // read by the next statement, which sees every save that held them before.
+    if (isPostgres(db)) {
+        QStringList holds;
+        QVariantList keys;
+        for (const auto &draw : draws) {
+            if (!draw.hold)
+                continue;
+            holds << u"pg_advisory_xact_lock(hashtext(?))"_s;
+            keys << draw.table.toLower() + u'.' + draw.column.toLower();
+        }
+        if (!holds.isEmpty())
+            run(db, u"SELECT "_s + holds.join(u", "_s), keys);
+    }
+    QStringList highest;
+    QVariantList values;
+    for (const auto &draw : draws) {
+        highest << u"("_s + highestOf(draw) + u")"_s;
+        values += draw.values;
+    }
+    auto row = run(db, u"SELECT "_s + highest.join(u", "_s), values);
+    row.next();
+    QList<qint64> numbers;
+    for (int i = 0; i < draws.size(); ++i)
+        numbers << following(row.value(i));
+    return numbers;
 }
 
 } // namespace platform::db

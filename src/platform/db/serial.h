@@ -11,11 +11,26 @@ namespace platform::db {
 // 1 when there is none. Must be called inside the saving transaction; it holds the draw of that
 // table and column until the transaction ends, so two workstations never get the same number.
 // `where` is a fixed SQL condition written in code, with '?' for each of `values`.
+// On PostgreSQL a draw is two round trips: the hold, then the number.
 qint64 nextSerial(const QSqlDatabase &db,
                   const QString &table,
                   const QString &column,
                   const QString &where = {},
                   const QVariantList &values = {});
+
+// One number of a save, for drawing several at once.
+struct SerialDraw
+{
+    QString table;
+    QString column;
+    QString where = {};
+    QVariantList values = {};
+    bool hold = true; // false: only read, for a table that is no longer written
+};
+
+// Draws several numbers as nextSerial draws each, holding them in the order given (every
+// workstation must draw in one order), in two round trips on PostgreSQL however many they are.
+QList<qint64> nextSerials(const QSqlDatabase &db, const QList<SerialDraw> &draws);
 
 // Reads the same number without holding anything: the number a window shows before saving.
 qint64 expectedSerial(const QSqlDatabase &db,
