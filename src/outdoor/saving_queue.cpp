@@ -49,20 +49,20 @@ void takePlace(const QSqlDatabase &db, const QString &userCode)
         {userCode});
 }
 
-// Only those behind the leaving user move up, so the places stay 1..n also when a later place
-// finishes first; a user without a place moves nobody.
-void leavePlace(const QSqlDatabase &db, const QString &userCode)
+// The user leaves the queue, and only those behind the user move up, so the places stay 1..n
+// also when a later place finishes first; a user without a place moves nobody. One statement:
+// the place is read before any row changes.
+db::Statement leavingPlace(const QString &userCode)
 {
-    db::run(db,
-            u"UPDATE "_s + userTable()
-                + u" SET OrderSavingOutDoor = OrderSavingOutDoor - 1 WHERE OrderSavingOutDoor >"
+    return {u"UPDATE "_s + userTable()
+                + u" SET SavingOutDoor = CASE WHEN UPPER(Code) = UPPER(?) THEN 0"
+                  u" ELSE SavingOutDoor END,"
+                  u" OrderSavingOutDoor = CASE WHEN UPPER(Code) = UPPER(?) THEN 0"
+                  u" ELSE OrderSavingOutDoor - 1 END"
+                  u" WHERE UPPER(Code) = UPPER(?) OR OrderSavingOutDoor >"
                   u" (SELECT NULLIF(MAX(OrderSavingOutDoor), 0) FROM "_s
                 + userTable() + u" WHERE UPPER(Code) = UPPER(?))"_s,
-            {userCode});
-    db::run(db,
-            u"UPDATE "_s + userTable()
-                + u" SET SavingOutDoor = 0, OrderSavingOutDoor = 0 WHERE UPPER(Code) = UPPER(?)"_s,
-            {userCode});
+            {userCode, userCode, userCode, userCode}};
 }
 
 } // namespace
@@ -85,7 +85,8 @@ void UnsetOutDoorSaving(const QSqlDatabase &db, const QString &userCode)
 {
     db::Transaction transaction(db);
     lockQueue(db);
-    leavePlace(db, userCode);
+    const auto leave = leavingPlace(userCode);
+    db::run(db, leave.sql, leave.values);
     transaction.commit();
 }
 
@@ -100,9 +101,9 @@ SavingTurn::SavingTurn(const QSqlDatabase &db, const QString &userCode)
     takePlace(m_db, m_userCode);
 }
 
-void SavingTurn::giveBack()
+db::Statement SavingTurn::giveBack() const
 {
-    leavePlace(m_db, m_userCode);
+    return leavingPlace(m_userCode);
 }
 
 } // namespace outdoor

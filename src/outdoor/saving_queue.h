@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/query.h>
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -27,8 +29,8 @@ public:
     SavingTurn(const SavingTurn &) = delete;
     SavingTurn &operator=(const SavingTurn &) = delete;
 
-    // Called last before the commit.
-    void giveBack();
+    // The statement that gives the place back, to run last before the commit.
+    platform::db::Statement giveBack() const;
 
 private:
     QSqlDatabase m_db;

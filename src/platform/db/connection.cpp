@@ -127,15 +127,14 @@ void sqliteVal(sqlite3_context *context, int, sqlite3_value **argv)
 
 void preparePostgres(const QSqlDatabase &db, const Config &config)
 {
-    QString settings;
-    if (!config.schema.isEmpty()) {
-        run(db, u"CREATE SCHEMA IF NOT EXISTS "_s + config.schema);
-        settings += u"SET search_path TO "_s + config.schema + u"; "_s;
-    }
+    QString settings = u"SET client_min_messages = warning; "_s;
+    if (!config.schema.isEmpty())
+        settings += u"CREATE SCHEMA IF NOT EXISTS "_s + config.schema + u"; SET search_path TO "_s
+                    + config.schema + u"; "_s;
     // A save is acknowledged only once the server has it on disk, whatever the server's default.
     run(db,
         settings + u"SET lock_timeout = "_s + QString::number(config.lockTimeoutMs)
-            + u"; SET client_min_messages = warning; SET synchronous_commit = on"_s);
+            + u"; SET synchronous_commit = on"_s);
 }
 
 // How each open connection was opened, so that a lost one can be opened again alike.

@@ -70,7 +70,7 @@ std::shared_ptr<Session> sessionOf(const QString &connectionName)
 class Values
 {
 public:
-    explicit Values(const QList<QVariant> &values)
+    explicit Values(const QList<QVariant> &values = {})
     {
         m_storage.reserve(values.size());
         for (const auto &value : values)
@@ -80,6 +80,11 @@ public:
             m_lengths.push_back(int(m_storage[i].size()));
         }
     }
+
+    Values(Values &&) = default;
+    Values &operator=(Values &&) = default;
+    Values(const Values &) = delete;
+    Values &operator=(const Values &) = delete;
 
     int count() const { return int(m_storage.size()); }
     const char *const *values() const { return m_pointers.data(); }
@@ -193,6 +198,17 @@ std::pair<QByteArray, int> numberedMarks(const QString &sql)
     return {out, marks};
 }
 
+// How one execution goes to the server: once, without keeping anything there; or as a
+// statement prepared on the server (now, or earlier).
+struct Plan
+{
+    enum class Way { Once, PrepareAndExecute, Execute };
+    Way way = Way::Once;
+    QByteArray sql; // with numbered marks
+    QByteArray name;
+    Values values;
+};
+
 QMetaType columnType(Oid type)
 {
     switch (type) {
@@ -284,13 +300,18 @@ protected:
     bool prepare(const QString &sql) override
     {
         clearResult();
-        setQuery(sql);
-        std::tie(m_sql, m_marks) = numberedMarks(sql);
+        m_prepared = sql; // with '?' marks, as QSqlResult turned any named ones
         return true;
     }
 
     bool exec() override;
 
+public:
+    // Runs the statements one after another in one round trip; this result becomes the last
+    // one's, or the error of the first that failed (those after it do not run).
+    bool runTogether(const QList<std::pair<QString, QVariantList>> &statements);
+
+protected:
     // Runs a statement without values, as the server's simple protocol does: it may hold several
     // statements, and it is never kept prepared.
     bool reset(const QString &sql) override
@@ -382,56 +403,65 @@ private:
     bool fail(PGresult *result, PGconn *conn);
     bool failNoConnection();
     Statement *cached(const QByteArray &key, PGconn *conn);
+    std::optional<Plan> plan(const QString &sql, const QList<QVariant> &values, PGconn *conn);
+    PGresult *send(const Plan &plan, PGconn *conn);
     void forgetPrepared(PGconn *conn);
     void deallocate(PGconn *conn, const QByteArray &name);
 
     std::shared_ptr<Session> m_session;
     PGresult *m_result = nullptr;
-    QByteArray m_sql; // with numbered marks
-    int m_marks = 0;
+    QString m_prepared;
 };
 
-bool Result::exec()
+// The way to run the statement with these values; nothing when their number is wrong (the
+// error is set).
+std::optional<Plan> Result::plan(const QString &sql, const QList<QVariant> &values, PGconn *conn)
 {
-    clearResult();
-    PGconn *conn = connection();
-    if (!conn)
-        return failNoConnection();
-    const Values values(boundValues());
-    if (values.count() != m_marks) {
+    Plan plan;
+    int marks = 0;
+    std::tie(plan.sql, marks) = numberedMarks(sql);
+    plan.values = Values(values);
+    if (plan.values.count() != marks) {
         setLastError(QSqlError(
-            u"The statement takes %1 values, %2 were given."_s.arg(m_marks).arg(values.count()),
+            u"The statement takes %1 values, %2 were given."_s.arg(marks).arg(values.size()),
             {},
             QSqlError::StatementError));
-        return false;
+        return std::nullopt;
     }
-    Statement *statement = cached(m_sql, conn);
-    if (!statement) { // the first time: one round trip, nothing kept on the server
-        ++m_session->roundTrips;
-        return finish(PQexecParams(conn,
-                                   m_sql.constData(),
-                                   values.count(),
-                                   nullptr,
-                                   values.values(),
-                                   values.lengths(),
-                                   values.formats(),
-                                   0));
+    if (Statement *statement = cached(plan.sql, conn)) {
+        plan.way = statement->prepared ? Plan::Way::Execute : Plan::Way::PrepareAndExecute;
+        plan.name = statement->name;
+        statement->prepared = true; // a failed prepare takes it out again
     }
-    if (!statement->prepared) {
-        ++m_session->roundTrips;
+    return plan;
+}
+
+// Runs a planned statement and waits for its result.
+PGresult *Result::send(const Plan &plan, PGconn *conn)
+{
+    const Values &values = plan.values;
+    ++m_session->roundTrips;
+    if (plan.way == Plan::Way::Once) // the first time: nothing kept on the server
+        return PQexecParams(conn,
+                            plan.sql.constData(),
+                            values.count(),
+                            nullptr,
+                            values.values(),
+                            values.lengths(),
+                            values.formats(),
+                            0);
+    if (plan.way == Plan::Way::PrepareAndExecute) {
         PGresult *prepared =
-            PQprepare(conn, statement->name.constData(), m_sql.constData(), 0, nullptr);
+            PQprepare(conn, plan.name.constData(), plan.sql.constData(), 0, nullptr);
         if (PQresultStatus(prepared) != PGRES_COMMAND_OK) {
-            m_session->statements.remove(m_sql);
-            return fail(prepared, conn);
+            m_session->statements.remove(plan.sql);
+            return prepared;
         }
         PQclear(prepared);
-        statement->prepared = true;
+        ++m_session->roundTrips;
     }
-    ++m_session->roundTrips;
-    const QByteArray name = statement->name;
     PGresult *result = PQexecPrepared(conn,
-                                      name.constData(),
+                                      plan.name.constData(),
                                       values.count(),
                                       values.values(),
                                       values.lengths(),
@@ -441,8 +471,106 @@ bool Result::exec()
     // A statement the server no longer holds, or whose table changed shape, is prepared afresh
     // next time.
     if (state && (qstrcmp(state, "26000") == 0 || qstrcmp(state, "0A000") == 0))
-        m_session->statements.remove(m_sql);
-    return finish(result);
+        m_session->statements.remove(plan.sql);
+    return result;
+}
+
+bool Result::exec()
+{
+    clearResult();
+    PGconn *conn = connection();
+    if (!conn)
+        return failNoConnection();
+    const auto planned = plan(m_prepared, boundValues(), conn);
+    return planned && finish(send(*planned, conn));
+}
+
+bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statements)
+{
+    clearResult();
+    setQuery(statements.isEmpty() ? QString() : statements.constLast().first);
+    PGconn *conn = connection();
+    if (!conn)
+        return failNoConnection();
+    std::vector<Plan> plans;
+    for (const auto &[sql, values] : statements) {
+        auto planned = plan(sql, values, conn);
+        if (!planned)
+            return false;
+        plans.push_back(std::move(*planned));
+    }
+    if (PQenterPipelineMode(conn) != 1)
+        return fail(nullptr, conn);
+    ++m_session->roundTrips;
+    // What the server answers, in order: a prepare's outcome, then each statement's result.
+    std::vector<std::pair<const Plan *, bool>> answers;
+    bool sent = true;
+    for (const auto &plan : plans) {
+        const Values &values = plan.values;
+        if (plan.way == Plan::Way::PrepareAndExecute) {
+            sent = sent
+                   && PQsendPrepare(conn, plan.name.constData(), plan.sql.constData(), 0, nullptr);
+            answers.emplace_back(&plan, true);
+        }
+        if (plan.way == Plan::Way::Once)
+            sent = sent
+                   && PQsendQueryParams(conn,
+                                        plan.sql.constData(),
+                                        values.count(),
+                                        nullptr,
+                                        values.values(),
+                                        values.lengths(),
+                                        values.formats(),
+                                        0);
+        else
+            sent = sent
+                   && PQsendQueryPrepared(conn,
+                                          plan.name.constData(),
+                                          values.count(),
+                                          values.values(),
+                                          values.lengths(),
+                                          values.formats(),
+                                          0);
+        answers.emplace_back(&plan, false);
+    }
+    if (!sent || PQpipelineSync(conn) != 1) {
+        PQexitPipelineMode(conn);
+        return fail(nullptr, conn);
+    }
+    PGresult *failure = nullptr;
+    PGresult *last = nullptr;
+    bool broken = false;
+    for (const auto &[plan, isPrepare] : answers) {
+        PGresult *result = PQgetResult(conn);
+        if (!result) {
+            broken = true;
+            break;
+        }
+        const ExecStatusType status = PQresultStatus(result);
+        const bool failed = status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+        if (failed && isPrepare)
+            m_session->statements.remove(plan->sql);
+        if (failed && status != PGRES_PIPELINE_ABORTED && !failure)
+            failure = result;
+        else if (!failed && !isPrepare && plan == &plans.back())
+            last = result;
+        else
+            PQclear(result);
+        while (PGresult *rest = PQgetResult(conn)) // the end of this statement's answer
+            PQclear(rest);
+    }
+    if (!broken) {
+        PGresult *sync = PQgetResult(conn);
+        broken = PQresultStatus(sync) != PGRES_PIPELINE_SYNC;
+        PQclear(sync);
+    }
+    PQexitPipelineMode(conn);
+    if (failure || broken) {
+        if (last)
+            PQclear(last);
+        return fail(failure, conn);
+    }
+    return finish(last);
 }
 
 // The cached statement of the text, or nothing when the text is seen for the first time (it is
@@ -558,6 +686,16 @@ bool Result::failNoConnection()
 QSqlResult *createResult(const QSqlDatabase &db)
 {
     return new Result(db, sessionOf(db.connectionName()));
+}
+
+QSqlQuery runTogether(const QSqlDatabase &db,
+                      const QList<std::pair<QString, QVariantList>> &statements)
+{
+    auto *result = new Result(db, sessionOf(db.connectionName()));
+    QSqlQuery query(result);
+    query.setForwardOnly(true);
+    result->runTogether(statements);
+    return query;
 }
 
 void resetSession(const QString &connectionName)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
 class QSqlResult;
 
@@ -14,6 +16,12 @@ namespace platform::db::postgres {
 
 // A result for QSqlQuery that runs on the connection's libpq handle.
 QSqlResult *createResult(const QSqlDatabase &db);
+
+// Runs the statements one after another in one round trip (the server's pipeline). The result
+// is the last statement's, or holds the error of the first that failed; those after it do not
+// run.
+QSqlQuery runTogether(const QSqlDatabase &db,
+                      const QList<std::pair<QString, QVariantList>> &statements);
 
 // Forgets what the server held for the connection (prepared statements, a lost connection):
 // after the connection was opened again, or closed.

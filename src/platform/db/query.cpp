@@ -56,6 +56,25 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &va
     return query;
 }
 
+QSqlQuery runTogether(const QSqlDatabase &db, const QList<Statement> &statements)
+{
+    if (statements.isEmpty())
+        return QSqlQuery();
+    if (!isPostgres(db)) {
+        for (qsizetype i = 0; i + 1 < statements.size(); ++i)
+            run(db, statements.at(i).sql, statements.at(i).values);
+        return run(db, statements.constLast().sql, statements.constLast().values);
+    }
+    reopenIfLost(db);
+    QList<std::pair<QString, QVariantList>> pairs;
+    for (const auto &statement : statements)
+        pairs.append({statement.sql, statement.values});
+    auto query = postgres::runTogether(db, pairs);
+    if (!query.isActive())
+        throw Error::fromSql(query.lastError(), query.lastQuery(), true);
+    return query;
+}
+
 QString text(const QSqlQuery &query, int column)
 {
     const QVariant value = query.value(column);

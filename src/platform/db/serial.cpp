@@ -50,19 +50,15 @@ QList<qint64> nextSerials(const QSqlDatabase &db, const QList<SerialDraw> &draws
     if (draws.isEmpty())
         return {};
     // SQLite's IMMEDIATE transaction already holds the writers apart. On PostgreSQL the holds are
-    // taken left to right in one statement and kept until the transaction ends; the numbers are
-    // read by the next statement, which sees every save that held them before.
-    if (isPostgres(db)) {
-        QStringList holds;
-        QVariantList keys;
-        for (const auto &draw : draws) {
-            if (!draw.hold)
-                continue;
-            holds << u"pg_advisory_xact_lock(hashtext(?))"_s;
-            keys << draw.table.toLower() + u'.' + draw.column.toLower();
-        }
-        if (!holds.isEmpty())
-            run(db, u"SELECT "_s + holds.join(u", "_s), keys);
+    // taken left to right and kept until the transaction ends; the numbers are read by the next
+    // statement, which sees every save that held them before. Both go in one round trip.
+    QStringList holds;
+    QVariantList keys;
+    for (const auto &draw : draws) {
+        if (!draw.hold || !isPostgres(db))
+            continue;
+        holds << u"pg_advisory_xact_lock(hashtext(?))"_s;
+        keys << draw.table.toLower() + u'.' + draw.column.toLower();
     }
     QStringList highest;
     QVariantList values;
@@ -70,7 +66,11 @@ QList<qint64> nextSerials(const QSqlDatabase &db, const QList<SerialDraw> &draws
         highest << u"("_s + highestOf(draw) + u")"_s;
         values += draw.values;
     }
-    auto row = run(db, u"SELECT "_s + highest.join(u", "_s), values);
+    QList<Statement> statements;
+    if (!holds.isEmpty())
+        statements.append({u"SELECT "_s + holds.join(u", "_s), keys});
+    statements.append({u"SELECT "_s + highest.join(u", "_s), values});
+    auto row = runTogether(db, statements);
     row.next();
     QList<qint64> numbers;
     for (int i = 0; i < draws.size(); ++i)
