@@ -221,8 +221,9 @@ QList<std::pair<QString, QSqlRecord>> rowsOfOneSave(const QSqlDatabase &conn)
     return rows;
 }
 
-// The baseline of a save: one transaction that writes the same rows with nothing else, each row
-// under numbers of its own (negative ones, which no save draws).
+// The baseline of a save: one transaction that writes the same rows with nothing else, in one
+// step as the save writes them, each row under numbers of its own (negative ones, which no save
+// draws).
 void BM_BareTransaction(benchmark::State &state)
 {
     const auto conn = prepared(state.range(0));
@@ -239,6 +240,7 @@ void BM_BareTransaction(benchmark::State &state)
     for (auto _ : state) {
         const QString number = QString::number(-++next);
         db::Transaction transaction(conn);
+        QList<db::Statement> inserts;
         for (const auto &[table, row] : rows) {
             QStringList columns;
             QVariantList values;
@@ -247,11 +249,12 @@ void BM_BareTransaction(benchmark::State &state)
                 values << (numbers.contains(row.fieldName(i).toLower()) ? QVariant(number)
                                                                         : row.value(i));
             }
-            db::run(conn,
-                    u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s) + u") VALUES ("_s
-                        + QStringList(columns.size(), u"?"_s).join(u", "_s) + u")"_s,
-                    values);
+            inserts.append({u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s)
+                                + u") VALUES ("_s
+                                + QStringList(columns.size(), u"?"_s).join(u", "_s) + u")"_s,
+                            values});
         }
+        db::runTogether(conn, inserts);
         transaction.commit();
     }
     countRoundTrips(state, conn, before);

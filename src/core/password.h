@@ -17,6 +17,10 @@ bool verifyPassword(const QString &stored, const QString &typed);
 // True when the stored value is in the hashed form (a plain one is replaced at the next login).
 bool isPasswordHash(const QString &stored);
 
+// Hashes from now on at libsodium's minimum cost instead of its interactive one. For the tests
+// only, which store many passwords; the program always hashes at the interactive cost.
+void useMinimumHashCost(bool minimum);
+
 // Overwrites a typed password held in the string (when no other string shares its buffer) and
 // empties it, so that the clear text lives no longer than the check.
 void wipe(QString &secret);

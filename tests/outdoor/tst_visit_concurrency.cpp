@@ -98,7 +98,7 @@ void tst_visit_concurrency::workstationsAsSeparatePrograms()
 {
     support::Fixture fixture;
     const QString database =
-        support::Fixture::postgres() ? fixture.config().schema : fixture.config().sqlitePath;
+        support::Fixture::postgres() ? fixture.config().database : fixture.config().sqlitePath;
     const bool withDying = !support::Fixture::postgres();
     std::vector<std::unique_ptr<QProcess>> programs;
     for (int i = 1; i <= (withDying ? 4 : 3); ++i) {

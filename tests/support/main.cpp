@@ -1,4 +1,7 @@
 #include "registry.h"
+#include "test_database.h"
+
+#include <core/password.h>
 
 #include <QApplication>
 #include <QTest>
@@ -21,6 +24,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hospital"));
+    // The fixtures store many passwords; hashing each at the program's cost would take most of
+    // the suite's time.
+    core::useMinimumHashCost(true);
 
     QStringList arguments = QApplication::arguments();
     QString only;
@@ -37,6 +43,7 @@ int main(int argc, char *argv[])
         std::unique_ptr<QObject> test(testClass.make());
         failed += QTest::qExec(test.get(), arguments);
     }
+    support::dropTemplate();
     if (!found) {
         qWarning("No test class named %s", qPrintable(only));
         return 2;
