@@ -278,7 +278,8 @@ void close(const QString &name)
 void reopenIfLost(const QSqlDatabase &db)
 {
     const QString name = db.connectionName();
-    if (!isPostgres(db) || !postgres::isLost(name) || inTransaction(db))
+    // Qt's driver reports a connection the server ended as not open.
+    if (!isPostgres(db) || (!postgres::isLost(name) && db.isOpen()) || inTransaction(db))
         return;
     Opened how;
     {

@@ -3,6 +3,7 @@
 #include "connection.h"
 #include "postgres.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -20,6 +21,18 @@ QSqlQuery newQuery(const QSqlDatabase &db)
     return QSqlQuery(postgres::createResult(db));
 }
 
+// The error of a statement that did not run. Qt refuses a statement on a connection the server
+// ended without saying why: that is a lost connection.
+Error failure(const QSqlQuery &query, const QString &sql)
+{
+    const QSqlDriver *driver = query.driver();
+    const bool postgres = driver && driver->dbmsType() == QSqlDriver::PostgreSQL;
+    if (postgres && !driver->isOpen())
+        return Error::lostConnection(QCoreApplication::translate("db", "the connection is closed"),
+                                     sql);
+    return Error::fromSql(query.lastError(), sql, postgres);
+}
+
 } // namespace
 
 QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
@@ -27,17 +40,14 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
     QSqlQuery query = newQuery(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw Error::fromSql(query.lastError(), sql, isPostgres(db));
+        throw failure(query, sql);
     return query;
 }
 
 void exec(QSqlQuery &query)
 {
-    if (!query.exec()) {
-        const bool postgres =
-            query.driver() && query.driver()->dbmsType() == QSqlDriver::PostgreSQL;
-        throw Error::fromSql(query.lastError(), query.lastQuery(), postgres);
-    }
+    if (!query.exec())
+        throw failure(query, query.lastQuery());
 }
 
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
@@ -46,7 +56,7 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &va
         QSqlQuery query = newQuery(db);
         query.setForwardOnly(true);
         if (!query.exec(sql))
-            throw Error::fromSql(query.lastError(), sql, isPostgres(db));
+            throw failure(query, sql);
         return query;
     }
     auto query = prepare(db, sql);

@@ -63,7 +63,7 @@ Transaction::~Transaction()
         return;
     markOpen(m_db.connectionName(), false);
     // A lost connection took its transaction with it; a destructor never opens one again.
-    if (isPostgres(m_db) && postgres::isLost(m_db.connectionName()))
+    if (isPostgres(m_db) && (postgres::isLost(m_db.connectionName()) || !m_db.isOpen()))
         return;
     try {
         run(m_db, u"ROLLBACK"_s);
