@@ -9,7 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -59,9 +62,22 @@ QSqlDatabase filledDatabase(const QString &label,
     return platform::db::connection();
 }
 
+namespace {
+
 // Coloured only on a terminal, as the default report is.
+bool onTerminal()
+{
+#ifdef Q_OS_UNIX
+    return isatty(fileno(stdout));
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
 GoalReporter::GoalReporter()
-    : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
+    : ConsoleReporter(onTerminal() ? OO_ColorTabular : OO_Tabular)
 {}
 
 void GoalReporter::ReportRuns(const std::vector<Run> &runs)

@@ -296,6 +296,10 @@ public:
     {}
     ~Result() override { clearResult(); }
 
+    // Runs the statements one after another in one round trip; this result becomes the last
+    // one's, or the error of the first that failed (those after it do not run).
+    bool runTogether(const QList<std::pair<QString, QVariantList>> &statements);
+
 protected:
     bool prepare(const QString &sql) override
     {
@@ -306,12 +310,6 @@ protected:
 
     bool exec() override;
 
-public:
-    // Runs the statements one after another in one round trip; this result becomes the last
-    // one's, or the error of the first that failed (those after it do not run).
-    bool runTogether(const QList<std::pair<QString, QVariantList>> &statements);
-
-protected:
     // Runs a statement without values, as the server's simple protocol does: it may hold several
     // statements, and it is never kept prepared.
     bool reset(const QString &sql) override
