@@ -138,4 +138,10 @@ void GoalReporter::printGoal(
                 met ? "met" : "NOT MET");
 }
 
+void GoalReporter::printFigure(const QString &what, double figure, const QString &unit)
+{
+    if (!std::isnan(figure))
+        std::printf("  %-52s %10.3f %s\n", qPrintable(what), figure, qPrintable(unit));
+}
+
 } // namespace bench

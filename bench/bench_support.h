@@ -43,6 +43,9 @@ public:
     static void
     printGoal(const QString &what, double figure, const QString &unit, double limit, bool atMost);
 
+    // A figure without a goal.
+    static void printFigure(const QString &what, double figure, const QString &unit);
+
 private:
     const Run *find(const std::string &name) const;
 
