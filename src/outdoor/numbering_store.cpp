@@ -93,7 +93,8 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const QString &fYear,
                          const QDate &visitDate,
                          bool registration,
-                         bool visit)
+                         bool visit,
+                         const QList<db::Statement> &first)
 {
     QList<db::SerialDraw> draws;
     if (registration)
@@ -107,7 +108,7 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
         olderMonthly.hold = false;
         draws << olderMonthly;
     }
-    const QList<qint64> drawn = db::nextSerials(db, draws);
+    const QList<qint64> drawn = db::nextSerials(db, draws, first);
     DrawnNumbers numbers;
     qsizetype next = 0;
     if (registration) {

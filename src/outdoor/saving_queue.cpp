@@ -36,23 +36,24 @@ std::optional<double> placeOf(const QSqlDatabase &db, const QString &userCode)
     return place->isNull() ? 0.0 : place->toDouble();
 }
 
+} // namespace
+
 // The place after the highest one held, unless the user already holds one.
-void takePlace(const QSqlDatabase &db, const QString &userCode)
+db::Statement takingPlace(const QString &userCode)
 {
-    db::run(
-        db,
-        u"UPDATE "_s + userTable()
-            + u" SET OrderSavingOutDoor = (SELECT COALESCE(MAX(OrderSavingOutDoor), 0) + 1 FROM "_s
-            + userTable()
-            + u" WHERE SavingOutDoor = 1), SavingOutDoor = 1"
-              u" WHERE UPPER(Code) = UPPER(?) AND OrderSavingOutDoor = 0"_s,
-        {userCode});
+    return {u"UPDATE "_s + userTable()
+                + u" SET OrderSavingOutDoor = (SELECT COALESCE(MAX(OrderSavingOutDoor), 0) + 1"
+                  u" FROM "_s
+                + userTable()
+                + u" WHERE SavingOutDoor = 1), SavingOutDoor = 1"
+                  u" WHERE UPPER(Code) = UPPER(?) AND OrderSavingOutDoor = 0"_s,
+            {userCode}};
 }
 
 // The user leaves the queue, and only those behind the user move up, so the places stay 1..n
 // also when a later place finishes first; a user without a place moves nobody. One statement:
 // the place is read before any row changes.
-db::Statement leavingPlace(const QString &userCode)
+db::Statement givingBackPlace(const QString &userCode)
 {
     return {u"UPDATE "_s + userTable()
                 + u" SET SavingOutDoor = CASE WHEN UPPER(Code) = UPPER(?) THEN 0"
@@ -65,15 +66,14 @@ db::Statement leavingPlace(const QString &userCode)
             {userCode, userCode, userCode, userCode}};
 }
 
-} // namespace
-
 int whetherAlreadySaving(const QSqlDatabase &db, const QString &userCode)
 {
     db::Transaction transaction(db);
     lockQueue(db);
     const auto queued =
         db::scalar(db, u"SELECT COUNT(*) FROM "_s + userTable() + u" WHERE SavingOutDoor = 1"_s);
-    takePlace(db, userCode);
+    const auto take = takingPlace(userCode);
+    db::run(db, take.sql, take.values);
     const auto place = placeOf(db, userCode);
     transaction.commit();
     if (place && *place == 1)
@@ -85,25 +85,9 @@ void UnsetOutDoorSaving(const QSqlDatabase &db, const QString &userCode)
 {
     db::Transaction transaction(db);
     lockQueue(db);
-    const auto leave = leavingPlace(userCode);
+    const auto leave = givingBackPlace(userCode);
     db::run(db, leave.sql, leave.values);
     transaction.commit();
-}
-
-// Inside the save's transaction the place is seen by no other workstation until the save
-// commits, by when it is given back: no hold on the queue is needed, and none is taken, so
-// that saves do not wait for each other here.
-SavingTurn::SavingTurn(const QSqlDatabase &db, const QString &userCode)
-    : m_db(db)
-    , m_userCode(userCode)
-{
-    Q_ASSERT(db::inTransaction(db));
-    takePlace(m_db, m_userCode);
-}
-
-db::Statement SavingTurn::giveBack() const
-{
-    return leavingPlace(m_userCode);
 }
 
 } // namespace outdoor

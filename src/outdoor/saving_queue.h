@@ -19,22 +19,12 @@ int whetherAlreadySaving(const QSqlDatabase &db, const QString &userCode);
 // Takes the user out of the queue and moves everyone behind the user up one place.
 void UnsetOutDoorSaving(const QSqlDatabase &db, const QString &userCode);
 
-// A place in the queue for one save, taken and given back inside the save's own transaction:
-// a save that fails rolls the place back with its rows, one that succeeds gives it back before
-// it commits, so no place is ever left held.
-class SavingTurn
-{
-public:
-    SavingTurn(const QSqlDatabase &db, const QString &userCode);
-    SavingTurn(const SavingTurn &) = delete;
-    SavingTurn &operator=(const SavingTurn &) = delete;
-
-    // The statement that gives the place back, to run last before the commit.
-    platform::db::Statement giveBack() const;
-
-private:
-    QSqlDatabase m_db;
-    QString m_userCode;
-};
+// A user's place in the queue for one save, taken and given back inside the save's own
+// transaction: a save that fails rolls the place back with its rows, one that succeeds gives it
+// back before it commits, so no place is ever left held. The statements run with the save's
+// others; no other workstation sees the place before the save commits, by when it is given back,
+// so no hold on the queue is taken and saves do not wait for each other here.
+platform::db::Statement takingPlace(const QString &userCode);
+platform::db::Statement givingBackPlace(const QString &userCode);
 
 } // namespace outdoor

@@ -263,16 +263,16 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
 }
 
 // One save in one transaction, with the user's place in the saving queue. Everything that needs
-// no number is read first; then the numbers are drawn in one step, in one order on every
-// workstation (disease, registration, visit), and held until the commit. The rows are written
-// right after, all in one step, so that other saves wait for the numbers as briefly as possible.
+// no number is read first; then the place is taken and the numbers are drawn in one step, in one
+// order on every workstation (disease, registration, visit), and held until the commit. The rows
+// are written right after, all in one step with the place given back, so that other saves wait
+// for the numbers as briefly as possible.
 SaveResult saveOnce(const QSqlDatabase &db,
                     const VisitTables &tables,
                     const Visit &visit,
                     const SaveStamp &stamp)
 {
     db::Transaction transaction(db);
-    const SavingTurn turn(db, stamp.userCode);
     SaveResult result;
     result.diseaseCode = diseaseCodeFor(db, visit, stamp);
     const auto stored = visit.loaded ? storedNumbers(db, tables, *visit.loaded) : std::nullopt;
@@ -281,8 +281,13 @@ SaveResult saveOnce(const QSqlDatabase &db,
     QString registrationCode = visit.registrationCode.trimmed();
     const bool registers = registrationCode.isEmpty();
 
-    const DrawnNumbers drawn =
-        drawNumbers(db, tables, stamp.currentYear, visit.date, registers, !stored);
+    const DrawnNumbers drawn = drawNumbers(db,
+                                           tables,
+                                           stamp.currentYear,
+                                           visit.date,
+                                           registers,
+                                           !stored,
+                                           {takingPlace(stamp.userCode)});
     QList<db::Statement> writes;
     if (registers) {
         registrationCode = QString::number(drawn.registrationCode);
@@ -306,7 +311,8 @@ SaveResult saveOnce(const QSqlDatabase &db,
     result.numbers.registrationCode = registrationCode;
     const QList<ChargeLine> lines = storedLines(visit.lines);
     writes << linesReplacement(tables, result.numbers, lines, stamp)
-           << headerReplacement(tables, result.numbers, visit, lines, stamp) << turn.giveBack();
+           << headerReplacement(tables, result.numbers, visit, lines, stamp)
+           << givingBackPlace(stamp.userCode);
     db::runTogether(db, writes);
     transaction.commit();
     return result;

@@ -44,11 +44,15 @@ qint64 nextSerial(const QSqlDatabase &db,
     return nextSerials(db, {{table, column, where, values}}).constFirst();
 }
 
-QList<qint64> nextSerials(const QSqlDatabase &db, const QList<SerialDraw> &draws)
+QList<qint64>
+nextSerials(const QSqlDatabase &db, const QList<SerialDraw> &draws, const QList<Statement> &first)
 {
     Q_ASSERT(inTransaction(db));
-    if (draws.isEmpty())
+    if (draws.isEmpty()) {
+        for (const auto &statement : first)
+            run(db, statement.sql, statement.values);
         return {};
+    }
     // SQLite's IMMEDIATE transaction already holds the writers apart. On PostgreSQL the holds are
     // taken left to right and kept until the transaction ends; the numbers are read by the next
     // statement, which sees every save that held them before. Both go in one round trip.
@@ -66,7 +70,7 @@ QList<qint64> nextSerials(const QSqlDatabase &db, const QList<SerialDraw> &draws
         highest << u"("_s + highestOf(draw) + u")"_s;
         values += draw.values;
     }
-    QList<Statement> statements;
+    QList<Statement> statements = first;
     if (!holds.isEmpty())
         statements.append({u"SELECT "_s + holds.join(u", "_s), keys});
     statements.append({u"SELECT "_s + highest.join(u", "_s), values});

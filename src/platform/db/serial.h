@@ -1,6 +1,7 @@
 #pragma once
 
 #include "error.h"
+#include "query.h"
 
 #include <QSqlDatabase>
 #include <QVariantList>
@@ -11,7 +12,7 @@ namespace platform::db {
 // 1 when there is none. Must be called inside the saving transaction; it holds the draw of that
 // table and column until the transaction ends, so two workstations never get the same number.
 // `where` is a fixed SQL condition written in code, with '?' for each of `values`.
-// On PostgreSQL a draw is two round trips: the hold, then the number.
+// On PostgreSQL the hold and the number go in one round trip.
 qint64 nextSerial(const QSqlDatabase &db,
                   const QString &table,
                   const QString &column,
@@ -29,8 +30,11 @@ struct SerialDraw
 };
 
 // Draws several numbers as nextSerial draws each, holding them in the order given (every
-// workstation must draw in one order), in two round trips on PostgreSQL however many they are.
-QList<qint64> nextSerials(const QSqlDatabase &db, const QList<SerialDraw> &draws);
+// workstation must draw in one order), in one round trip on PostgreSQL however many they are.
+// `first` are statements of the save that run in the same step, before the draws.
+QList<qint64> nextSerials(const QSqlDatabase &db,
+                          const QList<SerialDraw> &draws,
+                          const QList<Statement> &first = {});
 
 // Reads the same number without holding anything: the number a window shows before saving.
 qint64 expectedSerial(const QSqlDatabase &db,
