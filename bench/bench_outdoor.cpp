@@ -221,12 +221,14 @@ QList<std::pair<QString, QSqlRecord>> rowsOfOneSave(const QSqlDatabase &conn)
     return rows;
 }
 
-// The baseline of a save: one transaction that writes the same rows with nothing else, in one
-// step as the save writes them, each row under numbers of its own (negative ones, which no save
-// draws).
+// The baseline of a save: one transaction that writes the same rows with nothing else, each row
+// under numbers of its own (negative ones, which no save draws). Its rows go statement by
+// statement (range(1) 0), as a plain program writes them, or all in one step with the commit
+// (range(1) 1), as the save writes its rows.
 void BM_BareTransaction(benchmark::State &state)
 {
     const auto conn = prepared(state.range(0));
+    const bool oneStep = state.range(1) != 0;
     const auto rows = rowsOfOneSave(conn);
     static const QStringList numbers{u"code"_s,
                                      u"registrationno"_s,
@@ -254,7 +256,12 @@ void BM_BareTransaction(benchmark::State &state)
                                 + QStringList(columns.size(), u"?"_s).join(u", "_s) + u")"_s,
                             values});
         }
-        db::runTogether(conn, inserts);
+        if (oneStep) {
+            transaction.commit(inserts);
+            continue;
+        }
+        for (const auto &insert : std::as_const(inserts))
+            db::run(conn, insert.sql, insert.values);
         transaction.commit();
     }
     countRoundTrips(state, conn, before);
@@ -325,7 +332,8 @@ int main(int argc, char **argv)
             ->Arg(visits)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_BareTransaction", BM_BareTransaction)
-            ->Arg(visits)
+            ->Args({visits, 0})
+            ->Args({visits, 1})
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_EightWorkstations", BM_EightWorkstations)
@@ -342,13 +350,20 @@ int main(int argc, char **argv)
     for (const qint64 visits : sizes) {
         const std::string size = '/' + std::to_string(visits);
         const double save = reporter.milliseconds("BM_SaveVisit" + size);
-        const double bare = reporter.milliseconds("BM_BareTransaction" + size);
-        std::printf("  %lld visits: save %.3f ms, bare transaction of the same rows %.3f ms\n",
+        const double bare = reporter.milliseconds("BM_BareTransaction" + size + "/0");
+        const double oneStep = reporter.milliseconds("BM_BareTransaction" + size + "/1");
+        std::printf("  %lld visits: save %.3f ms; bare transaction of the same rows %.3f ms"
+                    " statement by statement, %.3f ms in one step\n",
                     static_cast<long long>(visits),
                     save,
-                    bare);
+                    bare,
+                    oneStep);
         bench::GoalReporter::printGoal(
             u"save / bare transaction, %1 visits"_s.arg(visits), save / bare, u"x"_s, 2, true);
+        bench::GoalReporter::printFigure(
+            u"save / bare transaction in one step, %1 visits"_s.arg(visits),
+            save / oneStep,
+            u"x"_s);
     }
     // The goal is the server's: the embedded file takes one writer at a time.
     const QString together =

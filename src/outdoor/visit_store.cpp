@@ -265,8 +265,8 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
 // One save in one transaction, with the user's place in the saving queue. Everything that needs
 // no number is read first; then the place is taken and the numbers are drawn in one step, in one
 // order on every workstation (disease, registration, visit), and held until the commit. The rows
-// are written right after, all in one step with the place given back, so that other saves wait
-// for the numbers as briefly as possible.
+// are written right after, all in one step with the place given back and the commit, so that
+// other saves wait for the numbers as briefly as possible.
 SaveResult saveOnce(const QSqlDatabase &db,
                     const VisitTables &tables,
                     const Visit &visit,
@@ -313,8 +313,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
     writes << linesReplacement(tables, result.numbers, lines, stamp)
            << headerReplacement(tables, result.numbers, visit, lines, stamp)
            << givingBackPlace(stamp.userCode);
-    db::runTogether(db, writes);
-    transaction.commit();
+    transaction.commit(writes);
     return result;
 }
 

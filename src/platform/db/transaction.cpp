@@ -72,11 +72,15 @@ Transaction::~Transaction()
     }
 }
 
-void Transaction::commit()
+void Transaction::commit(const QList<Statement> &last)
 {
-    if (!m_owner || m_done)
+    if (m_done)
         return;
-    run(m_db, u"COMMIT"_s);
+    if (!m_owner) {
+        runTogether(m_db, last);
+        return;
+    }
+    runTogether(m_db, last + QList<Statement>{{u"COMMIT"_s}});
     m_done = true;
     markOpen(m_db.connectionName(), false);
 }
