@@ -2,19 +2,16 @@
 
 #include <core/data/lookups.h>
 #include <core/data/master_source.h>
-#include <core/entry/entry_helpers.h>
 #include <core/session/rights.h>
 #include <platform/db/connection.h>
 #include <platform/ui/named.h>
 
 #include <QFormLayout>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <kit/frmHelpMasterList.h>
+#include <kit/pick_box.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -63,10 +60,8 @@ frmInvestigation::frmInvestigation(QWidget *parent)
     , txtInvestigationCategory(ui::named(new QLineEdit, u"txtInvestigationCategory"_s))
 {
     setObjectName(u"frmInvestigation"_s);
-    // Only the pick list fills the box; nothing can be pasted or dropped into it.
-    txtInvestigationCategory->setContextMenuPolicy(Qt::NoContextMenu);
-    txtInvestigationCategory->setAcceptDrops(false);
-    core::selectWholeTextOnFocus(txtInvestigationCategory);
+    kit::fillOnlyByPicking(txtInvestigationCategory,
+                           [this](int &key) { txtInvestigationCategory_KeyPress(key); });
     // Above the box of the user who added the row, the last one.
     detailLayout()->insertRow(
         detailLayout()->rowCount() - 1, new QLabel(tr("Category:")), txtInvestigationCategory);
@@ -107,29 +102,6 @@ void frmInvestigation::txtInvestigationCategory_KeyPress(int &KeyAscii)
 {
     kit::ShowMasterPickList(
         KeyAscii, categoryTable, txtField(categoryCodeBox), txtInvestigationCategory, nullptr);
-}
-
-bool frmInvestigation::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != txtInvestigationCategory)
-        return MasterForm::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
-        // The middle button pastes the selection on X11.
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
-            return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Paste))
-            return true;
-        // Every key that types a character opens the pick list instead; Esc still cancels.
-        int keyAscii = core::keyAscii(key);
-        if (keyAscii != 0 && keyAscii != core::keyEscape) {
-            txtInvestigationCategory_KeyPress(keyAscii);
-            return true;
-        }
-    }
-    return MasterForm::eventFilter(watched, event);
 }
 
 } // namespace masters

@@ -21,7 +21,6 @@ protected:
     void rowShown() override;
     void cancelRow() override;
     void beforeWrite() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void txtInvestigationCategory_KeyPress(int &KeyAscii);

@@ -10,6 +10,8 @@
 #include "frmMaster.h"
 #include "frmOrganisation.h"
 #include "frmProcedure.h"
+#include "frmRoom.h"
+#include "frmRoomType.h"
 #include "frmViewInvestigationSummary.h"
 
 #include <core/registry/windows.h>
@@ -31,6 +33,9 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmCategory"_s, factory<frmCategory>());
     registry.add(u"frmInvestigationCategory"_s, factory<frmInvestigationCategory>());
     registry.add(u"frmViewInvestigationSummary"_s, factory<frmViewInvestigationSummary>());
+    // The wards and rooms, opened from the company information window.
+    registry.add(u"frmRoomType"_s, factory<frmRoomType>()).modal();
+    registry.add(u"frmRoom"_s, factory<frmRoom>()).modal();
     // Known by name; their windows are not part of the program yet.
     for (const auto form : {u"frmMedicineType",
                             u"frmMedicineCompound",

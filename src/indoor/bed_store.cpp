@@ -1,0 +1,55 @@
+#include "bed_store.h"
+
+#include <core/text/money_sql.h>
+#include <platform/db/query.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace indoor {
+
+QList<BedChoice> bedsByOccupancy(const QSqlDatabase &db, bool full)
+{
+    QList<BedChoice> beds;
+    auto rows = db::run(db,
+                        u"SELECT Code, ShortName FROM Bed WHERE \"Full\" = ? ORDER BY Name, Code"_s,
+                        {db::yn(full)});
+    while (rows.next())
+        beds.append({db::text(rows, 0), db::text(rows, 1)});
+    return beds;
+}
+
+void setBedFull(const QSqlDatabase &db, const QString &bedCode, bool full)
+{
+    db::run(db, u"UPDATE Bed SET \"Full\" = ? WHERE Code = ?"_s, {db::yn(full), bedCode.trimmed()});
+}
+
+bool claimBed(const QSqlDatabase &db, const QString &bedCode)
+{
+    const auto update = db::run(db,
+                                u"UPDATE Bed SET \"Full\" = ? WHERE Code = ? AND \"Full\" = ?"_s,
+                                {db::yn(true), bedCode, db::yn(false)});
+    return update.numRowsAffected() == 1;
+}
+
+void releaseBed(const QSqlDatabase &db, const QString &bedCode)
+{
+    setBedFull(db, bedCode, false);
+}
+
+QString getRoomCode(const QSqlDatabase &db, const QString &bedCode)
+{
+    const auto room = db::scalar(db, u"SELECT RoomCode FROM Bed WHERE Code = ?"_s, {bedCode});
+    return room ? room->toString() : QString();
+}
+
+RoomRates roomRates(const QSqlDatabase &db, const QString &roomCode)
+{
+    auto row =
+        db::run(db, u"SELECT Rate, NursingRate, DoctorRate FROM Room WHERE Code = ?"_s, {roomCode});
+    if (!row.next())
+        return {};
+    return {core::moneyOrZero(row, 0), core::moneyOrZero(row, 1), core::moneyOrZero(row, 2)};
+}
+
+} // namespace indoor

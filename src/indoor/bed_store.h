@@ -1,0 +1,42 @@
+#pragma once
+
+#include <core/text/money.h>
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// Occupancy of the beds and what a bed costs, for the indoor windows.
+namespace indoor {
+
+struct BedChoice
+{
+    QString code;
+    QString shortName;
+};
+
+// The occupied (or the free) beds by name, hidden ones included; a bed whose flag is missing
+// is in neither list.
+QList<BedChoice> bedsByOccupancy(const QSqlDatabase &db, bool full);
+
+// Sets a bed occupied or free by hand.
+void setBedFull(const QSqlDatabase &db, const QString &bedCode, bool full);
+
+// Marks a free bed occupied, as one statement, so that of two workstations taking the same bed
+// only one gets it. False when the bed is not free (or not there): nothing is written.
+bool claimBed(const QSqlDatabase &db, const QString &bedCode);
+void releaseBed(const QSqlDatabase &db, const QString &bedCode);
+
+// The room of a bed; empty when there is no such bed.
+QString getRoomCode(const QSqlDatabase &db, const QString &bedCode);
+
+// The daily rates of a room (each 0 when missing).
+struct RoomRates
+{
+    core::Money rate;
+    core::Money nursing;
+    core::Money doctor;
+};
+RoomRates roomRates(const QSqlDatabase &db, const QString &roomCode);
+
+} // namespace indoor
