@@ -4,6 +4,7 @@
 #include "saving_queue.h"
 
 #include <core/text/date_parts.h>
+#include <core/text/money_sql.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
@@ -250,7 +251,7 @@ void replaceLines(const QSqlDatabase &db,
         insert.addBindValue(textValue(numbers.patientCode));
         insert.addBindValue(++slNo);
         insert.addBindValue(textValue(line.code));
-        insert.addBindValue(line.amount);
+        insert.addBindValue(core::moneyValue(line.amount));
         insert.addBindValue(line.typeCode);
         insert.addBindValue(textValue(stamp.userName));
         insert.addBindValue(textValue(stamp.userCode));
@@ -283,13 +284,13 @@ void replaceHeader(const QSqlDatabase &db,
                   {u"Day"_s, textValue(date.day)},
                   {u"ConDr"_s, textValue({})},
                   {u"BillNo"_s, textValue({})},
-                  {u"BillFees"_s, billFees(lines, visit.discount)},
+                  {u"BillFees"_s, core::moneyValue(billFees(lines, visit.discount))},
               } + userRow(stamp)
                   + Row{
                       {u"FeesUserCode"_s, textValue(stamp.userCode)},
                       {u"FeesUserName"_s, textValue(stamp.userName)},
                       {u"Remarks"_s, textValue(visit.remarks)},
-                      {u"Discount"_s, visit.discount},
+                      {u"Discount"_s, core::moneyValue(visit.discount)},
                       {u"fYear"_s, textValue(numbers.fYear)},
                       {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
                   });
@@ -371,7 +372,7 @@ loadLines(const QSqlDatabase &db, const VisitTables &tables, const VisitNumbers 
     while (rows.next()) {
         ChargeLine line;
         line.code = db::text(rows, 0);
-        line.amount = db::number(rows, 1);
+        line.amount = core::moneyOrZero(rows, 1);
         line.typeCode = rows.value(2).isNull() ? 1 : int(db::number(rows, 2));
         line.diagCode = db::text(rows, 3);
         lines << line;
@@ -468,7 +469,7 @@ loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity
                               + u" WHERE SnoYear = ? AND fYear = ?"_s,
                           {textValue(stored.numbers.snoYear), textValue(stored.numbers.fYear)});
     if (header.next()) {
-        visit.discount = db::number(header, 0);
+        visit.discount = core::moneyOrZero(header, 0);
         visit.remarks = db::text(header, 1);
     }
     visit.lines = loadLines(db, tables, stored.numbers);

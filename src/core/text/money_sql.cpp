@@ -17,6 +17,11 @@ Money summedMoney(const QSqlQuery &query, int column)
     return value.isNull() ? Money() : Money::fromUnits(value.toLongLong());
 }
 
+QVariant moneyValue(Money amount)
+{
+    return amount.toDouble();
+}
+
 std::optional<Money> storedMoney(const QSqlQuery &query, int column)
 {
     const QVariant value = query.value(column);

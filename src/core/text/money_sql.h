@@ -4,6 +4,7 @@
 
 #include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -15,6 +16,8 @@ namespace core {
 QString moneySum(const QString &column);
 // Reads a column made by moneySum (Null, no rows, reads as 0).
 Money summedMoney(const QSqlQuery &query, int column);
+// The value bound for a money column.
+QVariant moneyValue(Money amount);
 // Reads a stored amount; Null stays empty.
 std::optional<Money> storedMoney(const QSqlQuery &query, int column);
 // Reads a stored amount; Null reads as 0.
