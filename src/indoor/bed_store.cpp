@@ -19,6 +19,39 @@ QList<BedChoice> bedsByOccupancy(const QSqlDatabase &db, bool full)
     return beds;
 }
 
+QList<BedChoice> wardChoices(const QSqlDatabase &db)
+{
+    QList<BedChoice> wards;
+    auto rows = db::run(db, u"SELECT Code, ShortName FROM RoomType ORDER BY VAL(Code)"_s);
+    while (rows.next())
+        wards.append({db::text(rows, 0), db::text(rows, 1)});
+    return wards;
+}
+
+QList<BedChoice> admissionBeds(const QSqlDatabase &db,
+                               const QString &ward,
+                               bool occupied,
+                               bool visibleOnly,
+                               const QString &ownBed)
+{
+    QString sql = u"SELECT b.Code, b.ShortName FROM Bed b JOIN Room r ON r.Code = b.RoomCode"
+                  u" WHERE r.RoomTypeCode = ? AND ((b.\"Full\" = ?"_s;
+    QVariantList values{ward, db::yn(occupied)};
+    if (visibleOnly)
+        sql += u" AND b.BedVisible = 1"_s;
+    sql += u')';
+    if (!ownBed.trimmed().isEmpty()) {
+        sql += u" OR b.Code = ?"_s;
+        values << ownBed;
+    }
+    sql += visibleOnly ? u") ORDER BY b.BedNo, b.Code"_s : u") ORDER BY b.Name, b.Code"_s;
+    QList<BedChoice> beds;
+    auto rows = db::run(db, sql, values);
+    while (rows.next())
+        beds.append({db::text(rows, 0), db::text(rows, 1)});
+    return beds;
+}
+
 void setBedFull(const QSqlDatabase &db, const QString &bedCode, bool full)
 {
     db::run(db, u"UPDATE Bed SET \"Full\" = ? WHERE Code = ?"_s, {db::yn(full), bedCode.trimmed()});

@@ -19,6 +19,18 @@ struct BedChoice
 // is in neither list.
 QList<BedChoice> bedsByOccupancy(const QSqlDatabase &db, bool full);
 
+// Every ward by its short name.
+QList<BedChoice> wardChoices(const QSqlDatabase &db);
+
+// The beds an admission window offers in a ward: the free ones, or the occupied ones while it
+// discharges from the bed map; only visible beds, by number, when `visibleOnly`. The stay's
+// own bed (when given) is offered as well, whatever its state.
+QList<BedChoice> admissionBeds(const QSqlDatabase &db,
+                               const QString &ward,
+                               bool occupied,
+                               bool visibleOnly,
+                               const QString &ownBed);
+
 // Sets a bed occupied or free by hand.
 void setBedFull(const QSqlDatabase &db, const QString &bedCode, bool full);
 

@@ -1,6 +1,8 @@
 #include "windows.h"
 
 #include "frmChangeRoom.h"
+#include "frmIndoorPatient.h"
+#include "frmIndoorTicket.h"
 #include "frmRoomCharges.h"
 #include "frmSetRoom.h"
 
@@ -20,6 +22,8 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmRoomCharges"_s, factory<frmRoomCharges>())
         .modal()
         .readyWhen(&frmRoomCharges::mayOpen);
+    // The discharge ticket of one stay; its openers decide who reaches it.
+    registry.add(u"frmIndoorTicket"_s, factory<frmIndoorTicket>()).modal().ownPosition();
     // Opened from the company information window.
     registry.add(u"frmSetRoom"_s, factory<frmSetRoom>()).modal();
     // Known by name and facility code; their windows are not part of the program yet.
@@ -44,7 +48,7 @@ void registerWindows(WindowRegistry &registry)
     for (const auto &[form, code] : planned)
         registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
     // Their codes follow their mode, or no code governs them.
-    for (const auto form : {u"frmIndoorReceipt", u"frmIndoorTicket", u"frmFinalBill"})
+    for (const auto form : {u"frmIndoorReceipt", u"frmFinalBill"})
         registry.planned(QString::fromUtf16(form));
     for (const auto form : {u"frmAnaesthesia", u"frmViewReceiptPayment"})
         registry.planned(QString::fromUtf16(form)).ownPosition();
@@ -62,7 +66,7 @@ void registerWindows(WindowRegistry &registry)
                             u"frmRoomFrontPageUlvestraRedid",
                             u"frmRoomFrontPageGeneral"})
         registry.planned(QString::fromUtf16(form)).ownPosition();
-    registry.planned(u"frmIndoorPatient"_s, u"T04"_s).single();
+    registry.add(u"frmIndoorPatient"_s, factory<frmIndoorPatient>(), u"T04"_s).single();
     registry.planned(u"frmIndoorPatientDirect"_s, u"T04"_s).single();
     registry.planned(u"frmIndoorBill"_s, u"T05"_s).single();
 }

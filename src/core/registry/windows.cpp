@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include <QEventLoop>
+#include <QPointer>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +64,20 @@ void setWindowHost(WindowHost *host)
 QWidget *openWindow(const QString &form, const OpenFor &openFor)
 {
     return installedHost ? installedHost->open(form, openFor) : nullptr;
+}
+
+bool openWindowAndWait(const QString &form, const OpenFor &openFor)
+{
+    QPointer<QWidget> window = openWindow(form, openFor);
+    if (!window)
+        return false;
+    // A dialog has run its own loop already; a modal window shown on its own is waited for.
+    if (window->isVisible()) {
+        QEventLoop loop;
+        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
 }
 
 void showWindow(QWidget *window)
