@@ -405,23 +405,14 @@ AdmitResult admitPatient(
         }
         if (!claimBed(db, admission.bed))
             return AdmitResult::BedTaken;
-        admission.room = getRoomCode(db, admission.bed);
-        const RoomRates rates = roomRates(db, admission.room);
-
-        core::NewStay stay;
-        stay.patientCode = admission.code;
-        stay.bedCode = admission.bed;
-        stay.date = admission.admDate;
-        stay.hour = admission.admTime.hour();
-        stay.minute = admission.admTime.minute();
-        stay.rate = rates.rate;
-        stay.nursingRate = rates.nursing;
-        stay.doctorRate = rates.doctor;
-        stay.slNo = 1;
-        stay.year = admission.year;
-        stay.userCode = by.userCode;
-        stay.userName = by.userName;
-        core::openStayRow(db, stay);
+        admission.room = openStayInBed(db,
+                                       {admission.code,
+                                        admission.bed,
+                                        QDateTime(admission.admDate, admission.admTime),
+                                        1,
+                                        admission.year,
+                                        by.userCode,
+                                        by.userName});
         core::addAutoEquipmentCharges(db,
                                       {admission.bed,
                                        admission.code,

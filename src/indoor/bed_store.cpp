@@ -1,5 +1,6 @@
 #include "bed_store.h"
 
+#include <core/calc/room_charge_store.h>
 #include <core/text/money_sql.h>
 #include <platform/db/query.h>
 
@@ -83,6 +84,27 @@ RoomRates roomRates(const QSqlDatabase &db, const QString &roomCode)
     if (!row.next())
         return {};
     return {core::moneyOrZero(row, 0), core::moneyOrZero(row, 1), core::moneyOrZero(row, 2)};
+}
+
+QString openStayInBed(const QSqlDatabase &db, const StayStart &start)
+{
+    const QString room = getRoomCode(db, start.bedCode);
+    const RoomRates rates = roomRates(db, room);
+    core::NewStay stay;
+    stay.patientCode = start.patientCode;
+    stay.bedCode = start.bedCode;
+    stay.date = start.at.date();
+    stay.hour = start.at.time().hour();
+    stay.minute = start.at.time().minute();
+    stay.rate = rates.rate;
+    stay.nursingRate = rates.nursing;
+    stay.doctorRate = rates.doctor;
+    stay.slNo = start.slNo;
+    stay.year = start.year;
+    stay.userCode = start.userCode;
+    stay.userName = start.userName;
+    core::openStayRow(db, stay);
+    return room;
 }
 
 } // namespace indoor

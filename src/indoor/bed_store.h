@@ -2,6 +2,7 @@
 
 #include <core/text/money.h>
 
+#include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -50,5 +51,19 @@ struct RoomRates
     core::Money doctor;
 };
 RoomRates roomRates(const QSqlDatabase &db, const QString &roomCode);
+
+// A patient coming into a bed at a moment: his stay row numbered `slNo` opens at the rates of
+// the bed's room. Returns the room. Joins the caller's transaction.
+struct StayStart
+{
+    QString patientCode;
+    QString bedCode;
+    QDateTime at;
+    int slNo = 1;
+    QString year;
+    QString userCode;
+    QString userName;
+};
+QString openStayInBed(const QSqlDatabase &db, const StayStart &start);
 
 } // namespace indoor

@@ -92,24 +92,16 @@ MoveResult saveChangeRoom(const QSqlDatabase &db, const BedMove &move, int editi
     if (!closeOpenStay(db, move, edition))
         return MoveResult::InvalidStay;
 
-    const QString room = getRoomCode(db, move.toBed);
-    const RoomRates rates = roomRates(db, room);
     const auto highest = db::scalar(
         db, u"SELECT MAX(SlNo) FROM RoomCharges WHERE PatientCode = ?"_s, {move.patientCode});
-    core::NewStay stay;
-    stay.patientCode = move.patientCode;
-    stay.bedCode = move.toBed;
-    stay.date = move.date;
-    stay.hour = move.time.hour();
-    stay.minute = move.time.minute();
-    stay.rate = rates.rate;
-    stay.nursingRate = rates.nursing;
-    stay.doctorRate = rates.doctor;
-    stay.slNo = (highest && !highest->isNull() ? highest->toInt() : 0) + 1;
-    stay.year = move.year;
-    stay.userCode = move.userCode;
-    stay.userName = move.userName;
-    core::openStayRow(db, stay);
+    const QString room = openStayInBed(db,
+                                       {move.patientCode,
+                                        move.toBed,
+                                        QDateTime(move.date, move.time),
+                                        (highest && !highest->isNull() ? highest->toInt() : 0) + 1,
+                                        move.year,
+                                        move.userCode,
+                                        move.userName});
 
     db::run(db,
             u"UPDATE Indoor SET Room = ?, Bed = ? WHERE Code = ?"_s,

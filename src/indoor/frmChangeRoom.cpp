@@ -70,13 +70,11 @@ frmChangeRoom::frmChangeRoom(const core::OpenFor &openFor, QWidget *parent)
     , fraPatient(ui::named(new QGroupBox(tr("Patient")), u"fraPatient"_s))
     , txtName(ui::named(new QLineEdit, u"txtName"_s))
     , txtFHName(ui::named(new QLineEdit, u"txtFHName"_s))
-    , cmdSave(ui::commandButton(tr("&Save"), u"cmdSave"_s))
-    , cmdCancel(ui::commandButton(tr("&Cancel"), u"cmdCancel"_s))
+    , cmdSave(ui::commandButton(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton))
+    , cmdCancel(ui::commandButton(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton))
 {
     setObjectName(u"frmChangeRoom"_s);
     setWindowTitle(tr("Change Room"));
-    cmdSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    cmdCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     dtpDate->setCalendarPopup(true);
     dtpDate->setDisplayFormat(clock::dateFormat());
     mskTime->setInputMask(u"99:99;_"_s);

@@ -86,13 +86,6 @@ QLineEdit *timeBox(const QString &name)
     return edit;
 }
 
-QPushButton *button(const QString &caption, const QString &name, QStyle::StandardPixmap picture)
-{
-    auto *command = ui::commandButton(caption, name);
-    command->setIcon(command->style()->standardIcon(picture));
-    return command;
-}
-
 QString nameOf(const QString &table, const QString &code)
 {
     if (code.trimmed().isEmpty())
@@ -198,17 +191,17 @@ void frmIndoorPatient::buildControls()
     msgHelpRef = ui::named(new ui::FlexGrid(this), u"msgHelpRef"_s);
     msgHelpAdm = ui::named(new ui::FlexGrid(this), u"msgHelpAdm"_s);
     msgHelpDisc = ui::named(new ui::FlexGrid(this), u"msgHelpDisc"_s);
-    cmdSave = button(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton);
-    cmdCancel = button(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton);
-    cmdClose = button(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton);
-    cmdModify = button(tr("&Modify"), u"cmdModify"_s, QStyle::SP_FileDialogDetailedView);
-    cmdDischarge = button(tr("&Discharge"), u"cmdDischarge"_s, QStyle::SP_ArrowRight);
-    cmdTicket = button(tr("&Ticket"), u"cmdTicket"_s, QStyle::SP_FileIcon);
-    cmdPrint = button(tr("&Print"), u"cmdPrint"_s, QStyle::SP_FileDialogContentsView);
-    cmdFinalBill =
-        button(tr("Print Final Bill"), u"cmdFinalBill"_s, QStyle::SP_FileDialogContentsView);
-    cmdViewFinalBill =
-        button(tr("View Final Bill"), u"cmdViewFinalBill"_s, QStyle::SP_FileDialogInfoView);
+    cmdSave = ui::commandButton(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton);
+    cmdCancel = ui::commandButton(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton);
+    cmdClose = ui::commandButton(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton);
+    cmdModify = ui::commandButton(tr("&Modify"), u"cmdModify"_s, QStyle::SP_FileDialogDetailedView);
+    cmdDischarge = ui::commandButton(tr("&Discharge"), u"cmdDischarge"_s, QStyle::SP_ArrowRight);
+    cmdTicket = ui::commandButton(tr("&Ticket"), u"cmdTicket"_s, QStyle::SP_FileIcon);
+    cmdPrint = ui::commandButton(tr("&Print"), u"cmdPrint"_s, QStyle::SP_FileDialogContentsView);
+    cmdFinalBill = ui::commandButton(
+        tr("Print Final Bill"), u"cmdFinalBill"_s, QStyle::SP_FileDialogContentsView);
+    cmdViewFinalBill = ui::commandButton(
+        tr("View Final Bill"), u"cmdViewFinalBill"_s, QStyle::SP_FileDialogInfoView);
 
     for (QLineEdit *hidden :
          {txtCode, txtAdd1, txtDisease, txtConCode, txtRefCode, txtAdmCode, txtDiscCode})
@@ -1083,43 +1076,41 @@ void frmIndoorPatient::browseTo(const QString &ipdNo)
         setForm(false);
 }
 
-void frmIndoorPatient::cmdFirst_Click()
+// The IPD number a browse button goes to; empty when the look-up failed.
+QString
+frmIndoorPatient::browseNumber(const QString &procedure,
+                               QString (*find)(const QSqlDatabase &, const QString &, double))
 {
     QString number;
-    ui::guard(u"getFirstNo"_s,
-              [&] { number = firstIpdNo(db::connection(), core::globals().gstrCurrentYear); });
-    browseTo(number);
+    ui::guard(procedure, [&] {
+        number =
+            find(db::connection(), core::globals().gstrCurrentYear, core::Val(txtIPDNo->text()));
+    });
+    return number;
+}
+
+void frmIndoorPatient::cmdFirst_Click()
+{
+    browseTo(browseNumber(u"getFirstNo"_s, [](const QSqlDatabase &db, const QString &year, double) {
+        return firstIpdNo(db, year);
+    }));
 }
 
 void frmIndoorPatient::cmdLast_Click()
 {
-    QString number;
-    ui::guard(u"getLastNo"_s,
-              [&] { number = lastIpdNo(db::connection(), core::globals().gstrCurrentYear); });
-    browseTo(number);
+    browseTo(browseNumber(u"getLastNo"_s, [](const QSqlDatabase &db, const QString &year, double) {
+        return lastIpdNo(db, year);
+    }));
 }
 
 void frmIndoorPatient::cmdNext_Click()
 {
-    QString number;
-    ui::guard(u"getNextNo"_s, [&] {
-        number = nextIpdNo(
-            db::connection(), core::globals().gstrCurrentYear, core::Val(txtIPDNo->text()));
-    });
-    browseTo(number);
+    browseTo(browseNumber(u"getNextNo"_s, &nextIpdNo));
 }
 
 void frmIndoorPatient::cmdPrevious_Click()
 {
-    QString number;
-    ui::guard(u"getPreviousNo"_s, [&] {
-        number = previousIpdNo(
-            db::connection(), core::globals().gstrCurrentYear, core::Val(txtIPDNo->text()));
-    });
-    txtIPDNo->setText(number);
-    txtRegNo->clear();
-    m_blnFindOnFocus = true;
-    dtpAdmDate_GotFocus();
+    browseTo(browseNumber(u"getPreviousNo"_s, &previousIpdNo));
     if (txtIPDNo->text().trimmed().isEmpty())
         cmdFirst_Click();
 }

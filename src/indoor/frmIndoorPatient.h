@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSqlDatabase;
 
 namespace kit {
 class DataCombo;
@@ -68,6 +69,8 @@ private:
     bool saveDischarge();
     void afterSave();
     void browseTo(const QString &ipdNo);
+    QString browseNumber(const QString &procedure,
+                         QString (*find)(const QSqlDatabase &, const QString &, double));
     void cmdFirst_Click();
     void cmdPrevious_Click();
     void cmdNext_Click();

@@ -61,13 +61,6 @@ QString formatted(const QString &text)
     return number ? core::formatAmount(*number) : text;
 }
 
-QPushButton *button(const QString &caption, const QString &name, QStyle::StandardPixmap picture)
-{
-    auto *command = ui::commandButton(caption, name);
-    command->setIcon(command->style()->standardIcon(picture));
-    return command;
-}
-
 } // namespace
 
 frmRoomCharges::frmRoomCharges(const core::OpenFor &openFor, QWidget *parent)
@@ -82,10 +75,10 @@ frmRoomCharges::frmRoomCharges(const core::OpenFor &openFor, QWidget *parent)
     , txtDay(ui::named(new QLineEdit, u"txtDay"_s))
     , txtRate(ui::named(new QLineEdit, u"txtRate"_s))
     , txtAmount(ui::named(new QLineEdit, u"txtAmount"_s))
-    , cmdModify(button(tr("&Modify"), u"cmdModify"_s, QStyle::SP_FileDialogDetailedView))
-    , cmdSave(button(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton))
-    , cmdCancel(button(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton))
-    , cmdClose(button(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton))
+    , cmdModify(ui::commandButton(tr("&Modify"), u"cmdModify"_s, QStyle::SP_FileDialogDetailedView))
+    , cmdSave(ui::commandButton(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton))
+    , cmdCancel(ui::commandButton(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton))
+    , cmdClose(ui::commandButton(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton))
 {
     setObjectName(u"frmRoomCharges"_s);
     setWindowTitle(tr("Room Charges"));

@@ -52,36 +52,41 @@ bool DischargeSettlement::openFor(const QString &form, const QString &mode, Mone
     return core::openWindowAndWait(form, openFor);
 }
 
-bool DischargeSettlement::blnFullBillReceipt()
+// A check on the account's balance: `owing` asks that nothing be owed (else the receipt window
+// takes it), otherwise that nothing was received beyond the bill (else the refund window gives it
+// back).
+bool DischargeSettlement::accountSettled(bool owing)
 {
+    const auto unsettled = [owing](Money balance) {
+        return owing ? balance.isPositive() : balance.isNegative();
+    };
     const auto owed = balance();
     if (!owed)
         return false;
-    if (!owed->isPositive())
+    if (!unsettled(*owed))
         return true;
-    if (!openFor(u"frmIndoorReceipt"_s, u"receipt"_s, *owed)) {
-        ui::messages().notify(
-            tr("The patient still owes %1. Take it before the discharge.").arg(owed->toString()));
+    const Money amount = owing ? *owed : -*owed;
+    const bool opened = owing ? openFor(u"frmIndoorReceipt"_s, u"receipt"_s, amount)
+                              : openFor(u"frmMRefund"_s, {}, amount);
+    if (!opened) {
+        tell(owing ? tr("The patient still owes %1. Take it before the discharge.")
+                         .arg(amount.toString())
+                   : tr("%1 was received beyond the bill. Refund it before the discharge.")
+                         .arg(amount.toString()));
         return false;
     }
     const auto after = balance();
-    return after && !after->isPositive();
+    return after && !unsettled(*after);
+}
+
+bool DischargeSettlement::blnFullBillReceipt()
+{
+    return accountSettled(true);
 }
 
 bool DischargeSettlement::blnFullExtraAmountRefund()
 {
-    const auto owed = balance();
-    if (!owed)
-        return false;
-    if (!owed->isNegative())
-        return true;
-    if (!openFor(u"frmMRefund"_s, {}, -*owed)) {
-        ui::messages().notify(tr("%1 was received beyond the bill. Refund it before the discharge.")
-                                  .arg((-*owed).toString()));
-        return false;
-    }
-    const auto after = balance();
-    return after && !after->isNegative();
+    return accountSettled(false);
 }
 
 bool DischargeSettlement::blnFullMedicineReceipt()
@@ -96,12 +101,20 @@ bool DischargeSettlement::blnFullMedicineReceipt()
     if (!due.isPositive())
         return true;
     if (!openFor(u"frmMMedicineRecieve"_s, {}, due)) {
-        ui::messages().notify(
-            tr("The patient still owes %1 for medicines. Take it before the discharge.")
-                .arg(due.toString()));
+        tell(tr("The patient still owes %1 for medicines. Take it before the discharge.")
+                 .arg(due.toString()));
         return false;
     }
     return read() && !due.isPositive();
+}
+
+// A refusal is told once, however often its check runs.
+void DischargeSettlement::tell(const QString &refusal)
+{
+    if (m_told.contains(refusal))
+        return;
+    m_told << refusal;
+    ui::messages().notify(refusal);
 }
 
 bool DischargeSettlement::settle(bool dueBooked)

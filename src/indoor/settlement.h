@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,11 +38,14 @@ public:
     bool blnFullMedicineReceipt();
 
 private:
+    bool accountSettled(bool owing);
+    void tell(const QString &refusal);
     bool openFor(const QString &form, const QString &mode, core::Money amount) const;
 
     QString m_patientCode;
     QString m_bedCode;
     QDateTime m_discharge;
+    QStringList m_told;
 };
 
 } // namespace indoor
