@@ -18,11 +18,13 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
+#include <platform/ui/read_only.h>
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +151,8 @@ MasterForm::MasterForm(const MasterDescription &description, QWidget *parent)
     commands->addWidget(cmdClose);
     auto *detailSide = new QVBoxLayout;
     detailSide->addWidget(fraDetail, 1);
+    if (m_description.navigationBar)
+        detailSide->addWidget(navigationBar());
     detailSide->addLayout(commands);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(fraName);
@@ -165,6 +169,38 @@ MasterForm::MasterForm(const MasterDescription &description, QWidget *parent)
 
 MasterForm::~MasterForm() = default;
 
+QWidget *MasterForm::navigationBar()
+{
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    lblStatus = ui::named(new QLabel, u"lblStatus"_s);
+    const auto step =
+        [this](const QString &caption, const QString &name, void (core::MasterSource::*move)()) {
+            auto *command = ui::commandButton(caption, name);
+            m_steps << command;
+            connect(command, &QPushButton::clicked, this, [this, move] {
+                ui::guard(u"cmdMove_Click"_s, [&] { (m_primary->*move)(); });
+            });
+            return command;
+        };
+    row->addWidget(step(u"|<"_s, u"cmdFirst"_s, &core::MasterSource::MoveFirst));
+    row->addWidget(step(u"<"_s, u"cmdPrevious"_s, &core::MasterSource::MovePrevious));
+    row->addWidget(lblStatus, 1);
+    row->addWidget(step(u">"_s, u"cmdNext"_s, &core::MasterSource::MoveNext));
+    row->addWidget(step(u">|"_s, u"cmdLast"_s, &core::MasterSource::MoveLast));
+    return bar;
+}
+
+// "Record: " and the detail's position; nothing while there is no record to count.
+void MasterForm::showPosition()
+{
+    if (!lblStatus || !m_primary)
+        return;
+    const int position = m_primary->AbsolutePosition();
+    lblStatus->setText(position > 0 ? tr("Record: ") + QString::number(position) : QString());
+}
+
 void MasterForm::buildField(const MasterField &field)
 {
     QWidget *control = nullptr;
@@ -175,7 +211,8 @@ void MasterForm::buildField(const MasterField &field)
     } else {
         QLineEdit *box = field.kind == MasterField::Kind::Number ? new NumberBox : new QLineEdit;
         ui::named(box, arrayName(u"txtFields"_s, field.index));
-        const int limit = field.hidden ? 0 : field.maxLength; // code fills the hidden boxes
+        // The window fills the hidden and read-only boxes: what it puts there is never cut.
+        const int limit = field.hidden || field.readOnly ? 0 : field.maxLength;
         if (field.numeric)
             takeNumberKeys(box, limit, field.maximum);
         else if (!field.refused.isEmpty())
@@ -184,7 +221,8 @@ void MasterForm::buildField(const MasterField &field)
             box->setMaxLength(limit);
         if (field.upperCase)
             core::typeInCapitals(box);
-        box->setReadOnly(field.readOnly);
+        if (field.readOnly)
+            ui::showReadOnly(box);
         core::selectWholeTextOnFocus(box);
         m_txtFields.insert(field.index, box);
         control = box;
@@ -215,9 +253,9 @@ void MasterForm::buildField(const MasterField &field)
 void MasterForm::openSources(const QSqlDatabase &cn)
 {
     auto *detail = new core::clsMaster(this);
-    detail->InitializeObj(m_description.table, cn);
+    detail->InitializeObj(m_description.table, cn, false, m_description.condition);
     auto *list = new core::clsMasterMsg(this);
-    list->InitializeObj(m_description.table, cn);
+    list->InitializeObj(m_description.table, cn, false, m_description.condition);
     setSources(detail, list);
 }
 
@@ -248,6 +286,8 @@ void MasterForm::Form_Load()
         }
         m_list->bind(msgName);
         sizeNameColumn();
+        connect(m_primary, &core::MasterSource::MoveComplete, this, &MasterForm::showPosition);
+        showPosition();
         m_blnView = view;
         m_blnAdd = add;
         m_blnModify = modify;
@@ -287,15 +327,15 @@ void MasterForm::setForm(int mode, bool editing)
     ui::guard(u"setForm"_s, [&] {
         if (m_typing)
             m_typing->setEditing(editing);
-        cmdAdd->setVisible(m_blnAdd && !editing);
-        cmdModify->setVisible(m_blnModify && !editing);
-        cmdDelete->setVisible(m_blnDelete && !editing);
+        applyRights(editing);
         cmdClose->setVisible(!editing);
         cmdSave->setVisible(editing);
         cmdCancel->setVisible(editing);
         m_escapeButton = editing ? cmdCancel : cmdClose;
         fraName->setEnabled(!editing);
         fraDetail->setEnabled(editing);
+        for (auto *step : std::as_const(m_steps))
+            step->setEnabled(!editing);
         switch (mode) {
         case View:
             setWindowTitle(m_description.caption + u" -View"_s);
@@ -311,6 +351,20 @@ void MasterForm::setForm(int mode, bool editing)
         }
         m_mode = mode;
     });
+}
+
+void MasterForm::applyRights(bool editing)
+{
+    const std::pair<QPushButton *, bool> commands[] = {
+        {cmdAdd, m_blnAdd}, {cmdModify, m_blnModify}, {cmdDelete, m_blnDelete}};
+    for (const auto &[command, offered] : commands) {
+        if (m_description.hidesRefusedCommands || command == cmdDelete) {
+            command->setVisible(offered && !editing);
+        } else {
+            command->setVisible(!editing);
+            command->setEnabled(offered);
+        }
+    }
 }
 
 QString MasterForm::getNextCode() const
@@ -371,9 +425,10 @@ void MasterForm::fillForAdd(const MasterField &field)
         return;
     }
     QLineEdit *box = txtField(field.index);
-    if (field.column.compare(u"UserCode"_s, Qt::CaseInsensitive) == 0)
+    const bool stamp = field.hidden || field.readOnly; // a box the user types is never stamped
+    if (stamp && field.column.compare(u"UserCode"_s, Qt::CaseInsensitive) == 0)
         box->setText(core::globals().gstrUserCode);
-    else if (field.column.compare(u"UserName"_s, Qt::CaseInsensitive) == 0)
+    else if (stamp && field.column.compare(u"UserName"_s, Qt::CaseInsensitive) == 0)
         box->setText(core::globals().gstrUserName);
     else if (field.onAdd != MasterField::OnAdd::Keep)
         box->clear();
@@ -392,6 +447,8 @@ void MasterForm::cmdAdd_Click()
             fillForAdd(field);
         newRow();
         setForm(Add, true);
+        if (lblStatus)
+            lblStatus->setText(tr("Add record"));
         txtField(1)->setFocus();
     });
 }
@@ -439,6 +496,10 @@ bool MasterForm::blnSave()
             if (!field.nonZeroMessage.isEmpty() && core::Val(box->text()) == 0.0)
                 findings.fail(field.nonZeroMessage, txtField(field.index));
         }
+        for (const auto &field : m_description.fields) {
+            if (field.unique && txtField(field.index))
+                checkUnique(field, *field.unique, findings);
+        }
         checkOwnRules(findings);
     });
     return findings.report();
@@ -447,23 +508,36 @@ bool MasterForm::blnSave()
 void MasterForm::checkName(Findings &findings)
 {
     QLineEdit *name = txtField(1);
-    const bool blank = name->text().isEmpty(); // blanks alone count as a name
-    if (blank)
+    if (name->text().isEmpty()) // blanks alone count as a name
         findings.fail(tr("Name cannot be blank"), name);
-    const auto &rule = m_description.uniqueName;
-    if (rule && (!blank || rule->evenWhenBlank) && nameIsTaken(name->text()))
-        findings.fail(rule->message, name);
+    if (!m_description.uniqueName)
+        return;
+    for (const auto &field : m_description.fields) {
+        if (field.index == 1)
+            checkUnique(field, *m_description.uniqueName, findings);
+    }
 }
 
-bool MasterForm::nameIsTaken(const QString &name) const
+void MasterForm::checkUnique(const MasterField &field,
+                             const UniqueNameRule &rule,
+                             Findings &findings)
 {
-    bool taken = false;
-    ui::guard(m_description.uniqueName->procedure, [&] {
-        // A row being modified may keep its own name; a new row has no row of its own yet.
+    QLineEdit *box = txtField(field.index);
+    if (box->text().isEmpty() && !rule.evenWhenBlank)
+        return;
+    bool taken = false; // a lookup that fails counts as no other row
+    ui::guard(rule.procedure, [&] {
+        // A row being modified may keep its own value; a new row has no row of its own yet.
         const QString own = m_mode == Modify ? txtField(0)->text() : QString();
-        taken = nameTaken(db::connection(), m_description.table, name, own);
+        taken = isTaken(field, box->text(), own);
     });
-    return taken;
+    if (taken)
+        findings.fail(rule.message, box);
+}
+
+bool MasterForm::isTaken(const MasterField &field, const QString &value, const QString &ownCode)
+{
+    return valueTaken(db::connection(), m_description.table, field.column, value, ownCode);
 }
 
 void MasterForm::cmdSave_Click()
@@ -484,8 +558,10 @@ void MasterForm::cmdSave_Click()
         beforeWrite();
         writeRow();
     } catch (const db::Error &error) {
-        // Nothing was written; the window keeps its mode and what was typed.
-        ui::messages().notify(error.description());
+        // Nothing was written; the window keeps its mode and what was typed. A value taken at
+        // another workstation since the rules were checked is told by its rule.
+        if (!error.isUniqueViolation() || blnSave())
+            ui::messages().notify(error.description());
         return;
     }
     ui::guard(u"cmdSave_Click"_s, [this] {

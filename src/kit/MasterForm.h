@@ -12,6 +12,7 @@
 class QCheckBox;
 class QFormLayout;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSqlDatabase;
@@ -28,6 +29,14 @@ class FlexGrid;
 }
 
 namespace kit {
+
+// A value that no other row of the table may bear, whatever the case of its letters.
+struct UniqueNameRule
+{
+    QString message;            // the line blnSave shows
+    QString procedure;          // the name a failing lookup is reported under
+    bool evenWhenBlank = false; // the lookup runs also for a blank value
+};
 
 // One control of a master window's detail frame, bound to a column of the table: the text box
 // txtFields(index) (Text, Number) or the check box chkFields(index) (Check); both arrays share
@@ -51,11 +60,13 @@ struct MasterField
     bool upperCase = true;         // typed letters turn to capitals
     bool numeric = false;          // only digits, "." and Backspace can be typed
     std::optional<double> maximum; // numeric: a key that would make the number larger is refused
-    bool readOnly = false;         // shown, filled by the window, never typed over
+    bool readOnly = false;         // shown, filled by the window, never typed over nor cut
     QString refused;               // characters that cannot be typed
     OnAdd onAdd = OnAdd::Clear;
     QString requiredMessage; // blnSave: the box may not be blank (no character at all)
     QString nonZeroMessage;  // blnSave: the box's number may not be zero
+    // blnSave, after the blank and zero rules of every box: no other row bears the box's text.
+    std::optional<UniqueNameRule> unique;
 };
 
 MasterField textField(int index, const QString &column, const QString &caption, int maxLength);
@@ -63,14 +74,6 @@ MasterField numberField(int index, const QString &column, const QString &caption
 MasterField checkField(int index, const QString &column, const QString &caption);
 MasterField hiddenText(int index, const QString &column, int maxLength = 0);
 MasterField hiddenCheck(int index, const QString &column);
-
-// A name that no other row of the table may bear, whatever the case of its letters.
-struct UniqueNameRule
-{
-    QString message;            // the line blnSave shows
-    QString procedure;          // the name a failing lookup is reported under
-    bool evenWhenBlank = false; // the lookup runs also for a blank name
-};
 
 // What makes one master window of the common design.
 struct MasterDescription
@@ -81,14 +84,25 @@ struct MasterDescription
     // empty: every user views, adds and modifies.
     QString facility;
     // In Tab order; txtFields(0) is Code and txtFields(1) Name. Columns named Tag, UserCode and
-    // UserName are unticked, and stamped with the logged-in user, by Add.
+    // UserName are unticked, and stamped with the logged-in user, by Add, unless the user types
+    // them (a box that is neither hidden nor read-only).
     QList<MasterField> fields;
+    // Checked right after the name's blank rule (a name rule of a field comes after every blank
+    // and zero rule instead).
     std::optional<UniqueNameRule> uniqueName;
+    // The rows the window lists and shows, as a condition written in code ("VAL(Code) > 0");
+    // empty: every row. The name rules look at every row of the table all the same.
+    QString condition;
     // What the window offers at most; rights may take Add, Modify and Delete away.
     bool offersAdd = true;
     bool offersModify = true;
     bool offersDelete = false;
     bool bindsDetail = true; // the detail boxes are bound to the detail source
+    // A command the rights take away is hidden; false: it stays in sight, disabled.
+    bool hidesRefusedCommands = true;
+    // First, Previous, Next and Last under the detail, which move the detail alone, and the
+    // status lblStatus ("Record: " and the detail's position, "Add record" while adding).
+    bool navigationBar = false;
 };
 
 // The master window of the common design: a name list with a type-ahead find box beside the
@@ -135,6 +149,9 @@ protected:
     virtual void rowShown() {}                // the detail stands on another row
     virtual void beforeWrite() {}             // Save passed blnSave, the row is written next
     virtual void checkOwnRules(Findings &) {} // rules after those of the description
+    // Whether a row other than the one coded ownCode (none when empty) bears the value in the
+    // field's column; by default any row of the table, letter case ignored.
+    virtual bool isTaken(const MasterField &field, const QString &value, const QString &ownCode);
 
     void setSources(core::MasterSource *detail, core::MasterSource *list);
     core::MasterSource *primary() const { return m_primary; }
@@ -157,7 +174,10 @@ private:
     void buildField(const MasterField &field);
     void fillForAdd(const MasterField &field);
     void checkName(Findings &findings);
-    bool nameIsTaken(const QString &name) const;
+    void checkUnique(const MasterField &field, const UniqueNameRule &rule, Findings &findings);
+    QWidget *navigationBar();
+    void showPosition();
+    void applyRights(bool editing);
     void sizeNameColumn();
     void watchKeys();
     void cmdAdd_Click();
@@ -182,6 +202,8 @@ private:
     QPushButton *cmdSave;
     QPushButton *cmdCancel;
     QPushButton *cmdClose;
+    QLabel *lblStatus = nullptr;
+    QList<QPushButton *> m_steps; // the navigation bar's moves
     core::TypeAhead *m_typeAhead;
     core::UnsavedTyping *m_typing = nullptr;
     QMap<int, QLineEdit *> m_txtFields;

@@ -96,6 +96,11 @@ bool TypeAhead::findBoxKey(int key, int keyAscii)
         GoUpOrDownInMsg(m_grid, key);
         return true;
     }
+    // Only a typed character or Backspace searches: Esc, Tab and the other control keys go on
+    // to the window.
+    const bool printable = keyAscii >= 32 && QChar(char16_t(keyAscii)).isPrint();
+    if (keyAscii != keyBackspace && !printable)
+        return false;
     const int typed = keyAscii;
     keyPress(keyAscii);
     return keyAscii == 0 && typed != 0;
