@@ -1,11 +1,14 @@
 #include "windows.h"
 
+#include "fixed_bed_map.h"
 #include "frmChangeRoom.h"
 #include "frmIndoorPatient.h"
 #include "frmIndoorTicket.h"
 #include "frmRoomCharges.h"
+#include "frmRoomFrontPageGeneral.h"
 #include "frmSetRoom.h"
 
+#include <core/registry/bed_layouts.h>
 #include <core/registry/windows.h>
 
 using namespace Qt::StringLiterals;
@@ -52,20 +55,17 @@ void registerWindows(WindowRegistry &registry)
         registry.planned(QString::fromUtf16(form));
     for (const auto form : {u"frmAnaesthesia", u"frmViewReceiptPayment"})
         registry.planned(QString::fromUtf16(form)).ownPosition();
-    // The bed maps of the editions.
-    for (const auto form : {u"frmRoomFrontPage",
-                            u"frmRoomFrontPageZobrakZazuvu",
-                            u"frmRoomFrontPageCalvenorZadadi",
-                            u"frmRoomFrontPageWistrelHospitalAndResearchCenter",
-                            u"frmRoomFrontPageRedidTolgarth",
-                            u"frmRoomFrontPageYelmoraHospitalZazuvu",
-                            u"frmRoomFrontPageMirvolanZazuvu",
-                            u"frmRoomFrontPagePelquist",
-                            u"frmRoomFrontPageDravmontRedid",
-                            u"frmRoomFrontPageOstrevyNursingHome",
-                            u"frmRoomFrontPageUlvestraRedid",
-                            u"frmRoomFrontPageGeneral"})
-        registry.planned(QString::fromUtf16(form)).ownPosition();
+    // The bed maps of the editions: the general one built from the rooms, the others from
+    // their fixed layouts.
+    registry.add(u"frmRoomFrontPageGeneral"_s, factory<frmRoomFrontPageGeneral>()).ownPosition();
+    for (const QString &window : fixedBedMapWindows()) {
+        registry
+            .add(window,
+                 [window](const OpenFor &) -> QWidget * {
+                     return new FixedBedMap(*bedMapLayout(window));
+                 })
+            .ownPosition();
+    }
     registry.add(u"frmIndoorPatient"_s, factory<frmIndoorPatient>(), u"T04"_s).single();
     registry.planned(u"frmIndoorPatientDirect"_s, u"T04"_s).single();
     registry.planned(u"frmIndoorBill"_s, u"T05"_s).single();

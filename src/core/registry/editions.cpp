@@ -229,7 +229,7 @@ QHash<int, Edition> editionRows()
         e.consultingDetailIsOwnReport = true;
         e.bedLayout = {{1, 0, u"cmdPVTI"_s}, {2, 0, u"cmdPvtII"_s}, {3, 0, u"cmdPvtIII"_s},
                        {4, 0, u"cmdPvtIV"_s}, {5, 0, u"cmdFWI"_s}, {6, 0, u"cmdMWI"_s},
-                       {7, 0, u"cmdGW"_s}};
+                       {7, 0, u"cmdGW"_s}, {8, 0, u"cmdICU"_s}};
         e.menus.firstGroup += all(Kind::Show,
                                   {u"mnuTransactionIndoorBillWithoutAdmission"_s,
                                    u"mnuTransactionsDrConsult"_s,

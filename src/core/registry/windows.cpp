@@ -52,8 +52,15 @@ QString governingFacility(const QString &formName)
 
 QString formName(const QWidget *window)
 {
+    if (const QVariant given = window->property("formName"); given.isValid())
+        return given.toString();
     const QString name = QString::fromLatin1(window->metaObject()->className());
     return name.mid(name.lastIndexOf(u':') + 1);
+}
+
+void setFormName(QWidget *window, const QString &form)
+{
+    window->setProperty("formName", form);
 }
 
 void setWindowHost(WindowHost *host)

@@ -127,8 +127,10 @@ WindowRegistry &windowRegistry();
 // for unknown forms.
 QString governingFacility(const QString &formName);
 
-// The class name of a window without its namespace ("frmUser" for admin::frmUser).
+// The form a window is: the name given by setFormName (one class serving several forms), else
+// its class name without the namespace ("frmUser" for admin::frmUser).
 QString formName(const QWidget *window);
+void setFormName(QWidget *window, const QString &form);
 
 // Opens windows for the program: the main window installs itself at start-up.
 class WindowHost
