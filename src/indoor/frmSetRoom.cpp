@@ -4,6 +4,7 @@
 
 #include <core/calc/bed_events.h>
 #include <core/entry/window_placement.h>
+#include <masters/pick_list_box.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/buttons.h>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 
 #include <kit/frmHelpMasterList.h>
-#include <kit/pick_box.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -33,7 +33,8 @@ frmSetRoom::frmSetRoom(QWidget *parent)
 {
     setObjectName(u"frmSetRoom"_s);
     setWindowTitle(tr("Set Room"));
-    kit::fillOnlyByPicking(txtRoomName, [this](int &key) { txtRoomName_KeyPress(key); });
+    new masters::PickListBox(txtRoomName,
+                             [this](int &keyAscii) { txtRoomName_KeyPress(keyAscii); });
     txtRoomCode->hide();
     auto *layout = new QFormLayout(this);
     layout->addRow(tr("Room :"), txtRoomName);

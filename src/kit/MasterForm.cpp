@@ -1,6 +1,7 @@
 #include "MasterForm.h"
 
 #include "master_form_store.h"
+#include "memo_box.h"
 #include "number_box.h"
 
 #include <core/data/master_source.h>
@@ -110,6 +111,13 @@ MasterField hiddenCheck(int index, const QString &column)
     return field;
 }
 
+MasterField memoField(int index, const QString &column, const QString &caption, int maxLength)
+{
+    MasterField field = textField(index, column, caption, maxLength);
+    field.kind = MasterField::Kind::Memo;
+    return field;
+}
+
 QString MasterForm::arrayName(const QString &array, int index)
 {
     return array + u'(' + QString::number(index) + u')';
@@ -149,14 +157,14 @@ MasterForm::MasterForm(const MasterDescription &description, QWidget *parent)
         commands->addWidget(command);
     commands->addStretch();
     commands->addWidget(cmdClose);
-    auto *detailSide = new QVBoxLayout;
-    detailSide->addWidget(fraDetail, 1);
+    m_detailSide = new QVBoxLayout;
+    m_detailSide->addWidget(fraDetail, 1);
     if (m_description.navigationBar)
-        detailSide->addWidget(navigationBar());
-    detailSide->addLayout(commands);
+        m_detailSide->addWidget(navigationBar());
+    m_detailSide->addLayout(commands);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(fraName);
-    layout->addLayout(detailSide, 1);
+    layout->addLayout(m_detailSide, 1);
 
     connect(cmdAdd, &QPushButton::clicked, this, &MasterForm::cmdAdd_Click);
     connect(cmdModify, &QPushButton::clicked, this, &MasterForm::cmdModify_Click);
@@ -180,7 +188,10 @@ QWidget *MasterForm::navigationBar()
             auto *command = ui::commandButton(caption, name);
             m_steps << command;
             connect(command, &QPushButton::clicked, this, [this, move] {
-                ui::guard(u"cmdMove_Click"_s, [&] { (m_primary->*move)(); });
+                ui::guard(u"cmdMove_Click"_s, [&] {
+                    (m_primary->*move)();
+                    rowShown();
+                });
             });
             return command;
         };
@@ -208,6 +219,13 @@ void MasterForm::buildField(const MasterField &field)
         auto *check = ui::named(new QCheckBox, arrayName(u"chkFields"_s, field.index));
         m_chkFields.insert(field.index, check);
         control = check;
+    } else if (field.kind == MasterField::Kind::Memo) {
+        auto *memo = ui::named(new MemoBox, arrayName(u"txtFields"_s, field.index));
+        memo->setMaxLength(field.maxLength);
+        memo->setUpperCase(field.upperCase);
+        memo->setReadOnly(field.readOnly);
+        m_memoFields.insert(field.index, memo);
+        control = memo;
     } else {
         QLineEdit *box = field.kind == MasterField::Kind::Number ? new NumberBox : new QLineEdit;
         ui::named(box, arrayName(u"txtFields"_s, field.index));
@@ -278,6 +296,8 @@ void MasterForm::Form_Load()
             for (const auto &field : m_description.fields) {
                 if (field.kind == MasterField::Kind::Check)
                     m_primary->bind(chkField(field.index), field.column);
+                else if (field.kind == MasterField::Kind::Memo)
+                    m_primary->bind(memoBox(field.index), field.column, "plainText");
                 else if (field.kind == MasterField::Kind::Number)
                     m_primary->bind(txtField(field.index), field.column, "number");
                 else
@@ -314,6 +334,20 @@ void MasterForm::watchKeys()
     installEventFilter(this);
     for (auto *control : findChildren<QWidget *>())
         control->installEventFilter(this);
+}
+
+QString MasterForm::fieldText(int index) const
+{
+    if (const QLineEdit *box = txtField(index))
+        return box->text();
+    if (const QPlainTextEdit *memo = memoBox(index))
+        return memo->toPlainText();
+    return {};
+}
+
+void MasterForm::addBelowDetail(QWidget *part, int stretch)
+{
+    m_detailSide->insertWidget(1 + m_partsBelowDetail++, part, stretch);
 }
 
 void MasterForm::sizeNameColumn()
@@ -424,12 +458,18 @@ void MasterForm::fillForAdd(const MasterField &field)
             check->setChecked(field.onAdd == MasterField::OnAdd::Tick);
         return;
     }
+    if (QPlainTextEdit *memo = memoBox(field.index)) {
+        if (field.onAdd != MasterField::OnAdd::Keep)
+            memo->clear();
+        return;
+    }
     QLineEdit *box = txtField(field.index);
     const bool stamp = field.hidden || field.readOnly; // a box the user types is never stamped
+    const bool stamped = m_description.stampsUser;
     if (stamp && field.column.compare(u"UserCode"_s, Qt::CaseInsensitive) == 0)
-        box->setText(core::globals().gstrUserCode);
+        box->setText(stamped ? core::globals().gstrUserCode : QString());
     else if (stamp && field.column.compare(u"UserName"_s, Qt::CaseInsensitive) == 0)
-        box->setText(core::globals().gstrUserName);
+        box->setText(stamped ? core::globals().gstrUserName : QString());
     else if (field.onAdd != MasterField::OnAdd::Keep)
         box->clear();
 }
@@ -446,8 +486,9 @@ void MasterForm::cmdAdd_Click()
         for (const auto &field : m_description.fields)
             fillForAdd(field);
         newRow();
+        m_blnAdding = true;
         setForm(Add, true);
-        if (lblStatus)
+        if (lblStatus && m_description.navigationBarTellsAdding)
             lblStatus->setText(tr("Add record"));
         txtField(1)->setFocus();
     });
@@ -488,13 +529,16 @@ bool MasterForm::blnSave()
             findings.fail(tr("Code cannot be blank"), txtField(0));
         checkName(findings);
         for (const auto &field : m_description.fields) {
-            const QLineEdit *box = txtField(field.index);
+            QWidget *box = txtField(field.index);
+            if (!box)
+                box = memoBox(field.index);
             if (!box)
                 continue;
-            if (!field.requiredMessage.isEmpty() && box->text().isEmpty())
-                findings.fail(field.requiredMessage, txtField(field.index));
-            if (!field.nonZeroMessage.isEmpty() && core::Val(box->text()) == 0.0)
-                findings.fail(field.nonZeroMessage, txtField(field.index));
+            const QString text = fieldText(field.index);
+            if (!field.requiredMessage.isEmpty() && text.isEmpty())
+                findings.fail(field.requiredMessage, box);
+            if (!field.nonZeroMessage.isEmpty() && core::Val(text) == 0.0)
+                findings.fail(field.nonZeroMessage, box);
         }
         for (const auto &field : m_description.fields) {
             if (field.unique && txtField(field.index))
@@ -509,7 +553,9 @@ void MasterForm::checkName(Findings &findings)
 {
     QLineEdit *name = txtField(1);
     if (name->text().isEmpty()) // blanks alone count as a name
-        findings.fail(tr("Name cannot be blank"), name);
+        findings.fail(m_description.blankNameMessage.isEmpty() ? tr("Name cannot be blank")
+                                                               : m_description.blankNameMessage,
+                      name);
     if (!m_description.uniqueName)
         return;
     for (const auto &field : m_description.fields) {
@@ -525,7 +571,7 @@ void MasterForm::checkUnique(const MasterField &field,
     QLineEdit *box = txtField(field.index);
     if (box->text().isEmpty() && !rule.evenWhenBlank)
         return;
-    bool taken = false; // a lookup that fails counts as no other row
+    bool taken = true; // a lookup that fails refuses the value rather than calling it free
     ui::guard(rule.procedure, [&] {
         // A row being modified may keep its own value; a new row has no row of its own yet.
         const QString own = m_mode == Modify ? txtField(0)->text() : QString();
@@ -612,16 +658,24 @@ bool MasterForm::txtFind_KeyPress(int keyAscii)
     return true;
 }
 
-bool MasterForm::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
+bool MasterForm::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool inFindBox)
 {
     if (key == Qt::Key_Escape) {
         if (m_escapeButton && m_escapeButton->isVisibleTo(this))
             m_escapeButton->click();
         return true;
     }
-    if ((key != Qt::Key_Up && key != Qt::Key_Down) || m_mode != View
-        || modifiers == Qt::ControlModifier || msgName->Rows() == 0)
+    if ((key != Qt::Key_Up && key != Qt::Key_Down) || m_mode != View || msgName->Rows() == 0)
         return false;
+    const bool windowKeys =
+        modifiers != Qt::ControlModifier && !(m_description.arrowsStopAfterAdd && m_blnAdding);
+    if (!windowKeys) {
+        if (!inFindBox || !m_description.arrowsStopAfterAdd)
+            return false;
+        // The find box's own arrows: the list moves one row, quietly at either end.
+        core::GoUpOrDownInMsg(msgName, key);
+        return true;
+    }
     // The list moves and the detail follows it; at either end a beep and no move.
     const int before = msgName->Row();
     core::GoUpOrDownInMsg(msgName, key);
@@ -637,7 +691,7 @@ bool MasterForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (Form_KeyDown(key->key(), key->modifiers()))
+    if (Form_KeyDown(key->key(), key->modifiers(), watched == txtFind))
         return true;
     if (watched == txtFind)
         return txtFind_KeyPress(core::keyAscii(key));

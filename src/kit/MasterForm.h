@@ -14,8 +14,10 @@ class QFormLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSqlDatabase;
+class QVBoxLayout;
 
 namespace core {
 enum class Right;
@@ -39,11 +41,11 @@ struct UniqueNameRule
 };
 
 // One control of a master window's detail frame, bound to a column of the table: the text box
-// txtFields(index) (Text, Number) or the check box chkFields(index) (Check); both arrays share
-// one numbering.
+// txtFields(index) (Text, Number; of several lines for Memo) or the check box chkFields(index)
+// (Check); both arrays share one numbering.
 struct MasterField
 {
-    enum class Kind { Text, Number, Check };
+    enum class Kind { Text, Number, Check, Memo };
     // What Add puts in the control.
     enum class OnAdd { Clear, Tick, Keep };
 
@@ -74,6 +76,7 @@ MasterField numberField(int index, const QString &column, const QString &caption
 MasterField checkField(int index, const QString &column, const QString &caption);
 MasterField hiddenText(int index, const QString &column, int maxLength = 0);
 MasterField hiddenCheck(int index, const QString &column);
+MasterField memoField(int index, const QString &column, const QString &caption, int maxLength);
 
 // What makes one master window of the common design.
 struct MasterDescription
@@ -103,6 +106,14 @@ struct MasterDescription
     // First, Previous, Next and Last under the detail, which move the detail alone, and the
     // status lblStatus ("Record: " and the detail's position, "Add record" while adding).
     bool navigationBar = false;
+    bool navigationBarTellsAdding = true; // "Add record" while adding
+    // Add puts the logged-in user into the hidden UserCode and UserName; otherwise it empties them.
+    bool stampsUser = true;
+    // After the window's first Add the window-level Up and Down keys do nothing; those of the
+    // find box still move the list.
+    bool arrowsStopAfterAdd = false;
+    // What blnSave says of an empty name; empty: "Name cannot be blank".
+    QString blankNameMessage;
 };
 
 // The master window of the common design: a name list with a type-ahead find box beside the
@@ -156,7 +167,12 @@ protected:
     void setSources(core::MasterSource *detail, core::MasterSource *list);
     core::MasterSource *primary() const { return m_primary; }
     QLineEdit *txtField(int index) const { return m_txtFields.value(index); }
+    QPlainTextEdit *memoBox(int index) const { return m_memoFields.value(index); }
     QCheckBox *chkField(int index) const { return m_chkFields.value(index); }
+    // The text of the text or memo box txtFields(index).
+    QString fieldText(int index) const;
+    // Adds a part of the window under the detail frame, above the buttons.
+    void addBelowDetail(QWidget *part, int stretch = 0);
     QFormLayout *detailLayout() const { return m_detailLayout; }
     // The code of the list's current row, empty when the list has none.
     QString listCode() const;
@@ -169,6 +185,7 @@ protected:
     bool m_blnAdd = false;
     bool m_blnModify = false;
     bool m_blnDelete = false;
+    bool m_blnAdding = false; // set by Add, never cleared
 
 private:
     void buildField(const MasterField &field);
@@ -188,7 +205,7 @@ private:
     void cmdClose_Click();
     void msgName_RowColChange();
     bool txtFind_KeyPress(int keyAscii);
-    bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool inFindBox);
 
     const MasterDescription m_description;
     QFrame *fraName;
@@ -196,6 +213,8 @@ private:
     platform::ui::FlexGrid *msgName;
     QFrame *fraDetail;
     QFormLayout *m_detailLayout;
+    QVBoxLayout *m_detailSide = nullptr;
+    int m_partsBelowDetail = 0;
     QPushButton *cmdAdd;
     QPushButton *cmdModify;
     QPushButton *cmdDelete;
@@ -208,6 +227,7 @@ private:
     core::UnsavedTyping *m_typing = nullptr;
     QMap<int, QLineEdit *> m_txtFields;
     QMap<int, QCheckBox *> m_chkFields;
+    QMap<int, QPlainTextEdit *> m_memoFields;
     core::MasterSource *m_primary = nullptr;
     core::MasterSource *m_list = nullptr;
     QPushButton *m_escapeButton = nullptr;

@@ -1,5 +1,7 @@
 #include "frmInvestigation.h"
 
+#include "pick_list_box.h"
+
 #include <core/data/lookups.h>
 #include <core/data/master_source.h>
 #include <core/session/rights.h>
@@ -11,7 +13,6 @@
 #include <QLineEdit>
 
 #include <kit/frmHelpMasterList.h>
-#include <kit/pick_box.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -60,8 +61,8 @@ frmInvestigation::frmInvestigation(QWidget *parent)
     , txtInvestigationCategory(ui::named(new QLineEdit, u"txtInvestigationCategory"_s))
 {
     setObjectName(u"frmInvestigation"_s);
-    kit::fillOnlyByPicking(txtInvestigationCategory,
-                           [this](int &key) { txtInvestigationCategory_KeyPress(key); });
+    new PickListBox(txtInvestigationCategory,
+                    [this](int &keyAscii) { txtInvestigationCategory_KeyPress(keyAscii); });
     // Above the box of the user who added the row, the last one.
     detailLayout()->insertRow(
         detailLayout()->rowCount() - 1, new QLabel(tr("Category:")), txtInvestigationCategory);

@@ -7,7 +7,6 @@ class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace core {
 enum class Right;
@@ -23,6 +22,10 @@ class NumberBox;
 }
 
 namespace masters {
+
+namespace pairwindow {
+class PairKeys;
+}
 
 class clsInvestigationCharges;
 class clsInvestigationChargesMsg;
@@ -46,7 +49,6 @@ public:
     bool blnSave();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -54,8 +56,6 @@ private:
     void Form_Activate();
     void findFees();
     void list_RowColChange(platform::ui::FlexGrid *grid);
-    bool txtFind_KeyPress(QLineEdit *box, platform::ui::FlexGrid *grid, int keyAscii);
-    void Timer_Timer();
     void cmdModify_Click();
     void cmdSave_Click();
     void cmdCancel_Click();
@@ -80,7 +80,7 @@ private:
     QPushButton *cmdSave;
     QPushButton *cmdClose;
     QPushButton *cmdCancel;
-    QTimer *Timer;
+    pairwindow::PairKeys *m_keys = nullptr;
 
     core::clsMasterMsg *m_centres = nullptr;
     clsInvestigationChargesMsg *m_investigations = nullptr;
@@ -90,7 +90,6 @@ private:
     bool m_blnModify = false;
     bool m_blnDelete = false;
     int m_mode = 0;
-    QString m_findText; // shared by both find boxes
 };
 
 } // namespace masters

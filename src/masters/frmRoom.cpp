@@ -1,6 +1,7 @@
 #include "frmRoom.h"
 
 #include "bed_generation.h"
+#include "pick_list_box.h"
 #include "room_source.h"
 
 #include <core/data/lookups.h>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 
 #include <kit/frmHelpMasterList.h>
-#include <kit/pick_box.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -59,7 +59,7 @@ frmRoom::frmRoom(QWidget *parent)
     , txtRoomType(ui::named(new QLineEdit, u"txtRoomType"_s))
 {
     setObjectName(u"frmRoom"_s);
-    kit::fillOnlyByPicking(txtRoomType, [this](int &key) { txtRoomType_KeyPress(key); });
+    new PickListBox(txtRoomType, [this](int &keyAscii) { txtRoomType_KeyPress(keyAscii); });
     // After the name and the short name.
     detailLayout()->insertRow(2, tr("Room Type:"), txtRoomType);
     Form_Load();

@@ -65,6 +65,23 @@ public:
     }
 };
 
+// A master whose name check cannot be made, as when the database does not answer.
+class BrokenCheckForm final : public kit::MasterForm
+{
+public:
+    BrokenCheckForm()
+        : MasterForm(sample({}), nullptr)
+    {
+        Form_Load();
+    }
+
+protected:
+    bool isTaken(const kit::MasterField &, const QString &, const QString &) override
+    {
+        throw db::Error(-1, u"no answer"_s);
+    }
+};
+
 void addSample(const QString &code, const QString &name, const QString &alias = {}, double rate = 0)
 {
     insert(sampleTable,
@@ -100,6 +117,7 @@ private slots:
     void arrowKeysMoveInViewModeOnly();
     void escapeClosesOrCancels();
     void failedWriteKeepsModeAndTypedName();
+    void failedNameCheckRefusesTheName();
     void twoWorkstationsAddingGetDifferentCodes();
     void rightsDecideAddAndModify_data();
     void rightsDecideAddAndModify();
@@ -513,6 +531,23 @@ void tst_MasterForm::failedWriteKeepsModeAndTypedName()
     click(&form, u"cmdCancel"_s);
     QCOMPARE(form.mode(), int(kit::MasterForm::View));
     QCOMPARE(fixture.count(sampleTable, u"Name = ?"_s, {u"THEIRS"_s}), 1);
+}
+
+void tst_MasterForm::failedNameCheckRefusesTheName()
+{
+    support::Fixture fixture;
+    BrokenCheckForm form;
+    open(&form);
+    click(&form, u"cmdAdd"_s);
+    type(field(&form, 1), u"free"_s);
+    type(field(&form, 2), u"f"_s);
+    type(field(&form, 3), u"1"_s);
+    click(&form, u"cmdSave"_s);
+    QCOMPARE(fixture.messages().shown.size(), 3); // each failed check, then the refusal
+    QCOMPARE(fixture.messages().lastText(),
+             u"Cannot save - \nThis Name already exists\nThis Alias already exists\n"_s);
+    QCOMPARE(form.mode(), int(kit::MasterForm::Add));
+    QCOMPARE(fixture.count(sampleTable), 0);
 }
 
 void tst_MasterForm::twoWorkstationsAddingGetDifferentCodes()

@@ -4,6 +4,7 @@
 #include "master_store.h"
 
 #include <platform/db/error.h>
+#include <platform/db/transaction.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/messages.h>
 
@@ -188,6 +189,11 @@ void MasterSource::AddNew()
 
 void MasterSource::Update()
 {
+    Update({});
+}
+
+void MasterSource::Update(const std::function<void(const QString &key)> &alsoWrite)
+{
     requireOpen();
     submitControls();
     QList<int> pending;
@@ -199,18 +205,42 @@ void MasterSource::Update()
         pending << row;
         changes << m_model->change(row, key);
     }
-    if (changes.isEmpty())
-        return;
     const bool currentWasNew = hasCurrent() && m_model->rows.at(m_position).added;
-    const QStringList drawn = write(changes);
+    if (alsoWrite) {
+        db::Transaction transaction(m_db);
+        const QStringList drawn = changes.isEmpty() ? QStringList() : write(changes);
+        QString ownKey = hasCurrent() ? value(m_keyColumn).toString() : QString();
+        if (currentWasNew) { // the key drawn for the current row: one per added row, in order
+            qsizetype added = 0;
+            for (const int row : std::as_const(pending)) {
+                if (row == m_position)
+                    break;
+                if (m_model->rows.at(row).added)
+                    ++added;
+            }
+            ownKey = drawn.value(added, ownKey);
+        }
+        alsoWrite(ownKey);
+        transaction.commit();
+        markWritten(pending, drawn);
+    } else {
+        if (changes.isEmpty())
+            return;
+        markWritten(pending, write(changes));
+    }
+    if (currentWasNew && m_moveToLastAfterAdd)
+        MoveLast();
+}
+
+void MasterSource::markWritten(const QList<int> &pending, const QStringList &drawn)
+{
+    const int key = m_model->columnIndex(m_keyColumn);
     qsizetype next = 0;
     for (const int row : std::as_const(pending)) {
         if (m_model->rows.at(row).added && next < drawn.size())
             m_model->setCell(row, key, drawn.at(next++));
         m_model->markSaved(row);
     }
-    if (currentWasNew && m_moveToLastAfterAdd)
-        MoveLast();
 }
 
 void MasterSource::Cancel()
@@ -411,6 +441,14 @@ QVariant MasterSource::value(const QString &field) const
     if (!hasCurrent() || column < 0)
         return {};
     return m_model->rows.at(m_position).values.at(column);
+}
+
+QVariant MasterSource::storedValue(const QString &field) const
+{
+    const int column = m_model->columnIndex(field);
+    if (!hasCurrent() || column < 0 || m_model->rows.at(m_position).added)
+        return {};
+    return m_model->rows.at(m_position).original.value(column);
 }
 
 void MasterSource::setValue(const QString &field, const QVariant &value)

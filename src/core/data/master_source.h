@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QVariant>
 
+#include <functional>
+
 class QAbstractItemModel;
 class QDataWidgetMapper;
 
@@ -39,6 +41,10 @@ public:
     void AddNew();
     void Delete();
     void Update();
+    // Update, and in the same transaction the rows that go with the current row (its lines):
+    // alsoWrite gets the current row's key, drawn when the row is new. When anything fails,
+    // nothing is written and the source keeps its pending changes.
+    void Update(const std::function<void(const QString &key)> &alsoWrite);
     void Cancel();
     void MoveFirst();
     void MoveLast();
@@ -61,6 +67,8 @@ public:
     // The current row's value of a column (invalid without a current row), and a pending change.
     QVariant value(const QString &field) const;
     void setValue(const QString &field, const QVariant &value);
+    // The current row's value of a column as it was read (invalid for a new row).
+    QVariant storedValue(const QString &field) const;
     int RecordCount() const;
 
 signals:
@@ -101,6 +109,7 @@ private:
     void requireCurrent() const;
     void requireOpen() const;
     void submitControls();
+    void markWritten(const QList<int> &pending, const QStringList &drawn);
     void moveTo(int position);
     void showCurrent();
     void fillGrids();

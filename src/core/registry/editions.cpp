@@ -280,6 +280,7 @@ QHash<int, Edition> editionRows()
     add(10, [](Edition &e) {
         e.bedMapWindow = u"frmRoomFrontPageOstrevyNursingHome"_s;
         e.outdoorDesk = u"frmOutDoorAllOstrevy"_s;
+        e.entersMedicineOpeningQty = true;
         e.switchesFileChargesOff = true;
         e.admitsWithoutRegistration = true;
         e.stayRules = {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};

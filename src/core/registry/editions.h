@@ -89,6 +89,7 @@ struct Edition
     // Masters.
     bool showsDoctorSpecialityMarks = false; // Anaesthetist and Gynaecologist marks
     bool showsProcedureFixedRate = false;
+    bool entersMedicineOpeningQty = false; // the medicine master's Opening Qty
 
     // Stay charges.
     StayRules stayRules;
