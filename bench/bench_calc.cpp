@@ -2,10 +2,10 @@
 #include "generator.h"
 
 #include <app/database.h>
-#include <core/account_store.h>
-#include <core/bed_view.h>
-#include <core/day_totals_store.h>
-#include <core/globals.h>
+#include <core/calc/account_store.h>
+#include <core/calc/bed_view.h>
+#include <core/calc/day_totals_store.h>
+#include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/settings/clock.h>

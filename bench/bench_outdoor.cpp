@@ -180,10 +180,10 @@ outdoor::Visit sampleVisit()
                      u"12, Park Street"_s,
                      {},
                      u"Kolkata"_s};
-    visit.lines = {{u"Dressing"_s, 150, u"11"_s, 1, {}},
-                   {u"Dr. Sen"_s, 300, u"3"_s, 3, {}},
-                   {u"Registration Fees"_s, 50, u"0"_s, 7, {}}};
-    visit.discount = 50;
+    visit.lines = {{u"Dressing"_s, core::Money::whole(150), u"11"_s, 1, {}},
+                   {u"Dr. Sen"_s, core::Money::whole(300), u"3"_s, 3, {}},
+                   {u"Registration Fees"_s, core::Money::whole(50), u"0"_s, 7, {}}};
+    visit.discount = core::Money::whole(50);
     return visit;
 }
 

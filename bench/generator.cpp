@@ -2,7 +2,7 @@
 
 #include "bulk_insert.h"
 
-#include <core/date_parts.h>
+#include <core/text/date_parts.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>

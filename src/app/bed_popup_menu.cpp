@@ -1,12 +1,11 @@
 #include "bed_popup_menu.h"
 
-#include "bed_patient_store.h"
-#include "commands.h"
 #include "frmMdiMain.h"
 
-#include <core/globals.h>
+#include <core/session/globals.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
 
 #include <QAction>
 #include <QMenu>
@@ -27,43 +26,20 @@ const char16_t *const itemNames[core::bedActionCount] = {
 };
 // clang-format on
 
-// The flag a window opened for the pressed bed reads as it loads, cleared again once the
-// (modal) window has closed unless the action keeps it.
-struct DirectFlag
+// What the popup's windows are opened for: the pressed bed and the patient lying in it.
+core::OpenFor pressedBed()
 {
-    bool core::Globals::*flag = nullptr;
-    bool clearedAfter = true;
-};
-
-DirectFlag directFlag(BedAction action)
-{
-    using G = core::Globals;
-    switch (action) {
-    case BedAction::Admit:
-        return {&G::gblnDirectAdmit, false};
-    case BedAction::Discharge:
-        return {&G::gblnDirectIndoor};
-    case BedAction::Receipt:
-        return {&G::gblnDirectReceipt};
-    case BedAction::Discount:
-        return {&G::gblnDirectDiscount};
-    case BedAction::Equipment:
-        return {&G::gblnDirectEquipment};
-    case BedAction::Bill:
-        return {&G::gblnDirectBill, false};
-    case BedAction::Refund:
-        return {&G::gblnDirectRefund};
-    case BedAction::ChangeRoom:
-        return {&G::gblnDirectChangeRoom};
-    case BedAction::MedicineDue:
-        return {&G::gblnDirectMedicineDue};
-    case BedAction::MedicineReceive:
-        return {&G::gblnDirectMedicineReceive};
-    case BedAction::DischargeTicket:
-    case BedAction::RoomCharges:
-        break;
+    const auto &globals = core::globals();
+    core::OpenFor openFor;
+    openFor.bedCode = globals.gstrBedCode;
+    openFor.ward = globals.gstrBedWard;
+    openFor.direct = true;
+    if (globals.gblnBedFull) {
+        openFor.patientCode = core::getPatientCode(globals.gstrBedCode);
+        openFor.ipdNo = core::getPatientIPDNo(globals.gstrBedCode);
+        openFor.year = core::getFYearOfPatient(globals.gstrBedCode);
     }
-    return {};
+    return openFor;
 }
 
 } // namespace
@@ -87,7 +63,7 @@ QString BedPopupMenu::itemName(BedAction action)
     return QString::fromUtf16(itemNames[static_cast<int>(action)]);
 }
 
-void BedPopupMenu::refresh()
+std::array<bool, core::bedActionCount> BedPopupMenu::offered() const
 {
     std::array<bool, core::bedActionCount> enabled{};
     platform::ui::guard(u"mnuDirectIndoor_Click"_s, [&enabled] {
@@ -95,6 +71,12 @@ void BedPopupMenu::refresh()
         enabled = core::bedPopupEnabled(
             core::globals().gblnBedFull, rights.rows(core::bedActionCodes()), rights.other());
     });
+    return enabled;
+}
+
+void BedPopupMenu::refresh()
+{
+    const auto enabled = offered();
     for (int i = 0; i < core::bedActionCount; ++i) {
         if (QAction *item = m_main.item(itemName(static_cast<BedAction>(i))))
             item->setEnabled(enabled[i]);
@@ -103,56 +85,12 @@ void BedPopupMenu::refresh()
 
 void BedPopupMenu::run(BedAction action)
 {
-    auto &globals = core::globals();
-    const QString name = itemName(action);
-    if (action == BedAction::Bill && m_main.bringToFront(u"frmIndoorBill"_s))
+    // The rights are asked again when the item runs, as on every other path.
+    if (!offered()[static_cast<int>(action)]) {
+        platform::ui::messages().beep();
         return;
-    if (action == BedAction::Admit)
-        m_main.run(u"mnuTransactionInDoor"_s); // opens the admission window, then presets it
-    const DirectFlag direct = directFlag(action);
-    if (direct.flag)
-        globals.*direct.flag = true;
-    if (action == BedAction::Receipt)
-        globals.gblnDirectDiscount = false;
-    if (action == BedAction::Discount)
-        globals.gblnDirectReceipt = false;
-    if (action == BedAction::Discharge)
-        m_main.run(u"mnuTransactionInDoor"_s);
-    platform::ui::guard(name + u"_Click"_s, [this, &name] {
-        if (const Command *command = findCommand(name))
-            (*command)(m_main);
-    });
-    if (direct.flag && direct.clearedAfter)
-        globals.*direct.flag = false;
-}
-
-namespace {
-
-QString stayField(const QString &procedure, const QString &bedCode, QString StayInBed::*field)
-{
-    QString value;
-    platform::ui::guard(procedure, [&] {
-        if (const auto stay = openStayInBed(platform::db::connection(), bedCode))
-            value = (*stay).*field;
-    });
-    return value;
-}
-
-} // namespace
-
-QString getPatientCode(const QString &bedCode)
-{
-    return stayField(u"getPatientCode"_s, bedCode, &StayInBed::Code);
-}
-
-QString getPatientIPDNo(const QString &bedCode)
-{
-    return stayField(u"getPatientCode"_s, bedCode, &StayInBed::IPDNo);
-}
-
-QString getFYearOfPatient(const QString &bedCode)
-{
-    return stayField(u"getFYearOfPatient"_s, bedCode, &StayInBed::Year);
+    }
+    m_main.run(itemName(action), pressedBed());
 }
 
 } // namespace app

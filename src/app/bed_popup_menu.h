@@ -1,6 +1,6 @@
 #pragma once
 
-#include <core/bed_popup.h>
+#include <core/calc/bed_popup.h>
 
 #include <QObject>
 
@@ -23,17 +23,14 @@ public:
     static QString itemName(core::BedAction action);
     // Enables the items (mnuDirectIndoor_Click).
     void refresh();
+    // Runs the item's command for the pressed bed, when the rights still allow it.
     void run(core::BedAction action);
 
 private:
+    std::array<bool, core::bedActionCount> offered() const;
+
     frmMdiMain &m_main;
     QMenu *m_menu;
 };
-
-// The patient code, IPD number and financial year of the admission open in a bed; empty when
-// the bed is free or its code blank. A failure is reported and gives empty.
-QString getPatientCode(const QString &bedCode);
-QString getPatientIPDNo(const QString &bedCode);
-QString getFYearOfPatient(const QString &bedCode);
 
 } // namespace app

@@ -3,161 +3,89 @@
 #include "frmMdiMain.h"
 #include "menu_data.h"
 
-#include <core/frmBackup.h>
-#include <core/frmCreateNextYear.h>
-#include <core/globals.h>
-#include <core/years.h>
-#include <masters/frmMaster.h>
-#include <platform/ui/messages.h>
+#include <core/registry/editions.h>
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
+#include <reports/print_report.h>
 
-#include <QAbstractButton>
 #include <QHash>
-#include <QPair>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
+using core::OpenFor;
 
 namespace app {
 
 namespace {
 
-using Prepare = std::function<void(QWidget *)>;
+using After = std::function<void(frmMdiMain &)>;
 
-int edition()
+// The opening value a command was given, in the command's own mode unless it names one.
+OpenFor withMode(const OpenFor &given, const QString &mode)
 {
-    return core::globals().gintCoCode;
+    OpenFor openFor = given;
+    if (openFor.mode.isEmpty())
+        openFor.mode = mode;
+    return openFor;
 }
 
-// A new child window of the main window each time, at the top left of its work area or where
-// the window places itself.
-Command child(const QString &form, Placement placement = Placement::TopLeft, Prepare prepare = {})
+OpenFor inMode(const QString &mode)
 {
-    return [=](frmMdiMain &main) {
-        if (QWidget *window = main.openChild(form, placement); window && prepare)
-            prepare(window);
-    };
+    OpenFor openFor;
+    openFor.mode = mode;
+    return openFor;
 }
 
-// The open window of the form comes to the front; only when none is open does a new one open.
-Command single(const QString &form, std::function<void()> beforeNew = {})
+// Opens the form with the opening value; `after` runs once the window has been shown (for a
+// modal window, once it has closed).
+Command open(const QString &form, const OpenFor &openFor = {}, const After &after = {})
 {
-    return [=](frmMdiMain &main) {
-        if (main.bringToFront(form))
-            return;
-        if (beforeNew)
-            beforeNew();
-        main.openChild(form, Placement::TopLeft);
-    };
-}
-
-Command
-modal(const QString &form, Prepare prepare = {}, std::function<void(frmMdiMain &)> after = {})
-{
-    return [=](frmMdiMain &main) {
-        const bool shown = main.openModal(form, [&prepare](QWidget *window) {
-            if (prepare)
-                prepare(window);
-            return true;
-        });
-        if (shown && after)
+    return [=](frmMdiMain &main, const OpenFor &given) {
+        if (main.open(form, withMode(given, openFor.mode)) && after)
             after(main);
     };
 }
 
-// The command of the edition, else the command of every other edition.
-Command byEdition(const QList<QPair<int, Command>> &variants, const Command &other)
+// Opens the form the installation's edition uses for a role (the edition table's column).
+Command openForEdition(QString core::Edition::*form, const OpenFor &openFor = {})
 {
-    return [=](frmMdiMain &main) {
-        for (const auto &[number, command] : variants) {
-            if (number == edition()) {
-                command(main);
-                return;
-            }
-        }
-        other(main);
+    return [=](frmMdiMain &main, const OpenFor &given) {
+        main.open(core::currentEdition().*form, withMode(given, openFor.mode));
     };
-}
-
-Prepare hide(const QStringList &controls, bool disable = false)
-{
-    return [=](QWidget *window) {
-        for (const QString &name : controls) {
-            if (auto control = window->findChild<QWidget *>(name)) {
-                control->hide();
-                if (disable)
-                    control->setEnabled(false);
-            }
-        }
-    };
-}
-
-Prepare caption(const QString &text)
-{
-    return [=](QWidget *window) { window->setWindowTitle(text); };
-}
-
-Prepare both(const Prepare &first, const Prepare &second)
-{
-    return [=](QWidget *window) {
-        first(window);
-        second(window);
-    };
-}
-
-Prepare backupMode(core::frmBackup::Mode mode)
-{
-    return [mode](QWidget *window) { qobject_cast<core::frmBackup *>(window)->setMode(mode); };
-}
-
-// The next year is offered only when it does not exist yet.
-void createNextYear(frmMdiMain &main)
-{
-    main.openModal(u"frmCreateNextYear"_s, [](QWidget *window) {
-        if (qobject_cast<core::frmCreateNextYear *>(window)->getNextYear())
-            return true;
-        platform::ui::messages().show(core::yearExistsText(),
-                                      platform::ui::applicationTitle(),
-                                      platform::ui::Icon::None,
-                                      platform::ui::Buttons::Ok,
-                                      platform::ui::Answer::Ok);
-        return false;
-    });
 }
 
 Command reportCommand(const QString &name)
 {
-    return [name](frmMdiMain &main) {
+    return [name](frmMdiMain &main, const OpenFor &) {
         const MenuEntry *entry = findEntry(name);
         if (!entry)
             return;
-        if (const QString standIn = reportStandIn(*entry, edition()); !standIn.isEmpty()) {
+        const int edition = core::globals().gintCoCode;
+        if (const QString standIn = reportStandIn(*entry, edition); !standIn.isEmpty()) {
             main.run(standIn);
             return;
         }
-        PrintReport(reportNumber(*entry, edition()));
+        reports::PrintReport(reportNumber(*entry, edition));
     };
 }
 
 void addFile(QHash<QString, Command> &c)
 {
-    c.insert(u"mnuFileUser"_s, child(u"frmUser"_s));
-    c.insert(u"mnuFileUserRights"_s, modal(u"frmUserRights"_s));
-    c.insert(u"mnuFileChangePassword"_s, modal(u"frmPassword"_s));
-    c.insert(u"mnuFileCompanyInfo"_s, modal(u"frmCompanyInformation"_s, {}, [](frmMdiMain &main) {
-                 main.rebuildCaption();
-             }));
-    c.insert(u"mnuFileBackup"_s, modal(u"frmBackup"_s, backupMode(core::frmBackup::Mode::Backup)));
-    c.insert(u"mnuFileRestore"_s,
-             modal(u"frmBackup"_s, backupMode(core::frmBackup::Mode::Restore)));
-    c.insert(u"mnuFileCorrectNull"_s, [](frmMdiMain &main) { main.mnuFileCorrectNull_Click(); });
-    c.insert(u"mnuFileSetting"_s, modal(u"frmSetting"_s));
-    c.insert(u"mnuFileChangeYear"_s,
-             modal(u"frmChangeYear"_s, {}, [](frmMdiMain &main) { main.rebuildCaption(); }));
-    c.insert(u"mnuFileCreateNextYear"_s, createNextYear);
-    c.insert(u"mnuFileExit"_s, [](frmMdiMain &main) { main.close(); });
-    c.insert(u"mnuContactUs"_s, child(u"frmContactUs"_s, Placement::OwnPosition));
-    c.insert(u"mnuOutdoor"_s, [](frmMdiMain &main) { main.mnuOutdoor_Click(); });
-    c.insert(u"mnuIndoor"_s, [](frmMdiMain &main) { main.mnuIndoor_Click(); });
+    const After caption = [](frmMdiMain &main) { main.rebuildCaption(); };
+    c.insert(u"mnuFileUser"_s, open(u"frmUser"_s));
+    c.insert(u"mnuFileUserRights"_s, open(u"frmUserRights"_s));
+    c.insert(u"mnuFileChangePassword"_s, open(u"frmPassword"_s));
+    c.insert(u"mnuFileCompanyInfo"_s, open(u"frmCompanyInformation"_s, {}, caption));
+    c.insert(u"mnuFileBackup"_s, open(u"frmBackup"_s, inMode(u"backup"_s)));
+    c.insert(u"mnuFileRestore"_s, open(u"frmBackup"_s, inMode(u"restore"_s)));
+    c.insert(u"mnuFileCorrectNull"_s,
+             [](frmMdiMain &main, const OpenFor &) { main.mnuFileCorrectNull_Click(); });
+    c.insert(u"mnuFileSetting"_s, open(u"frmSetting"_s));
+    c.insert(u"mnuFileChangeYear"_s, open(u"frmChangeYear"_s, {}, caption));
+    c.insert(u"mnuFileCreateNextYear"_s, open(u"frmCreateNextYear"_s));
+    c.insert(u"mnuFileExit"_s, [](frmMdiMain &main, const OpenFor &) { main.close(); });
+    c.insert(u"mnuContactUs"_s, open(u"frmContactUs"_s));
+    c.insert(u"mnuOutdoor"_s, [](frmMdiMain &main, const OpenFor &) { main.mnuOutdoor_Click(); });
+    c.insert(u"mnuIndoor"_s, [](frmMdiMain &main, const OpenFor &) { main.mnuIndoor_Click(); });
 }
 
 void addMaster(QHash<QString, Command> &c)
@@ -192,142 +120,74 @@ void addMaster(QHash<QString, Command> &c)
         {u"mnuMasterExaminationFromWhen"_s, u"frmExaminationFromWhen"_s},
         {u"mnuMasterAddressBook"_s, u"frmAddress"_s},
         {u"mnuMasterAddressCategory"_s, u"frmCategory"_s},
+        {u"mnuMasterAnaesthesia"_s, u"frmAnaesthesia"_s},
     };
     // clang-format on
     for (const auto &[command, form] : masters)
-        c.insert(command, child(form));
+        c.insert(command, open(form));
     // Insurance companies are added and modified, never deleted, whatever the user's rights.
-    c.insert(u"mnuMasterInsuranceCompany"_s, [](frmMdiMain &main) {
-        main.showModalWindow(new masters::frmMaster(masters::frmMaster::insuranceCompany()));
-    });
-    c.insert(u"mnuMasterAnaesthesia"_s, child(u"frmAnaesthesia"_s, Placement::OwnPosition));
-    c.insert(u"mnuMasterClient"_s,
-             byEdition({{5, child(u"frmClientModal"_s, Placement::OwnPosition)}},
-                       child(u"frmClient"_s)));
-}
-
-void clearDirectFlags(std::initializer_list<bool core::Globals::*> flags)
-{
-    for (auto flag : flags)
-        core::globals().*flag = false;
+    c.insert(u"mnuMasterInsuranceCompany"_s, open(u"frmMaster"_s));
+    c.insert(u"mnuMasterClient"_s, openForEdition(&core::Edition::clientForm));
 }
 
 void addOutdoor(QHash<QString, Command> &c)
 {
-    c.insert(u"mnuTransactionsDrConsult"_s, child(u"frmDrConsult"_s));
-    c.insert(
-        u"mnuTransactionsOutDoor"_s,
-        byEdition({{7, child(u"frmOutDoorAllMirvolan"_s)},
-                   {10,
-                    child(u"frmOutDoorAllOstrevy"_s,
-                          Placement::TopLeft,
-                          hide({u"cmdConsult"_s, u"cmdProcedure"_s, u"cmdInvestigation"_s}, true))},
-                   {12, child(u"frmOutDoorBrisvane"_s)}},
-                  single(u"frmOutDoorAll"_s)));
-    c.insert(u"mnuTransactionPrescription"_s, child(u"frmSelectPatient"_s));
-    c.insert(u"mnuTransactionsOutDoorDiscount"_s, child(u"frmOutDoorDiscount"_s));
-    c.insert(u"mnuTransactionOutDoorRefund"_s, child(u"frmOutDoorRefund"_s));
-    c.insert(u"mnuTransactionOutdoorDisease"_s,
-             child(u"frmEnterDiseaseCode"_s, Placement::OwnPosition));
-    c.insert(u"mnuTransactionOutdoorDiseaseSinglePatient"_s,
-             child(u"frmDiseaseEntry"_s, Placement::OwnPosition));
-    c.insert(
-        u"mnuTransactionDental"_s,
-        child(u"frmOutDoorAllOstrevy"_s,
-              Placement::TopLeft,
-              both(hide({u"cmdInvestigation"_s, u"cmdVaccine"_s}), caption(u"Dental Care"_s))));
-    // The general desk in lab mode: only its Investigation button shows.
-    const Prepare labMode = [](QWidget *window) {
-        if (auto investigation = window->findChild<QWidget *>(u"cmdInvestigation"_s))
-            investigation->show();
-        hide({u"cmdConsult"_s, u"cmdProcedure"_s, u"cmdVaccine"_s})(window);
-        window->setWindowTitle(u"Lab."_s);
-    };
-    c.insert(u"mnuTransactionsLab"_s,
-             byEdition({{5, child(u"frmLabBill"_s)}},
-                       child(u"frmOutDoorAll"_s, Placement::TopLeft, labMode)));
-    c.insert(u"mnuTransactionLabDiscount"_s, child(u"frmLabDiscount"_s));
-    c.insert(u"mnuTransactionLabRefund"_s, child(u"frmLabRefund"_s));
-    c.insert(u"mnuTransactionEnquiry"_s, child(u"frmSearchPatientBrisvane"_s));
-    c.insert(u"mnuTransactionsOutDoorModify"_s, child(u"frmOutDoorConsultMod"_s));
-    c.insert(u"mnuTransactionsProcedureModify"_s, child(u"frmOutDoorProcedureModify"_s));
+    c.insert(u"mnuTransactionsDrConsult"_s, open(u"frmDrConsult"_s));
+    c.insert(u"mnuTransactionsOutDoor"_s, openForEdition(&core::Edition::outdoorDesk));
+    c.insert(u"mnuTransactionPrescription"_s, open(u"frmSelectPatient"_s));
+    c.insert(u"mnuTransactionsOutDoorDiscount"_s, open(u"frmOutDoorDiscount"_s));
+    c.insert(u"mnuTransactionOutDoorRefund"_s, open(u"frmOutDoorRefund"_s));
+    c.insert(u"mnuTransactionOutdoorDisease"_s, open(u"frmEnterDiseaseCode"_s));
+    c.insert(u"mnuTransactionOutdoorDiseaseSinglePatient"_s, open(u"frmDiseaseEntry"_s));
+    // The dental desk is the Ostrevy desk in its dental mode ("Dental Care").
+    c.insert(u"mnuTransactionDental"_s, open(u"frmOutDoorAllOstrevy"_s, inMode(u"dental"_s)));
+    c.insert(u"mnuTransactionsLab"_s, openForEdition(&core::Edition::labDesk, inMode(u"lab"_s)));
+    c.insert(u"mnuTransactionLabDiscount"_s, open(u"frmLabDiscount"_s));
+    c.insert(u"mnuTransactionLabRefund"_s, open(u"frmLabRefund"_s));
+    c.insert(u"mnuTransactionEnquiry"_s, open(u"frmSearchPatientBrisvane"_s));
+    c.insert(u"mnuTransactionsOutDoorModify"_s, open(u"frmOutDoorConsultMod"_s));
+    c.insert(u"mnuTransactionsProcedureModify"_s, open(u"frmOutDoorProcedureModify"_s));
 }
 
 void addIndoor(QHash<QString, Command> &c)
 {
-    using core::Globals;
     c.insert(u"mnuTransactionIndoorBillWithoutAdmission"_s,
-             child(u"frmIndoorBillWithoutAdmission"_s));
-    const Command inDoor =
-        byEdition({{5, child(u"frmIndoorPatientDirect"_s)},
-                   {12, child(u"frmIndoorPatientBrisvane"_s)},
-                   {7,
-                    single(u"frmIndoorPatientDirect"_s,
-                           [] { clearDirectFlags({&Globals::gblnDirectAdmit}); })}},
-                  single(u"frmIndoorPatient"_s));
-    c.insert(u"mnuTransactionInDoor"_s, [inDoor](frmMdiMain &main) {
-        clearDirectFlags({&Globals::gblnDirectAdmit});
-        inDoor(main);
-    });
-    c.insert(u"mnuTransactionIndoorBill"_s,
-             single(u"frmIndoorBill"_s, [] { clearDirectFlags({&Globals::gblnDirectBill}); }));
-    c.insert(u"mnuTransactionsEquipment"_s, child(u"frmEquipmentCharges"_s));
-    const auto receiptMode = [](bool receipt) {
-        return [receipt](QWidget *window) {
-            if (auto box = window->findChild<QAbstractButton *>(u"chkReceipt"_s))
-                box->setChecked(receipt);
-        };
-    };
-    c.insert(u"mnuTransactionsInDoorReceipt"_s, [receiptMode](frmMdiMain &main) {
-        clearDirectFlags({&Globals::gblnDirectReceipt, &Globals::gblnDirectDiscount});
-        child(u"frmIndoorReceipt"_s, Placement::TopLeft, receiptMode(true))(main);
-    });
-    c.insert(u"mnuTransactionsIndoorDiscount"_s, [receiptMode](frmMdiMain &main) {
-        clearDirectFlags({&Globals::gblnDirectDiscount});
-        child(u"frmIndoorReceipt"_s, Placement::TopLeft, receiptMode(false))(main);
-    });
-    c.insert(u"mnuTransactionsRefundIndoor"_s, child(u"frmRefund"_s));
-    c.insert(u"mnuTransactionChangeRoom"_s, child(u"frmChangeRoom"_s));
-    c.insert(u"mnuTransactionsMedineDues"_s, child(u"frmMedicineDue"_s));
-    c.insert(u"mnuTransactionMedicineReceive"_s, child(u"frmMedicineRecieve"_s));
-    c.insert(u"mnuTransactionFinalBill"_s, child(u"frmFinalBill"_s));
+             open(u"frmIndoorBillWithoutAdmission"_s));
+    c.insert(u"mnuTransactionInDoor"_s, openForEdition(&core::Edition::admissionForm));
+    c.insert(u"mnuTransactionIndoorBill"_s, open(u"frmIndoorBill"_s));
+    c.insert(u"mnuTransactionsEquipment"_s, open(u"frmEquipmentCharges"_s));
+    c.insert(u"mnuTransactionsInDoorReceipt"_s, open(u"frmIndoorReceipt"_s, inMode(u"receipt"_s)));
+    c.insert(u"mnuTransactionsIndoorDiscount"_s,
+             open(u"frmIndoorReceipt"_s, inMode(u"discount"_s)));
+    c.insert(u"mnuTransactionsRefundIndoor"_s, open(u"frmRefund"_s));
+    c.insert(u"mnuTransactionChangeRoom"_s, open(u"frmChangeRoom"_s));
+    c.insert(u"mnuTransactionsMedineDues"_s, open(u"frmMedicineDue"_s));
+    c.insert(u"mnuTransactionMedicineReceive"_s, open(u"frmMedicineRecieve"_s));
+    c.insert(u"mnuTransactionFinalBill"_s, open(u"frmFinalBill"_s));
 }
 
 void addOthers(QHash<QString, Command> &c)
 {
-    const auto expenseMode = [](bool expense) {
-        return [expense](QWidget *window) {
-            if (auto box = window->findChild<QAbstractButton *>(u"chkExpense"_s))
-                box->setChecked(expense);
-            if (!expense)
-                window->setWindowTitle(u"Income"_s);
-        };
-    };
-    c.insert(u"mnuTransactionsIncome"_s,
-             child(u"frmExpense"_s, Placement::TopLeft, expenseMode(false)));
-    c.insert(u"mnuTransactionsExpense"_s,
-             child(u"frmExpense"_s, Placement::TopLeft, expenseMode(true)));
-    c.insert(u"mnuTransactionsSearch"_s, child(u"frmSearchPatient"_s));
-    c.insert(u"mnuTransactionNoticeBoard"_s,
-             child(u"frmNoticeBoardMessage"_s, Placement::OwnPosition));
-    c.insert(u"mnuTransactionsInDoorReceiptAfterDischarge"_s,
-             child(u"frmViewReceiptPayment"_s, Placement::OwnPosition, [](QWidget *window) {
-                 if (auto refresh = window->findChild<QPushButton *>(u"cmdShow"_s))
-                     refresh->click();
-             }));
+    c.insert(u"mnuTransactionsIncome"_s, open(u"frmExpense"_s, inMode(u"income"_s)));
+    c.insert(u"mnuTransactionsExpense"_s, open(u"frmExpense"_s, inMode(u"expense"_s)));
+    c.insert(u"mnuTransactionsSearch"_s, open(u"frmSearchPatient"_s));
+    c.insert(u"mnuTransactionNoticeBoard"_s, open(u"frmNoticeBoardMessage"_s));
+    c.insert(u"mnuTransactionsInDoorReceiptAfterDischarge"_s, open(u"frmViewReceiptPayment"_s));
 
-    c.insert(u"mnuViewBeds"_s, [](frmMdiMain &main) { main.mnuViewBeds_Click(); });
+    c.insert(u"mnuViewBeds"_s, [](frmMdiMain &main, const OpenFor &) { main.mnuViewBeds_Click(); });
     c.insert(u"mnuViewCollectionToolbar"_s,
-             [](frmMdiMain &main) { main.mnuViewCollectionToolbar_Click(); });
-    c.insert(u"mnuViewPatient"_s, [](frmMdiMain &main) { main.mnuViewPatient_Click(); });
+             [](frmMdiMain &main, const OpenFor &) { main.mnuViewCollectionToolbar_Click(); });
+    c.insert(u"mnuViewPatient"_s,
+             [](frmMdiMain &main, const OpenFor &) { main.mnuViewPatient_Click(); });
     c.insert(u"mnuViewMasterToolbar"_s,
-             [](frmMdiMain &main) { main.mnuViewMasterToolbar_Click(); });
+             [](frmMdiMain &main, const OpenFor &) { main.mnuViewMasterToolbar_Click(); });
     c.insert(u"mnuViewTransactionToolbar"_s,
-             [](frmMdiMain &main) { main.mnuViewTransactionToolbar_Click(); });
-    c.insert(u"mnuViewNoticeBoard"_s, [](frmMdiMain &main) { main.mnuViewNoticeBoard_Click(); });
-    c.insert(u"mnuViewClient"_s, child(u"frmViewClient"_s, Placement::OwnPosition));
+             [](frmMdiMain &main, const OpenFor &) { main.mnuViewTransactionToolbar_Click(); });
+    c.insert(u"mnuViewNoticeBoard"_s,
+             [](frmMdiMain &main, const OpenFor &) { main.mnuViewNoticeBoard_Click(); });
+    c.insert(u"mnuViewClient"_s, open(u"frmViewClient"_s));
     c.insert(u"mnuViewPatientListForInvestigation"_s,
-             child(u"frmViewPatientListForInvestigation"_s, Placement::OwnPosition));
+             open(u"frmViewPatientListForInvestigation"_s));
 
     for (const MenuEntry &entry : menuEntries()) {
         if (entry.report != 0)
@@ -335,9 +195,29 @@ void addOthers(QHash<QString, Command> &c)
     }
 }
 
+// The bed popup's items open their windows for the pressed bed's patient (the opening value
+// the popup gives), each in the "direct" mode.
+void addBedPopup(QHash<QString, Command> &c)
+{
+    c.insert(u"mnuDirecitAdmit"_s, openForEdition(&core::Edition::admissionForm));
+    c.insert(u"mnuDirectDischarge"_s,
+             openForEdition(&core::Edition::admissionForm, inMode(u"discharge"_s)));
+    c.insert(u"mnuDirectDischargeTicket"_s, open(u"frmIndoorTicket"_s));
+    c.insert(u"mnuDirectReceipt"_s, open(u"frmIndoorReceipt"_s, inMode(u"receipt"_s)));
+    c.insert(u"mnuDirectDiscount"_s, open(u"frmIndoorReceipt"_s, inMode(u"discount"_s)));
+    c.insert(u"mnuDirectEquipment"_s, open(u"frmEquipmentCharges"_s));
+    c.insert(u"mnuDirectBill"_s, open(u"frmIndoorBill"_s));
+    c.insert(u"mnuDirectRefund"_s, open(u"frmRefund"_s));
+    c.insert(u"mnuDirectChangeRomm"_s, open(u"frmMChangeRoom"_s));
+    c.insert(u"mnuDirectMedicineDue"_s, open(u"frmMedicineDue"_s));
+    c.insert(u"mnuDirectMedicineRecieve"_s, open(u"frmMedicineRecieve"_s));
+    c.insert(u"mnuDirectRoomCharges"_s, open(u"frmRoomCharges"_s));
+}
+
 QHash<QString, Command> buildCommands()
 {
     QHash<QString, Command> c;
+    addBedPopup(c);
     addFile(c);
     addMaster(c);
     addOutdoor(c);
@@ -353,12 +233,6 @@ const Command *findCommand(const QString &name)
     static const QHash<QString, Command> commands = buildCommands();
     const auto found = commands.constFind(name);
     return found == commands.cend() ? nullptr : &*found;
-}
-
-void PrintReport(int reportNumber)
-{
-    // The text report engine is not part of the program yet: no report opens.
-    Q_UNUSED(reportNumber);
 }
 
 } // namespace app

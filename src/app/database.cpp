@@ -2,7 +2,7 @@
 
 #include <accounts/tables.h>
 #include <clinical/tables.h>
-#include <core/seed.h>
+#include <core/session/seed.h>
 #include <core/tables.h>
 #include <indoor/tables.h>
 #include <masters/tables.h>

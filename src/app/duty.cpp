@@ -1,6 +1,6 @@
 #include "duty.h"
 
-#include <core/rates.h>
+#include <core/calc/rates.h>
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include <core/registry/editions.h>
 
-// The menu items that an edition shows, hides or re-captions, one table per edition, applied
-// once at three points of the start-up. Afterwards the menus only enable and disable items.
+#include <QList>
+
+// The menu items that the edition shows, hides or re-captions (the edition table's menu
+// columns), applied once at three points of the start-up. Afterwards the menus only enable and
+// disable items.
 namespace app {
 
 enum class SwitchPoint {
@@ -13,18 +15,10 @@ enum class SwitchPoint {
     SecondGroup, // after the views of the last run have been reopened
 };
 
-struct MenuSwitch
-{
-    enum class Kind { Show, Hide, Caption };
-    QString item;
-    Kind kind = Kind::Show;
-    QString caption; // for Kind::Caption
+using core::MenuSwitch;
 
-    friend bool operator==(const MenuSwitch &, const MenuSwitch &) = default;
-};
-
-// The switches of an edition at one point, in the order they apply; an edition without a table
-// of its own takes the table of all other editions.
+// The switches of an edition at one point, in the order they apply, with every "hide all
+// under a menu" spelled out item by item.
 QList<MenuSwitch> editionSwitches(int edition, SwitchPoint point);
 
 } // namespace app

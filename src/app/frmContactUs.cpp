@@ -1,6 +1,6 @@
 #include "frmContactUs.h"
 
-#include <core/window_placement.h>
+#include <core/entry/window_placement.h>
 #include <platform/ui/named.h>
 
 #include <QLabel>

@@ -3,17 +3,16 @@
 #include "Form2.h"
 #include "bed_popup_menu.h"
 #include "commands.h"
-#include "editions.h"
 #include "maintenance_store.h"
 #include "menu_builder.h"
 #include "menu_data.h"
-#include "windows.h"
 
-#include <core/globals.h>
-#include <core/login.h>
-#include <core/rights.h>
-#include <core/unsaved_typing.h>
-#include <core/years.h>
+#include <core/entry/unsaved_typing.h>
+#include <core/registry/editions.h>
+#include <core/session/globals.h>
+#include <core/session/login.h>
+#include <core/session/rights.h>
+#include <core/session/years.h>
 #include <platform/db/connection.h>
 #include <platform/settings/settings.h>
 #include <platform/ui/guard.h>
@@ -44,22 +43,24 @@ namespace {
 const QString viewSettings = u"HospitalQuorbel"_s;
 const QString settingsSection = u"Settings"_s;
 
-// The class name of a window without its namespace ("frmUser" for core::frmUser).
-QString formName(const QWidget *window)
-{
-    const QString name = QString::fromLatin1(window->metaObject()->className());
-    return name.mid(name.lastIndexOf(u':') + 1);
-}
-
 bool isForm(const QWidget *window, const QString &form)
 {
-    return window && formName(window).compare(form, Qt::CaseInsensitive) == 0;
+    return window && core::formName(window).compare(form, Qt::CaseInsensitive) == 0;
 }
 
 // A window opened by any path is governed by the code of its form as well.
-bool mayOpen(const QString &form)
+bool mayOpen(const core::WindowEntry &entry)
 {
-    return core::rights().mayUse(core::governingFacility(form));
+    return core::rights().mayUse(entry.facility);
+}
+
+// A made window that is not to show (its check said why) is dropped.
+bool readyToShow(const core::WindowEntry &entry, QWidget *window)
+{
+    if (!entry.ready || entry.ready(window))
+        return true;
+    delete window;
+    return false;
 }
 
 void store(const QString &key, bool value)
@@ -92,11 +93,13 @@ frmMdiMain::frmMdiMain(QWidget *parent)
     buildMasterToolbar();
     buildTransactionToolbar();
     connectMenus();
+    core::setWindowHost(this);
 }
 
 frmMdiMain::~frmMdiMain()
 {
     core::setBedPopupHandler({});
+    core::setWindowHost(nullptr);
 }
 
 void frmMdiMain::buildMasterToolbar()
@@ -132,7 +135,7 @@ void frmMdiMain::buildTransactionToolbar()
     m_form2Dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     addDockWidget(Qt::LeftDockWidgetArea, m_form2Dock);
     m_form2Dock->hide();
-    connect(m_form2, &Form2::commandChosen, this, &frmMdiMain::run);
+    connect(m_form2, &Form2::commandChosen, this, [this](const QString &command) { run(command); });
 }
 
 void frmMdiMain::connectMenus()
@@ -155,16 +158,16 @@ void frmMdiMain::connectMenus()
     connect(menu(u"mnuWindow"_s), &QMenu::aboutToShow, this, &frmMdiMain::fillWindowMenu);
 }
 
-void frmMdiMain::run(const QString &command)
+void frmMdiMain::run(const QString &command, const core::OpenFor &openFor)
 {
-    ui::guard(command + u"_Click"_s, [this, &command] {
+    ui::guard(command + u"_Click"_s, [this, &command, &openFor] {
         const MenuEntry *entry = findEntry(command);
         if (entry && !core::rights().mayUse(entry->code)) {
             ui::messages().beep();
             return;
         }
         if (const Command *action = findCommand(command))
-            (*action)(*this);
+            (*action)(*this, openFor);
     });
 }
 
@@ -175,21 +178,53 @@ QMdiSubWindow *frmMdiMain::addChild(QWidget *window)
     return sub;
 }
 
-QWidget *frmMdiMain::openChild(const QString &form, Placement placement)
+QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
 {
-    if (!knowsWindow(form))
+    const core::WindowEntry *entry = core::windowRegistry().find(form);
+    if (!entry || !entry->built())
         return nullptr;
-    if (!mayOpen(form)) {
+    if (!mayOpen(*entry)) {
         ui::messages().beep();
         return nullptr;
     }
-    QWidget *window = createWindow(form);
+    if (entry->opening == core::Opening::Single && bringToFront(form)) {
+        QWidget *window = openedWindow(form);
+        if (auto *reopens = dynamic_cast<core::ReopensFor *>(window);
+            reopens && openFor != core::OpenFor{})
+            reopens->reopenFor(openFor);
+        return window;
+    }
+    QWidget *window = entry->create(openFor);
+    if (!readyToShow(*entry, window))
+        return nullptr;
+    if (entry->opening == core::Opening::Modal)
+        return openModal(window);
     QMdiSubWindow *sub = addChild(window);
     sub->show();
-    if (placement == Placement::TopLeft)
+    if (entry->placement == core::Placement::TopLeft)
         sub->move(0, 0);
     m_mdi->setActiveSubWindow(sub);
     return window;
+}
+
+void frmMdiMain::adopt(QWidget *window)
+{
+    QMdiSubWindow *sub = addChild(window);
+    sub->showMaximized();
+    m_mdi->setActiveSubWindow(sub);
+}
+
+QWidget *frmMdiMain::openModal(QWidget *window)
+{
+    auto dialog = qobject_cast<QDialog *>(window);
+    if (!dialog) { // a plain window: modal for the program, on its own
+        showModalWindow(window);
+        return window;
+    }
+    dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+    dialog->exec();
+    dialog->deleteLater();
+    return dialog;
 }
 
 QWidget *frmMdiMain::openedWindow(const QString &form) const
@@ -210,27 +245,6 @@ bool frmMdiMain::bringToFront(const QString &form)
     auto sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
     sub->show();
     m_mdi->setActiveSubWindow(sub);
-    return true;
-}
-
-bool frmMdiMain::openModal(const QString &form, const std::function<bool(QWidget *)> &prepare)
-{
-    if (!knowsWindow(form))
-        return false;
-    if (!mayOpen(form)) {
-        ui::messages().beep();
-        return false;
-    }
-    std::unique_ptr<QWidget> window(createWindow(form));
-    if (!prepare(window.get()))
-        return false;
-    auto dialog = qobject_cast<QDialog *>(window.get());
-    if (!dialog) { // a plain window: modal for the program, on its own
-        showModalWindow(window.release());
-        return true;
-    }
-    dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
-    dialog->exec();
     return true;
 }
 
@@ -271,6 +285,8 @@ void frmMdiMain::applyEditionSwitches(SwitchPoint point)
         case MenuSwitch::Kind::Caption:
             action->setText(change.caption);
             break;
+        case MenuSwitch::Kind::HideUnder: // spelled out item by item by editionSwitches
+            break;
         }
     }
 }
@@ -310,18 +326,28 @@ QMdiSubWindow *frmMdiMain::companion(const QString &form) const
     return nullptr;
 }
 
-void frmMdiMain::loadCompanions(int edition)
+// A companion window (the bed map, the day-collection panel) made hidden in the work area;
+// nullptr when its form is not built.
+QMdiSubWindow *frmMdiMain::makeCompanion(const QString &form)
 {
-    const QString bedMap = bedMapWindow(edition);
-    if (!knowsWindow(bedMap))
+    const core::WindowEntry *entry = core::windowRegistry().find(form);
+    if (!entry || !entry->built())
+        return nullptr;
+    QMdiSubWindow *window = addChild(entry->create({}));
+    window->hide();
+    return window;
+}
+
+void frmMdiMain::loadCompanions()
+{
+    QMdiSubWindow *map = makeCompanion(core::currentEdition().bedMapWindow);
+    if (!map)
         return;
-    QMdiSubWindow *map = addChild(createWindow(bedMap));
     map->show();
     const QSize area = m_mdi->size();
     map->move((area.width() - map->width()) / 2, (area.height() - map->height()) / 2 - 700 / 15);
     map->hide();
-    if (knowsWindow(u"frmTodayTotal"_s)) {
-        QMdiSubWindow *totals = addChild(createWindow(u"frmTodayTotal"_s));
+    if (QMdiSubWindow *totals = makeCompanion(u"frmTodayTotal"_s)) {
         totals->show();
         totals->move(area.width() - totals->width(), map->y());
         totals->hide();
@@ -341,26 +367,24 @@ void frmMdiMain::flipCompanion(QMdiSubWindow *window, const QString &settingKey)
 
 void frmMdiMain::mnuViewBeds_Click()
 {
-    const int edition = core::globals().gintCoCode;
-    if (QMdiSubWindow *map = companion(bedMapWindow(edition)))
-        flipCompanion(map, remembersBedMapView(edition) ? u"ViewBeds"_s : QString());
+    const core::Edition &edition = core::currentEdition();
+    if (QMdiSubWindow *map = companion(edition.bedMapWindow))
+        flipCompanion(map, edition.remembersBedMapView ? u"ViewBeds"_s : QString());
 }
 
 void frmMdiMain::mnuViewCollectionToolbar_Click()
 {
     const QString form = u"frmTodayTotal"_s;
     QMdiSubWindow *totals = companion(form);
-    if (!totals && knowsWindow(form)) {
-        totals = addChild(createWindow(form));
-        totals->hide();
-    }
+    if (!totals)
+        totals = makeCompanion(form);
     if (totals)
         flipCompanion(totals, u"ViewCollectionToolbar"_s);
 }
 
 void frmMdiMain::mnuViewPatient_Click()
 {
-    if (openChild(u"frmViewPatient"_s, Placement::OwnPosition))
+    if (open(u"frmViewPatient"_s))
         store(u"ViewPatient"_s, true);
 }
 
@@ -384,7 +408,7 @@ void frmMdiMain::mnuViewTransactionToolbar_Click()
 
 void frmMdiMain::mnuViewNoticeBoard_Click()
 {
-    if (openChild(u"frmViewNoticeBoard"_s, Placement::OwnPosition))
+    if (open(u"frmViewNoticeBoard"_s))
         store(u"ViewNoticeBoard"_s, true);
 }
 

@@ -2,6 +2,8 @@
 
 #include "edition_switches.h"
 
+#include <core/registry/windows.h>
+
 #include <QHash>
 #include <QMainWindow>
 
@@ -20,12 +22,11 @@ namespace app {
 class BedPopupMenu;
 class Form2;
 
-enum class Placement { TopLeft, OwnPosition };
-
 // The main window: the menus, the toolbars, the status line and an MDI area that holds every
 // child window of the system. Every path to a command (menu, toolbar, bed popup, another
-// window) goes through run(), which asks the rights service first.
-class frmMdiMain final : public QMainWindow
+// window) goes through run(), which asks the rights service first; every window opens through
+// open(), which asks it for the window's own facility code as well.
+class frmMdiMain final : public QMainWindow, public core::WindowHost
 {
     Q_OBJECT
 
@@ -40,19 +41,20 @@ public:
     QToolBar *masterToolbar() const { return tblMain; }
     QDockWidget *transactionToolbar() const { return m_form2Dock; }
 
-    // Runs a command by name. A command governed by a facility code the user may not use, or
-    // whose window is not part of the program yet, does nothing.
-    void run(const QString &command);
+    // Runs a command by name, with the opening value of its window. A command governed by a
+    // facility code the user may not use, or whose window is not part of the program yet, does
+    // nothing.
+    void run(const QString &command, const core::OpenFor &openFor = {});
 
-    // Openers for the commands. A new child window of the form, shown, at the top left of the
-    // work area or where it places itself; nullptr when the form is unknown.
-    QWidget *openChild(const QString &form, Placement placement);
+    // Opens a registered window (core::openWindow): a child window of the work area at its
+    // placement, the open one brought to the front for a single window, or a modal window.
+    // nullptr when the form is unknown or not built yet, the user may not open it, or it was
+    // not shown.
+    QWidget *open(const QString &form, const core::OpenFor &openFor = {}) override;
+    void adopt(QWidget *window) override;
     // Brings the first open window of the form (name compared ignoring case) to the front.
     bool bringToFront(const QString &form);
     QWidget *openedWindow(const QString &form) const;
-    // Shows a dialog of the form modally once `prepare` has set it up and agreed; false when
-    // the form is unknown or the dialog was not shown.
-    bool openModal(const QString &form, const std::function<bool(QWidget *)> &prepare);
     // A window of its own above the main window, modal for the whole program.
     void showModalWindow(QWidget *window);
 
@@ -61,7 +63,7 @@ public:
     void showUser();
     void applyEditionSwitches(SwitchPoint point);
     // The bed map, the day-collection panel and their placement, in editions with a bed map.
-    void loadCompanions(int edition);
+    void loadCompanions();
     // Runs the View commands of the views the user left open at the last run.
     void reopenViews();
     // Enables the commands of a menu (and of its sub-menus) by the user's rights.
@@ -88,6 +90,8 @@ private:
     void connectMenus();
     void fillWindowMenu();
     QMdiSubWindow *addChild(QWidget *window);
+    QWidget *openModal(QWidget *window);
+    QMdiSubWindow *makeCompanion(const QString &form);
     QMdiSubWindow *companion(const QString &form) const;
     void flipCompanion(QMdiSubWindow *window, const QString &settingKey);
 

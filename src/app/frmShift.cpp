@@ -2,7 +2,7 @@
 
 #include "duty.h"
 
-#include <core/globals.h>
+#include <core/session/globals.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/named.h>
 

@@ -3,7 +3,7 @@
 #include "duty.h"
 #include "unit_store.h"
 
-#include <core/globals.h>
+#include <core/session/globals.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>

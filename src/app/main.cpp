@@ -1,5 +1,6 @@
 #include <app/frmMdiMain.h>
 #include <app/startup.h>
+#include <app/windows.h>
 #include <platform/db/connection.h>
 #include <platform/settings/home.h>
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"Hospital"_s);
     QApplication::setOrganizationName(u"Hospital"_s);
     settings::setHome(settings::resolveHome(QApplication::arguments()));
+    app::registerWindows();
 
     int result = 0;
     {

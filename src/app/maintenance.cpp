@@ -2,7 +2,7 @@
 
 #include "maintenance_store.h"
 
-#include <core/rights.h>
+#include <core/session/rights.h>
 #include <platform/db/connection.h>
 #include <platform/settings/home.h>
 #include <platform/ui/guard.h>

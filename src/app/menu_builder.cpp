@@ -2,7 +2,7 @@
 
 #include "menu_data.h"
 
-#include <core/rights.h>
+#include <core/session/rights.h>
 
 #include <QAction>
 #include <QMenu>

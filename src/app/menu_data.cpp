@@ -1,6 +1,6 @@
 #include "menu_data.h"
 
-#include <app/editions.h>
+#include <core/registry/editions.h>
 
 #include <QHash>
 #include <QStringList>
@@ -399,14 +399,15 @@ int reportNumber(const MenuEntry &entry, int edition)
     if (!reportStandIn(entry, edition).isEmpty())
         return 0;
     if (entry.name == u"mnuReportDetailDayWiseFeesCollectionConsultingRegistration"
-        && consultingDetailIsOwnReport(edition))
+        && core::edition(edition).consultingDetailIsOwnReport)
         return 202;
     return entry.report;
 }
 
 QString reportStandIn(const MenuEntry &entry, int edition)
 {
-    if (entry.name == u"mnuReportRegisterOutdoor" && outdoorRegisterByReportEngine(edition))
+    if (entry.name == u"mnuReportRegisterOutdoor"
+        && core::edition(edition).outdoorRegisterByReportEngine)
         return u"mnuWindowsReportOutDoorRegister"_s;
     return {};
 }

@@ -1,18 +1,16 @@
 #include "startup.h"
 
 #include "database.h"
-#include "editions.h"
 #include "frmMdiMain.h"
 #include "frmShift.h"
 #include "frmUnit.h"
 
-#include <core/bed_view.h>
-#include <core/company_store.h>
-#include <core/frmLogin.h>
-#include <core/frmPassword.h>
-#include <core/globals.h>
-#include <core/year_store.h>
-#include <core/years.h>
+#include <core/calc/bed_view.h>
+#include <core/registry/editions.h>
+#include <core/session/company_store.h>
+#include <core/session/globals.h>
+#include <core/session/year_store.h>
+#include <core/session/years.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/settings/clock.h>
@@ -22,6 +20,9 @@
 #include <platform/ui/messages.h>
 
 #include <QFileInfo>
+
+#include <admin/frmLogin.h>
+#include <admin/frmPassword.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -69,12 +70,12 @@ Startup::Steps Startup::dialogs()
 {
     Steps steps;
     steps.login = [](frmMdiMain &window) {
-        core::frmLogin login;
+        admin::frmLogin login;
         login.exec();
         if (!login.OK)
             return false;
         if (login.usesDefaultPassword())
-            core::frmPassword::askForNewPassword(&window);
+            admin::frmPassword::askForNewPassword(&window);
         return true;
     };
     steps.unitAndShift = [](frmMdiMain &) {
@@ -98,7 +99,7 @@ Startup::Outcome Startup::run()
     m_window.hide();
     if (!m_steps.login(m_window))
         return Outcome::Cancelled;
-    if (asksUnitAndShift(core::globals().gintCoCode))
+    if (core::currentEdition().asksUnitAndShift)
         m_steps.unitAndShift(m_window);
     m_window.show();
     ui::guard(u"MdiForm_Load_Err"_s, [this] { afterLogin(); });
@@ -115,17 +116,13 @@ void Startup::beforeLogin()
     globals.gdtmTotalsDate = globals.gdtmToday;
     readYear();
     readCompany();
-    const int edition = globals.gintCoCode;
-    if (hasBedMap(edition))
-        m_window.loadCompanions(edition);
-    globals.gblnDirectReceipt = false;
-    globals.gblnDirectBill = false;
-    globals.gblnDirectIndoor = false;
-    globals.gblnDirectAdmit = false;
-    core::getRoomCodesInArray(db::connection(), edition); // in every edition, once per run
+    const core::Edition &edition = core::currentEdition();
+    if (!edition.bedMapWindow.isEmpty())
+        m_window.loadCompanions();
+    core::getRoomCodesInArray(db::connection(), edition.number); // in every edition, once a run
     m_window.rebuildCaption();
     // The caption keeps the stored name; every later header shows the edition's own.
-    if (const QString name = fixedHospitalName(edition); !name.isEmpty())
+    if (const QString name = edition.fixedHospitalName; !name.isEmpty())
         globals.gstrCName = name;
 }
 
@@ -133,7 +130,7 @@ void Startup::afterLogin()
 {
     auto &globals = core::globals();
     m_window.applyEditionSwitches(SwitchPoint::FirstGroup);
-    if (admitsWithoutRegistration(globals.gintCoCode))
+    if (core::currentEdition().admitsWithoutRegistration)
         globals.gblnAdmitPatientDirect = true;
     m_window.showUser();
     m_window.reopenViews();
@@ -183,9 +180,9 @@ void Startup::readCompany()
 {
     core::applyCompanyInfo(core::readCompanyInfo(db::connection()));
     auto &globals = core::globals();
-    const int edition = globals.gintCoCode;
-    globals.gblnCommissionOnFullReceipt = commissionOnFullReceipt(edition);
-    if (switchesFileChargesOff(edition)) {
+    const core::Edition &edition = core::currentEdition();
+    globals.gblnCommissionOnFullReceipt = edition.commissionOnFullReceipt;
+    if (edition.switchesFileChargesOff) {
         globals.gblnChargeFileCharges = false;
         globals.gdblFileChargeAmount = 0;
     }

@@ -1,15 +1,8 @@
 #pragma once
 
-#include <QString>
-
-class QWidget;
-
-// The windows the main window opens, by form name: the one place that knows each window's
-// class. A window that is not part of the program yet is unknown here and opens nothing.
+// The program's windows: every module registers its own; this registers them all, once.
 namespace app {
 
-// A new window of the form, not yet shown; nullptr for an unknown form.
-QWidget *createWindow(const QString &formName);
-bool knowsWindow(const QString &formName);
+void registerWindows();
 
 } // namespace app

@@ -1,6 +1,6 @@
 #include "category_source.h"
 
-#include <core/master_store.h>
+#include <core/data/master_store.h>
 #include <platform/db/connection.h>
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <core/master_source.h>
+#include <core/data/master_source.h>
 
 namespace masters {
 

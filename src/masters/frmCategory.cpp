@@ -3,6 +3,7 @@
 #include "category_source.h"
 
 using namespace Qt::StringLiterals;
+using namespace kit;
 
 namespace masters {
 

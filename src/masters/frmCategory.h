@@ -1,12 +1,12 @@
 #pragma once
 
-#include "MasterForm.h"
+#include <kit/MasterForm.h>
 
 namespace masters {
 
 // The categories of the address book, each name unique; open to every user. Its rows come
 // from the category data sources.
-class frmCategory final : public MasterForm
+class frmCategory final : public kit::MasterForm
 {
     Q_OBJECT
 

@@ -1,15 +1,17 @@
 #include "frmDiagnosticCenter.h"
 
-#include "master_form_store.h"
-
-#include <core/rights.h>
+#include <core/session/rights.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 
 #include <QLineEdit>
 
+#include <kit/master_form_store.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
+
+using namespace kit;
 
 namespace masters {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "MasterForm.h"
+#include <kit/MasterForm.h>
 
 namespace masters {
 
 // The diagnostic centres: name, a short name no other centre bears and a discount rate of at
 // most 100 per cent. Governed by the rights on facility M7.
-class frmDiagnosticCenter final : public MasterForm
+class frmDiagnosticCenter final : public kit::MasterForm
 {
     Q_OBJECT
 

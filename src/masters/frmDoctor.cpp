@@ -1,9 +1,10 @@
 #include "frmDoctor.h"
 
-#include <core/editions.h>
-#include <core/rights.h>
+#include <core/registry/editions.h>
+#include <core/session/rights.h>
 
 using namespace Qt::StringLiterals;
+using namespace kit;
 
 namespace masters {
 
@@ -30,7 +31,8 @@ MasterDescription doctor()
     nightFees.after = frmDoctor::tr("Rs.");
     MasterField gynaecologist = checkField(18, u"Gynaecologist"_s, frmDoctor::tr("Gynaecologist:"));
     MasterField anaesthetist = checkField(17, u"Anaesthetist"_s, frmDoctor::tr("Anaesthetist:"));
-    gynaecologist.visible = anaesthetist.visible = core::showsDoctorSpecialityMarks();
+    gynaecologist.visible = anaesthetist.visible =
+        core::currentEdition().showsDoctorSpecialityMarks;
     MasterField address = textField(2, u"Add1"_s, frmDoctor::tr("Address:"), 40);
     address.requiredMessage = frmDoctor::tr("Address cannot be blank");
 

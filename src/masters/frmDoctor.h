@@ -1,12 +1,12 @@
 #pragma once
 
-#include "MasterForm.h"
+#include <kit/MasterForm.h>
 
 namespace masters {
 
 // The hospital's doctors: address, registration, fees by day and night, incentive and the
 // consultant, anaesthetist and gynaecologist marks. Governed by the rights on facility M1.
-class frmDoctor final : public MasterForm
+class frmDoctor final : public kit::MasterForm
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #include "frmEquipment.h"
 
-#include <core/rights.h>
+#include <core/session/rights.h>
 #include <platform/ui/named.h>
 
 #include <QCheckBox>
@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
+using namespace kit;
 using namespace platform;
 
 namespace masters {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MasterForm.h"
+#include <kit/MasterForm.h>
 
 class QRadioButton;
 
@@ -8,7 +8,7 @@ namespace masters {
 
 // The equipment charged to admitted patients: its rate and whether the rate runs by the hour or
 // by the day, chosen with two options bound to no column. Governed by the rights on facility M4.
-class frmEquipment final : public MasterForm
+class frmEquipment final : public kit::MasterForm
 {
     Q_OBJECT
 

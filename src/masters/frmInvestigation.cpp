@@ -1,22 +1,23 @@
 #include "frmInvestigation.h"
 
-#include <core/entry_helpers.h>
-#include <core/frmHelpMasterList.h>
-#include <core/lookups.h>
-#include <core/master_source.h>
-#include <core/rights.h>
+#include "pick_list_box.h"
+
+#include <core/data/lookups.h>
+#include <core/data/master_source.h>
+#include <core/session/rights.h>
 #include <platform/db/connection.h>
 #include <platform/ui/named.h>
 
 #include <QFormLayout>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
+
+#include <kit/frmHelpMasterList.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+
+using namespace kit;
 
 namespace masters {
 
@@ -60,10 +61,8 @@ frmInvestigation::frmInvestigation(QWidget *parent)
     , txtInvestigationCategory(ui::named(new QLineEdit, u"txtInvestigationCategory"_s))
 {
     setObjectName(u"frmInvestigation"_s);
-    // Only the pick list fills the box; nothing can be pasted or dropped into it.
-    txtInvestigationCategory->setContextMenuPolicy(Qt::NoContextMenu);
-    txtInvestigationCategory->setAcceptDrops(false);
-    core::selectWholeTextOnFocus(txtInvestigationCategory);
+    new PickListBox(txtInvestigationCategory,
+                    [this](int &keyAscii) { txtInvestigationCategory_KeyPress(keyAscii); });
     // Above the box of the user who added the row, the last one.
     detailLayout()->insertRow(
         detailLayout()->rowCount() - 1, new QLabel(tr("Category:")), txtInvestigationCategory);
@@ -102,31 +101,8 @@ void frmInvestigation::beforeWrite()
 
 void frmInvestigation::txtInvestigationCategory_KeyPress(int &KeyAscii)
 {
-    core::ShowMasterPickList(
+    kit::ShowMasterPickList(
         KeyAscii, categoryTable, txtField(categoryCodeBox), txtInvestigationCategory, nullptr);
-}
-
-bool frmInvestigation::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != txtInvestigationCategory)
-        return MasterForm::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
-        // The middle button pastes the selection on X11.
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
-            return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Paste))
-            return true;
-        // Every key that types a character opens the pick list instead; Esc still cancels.
-        int keyAscii = core::keyAscii(key);
-        if (keyAscii != 0 && keyAscii != core::keyEscape) {
-            txtInvestigationCategory_KeyPress(keyAscii);
-            return true;
-        }
-    }
-    return MasterForm::eventFilter(watched, event);
 }
 
 } // namespace masters

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MasterForm.h"
+#include <kit/MasterForm.h>
 
 class QLineEdit;
 
@@ -9,7 +9,7 @@ namespace masters {
 // The investigations the desks and bills charge: name, standard amount, category and the lab,
 // ECG and sonography marks. The category is chosen from its pick list; the user who added the
 // row is shown but never typed over. Governed by the rights on facility M5.
-class frmInvestigation final : public MasterForm
+class frmInvestigation final : public kit::MasterForm
 {
     Q_OBJECT
 
@@ -21,7 +21,6 @@ protected:
     void rowShown() override;
     void cancelRow() override;
     void beforeWrite() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void txtInvestigationCategory_KeyPress(int &KeyAscii);

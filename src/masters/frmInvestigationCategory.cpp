@@ -1,6 +1,7 @@
 #include "frmInvestigationCategory.h"
 
 using namespace Qt::StringLiterals;
+using namespace kit;
 
 namespace masters {
 

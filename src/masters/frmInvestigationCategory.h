@@ -1,11 +1,11 @@
 #pragma once
 
-#include "MasterForm.h"
+#include <kit/MasterForm.h>
 
 namespace masters {
 
 // The groups investigations fall into, by name only (two may share a name); open to every user.
-class frmInvestigationCategory final : public MasterForm
+class frmInvestigationCategory final : public kit::MasterForm
 {
     Q_OBJECT
 

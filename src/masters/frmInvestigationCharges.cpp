@@ -1,14 +1,14 @@
 #include "frmInvestigationCharges.h"
 
 #include "investigation_charges_source.h"
-#include "number_box.h"
+#include "list_pair.h"
 
-#include <core/conversions.h>
-#include <core/entry_helpers.h>
-#include <core/globals.h>
-#include <core/grid_helpers.h>
-#include <core/master_source.h>
-#include <core/rights.h>
+#include <core/data/master_source.h>
+#include <core/entry/entry_helpers.h>
+#include <core/entry/grid_helpers.h>
+#include <core/session/globals.h>
+#include <core/session/rights.h>
+#include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/ui/flexgrid.h>
@@ -16,69 +16,33 @@
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
+
+#include <kit/number_box.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+
+using namespace kit;
 
 namespace masters {
 
 namespace {
 
-constexpr int findBoxLength = 35;
 constexpr int feesLength = 5;
-constexpr int nameColumn = 0;
-constexpr int codeColumn = 1;
 const QString caption = u"Investigation Charges"_s;
 
-QPushButton *button(const QString &text, const QString &name, QStyle::StandardPixmap picture)
-{
-    auto *command = ui::named(new QPushButton(text), name);
-    command->setIcon(command->style()->standardIcon(picture));
-    command->setAutoDefault(false);
-    return command;
-}
-
-QLineEdit *findBox(const QString &name)
-{
-    auto *box = ui::named(new QLineEdit, name);
-    box->setMaxLength(findBoxLength);
-    return box;
-}
-
-ui::FlexGrid *nameList(const QString &name)
-{
-    auto *grid = ui::named(new ui::FlexGrid, name);
-    grid->setFocusPolicy(Qt::NoFocus); // a click selects a row and the typing stays in the box
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return grid;
-}
-
-QGroupBox *listFrame(const QString &title, const QString &name, QLineEdit *box, ui::FlexGrid *grid)
-{
-    auto *frame = ui::named(new QGroupBox(title), name);
-    auto *layout = new QVBoxLayout(frame);
-    layout->addWidget(box);
-    layout->addWidget(grid);
-    return frame;
-}
-
-QString currentCode(const ui::FlexGrid *grid)
-{
-    return grid->Row() < 0 ? QString() : grid->TextMatrix(grid->Row(), codeColumn);
-}
-
 } // namespace
+
+using namespace pairwindow;
 
 frmInvestigationCharges::frmInvestigationCharges(QWidget *parent)
     : QWidget(parent)
@@ -96,14 +60,20 @@ frmInvestigationCharges::frmInvestigationCharges(QWidget *parent)
     , cmdSave(button(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton))
     , cmdClose(button(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton))
     , cmdCancel(button(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton))
-    , Timer(ui::named(new QTimer(this), u"Timer"_s))
 {
     setObjectName(u"frmInvestigationCharges"_s);
     fraClass = listFrame(tr("Diagnostic Center"), u"fraClass"_s, txtFindClass, msgClass);
     fraFees = listFrame(tr("Investigation"), u"fraFees"_s, txtFindFees, msgFees);
     txtFees->setValidator(new NumberValidator(feesLength, std::nullopt, txtFees));
     core::selectWholeTextOnFocus(txtFees);
-    Timer->setInterval(core::TypeAhead::forgetAfterMs);
+    m_keys = new PairKeys(
+        this,
+        {txtFindClass, msgClass, txtFindFees, msgFees},
+        [this] { return m_mode == Edit ? cmdCancel : cmdClose; },
+        [this] {
+            if (cmdModify->isVisibleTo(this))
+                cmdModify_Click();
+        });
 
     fraDetail->setFrameShape(QFrame::StyledPanel);
     auto *detail = new QHBoxLayout(fraDetail);
@@ -131,7 +101,6 @@ frmInvestigationCharges::frmInvestigationCharges(QWidget *parent)
     connect(cmdSave, &QPushButton::clicked, this, &frmInvestigationCharges::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmInvestigationCharges::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmInvestigationCharges::cmdClose_Click);
-    connect(Timer, &QTimer::timeout, this, &frmInvestigationCharges::Timer_Timer);
     for (auto *grid : {msgClass, msgFees}) {
         connect(grid, &QTableWidget::currentCellChanged, this, [this, grid] {
             list_RowColChange(grid);
@@ -165,8 +134,7 @@ void frmInvestigationCharges::Form_Load()
     setForm(View, false);
     findFees();
     // The window sees every key before its controls do.
-    for (auto *control : findChildren<QWidget *>())
-        control->installEventFilter(this);
+    m_keys->watch();
     txtFindClass->setFocus();
 }
 
@@ -266,26 +234,6 @@ void frmInvestigationCharges::list_RowColChange(ui::FlexGrid *grid)
         core::msgRowColChange(grid);
 }
 
-bool frmInvestigationCharges::txtFind_KeyPress(QLineEdit *box, ui::FlexGrid *grid, int keyAscii)
-{
-    if (keyAscii == core::keyEnter) {
-        if (cmdModify->isVisibleTo(this))
-            cmdModify_Click();
-        return true;
-    }
-    if (keyAscii != core::keyBackspace && (keyAscii < 32 || !QChar(char16_t(keyAscii)).isPrint()))
-        return false;
-    m_findText = core::findInMaster(keyAscii, m_findText, box, Timer, grid, nameColumn);
-    findFees();
-    return true;
-}
-
-void frmInvestigationCharges::Timer_Timer()
-{
-    m_findText.clear();
-    Timer->stop();
-}
-
 void frmInvestigationCharges::cmdModify_Click()
 {
     if (m_mode != View || !m_blnModify || !bothListsHaveRows() || !allowed(core::Right::Edit))
@@ -344,43 +292,13 @@ void frmInvestigationCharges::cmdCancel_Click()
 
 void frmInvestigationCharges::cmdClose_Click()
 {
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        frame->close();
-    else
-        close();
+    closeWindow(this);
 }
 
 void frmInvestigationCharges::sizeNameColumns()
 {
-    // The name fills the grid; the code starts at its right edge, out of sight.
     for (auto *grid : {msgClass, msgFees})
-        grid->setColWidth(nameColumn, grid->viewport()->width() * ui::twipsPerPixel - 50);
-}
-
-bool frmInvestigationCharges::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == msgClass || watched == msgFees) && event->type() == QEvent::Resize)
-        sizeNameColumns();
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_Escape) {
-        QPushButton *escape = m_mode == Edit ? cmdCancel : cmdClose;
-        if (escape->isVisibleTo(this))
-            escape->click();
-        return true;
-    }
-    QLineEdit *box = watched == txtFindClass  ? txtFindClass
-                     : watched == txtFindFees ? txtFindFees
-                                              : nullptr;
-    if (!box)
-        return false;
-    ui::FlexGrid *grid = box == txtFindClass ? msgClass : msgFees;
-    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-        core::GoUpOrDownInMsg(grid, key->key());
-        return true;
-    }
-    return txtFind_KeyPress(box, grid, core::keyAscii(key));
+        sizeNameColumn(grid);
 }
 
 } // namespace masters

@@ -7,7 +7,6 @@ class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace core {
 enum class Right;
@@ -18,11 +17,18 @@ namespace platform::ui {
 class FlexGrid;
 }
 
+namespace kit {
+class NumberBox;
+}
+
 namespace masters {
+
+namespace pairwindow {
+class PairKeys;
+}
 
 class clsInvestigationCharges;
 class clsInvestigationChargesMsg;
-class NumberBox;
 
 // The rate of each investigation at each diagnostic centre: a centre list and an investigation
 // list, each with its type-ahead find box, and the amount of the pair below them. Modify types
@@ -43,7 +49,6 @@ public:
     bool blnSave();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -51,8 +56,6 @@ private:
     void Form_Activate();
     void findFees();
     void list_RowColChange(platform::ui::FlexGrid *grid);
-    bool txtFind_KeyPress(QLineEdit *box, platform::ui::FlexGrid *grid, int keyAscii);
-    void Timer_Timer();
     void cmdModify_Click();
     void cmdSave_Click();
     void cmdCancel_Click();
@@ -68,7 +71,7 @@ private:
     QLineEdit *txtFindFees;
     platform::ui::FlexGrid *msgFees;
     QFrame *fraDetail;
-    NumberBox *txtFees;
+    kit::NumberBox *txtFees;
     QLineEdit *txtCourseCode;
     QLineEdit *txtFeesCode;
     QLineEdit *txtUserCode;
@@ -77,7 +80,7 @@ private:
     QPushButton *cmdSave;
     QPushButton *cmdClose;
     QPushButton *cmdCancel;
-    QTimer *Timer;
+    pairwindow::PairKeys *m_keys = nullptr;
 
     core::clsMasterMsg *m_centres = nullptr;
     clsInvestigationChargesMsg *m_investigations = nullptr;
@@ -87,7 +90,6 @@ private:
     bool m_blnModify = false;
     bool m_blnDelete = false;
     int m_mode = 0;
-    QString m_findText; // shared by both find boxes
 };
 
 } // namespace masters

@@ -1,14 +1,16 @@
 #include "frmMaster.h"
 
-#include "master_form_store.h"
-
 #include <platform/db/connection.h>
 #include <platform/db/schema.h>
 
 #include <QLineEdit>
 
+#include <kit/master_form_store.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
+
+using namespace kit;
 
 namespace masters {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "MasterForm.h"
+#include <kit/MasterForm.h>
 
 namespace masters {
 
 // A modal window over any table of codes and names, named by its opener together with the
 // caption and the commands offered. Each name is unique in its table, kept in the case typed.
 // It shows the selected row as the table holds it now and writes the saved row itself.
-class frmMaster final : public MasterForm
+class frmMaster final : public kit::MasterForm
 {
     Q_OBJECT
 

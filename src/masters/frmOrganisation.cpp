@@ -1,6 +1,7 @@
 #include "frmOrganisation.h"
 
 using namespace Qt::StringLiterals;
+using namespace kit;
 
 namespace masters {
 

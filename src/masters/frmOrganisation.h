@@ -1,12 +1,12 @@
 #pragma once
 
-#include "MasterForm.h"
+#include <kit/MasterForm.h>
 
 namespace masters {
 
 // The organisations that the visits of the organisation edition's outdoor desk record. Open to
 // every user.
-class frmOrganisation final : public MasterForm
+class frmOrganisation final : public kit::MasterForm
 {
     Q_OBJECT
 

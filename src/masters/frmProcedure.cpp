@@ -1,9 +1,10 @@
 #include "frmProcedure.h"
 
-#include <core/editions.h>
-#include <core/rights.h>
+#include <core/registry/editions.h>
+#include <core/session/rights.h>
 
 using namespace Qt::StringLiterals;
+using namespace kit;
 
 namespace masters {
 
@@ -23,7 +24,7 @@ MasterDescription procedure()
     fees.nonZeroMessage = frmProcedure::tr("Amount cannot be zero");
     MasterField fixedRate = checkField(4, u"FixedRate"_s, frmProcedure::tr("Fixed Rate:"));
     fixedRate.labelName = u"lblFixedRate"_s;
-    fixedRate.visible = core::showsProcedureFixedRate();
+    fixedRate.visible = core::currentEdition().showsProcedureFixedRate;
     fixedRate.onAdd = MasterField::OnAdd::Tick;
 
     description.fields = {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "MasterForm.h"
+#include <kit/MasterForm.h>
 
 namespace masters {
 
 // The chargeable procedures: name (unique), fee and the fixed-rate mark. Governed by the
 // rights on facility M2.
-class frmProcedure final : public MasterForm
+class frmProcedure final : public kit::MasterForm
 {
     Q_OBJECT
 

@@ -2,7 +2,7 @@
 
 #include "investigation_summary_store.h"
 
-#include <core/investigation_summary.h>
+#include <core/calc/investigation_summary.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/settings/home.h>

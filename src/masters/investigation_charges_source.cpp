@@ -2,7 +2,7 @@
 
 #include "investigation_charges_store.h"
 
-#include <core/master_store.h>
+#include <core/data/master_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/transaction.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <core/master_source.h>
+#include <core/data/master_source.h>
 
 // The data sources of the investigation rate window, opened on the program's connection as soon
 // as they are made.

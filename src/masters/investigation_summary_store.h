@@ -1,6 +1,6 @@
 #pragma once
 
-#include <core/investigation_summary.h>
+#include <core/calc/investigation_summary.h>
 
 #include <QSqlDatabase>
 #include <QStringList>

@@ -1,7 +1,6 @@
 #include "visit.h"
 
-#include <core/globals.h>
-#include <core/money.h>
+#include <core/session/globals.h>
 
 using namespace Qt::StringLiterals;
 
@@ -48,13 +47,12 @@ QList<ChargeLine> storedLines(const QList<ChargeLine> &lines)
     return stored;
 }
 
-double billFees(const QList<ChargeLine> &storedLines, double discount)
+core::Money billFees(const QList<ChargeLine> &storedLines, core::Money discount)
 {
     core::Money total;
     for (const auto &line : storedLines)
-        total += core::Money::fromDouble(line.amount);
-    total -= core::Money::fromDouble(discount);
-    return total.toDouble();
+        total += line.amount;
+    return total - discount;
 }
 
 QString lineKindName(int typeCode)

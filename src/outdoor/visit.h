@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/text/money.h>
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -46,7 +48,7 @@ struct Patient
 struct ChargeLine
 {
     QString description; // a line without one is not stored
-    double amount = 0;
+    core::Money amount;
     QString code;     // the charged item's code in the master of its kind; "0" for the fee
     int typeCode = 0; // the kind of line: 1 procedure, 3 consultation, 4 investigation, ...
     QString diagCode; // diagnostic centre of an investigation line
@@ -94,7 +96,7 @@ struct Visit
     QString clientCode;
     QString receiptByCode;
     QString remarks;
-    double discount = 0;
+    core::Money discount;
     QList<ChargeLine> lines;
 };
 
@@ -124,8 +126,8 @@ Patient storedPatient(const Patient &typed);
 // The grid rows that are stored: those with a description, in grid order.
 QList<ChargeLine> storedLines(const QList<ChargeLine> &lines);
 
-// The bill total: the stored lines' amounts less the discount, summed in fixed point.
-double billFees(const QList<ChargeLine> &storedLines, double discount);
+// The bill total: the stored lines' amounts less the discount.
+core::Money billFees(const QList<ChargeLine> &storedLines, core::Money discount);
 
 // The name shown for a stored line whose item has no name in its master, so that the line
 // is kept when the visit is saved again.

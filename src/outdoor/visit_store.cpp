@@ -3,7 +3,8 @@
 #include "numbering_store.h"
 #include "saving_queue.h"
 
-#include <core/date_parts.h>
+#include <core/text/date_parts.h>
+#include <core/text/money_sql.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
@@ -216,9 +217,9 @@ QList<db::Statement> linesReplacement(const VisitTables &tables,
     int slNo = 0;
     for (const auto &line : lines) {
         values << textValue(numbers.fYear) << textValue(numbers.snoYear)
-               << textValue(numbers.patientCode) << ++slNo << textValue(line.code) << line.amount
-               << line.typeCode << textValue(stamp.userName) << textValue(stamp.userCode)
-               << db::yn(false) << textValue(line.diagCode);
+               << textValue(numbers.patientCode) << ++slNo << textValue(line.code)
+               << core::moneyValue(line.amount) << line.typeCode << textValue(stamp.userName)
+               << textValue(stamp.userCode) << db::yn(false) << textValue(line.diagCode);
     }
     statements.append(
         {u"INSERT INTO "_s + db::quoted(tables.lines)
@@ -250,13 +251,13 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
                           {u"Day"_s, textValue(date.day)},
                           {u"ConDr"_s, textValue({})},
                           {u"BillNo"_s, textValue({})},
-                          {u"BillFees"_s, billFees(lines, visit.discount)},
+                          {u"BillFees"_s, core::moneyValue(billFees(lines, visit.discount))},
                       } + userRow(stamp)
                           + Row{
                               {u"FeesUserCode"_s, textValue(stamp.userCode)},
                               {u"FeesUserName"_s, textValue(stamp.userName)},
                               {u"Remarks"_s, textValue(visit.remarks)},
-                              {u"Discount"_s, visit.discount},
+                              {u"Discount"_s, core::moneyValue(visit.discount)},
                               {u"fYear"_s, textValue(numbers.fYear)},
                               {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
                           })};
@@ -359,7 +360,7 @@ loadLines(const QSqlDatabase &db, const VisitTables &tables, const VisitNumbers 
     while (rows.next()) {
         ChargeLine line;
         line.code = db::text(rows, 0);
-        line.amount = db::number(rows, 1);
+        line.amount = core::moneyOrZero(rows, 1);
         line.typeCode = rows.value(2).isNull() ? 1 : int(db::number(rows, 2));
         line.diagCode = db::text(rows, 3);
         lines << line;
@@ -455,7 +456,7 @@ loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity
                               + u" WHERE SnoYear = ? AND fYear = ?"_s,
                           {textValue(stored.numbers.snoYear), textValue(stored.numbers.fYear)});
     if (header.next()) {
-        visit.discount = db::number(header, 0);
+        visit.discount = core::moneyOrZero(header, 0);
         visit.remarks = db::text(header, 1);
     }
     visit.lines = loadLines(db, tables, stored.numbers);

@@ -1,7 +1,7 @@
 #include <app/bed_popup_menu.h>
 #include <app/frmMdiMain.h>
-#include <core/bed_popup.h>
-#include <core/globals.h>
+#include <core/calc/bed_popup.h>
+#include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -152,11 +152,11 @@ void tst_bed_popup::patientInABedIsTheOpenAdmission()
     };
     admit(u"10"_s, u"4"_s, u"B'1"_s, u"2026"_s); // discharged
     admit(u"11"_s, u"5"_s, u"B'1"_s, u""_s);     // lying in the bed now
-    QCOMPARE(app::getPatientCode(u"B'1"_s), u"11"_s);
-    QCOMPARE(app::getPatientIPDNo(u"B'1"_s), u"5"_s);
-    QCOMPARE(app::getFYearOfPatient(u"B'1"_s), u"2026"_s);
-    QCOMPARE(app::getPatientCode(u"B2"_s), QString()); // a free bed
-    QCOMPARE(app::getPatientCode(u"  "_s), QString());
+    QCOMPARE(core::getPatientCode(u"B'1"_s), u"11"_s);
+    QCOMPARE(core::getPatientIPDNo(u"B'1"_s), u"5"_s);
+    QCOMPARE(core::getFYearOfPatient(u"B'1"_s), u"2026"_s);
+    QCOMPARE(core::getPatientCode(u"B2"_s), QString()); // a free bed
+    QCOMPARE(core::getPatientCode(u"  "_s), QString());
     QVERIFY(fixture.messages().shown.isEmpty());
 }
 

@@ -1,7 +1,4 @@
 #include <app/frmMdiMain.h>
-#include <core/frmLogin.h>
-#include <core/frmUser.h>
-#include <core/frmUserRights.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
@@ -14,6 +11,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <admin/frmLogin.h>
+#include <admin/frmUser.h>
+#include <admin/frmUserRights.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +30,7 @@ void tst_first_login::newInstallationLogsInAsAdminAndOpensUserWindows()
 {
     support::Fixture fixture;
     fixture.loginAs(QString(), QString());
-    core::frmLogin login;
+    admin::frmLogin login;
     login.findChild<QLineEdit *>(u"txtUserName"_s)->setText(u"admin"_s);
     login.findChild<QLineEdit *>(u"txtPassword"_s)->setText(u"admin"_s);
     login.findChild<QPushButton *>(u"cmdOK"_s)->click();
@@ -47,11 +48,11 @@ void tst_first_login::newInstallationLogsInAsAdminAndOpensUserWindows()
     user->trigger();
     const auto windows = window.mdiArea()->subWindowList();
     QCOMPARE(windows.size(), 1);
-    QVERIFY(qobject_cast<core::frmUser *>(windows.first()->widget()));
+    QVERIFY(qobject_cast<admin::frmUser *>(windows.first()->widget()));
 
     bool opened = false;
     QTimer::singleShot(0, &window, [&opened] {
-        if (auto editor = qobject_cast<core::frmUserRights *>(QApplication::activeModalWidget())) {
+        if (auto editor = qobject_cast<admin::frmUserRights *>(QApplication::activeModalWidget())) {
             opened = true;
             editor->reject();
         }

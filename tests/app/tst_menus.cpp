@@ -2,16 +2,15 @@
 #include <app/edition_switches.h>
 #include <app/frmMdiMain.h>
 #include <app/menu_data.h>
-#include <core/frmBackup.h>
-#include <core/frmUser.h>
-#include <core/globals.h>
-#include <core/unsaved_typing.h>
-#include <core/years.h>
+#include <core/entry/unsaved_typing.h>
+#include <core/session/globals.h>
+#include <core/session/years.h>
 #include <masters/frmDoctor.h>
 #include <masters/frmMaster.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/settings/settings.h>
+#include <reports/catalogue.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
@@ -29,6 +28,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+
+#include <admin/frmBackup.h>
+#include <admin/frmUser.h>
 
 using namespace Qt::StringLiterals;
 using core::FacilityRights;
@@ -143,7 +145,7 @@ void tst_menus::menusFollowPartialRights()
     window.run(u"mnuFileUser"_s);
     const auto opened = window.mdiArea()->subWindowList();
     QCOMPARE(opened.size(), 2); // a new window each time, at the top left
-    QVERIFY(qobject_cast<core::frmUser *>(opened.last()->widget()));
+    QVERIFY(qobject_cast<admin::frmUser *>(opened.last()->widget()));
     QCOMPARE(opened.last()->pos(), QPoint(0, 0));
 }
 
@@ -309,6 +311,14 @@ void tst_menus::reportNumbersByEdition()
     }
     QCOMPARE(coded.size(), 46);
     QCOMPARE(QSet<QString>(coded.cbegin(), coded.cend()).size(), 46);
+
+    // A report run without the menu (from the day-collection panel) asks the code of its menu
+    // command.
+    for (const app::MenuEntry &entry : app::menuEntries()) {
+        const reports::CatalogueEntry *report = reports::findReport(entry.report);
+        if (report && !report->rights.isEmpty() && entry.report == app::reportNumber(entry, 1))
+            QVERIFY2(report->rights == QStringList{entry.code}, qPrintable(entry.name));
+    }
 }
 
 void tst_menus::commandsOpenTheirWindows()
@@ -339,7 +349,7 @@ void tst_menus::commandsOpenTheirWindows()
         {u"mnuMasterDiagnosticCenter"_s, "masters::frmDiagnosticCenter"},
         {u"mnuMasterInvestigationCategory"_s, "masters::frmInvestigationCategory"},
         {u"mnuMasterAddressCategory"_s, "masters::frmCategory"},
-        {u"mnuTransactionNoticeBoard"_s, "core::frmNoticeBoardMessage"},
+        {u"mnuTransactionNoticeBoard"_s, "admin::frmNoticeBoardMessage"},
         {u"mnuContactUs"_s, "app::frmContactUs"},
     };
     for (const auto &[command, className] : opened) {
@@ -357,7 +367,7 @@ void tst_menus::commandsOpenTheirWindows()
 
     QString restoreSeen;
     QTimer::singleShot(0, &window, [&restoreSeen] {
-        if (auto backup = qobject_cast<core::frmBackup *>(QApplication::activeModalWidget())) {
+        if (auto backup = qobject_cast<admin::frmBackup *>(QApplication::activeModalWidget())) {
             restoreSeen =
                 backup->windowTitle() + u'|' + backup->findChild<QLabel *>(u"Label1"_s)->text()
                 + u'|'

@@ -3,8 +3,8 @@
 #include <app/frmShift.h>
 #include <app/frmUnit.h>
 #include <app/startup.h>
-#include <core/globals.h>
-#include <core/password.h>
+#include <core/session/globals.h>
+#include <core/session/password.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>

@@ -1,6 +1,6 @@
-#include <core/account_store.h>
-#include <core/equipment_store.h>
-#include <core/globals.h>
+#include <core/calc/account_store.h>
+#include <core/calc/equipment_store.h>
+#include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <platform/settings/clock.h>
 #include <support/fixture.h>

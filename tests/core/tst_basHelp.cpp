@@ -1,11 +1,10 @@
-#include "test_master.h"
-
-#include <core/basHelp.h>
-#include <core/help_for_master.h>
-#include <core/lookups.h>
+#include <core/data/help_for_master.h>
+#include <core/data/lookups.h>
+#include <core/entry/basHelp.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/test_master.h>
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include <core/bed_map.h>
+#include <core/calc/bed_map.h>
 #include <support/registry.h>
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include <core/bed_view.h>
-#include <core/globals.h>
+#include <core/calc/bed_view.h>
+#include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>

@@ -1,4 +1,4 @@
-#include <core/choice_lists.h>
+#include <core/entry/choice_lists.h>
 #include <support/registry.h>
 
 #include <QComboBox>

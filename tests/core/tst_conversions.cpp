@@ -1,4 +1,4 @@
-#include <core/conversions.h>
+#include <core/text/conversions.h>
 #include <support/registry.h>
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include <core/date_parts.h>
+#include <core/text/date_parts.h>
 #include <support/registry.h>
 
 #include <QTest>

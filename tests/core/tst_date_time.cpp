@@ -1,4 +1,4 @@
-#include <core/date_time.h>
+#include <core/text/date_time.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/messages.h>
 #include <support/registry.h>

@@ -1,4 +1,4 @@
-#include <core/entry_helpers.h>
+#include <core/entry/entry_helpers.h>
 #include <support/registry.h>
 
 #include <QApplication>

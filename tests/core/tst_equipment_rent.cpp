@@ -1,4 +1,4 @@
-#include <core/equipment_rent.h>
+#include <core/calc/equipment_rent.h>
 #include <support/registry.h>
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include <core/entry_helpers.h>
-#include <core/grid_helpers.h>
+#include <core/entry/entry_helpers.h>
+#include <core/entry/grid_helpers.h>
 #include <platform/ui/flexgrid.h>
 #include <support/registry.h>
 

@@ -1,10 +1,9 @@
-#include "test_master.h"
-
-#include <core/help_for_master.h>
-#include <core/list_store.h>
+#include <core/data/help_for_master.h>
+#include <core/data/list_store.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/test_master.h>
 
 #include <QTest>
 

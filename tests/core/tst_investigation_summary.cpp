@@ -1,4 +1,4 @@
-#include <core/investigation_summary.h>
+#include <core/calc/investigation_summary.h>
 #include <support/registry.h>
 
 #include <QTest>

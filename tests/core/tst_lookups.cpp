@@ -1,4 +1,4 @@
-#include <core/lookups.h>
+#include <core/data/lookups.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <support/fixture.h>

@@ -1,12 +1,11 @@
-#include "test_master.h"
-
-#include <core/master_source.h>
-#include <core/master_store.h>
+#include <core/data/master_source.h>
+#include <core/data/master_store.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/test_master.h>
 
 #include <QAbstractItemModel>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include <core/day_totals.h>
-#include <core/money.h>
+#include <core/calc/day_totals.h>
+#include <core/text/money.h>
 #include <support/registry.h>
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include <core/password.h>
+#include <core/session/password.h>
 #include <support/registry.h>
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include <core/patient_account.h>
+#include <core/calc/patient_account.h>
 #include <support/registry.h>
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include <core/printer_codes.h>
+#include <core/text/printer_codes.h>
 #include <support/registry.h>
 
 #include <QTest>

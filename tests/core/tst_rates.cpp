@@ -1,4 +1,4 @@
-#include <core/rates.h>
+#include <core/calc/rates.h>
 #include <support/registry.h>
 
 #include <QTest>

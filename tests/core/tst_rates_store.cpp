@@ -1,4 +1,4 @@
-#include <core/rates_store.h>
+#include <core/calc/rates_store.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>

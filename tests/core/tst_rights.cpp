@@ -1,5 +1,5 @@
-#include <core/rights.h>
-#include <core/rights_store.h>
+#include <core/session/rights.h>
+#include <core/session/rights_store.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 

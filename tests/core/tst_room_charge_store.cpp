@@ -1,4 +1,4 @@
-#include <core/room_charge_store.h>
+#include <core/calc/room_charge_store.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>

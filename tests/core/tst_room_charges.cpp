@@ -1,4 +1,4 @@
-#include <core/room_charges.h>
+#include <core/calc/room_charges.h>
 #include <support/registry.h>
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include <app/database.h>
-#include <core/password.h>
-#include <core/seed.h>
+#include <core/session/password.h>
+#include <core/session/seed.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <support/fixture.h>

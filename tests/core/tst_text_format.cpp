@@ -1,4 +1,4 @@
-#include <core/text_format.h>
+#include <core/text/text_format.h>
 #include <platform/ui/messages.h>
 #include <support/registry.h>
 

@@ -1,4 +1,4 @@
-#include <core/window_placement.h>
+#include <core/entry/window_placement.h>
 #include <support/registry.h>
 
 #include <QMdiArea>

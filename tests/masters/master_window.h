@@ -1,6 +1,5 @@
 #pragma once
 
-#include <masters/MasterForm.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
@@ -15,6 +14,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <kit/MasterForm.h>
 
 // Drives a master window by its control names, as a user would.
 namespace masterwindow {
@@ -23,14 +23,14 @@ using namespace Qt::StringLiterals;
 
 inline QLineEdit *field(const QWidget *form, int index)
 {
-    auto *box = form->findChild<QLineEdit *>(masters::MasterForm::arrayName(u"txtFields"_s, index));
+    auto *box = form->findChild<QLineEdit *>(kit::MasterForm::arrayName(u"txtFields"_s, index));
     Q_ASSERT(box);
     return box;
 }
 
 inline QCheckBox *check(const QWidget *form, int index)
 {
-    auto *box = form->findChild<QCheckBox *>(masters::MasterForm::arrayName(u"chkFields"_s, index));
+    auto *box = form->findChild<QCheckBox *>(kit::MasterForm::arrayName(u"chkFields"_s, index));
     Q_ASSERT(box);
     return box;
 }

@@ -14,87 +14,28 @@ class tst_frmCategory : public QObject
     Q_OBJECT
 
 private slots:
-    void nameIsUniqueWhateverTheCase_data();
-    void nameIsUniqueWhateverTheCase();
-    void blankNameIsCheckedForDuplicatesToo_data();
-    void blankNameIsCheckedForDuplicatesToo();
-    void offersNoDeleteAndStampsNoUser();
+    void windowWorksOnItsOwnSources();
     void listSourceReportsCodeItCannotFind();
 };
 
-void tst_frmCategory::nameIsUniqueWhateverTheCase_data()
+void tst_frmCategory::windowWorksOnItsOwnSources()
 {
-    QTest::addColumn<bool>("modify"); // FRIENDS; else a new row
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("refused");
-
-    QTest::newRow("new, existing name") << false << u"friends"_s << true;
-    QTest::newRow("new, free name") << false << u"doctors"_s << false;
-    QTest::newRow("modified under its own name") << true << u"FRIENDS"_s << false;
-    QTest::newRow("renamed to another's name") << true << u"patients"_s << true;
-}
-
-void tst_frmCategory::nameIsUniqueWhateverTheCase()
-{
-    QFETCH(bool, modify);
-    QFETCH(QString, name);
-    QFETCH(bool, refused);
     support::Fixture fixture;
     insert(u"Category"_s, {u"Code"_s, u"Name"_s}, {u"1"_s, u"Friends"_s});
-    insert(u"Category"_s, {u"Code"_s, u"Name"_s}, {u"2"_s, u"Patients"_s});
     masters::frmCategory form;
     open(&form);
     QCOMPARE(form.windowTitle(), u"Category  -View"_s);
-    QCOMPARE(listNames(&form), (QStringList{u"FRIENDS"_s, u"PATIENTS"_s}));
-    QCOMPARE(field(&form, 1)->text(), u"Friends"_s); // the detail as stored
-    click(&form, modify ? u"cmdModify"_s : u"cmdAdd"_s);
-    type(field(&form, 1), name);
-    QCOMPARE(field(&form, 1)->text(), name.toUpper());
-    click(&form, u"cmdSave"_s);
-    QCOMPARE(fixture.messages().lastText(),
-             refused ? u"Cannot save - \nThis Name already exists\n"_s : QString());
-    QCOMPARE(fixture.count(u"Category"_s, u"Name = ?"_s, {name.toUpper()}), refused ? 0 : 1);
-}
-
-void tst_frmCategory::blankNameIsCheckedForDuplicatesToo_data()
-{
-    QTest::addColumn<bool>("blankStored");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("no blank name stored") << false << u"Cannot save - \nName cannot be blank\n"_s;
-    QTest::newRow("a blank name stored")
-        << true << u"Cannot save - \nName cannot be blank\nThis Name already exists\n"_s;
-}
-
-void tst_frmCategory::blankNameIsCheckedForDuplicatesToo()
-{
-    QFETCH(bool, blankStored);
-    QFETCH(QString, message);
-    support::Fixture fixture;
-    if (blankStored)
-        insert(u"Category"_s, {u"Code"_s, u"Name"_s}, {u"7"_s, QString(u""_s)});
-    masters::frmCategory form;
-    open(&form);
-    click(&form, u"cmdAdd"_s);
-    QCOMPARE(field(&form, 0)->text(), blankStored ? u"8"_s : u"1"_s);
-    click(&form, u"cmdSave"_s);
-    QCOMPARE(fixture.messages().lastText(), message);
-}
-
-void tst_frmCategory::offersNoDeleteAndStampsNoUser()
-{
-    support::Fixture fixture;
-    fixture.loginAs(u"5"_s, u"CLERK"_s); // no rights at all: the window is open to every user
-    masters::frmCategory form;
-    open(&form);
-    QVERIFY(!shown(&form, u"cmdDelete"_s));
-    QVERIFY(shown(&form, u"cmdAdd"_s) && shown(&form, u"cmdModify"_s));
-    click(&form, u"cmdAdd"_s);
-    type(field(&form, 1), u"friends"_s);
-    click(&form, u"cmdSave"_s);
-    QCOMPARE(fixture.count(
-                 u"Category"_s, u"Code = ? AND Name = ? AND Tag = 0"_s, {u"1"_s, u"FRIENDS"_s}),
-             1);
     QCOMPARE(listNames(&form), QStringList{u"FRIENDS"_s});
+    QCOMPARE(field(&form, 1)->text(), u"Friends"_s); // the detail as stored
+    click(&form, u"cmdAdd"_s);
+    QCOMPARE(field(&form, 0)->text(), u"2"_s);
+    type(field(&form, 1), u"patients"_s);
+    click(&form, u"cmdSave"_s);
+    QVERIFY(fixture.messages().shown.isEmpty());
+    QCOMPARE(fixture.count(
+                 u"Category"_s, u"Code = ? AND Name = ? AND Tag = 0"_s, {u"2"_s, u"PATIENTS"_s}),
+             1);
+    QCOMPARE(listNames(&form), (QStringList{u"FRIENDS"_s, u"PATIENTS"_s}));
 }
 
 void tst_frmCategory::listSourceReportsCodeItCannotFind()

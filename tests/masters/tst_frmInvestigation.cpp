@@ -13,17 +13,11 @@ class tst_frmInvestigation : public QObject
     Q_OBJECT
 
 private slots:
-    void codesFollowTheHighest();
-    void amountMustNotBeZero_data();
-    void amountMustNotBeZero();
-    void blankNameAndAmountInOneBox();
     void newRowIsUntickedAndMarksCombine();
     void categoryShowsOnOpeningAndEachRow();
     void categoryIsChosenFromThePickList();
     void categoryIsRemoved_data();
     void categoryIsRemoved();
-    void addingUserIsShownAndKept();
-    void viewRightOffersNeitherAddNorModify();
 };
 
 namespace {
@@ -55,77 +49,6 @@ void pickCategory(const QString &typed)
 }
 
 } // namespace
-
-void tst_frmInvestigation::codesFollowTheHighest()
-{
-    support::Fixture fixture;
-    {
-        masters::frmInvestigation form;
-        open(&form);
-        QCOMPARE(form.windowTitle(), u"Investigation  -View"_s);
-        click(&form, u"cmdAdd"_s);
-        QCOMPARE(field(&form, 0)->text(), u"1"_s);
-    }
-    for (const auto &code : {u"1"_s, u"2"_s, u"10"_s})
-        addInvestigation(code, u"TEST "_s + code, {});
-    masters::frmInvestigation form;
-    open(&form);
-    click(&form, u"cmdAdd"_s);
-    QCOMPARE(field(&form, 0)->text(), u"11"_s);
-    type(field(&form, 1), u"cbc"_s);
-    QTest::keyClicks(field(&form, 2), u"a-1x5.0"_s); // only digits and the point go in
-    QCOMPARE(field(&form, 1)->text(), u"CBC"_s);
-    QCOMPARE(field(&form, 2)->text(), u"15.0"_s);
-    click(&form, u"cmdSave"_s);
-    QCOMPARE(fixture.count(u"Investigation"_s, u"Code = '11' AND Name = 'CBC' AND Amount = 15"_s),
-             1);
-}
-
-void tst_frmInvestigation::amountMustNotBeZero_data()
-{
-    QTest::addColumn<QString>("amount");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("empty") << QString() << true;
-    QTest::newRow("0") << u"0"_s << true;
-    QTest::newRow("0.00") << u"0.00"_s << true;
-    QTest::newRow("lone point") << u"."_s << true;
-    QTest::newRow("half a rupee") << u"0.5"_s << false;
-}
-
-void tst_frmInvestigation::amountMustNotBeZero()
-{
-    QFETCH(QString, amount);
-    QFETCH(bool, refused);
-    support::Fixture fixture;
-    masters::frmInvestigation form;
-    open(&form);
-    click(&form, u"cmdAdd"_s);
-    type(field(&form, 1), u"ecg"_s);
-    QTest::keyClicks(field(&form, 2), amount);
-    click(&form, u"cmdSave"_s);
-    QCOMPARE(fixture.messages().lastText(),
-             refused ? u"Cannot save - \nAmount cannot be zero\n"_s : QString());
-    if (refused)
-        QCOMPARE(focusName(), u"txtFields(2)"_s);
-    QCOMPARE(fixture.count(u"Investigation"_s), refused ? 0 : 1);
-}
-
-void tst_frmInvestigation::blankNameAndAmountInOneBox()
-{
-    support::Fixture fixture;
-    masters::frmInvestigation form;
-    open(&form);
-    click(&form, u"cmdAdd"_s);
-    click(&form, u"cmdSave"_s);
-    QCOMPARE(fixture.messages().lastText(),
-             u"Cannot save - \nName cannot be blank\nAmount cannot be zero\n"_s);
-    QCOMPARE(focusName(), u"txtFields(1)"_s);
-
-    type(field(&form, 1), u"   "_s); // blanks alone are a name
-    QTest::keyClicks(field(&form, 2), u"80"_s);
-    click(&form, u"cmdSave"_s);
-    QCOMPARE(fixture.count(u"Investigation"_s, u"Name = '   '"_s), 1);
-}
 
 void tst_frmInvestigation::newRowIsUntickedAndMarksCombine()
 {
@@ -235,49 +158,9 @@ void tst_frmInvestigation::categoryIsRemoved()
         QCOMPARE(field(&form, 9)->text(), QString());
     }
     QCOMPARE(category(&form)->text(), QString());
-    QCOMPARE(form.mode(), int(masters::MasterForm::Modify));
+    QCOMPARE(form.mode(), int(kit::MasterForm::Modify));
     click(&form, u"cmdSave"_s);
     QCOMPARE(fixture.count(u"Investigation"_s, u"InvestigationCategoryCode = ''"_s), 1);
-}
-
-void tst_frmInvestigation::addingUserIsShownAndKept()
-{
-    support::Fixture fixture;
-    for (const auto &user : {u"3"_s, u"4"_s})
-        fixture.grantRights(user, u"M5"_s, {true, true, true, false});
-    fixture.loginAs(u"3"_s, u"ASHA"_s);
-    masters::frmInvestigation form;
-    open(&form);
-    click(&form, u"cmdAdd"_s);
-    QVERIFY(field(&form, 5)->isVisible());
-    QCOMPARE(field(&form, 5)->text(), u"ASHA"_s);
-    type(field(&form, 1), u"lft"_s);
-    type(field(&form, 2), u"450"_s);
-    QTest::keyClicks(field(&form, 5), u"x"_s); // shown, never typed over
-    QCOMPARE(field(&form, 5)->text(), u"ASHA"_s);
-    click(&form, u"cmdSave"_s);
-
-    fixture.loginAs(u"4"_s, u"RAVI"_s);
-    click(&form, u"cmdModify"_s);
-    type(field(&form, 2), u"500"_s);
-    click(&form, u"cmdSave"_s);
-    QCOMPARE(fixture.count(u"Investigation"_s,
-                           u"Amount = 500 AND UserCode = '3' AND UserName = 'ASHA'"_s),
-             1);
-}
-
-void tst_frmInvestigation::viewRightOffersNeitherAddNorModify()
-{
-    support::Fixture fixture;
-    addInvestigation(u"1"_s, u"CBC"_s, {});
-    grantRights(u"M5"_s, true, false, false, false);
-    fixture.loginAs(u"5"_s, u"CLERK"_s);
-    masters::frmInvestigation form;
-    open(&form);
-    QCOMPARE(field(&form, 1)->text(), u"CBC"_s);
-    QVERIFY(!shown(&form, u"cmdAdd"_s) && !shown(&form, u"cmdModify"_s));
-    click(&form, u"cmdModify"_s);
-    QCOMPARE(form.mode(), int(masters::MasterForm::View));
 }
 
 HOSPITAL_TEST(tst_frmInvestigation)

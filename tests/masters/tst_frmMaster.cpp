@@ -114,7 +114,7 @@ void tst_frmMaster::cancelReturnsOrClosesThroughHelp()
     click(&form, u"cmdAdd"_s);
     QCOMPARE(field(&form, 1)->text(), QString());
     click(&form, u"cmdCancel"_s);
-    QCOMPARE(form.mode(), int(masters::MasterForm::View));
+    QCOMPARE(form.mode(), int(kit::MasterForm::View));
     QCOMPARE(listName(&form), u"UNITED"_s);
     QCOMPARE(field(&form, 1)->text(), u"United"_s);
     QVERIFY(form.isVisible());

@@ -47,10 +47,10 @@ void tst_visit::storedPatient()
 void tst_visit::storedLinesKeepRowsWithADescription()
 {
     const QList<outdoor::ChargeLine> grid{
-        {u"Dressing"_s, 100, u"1"_s, 1, {}},
-        {{}, 40, {}, 0, {}}, // an amount without a description is not a line
-        {u"  "_s, 0, {}, 0, {}},
-        {u"Dr. Sen"_s, 300, u"3"_s, 3, {}},
+        {u"Dressing"_s, core::Money::whole(100), u"1"_s, 1, {}},
+        {{}, core::Money::whole(40), {}, 0, {}}, // an amount without a description is not a line
+        {u"  "_s, {}, {}, 0, {}},
+        {u"Dr. Sen"_s, core::Money::whole(300), u"3"_s, 3, {}},
     };
     const auto stored = outdoor::storedLines(grid);
     QCOMPARE(stored.size(), 2);
@@ -77,8 +77,9 @@ void tst_visit::billFees()
     QFETCH(double, fees);
     QList<outdoor::ChargeLine> lines;
     for (const double amount : std::as_const(amounts))
-        lines << outdoor::ChargeLine{u"line"_s, amount, {}, 1, {}};
-    QCOMPARE(outdoor::billFees(lines, discount), fees);
+        lines << outdoor::ChargeLine{u"line"_s, core::Money::fromDouble(amount), {}, 1, {}};
+    QCOMPARE(outdoor::billFees(lines, core::Money::fromDouble(discount)),
+             core::Money::fromDouble(fees));
 }
 
 HOSPITAL_TEST(tst_visit)

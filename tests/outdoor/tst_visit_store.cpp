@@ -205,15 +205,15 @@ void tst_visit_store::modifyKeepsTheNumbersAndReplacesLinesAndHeader()
     QCOMPARE(stored->visit.patient.name, u"RAVI"_s);
     QCOMPARE(stored->visit.patient.sex, u"Male"_s);
     QCOMPARE(stored->visit.time, QTime(9, 7));
-    QCOMPARE(stored->visit.discount, 50.0);
+    QCOMPARE(stored->visit.discount, core::Money::whole(50));
     QCOMPARE(stored->visit.lines.size(), 5);
 
     outdoor::Visit &visit = stored->visit;
     visit.date = QDate(2026, 7, 2); // another month: the monthly serial stays
     visit.patient.name = u"ravi k"_s;
     visit.lines.removeAt(1);
-    visit.lines << outdoor::ChargeLine{u"X-Ray"_s, 400, u"22"_s, 4, u"1"_s};
-    visit.discount = 10;
+    visit.lines << outdoor::ChargeLine{u"X-Ray"_s, core::Money::whole(400), u"22"_s, 4, u"1"_s};
+    visit.discount = core::Money::whole(10);
     visit.remarks = u"changed"_s;
     const outdoor::SaveStamp modifier{u"7"_s, u"CLERK 7"_s, u"2026"_s};
     const auto result = outdoor::SaveOutDoorProcedure(conn, tables, visit, modifier);
@@ -259,7 +259,7 @@ void tst_visit_store::resaveKeepsLinesOfEveryKind()
     outdoor::Visit visit = samples::firstVisit(u"RAVI"_s);
     for (int kind = 0; kind <= 12; ++kind)
         visit.lines << outdoor::ChargeLine{
-            u"kind %1"_s.arg(kind), 10.0 + kind, u"9%1"_s.arg(kind), kind, {}};
+            u"kind %1"_s.arg(kind), core::Money::whole(10 + kind), u"9%1"_s.arg(kind), kind, {}};
     const auto saved = outdoor::SaveOutDoorProcedure(conn, tables, visit, clerk);
     // a line stored without a kind reads as a procedure line
     db::run(conn,
@@ -307,7 +307,7 @@ void tst_visit_store::earlierYearsVisitIsModifiedInItsOwnYear()
 
     auto stored = outdoor::loadVisit(conn, tables, {{}, u"1"_s, u"2025"_s});
     QVERIFY(stored);
-    stored->visit.lines = {{u"Dressing"_s, 75, u"11"_s, 1, {}}};
+    stored->visit.lines = {{u"Dressing"_s, core::Money::whole(75), u"11"_s, 1, {}}};
     stored->visit.patient.name = u"EARLIER CHANGED"_s;
     const auto result = outdoor::SaveOutDoorProcedure(conn, tables, stored->visit, clerk);
 

@@ -5,6 +5,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using core::Money;
 
 namespace samples {
 
@@ -28,14 +29,14 @@ outdoor::Visit firstVisit(const QString &name, const QDate &date)
     visit.clientCode = u"2"_s;
     visit.receiptByCode = u"1"_s;
     visit.remarks = u"first visit"_s;
-    visit.discount = 50;
+    visit.discount = Money::whole(50);
     visit.lines = {
-        {u"Dressing"_s, 150, u"11"_s, 1, {}},
-        {u"Dr. Sen"_s, 300, u"3"_s, 3, {}},
-        {u"Blood Sugar"_s, 80.5, u"21"_s, 4, u"2"_s},
+        {u"Dressing"_s, Money::whole(150), u"11"_s, 1, {}},
+        {u"Dr. Sen"_s, Money::whole(300), u"3"_s, 3, {}},
+        {u"Blood Sugar"_s, Money::fromDouble(80.5), u"21"_s, 4, u"2"_s},
         {}, // an empty row of the grid
-        {u"Registration Fees"_s, 50, u"0"_s, 7, {}},
-        {u"BCG"_s, 19.5, u"5"_s, 10, {}},
+        {u"Registration Fees"_s, Money::whole(50), u"0"_s, 7, {}},
+        {u"BCG"_s, Money::fromDouble(19.5), u"5"_s, 10, {}},
     };
     return visit;
 }
@@ -45,8 +46,8 @@ outdoor::Visit laterVisit(const outdoor::SaveResult &earlier, const QString &nam
     outdoor::Visit visit = firstVisit(name);
     visit.registrationCode = earlier.numbers.registrationCode;
     visit.oldPatientCode = earlier.numbers.oldPatientCode;
-    visit.lines = {{u"Dr. Sen"_s, 200, u"3"_s, 3, {}}};
-    visit.discount = 0;
+    visit.lines = {{u"Dr. Sen"_s, Money::whole(200), u"3"_s, 3, {}}};
+    visit.discount = Money();
     return visit;
 }
 
@@ -63,8 +64,8 @@ QList<SavedVisit> runClerk(const QSqlDatabase &db, const outdoor::SaveStamp &sta
                 outdoor::loadVisit(db, tables, plain.at(i % plain.size()).numbers.identity());
             if (!stored)
                 throw db::Error(-1, u"a saved visit could not be loaded"_s);
-            stored->visit.lines.first().amount += 1;
-            stored->visit.discount = 5;
+            stored->visit.lines.first().amount += Money::whole(1);
+            stored->visit.discount = Money::whole(5);
             outdoor::SaveOutDoorProcedure(db, tables, stored->visit, stamp);
             continue;
         }

@@ -41,9 +41,11 @@ void tst_messages::errorBoxText_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("engine error") << 3022 << u"Duplicate"_s
                                   << u"Error No.: 3022\rError: Duplicate\rin module:fillSex"_s;
-    QTest::newRow("negative ten digits") << -2147467259 << u"Unspecified"_s
-                                         << u"Error No.: -2147467259\rError: Unspecified\rin module:fillSex"_s;
-    QTest::newRow("description with breaks") << 5 << u"a\r\nb"_s << u"Error No.: 5\rError: a\r\nb\rin module:fillSex"_s;
+    QTest::newRow("negative ten digits")
+        << -2147467259 << u"Unspecified"_s
+        << u"Error No.: -2147467259\rError: Unspecified\rin module:fillSex"_s;
+    QTest::newRow("description with breaks")
+        << 5 << u"a\r\nb"_s << u"Error No.: 5\rError: a\r\nb\rin module:fillSex"_s;
 }
 
 void tst_messages::errorBoxText()
@@ -58,11 +60,13 @@ void tst_messages::guardReportsDatabaseErrors()
 {
     ui::ScriptedMessages script;
     ui::setMessages(&script);
-    const bool ok = ui::guard(u"cmdSave_Click"_s, [] { throw db::Error(19, u"UNIQUE constraint failed"_s); });
+    const bool ok =
+        ui::guard(u"cmdSave_Click"_s, [] { throw db::Error(19, u"UNIQUE constraint failed"_s); });
     QVERIFY(!ok);
     QCOMPARE(script.shown.size(), 1);
     QCOMPARE(script.shown.first().icon, ui::Icon::Critical);
-    QCOMPARE(script.lastText(), u"Error No.: 19\nError: UNIQUE constraint failed\nin module:cmdSave_Click"_s);
+    QCOMPARE(script.lastText(),
+             u"Error No.: 19\nError: UNIQUE constraint failed\nin module:cmdSave_Click"_s);
     ui::setMessages(nullptr);
 }
 

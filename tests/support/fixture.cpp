@@ -4,9 +4,9 @@
 #include "test_database.h"
 
 #include <app/database.h>
-#include <core/globals.h>
-#include <core/password.h>
-#include <core/rights_store.h>
+#include <core/session/globals.h>
+#include <core/session/password.h>
+#include <core/session/rights_store.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/print/printer.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <core/rights.h>
+#include <core/session/rights.h>
 #include <platform/db/connection.h>
 #include <platform/ui/messages.h>
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +63,28 @@ bool paintText(QPrinter &device, const QString &text)
     return painter.end();
 }
 
+// Paints the document on full pages of its paper, scaled from twips to the device.
+bool paintPages(QPrinter &device, const PagedDocument &document)
+{
+    const QPageSize size(document.paper / 1440.0, QPageSize::Inch);
+    device.setFullPage(true);
+    device.setPageLayout(QPageLayout(
+        size, document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double scale = device.resolution() / 1440.0;
+    for (int page = 0; page < document.pageCount; ++page) {
+        if (page > 0 && !device.newPage())
+            return false;
+        painter.save();
+        painter.scale(scale, scale);
+        document.paintPage(painter, page);
+        painter.restore();
+    }
+    return painter.end();
+}
+
 } // namespace
 
 PrinterService &printer()
@@ -94,6 +117,15 @@ bool writeTextPdf(const QString &text, const QString &pdfPath, bool landscape)
     return paintText(device, text);
 }
 
+bool writePagesPdf(const PagedDocument &document, const QString &pdfPath)
+{
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(pdfPath);
+    device.setDocName(document.name);
+    return paintPages(device, document);
+}
+
 bool QtPrinter::choosePrinter(QWidget *parent)
 {
     QPrinter device;
@@ -114,6 +146,19 @@ bool QtPrinter::printText(const QString &text, const QString &documentName, bool
     return paintText(device, text);
 }
 
+PrintResult QtPrinter::printPages(const PagedDocument &document)
+{
+    if (m_printerName.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
+        return PrintResult::NoPrinter;
+    QPrinter device(QPrinter::HighResolution);
+    if (!m_printerName.isEmpty())
+        device.setPrinterName(m_printerName);
+    if (!device.isValid())
+        return PrintResult::NoPrinter;
+    device.setDocName(document.name);
+    return paintPages(device, document) ? PrintResult::Printed : PrintResult::Failed;
+}
+
 bool QtPrinter::writeRaw(const QByteArray &bytes)
 {
     QFile port(rawPortPath());
@@ -126,9 +171,23 @@ bool RecordingPrinter::printText(const QString &text, const QString &documentNam
 {
     printed << text;
     documentNames << documentName;
+    landscapes << landscape;
     if (m_folder.isEmpty())
         return true;
-    return writeTextPdf(text, QDir(m_folder).filePath(u"print%1.pdf"_s.arg(printed.size())), landscape);
+    return writeTextPdf(
+        text, QDir(m_folder).filePath(u"print%1.pdf"_s.arg(printed.size())), landscape);
+}
+
+PrintResult RecordingPrinter::printPages(const PagedDocument &document)
+{
+    if (!printerInstalled)
+        return PrintResult::NoPrinter;
+    pagedNames << document.name;
+    pagedCounts << document.pageCount;
+    if (m_folder.isEmpty())
+        return PrintResult::Printed;
+    const QString path = QDir(m_folder).filePath(u"pages%1.pdf"_s.arg(pagedNames.size()));
+    return writePagesPdf(document, path) ? PrintResult::Printed : PrintResult::Failed;
 }
 
 bool RecordingPrinter::writeRaw(const QByteArray &bytes)

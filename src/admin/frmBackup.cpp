@@ -1,0 +1,226 @@
+#include "frmBackup.h"
+
+#include <core/entry/entry_helpers.h>
+#include <core/session/backup.h>
+#include <core/session/globals.h>
+#include <core/session/rights.h>
+#include <platform/db/backup.h>
+#include <platform/db/connection.h>
+#include <platform/settings/home.h>
+#include <platform/ui/buttons.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <platform/ui/named.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+using namespace core;
+
+namespace admin {
+
+namespace {
+
+const QString backupRight = u"F3"_s;
+const QString restoreRight = u"F4"_s;
+
+} // namespace
+
+frmBackup::frmBackup(QWidget *parent)
+    : QDialog(parent)
+    , Label1(ui::named(new QLabel(tr("Destination:")), u"Label1"_s))
+    , Dir1(ui::named(new QLineEdit, u"Dir1"_s))
+    , cmdBrowse(ui::named(new QPushButton(u"..."_s), u"cmdBrowse"_s))
+    , File1(ui::named(new QListWidget, u"File1"_s))
+    , Label2(ui::named(new QLabel(tr("File:")), u"Label2"_s))
+    , txtFile(ui::named(new QLineEdit, u"txtFile"_s))
+    , cmdBackup(ui::named(new QPushButton(tr("&Backup")), u"cmdBackup"_s))
+    , cmdRestore(ui::named(new QPushButton(tr("&Restore")), u"cmdRestore"_s))
+    , cmdCancel(ui::named(new QPushButton(tr("&Cancel")), u"cmdCancel"_s))
+{
+    setObjectName(u"frmBackup"_s);
+    setWindowTitle(tr("Back Up"));
+    Dir1->setReadOnly(true); // a folder comes from the folder dialog only
+    selectWholeTextOnFocus(txtFile);
+
+    auto folder = new QHBoxLayout;
+    folder->addWidget(Dir1);
+    folder->addWidget(cmdBrowse);
+    auto layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0);
+    layout->addLayout(folder, 0, 1);
+    layout->addWidget(File1, 1, 1);
+    layout->addWidget(Label2, 2, 0);
+    layout->addWidget(txtFile, 2, 1);
+    layout->addLayout(ui::buttonRow({cmdBackup, cmdRestore, cmdCancel}), 3, 0, 1, 2);
+
+    connect(cmdBrowse, &QPushButton::clicked, this, &frmBackup::cmdBrowse_Click);
+    connect(File1, &QListWidget::itemClicked, this, &frmBackup::File1_Click);
+    connect(cmdBackup, &QPushButton::clicked, this, &frmBackup::cmdBackup_Click);
+    connect(cmdRestore, &QPushButton::clicked, this, &frmBackup::cmdRestore_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    Form_Load();
+    setMode(Mode::Backup);
+}
+
+void frmBackup::setMode(Mode mode)
+{
+    m_mode = mode;
+    const bool restoring = mode == Mode::Restore;
+    setWindowTitle(restoring ? tr("Restore") : tr("Back Up"));
+    Label1->setText(restoring ? tr("Source:") : tr("Destination:"));
+    cmdBackup->setVisible(!restoring);
+    cmdRestore->setVisible(restoring);
+}
+
+void frmBackup::setFolder(const QString &folder)
+{
+    m_folder = folder;
+    Dir1->setText(QDir::toNativeSeparators(folder));
+    File1->clear();
+    File1->addItems(QDir(folder).entryList(QDir::Files, QDir::Name));
+}
+
+void frmBackup::Form_Load()
+{
+    globals().gstrBackupFileName = backupFileName(globals().gdtmToday);
+    txtFile->setText(globals().gstrBackupFileName);
+    setFolder(settings::home());
+}
+
+void frmBackup::cmdBrowse_Click()
+{
+    if (m_mode == Mode::Backup) {
+        const QString folder = ui::messages().existingFolder(Label1->text(), m_folder);
+        if (!folder.isEmpty())
+            setFolder(folder);
+        return;
+    }
+    const QString file = ui::messages().openFileName(
+        Label1->text(), m_folder, tr("Backup files (*.db);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    const QFileInfo chosen(file);
+    setFolder(chosen.absolutePath());
+    txtFile->setText(chosen.fileName());
+}
+
+void frmBackup::File1_Click()
+{
+    if (const auto item = File1->currentItem())
+        txtFile->setText(item->text());
+}
+
+QString frmBackup::chosenPath()
+{
+    if (!hasRight()) {
+        tell(m_mode == Mode::Backup ? tr("You have no right to take a backup.")
+                                    : tr("You have no right to restore a backup."));
+        return {};
+    }
+    const QString name = txtFile->text();
+    if (!isPlainFileName(name)) {
+        tell(tr("Enter the name of a file, without a folder."));
+        txtFile->setFocus();
+        return {};
+    }
+    if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir()) {
+        tell(tr("Choose a folder that exists."));
+        return {};
+    }
+    return QDir(m_folder).filePath(name);
+}
+
+bool frmBackup::replaceConfirmed()
+{
+    return ui::messages().confirm(tr("File already exists, Replace"), ui::Answer::No);
+}
+
+void frmBackup::tell(const QString &text)
+{
+    ui::messages().notify(text);
+}
+
+bool frmBackup::hasRight() const
+{
+    return rights().mayUse(m_mode == Mode::Backup ? backupRight : restoreRight);
+}
+
+bool frmBackup::TakeBackup()
+{
+    bool taken = false;
+    ui::guard(u"TakeBackup"_s, [this, &taken] {
+        const QString path = chosenPath();
+        if (path.isEmpty() || (QFileInfo::exists(path) && !replaceConfirmed()))
+            return;
+        db::writeBackup(db::connection(), path);
+        taken = true;
+    });
+    return taken;
+}
+
+bool frmBackup::RestoreBackup()
+{
+    bool restored = false;
+    ui::guard(u"RestoreBackup"_s, [this, &restored] {
+        const QString path = chosenPath();
+        if (path.isEmpty())
+            return;
+        switch (db::checkBackup(path)) {
+        case db::BackupCheck::Valid:
+            break;
+        case db::BackupCheck::Missing:
+            tell(tr("File not found, nothing is restored."));
+            return;
+        case db::BackupCheck::Damaged:
+            tell(tr("The file is damaged, nothing is restored."));
+            return;
+        case db::BackupCheck::NotDatabase:
+        case db::BackupCheck::Foreign:
+            tell(tr("The file is not a database of this system, nothing is restored."));
+            return;
+        }
+        const QString othersLoggedIn = tr("Other users are logged in, nothing is restored.");
+        const QString userCode = globals().gstrUserCode;
+        if (otherUsersLoggedIn(db::connection(), userCode)) {
+            tell(othersLoggedIn);
+            return;
+        }
+        if (!replaceConfirmed())
+            return;
+        if (restoreDatabase(db::connection(), path, userCode) == RestoreResult::OthersLoggedIn) {
+            tell(othersLoggedIn);
+            return;
+        }
+        restored = true;
+    });
+    return restored;
+}
+
+void frmBackup::cmdBackup_Click()
+{
+    if (!TakeBackup())
+        return;
+    tell(tr("Backup taken "));
+    accept();
+}
+
+void frmBackup::cmdRestore_Click()
+{
+    if (!RestoreBackup())
+        return;
+    tell(tr("Restored file "));
+    accept();
+}
+
+} // namespace admin

@@ -1,0 +1,109 @@
+#include "frmLogin.h"
+
+#include <core/entry/login_boxes.h>
+#include <core/entry/window_placement.h>
+#include <core/session/login.h>
+#include <core/session/password.h>
+#include <platform/db/connection.h>
+#include <platform/ui/buttons.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <platform/ui/named.h>
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+using namespace core;
+
+namespace admin {
+
+frmLogin::frmLogin(QWidget *parent)
+    : QDialog(parent)
+    , txtUserName(ui::named(new QLineEdit, u"txtUserName"_s))
+    , txtPassword(ui::named(new QLineEdit, u"txtPassword"_s))
+    , chkAnyUserLoggedIn(ui::named(new QCheckBox, u"chkAnyUserLoggedIn"_s))
+    , cmdOK(ui::named(new QPushButton(tr("OK")), u"cmdOK"_s))
+    , cmdCancel(ui::named(new QPushButton(tr("Cancel")), u"cmdCancel"_s))
+{
+    setObjectName(u"frmLogin"_s);
+    setWindowTitle(tr("Login"));
+    setModal(true);
+    setUpLoginBox(txtUserName, false);
+    setUpLoginBox(txtPassword, true);
+
+    auto layout = new QFormLayout(this);
+    layout->addRow(tr("User Name:"), txtUserName);
+    layout->addRow(tr("Password:"), txtPassword);
+    layout->addRow(tr("Any user already logged in:"), chkAnyUserLoggedIn);
+    layout->addRow(ui::okCancelRow(cmdOK, cmdCancel));
+    setTabOrder(txtUserName, txtPassword);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+
+    chkAnyUserLoggedIn->setChecked(getWhetherAnyUserLogged() == 1);
+}
+
+void frmLogin::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CenterFormOnScreen(this);
+    txtUserName->setFocus();
+}
+
+void frmLogin::cmdOK_Click()
+{
+    QString password = txtPassword->text();
+    LoginResult result;
+    const bool checked = ui::guard(u"cmdOK_Click"_s, [&] {
+        result =
+            logIn(db::connection(), txtUserName->text(), password, chkAnyUserLoggedIn->isChecked());
+    });
+    wipe(password);
+    if (!checked)
+        return; // the error box was shown; the dialog stays open for another try
+
+    switch (result.outcome) {
+    case LoginOutcome::UnknownUser:
+        refuse(tr("Invalid User, try again!"), txtUserName);
+        return;
+    case LoginOutcome::WrongPassword:
+        refuse(tr("Invalid Password, try again!"), txtPassword);
+        return;
+    case LoginOutcome::AlreadyLoggedIn:
+        refuse(tr("This user already logged, ") + u'\n' + tr("try again with different user!"),
+               txtPassword);
+        return;
+    case LoginOutcome::Accepted:
+        break;
+    }
+    txtPassword->clear();
+    m_defaultPassword = result.defaultPassword;
+    OK = true;
+    accept();
+}
+
+void frmLogin::refuse(const QString &text, QLineEdit *focus)
+{
+    ui::messages().notify(text, tr("Login"));
+    focus->setFocus();
+}
+
+void frmLogin::cmdCancel_Click()
+{
+    reject();
+}
+
+void frmLogin::reject()
+{
+    OK = false;
+    txtPassword->clear();
+    QDialog::reject();
+}
+
+} // namespace admin

@@ -1,0 +1,186 @@
+#include "bed_map.h"
+
+#include <core/registry/editions.h>
+#include <core/text/conversions.h>
+#include <core/text/date_parts.h>
+
+#include <QHash>
+#include <QLocale>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace core {
+
+namespace {
+
+double codeValue(const QString &code)
+{
+    return Val(code);
+}
+
+bool sameCode(const QString &a, const QString &b)
+{
+    return codeValue(a) == codeValue(b);
+}
+
+// Rows in ascending numeric code; rows of equal value keep their order.
+template<typename Row, typename Key>
+QList<Row> byNumericCode(QList<Row> rows, Key key)
+{
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row &a, const Row &b) {
+        return codeValue(key(a)) < codeValue(key(b));
+    });
+    return rows;
+}
+
+QList<BedMapRoom> roomsInCodeOrder(const BedMapData &data)
+{
+    return byNumericCode(data.rooms, [](const BedMapRoom &room) { return room.code; });
+}
+
+QList<BedMapBed> bedsOfRoom(const BedMapData &data, const BedMapRoom &room, bool visibleOnly)
+{
+    QList<BedMapBed> beds;
+    for (const auto &bed : data.beds) {
+        if (sameCode(bed.roomCode, room.code) && (bed.visible || !visibleOnly))
+            beds.append(bed);
+    }
+    // A hidden bed keeps its old number: the visible bed of that number comes last and wins.
+    std::stable_sort(beds.begin(), beds.end(), [](const BedMapBed &a, const BedMapBed &b) {
+        return a.bedNo < b.bedNo || (a.bedNo == b.bedNo && !a.visible && b.visible);
+    });
+    return beds;
+}
+
+QList<BedMapRoom> roomsOfWard(const QList<BedMapRoom> &roomsInOrder, const QString &ward)
+{
+    QList<BedMapRoom> rooms;
+    for (const auto &room : roomsInOrder) {
+        if (sameCode(room.roomTypeCode, ward))
+            rooms.append(room);
+    }
+    return rooms;
+}
+
+// A ward's beds by bed number; the last room with a bed of a number takes that button.
+QStringList wardSlot(const BedMapData &data, const QList<BedMapRoom> &rooms)
+{
+    QStringList entries;
+    for (const auto &room : rooms) {
+        for (const auto &bed : bedsOfRoom(data, room, false)) {
+            if (bed.bedNo < 1)
+                continue;
+            while (entries.size() < bed.bedNo)
+                entries.append(QString());
+            entries[bed.bedNo - 1] = bed.code;
+        }
+    }
+    return entries;
+}
+
+constexpr int generalMapRooms = 50;
+
+} // namespace
+
+QList<QStringList> bedMapSlots(int number, const BedMapData &data)
+{
+    const BedSlots kind = edition(number).bedSlots;
+    QList<QStringList> slotList(bedMapSlotCount);
+    const QList<BedMapRoom> rooms = roomsInCodeOrder(data);
+    if (kind == BedSlots::Rooms) {
+        for (qsizetype n = 0; n < rooms.size() && n < bedMapSlotCount; ++n) {
+            for (const auto &bed : bedsOfRoom(data, rooms[n], true))
+                slotList[n].append(bed.code);
+        }
+        return slotList;
+    }
+    const QStringList wards =
+        byNumericCode(data.wardCodes, [](const QString &code) { return code; });
+    for (qsizetype n = 0; n < wards.size() && n < bedMapSlotCount; ++n) {
+        const QList<BedMapRoom> wardRooms = roomsOfWard(rooms, wards[n]);
+        if (kind == BedSlots::WardsThird && n == 2) {
+            for (const auto &room : wardRooms) {
+                for (const auto &bed : bedsOfRoom(data, room, false))
+                    slotList[n].append(bed.code);
+            }
+        } else {
+            slotList[n] = wardSlot(data, wardRooms);
+        }
+    }
+    return slotList;
+}
+
+QString bedButtonArray(int number, int wardValue, int roomNo)
+{
+    for (const auto &entry : edition(number).bedLayout) {
+        if (entry.ward == wardValue && (entry.roomNo == 0 || entry.roomNo == roomNo))
+            return entry.array;
+    }
+    return {};
+}
+
+QList<BedButton> bedButtons(int number, const BedMapData &data)
+{
+    QList<BedButton> buttons;
+    const Edition &row = edition(number);
+    if (row.bedSlots == BedSlots::Rooms) {
+        const QList<BedMapRoom> rooms = roomsInCodeOrder(data);
+        for (qsizetype n = 0; n < rooms.size() && n < generalMapRooms; ++n) {
+            const QString array = u"cmdRoomType%1Bed"_s.arg(n + 1);
+            int index = 0;
+            for (const auto &bed : bedsOfRoom(data, rooms[n], true))
+                buttons.append({array, ++index, bed.code, bed.full.value_or(false)});
+        }
+        return buttons;
+    }
+    if (row.bedLayout.isEmpty())
+        return buttons;
+    // Rooms by ward, then by code: the same order the slotList take, so a button shows the bed
+    // that pressing it acts on.
+    QList<BedMapRoom> rooms = roomsInCodeOrder(data);
+    std::stable_sort(rooms.begin(), rooms.end(), [](const BedMapRoom &a, const BedMapRoom &b) {
+        return codeValue(a.roomTypeCode) < codeValue(b.roomTypeCode);
+    });
+    for (const auto &room : rooms) {
+        const double ward = codeValue(room.roomTypeCode);
+        if (ward != int(ward))
+            continue;
+        const QString array = bedButtonArray(number, int(ward), room.roomNo);
+        if (array.isEmpty())
+            continue;
+        for (const auto &bed : bedsOfRoom(data, room, false))
+            buttons.append({array, bed.bedNo, bed.code, bed.full.value_or(false)});
+    }
+    return buttons;
+}
+
+QString bedHoverText(const StayInBed &stay,
+                     const QString &doctorName,
+                     const std::optional<PatientAccount> &account)
+{
+    QStringList pieces{
+        u"Name:"_s + stay.salutation + u' ' + stay.name,
+        u"F/H Name:"_s + stay.fhName,
+        u"Adm. Date:"_s + stay.admDay + u'/' + stay.admMonth + u'/' + stay.admYear,
+        u"Ref:"_s + doctorName,
+        u"Diag:"_s + stay.provDiag,
+    };
+    if (account) {
+        const QChar point = QLocale().decimalPoint().front();
+        const auto amount = [point](Money money) { return money.toString().replace(u'.', point); };
+        const Money balance =
+            account->charges - account->discounts - (account->receipts - account->refunds);
+        pieces << u"Receipt:"_s + amount(account->receipts) << u"Bill:"_s + amount(account->charges)
+               << u"Balance:"_s + amount(balance);
+    }
+    return pieces.join(u"   "_s);
+}
+
+QColor bedColour(bool full)
+{
+    return full ? QColor(0, 0, 255) : QColor(255, 255, 128);
+}
+
+} // namespace core

@@ -1,0 +1,197 @@
+#include "equipment_store.h"
+
+#include <core/text/conversions.h>
+#include <core/text/date_parts.h>
+#include <core/text/money_sql.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace core {
+
+namespace {
+
+// A stored hour and minute; nothing when both are empty text (a use that has not stopped).
+std::optional<QTime> storedTime(const QString &hour, const QString &minute)
+{
+    if (hour.trimmed().isEmpty() && minute.trimmed().isEmpty())
+        return std::nullopt;
+    return timeFromParts(Val(hour), Val(minute));
+}
+
+} // namespace
+
+QString equipmentUseColumns(const QString &alias, const QString &master)
+{
+    QStringList columns;
+    for (const auto *name : {"EquipmentCode",
+                             "Rate",
+                             "YearStart",
+                             "MonthStart",
+                             "DateStart",
+                             "HourStart",
+                             "MinuteStart",
+                             "YearEnd",
+                             "MonthEnd",
+                             "DateEnd",
+                             "HourEnd",
+                             "MinuteEnd"})
+        columns.append(alias + u'.' + QLatin1StringView(name));
+    for (const auto *name :
+         {"DailyCharges", "HourlyCharges", "FirstTimeExtraCharge", "FirstTimeExtraAmount"})
+        columns.append(master + u'.' + QLatin1StringView(name));
+    return columns.join(u", "_s);
+}
+
+EquipmentUse equipmentUseOf(const QSqlQuery &row, int first, qint64 slNo)
+{
+    const auto part = [&](int i) { return db::text(row, first + i); };
+    EquipmentUse use;
+    use.equipmentCode = part(0);
+    use.slNo = slNo;
+    use.rate = moneyOrZero(row, first + 1);
+    use.startDate = storedDate(part(2), part(3), part(4));
+    use.startTime = timeFromParts(Val(part(5)), Val(part(6)));
+    if (!(part(7) + part(8) + part(9)).trimmed().isEmpty())
+        use.endDate = storedDate(part(7), part(8), part(9));
+    use.endTime = storedTime(part(10), part(11));
+    return use;
+}
+
+EquipmentTerms equipmentTermsOf(const QSqlQuery &row, int first)
+{
+    EquipmentTerms terms;
+    terms.dailyCharges = db::yesNo(row, first);
+    terms.hourlyCharges = db::yesNo(row, first + 1);
+    terms.firstTimeExtraCharge = db::yesNo(row, first + 2);
+    terms.firstTimeExtraAmount = Money::fromDouble(Val(db::text(row, first + 3)));
+    return terms;
+}
+
+RunningEnd equipmentOutMoment(const QSqlDatabase &db,
+                              const QString &patientCode,
+                              const QDate &workingDate,
+                              const QDateTime &now)
+{
+    auto row = db::run(db,
+                       u"SELECT DateDiscYear, DateDiscMonth, DateDiscDate, DiscTimeHr, DiscTimeMin"
+                       " FROM Indoor WHERE Code = ?"_s,
+                       {patientCode});
+    QDate discharge;
+    std::optional<QTime> time;
+    if (row.next()) {
+        discharge = storedDate(db::text(row, 0), db::text(row, 1), db::text(row, 2));
+        if (!row.value(3).isNull() && !row.value(4).isNull())
+            time = timeFromParts(Val(db::text(row, 3)), Val(db::text(row, 4)));
+    }
+    return equipmentOutMoment(discharge, time, workingDate, now.time());
+}
+
+QDate getEquipmentOutDate(const QSqlDatabase &db,
+                          const QString &patientCode,
+                          const QDate &workingDate,
+                          const QDateTime &now)
+{
+    return equipmentOutMoment(db, patientCode, workingDate, now).date;
+}
+
+QTime getEquipmentOutTime(const QSqlDatabase &db,
+                          const QString &patientCode,
+                          const QDate &workingDate,
+                          const QDateTime &now)
+{
+    return equipmentOutMoment(db, patientCode, workingDate, now).time;
+}
+
+std::optional<EquipmentRent> calculateEquipmentRent(const QSqlDatabase &db,
+                                                    const QString &patientCode,
+                                                    const QDate &latest,
+                                                    qint64 slNo,
+                                                    bool firstUse,
+                                                    const QDate &workingDate,
+                                                    const QDateTime &now)
+{
+    auto row =
+        db::run(db,
+                u"SELECT "_s + equipmentUseColumns(u"c"_s, u"e"_s)
+                    + u" FROM EquipmentCharges c LEFT JOIN Equipment e"
+                      " ON e.Code = c.EquipmentCode WHERE c.PatientCode = ? AND c.SlNo = ?"_s,
+                {patientCode, slNo});
+    if (!row.next())
+        return std::nullopt;
+    const EquipmentUse use = equipmentUseOf(row, 0, slNo);
+    const EquipmentTerms terms = equipmentTermsOf(row, 12);
+    return calculateEquipmentRent(
+        use, terms, latest, equipmentOutMoment(db, patientCode, workingDate, now), firstUse);
+}
+
+AutoEquipmentResult addAutoEquipmentCharges(const QSqlDatabase &db, const AutoEquipmentStart &start)
+{
+    AutoEquipmentResult result;
+    db::Transaction transaction(db);
+    const auto bedRoom = db::scalar(db,
+                                    u"SELECT RoomCode FROM Bed WHERE VAL(Code) = VAL(?)"
+                                    " ORDER BY VAL(Code)"_s,
+                                    {start.bedCode});
+    if (!bedRoom)
+        return result;
+    struct Item
+    {
+        QString code;
+        std::optional<double> amount; // nothing when the master row is missing
+    };
+    // Read them all first: a forward-only result cannot stay open while rows are inserted.
+    QList<Item> items;
+    auto query = db::run(db,
+                         u"SELECT a.EquipmentCode, e.Amount, e.Code FROM AutoEquipmentCharges a"
+                         " LEFT JOIN Equipment e ON e.Code = a.EquipmentCode"
+                         " WHERE a.RoomTypeCode = ? ORDER BY a.SlNo"_s,
+                         {bedRoom->toString()});
+    while (query.next()) {
+        items.append(
+            {db::text(query, 0),
+             query.value(2).isNull() ? std::nullopt : std::optional(db::number(query, 1))});
+    }
+    // Numbered after the patient's existing uses, so that keys never repeat.
+    qint64 slNo = db::scalar(db,
+                             u"SELECT MAX(SlNo) FROM EquipmentCharges WHERE PatientCode = ?"_s,
+                             {start.patientCode})
+                      .value_or(QVariant())
+                      .toLongLong();
+    const DateParts day = dateParts(start.admitted.date());
+    auto insert = db::prepare(
+        db,
+        u"INSERT INTO EquipmentCharges (PatientCode, SlNo, EquipmentCode, BedCode, Rate,"
+        " DateStart, MonthStart, YearStart, HourStart, MinuteStart, DateEnd, MonthEnd, YearEnd,"
+        " HourEnd, MinuteEnd, UserName, Usercode, UserStopName, UserStopCode, Year)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', '', ?, ?, '', '', ?)"_s);
+    for (const auto &item : std::as_const(items)) {
+        if (!item.amount) {
+            result.missingEquipment.append(item.code);
+            continue;
+        }
+        for (const QVariant &value :
+             QVariantList{start.patientCode,
+                          ++slNo,
+                          item.code,
+                          start.bedCode,
+                          *item.amount,
+                          day.day,
+                          day.month,
+                          day.year,
+                          QString::number(start.admitted.time().hour()).rightJustified(2, u'0'),
+                          QString::number(start.admitted.time().minute()).rightJustified(2, u'0'),
+                          start.userName,
+                          start.userCode,
+                          start.financialYear})
+            insert.addBindValue(value);
+        db::exec(insert);
+        ++result.started;
+    }
+    transaction.commit();
+    return result;
+}
+
+} // namespace core

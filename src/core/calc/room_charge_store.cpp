@@ -1,0 +1,151 @@
+#include "room_charge_store.h"
+
+#include <core/text/date_parts.h>
+#include <core/text/money_sql.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace core {
+
+namespace {
+
+const auto openRow =
+    u"TRIM(DateOutDate) = '' AND TRIM(DateOutMonth) = '' AND TRIM(DateOutYear) = ''"_s;
+const auto closedRow =
+    u"TRIM(DateOutDate) <> '' AND TRIM(DateOutMonth) <> '' AND TRIM(DateOutYear) <> ''"_s;
+
+} // namespace
+
+QString openStayCondition()
+{
+    return openRow;
+}
+
+QString closedStayCondition()
+{
+    return closedRow;
+}
+
+void openStayRow(const QSqlDatabase &db, const NewStay &stay)
+{
+    const DateParts in = dateParts(stay.date);
+    const auto text = [](const QString &value) { return value.isNull() ? u""_s : value; };
+    db::run(db,
+            u"INSERT INTO RoomCharges (PatientCode, RoomCode, DateInDate, DateInMonth, DateInYear,"
+            " DateOutDate, DateOutMonth, DateOutYear, TimeInHr, TimeInMin, TimeOutHr, TimeOutMin,"
+            " RoomRate, NursingRate, DoctorRate, RoomAmount, NursingAmount, DoctorAmount,"
+            " CalculatedDays, SlNo, Discharge, ChangeRoom, Final, Year, UserCode, UserName)"
+            " VALUES (?, ?, ?, ?, ?, '', '', '', ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?,"
+            " ?)"_s,
+            {stay.patientCode,
+             stay.bedCode,
+             in.day,
+             in.month,
+             in.year,
+             stay.hour,
+             stay.minute,
+             stay.rate.toDouble(),
+             stay.nursingRate.toDouble(),
+             stay.doctorRate.toDouble(),
+             stay.rate.toDouble(),
+             stay.nursingRate.toDouble(),
+             stay.doctorRate.toDouble(),
+             stay.slNo,
+             db::yn(false),
+             db::yn(false),
+             db::yn(false),
+             text(stay.year),
+             text(stay.userCode),
+             text(stay.userName)});
+}
+
+StayTotals roomChargeTotals(const QSqlDatabase &db, const QString &patientCode)
+{
+    auto query = db::run(db,
+                         u"SELECT "_s + moneySum(u"RoomAmount"_s) + u", "_s
+                             + moneySum(u"NursingAmount"_s) + u", "_s + moneySum(u"DoctorAmount"_s)
+                             + u" FROM RoomCharges WHERE PatientCode = ?"_s,
+                         {patientCode});
+    if (!query.next())
+        return {};
+    return {summedMoney(query, 0), summedMoney(query, 1), summedMoney(query, 2)};
+}
+
+Money calculateRoomRent(const QSqlDatabase &db, const QString &patientCode)
+{
+    return roomChargeTotals(db, patientCode).room;
+}
+
+Money calculateRoomNursingCharges(const QSqlDatabase &db, const QString &patientCode)
+{
+    return roomChargeTotals(db, patientCode).nursing;
+}
+
+Money calculateRoomDoctorCharges(const QSqlDatabase &db, const QString &patientCode)
+{
+    return roomChargeTotals(db, patientCode).doctor;
+}
+
+StayUpdate updateRoomCharge(const QSqlDatabase &db,
+                            const QString &patientCode,
+                            bool closing,
+                            const QDateTime &at,
+                            int edition)
+{
+    db::Transaction transaction(db);
+
+    auto closed = db::run(db,
+                          u"SELECT COUNT(*), SUM(CalculatedDays) FROM RoomCharges"
+                          " WHERE PatientCode = ? AND "_s
+                              + closedRow,
+                          {patientCode});
+    closed.next();
+    const bool firstStay = closed.value(0).toLongLong() == 0;
+    const double daysCharged = db::number(closed, 1);
+
+    auto open = db::run(db,
+                        u"SELECT DateInYear, DateInMonth, DateInDate, TimeInHr, TimeInMin, SlNo,"
+                        " RoomCode, RoomRate, NursingRate, DoctorRate FROM RoomCharges"
+                        " WHERE PatientCode = ? AND "_s
+                            + openRow + u" ORDER BY SlNo"_s,
+                        {patientCode});
+    if (!open.next())
+        return StayUpdate::NoOpenStay;
+
+    const StayPeriod stay{storedDate(db::text(open, 0), db::text(open, 1), db::text(open, 2)),
+                          at.date(),
+                          timeFromParts(db::number(open, 3), db::number(open, 4)),
+                          QTime(at.time().hour(), at.time().minute())};
+    const auto days = calcRoomAmount(edition, stay, firstStay, false, daysCharged);
+    if (!days)
+        return StayUpdate::InvalidRow;
+    const QVariant slNo = open.value(5);
+    const QString roomCode = db::text(open, 6);
+    const Money room = calcRoomCharge(*days, moneyOrZero(open, 7));
+    const Money nursing = calcRoomCharge(*days, moneyOrZero(open, 8));
+    const Money doctor = calcRoomCharge(*days, moneyOrZero(open, 9));
+
+    QString sql = u"UPDATE RoomCharges SET CalculatedDays = ?, RoomAmount = ?, NursingAmount = ?,"
+                  " DoctorAmount = ?"_s;
+    QVariantList values{*days, room.toDouble(), nursing.toDouble(), doctor.toDouble()};
+    if (closing) {
+        const DateParts out = dateParts(at.date());
+        sql += u", DateOutDate = ?, DateOutMonth = ?, DateOutYear = ?, TimeOutHr = ?,"
+               " TimeOutMin = ?, Discharge = ?"_s;
+        values << out.day << out.month << out.year << at.time().hour() << at.time().minute()
+               << db::yn(true);
+    }
+    // The row must still be open: another workstation may have closed it meanwhile.
+    sql += u" WHERE PatientCode = ? AND RoomCode = ? AND SlNo = ? AND "_s + openRow;
+    values << patientCode << roomCode << slNo;
+    const auto update = db::run(db, sql, values);
+    if (update.numRowsAffected() != 1)
+        return StayUpdate::ClosedMeanwhile;
+    transaction.commit();
+    return StayUpdate::Updated;
+}
+
+} // namespace core

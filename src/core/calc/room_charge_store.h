@@ -1,0 +1,57 @@
+#pragma once
+
+#include "room_charges.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace core {
+
+// A patient's room, nursing and doctor totals over all stay rows, open and closed (rows
+// without an amount are skipped; no rows give 0).
+StayTotals roomChargeTotals(const QSqlDatabase &db, const QString &patientCode);
+Money calculateRoomRent(const QSqlDatabase &db, const QString &patientCode);
+Money calculateRoomNursingCharges(const QSqlDatabase &db, const QString &patientCode);
+Money calculateRoomDoctorCharges(const QSqlDatabase &db, const QString &patientCode);
+
+// The conditions of an open stay row (no out date) and of a closed one, on RoomCharges.
+QString openStayCondition();
+QString closedStayCondition();
+
+// A stay row opened when a patient comes into a bed: one day charged at each of the room's
+// rates until the row is brought up to date.
+struct NewStay
+{
+    QString patientCode;
+    QString bedCode;
+    QDate date;
+    int hour = 0;
+    int minute = 0;
+    Money rate;
+    Money nursingRate;
+    Money doctorRate;
+    int slNo = 1;
+    QString year;
+    QString userCode;
+    QString userName;
+};
+void openStayRow(const QSqlDatabase &db, const NewStay &stay);
+
+enum class StayUpdate {
+    Updated,
+    NoOpenStay,      // nothing to bring up to date
+    ClosedMeanwhile, // another workstation closed the row first; nothing written
+    InvalidRow,      // the open row has no valid in date or time; nothing written
+};
+
+// Brings the patient's open stay row up to `at` (its days and three amounts) and, when
+// `closing`, closes it there as the discharge does (out date and time, Discharge). One
+// transaction (joining the caller's); a row that is no longer open is never overwritten.
+StayUpdate updateRoomCharge(const QSqlDatabase &db,
+                            const QString &patientCode,
+                            bool closing,
+                            const QDateTime &at,
+                            int edition);
+
+} // namespace core

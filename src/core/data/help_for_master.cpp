@@ -1,0 +1,99 @@
+#include "help_for_master.h"
+
+#include "list_store.h"
+
+#include <core/entry/grid_helpers.h>
+#include <platform/ui/flexgrid.h>
+#include <platform/ui/guard.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace core {
+
+void HelpForMaster::searchDescription(const QString &strString, ui::FlexGrid *msgGrid)
+{
+    ui::guard(u"searchDescription"_s, [&] {
+        if (!core::searchDescription(strString, msgGrid, 0))
+            return;
+        getID = msgGrid->TextMatrix(msgGrid->Row(), 1);
+        getSelectedDescription = msgGrid->TextMatrix(msgGrid->Row(), 0);
+    });
+}
+
+void HelpForMaster::fill(const QString &sql,
+                         const QVariantList &values,
+                         const QString &descriptionField,
+                         const QString &codeField,
+                         ui::FlexGrid *grid,
+                         const QSqlDatabase &db,
+                         int descriptionWidth)
+{
+    grid->setColWidth(0,
+                      descriptionWidth > 0 ? descriptionWidth : grid->width() * ui::twipsPerPixel);
+    grid->setColWidth(1, 0);
+    const QList<ListRow> rows = readListRows(db, sql, values, descriptionField, codeField, false);
+    grid->setFixedRows(0);
+    grid->setRows(0);
+    grid->setRows(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        grid->setTextMatrix(row, 0, rows.at(row).description);
+        grid->setTextMatrix(row, 1, rows.at(row).code);
+    }
+}
+
+void HelpForMaster::fillHelp(const QString &strTable,
+                             const QString &strFieldDescription,
+                             const QString &strFieldID,
+                             ui::FlexGrid *msgGrid,
+                             const QSqlDatabase &dB,
+                             const QString &strCondition,
+                             const QString &strOrder,
+                             const QString &strPreDefinedSql,
+                             const QVariantList &values)
+{
+    ui::guard(u"fillHelp"_s, [&] {
+        fill(helpStatement(strTable, strFieldDescription, strCondition, strOrder, strPreDefinedSql),
+             values,
+             strFieldDescription,
+             strFieldID,
+             msgGrid,
+             dB,
+             m_descriptionWidth);
+    });
+}
+
+void HelpForMaster::fillMainHelp(const QString &strTable,
+                                 const QString &strFieldDescription,
+                                 const QString &strFieldID,
+                                 ui::FlexGrid *msgGrid,
+                                 const QSqlDatabase &dB,
+                                 const QString &strCondition,
+                                 const QVariantList &values)
+{
+    ui::guard(u"fillMainHelp"_s, [&] {
+        fill(mainHelpStatement(strTable, strFieldDescription, strCondition),
+             values,
+             strFieldDescription,
+             strFieldID,
+             msgGrid,
+             dB,
+             3500);
+    });
+}
+
+QString HelpForMaster::selectedDescription(ui::FlexGrid *msgGrid)
+{
+    QString result;
+    ui::guard(u"selectedDescription"_s, [&] {
+        if (msgGrid->Rows() < 1)
+            return;
+        const int row = std::max(msgGrid->Row(), 0);
+        getID = msgGrid->TextMatrix(row, 1);
+        getSelectedDescription = msgGrid->TextMatrix(row, 0);
+        result = getSelectedDescription;
+    });
+    return result;
+}
+
+} // namespace core

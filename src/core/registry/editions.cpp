@@ -1,0 +1,416 @@
+#include "editions.h"
+
+#include <core/session/globals.h>
+
+#include <QHash>
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace core {
+
+namespace {
+
+using Kind = MenuSwitch::Kind;
+
+QList<MenuSwitch> all(Kind kind, const QStringList &items)
+{
+    QList<MenuSwitch> switches;
+    for (const QString &item : items)
+        switches.append({item, kind, {}, {}});
+    return switches;
+}
+
+QList<MenuSwitch> captions(const QList<std::pair<QString, QString>> &items)
+{
+    QList<MenuSwitch> switches;
+    for (const auto &[item, caption] : items)
+        switches.append({item, Kind::Caption, caption, {}});
+    return switches;
+}
+
+QList<MenuSwitch> hideUnder(const QString &menu, const QStringList &except)
+{
+    return {{menu, Kind::HideUnder, {}, except}};
+}
+
+// clang-format off
+const QStringList labFamily{
+    u"mnuTransactionsLab"_s, u"mnuTransactionLabSeprator"_s, u"mnuTransactionLabDiscount"_s,
+    u"mnuTransactionLabRefund"_s, u"mnuReportRegisterLab"_s, u"mnuReportSummaryDayWiseRefundLab"_s,
+    u"mnuReportSummaryUserRefundLab"_s, u"mnuReportDetailDayWiseRefundLab"_s,
+    u"mnuReportDetailUserRefundLab"_s, u"mnuWindowsReportLabRegister"_s, u"mnuWindowsReportLab"_s,
+};
+
+// The lab items whose captions name the diagnostic centre in editions 9 and 13.
+QList<MenuSwitch> labCaptions(const QString &centre)
+{
+    return captions({
+        {u"mnuTransactionsLab"_s, u"Lab "_s + centre},
+        {u"mnuTransactionLabDiscount"_s, u"Lab Discount "_s + centre},
+        {u"mnuTransactionLabRefund"_s, u"Lab Refund "_s + centre},
+        {u"mnuReportSummaryDayWiseRefundLab"_s, u"Day Wise Refund (Lab) "_s + centre},
+        {u"mnuReportDetailDayWiseRefundLab"_s, u"Day Wise Refund (Lab) "_s + centre},
+        {u"mnuReportSummaryUserRefundLab"_s, u"User Refund (Lab) "_s + centre},
+        {u"mnuReportDetailUserRefundLab"_s, u"User Refund (Lab) "_s + centre},
+        {u"mnuWindowsReportLabRegister"_s, u"Lab Register "_s + centre},
+        {u"mnuWindowsReportLab"_s, u"Diagnostic Centre's Inv. (Lab) "_s + centre},
+    });
+}
+
+// The prescription and its masters: shown (S) or hidden (H) in editions 9, 10, 11 and 101.
+struct ClinicalItem
+{
+    const char16_t *item;
+    const char *columns; // one letter per edition: 9, 10, 11, 101
+};
+const ClinicalItem clinicalFamily[] = {
+    {u"mnuTransactionPrescription", "SSSS"},
+    {u"mnuMasterExamination", "SSSS"},
+    {u"mnuMasterExaminationSub", "SSSS"},
+    {u"mnuMasterExaminationActual", "SSSS"},
+    {u"mnuMasterExaminationFromWhen", "SSSS"},
+    {u"MNUMasterBar4", "SSSS"},
+    {u"mnuMasterMedicineMedicineType", "SHSS"},
+    {u"mnuMasterMedicineMedicine", "SHSS"},
+    {u"mnuMasterMedicineQtyMeasurement", "SHSS"},
+    {u"mnuMasterMedicineTiming", "HHHH"},
+    {u"mnuMasterMedicineHowToTake", "HHHH"},
+    {u"mnuMasterMedicineWhenToTake", "SSSS"},
+    {u"mnuMastersDailyCheckUp", "SSSS"},
+    {u"mnuMasterMedicineAdvice", "SSSS"},
+    {u"mnuMasterMedicineDiagnosis", "SSSS"},
+    {u"mnuMasterMedicineBar1", "SHSS"},
+    {u"mnuMasterMedicineCompound", "SHSH"},
+    {u"mnuMasterMedicineCompoundQty", "HHHH"},
+    {u"mnuMasterMedicineMedicineCompound", "HHHH"},
+};
+// clang-format on
+
+QList<MenuSwitch> clinicalColumn(int column)
+{
+    QList<MenuSwitch> switches;
+    for (const auto &[item, columns] : clinicalFamily)
+        switches.append(
+            {QString::fromUtf16(item), columns[column] == 'S' ? Kind::Show : Kind::Hide, {}, {}});
+    return switches;
+}
+
+QStringList clinicalMasters()
+{
+    QStringList items;
+    for (const auto &[item, columns] : clinicalFamily) {
+        if (QStringView(item) != u"mnuTransactionPrescription")
+            items.append(QString::fromUtf16(item));
+    }
+    return items;
+}
+
+// The Orbelle edition keeps out-patient work only.
+QList<MenuSwitch> orbelle()
+{
+    QList<MenuSwitch> switches = captions({
+        {u"mnuOutdoor"_s, u"Out Patient"_s},
+        {u"mnuTransactionsOutDoor"_s, u"Out Patient"_s},
+        {u"mnuReportSummaryDayWiseFeesCollectionOutDoor"_s,
+         u"Day Wise Fees Collection - Out Patient"_s},
+        {u"mnuReportDetailDayWiseFeesCollectionOutDoor"_s,
+         u"Day Wise Fees Collection - Out Patient"_s},
+        {u"mnuReportSummaryCollectionOutDoor"_s, u"Fees Collection - Out Patient"_s},
+        {u"mnuReportDetailCollectionOutDoor"_s, u"Fees Collection - Out Patient"_s},
+        {u"mnuReportRegisterOutdoor"_s, u"Out Patient"_s},
+    });
+    switches +=
+        all(Kind::Show, {u"mnuTransactionPrescription"_s, u"mnuView"_s, u"mnuViewPatient"_s});
+    QStringList hidden{u"mnuFileUser"_s, u"mnuFileUserRights"_s};
+    hidden += QStringList{u"mnuMasterProcedure"_s,
+                          u"mnuMasterDisease"_s,
+                          u"mnuMasterOrganisation"_s,
+                          u"mnuMasterIncomeExpense"_s,
+                          u"mnuMasterVaccination"_s,
+                          u"mnuMasterInsuranceCompany"_s,
+                          u"mnuMasterBar1"_s,
+                          u"mnuMasterEquipment"_s,
+                          u"mnuMasterInvestigation"_s,
+                          u"mnuMasterInvestigationCharges"_s,
+                          u"mnuMasterDiagnosticCenter"_s,
+                          u"mnuMasterInvestigationCategory"_s,
+                          u"mnuMasterAnaesthesia"_s,
+                          u"mnuMasterMedicine"_s};
+    hidden += clinicalMasters();
+    hidden += QStringList{
+        u"mnuMasterAddressSeprator01"_s, u"mnuMasterAddressBook"_s, u"mnuMasterAddressCategory"_s};
+    hidden += u"mnuReportBar1"_s;
+    hidden += QStringList{u"mnuReportBar2"_s,
+                          u"mnuReportConsolidatedSummaryDoctorCollection"_s,
+                          u"mnuReportRegisterIndoor"_s,
+                          u"mnuReportRegisterLab"_s,
+                          u"mnuReportAnalysis"_s};
+    hidden += QStringList{u"mnuViewBeds"_s,
+                          u"mnuViewCollectionToolbar"_s,
+                          u"mnuViewMasterToolbar"_s,
+                          u"mnuViewTransactionToolbar"_s,
+                          u"mnuViewNoticeBoard"_s};
+    hidden += u"mnuWindowsReport"_s;
+    hidden += QStringList{u"mnuDirectIndoor"_s, u"mnuWindow"_s, u"mnuIndoor"_s, u"mnuContactUs"_s};
+    switches += all(Kind::Hide, hidden);
+    switches += hideUnder(
+        u"mnuTransactions"_s,
+        {u"mnuTransactionsOutDoor"_s, u"mnuTransactionPrescription"_s, u"mnuTransactionsSearch"_s});
+    switches += hideUnder(u"mnuReportMaster"_s, {u"mnuReportDoctorList"_s, u"mnuReportUserList"_s});
+    switches += hideUnder(u"mnuReportSummary"_s,
+                          {u"mnuReportSummaryDayWiseFeesCollectionOutDoor"_s,
+                           u"mnuReportSummaryCollectionOutDoor"_s});
+    switches += hideUnder(
+        u"mnuReportDetail"_s,
+        {u"mnuReportDetailDayWiseFeesCollectionOutDoor"_s, u"mnuReportDetailCollectionOutDoor"_s});
+    switches += hideUnder(u"mnuWindowsReport"_s, {});
+    return switches;
+}
+
+// The row of every edition without one of its own.
+Edition otherEditions(int number)
+{
+    Edition row;
+    row.number = number;
+    row.menus = {all(Kind::Hide, {u"mnuFileCompanyInfo"_s}), all(Kind::Hide, labFamily), {}};
+    return row;
+}
+
+// clang-format off
+QHash<int, Edition> editionRows()
+{
+    QHash<int, Edition> rows;
+    const auto add = [&rows](int number, const std::function<void(Edition &)> &fill) {
+        Edition row = otherEditions(number);
+        fill(row);
+        rows.insert(number, row);
+    };
+    add(1, [](Edition &e) {
+        e.documents.outdoorBillLinesPerPage = 10;
+        e.documents.itemisedBillCompanyBlock = true;
+        e.bedMapWindow = u"frmRoomFrontPage"_s;
+        e.remembersBedMapView = true;
+        e.finalBillReport = 520;
+        e.showsDoctorSpecialityMarks = true;
+        e.showsProcedureFixedRate = true;
+        e.stayRules = {AdmissionPart::EarlyMorning, EndPart::QuarterScale};
+        e.bedSlots = BedSlots::WardsThird;
+        e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdICU"_s}, {3, 1, u"cmdSD1"_s},
+                       {3, 2, u"cmdSD2"_s}, {3, 3, u"cmdSD3"_s}, {4, 0, u"cmdGW"_s},
+                       {5, 0, u"cmdSP"_s}, {6, 0, u"cmdLR"_s}};
+    });
+    add(2, [](Edition &e) {
+        e.bedMapWindow = u"frmRoomFrontPageZobrakZazuvu"_s;
+        e.admissionNeedsRegNo = false;
+        e.lookUpAdmitsWithoutRegNo = true;
+        e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdICU"_s}, {3, 0, u"cmdSD"_s},
+                       {4, 0, u"cmdDlx"_s}, {5, 0, u"cmdPaed"_s}, {6, 0, u"cmdGyn"_s}};
+    });
+    add(3, [](Edition &e) {
+        e.bedMapWindow = u"frmRoomFrontPageCalvenorZadadi"_s;
+        e.bedLayout = {{1, 0, u"cmdPR"_s}, {2, 0, u"cmdGW"_s}, {3, 0, u"cmdNC"_s},
+                       {4, 0, u"cmdCCU"_s}};
+    });
+    add(4, [](Edition &e) {
+        e.bedMapWindow = u"frmRoomFrontPageWistrelHospitalAndResearchCenter"_s;
+        e.bedLayout = {{1, 0, u"cmdCasualty"_s}, {2, 0, u"cmdICU"_s}, {3, 0, u"cmdSD"_s},
+                       {4, 0, u"cmdDlx"_s}, {5, 0, u"cmdMWI"_s}, {6, 0, u"cmdMWII"_s},
+                       {7, 0, u"cmdFWI"_s}, {8, 0, u"cmdFWII"_s}};
+    });
+    add(5, [](Edition &e) {
+        e.documents.cashBillPatient = DocumentLayouts::PatientLines::NameAge;
+        e.documents.cashBillSignature = DocumentLayouts::Signature::Right;
+        e.documents.signsForHospital = true;
+        e.documents.dentalClosingFeed = true;
+        e.documents.indoorCashBill = true;
+        e.documents.receiptStyle = DocumentLayouts::ReceiptStyle::SignedForHospital;
+        e.documents.refundSlipCompanyBlock = true;
+        e.reportHeadings.outdoorBillTitle = u"CASH RECEIPT"_s;
+        e.reportHeadings.dentalReceiptTitle = u"DENTAL CASH RECEIPT"_s;
+        e.reportHeadings.indoorBillTitle = u"CASH BILL"_s;
+        e.reportPage.companyBlock = {true, false, true, CompanyBlockRule::Time::None, true};
+        e.bedMapWindow = u"frmRoomFrontPageRedidTolgarth"_s;
+        e.admissionNeedsRegNo = false;
+        e.writesIncentiveAtDischarge = false;
+        e.labDesk = u"frmLabBill"_s;
+        e.admissionForm = u"frmIndoorPatientDirect"_s;
+        e.clientForm = u"frmClientModal"_s;
+        e.consultingDetailIsOwnReport = true;
+        e.bedLayout = {{1, 0, u"cmdPVTI"_s}, {2, 0, u"cmdPvtII"_s}, {3, 0, u"cmdPvtIII"_s},
+                       {4, 0, u"cmdPvtIV"_s}, {5, 0, u"cmdFWI"_s}, {6, 0, u"cmdMWI"_s},
+                       {7, 0, u"cmdGW"_s}, {8, 0, u"cmdICU"_s}};
+        e.menus.firstGroup += all(Kind::Show,
+                                  {u"mnuTransactionIndoorBillWithoutAdmission"_s,
+                                   u"mnuTransactionsDrConsult"_s,
+                                   u"mnuTransactionsLab"_s,
+                                   u"mnuTransactionDental"_s,
+                                   u"mnuReportSummaryDayWiseFeesCollectionDental"_s,
+                                   u"mnuReportDetailDayWiseFeesCollectionDental"_s});
+    });
+    add(6, [](Edition &e) {
+        e.bedMapWindow = u"frmRoomFrontPageYelmoraHospitalZazuvu"_s;
+        e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdPICU"_s}, {3, 0, u"cmdCCW"_s},
+                       {4, 0, u"cmdWardI"_s}, {5, 0, u"cmdWardII"_s}, {6, 1, u"cmdDlx1"_s},
+                       {6, 2, u"cmdDlx2"_s}, {6, 3, u"cmdDlx3"_s}, {7, 1, u"cmdAC1"_s},
+                       {7, 2, u"cmdAC2"_s}, {7, 3, u"cmdAC3"_s}, {8, 0, u"cmdNursery"_s}};
+    });
+    add(7, [](Edition &e) {
+        e.bedMapWindow = u"frmRoomFrontPageMirvolanZazuvu"_s;
+        e.outdoorDesk = u"frmOutDoorAllMirvolan"_s;
+        e.admissionForm = u"frmIndoorPatientDirect"_s;
+        e.commissionOnFullReceipt = false;
+        e.bedLayout = {{1, 0, u"cmdMW"_s}, {2, 0, u"cmdObservation"_s}, {3, 0, u"cmdPaed"_s},
+                       {4, 0, u"cmdSD"_s}, {5, 0, u"cmdDeluxe"_s}, {6, 0, u"cmdICU"_s},
+                       {7, 0, u"cmdFW"_s}, {8, 0, u"cmdNICU"_s}};
+    });
+    add(8, [](Edition &e) {
+        e.bedMapWindow = u"frmRoomFrontPagePelquist"_s;
+        e.switchesFileChargesOff = true;
+        e.stayRules = {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};
+        e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdGW"_s}, {3, 0, u"cmdSD1"_s},
+                       {4, 0, u"cmdPH"_s}};
+    });
+    add(9, [](Edition &e) {
+        e.documents.cashBillPatient = DocumentLayouts::PatientLines::OneLine;
+        e.documents.cashBillInWords = false;
+        e.documents.cashBillSignature = DocumentLayouts::Signature::None;
+        e.documents.cashBillClosingRule = false;
+        e.documents.outdoorBillLinesPerPage = 2;
+        e.documents.outdoorBillFeed = DocumentLayouts::Feed::Back;
+        e.documents.labBillLinesPerPage = 30;
+        e.documents.labBillFillTo = 3;
+        e.documents.labName = u"QUILLET DIAGNOSTIC CENTRE"_s;
+        e.documents.reverseFeedsSlips = true;
+        e.documents.indoorBillOpening = DocumentLayouts::Opening::CompanyBlock;
+        e.documents.receiptStyle = DocumentLayouts::ReceiptStyle::Compact;
+        e.reportHeadings.receiptClosingRule = false;
+        e.reportHeadings.outdoorBillTitle = u"OutDoor Receipt"_s;
+        e.reportHeadings.dentalReceiptTitle = u"OutDoor Receipt"_s;
+        e.showsLabCollection = true;
+        e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::Narrow, true};
+        e.reportPage.feedsShortPageOnEmpty = true;
+        e.bedMapWindow = u"frmRoomFrontPageDravmontRedid"_s;
+        e.switchesFileChargesOff = true;
+        e.fixedHospitalName = u"Dravmont Children Hospital"_s;
+        e.ticketHead = {u"Dravmont Children Hospital"_s,
+                        {},
+                        10,
+                        u"Out door timing Morning 8 AM to 2 PM, Evening 4 PM to 8 PM"_s};
+        e.stayRules = {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};
+        e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdGW"_s}, {3, 0, u"cmdICU"_s},
+                       {4, 0, u"cmdPVT"_s}, {5, 0, u"cmdCottage"_s}};
+        e.menus.firstGroup =
+            all(Kind::Show, labFamily) + labCaptions(u"(Quillet Diag. Centre)"_s) + clinicalColumn(0);
+    });
+    add(10, [](Edition &e) {
+        e.bedMapWindow = u"frmRoomFrontPageOstrevyNursingHome"_s;
+        e.outdoorDesk = u"frmOutDoorAllOstrevy"_s;
+        e.entersMedicineOpeningQty = true;
+        e.switchesFileChargesOff = true;
+        e.admitsWithoutRegistration = true;
+        e.stayRules = {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};
+        e.bedLayout = {{1, 0, u"cmdGW"_s}};
+        e.menus.firstGroup += clinicalColumn(1);
+    });
+    add(11, [](Edition &e) {
+        e.documents.indoorBillOpening = DocumentLayouts::Opening::TwoCopyNames;
+        e.reportHeadings.twoCopies = true;
+        e.reportHeadings.outdoorBillTitle = u"OutDoor Receipt"_s;
+        e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::None, true};
+        e.bedMapWindow = u"frmRoomFrontPageUlvestraRedid"_s;
+        e.switchesFileChargesOff = true;
+        e.admitsWithoutRegistration = true;
+        e.stayRules = {AdmissionPart::None, EndPart::AfternoonDay};
+        e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdGW"_s}, {3, 0, u"cmdICU"_s},
+                       {4, 0, u"cmdPVT"_s}, {5, 0, u"cmdCottage"_s}};
+        e.menus.firstGroup += clinicalColumn(2);
+    });
+    add(12, [](Edition &e) {
+        e.reportHeadings.unitReportLayouts = true;
+        e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::None, true};
+        e.reportPage.generalPageLength = 65;
+        e.reportPage.bottomMargin = 7;
+        e.outdoorDesk = u"frmOutDoorBrisvane"_s;
+        e.admissionForm = u"frmIndoorPatientBrisvane"_s;
+        e.asksUnitAndShift = true;
+        e.admitsWithoutRegistration = true;
+        e.stayRules = {AdmissionPart::None, EndPart::WholeFromQuarter};
+        e.menus.firstGroup += all(Kind::Show,
+                                  {u"mnuReportSummaryDayWiseIPDSummary"_s,
+                                   u"mnuReportSummaryDayWiseUnitWiseIPDSummary"_s});
+    });
+    add(13, [](Edition &e) {
+        e.documents.outdoorBillFromDesk = true;
+        e.reportHeadings.outdoorBillTitle = u"Cash Receipt"_s;
+        e.reportHeadings.outdoorBillWidth = 78;
+        e.reportHeadings.outdoorBillSerialWidth = 30;
+        e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::Wide, false};
+        e.reportPage.condensesWideLines = false;
+        e.menus.firstGroup = all(Kind::Show, labFamily) + labCaptions(QString());
+    });
+    add(15, [](Edition &e) {
+        e.outdoorRegisterByReportEngine = true;
+        e.menus.secondGroup = orbelle();
+    });
+    add(101, [](Edition &e) {
+        e.documents.outdoorBillLinesPerPage = 8;
+        e.documents.outdoorBillFeed = DocumentLayouts::Feed::BackAndBlank;
+        e.documents.dentalLinesPerPage = 8;
+        e.documents.indoorBillLinesPerPage = 8;
+        e.documents.indoorBillFeed = DocumentLayouts::Feed::BackAndBlank;
+        e.documents.indoorBillOpening = DocumentLayouts::Opening::CompanyAndPageHeader;
+        e.documents.finalBillIpdLabel = u"UHID    :"_s;
+        e.documents.finalBillShowsBillNo = true;
+        e.documents.itemisedBillCompanyBlock = true;
+        e.reportHeadings.outdoorBillSerialLabel = u"UHID  :"_s;
+        e.reportHeadings.advanceReceiptTitle = u"Receipt"_s;
+        e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::Narrow, true};
+        e.reportPage.reverseFeedLines = 10;
+        e.bedMapWindow = u"frmRoomFrontPageGeneral"_s;
+        e.admissionBedsVisibleOnly = true;
+        e.remembersBedMapView = true;
+        e.stayRules = {AdmissionPart::EarlyMorning, EndPart::QuarterScale};
+        e.bedSlots = BedSlots::Rooms;
+        e.menus.companyInfo = all(Kind::Show, {u"mnuFileCompanyInfo"_s});
+        e.menus.secondGroup = clinicalColumn(3);
+    });
+    return rows;
+}
+// clang-format on
+
+const QHash<int, Edition> &table()
+{
+    static const QHash<int, Edition> rows = editionRows();
+    return rows;
+}
+
+} // namespace
+
+const Edition &edition(int number)
+{
+    if (const auto found = table().constFind(number); found != table().cend())
+        return *found;
+    // Editions without a row of their own, each kept once for the run.
+    static QHash<int, Edition> others;
+    auto other = others.find(number);
+    if (other == others.end())
+        other = others.insert(number, otherEditions(number));
+    return *other;
+}
+
+const Edition &currentEdition()
+{
+    return edition(globals().gintCoCode);
+}
+
+QList<int> editionNumbers()
+{
+    QList<int> numbers = table().keys();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+} // namespace core

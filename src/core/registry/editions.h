@@ -1,0 +1,132 @@
+#pragma once
+
+#include "document_layouts.h"
+#include "report_page.h"
+
+#include <core/calc/room_charges.h>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The editions of the program (the company record's Co_Code, gintCoCode), as one table with a
+// row per edition: every difference between editions is a column of it. Code asks the row of
+// the installation's edition (currentEdition()) instead of comparing edition numbers.
+namespace core {
+
+// A menu item that an edition shows, hides or re-captions at one point of the start-up.
+struct MenuSwitch
+{
+    enum class Kind {
+        Show,
+        Hide,
+        Caption,
+        HideUnder, // every entry under the menu `item` but those in `except`
+    };
+    QString item;
+    Kind kind = Kind::Show;
+    QString caption;    // Kind::Caption
+    QStringList except; // Kind::HideUnder
+
+    friend bool operator==(const MenuSwitch &, const MenuSwitch &) = default;
+};
+
+// The edition's menu switches at the three points of the start-up where they apply.
+struct EditionMenus
+{
+    QList<MenuSwitch> companyInfo; // after the company record has been read, before the login
+    QList<MenuSwitch> firstGroup;  // once the main window shows after the login
+    QList<MenuSwitch> secondGroup; // after the views of the last run have been reopened
+};
+
+// How the bed-map slots are filled.
+enum class BedSlots {
+    Wards,      // slot N is the N-th ward
+    WardsThird, // as Wards, but the third ward's slot lists every bed room after room
+    Rooms,      // slot N is the N-th room (the general bed map built from the room master)
+};
+
+// One button array of a fixed bed-map layout: the ward (RoomType code value) and room number
+// (0 for every room of the ward) whose beds it shows.
+struct BedLayoutEntry
+{
+    int ward = 0;
+    int roomNo = 0;
+    QString array;
+};
+
+// The fixed letter head of the printed discharge ticket and the line at its foot.
+struct TicketHead
+{
+    QString hospital;
+    QString subtitle;      // under the name; empty for none
+    int addressPoints = 8; // the size of the lines under the name
+    QString timing;
+};
+
+struct Edition
+{
+    int number = 0;
+
+    // The windows the edition uses in place of the generic ones.
+    QString bedMapWindow; // empty: no bed map
+    QString outdoorDesk = QStringLiteral("frmOutDoorAll");
+    QString labDesk = QStringLiteral("frmOutDoorAll"); // in lab mode unless its own form
+    QString admissionForm = QStringLiteral("frmIndoorPatient");
+    QString clientForm = QStringLiteral("frmClient");
+
+    // Start-up and the company record.
+    bool remembersBedMapView = false;    // View > Beds is remembered for the next start
+    bool asksUnitAndShift = false;       // the OPD unit and the shift after the login
+    bool commissionOnFullReceipt = true; // the doctor's incentive on the full receipt
+    bool switchesFileChargesOff = false; // never the file charge, whatever CompInfo says
+    bool admitsWithoutRegistration = false;
+    QString fixedHospitalName; // replaces the stored name for the run; empty: none
+
+    // Reports.
+    bool consultingDetailIsOwnReport = false; // the consulting detail is a report of its own
+    bool outdoorRegisterByReportEngine = false;
+    bool showsLabCollection = false; // the day-collection panel's "Lab. :" row
+
+    // Masters.
+    bool showsDoctorSpecialityMarks = false; // Anaesthetist and Gynaecologist marks
+    bool showsProcedureFixedRate = false;
+    bool entersMedicineOpeningQty = false; // the medicine master's Opening Qty
+
+    // Stay charges.
+    StayRules stayRules;
+
+    // Admission and discharge.
+    bool admissionNeedsRegNo = true;        // a new admission needs the outdoor registration no.
+    bool lookUpAdmitsWithoutRegNo = false;  // an empty look-up starts a new admission
+    bool admissionBedsVisibleOnly = false;  // the bed list leaves hidden beds out, by bed number
+    bool writesIncentiveAtDischarge = true; // and asks to print the final bill
+    int finalBillReport = 52;               // the final bill printed at discharge
+    TicketHead ticketHead{
+        QStringLiteral("Durvian Hospital"),
+        QStringLiteral("(A Unit of Durvian Medical Services Pvt. Ltd.)"),
+        8,
+        QStringLiteral("Out door timing Morning 9 AM to 2 PM, Evening 6 PM to 8 PM")};
+
+    // Bed map.
+    BedSlots bedSlots = BedSlots::Wards;
+    QList<BedLayoutEntry> bedLayout; // the fixed layout's button arrays; empty for none
+
+    // The fixed-pitch page of the text reports.
+    PageRules reportPage;
+    ReportHeadings reportHeadings;
+    DocumentLayouts documents;
+
+    // Menus.
+    EditionMenus menus;
+};
+
+// The row of an edition; an edition without a row of its own takes the row of every other
+// edition (with its number).
+const Edition &edition(int number);
+// The row of the installation's edition (gintCoCode).
+const Edition &currentEdition();
+// The editions that have a row of their own.
+QList<int> editionNumbers();
+
+} // namespace core

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <core/text/money.h>
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <type_traits>
+
+class QWidget;
+
+// The windows of the program, by form name. Each module registers its own windows once (in its
+// windows.cpp): how to make one, the facility code whose rights govern it, where it opens and
+// whether it is modal. Any module opens any registered window by name through openWindow(),
+// with the one value that says what it is opened for, without including the other module.
+namespace core {
+
+// What a window is opened for. A window opened by another window for one patient or bed reads
+// it as it loads; a window opened from a menu gets the empty value.
+struct OpenFor
+{
+    QString patientCode;
+    QString ipdNo;
+    QString bedCode;
+    QString ward;
+    QString year;        // the financial year of the patient or document
+    QString documentNo;  // a document to show (bill, receipt, visit number)
+    QString mode;        // a named mode of the window ("lab", "receipt", "discount", ...)
+    bool direct = false; // opened by another window for one patient (the "direct" mode)
+    bool closeAfterSave = false;
+    QDate date;   // the date the window starts on, when its opener fixes it
+    Money amount; // an amount the opener fixes (what a receipt or refund takes or gives back)
+
+    bool operator==(const OpenFor &) const = default;
+};
+
+enum class Placement {
+    TopLeft,     // at the top left of the main window's work area
+    OwnPosition, // where the window places itself
+};
+
+enum class Opening {
+    Child,  // a new child window of the main window each time
+    Single, // the open window of the form comes to the front; a new one only when none is open
+    Modal,  // modal for the whole program
+};
+
+struct WindowEntry
+{
+    QString form;
+    // Makes the window, not yet shown. Empty while the window is not part of the program yet:
+    // its name and facility code are known, and opening it does nothing.
+    std::function<QWidget *(const OpenFor &)> create;
+    QString facility; // the code whose rights govern every path to the window; empty for none
+    Placement placement = Placement::TopLeft;
+    Opening opening = Opening::Child;
+    // Asked once the window is made and before it shows; false leaves it unshown (the check
+    // tells the user why).
+    std::function<bool(QWidget *)> ready;
+
+    bool built() const { return bool(create); }
+
+    // Settings made right after registering (registry.add(...).modal()).
+    WindowEntry &modal()
+    {
+        opening = Opening::Modal;
+        return *this;
+    }
+    WindowEntry &single()
+    {
+        opening = Opening::Single;
+        return *this;
+    }
+    WindowEntry &ownPosition()
+    {
+        placement = Placement::OwnPosition;
+        return *this;
+    }
+    WindowEntry &readyWhen(std::function<bool(QWidget *)> check)
+    {
+        ready = std::move(check);
+        return *this;
+    }
+};
+
+using WindowFactory = std::function<QWidget *(const OpenFor &)>;
+
+// A factory for a window class: the class's constructor taking the opening value when it has
+// one, else its default constructor.
+template<typename Form>
+WindowFactory factory()
+{
+    return [](const OpenFor &openFor) -> QWidget * {
+        if constexpr (std::is_constructible_v<Form, const OpenFor &>)
+            return new Form(openFor);
+        else {
+            Q_UNUSED(openFor);
+            return new Form;
+        }
+    };
+}
+
+class WindowRegistry
+{
+public:
+    // Registers a window, a child window at the top left unless the entry is changed; a form
+    // registered twice is a programming error.
+    WindowEntry &add(const QString &form, WindowFactory create, const QString &facility = {});
+    // A window that is not part of the program yet: known by name and facility code.
+    WindowEntry &planned(const QString &form, const QString &facility = {});
+    // The entry of the form (name compared ignoring case); nullptr for an unknown form.
+    const WindowEntry *find(const QString &form) const;
+    // Every registered form, in registration order.
+    QStringList forms() const { return m_order; }
+
+private:
+    QHash<QString, WindowEntry> m_entries; // by upper-cased form name
+    QStringList m_order;
+};
+
+WindowRegistry &windowRegistry();
+
+// The facility code that governs a registered window; empty for windows no code governs and
+// for unknown forms.
+QString governingFacility(const QString &formName);
+
+// The form a window is: the name given by setFormName (one class serving several forms), else
+// its class name without the namespace ("frmUser" for admin::frmUser).
+QString formName(const QWidget *window);
+void setFormName(QWidget *window, const QString &form);
+
+// Opens windows for the program: the main window installs itself at start-up.
+class WindowHost
+{
+public:
+    virtual ~WindowHost() = default;
+    // Opens the form after asking the rights service for its facility code; nullptr when the
+    // form is unknown or not built, the user may not open it, or it was not shown.
+    virtual QWidget *open(const QString &form, const OpenFor &openFor) = 0;
+    // Shows a window made by its opener (a report preview) in the work area, maximised.
+    virtual void adopt(QWidget *window) = 0;
+};
+
+// A single window that an opener may send to work on something else while it stays open (the
+// bed map's Admit and Discharge on an open admission window): the host hands it the opening
+// value when it brings the open window to the front.
+class ReopensFor
+{
+public:
+    virtual ~ReopensFor() = default;
+    virtual void reopenFor(const OpenFor &openFor) = 0;
+};
+
+void setWindowHost(WindowHost *host);
+// Opens a registered window through the installed host; nullptr without a host.
+QWidget *openWindow(const QString &form, const OpenFor &openFor = {});
+// Opens a registered window and returns once it has closed again (a modal window); false when
+// it was not opened.
+bool openWindowAndWait(const QString &form, const OpenFor &openFor = {});
+// Shows a window its opener made (a report preview) through the installed host; without a host
+// it shows maximised on its own. Either way it is deleted when closed.
+void showWindow(QWidget *window);
+
+} // namespace core

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// The state that start-up and login set for the whole run, under its given names.
+struct Globals
+{
+    // Login
+    QString gstrUserName;
+    QString gstrUserCode;
+    // Edition 12: the OPD unit and the shift chosen after the login
+    QString gstrUnitCode;
+    QString gstrUnitName;
+    int gintShift = 0;
+    // The bed pressed last on the bed map, for its popup menu
+    QString gstrBedCode;
+    QString gstrBedWard; // its occupancy is gblnBedFull
+    bool gblnCommissionOnFullReceipt = true;
+    // Start-up
+    QDate gdtmToday;
+    QString gstrCurrentYear;
+    QString gstrYearRange;
+    QDate gdtmYearStart;
+    QDate gdtmYearEnd;
+    int gintCoCode = 0; // the edition
+    QString gstrDatabasePath;
+    // Company record, read at start-up; the company window refreshes the name to the e-mail
+    QString gstrCName;
+    QString gstrAddress1;
+    QString gstrAddress2;
+    QString gstrAddress3;
+    QString gstrPhone1;
+    QString gstrPhone2;
+    QString gstrFax;
+    QString gstrEmail;
+    bool gblnChargeFileCharges = false;
+    double gdblFileChargeAmount = 0;
+    bool gblnChargeRegFeesForOutDoor = false;
+    double gdblRegFees = 0;
+    double gdblRegFeesMorningEveningFees = 0;
+    double gdblRegFeesNightFees = 0;
+    double gdblRegFeesValidDays = 0;
+    bool gblnReceiptOnDOSPrinter = false;
+    bool gblnReportsOnDOSPrinter = false;
+    bool gblnAdmitPatientDirect = false;
+    QString gstrHindiFontName;
+    bool gblnUseForLab = false;
+    bool gblnPrintSingleBill = false;
+    bool gblnDischargeWithoutClearingAccount = false;
+    bool gblnPrepareFinalBillOnDischarge = false;
+    bool gblnMakeIndoorBillDirect = false;
+    bool gblnMakeIndoorProperBill = false;
+    bool gblnInvestigationFeesSelf = false;
+    bool gblnInvestigationFeesOfDiagnosticCenter = false;
+    bool gblnChargeRegFeesForInDoor = false;
+    // The name the backup window offers, set each time it opens
+    QString gstrBackupFileName;
+    // The day the day-collection panel shows.
+    QDate gdtmTotalsDate;
+    // Where the report asked for last goes: 1 the screen, 2 the printer (the report dialogs'
+    // Screen and Printer set it).
+    int gintReportDestination = 0;
+    // Bed map: the slots garrRoomTypeBed1 to garrRoomTypeBed99 (slot N at index N - 1), filled
+    // once at start-up, and the occupancy of the bed pressed last.
+    QList<QStringList> garrRoomTypeBed;
+    bool gblnBedFull = false;
+};
+
+Globals &globals();
+
+} // namespace core

@@ -1,0 +1,38 @@
+#include "money_sql.h"
+
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
+
+namespace core {
+
+QString moneySum(const QString &column)
+{
+    return u"CAST(SUM(CAST(ROUND(%1 * %2) AS BIGINT)) AS BIGINT)"_s.arg(column).arg(Money::scale);
+}
+
+Money summedMoney(const QSqlQuery &query, int column)
+{
+    const QVariant value = query.value(column);
+    return value.isNull() ? Money() : Money::fromUnits(value.toLongLong());
+}
+
+QVariant moneyValue(Money amount)
+{
+    return amount.toDouble();
+}
+
+std::optional<Money> storedMoney(const QSqlQuery &query, int column)
+{
+    const QVariant value = query.value(column);
+    if (value.isNull())
+        return std::nullopt;
+    return Money::fromDouble(value.toDouble());
+}
+
+Money moneyOrZero(const QSqlQuery &query, int column)
+{
+    return storedMoney(query, column).value_or(Money());
+}
+
+} // namespace core

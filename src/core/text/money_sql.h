@@ -1,0 +1,26 @@
+#pragma once
+
+#include "money.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace core {
+
+// SQL text for a sum of a money column in fixed point: each amount rounded to ten-thousandths
+// and added as a whole number, so that the database never adds money in binary floating point.
+// `column` is an identifier or expression written in code.
+QString moneySum(const QString &column);
+// Reads a column made by moneySum (Null, no rows, reads as 0).
+Money summedMoney(const QSqlQuery &query, int column);
+// The value bound for a money column.
+QVariant moneyValue(Money amount);
+// Reads a stored amount; Null stays empty.
+std::optional<Money> storedMoney(const QSqlQuery &query, int column);
+// Reads a stored amount; Null reads as 0.
+Money moneyOrZero(const QSqlQuery &query, int column);
+
+} // namespace core

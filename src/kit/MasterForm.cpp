@@ -1,0 +1,701 @@
+#include "MasterForm.h"
+
+#include "master_form_store.h"
+#include "memo_box.h"
+#include "number_box.h"
+
+#include <core/data/master_source.h>
+#include <core/entry/entry_helpers.h>
+#include <core/entry/grid_helpers.h>
+#include <core/entry/unsaved_typing.h>
+#include <core/session/globals.h>
+#include <core/session/rights.h>
+#include <core/text/conversions.h>
+#include <platform/db/connection.h>
+#include <platform/db/error.h>
+#include <platform/db/serial.h>
+#include <platform/ui/buttons.h>
+#include <platform/ui/flexgrid.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <platform/ui/named.h>
+#include <platform/ui/read_only.h>
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+using namespace core;
+
+namespace kit {
+
+namespace {
+
+constexpr int findBoxLength = 35;
+constexpr int nameListWidth = 4000 / platform::ui::twipsPerPixel;
+constexpr int nameColumn = 0;
+constexpr int codeColumn = 1;
+
+QPushButton *button(const QString &caption, const QString &name, QStyle::StandardPixmap picture)
+{
+    auto *command = ui::commandButton(caption, name);
+    command->setIcon(command->style()->standardIcon(picture));
+    return command;
+}
+
+// Only digits and "." can be typed, up to the limit and the maximum. The limit is kept by the
+// validator, not by a maximum length, so that a stored number longer than the box is shown whole
+// and not cut.
+void takeNumberKeys(QLineEdit *box, int limit, std::optional<double> maximum)
+{
+    box->setValidator(new NumberValidator(limit, maximum, box));
+}
+
+void refuseCharacters(QLineEdit *box, const QString &refused)
+{
+    const QRegularExpression pattern(u"[^"_s + QRegularExpression::escape(refused) + u"]*"_s);
+    box->setValidator(new QRegularExpressionValidator(pattern, box));
+}
+
+} // namespace
+
+MasterField textField(int index, const QString &column, const QString &caption, int maxLength)
+{
+    MasterField field;
+    field.index = index;
+    field.column = column;
+    field.caption = caption;
+    field.maxLength = maxLength;
+    return field;
+}
+
+MasterField numberField(int index, const QString &column, const QString &caption, int maxLength)
+{
+    MasterField field = textField(index, column, caption, maxLength);
+    field.kind = MasterField::Kind::Number;
+    field.numeric = true;
+    return field;
+}
+
+MasterField checkField(int index, const QString &column, const QString &caption)
+{
+    MasterField field = textField(index, column, caption, 0);
+    field.kind = MasterField::Kind::Check;
+    return field;
+}
+
+MasterField hiddenText(int index, const QString &column, int maxLength)
+{
+    MasterField field = textField(index, column, {}, maxLength);
+    field.hidden = true;
+    return field;
+}
+
+MasterField hiddenCheck(int index, const QString &column)
+{
+    MasterField field = checkField(index, column, {});
+    field.hidden = true;
+    return field;
+}
+
+MasterField memoField(int index, const QString &column, const QString &caption, int maxLength)
+{
+    MasterField field = textField(index, column, caption, maxLength);
+    field.kind = MasterField::Kind::Memo;
+    return field;
+}
+
+QString MasterForm::arrayName(const QString &array, int index)
+{
+    return array + u'(' + QString::number(index) + u')';
+}
+
+MasterForm::MasterForm(const MasterDescription &description, QWidget *parent)
+    : QWidget(parent)
+    , m_description(description)
+    , fraName(ui::named(new QFrame, u"fraName"_s))
+    , txtFind(ui::named(new QLineEdit, u"txtFind"_s))
+    , msgName(ui::named(new ui::FlexGrid, u"msgName"_s))
+    , fraDetail(ui::named(new QFrame, u"fraDetail"_s))
+    , m_detailLayout(new QFormLayout(fraDetail))
+    , cmdAdd(button(tr("&Add"), u"cmdAdd"_s, QStyle::SP_FileIcon))
+    , cmdModify(button(tr("&Modify"), u"cmdModify"_s, QStyle::SP_FileDialogDetailedView))
+    , cmdDelete(button(tr("&Delete"), u"cmdDelete"_s, QStyle::SP_TrashIcon))
+    , cmdSave(button(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton))
+    , cmdCancel(button(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton))
+    , cmdClose(button(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton))
+    , m_typeAhead(new core::TypeAhead(txtFind, msgName, nameColumn, this))
+{
+    txtFind->setMaxLength(findBoxLength);
+    msgName->setFocusPolicy(Qt::NoFocus); // a click selects a row and the typing stays in the box
+    msgName->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fraName->setFrameShape(QFrame::StyledPanel);
+    fraName->setMinimumWidth(nameListWidth);
+    fraDetail->setFrameShape(QFrame::StyledPanel);
+
+    auto *names = new QVBoxLayout(fraName);
+    names->addWidget(txtFind);
+    names->addWidget(msgName);
+    for (const auto &field : m_description.fields)
+        buildField(field);
+
+    auto *commands = new QHBoxLayout;
+    for (auto *command : {cmdAdd, cmdModify, cmdDelete, cmdSave, cmdCancel})
+        commands->addWidget(command);
+    commands->addStretch();
+    commands->addWidget(cmdClose);
+    m_detailSide = new QVBoxLayout;
+    m_detailSide->addWidget(fraDetail, 1);
+    if (m_description.navigationBar)
+        m_detailSide->addWidget(navigationBar());
+    m_detailSide->addLayout(commands);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(fraName);
+    layout->addLayout(m_detailSide, 1);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &MasterForm::cmdAdd_Click);
+    connect(cmdModify, &QPushButton::clicked, this, &MasterForm::cmdModify_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &MasterForm::cmdDelete_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &MasterForm::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &MasterForm::cmdCancel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &MasterForm::cmdClose_Click);
+    connect(msgName, &QTableWidget::currentCellChanged, this, &MasterForm::msgName_RowColChange);
+}
+
+MasterForm::~MasterForm() = default;
+
+QWidget *MasterForm::navigationBar()
+{
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    lblStatus = ui::named(new QLabel, u"lblStatus"_s);
+    const auto step =
+        [this](const QString &caption, const QString &name, void (core::MasterSource::*move)()) {
+            auto *command = ui::commandButton(caption, name);
+            m_steps << command;
+            connect(command, &QPushButton::clicked, this, [this, move] {
+                ui::guard(u"cmdMove_Click"_s, [&] {
+                    (m_primary->*move)();
+                    rowShown();
+                });
+            });
+            return command;
+        };
+    row->addWidget(step(u"|<"_s, u"cmdFirst"_s, &core::MasterSource::MoveFirst));
+    row->addWidget(step(u"<"_s, u"cmdPrevious"_s, &core::MasterSource::MovePrevious));
+    row->addWidget(lblStatus, 1);
+    row->addWidget(step(u">"_s, u"cmdNext"_s, &core::MasterSource::MoveNext));
+    row->addWidget(step(u">|"_s, u"cmdLast"_s, &core::MasterSource::MoveLast));
+    return bar;
+}
+
+// "Record: " and the detail's position; nothing while there is no record to count.
+void MasterForm::showPosition()
+{
+    if (!lblStatus || !m_primary)
+        return;
+    const int position = m_primary->AbsolutePosition();
+    lblStatus->setText(position > 0 ? tr("Record: ") + QString::number(position) : QString());
+}
+
+void MasterForm::buildField(const MasterField &field)
+{
+    QWidget *control = nullptr;
+    if (field.kind == MasterField::Kind::Check) {
+        auto *check = ui::named(new QCheckBox, arrayName(u"chkFields"_s, field.index));
+        m_chkFields.insert(field.index, check);
+        control = check;
+    } else if (field.kind == MasterField::Kind::Memo) {
+        auto *memo = ui::named(new MemoBox, arrayName(u"txtFields"_s, field.index));
+        memo->setMaxLength(field.maxLength);
+        memo->setUpperCase(field.upperCase);
+        memo->setReadOnly(field.readOnly);
+        m_memoFields.insert(field.index, memo);
+        control = memo;
+    } else {
+        QLineEdit *box = field.kind == MasterField::Kind::Number ? new NumberBox : new QLineEdit;
+        ui::named(box, arrayName(u"txtFields"_s, field.index));
+        // The window fills the hidden and read-only boxes: what it puts there is never cut.
+        const int limit = field.hidden || field.readOnly ? 0 : field.maxLength;
+        if (field.numeric)
+            takeNumberKeys(box, limit, field.maximum);
+        else if (!field.refused.isEmpty())
+            refuseCharacters(box, field.refused);
+        if (limit > 0 && !field.numeric)
+            box->setMaxLength(limit);
+        if (field.upperCase)
+            core::typeInCapitals(box);
+        if (field.readOnly)
+            ui::showReadOnly(box);
+        core::selectWholeTextOnFocus(box);
+        m_txtFields.insert(field.index, box);
+        control = box;
+    }
+    if (field.hidden) {
+        control->setParent(fraDetail);
+        control->hide();
+        return;
+    }
+    auto *label = new QLabel(field.caption);
+    if (!field.labelName.isEmpty())
+        label->setObjectName(field.labelName);
+    QWidget *shown = control;
+    if (!field.before.isEmpty() || !field.after.isEmpty()) {
+        shown = new QWidget;
+        auto *row = new QHBoxLayout(shown);
+        row->setContentsMargins(0, 0, 0, 0);
+        if (!field.before.isEmpty())
+            row->addWidget(new QLabel(field.before));
+        row->addWidget(control, 1);
+        if (!field.after.isEmpty())
+            row->addWidget(new QLabel(field.after));
+    }
+    m_detailLayout->addRow(label, shown);
+    m_detailLayout->setRowVisible(shown, field.visible);
+}
+
+void MasterForm::openSources(const QSqlDatabase &cn)
+{
+    auto *detail = new core::clsMaster(this);
+    detail->InitializeObj(m_description.table, cn, false, m_description.condition);
+    auto *list = new core::clsMasterMsg(this);
+    list->InitializeObj(m_description.table, cn, false, m_description.condition);
+    setSources(detail, list);
+}
+
+void MasterForm::setSources(core::MasterSource *detail, core::MasterSource *list)
+{
+    m_primary = detail;
+    m_list = list;
+}
+
+void MasterForm::Form_Load()
+{
+    m_typing = new core::UnsavedTyping(this); // every control of the window exists by now
+    ui::guard(u"Form_Load"_s, [this] {
+        openSources(db::connection());
+        const bool view = allowed(core::Right::View);
+        const bool add = m_description.offersAdd && allowed(core::Right::Add);
+        const bool modify = m_description.offersModify && allowed(core::Right::Edit);
+        const bool remove = m_description.offersDelete && allowed(core::Right::Delete);
+        if (m_description.bindsDetail) {
+            for (const auto &field : m_description.fields) {
+                if (field.kind == MasterField::Kind::Check)
+                    m_primary->bind(chkField(field.index), field.column);
+                else if (field.kind == MasterField::Kind::Memo)
+                    m_primary->bind(memoBox(field.index), field.column, "plainText");
+                else if (field.kind == MasterField::Kind::Number)
+                    m_primary->bind(txtField(field.index), field.column, "number");
+                else
+                    m_primary->bind(txtField(field.index), field.column);
+            }
+        }
+        m_list->bind(msgName);
+        sizeNameColumn();
+        connect(m_primary, &core::MasterSource::MoveComplete, this, &MasterForm::showPosition);
+        showPosition();
+        m_blnView = view;
+        m_blnAdd = add;
+        m_blnModify = modify;
+        m_blnDelete = remove;
+    });
+    setForm(View, false);
+    msgName_RowColChange();
+    watchKeys();
+    txtFind->setFocus();
+}
+
+bool MasterForm::allowed(core::Right right) const
+{
+    if (m_description.facility.isEmpty())
+        return true;
+    bool held = false; // a right that cannot be read is not held
+    ui::guard(u"allowed"_s, [&] { held = core::rights().may(m_description.facility, right); });
+    return held;
+}
+
+void MasterForm::watchKeys()
+{
+    // The window sees every key before its controls do.
+    installEventFilter(this);
+    for (auto *control : findChildren<QWidget *>())
+        control->installEventFilter(this);
+}
+
+QString MasterForm::fieldText(int index) const
+{
+    if (const QLineEdit *box = txtField(index))
+        return box->text();
+    if (const QPlainTextEdit *memo = memoBox(index))
+        return memo->toPlainText();
+    return {};
+}
+
+void MasterForm::addBelowDetail(QWidget *part, int stretch)
+{
+    m_detailSide->insertWidget(1 + m_partsBelowDetail++, part, stretch);
+}
+
+void MasterForm::sizeNameColumn()
+{
+    // The name fills the grid; the code starts at its right edge, out of sight.
+    msgName->setColWidth(nameColumn, msgName->viewport()->width() * ui::twipsPerPixel - 50);
+}
+
+void MasterForm::setForm(int mode, bool editing)
+{
+    ui::guard(u"setForm"_s, [&] {
+        if (m_typing)
+            m_typing->setEditing(editing);
+        applyRights(editing);
+        cmdClose->setVisible(!editing);
+        cmdSave->setVisible(editing);
+        cmdCancel->setVisible(editing);
+        m_escapeButton = editing ? cmdCancel : cmdClose;
+        fraName->setEnabled(!editing);
+        fraDetail->setEnabled(editing);
+        for (auto *step : std::as_const(m_steps))
+            step->setEnabled(!editing);
+        switch (mode) {
+        case View:
+            setWindowTitle(m_description.caption + u" -View"_s);
+            break;
+        case Modify:
+            setWindowTitle(m_description.caption + u" -Edit"_s);
+            break;
+        case Add:
+            setWindowTitle(m_description.caption + u" -Add"_s);
+            break;
+        default:
+            break;
+        }
+        m_mode = mode;
+    });
+}
+
+void MasterForm::applyRights(bool editing)
+{
+    const std::pair<QPushButton *, bool> commands[] = {
+        {cmdAdd, m_blnAdd}, {cmdModify, m_blnModify}, {cmdDelete, m_blnDelete}};
+    for (const auto &[command, offered] : commands) {
+        if (m_description.hidesRefusedCommands || command == cmdDelete) {
+            command->setVisible(offered && !editing);
+        } else {
+            command->setVisible(!editing);
+            command->setEnabled(offered);
+        }
+    }
+}
+
+QString MasterForm::getNextCode() const
+{
+    return QString::number(db::expectedSerial(db::connection(), m_description.table, u"Code"_s));
+}
+
+QString MasterForm::listCode() const
+{
+    if (msgName->Rows() == 0 || msgName->Row() < 0)
+        return {};
+    return msgName->TextMatrix(msgName->Row(), codeColumn);
+}
+
+QString MasterForm::listText() const
+{
+    if (msgName->Rows() == 0 || msgName->Row() < 0)
+        return {};
+    return msgName->TextMatrix(msgName->Row(), nameColumn);
+}
+
+void MasterForm::moveListTo(const QString &text)
+{
+    core::searchDescription(text, msgName, nameColumn);
+    msgName_RowColChange();
+}
+
+void MasterForm::startNewRow()
+{
+    m_primary->AddNew();
+}
+
+void MasterForm::writeRow()
+{
+    m_primary->Update();
+}
+
+void MasterForm::cancelRow()
+{
+    m_primary->Cancel();
+}
+
+void MasterForm::deleteRow(const QString &code)
+{
+    m_primary->FindName(code);
+    m_primary->Delete();
+}
+
+void MasterForm::fillForAdd(const MasterField &field)
+{
+    if (field.index == 0)
+        return;
+    if (QCheckBox *check = chkField(field.index)) {
+        if (field.column.compare(u"Tag"_s, Qt::CaseInsensitive) == 0)
+            check->setChecked(false);
+        else if (field.onAdd != MasterField::OnAdd::Keep)
+            check->setChecked(field.onAdd == MasterField::OnAdd::Tick);
+        return;
+    }
+    if (QPlainTextEdit *memo = memoBox(field.index)) {
+        if (field.onAdd != MasterField::OnAdd::Keep)
+            memo->clear();
+        return;
+    }
+    QLineEdit *box = txtField(field.index);
+    const bool stamp = field.hidden || field.readOnly; // a box the user types is never stamped
+    const bool stamped = m_description.stampsUser;
+    if (stamp && field.column.compare(u"UserCode"_s, Qt::CaseInsensitive) == 0)
+        box->setText(stamped ? core::globals().gstrUserCode : QString());
+    else if (stamp && field.column.compare(u"UserName"_s, Qt::CaseInsensitive) == 0)
+        box->setText(stamped ? core::globals().gstrUserName : QString());
+    else if (field.onAdd != MasterField::OnAdd::Keep)
+        box->clear();
+}
+
+void MasterForm::cmdAdd_Click()
+{
+    if (m_mode != View || !m_blnAdd || !allowed(core::Right::Add))
+        return;
+    ui::guard(u"cmdAdd_Click"_s, [this] {
+        const QString code = getNextCode(); // first, so that a failure leaves no new row behind
+        m_remembered = listText();
+        startNewRow();
+        txtField(0)->setText(code);
+        for (const auto &field : m_description.fields)
+            fillForAdd(field);
+        newRow();
+        m_blnAdding = true;
+        setForm(Add, true);
+        if (lblStatus && m_description.navigationBarTellsAdding)
+            lblStatus->setText(tr("Add record"));
+        txtField(1)->setFocus();
+    });
+}
+
+void MasterForm::cmdModify_Click()
+{
+    if (m_mode != View || !m_blnModify || msgName->Rows() == 0 || !allowed(core::Right::Edit))
+        return;
+    m_remembered = listText();
+    setForm(Modify, true);
+    if (isVisible())
+        txtField(1)->setFocus();
+}
+
+void MasterForm::cmdDelete_Click()
+{
+    if (m_mode != View || !m_blnDelete || msgName->Rows() == 0 || !allowed(core::Right::Delete))
+        return;
+    if (!ui::messages().confirm(tr("Are you sure, Delete"), ui::Answer::No))
+        return;
+    try {
+        deleteRow(listCode());
+        m_list->Requery();
+    } catch (const db::Error &error) {
+        ui::messages().notify(error.description());
+        return;
+    }
+    sizeNameColumn();
+    msgName_RowColChange();
+}
+
+bool MasterForm::blnSave()
+{
+    Findings findings;
+    ui::guard(u"blnSave"_s, [&] {
+        if (txtField(0)->text().isEmpty())
+            findings.fail(tr("Code cannot be blank"), txtField(0));
+        checkName(findings);
+        for (const auto &field : m_description.fields) {
+            QWidget *box = txtField(field.index);
+            if (!box)
+                box = memoBox(field.index);
+            if (!box)
+                continue;
+            const QString text = fieldText(field.index);
+            if (!field.requiredMessage.isEmpty() && text.isEmpty())
+                findings.fail(field.requiredMessage, box);
+            if (!field.nonZeroMessage.isEmpty() && core::Val(text) == 0.0)
+                findings.fail(field.nonZeroMessage, box);
+        }
+        for (const auto &field : m_description.fields) {
+            if (field.unique && txtField(field.index))
+                checkUnique(field, *field.unique, findings);
+        }
+        checkOwnRules(findings);
+    });
+    return findings.report();
+}
+
+void MasterForm::checkName(Findings &findings)
+{
+    QLineEdit *name = txtField(1);
+    if (name->text().isEmpty()) // blanks alone count as a name
+        findings.fail(m_description.blankNameMessage.isEmpty() ? tr("Name cannot be blank")
+                                                               : m_description.blankNameMessage,
+                      name);
+    if (!m_description.uniqueName)
+        return;
+    for (const auto &field : m_description.fields) {
+        if (field.index == 1)
+            checkUnique(field, *m_description.uniqueName, findings);
+    }
+}
+
+void MasterForm::checkUnique(const MasterField &field,
+                             const UniqueNameRule &rule,
+                             Findings &findings)
+{
+    QLineEdit *box = txtField(field.index);
+    if (box->text().isEmpty() && !rule.evenWhenBlank)
+        return;
+    bool taken = true; // a lookup that fails refuses the value rather than calling it free
+    ui::guard(rule.procedure, [&] {
+        // A row being modified may keep its own value; a new row has no row of its own yet.
+        const QString own = m_mode == Modify ? txtField(0)->text() : QString();
+        taken = isTaken(field, box->text(), own);
+    });
+    if (taken)
+        findings.fail(rule.message, box);
+}
+
+bool MasterForm::isTaken(const MasterField &field, const QString &value, const QString &ownCode)
+{
+    return valueTaken(db::connection(), m_description.table, field.column, value, ownCode);
+}
+
+void MasterForm::cmdSave_Click()
+{
+    if (m_mode != Add && m_mode != Modify)
+        return;
+    // The rights are asked again at every command, so that a right taken away counts at once.
+    const bool permitted = m_mode == Add ? m_blnAdd && allowed(core::Right::Add)
+                                         : m_blnModify && allowed(core::Right::Edit);
+    if (!permitted) {
+        ui::messages().information(tr("You have no right to save here."));
+        return;
+    }
+    if (!blnSave())
+        return;
+    m_remembered = txtField(1)->text();
+    try {
+        beforeWrite();
+        writeRow();
+    } catch (const db::Error &error) {
+        // Nothing was written; the window keeps its mode and what was typed. A value taken at
+        // another workstation since the rules were checked is told by its rule.
+        if (!error.isUniqueViolation() || blnSave())
+            ui::messages().notify(error.description());
+        return;
+    }
+    ui::guard(u"cmdSave_Click"_s, [this] {
+        m_list->Requery();
+        sizeNameColumn();
+        setForm(View, false);
+        moveListTo(m_remembered);
+        txtFind->setFocus();
+    });
+}
+
+void MasterForm::cmdCancel_Click()
+{
+    // Every step runs, whatever became of the one before.
+    ui::guard(u"cmdCancel_Click"_s, [this] { cancelRow(); });
+    setForm(View, false);
+    ui::guard(u"cmdCancel_Click"_s, [this] { moveListTo(m_remembered); });
+    txtFind->setFocus();
+}
+
+void MasterForm::cmdClose_Click()
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+void MasterForm::msgName_RowColChange()
+{
+    if (!m_primary || msgName->Rows() == 0 || msgName->Row() < 0)
+        return;
+    ui::guard(u"msgName_RowColChange"_s, [this] {
+        m_primary->FindName(listCode());
+        core::msgRowColChange(msgName);
+        rowShown();
+    });
+}
+
+bool MasterForm::txtFind_KeyPress(int keyAscii)
+{
+    if (keyAscii == core::keyEnter)
+        return true;
+    if (keyAscii != core::keyBackspace && (keyAscii < 32 || !QChar(char16_t(keyAscii)).isPrint()))
+        return false;
+    m_typeAhead->keyPress(keyAscii);
+    msgName_RowColChange();
+    return true;
+}
+
+bool MasterForm::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool inFindBox)
+{
+    if (key == Qt::Key_Escape) {
+        if (m_escapeButton && m_escapeButton->isVisibleTo(this))
+            m_escapeButton->click();
+        return true;
+    }
+    if ((key != Qt::Key_Up && key != Qt::Key_Down) || m_mode != View || msgName->Rows() == 0)
+        return false;
+    const bool windowKeys =
+        modifiers != Qt::ControlModifier && !(m_description.arrowsStopAfterAdd && m_blnAdding);
+    if (!windowKeys) {
+        if (!inFindBox || !m_description.arrowsStopAfterAdd)
+            return false;
+        // The find box's own arrows: the list moves one row, quietly at either end.
+        core::GoUpOrDownInMsg(msgName, key);
+        return true;
+    }
+    // The list moves and the detail follows it; at either end a beep and no move.
+    const int before = msgName->Row();
+    core::GoUpOrDownInMsg(msgName, key);
+    if (msgName->Row() == before)
+        ui::messages().beep();
+    return true;
+}
+
+bool MasterForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == msgName && event->type() == QEvent::Resize)
+        sizeNameColumn();
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (Form_KeyDown(key->key(), key->modifiers(), watched == txtFind))
+        return true;
+    if (watched == txtFind)
+        return txtFind_KeyPress(core::keyAscii(key));
+    return false;
+}
+
+} // namespace kit

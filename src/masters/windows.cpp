@@ -1,0 +1,85 @@
+#include "windows.h"
+
+#include "frmCategory.h"
+#include "frmDailyCheckupMaster.h"
+#include "frmDiagnosticCenter.h"
+#include "frmDoctor.h"
+#include "frmEquipment.h"
+#include "frmExaminationActual.h"
+#include "frmExaminationFromWhen.h"
+#include "frmExaminationMaster.h"
+#include "frmExaminationSubMaster.h"
+#include "frmInvestigation.h"
+#include "frmInvestigationCategory.h"
+#include "frmInvestigationCharges.h"
+#include "frmMCompound.h"
+#include "frmMDiagnosis.h"
+#include "frmMQty.h"
+#include "frmMaster.h"
+#include "frmMedicine.h"
+#include "frmMedicineCompound.h"
+#include "frmMedicineMQty.h"
+#include "frmMedicineProcess.h"
+#include "frmMedicineTiming.h"
+#include "frmMedicineType.h"
+#include "frmMedicineWhenToTake.h"
+#include "frmOrganisation.h"
+#include "frmPrescriptionAdvice.h"
+#include "frmProcedure.h"
+#include "frmRoom.h"
+#include "frmRoomType.h"
+#include "frmViewInvestigationSummary.h"
+
+#include <core/registry/windows.h>
+
+using namespace Qt::StringLiterals;
+using namespace core;
+
+namespace masters {
+
+void registerWindows(WindowRegistry &registry)
+{
+    registry.add(u"frmDoctor"_s, factory<frmDoctor>(), u"M1"_s);
+    registry.add(u"frmProcedure"_s, factory<frmProcedure>(), u"M2"_s);
+    registry.add(u"frmEquipment"_s, factory<frmEquipment>(), u"M4"_s);
+    registry.add(u"frmInvestigation"_s, factory<frmInvestigation>(), u"M5"_s);
+    registry.add(u"frmInvestigationCharges"_s, factory<frmInvestigationCharges>(), u"M6"_s);
+    registry.add(u"frmDiagnosticCenter"_s, factory<frmDiagnosticCenter>(), u"M7"_s);
+    registry.add(u"frmOrganisation"_s, factory<frmOrganisation>());
+    registry.add(u"frmCategory"_s, factory<frmCategory>());
+    registry.add(u"frmInvestigationCategory"_s, factory<frmInvestigationCategory>());
+    registry.add(u"frmViewInvestigationSummary"_s, factory<frmViewInvestigationSummary>());
+    // The wards and rooms, opened from the company information window.
+    registry.add(u"frmRoomType"_s, factory<frmRoomType>()).modal();
+    registry.add(u"frmRoom"_s, factory<frmRoom>()).modal();
+    registry.add(u"frmMedicineType"_s, factory<frmMedicineType>());
+    registry.add(u"frmMedicineCompound"_s, factory<frmMedicineCompound>());
+    registry.add(u"frmMedicineMQty"_s, factory<frmMedicineMQty>());
+    registry.add(u"frmMedicineTiming"_s, factory<frmMedicineTiming>());
+    registry.add(u"frmMedicineProcess"_s, factory<frmMedicineProcess>());
+    registry.add(u"frmMedicineWhenToTake"_s, factory<frmMedicineWhenToTake>());
+    registry.add(u"frmMCompound"_s, factory<frmMCompound>());
+    registry.add(u"frmMQty"_s, factory<frmMQty>());
+    // Built, though no menu item or window opens it.
+    registry.add(u"frmMedicine"_s, factory<frmMedicine>());
+    registry.add(u"frmDailyCheckupMaster"_s, factory<frmDailyCheckupMaster>());
+    registry.add(u"frmPrescriptionAdvice"_s, factory<frmPrescriptionAdvice>());
+    registry.add(u"frmMDiagnosis"_s, factory<frmMDiagnosis>());
+    registry.add(u"frmExaminationMaster"_s, factory<frmExaminationMaster>());
+    registry.add(u"frmExaminationSubMaster"_s, factory<frmExaminationSubMaster>());
+    registry.add(u"frmExaminationActual"_s, factory<frmExaminationActual>());
+    registry.add(u"frmExaminationFromWhen"_s, factory<frmExaminationFromWhen>());
+    // Known by name; their windows are not part of the program yet.
+    for (const auto form : {u"frmAddress", u"frmClient"})
+        registry.planned(QString::fromUtf16(form));
+    registry.planned(u"frmClientModal"_s).ownPosition();
+    // The generic code-and-name master; the Master menu opens it on the insurance companies.
+    registry
+        .add(u"frmMaster"_s,
+             [](const OpenFor &) -> QWidget * {
+                 return new frmMaster(frmMaster::insuranceCompany());
+             })
+        .modal();
+}
+
+} // namespace masters

@@ -1,0 +1,51 @@
+#include "output.h"
+
+#include "render.h"
+#include "report.h"
+
+#include <platform/print/printer.h>
+#include <platform/ui/messages.h>
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace platform::reportengine {
+
+bool printReport(Report &report)
+{
+    switch (print::printer().printPages(pagedDocument(report))) {
+    case print::PrintResult::Printed:
+        return true;
+    case print::PrintResult::NoPrinter:
+        ui::messages().warning(u"No printer is installed on this computer, so the report was not "
+                               u"printed. Add a printer, then print the report again."_s);
+        return false;
+    case print::PrintResult::Failed:
+        break;
+    }
+    ui::messages().warning(u"The report could not be printed."_s);
+    return false;
+}
+
+bool printReportWithDialog(Report &report, QWidget *parent)
+{
+    if (!print::printer().choosePrinter(parent))
+        return false;
+    return printReport(report);
+}
+
+bool exportReportPdf(Report &report)
+{
+    const QString path =
+        ui::messages().saveFileName(u"Export"_s, report.name() + u".pdf"_s, u"PDF files (*.pdf)"_s);
+    if (path.isEmpty())
+        return false;
+    if (print::writePagesPdf(pagedDocument(report), path))
+        return true;
+    ui::messages().warning(
+        u"The file %1 could not be written."_s.arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+} // namespace platform::reportengine

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "page.h"
+#include "rows.h"
+#include "template.h"
+
+#include <QSize>
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace platform::reportengine {
+
+class Report;
+
+// A named object of a report. Settings change the report it belongs to; the pages are made
+// again when next viewed, printed or exported.
+class Object
+{
+public:
+    QString name() const { return m_object->name; }
+    ObjectKind kind() const { return m_object->kind; }
+
+    QString text() const;
+    void setText(const QString &text); // text objects
+    int left() const { return m_object->left; }
+    void setLeft(int twips); // a vertical line moves as a whole, a slanted one by its left end
+    int top() const { return m_object->top; }
+    void setTop(int twips);
+    int width() const { return m_object->width; }
+    void setWidth(int twips);
+    int height() const { return m_object->height; }
+    void setHeight(int twips);
+    int right() const; // lines: the x of the right end
+    void setRight(int twips);
+    bool isSuppressed() const { return m_object->suppress; }
+    void setSuppressed(bool suppressed);
+    QString fontName() const;
+    void setFontName(const QString &name);
+    double fontSize() const;
+    void setFontSize(double points);
+    bool canGrow() const;
+    void setCanGrow(bool canGrow);
+
+private:
+    friend class Report;
+    Object(Report *report, TemplateObject *object)
+        : m_report(report)
+        , m_object(object)
+    {}
+    // The object to change, after checking that the setting belongs to its kind.
+    TemplateObject &change(std::initializer_list<ObjectKind> kinds, const char *setting) const;
+    void check(std::initializer_list<ObjectKind> kinds, const char *setting) const;
+
+    Report *m_report;
+    TemplateObject *m_object;
+};
+
+class ReportSection
+{
+public:
+    QString name() const { return m_section->name; }
+    bool isSuppressed() const { return m_section->suppress; }
+    void setSuppressed(bool suppressed);
+
+private:
+    friend class Report;
+    ReportSection(Report *report, Section *section)
+        : m_report(report)
+        , m_section(section)
+    {}
+
+    Report *m_report;
+    Section *m_section;
+};
+
+// One report made from a template: its objects, its bound tables and its pages. Every report
+// starts from the template as stored; two reports share nothing.
+class Report
+{
+public:
+    explicit Report(Template definition, Report *parent = nullptr);
+    ~Report();
+    Report(const Report &) = delete;
+    Report &operator=(const Report &) = delete;
+
+    // A new report from the named template of the template folder; throws Error.
+    static std::unique_ptr<Report> open(const QString &templateName);
+
+    QString name() const { return m_template.name; }
+    const Template &definition() const { return m_template; }
+
+    // The named object, section or subreport; a name the template lacks throws Error naming
+    // the template and the object.
+    Object object(const QString &name);
+    ReportSection section(const QString &name);
+    Report &subreport(const QString &name);
+    const Report &subreport(const QString &name) const;
+    bool hasObject(const QString &name) const;
+
+    Orientation orientation() const { return m_template.orientation; }
+    void setOrientation(Orientation orientation);
+    PaperSize paperSize() const { return m_template.paper; }
+    void setPaperSize(PaperSize size);
+    QSize pageSize() const; // twips, as the pages stand
+
+    // Copies the rows as table n (1-based) of the report. Throws Error for a table the
+    // template does not have, or rows without a column the template reads from them.
+    void bind(int table, Rows rows);
+    const Rows &rows(int table) const;
+    bool isBound(int table) const;
+    // The detail rows print ordered by this column (stable); none: in the order bound.
+    void setSortField(const QString &column, bool descending = false);
+    QString sortField() const { return m_sortColumn; }
+    bool sortDescending() const { return m_sortDescending; }
+
+    // The pages, made when first asked for after a change.
+    const QList<Page> &pages();
+    int pageCount() { return int(pages().size()); }
+    // Rises with every change, so that a viewer knows when to draw again.
+    quint64 revision() const { return m_revision; }
+
+private:
+    friend class Object;
+    friend class ReportSection;
+
+    void changed();
+    TemplateObject *find(const QString &name);
+    const TemplateObject *find(const QString &name) const;
+    [[noreturn]] void missing(const QString &name) const;
+    void checkColumns(int table, const Rows &rows) const;
+    QStringList columnsRead(int table) const;
+
+    Template m_template;
+    Report *m_parent;
+    QList<std::optional<Rows>> m_rows;
+    QString m_sortColumn;
+    bool m_sortDescending = false;
+    std::map<QString, std::unique_ptr<Report>> m_subreports; // by lower-case name
+    std::optional<QList<Page>> m_pages;
+    quint64 m_revision = 0;
+};
+
+} // namespace platform::reportengine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "template.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+class QSqlQuery;
+
+namespace platform::reportengine {
+
+// The rows of one report table: a copy taken when they are bound, so that a later change to
+// their source changes nothing shown. Column names match without regard to case.
+struct Rows
+{
+    QStringList columns;
+    QList<QVariantList> values;
+
+    int column(const QString &name) const; // -1 when there is none
+    qsizetype size() const { return values.size(); }
+    QVariant value(qsizetype row, int column) const;
+    // Every row of an executed query, in the order it returns them.
+    static Rows fromQuery(QSqlQuery &query);
+};
+
+// Sums are fixed-point: whole ten-thousandths of a unit, as money is kept.
+inline constexpr qint64 fixedScale = 10000;
+
+// A number, or a text that holds one, in ten-thousandths (halves away from zero); nothing for
+// a Null, a blank or any other text.
+std::optional<qint64> fixedUnits(const QVariant &value);
+// The amount with that many decimals (rounded half away from zero), or with no trailing
+// zeros for -1: "1500", "12.5", "-0.25".
+QString formatFixed(qint64 units, int decimals);
+// What a field prints for a value: texts as they stand unless they hold a number that the
+// format rounds; Null prints nothing.
+QString formatValue(const QVariant &value, const Format &format);
+
+} // namespace platform::reportengine

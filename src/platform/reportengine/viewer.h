@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+namespace platform::reportengine {
+
+class Report;
+class PageView;
+
+// The report viewer: one page at a time, paging, zoom, Print (with the printer dialog) and
+// Export to PDF. It draws the report as it stands when a page is shown, so settings made on
+// the report after it was handed over show too.
+class ReportViewer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ReportViewer(QWidget *parent = nullptr);
+
+    // The report shown (not owned; nullptr shows nothing).
+    void setReport(Report *report);
+    Report *report() const { return m_report; }
+    // Shows the first page.
+    void viewReport();
+    // Takes up changes made to the report since it was last drawn.
+    void refresh();
+
+    int currentPage() const { return m_page; } // from 0
+    int pageCount() const;
+    void showPage(int index);
+    double zoom() const { return m_zoom; }
+    void setZoom(double factor);
+
+    void printReport();
+    void exportPdf();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void updateControls();
+
+    Report *m_report = nullptr;
+    int m_page = 0;
+    double m_zoom = 1.0;
+    PageView *m_view;
+    QScrollArea *m_scroll;
+    QToolButton *m_first;
+    QToolButton *m_previous;
+    QToolButton *m_next;
+    QToolButton *m_last;
+    QLabel *m_pageLabel;
+    QComboBox *m_zoomBox;
+    QToolButton *m_print;
+    QToolButton *m_export;
+};
+
+} // namespace platform::reportengine

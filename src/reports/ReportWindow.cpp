@@ -1,0 +1,84 @@
+#include "ReportWindow.h"
+
+#include <platform/db/connection.h>
+#include <platform/reportengine/output.h>
+#include <platform/reportengine/report.h>
+#include <platform/reportengine/scratch.h>
+#include <platform/reportengine/viewer.h>
+#include <platform/ui/busy_cursor.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/named.h>
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace reports {
+
+ReportWindow::ReportWindow(const QString &formName, const QString &templateName, QWidget *parent)
+    : QWidget(parent)
+    , CRViewer91(ui::named(new reportengine::ReportViewer, u"CRViewer91"_s))
+    , m_templateName(templateName)
+{
+    setObjectName(formName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(CRViewer91);
+}
+
+ReportWindow::~ReportWindow() = default;
+
+reportengine::Report &ReportWindow::report()
+{
+    if (!m_report)
+        m_report = reportengine::Report::open(m_templateName);
+    return *m_report;
+}
+
+bool ReportWindow::build()
+{
+    if (m_built || m_failed)
+        return m_built;
+    m_failed = !ui::guard(objectName(), [this] {
+        ui::BusyCursor busy;
+        buildReport();
+        if (!m_captionObject.isEmpty())
+            setWindowTitle(report().object(m_captionObject).text());
+    });
+    if (m_failed) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
+    m_built = true;
+    CRViewer91->setReport(m_report.get());
+    CRViewer91->viewReport();
+    return true;
+}
+
+bool ReportWindow::printOut()
+{
+    return build() && reportengine::printReport(report());
+}
+
+bool ReportWindow::printHidden(ReportWindow *window)
+{
+    const std::unique_ptr<ReportWindow> owned(window);
+    return owned->printOut();
+}
+
+void ReportWindow::bindScratch(int table,
+                               reportengine::ScratchTable scratch,
+                               const QString &orderBy)
+{
+    report().bind(table, reportengine::readScratch(db::connection(), scratch, orderBy));
+}
+
+void ReportWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    build();
+}
+
+} // namespace reports

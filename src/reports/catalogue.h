@@ -1,0 +1,76 @@
+#pragma once
+
+#include <reports/engine/request.h>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The numbered text reports and documents as data: what the dispatcher needs to ask for one.
+namespace reports {
+
+enum class ReportKind {
+    Dialog,       // a parameter dialog chooses dates, items and the destination
+    DirectDialog, // a dialog report that can also run without its dialog, for given dates
+    Document,     // printed for the record on the calling window, without a dialog
+};
+
+// A value that one edition has instead of the general one.
+struct EditionValue
+{
+    int edition = 0;
+    int value = 0;
+};
+
+struct CatalogueEntry
+{
+    int number = 0;
+    ReportKind kind = ReportKind::Dialog;
+    QString menuItem;       // the Report menu command that asks for it, as the menu shows it
+    QString caption;        // the caption of its dialog
+    QString dialog;         // the dialog form
+    QString fileName;       // written anew in the home folder by every run
+    QString directFileName; // written instead when run without its dialog; empty: fileName
+    // Documents: lines per page (0: the general length) and where they go.
+    int pageLength = 0;
+    QList<EditionValue> pageLengthInEdition;
+    Destination destination = Destination::Printer;
+    QList<int> screenInEditions;
+    bool hidesCaller = false;   // the calling window hides while the document prints
+    bool hasEngineTwin = false; // made by the report engine unless receipts go to the raw printer
+    // Set on the dialog before it shows.
+    bool expenseHeads = false;
+    QString analysisTable;
+    QList<int> timePickersInEditions;
+    // The facility codes whose view right a run without the menu needs (the Report menu
+    // command of the report asks its own code).
+    QStringList rights;
+
+    CatalogueEntry direct(const QString &directFile = {}) const;
+    CatalogueEntry withPageLength(int length, const QList<EditionValue> &inEdition = {}) const;
+    CatalogueEntry onScreenIn(const QList<int> &editions) const;
+    CatalogueEntry onScreen() const; // in every edition
+    CatalogueEntry hidingCaller() const;
+    CatalogueEntry withEngineTwin() const;
+    CatalogueEntry expense() const;
+    CatalogueEntry analysing(const QString &table) const;
+    CatalogueEntry timePickersIn(const QList<int> &editions) const;
+    CatalogueEntry governedBy(const QStringList &codes) const;
+
+    int pageLengthFor(int edition, int generalLength) const;
+    Destination documentDestination(int edition) const;
+};
+
+CatalogueEntry dialogReport(int number,
+                            const QString &menuItem,
+                            const QString &caption,
+                            const QString &dialog,
+                            const QString &fileName);
+CatalogueEntry document(int number, const QString &fileName, int pageLength);
+
+// The entry of a number; nullptr for a number that is not in the catalogue.
+const CatalogueEntry *findReport(int number);
+// Whether the logged-in user may run the report of a number (asked afresh each time).
+bool mayRunReport(int number);
+
+} // namespace reports

@@ -1,0 +1,85 @@
+#include "output_channel.h"
+
+#include <platform/print/printer.h>
+
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace reports {
+
+namespace {
+
+// The run-time error numbers the users know for a report output that fails.
+constexpr int pathFileAccessError = 75;
+constexpr int deviceUnavailable = 68;
+constexpr int deviceIoError = 57;
+
+QByteArray lineBytes(const QString &line, bool printer)
+{
+    QByteArray bytes = printer ? line.toLatin1() : line.toUtf8();
+    bytes.append("\r\n");
+    return bytes;
+}
+
+} // namespace
+
+OutputError::OutputError(int number, const QString &description)
+    : std::runtime_error(description.toStdString())
+    , m_number(number)
+    , m_description(description)
+{}
+
+FileChannel::FileChannel(const QString &path)
+    : m_path(path)
+    , m_file(std::make_unique<QSaveFile>(path))
+{
+    if (!m_file->open(QIODevice::WriteOnly))
+        throw OutputError(pathFileAccessError, u"Path/File access error: "_s + path);
+}
+
+FileChannel::~FileChannel()
+{
+    if (m_file->isOpen())
+        m_file->cancelWriting();
+}
+
+void FileChannel::writeLine(const QString &line)
+{
+    const QByteArray bytes = lineBytes(line, false);
+    if (m_file->write(bytes) != bytes.size())
+        throw OutputError(deviceIoError, u"Device I/O error: "_s + m_path);
+}
+
+void FileChannel::finish()
+{
+    if (!m_file->commit())
+        throw OutputError(pathFileAccessError, u"Path/File access error: "_s + m_path);
+}
+
+void RawChannel::writeLine(const QString &line)
+{
+    m_bytes += lineBytes(line, true);
+}
+
+void RawChannel::finish()
+{
+    if (m_bytes.isEmpty()) // a run that printed nothing sends nothing
+        return;
+    if (!platform::print::printer().writeRaw(m_bytes))
+        throw OutputError(deviceUnavailable, u"Device unavailable"_s);
+    m_bytes.clear();
+}
+
+void MemoryChannel::writeLine(const QString &line)
+{
+    bytes += lineBytes(line, m_printer);
+}
+
+void NullChannel::writeLine(const QString &line)
+{
+    ++lines;
+    characters += line.size() + 2;
+}
+
+} // namespace reports

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+class QSaveFile;
+
+namespace reports {
+
+// A failure of the report output itself (the file or the printer port), with the number and
+// description the common error box shows.
+class OutputError : public std::runtime_error
+{
+public:
+    OutputError(int number, const QString &description);
+    int number() const { return m_number; }
+    QString description() const { return m_description; }
+
+private:
+    int m_number;
+    QString m_description;
+};
+
+// Where the lines of one run go. Every line ends with a carriage return and a line feed. A run
+// that finishes calls finish(); a run that fails part-way drops the channel without it, and the
+// channel then delivers nothing.
+class OutputChannel
+{
+public:
+    virtual ~OutputChannel() = default;
+    // The raw dot-matrix printer: printer codes are written and pages are fed.
+    virtual bool toPrinter() const = 0;
+    virtual void writeLine(const QString &line) = 0;
+    virtual void finish() = 0;
+};
+
+// The report's text file in the home folder, in UTF-8. The file is replaced only when the run
+// finishes; a run that fails leaves the file of the run before.
+class FileChannel final : public OutputChannel
+{
+public:
+    explicit FileChannel(const QString &path);
+    ~FileChannel() override;
+    bool toPrinter() const override { return false; }
+    void writeLine(const QString &line) override;
+    void finish() override;
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+    std::unique_ptr<QSaveFile> m_file;
+};
+
+// The raw printer port, through the printer service. The bytes (Latin-1) are kept until the run
+// finishes and then sent in one piece, so a run that fails prints nothing.
+class RawChannel final : public OutputChannel
+{
+public:
+    bool toPrinter() const override { return true; }
+    void writeLine(const QString &line) override;
+    void finish() override;
+
+private:
+    QByteArray m_bytes;
+};
+
+// Keeps the lines in memory, as the file or as the raw printer would receive them: for tests.
+class MemoryChannel final : public OutputChannel
+{
+public:
+    explicit MemoryChannel(bool printer = false)
+        : m_printer(printer)
+    {}
+    bool toPrinter() const override { return m_printer; }
+    void writeLine(const QString &line) override;
+    void finish() override { finished = true; }
+
+    QByteArray bytes;
+    bool finished = false;
+
+private:
+    bool m_printer;
+};
+
+// Counts the lines and throws them away: for benchmarks.
+class NullChannel final : public OutputChannel
+{
+public:
+    bool toPrinter() const override { return false; }
+    void writeLine(const QString &line) override;
+    void finish() override {}
+
+    qint64 lines = 0;
+    qint64 characters = 0;
+};
+
+} // namespace reports

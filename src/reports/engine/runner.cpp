@@ -1,0 +1,348 @@
+#include "runner.h"
+
+#include "definition.h"
+#include "page_writer.h"
+
+#include <core/text/conversions.h>
+#include <core/text/text_format.h>
+#include <platform/db/query.h>
+
+#include <QSqlRecord>
+
+using namespace Qt::StringLiterals;
+
+namespace reports {
+
+namespace {
+
+bool isEmpty(const QVariant &value)
+{
+    return !value.isValid() || value.isNull();
+}
+
+QString textOf(const QVariant &value)
+{
+    return isEmpty(value) ? QString() : value.toString();
+}
+
+// A stored number, or the number a text starts with; empty reads as 0.
+double numberOf(const QVariant &value)
+{
+    if (isEmpty(value))
+        return 0;
+    if (value.typeId() == QMetaType::QString)
+        return core::Val(value.toString());
+    return value.toDouble();
+}
+
+core::Money moneyOf(const QVariant &value)
+{
+    return core::Money::fromDouble(numberOf(value));
+}
+
+QString rightAligned(const QString &text, int width)
+{
+    return text.size() >= width ? text : QString(width - text.size(), u' ') + text;
+}
+
+QString leftAligned(const QString &text, int width)
+{
+    return text.size() >= width ? text : text + QString(width - text.size(), u' ');
+}
+
+QString formatText(const Column &column, const QString &shown)
+{
+    const QString text = column.lowerCase ? shown.toLower() : shown;
+    switch (column.form) {
+    case Form::Left:
+        return leftAligned(text, column.width);
+    case Form::Right:
+    case Form::Whole:
+    case Form::Amount:
+        return rightAligned(text, column.width);
+    case Form::Text:
+        break;
+    }
+    return core::PadString(text, column.width);
+}
+
+QString formatMoney(const Column &column, core::Money amount)
+{
+    if (column.blankWhenZero && amount.isZero())
+        return QString(column.width, u' ');
+    const QString text =
+        column.form == Form::Whole ? core::formatWhole(amount.toDouble()) : amount.toFixed2();
+    return rightAligned(text, column.width);
+}
+
+QString formatValue(const Column &column, const QVariant &value)
+{
+    if ((column.blankWhenNull || column.blankWhenZero) && isEmpty(value))
+        return QString(column.width, u' ');
+    switch (column.form) {
+    case Form::Amount:
+        return formatMoney(column, moneyOf(value));
+    case Form::Whole: {
+        const double number = numberOf(value);
+        if (column.blankWhenZero && number == 0)
+            return QString(column.width, u' ');
+        return rightAligned(core::formatWhole(number), column.width);
+    }
+    default:
+        break;
+    }
+    return formatText(column, textOf(value));
+}
+
+class Runner final : public RunView
+{
+public:
+    Runner(const ReportDefinition &definition,
+           const ReportRequest &request,
+           PageWriter &writer,
+           QSqlQuery &query)
+        : m_definition(definition)
+        , m_request(request)
+        , m_writer(writer)
+        , m_query(query)
+        , m_record(query.record())
+    {
+        collectSums();
+        const qsizetype levels = definition.groups.size();
+        m_sums = QList<QList<core::Money>>(levels + 1, QList<core::Money>(m_sumFields.size()));
+        m_groupCounts = QList<qint64>(levels, 0);
+        m_keys = QList<QStringList>(levels);
+        for (const QString &field : std::as_const(m_sumFields))
+            m_sumColumns.append(indexOf(field));
+    }
+
+    void run();
+
+    // Closing lines read the last row of the group they close, not the row that closed it.
+    QVariant value(const QString &field) const override
+    {
+        const int index = indexOf(field);
+        return m_closing ? m_last.value(index) : m_query.value(index);
+    }
+    core::Money sum(const QString &field, int level) const override;
+    qint64 groups(int level) const override { return m_groupCounts.value(level); }
+    qint64 serial() const override { return m_serial; }
+    bool atEnd() const override { return m_atEnd; }
+    QString format(const QList<Column> &columns) const override;
+    PageWriter &writer() const override { return m_writer; }
+    const ReportRequest &request() const override { return m_request; }
+
+private:
+    int indexOf(const QString &field) const;
+    void collectSums();
+    void print(const QList<Line> &lines);
+    QStringList keyOf(const GroupLevel &level) const;
+    void closeFrom(qsizetype level);
+    void openFrom(qsizetype level);
+    void addRow();
+    QString cell(const Column &column) const;
+
+    const ReportDefinition &m_definition;
+    const ReportRequest &m_request;
+    PageWriter &m_writer;
+    QSqlQuery &m_query;
+    QSqlRecord m_record;
+    mutable QHash<QString, int> m_indexes;
+    QStringList m_sumFields;
+    QList<int> m_sumColumns;
+    QList<QList<core::Money>> m_sums; // per level, the whole report last
+    QList<qint64> m_groupCounts;
+    QList<QStringList> m_keys;
+    QVariantList m_last; // the values of the last kept row
+    qint64 m_serial = 0;
+    bool m_atEnd = false;
+    bool m_closing = false;
+};
+
+int Runner::indexOf(const QString &field) const
+{
+    const auto found = m_indexes.constFind(field);
+    if (found != m_indexes.cend())
+        return *found;
+    const int index = m_record.indexOf(field); // names match whatever their case
+    if (index < 0)
+        throw std::runtime_error("the report reads a field its query does not give: "
+                                 + field.toStdString());
+    m_indexes.insert(field, index);
+    return index;
+}
+
+void Runner::collectSums()
+{
+    m_sumFields = m_definition.sums;
+    const auto collect = [this](const QList<Line> &lines) {
+        for (const Line &line : lines) {
+            for (const Column &column : line.columns) {
+                if (column.source == Column::Source::Sum && !m_sumFields.contains(column.name))
+                    m_sumFields.append(column.name);
+            }
+        }
+    };
+    for (const GroupLevel &level : m_definition.groups) {
+        collect(level.opening);
+        collect(level.closing);
+    }
+    collect(m_definition.row);
+    collect(m_definition.closing);
+}
+
+core::Money Runner::sum(const QString &field, int level) const
+{
+    const qsizetype slot = level < 0 ? m_sums.size() - 1 : level;
+    const qsizetype index = m_sumFields.indexOf(field);
+    if (index < 0 || slot >= m_sums.size())
+        throw std::runtime_error("the report reads a sum it does not keep: " + field.toStdString());
+    return m_sums.at(slot).at(index);
+}
+
+QString Runner::cell(const Column &column) const
+{
+    switch (column.source) {
+    case Column::Source::Field:
+        return formatValue(column, value(column.name));
+    case Column::Source::Serial:
+        return formatValue(column, m_serial);
+    case Column::Source::Literal:
+        return formatText(column, column.name);
+    case Column::Source::Sum:
+        return formatMoney(column, sum(column.name, column.level));
+    case Column::Source::Groups:
+        return formatValue(column, groups(column.level));
+    case Column::Source::Computed:
+        return formatValue(column, column.compute(*this));
+    }
+    return {};
+}
+
+QString Runner::format(const QList<Column> &columns) const
+{
+    QString text;
+    for (const Column &column : columns) {
+        text += cell(column);
+        if (column.bar)
+            text += u'|';
+    }
+    return text;
+}
+
+void Runner::print(const QList<Line> &lines)
+{
+    for (const Line &line : lines) {
+        if (line.when && !line.when(*this))
+            continue;
+        switch (line.kind) {
+        case Line::Kind::Rule:
+            m_writer.PrintLine(m_writer.rule());
+            break;
+        case Line::Kind::Blank:
+            m_writer.PrintLine(QString());
+            break;
+        case Line::Kind::Columns:
+            m_writer.PrintLine(format(line.columns));
+            break;
+        }
+    }
+}
+
+QStringList Runner::keyOf(const GroupLevel &level) const
+{
+    QStringList key;
+    for (const QString &field : level.keys)
+        key.append(textOf(value(field)));
+    return key;
+}
+
+void Runner::closeFrom(qsizetype level)
+{
+    m_closing = true;
+    for (qsizetype i = m_definition.groups.size() - 1; i >= level; --i) {
+        print(m_definition.groups.at(i).closing);
+        std::fill(m_sums[i].begin(), m_sums[i].end(), core::Money());
+    }
+    m_closing = false;
+}
+
+void Runner::openFrom(qsizetype level)
+{
+    for (qsizetype i = level; i < m_definition.groups.size(); ++i) {
+        const GroupLevel &group = m_definition.groups.at(i);
+        m_keys[i] = keyOf(group);
+        ++m_groupCounts[i];
+        if (group.restartsSerial)
+            m_serial = 0;
+        print(group.opening);
+    }
+}
+
+void Runner::addRow()
+{
+    m_last.resize(m_record.count());
+    for (int i = 0; i < m_record.count(); ++i)
+        m_last[i] = m_query.value(i);
+    for (qsizetype s = 0; s < m_sumColumns.size(); ++s) {
+        const core::Money amount = moneyOf(m_query.value(m_sumColumns.at(s)));
+        for (auto &levelSums : m_sums)
+            levelSums[s] += amount;
+    }
+}
+
+void Runner::run()
+{
+    m_writer.setPrinted();
+    m_writer.ReportHeader();
+    m_writer.PrintPageHeader();
+    bool anyKept = false;
+    do {
+        if (m_definition.keep && !m_definition.keep(*this))
+            continue;
+        qsizetype changed = m_definition.groups.size();
+        if (!anyKept) {
+            changed = 0;
+        } else {
+            for (qsizetype i = 0; i < m_definition.groups.size(); ++i) {
+                if (keyOf(m_definition.groups.at(i)) != m_keys.at(i)) {
+                    changed = i;
+                    break;
+                }
+            }
+            closeFrom(changed);
+        }
+        openFrom(changed);
+        anyKept = true;
+        ++m_serial;
+        addRow();
+        if (m_definition.body)
+            m_definition.body(*this);
+        else
+            print(m_definition.row);
+    } while (m_query.next());
+    m_atEnd = true;
+    if (anyKept)
+        closeFrom(0);
+    m_closing = true;
+    print(m_definition.closing);
+}
+
+} // namespace
+
+void play(const ReportDefinition &definition,
+          const ReportRequest &request,
+          PageWriter &writer,
+          const QSqlDatabase &db)
+{
+    const FeederQuery feed = definition.feeder(request);
+    QSqlQuery query = platform::db::prepare(db, feed.sql);
+    for (const QVariant &value : feed.values)
+        query.addBindValue(value);
+    platform::db::exec(query);
+    if (!query.next())
+        return;
+    Runner(definition, request, writer, query).run();
+}
+
+} // namespace reports

@@ -1,0 +1,297 @@
+#include "master_lists.h"
+
+#include <core/text/text_format.h>
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+
+using namespace Qt::StringLiterals;
+
+namespace reports {
+
+namespace {
+
+namespace db = platform::db;
+
+// The built-in administrator, never listed.
+const QString builtInUser = u"0000000000"_s;
+
+// One line per row with a rule under it.
+ReportDefinition ruledList(const Feeder &feeder, const QList<Column> &columns)
+{
+    ReportDefinition definition;
+    definition.feeder = feeder;
+    definition.row = {line(columns), ruleLine()};
+    return definition;
+}
+
+DefinitionOf fixed(const ReportDefinition &definition)
+{
+    return [definition](const RunContext &) { return definition; };
+}
+
+ReportDefinition doctors()
+{
+    const Feeder feeder = [](const ReportRequest &request) {
+        const QString where = request.consultantsOnly ? u" WHERE Consultant <> 0"_s : QString();
+        return FeederQuery{u"SELECT Name, Phone, Fax, Fees, Email FROM Doctor"_s + where
+                               + u" ORDER BY Name, Code"_s,
+                           {}};
+    };
+    return ruledList(feeder,
+                     {serial(3, Form::Left),
+                      field(u"Name"_s, 45),
+                      field(u"Phone"_s, 20),
+                      field(u"Fax"_s, 20),
+                      field(u"Fees"_s, 9, Form::Amount).blankIfZero(),
+                      field(u"Email"_s, 30).lower().noBar()});
+}
+
+ReportDefinition users()
+{
+    const Feeder feeder = [](const ReportRequest &) {
+        return FeederQuery{u"SELECT Name, UserName, Phone, Fax, EMail FROM "_s
+                               + db::quoted(u"User"_s) + u" WHERE Code <> ? ORDER BY Name, Code"_s,
+                           {builtInUser}};
+    };
+    return ruledList(feeder,
+                     {serial(3, Form::Left),
+                      field(u"Name"_s, 42),
+                      field(u"UserName"_s, 12),
+                      field(u"Phone"_s, 20),
+                      field(u"Fax"_s, 20),
+                      field(u"EMail"_s, 30).lower().noBar()});
+}
+
+// Serial, name and amount: procedures, equipment and investigations.
+ReportDefinition priced(const QString &table, const QString &amount, bool closingBar)
+{
+    Column price = field(amount, 10, Form::Amount);
+    if (!closingBar)
+        price = price.noBar();
+    return ruledList(
+        fixedQuery(u"SELECT Name, "_s + amount + u" FROM "_s + table + u" ORDER BY Name, Code"_s),
+        {serial(5), field(u"Name"_s, 50), price});
+}
+
+ReportDefinition vaccinations()
+{
+    return ruledList(
+        fixedQuery(u"SELECT Name, AgeCaption, Amount FROM Vaccination ORDER BY Name, Code"_s),
+        {serial(5),
+         field(u"Name"_s, 47),
+         field(u"AgeCaption"_s, 15),
+         field(u"Amount"_s, 10, Form::Amount).noBar()});
+}
+
+ReportDefinition diagnosticCentres()
+{
+    return ruledList(fixedQuery(u"SELECT Name, ShortName FROM Diagnostic ORDER BY Name, Code"_s),
+                     {serial(5), field(u"Name"_s, 50), field(u"ShortName"_s, 5)});
+}
+
+// Income heads or expense heads; `mark` is a column name written in code.
+ReportDefinition heads(const QString &mark)
+{
+    return ruledList(fixedQuery(u"SELECT Name FROM IncomeExpense WHERE "_s + mark
+                                + u" <> 0 ORDER BY Name, Code"_s),
+                     {serial(5), field(u"Name"_s, 50)});
+}
+
+struct Centre
+{
+    QString code;
+    QString shortName;
+};
+
+// The centres ticked in the rate list's dialog, by name.
+QList<Centre> tickedCentres(const QSqlDatabase &conn)
+{
+    auto query = db::run(conn,
+                         u"SELECT Code, ShortName FROM Diagnostic WHERE Tag <> 0"
+                         " ORDER BY Name, Code"_s);
+    QList<Centre> centres;
+    while (query.next())
+        centres.append({db::text(query, 0), db::text(query, 1)});
+    return centres;
+}
+
+// The heads of the rate columns: "Self" when asked for, then the centres' short names.
+HeaderTexts rateHeads(const ReportRequest &request, const QSqlDatabase &conn)
+{
+    QString heads = u"|"_s;
+    if (request.printSelfRate)
+        heads += core::StrAlign(u"Self"_s, 10, u"R"_s) + u'|';
+    for (const Centre &centre : tickedCentres(conn))
+        heads += core::StrAlign(centre.shortName, 10, u"R"_s) + u'|';
+    return {heads, {}};
+}
+
+// Every investigation with its rate at each ticked centre; nothing when no centre is ticked
+// or no rate is stored at all. Investigations come in the order of their codes.
+ReportDefinition rates(const RunContext &context)
+{
+    const QList<Centre> centres = tickedCentres(context.db);
+    QString select = u"SELECT i.Name, i.Amount"_s;
+    QVariantList codes;
+    QList<Column> columns{serial(5), field(u"Name"_s, 50)};
+    if (context.request.printSelfRate)
+        columns.append(field(u"Amount"_s, 10, Form::Whole));
+    for (qsizetype i = 0; i < centres.size(); ++i) {
+        const QString rate = u"Rate%1"_s.arg(i + 1);
+        select += u", (SELECT c.Amount FROM InvestigationCharges c"
+                  " WHERE c.InvCode = i.Code AND c.DiagCode = ?) AS "_s
+                  + rate;
+        codes.append(centres.at(i).code);
+        columns.append(field(rate, 10, Form::Whole).blankIfNull());
+    }
+    const QString rows = centres.isEmpty() ? u" AND 1 = 0"_s : QString();
+    ReportDefinition definition;
+    definition.feeder = [sql = select
+                               + u" FROM Investigation i"
+                                 " WHERE EXISTS (SELECT 1 FROM InvestigationCharges)"_s
+                               + rows + u" ORDER BY i.Code"_s,
+                         codes](const ReportRequest &) {
+        return FeederQuery{sql, codes};
+    };
+    definition.row = {line(columns)};
+    definition.closing = {ruleLine()};
+    return definition;
+}
+
+QList<CatalogueEntry> catalogue()
+{
+    const QString plain = u"frmRpt"_s;
+    return {
+        dialogReport(4, u"Doctor"_s, u"Doctor's List"_s, u"frmRptDoctorList"_s, u"dpl.txt"_s),
+        dialogReport(5, u"Procedure"_s, u"Procedure List"_s, plain, u"pl.txt"_s),
+        dialogReport(38, u"Investigation List"_s, u"Investigation List"_s, plain, u"ril.txt"_s),
+        dialogReport(30, u"Vaccination List"_s, u"Vaccination List"_s, plain, u"vl.txt"_s),
+        dialogReport(37, u"Equipment List"_s, u"Equipment List"_s, plain, u"rel.txt"_s),
+        dialogReport(
+            39, u"Diagnostic Center List"_s, u"Diagnostic Center List"_s, plain, u"rdcl.txt"_s),
+        dialogReport(40,
+                     u"Investigation Rate List"_s,
+                     u"Investigation Charges List"_s,
+                     u"frmRptDiagnostic"_s,
+                     u"rdcrl.txt"_s),
+        dialogReport(70, u"Income List"_s, u"Income List"_s, plain, u"rili.txt"_s),
+        dialogReport(71, u"Expense List"_s, u"Expense List"_s, plain, u"rele.txt"_s),
+        dialogReport(6, u"User"_s, u"User List"_s, plain, u"ul.txt"_s),
+    };
+}
+
+HeaderEntry list(int width, const QString &title, const QList<Piece> &heads, bool lastBar)
+{
+    const QString headText = headLine(heads, lastBar);
+    return [=](const HeaderInput &) { return listHeader(width, title, headText); };
+}
+
+PageSetup doctorsHeader(const HeaderInput &input)
+{
+    const QString title =
+        input.first.isEmpty() ? u"Doctor's List"_s : u"Doctor's List - "_s + input.first;
+    return listHeader(132,
+                      title,
+                      headLine({left(3, u"Sl."_s),
+                                left(45, u"Doctor"_s),
+                                left(20, u"Phone"_s),
+                                left(20, u"Fax"_s),
+                                right(9, u"C.Fees"_s),
+                                left(30, u"EMail"_s)},
+                               false));
+}
+
+PageSetup ratesHeader(const HeaderInput &input)
+{
+    const int width = 57 + int(core::trimBlanks(input.first).size());
+    return listHeader(width,
+                      u"Diagnostic Center Investigation List"_s,
+                      headLine({right(5, u"Sl."_s), left(50, u"Investigation"_s)}, false)
+                          + input.first);
+}
+
+HeaderEntry headsList(const QString &title, const QString &nameHead)
+{
+    const QString heads = headLine({right(5, u"SNo"_s), left(50, nameHead)});
+    return [=](const HeaderInput &input) {
+        return periodHeader(57, title, Period::First, heads, input);
+    };
+}
+
+QList<QPair<int, HeaderEntry>> headers()
+{
+    return {
+        {4, doctorsHeader},
+        {5,
+         list(67,
+              u"Procedure List"_s,
+              {right(5, u"Sl."_s), left(50, u"Procedure"_s), right(10, u"Fees"_s)},
+              false)},
+        {6,
+         list(132,
+              u"User List"_s,
+              {left(3, u"Sl."_s),
+               left(42, u"Name"_s),
+               left(12, u"User"_s),
+               left(20, u"Phone"_s),
+               left(20, u"Fax"_s),
+               left(30, u"EMail"_s)},
+              false)},
+        {30,
+         list(80,
+              u"Vaccination List"_s,
+              {right(5, u"Sl."_s),
+               left(47, u"Vaccination"_s),
+               left(15, u"Age"_s),
+               right(10, u"Fees"_s)},
+              false)},
+        {37,
+         list(68,
+              u"Equipment List"_s,
+              {right(5, u"Sl."_s), left(50, u"Equipment"_s), right(10, u"Rate"_s)},
+              true)},
+        {38,
+         list(68,
+              u"Investigation List"_s,
+              {right(5, u"Sl."_s), left(50, u"Investigation"_s), right(10, u"Rate"_s)},
+              true)},
+        {39,
+         list(63,
+              u"Diagnostic Center List"_s,
+              {right(5, u"Sl."_s), left(50, u"Name"_s), left(5, u"SName"_s)},
+              true)},
+        {40, ratesHeader},
+        {70, headsList(u"Income List"_s, u"Income Name"_s)},
+        {71, headsList(u"Expense List"_s, u"Expense Name"_s)},
+    };
+}
+
+HeaderTexts consultantsText(const ReportRequest &request, const QSqlDatabase &)
+{
+    return {request.consultantsOnly ? u"Consultants"_s : QString(), {}};
+}
+
+QList<ReportProcedure> procedures()
+{
+    return {
+        playing(4, consultantsText, fixed(doctors())),
+        playing(5, noTexts, fixed(priced(u"HProc"_s, u"Fees"_s, false))),
+        playing(6, noTexts, fixed(users())),
+        playing(30, noTexts, fixed(vaccinations()), u"ReportVaccinationList"_s),
+        playing(37, noTexts, fixed(priced(u"Equipment"_s, u"Amount"_s, true))),
+        playing(38, noTexts, fixed(priced(u"Investigation"_s, u"Amount"_s, true))),
+        playing(39, noTexts, fixed(diagnosticCentres())),
+        playing(40, rateHeads, rates, u"ReportDiagnosticCenterRateList"_s),
+        playing(70, noTexts, fixed(heads(u"Income"_s)), u"ReportIncomeList"_s),
+        playing(71, noTexts, fixed(heads(u"Expense"_s)), u"ReportExpenseList"_s),
+    };
+}
+
+} // namespace
+
+ReportFamily masterLists()
+{
+    return {catalogue(), headers(), procedures()};
+}
+
+} // namespace reports

@@ -1,0 +1,155 @@
+#include "output_stage.h"
+
+#include "catalogue.h"
+#include "frmShowReport.h"
+#include "report_families.h"
+
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
+#include <platform/db/connection.h>
+#include <platform/db/error.h>
+#include <platform/print/printer.h>
+#include <platform/settings/home.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <reports/engine/output_channel.h>
+#include <reports/engine/page_writer.h>
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace reports {
+
+namespace {
+
+namespace ui = platform::ui;
+
+constexpr int printerError = 482;
+const QString stageName = u"sendReportTo"_s;
+
+struct RunResult
+{
+    bool printed = false;
+    int pageWidth = 0;
+};
+
+// A failure of the run, with the name it is reported under.
+struct RunFailure
+{
+    int number = -1;
+    QString description;
+    QString procedure;
+};
+
+RunFailure failureOf(const std::exception_ptr &error, const QString &procedure)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::db::Error &e) {
+        return {e.number(), e.description(), procedure};
+    } catch (const OutputError &e) {
+        return {e.number(), e.description(), procedure};
+    } catch (const std::exception &e) {
+        return {-1, QString::fromUtf8(e.what()), procedure};
+    }
+}
+
+// The page header of the number, the procedure and the last page, into the channel.
+RunResult run(const ReportRequest &request, OutputChannel &channel, int pageLength)
+{
+    const CatalogueEntry *entry = findReport(request.number);
+    const bool document = entry && entry->kind == ReportKind::Document;
+    const QSqlDatabase db = platform::db::connection();
+    PageWriter writer(channel,
+                      {request.edition, pageLength, !document, CompanyBlock::fromGlobals()});
+    if (const ReportProcedure *procedure = families().procedure(request.number)) {
+        const HeaderTexts texts = procedure->headerTexts(request, db);
+        try {
+            writer.setPage(MakePageHeader(request.number,
+                                          {texts.first,
+                                           texts.second,
+                                           channel.toPrinter(),
+                                           request.edition,
+                                           core::globals().gdtmToday,
+                                           db}));
+        } catch (...) {
+            throw failureOf(std::current_exception(), u"MakePageHeader"_s);
+        }
+        RunContext context{request, writer, db};
+        try {
+            procedure->run(context);
+        } catch (...) {
+            throw failureOf(std::current_exception(),
+                            procedure->failureName.isEmpty() ? stageName : procedure->failureName);
+        }
+        if (writer.printed())
+            writer.EjectPage();
+    }
+    channel.finish();
+    return {writer.printed(), writer.pageWidth()};
+}
+
+void preview(const ReportRequest &request, const QString &path, int pageWidth)
+{
+    auto *window = new frmShowReport;
+    if (const CatalogueEntry *entry = findReport(request.number);
+        entry && !entry->caption.isEmpty())
+        window->setWindowTitle(entry->caption);
+    window->setPageWidth(pageWidth);
+    if (!window->loadFile(path)) {
+        delete window;
+        throw OutputError(53, u"File not found: "_s + path);
+    }
+    core::showWindow(window);
+}
+
+void printFile(const QString &path, const QString &fileName, int pageWidth)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw OutputError(53, u"File not found: "_s + path);
+    const QString text = QString::fromUtf8(file.readAll());
+    if (!platform::print::printer().printText(text, fileName, pageWidth > 80))
+        throw OutputError(printerError, u"Printer error"_s);
+}
+
+} // namespace
+
+QString nothingToPrintText()
+{
+    return u"Nothing to print"_s;
+}
+
+void sendReportTo(const ReportRequest &request, const QString &fileName, int pageLength)
+{
+    const auto &globals = core::globals();
+    const bool raw = request.destination == Destination::Printer
+                     && (globals.gblnReportsOnDOSPrinter || globals.gblnReceiptOnDOSPrinter);
+    const QString path = platform::settings::homeFile(fileName);
+    RunResult result;
+    try {
+        if (raw) {
+            RawChannel channel;
+            result = run(request, channel, pageLength);
+        } else {
+            FileChannel channel(path);
+            result = run(request, channel, pageLength);
+        }
+        if (!result.printed) {
+            ui::messages().notify(nothingToPrintText());
+            return;
+        }
+        if (request.destination == Destination::Screen)
+            preview(request, path, result.pageWidth);
+        else if (!raw)
+            printFile(path, fileName, result.pageWidth);
+    } catch (const RunFailure &failure) {
+        ui::ShowErrorMessage(failure.number, failure.description, failure.procedure);
+    } catch (...) {
+        const RunFailure failure = failureOf(std::current_exception(), stageName);
+        ui::ShowErrorMessage(failure.number, failure.description, failure.procedure);
+    }
+}
+
+} // namespace reports

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <reports/engine/request.h>
+
+#include <QString>
+
+namespace reports {
+
+// Turns one numbered report into fixed-pitch text and delivers it: the report file in the home
+// folder (or the raw printer port when the company sends reports or receipts there), the page
+// header of the number, its procedure, the last page fed; then the preview, the printer or
+// "Nothing to print". A run that fails is reported once, under the procedure's name or
+// "sendReportTo", and delivers nothing.
+void sendReportTo(const ReportRequest &request, const QString &fileName, int pageLength);
+
+// The text of the message shown when a run printed nothing.
+QString nothingToPrintText();
+
+} // namespace reports

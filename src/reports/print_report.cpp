@@ -1,0 +1,125 @@
+#include "print_report.h"
+
+#include "catalogue.h"
+#include "output_stage.h"
+
+#include <core/session/globals.h>
+#include <platform/ui/guard.h>
+#include <reports/engine/page_rules.h>
+
+#include <QApplication>
+#include <QHash>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace reports {
+
+namespace {
+
+QHash<QString, ReportDialog> &dialogs()
+{
+    static QHash<QString, ReportDialog> installed;
+    return installed;
+}
+
+EngineTwin &engineTwin()
+{
+    static EngineTwin installed;
+    return installed;
+}
+
+// A new request with the dialogs' load defaults.
+ReportRequest newRequest(const CatalogueEntry &entry, int edition)
+{
+    const auto &globals = core::globals();
+    ReportRequest request;
+    request.number = entry.number;
+    request.edition = edition;
+    request.currentYear = globals.gstrCurrentYear;
+    request.dateFrom = globals.gdtmToday;
+    request.dateTo = globals.gdtmToday;
+    request.timeFrom = QTime(0, 0);
+    request.timeTo = QTime(0, 0);
+    request.expenseHeads = entry.expenseHeads;
+    request.analysisTable = entry.analysisTable;
+    return request;
+}
+
+void printDocument(const CatalogueEntry &entry, ReportRequest &request, QWidget *callingForm)
+{
+    QPointer<QWidget> hidden;
+    if (entry.hidesCaller && callingForm && callingForm->isVisible()) {
+        hidden = callingForm;
+        callingForm->hide();
+    }
+    const auto showAgain = qScopeGuard([&hidden] {
+        if (hidden)
+            hidden->show();
+    });
+    request.caller = callingForm;
+    if (entry.hasEngineTwin && !core::globals().gblnReceiptOnDOSPrinter && engineTwin()) {
+        engineTwin()(entry.number, callingForm);
+        return;
+    }
+    const int general = pageRules(request.edition).generalPageLength;
+    request.destination = entry.documentDestination(request.edition);
+    sendReportTo(request, entry.fileName, entry.pageLengthFor(request.edition, general));
+}
+
+} // namespace
+
+void PrintReport(int reportNumber, QWidget *callingForm, const std::optional<DirectPeriod> &direct)
+{
+    platform::ui::guard(u"PrintReport"_s, [&] {
+        const CatalogueEntry *entry = findReport(reportNumber);
+        if (!entry)
+            return;
+        const int edition = reportEdition();
+        ReportRequest request = newRequest(*entry, edition);
+        if (entry->kind == ReportKind::Document) {
+            printDocument(*entry, request, callingForm);
+            return;
+        }
+        const int pageLength = pageRules(edition).generalPageLength;
+        if (direct && entry->kind == ReportKind::DirectDialog) {
+            request.dateFrom = direct->from;
+            if (reportNumber != 202) // its report reads one date
+                request.dateTo = direct->to;
+            request.destination = Destination::Screen;
+            sendReportTo(request,
+                         entry->directFileName.isEmpty() ? entry->fileName : entry->directFileName,
+                         pageLength);
+            return;
+        }
+        const auto dialog = dialogs().constFind(entry->dialog);
+        if (dialog != dialogs().cend()) {
+            QWidget *parent = callingForm ? callingForm : QApplication::activeWindow();
+            if (!(*dialog)(*entry, request, parent))
+                return;
+        }
+        sendReportTo(request, entry->fileName, pageLength);
+    });
+}
+
+void setReportDialog(const QString &dialogForm, const ReportDialog &dialog)
+{
+    if (dialog)
+        dialogs().insert(dialogForm, dialog);
+    else
+        dialogs().remove(dialogForm);
+}
+
+ReportDialog reportDialog(const QString &dialogForm)
+{
+    return dialogs().value(dialogForm);
+}
+
+void setEngineTwin(const EngineTwin &twin)
+{
+    engineTwin() = twin;
+}
+
+} // namespace reports

@@ -1,0 +1,389 @@
+#include <core/session/backup.h>
+#include <core/session/globals.h>
+#include <platform/db/backup.h>
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <platform/db/transaction.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+#include <support/widgets.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+#include <admin/frmBackup.h>
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+class tst_backup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileNames_data();
+    void fileNames();
+    void backupWhileAnotherWorkstationWritesRestoresIdentically();
+    void backupWindowWritesTheDatedFile();
+    void unfitFileIsRefusedWithNothingChanged_data();
+    void unfitFileIsRefusedWithNothingChanged();
+    void restoreIsRefusedWhileOthersAreLoggedIn();
+    void actionsNeedTheirRights();
+};
+
+namespace {
+
+using support::child;
+
+QString normalised(const QVariant &value, db::Type type)
+{
+    if (value.isNull())
+        return u"<null>"_s;
+    switch (type) {
+    case db::Type::Number:
+        return QString::number(value.toDouble(), 'g', 17);
+    case db::Type::Integer:
+    case db::Type::YesNo:
+    case db::Type::Ordinal:
+        return QString::number(value.toLongLong());
+    case db::Type::Text:
+    case db::Type::Memo:
+        break;
+    }
+    return value.toString();
+}
+
+// Every row of every declared table, as comparable text, in a fixed order.
+QStringList contents(const QSqlDatabase &db)
+{
+    QStringList rows;
+    for (const auto &table : db::declaredTables()) {
+        if (table.temporary)
+            continue;
+        QStringList names;
+        for (const auto &column : table.columns)
+            names << db::quoted(column.name);
+        auto query =
+            db::run(db, u"SELECT "_s + names.join(u", "_s) + u" FROM "_s + db::quoted(table.name));
+        while (query.next()) {
+            QStringList values{table.name};
+            for (int i = 0; i < table.columns.size(); ++i)
+                values << normalised(query.value(i), table.columns.at(i).type);
+            rows << values.join(u'|');
+        }
+    }
+    rows.sort();
+    return rows;
+}
+
+// The contents of a backup file, read on a connection of its own.
+QStringList fileContents(const QString &path)
+{
+    const QString name = u"backup-reader"_s;
+    QStringList rows;
+    {
+        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        if (db.open())
+            rows = contents(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+// Saves pairs of rows, one in NoticeBoard and one in DrUnit, in one transaction each, until
+// stopped: a consistent copy holds as many of the one as of the other.
+class Writer : public QThread
+{
+public:
+    explicit Writer(const db::Config &config)
+        : m_config(config)
+    {}
+    std::atomic<int> saved = 0;
+    std::atomic<bool> stop = false;
+    QString failure;
+
+protected:
+    void run() override
+    {
+        const QString name = u"writer"_s;
+        try {
+            const auto conn = db::open(m_config, name);
+            for (int i = 1; !stop; ++i) {
+                db::Transaction transaction(conn);
+                const QString code = u"w%1"_s.arg(i);
+                db::run(conn,
+                        u"INSERT INTO NoticeBoard (Code, Message) VALUES (?, ?)"_s,
+                        {code, u"written meanwhile"_s});
+                db::run(conn, u"INSERT INTO DrUnit (Code, Name) VALUES (?, ?)"_s, {code, code});
+                transaction.commit();
+                ++saved;
+            }
+        } catch (const db::Error &error) {
+            failure = error.description();
+        }
+        db::close(name);
+    }
+
+private:
+    db::Config m_config;
+};
+
+void fillSomeRows(const QSqlDatabase &db)
+{
+    db::Transaction transaction(db);
+    for (int i = 1; i <= 300; ++i) {
+        db::run(db,
+                u"INSERT INTO NoticeBoard (Code, FromCode, ToCode, Message, DateDay, DateMonth,"
+                u" DateYear) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                {QString::number(i),
+                 u"0000000000"_s,
+                 u"0000000000"_s,
+                 u"Message's text %1"_s.arg(i),
+                 u"15"_s,
+                 u"06"_s,
+                 u"2026"_s});
+    }
+    db::run(db, u"UPDATE CompInfo SET RegFees = ?, cName = ?"_s, {12.75, u"City Hospital"_s});
+    transaction.commit();
+}
+
+QString backupPath(const support::Fixture &fixture)
+{
+    return QDir(fixture.folder()).filePath(u"20260615.db"_s);
+}
+
+} // namespace
+
+void tst_backup::fileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("dated") << u"20260131.db"_s << true;
+    QTest::newRow("blank") << u"  "_s << false;
+    QTest::newRow("parent") << u".."_s << false;
+    QTest::newRow("with a folder") << u"../Hospital.db"_s << false;
+    QTest::newRow("absolute") << u"/etc/passwd"_s << false;
+    QTest::newRow("drive") << u"C:x.db"_s << false;
+    QTest::newRow("backslash") << u"a\\b.db"_s << false;
+}
+
+void tst_backup::fileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QCOMPARE(core::isPlainFileName(name), plain);
+    QCOMPARE(core::backupFileName(QDate(2026, 1, 31)), u"20260131.db"_s);
+}
+
+void tst_backup::backupWhileAnotherWorkstationWritesRestoresIdentically()
+{
+    support::Fixture fixture;
+    fillSomeRows(fixture.db());
+    db::run(fixture.db(), u"UPDATE \"User\" SET LoggedIn = 1 WHERE Code = ?"_s, {u"0000000000"_s});
+    const QString path = backupPath(fixture);
+
+    Writer writer(fixture.config());
+    writer.start();
+    QTRY_VERIFY_WITH_TIMEOUT(writer.saved >= 20 || writer.isFinished(), 60000);
+    db::writeBackup(fixture.db(), path);
+    const int savedAtBackup = writer.saved;
+    QTRY_VERIFY_WITH_TIMEOUT(writer.saved >= savedAtBackup + 20 || writer.isFinished(), 60000);
+    writer.stop = true;
+    QVERIFY(writer.wait(60000));
+    QCOMPARE(writer.failure, QString());
+
+    QCOMPARE(db::checkBackup(path), db::BackupCheck::Valid);
+    QVERIFY(!QFile::exists(path + u"-wal"_s));
+    const QStringList saved = fileContents(path);
+    const auto written = [&saved](const QString &table) {
+        return saved.filter(QRegularExpression(u"^"_s + table + u"\\|w\\d+\\|"_s)).size();
+    };
+    QVERIFY(written(u"NoticeBoard"_s) > 0);
+    QCOMPARE(written(u"NoticeBoard"_s), written(u"DrUnit"_s)); // one moment of the database
+    QVERIFY(contents(fixture.db()) != saved); // the writer carried on after the copy
+
+    QCOMPARE(core::restoreDatabase(fixture.db(), path, u"0000000000"_s),
+             core::RestoreResult::Restored);
+    QCOMPARE(contents(fixture.db()), saved);
+}
+
+void tst_backup::backupWindowWritesTheDatedFile()
+{
+    support::Fixture fixture;
+    core::globals().gdtmToday = QDate(2026, 1, 31);
+    auto &messages = fixture.messages();
+    const QString folder = QDir(fixture.folder()).filePath(u"backups"_s);
+    QVERIFY(QDir().mkpath(folder));
+
+    admin::frmBackup form;
+    QCOMPARE(child<QLineEdit>(form, u"txtFile"_s)->text(), u"20260131.db"_s);
+    QCOMPARE(core::globals().gstrBackupFileName, u"20260131.db"_s);
+    QVERIFY(!child<QPushButton>(form, u"cmdRestore"_s)->isVisibleTo(&form));
+    messages.planFile(folder);
+    child<QPushButton>(form, u"cmdBrowse"_s)->click();
+    child<QPushButton>(form, u"cmdBackup"_s)->click();
+    const QString path = QDir(folder).filePath(u"20260131.db"_s);
+    QCOMPARE(messages.lastText(), u"Backup taken "_s);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(fileContents(path), contents(fixture.db()));
+
+    // A second backup of the day asks first; No keeps the earlier file.
+    db::run(fixture.db(), u"UPDATE CompInfo SET cName = ?"_s, {u"Changed"_s});
+    admin::frmBackup again;
+    again.setFolder(folder);
+    messages.clear();
+    messages.planAnswer(ui::Answer::No);
+    child<QPushButton>(again, u"cmdBackup"_s)->click();
+    QCOMPARE(messages.texts(), QStringList{u"File already exists, Replace"_s});
+    QVERIFY(fileContents(path) != contents(fixture.db()));
+    messages.planAnswer(ui::Answer::Yes);
+    child<QPushButton>(again, u"cmdBackup"_s)->click();
+    QCOMPARE(messages.lastText(), u"Backup taken "_s);
+    QCOMPARE(fileContents(path), contents(fixture.db()));
+
+    // A typed name with a folder in it is refused.
+    admin::frmBackup typed;
+    typed.setFolder(folder);
+    child<QLineEdit>(typed, u"txtFile"_s)->setText(u"../escape.db"_s);
+    messages.clear();
+    child<QPushButton>(typed, u"cmdBackup"_s)->click();
+    QCOMPARE(messages.texts(), QStringList{u"Enter the name of a file, without a folder."_s});
+    QVERIFY(!QFile::exists(QDir(fixture.folder()).filePath(u"escape.db"_s)));
+}
+
+void tst_backup::unfitFileIsRefusedWithNothingChanged_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    const QString foreign = u"The file is not a database of this system, nothing is restored."_s;
+    const QString damaged = u"The file is damaged, nothing is restored."_s;
+    QTest::newRow("text file") << u"text"_s << foreign;
+    QTest::newRow("empty file") << u"empty"_s << foreign;
+    QTest::newRow("another program's database") << u"foreign"_s << foreign;
+    QTest::newRow("backup cut short") << u"truncated"_s << damaged;
+    QTest::newRow("backup overwritten inside") << u"garbled"_s << damaged;
+    QTest::newRow("no such file") << u"missing"_s << u"File not found, nothing is restored."_s;
+}
+
+void tst_backup::unfitFileIsRefusedWithNothingChanged()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    support::Fixture fixture;
+    fillSomeRows(fixture.db());
+    const QString path = QDir(fixture.folder()).filePath(u"chosen.db"_s);
+    if (kind == u"foreign") {
+        auto other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other-program"_s);
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        db::run(other, u"CREATE TABLE Accounts (Id INTEGER, Name TEXT)"_s);
+        db::run(other, u"CREATE TABLE NoticeBoard (Code TEXT)"_s);
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"other-program"_s);
+    } else if (kind != u"missing") {
+        db::writeBackup(fixture.db(), path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 size = file.size();
+        if (kind == u"text" || kind == u"empty") {
+            file.resize(0);
+            if (kind == u"text")
+                file.write("Code,Name\n1,Ward\n");
+        } else if (kind == u"truncated") {
+            file.resize(size / 2);
+        } else {
+            file.seek(4096);
+            file.write(QByteArray(int(size / 2), '\xA5'));
+        }
+    }
+    db::run(fixture.db(), u"DELETE FROM NoticeBoard WHERE VAL(Code) > 100"_s); // to restore
+    const QStringList before = contents(fixture.db());
+
+    admin::frmBackup form;
+    form.setMode(admin::frmBackup::Mode::Restore);
+    QCOMPARE(form.windowTitle(), u"Restore"_s);
+    form.setFolder(fixture.folder());
+    child<QLineEdit>(form, u"txtFile"_s)->setText(u"chosen.db"_s);
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    child<QPushButton>(form, u"cmdRestore"_s)->click();
+
+    QCOMPARE(fixture.messages().texts(), QStringList{message});
+    QCOMPARE(contents(fixture.db()), before);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
+}
+
+void tst_backup::restoreIsRefusedWhileOthersAreLoggedIn()
+{
+    support::Fixture fixture;
+    const QString path = backupPath(fixture);
+    db::writeBackup(fixture.db(), path);
+    fillSomeRows(fixture.db());
+    db::run(
+        fixture.db(),
+        u"INSERT INTO \"User\" (Code, Name, UserName, LoggedIn, SavingOutDoor) VALUES (?, ?, ?, ?, ?)"_s,
+        {u"0000000002"_s, u"Nurse Asha"_s, u"ASHA"_s, 1, 1});
+    const QStringList before = contents(fixture.db());
+
+    admin::frmBackup form;
+    form.setMode(admin::frmBackup::Mode::Restore);
+    form.setFolder(fixture.folder());
+    child<QPushButton>(form, u"cmdRestore"_s)->click();
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"Other users are logged in, nothing is restored."_s});
+    QCOMPARE(core::restoreDatabase(fixture.db(), path, u"0000000000"_s),
+             core::RestoreResult::OthersLoggedIn);
+    QCOMPARE(contents(fixture.db()), before);
+
+    // Once the other user has left, the restore goes through; only the restoring user is then
+    // marked logged in, whatever the backup held.
+    db::run(fixture.db(), u"UPDATE \"User\" SET LoggedIn = 0 WHERE Code = ?"_s, {u"0000000002"_s});
+    fixture.messages().clear();
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    child<QPushButton>(form, u"cmdRestore"_s)->click();
+    QCOMPARE(fixture.messages().texts(),
+             (QStringList{u"File already exists, Replace"_s, u"Restored file "_s}));
+    QCOMPARE(fixture.count(u"NoticeBoard"_s), 0);
+    QCOMPARE(fixture.count(u"\"User\""_s, u"LoggedIn <> 0"_s), 1);
+    QCOMPARE(fixture.count(u"\"User\""_s, u"LoggedIn <> 0 AND Code = ?"_s, {u"0000000000"_s}), 1);
+}
+
+void tst_backup::actionsNeedTheirRights()
+{
+    support::Fixture fixture;
+    const QString path = backupPath(fixture);
+    db::writeBackup(fixture.db(), path);
+    QFile::remove(path + u".kept"_s);
+    QVERIFY(QFile::rename(path, path + u".kept"_s));
+    db::run(fixture.db(),
+            u"UPDATE UserRights SET ViewR = 0 WHERE FacilityCode IN (?, ?)"_s,
+            {u"F3"_s, u"F4"_s});
+
+    admin::frmBackup backup;
+    backup.setFolder(fixture.folder());
+    child<QPushButton>(backup, u"cmdBackup"_s)->click();
+    QVERIFY(!QFile::exists(path));
+
+    QVERIFY(QFile::rename(path + u".kept"_s, path));
+    fillSomeRows(fixture.db());
+    admin::frmBackup restore;
+    restore.setMode(admin::frmBackup::Mode::Restore);
+    restore.setFolder(fixture.folder());
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    child<QPushButton>(restore, u"cmdRestore"_s)->click();
+    QCOMPARE(fixture.count(u"NoticeBoard"_s), 300);
+    QCOMPARE(fixture.messages().texts(),
+             (QStringList{u"You have no right to take a backup."_s,
+                          u"You have no right to restore a backup."_s}));
+}
+
+HOSPITAL_TEST(tst_backup)
+#include "tst_backup.moc"

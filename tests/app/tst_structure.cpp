@@ -1,0 +1,122 @@
+#include <app/frmMdiMain.h>
+#include <core/registry/editions.h>
+#include <core/registry/windows.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program's sources, read as text.
+QList<std::pair<QString, QString>> sources()
+{
+    QList<std::pair<QString, QString>> files;
+    const QString root = QStringLiteral(HOSPITAL_SOURCE_DIR) + u"/src"_s;
+    QDirIterator it(root, {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.append({file.fileName().mid(root.size() + 1), QString::fromUtf8(file.readAll())});
+    }
+    return files;
+}
+
+} // namespace
+
+// Rules of the program's structure that a newcomer could break without noticing: every window
+// is registered once by its module, and edition differences live in the edition table only.
+class tst_structure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFormClassIsRegisteredAndBuilt();
+    void everyOpenedFormIsRegistered();
+    void editionFormsAreRegistered();
+    void editionIsComparedOnlyInTheEditionTable();
+    void unregisteredFormOpensNothing();
+};
+
+void tst_structure::everyFormClassIsRegisteredAndBuilt()
+{
+    // A window class (frm...) of a module. The main window and the start-up dialogs of app are
+    // the program itself, and the kits' dialogs are opened by the kit code that owns them.
+    const QStringList notOpenedByName{u"frmMdiMain"_s, u"frmUnit"_s, u"frmShift"_s};
+    for (const auto &[path, text] : sources()) {
+        const QString name = QFileInfo(path).completeBaseName();
+        if (!path.endsWith(u".h"_s) || !name.startsWith(u"frm"_s) || notOpenedByName.contains(name)
+            || path.startsWith(u"kit/"_s))
+            continue;
+        const core::WindowEntry *entry = core::windowRegistry().find(name);
+        QVERIFY2(entry, qPrintable(name + u" is not registered"_s));
+        QVERIFY2(entry->built(), qPrintable(name + u" is registered without its factory"_s));
+    }
+}
+
+void tst_structure::everyOpenedFormIsRegistered()
+{
+    // Every form that code opens by name: through the registry, the main window, a command.
+    static const QRegularExpression opened(
+        uR"re((?:openWindow|open|bringToFront|openedWindow|makeCompanion)\(\s*u"(frm\w+)")re"_s);
+    int found = 0;
+    for (const auto &[path, text] : sources()) {
+        auto matches = opened.globalMatch(text);
+        while (matches.hasNext()) {
+            const QString form = matches.next().captured(1);
+            ++found;
+            QVERIFY2(core::windowRegistry().find(form),
+                     qPrintable(path + u" opens the unregistered "_s + form));
+        }
+    }
+    QVERIFY(found > 20);
+}
+
+void tst_structure::editionFormsAreRegistered()
+{
+    for (const int number : core::editionNumbers() + QList<int>{0}) {
+        const core::Edition &edition = core::edition(number);
+        for (const QString &form : {edition.outdoorDesk,
+                                    edition.labDesk,
+                                    edition.admissionForm,
+                                    edition.clientForm,
+                                    edition.bedMapWindow}) {
+            if (!form.isEmpty())
+                QVERIFY2(core::windowRegistry().find(form),
+                         qPrintable(u"edition %1: "_s.arg(number) + form));
+        }
+    }
+}
+
+void tst_structure::editionIsComparedOnlyInTheEditionTable()
+{
+    // A comparison or switch on the edition number anywhere but the edition table.
+    static const QRegularExpression compared(
+        uR"(gintCoCode\s*(==|!=|<=|>=|<|>)|(==|!=|<=|>=|<|>)\s*(core::)?globals\(\)\.gintCoCode|)"
+        uR"(switch\s*\([^)]*(gintCoCode|edition)\s*\)|\bedition\s*(==|!=|<=|>=)\s*\d)"_s);
+    for (const auto &[path, text] : sources()) {
+        if (path == u"core/registry/editions.cpp")
+            continue;
+        const auto match = compared.match(text);
+        QVERIFY2(!match.hasMatch(), qPrintable(path + u": "_s + match.captured(0)));
+    }
+}
+
+void tst_structure::unregisteredFormOpensNothing()
+{
+    support::Fixture fixture;
+    fixture.loginAs(u"0000000000"_s, u"Administrator"_s);
+    app::frmMdiMain window;
+    QCOMPARE(window.open(u"frmNoSuchWindow"_s), nullptr);
+    QCOMPARE(window.open(u"frmOutDoorAll"_s), nullptr); // known, not built yet
+    QVERIFY(window.open(u"frmDoctor"_s) != nullptr);
+    QCOMPARE(core::openWindow(u"frmNoSuchWindow"_s), nullptr);
+}
+
+HOSPITAL_TEST(tst_structure)
+#include "tst_structure.moc"

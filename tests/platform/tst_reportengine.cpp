@@ -1,0 +1,442 @@
+#include <platform/print/printer.h>
+#include <platform/reportengine/render.h>
+#include <platform/reportengine/report.h>
+#include <platform/reportengine/scratch.h>
+#include <platform/reportengine/viewer.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+#include <support/report_output.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using namespace platform::reportengine;
+
+namespace {
+
+const QString testTemplate = u"crptEngineTest"_s;
+
+// Every placed object of every page, one line each: the golden form of a report.
+QString dump(Report &report)
+{
+    QStringList lines;
+    const QList<Page> &pages = report.pages();
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        lines << u"page %1"_s.arg(p + 1);
+        for (const auto &placed : pages.at(p).objects) {
+            const QString name = placed.source->name;
+            if (placed.source->kind == ObjectKind::Line) {
+                lines << u"  %1 line %2,%3 %4,%5"_s.arg(name)
+                             .arg(placed.line.x1())
+                             .arg(placed.line.y1())
+                             .arg(placed.line.x2())
+                             .arg(placed.line.y2());
+                continue;
+            }
+            lines << u"  %1 %2,%3 %4x%5 \"%6\""_s.arg(name)
+                         .arg(placed.rect.left())
+                         .arg(placed.rect.top())
+                         .arg(placed.rect.width())
+                         .arg(placed.rect.height())
+                         .arg(placed.text);
+        }
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+// The text a named object prints on a page; empty when it is not there.
+QString printed(Report &report, const QString &name, int page = -1)
+{
+    const QList<Page> &pages = report.pages();
+    const Page &shown = pages.at(page < 0 ? pages.size() - 1 : page);
+    for (const auto &placed : shown.objects) {
+        if (placed.source->name == name)
+            return placed.text;
+    }
+    return {};
+}
+
+ScratchLine line(const QString &number,
+                 const QString &department,
+                 const QString &day,
+                 const QString &doctor,
+                 const QString &particular,
+                 std::optional<double> amount,
+                 std::optional<double> second = std::nullopt)
+{
+    return {{number, department, day, doctor, particular}, amount, second};
+}
+
+// Lines of three departments over three days, as a feeder writes them: a long particular that
+// wraps, a doctor code that is not on the list, fractions of a paisa, a filler line.
+QList<ScratchLine> fixtureLines()
+{
+    const QString cardiology = u"Cardiology"_s;
+    const QString pathology = u"Pathology"_s;
+    QList<ScratchLine> lines{
+        line(u"1"_s, cardiology, u"01/06/2026"_s, u"D1"_s, u"Consultation"_s, 300, 300),
+        line(u"2"_s,
+             cardiology,
+             u"01/06/2026"_s,
+             u"D2"_s,
+             u"Electrocardiogram with rhythm strip and a written report by the consultant"_s,
+             450.5),
+        line(u"3"_s, cardiology, u"01/06/2026"_s, u"D9"_s, u"Echo"_s, 1.005),
+        line(u"4"_s, cardiology, u"02/06/2026"_s, u"D1"_s, u"Follow-up"_s, 2.675, 100),
+        line(u"5"_s, cardiology, u"02/06/2026"_s, u"D1"_s, u"Discount"_s, -50),
+    };
+    for (int i = 1; i <= 12; ++i) {
+        lines << line(
+            QString::number(i), pathology, u"01/06/2026"_s, u"D2"_s, u"Test %1"_s.arg(i), 0.005);
+    }
+    lines << line(u"1"_s, u"Radiology"_s, u"03/06/2026"_s, u"D1"_s, u"X-ray chest"_s, 250.25);
+    lines << line(u"  "_s, u"Radiology"_s, u"03/06/2026"_s, {}, {}, 0); // a filler line
+    return lines;
+}
+
+Rows table(const QStringList &columns, const QList<QVariantList> &values)
+{
+    return {columns, values};
+}
+
+// The test template bound to the fixture lines written into crptFields on this connection.
+std::unique_ptr<Report> fixtureReport(const QSqlDatabase &db)
+{
+    emptyScratch(db, ScratchTable::Fields);
+    appendScratch(db, ScratchTable::Fields, fixtureLines());
+    auto report = Report::open(testTemplate);
+    report->bind(1, readScratch(db, ScratchTable::Fields));
+    report->bind(
+        2, table({u"NAME"_s, u"address"_s}, {{u"City Hospital"_s, u"12 Station Road, Nagpur"_s}}));
+    report->bind(
+        3, table({u"Code"_s, u"Name"_s}, {{u"D1"_s, u"Dr. Mehta"_s}, {u"D2"_s, u"Dr. Rao"_s}}));
+    report->subreport(u"Subreport1"_s)
+        .bind(1,
+              table({u"Col1"_s, u"Col2"_s, u"Col11"_s},
+                    {{u"Cardiology"_s, u"CCU"_s, 6},
+                     {u"Cardiology"_s, u"Ward A"_s, 20},
+                     {u"Cardiology"_s, u"Ward B"_s, 18},
+                     {u"Cardiology"_s, u"Step-down"_s, 4},
+                     {u"Radiology"_s, u"Day care"_s, 3}}));
+    return report;
+}
+
+} // namespace
+
+class tst_reportengine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pagesMatchTheGoldenDump();
+    void totalsAreFixedPoint_data();
+    void totalsAreFixedPoint();
+    void missingNameNamesTemplateAndObject_data();
+    void missingNameNamesTemplateAndObject();
+    void boundRowsAreASnapshot();
+    void settingsAfterBindingShow();
+    void sortFieldOrdersTheDetail();
+    void paperAndOrientation();
+    void faultyTemplateIsRefused_data();
+    void faultyTemplateIsRefused();
+    void missingFontFallsBack();
+    void viewerPagesZoomsPrintsAndExports();
+    void everyShippedTemplateHoldsItsObjects();
+};
+
+void tst_reportengine::init()
+{
+    setTemplateFolder(QFINDTESTDATA("data/templates"));
+}
+
+void tst_reportengine::cleanup()
+{
+    setTemplateFolder({});
+}
+
+void tst_reportengine::pagesMatchTheGoldenDump()
+{
+    support::Fixture fixture;
+    const auto report = fixtureReport(fixture.db());
+    const QString actual = dump(*report);
+
+    const QString goldenPath = QFINDTESTDATA("data/crptEngineTest.golden");
+    QFile golden(goldenPath);
+    QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(goldenPath));
+    const QStringList expected = QString::fromUtf8(golden.readAll()).split(u'\n');
+    const QStringList lines = actual.split(u'\n');
+    if (lines != expected) {
+        QFile out(QDir::temp().filePath(u"crptEngineTest.actual"_s));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(actual.toUtf8());
+        qInfo("The pages as made now are in %s", qPrintable(out.fileName()));
+        for (qsizetype i = 0; i < std::min(lines.size(), expected.size()); ++i)
+            QCOMPARE(lines.at(i), expected.at(i));
+        QCOMPARE(lines.size(), expected.size());
+    }
+    // Set HOSPITAL_SCREENSHOTS to a folder to keep the first page as a picture.
+    const QString screenshots = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
+    if (!screenshots.isEmpty())
+        QVERIFY(renderPage(*report, 0, 150)
+                    .save(QDir(screenshots).filePath(u"report-engine-page.png"_s)));
+}
+
+void tst_reportengine::totalsAreFixedPoint_data()
+{
+    QTest::addColumn<QVariantList>("amounts");
+    QTest::addColumn<QString>("total");
+
+    QVariantList tenths;
+    for (int i = 0; i < 1000; ++i)
+        tenths << 0.1;
+    QTest::newRow("three half paise") << QVariantList{0.005, 0.005, 0.005} << u"0.02"_s;
+    QTest::newRow("a paisa and a half") << QVariantList{1.005} << u"1.01"_s;
+    QTest::newRow("2.675") << QVariantList{2.675} << u"2.68"_s;
+    QTest::newRow("a thousand tenths") << tenths << u"100.00"_s;
+    QTest::newRow("a discount") << QVariantList{150.5, -50} << u"100.50"_s;
+    QTest::newRow("texts that hold numbers")
+        << QVariantList{u"12.5"_s, u" 7.25 "_s, u""_s, u"n/a"_s, QVariant()} << u"19.75"_s;
+    QTest::newRow("below zero") << QVariantList{-0.005} << u"-0.01"_s;
+    QTest::newRow("no rows") << QVariantList{} << u"0.00"_s;
+}
+
+void tst_reportengine::totalsAreFixedPoint()
+{
+    QFETCH(QVariantList, amounts);
+    QFETCH(QString, total);
+    auto report = Report::open(testTemplate);
+    Rows rows{{u"Col1"_s, u"Col2"_s, u"Col3"_s, u"Col4"_s, u"Col5"_s, u"Col11"_s, u"Col12"_s}, {}};
+    for (const QVariant &amount : std::as_const(amounts))
+        rows.values << QVariantList{u"1"_s, u"A"_s, u"B"_s, u""_s, u""_s, amount, QVariant()};
+    report->bind(1, rows);
+    QCOMPARE(printed(*report, u"sumGrandAmount"_s), total);
+}
+
+void tst_reportengine::missingNameNamesTemplateAndObject_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown object")
+        << u"txtNoSuchThing"_s << u"Report template crptEngineTest has no object txtNoSuchThing."_s;
+    QTest::newRow("text set on a line")
+        << u"linHeadRule"_s
+        << u"Report template crptEngineTest: linHeadRule is a line and has no text."_s;
+}
+
+void tst_reportengine::missingNameNamesTemplateAndObject()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    auto report = Report::open(testTemplate);
+    try {
+        report->object(name).setText(u"x"_s);
+        QFAIL("no error");
+    } catch (const Error &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+    QVERIFY_THROWS_EXCEPTION(Error, report->subreport(u"Subreport9"_s));
+    QVERIFY_THROWS_EXCEPTION(Error, report->section(u"DetailSection9"_s));
+    QVERIFY_THROWS_EXCEPTION(Error, report->bind(4, {}));
+    // Rows without a column the template prints are refused when bound, not when drawn.
+    QVERIFY_THROWS_EXCEPTION(Error, report->bind(3, table({u"Code"_s}, {{u"D1"_s}})));
+}
+
+void tst_reportengine::boundRowsAreASnapshot()
+{
+    support::Fixture fixture;
+    const auto report = fixtureReport(fixture.db());
+    const QString before = dump(*report);
+
+    emptyScratch(fixture.db(), ScratchTable::Fields);
+    appendScratch(fixture.db(), ScratchTable::Fields, {line(u"1"_s, u"X"_s, {}, {}, {}, 9)});
+    auto second = Report::open(testTemplate);
+    second->bind(1, readScratch(fixture.db(), ScratchTable::Fields));
+
+    QCOMPARE(dump(*report), before);
+    QCOMPARE(printed(*second, u"sumGrandAmount"_s), u"9.00"_s);
+}
+
+void tst_reportengine::settingsAfterBindingShow()
+{
+    support::Fixture fixture;
+    const auto report = fixtureReport(fixture.db());
+    QCOMPARE(printed(*report, u"txtReportHeading"_s, 0), u"Department Register"_s);
+
+    report->object(u"txtReportHeading"_s).setText(u"Register 2026"_s);
+    report->object(u"pctLogo"_s).setSuppressed(false);
+    report->subreport(u"Subreport1"_s).object(u"txtWards"_s).setText(u"Beds by ward"_s);
+    report->section(u"GroupHeaderSection2"_s).setSuppressed(true);
+
+    QCOMPARE(printed(*report, u"txtReportHeading"_s, 0), u"Register 2026"_s);
+    QVERIFY(dump(*report).contains(u"pctLogo "_s));
+    QVERIFY(dump(*report).contains(u"\"Beds by ward\""_s));
+    QVERIFY(!dump(*report).contains(u"fldDay"_s));
+}
+
+void tst_reportengine::sortFieldOrdersTheDetail()
+{
+    auto report = Report::open(testTemplate);
+    report->section(u"GroupHeaderSection1"_s).setSuppressed(true);
+    report->bind(
+        1,
+        table({u"Col1"_s, u"Col2"_s, u"Col3"_s, u"Col4"_s, u"Col5"_s, u"Col11"_s, u"Col12"_s},
+              {{u"1"_s, u"A"_s, u"d"_s, {}, u"beta"_s, 1, {}},
+               {u"2"_s, u"A"_s, u"d"_s, {}, u"Alpha"_s, 2, {}},
+               {u"3"_s, u"A"_s, u"d"_s, {}, u"gamma"_s, 3, {}}}));
+    report->setSortField(u"col5"_s, true);
+    QStringList order;
+    for (const auto &placed : report->pages().first().objects) {
+        if (placed.source->name == u"fldParticular"_s)
+            order << placed.text;
+    }
+    QCOMPARE(order, (QStringList{u"gamma"_s, u"beta"_s, u"Alpha"_s}));
+    QVERIFY_THROWS_EXCEPTION(Error, report->setSortField(u"Col99"_s));
+}
+
+void tst_reportengine::paperAndOrientation()
+{
+    auto report = Report::open(testTemplate);
+    QCOMPARE(report->pageSize(), QSize(8000, 7000));
+    report->setOrientation(Orientation::Landscape);
+    QCOMPARE(report->pageSize(), QSize(7000, 8000));
+    report->setPaperSize(PaperSize::A4);
+    QCOMPARE(report->pageSize(), QSize(16838, 11906));
+    report->setOrientation(Orientation::Portrait);
+    QCOMPARE(report->pageSize(), QSize(11906, 16838));
+    QCOMPARE(renderPage(*report, 0, 72).size(), QSize(595, 842));
+}
+
+void tst_reportengine::faultyTemplateIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message");
+
+    const auto section = [](const char *objects) {
+        return QByteArray(R"({"sections": [{"name": "S", "kind": "detail", "objects": [)") + objects
+               + "]}]}";
+    };
+    QTest::newRow("not JSON") << QByteArray("{") << u"is not readable"_s;
+    QTest::newRow("unknown kind") << section(R"({"name": "a", "type": "chart"})")
+                                  << u"\"type\" cannot be [\"chart\"]"_s;
+    QTest::newRow("misspelt setting")
+        << section(R"({"name": "a", "cangrow": true})") << u"unknown setting \"cangrow\""_s;
+    QTest::newRow("name used twice")
+        << section(R"({"name": "a"}, {"name": "A"})") << u"the name A is used twice"_s;
+    QTest::newRow("fourth table") << QByteArray(R"({"tables": [{}, {"role": "single"},
+        {"role": "single"}, {"role": "single"}]})")
+                                  << u"more than three tables"_s;
+    QTest::newRow("field of a missing table")
+        << section(R"({"name": "a", "type": "field", "table": 2, "column": "X"})")
+        << u"reads table 2"_s;
+    QTest::newRow("group footer without groups")
+        << QByteArray(R"({"sections": [{"name": "G", "kind": "groupFooter", "group": 1}]})")
+        << u"belongs to no group"_s;
+    QTest::newRow("page total in the detail")
+        << section(R"({"name": "a", "type": "summary", "column": "X", "scope": "page"})")
+        << u"sums a page outside"_s;
+    QTest::newRow("position not whole")
+        << section(R"({"name": "a", "left": 1.5})") << u"whole number of twips"_s;
+}
+
+void tst_reportengine::faultyTemplateIsRefused()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, message);
+    try {
+        parseTemplate(json, u"crptBad"_s);
+        QFAIL("accepted");
+    } catch (const Error &error) {
+        const QString text = QString::fromUtf8(error.what());
+        QVERIFY2(text.contains(u"crptBad"_s) && text.contains(message), qPrintable(text));
+    }
+}
+
+void tst_reportengine::missingFontFallsBack()
+{
+    Font font;
+    font.name = u"No Such Family"_s;
+    font.size = 8.75;
+    const QFont shown = qtFont(font);
+    QCOMPARE(QFontInfo(shown).family(), QString::fromLatin1(defaultFontFamily));
+    QCOMPARE(shown.pixelSize(), 175);
+    font.name = QString::fromLatin1(defaultFontFamily);
+    QCOMPARE(wrappedHeight(font, 2000, u"one line"_s), wrappedHeight(font, 2000, u"x"_s));
+    QVERIFY(wrappedHeight(font, 600, u"a text that wraps over lines"_s)
+            > 2 * wrappedHeight(font, 600, u"x"_s));
+}
+
+void tst_reportengine::viewerPagesZoomsPrintsAndExports()
+{
+    support::Fixture fixture;
+    const auto report = fixtureReport(fixture.db());
+    ReportViewer viewer;
+    viewer.resize(800, 600);
+    viewer.setReport(report.get());
+    viewer.show();
+    const auto button = [&viewer](const QString &name) {
+        return viewer.findChild<QToolButton *>(name);
+    };
+    const auto label = [&viewer] { return viewer.findChild<QLabel *>(u"pageLabel"_s)->text(); };
+    QCOMPARE(label(), u"Page 1 of 3"_s);
+    QVERIFY(!button(u"previousPage"_s)->isEnabled());
+    const QString screenshots = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
+    if (!screenshots.isEmpty())
+        QVERIFY(viewer.grab().save(QDir(screenshots).filePath(u"report-viewer.png"_s)));
+
+    button(u"nextPage"_s)->click();
+    QCOMPARE(viewer.currentPage(), 1);
+    button(u"lastPage"_s)->click();
+    QCOMPARE(label(), u"Page 3 of 3"_s);
+    QVERIFY(!button(u"nextPage"_s)->isEnabled());
+    button(u"firstPage"_s)->click();
+    QCOMPARE(viewer.currentPage(), 0);
+
+    auto *page = viewer.findChild<QScrollArea *>()->widget();
+    const QSize whole = page->size();
+    viewer.findChild<QComboBox *>(u"zoom"_s)->setCurrentText(u"200%"_s);
+    QVERIFY(qAbs(page->width() - 2 * whole.width()) <= 1);
+    QVERIFY(qAbs(page->height() - 2 * whole.height()) <= 1);
+
+    fixture.printer().chooseAnswer = false; // the printer dialog cancelled
+    button(u"print"_s)->click();
+    QVERIFY(fixture.printer().pagedCounts.isEmpty());
+    fixture.printer().chooseAnswer = true;
+    button(u"print"_s)->click();
+    QCOMPARE(fixture.printer().pagedCounts, QList<int>{3});
+
+    const QString pdf = QDir(fixture.folder()).filePath(u"register.pdf"_s);
+    fixture.messages().planFile(pdf);
+    button(u"exportPdf"_s)->click();
+    QCOMPARE(support::pdfPageCount(pdf), 3);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Export"_s}); // the file dialog alone
+}
+
+// Every template in the program's template folder loads and holds the objects that its
+// windows, layouts and feeders set or read.
+void tst_reportengine::everyShippedTemplateHoldsItsObjects()
+{
+    setTemplateFolder({});
+    // A template's objects that its window, layouts and feeders name, added with each of them.
+    const QHash<QString, QStringList> named;
+    const QStringList shipped = shippedTemplates();
+    for (const auto &name : shipped) {
+        auto report = Report::open(name);
+        for (const auto &object : named.value(name))
+            QVERIFY2(report->hasObject(object), qPrintable(name + u": "_s + object));
+    }
+    for (auto it = named.cbegin(); it != named.cend(); ++it)
+        QVERIFY2(shipped.contains(it.key()), qPrintable(it.key()));
+}
+
+HOSPITAL_TEST(tst_reportengine)
+#include "tst_reportengine.moc"

@@ -1,0 +1,117 @@
+#include <platform/reportengine/scratch.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+#include <support/report_output.h>
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace platform::reportengine;
+
+class tst_scratch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readersGetTheWrittenOrder();
+    void emptyValuesStayEmpty();
+    void renumberRestartsWhereTheGroupChanges();
+    void sumIsFixedPoint();
+    void emptyRemovesEveryRow();
+};
+
+// Line 10 and on come after line 9, as written, also with blank and repeated numbers; an order of
+// the reader's own breaks its ties in written order.
+void tst_scratch::readersGetTheWrittenOrder()
+{
+    support::Fixture fixture;
+    QList<ScratchLine> lines;
+    QStringList written;
+    for (int i = 12; i >= 1; --i) { // written backwards: no order of the values helps
+        const QString number = i == 6 ? u"  "_s : QString::number(i % 11);
+        lines << ScratchLine{{number, u"line %1"_s.arg(i)}};
+        written << number;
+    }
+    appendScratch(fixture.db(), ScratchTable::Fields, lines);
+
+    const Rows rows = readScratch(fixture.db(), ScratchTable::Fields);
+    QCOMPARE(rows.columns.first(), u"Col1"_s);
+    QCOMPARE(rows.columns.size(), 12);
+    QCOMPARE(support::columnTexts(rows, u"Col1"_s), written);
+    const Rows numeric = readScratch(fixture.db(), ScratchTable::Fields, u"VAL(Col1)"_s);
+    QCOMPARE(support::columnTexts(numeric, u"Col2"_s).mid(0, 3),
+             (QStringList{u"line 11"_s, u"line 6"_s, u"line 12"_s}));
+}
+
+void tst_scratch::emptyValuesStayEmpty()
+{
+    support::Fixture fixture;
+    appendScratch(fixture.db(),
+                  ScratchTable::Fields2,
+                  {{{u"1"_s}, std::nullopt, 0.0}, {{}, 12.5, std::nullopt}});
+    const Rows rows = readScratch(fixture.db(), ScratchTable::Fields2);
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows.value(0, rows.column(u"Col11"_s)).isNull());
+    QCOMPARE(rows.value(0, rows.column(u"Col12"_s)).toDouble(), 0.0);
+    QVERIFY(!rows.value(0, rows.column(u"Col12"_s)).isNull());
+    QCOMPARE(rows.value(1, rows.column(u"Col1"_s)).toString(), QString());
+    QCOMPARE(rows.value(1, rows.column(u"Col10"_s)).toString(), QString());
+    QCOMPARE(rows.value(1, rows.column(u"Col11"_s)).toDouble(), 12.5);
+    QCOMPARE(fixture.count(u"crptFields"_s), 0);
+}
+
+void tst_scratch::renumberRestartsWhereTheGroupChanges()
+{
+    support::Fixture fixture;
+    // Col3 groups, Col9 orders by its numeric value (10 after 9).
+    appendScratch(fixture.db(),
+                  ScratchTable::Fields,
+                  {{{u""_s, u"d"_s, u"B"_s, {}, {}, {}, {}, {}, u"10"_s}},
+                   {{u""_s, u"a"_s, u"A"_s, {}, {}, {}, {}, {}, u"9"_s}},
+                   {{u""_s, u"b"_s, u"A"_s, {}, {}, {}, {}, {}, u"10"_s}},
+                   {{u""_s, u"c"_s, u"B"_s, {}, {}, {}, {}, {}, u"2"_s}}});
+    renumberScratch(fixture.db(), ScratchTable::Fields, u"Col3, VAL(Col9)"_s, u"Col3"_s);
+    const Rows rows = readScratch(fixture.db(), ScratchTable::Fields);
+    QCOMPARE(support::columnTexts(rows, u"Col2"_s), (QStringList{u"d"_s, u"a"_s, u"b"_s, u"c"_s}));
+    QCOMPARE(support::columnTexts(rows, u"Col1"_s), (QStringList{u"2"_s, u"1"_s, u"2"_s, u"1"_s}));
+
+    renumberScratch(fixture.db(), ScratchTable::Fields, u"VAL(Col9)"_s);
+    QCOMPARE(support::columnTexts(readScratch(fixture.db(), ScratchTable::Fields), u"Col1"_s),
+             (QStringList{u"3"_s, u"2"_s, u"4"_s, u"1"_s}));
+    QVERIFY_THROWS_EXCEPTION(
+        Error, renumberScratch(fixture.db(), ScratchTable::Fields, u"Col1"_s, u"Col11; --"_s));
+}
+
+void tst_scratch::sumIsFixedPoint()
+{
+    support::Fixture fixture;
+    QList<ScratchLine> lines;
+    for (int i = 0; i < 3; ++i)
+        lines << ScratchLine{{{}, u"Blood"_s, {}, {}, {}, {}, {}, {}, u"20260601"_s}, 0.005};
+    lines << ScratchLine{{{}, u"Blood"_s, {}, {}, {}, {}, {}, {}, u"20260602"_s}, 100.0};
+    lines << ScratchLine{{{}, u"Urine"_s, {}, {}, {}, {}, {}, {}, u"20260601"_s}, std::nullopt};
+    appendScratch(fixture.db(), ScratchTable::Fields2, lines);
+
+    const auto sum = [&](const QString &name, const QString &day) {
+        return sumScratch(
+            fixture.db(), ScratchTable::Fields2, u"Col11"_s, {{u"Col2"_s, name}, {u"Col9"_s, day}});
+    };
+    QCOMPARE(sum(u"Blood"_s, u"20260601"_s), 150); // three half paise, in ten-thousandths
+    QCOMPARE(sum(u"Urine"_s, u"20260601"_s), 0);
+    QCOMPARE(sum(u"Blood'; DELETE FROM crptFields2; --"_s, u"20260601"_s), 0);
+    QCOMPARE(sumScratch(fixture.db(), ScratchTable::Fields2, u"Col11"_s), 1000150);
+}
+
+void tst_scratch::emptyRemovesEveryRow()
+{
+    support::Fixture fixture;
+    appendScratch(fixture.db(), ScratchTable::Fields, {{{u"1"_s}, 5.0}, {{u"2"_s}, 6.0}});
+    emptyScratch(fixture.db(), ScratchTable::Fields);
+    QCOMPARE(readScratch(fixture.db(), ScratchTable::Fields).size(), 0);
+    appendScratch(fixture.db(), ScratchTable::Fields, {{{u"9"_s}, 1.0}});
+    QCOMPARE(support::columnTexts(readScratch(fixture.db(), ScratchTable::Fields), u"Col1"_s),
+             QStringList{u"9"_s});
+}
+
+HOSPITAL_TEST(tst_scratch)
+#include "tst_scratch.moc"

@@ -1,0 +1,43 @@
+#include "golden.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace support {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool matchesGolden(const QString &name, const QByteArray &actual)
+{
+    const QString path = QDir(QStringLiteral(HOSPITAL_GOLDEN_DIR)).filePath(name);
+    if (qEnvironmentVariableIsSet("HOSPITAL_UPDATE_GOLDEN")) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(actual) == actual.size();
+    }
+    const QByteArray expected = fileBytes(path);
+    if (expected == actual)
+        return true;
+    // Show the first line that differs, with its control codes visible.
+    const QList<QByteArray> want = expected.split('\n');
+    const QList<QByteArray> got = actual.split('\n');
+    for (qsizetype i = 0; i < qMax(want.size(), got.size()); ++i) {
+        if (want.value(i) != got.value(i)) {
+            qWarning("%s line %lld differs:\n want: %s\n got:  %s",
+                     qPrintable(name),
+                     static_cast<long long>(i + 1),
+                     want.value(i).toPercentEncoding(" |-.:/()'").constData(),
+                     got.value(i).toPercentEncoding(" |-.:/()'").constData());
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace support
