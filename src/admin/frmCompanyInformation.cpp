@@ -2,6 +2,7 @@
 
 #include <core/entry/entry_helpers.h>
 #include <core/entry/save_checks.h>
+#include <core/registry/windows.h>
 #include <core/session/company_store.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
@@ -122,9 +123,10 @@ frmCompanyInformation::frmCompanyInformation(QWidget *parent)
     connect(cmdSave, &QPushButton::clicked, this, &frmCompanyInformation::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmCompanyInformation::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdRooms, &QPushButton::clicked, this, &frmCompanyInformation::roomsRequested);
-    connect(cmdRoomType, &QPushButton::clicked, this, &frmCompanyInformation::roomTypeRequested);
-    connect(cmdSetRoom, &QPushButton::clicked, this, &frmCompanyInformation::setRoomRequested);
+    // The room master, the ward master and the bed-occupancy form, each a new modal window.
+    connect(cmdRooms, &QPushButton::clicked, this, [] { core::openWindow(u"frmRoom"_s); });
+    connect(cmdRoomType, &QPushButton::clicked, this, [] { core::openWindow(u"frmRoomType"_s); });
+    connect(cmdSetRoom, &QPushButton::clicked, this, [] { core::openWindow(u"frmSetRoom"_s); });
 
     fillCompanyInfo();
     setForm(View);

@@ -4,6 +4,7 @@
 #include <app/frmUnit.h>
 #include <app/startup.h>
 #include <core/session/globals.h>
+#include <core/session/password.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -25,6 +26,8 @@
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
+
+#include <sodium.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -132,6 +135,8 @@ void tst_startup::startsWithTheYearTheCompanyAndTheLogin()
     window.close();
 }
 
+// A first start creates the database with its rows; the built-in user's password is hashed at
+// the program's own cost (the tests lower it everywhere else).
 void tst_startup::missingDatabaseIsCreatedWithItsRows()
 {
     support::Fixture fixture;
@@ -143,9 +148,18 @@ void tst_startup::missingDatabaseIsCreatedWithItsRows()
     QVERIFY(!QFile::exists(settings::databasePath()));
 
     app::frmMdiMain window;
-    QCOMPARE(start(window), Outcome::Started);
+    core::useMinimumHashCost(false);
+    const Outcome outcome = start(window);
+    core::useMinimumHashCost(true);
+    QCOMPARE(outcome, Outcome::Started);
     QCOMPARE(fixture.count(u"TakeYear"_s), 1);
     QCOMPARE(fixture.count(u"User"_s), 1);
+    const QByteArray stored =
+        db::scalar(fixture.db(), u"SELECT UserPassword FROM \"User\""_s)->toString().toLatin1();
+    QCOMPARE(crypto_pwhash_str_needs_rehash(stored.constData(),
+                                            crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                            crypto_pwhash_MEMLIMIT_INTERACTIVE),
+             0);
     QCOMPARE(core::globals().gstrCurrentYear, u"2026"_s);
     QVERIFY(window.windowTitle().startsWith(u"New Hospital  ( "_s));
     if (support::Fixture::postgres())

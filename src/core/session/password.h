@@ -28,6 +28,10 @@ bool verifyPassword(const QString &stored, const QString &typed);
 // True when the stored value is in the hashed form (a plain one is replaced at the next login).
 bool isPasswordHash(const QString &stored);
 
+// Hashes from now on at libsodium's minimum cost instead of its interactive one. For the tests
+// only, which store many passwords; the program always hashes at the interactive cost.
+void useMinimumHashCost(bool minimum);
+
 // Zeroes the characters of the string when it is their only holder (takeSecret makes it so),
 // then empties it. A string that shares its characters is only emptied.
 void wipe(QString &secret);

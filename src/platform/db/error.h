@@ -15,17 +15,23 @@ class Error : public platform::Error
 public:
     Error(int number, const QString &description, const QString &sql = {});
     static Error fromSql(const QSqlError &error, const QString &sql, bool postgres);
+    // The connection to the server was lost, for the driver's reason.
+    static Error lostConnection(const QString &reason, const QString &sql = {});
 
     QString sql() const { return m_sql; }
     // True when a unique index refused the row (SQLite constraint, PostgreSQL 23505).
     bool isUniqueViolation() const { return m_unique; }
     // True when the database gave up waiting for a lock held by another workstation.
     bool isLockTimeout() const { return m_lockTimeout; }
+    // True when the connection to the database server was lost; nothing of the operation's
+    // transaction was kept, and the next operation opens the connection again.
+    bool isConnectionLost() const { return m_connectionLost; }
 
 private:
     QString m_sql;
     bool m_unique = false;
     bool m_lockTimeout = false;
+    bool m_connectionLost = false;
 };
 
 } // namespace platform::db
