@@ -17,6 +17,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <kit/save.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 using namespace core;
@@ -310,7 +312,7 @@ void frmUserRights::msgRights_DblClick(int row, int col)
 
 bool frmUserRights::SaveRights()
 {
-    return ui::guard(u"SaveRights"_s, [this] {
+    return kit::saveWith(u"SaveRights"_s, [this] {
         const QString userCode = txtCode->text().trimmed();
         if (userCode.isEmpty())
             return;

@@ -226,8 +226,13 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
         ui::messages().beep();
         return nullptr;
     }
-    if (entry->opening == core::Opening::Single && bringToFront(form))
-        return openedWindow(form);
+    if (entry->opening == core::Opening::Single && bringToFront(form)) {
+        QWidget *window = openedWindow(form);
+        if (auto *reopens = dynamic_cast<core::ReopensFor *>(window);
+            reopens && openFor != core::OpenFor{})
+            reopens->reopenFor(openFor);
+        return window;
+    }
     QWidget *window = entry->create(openFor);
     if (!readyToShow(*entry, window))
         return nullptr;
@@ -467,6 +472,8 @@ void frmMdiMain::reopenViews()
 
 void frmMdiMain::mnuFileCorrectNull_Click()
 {
+    if (!core::mayAdminister(tr("You have no right to correct the database.")))
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ui::guard(u"checkForNull"_s, [] { CheckForNull(db::connection()); });
     QApplication::restoreOverrideCursor();

@@ -12,6 +12,7 @@
 #include <core/session/globals.h>
 #include <core/session/year_store.h>
 #include <core/session/years.h>
+#include <platform/db/config_access.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/settings/clock.h>
@@ -20,6 +21,8 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <admin/frmLogin.h>
@@ -42,6 +45,13 @@ const QString fallbackYear = u"2005"_s;
 
 void checkConnectionConfiguration(const QString &iniPath)
 {
+    if (db::passwordReadableByOthers(iniPath))
+        ui::messages().warning(
+            QCoreApplication::translate("startup",
+                                        "%1 holds a database password and other users of this "
+                                        "computer can read it. Make the file readable by its "
+                                        "owner only.")
+                .arg(QDir::toNativeSeparators(iniPath)));
     if (QFileInfo(iniPath).isFile())
         return;
     if (!db::writeConfig(iniPath, db::Config{})) {
@@ -61,9 +71,9 @@ Startup::Steps Startup::dialogs()
         login.exec();
         if (!login.OK)
             return false;
-        if (login.usesDefaultPassword())
-            admin::frmPassword::askForNewPassword(&window);
-        return true;
+        // The password every new user starts with is no password: the program goes on only
+        // after it was changed.
+        return !login.usesDefaultPassword() || admin::frmPassword::askForNewPassword(&window);
     };
     steps.unitAndShift = [](frmMdiMain &) {
         frmUnit unit;
@@ -170,7 +180,7 @@ void Startup::readCompany()
     globals.gblnCommissionOnFullReceipt = edition.commissionOnFullReceipt;
     if (edition.switchesFileChargesOff) {
         globals.gblnChargeFileCharges = false;
-        globals.gdblFileChargeAmount = 0;
+        globals.gdblFileChargeAmount = core::Money();
     }
     m_window.applyEditionSwitches(SwitchPoint::CompanyInfo);
 }

@@ -3,6 +3,7 @@
 #include "master_form_store.h"
 #include "memo_box.h"
 #include "number_box.h"
+#include "save.h"
 
 #include <core/data/master_source.h>
 #include <core/entry/entry_helpers.h>
@@ -525,13 +526,11 @@ void MasterForm::cmdDelete_Click()
         return;
     if (!ui::messages().confirm(tr("Are you sure, Delete"), ui::Answer::No))
         return;
-    try {
-        deleteRow(listCode());
-        m_list->Requery();
-    } catch (const db::Error &error) {
-        ui::messages().notify(error.description());
+    if (!saveWith({}, [this] {
+            deleteRow(listCode());
+            m_list->Requery();
+        }))
         return;
-    }
     sizeNameColumn();
     msgName_RowColChange();
 }
@@ -615,16 +614,19 @@ void MasterForm::cmdSave_Click()
     if (!blnSave())
         return;
     m_remembered = txtField(1)->text();
-    try {
-        beforeWrite();
-        writeRow();
-    } catch (const db::Error &error) {
-        // Nothing was written; the window keeps its mode and what was typed. A value taken at
-        // another workstation since the rules were checked is told by its rule.
-        if (!error.isUniqueViolation() || blnSave())
-            ui::messages().notify(error.description());
+    // A value taken at another workstation since the rules were checked is told by its rule.
+    const auto toldByRule = [this](const platform::Error &error) {
+        const auto *refused = dynamic_cast<const db::Error *>(&error);
+        return refused && refused->isUniqueViolation() && !blnSave();
+    };
+    if (!saveWith(
+            {},
+            [this] {
+                beforeWrite();
+                writeRow();
+            },
+            toldByRule))
         return;
-    }
     ui::guard(u"cmdSave_Click"_s, [this] {
         m_list->Requery();
         sizeNameColumn();

@@ -3,6 +3,7 @@
 #include "window_modes.h"
 
 #include <core/entry/save_checks.h>
+#include <platform/db/condition.h>
 
 #include <QList>
 #include <QMap>
@@ -95,9 +96,9 @@ struct MasterDescription
     // Checked right after the name's blank rule (a name rule of a field comes after every blank
     // and zero rule instead).
     std::optional<UniqueNameRule> uniqueName;
-    // The rows the window lists and shows, as a condition written in code ("VAL(Code) > 0");
-    // empty: every row. The name rules look at every row of the table all the same.
-    QString condition;
+    // The rows the window lists and shows (u"VAL(Code) > 0"); blank: every row. The name rules
+    // look at every row of the table all the same.
+    platform::db::Condition condition;
     // What the window offers at most; rights may take Add, Modify and Delete away.
     bool offersAdd = true;
     bool offersModify = true;

@@ -24,7 +24,8 @@ QString savingTimedOutText();
 // free ones whatever the desk showed. A loaded visit is found again by its identity and keeps
 // its numbers and its financial year; its lines and header are replaced as a whole. When the
 // loaded visit is no longer there, the visit is stored as a new one. The user holds a place in
-// the saving queue while saving. A failure throws db::Error and leaves nothing written.
+// the saving queue within the transaction. A failure throws db::Error and leaves nothing
+// written, the queue place included.
 SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
                                 const VisitTables &tables,
                                 const Visit &visit,

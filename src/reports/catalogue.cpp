@@ -2,6 +2,7 @@
 
 #include "report_families.h"
 
+#include <core/session/rights.h>
 #include <reports/engine/copy_with.h>
 
 namespace reports {
@@ -58,6 +59,11 @@ CatalogueEntry CatalogueEntry::timePickersIn(const QList<int> &editions) const
     return copyWith(*this, &CatalogueEntry::timePickersInEditions, editions);
 }
 
+CatalogueEntry CatalogueEntry::governedBy(const QStringList &codes) const
+{
+    return copyWith(*this, &CatalogueEntry::rights, codes);
+}
+
 int CatalogueEntry::pageLengthFor(int edition, int generalLength) const
 {
     for (const EditionValue &value : pageLengthInEdition) {
@@ -100,6 +106,19 @@ CatalogueEntry document(int number, const QString &fileName, int pageLength)
 const CatalogueEntry *findReport(int number)
 {
     return families().entry(number);
+}
+
+bool mayRunReport(int number)
+{
+    const CatalogueEntry *entry = findReport(number);
+    if (!entry)
+        return false;
+    if (entry->rights.isEmpty())
+        return true;
+    const QSet<QString> usable = core::rights().usable(entry->rights);
+    return std::all_of(entry->rights.cbegin(),
+                       entry->rights.cend(),
+                       [&usable](const QString &code) { return usable.contains(code); });
 }
 
 } // namespace reports

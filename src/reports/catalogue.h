@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The numbered text reports and documents as data: what the dispatcher needs to ask for one.
 namespace reports {
@@ -41,6 +42,9 @@ struct CatalogueEntry
     bool expenseHeads = false;
     QString analysisTable;
     QList<int> timePickersInEditions;
+    // The facility codes whose view right a run without the menu needs (the Report menu
+    // command of the report asks its own code).
+    QStringList rights;
 
     CatalogueEntry direct(const QString &directFile = {}) const;
     CatalogueEntry withPageLength(int length, const QList<EditionValue> &inEdition = {}) const;
@@ -51,6 +55,7 @@ struct CatalogueEntry
     CatalogueEntry expense() const;
     CatalogueEntry analysing(const QString &table) const;
     CatalogueEntry timePickersIn(const QList<int> &editions) const;
+    CatalogueEntry governedBy(const QStringList &codes) const;
 
     int pageLengthFor(int edition, int generalLength) const;
     Destination documentDestination(int edition) const;
@@ -65,5 +70,7 @@ CatalogueEntry document(int number, const QString &fileName, int pageLength);
 
 // The entry of a number; nullptr for a number that is not in the catalogue.
 const CatalogueEntry *findReport(int number);
+// Whether the logged-in user may run the report of a number (asked afresh each time).
+bool mayRunReport(int number);
 
 } // namespace reports

@@ -46,21 +46,21 @@ QList<CatalogueEntry> detailReports()
 {
     return {
         dialogReport(213, u"Day Wise Fees Collection - Denal"_s, u"Day Wise Fees Collection - Dental (Detail)"_s, dailyList, u"dddd.txt"_s).direct(),
-        dialogReport(25, u"Day Wise Fees Collection - Out Door"_s, u"Day Wise Fees Collection - Out Door (Detail)"_s, dailyList, u"dodd.txt"_s).direct(),
-        dialogReport(24, u"Day Wise Fees Collection - Procedure"_s, u"Day Wise Fees Collection - Procedure (Detail)"_s, dailyList, u"dpltd.txt"_s).direct(),
-        dialogReport(26, u"Day Wise Fees Collection - Consulting && Registration"_s, u"Day Wise Fees Collection - Consulting & Registration (Detail)"_s, dailyList, u"dcrd.txt"_s).direct(),
+        dialogReport(25, u"Day Wise Fees Collection - Out Door"_s, u"Day Wise Fees Collection - Out Door (Detail)"_s, dailyList, u"dodd.txt"_s).direct().governedBy({u"RD01"_s}),
+        dialogReport(24, u"Day Wise Fees Collection - Procedure"_s, u"Day Wise Fees Collection - Procedure (Detail)"_s, dailyList, u"dpltd.txt"_s).direct().governedBy({u"RD02"_s}),
+        dialogReport(26, u"Day Wise Fees Collection - Consulting && Registration"_s, u"Day Wise Fees Collection - Consulting & Registration (Detail)"_s, dailyList, u"dcrd.txt"_s).direct().governedBy({u"RD03"_s}),
         dialogReport(202, u"Day Wise Fees Collection - Consulting && Registration"_s, u"Day Wise Fees Collection - Consulting"_s, dailyList, u"drddr.txt"_s).direct(),
-        dialogReport(27, u"Day Wise Fees Collection - Investigation"_s, u"Day Wise Fees Collection - Investigation (Detail)"_s, dailyList, u"did.txt"_s).direct(),
+        dialogReport(27, u"Day Wise Fees Collection - Investigation"_s, u"Day Wise Fees Collection - Investigation (Detail)"_s, dailyList, u"did.txt"_s).direct().governedBy({u"RD04"_s}),
         dialogReport(203, u"Day Wise Fees Collection - Lab"_s, u"Day Wise Fees Collection - Lab (Detail)"_s, dailyList, u"rdld.txt"_s).direct(),
         dialogReport(204, u"Day Wise Fees Collection - ECG"_s, u"Day Wise Fees Collection - ECG (Detail)"_s, dailyList, u"rded.txt"_s).direct(),
         dialogReport(205, u"Day Wise Fees Collection - Sonography"_s, u"Day Wise Fees Collection - Sonography"_s, dailyList, u"rdsd.txt"_s).direct(),
         dialogReport(29, u"Day Wise Fees Collection - Procedure Wise"_s, u"Procedure Wise Fees Collection (Detail)"_s, u"frmRptProcedure"_s, u"rdpwd.txt"_s),
-        dialogReport(41, u"Day Wise Receipts - In Door"_s, u"Day Wise Receipts - In Door (Detail)"_s, dailyList, u"rir.txt"_s).direct(),
+        dialogReport(41, u"Day Wise Receipts - In Door"_s, u"Day Wise Receipts - In Door (Detail)"_s, dailyList, u"rir.txt"_s).direct().governedBy({u"RD05"_s}),
         dialogReport(207, u"Day Wise Bill detail - Indoor"_s, u"Day Wise Bill - In Door (Detail)"_s, dailyList, u"ribds.txt"_s),
-        dialogReport(44, u"Day Wise Other Income"_s, u"Day Wise Other Income (Detail)"_s, dailyList, u"roid.txt"_s).direct(),
-        dialogReport(45, u"Day Wise Expense"_s, u"Day Wise Expenses (Detail)"_s, dailyList, u"redd.txt"_s).direct(u"red.txt"_s),
-        dialogReport(53, u"Day Wise Refund(Indoor)"_s, u"Day Wise Refund (Indoor)(Detail)"_s, dailyList, u"rdf.txt"_s).direct(),
-        dialogReport(65, u"Day Wise Refund(Outdoor)"_s, u"Day Wise Refund (Outdoor)(Detail)"_s, dailyList, u"rodfd.txt"_s).direct(),
+        dialogReport(44, u"Day Wise Other Income"_s, u"Day Wise Other Income (Detail)"_s, dailyList, u"roid.txt"_s).direct().governedBy({u"RD06"_s}),
+        dialogReport(45, u"Day Wise Expense"_s, u"Day Wise Expenses (Detail)"_s, dailyList, u"redd.txt"_s).direct(u"red.txt"_s).governedBy({u"RD07"_s}),
+        dialogReport(53, u"Day Wise Refund(Indoor)"_s, u"Day Wise Refund (Indoor)(Detail)"_s, dailyList, u"rdf.txt"_s).direct().governedBy({u"RD08"_s}),
+        dialogReport(65, u"Day Wise Refund(Outdoor)"_s, u"Day Wise Refund (Outdoor)(Detail)"_s, dailyList, u"rodfd.txt"_s).direct().governedBy({u"RD09"_s}),
         dialogReport(154, u"Day Wise Refund(Lab)"_s, u"Day Wise Refund (Lab)(Detail)"_s, dailyList, u"rlrd.txt"_s).direct(),
         dialogReport(74, u"Head Wise Income"_s, u"Income"_s, u"frmRptIncomeExpense"_s, u"rdhwi.txt"_s),
         dialogReport(75, u"Head Wise Expense"_s, u"Expense"_s, u"frmRptIncomeExpense"_s, u"rdhwe.txt"_s).expense(),
@@ -105,36 +105,17 @@ QList<CatalogueEntry> otherReports()
         dialogReport(17, {}, u"Doctor's Commission - Out Door (Summary)"_s, dailyList, u"dodcs.txt"_s),
         dialogReport(19, {}, u"Day Wise Fees Collection - Out Door (Summary)"_s, dailyList, u"dps.txt"_s),
         dialogReport(35, {}, u"Consultant's Fees Collection (Detail)"_s, u"frmRptDoctor"_s, u"dvc.txt"_s),
-        dialogReport(69, {}, u"Day Wise Refund"_s, dailyList, u"rbfd.txt"_s).direct(),
+        dialogReport(69, {}, u"Day Wise Refund"_s, dailyList, u"rbfd.txt"_s).direct().governedBy({u"RD08"_s, u"RD09"_s}),
     };
 }
 
-QList<CatalogueEntry> documents()
-{
-    const QList<int> tolgarth{5};
-    return {
-        document(1, u"ODBill.txt"_s, 35).withEngineTwin(),
-        document(2, u"ODPBill.txt"_s, 17).withPageLength(17, {{5, 49}}).onScreenIn(tolgarth),
-        document(10, u"ipd.txt"_s, 35),
-        document(31, u"IDBill.txt"_s, 35).withPageLength(35, {{5, 49}}).onScreenIn(tolgarth).hidingCaller().withEngineTwin(),
-        document(32, u"irc.txt"_s, 17).hidingCaller().withEngineTwin(),
-        document(33, u"ODPLBill.txt"_s, 17),
-        document(52, u"frb.txt"_s, 35).hidingCaller().withEngineTwin(),
-        document(170, u"ISlip.txt"_s, 0),
-        document(201, u"DRCPT.txt"_s, 44).onScreenIn(tolgarth),
-        document(206, u"rir.txt"_s, 17),
-        document(211, u"ODPDenBill.txt"_s, 17).withPageLength(17, {{5, 49}}),
-        document(301, u"FreeForm.txt"_s, 65),
-        document(520, u"frb.txt"_s, 70).withPageLength(70, {{1, 35}}).onScreen().hidingCaller(),
-    };
-}
 // clang-format on
 
 } // namespace
 
 ReportFamily pendingCatalogue()
 {
-    return {summaryReports() + detailReports() + otherReports() + documents(), {}, {}};
+    return {summaryReports() + detailReports() + otherReports(), {}, {}};
 }
 
 } // namespace reports

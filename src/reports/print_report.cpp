@@ -112,6 +112,11 @@ void setReportDialog(const QString &dialogForm, const ReportDialog &dialog)
         dialogs().remove(dialogForm);
 }
 
+ReportDialog reportDialog(const QString &dialogForm)
+{
+    return dialogs().value(dialogForm);
+}
+
 void setEngineTwin(const EngineTwin &twin)
 {
     engineTwin() = twin;

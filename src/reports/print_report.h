@@ -30,10 +30,12 @@ void PrintReport(int reportNumber,
                  const std::optional<DirectPeriod> &direct = std::nullopt);
 
 // A report's parameter dialog: shows modally with the entry's caption and settings, fills the
-// request (period, choices, destination) and returns false when the user closed it. Until the
-// dialog of a form is installed, its reports run with the dialog's defaults on the screen.
+// request (period, choices, destination) and returns false when the user closed it. The
+// module installs its dialogs when it registers its windows; a form without an installed
+// dialog runs its reports with the dialog's defaults on the screen.
 using ReportDialog = std::function<bool(const CatalogueEntry &, ReportRequest &, QWidget *parent)>;
 void setReportDialog(const QString &dialogForm, const ReportDialog &dialog); // empty: removes
+ReportDialog reportDialog(const QString &dialogForm);
 
 // The report-engine documents that stand in for the fixed-pitch ones while receipts do not go
 // to the raw printer. Until installed, the fixed-pitch document prints.

@@ -2,7 +2,9 @@
 
 #include "catalogue_rows.h"
 #include "master_lists.h"
+#include "page_headers.h"
 
+#include <reports/documents/documents.h>
 #include <reports/engine/runner.h>
 
 using namespace Qt::StringLiterals;
@@ -55,8 +57,10 @@ Families::Families(const QList<ReportFamily> &families)
             Q_ASSERT(!m_entries.contains(entry.number));
             m_entries.insert(entry.number, entry);
         }
-        for (const auto &[number, header] : family.headers)
+        for (const auto &[number, header] : family.headers) {
+            Q_ASSERT(!m_headers.contains(number));
             m_headers.insert(number, header);
+        }
         for (const ReportProcedure &procedure : family.procedures)
             m_procedures.insert(procedure.number, procedure);
     }
@@ -82,7 +86,8 @@ const ReportProcedure *Families::procedure(int number) const
 
 const Families &families()
 {
-    static const Families all({masterLists(), pendingCatalogue()});
+    static const Families all(
+        {masterLists(), pendingCatalogue(), pageHeaders(), printedDocuments()});
     return all;
 }
 

@@ -1,6 +1,11 @@
 #include "windows.h"
 
+#include "frmPatientBillingFormat.h"
+#include "frmPrintPass.h"
+#include "frmSelPrinter.h"
 #include "frmShowReport.h"
+#include "frmTodayTotal.h"
+#include "report_dialogs.h"
 
 #include <core/registry/windows.h>
 
@@ -10,10 +15,16 @@ namespace reports {
 
 void registerWindows(core::WindowRegistry &registry)
 {
-    // Known by name; the window is not part of the program yet.
-    registry.planned(u"frmTodayTotal"_s).ownPosition();
+    // The day-collection panel; the main window makes it once and shows or hides it.
+    registry.add(u"frmTodayTotal"_s, core::factory<frmTodayTotal>()).ownPosition();
     // The preview of a text report; the output stage makes it with the report's text.
     registry.add(u"frmShowReport"_s, core::factory<frmShowReport>());
+    // The parameter dialogs of the text reports, which the dispatcher shows.
+    registerReportDialogs(registry);
+    // Opened by no command.
+    registry.add(u"frmSelPrinter"_s, core::factory<frmSelPrinter>()).modal();
+    registry.add(u"frmPrintPass"_s, core::factory<frmPrintPass>());
+    registry.add(u"frmPatientBillingFormat"_s, core::factory<frmPatientBillingFormat>()).modal();
 }
 
 } // namespace reports

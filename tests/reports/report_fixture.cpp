@@ -5,6 +5,7 @@
 #include <platform/db/schema.h>
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
+#include <reports/report_dialogs.h>
 
 #include <QApplication>
 
@@ -13,14 +14,10 @@ namespace db = platform::db;
 
 namespace support {
 
-namespace {
-
-const QStringList dialogForms{u"frmRpt"_s, u"frmRptDoctorList"_s, u"frmRptDiagnostic"_s};
-
-void insert(const QSqlDatabase &conn,
-            const QString &table,
-            const QStringList &columns,
-            const QList<QVariantList> &rows)
+void insertRows(const QSqlDatabase &conn,
+                const QString &table,
+                const QStringList &columns,
+                const QList<QVariantList> &rows)
 {
     const QString sql = u"INSERT INTO "_s + db::quoted(table) + u" ("_s + columns.join(u", "_s)
                         + u") VALUES ("_s + QStringList(columns.size(), u"?"_s).join(u", "_s)
@@ -29,66 +26,66 @@ void insert(const QSqlDatabase &conn,
         db::run(conn, sql, row);
 }
 
-} // namespace
-
 void addMasterRows(const QSqlDatabase &conn)
 {
     const QVariant null;
-    insert(conn,
-           u"Doctor"_s,
-           {u"Code"_s, u"Name"_s, u"Phone"_s, u"Fax"_s, u"Email"_s, u"Consultant"_s, u"Fees"_s},
-           {{u"D1"_s, u"ANAND RAO"_s, u"98450 12345"_s, u""_s, u"Anand.Rao@Clinic.IN"_s, 1, 1500},
-            {u"D2"_s, u"BINA SHAH"_s, u""_s, u""_s, u""_s, 0, null},
-            {u"D3"_s,
-             u"CHARLES ALEXANDER MONTGOMERY WELLINGTON-SMYTHE III"_s,
-             u""_s,
-             u"080 2222"_s,
-             u""_s,
-             1,
-             1234567.5},
-            {u"D4"_s, u"DEEPA NAIR"_s, u"22"_s, u"33"_s, u"deepa@x.org"_s, 0, 0}});
-    insert(conn,
-           u"HProc"_s,
-           {u"Code"_s, u"Name"_s, u"Fees"_s},
-           {{u"P1"_s, u"DRESSING"_s, 150}, {u"P2"_s, u"APPENDIX SURGERY"_s, 25000.75}});
-    insert(conn,
-           u"User"_s,
-           {u"Code"_s, u"Name"_s, u"UserName"_s, u"Phone"_s, u"Fax"_s, u"EMail"_s},
-           {{u"0000000001"_s, u"MEERA IYER"_s, u"meera"_s, u"411"_s, u""_s, u"Meera@Hospital.IN"_s},
-            {u"0000000002"_s, u"KIRAN DAS"_s, u""_s, u""_s, u""_s, u""_s}});
-    insert(conn,
-           u"Vaccination"_s,
-           {u"Code"_s, u"Name"_s, u"AgeCaption"_s, u"Amount"_s},
-           {{u"V1"_s, u"BCG"_s, u"At birth"_s, 0}, {u"V2"_s, u"POLIO"_s, u""_s, 75.5}});
-    insert(conn,
-           u"Equipment"_s,
-           {u"Code"_s, u"Name"_s, u"Amount"_s},
-           {{u"E1"_s, u"OXYGEN CYLINDER"_s, 250}, {u"E2"_s, u"VENTILATOR"_s, null}});
-    insert(conn,
-           u"Investigation"_s,
-           {u"Code"_s, u"Name"_s, u"Amount"_s},
-           {{u"I2"_s, u"BLOOD SUGAR"_s, 80},
-            {u"I1"_s, u"X-RAY CHEST"_s, 300},
-            {u"I3"_s, u"LIPID PROFILE"_s, 550.5}});
-    insert(conn,
-           u"Diagnostic"_s,
-           {u"Code"_s, u"Name"_s, u"ShortName"_s, u"Tag"_s},
-           {{u"C1"_s, u"CITY LAB"_s, u"CL"_s, 1},
-            {u"C2"_s, u"APEX SCANS"_s, u"APX"_s, 1},
-            {u"C3"_s, u"NORTH CLINIC"_s, u"NC"_s, 0}});
-    insert(conn,
-           u"InvestigationCharges"_s,
-           {u"DiagCode"_s, u"InvCode"_s, u"Amount"_s},
-           {{u"C1"_s, u"I1"_s, 320},
-            {u"C1"_s, u"I2"_s, 85.5},
-            {u"C2"_s, u"I1"_s, 310},
-            {u"C3"_s, u"I3"_s, 500}});
-    insert(conn,
-           u"IncomeExpense"_s,
-           {u"Code"_s, u"Name"_s, u"Income"_s, u"Expense"_s},
-           {{u"H1"_s, u"DONATION"_s, 1, 0},
-            {u"H2"_s, u"ELECTRICITY"_s, 0, 1},
-            {u"H3"_s, u"CANTEEN"_s, 1, 1}});
+    insertRows(
+        conn,
+        u"Doctor"_s,
+        {u"Code"_s, u"Name"_s, u"Phone"_s, u"Fax"_s, u"Email"_s, u"Consultant"_s, u"Fees"_s},
+        {{u"D1"_s, u"ANAND RAO"_s, u"98450 12345"_s, u""_s, u"Anand.Rao@Clinic.IN"_s, 1, 1500},
+         {u"D2"_s, u"BINA SHAH"_s, u""_s, u""_s, u""_s, 0, null},
+         {u"D3"_s,
+          u"CHARLES ALEXANDER MONTGOMERY WELLINGTON-SMYTHE III"_s,
+          u""_s,
+          u"080 2222"_s,
+          u""_s,
+          1,
+          1234567.5},
+         {u"D4"_s, u"DEEPA NAIR"_s, u"22"_s, u"33"_s, u"deepa@x.org"_s, 0, 0}});
+    insertRows(conn,
+               u"HProc"_s,
+               {u"Code"_s, u"Name"_s, u"Fees"_s},
+               {{u"P1"_s, u"DRESSING"_s, 150}, {u"P2"_s, u"APPENDIX SURGERY"_s, 25000.75}});
+    insertRows(
+        conn,
+        u"User"_s,
+        {u"Code"_s, u"Name"_s, u"UserName"_s, u"Phone"_s, u"Fax"_s, u"EMail"_s},
+        {{u"0000000001"_s, u"MEERA IYER"_s, u"meera"_s, u"411"_s, u""_s, u"Meera@Hospital.IN"_s},
+         {u"0000000002"_s, u"KIRAN DAS"_s, u""_s, u""_s, u""_s, u""_s}});
+    insertRows(conn,
+               u"Vaccination"_s,
+               {u"Code"_s, u"Name"_s, u"AgeCaption"_s, u"Amount"_s},
+               {{u"V1"_s, u"BCG"_s, u"At birth"_s, 0}, {u"V2"_s, u"POLIO"_s, u""_s, 75.5}});
+    insertRows(conn,
+               u"Equipment"_s,
+               {u"Code"_s, u"Name"_s, u"Amount"_s},
+               {{u"E1"_s, u"OXYGEN CYLINDER"_s, 250}, {u"E2"_s, u"VENTILATOR"_s, null}});
+    insertRows(conn,
+               u"Investigation"_s,
+               {u"Code"_s, u"Name"_s, u"Amount"_s},
+               {{u"I2"_s, u"BLOOD SUGAR"_s, 80},
+                {u"I1"_s, u"X-RAY CHEST"_s, 300},
+                {u"I3"_s, u"LIPID PROFILE"_s, 550.5}});
+    insertRows(conn,
+               u"Diagnostic"_s,
+               {u"Code"_s, u"Name"_s, u"ShortName"_s, u"Tag"_s},
+               {{u"C1"_s, u"CITY LAB"_s, u"CL"_s, 1},
+                {u"C2"_s, u"APEX SCANS"_s, u"APX"_s, 1},
+                {u"C3"_s, u"NORTH CLINIC"_s, u"NC"_s, 0}});
+    insertRows(conn,
+               u"InvestigationCharges"_s,
+               {u"DiagCode"_s, u"InvCode"_s, u"Amount"_s},
+               {{u"C1"_s, u"I1"_s, 320},
+                {u"C1"_s, u"I2"_s, 85.5},
+                {u"C2"_s, u"I1"_s, 310},
+                {u"C3"_s, u"I3"_s, 500}});
+    insertRows(conn,
+               u"IncomeExpense"_s,
+               {u"Code"_s, u"Name"_s, u"Income"_s, u"Expense"_s},
+               {{u"H1"_s, u"DONATION"_s, 1, 0},
+                {u"H2"_s, u"ELECTRICITY"_s, 0, 1},
+                {u"H3"_s, u"CANTEEN"_s, 1, 1}});
 }
 
 void setCompany()
@@ -102,7 +99,8 @@ void setCompany()
 
 ScriptedReportDialogs::ScriptedReportDialogs(reports::Destination destination, bool run)
 {
-    for (const QString &form : dialogForms) {
+    for (const QString &form : reports::reportDialogForms()) {
+        m_installed.insert(form, reports::reportDialog(form));
         reports::setReportDialog(form,
                                  [this, destination, run](const reports::CatalogueEntry &,
                                                           reports::ReportRequest &request,
@@ -119,8 +117,8 @@ ScriptedReportDialogs::ScriptedReportDialogs(reports::Destination destination, b
 
 ScriptedReportDialogs::~ScriptedReportDialogs()
 {
-    for (const QString &form : dialogForms)
-        reports::setReportDialog(form, {});
+    for (auto it = m_installed.cbegin(); it != m_installed.cend(); ++it)
+        reports::setReportDialog(it.key(), it.value());
 }
 
 QList<reports::frmShowReport *> previews()

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <reports/documents/document_fields.h>
 #include <reports/engine/request.h>
+#include <reports/print_report.h>
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QStringList>
+#include <QVariantList>
+#include <QWidget>
 
 class QWidget;
 
@@ -13,6 +19,11 @@ class frmShowReport;
 
 namespace support {
 
+// Inserts the rows, each value bound, into the columns of the table.
+void insertRows(const QSqlDatabase &db,
+                const QString &table,
+                const QStringList &columns,
+                const QList<QVariantList> &rows);
 // A small hospital for the master lists: doctors, procedures, users, vaccinations, equipment,
 // investigations with their rates at three centres (two ticked), income and expense heads.
 void addMasterRows(const QSqlDatabase &db);
@@ -20,7 +31,7 @@ void addMasterRows(const QSqlDatabase &db);
 void setCompany();
 
 // Answers every report dialog as the user would: the destination and the choices given, or
-// Close when `run` is false. Removed again when it goes out of scope.
+// Close when `run` is false. The program's dialogs come back when it goes out of scope.
 class ScriptedReportDialogs
 {
 public:
@@ -31,6 +42,21 @@ public:
     bool printSelfRate = false;
     int shown = 0;
     QList<reports::ReportRequest> requests; // as each dialog received it
+
+private:
+    QHash<QString, reports::ReportDialog> m_installed;
+};
+
+// A window that asks for documents with the fields given.
+class DocumentWindow : public QWidget, public reports::DocumentCaller
+{
+public:
+    explicit DocumentWindow(const reports::DocumentFields &fields = {})
+        : fields(fields)
+    {}
+    reports::DocumentFields documentFields(int) const override { return fields; }
+
+    reports::DocumentFields fields;
 };
 
 // The preview windows open now.

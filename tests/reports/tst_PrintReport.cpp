@@ -105,7 +105,10 @@ void tst_PrintReport::numberWithoutProcedureEmptiesItsFile()
     before.write("an earlier run");
     before.close();
 
-    PrintReport(number); // no dialog installed: the defaults, on the screen
+    {
+        support::ScriptedReportDialogs dialogs(Destination::Screen);
+        PrintReport(number);
+    }
     if (rawPrinter) {
         support::ScriptedReportDialogs dialogs(Destination::Printer);
         PrintReport(number);
@@ -168,6 +171,7 @@ void tst_PrintReport::directModeSkipsTheDialog()
 
     support::Fixture fixture;
     int shown = 0;
+    const ReportDialog installed = reportDialog(u"frmRptDailyPatientList"_s);
     setReportDialog(u"frmRptDailyPatientList"_s,
                     [&shown](const CatalogueEntry &, ReportRequest &, QWidget *) {
                         ++shown;
@@ -175,7 +179,7 @@ void tst_PrintReport::directModeSkipsTheDialog()
                     });
     const QDate day(2026, 5, 2);
     PrintReport(number, nullptr, DirectPeriod{day, day});
-    setReportDialog(u"frmRptDailyPatientList"_s, {});
+    setReportDialog(u"frmRptDailyPatientList"_s, installed);
 
     QCOMPARE(shown, dialogShown ? 1 : 0);
     QVERIFY(fileExists(file));
@@ -221,12 +225,13 @@ void tst_PrintReport::engineTwinStandsInWhileReceiptsAreNotRaw()
     core::globals().gblnReceiptOnDOSPrinter = receiptsRaw;
     QList<int> twinRuns;
     setEngineTwin([&twinRuns](int reportNumber, QWidget *) { twinRuns.append(reportNumber); });
-    QWidget caller;
+    support::DocumentWindow caller;
+    caller.fields.key = u"999"_s; // no such document
 
     PrintReport(number, &caller);
 
     QCOMPARE(twinRuns, twin ? QList<int>{number} : QList<int>{});
-    // Without the twin the fixed-pitch document runs (and has nothing to print yet).
+    // Without the twin the fixed-pitch document runs.
     QCOMPARE(fixture.messages().texts(), twin ? QStringList() : QStringList{u"Nothing to print"_s});
 }
 

@@ -1,11 +1,50 @@
 #include "registry.h"
+#include "test_database.h"
 
 #include <app/windows.h>
+#include <core/session/password.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+
+namespace support {
+
+namespace {
+
+// No test may block on a modal window it does not answer: one left open for a while is closed
+// and the running test fails, instead of the test program hanging until CTest's time-out.
+void watchForForgottenModalWindows(QApplication &application)
+{
+    static QPointer<QWidget> seen;
+    static int ticks = 0;
+    auto timer = new QTimer(&application);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal != seen) {
+            seen = modal;
+            ticks = 0;
+            return;
+        }
+        if (++ticks < 20) // about ten seconds
+            return;
+        const QByteArray name = modal->objectName().toUtf8();
+        if (auto dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTest::qFail(("A modal window was left open: " + name).constData(), __FILE__, __LINE__);
+    });
+    timer->start(500);
+}
+
+} // namespace
+
+} // namespace support
 
 int main(int argc, char *argv[])
 {
@@ -13,7 +52,11 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hospital"));
+    // The fixtures store many passwords; hashing each at the program's cost would take most of
+    // the suite's time.
+    core::useMinimumHashCost(true);
     app::registerWindows();
+    support::watchForForgottenModalWindows(application);
 
     QStringList arguments = QApplication::arguments();
     QString only;
@@ -30,6 +73,7 @@ int main(int argc, char *argv[])
         std::unique_ptr<QObject> test(testClass.make());
         failed += QTest::qExec(test.get(), arguments);
     }
+    support::dropTemplate();
     if (!found) {
         qWarning("No test class named %s", qPrintable(only));
         return 2;

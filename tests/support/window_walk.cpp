@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -210,9 +211,17 @@ void checkTexts(const WalkStep &step, QStringList &faults)
             if (text.isEmpty())
                 continue;
             int room = button->width();
-            if (qobject_cast<const QPushButton *>(button)) {
-                room -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-                        + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            if (const auto *push = qobject_cast<const QPushButton *>(button)) {
+                // The label is drawn, centred and clipped, inside the button's contents; a
+                // pixel on each side keeps it off the frame.
+                QStyleOptionButton option;
+                option.initFrom(push);
+                if (push->autoDefault())
+                    option.features |= QStyleOptionButton::AutoDefaultButton;
+                if (push->isDefault())
+                    option.features |= QStyleOptionButton::DefaultButton;
+                room =
+                    style->subElementRect(QStyle::SE_PushButtonContents, &option, push).width() - 2;
             } else if (qobject_cast<const QCheckBox *>(button)
                        || qobject_cast<const QRadioButton *>(button)) {
                 room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
@@ -283,8 +292,11 @@ void checkCentred(app::frmMdiMain &main, const WalkStep &step, QStringList &faul
     const QRect frame = step.frame->frameGeometry();
     const QRect available = main.screen()->availableGeometry();
     QPoint expected = main.geometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
-    expected.setX(std::clamp(expected.x(), available.left(), available.right() - frame.width()));
-    expected.setY(std::clamp(expected.y(), available.top(), available.bottom() - frame.height()));
+    // Kept on the screen; a window larger than the screen starts at its top left.
+    expected.setX(
+        std::max(available.left(), std::min(expected.x(), available.right() - frame.width())));
+    expected.setY(
+        std::max(available.top(), std::min(expected.y(), available.bottom() - frame.height())));
     if ((frame.topLeft() - expected).manhattanLength() > 4) {
         faults << u"the window stands at %1,%2, not centred on the main window (%3,%4)"_s
                       .arg(frame.x())

@@ -189,8 +189,11 @@ QHash<int, Edition> editionRows()
         rows.insert(number, row);
     };
     add(1, [](Edition &e) {
+        e.documents.outdoorBillLinesPerPage = 10;
+        e.documents.itemisedBillCompanyBlock = true;
         e.bedMapWindow = u"frmRoomFrontPage"_s;
         e.remembersBedMapView = true;
+        e.finalBillReport = 520;
         e.showsDoctorSpecialityMarks = true;
         e.showsProcedureFixedRate = true;
         e.stayRules = {AdmissionPart::EarlyMorning, EndPart::QuarterScale};
@@ -201,6 +204,8 @@ QHash<int, Edition> editionRows()
     });
     add(2, [](Edition &e) {
         e.bedMapWindow = u"frmRoomFrontPageZobrakZazuvu"_s;
+        e.admissionNeedsRegNo = false;
+        e.lookUpAdmitsWithoutRegNo = true;
         e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdICU"_s}, {3, 0, u"cmdSD"_s},
                        {4, 0, u"cmdDlx"_s}, {5, 0, u"cmdPaed"_s}, {6, 0, u"cmdGyn"_s}};
     });
@@ -216,15 +221,27 @@ QHash<int, Edition> editionRows()
                        {7, 0, u"cmdFWI"_s}, {8, 0, u"cmdFWII"_s}};
     });
     add(5, [](Edition &e) {
+        e.documents.cashBillPatient = DocumentLayouts::PatientLines::NameAge;
+        e.documents.cashBillSignature = DocumentLayouts::Signature::Right;
+        e.documents.signsForHospital = true;
+        e.documents.dentalClosingFeed = true;
+        e.documents.indoorCashBill = true;
+        e.documents.receiptStyle = DocumentLayouts::ReceiptStyle::SignedForHospital;
+        e.documents.refundSlipCompanyBlock = true;
+        e.reportHeadings.outdoorBillTitle = u"CASH RECEIPT"_s;
+        e.reportHeadings.dentalReceiptTitle = u"DENTAL CASH RECEIPT"_s;
+        e.reportHeadings.indoorBillTitle = u"CASH BILL"_s;
         e.reportPage.companyBlock = {true, false, true, CompanyBlockRule::Time::None, true};
         e.bedMapWindow = u"frmRoomFrontPageRedidTolgarth"_s;
+        e.admissionNeedsRegNo = false;
+        e.writesIncentiveAtDischarge = false;
         e.labDesk = u"frmLabBill"_s;
         e.admissionForm = u"frmIndoorPatientDirect"_s;
         e.clientForm = u"frmClientModal"_s;
         e.consultingDetailIsOwnReport = true;
         e.bedLayout = {{1, 0, u"cmdPVTI"_s}, {2, 0, u"cmdPvtII"_s}, {3, 0, u"cmdPvtIII"_s},
                        {4, 0, u"cmdPvtIV"_s}, {5, 0, u"cmdFWI"_s}, {6, 0, u"cmdMWI"_s},
-                       {7, 0, u"cmdGW"_s}};
+                       {7, 0, u"cmdGW"_s}, {8, 0, u"cmdICU"_s}};
         e.menus.firstGroup += all(Kind::Show,
                                   {u"mnuTransactionIndoorBillWithoutAdmission"_s,
                                    u"mnuTransactionsDrConsult"_s,
@@ -257,11 +274,31 @@ QHash<int, Edition> editionRows()
                        {4, 0, u"cmdPH"_s}};
     });
     add(9, [](Edition &e) {
+        e.documents.cashBillPatient = DocumentLayouts::PatientLines::OneLine;
+        e.documents.cashBillInWords = false;
+        e.documents.cashBillSignature = DocumentLayouts::Signature::None;
+        e.documents.cashBillClosingRule = false;
+        e.documents.outdoorBillLinesPerPage = 2;
+        e.documents.outdoorBillFeed = DocumentLayouts::Feed::Back;
+        e.documents.labBillLinesPerPage = 30;
+        e.documents.labBillFillTo = 3;
+        e.documents.labName = u"QUILLET DIAGNOSTIC CENTRE"_s;
+        e.documents.reverseFeedsSlips = true;
+        e.documents.indoorBillOpening = DocumentLayouts::Opening::CompanyBlock;
+        e.documents.receiptStyle = DocumentLayouts::ReceiptStyle::Compact;
+        e.reportHeadings.receiptClosingRule = false;
+        e.reportHeadings.outdoorBillTitle = u"OutDoor Receipt"_s;
+        e.reportHeadings.dentalReceiptTitle = u"OutDoor Receipt"_s;
+        e.showsLabCollection = true;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::Narrow, true};
         e.reportPage.feedsShortPageOnEmpty = true;
         e.bedMapWindow = u"frmRoomFrontPageDravmontRedid"_s;
         e.switchesFileChargesOff = true;
         e.fixedHospitalName = u"Dravmont Children Hospital"_s;
+        e.ticketHead = {u"Dravmont Children Hospital"_s,
+                        {},
+                        10,
+                        u"Out door timing Morning 8 AM to 2 PM, Evening 4 PM to 8 PM"_s};
         e.stayRules = {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};
         e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdGW"_s}, {3, 0, u"cmdICU"_s},
                        {4, 0, u"cmdPVT"_s}, {5, 0, u"cmdCottage"_s}};
@@ -279,6 +316,9 @@ QHash<int, Edition> editionRows()
         e.menus.firstGroup += clinicalColumn(1);
     });
     add(11, [](Edition &e) {
+        e.documents.indoorBillOpening = DocumentLayouts::Opening::TwoCopyNames;
+        e.reportHeadings.twoCopies = true;
+        e.reportHeadings.outdoorBillTitle = u"OutDoor Receipt"_s;
         e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::None, true};
         e.bedMapWindow = u"frmRoomFrontPageUlvestraRedid"_s;
         e.switchesFileChargesOff = true;
@@ -289,6 +329,7 @@ QHash<int, Edition> editionRows()
         e.menus.firstGroup += clinicalColumn(2);
     });
     add(12, [](Edition &e) {
+        e.reportHeadings.unitReportLayouts = true;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::None, true};
         e.reportPage.generalPageLength = 65;
         e.reportPage.bottomMargin = 7;
@@ -302,6 +343,10 @@ QHash<int, Edition> editionRows()
                                    u"mnuReportSummaryDayWiseUnitWiseIPDSummary"_s});
     });
     add(13, [](Edition &e) {
+        e.documents.outdoorBillFromDesk = true;
+        e.reportHeadings.outdoorBillTitle = u"Cash Receipt"_s;
+        e.reportHeadings.outdoorBillWidth = 78;
+        e.reportHeadings.outdoorBillSerialWidth = 30;
         e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::Wide, false};
         e.reportPage.condensesWideLines = false;
         e.menus.firstGroup = all(Kind::Show, labFamily) + labCaptions(QString());
@@ -311,9 +356,21 @@ QHash<int, Edition> editionRows()
         e.menus.secondGroup = orbelle();
     });
     add(101, [](Edition &e) {
+        e.documents.outdoorBillLinesPerPage = 8;
+        e.documents.outdoorBillFeed = DocumentLayouts::Feed::BackAndBlank;
+        e.documents.dentalLinesPerPage = 8;
+        e.documents.indoorBillLinesPerPage = 8;
+        e.documents.indoorBillFeed = DocumentLayouts::Feed::BackAndBlank;
+        e.documents.indoorBillOpening = DocumentLayouts::Opening::CompanyAndPageHeader;
+        e.documents.finalBillIpdLabel = u"UHID    :"_s;
+        e.documents.finalBillShowsBillNo = true;
+        e.documents.itemisedBillCompanyBlock = true;
+        e.reportHeadings.outdoorBillSerialLabel = u"UHID  :"_s;
+        e.reportHeadings.advanceReceiptTitle = u"Receipt"_s;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::Narrow, true};
         e.reportPage.reverseFeedLines = 10;
         e.bedMapWindow = u"frmRoomFrontPageGeneral"_s;
+        e.admissionBedsVisibleOnly = true;
         e.remembersBedMapView = true;
         e.stayRules = {AdmissionPart::EarlyMorning, EndPart::QuarterScale};
         e.bedSlots = BedSlots::Rooms;

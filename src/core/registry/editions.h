@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document_layouts.h"
 #include "report_page.h"
 
 #include <core/calc/room_charges.h>
@@ -54,6 +55,15 @@ struct BedLayoutEntry
     QString array;
 };
 
+// The fixed letter head of the printed discharge ticket and the line at its foot.
+struct TicketHead
+{
+    QString hospital;
+    QString subtitle;      // under the name; empty for none
+    int addressPoints = 8; // the size of the lines under the name
+    QString timing;
+};
+
 struct Edition
 {
     int number = 0;
@@ -76,6 +86,7 @@ struct Edition
     // Reports.
     bool consultingDetailIsOwnReport = false; // the consulting detail is a report of its own
     bool outdoorRegisterByReportEngine = false;
+    bool showsLabCollection = false; // the day-collection panel's "Lab. :" row
 
     // Masters.
     bool showsDoctorSpecialityMarks = false; // Anaesthetist and Gynaecologist marks
@@ -85,12 +96,26 @@ struct Edition
     // Stay charges.
     StayRules stayRules;
 
+    // Admission and discharge.
+    bool admissionNeedsRegNo = true;        // a new admission needs the outdoor registration no.
+    bool lookUpAdmitsWithoutRegNo = false;  // an empty look-up starts a new admission
+    bool admissionBedsVisibleOnly = false;  // the bed list leaves hidden beds out, by bed number
+    bool writesIncentiveAtDischarge = true; // and asks to print the final bill
+    int finalBillReport = 52;               // the final bill printed at discharge
+    TicketHead ticketHead{
+        QStringLiteral("Durvian Hospital"),
+        QStringLiteral("(A Unit of Durvian Medical Services Pvt. Ltd.)"),
+        8,
+        QStringLiteral("Out door timing Morning 9 AM to 2 PM, Evening 6 PM to 8 PM")};
+
     // Bed map.
     BedSlots bedSlots = BedSlots::Wards;
     QList<BedLayoutEntry> bedLayout; // the fixed layout's button arrays; empty for none
 
     // The fixed-pitch page of the text reports.
     PageRules reportPage;
+    ReportHeadings reportHeadings;
+    DocumentLayouts documents;
 
     // Menus.
     EditionMenus menus;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // What an edition changes in the fixed-pitch page of a text report (a column of the edition
 // table).
 namespace core {
@@ -23,6 +25,30 @@ struct PageRules
     int bottomMargin = 17;              // blank lines after a full page longer than 50 lines
     bool feedsShortPageOnEmpty = false; // ejecting an empty page feeds 9 lines, not a page
     int reverseFeedLines = 20;          // reverse feeds when none are asked for
+};
+
+// What an edition changes in the opening lines (page headers) of the printed documents and of
+// a few reports.
+struct ReportHeadings
+{
+    // Two copies side by side on one sheet: the receipts and the final bill print each header
+    // line twice, two blanks apart.
+    bool twoCopies = false;
+    // The small cash receipts (outdoor bill, lab bill, dental receipt) close their header with
+    // a rule.
+    bool receiptClosingRule = true;
+    // The outdoor procedure bill: title, width, the width of the serial-number piece (the date
+    // takes the rest) and the label of the serial number.
+    QString outdoorBillTitle = QStringLiteral("Out Door");
+    int outdoorBillWidth = 39;
+    int outdoorBillSerialWidth = 15;
+    QString outdoorBillSerialLabel = QStringLiteral("Sl No.:");
+    QString dentalReceiptTitle = QStringLiteral("Out Door");
+    QString indoorBillTitle = QStringLiteral("Bill");
+    QString advanceReceiptTitle = QStringLiteral("Advance Receipt");
+    // The outdoor summary by free patient category, the indoor register by IPD/OPD and ward,
+    // and the daily and unit-wise IPD reports, each with a header of its own.
+    bool unitReportLayouts = false;
 };
 
 } // namespace core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/text/money.h>
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -39,12 +41,12 @@ struct Globals
     QString gstrFax;
     QString gstrEmail;
     bool gblnChargeFileCharges = false;
-    double gdblFileChargeAmount = 0;
+    Money gdblFileChargeAmount;
     bool gblnChargeRegFeesForOutDoor = false;
-    double gdblRegFees = 0;
-    double gdblRegFeesMorningEveningFees = 0;
-    double gdblRegFeesNightFees = 0;
-    double gdblRegFeesValidDays = 0;
+    Money gdblRegFees;
+    Money gdblRegFeesMorningEveningFees;
+    Money gdblRegFeesNightFees;
+    double gdblRegFeesValidDays = 0; // days, not an amount
     bool gblnReceiptOnDOSPrinter = false;
     bool gblnReportsOnDOSPrinter = false;
     bool gblnAdmitPatientDirect = false;
@@ -62,6 +64,9 @@ struct Globals
     QString gstrBackupFileName;
     // The day the day-collection panel shows.
     QDate gdtmTotalsDate;
+    // Where the report asked for last goes: 1 the screen, 2 the printer (the report dialogs'
+    // Screen and Printer set it).
+    int gintReportDestination = 0;
     // Bed map: the slots garrRoomTypeBed1 to garrRoomTypeBed99 (slot N at index N - 1), filled
     // once at start-up, and the occupancy of the bed pressed last.
     QList<QStringList> garrRoomTypeBed;

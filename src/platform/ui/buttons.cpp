@@ -16,6 +16,13 @@ QPushButton *commandButton(const QString &text, const QString &name)
     return button;
 }
 
+QPushButton *commandButton(const QString &text, const QString &name, QStyle::StandardPixmap picture)
+{
+    auto *button = commandButton(text, name);
+    button->setIcon(button->style()->standardIcon(picture));
+    return button;
+}
+
 QLayout *buttonRow(std::initializer_list<QAbstractButton *> buttons)
 {
     auto *row = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStyle>
 
 #include <initializer_list>
 
@@ -13,6 +14,9 @@ namespace platform::ui {
 
 // A named command button that Enter in another control of a dialog never presses.
 QPushButton *commandButton(const QString &text, const QString &name);
+// The same with one of the style's standard pictures.
+QPushButton *
+commandButton(const QString &text, const QString &name, QStyle::StandardPixmap picture);
 
 // A row of buttons kept to the right edge, in the order given.
 QLayout *buttonRow(std::initializer_list<QAbstractButton *> buttons);

@@ -71,6 +71,17 @@ QString FlexGrid::TextMatrix(int row, int col) const
 
 void FlexGrid::setTextMatrix(int row, int col, const QString &text)
 {
+    setCellValue(row, col, text, {});
+}
+
+QVariant FlexGrid::CellValue(int row, int col) const
+{
+    const QTableWidgetItem *cell = item(row, col);
+    return cell ? cell->data(Qt::UserRole) : QVariant();
+}
+
+void FlexGrid::setCellValue(int row, int col, const QString &text, const QVariant &value)
+{
     if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
         return;
     QTableWidgetItem *cell = item(row, col);
@@ -83,6 +94,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
         }
     }
     cell->setText(text);
+    cell->setData(Qt::UserRole, value);
     if (row < m_fixedRows)
         fitHeadings(col);
 }
@@ -179,8 +191,10 @@ void FlexGrid::Clear()
 {
     for (int row = 0; row < rowCount(); ++row)
         for (int col = 0; col < columnCount(); ++col)
-            if (auto *cell = item(row, col))
+            if (auto *cell = item(row, col)) {
                 cell->setText(QString());
+                cell->setData(Qt::UserRole, QVariant());
+            }
 }
 
 void FlexGrid::styleFixed()

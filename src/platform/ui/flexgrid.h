@@ -32,7 +32,12 @@ public:
     void setTopRow(int row);
 
     QString TextMatrix(int row, int col) const;
+    // Sets the text alone: a value the cell kept is dropped.
     void setTextMatrix(int row, int col, const QString &text);
+    // A value kept beside a cell's text (an amount, a count), so that code reads back what it
+    // put there instead of parsing the text shown. Invalid when the cell holds text only.
+    QVariant CellValue(int row, int col) const;
+    void setCellValue(int row, int col, const QString &text, const QVariant &value);
     // Text of the current cell.
     QString Text() const { return TextMatrix(Row(), Col()); }
     void setText(const QString &text) { setTextMatrix(Row(), Col(), text); }

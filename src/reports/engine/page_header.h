@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,7 @@ struct HeaderInput
     bool toPrinter = false; // the codes of the raw printer go into the lines
     int edition = 0;
     QDate today;
+    QSqlDatabase db; // for the few headers whose width follows stored rows
 };
 
 using HeaderEntry = std::function<PageSetup(const HeaderInput &)>;

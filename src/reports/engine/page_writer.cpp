@@ -18,6 +18,11 @@ constexpr int widestPlainPage = 45;
 
 } // namespace
 
+QString reverseFeedLine()
+{
+    return QChar(27) + u"j20"_s + QChar(24);
+}
+
 CompanyBlock CompanyBlock::fromGlobals()
 {
     const auto &g = core::globals();
@@ -59,6 +64,12 @@ void PageWriter::PrintLine(const QString &text)
     } else {
         m_channel.writeLine(text);
     }
+}
+
+void PageWriter::writeDirect(const QString &text)
+{
+    ++m_state.lineCount;
+    m_channel.writeLine(text);
 }
 
 QString PageWriter::emphasised(const QString &text) const
@@ -136,7 +147,7 @@ void PageWriter::ReverseFeed(int &count)
 {
     if (count == 0)
         count = m_rules.reverseFeedLines;
-    const QString feed = QChar(27) + u"j20"_s + QChar(24);
+    const QString feed = reverseFeedLine();
     for (int i = 0; i < count; ++i) {
         PrintLine(feed);
         m_state.lineCount = 0;

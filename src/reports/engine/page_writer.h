@@ -50,6 +50,9 @@ struct ReportState
     bool printed = false;
 };
 
+// The line that feeds the paper of the dot-matrix printer back.
+QString reverseFeedLine();
+
 // Writes the lines of one run to its channel and breaks pages on the raw printer: the page is
 // counted line by line, fed to its end with the bottom margin, and on a report the company
 // block and page header come back at the top of the next page. A file or the preview gets the
@@ -64,12 +67,15 @@ public:
     int pageWidth() const { return m_state.page.width; }
     const QString &rule() const { return m_state.page.rule; }
     int edition() const { return m_edition; }
+    const CompanyBlock &company() const { return m_company; }
     bool toPrinter() const;
 
     void setPrinted() { m_state.printed = true; }
     bool printed() const { return m_state.printed; }
     // Documents that place their lines themselves set the count.
     void setLineCount(qint64 count) { m_state.lineCount = count; }
+    // Writes the line as it stands and counts it: no page break, no condensed print.
+    void writeDirect(const QString &text);
 
     // Counts the line, breaks the page when it is full, then writes the line (condensed on
     // the raw printer when the page is wider than 45 columns, where the edition condenses).

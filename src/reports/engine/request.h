@@ -26,7 +26,10 @@ struct ReportRequest
     bool printSelfRate = false;   // the rate list: each investigation's own rate first
     bool expenseHeads = false;    // income and expense dialogs: the expense heads
     QString analysisTable;        // the analysis dialog's listed table
-    QWidget *caller = nullptr;    // a document's calling window
+    double ageFrom = 0;           // the age analysis: ages above 0 bound the range
+    double ageTo = 0;
+    QString agePeriod;         // "Years", "Months" or "Days"
+    QWidget *caller = nullptr; // a document's calling window
 };
 
 } // namespace reports

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <core/text/money.h>
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+namespace reports {
+
+class PageWriter;
+
+// A consultation of the older consultation-receipt forms, with its doctor and patient.
+struct ConsultationBill
+{
+    QString doctorName;
+    QString salutation;
+    QString name;
+    QString age;
+    QString agePeriod;
+    core::Money registrationFees;
+    core::Money consultationFees;
+    core::Money discount;
+};
+// The consultation of that serial number (its forms number it without a yearly restart).
+std::optional<ConsultationBill> readConsultationBill(const QSqlDatabase &db, double serial);
+
+// A visit of the doctor's consultation desk and the doctor of its first charge line.
+struct DoctorReceipt
+{
+    QString serial; // as typed in the box
+    QString salutation;
+    QString name;
+    QString age;
+    QString agePeriod;
+    QString day;
+    QString month;
+    QString year;
+    QString doctorName;
+    QString qualification;
+    QString doctorRegNo;
+    core::Money charge;
+};
+std::optional<DoctorReceipt>
+readDoctorReceipt(const QSqlDatabase &db, double serial, const QString &year);
+
+// The outdoor consultation bill (document 1).
+void PrintOutDoorBill(PageWriter &writer, const std::optional<ConsultationBill> &bill);
+// The doctor's consultation receipt (document 201), laid out as the doctor's letterhead.
+void PrintDrBill(PageWriter &writer, const std::optional<DoctorReceipt> &receipt);
+
+} // namespace reports

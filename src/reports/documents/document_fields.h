@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace reports {
+
+struct ReportRequest;
+
+// What a printed document takes from the window that asks for it, as the window shows it. A
+// window fills what the document of the number reads; the rest stays empty.
+struct DocumentFields
+{
+    // The document's key as typed: the visit's serial number (documents 1, 2, 33, 201, 211,
+    // 301), the bill or refund number (31, 206), the receipt number (32) or the patient code
+    // (10, 52, 170, 520).
+    QString key;
+    // The visit date (2, 33, 211, 301), the discharge date (52, 520) or the admission date (170).
+    QDate date;
+    // The patient as the window shows it: the wide outdoor bill, the entry pass and the
+    // requisition print these instead of the stored visit.
+    QString referredBy;
+    QString salutation;
+    QString name;
+    QString fhName;
+    QString age;
+    QString agePeriod;
+    QString sex;
+    QString ipdNo;
+    QString regNo;
+    QString cardNo;
+    QString category;
+    QString address1;
+    QString address2;
+    QString address3;
+    QString admissionTime;
+    QString provisionalDiagnosis;
+    QString result;
+};
+
+// The interface a window implements to print its documents with one call after its save:
+//   class frmOutDoorAll : public QWidget, public reports::DocumentCaller
+//   ... reports::PrintReport(2, this);
+class DocumentCaller
+{
+public:
+    virtual ~DocumentCaller() = default;
+    virtual DocumentFields documentFields(int reportNumber) const = 0;
+};
+
+// The fields of the window that asked for the request's document; throws when the window
+// gives none.
+DocumentFields callerFields(const ReportRequest &request);
+
+} // namespace reports

@@ -1,0 +1,219 @@
+#include "documents.h"
+
+#include "admission_sheet.h"
+#include "consultation_receipts.h"
+#include "document_fields.h"
+#include "document_text.h"
+#include "final_bills.h"
+#include "indoor_bill.h"
+#include "indoor_slips.h"
+#include "lab_bill.h"
+#include "outdoor_bill.h"
+#include "patient_forms.h"
+
+#include <core/session/globals.h>
+#include <core/text/conversions.h>
+#include <platform/settings/clock.h>
+#include <reports/engine/page_writer.h>
+
+using namespace Qt::StringLiterals;
+
+namespace reports {
+
+namespace {
+
+// clang-format off
+QList<CatalogueEntry> catalogue()
+{
+    const QList<int> tolgarth{5};
+    return {
+        document(1, u"ODBill.txt"_s, 35).withEngineTwin(),
+        document(2, u"ODPBill.txt"_s, 17).withPageLength(17, {{5, 49}}).onScreenIn(tolgarth),
+        document(10, u"ipd.txt"_s, 35),
+        document(31, u"IDBill.txt"_s, 35).withPageLength(35, {{5, 49}}).onScreenIn(tolgarth).hidingCaller().withEngineTwin(),
+        document(32, u"irc.txt"_s, 17).hidingCaller().withEngineTwin(),
+        document(33, u"ODPLBill.txt"_s, 17),
+        document(52, u"frb.txt"_s, 35).hidingCaller().withEngineTwin(),
+        document(170, u"ISlip.txt"_s, 0),
+        document(201, u"DRCPT.txt"_s, 44).onScreenIn(tolgarth),
+        document(206, u"rir.txt"_s, 17),
+        document(211, u"ODPDenBill.txt"_s, 17).withPageLength(17, {{5, 49}}),
+        document(301, u"FreeForm.txt"_s, 65),
+        document(520, u"frb.txt"_s, 70).withPageLength(70, {{1, 35}}).onScreen().hidingCaller(),
+    };
+}
+// clang-format on
+
+// What a document's print reads: the run and the fields of the window that asked.
+struct DocumentRun
+{
+    RunContext &context;
+    DocumentFields fields;
+
+    PageWriter &writer() const { return context.writer; }
+    const QSqlDatabase &db() const { return context.db; }
+    double key() const { return core::Val(fields.key); }
+    const QString &year() const { return context.request.currentYear; }
+};
+
+using Print = std::function<void(const DocumentRun &)>;
+
+HeaderTexts keyText(const ReportRequest &request, const QSqlDatabase &)
+{
+    return {callerFields(request).key, {}};
+}
+
+HeaderTexts keyAndDate(const ReportRequest &request, const QSqlDatabase &)
+{
+    const DocumentFields fields = callerFields(request);
+    return {fields.key, platform::clock::formatDate(fields.date)};
+}
+
+ReportProcedure printing(int number,
+                         const HeaderTextsOf &texts,
+                         const Print &print,
+                         const QString &failureName = {})
+{
+    ReportProcedure procedure;
+    procedure.number = number;
+    procedure.headerTexts = texts;
+    procedure.run = [print](RunContext &context) {
+        print(DocumentRun{context, callerFields(context.request)});
+    };
+    procedure.failureName = failureName;
+    return procedure;
+}
+
+void outdoorBill(const DocumentRun &run)
+{
+    const std::optional<CashBill> bill =
+        readCashBill(run.db(), outdoorBillTables(), run.key(), run.year());
+    if (doc::layouts(run.writer()).outdoorBillFromDesk)
+        PrintOutDoorProcBillFromForm(run.writer(), bill, run.fields);
+    else
+        PrintOutDoorProcBill(run.writer(), bill);
+}
+
+void indoorBill(const DocumentRun &run)
+{
+    IndoorBillPrint values{run.fields.key, readIndoorBill(run.db(), run.key(), run.year()), {}};
+    if (values.bill)
+        values.admission = readAdmission(run.db(), values.bill->patientCode);
+    if (doc::layouts(run.writer()).indoorCashBill)
+        PrintIndoorBillRedidTolgarth(run.writer(), values);
+    else
+        PrintIndoorBill(run.writer(), values);
+}
+
+template<typename Row>
+SlipPrint<Row> slip(const DocumentRun &run, const std::optional<Row> &row)
+{
+    SlipPrint<Row> values{run.fields.key, row, {}};
+    if (row)
+        values.admission = readAdmission(run.db(), row->patientCode);
+    return values;
+}
+
+std::optional<FinalBillData> finalBill(const DocumentRun &run)
+{
+    return readFinalBill(run.db(), run.fields.key, run.fields.date, core::globals().gdtmToday);
+}
+
+QList<ReportProcedure> procedures()
+{
+    return {
+        printing(1,
+                 keyText,
+                 [](const DocumentRun &run) {
+                     PrintOutDoorBill(run.writer(), readConsultationBill(run.db(), run.key()));
+                 }),
+        printing(2, keyAndDate, outdoorBill),
+        printing(
+            10,
+            noTexts,
+            [](const DocumentRun &run) {
+                PrintIndoorPatientDetail(run.writer(),
+                                         readAdmission(run.db(), run.fields.key),
+                                         core::globals().gdtmToday);
+            },
+            u"PrintIndoorPatientDetail"_s),
+        printing(31, keyText, indoorBill, u"PrintIndoorBill"_s),
+        printing(
+            32,
+            keyText,
+            [](const DocumentRun &run) {
+                PrintIndoorReceipt(run.writer(),
+                                   slip(run, readIndoorReceipt(run.db(), run.key(), run.year())));
+            },
+            u"PrintIndoorReceipt"_s),
+        printing(33,
+                 keyAndDate,
+                 [](const DocumentRun &run) {
+                     PrintLabBill(run.writer(),
+                                  readCashBill(run.db(), labBillTables(), run.key(), run.year()));
+                 }),
+        printing(
+            52,
+            noTexts,
+            [](const DocumentRun &run) {
+                PrintFinalReceiptBill_Gelvasta(run.writer(), finalBill(run));
+            },
+            u"PrintFinalReceiptBill_Gelvasta"_s),
+        printing(170,
+                 noTexts,
+                 [](const DocumentRun &run) {
+                     PrintEntryPass(
+                         run.writer(), run.fields, readAdmission(run.db(), run.fields.key));
+                 }),
+        printing(
+            201,
+            keyText,
+            [](const DocumentRun &run) {
+                std::optional<DoctorReceipt> receipt =
+                    readDoctorReceipt(run.db(), run.key(), run.year());
+                if (receipt)
+                    receipt->serial = run.fields.key;
+                PrintDrBill(run.writer(), receipt);
+            },
+            u"PrintDrBill"_s),
+        printing(
+            206,
+            noTexts,
+            [](const DocumentRun &run) {
+                PrintIndoorRefund(run.writer(),
+                                  slip(run, readIndoorRefund(run.db(), run.key(), run.year())));
+            },
+            u"PrintIndoorRefund"_s),
+        printing(211,
+                 keyAndDate,
+                 [](const DocumentRun &run) {
+                     PrintDentalBill(
+                         run.writer(),
+                         readCashBill(run.db(), dentalBillTables(), run.key(), run.year()));
+                 }),
+        printing(
+            301,
+            noTexts,
+            [](const DocumentRun &run) {
+                ReportRequisitionForFreeMedicine(
+                    run.writer(), run.fields, readVisitUnit(run.db(), run.key(), run.year()));
+            },
+            u"ReportRequisitionForFreeMedicine"_s),
+        printing(
+            520,
+            noTexts,
+            [](const DocumentRun &run) {
+                PrintFinalReceiptBillDetail_Gelvasta(run.writer(), finalBill(run));
+            },
+            u"PrintFinalReceiptBillDetail_Gelvasta"_s),
+    };
+}
+
+} // namespace
+
+ReportFamily printedDocuments()
+{
+    return {catalogue(), {}, procedures()};
+}
+
+} // namespace reports

@@ -1,0 +1,287 @@
+#include "page_headers.h"
+
+#include <core/registry/editions.h>
+#include <core/text/text_format.h>
+#include <platform/db/query.h>
+
+using namespace Qt::StringLiterals;
+
+namespace reports {
+
+namespace {
+
+namespace db = platform::db;
+
+// A report with the five-line header: title, period, rule, column heads, rule.
+struct PeriodEntry
+{
+    int number = 0;
+    int width = 0;
+    QString title;
+    Period period = Period::FirstToSecond;
+    QList<Piece> heads;
+    bool lastBar = true; // a bar after the last column head
+};
+
+constexpr auto range = Period::FirstToSecond;
+constexpr auto day = Period::First;
+
+// clang-format off
+QList<PeriodEntry> periodEntries()
+{
+    const Piece sno = right(3, u"SNo"_s);
+    const Piece date = left(10, u"Date"_s);
+    const Piece amount = right(12, u"Amount"_s);
+    return {
+        {3, 132, u"Day Wise Fees Collection - Out Door (Detail)"_s, range, {sno, right(6, u"P. No."_s), left(35, u"Patient"_s), left(20, u"Coll. By"_s), left(34, u"Consultant"_s), right(9, u"Reg. Fees"_s), right(9, u"Con. Fees"_s), right(9, u"Total"_s)}, false},
+        {7, 86, u"Consultant's Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"P. No."_s), date, left(50, u"Patient"_s), right(12, u"Fees"_s)}},
+        {8, 60, u"Consultant's Fees Collection (Summary)"_s, range, {left(3, u"Sl."_s), left(45, u"Doctor"_s), right(9, u"Fees"_s)}},
+        {11, 80, u"Doctor's Commission - Out Door (Detail)"_s, range, {sno, date, right(6, u"P. No."_s), left(45, u"Patient"_s), right(12, u"Fees"_s)}, false},
+        {12, 80, u"Doctor's Commission - Procedure (detail)"_s, range, {sno, right(6, u"P. No."_s), date, left(45, u"Patient"_s), right(12, u"Fees"_s)}, false},
+        {13, 64, u"Fees Collection - Out Door (Detail)"_s, day, {sno, right(6, u"P. No."_s), left(40, u"Patient"_s), amount}, false},
+        {14, 80, u"Fees Collection - Out Door (Detail)"_s, day, {sno, right(5, u"P. No."_s), left(30, u"Patient"_s), left(25, u"Consultant"_s), amount}},
+        {15, 67, u"Fees Collection - Procedure (Summary)"_s, day, {sno, left(50, u"User Name"_s), amount}, false},
+        {16, 67, u"Fees Collection - Out Door (Summary)"_s, day, {sno, left(50, u"User Name"_s), amount}, false},
+        {17, 80, u"Doctor's Commission - Out Door (Summary)"_s, range, {sno, left(44, u"Doctor"_s), right(12, u"Fees"_s), right(5, u"Com.%"_s), right(12, u"Commission"_s)}, false},
+        {18, 80, u"Doctor's Commission - Procedure (summary)"_s, range, {sno, left(44, u"Doctor"_s), right(12, u"Fees"_s), right(5, u"Com.%"_s), right(12, u"Commission"_s)}, false},
+        {19, 53, u"Day Wise Fees Collection - Out Door (Summary)"_s, range, {sno, date, right(12, u"Reg. Fees"_s), right(12, u"Con. Fees"_s), right(12, u"Total"_s)}, false},
+        {20, 28, u"Day Wise Coll.-Proc. (Sum.)"_s, range, {sno, date, right(12, u"Fees"_s)}},
+        {22, 41, u"Day Wise Coll.-Con & Reg. (Sum.)"_s, range, {sno, date, right(12, u"Fees"_s), right(12, u"Reg. Fees"_s)}},
+        {23, 28, u"Day Wise Coll.-Inv. (Sum.)"_s, range, {sno, date, right(12, u"Fees"_s)}},
+        {26, 132, u"Day Wise Coll.-Con & Reg. (Detail)"_s, range, {sno, right(10, u"Bill No"_s), date, left(37, u"Patient Name"_s), left(40, u"Doctor"_s), right(8, u"Fees"_s), right(8, u"Reg Fees"_s), right(8, u"Total"_s)}},
+        {29, 86, u"Procedure Wise Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"P. No."_s), date, left(50, u"Patient"_s), right(12, u"Fees"_s)}},
+        {34, 76, u"Receipt Collection - In Door (Detail)"_s, day, {sno, right(6, u"R. No."_s), left(10, u"Bed No."_s), left(40, u"Patient"_s), amount}},
+        {35, 86, u"Doctor's Visit Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"Bill No."_s), date, left(9, u"Bed"_s), left(40, u"Patient"_s), right(12, u"Fees Amount"_s)}},
+        {36, 111, u"Diagnostic Wise Collection (Detail)"_s, range, {left(4, u"Sl."_s), left(4, u"BillNo"_s), date, left(35, u"Patient"_s), left(40, u"Investigation"_s), amount}},
+        {41, 80, u"Day Wise Receipts - In Door (Detail)"_s, range, {sno, right(6, u"R. No."_s), left(7, u"Bed"_s), left(34, u"Patient"_s), left(12, u"Coll. By"_s), amount}},
+        {42, 28, u"Day Wise Receipts(Summary)"_s, range, {sno, date, amount}},
+        {43, 60, u"Receipt Collection - In Door (Summary)"_s, day, {right(5, u"SNo"_s), left(40, u"User"_s), amount}},
+        {44, 72, u"Day Wise Other Income (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(34, u"Income"_s), left(12, u"Coll. By"_s), amount}},
+        {45, 72, u"Day Wise Expenses (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(34, u"Expense"_s), left(12, u"Exp. By"_s), amount}},
+        {46, 32, u"Day Wise Other Income(Summary)"_s, day, {right(5, u"SNo"_s), right(12, u"Date"_s), amount}},
+        {47, 32, u"Day Wise Expense(Summary)"_s, day, {right(5, u"SNo"_s), right(12, u"Date"_s), amount}},
+        {48, 132, u"Other Income Collection (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(40, u"Income"_s), left(66, u"Description"_s), amount}},
+        {49, 132, u"Expenses Made (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(40, u"Expense"_s), left(66, u"Description"_s), amount}},
+        {50, 60, u"Other Income Collection (Summary)"_s, day, {right(5, u"SNo"_s), left(40, u"User"_s), amount}},
+        {51, 60, u"Expenses Made (Summary)"_s, day, {right(5, u"SNo"_s), left(40, u"User"_s), amount}},
+        {53, 80, u"Day Wise Refund (Indoor)(Detail)"_s, range, {sno, right(6, u"S. No."_s), left(33, u"Patient"_s), left(10, u"Bed"_s), left(10, u"User"_s), amount}},
+        {54, 28, u"Day Wise Refund(Summary)"_s, range, {left(3, u"SNo"_s), date, amount}},
+        {55, 80, u"Refund By User (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(44, u"Patient"_s), left(10, u"Bed"_s), amount}},
+        {56, 30, u"Refund By User (Summary)"_s, day, {sno, right(12, u"User"_s), amount}},
+        {57, 42, u"Consolidated Income(Summary)"_s, range, {sno, left(25, u"Particular"_s), amount}},
+        {58, 42, u"Consolidated User Coll.(Summary)"_s, day, {sno, left(25, u"Particular"_s), amount}},
+        {59, 80, u"Doctor's Total Collection(summary)"_s, range, {sno, left(42, u"Doctor"_s), right(10, u"Visit"_s), right(10, u"Commission"_s), right(10, u"Total"_s)}},
+        {63, 68, u"Doctor's Commission - Indoor(summary)"_s, range, {sno, left(50, u"Doctor"_s), amount}},
+        {64, 80, u"Doctor's Commission - Indoor(Detail)"_s, range, {sno, right(40, u"Patient"_s), right(10, u"IPD No."_s), right(10, u"Disc. Date"_s), amount}},
+        {65, 76, u"Day Wise Refund (Out Door)(Detail)"_s, range, {sno, right(6, u"S. No."_s), right(6, u"UHID"_s), left(33, u"Patient"_s), left(10, u"User"_s), amount}},
+        {66, 28, u"Day Wise Refund(Summary)"_s, range, {left(3, u"SNo"_s), date, amount}},
+        {67, 69, u"Refund By User (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(44, u"Patient"_s), amount}},
+        {68, 30, u"Refund By User (Outdoor)(Summary)"_s, day, {sno, right(12, u"User"_s), amount}},
+        {72, 75, u"Head Wise Income(Summary)"_s, day, {right(10, u"SNo"_s), left(50, u"Name"_s), amount}},
+        {73, 75, u"Head Wise Expense"_s, day, {right(10, u"SNo"_s), left(50, u"Name"_s), amount}},
+        {74, 132, u"Head Wise Income"_s, day, {right(6, u"I. No."_s), date, left(100, u"Description"_s), amount}},
+        {75, 132, u"Head Wise Expense"_s, day, {right(6, u"E. No."_s), date, left(100, u"Description"_s), amount}},
+        {102, 101, u"Disease Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), left(7, u"Sex"_s)}},
+        {103, 121, u"Age Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(30, u"Address"_s), left(25, u"Disease"_s), left(7, u"Sex"_s)}},
+        {104, 126, u"Sex Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), left(30, u"Disease"_s)}},
+        {105, 96, u"Address Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(30, u"Disease"_s), left(7, u"Sex"_s)}},
+        {151, 132, u"Day Wise Outdoor Register"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), left(30, u"Disease"_s), right(7, u"Fees"_s)}},
+        {153, 102, u"Day Wise Lab Register"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), right(8, u"Fees"_s)}},
+        {154, 69, u"Day Wise Refund (Lab)(Detail)"_s, range, {sno, right(6, u"S. No."_s), left(33, u"Patient"_s), left(10, u"User"_s), amount}},
+        {155, 28, u"Day Wise Refund(Lab)(Sum.)"_s, range, {left(3, u"SNo"_s), date, amount}},
+        {156, 69, u"Refund By User (Lab)(Detail)"_s, day, {sno, right(6, u"S. No."_s), left(44, u"Patient"_s), amount}},
+        {157, 30, u"Refund By User (Lab)(Summary)"_s, day, {sno, right(12, u"User"_s), amount}},
+        {158, 42, u"Consolidated Collection"_s, range, {sno, left(25, u"Particular"_s), amount}},
+        {203, 110, u"Day Wise Lab Report (Detail)"_s, range, {sno, right(10, u"R. No"_s), left(40, u"Patient Name"_s), left(40, u"Description"_s), amount}},
+        {204, 110, u"Day Wise ECG Report (Detail)"_s, range, {sno, right(10, u"R. No"_s), left(40, u"Patient Name"_s), left(40, u"Description"_s), amount}},
+        {205, 110, u"Day Wise Sonography Report (Detail)"_s, range, {sno, right(10, u"R. No"_s), left(40, u"Patient Name"_s), left(40, u"Description"_s), amount}},
+        {208, 59, u"Diagnostic Wise Collection (Summary)"_s, range, {left(4, u"Sl."_s), left(40, u"Diagnostic Center"_s), amount}},
+        {212, 32, u"Day Wise Coll.-Dental (Sum.)"_s, range, {sno, date, right(16, u"Fees"_s)}},
+    };
+}
+// clang-format on
+
+HeaderEntry periodEntry(const PeriodEntry &row)
+{
+    const QString heads = headLine(row.heads, row.lastBar);
+    return [=](const HeaderInput &input) {
+        return periodHeader(row.width, row.title, row.period, heads, input);
+    };
+}
+
+// Title, period, rule, the bill's heads, rule, the lines' heads, rule: the day-wise details
+// whose rows print the bill and then its lines.
+HeaderEntry billAndLines(const QString &title)
+{
+    const QString bills = headLine({right(3, u"SNo"_s),
+                                    right(10, u"Bill No"_s),
+                                    left(10, u"Date"_s),
+                                    left(40, u"Patient Name"_s)});
+    const QString lines = headLine({blanks(3), left(49, u"Description"_s), right(12, u"Amount"_s)});
+    return [=](const HeaderInput &input) {
+        PageSetup page = periodHeader(67, title, Period::FirstToSecond, bills, input);
+        page.header << lines << page.rule;
+        return page;
+    };
+}
+
+PageSetup procedureDetail(const HeaderInput &input)
+{
+    const QString heads = headLine({right(3, u"SNo"_s),
+                                    right(6, u"P. No."_s),
+                                    left(40, u"Patient"_s),
+                                    left(20, u"Coll. By"_s),
+                                    left(40, u"Ref. By"_s)},
+                                   false);
+    PageSetup page = periodHeader(112,
+                                  u"Day Wise Fees Collection - Procedure (Detail)"_s,
+                                  Period::FirstToSecond,
+                                  heads,
+                                  input);
+    const QString indent = headLine({blanks(3), blanks(6)});
+    page.header.removeLast(); // the rule comes after the procedure heads
+    page.header << indent + QString(81, u'-')
+                << indent + headLine({left(65, u"Procedure"_s), right(12, u"Fees"_s)}, false)
+                << page.rule;
+    return page;
+}
+
+// The free patient categories, each a column of the edition's own day reports.
+int freeCategories(const QSqlDatabase &conn)
+{
+    auto query = db::run(conn, u"SELECT COUNT(*) FROM OutDoorCategory WHERE Free <> 0"_s);
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+// One line: the title over a width of a column per free category, 67 at the least.
+PageSetup categoryColumns(const QString &title, const HeaderInput &input)
+{
+    const int width = std::max(freeCategories(input.db) * 11 + 22 + 1, 67);
+    return {width, QString(width, u'-'), {core::strCenter(title, width, false)}};
+}
+
+bool unitLayouts(const HeaderInput &input)
+{
+    return core::edition(input.edition).reportHeadings.unitReportLayouts;
+}
+
+PageSetup outdoorSummary(const HeaderInput &input)
+{
+    if (unitLayouts(input))
+        return categoryColumns(u"Daily OPD Report"_s, input);
+    return periodHeader(32,
+                        u"Day Wise Coll.-Out Door. (Sum.)"_s,
+                        Period::FirstToSecond,
+                        headLine({right(3, u"SNo"_s), left(10, u"Date"_s), right(16, u"Fees"_s)}),
+                        input);
+}
+
+PageSetup indoorRegister(const HeaderInput &input)
+{
+    if (unitLayouts(input)) {
+        return periodHeader(125,
+                            u"Indoor Register"_s,
+                            Period::FirstToSecond,
+                            headLine({left(7, u"IPD/OPD"_s),
+                                      left(5, u"Ward"_s),
+                                      left(45, u"Patient/F Name"_s),
+                                      left(45, u"Address"_s),
+                                      left(7, u"Gen"_s),
+                                      left(10, u"DOA/TOA"_s)}),
+                            input);
+    }
+    return periodHeader(132,
+                        u"Day Wise Indoor Register"_s,
+                        Period::FirstToSecond,
+                        headLine({right(3, u"SNo"_s),
+                                  right(5, u"SN"_s),
+                                  left(35, u"Patient"_s),
+                                  left(10, u"Age"_s),
+                                  left(35, u"Address"_s),
+                                  left(30, u"Disease"_s),
+                                  right(7, u"Amount"_s)},
+                                 false),
+                        input);
+}
+
+PageSetup dailyIpd(const HeaderInput &input)
+{
+    return unitLayouts(input) ? categoryColumns(u"Daily IPD Report"_s, input) : PageSetup{};
+}
+
+PageSetup unitWiseIpd(const HeaderInput &input)
+{
+    if (!unitLayouts(input))
+        return {};
+    constexpr int width = 51;
+    const QString rule(width, u'-');
+    QString period;
+    if (!core::trimBlanks(input.first).isEmpty()) {
+        period = input.first;
+        if (!core::trimBlanks(input.second).isEmpty())
+            period += u" TO "_s + input.second;
+        period = core::PadString(core::strCenter(period, width, false), width);
+    }
+    const QString sexes = headLine({centred(5, u"M"_s), centred(5, u"F"_s), centred(5, u"T"_s)});
+    return {width,
+            rule,
+            {core::strCenter(u"Unit Wise IPD Report"_s, width, false),
+             period,
+             QString(11, u' ') + QString(40, u'-'),
+             QString(11, u' ') + u'|'
+                 + headLine({left(18, u"Through OPD"_s), left(19, u"Through Evening"_s)}),
+             rule,
+             u'|' + headLine({left(10, u"Unit"_s)}) + sexes + headLine({blanks(2)}) + sexes,
+             rule}};
+}
+
+QList<QPair<int, HeaderEntry>> specialEntries()
+{
+    const auto fixedList = [](int width, const QString &title, const QString &heads) {
+        return HeaderEntry([=](const HeaderInput &) { return listHeader(width, title, heads); });
+    };
+    return {
+        {9, procedureDetail},
+        {21, outdoorSummary},
+        {24, billAndLines(u"Day Wise Coll.-Proc. (Detail)"_s)},
+        {25, billAndLines(u"Day Wise Coll.-Proc. (Detail)"_s)},
+        {27, billAndLines(u"Day Wise Coll.-Investigation (Detail)"_s)},
+        {150, indoorRegister},
+        {202,
+         fixedList(65,
+                   u"Daily Collection - Consulting Fees"_s,
+                   headLine({right(5, u"SNo"_s),
+                             left(8, u"R. No."_s),
+                             left(40, u"Patient Name"_s),
+                             right(8, u"Fees"_s)}))},
+        {207,
+         fixedList(121,
+                   u"Day Wise Bill - (Detail)"_s,
+                   u"|"_s
+                       + headLine({right(4, u"SNo"_s),
+                                   left(8, u"R. No."_s),
+                                   left(40, u"Patient"_s),
+                                   right(12, u"Reg. Amount"_s),
+                                   right(12, u"Bed Amount"_s),
+                                   right(12, u"OT Amount"_s),
+                                   right(12, u"Other Amount"_s),
+                                   right(12, u"Total Amount"_s)}))},
+        {213, billAndLines(u"Day Wise Coll.-Dental (Detail)"_s)},
+        {302, dailyIpd},
+        {303, unitWiseIpd},
+    };
+}
+
+} // namespace
+
+ReportFamily pageHeaders()
+{
+    QList<QPair<int, HeaderEntry>> headers;
+    for (const PeriodEntry &row : periodEntries())
+        headers.append({row.number, periodEntry(row)});
+    headers += specialEntries();
+    headers += documentHeaders();
+    return {{}, headers, {}};
+}
+
+} // namespace reports

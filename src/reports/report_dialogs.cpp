@@ -1,0 +1,156 @@
+#include "report_dialogs.h"
+
+#include "CriteriaDialog.h"
+#include "SelectionDialog.h"
+#include "catalogue.h"
+#include "print_report.h"
+
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace reports {
+
+namespace {
+
+using Dates = CriteriaForm::Dates;
+
+const QString dateLabel = u"Date:"_s;
+const QString dateFromLabel = u"Date From:"_s;
+
+// clang-format off
+QList<SelectionForm> selectionForms()
+{
+    SelectionForm diagnostic{u"frmRptDiagnostic"_s, u"Diagnostic Center"_s, u"Diagnostic"_s, {}, {}};
+    diagnostic.printSelfRate = true;
+    SelectionForm heads{u"frmRptIncomeExpense"_s, u"Income"_s, u"IncomeExpense"_s, {}, dateLabel};
+    heads.expenseHeads = true;
+    return {
+        diagnostic,
+        {u"frmRptRoomType"_s, u"Room Type"_s, u"RoomType"_s, {}, dateLabel},
+        {u"frmRptDoctorAll"_s, u"Doctor"_s, u"Doctor"_s, {}, dateFromLabel},
+        heads,
+        {u"frmRptProcedure"_s, u"Procedure"_s, u"HProc"_s, {}, dateFromLabel},
+        {u"frmRptAnalysis"_s, u"Analysis"_s, {}, {}, dateFromLabel},
+        // The built-in administrator is never listed.
+        {u"frmRptUser"_s, u"User"_s, u"User"_s, {u"Code <> ?", {u"0000000000"_s}}, dateLabel},
+        {u"frmRptDoctor"_s, u"Doctor"_s, u"Doctor"_s, {u"Consultant <> 0"}, dateFromLabel},
+    };
+}
+
+// The tick list of a table its opener names, without a period or a caption of its own.
+SelectionForm tickList()
+{
+    SelectionForm list{u"frmRptList"_s, {}, {}, {}, {}};
+    list.focusSearch = true;
+    list.unselectCaption = u"unselect"_s;
+    return list;
+}
+
+QList<CriteriaForm> criteriaForms()
+{
+    return {
+        {u"frmRpt"_s, u"Report"_s, Dates::None, false, false, false},
+        {u"frmRptDate"_s, u"Patient List"_s, Dates::From, false, false, false},
+        {u"frmRptDailyPatientList"_s, u"Patient List"_s, Dates::Period, true, false, false},
+        {u"frmRptDoctorList"_s, u"Doctor list"_s, Dates::None, false, true, false},
+        {u"frmRptAgeAnalysis"_s, u"Age Analysis"_s, Dates::Period, false, false, true},
+    };
+}
+// clang-format on
+
+template<typename Form>
+const Form *findForm(const QList<Form> &forms, const QString &name)
+{
+    for (const Form &form : forms) {
+        if (form.form == name)
+            return &form;
+    }
+    return nullptr;
+}
+
+const QList<SelectionForm> &selections()
+{
+    static const QList<SelectionForm> forms = selectionForms();
+    return forms;
+}
+
+const QList<CriteriaForm> &criteria()
+{
+    static const QList<CriteriaForm> forms = criteriaForms();
+    return forms;
+}
+
+// The dispatcher's dialog: a new dialog for every request, shown modally, read when it hides.
+bool askDialog(const CatalogueEntry &entry, ReportRequest &request, QWidget *parent)
+{
+    QPointer<ReportDialogFrame> dialog = makeReportDialog(entry, request.edition, parent);
+    if (!dialog)
+        return true;
+    dialog->exec();
+    const bool run = dialog && dialog->makeReport();
+    if (run) {
+        dialog->fill(request);
+        request.destination = core::globals().gintReportDestination == int(Destination::Printer)
+                                  ? Destination::Printer
+                                  : Destination::Screen;
+    }
+    delete dialog;
+    return run;
+}
+
+} // namespace
+
+ReportDialogFrame *makeReportDialog(const CatalogueEntry &entry, int edition, QWidget *parent)
+{
+    ReportDialogFrame *dialog = nullptr;
+    if (const SelectionForm *form = findForm(selections(), entry.dialog)) {
+        SelectionForm listed = *form;
+        if (!entry.analysisTable.isEmpty())
+            listed.table = entry.analysisTable;
+        auto *selection = new SelectionDialog(listed, parent);
+        selection->setExpense(entry.expenseHeads);
+        dialog = selection;
+    } else if (const CriteriaForm *form = findForm(criteria(), entry.dialog)) {
+        auto *criteriaDialog = new CriteriaDialog(*form, parent);
+        if (entry.timePickersInEditions.contains(edition))
+            criteriaDialog->showTimes();
+        dialog = criteriaDialog;
+    }
+    if (dialog && !entry.caption.isEmpty())
+        dialog->setWindowTitle(entry.caption);
+    return dialog;
+}
+
+QStringList reportDialogForms()
+{
+    QStringList forms;
+    for (const SelectionForm &form : selections())
+        forms << form.form;
+    for (const CriteriaForm &form : criteria())
+        forms << form.form;
+    return forms;
+}
+
+void registerReportDialogs(core::WindowRegistry &registry)
+{
+    for (const SelectionForm &form : selections() + QList<SelectionForm>{tickList()}) {
+        registry
+            .add(form.form,
+                 [form](const core::OpenFor &) -> QWidget * { return new SelectionDialog(form); })
+            .modal();
+    }
+    for (const CriteriaForm &form : criteria()) {
+        registry
+            .add(form.form,
+                 [form](const core::OpenFor &) -> QWidget * { return new CriteriaDialog(form); })
+            .modal();
+    }
+    for (const QString &form : reportDialogForms())
+        setReportDialog(form, askDialog);
+}
+
+} // namespace reports

@@ -1,0 +1,367 @@
+#include "document_rows.h"
+#include "golden.h"
+#include "report_fixture.h"
+
+#include <core/session/globals.h>
+#include <platform/db/connection.h>
+#include <platform/db/query.h>
+#include <platform/print/printer.h>
+#include <platform/reportengine/scratch.h>
+#include <platform/settings/home.h>
+#include <reports/catalogue.h>
+#include <reports/documents/admission_sheet.h>
+#include <reports/documents/cash_bill.h>
+#include <reports/documents/final_bills.h>
+#include <reports/print_report.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace reports;
+namespace db = platform::db;
+
+namespace {
+
+// The fields the window of each document shows.
+DocumentFields fieldsFor(int number)
+{
+    DocumentFields fields;
+    fields.date = QDate(2026, 6, 15);
+    switch (number) {
+    case 1:
+        fields.key = u"21"_s;
+        break;
+    case 2:
+    case 301:
+        fields.key = u"15"_s;
+        fields.referredBy = u"BINA SHAH"_s;
+        fields.salutation = u"Mr."_s;
+        fields.name = u"RAVI KUMAR"_s;
+        fields.fhName = u"SURESH KUMAR"_s;
+        fields.age = u"34"_s;
+        fields.agePeriod = u"Years"_s;
+        fields.sex = u"Female"_s;
+        fields.regNo = u"R-77"_s;
+        fields.cardNo = u"C9"_s;
+        break;
+    case 31:
+    case 33:
+        fields.key = u"007"_s;
+        break;
+    case 32:
+    case 211:
+        fields.key = u"3"_s;
+        break;
+    case 201:
+        fields.key = u"012"_s;
+        break;
+    case 206:
+        fields.key = u"2"_s;
+        break;
+    default: // the admission's documents
+        fields.key = u"P100"_s;
+        fields.date = QDate(2026, 6, 14);
+        fields.ipdNo = u"42"_s;
+        fields.regNo = u"15"_s;
+        fields.category = u"GENERAL"_s;
+        fields.name = u"RAVI KUMAR"_s;
+        fields.fhName = u"SURESH KUMAR"_s;
+        fields.age = u"34"_s;
+        fields.agePeriod = u"Years"_s;
+        fields.sex = u"Male"_s;
+        fields.address1 = u"12 MAIN ROAD"_s;
+        fields.address3 = u"MYSORE"_s;
+        fields.admissionTime = u"09:30"_s;
+        fields.provisionalDiagnosis = u"FEVER"_s;
+        fields.result = u"CURED"_s;
+        break;
+    }
+    return fields;
+}
+
+struct Run
+{
+    QByteArray bytes;
+    QStringList messages;
+};
+
+// Prints the document for the window in the edition, to the file or raw to the printer.
+Run print(int number, int edition, bool raw, const DocumentFields &fields)
+{
+    support::Fixture fixture;
+    support::addDocumentRows(fixture.db());
+    support::setCompany();
+    auto &globals = core::globals();
+    globals.gintCoCode = edition;
+    globals.gstrCurrentYear = u"2026"_s;
+    globals.gblnReportsOnDOSPrinter = raw;
+    support::DocumentWindow window(fields);
+    PrintReport(number, &window);
+    Run run;
+    run.messages = fixture.messages().texts();
+    run.bytes =
+        raw ? fixture.printer().raw
+            : support::fileBytes(platform::settings::homeFile(findReport(number)->fileName));
+    support::closePreviews();
+    return run;
+}
+
+} // namespace
+
+class tst_documents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void documentMatchesGolden_data();
+    void documentMatchesGolden();
+    void missingDocumentPrintsNothing_data();
+    void missingDocumentPrintsNothing();
+    void failureIsToldUnderTheDocumentsName_data();
+    void failureIsToldUnderTheDocumentsName();
+    void windowWithoutFieldsPrintsNothing();
+    void consultationsGroupByDoctor_data();
+    void consultationsGroupByDoctor();
+    void consentIsBrokenAndJustified();
+    void itemisedGroupsAsTheScratchTableSortsThem();
+};
+
+void tst_documents::documentMatchesGolden_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("raw");
+    QTest::addColumn<QString>("key"); // empty: the document's own
+
+    const auto add = [](int number, int edition, bool raw = false, const QString &key = {}) {
+        const QString name = u"%1_e%2%3%4"_s.arg(number).arg(edition).arg(
+            key.isEmpty() ? QString() : u"_"_s + key, raw ? u"_raw"_s : QString());
+        QTest::newRow(qPrintable(name)) << number << edition << raw << key;
+    };
+    for (const int edition : {3, 1, 5, 9, 11, 13, 101})
+        add(2, edition);
+    add(2, 3, true);
+    add(2, 11, true);
+    add(2, 3, false, u"16"_s); // pages, and an amount of five digits
+    add(2, 1, false, u"16"_s);
+    for (const int edition : {3, 5, 9, 11, 101})
+        add(31, edition);
+    add(31, 3, true);
+    add(31, 11, true);
+    for (const int edition : {3, 5, 9, 11, 101})
+        add(32, edition);
+    add(32, 3, true);
+    for (const int edition : {3, 5, 9})
+        add(206, edition);
+    add(206, 3, true);
+    for (const int edition : {3, 5, 9})
+        add(33, edition);
+    add(33, 9, true);
+    for (const int edition : {3, 5, 9, 11, 101})
+        add(211, edition);
+    add(211, 3, true);
+    for (const int edition : {3, 11, 101})
+        add(52, edition);
+    add(52, 3, true);
+    add(520, 1);
+    add(520, 3);
+    for (const int number : {1, 10, 170, 201, 301}) {
+        add(number, 3);
+        add(number, 3, true);
+    }
+}
+
+// The text a document writes into its file, or sends raw to the printer, from the fixture rows.
+void tst_documents::documentMatchesGolden()
+{
+    QFETCH(int, number);
+    QFETCH(int, edition);
+    QFETCH(bool, raw);
+    QFETCH(QString, key);
+
+    DocumentFields fields = fieldsFor(number);
+    if (!key.isEmpty())
+        fields.key = key;
+    const Run run = print(number, edition, raw, fields);
+    QCOMPARE(run.messages, QStringList());
+    const QString golden = u"documents/"_s + QString::fromLatin1(QTest::currentDataTag())
+                           + (raw ? u".prn"_s : u".txt"_s);
+    QVERIFY(support::matchesGolden(golden, run.bytes));
+}
+
+void tst_documents::missingDocumentPrintsNothing_data()
+{
+    QTest::addColumn<int>("number");
+    for (const int number : {1, 2, 10, 31, 32, 33, 52, 201, 206, 211, 520})
+        QTest::addRow("%d", number) << number;
+}
+
+void tst_documents::missingDocumentPrintsNothing()
+{
+    QFETCH(int, number);
+    DocumentFields fields = fieldsFor(number);
+    fields.key = u"404"_s;
+    QCOMPARE(print(number, 3, false, fields).messages, QStringList{u"Nothing to print"_s});
+}
+
+void tst_documents::failureIsToldUnderTheDocumentsName_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("broken"); // made before the run
+    QTest::addColumn<QString>("procedure");
+
+    QTest::newRow("bill of a patient without admission")
+        << 31 << u"7"_s << u"DELETE FROM Indoor"_s << u"PrintIndoorBill"_s;
+    QTest::newRow("receipt of a patient without admission")
+        << 32 << u"3"_s << u"DELETE FROM Indoor"_s << u"PrintIndoorReceipt"_s;
+    QTest::newRow("requisition for a visit of no bill line")
+        << 301 << u"15"_s << u"DELETE FROM OutDoorProcBill"_s
+        << u"ReportRequisitionForFreeMedicine"_s;
+}
+
+// The failure is told once and the run delivers nothing: the file of the run before stays.
+void tst_documents::failureIsToldUnderTheDocumentsName()
+{
+    QFETCH(int, number);
+    QFETCH(QString, key);
+    QFETCH(QString, broken);
+    QFETCH(QString, procedure);
+
+    support::Fixture fixture;
+    support::addDocumentRows(fixture.db());
+    core::globals().gstrCurrentYear = u"2026"_s;
+    db::run(fixture.db(), broken);
+    DocumentFields fields = fieldsFor(number);
+    fields.key = key;
+    support::DocumentWindow window(fields);
+    PrintReport(number, &window);
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    QVERIFY2(fixture.messages().lastText().endsWith(u"in module:"_s + procedure),
+             qPrintable(fixture.messages().lastText()));
+    QVERIFY(fixture.printer().printed.isEmpty());
+}
+
+void tst_documents::windowWithoutFieldsPrintsNothing()
+{
+    support::Fixture fixture;
+    QWidget window;
+    PrintReport(2, &window);
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    QVERIFY(fixture.messages().lastText().endsWith(u"in module:sendReportTo"_s));
+}
+
+void tst_documents::consultationsGroupByDoctor_data()
+{
+    QTest::addColumn<QList<CashBillLine>>("lines");
+    QTest::addColumn<QStringList>("printed"); // particulars=amount
+
+    const auto visit = [](const QString &doctor, double fees) {
+        return CashBillLine{3, doctor, u"DR "_s + doctor, core::Money::fromDouble(fees)};
+    };
+    const auto line = [](std::optional<int> type, const QString &name, double fees) {
+        return CashBillLine{type, {}, name, core::Money::fromDouble(fees)};
+    };
+    QTest::newRow("one doctor's visits")
+        << QList<CashBillLine>{visit(u"A"_s, 100), visit(u"a"_s, 50)}
+        << QStringList{u"C:DR a=150.00"_s};
+    QTest::newRow("two doctors") << QList<CashBillLine>{visit(u"A"_s, 100), visit(u"B"_s, 70)}
+                                 << QStringList{u"C:DR A=100.00"_s, u"C:DR B=70.00"_s};
+    QTest::newRow("registration joins the consultation")
+        << QList<CashBillLine>{line(7, {}, 20), visit(u"A"_s, 100)}
+        << QStringList{u"C:DR A=120.00"_s};
+    QTest::newRow("registration alone")
+        << QList<CashBillLine>{line(1, u"DRESSING"_s, 10), line(7, {}, 20)}
+        << QStringList{u"DRESSING=10.00"_s, u"=20.00"_s};
+    QTest::newRow("a free consultation before another doctor's")
+        << QList<CashBillLine>{visit(u"A"_s, 0), visit(u"B"_s, 70)}
+        << QStringList{u"C:DR A=0.00"_s, u"C:DR B=70.00"_s};
+    QTest::newRow("a free consultation last")
+        << QList<CashBillLine>{visit(u"A"_s, 0)} << QStringList();
+    QTest::newRow("other types print nothing")
+        << QList<CashBillLine>{line(2, u"X"_s, 5), line(std::nullopt, u"BANDAGE"_s, 8)}
+        << QStringList{u"BANDAGE=8.00"_s};
+}
+
+void tst_documents::consultationsGroupByDoctor()
+{
+    QFETCH(QList<CashBillLine>, lines);
+    QFETCH(QStringList, printed);
+    QStringList got;
+    for (const doc::ChargeEntry &entry : doc::chargeEntries(lines, u"C:"_s))
+        got << entry.particulars + u'=' + entry.amount.toFixed2();
+    QCOMPARE(got, printed);
+}
+
+void tst_documents::consentIsBrokenAndJustified()
+{
+    const QStringList expected{
+        u"Permission is hereby given for the performance of any diagnostic,"_s,
+        u"biopsy,  transfusion  or  operation and for the administration of"_s,
+        u"any  anaesthetic  as  may  be  advisable  in  the  course of this"_s,
+        u"hospital admission."_s,
+        u"I  agree  to  be admitted in ........................... and have"_s,
+        u"seen   the schedule of charges. I agree to pay the same. Whatever"_s,
+        u"money  and  valuables, I bring in to the hospital with me will be"_s,
+        u"kept at my own risk and the hospital or the employees will not be"_s,
+        u"responsible  for the same. I will abide by the regulations to the"_s,
+        u"hospital."_s,
+        QString(),
+    };
+    QCOMPARE(consentLines(65), expected);
+}
+
+// The itemised bill groups its lines in memory; the scratch table, sorted by the group, gives
+// the same groups in the same order, each with the same lines.
+void tst_documents::itemisedGroupsAsTheScratchTableSortsThem()
+{
+    support::Fixture fixture;
+    support::addDocumentRows(fixture.db());
+    const auto stay =
+        readFinalBill(fixture.db(), u"P100"_s, QDate(2026, 6, 14), QDate(2026, 6, 15));
+    QVERIFY(stay);
+    const QList<ItemisedLine> lines = itemisedLines(*stay);
+    QList<platform::reportengine::ScratchLine> scratch;
+    QStringList memory;
+    for (const ItemisedLine &line : lines) {
+        scratch.append({{QString(), line.group, line.particulars}, line.amount.toDouble()});
+        memory << line.group + u'|' + line.particulars;
+    }
+    // Written in reverse, so that only the sort can bring them into order.
+    std::reverse(scratch.begin(), scratch.end());
+    const auto table = platform::reportengine::ScratchTable::Fields;
+    platform::reportengine::appendScratch(db::connection(), table, scratch);
+    const auto rows = platform::reportengine::readScratch(db::connection(), table, u"Col2");
+    QStringList fromScratch;
+    QStringList scratchGroups;
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QString group = rows.value(row, rows.column(u"Col2"_s)).toString();
+        fromScratch << group + u'|' + rows.value(row, rows.column(u"Col3"_s)).toString();
+        if (scratchGroups.isEmpty() || scratchGroups.last() != group)
+            scratchGroups << group;
+    }
+    QStringList memoryGroups;
+    for (const ItemisedLine &line : lines) {
+        if (memoryGroups.isEmpty() || memoryGroups.last() != line.group)
+            memoryGroups << line.group;
+    }
+    QCOMPARE(memoryGroups,
+             (QStringList{u"Doctor Visit"_s,
+                          u"Equipment Charges"_s,
+                          u"Investigation Charges"_s,
+                          u"Nursing Charges"_s,
+                          u"Operative Procedure"_s,
+                          u"Other / OT Charges"_s,
+                          u"Procedure"_s,
+                          u"Room Charges"_s}));
+    QCOMPARE(scratchGroups, memoryGroups);
+    // The order within a group is not the sort's: the same lines, whatever their order.
+    std::sort(memory.begin(), memory.end());
+    std::sort(fromScratch.begin(), fromScratch.end());
+    QCOMPARE(fromScratch, memory);
+}
+
+HOSPITAL_TEST(tst_documents)
+#include "tst_documents.moc"
