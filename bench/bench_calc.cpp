@@ -55,6 +55,7 @@ void dayTotals(benchmark::State &state, QDate bench::GeneratedHospital::*which)
         benchmark::DoNotOptimize(core::calculateDayTotals(conn, day, generated.currentYear));
     const auto totals = core::calculateDayTotals(conn, day, generated.currentYear);
     state.SetLabel(("net total " + totals.netTotal().toString()).toStdString());
+    state.counters["net total"] = totals.netTotal().toDouble();
 }
 
 void patientAccount(benchmark::State &state)
@@ -104,8 +105,30 @@ int main(int argc, char **argv)
             ->Arg(visits)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RunSpecifiedBenchmarks();
+    bench::GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+
+    // The busy day holds the same work in both sizes: its totals must agree, and its time may
+    // grow only with the size of the tables searched.
+    bench::GoalReporter::printHeading();
+    const double smallDay = reporter.counter("DayTotals/10000", "net total");
+    const double largeDay = reporter.counter("DayTotals/1000000", "net total");
+    std::printf("  busy day net total: %.2f with 10000 visits, %.2f with 1000000 (%s)\n",
+                smallDay,
+                largeDay,
+                smallDay == largeDay ? "the same work" : "NOT the same work");
+    for (const char *name : {"DayTotals", "PatientAccount"}) {
+        const double small = reporter.milliseconds(std::string(name) + "/10000");
+        const double large = reporter.milliseconds(std::string(name) + "/1000000");
+        std::printf("  %s: %.3f ms with 10000 visits, %.3f ms with 1000000\n", name, small, large);
+        bench::GoalReporter::printGoal(
+            u"%1 growth, 10000 to 1000000 visits"_s.arg(QLatin1StringView(name)),
+            large / small,
+            u"x"_s,
+            1.5,
+            true);
+    }
     if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
         bench::dropBenchDatabase(bench::benchConfig(u"calc"_s));
     return 0;

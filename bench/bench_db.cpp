@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -48,14 +49,22 @@ QSqlDatabase prepared(qint64 rows)
         u"db"_s, rows, [rows](const QSqlDatabase &conn) { fill(conn, rows); });
 }
 
+// One draw inside a transaction; the transaction's own BEGIN and ROLLBACK are left out of the
+// count of round trips (they belong to the save, not to the draw).
 void BM_NextSerial(benchmark::State &state)
 {
     const auto conn = prepared(state.range(0));
+    qint64 draws = 0;
     for (auto _ : state) {
         db::Transaction transaction(conn);
+        const qint64 before = db::roundTrips(conn);
         benchmark::DoNotOptimize(
-            db::nextSerial(conn, table, u"SnoYear"_s, u"fYear = ?"_s, {u"2025"_s}));
+            db::nextSerial(conn, table, u"SnoYear"_s, {u"fYear = ?", {u"2025"_s}}));
+        draws += db::roundTrips(conn) - before;
     }
+    if (db::isPostgres(conn))
+        state.counters["round trips"] =
+            benchmark::Counter(double(draws), benchmark::Counter::kAvgIterations);
 }
 
 void BM_KeyedRead(benchmark::State &state)
@@ -79,8 +88,27 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+
+    bench::GoalReporter::printHeading();
+    const bool postgres = bench::benchConfig(u"db"_s).backend == db::Config::Backend::Postgres;
+    for (const char *size : {"10000", "1000000"}) {
+        const std::string name = std::string("BM_NextSerial/") + size;
+        if (postgres)
+            bench::GoalReporter::printGoal(u"next-serial draw, %1 rows: round trips"_s.arg(size),
+                                           reporter.counter(name, "round trips"),
+                                           {},
+                                           2,
+                                           true);
+        else
+            bench::GoalReporter::printGoal(u"next-serial draw, %1 rows"_s.arg(size),
+                                           reporter.milliseconds(name),
+                                           u"ms"_s,
+                                           0.1,
+                                           true);
+    }
     bench::dropBenchDatabase(bench::benchConfig(u"db"_s));
     return 0;
 }

@@ -9,9 +9,14 @@
 #include <platform/db/transaction.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlRecord>
 
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <functional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -128,13 +133,35 @@ void fill(const QSqlDatabase &conn, qint64 visits)
     transaction.commit();
 }
 
+// The users of the workstations that save at the same time.
+constexpr int workstations = 8;
+constexpr int savesPerWorkstation = 500;
+
+QString workstationUser(int i)
+{
+    return u"W%1"_s.arg(i);
+}
+
 QSqlDatabase prepared(qint64 visits)
 {
     return bench::filledDatabase(u"outdoor"_s, visits, [visits](const QSqlDatabase &conn) {
         app::prepareDatabase(conn);
         fill(conn, visits);
+        for (int i = 1; i <= workstations; ++i)
+            db::run(conn,
+                    u"INSERT INTO "_s + db::quoted(u"User"_s)
+                        + u" (Code, Name, UserName) VALUES (?, ?, ?)"_s,
+                    {workstationUser(i), u"CLERK "_s + workstationUser(i), workstationUser(i)});
         db::run(conn, u"ANALYZE"_s);
     });
+}
+
+// Statements sent to the server per iteration (PostgreSQL only).
+void countRoundTrips(benchmark::State &state, const QSqlDatabase &conn, qint64 before)
+{
+    if (db::isPostgres(conn))
+        state.counters["round trips"] = benchmark::Counter(double(db::roundTrips(conn) - before),
+                                                           benchmark::Counter::kAvgIterations);
 }
 
 outdoor::Visit sampleVisit()
@@ -160,16 +187,84 @@ outdoor::Visit sampleVisit()
     return visit;
 }
 
+const outdoor::SaveStamp adminStamp{u"0000000000"_s, u"Administrator"_s, currentYear};
+
 // A new patient's first visit: registration, visit, lines and header in one transaction,
 // with the saving queue place taken and given back.
 void BM_SaveVisit(benchmark::State &state)
 {
     const auto conn = prepared(state.range(0));
     const outdoor::Visit visit = sampleVisit();
-    const outdoor::SaveStamp stamp{u"0000000000"_s, u"Administrator"_s, currentYear};
+    const qint64 before = db::roundTrips(conn);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            outdoor::SaveOutDoorProcedure(conn, outdoor::plainTables(), visit, stamp));
+            outdoor::SaveOutDoorProcedure(conn, outdoor::plainTables(), visit, adminStamp));
+    countRoundTrips(state, conn, before);
+}
+
+// The rows one save writes, as stored.
+QList<std::pair<QString, QSqlRecord>> rowsOfOneSave(const QSqlDatabase &conn)
+{
+    const auto tables = outdoor::plainTables();
+    const auto saved = outdoor::SaveOutDoorProcedure(conn, tables, sampleVisit(), adminStamp);
+    const QVariantList visit{saved.numbers.snoYear, saved.numbers.fYear};
+    QList<std::pair<QString, QSqlRecord>> rows;
+    const auto read = [&](const QString &table, const QString &where, const QVariantList &values) {
+        auto query = db::run(conn, u"SELECT * FROM "_s + table + u" WHERE "_s + where, values);
+        while (query.next())
+            rows.append({table, query.record()});
+    };
+    read(u"Registration"_s, u"Code = ?"_s, {saved.numbers.registrationCode});
+    read(tables.visit, u"SnoYear = ? AND fYear = ?"_s, visit);
+    read(tables.lines, u"SnoYear = ? AND fYear = ? ORDER BY SlNo"_s, visit);
+    read(tables.header, u"SnoYear = ? AND fYear = ?"_s, visit);
+    return rows;
+}
+
+// The baseline of a save: one transaction that writes the same rows with nothing else, each row
+// under numbers of its own (negative ones, which no save draws). Its rows go statement by
+// statement (range(1) 0), as a plain program writes them, or all in one step with the commit
+// (range(1) 1), as the save writes its rows.
+void BM_BareTransaction(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    const bool oneStep = state.range(1) != 0;
+    const auto rows = rowsOfOneSave(conn);
+    static const QStringList numbers{u"code"_s,
+                                     u"registrationno"_s,
+                                     u"patientcode"_s,
+                                     u"oldpatientcode"_s,
+                                     u"snoyear"_s,
+                                     u"snooldyear"_s,
+                                     u"regno"_s};
+    static qint64 next = 0;
+    const qint64 before = db::roundTrips(conn);
+    for (auto _ : state) {
+        const QString number = QString::number(-++next);
+        db::Transaction transaction(conn);
+        QList<db::Statement> inserts;
+        for (const auto &[table, row] : rows) {
+            QStringList columns;
+            QVariantList values;
+            for (int i = 0; i < row.count(); ++i) {
+                columns << db::quoted(row.fieldName(i));
+                values << (numbers.contains(row.fieldName(i).toLower()) ? QVariant(number)
+                                                                        : row.value(i));
+            }
+            inserts.append({u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s)
+                                + u") VALUES ("_s
+                                + QStringList(columns.size(), u"?"_s).join(u", "_s) + u")"_s,
+                            values});
+        }
+        if (oneStep) {
+            transaction.commit(inserts);
+            continue;
+        }
+        for (const auto &insert : std::as_const(inserts))
+            db::run(conn, insert.sql, insert.values);
+        transaction.commit();
+    }
+    countRoundTrips(state, conn, before);
 }
 
 // Every number a new visit of a new patient draws, inside a transaction that is then left.
@@ -178,13 +273,47 @@ void BM_NextVisitNumbers(benchmark::State &state)
     const auto conn = prepared(state.range(0));
     const auto tables = outdoor::plainTables();
     const QDate date(2025, 6, 15);
+    const qint64 before = db::roundTrips(conn);
     for (auto _ : state) {
         db::Transaction transaction(conn);
-        benchmark::DoNotOptimize(outdoor::getNextRegistrationCode(conn));
-        benchmark::DoNotOptimize(outdoor::getNextRegistrationNo(conn));
-        benchmark::DoNotOptimize(outdoor::getMaxPatientCode(conn, tables));
-        benchmark::DoNotOptimize(outdoor::getMaxYearlySlNo(conn, tables, currentYear));
-        benchmark::DoNotOptimize(outdoor::getMaxMonthlySlNo(conn, tables, currentYear, date));
+        benchmark::DoNotOptimize(outdoor::drawNumbers(conn, tables, currentYear, date, true, true));
+    }
+    countRoundTrips(state, conn, before);
+}
+
+// Eight workstations, each on a connection of its own, save 500 visits each at the same time.
+void BM_EightWorkstations(benchmark::State &state)
+{
+    prepared(state.range(0));
+    const auto config = bench::benchConfig(u"outdoor"_s);
+    for (auto _ : state) {
+        std::atomic<int> failed = 0;
+        std::vector<std::thread> threads;
+        QElapsedTimer timer;
+        timer.start();
+        for (int w = 1; w <= workstations; ++w) {
+            threads.emplace_back([&config, &failed, w] {
+                const QString name = u"workstation%1"_s.arg(w);
+                try {
+                    const auto conn = db::open(config, name);
+                    const outdoor::Visit visit = sampleVisit();
+                    const outdoor::SaveStamp stamp{
+                        workstationUser(w), u"CLERK "_s + workstationUser(w), currentYear};
+                    for (int i = 0; i < savesPerWorkstation; ++i)
+                        outdoor::SaveOutDoorProcedure(conn, outdoor::plainTables(), visit, stamp);
+                } catch (const db::Error &error) {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(name), error.what());
+                    ++failed;
+                }
+                db::close(name);
+            });
+        }
+        for (auto &thread : threads)
+            thread.join();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        state.counters["saves/s"] = double(workstations * savesPerWorkstation) / seconds;
+        state.counters["failed"] = failed.load();
     }
 }
 
@@ -194,17 +323,56 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     // by size, so that each database is generated once
-    for (const qint64 visits : {10'000, 1'000'000}) {
+    const QList<qint64> sizes{10'000, 1'000'000};
+    for (const qint64 visits : sizes) {
         benchmark::RegisterBenchmark("BM_NextVisitNumbers", BM_NextVisitNumbers)
             ->Arg(visits)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_SaveVisit", BM_SaveVisit)
             ->Arg(visits)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_BareTransaction", BM_BareTransaction)
+            ->Args({visits, 0})
+            ->Args({visits, 1})
+            ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("BM_EightWorkstations", BM_EightWorkstations)
+        ->Arg(sizes.last())
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+
+    bench::GoalReporter::printHeading();
+    for (const qint64 visits : sizes) {
+        const std::string size = '/' + std::to_string(visits);
+        const double save = reporter.milliseconds("BM_SaveVisit" + size);
+        const double bare = reporter.milliseconds("BM_BareTransaction" + size + "/0");
+        const double oneStep = reporter.milliseconds("BM_BareTransaction" + size + "/1");
+        std::printf("  %lld visits: save %.3f ms; bare transaction of the same rows %.3f ms"
+                    " statement by statement, %.3f ms in one step\n",
+                    static_cast<long long>(visits),
+                    save,
+                    bare,
+                    oneStep);
+        bench::GoalReporter::printGoal(
+            u"save / bare transaction, %1 visits"_s.arg(visits), save / bare, u"x"_s, 2, true);
+        bench::GoalReporter::printFigure(
+            u"save / bare transaction in one step, %1 visits"_s.arg(visits),
+            save / oneStep,
+            u"x"_s);
+    }
+    // The goal is the server's: the embedded file takes one writer at a time.
+    const QString together =
+        u"%1 workstations x %2 saves"_s.arg(workstations).arg(savesPerWorkstation);
+    const double rate = reporter.counter("BM_EightWorkstations", "saves/s");
+    if (bench::benchConfig(u"outdoor"_s).backend == db::Config::Backend::Postgres)
+        bench::GoalReporter::printGoal(together, rate, u"saves/s"_s, 200, false);
+    else
+        bench::GoalReporter::printFigure(together, rate, u"saves/s"_s);
     bench::dropBenchDatabase(bench::benchConfig(u"outdoor"_s));
     return 0;
 }

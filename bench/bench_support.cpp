@@ -6,6 +6,14 @@
 #include <QFile>
 #include <QHash>
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace bench {
@@ -52,6 +60,88 @@ QSqlDatabase filledDatabase(const QString &label,
         filled.insert(label, size);
     }
     return platform::db::connection();
+}
+
+namespace {
+
+// Coloured only on a terminal, as the default report is.
+bool onTerminal()
+{
+#ifdef Q_OS_UNIX
+    return isatty(fileno(stdout));
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+GoalReporter::GoalReporter()
+    : ConsoleReporter(onTerminal() ? OO_ColorTabular : OO_Tabular)
+{}
+
+void GoalReporter::ReportRuns(const std::vector<Run> &runs)
+{
+    for (const auto &run : runs) {
+        if (run.run_type == Run::RT_Iteration)
+            m_runs.insert_or_assign(run.benchmark_name(), run);
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+const benchmark::BenchmarkReporter::Run *GoalReporter::find(const std::string &name) const
+{
+    for (const auto &[runName, run] : m_runs) {
+        if (runName == name || runName.rfind(name + '/', 0) == 0)
+            return &run;
+    }
+    return nullptr;
+}
+
+double GoalReporter::milliseconds(const std::string &name) const
+{
+    const Run *run = find(name);
+    if (!run)
+        return std::numeric_limits<double>::quiet_NaN();
+    return run->GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run->time_unit) * 1000.0;
+}
+
+double GoalReporter::counter(const std::string &name, const std::string &counter) const
+{
+    const Run *run = find(name);
+    const auto value =
+        run ? run->counters.find(counter) : benchmark::UserCounters::const_iterator();
+    if (!run || value == run->counters.end())
+        return std::numeric_limits<double>::quiet_NaN();
+    return value->second.value;
+}
+
+void GoalReporter::printHeading()
+{
+    const bool postgres =
+        benchConfig(u"goals"_s).backend == platform::db::Config::Backend::Postgres;
+    std::printf("\nGoals on %s\n", postgres ? "PostgreSQL" : "SQLite");
+}
+
+void GoalReporter::printGoal(
+    const QString &what, double figure, const QString &unit, double limit, bool atMost)
+{
+    if (std::isnan(figure))
+        return;
+    const bool met = atMost ? figure <= limit : figure >= limit;
+    std::printf("  %-52s %10.3f %-10s goal %s %g  %s\n",
+                qPrintable(what),
+                figure,
+                qPrintable(unit),
+                atMost ? "at most" : "at least",
+                limit,
+                met ? "met" : "NOT MET");
+}
+
+void GoalReporter::printFigure(const QString &what, double figure, const QString &unit)
+{
+    if (!std::isnan(figure))
+        std::printf("  %-52s %10.3f %s\n", qPrintable(what), figure, qPrintable(unit));
 }
 
 } // namespace bench

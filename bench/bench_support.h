@@ -5,7 +5,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <benchmark/benchmark.h>
 #include <functional>
+#include <map>
+#include <string>
 
 namespace bench {
 
@@ -19,5 +22,34 @@ void dropBenchDatabase(const platform::db::Config &config);
 QSqlDatabase filledDatabase(const QString &label,
                             qint64 size,
                             const std::function<void(const QSqlDatabase &)> &fill);
+
+// The console report, keeping each run so that the goals can be printed side by side at the end.
+class GoalReporter : public benchmark::ConsoleReporter
+{
+public:
+    GoalReporter();
+    void ReportRuns(const std::vector<Run> &runs) override;
+
+    // Mean real time per iteration in milliseconds of the first run whose name begins with
+    // `name` ("BM_SaveVisit/10000"), or NaN when none ran.
+    double milliseconds(const std::string &name) const;
+    // A counter of that run, NaN when there is none.
+    double counter(const std::string &name, const std::string &counter) const;
+
+    // Prints a heading with the backend the benchmarks ran on.
+    static void printHeading();
+    // One goal: what was measured, its figure, and whether the figure is within the limit
+    // ("at most" when atMost, else "at least"). Nothing is printed for a figure that did not run.
+    static void
+    printGoal(const QString &what, double figure, const QString &unit, double limit, bool atMost);
+
+    // A figure without a goal.
+    static void printFigure(const QString &what, double figure, const QString &unit);
+
+private:
+    const Run *find(const std::string &name) const;
+
+    std::map<std::string, Run> m_runs;
+};
 
 } // namespace bench

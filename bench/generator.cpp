@@ -88,7 +88,16 @@ private:
             return m_result.busyDay;
         const double share = double(i - reserved) / double(std::max<qint64>(1, count - reserved));
         const QDate day = m_first.addDays(qint64(share * double(m_first.daysTo(m_last) + 1)));
-        return day == m_result.busyDay ? day.addDays(1) : day;
+        return notBusy(day);
+    }
+    // Rows of the spread never fall on the busy day: a date derived from one moves to the next.
+    QDate notBusy(const QDate &day) const { return day == m_result.busyDay ? day.addDays(1) : day; }
+    // Each row of the busy day draws its values from a stream of its own (by kind of row and
+    // number), so that the busy day holds the same rows in every size.
+    enum class Kind { Visit, LabVisit, Stay, Voucher };
+    void reseedForBusyDay(Kind kind, qint64 i)
+    {
+        m_random.seed(quint32(20260615 + 1000003 * int(kind) + i));
     }
     void count(const BulkInsert &insert) { m_result.rows += insert.written(); }
 
@@ -322,6 +331,8 @@ void Generator::outdoor(const QString &visitTable,
                            u"UserCode"_s,
                            u"PatientCode"_s});
         for (qint64 i = start; i < std::min(visits, start + chunk); ++i) {
+            if (i < busyVisits)
+                reseedForBusyDay(lab ? Kind::LabVisit : Kind::Visit, i);
             const QDate day = dayOf(i, visits, busyVisits);
             const int fy = financialYear(day);
             const QString fyText = QString::number(fy);
@@ -526,6 +537,9 @@ void Generator::indoor()
                              u"UserCode"_s});
         for (qint64 i = start; i < std::min(stays, start + chunk); ++i) {
             const bool open = i >= openFrom;
+            const bool busy = !open && i < m_size.busyDayStays;
+            if (busy)
+                reseedForBusyDay(Kind::Stay, i);
             const QDate admitted =
                 open ? m_last.addDays(-between(0, 10)) : dayOf(i, stays, m_size.busyDayStays);
             const int length = between(1, 12);
@@ -652,7 +666,9 @@ void Generator::indoor()
                                    u"1"_s});
                 }
             }
-            const QDate paid = admitted.addDays(between(0, length));
+            QDate paid = admitted.addDays(between(0, length));
+            if (!busy)
+                paid = notBusy(paid);
             const core::DateParts p = core::dateParts(open ? admitted : paid);
             const double advance = std::floor(charged / 2);
             receipt.add({code,
@@ -740,6 +756,8 @@ void Generator::vouchers()
         {u"Code"_s, u"SlNo"_s, u"Amount"_s, u"Year"_s, u"Month"_s, u"Day"_s, u"FYear"_s});
     qint64 voucher = 0;
     for (QDate day = m_first; day <= m_last; day = day.addDays(1)) {
+        if (day == m_result.busyDay)
+            reseedForBusyDay(Kind::Voucher, 0);
         const core::DateParts d = core::dateParts(day);
         for (int n = between(0, 3); n > 0; --n) {
             ++voucher;

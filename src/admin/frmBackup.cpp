@@ -11,6 +11,7 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
+#include <platform/ui/read_only.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ frmBackup::frmBackup(QWidget *parent)
 {
     setObjectName(u"frmBackup"_s);
     setWindowTitle(tr("Back Up"));
-    Dir1->setReadOnly(true); // a folder comes from the folder dialog only
+    ui::showReadOnly(Dir1); // a folder comes from the folder dialog only
     selectWholeTextOnFocus(txtFile);
 
     auto folder = new QHBoxLayout;

@@ -2,8 +2,10 @@
 
 #include <core/entry/entry_helpers.h>
 #include <core/entry/save_checks.h>
+#include <core/registry/windows.h>
 #include <core/session/company_store.h>
 #include <core/session/globals.h>
+#include <core/session/rights.h>
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
@@ -17,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -119,9 +123,10 @@ frmCompanyInformation::frmCompanyInformation(QWidget *parent)
     connect(cmdSave, &QPushButton::clicked, this, &frmCompanyInformation::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmCompanyInformation::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdRooms, &QPushButton::clicked, this, &frmCompanyInformation::roomsRequested);
-    connect(cmdRoomType, &QPushButton::clicked, this, &frmCompanyInformation::roomTypeRequested);
-    connect(cmdSetRoom, &QPushButton::clicked, this, &frmCompanyInformation::setRoomRequested);
+    // The room master, the ward master and the bed-occupancy form, each a new modal window.
+    connect(cmdRooms, &QPushButton::clicked, this, [] { core::openWindow(u"frmRoom"_s); });
+    connect(cmdRoomType, &QPushButton::clicked, this, [] { core::openWindow(u"frmRoomType"_s); });
+    connect(cmdSetRoom, &QPushButton::clicked, this, [] { core::openWindow(u"frmSetRoom"_s); });
 
     fillCompanyInfo();
     setForm(View);
@@ -163,10 +168,10 @@ void frmCompanyInformation::fillCompanyInfo()
         chkChargeFileCharges->setChecked(info.ChargeFileCharges);
         txtFileChargeAmount->setText(info.FileChargeAmount);
         chkChargeRegFeesForOutDoor->setChecked(info.ChargeRegFeesForOutDoor);
-        txtRegFees->setText(info.found ? generalFormat(info.RegFees) : QString());
-        txtRegFeesMorningEveningFees->setText(
-            info.found ? generalFormat(info.RegFeesMorningEveningFees) : QString());
-        txtRegFeesNightFees->setText(info.found ? generalFormat(info.RegFeesNightFees) : QString());
+        txtRegFees->setText(info.found ? info.RegFees.toString() : QString());
+        txtRegFeesMorningEveningFees->setText(info.found ? info.RegFeesMorningEveningFees.toString()
+                                                         : QString());
+        txtRegFeesNightFees->setText(info.found ? info.RegFeesNightFees.toString() : QString());
         txtRegFeesValidDays->setText(info.found ? generalFormat(info.RegFeesValidDays) : QString());
         chkReceiptOnDOSPrinter->setChecked(info.ReceiptOnDOSPrinter);
         chkReportsOnDOSPrinter->setChecked(info.ReportsOnDOSPrinter);
@@ -176,6 +181,8 @@ void frmCompanyInformation::fillCompanyInfo()
 
 void frmCompanyInformation::cmdModify_Click()
 {
+    if (!mayChange())
+        return;
     setForm(Modify);
     txtName->setFocus();
 }
@@ -192,18 +199,22 @@ bool frmCompanyInformation::blnSave()
         {txtRegFees, tr("Reg. Charges")},
         {txtRegFeesMorningEveningFees, tr("Morning / Evening")},
         {txtRegFeesNightFees, tr("Night Charges")},
-        {txtRegFeesValidDays, tr("Valid for days")},
     };
     for (const auto &[box, label] : amounts) {
-        if (!box->text().trimmed().isEmpty() && !readNumber(box->text()))
+        if (!box->text().trimmed().isEmpty() && !Money::fromText(box->text()))
             checks.fail(label + tr(" must be a number"), box);
     }
+    if (!txtRegFeesValidDays->text().trimmed().isEmpty()
+        && !readNumber(txtRegFeesValidDays->text()))
+        checks.fail(tr("Valid for days") + tr(" must be a number"), txtRegFeesValidDays);
     return checks.report();
 }
 
 void frmCompanyInformation::saveCompanyInfo()
 {
-    const auto amount = [](const QLineEdit *box) { return readNumber(box->text()).value_or(0.0); };
+    const auto amount = [](const QLineEdit *box) {
+        return Money::fromText(box->text()).value_or(Money());
+    };
     const CompanyEdit edit{txtName->text(),
                            txtAddress1->text(),
                            txtAddress2->text(),
@@ -217,7 +228,7 @@ void frmCompanyInformation::saveCompanyInfo()
                            amount(txtRegFees),
                            amount(txtRegFeesMorningEveningFees),
                            amount(txtRegFeesNightFees),
-                           amount(txtRegFeesValidDays),
+                           readNumber(txtRegFeesValidDays->text()).value_or(0.0),
                            chkChargeFileCharges->isChecked(),
                            chkChargeRegFeesForOutDoor->isChecked(),
                            chkReceiptOnDOSPrinter->isChecked(),
@@ -228,11 +239,17 @@ void frmCompanyInformation::saveCompanyInfo()
     applyCompanyHeader(edit);
 }
 
+// Every workstation shares the record: the administration right is asked again at each change.
+bool frmCompanyInformation::mayChange() const
+{
+    return mayAdminister(tr("You have no right to change the company information."));
+}
+
 void frmCompanyInformation::cmdSave_Click()
 {
-    if (!blnSave())
+    if (!mayChange() || !blnSave())
         return;
-    if (ui::guard(u"saveCompanyInfo"_s, [this] { saveCompanyInfo(); }))
+    if (kit::saveWith(u"saveCompanyInfo"_s, [this] { saveCompanyInfo(); }))
         setForm(View);
 }
 

@@ -17,12 +17,6 @@ class frmCompanyInformation final : public QDialog
 public:
     explicit frmCompanyInformation(QWidget *parent = nullptr);
 
-signals:
-    // The room master, the ward master and the bed-occupancy form, which the opener shows.
-    void roomsRequested();
-    void roomTypeRequested();
-    void setRoomRequested();
-
 public slots:
     void reject() override; // Escape: Cancel while editing, Close otherwise
 
@@ -32,6 +26,7 @@ private:
     void setForm(Mode mode);
     void fillCompanyInfo();
     bool blnSave();
+    bool mayChange() const;
     void saveCompanyInfo();
     void cmdModify_Click();
     void cmdSave_Click();

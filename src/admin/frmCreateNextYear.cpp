@@ -2,6 +2,7 @@
 
 #include <core/entry/save_checks.h>
 #include <core/session/globals.h>
+#include <core/session/rights.h>
 #include <core/session/year_store.h>
 #include <core/session/years.h>
 #include <platform/db/connection.h>
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -90,6 +93,9 @@ bool frmCreateNextYear::getNextYear()
 
 void frmCreateNextYear::cmdOK_Click()
 {
+    // Every workstation shares the years: the administration right is asked again here.
+    if (!mayAdminister(tr("You have no right to create the next year.")))
+        return;
     if (blnSave() && saveNewYear())
         accept();
 }
@@ -108,15 +114,14 @@ bool frmCreateNextYear::blnSave()
 // True when the window may close: the year was added, or another workstation added it first.
 bool frmCreateNextYear::saveNewYear()
 {
-    bool done = false;
-    ui::guard(u"saveNewYear"_s, [this, &done] {
-        const FinancialYear year =
-            makeYear(txtYear->text(), dtpStartDate->date(), dtpEndDate->date());
-        if (!core::saveNewYear(db::connection(), year))
-            ui::messages().notify(yearExistsText());
-        done = true;
-    });
-    return done;
+    bool added = false;
+    const FinancialYear year = makeYear(txtYear->text(), dtpStartDate->date(), dtpEndDate->date());
+    if (!kit::saveWith(u"saveNewYear"_s,
+                       [&] { added = core::saveNewYear(db::connection(), year); }))
+        return false;
+    if (!added)
+        ui::messages().notify(yearExistsText());
+    return true;
 }
 
 } // namespace admin

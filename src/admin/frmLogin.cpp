@@ -58,7 +58,7 @@ void frmLogin::showEvent(QShowEvent *event)
 
 void frmLogin::cmdOK_Click()
 {
-    QString password = txtPassword->text();
+    QString password = takeSecret(txtPassword);
     LoginResult result;
     const bool checked = ui::guard(u"cmdOK_Click"_s, [&] {
         result =

@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <kit/frmHelpMasterList.h>
+#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -92,16 +93,17 @@ void frmNoticeBoardMessage::cmdSave_Click()
         ui::messages().notify(problems);
         return;
     }
-    ui::guard(u"cmdSave_Click"_s, [this] {
-        addNotice(db::connection(),
-                  globals().gstrUserCode,
-                  txtToCode->text(),
-                  txtMessage->toPlainText().trimmed(),
-                  globals().gdtmToday);
-        txtMessage->clear();
-        txtTo->clear();
-        txtToCode->clear();
-    });
+    if (!kit::saveWith(u"cmdSave_Click"_s, [this] {
+            addNotice(db::connection(),
+                      globals().gstrUserCode,
+                      txtToCode->text(),
+                      txtMessage->toPlainText().trimmed(),
+                      globals().gdtmToday);
+        }))
+        return;
+    txtMessage->clear();
+    txtTo->clear();
+    txtToCode->clear();
 }
 
 } // namespace admin

@@ -2,6 +2,7 @@
 
 #include <core/entry/login_boxes.h>
 #include <core/session/globals.h>
+#include <core/session/login.h>
 #include <core/session/password.h>
 #include <core/session/user_store.h>
 #include <platform/db/connection.h>
@@ -14,6 +15,8 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -55,19 +58,25 @@ frmPassword::frmPassword(QWidget *parent)
     connect(this, &QDialog::finished, this, &frmPassword::clearEntries);
 }
 
-void frmPassword::askForNewPassword(QWidget *parent)
+bool frmPassword::askForNewPassword(QWidget *parent)
 {
     ui::messages().information(tr("You are still using the password every new user starts with"
-                                  " (your login name). Please choose a password of your own now."));
-    frmPassword window(parent);
-    window.exec();
+                                  " (your login name). Please choose a password of your own now;"
+                                  " without one the program ends."));
+    // Over the main window when it shows; at start-up, before it shows, in the middle of the
+    // screen as the login before it.
+    frmPassword window(parent && parent->isVisible() ? parent : nullptr);
+    if (window.exec() == QDialog::Accepted)
+        return true;
+    ui::guard(u"askForNewPassword"_s, [] { logOut(db::connection()); });
+    return false;
 }
 
 void frmPassword::cmdOK_Click()
 {
-    QString present = txtPassword->text();
-    QString chosen = txtNewPassword->text();
-    QString confirmed = txtConfirm->text();
+    QString present = takeSecret(txtPassword);
+    QString chosen = takeSecret(txtNewPassword);
+    QString confirmed = takeSecret(txtConfirm);
     const auto forget = [&] {
         wipe(present);
         wipe(chosen);
@@ -85,8 +94,8 @@ void frmPassword::cmdOK_Click()
         return;
     }
 
-    enum class Outcome { NoUser, Wrong, Changed } outcome = Outcome::NoUser;
-    const bool done = ui::guard(u"cmdOK_Click"_s, [&] {
+    enum class Outcome { NoUser, Wrong, LoginName, Changed } outcome = Outcome::NoUser;
+    const bool done = kit::saveWith(u"cmdOK_Click"_s, [&] {
         const auto db = db::connection();
         // The logged-in user is the one of the login's code, even if renamed since.
         const QString code = globals().gstrUserCode;
@@ -97,9 +106,14 @@ void frmPassword::cmdOK_Click()
             outcome = Outcome::Wrong;
             return;
         }
+        // The login name is the password every new user starts with: never one's own.
+        if (chosen.compare(readLoginName(db, code).value_or(QString()), Qt::CaseInsensitive) == 0) {
+            outcome = Outcome::LoginName;
+            return;
+        }
         const QString hashed = hashPassword(chosen);
         if (hashed.isEmpty())
-            throw db::Error(-1, tr("The new password could not be stored."));
+            throw core::PasswordError(tr("The new password could not be stored."));
         storePassword(db, code, hashed);
         outcome = Outcome::Changed;
     });
@@ -108,6 +122,10 @@ void frmPassword::cmdOK_Click()
         return;
     if (outcome == Outcome::Wrong) {
         refuse(tr("Invalid Password, try again!"), tr("Login"));
+        return;
+    }
+    if (outcome == Outcome::LoginName) {
+        refuse(tr("New Password cannot be your login name, Re-Enter"), ui::applicationTitle());
         return;
     }
     accept();

@@ -15,9 +15,11 @@ class frmPassword final : public QDialog
 public:
     explicit frmPassword(QWidget *parent = nullptr);
 
-    // After a login with the password every new user starts with: says so and opens the
-    // window, modally, so the user can choose another one now.
-    static void askForNewPassword(QWidget *parent);
+    // After a login with the password every new user starts with (the login name): says so and
+    // opens the window, modally; the program goes on only with a password of the user's own.
+    // True when it was changed. Cancelled, the login ends: the user is logged out and false
+    // returned, and the start-up ends the program.
+    static bool askForNewPassword(QWidget *parent);
 
 private:
     void cmdOK_Click();

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <kit/save.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -103,8 +105,8 @@ void frmSetting::cmdFont_Click()
 
 bool frmSetting::saveSetting()
 {
-    return ui::guard(u"saveSetting"_s,
-                     [this] { saveHindiFontName(db::connection(), txtHindiFontName->text()); });
+    return kit::saveWith(u"saveSetting"_s,
+                         [this] { saveHindiFontName(db::connection(), txtHindiFontName->text()); });
 }
 
 void frmSetting::cmdSave_Click()

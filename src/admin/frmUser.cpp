@@ -32,7 +32,7 @@ MasterDescription user()
     description.caption = u"User "_s;
     description.facility = core::governingFacility(u"frmUser"_s);
     // The built-in user, whose code has the numeric value 0, is never listed nor reached.
-    description.condition = u"VAL(Code) > 0"_s;
+    description.condition = {u"VAL(Code) > 0"};
     description.hidesRefusedCommands = false;
     description.navigationBar = true;
 
@@ -75,7 +75,7 @@ void frmUser::beforeWrite()
     // A new user's password is the login name, stored hashed with the row itself.
     const QString stored = core::hashPassword(txtField(loginField)->text());
     if (stored.isEmpty())
-        throw db::Error(-1, tr("The password of the new user cannot be stored."));
+        throw core::PasswordError(tr("The password of the new user cannot be stored."));
     primary()->setValue(u"UserPassword"_s, stored);
 }
 

@@ -17,6 +17,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <kit/save.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 using namespace core;
@@ -171,6 +173,20 @@ frmUserRights::frmUserRights(QWidget *parent)
     });
 }
 
+QStringList frmUserRights::modeNames() const
+{
+    return {u"view"_s, u"modify"_s};
+}
+
+bool frmUserRights::enterMode(const QString &name)
+{
+    if (m_editing)
+        cmdCancel_Click();
+    if (name == u"modify")
+        cmdModify_Click();
+    return m_mode == (name == u"modify" ? modifyMode : viewMode);
+}
+
 void frmUserRights::setForm(int mode, bool editing)
 {
     ui::guard(u"setForm"_s, [&] {
@@ -296,7 +312,7 @@ void frmUserRights::msgRights_DblClick(int row, int col)
 
 bool frmUserRights::SaveRights()
 {
-    return ui::guard(u"SaveRights"_s, [this] {
+    return kit::saveWith(u"SaveRights"_s, [this] {
         const QString userCode = txtCode->text().trimmed();
         if (userCode.isEmpty())
             return;

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <kit/window_modes.h>
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -19,12 +21,16 @@ class TypeAhead;
 namespace admin {
 
 // The rights editor: one user's four rights per facility code and the six indoor rights.
-class frmUserRights final : public QDialog
+class frmUserRights final : public QDialog, public kit::WindowModes
 {
     Q_OBJECT
 
 public:
     explicit frmUserRights(QWidget *parent = nullptr);
+
+    // "view" and "modify", by the window's own commands.
+    QStringList modeNames() const override;
+    bool enterMode(const QString &name) override;
 
     // Cell texts of the rights grid: granted, and not offered by the code (drawn as a tick
     // and a cross).

@@ -11,7 +11,9 @@
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -88,11 +90,11 @@ frmViewNoticeBoard::frmViewNoticeBoard(QWidget *parent)
 
     setGrid();
     fillGrid();
-    int width = 0;
-    for (const auto &column : gridColumns)
-        width += column.twips / ui::twipsPerPixel;
-    resize(width + 40, 400);
-    setFixedSize(size());
+    // The columns as wide as given, or as their texts need; the message column wraps its text.
+    const int frame = 2 * msgOutdoor->frameWidth();
+    const int scrollBar = msgOutdoor->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    msgOutdoor->setMinimumWidth(msgOutdoor->horizontalHeader()->length() + frame + scrollBar);
+    setFixedSize(sizeHint().width(), 400);
 }
 
 void frmViewNoticeBoard::showEvent(QShowEvent *event)
@@ -145,6 +147,8 @@ void frmViewNoticeBoard::fillGrid()
         if (msgOutdoor->Rows() > 1)
             msgOutdoor->setFixedRows(1);
         msgOutdoor->setFixedCols(1);
+        for (const int col : {SlNo, Date, From, To, Del})
+            msgOutdoor->widenToText(col);
     });
 }
 

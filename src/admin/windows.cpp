@@ -13,6 +13,7 @@
 #include "frmViewNoticeBoard.h"
 
 #include <core/registry/windows.h>
+#include <core/session/rights.h>
 #include <core/session/years.h>
 #include <platform/ui/messages.h>
 
@@ -47,14 +48,16 @@ bool nextYearMissing(QWidget *window)
 void registerWindows(WindowRegistry &registry)
 {
     registry.add(u"frmUser"_s, factory<frmUser>(), u"F1"_s);
-    registry.add(u"frmUserRights"_s, factory<frmUserRights>(), u"F2"_s).modal();
+    registry.add(u"frmUserRights"_s, factory<frmUserRights>(), u"F2"_s).modal().ownPosition();
     registry.add(u"frmPassword"_s, factory<frmPassword>()).modal();
     registry.add(u"frmLogin"_s, factory<frmLogin>()).modal();
-    registry.add(u"frmCompanyInformation"_s, factory<frmCompanyInformation>()).modal();
+    const QString administration = QString::fromLatin1(administrationCode);
+    registry.add(u"frmCompanyInformation"_s, factory<frmCompanyInformation>(), administration)
+        .modal();
     registry.add(u"frmBackup"_s, backupWindow).modal();
     registry.add(u"frmSetting"_s, factory<frmSetting>()).modal();
     registry.add(u"frmChangeYear"_s, factory<frmChangeYear>()).modal();
-    registry.add(u"frmCreateNextYear"_s, factory<frmCreateNextYear>())
+    registry.add(u"frmCreateNextYear"_s, factory<frmCreateNextYear>(), administration)
         .modal()
         .readyWhen(nextYearMissing);
     registry.add(u"frmNoticeBoardMessage"_s, factory<frmNoticeBoardMessage>()).ownPosition();

@@ -3,6 +3,7 @@
 #include "Form2.h"
 #include "bed_popup_menu.h"
 #include "commands.h"
+#include "main_placement.h"
 #include "maintenance_store.h"
 #include "menu_builder.h"
 #include "menu_data.h"
@@ -15,9 +16,11 @@
 #include <core/session/years.h>
 #include <platform/db/connection.h>
 #include <platform/settings/settings.h>
+#include <platform/ui/child_mnemonics.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
+#include <platform/ui/titles_in_view.h>
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +72,38 @@ void store(const QString &key, bool value)
     settings::saveFlag(viewSettings, settingsSection, key, value);
 }
 
+// A child window that closes itself (its own Close or Cancel) takes its frame in the work area
+// with it, so that no empty frame is left behind.
+class FrameFollowsWindow final : public QObject
+{
+public:
+    explicit FrameFollowsWindow(QMdiSubWindow *frame)
+        : QObject(frame)
+        , m_frame(frame)
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_frame->widget())
+            return false;
+        // The close of the window itself, not a frame minimised or hidden: a close that the
+        // window refuses hides nothing, and the mark is gone by the next event.
+        if (event->type() == QEvent::Close) {
+            m_closing = true;
+            QTimer::singleShot(0, this, [this] { m_closing = false; });
+        } else if (event->type() == QEvent::Hide && m_closing && m_frame->isVisible()) {
+            m_closing = false;
+            m_frame->close();
+        }
+        return false;
+    }
+
+private:
+    QMdiSubWindow *m_frame;
+    bool m_closing = false;
+};
+
 } // namespace
 
 frmMdiMain::frmMdiMain(QWidget *parent)
@@ -93,6 +129,8 @@ frmMdiMain::frmMdiMain(QWidget *parent)
     buildMasterToolbar();
     buildTransactionToolbar();
     connectMenus();
+    new ui::ChildMnemonics(m_mdi);
+    new ui::TitlesInView(this);
     core::setWindowHost(this);
 }
 
@@ -175,6 +213,7 @@ QMdiSubWindow *frmMdiMain::addChild(QWidget *window)
 {
     QMdiSubWindow *sub = m_mdi->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    window->installEventFilter(new FrameFollowsWindow(sub));
     return sub;
 }
 
@@ -187,8 +226,17 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
         ui::messages().beep();
         return nullptr;
     }
-    if (entry->opening == core::Opening::Single && openFor == core::OpenFor{} && bringToFront(form))
-        return openedWindow(form);
+    // A window open once comes to the front; opened for something, it takes that when it can,
+    // and otherwise another one opens for it.
+    if (entry->opening == core::Opening::Single) {
+        auto *reopens = dynamic_cast<core::ReopensFor *>(openedWindow(form));
+        const bool plain = openFor == core::OpenFor{};
+        if ((plain || reopens) && bringToFront(form)) {
+            if (!plain)
+                reopens->reopenFor(openFor);
+            return openedWindow(form);
+        }
+    }
     QWidget *window = entry->create(openFor);
     if (!readyToShow(*entry, window))
         return nullptr;
@@ -249,6 +297,9 @@ void frmMdiMain::showModalWindow(QWidget *window)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
+    // Over the middle of the main window, as a dialog opens.
+    const QRect frame = window->frameGeometry();
+    window->move(geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
 void frmMdiMain::rebuildCaption()
@@ -425,6 +476,8 @@ void frmMdiMain::reopenViews()
 
 void frmMdiMain::mnuFileCorrectNull_Click()
 {
+    if (!core::mayAdminister(tr("You have no right to correct the database.")))
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ui::guard(u"checkForNull"_s, [] { CheckForNull(db::connection()); });
     QApplication::restoreOverrideCursor();
@@ -476,6 +529,7 @@ void frmMdiMain::closeEvent(QCloseEvent *event)
         if (db::connection().isOpen())
             core::logOut(db::connection());
     });
+    rememberMainWindow(*this);
     event->accept();
 }
 

@@ -17,15 +17,10 @@ namespace app {
 
 namespace {
 
-const QString restoreCode = u"F4"_s;
-
 bool mayRepairYears()
 {
-    if (core::rights().mayUse(restoreCode))
-        return true;
-    ui::messages().warning(
+    return core::mayAdminister(
         QCoreApplication::translate("maintenance", "You have no right to change a year's data."));
-    return false;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "menu_data.h"
 
 #include <core/registry/editions.h>
+#include <core/session/rights.h>
 
 #include <QHash>
 #include <QStringList>
@@ -50,17 +51,19 @@ public:
 void fileMenu(Builder &b)
 {
     const QString m = u"mnuFile"_s;
+    // Shared data without a code of its own goes with the administration right (Restore).
+    const QString admin = QString::fromLatin1(core::administrationCode);
     b.command(m, u"mnuFileUser"_s, u"&User"_s, u"F1"_s);
     b.command(m, u"mnuFileUserRights"_s, u"User &Rights"_s, u"F2"_s);
     b.command(m, u"mnuFileChangePassword"_s, u"&Change Password"_s);
     b.separator(m, u"mnuFileBar1"_s);
-    b.command(m, u"mnuFileCompanyInfo"_s, u"Company Info"_s);
+    b.command(m, u"mnuFileCompanyInfo"_s, u"Company Info"_s, admin);
     b.command(m, u"mnuFileBackup"_s, u"Backup"_s, u"F3"_s);
     b.command(m, u"mnuFileRestore"_s, u"Restore"_s, u"F4"_s);
-    b.command(m, u"mnuFileCorrectNull"_s, u"Correct Null"_s);
+    b.command(m, u"mnuFileCorrectNull"_s, u"Correct Null"_s, admin);
     b.command(m, u"mnuFileSetting"_s, u"&Setting"_s);
     b.command(m, u"mnuFileChangeYear"_s, u"Change Year"_s);
-    b.command(m, u"mnuFileCreateNextYear"_s, u"Create Next Year"_s);
+    b.command(m, u"mnuFileCreateNextYear"_s, u"Create Next Year"_s, admin);
     b.separator(m, u"mnuFileSeparator3"_s);
     b.command(m, u"mnuFileExit"_s, u"E&xit"_s);
 }

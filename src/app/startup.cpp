@@ -4,6 +4,7 @@
 #include "frmMdiMain.h"
 #include "frmShift.h"
 #include "frmUnit.h"
+#include "main_placement.h"
 
 #include <core/calc/bed_view.h>
 #include <core/registry/editions.h>
@@ -11,6 +12,7 @@
 #include <core/session/globals.h>
 #include <core/session/year_store.h>
 #include <core/session/years.h>
+#include <platform/db/config_access.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/settings/clock.h>
@@ -19,6 +21,8 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <admin/frmLogin.h>
@@ -37,24 +41,17 @@ constexpr int openAttempts = 2;
 // The year label of an installation without a year, or whose newest year has a blank label.
 const QString fallbackYear = u"2005"_s;
 
-// A stored window position in twips; a missing or unreadable value takes the default.
-int twipsSetting(const QString &key, int fallback)
-{
-    bool ok = false;
-    const double twips =
-        settings::get(ui::applicationTitle(), u"Settings"_s, key, fallback).toDouble(&ok);
-    return ok ? int(twips) : fallback;
-}
-
-int pixels(int twips)
-{
-    return twips / 15;
-}
-
 } // namespace
 
 void checkConnectionConfiguration(const QString &iniPath)
 {
+    if (db::passwordReadableByOthers(iniPath))
+        ui::messages().warning(
+            QCoreApplication::translate("startup",
+                                        "%1 holds a database password and other users of this "
+                                        "computer can read it. Make the file readable by its "
+                                        "owner only.")
+                .arg(QDir::toNativeSeparators(iniPath)));
     if (QFileInfo(iniPath).isFile())
         return;
     if (!db::writeConfig(iniPath, db::Config{})) {
@@ -74,9 +71,9 @@ Startup::Steps Startup::dialogs()
         login.exec();
         if (!login.OK)
             return false;
-        if (login.usesDefaultPassword())
-            admin::frmPassword::askForNewPassword(&window);
-        return true;
+        // The password every new user starts with is no password: the program goes on only
+        // after it was changed.
+        return !login.usesDefaultPassword() || admin::frmPassword::askForNewPassword(&window);
     };
     steps.unitAndShift = [](frmMdiMain &) {
         frmUnit unit;
@@ -139,8 +136,7 @@ void Startup::afterLogin()
 
 void Startup::placeWindow()
 {
-    m_window.move(pixels(twipsSetting(u"MainLeft"_s, 0)), pixels(twipsSetting(u"MainTop"_s, 0)));
-    m_window.resize(pixels(twipsSetting(u"MainWidth"_s, 10500)), m_window.height());
+    placeMainWindow(m_window);
 }
 
 void Startup::openDatabase()
@@ -184,7 +180,7 @@ void Startup::readCompany()
     globals.gblnCommissionOnFullReceipt = edition.commissionOnFullReceipt;
     if (edition.switchesFileChargesOff) {
         globals.gblnChargeFileCharges = false;
-        globals.gdblFileChargeAmount = 0;
+        globals.gdblFileChargeAmount = core::Money();
     }
     m_window.applyEditionSwitches(SwitchPoint::CompanyInfo);
 }

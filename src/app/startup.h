@@ -48,7 +48,8 @@ private:
 };
 
 // hospital.ini names the connection; a missing file is written with the defaults (the database
-// of the home folder), and "DSN Creation Failed" says when it cannot be written.
+// of the home folder), and "DSN Creation Failed" says when it cannot be written. A file that
+// holds a database password and that others may read is warned about.
 void checkConnectionConfiguration(const QString &iniPath);
 
 } // namespace app

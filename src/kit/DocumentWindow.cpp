@@ -1,5 +1,7 @@
 #include "DocumentWindow.h"
 
+#include "save.h"
+
 #include <core/entry/entry_helpers.h>
 #include <core/entry/unsaved_typing.h>
 #include <core/session/rights.h>
@@ -363,17 +365,8 @@ bool DocumentWindow::saveDocument()
     }
     if (!blnSave())
         return false;
-    bool written = false;
-    ui::guard(u"cmdSave_Click"_s, [&] {
-        try {
-            writeDocument();
-            written = true;
-        } catch (const db::Error &error) {
-            // Nothing was written; the window keeps its mode and what was typed.
-            ui::messages().notify(error.description());
-        }
-    });
-    if (!written)
+    // A refused write is told as its description alone; the window keeps its mode and typing.
+    if (!saveWith({}, [this] { writeDocument(); }))
         return false;
     setEditing(false);
     ui::guard(u"cmdSave_Click"_s, [this] { afterSave(); });

@@ -4,6 +4,7 @@
 #include "master_form_store.h"
 #include "memo_box.h"
 #include "number_box.h"
+#include "save.h"
 
 #include <core/data/master_source.h>
 #include <core/entry/entry_helpers.h>
@@ -26,7 +27,6 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -330,8 +330,7 @@ void MasterForm::addBelowDetail(QWidget *part, int stretch)
 
 void MasterForm::sizeNameColumn()
 {
-    // The name fills the grid; the code starts at its right edge, out of sight.
-    msgName->setColWidth(nameColumn, msgName->viewport()->width() * ui::twipsPerPixel - 50);
+    msgName->showFirstColumnOnly(); // the name, and the code kept with it
 }
 
 void MasterForm::setForm(int mode, bool editing)
@@ -363,6 +362,23 @@ void MasterForm::setForm(int mode, bool editing)
         }
         m_mode = mode;
     });
+}
+
+QStringList MasterForm::modeNames() const
+{
+    return {u"view"_s, u"add"_s, u"modify"_s};
+}
+
+bool MasterForm::enterMode(const QString &name)
+{
+    if (m_mode != View)
+        cmdCancel_Click();
+    if (name == u"add")
+        cmdAdd_Click();
+    else if (name == u"modify")
+        cmdModify_Click();
+    const int wanted = name == u"add" ? Add : name == u"modify" ? Modify : View;
+    return m_mode == wanted;
 }
 
 void MasterForm::applyRights(bool editing)
@@ -488,13 +504,11 @@ void MasterForm::cmdDelete_Click()
         return;
     if (!ui::messages().confirm(tr("Are you sure, Delete"), ui::Answer::No))
         return;
-    try {
-        deleteRow(listCode());
-        m_list->Requery();
-    } catch (const db::Error &error) {
-        ui::messages().notify(error.description());
+    if (!saveWith({}, [this] {
+            deleteRow(listCode());
+            m_list->Requery();
+        }))
         return;
-    }
     sizeNameColumn();
     msgName_RowColChange();
 }
@@ -578,16 +592,19 @@ void MasterForm::cmdSave_Click()
     if (!blnSave())
         return;
     m_remembered = txtField(1)->text();
-    try {
-        beforeWrite();
-        writeRow();
-    } catch (const db::Error &error) {
-        // Nothing was written; the window keeps its mode and what was typed. A value taken at
-        // another workstation since the rules were checked is told by its rule.
-        if (!error.isUniqueViolation() || blnSave())
-            ui::messages().notify(error.description());
+    // A value taken at another workstation since the rules were checked is told by its rule.
+    const auto toldByRule = [this](const platform::Error &error) {
+        const auto *refused = dynamic_cast<const db::Error *>(&error);
+        return refused && refused->isUniqueViolation() && !blnSave();
+    };
+    if (!saveWith(
+            {},
+            [this] {
+                beforeWrite();
+                writeRow();
+            },
+            toldByRule))
         return;
-    }
     ui::guard(u"cmdSave_Click"_s, [this] {
         m_list->Requery();
         sizeNameColumn();
@@ -661,8 +678,6 @@ bool MasterForm::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool inF
 
 bool MasterForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == msgName && event->type() == QEvent::Resize)
-        sizeNameColumn();
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "window_modes.h"
+
 #include <core/entry/save_checks.h>
+#include <platform/db/condition.h>
 
 #include <QList>
 #include <QMap>
@@ -93,9 +96,9 @@ struct MasterDescription
     // Checked right after the name's blank rule (a name rule of a field comes after every blank
     // and zero rule instead).
     std::optional<UniqueNameRule> uniqueName;
-    // The rows the window lists and shows, as a condition written in code ("VAL(Code) > 0");
-    // empty: every row. The name rules look at every row of the table all the same.
-    QString condition;
+    // The rows the window lists and shows (u"VAL(Code) > 0"); blank: every row. The name rules
+    // look at every row of the table all the same.
+    platform::db::Condition condition;
     // What the window offers at most; rights may take Add, Modify and Delete away.
     bool offersAdd = true;
     bool offersModify = true;
@@ -119,7 +122,7 @@ struct MasterDescription
 // The master window of the common design: a name list with a type-ahead find box beside the
 // bound detail of the current row, view, modify and add modes, and Save checked by blnSave.
 // A master supplies its description and its own rules, and its constructor ends with Form_Load.
-class MasterForm : public QWidget
+class MasterForm : public QWidget, public WindowModes
 {
     Q_OBJECT
 
@@ -127,6 +130,10 @@ public:
     enum Mode { View = 1, Modify = 2, Add = 3 };
 
     ~MasterForm() override;
+
+    // "view", "add" and "modify", by the window's own commands.
+    QStringList modeNames() const override;
+    bool enterMode(const QString &name) override;
 
     int mode() const { return m_mode; }
     void setForm(int mode, bool editing);

@@ -105,7 +105,7 @@ void EntryGrid::fillHelp(const QSqlDatabase &db)
         column->list->resize(std::max(m_grid->columnWidth(column->spec.column), 250),
                              column->list->verticalHeader()->defaultSectionSize() * listRows + 4);
         column->help.fillHelp(
-            column->spec.table, u"Name"_s, u"Code"_s, column->list, db, {}, u"ORDER BY Name"_s);
+            column->spec.table, u"Name"_s, u"Code"_s, column->list, db, {}, u"ORDER BY Name");
         column->list->raise();
     }
 }

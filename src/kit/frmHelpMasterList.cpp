@@ -207,15 +207,15 @@ void ShowMasterPickList(int &KeyAscii,
                         QLineEdit *codeBox,
                         QLineEdit *nameBox,
                         QWidget *masterForm,
-                        const QString &where,
-                        const QString &order,
-                        const QString &fields,
-                        int columnCount,
-                        const QVariantList &values)
+                        const db::Condition &where,
+                        const db::SqlLiteral &order,
+                        const db::SqlLiteral &fields,
+                        int columnCount)
 {
     ui::guard(u"ShowMasterPickList"_s, [&] {
+        db::checkPlaceholders(where);
         frmHelpMasterList list(
-            pickListStatement(table, where, order, fields), values, nameBox->window());
+            pickListStatement(table, where.sql, order, fields), where.values, nameBox->window());
         if (columnCount > 2)
             list.setListColumns(columnCount);
         if (!nameBox->text().trimmed().isEmpty())

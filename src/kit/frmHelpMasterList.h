@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/condition.h>
+
 #include <QDialog>
 #include <QPointer>
 #include <QVariant>
@@ -72,17 +74,16 @@ private:
 
 // Pops up the pick list of a master table from a name box, seeded with the box's text and the key
 // typed, and writes the chosen code and name into the two boxes (both emptied when nothing is
-// chosen). The key is used up. The table, condition, order and field list are written in code;
-// the condition takes its values as '?' parameters.
+// chosen). The key is used up. The table is a checked name; the condition takes its values as '?'
+// parameters.
 void ShowMasterPickList(int &KeyAscii,
                         const QString &table,
                         QLineEdit *codeBox,
                         QLineEdit *nameBox,
                         QWidget *masterForm,
-                        const QString &where = {},
-                        const QString &order = {},
-                        const QString &fields = {},
-                        int columnCount = 0,
-                        const QVariantList &values = {});
+                        const platform::db::Condition &where = {},
+                        const platform::db::SqlLiteral &order = {},
+                        const platform::db::SqlLiteral &fields = {},
+                        int columnCount = 0);
 
 } // namespace kit

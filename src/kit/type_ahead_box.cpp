@@ -44,7 +44,7 @@ TypeAheadBox::TypeAheadBox(QLineEdit *nameBox, QLineEdit *codeBox, const QString
 void TypeAheadBox::fill(const QSqlDatabase &db, const QString &table)
 {
     m_list->resize(std::max(m_nameBox->width(), 250), m_list->height());
-    m_help.fillHelp(table, u"Name"_s, u"Code"_s, m_list, db, {}, u"ORDER BY Name"_s);
+    m_help.fillHelp(table, u"Name"_s, u"Code"_s, m_list, db, {}, u"ORDER BY Name");
     m_list->raise();
 }
 

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <kit/save.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 using namespace masters::pairwindow;
@@ -125,7 +127,7 @@ void frmExaminationActual::Form_Load()
         m_subExaminations = new core::clsMasterMsg(this);
         m_subExaminations->InitializeObj(subTable, cn);
         m_findings = new core::clsMasterMsg(this);
-        m_findings->InitializeObj(table, cn, false, u"1 = 0"_s); // filled per sub-examination
+        m_findings->InitializeObj(table, cn, false, {u"1 = 0"}); // filled per sub-examination
         // Every finding, read once; a finding it lacks is read again when asked for.
         m_detail = new core::clsMaster(this);
         m_detail->InitializeObj(table, cn);
@@ -182,7 +184,7 @@ bool frmExaminationActual::blnSave()
 
 QString frmExaminationActual::examinationOf(const QString &subCode) const
 {
-    return core::searchInConnection(
+    return core::orEmpty::searchInConnection(
                subTable, db::connection(), u"Code"_s, subCode, u"ExaminationCode"_s)
         .toString();
 }
@@ -195,12 +197,8 @@ void frmExaminationActual::msgClass_RowColChange()
         return;
     }
     ui::guard(u"msgClass_RowColChange"_s, [this] {
-        m_findings->InitializeObj(table,
-                                  db::connection(),
-                                  false,
-                                  u"ExaminationSubCode = ?"_s,
-                                  {},
-                                  {currentCode(msgClass)});
+        m_findings->InitializeObj(
+            table, db::connection(), false, {u"ExaminationSubCode = ?", {currentCode(msgClass)}});
         sizeNameColumn(msgFees);
         if (msgFees->Rows() > 0)
             msgFees_RowColChange();
@@ -299,13 +297,8 @@ void frmExaminationActual::cmdSave_Click()
         return;
     if (!blnSave())
         return;
-    try {
-        m_detail->Update();
-    } catch (const db::Error &error) {
-        // Nothing was written; the window keeps its mode and what was typed.
-        ui::messages().notify(error.description());
+    if (!kit::saveWith({}, [this] { m_detail->Update(); }))
         return;
-    }
     const QString saved = txtCode->text();
     setForm(View, false);
     ui::guard(u"cmdSave_Click"_s, [&] {

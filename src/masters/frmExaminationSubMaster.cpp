@@ -52,9 +52,9 @@ void frmExaminationSubMaster::rowShown()
     const QString code = txtField(examinationCodeBox)->text();
     if (code.isEmpty())
         return;
-    txtExamination->setText(
-        core::searchInConnection(examinationTable, db::connection(), u"Code"_s, code, u"Name"_s)
-            .toString());
+    txtExamination->setText(core::orEmpty::searchInConnection(
+                                examinationTable, db::connection(), u"Code"_s, code, u"Name"_s)
+                                .toString());
 }
 
 void frmExaminationSubMaster::cancelRow()

@@ -82,7 +82,8 @@ void frmInvestigation::rowShown()
     if (code.trimmed().isEmpty())
         return;
     txtInvestigationCategory->setText(
-        core::searchInConnection(categoryTable, db::connection(), u"Code"_s, code, u"Name"_s)
+        core::orEmpty::searchInConnection(
+            categoryTable, db::connection(), u"Code"_s, code, u"Name"_s)
             .toString());
 }
 

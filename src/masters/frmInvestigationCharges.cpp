@@ -8,7 +8,7 @@
 #include <core/entry/grid_helpers.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
-#include <core/text/conversions.h>
+#include <core/text/money.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/ui/flexgrid.h>
@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <kit/number_box.h>
+#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -178,7 +179,7 @@ bool frmInvestigationCharges::blnSave()
 {
     bool passed = true;
     ui::guard(u"blnSave"_s, [&] {
-        if (core::Val(txtFees->text()) != 0.0)
+        if (!core::Money::leadingAmount(txtFees->text()).isZero())
             return;
         passed = false;
         ui::messages().show(tr("Cannot save - ") + u'\n' + tr("Fees cannot be zero"),
@@ -256,6 +257,20 @@ void frmInvestigationCharges::cmdModify_Click()
     core::SelectWholeText(txtFees);
 }
 
+QStringList frmInvestigationCharges::modeNames() const
+{
+    return {u"view"_s, u"modify"_s};
+}
+
+bool frmInvestigationCharges::enterMode(const QString &name)
+{
+    if (m_mode != View)
+        cmdCancel_Click();
+    if (name == u"modify")
+        cmdModify_Click();
+    return m_mode == (name == u"modify" ? Edit : View);
+}
+
 void frmInvestigationCharges::cmdSave_Click()
 {
     if (m_mode != Edit)
@@ -267,17 +282,8 @@ void frmInvestigationCharges::cmdSave_Click()
     }
     if (!blnSave())
         return;
-    try {
-        m_rates->Update();
-    } catch (const db::Error &error) {
-        // Nothing was written; the window stays in edit mode with the typed amount.
-        ui::messages().show(error.description(),
-                            ui::applicationTitle(),
-                            ui::Icon::None,
-                            ui::Buttons::Ok,
-                            ui::Answer::Ok);
+    if (!kit::saveWith({}, [this] { m_rates->Update(); }))
         return;
-    }
     setForm(View, false);
     txtFindFees->setFocus();
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <kit/window_modes.h>
+
 class QFrame;
 class QGroupBox;
 class QLineEdit;
@@ -34,7 +36,7 @@ class clsInvestigationChargesMsg;
 // list, each with its type-ahead find box, and the amount of the pair below them. Modify types
 // the amount, creating the pair's row when it has none; Save stores it. Governed by the rights
 // on facility M6.
-class frmInvestigationCharges final : public QWidget
+class frmInvestigationCharges final : public QWidget, public kit::WindowModes
 {
     Q_OBJECT
 
@@ -43,6 +45,10 @@ public:
 
     explicit frmInvestigationCharges(QWidget *parent = nullptr);
     ~frmInvestigationCharges() override;
+
+    // "view" and "modify", by the window's own commands.
+    QStringList modeNames() const override;
+    bool enterMode(const QString &name) override;
 
     int mode() const { return m_mode; }
     void setForm(int mode, bool editing);

@@ -3,6 +3,7 @@
 #include "investigation_summary_store.h"
 
 #include <core/calc/investigation_summary.h>
+#include <core/entry/grid_helpers.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/settings/home.h>
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -38,13 +38,6 @@ QDateEdit *hiddenDate(const QString &name)
     picker->setDate(clock::today());
     picker->hide();
     return picker;
-}
-
-// A cell the spreadsheet gets as a number: a plain decimal such as the grid writes.
-bool isPlainNumber(const QString &text)
-{
-    static const QRegularExpression number(u"^-?[0-9]+(\\.[0-9]+)?$"_s);
-    return number.match(text).hasMatch();
 }
 
 } // namespace
@@ -115,9 +108,17 @@ void frmViewInvestigationSummary::fillData(bool blnShowCount)
         setGrid(categories);
         msgOutdoor->setRows(int(grid.rows.size()) + 1);
         for (int row = 0; row < grid.rows.size(); ++row) {
-            const QStringList &cells = grid.rows.at(row);
-            for (int column = 0; column < cells.size(); ++column)
-                msgOutdoor->setTextMatrix(row + 1, column, cells.at(column));
+            const core::SummaryRow &cells = grid.rows.at(row);
+            if (cells.serial > 0)
+                msgOutdoor->setCellValue(row + 1, 0, QString::number(cells.serial), cells.serial);
+            msgOutdoor->setTextMatrix(row + 1, 1, cells.date);
+            for (int at = 0; at < cells.amounts.size(); ++at) {
+                if (cells.amounts.at(at))
+                    core::setCellMoney(msgOutdoor,
+                                       row + 1,
+                                       core::SummaryGrid::firstAmountColumn + at,
+                                       *cells.amounts.at(at));
+            }
         }
         if (blnShowCount) {
             msgOutdoor->setColWidth(m_discountColumn, 0);
@@ -137,8 +138,8 @@ QString frmViewInvestigationSummary::newWorkbookPath() const
     return path;
 }
 
-// Every cell of the grid, hidden columns too, as a plain value: the headings as texts, numbers
-// as numbers, the rest as texts.
+// Every cell of the grid, hidden columns too, as a plain value: the serials and amounts the grid
+// keeps as numbers, the headings and the rest as texts.
 void frmViewInvestigationSummary::cmdExcel_Click()
 {
     spreadsheet::Workbook book;
@@ -146,11 +147,12 @@ void frmViewInvestigationSummary::cmdExcel_Click()
     for (int row = 0; row < msgOutdoor->Rows(); ++row) {
         for (int column = 0; column < msgOutdoor->Cols(); ++column) {
             const QString text = msgOutdoor->TextMatrix(row, column);
-            if (text.isEmpty())
-                continue;
-            if (row > 0 && isPlainNumber(text))
-                book.writeNumber(row, column, text.toDouble());
-            else
+            const QVariant value = msgOutdoor->CellValue(row, column);
+            if (core::holdsMoney(msgOutdoor, row, column))
+                book.writeNumber(row, column, core::cellMoney(msgOutdoor, row, column).toDouble());
+            else if (value.typeId() == QMetaType::Int)
+                book.writeNumber(row, column, value.toInt());
+            else if (!text.isEmpty())
                 book.writeText(row, column, text);
         }
     }

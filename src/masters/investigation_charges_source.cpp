@@ -3,6 +3,7 @@
 #include "investigation_charges_store.h"
 
 #include <core/data/master_store.h>
+#include <core/text/money_sql.h>
 #include <platform/db/connection.h>
 #include <platform/db/transaction.h>
 
@@ -34,7 +35,7 @@ InvestigationRate addedRate(const core::MasterRowChange &change)
 {
     return {column(change, u"DiagCode"_s).toString(),
             column(change, u"InvCode"_s).toString(),
-            column(change, u"Amount"_s).toDouble(),
+            core::storedAmount(column(change, u"Amount"_s)),
             column(change, u"UserCode"_s).toString(),
             column(change, u"UserName"_s).toString()};
 }
@@ -83,8 +84,8 @@ QStringList clsInvestigationCharges::write(const QList<core::MasterRowChange> &c
         changeInvestigationRate(database(),
                                 change.asRead.value(u"DiagCode"_s).toString(),
                                 change.asRead.value(u"InvCode"_s).toString(),
-                                change.originals.at(amount).toDouble(),
-                                change.values.at(amount).toDouble());
+                                core::storedAmount(change.originals.at(amount)),
+                                core::storedAmount(change.values.at(amount)));
     }
     transaction.commit();
     return {};

@@ -1,5 +1,6 @@
 #include "investigation_charges_store.h"
 
+#include <core/text/money_sql.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
@@ -8,7 +9,7 @@ using namespace platform;
 
 namespace masters {
 
-std::optional<double>
+std::optional<core::Money>
 investigationRate(const QSqlDatabase &db, const QString &diagCode, const QString &invCode)
 {
     const auto amount =
@@ -17,31 +18,35 @@ investigationRate(const QSqlDatabase &db, const QString &diagCode, const QString
                    {diagCode, invCode});
     if (!amount)
         return std::nullopt;
-    return amount->toDouble();
+    return core::storedAmount(*amount);
 }
 
 void addInvestigationRate(const QSqlDatabase &db, const InvestigationRate &rate)
 {
     db::Transaction transaction(db);
     // One statement, so that no other workstation can slip its row in between a look and a write.
-    db::run(db,
-            u"INSERT INTO InvestigationCharges (DiagCode, InvCode, Amount, UserCode, UserName) "
-            u"VALUES (?, ?, ?, ?, ?) "
-            u"ON CONFLICT (DiagCode, InvCode) DO UPDATE SET Amount = excluded.Amount"_s,
-            {rate.diagCode, rate.invCode, rate.amount, rate.userCode, rate.userName});
+    db::run(
+        db,
+        u"INSERT INTO InvestigationCharges (DiagCode, InvCode, Amount, UserCode, UserName) "
+        u"VALUES (?, ?, ?, ?, ?) "
+        u"ON CONFLICT (DiagCode, InvCode) DO UPDATE SET Amount = excluded.Amount"_s,
+        {rate.diagCode, rate.invCode, core::moneyValue(rate.amount), rate.userCode, rate.userName});
     transaction.commit();
 }
 
 void changeInvestigationRate(const QSqlDatabase &db,
                              const QString &diagCode,
                              const QString &invCode,
-                             double amountRead,
-                             double amount)
+                             core::Money amountRead,
+                             core::Money amount)
 {
     db::Transaction transaction(db);
-    const QString sql = u"UPDATE InvestigationCharges SET Amount = ? "
-                        u"WHERE DiagCode = ? AND InvCode = ? AND Amount = ?"_s;
-    const auto query = db::run(db, sql, {amount, diagCode, invCode, amountRead});
+    const QString sql =
+        u"UPDATE InvestigationCharges SET Amount = ? WHERE DiagCode = ? AND InvCode = ?"
+        u" AND "_s
+        + core::moneyUnits(u"Amount"_s) + u" = ?"_s;
+    const auto query =
+        db::run(db, sql, {core::moneyValue(amount), diagCode, invCode, amountRead.units()});
     if (query.numRowsAffected() == 0)
         throw db::Error(-2147217864,
                         u"Row cannot be located for updating. Some values may have been changed "

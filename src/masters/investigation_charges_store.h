@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/text/money.h>
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -13,13 +15,13 @@ struct InvestigationRate
 {
     QString diagCode;
     QString invCode;
-    double amount = 0;
+    core::Money amount;
     QString userCode; // the user who created the pair's row
     QString userName;
 };
 
 // The amount of a pair; none when the pair has no row.
-std::optional<double>
+std::optional<core::Money>
 investigationRate(const QSqlDatabase &db, const QString &diagCode, const QString &invCode);
 
 // Stores the rate of a pair that had no row when it was looked at. When another workstation has
@@ -32,8 +34,8 @@ void addInvestigationRate(const QSqlDatabase &db, const InvestigationRate &rate)
 void changeInvestigationRate(const QSqlDatabase &db,
                              const QString &diagCode,
                              const QString &invCode,
-                             double amountRead,
-                             double amount);
+                             core::Money amountRead,
+                             core::Money amount);
 
 void deleteInvestigationRate(const QSqlDatabase &db,
                              const QString &diagCode,

@@ -1,5 +1,6 @@
 #include "investigation_summary_store.h"
 
+#include <core/text/money_sql.h>
 #include <platform/db/query.h>
 
 using namespace Qt::StringLiterals;
@@ -21,13 +22,15 @@ core::SummarySums
 investigationSummarySums(const QSqlDatabase &db, const QString &fromDay, const QString &toDay)
 {
     auto query = db::run(db,
-                         u"SELECT Col2, Col9, SUM(Col11) FROM crptFields2 "
-                         u"WHERE Col9 >= ? AND Col9 <= ? GROUP BY Col2, Col9"_s,
+                         u"SELECT Col2, Col9, "_s + core::moneySum(u"Col11"_s)
+                             + u" FROM crptFields2 WHERE Col9 >= ? AND Col9 <= ?"
+                               u" GROUP BY Col2, Col9"_s,
                          {fromDay, toDay});
     core::SummarySums sums;
     while (query.next()) {
         if (!query.isNull(2)) // rows without a value leave their cell blank
-            sums[db::text(query, 0)][db::text(query, 1)] = core::hundredths(db::number(query, 2));
+            sums[db::text(query, 0)][db::text(query, 1)] =
+                core::summedToHundredths(core::summedMoney(query, 2));
     }
     return sums;
 }

@@ -57,7 +57,7 @@ QString currentCode(const ui::FlexGrid *grid)
 
 void sizeNameColumn(ui::FlexGrid *grid)
 {
-    grid->setColWidth(nameColumn, grid->viewport()->width() * ui::twipsPerPixel - 50);
+    grid->showFirstColumnOnly();
 }
 
 PairKeys::PairKeys(QWidget *window,
@@ -104,9 +104,6 @@ bool PairKeys::findBoxKey(const QKeyEvent *key, QLineEdit *box, ui::FlexGrid *li
 
 bool PairKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == m_boxes.firstList || watched == m_boxes.secondList)
-        && event->type() == QEvent::Resize)
-        sizeNameColumn(static_cast<ui::FlexGrid *>(watched));
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -36,7 +36,7 @@ QGroupBox *
 listFrame(const QString &title, const QString &name, QLineEdit *box, platform::ui::FlexGrid *grid);
 // The code of the list's current row, empty when it has none.
 QString currentCode(const platform::ui::FlexGrid *grid);
-// The name fills the list; the code starts at its right edge.
+// The name fills the list; the code is kept with it out of sight.
 void sizeNameColumn(platform::ui::FlexGrid *grid);
 
 // The find boxes of a window and the list each searches.
@@ -51,7 +51,7 @@ struct FindBoxes
 // The keys of such a window, seen before its controls: Esc presses the button escape() names
 // when it shows; in a find box Up and Down move its list one row, Enter runs onEnter, and a typed
 // character or Backspace searches the list with one find text for both boxes, which the timer
-// "Timer" forgets two seconds after the last key. The lists keep their names as wide as they are.
+// "Timer" forgets two seconds after the last key.
 class PairKeys final : public QObject
 {
 public:

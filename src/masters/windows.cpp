@@ -26,6 +26,8 @@
 #include "frmOrganisation.h"
 #include "frmPrescriptionAdvice.h"
 #include "frmProcedure.h"
+#include "frmRoom.h"
+#include "frmRoomType.h"
 #include "frmViewInvestigationSummary.h"
 
 #include <core/registry/windows.h>
@@ -47,6 +49,9 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmCategory"_s, factory<frmCategory>());
     registry.add(u"frmInvestigationCategory"_s, factory<frmInvestigationCategory>());
     registry.add(u"frmViewInvestigationSummary"_s, factory<frmViewInvestigationSummary>());
+    // The wards and rooms, opened from the company information window.
+    registry.add(u"frmRoomType"_s, factory<frmRoomType>()).modal();
+    registry.add(u"frmRoom"_s, factory<frmRoom>()).modal();
     registry.add(u"frmMedicineType"_s, factory<frmMedicineType>());
     registry.add(u"frmMedicineCompound"_s, factory<frmMedicineCompound>());
     registry.add(u"frmMedicineMQty"_s, factory<frmMedicineMQty>());

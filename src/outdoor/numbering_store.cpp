@@ -12,22 +12,50 @@ namespace outdoor {
 
 namespace {
 
-qint64 draw(const QSqlDatabase &db,
-            const QString &table,
-            const QString &column,
-            const QString &where = {},
-            const QVariantList &values = {})
+qint64 draw(const QSqlDatabase &db, const db::SerialDraw &serial)
 {
     if (db::inTransaction(db))
-        return db::nextSerial(db, table, column, where, values);
-    return db::expectedSerial(db, table, column, where, values);
+        return db::nextSerial(db, serial.table, serial.column, serial.scope);
+    return db::expectedSerial(db, serial.table, serial.column, serial.scope);
 }
+
+db::SerialDraw yearlySerial(const VisitTables &tables, const QString &fYear)
+{
+    return {tables.visit, u"SnoYear"_s, {u"fYear = ?", {fYear}}};
+}
+
+db::SerialDraw monthlySerial(const QString &table, const QString &fYear, const QDate &visitDate)
+{
+    Q_ASSERT(visitDate.isValid());
+    return {table, u"SnoMonth"_s, {u"fYear = ? AND VAL(Month) = ?", {fYear, visitDate.month()}}};
+}
+
+// The older receipts are no longer written; reading them is enough.
+qint64 atLeastOlderMonthly(const QSqlDatabase &db,
+                           qint64 next,
+                           const VisitTables &tables,
+                           const QString &fYear,
+                           const QDate &visitDate)
+{
+    if (tables.olderMonthly.isEmpty())
+        return next;
+    const auto older = monthlySerial(tables.olderMonthly, fYear, visitDate);
+    return std::max(next, db::expectedSerial(db, older.table, older.column, older.scope));
+}
+
+db::SerialDraw patientCodeSerial(const VisitTables &tables)
+{
+    return {tables.visit, u"PatientCode"_s};
+}
+
+const db::SerialDraw registrationCodeSerial{u"Registration"_s, u"Code"_s};
+const db::SerialDraw registrationNoSerial{u"Registration"_s, u"RegistrationNo"_s};
 
 } // namespace
 
 qint64 getMaxYearlySlNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear)
 {
-    return draw(db, tables.visit, u"SnoYear"_s, u"fYear = ?"_s, {fYear});
+    return draw(db, yearlySerial(tables, fYear));
 }
 
 qint64 getMaxMonthlySlNo(const QSqlDatabase &db,
@@ -35,35 +63,65 @@ qint64 getMaxMonthlySlNo(const QSqlDatabase &db,
                          const QString &fYear,
                          const QDate &visitDate)
 {
-    Q_ASSERT(visitDate.isValid());
-    const QString where = u"fYear = ? AND VAL(Month) = ?"_s;
-    const QVariantList values{fYear, visitDate.month()};
-    qint64 next = draw(db, tables.header, u"SnoMonth"_s, where, values);
-    // The older receipts are no longer written; reading them is enough.
-    if (!tables.olderMonthly.isEmpty())
-        next = std::max(next,
-                        db::expectedSerial(db, tables.olderMonthly, u"SnoMonth"_s, where, values));
-    return next;
+    const qint64 next = draw(db, monthlySerial(tables.header, fYear, visitDate));
+    return atLeastOlderMonthly(db, next, tables, fYear, visitDate);
 }
 
 qint64 getMaxPatientCode(const QSqlDatabase &db, const VisitTables &tables)
 {
-    return draw(db, tables.visit, u"PatientCode"_s);
+    return draw(db, patientCodeSerial(tables));
 }
 
 qint64 getNextRegistrationCode(const QSqlDatabase &db)
 {
-    return draw(db, u"Registration"_s, u"Code"_s);
+    return draw(db, registrationCodeSerial);
 }
 
 qint64 getNextRegistrationNo(const QSqlDatabase &db)
 {
-    return draw(db, u"Registration"_s, u"RegistrationNo"_s);
+    return draw(db, registrationNoSerial);
 }
 
 QString getMaxDiseaseCode(const QSqlDatabase &db)
 {
-    return QString::number(draw(db, u"Disease"_s, u"Code"_s));
+    return QString::number(draw(db, {u"Disease"_s, u"Code"_s}));
+}
+
+DrawnNumbers drawNumbers(const QSqlDatabase &db,
+                         const VisitTables &tables,
+                         const QString &fYear,
+                         const QDate &visitDate,
+                         bool registration,
+                         bool visit,
+                         const QList<db::Statement> &first)
+{
+    QList<db::SerialDraw> draws;
+    if (registration)
+        draws << registrationCodeSerial << registrationNoSerial;
+    const bool older = visit && !tables.olderMonthly.isEmpty();
+    if (visit)
+        draws << patientCodeSerial(tables) << yearlySerial(tables, fYear)
+              << monthlySerial(tables.header, fYear, visitDate);
+    if (older) {
+        auto olderMonthly = monthlySerial(tables.olderMonthly, fYear, visitDate);
+        olderMonthly.hold = false;
+        draws << olderMonthly;
+    }
+    const QList<qint64> drawn = db::nextSerials(db, draws, first);
+    DrawnNumbers numbers;
+    qsizetype next = 0;
+    if (registration) {
+        numbers.registrationCode = drawn.at(next++);
+        numbers.registrationNo = drawn.at(next++);
+    }
+    if (visit) {
+        numbers.patientCode = drawn.at(next++);
+        numbers.snoYear = drawn.at(next++);
+        numbers.snoMonth = drawn.at(next++);
+        if (older)
+            numbers.snoMonth = std::max(numbers.snoMonth, drawn.at(next++));
+    }
+    return numbers;
 }
 
 RegisteredPatient FindPatientDetailFromReg(const QSqlDatabase &db,

@@ -2,6 +2,8 @@
 
 #include "visit.h"
 
+#include <platform/db/query.h>
+
 #include <QSqlDatabase>
 
 // The numbers of outdoor visits, registrations and diseases: each is one more than the highest
@@ -25,6 +27,26 @@ qint64 getNextRegistrationCode(const QSqlDatabase &db);
 qint64 getNextRegistrationNo(const QSqlDatabase &db);
 // The code of a new disease, as text.
 QString getMaxDiseaseCode(const QSqlDatabase &db);
+
+// The numbers a save draws inside its transaction, all at once, in the order every workstation
+// draws them: the registration's code and number when the patient registers with the visit,
+// then the patient code and the yearly and monthly serials when the visit is new. Numbers not
+// drawn are 0. `first` are statements of the save that run in the same step, before the draws.
+struct DrawnNumbers
+{
+    qint64 registrationCode = 0;
+    qint64 registrationNo = 0;
+    qint64 patientCode = 0;
+    qint64 snoYear = 0;
+    qint64 snoMonth = 0;
+};
+DrawnNumbers drawNumbers(const QSqlDatabase &db,
+                         const VisitTables &tables,
+                         const QString &fYear,
+                         const QDate &visitDate,
+                         bool registration,
+                         bool visit,
+                         const QList<platform::db::Statement> &first = {});
 
 // A registered patient found by the registration number typed at the desk, and the latest
 // visit (highest patient code) from which a new visit takes the patient's details.

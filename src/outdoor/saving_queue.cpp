@@ -4,8 +4,6 @@
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
 
-#include <QtGlobal>
-
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -40,20 +38,42 @@ std::optional<double> placeOf(const QSqlDatabase &db, const QString &userCode)
 
 } // namespace
 
+// The place after the highest one held, unless the user already holds one.
+db::Statement takingPlace(const QString &userCode)
+{
+    return {u"UPDATE "_s + userTable()
+                + u" SET OrderSavingOutDoor = (SELECT COALESCE(MAX(OrderSavingOutDoor), 0) + 1"
+                  u" FROM "_s
+                + userTable()
+                + u" WHERE SavingOutDoor = 1), SavingOutDoor = 1"
+                  u" WHERE UPPER(Code) = UPPER(?) AND OrderSavingOutDoor = 0"_s,
+            {userCode}};
+}
+
+// The user leaves the queue, and only those behind the user move up, so the places stay 1..n
+// also when a later place finishes first; a user without a place moves nobody. One statement:
+// the place is read before any row changes.
+db::Statement givingBackPlace(const QString &userCode)
+{
+    return {u"UPDATE "_s + userTable()
+                + u" SET SavingOutDoor = CASE WHEN UPPER(Code) = UPPER(?) THEN 0"
+                  u" ELSE SavingOutDoor END,"
+                  u" OrderSavingOutDoor = CASE WHEN UPPER(Code) = UPPER(?) THEN 0"
+                  u" ELSE OrderSavingOutDoor - 1 END"
+                  u" WHERE UPPER(Code) = UPPER(?) OR OrderSavingOutDoor >"
+                  u" (SELECT NULLIF(MAX(OrderSavingOutDoor), 0) FROM "_s
+                + userTable() + u" WHERE UPPER(Code) = UPPER(?))"_s,
+            {userCode, userCode, userCode, userCode}};
+}
+
 int whetherAlreadySaving(const QSqlDatabase &db, const QString &userCode)
 {
     db::Transaction transaction(db);
     lockQueue(db);
     const auto queued =
         db::scalar(db, u"SELECT COUNT(*) FROM "_s + userTable() + u" WHERE SavingOutDoor = 1"_s);
-    db::run(
-        db,
-        u"UPDATE "_s + userTable()
-            + u" SET OrderSavingOutDoor = (SELECT COALESCE(MAX(OrderSavingOutDoor), 0) + 1 FROM "_s
-            + userTable()
-            + u" WHERE SavingOutDoor = 1), SavingOutDoor = 1"
-              u" WHERE UPPER(Code) = UPPER(?) AND OrderSavingOutDoor = 0"_s,
-        {userCode});
+    const auto take = takingPlace(userCode);
+    db::run(db, take.sql, take.values);
     const auto place = placeOf(db, userCode);
     transaction.commit();
     if (place && *place == 1)
@@ -65,40 +85,9 @@ void UnsetOutDoorSaving(const QSqlDatabase &db, const QString &userCode)
 {
     db::Transaction transaction(db);
     lockQueue(db);
-    const auto place = placeOf(db, userCode);
-    db::run(db,
-            u"UPDATE "_s + userTable()
-                + u" SET SavingOutDoor = 0, OrderSavingOutDoor = 0 WHERE UPPER(Code) = UPPER(?)"_s,
-            {userCode});
-    // Only those behind the leaving user move up, so the places stay 1..n also when a later
-    // place finishes first.
-    if (place && *place > 0)
-        db::run(
-            db,
-            u"UPDATE "_s + userTable()
-                + u" SET OrderSavingOutDoor = OrderSavingOutDoor - 1 WHERE OrderSavingOutDoor > ?"_s,
-            {*place});
+    const auto leave = givingBackPlace(userCode);
+    db::run(db, leave.sql, leave.values);
     transaction.commit();
-}
-
-SavingTurn::SavingTurn(const QSqlDatabase &db, const QString &userCode)
-    : m_db(db)
-    , m_userCode(userCode)
-{
-    whetherAlreadySaving(m_db, m_userCode);
-}
-
-SavingTurn::~SavingTurn()
-{
-    // A destructor cannot report; the place only shows who is saving, and the login reset
-    // clears whatever is left.
-    try {
-        UnsetOutDoorSaving(m_db, m_userCode);
-    } catch (const db::Error &error) {
-        qWarning("The outdoor saving place of user %s was not given back: %s",
-                 qPrintable(m_userCode),
-                 qPrintable(error.description()));
-    }
 }
 
 } // namespace outdoor

@@ -28,7 +28,7 @@ QVariant textValue(const QString &value)
     return value.isNull() ? QVariant(QString(0, QChar())) : QVariant(value);
 }
 
-void insertRow(const QSqlDatabase &db, const QString &table, const Row &row)
+db::Statement rowInsert(const QString &table, const Row &row)
 {
     QStringList columns;
     QStringList marks;
@@ -38,10 +38,9 @@ void insertRow(const QSqlDatabase &db, const QString &table, const Row &row)
         marks << u"?"_s;
         values << value;
     }
-    db::run(db,
-            u"INSERT INTO "_s + db::quoted(table) + u" ("_s + columns.join(u", "_s)
+    return {u"INSERT INTO "_s + db::quoted(table) + u" ("_s + columns.join(u", "_s)
                 + u") VALUES ("_s + marks.join(u", "_s) + u")"_s,
-            values);
+            values};
 }
 
 // A stored visit is looked up by its patient code, or by its serial and year as stored.
@@ -98,25 +97,23 @@ QString diseaseCodeFor(const QSqlDatabase &db, const Visit &visit, const SaveSta
                                      {name});
     if (existing)
         return existing->toString();
-    insertRow(db,
-              u"Disease"_s,
-              Row{{u"Code"_s, code}, {u"Name"_s, name}, {u"Tag"_s, db::yn(false)}}
-                  + userRow(stamp));
+    const auto insert = rowInsert(
+        u"Disease"_s,
+        Row{{u"Code"_s, code}, {u"Name"_s, name}, {u"Tag"_s, db::yn(false)}} + userRow(stamp));
+    db::run(db, insert.sql, insert.values);
     return code;
 }
 
-void insertRegistration(const QSqlDatabase &db,
-                        const Visit &visit,
-                        const SaveStamp &stamp,
-                        const QString &code,
-                        const QString &registrationNo)
+db::Statement registrationInsert(const Visit &visit,
+                                 const SaveStamp &stamp,
+                                 const QString &code,
+                                 const QString &registrationNo)
 {
-    insertRow(db,
-              u"Registration"_s,
-              dateRow(visit.date) + patientRow(visit.patient) + userRow(stamp)
-                  + Row{{u"fYear"_s, textValue(stamp.currentYear)},
-                        {u"Code"_s, code},
-                        {u"RegistrationNo"_s, registrationNo}});
+    return rowInsert(u"Registration"_s,
+                     dateRow(visit.date) + patientRow(visit.patient) + userRow(stamp)
+                         + Row{{u"fYear"_s, textValue(stamp.currentYear)},
+                               {u"Code"_s, code},
+                               {u"RegistrationNo"_s, registrationNo}});
 }
 
 // The numbers of a stored visit, found by the identity it was loaded with.
@@ -139,37 +136,19 @@ storedNumbers(const QSqlDatabase &db, const VisitTables &tables, const VisitIden
                         db::text(row, 5)};
 }
 
-// The patient's first visit: the code the desk continues when such a visit is stored,
-// otherwise the new visit's own code.
-QString oldPatientCodeFor(const QSqlDatabase &db,
-                          const VisitTables &tables,
-                          const QString &typed,
-                          const QString &ownCode)
+// The patient's first visit when the desk continues a returning patient and such a visit is
+// stored; empty otherwise (the new visit is then its own first visit).
+QString
+continuedPatientCode(const QSqlDatabase &db, const VisitTables &tables, const QString &typed)
 {
     const QString code = typed.trimmed();
     if (code.isEmpty())
-        return ownCode;
+        return {};
     const auto stored = db::scalar(db,
                                    u"SELECT PatientCode FROM "_s + db::quoted(tables.visit)
                                        + u" WHERE PatientCode = ?"_s,
                                    {code});
-    return stored ? code : ownCode;
-}
-
-VisitNumbers drawNumbers(const QSqlDatabase &db,
-                         const VisitTables &tables,
-                         const Visit &visit,
-                         const SaveStamp &stamp)
-{
-    VisitNumbers numbers;
-    numbers.fYear = stamp.currentYear;
-    numbers.patientCode = QString::number(getMaxPatientCode(db, tables));
-    numbers.oldPatientCode =
-        oldPatientCodeFor(db, tables, visit.oldPatientCode, numbers.patientCode);
-    numbers.snoYear = QString::number(getMaxYearlySlNo(db, tables, stamp.currentYear));
-    numbers.snoMonth =
-        QString::number(getMaxMonthlySlNo(db, tables, stamp.currentYear, visit.date));
-    return numbers;
+    return stored ? code : QString();
 }
 
 // The visit row's columns that the desk rewrites; the numbers and the year are not among them.
@@ -191,25 +170,20 @@ Row visitDetails(const Visit &visit,
            };
 }
 
-void insertVisitRow(const QSqlDatabase &db,
-                    const VisitTables &tables,
-                    const VisitNumbers &numbers,
-                    const Row &details)
+db::Statement
+visitInsert(const VisitTables &tables, const VisitNumbers &numbers, const Row &details)
 {
-    insertRow(db,
-              tables.visit,
-              Row{{u"SnoMonth"_s, numbers.snoMonth},
-                  {u"SnoYear"_s, numbers.snoYear},
-                  {u"PatientCode"_s, numbers.patientCode},
-                  {u"OldPatientCode"_s, numbers.oldPatientCode},
-                  {u"fYear"_s, textValue(numbers.fYear)}}
-                  + details);
+    return rowInsert(tables.visit,
+                     Row{{u"SnoMonth"_s, numbers.snoMonth},
+                         {u"SnoYear"_s, numbers.snoYear},
+                         {u"PatientCode"_s, numbers.patientCode},
+                         {u"OldPatientCode"_s, numbers.oldPatientCode},
+                         {u"fYear"_s, textValue(numbers.fYear)}}
+                         + details);
 }
 
-void updateVisitRow(const QSqlDatabase &db,
-                    const VisitTables &tables,
-                    const VisitNumbers &numbers,
-                    const Row &details)
+db::Statement
+visitUpdate(const VisitTables &tables, const VisitNumbers &numbers, const Row &details)
 {
     QStringList assignments;
     QVariantList values;
@@ -218,84 +192,82 @@ void updateVisitRow(const QSqlDatabase &db,
         values << value;
     }
     const auto [where, whereValues] = identityCondition(numbers.identity());
-    db::run(db,
-            u"UPDATE "_s + db::quoted(tables.visit) + u" SET "_s + assignments.join(u", "_s)
+    return {u"UPDATE "_s + db::quoted(tables.visit) + u" SET "_s + assignments.join(u", "_s)
                 + u" WHERE "_s + where,
-            values + whereValues);
+            values + whereValues};
 }
 
 // Removes the visit's rows from its line or bill header table.
-void deleteVisitRows(const QSqlDatabase &db, const QString &table, const VisitNumbers &numbers)
+db::Statement visitRowsDelete(const QString &table, const VisitNumbers &numbers)
 {
-    db::run(db,
-            u"DELETE FROM "_s + db::quoted(table) + u" WHERE SnoYear = ? AND fYear = ?"_s,
-            {textValue(numbers.snoYear), textValue(numbers.fYear)});
+    return {u"DELETE FROM "_s + db::quoted(table) + u" WHERE SnoYear = ? AND fYear = ?"_s,
+            {textValue(numbers.snoYear), textValue(numbers.fYear)}};
 }
 
-void replaceLines(const QSqlDatabase &db,
-                  const VisitTables &tables,
-                  const VisitNumbers &numbers,
-                  const QList<ChargeLine> &lines,
-                  const SaveStamp &stamp)
+// The visit's lines replace whatever its numbers had, all in one insert.
+QList<db::Statement> linesReplacement(const VisitTables &tables,
+                                      const VisitNumbers &numbers,
+                                      const QList<ChargeLine> &lines,
+                                      const SaveStamp &stamp)
 {
-    deleteVisitRows(db, tables.lines, numbers);
-    auto insert = db::prepare(db,
-                              u"INSERT INTO "_s + db::quoted(tables.lines)
-                                  + u" (fYear, SnoYear, PatientCode, SlNo, ProcCode, ProcFees,"
-                                    u" TypeCode, UserName, UserCode, ShowedToDoctor, DiagCode)"
-                                    u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    QList<db::Statement> statements{visitRowsDelete(tables.lines, numbers)};
+    if (lines.isEmpty())
+        return statements;
+    QVariantList values;
     int slNo = 0;
     for (const auto &line : lines) {
-        insert.addBindValue(textValue(numbers.fYear));
-        insert.addBindValue(textValue(numbers.snoYear));
-        insert.addBindValue(textValue(numbers.patientCode));
-        insert.addBindValue(++slNo);
-        insert.addBindValue(textValue(line.code));
-        insert.addBindValue(core::moneyValue(line.amount));
-        insert.addBindValue(line.typeCode);
-        insert.addBindValue(textValue(stamp.userName));
-        insert.addBindValue(textValue(stamp.userCode));
-        insert.addBindValue(db::yn(false));
-        insert.addBindValue(textValue(line.diagCode));
-        db::exec(insert);
+        values << textValue(numbers.fYear) << textValue(numbers.snoYear)
+               << textValue(numbers.patientCode) << ++slNo << textValue(line.code)
+               << core::moneyValue(line.amount) << line.typeCode << textValue(stamp.userName)
+               << textValue(stamp.userCode) << db::yn(false) << textValue(line.diagCode);
     }
+    statements.append(
+        {u"INSERT INTO "_s + db::quoted(tables.lines)
+             + u" (fYear, SnoYear, PatientCode, SlNo, ProcCode, ProcFees, TypeCode, UserName,"
+               u" UserCode, ShowedToDoctor, DiagCode) VALUES "_s
+             + QStringList(lines.size(), u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s).join(u", "_s),
+         values});
+    return statements;
 }
 
-void replaceHeader(const QSqlDatabase &db,
-                   const VisitTables &tables,
-                   const VisitNumbers &numbers,
-                   const Visit &visit,
-                   const QList<ChargeLine> &lines,
-                   const SaveStamp &stamp)
+QList<db::Statement> headerReplacement(const VisitTables &tables,
+                                       const VisitNumbers &numbers,
+                                       const Visit &visit,
+                                       const QList<ChargeLine> &lines,
+                                       const SaveStamp &stamp)
 {
-    deleteVisitRows(db, tables.header, numbers);
     const core::DateParts date = core::dateParts(visit.date);
-    insertRow(db,
-              tables.header,
-              Row{
-                  {u"SnoOldYear"_s, textValue(numbers.snoYear)},
-                  {u"SnoYear"_s, textValue(numbers.snoYear)},
-                  {u"PatientCode"_s, textValue(numbers.patientCode)},
-                  {u"OldPatientCode"_s, textValue(numbers.oldPatientCode)},
-                  {u"Printed"_s, db::yn(false)},
-                  {u"Year"_s, textValue(date.year)},
-                  {u"SnoMonth"_s, textValue(numbers.snoMonth)},
-                  {u"Month"_s, textValue(date.month)},
-                  {u"Day"_s, textValue(date.day)},
-                  {u"ConDr"_s, textValue({})},
-                  {u"BillNo"_s, textValue({})},
-                  {u"BillFees"_s, core::moneyValue(billFees(lines, visit.discount))},
-              } + userRow(stamp)
-                  + Row{
-                      {u"FeesUserCode"_s, textValue(stamp.userCode)},
-                      {u"FeesUserName"_s, textValue(stamp.userName)},
-                      {u"Remarks"_s, textValue(visit.remarks)},
-                      {u"Discount"_s, core::moneyValue(visit.discount)},
-                      {u"fYear"_s, textValue(numbers.fYear)},
-                      {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
-                  });
+    return {visitRowsDelete(tables.header, numbers),
+            rowInsert(tables.header,
+                      Row{
+                          {u"SnoOldYear"_s, textValue(numbers.snoYear)},
+                          {u"SnoYear"_s, textValue(numbers.snoYear)},
+                          {u"PatientCode"_s, textValue(numbers.patientCode)},
+                          {u"OldPatientCode"_s, textValue(numbers.oldPatientCode)},
+                          {u"Printed"_s, db::yn(false)},
+                          {u"Year"_s, textValue(date.year)},
+                          {u"SnoMonth"_s, textValue(numbers.snoMonth)},
+                          {u"Month"_s, textValue(date.month)},
+                          {u"Day"_s, textValue(date.day)},
+                          {u"ConDr"_s, textValue({})},
+                          {u"BillNo"_s, textValue({})},
+                          {u"BillFees"_s, core::moneyValue(billFees(lines, visit.discount))},
+                      } + userRow(stamp)
+                          + Row{
+                              {u"FeesUserCode"_s, textValue(stamp.userCode)},
+                              {u"FeesUserName"_s, textValue(stamp.userName)},
+                              {u"Remarks"_s, textValue(visit.remarks)},
+                              {u"Discount"_s, core::moneyValue(visit.discount)},
+                              {u"fYear"_s, textValue(numbers.fYear)},
+                              {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
+                          })};
 }
 
+// One save in one transaction, with the user's place in the saving queue. Everything that needs
+// no number is read first; then the place is taken and the numbers are drawn in one step, in one
+// order on every workstation (disease, registration, visit), and held until the commit. The rows
+// are written right after, all in one step with the place given back and the commit, so that
+// other saves wait for the numbers as briefly as possible.
 SaveResult saveOnce(const QSqlDatabase &db,
                     const VisitTables &tables,
                     const Visit &visit,
@@ -303,32 +275,48 @@ SaveResult saveOnce(const QSqlDatabase &db,
 {
     db::Transaction transaction(db);
     SaveResult result;
-    // The numbers are drawn in one order on every workstation (disease, registration, visit),
-    // so that two saves never wait for each other's draws.
     result.diseaseCode = diseaseCodeFor(db, visit, stamp);
-    QString registrationCode = visit.registrationCode.trimmed();
-    if (registrationCode.isEmpty()) {
-        registrationCode = QString::number(getNextRegistrationCode(db));
-        result.registrationNo = QString::number(getNextRegistrationNo(db));
-        insertRegistration(db, visit, stamp, registrationCode, result.registrationNo);
-    }
     const auto stored = visit.loaded ? storedNumbers(db, tables, *visit.loaded) : std::nullopt;
     if (visit.loaded && !stored)
         throw db::Error(0, visitGoneText());
+    const QString continued =
+        stored ? QString() : continuedPatientCode(db, tables, visit.oldPatientCode);
+    QString registrationCode = visit.registrationCode.trimmed();
+    const bool registers = registrationCode.isEmpty();
+
+    const DrawnNumbers drawn = drawNumbers(db,
+                                           tables,
+                                           stamp.currentYear,
+                                           visit.date,
+                                           registers,
+                                           !stored,
+                                           {takingPlace(stamp.userCode)});
+    QList<db::Statement> writes;
+    if (registers) {
+        registrationCode = QString::number(drawn.registrationCode);
+        result.registrationNo = QString::number(drawn.registrationNo);
+        writes << registrationInsert(visit, stamp, registrationCode, result.registrationNo);
+    }
     const Row details = visitDetails(visit, stamp, registrationCode, result.diseaseCode);
     result.newVisit = !stored;
     if (stored) {
         result.numbers = *stored;
-        updateVisitRow(db, tables, result.numbers, details);
+        writes << visitUpdate(tables, result.numbers, details);
     } else {
-        result.numbers = drawNumbers(db, tables, visit, stamp);
-        insertVisitRow(db, tables, result.numbers, details);
+        result.numbers.fYear = stamp.currentYear;
+        result.numbers.patientCode = QString::number(drawn.patientCode);
+        result.numbers.oldPatientCode =
+            continued.isEmpty() ? result.numbers.patientCode : continued;
+        result.numbers.snoYear = QString::number(drawn.snoYear);
+        result.numbers.snoMonth = QString::number(drawn.snoMonth);
+        writes << visitInsert(tables, result.numbers, details);
     }
     result.numbers.registrationCode = registrationCode;
     const QList<ChargeLine> lines = storedLines(visit.lines);
-    replaceLines(db, tables, result.numbers, lines, stamp);
-    replaceHeader(db, tables, result.numbers, visit, lines, stamp);
-    transaction.commit();
+    writes << linesReplacement(tables, result.numbers, lines, stamp)
+           << headerReplacement(tables, result.numbers, visit, lines, stamp)
+           << givingBackPlace(stamp.userCode);
+    transaction.commit(writes);
     return result;
 }
 
@@ -432,7 +420,6 @@ SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
 {
     Q_ASSERT(visit.date.isValid());
     try {
-        const SavingTurn turn(db, stamp.userCode);
         return db::retryOnDuplicate([&] { return saveOnce(db, tables, visit, stamp); });
     } catch (const db::Error &error) {
         if (!error.isLockTimeout())

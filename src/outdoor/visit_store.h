@@ -26,8 +26,9 @@ QString visitGoneText();
 // free ones whatever the desk showed. A loaded visit is found again by its identity and keeps
 // its numbers and its financial year; its lines and header are replaced as a whole. When the
 // loaded visit is no longer there, nothing is saved and db::Error carries visitGoneText(), so
-// that a deleted visit never comes back under new numbers. The user holds a place in
-// the saving queue while saving. A failure throws db::Error and leaves nothing written.
+// that a deleted visit never comes back under new numbers. The user holds a place in the saving
+// queue within the transaction. A failure throws db::Error and leaves nothing written, the queue
+// place included.
 SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
                                 const VisitTables &tables,
                                 const Visit &visit,

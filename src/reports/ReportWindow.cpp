@@ -70,7 +70,7 @@ bool ReportWindow::printHidden(ReportWindow *window)
 
 void ReportWindow::bindScratch(int table,
                                reportengine::ScratchTable scratch,
-                               const QString &orderBy)
+                               const db::SqlLiteral &orderBy)
 {
     report().bind(table, reportengine::readScratch(db::connection(), scratch, orderBy));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/condition.h>
+
 #include <QString>
 #include <QWidget>
 
@@ -50,10 +52,10 @@ protected:
     // The text object whose text becomes the caption after the build; none keeps the caption.
     void setCaptionObject(const QString &name) { m_captionObject = name; }
     // Binds as table n the rows a feeder wrote into the scratch table on the program's
-    // connection, in written order unless an order is given (SQL written in code).
+    // connection, in written order unless an order is given.
     void bindScratch(int table,
                      platform::reportengine::ScratchTable scratch,
-                     const QString &orderBy = {});
+                     const platform::db::SqlLiteral &orderBy = {});
 
     void showEvent(QShowEvent *event) override;
 

@@ -26,6 +26,7 @@ namespace reports {
 
 namespace {
 
+namespace db = platform::db;
 namespace ui = platform::ui;
 
 const QString nameField = u"Name"_s;
@@ -132,17 +133,17 @@ void SelectionDialog::fillList()
 {
     if (m_form.table.isEmpty())
         return;
-    QString condition = m_form.condition;
+    db::Condition condition = m_form.condition;
     if (m_form.expenseHeads)
-        condition = chkExpense->isChecked() ? u"Expense <> 0"_s : u"Income <> 0"_s;
+        condition = chkExpense->isChecked() ? db::Condition{u"Expense <> 0"}
+                                            : db::Condition{u"Income <> 0"};
     m_selection.fillSelection(m_form.table,
                               nameField,
                               codeField,
                               msgSelection,
                               platform::db::connection(),
-                              nameField,
-                              condition,
-                              m_form.values);
+                              u"Name",
+                              condition);
 }
 
 void SelectionDialog::ShowForm(const QString &strListTableName)

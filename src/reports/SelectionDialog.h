@@ -18,18 +18,17 @@ class FlexGrid;
 namespace reports {
 
 // What one selection-list dialog is: the table it lists and which of the shared controls it
-// shows. The SQL fragments are written in code.
+// shows.
 struct SelectionForm
 {
     QString form;
     QString caption;
-    QString table;     // empty: named by the opener (ShowForm)
-    QString condition; // the rows listed, without its keyword; a '?' for each value
-    QVariantList values;
-    QString dateLabel;          // the label of the first date; empty: no period at all
-    bool printSelfRate = false; // the rate list's "Print Self Rate" in place of the period
-    bool expenseHeads = false;  // the income and expense heads, chosen by chkExpense
-    bool focusSearch = false;   // the search box takes the focus at every activation
+    QString table;                     // empty: named by the opener (ShowForm)
+    platform::db::Condition condition; // the rows listed; blank: every row
+    QString dateLabel;                 // the label of the first date; empty: no period at all
+    bool printSelfRate = false;        // the rate list's "Print Self Rate" in place of the period
+    bool expenseHeads = false;         // the income and expense heads, chosen by chkExpense
+    bool focusSearch = false;          // the search box takes the focus at every activation
     QString unselectCaption = QStringLiteral("Unselect");
 };
 

@@ -21,7 +21,6 @@ namespace {
 
 namespace ui = platform::ui;
 
-constexpr int printerError = 482;
 constexpr int widestPortraitPage = 80;
 
 } // namespace
@@ -86,8 +85,8 @@ void frmShowReport::cmdPrint_Click()
     auto &printer = platform::print::printer();
     if (!printer.choosePrinter(this))
         return;
-    if (!printer.printText(text(), windowTitle(), m_pageWidth > widestPortraitPage))
-        ui::ShowErrorMessage(printerError, u"Printer error"_s, u"cmdPrint_Click"_s);
+    ui::guard(u"cmdPrint_Click"_s,
+              [&] { printer.printText(text(), windowTitle(), m_pageWidth > widestPortraitPage); });
 }
 
 } // namespace reports

@@ -25,7 +25,6 @@ namespace {
 
 namespace ui = platform::ui;
 
-constexpr int printerError = 482;
 const QString stageName = u"sendReportTo"_s;
 
 struct RunResult
@@ -46,9 +45,7 @@ RunFailure failureOf(const std::exception_ptr &error, const QString &procedure)
 {
     try {
         std::rethrow_exception(error);
-    } catch (const platform::db::Error &e) {
-        return {e.number(), e.description(), procedure};
-    } catch (const OutputError &e) {
+    } catch (const platform::Error &e) {
         return {e.number(), e.description(), procedure};
     } catch (const std::exception &e) {
         return {-1, QString::fromUtf8(e.what()), procedure};
@@ -110,8 +107,7 @@ void printFile(const QString &path, const QString &fileName, int pageWidth)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw OutputError(53, u"File not found: "_s + path);
     const QString text = QString::fromUtf8(file.readAll());
-    if (!platform::print::printer().printText(text, fileName, pageWidth > 80))
-        throw OutputError(printerError, u"Printer error"_s);
+    platform::print::printer().printText(text, fileName, pageWidth > 80);
 }
 
 } // namespace

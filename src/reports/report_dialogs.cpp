@@ -24,27 +24,27 @@ const QString dateFromLabel = u"Date From:"_s;
 // clang-format off
 QList<SelectionForm> selectionForms()
 {
-    SelectionForm diagnostic{u"frmRptDiagnostic"_s, u"Diagnostic Center"_s, u"Diagnostic"_s, {}, {}, {}};
+    SelectionForm diagnostic{u"frmRptDiagnostic"_s, u"Diagnostic Center"_s, u"Diagnostic"_s, {}, {}};
     diagnostic.printSelfRate = true;
-    SelectionForm heads{u"frmRptIncomeExpense"_s, u"Income"_s, u"IncomeExpense"_s, {}, {}, dateLabel};
+    SelectionForm heads{u"frmRptIncomeExpense"_s, u"Income"_s, u"IncomeExpense"_s, {}, dateLabel};
     heads.expenseHeads = true;
     return {
         diagnostic,
-        {u"frmRptRoomType"_s, u"Room Type"_s, u"RoomType"_s, {}, {}, dateLabel},
-        {u"frmRptDoctorAll"_s, u"Doctor"_s, u"Doctor"_s, {}, {}, dateFromLabel},
+        {u"frmRptRoomType"_s, u"Room Type"_s, u"RoomType"_s, {}, dateLabel},
+        {u"frmRptDoctorAll"_s, u"Doctor"_s, u"Doctor"_s, {}, dateFromLabel},
         heads,
-        {u"frmRptProcedure"_s, u"Procedure"_s, u"HProc"_s, {}, {}, dateFromLabel},
-        {u"frmRptAnalysis"_s, u"Analysis"_s, {}, {}, {}, dateFromLabel},
+        {u"frmRptProcedure"_s, u"Procedure"_s, u"HProc"_s, {}, dateFromLabel},
+        {u"frmRptAnalysis"_s, u"Analysis"_s, {}, {}, dateFromLabel},
         // The built-in administrator is never listed.
-        {u"frmRptUser"_s, u"User"_s, u"User"_s, u"Code <> ?"_s, {u"0000000000"_s}, dateLabel},
-        {u"frmRptDoctor"_s, u"Doctor"_s, u"Doctor"_s, u"Consultant <> 0"_s, {}, dateFromLabel},
+        {u"frmRptUser"_s, u"User"_s, u"User"_s, {u"Code <> ?", {u"0000000000"_s}}, dateLabel},
+        {u"frmRptDoctor"_s, u"Doctor"_s, u"Doctor"_s, {u"Consultant <> 0"}, dateFromLabel},
     };
 }
 
 // The tick list of a table its opener names, without a period or a caption of its own.
 SelectionForm tickList()
 {
-    SelectionForm list{u"frmRptList"_s, {}, {}, {}, {}, {}};
+    SelectionForm list{u"frmRptList"_s, {}, {}, {}, {}};
     list.focusSearch = true;
     list.unselectCaption = u"unselect"_s;
     return list;

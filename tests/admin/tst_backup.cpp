@@ -224,6 +224,8 @@ void tst_backup::backupWindowWritesTheDatedFile()
     QVERIFY(QDir().mkpath(folder));
 
     admin::frmBackup form;
+    QVERIFY(
+        support::looksReadOnly(child<QLineEdit>(form, u"Dir1"_s))); // the folder comes from Browse
     QCOMPARE(child<QLineEdit>(form, u"txtFile"_s)->text(), u"20260131.db"_s);
     QCOMPARE(core::globals().gstrBackupFileName, u"20260131.db"_s);
     QVERIFY(!child<QPushButton>(form, u"cmdRestore"_s)->isVisibleTo(&form));

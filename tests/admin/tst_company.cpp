@@ -73,8 +73,9 @@ void tst_company::readingFillsTheStartUpGlobals()
     QCOMPARE(g.gstrCName, u"City Hospital"_s);
     QCOMPARE(g.gstrAddress1, u"Main Road"_s);
     QCOMPARE(g.gstrAddress2, QString());
-    QCOMPARE(g.gdblFileChargeAmount, 12.5); // the leading number of the text
-    QCOMPARE(g.gdblRegFees, 30.0);
+    QCOMPARE(g.gdblFileChargeAmount,
+             core::Money::fromDouble(12.5)); // the leading number of the text
+    QCOMPARE(g.gdblRegFees, core::Money::whole(30));
     QCOMPARE(g.gdblRegFeesValidDays, 15.0);
     QVERIFY(g.gblnReceiptOnDOSPrinter);
     QVERIFY(!g.gblnReportsOnDOSPrinter);
@@ -87,7 +88,7 @@ void tst_company::readingFillsTheStartUpGlobals()
     core::applyCompanyInfo(none);
     QCOMPARE(g.gintCoCode, 0);
     QCOMPARE(g.gstrCName, QString());
-    QCOMPARE(g.gdblRegFees, 0.0);
+    QCOMPARE(g.gdblRegFees, core::Money());
 }
 
 void tst_company::saveRefreshesTheHeaderGlobals()
@@ -129,7 +130,7 @@ void tst_company::saveRefreshesTheHeaderGlobals()
     QCOMPARE(g.gstrPhone1, u"555 0101"_s);
     QCOMPARE(g.gstrEmail, u"desk@example.org"_s);
     // The fees and switches take effect at the next start.
-    QCOMPARE(g.gdblRegFees, 0.0);
+    QCOMPARE(g.gdblRegFees, core::Money());
     QVERIFY(!g.gblnReportsOnDOSPrinter);
 }
 

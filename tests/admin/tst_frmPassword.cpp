@@ -1,3 +1,4 @@
+#include <core/entry/login_boxes.h>
 #include <core/session/password.h>
 #include <core/session/user_store.h>
 #include <platform/db/query.h>
@@ -6,9 +7,13 @@
 #include <support/fixture.h>
 #include <support/registry.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <admin/frmPassword.h>
 
@@ -23,6 +28,9 @@ private slots:
     void changesOwnPassword_data();
     void changesOwnPassword();
     void renamedUserStillChangesThePassword();
+    void opensCentredBeforeTheMainWindowShows();
+    void startingPasswordMustBeReplaced();
+    void typedPasswordIsTakenOutOfItsBox();
 };
 
 void tst_frmPassword::changesOwnPassword_data()
@@ -50,6 +58,9 @@ void tst_frmPassword::changesOwnPassword_data()
         << u"Ward7x"_s << u"abcdef"_s << u"abcdeg"_s << mismatch << program;
     QTest::newRow("differs and too short: only the mismatch")
         << u"Ward7x"_s << u"abc"_s << u"abd"_s << mismatch << program;
+    QTest::newRow("the login name, whatever its case")
+        << u"Ward7x"_s << u"nurse"_s << u"NURSE"_s
+        << u"New Password cannot be your login name, Re-Enter"_s << program;
     QTest::newRow("wrong present password") << u"Ward7"_s << u"abcdef"_s << u"abcdef"_s
                                             << u"Invalid Password, try again!"_s << u"Login"_s;
 }
@@ -109,5 +120,75 @@ void tst_frmPassword::renamedUserStillChangesThePassword()
         core::verifyPassword(core::readStoredPassword(fixture.db(), u"2"_s).value(), u"Night5"_s));
 }
 
+// After a login with the login name as password the program goes on only with a new password;
+// cancelling ends the login.
+void tst_frmPassword::startingPasswordMustBeReplaced()
+{
+    support::Fixture fixture;
+    fixture.addUser(u"2"_s, u"NURSE TWO"_s, u"NURSE"_s, u"NURSE"_s);
+    fixture.loginAs(u"2"_s, u"NURSE TWO"_s);
+    db::run(fixture.db(),
+            u"UPDATE "_s + db::quoted(u"User"_s) + u" SET LoggedIn = 1 WHERE Code = ?"_s,
+            {u"2"_s});
+    const auto answer = [](const QString &chosen) {
+        QTimer::singleShot(0, [chosen] {
+            auto *window = qobject_cast<admin::frmPassword *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            if (chosen.isEmpty()) {
+                window->findChild<QPushButton *>(u"cmdCancel"_s)->click();
+                return;
+            }
+            window->findChild<QLineEdit *>(u"txtPassword"_s)->setText(u"NURSE"_s);
+            window->findChild<QLineEdit *>(u"txtNewPassword"_s)->setText(chosen);
+            window->findChild<QLineEdit *>(u"txtConfirm"_s)->setText(chosen);
+            window->findChild<QPushButton *>(u"cmdOK"_s)->click();
+            if (window->isVisible()) // refused: the window stays, so the test closes it
+                window->reject();
+        });
+    };
+
+    answer(u"Nurse"_s);
+    QVERIFY(!admin::frmPassword::askForNewPassword(nullptr));
+    QVERIFY(
+        fixture.messages().texts().contains(u"New Password cannot be your login name, Re-Enter"_s));
+    QCOMPARE(fixture.count(u"User"_s, u"Code = '2' AND LoggedIn <> 0"_s), 0);
+
+    answer(u"Ward7x"_s);
+    QVERIFY(admin::frmPassword::askForNewPassword(nullptr));
+    QVERIFY(
+        core::verifyPassword(core::readStoredPassword(fixture.db(), u"2"_s).value(), u"Ward7x"_s));
+}
+
+// Wiping is only worth its name when the program holds the characters alone.
+void tst_frmPassword::typedPasswordIsTakenOutOfItsBox()
+{
+    QLineEdit box;
+    QTest::keyClicks(&box, u"Ward7x"_s);
+    QString taken = core::takeSecret(&box);
+    QCOMPARE(taken, u"Ward7x"_s);
+    QCOMPARE(box.text(), QString());
+    QVERIFY(taken.isDetached());
+    core::wipe(taken);
+    QVERIFY(taken.isEmpty());
+}
+
 HOSPITAL_TEST(tst_frmPassword)
+void tst_frmPassword::opensCentredBeforeTheMainWindowShows()
+{
+    support::Fixture fixture;
+    QWidget mainWindow; // at start-up it does not show yet, at the top left of the screen
+    mainWindow.setGeometry(0, 0, 700, 500);
+    QRect placed;
+    QTimer::singleShot(0, [&placed] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            placed = dialog->frameGeometry();
+            dialog->reject();
+        }
+    });
+    admin::frmPassword::askForNewPassword(&mainWindow);
+    const QPoint middle = QApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((placed.center() - middle).manhattanLength() <= 4,
+             qPrintable(u"at %1,%2"_s.arg(placed.x()).arg(placed.y())));
+}
+
 #include "tst_frmPassword.moc"

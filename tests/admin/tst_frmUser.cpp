@@ -5,6 +5,7 @@
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/widgets.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -73,6 +74,7 @@ private slots:
     void modifyKeepsNameAndPassword();
     void builtInUserIsNeverListedNorReached();
     void addAndModifyFollowTheRights();
+    void emptyListCountsNoRecordAndCodeIsNotTyped();
 };
 
 void tst_frmUser::firstUserGetsCodeOneAndTheLoginNameAsPassword()
@@ -230,6 +232,16 @@ void tst_frmUser::addAndModifyFollowTheRights()
     QVERIFY(users.enabled(u"cmdModify"_s));
     users.click(u"cmdAdd"_s);
     QCOMPARE(users.window->windowTitle(), u"User  -View"_s);
+}
+
+void tst_frmUser::emptyListCountsNoRecordAndCodeIsNotTyped()
+{
+    support::Fixture fixture;
+    UserWindow users;
+    QCOMPARE(users.window->findChild<QLabel *>(u"lblStatus"_s)->text(), QString());
+    users.click(u"cmdAdd"_s);
+    QVERIFY(support::looksReadOnly(users.field(0))); // Add fills it
+    QCOMPARE(users.field(0)->text(), u"1"_s);
 }
 
 HOSPITAL_TEST(tst_frmUser)

@@ -89,6 +89,7 @@ private slots:
     void cancelShowsTheStoredRights();
     void failedSaveStoresNothingAndKeepsTheTicks();
     void modifyNeedsTheEditRightOnTheEditor();
+    void escapeInTheFindBoxCancelsOrCloses();
 };
 
 void tst_frmUserRights::listsUsersButTheBuiltInOne()
@@ -268,6 +269,22 @@ void tst_frmUserRights::modifyNeedsTheEditRightOnTheEditor()
     fixture.grantRights(u"5"_s, u"F2"_s, FacilityRights{true, false, true, false});
     frmUserRights allowed;
     QVERIFY(allowed.findChild<QPushButton *>(u"cmdModify"_s)->isEnabled());
+}
+
+void tst_frmUserRights::escapeInTheFindBoxCancelsOrCloses()
+{
+    support::Fixture fixture;
+    Editor editor(fixture);
+    auto *find = editor.window->findChild<QLineEdit *>(u"txtFind"_s);
+    QTest::keyClicks(find, u"z"_s);
+    QCOMPARE(editor.names->Row(), 1);
+    editor.click(u"cmdModify"_s);
+    QTest::keyClick(editor.grid, Qt::Key_Escape);
+    QCOMPARE(editor.window->windowTitle(), u"User Rights -View"_s);
+    QVERIFY(editor.window->isVisible());
+    QTest::keyClick(find, Qt::Key_Escape);
+    QCOMPARE(find->text(), u"Z"_s); // Esc is no letter to find
+    QVERIFY(!editor.window->isVisible());
 }
 
 HOSPITAL_TEST(tst_frmUserRights)

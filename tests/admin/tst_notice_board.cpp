@@ -147,6 +147,10 @@ void tst_notice_board::boardListsEveryMessageOldestFirst()
     QCOMPARE(gridColumn(grid, Col::Message),
              (QStringList{u"Message"_s, u"first"_s, u"second"_s, u"from a removed user"_s}));
     QCOMPARE(grid->ColWidth(Col::Code), 0);
+    for (const int col : {Col::SlNo, Col::Date, Col::From, Col::To, Col::Del}) {
+        for (int row = 0; row < grid->Rows(); ++row) // every heading and date shown whole
+            QVERIFY(grid->textWidth(row, col) <= grid->columnWidth(col));
+    }
 
     db::run(db, u"DELETE FROM NoticeBoard"_s);
     admin::frmViewNoticeBoard empty;

@@ -30,6 +30,8 @@
 #include <QToolBar>
 
 #include <admin/frmBackup.h>
+#include <admin/frmCompanyInformation.h>
+#include <admin/frmCreateNextYear.h>
 #include <admin/frmUser.h>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +82,7 @@ class tst_menus : public QObject
 
 private slots:
     void menusFollowPartialRights();
+    void sharedSettingsNeedTheAdministrationRight();
     void toolbarsFollowTheRightsOfTheirCommands();
     void editionSwitches_data();
     void editionSwitches();
@@ -110,7 +113,12 @@ void tst_menus::menusFollowPartialRights()
 
     QCOMPARE(enabledAfterOpening(window, u"mnuFile"_s),
              without(commandsUnder(window, u"mnuFile"_s),
-                     {u"mnuFileUser"_s, u"mnuFileUserRights"_s, u"mnuFileRestore"_s}));
+                     {u"mnuFileUser"_s,
+                      u"mnuFileUserRights"_s,
+                      u"mnuFileRestore"_s,
+                      u"mnuFileCompanyInfo"_s,
+                      u"mnuFileCorrectNull"_s,
+                      u"mnuFileCreateNextYear"_s}));
     const QStringList masterCodes{u"mnuMasterDoctor"_s,
                                   u"mnuMasterProcedure"_s,
                                   u"mnuMasterIncomeExpense"_s,
@@ -148,6 +156,42 @@ void tst_menus::menusFollowPartialRights()
     QCOMPARE(opened.size(), 2); // a new window each time, at the top left
     QVERIFY(qobject_cast<admin::frmUser *>(opened.last()->widget()));
     QCOMPARE(opened.last()->pos(), QPoint(0, 0));
+}
+
+// Company information, the next year and the repair of Nulls change what every workstation
+// shares: on every path they ask for the administration right, as Restore does.
+void tst_menus::sharedSettingsNeedTheAdministrationRight()
+{
+    support::Fixture fixture;
+    fixture.addUser(u"5"_s, u"CLERK"_s, u"CLERK"_s, u"Clerk123"_s);
+    fixture.loginAs(u"5"_s, u"CLERK"_s);
+    fixture.grantRights(u"5"_s, u"F3"_s, viewOnly);
+    platform::db::run(fixture.db(), u"UPDATE CompInfo SET RegFees = NULL"_s);
+    const int years = fixture.count(u"TakeYear"_s);
+    app::frmMdiMain window;
+    for (const auto &command :
+         {u"mnuFileCompanyInfo"_s, u"mnuFileCorrectNull"_s, u"mnuFileCreateNextYear"_s})
+        window.run(command);
+    QVERIFY(!core::openWindow(u"frmCompanyInformation"_s));
+    QCOMPARE(fixture.messages().beeps, 4);
+    QVERIFY(!window.findChild<QDialog *>());
+    QCOMPARE(fixture.count(u"CompInfo"_s, u"RegFees IS NULL"_s), 1); // no repair ran
+
+    // A window already open asks again at the change.
+    admin::frmCompanyInformation company;
+    QTest::mouseClick(company.findChild<QPushButton *>(u"cmdModify"_s), Qt::LeftButton);
+    QCOMPARE(company.windowTitle(), u"Company Information -View"_s);
+    admin::frmCreateNextYear year;
+    QTest::mouseClick(year.findChild<QPushButton *>(u"cmdOK"_s), Qt::LeftButton);
+    QCOMPARE(fixture.count(u"TakeYear"_s), years);
+    QCOMPARE(fixture.messages().texts(),
+             (QStringList{u"You have no right to change the company information."_s,
+                          u"You have no right to create the next year."_s}));
+
+    fixture.grantRights(u"5"_s, u"F4"_s, viewOnly);
+    QVERIFY(enabledAfterOpening(window, u"mnuFile"_s).contains(u"mnuFileCorrectNull"_s));
+    window.run(u"mnuFileCorrectNull"_s);
+    QCOMPARE(fixture.count(u"CompInfo"_s, u"RegFees IS NULL"_s), 0);
 }
 
 void tst_menus::toolbarsFollowTheRightsOfTheirCommands()

@@ -4,6 +4,7 @@
 #include <app/frmUnit.h>
 #include <app/startup.h>
 #include <core/session/globals.h>
+#include <core/session/password.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -17,12 +18,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
+
+#include <sodium.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -97,7 +102,9 @@ private slots:
     void cancelledLoginEndsTheStartup();
     void failureBeforeTheLoginEndsTheProgram();
     void unwritableConfigurationIsReported();
+    void passwordFileIsKeptPrivate();
     void placementAndViewsOfTheLastRun();
+    void sizeAndMaximisingAreKeptForTheNextRun();
     void unitOnDuty_data();
     void unitOnDuty();
     void shiftByTheClock();
@@ -129,6 +136,8 @@ void tst_startup::startsWithTheYearTheCompanyAndTheLogin()
     window.close();
 }
 
+// A first start creates the database with its rows; the built-in user's password is hashed at
+// the program's own cost (the tests lower it everywhere else).
 void tst_startup::missingDatabaseIsCreatedWithItsRows()
 {
     support::Fixture fixture;
@@ -140,9 +149,18 @@ void tst_startup::missingDatabaseIsCreatedWithItsRows()
     QVERIFY(!QFile::exists(settings::databasePath()));
 
     app::frmMdiMain window;
-    QCOMPARE(start(window), Outcome::Started);
+    core::useMinimumHashCost(false);
+    const Outcome outcome = start(window);
+    core::useMinimumHashCost(true);
+    QCOMPARE(outcome, Outcome::Started);
     QCOMPARE(fixture.count(u"TakeYear"_s), 1);
     QCOMPARE(fixture.count(u"User"_s), 1);
+    const QByteArray stored =
+        db::scalar(fixture.db(), u"SELECT UserPassword FROM \"User\""_s)->toString().toLatin1();
+    QCOMPARE(crypto_pwhash_str_needs_rehash(stored.constData(),
+                                            crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                            crypto_pwhash_MEMLIMIT_INTERACTIVE),
+             0);
     QCOMPARE(core::globals().gstrCurrentYear, u"2026"_s);
     QVERIFY(window.windowTitle().startsWith(u"New Hospital  ( "_s));
     if (support::Fixture::postgres())
@@ -200,7 +218,7 @@ void tst_startup::noCompanyRow()
     const auto &globals = core::globals();
     QCOMPARE(globals.gintCoCode, 0);
     QCOMPARE(globals.gstrCName, QString());
-    QCOMPARE(globals.gdblFileChargeAmount, 0.0);
+    QCOMPARE(globals.gdblFileChargeAmount, core::Money());
     QVERIFY(globals.gblnCommissionOnFullReceipt);
     QVERIFY(window.windowTitle().startsWith(u"  ( "_s));
     QVERIFY(!window.item(u"mnuTransactionsLab"_s)->isVisible()); // the switches of all others
@@ -240,7 +258,7 @@ void tst_startup::editionSettings()
     QCOMPARE(start(window), Outcome::Started);
     const auto &globals = core::globals();
     QCOMPARE(globals.gblnCommissionOnFullReceipt, commission);
-    QCOMPARE(globals.gdblFileChargeAmount, fileCharge);
+    QCOMPARE(globals.gdblFileChargeAmount, core::Money::fromDouble(fileCharge));
     QCOMPARE(globals.gblnAdmitPatientDirect, admitDirect);
     QCOMPARE(globals.gstrCName, hospitalName);
     QVERIFY(window.windowTitle().startsWith(u"City Hospital  ( "_s)); // the stored name
@@ -311,6 +329,40 @@ void tst_startup::unwritableConfigurationIsReported()
     QVERIFY(db::hasConfigSection(settings::iniPath(), u"database"_s));
 }
 
+// hospital.ini is written for its owner alone; one that others may read is told about at start-up
+// while it holds a password.
+void tst_startup::passwordFileIsKeptPrivate()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps no such permission bits");
+#endif
+    support::Fixture fixture;
+    const QString ini = settings::iniPath();
+    db::Config shared;
+    shared.backend = db::Config::Backend::Postgres;
+    shared.password = u"secret"_s;
+    QVERIFY(db::writeConfig(ini, shared));
+    const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                        | QFileDevice::WriteOther;
+    QCOMPARE(QFileInfo(ini).permissions() & others, QFileDevice::Permissions());
+    app::checkConnectionConfiguration(ini);
+    QVERIFY(fixture.messages().shown.isEmpty());
+
+    QFile::setPermissions(ini, QFileInfo(ini).permissions() | QFileDevice::ReadOther);
+    app::checkConnectionConfiguration(ini);
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    QVERIFY(fixture.messages().lastText().contains(u"holds a database password"_s));
+    QVERIFY(!fixture.messages().lastText().contains(u"secret"_s));
+    QCOMPARE(fixture.messages().shown.first().icon, ui::Icon::Warning);
+
+    fixture.messages().clear(); // readable without a password is no secret
+    QVERIFY(db::writeConfig(ini, db::Config{}));
+    QSettings(ini, QSettings::IniFormat).remove(u"database/password"_s);
+    QFile::setPermissions(ini, QFileInfo(ini).permissions() | QFileDevice::ReadOther);
+    app::checkConnectionConfiguration(ini);
+    QVERIFY(fixture.messages().shown.isEmpty());
+}
+
 void tst_startup::placementAndViewsOfTheLastRun()
 {
     support::Fixture fixture;
@@ -326,6 +378,34 @@ void tst_startup::placementAndViewsOfTheLastRun()
     QCOMPARE(window.width(), 700);
     QVERIFY(!window.masterToolbar()->isHidden());
     QVERIFY(window.transactionToolbar()->isHidden());
+    window.close();
+}
+
+void tst_startup::sizeAndMaximisingAreKeptForTheNextRun()
+{
+    support::Fixture fixture;
+    configure(fixture.config());
+    {
+        app::frmMdiMain window;
+        QCOMPARE(start(window), Outcome::Started);
+        window.setGeometry(40, 30, 640, 420);
+        window.close(); // a plain window, as the user left it
+    }
+    {
+        app::frmMdiMain window;
+        QCOMPARE(start(window), Outcome::Started);
+        QCOMPARE(window.geometry(), QRect(40, 30, 640, 420));
+        QVERIFY(!window.isMaximized());
+        window.showMaximized();
+        window.close();
+    }
+    app::frmMdiMain window;
+    QCOMPARE(start(window), Outcome::Started);
+    QVERIFY(window.isMaximized());
+    // Where it returns to; the frame of a window not shown yet is not known, so its place is
+    // kept to within the frame's edge.
+    QCOMPARE(window.normalGeometry().size(), QSize(640, 420));
+    QVERIFY((window.normalGeometry().topLeft() - QPoint(40, 30)).manhattanLength() <= 4);
     window.close();
 }
 

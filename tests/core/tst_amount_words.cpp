@@ -56,7 +56,7 @@ void tst_amount_words::NumberToWords()
 {
     QFETCH(double, amount);
     QFETCH(QString, words);
-    QCOMPARE(core::NumberToWords(amount), words);
+    QCOMPARE(core::NumberToWords(core::Money::fromDouble(amount)), words);
 }
 
 void tst_amount_words::ConvertNumber_data()

@@ -77,7 +77,8 @@ struct CompositionForm
 std::function<QString(const QString &)> codeOfName(const QSqlDatabase &db)
 {
     return [db](const QString &name) {
-        return core::SearchValue(db, u"TestMaster"_s, {u"Name = ?", {name}}, u"Code"_s).toString();
+        return core::orEmpty::SearchValue(db, u"TestMaster"_s, {u"Name = ?", {name}}, u"Code"_s)
+            .toString();
     };
 }
 

@@ -53,6 +53,7 @@ private slots:
     void movingDownKeepsTheNextRowInView();
     void movingUpScrollsBackToTheRow();
     void oneRowWindowStops();
+    void cellsKeepTheirAmount();
 };
 
 void tst_grid_helpers::searchDescription_data()
@@ -214,6 +215,27 @@ void tst_grid_helpers::oneRowWindowStops()
     grid.setRow(39);
     core::msgRowColChange(&grid); // cannot scroll past the end: must return
     QVERIFY(grid.RowIsVisible(39));
+}
+
+// An amount set in a cell reads back as set, never through its text; text alone drops it.
+void tst_grid_helpers::cellsKeepTheirAmount()
+{
+    FlexGrid grid;
+    grid.setRows(3);
+    grid.setCols(2);
+    const core::Money third = core::Money::fromUnits(3333); // 0.3333
+    core::setCellMoney(&grid, 1, 1, third);
+    QCOMPARE(grid.TextMatrix(1, 1), u"0.3333"_s);
+    QVERIFY(core::holdsMoney(&grid, 1, 1));
+    QCOMPARE(core::cellMoney(&grid, 1, 1), third);
+
+    grid.setTextMatrix(1, 1, u"12.5 typed"_s);
+    QVERIFY(!core::holdsMoney(&grid, 1, 1));
+    QCOMPARE(core::cellMoney(&grid, 1, 1), core::Money::fromUnits(125000));
+
+    core::setCellMoney(&grid, 2, 1, third);
+    grid.Clear();
+    QCOMPARE(core::cellMoney(&grid, 2, 1), core::Money());
 }
 
 HOSPITAL_TEST(tst_grid_helpers)

@@ -33,27 +33,31 @@ void tst_help_for_master::initTestCase()
 
 void tst_help_for_master::statements_data()
 {
-    QTest::addColumn<QString>("condition");
-    QTest::addColumn<QString>("order");
-    QTest::addColumn<QString>("predefined");
+    using db::SqlLiteral;
+    QTest::addColumn<SqlLiteral>("condition");
+    QTest::addColumn<SqlLiteral>("order");
+    QTest::addColumn<SqlLiteral>("predefined");
     QTest::addColumn<QString>("sql");
-    QTest::newRow("defaults") << QString() << QString() << QString()
-                              << u"SELECT * FROM Doctor  ORDER BY Doctor.Name"_s;
+    QTest::newRow("defaults") << SqlLiteral() << SqlLiteral() << SqlLiteral()
+                              << u"SELECT * FROM Doctor ORDER BY Doctor.Name"_s;
     QTest::newRow("blank own statement")
-        << u" WHERE Consultant <> 0"_s << QString() << u"   "_s
+        << SqlLiteral(u" WHERE Consultant <> 0") << SqlLiteral() << SqlLiteral(u"   ")
         << u"SELECT * FROM Doctor WHERE Consultant <> 0 ORDER BY Doctor.Name"_s;
-    QTest::newRow("own order") << QString() << u" ORDER BY Code "_s << QString()
-                               << u"SELECT * FROM Doctor  ORDER BY Code"_s;
+    QTest::newRow("condition without its keyword")
+        << SqlLiteral(u"Consultant <> 0") << SqlLiteral() << SqlLiteral()
+        << u"SELECT * FROM Doctor WHERE Consultant <> 0 ORDER BY Doctor.Name"_s;
+    QTest::newRow("own order") << SqlLiteral() << SqlLiteral(u" ORDER BY Code ") << SqlLiteral()
+                               << u"SELECT * FROM Doctor ORDER BY Code"_s;
     QTest::newRow("own statement")
-        << u"WHERE x"_s << QString() << u" SELECT Name, Code FROM Doctor "_s
+        << SqlLiteral(u"WHERE x") << SqlLiteral() << SqlLiteral(u" SELECT Name, Code FROM Doctor ")
         << u"SELECT Name, Code FROM Doctor"_s;
 }
 
 void tst_help_for_master::statements()
 {
-    QFETCH(QString, condition);
-    QFETCH(QString, order);
-    QFETCH(QString, predefined);
+    QFETCH(db::SqlLiteral, condition);
+    QFETCH(db::SqlLiteral, order);
+    QFETCH(db::SqlLiteral, predefined);
     QFETCH(QString, sql);
     QCOMPARE(core::helpStatement(u"Doctor"_s, u"Name"_s, condition, order, predefined), sql);
 }
@@ -99,10 +103,8 @@ void tst_help_for_master::fillTakesConditionValues()
                   u"Code"_s,
                   &grid,
                   fixture.db(),
-                  u"WHERE Name <> ?"_s,
-                  u"ORDER BY Code DESC"_s,
-                  {},
-                  {u"O'NEIL"_s});
+                  {u"WHERE Name <> ?", {u"O'NEIL"_s}},
+                  u"ORDER BY Code DESC");
     QCOMPARE(grid.Rows(), 2);
     QCOMPARE(grid.TextMatrix(0, 0), u"ANIL"_s);
     QCOMPARE(grid.TextMatrix(1, 0), u"RAVI"_s);

@@ -35,19 +35,21 @@ void tst_investigation_summary::sumsAreKeptInHundredths()
     QFETCH(double, sum);
     QFETCH(qint64, hundredths);
     QFETCH(QString, text);
-    QCOMPARE(core::hundredths(sum), hundredths);
-    QCOMPARE(core::hundredthsText(hundredths), text);
+    const core::Money rounded = core::summedToHundredths(core::Money::fromDouble(sum));
+    QCOMPARE(rounded, core::Money::fromUnits(hundredths * 100));
+    QCOMPARE(rounded.toString(), text);
 }
 
 void tst_investigation_summary::daysRunFromFirstToLast()
 {
     const QDate first(2024, 2, 28);
     core::SummarySums sums;
-    sums[u"A"_s][u"20240229"_s] = 1000;
+    sums[u"A"_s][u"20240229"_s] = core::Money::whole(10);
     const auto grid = core::investigationSummary({u"A"_s}, first, QDate(2024, 3, 1), sums);
     QCOMPARE(grid.rows.size(), 4); // three days over the leap day, then the total
-    QCOMPARE(grid.rows.at(1), (QStringList{u"2"_s, u"29/02/24"_s, u"10"_s, u"10"_s, {}, u"10"_s}));
-    QCOMPARE(grid.rows.at(2).at(1), u"01/03/24"_s);
+    QCOMPARE(grid.rows.at(1).texts(),
+             (QStringList{u"2"_s, u"29/02/24"_s, u"10"_s, u"10"_s, {}, u"10"_s}));
+    QCOMPARE(grid.rows.at(2).date, u"01/03/24"_s);
     QCOMPARE(grid.totalColumn, 3);
     QCOMPARE(grid.netColumn, 5);
 }

@@ -1,6 +1,7 @@
 #include <core/data/lookups.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/db/transaction.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
@@ -53,6 +54,7 @@ private slots:
     void searchInConnection();
     void failuresShowTheErrorBoxAndGiveEmpty_data();
     void failuresShowTheErrorBoxAndGiveEmpty();
+    void failureInsideASaveRollsItBack();
     void typedTextNeverChangesTheQuery();
 };
 
@@ -133,7 +135,7 @@ void tst_lookups::SearchValue()
     support::Fixture fixture;
     addDoctors(fixture.db());
     const QString codes[] = {u"D1"_s, u"D9"_s, u"D2"_s, u"D3"_s};
-    const core::Condition wheres[] = {{}, {u"   ", {}}, {u"Active = ?", {db::yn(true)}}};
+    const db::Condition wheres[] = {{}, {u"   ", {}}, {u"Active = ?", {db::yn(true)}}};
     const QVariant value = core::SearchValue(
         fixture.db(), u"TestLookup"_s, {u"Code = ?", {codes[criteria]}}, field, wheres[where]);
     QCOMPARE(shown(value), result);
@@ -167,8 +169,8 @@ void tst_lookups::searchInConnection()
     QFETCH(QString, result);
     support::Fixture fixture;
     addDoctors(fixture.db());
-    const core::Condition condition =
-        onlyActive ? core::Condition{u"Active = ?", {1}} : core::Condition{u"  ", {}};
+    const db::Condition condition =
+        onlyActive ? db::Condition{u"Active = ?", {1}} : db::Condition{u"  ", {}};
     const QVariant value =
         core::searchInConnection(u"TestLookup"_s, fixture.db(), u"Code"_s, key, field, condition);
     QCOMPARE(shown(value), result);
@@ -199,27 +201,31 @@ void tst_lookups::failuresShowTheErrorBoxAndGiveEmpty()
     const QSqlDatabase db = fixture.db();
     const QString table = u"TestLookup"_s;
     const QList<std::function<QVariant()>> calls{
-        [&] { return core::SearchInMaster(db, u"PrimaryKey"_s, table, u"D1"_s, u"Fee"_s); },
-        [&] { return core::SearchInMaster(db, u"ByFee"_s, table, u"D1"_s, u"Name"_s); },
         [&] {
-            return core::SearchValue(db, table, {u"Code = ?", {u"D1"_s}}, u"Fee"_s);
+            return core::orEmpty::SearchInMaster(db, u"PrimaryKey"_s, table, u"D1"_s, u"Fee"_s);
+        },
+        [&] { return core::orEmpty::SearchInMaster(db, u"ByFee"_s, table, u"D1"_s, u"Name"_s); },
+        [&] {
+            return core::orEmpty::SearchValue(db, table, {u"Code = ?", {u"D1"_s}}, u"Fee"_s);
         },
         [&] {
-            return core::SearchValue(db, table, {u"Code = ?", {u"D9"_s}}, u"Fee"_s);
+            return core::orEmpty::SearchValue(db, table, {u"Code = ?", {u"D9"_s}}, u"Fee"_s);
         },
         [&] {
-            return core::SearchValue(db, u"NoSuchTable"_s, {u"Code = ?", {u"D1"_s}}, u"Name"_s);
+            return core::orEmpty::SearchValue(
+                db, u"NoSuchTable"_s, {u"Code = ?", {u"D1"_s}}, u"Name"_s);
         },
         [&] {
-            return core::SearchValue(db, table, {u"Code = ?", {}}, u"Name"_s);
+            return core::orEmpty::SearchValue(db, table, {u"Code = ?", {}}, u"Name"_s);
         },
-        [&] { return core::searchInConnection(table, db, u"Code"_s, u"D1"_s, u"Fee"_s); },
+        [&] { return core::orEmpty::searchInConnection(table, db, u"Code"_s, u"D1"_s, u"Fee"_s); },
         [&] {
-            return core::searchInConnection(
+            return core::orEmpty::searchInConnection(
                 table, db, u"Code"_s, u"D1"_s, u"Name"_s, {u"Active = = ?", {1}});
         },
         [&] {
-            return core::searchInConnection(table, QSqlDatabase(), u"Code"_s, u"D1"_s, u"Name"_s);
+            return core::orEmpty::searchInConnection(
+                table, QSqlDatabase(), u"Code"_s, u"D1"_s, u"Name"_s);
         },
     };
     QCOMPARE(shown(calls.at(call)()), u"Empty"_s);
@@ -227,6 +233,25 @@ void tst_lookups::failuresShowTheErrorBoxAndGiveEmpty()
     QVERIFY2(fixture.messages().lastText().endsWith(u"\nin module:"_s + procedure),
              qPrintable(fixture.messages().lastText()));
     QCOMPARE(fixture.messages().shown.first().icon, ui::Icon::Critical);
+}
+
+// Outside the wrappers a failure reaches the caller, so a save that looks a value up is undone.
+void tst_lookups::failureInsideASaveRollsItBack()
+{
+    support::Fixture fixture;
+    addDoctors(fixture.db());
+    const QSqlDatabase db = fixture.db();
+    const auto save = [&] {
+        db::Transaction transaction(db);
+        db::run(db, u"INSERT INTO TestLookup (Code, Name) VALUES (?, ?)"_s, {u"D7"_s, u"NEW"_s});
+        core::SearchValue(db, u"TestLookup"_s, {u"Code = ?", {}}, u"Name"_s);
+        transaction.commit();
+    };
+    QVERIFY_THROWS_EXCEPTION(db::Error, save());
+    QCOMPARE(fixture.count(u"TestLookup"_s), 4);
+    QVERIFY(fixture.messages().shown.isEmpty());
+    QVERIFY_THROWS_EXCEPTION(
+        db::Error, core::SearchInMaster(db, u"ByFee"_s, u"TestLookup"_s, u"D1"_s, u"Name"_s));
 }
 
 void tst_lookups::typedTextNeverChangesTheQuery()
@@ -243,7 +268,7 @@ void tst_lookups::typedTextNeverChangesTheQuery()
     QCOMPARE(shown(core::SearchValue(fixture.db(), u"TestLookup"_s, {u"Name = ?", {typed}}, {})),
              u"False"_s);
     // A name that is not a plain name is refused before any SQL runs.
-    const QVariant refused = core::SearchValue(
+    const QVariant refused = core::orEmpty::SearchValue(
         fixture.db(), u"TestLookup; DELETE FROM TestLookup"_s, {u"Code = ?", {u"D1"_s}}, u"Name"_s);
     QCOMPARE(shown(refused), u"Empty"_s);
     QCOMPARE(fixture.messages().shown.size(), 1);

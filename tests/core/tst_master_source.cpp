@@ -65,33 +65,35 @@ void tst_master_source::initTestCase()
 void tst_master_source::statements_data()
 {
     QTest::addColumn<bool>("numberName");
-    QTest::addColumn<QString>("condition");
+    using db::SqlLiteral;
+    QTest::addColumn<SqlLiteral>("condition");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("list");
 
-    QTest::newRow("defaults") << false << QString() << QString()
-                              << u"SELECT * FROM Doctor tb  ORDER BY tb.NAME "_s
-                              << u"SELECT UPPER(Name), Code FROM Doctor tb  ORDER BY tb.Name "_s;
+    QTest::newRow("defaults") << false << SqlLiteral() << QString()
+                              << u"SELECT * FROM Doctor tb ORDER BY tb.NAME "_s
+                              << u"SELECT UPPER(Name), Code FROM Doctor tb ORDER BY tb.Name "_s;
     QTest::newRow("blank condition and field")
-        << false << u"   "_s << u"  "_s << u"SELECT * FROM Doctor tb  ORDER BY tb.NAME "_s
-        << u"SELECT UPPER(Name), Code FROM Doctor tb  ORDER BY tb.Name "_s;
+        << false << SqlLiteral(u"   ") << u"  "_s << u"SELECT * FROM Doctor tb ORDER BY tb.NAME "_s
+        << u"SELECT UPPER(Name), Code FROM Doctor tb ORDER BY tb.Name "_s;
     QTest::newRow("condition")
-        << false << u"VAL(Code) > 0"_s << QString()
-        << u"SELECT * FROM Doctor tb  WHERE VAL(Code) > 0 ORDER BY tb.NAME "_s
-        << u"SELECT UPPER(Name), Code FROM Doctor tb  WHERE VAL(Code) > 0 ORDER BY tb.Name "_s;
+        << false << SqlLiteral(u"VAL(Code) > 0") << QString()
+        << u"SELECT * FROM Doctor tb WHERE VAL(Code) > 0 ORDER BY tb.NAME "_s
+        << u"SELECT UPPER(Name), Code FROM Doctor tb WHERE VAL(Code) > 0 ORDER BY tb.Name "_s;
     QTest::newRow("by number")
-        << true << QString() << QString() << u"SELECT * FROM Doctor tb  ORDER BY VAL(tb.NAME) "_s
-        << u"SELECT UPPER(Name), Code FROM Doctor tb  ORDER BY VAL(tb.Name) "_s;
+        << true << SqlLiteral() << QString() << u"SELECT * FROM Doctor tb ORDER BY VAL(tb.NAME) "_s
+        << u"SELECT UPPER(Name), Code FROM Doctor tb ORDER BY VAL(tb.Name) "_s;
     QTest::newRow("own field by number")
-        << true << QString() << u"BedNo"_s << u"SELECT * FROM Doctor tb  ORDER BY VAL(tb.BedNo) "_s
-        << u"SELECT BedNo, Code FROM Doctor tb  ORDER BY VAL(tb.BedNo) "_s;
+        << true << SqlLiteral() << u"BedNo"_s
+        << u"SELECT * FROM Doctor tb ORDER BY VAL(tb.BedNo) "_s
+        << u"SELECT BedNo, Code FROM Doctor tb ORDER BY VAL(tb.BedNo) "_s;
 }
 
 void tst_master_source::statements()
 {
     QFETCH(bool, numberName);
-    QFETCH(QString, condition);
+    QFETCH(db::SqlLiteral, condition);
     QFETCH(QString, field);
     QFETCH(QString, detail);
     QFETCH(QString, list);
@@ -112,7 +114,7 @@ void tst_master_source::opensOnFirstRowOrderedByName()
     QVERIFY(!source.isEOF());
 
     core::clsMaster byCode;
-    byCode.InitializeObj(u"TestMaster"_s, fixture.db(), true, u"VAL(Code) > ?"_s, u"Code"_s, {1});
+    byCode.InitializeObj(u"TestMaster"_s, fixture.db(), true, {u"VAL(Code) > ?", {1}}, u"Code"_s);
     QCOMPARE(byCode.RecordCount(), 2);
     QCOMPARE(byCode.value(u"Name"_s).toString(), u"ANIL"_s);
 }
@@ -160,7 +162,7 @@ void tst_master_source::emptySetNeitherMovesNorBeeps()
     QCOMPARE(moves.count(), 0);
     QVERIFY(source.isEOF() && source.isBOF());
     QVERIFY(!source.BookMark().isValid());
-    QVERIFY_THROWS_EXCEPTION(db::Error, source.Delete());
+    QVERIFY_THROWS_EXCEPTION(core::NavigationError, source.Delete());
 }
 
 void tst_master_source::addNewDrawsCodeAtSaveAndMovesToLast()

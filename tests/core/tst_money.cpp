@@ -15,6 +15,11 @@ class tst_money : public QObject
 private slots:
     void text_data();
     void text();
+    void typedAmounts_data();
+    void typedAmounts();
+    void leadingAmount_data();
+    void leadingAmount();
+    void roundsHalfAwayFromZero();
     void tenthsAddUpExactly();
     void panelTotals();
 };
@@ -41,6 +46,65 @@ void tst_money::text()
     QFETCH(QString, fixed);
     QCOMPARE(Money::fromDouble(value).toString(), plain);
     QCOMPARE(Money::fromDouble(value).toFixed2(), fixed);
+}
+
+void tst_money::typedAmounts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("units");
+    QTest::newRow("whole") << u"1500"_s << true << qint64(15000000);
+    QTest::newRow("blanks and fraction") << u" 12.5 "_s << true << qint64(125000);
+    QTest::newRow("point first") << u".75"_s << true << qint64(7500);
+    QTest::newRow("negative") << u"-0.05"_s << true << qint64(-500);
+    QTest::newRow("thousands") << u"1,500.50"_s << true << qint64(15005000);
+    QTest::newRow("fifth decimal rounds") << u"0.00005"_s << true << qint64(1);
+    QTest::newRow("tenth of a paisa exact") << u"0.1"_s << true << qint64(1000);
+    QTest::newRow("two points") << u"1.2.3"_s << false << qint64(0);
+    QTest::newRow("word") << u"ten"_s << false << qint64(0);
+    QTest::newRow("trailing text") << u"12 rupees"_s << false << qint64(0);
+    QTest::newRow("empty") << QString() << false << qint64(0);
+    QTest::newRow("misplaced comma") << u"1,50"_s << false << qint64(0);
+    QTest::newRow("too large") << u"99999999999999999999"_s << false << qint64(0);
+}
+
+void tst_money::typedAmounts()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, valid);
+    QFETCH(qint64, units);
+    const auto read = Money::fromText(typed);
+    QCOMPARE(read.has_value(), valid);
+    if (valid)
+        QCOMPARE(read->units(), units);
+}
+
+void tst_money::leadingAmount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("units");
+    QTest::newRow("number and words") << u"12.5 rupees"_s << qint64(125000);
+    QTest::newRow("blanks inside") << u" 1 2.5"_s << qint64(125000);
+    QTest::newRow("second point stops") << u"1.2.3"_s << qint64(12000);
+    QTest::newRow("sign") << u"-40"_s << qint64(-400000);
+    QTest::newRow("no number") << u"abc"_s << qint64(0);
+    QTest::newRow("empty") << QString() << qint64(0);
+}
+
+void tst_money::leadingAmount()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, units);
+    QCOMPARE(Money::leadingAmount(text).units(), units);
+}
+
+void tst_money::roundsHalfAwayFromZero()
+{
+    QCOMPARE(Money::fromDouble(2.675).rounded(2), Money::fromDouble(2.68));
+    QCOMPARE(Money::fromDouble(-2.675).rounded(2), Money::fromDouble(-2.68));
+    QCOMPARE(Money::fromDouble(1500.5).toFixed(0), u"1501"_s);
+    QCOMPARE(Money::fromDouble(-0.4).toFixed(0), u"0"_s);
+    QCOMPARE(Money::fromDouble(416.6625).toFixed(3), u"416.663"_s);
 }
 
 void tst_money::tenthsAddUpExactly()

@@ -1,5 +1,6 @@
 #include <core/data/list_store.h>
 #include <core/data/selection_for_master.h>
+#include <platform/db/error.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -36,7 +37,7 @@ QStringList ticked(const ui::FlexGrid &grid)
 // Fills the tick list with every row of the test master, by name.
 void fillByName(core::clsSelectionForMaster &list, ui::FlexGrid &grid, const QSqlDatabase &db)
 {
-    list.fillSelection(u"TestMaster"_s, u"Name"_s, u"Code"_s, &grid, db, u"Name"_s, {});
+    list.fillSelection(u"TestMaster"_s, u"Name"_s, u"Code"_s, &grid, db, u"Name");
 }
 
 const QStringList fiveNames{u"ANIL"_s, u"ASHA"_s, u"BINA"_s, u"CHANDU"_s, u"DEV"_s};
@@ -69,9 +70,12 @@ void tst_selection_for_master::initTestCase()
 
 void tst_selection_for_master::statements()
 {
-    QCOMPARE(core::selectionStatement(u"Doctor"_s, u" Consultant <> 0 "_s, u" Name"_s),
+    QCOMPARE(core::selectionStatement(u"Doctor"_s, u" Consultant <> 0 ", u" Name"),
              u"SELECT * FROM Doctor WHERE Consultant <> 0 ORDER BY Name"_s);
-    QCOMPARE(core::selectionStatement(u"Doctor"_s, u"   "_s, u"  "_s), u"SELECT * FROM Doctor  "_s);
+    QCOMPARE(core::selectionStatement(u"Doctor"_s, u"WHERE Consultant <> 0", u"ORDER BY Name"),
+             u"SELECT * FROM Doctor WHERE Consultant <> 0 ORDER BY Name"_s);
+    QCOMPARE(core::selectionStatement(u"Doctor"_s, u"   ", u"  "), u"SELECT * FROM Doctor"_s);
+    QVERIFY_THROWS_EXCEPTION(db::Error, core::selectionStatement(u"Doctor; --"_s, {}, {}));
 }
 
 void tst_selection_for_master::fillShowsStoredTicksAndLaysOutColumns()
@@ -105,9 +109,8 @@ void tst_selection_for_master::fillShowsStoredTicksAndLaysOutColumns()
                        u"Code"_s,
                        &grid,
                        fixture.db(),
-                       u"Name"_s,
-                       u"Tag = ? AND Name <> ?"_s,
-                       {1, u"DEV"_s});
+                       u"Name",
+                       {u"Tag = ? AND Name <> ?", {1, u"DEV"_s}});
     QCOMPARE(grid.Rows(), 1);
     QCOMPARE(fixture.messages().shown.size(), 0);
 }
@@ -239,7 +242,7 @@ void tst_selection_for_master::searches()
     testmaster::addRows(fixture.db(), {u"DEV"_s}, 2);
     ui::FlexGrid grid;
     core::clsSelectionForMaster list;
-    list.fillSelection(u"TestMaster"_s, u"Name"_s, u"Code"_s, &grid, fixture.db(), u"Code"_s, {});
+    list.fillSelection(u"TestMaster"_s, u"Name"_s, u"Code"_s, &grid, fixture.db(), u"Code");
     grid.setRow(3);
     list.searchDescription(text, &grid);
     QCOMPARE(grid.Row(), byName);
@@ -267,7 +270,7 @@ void tst_selection_for_master::conditionMatchesTheTickedRows()
     ui::FlexGrid grid;
     core::clsSelectionForMaster list;
     fillByName(list, grid, fixture.db());
-    QVERIFY(list.selectedItemCondition(&grid, u"Name ="_s).sql.isEmpty()); // nothing ticked
+    QVERIFY(list.selectedItemCondition(&grid, u"Name =").isBlank()); // nothing ticked
 
     for (const int row : {1, 3}) { // BINA and DEV
         grid.setRow(row);
@@ -275,14 +278,14 @@ void tst_selection_for_master::conditionMatchesTheTickedRows()
     }
     grid.setRow(4); // O'NEIL
     list.SelectItem(&grid);
-    const core::BoundCondition condition = list.selectedItemCondition(&grid, u"Name ="_s);
+    const db::Condition condition = list.selectedItemCondition(&grid, u"Name =");
     QCOMPARE(condition.values.size(), 3);
-    QCOMPARE(fixture.count(u"TestMaster"_s, condition.sql.trimmed().mid(6), condition.values), 3);
+    QCOMPARE(fixture.count(u"TestMaster"_s, condition.sql.toString(), condition.values), 3);
 
     list.selectAll(true, &grid);
-    QVERIFY(list.selectedItemCondition(&grid, u"Name ="_s).sql.isEmpty());
+    QVERIFY(list.selectedItemCondition(&grid, u"Name =").isBlank());
     list.selectedAll(false);
-    QVERIFY(list.selectedItemCondition(&grid, u"Name ="_s).sql.isEmpty()); // every row ticked
+    QVERIFY(list.selectedItemCondition(&grid, u"Name =").isBlank()); // every row ticked
 }
 
 void tst_selection_for_master::plainListForEntry()
@@ -296,9 +299,8 @@ void tst_selection_for_master::plainListForEntry()
                                u"Code"_s,
                                &grid,
                                fixture.db(),
-                               u"ORDER BY Name DESC"_s,
-                               u"WHERE Name <> ?"_s,
-                               {u"DEV"_s});
+                               u"ORDER BY Name DESC",
+                               {u"WHERE Name <> ?", {u"DEV"_s}});
     QCOMPARE(grid.Cols(), 2);
     QCOMPARE(grid.Rows(), 4);
     QCOMPARE(grid.TextMatrix(0, 0), u"CHANDU"_s);

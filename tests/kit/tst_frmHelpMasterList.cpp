@@ -54,24 +54,25 @@ void tst_frmHelpMasterList::initTestCase()
 
 void tst_frmHelpMasterList::statement_data()
 {
-    QTest::addColumn<QString>("where");
-    QTest::addColumn<QString>("order");
-    QTest::addColumn<QString>("fields");
+    using db::SqlLiteral;
+    QTest::addColumn<SqlLiteral>("where");
+    QTest::addColumn<SqlLiteral>("order");
+    QTest::addColumn<SqlLiteral>("fields");
     QTest::addColumn<QString>("sql");
-    QTest::newRow("defaults") << QString() << QString() << QString()
-                              << u"SELECT Name, Code  FROM Bank ORDER BY Name "_s;
+    QTest::newRow("defaults") << SqlLiteral() << SqlLiteral() << SqlLiteral()
+                              << u"SELECT Name, Code FROM Bank ORDER BY Name"_s;
     QTest::newRow("condition and order")
-        << u" Outdoor <> 0"_s << u" Name"_s << u"  "_s
-        << u"SELECT Name, Code  FROM Bank WHERE  Outdoor <> 0 ORDER BY  Name"_s;
-    QTest::newRow("fields") << QString() << QString() << u"Name, Code, Rate"_s
-                            << u"SELECT Name, Code, Rate FROM Bank ORDER BY Name "_s;
+        << SqlLiteral(u" Outdoor <> 0") << SqlLiteral(u" Name") << SqlLiteral(u"  ")
+        << u"SELECT Name, Code FROM Bank WHERE Outdoor <> 0 ORDER BY Name"_s;
+    QTest::newRow("fields") << SqlLiteral() << SqlLiteral() << SqlLiteral(u"Name, Code, Rate")
+                            << u"SELECT Name, Code, Rate FROM Bank ORDER BY Name"_s;
 }
 
 void tst_frmHelpMasterList::statement()
 {
-    QFETCH(QString, where);
-    QFETCH(QString, order);
-    QFETCH(QString, fields);
+    QFETCH(db::SqlLiteral, where);
+    QFETCH(db::SqlLiteral, order);
+    QFETCH(db::SqlLiteral, fields);
     QFETCH(QString, sql);
     QCOMPARE(core::pickListStatement(u"Bank"_s, where, order, fields), sql);
 }
@@ -199,7 +200,7 @@ void tst_frmHelpMasterList::conditionTakesValuesAndColumnsGrow()
     });
     int key = 'z';
     kit::ShowMasterPickList(
-        key, u"TestMaster"_s, txtCode, txtName, nullptr, u"Tag = ?"_s, u"Name DESC"_s, {}, 3, {1});
+        key, u"TestMaster"_s, txtCode, txtName, nullptr, {u"Tag = ?", {1}}, u"Name DESC", {}, 3);
     QCOMPARE(listed, (QStringList{u"CHANDU"_s, u"BINA"_s}));
     QCOMPARE(columns, 3);
 }

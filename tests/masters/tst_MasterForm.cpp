@@ -5,6 +5,7 @@
 #include <support/fixture.h>
 #include <support/registry.h>
 
+#include <QScrollBar>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -113,6 +114,8 @@ private slots:
     void rulesOfTheSave_data();
     void rulesOfTheSave();
     void numberBoxesShowWhatIsStored();
+    void longNameShowsItsStartAfterSaving();
+    void listShowsNamesAlone();
     void typeAheadFindsAndForgetsAfterTimer();
     void arrowKeysMoveInViewModeOnly();
     void escapeClosesOrCancels();
@@ -429,6 +432,38 @@ void tst_MasterForm::numberBoxesShowWhatIsStored()
     QTest::keyClick(findBox(&form), Qt::Key_Down);
     QTest::keyClick(findBox(&form), Qt::Key_Up);
     QCOMPARE(field(&form, 3)->text(), u"100000"_s);
+}
+
+void tst_MasterForm::longNameShowsItsStartAfterSaving()
+{
+    support::Fixture fixture;
+    addSample(u"1"_s, u"SHORT"_s, u"SH"_s, 5);
+    SampleForm form;
+    form.resize(400, 300);
+    open(&form);
+    const QString longName = u"SRI VENKATESHWARA MULTI SPECIALITY HOSPITAL"_s;
+    click(&form, u"cmdModify"_s);
+    type(field(&form, 1), longName);
+    click(&form, u"cmdSave"_s);
+    QCOMPARE(field(&form, 1)->text(), longName);
+    QCOMPARE(field(&form, 1)->cursorPosition(), 0);
+}
+
+void tst_MasterForm::listShowsNamesAlone()
+{
+    support::Fixture fixture;
+    SampleForm empty;
+    open(&empty);
+    QVERIFY(!list(&empty)->horizontalScrollBar()->isVisible());
+
+    addSamples({u"A"_s, u"B"_s});
+    SampleForm form;
+    open(&form);
+    const auto *grid = list(&form);
+    QCOMPARE(grid->TextMatrix(1, 1), u"2"_s); // the code is kept with the row, out of sight
+    QVERIFY(grid->isColumnHidden(1));
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
+    QCOMPARE(grid->columnWidth(0), grid->viewport()->width());
 }
 
 void tst_MasterForm::typeAheadFindsAndForgetsAfterTimer()

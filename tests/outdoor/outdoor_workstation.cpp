@@ -39,7 +39,7 @@ void dieAtSecondLine(const QSqlDatabase &conn)
 
 } // namespace
 
-// outdoor_workstation <database file or schema> <user code> <visits> [die]
+// outdoor_workstation <database file or name> <user code> <visits> [die]
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);

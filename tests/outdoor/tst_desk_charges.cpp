@@ -52,10 +52,10 @@ void chargeRegistration()
 {
     auto &globals = core::globals();
     globals.gblnChargeRegFeesForOutDoor = true;
-    globals.gdblRegFees = 50;
-    globals.gdblRegFeesMorningEveningFees = 75;
-    globals.gdblRegFeesNightFees = 100;
-    globals.gdblFileChargeAmount = 20;
+    globals.gdblRegFees = core::Money::whole(50);
+    globals.gdblRegFeesMorningEveningFees = core::Money::whole(75);
+    globals.gdblRegFeesNightFees = core::Money::whole(100);
+    globals.gdblFileChargeAmount = core::Money::whole(20);
     globals.gdblRegFeesValidDays = 7;
 }
 

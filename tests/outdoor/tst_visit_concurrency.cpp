@@ -92,13 +92,13 @@ void tst_visit_concurrency::workstationsOnThreads()
     QCOMPARE(fixture.count(u"User"_s, u"SavingOutDoor <> 0 OR OrderSavingOutDoor <> 0"_s), 0);
 }
 
-// On SQLite one more program ends itself in the middle of its first save: its visit and
-// registration vanish with it, and its queue place, left held, stops nobody.
+// On SQLite one more program ends itself in the middle of its first save: its visit, its
+// registration and its queue place vanish with it.
 void tst_visit_concurrency::workstationsAsSeparatePrograms()
 {
     support::Fixture fixture;
     const QString database =
-        support::Fixture::postgres() ? fixture.config().schema : fixture.config().sqlitePath;
+        support::Fixture::postgres() ? fixture.config().database : fixture.config().sqlitePath;
     const bool withDying = !support::Fixture::postgres();
     std::vector<std::unique_ptr<QProcess>> programs;
     for (int i = 1; i <= (withDying ? 4 : 3); ++i) {
@@ -136,8 +136,7 @@ void tst_visit_concurrency::workstationsAsSeparatePrograms()
     }
     QVERIFY(saved.size() > 3 * visitsPerClerk / 2);
     checkStored(fixture, saved);
-    if (withDying)
-        QCOMPARE(fixture.count(u"User"_s, u"Code = 'P4' AND SavingOutDoor = 1"_s), 1);
+    QCOMPARE(fixture.count(u"User"_s, u"SavingOutDoor <> 0 OR OrderSavingOutDoor <> 0"_s), 0);
 }
 
 HOSPITAL_TEST(tst_visit_concurrency)

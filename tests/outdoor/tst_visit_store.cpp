@@ -31,6 +31,7 @@ private slots:
     void newDiseaseIsAddedWithTheVisit();
     void failedSaveLeavesNothingHalfWritten_data();
     void failedSaveLeavesNothingHalfWritten();
+    void serverEndingTheConnectionBetweenSaves();
 };
 
 namespace {
@@ -425,6 +426,35 @@ void tst_visit_store::failedSaveLeavesNothingHalfWritten()
              headersBefore);
     QCOMPARE(fixture.count(u"Registration"_s), 1);
     QCOMPARE(fixture.count(u"Disease"_s), 0);
+}
+
+// The server ends the program's connection between two saves (a restart, a broken network): the
+// next save either fails cleanly, saying why, or succeeds after opening the connection again;
+// the one after it succeeds. Every visit stored is whole.
+void tst_visit_store::serverEndingTheConnectionBetweenSaves()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server connection to lose");
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const auto tables = outdoor::plainTables();
+    outdoor::SaveOutDoorProcedure(conn, tables, samples::firstVisit(u"BEFORE"_s), clerk);
+    fixture.endServerSide(conn);
+
+    QStringList stored{u"BEFORE"_s};
+    try {
+        outdoor::SaveOutDoorProcedure(conn, tables, samples::firstVisit(u"FIRST AFTER"_s), clerk);
+        stored << u"FIRST AFTER"_s;
+    } catch (const db::Error &error) {
+        QVERIFY2(error.isConnectionLost(), qPrintable(error.description()));
+        QVERIFY(
+            error.description().startsWith(u"The connection to the database server was lost: "_s));
+    }
+    outdoor::SaveOutDoorProcedure(conn, tables, samples::firstVisit(u"SECOND AFTER"_s), clerk);
+    stored << u"SECOND AFTER"_s;
+
+    QCOMPARE(rows(conn, u"SELECT Name FROM OutDoor ORDER BY VAL(PatientCode)"_s), stored);
+    QCOMPARE(samples::faults(conn, tables), QStringList());
 }
 
 HOSPITAL_TEST(tst_visit_store)

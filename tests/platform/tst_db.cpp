@@ -10,6 +10,8 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -27,6 +29,12 @@ private slots:
     void twoConnectionsNeverDrawTheSameNumber();
     void scratchTablesArePrivateToTheirConnection();
     void nullsReadAsEmptyDefaults();
+    void repeatedStatementsBindTheirOwnValues();
+    void changedTableIsReadAfresh();
+    void statementsRunTogether();
+    void failureInStatementsRunTogetherStopsThem();
+    void acknowledgedSavesSurviveAPowerCut();
+    void lostConnectionIsReportedAndOpenedAgain();
 };
 
 void tst_db::initTestCase()
@@ -151,7 +159,7 @@ void saveNumbers(const QSqlDatabase &conn, int saves)
         db::retryOnDuplicate([&] {
             db::Transaction transaction(conn);
             const qint64 next =
-                db::nextSerial(conn, u"TestSerial"_s, u"SlNo"_s, u"FYear = ?"_s, {u"2026"_s});
+                db::nextSerial(conn, u"TestSerial"_s, u"SlNo"_s, {u"FYear = ?", {u"2026"_s}});
             db::run(conn,
                     u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s,
                     {QString::number(next), u"2026"_s});
@@ -205,6 +213,128 @@ void tst_db::nullsReadAsEmptyDefaults()
     QCOMPARE(db::yesNo(row, 2), false);
     QCOMPARE(db::text(row, 3), QString());
     QVERIFY(!db::optionalText(row, 3).has_value());
+}
+
+// The same text runs once, then prepared, then prepared again (on PostgreSQL); each run binds
+// its own values, a '?' inside quotes is text, and a value of another kind is taken as well.
+void tst_db::repeatedStatementsBindTheirOwnValues()
+{
+    support::Fixture fixture;
+    const QString insert = u"INSERT INTO TestSerial (SlNo, FYear, Amount) VALUES (?, ?, ?)"_s;
+    db::run(fixture.db(), insert, {u"1"_s, u"2026"_s, 10.5});
+    db::run(fixture.db(), insert, {u"2"_s, u"2026"_s, 20});
+    db::run(fixture.db(), insert, {u"1"_s, u"2027"_s, QVariant()});
+    const QString select =
+        u"SELECT SlNo || '?', Amount FROM TestSerial WHERE FYear = ? ORDER BY SlNo"_s;
+    for (const auto &[year, expected] :
+         {std::pair{u"2026"_s, u"1?:10.5 2?:20"_s}, {u"2027"_s, u"1?:0"_s}, {u"2028"_s, u""_s}}) {
+        auto rows = db::run(fixture.db(), select, {year});
+        QStringList found;
+        while (rows.next())
+            found << db::text(rows, 0) + u':' + QString::number(db::number(rows, 1));
+        QCOMPARE(found.join(u' '), expected);
+    }
+}
+
+// A table that gains a column is read with it, by a statement that read it before.
+void tst_db::changedTableIsReadAfresh()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    db::run(conn, u"CREATE TABLE TestShape (A TEXT)"_s);
+    db::run(conn, u"INSERT INTO TestShape (A) VALUES (?)"_s, {u"a"_s});
+    const QString select = u"SELECT * FROM TestShape WHERE A = ?"_s;
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(db::run(conn, select, {u"a"_s}).record().count(), 1);
+    db::run(conn, u"ALTER TABLE TestShape ADD COLUMN B TEXT"_s);
+    auto row = db::run(conn, select, {u"a"_s});
+    QCOMPARE(row.record().count(), 2);
+    QVERIFY(row.next());
+    QCOMPARE(db::text(row, 0), u"a"_s);
+}
+
+void tst_db::statementsRunTogether()
+{
+    support::Fixture fixture;
+    const QString insert = u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s;
+    db::Transaction transaction(fixture.db());
+    auto last = db::runTogether(fixture.db(),
+                                {{insert, {u"1"_s, u"2026"_s}},
+                                 {insert, {u"2"_s, u"2026"_s}},
+                                 {u"SELECT COUNT(*), MAX(VAL(SlNo)) FROM TestSerial"_s}});
+    QVERIFY(last.next());
+    QCOMPARE(last.value(0).toInt(), 2); // the last statement sees what those before it did
+    QCOMPARE(last.value(1).toInt(), 2);
+    transaction.commit();
+    QCOMPARE(fixture.count(u"TestSerial"_s), 2);
+}
+
+// The statement after a failing one does not run, and the transaction keeps nothing.
+void tst_db::failureInStatementsRunTogetherStopsThem()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const QString insert = u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s;
+    db::run(conn, insert, {u"1"_s, u"2026"_s});
+    try {
+        db::Transaction transaction(conn);
+        db::runTogether(conn,
+                        {{insert, {u"2"_s, u"2026"_s}},
+                         {insert, {u"01"_s, u"2026"_s}}, // serial 1 again
+                         {insert, {u"3"_s, u"2026"_s}}});
+        transaction.commit();
+        QFAIL("the second insert must fail");
+    } catch (const db::Error &error) {
+        QVERIFY2(error.isUniqueViolation(), qPrintable(error.description()));
+    }
+    QCOMPARE(fixture.count(u"TestSerial"_s), 1);
+    if (!support::Fixture::postgres()) // on SQLite the statements run one by one: the third never
+        return;
+    db::runTogether(conn, {{insert, {u"2"_s, u"2026"_s}}, {insert, {u"3"_s, u"2026"_s}}});
+    QCOMPARE(fixture.count(u"TestSerial"_s), 3); // the connection works on
+}
+
+// Every connection waits for the disk before a commit returns.
+void tst_db::acknowledgedSavesSurviveAPowerCut()
+{
+    support::Fixture fixture;
+    for (const auto &conn : {fixture.db(), fixture.openSecond(u"second"_s)}) {
+        if (support::Fixture::postgres()) {
+            QCOMPARE(db::scalar(conn, u"SHOW synchronous_commit"_s)->toString(), u"on"_s);
+        } else {
+            QCOMPARE(db::scalar(conn, u"PRAGMA journal_mode"_s)->toString(), u"wal"_s);
+            QCOMPARE(db::scalar(conn, u"PRAGMA synchronous"_s)->toInt(), 2); // FULL
+        }
+    }
+}
+
+// The server ends the connection in the middle of a save: the save fails with a clear message
+// and leaves nothing, and the next statement opens the connection again, set up as before.
+void tst_db::lostConnectionIsReportedAndOpenedAgain()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server connection to lose");
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const QString insert = u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s;
+    try {
+        db::Transaction transaction(conn);
+        db::run(conn, insert, {u"1"_s, u"2026"_s});
+        fixture.endServerSide(conn);
+        db::run(conn, insert, {u"2"_s, u"2026"_s});
+        transaction.commit();
+        QFAIL("the insert after the connection ended must fail");
+    } catch (const db::Error &error) {
+        QVERIFY(error.isConnectionLost());
+        const QString lead = u"The connection to the database server was lost: "_s;
+        QVERIFY2(error.description().startsWith(lead), qPrintable(error.description()));
+        QVERIFY2(error.description().size() > lead.size() + 5, qPrintable(error.description()));
+    }
+    QCOMPARE(fixture.count(u"TestSerial"_s), 0);
+    db::run(conn, insert, {u"3"_s, u"2026"_s});
+    db::run(conn, u"INSERT INTO TestScratch (Col1) VALUES (?)"_s, {u"scratch"_s});
+    QCOMPARE(db::scalar(conn, u"SHOW synchronous_commit"_s)->toString(), u"on"_s);
+    QCOMPARE(fixture.count(u"TestSerial"_s), 1);
 }
 
 HOSPITAL_TEST(tst_db)

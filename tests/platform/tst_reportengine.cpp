@@ -241,14 +241,14 @@ void tst_reportengine::missingNameNamesTemplateAndObject()
     try {
         report->object(name).setText(u"x"_s);
         QFAIL("no error");
-    } catch (const Error &error) {
+    } catch (const reportengine::Error &error) {
         QCOMPARE(QString::fromUtf8(error.what()), message);
     }
-    QVERIFY_THROWS_EXCEPTION(Error, report->subreport(u"Subreport9"_s));
-    QVERIFY_THROWS_EXCEPTION(Error, report->section(u"DetailSection9"_s));
-    QVERIFY_THROWS_EXCEPTION(Error, report->bind(4, {}));
+    QVERIFY_THROWS_EXCEPTION(reportengine::Error, report->subreport(u"Subreport9"_s));
+    QVERIFY_THROWS_EXCEPTION(reportengine::Error, report->section(u"DetailSection9"_s));
+    QVERIFY_THROWS_EXCEPTION(reportengine::Error, report->bind(4, {}));
     // Rows without a column the template prints are refused when bound, not when drawn.
-    QVERIFY_THROWS_EXCEPTION(Error, report->bind(3, table({u"Code"_s}, {{u"D1"_s}})));
+    QVERIFY_THROWS_EXCEPTION(reportengine::Error, report->bind(3, table({u"Code"_s}, {{u"D1"_s}})));
 }
 
 void tst_reportengine::boundRowsAreASnapshot()
@@ -300,7 +300,7 @@ void tst_reportengine::sortFieldOrdersTheDetail()
             order << placed.text;
     }
     QCOMPARE(order, (QStringList{u"gamma"_s, u"beta"_s, u"Alpha"_s}));
-    QVERIFY_THROWS_EXCEPTION(Error, report->setSortField(u"Col99"_s));
+    QVERIFY_THROWS_EXCEPTION(reportengine::Error, report->setSortField(u"Col99"_s));
 }
 
 void tst_reportengine::paperAndOrientation()
@@ -355,7 +355,7 @@ void tst_reportengine::faultyTemplateIsRefused()
     try {
         parseTemplate(json, u"crptBad"_s);
         QFAIL("accepted");
-    } catch (const Error &error) {
+    } catch (const reportengine::Error &error) {
         const QString text = QString::fromUtf8(error.what());
         QVERIFY2(text.contains(u"crptBad"_s) && text.contains(message), qPrintable(text));
     }

@@ -38,7 +38,7 @@ void tst_scratch::readersGetTheWrittenOrder()
     QCOMPARE(rows.columns.first(), u"Col1"_s);
     QCOMPARE(rows.columns.size(), 12);
     QCOMPARE(support::columnTexts(rows, u"Col1"_s), written);
-    const Rows numeric = readScratch(fixture.db(), ScratchTable::Fields, u"VAL(Col1)"_s);
+    const Rows numeric = readScratch(fixture.db(), ScratchTable::Fields, u"VAL(Col1)");
     QCOMPARE(support::columnTexts(numeric, u"Col2"_s).mid(0, 3),
              (QStringList{u"line 11"_s, u"line 6"_s, u"line 12"_s}));
 }
@@ -70,16 +70,16 @@ void tst_scratch::renumberRestartsWhereTheGroupChanges()
                    {{u""_s, u"a"_s, u"A"_s, {}, {}, {}, {}, {}, u"9"_s}},
                    {{u""_s, u"b"_s, u"A"_s, {}, {}, {}, {}, {}, u"10"_s}},
                    {{u""_s, u"c"_s, u"B"_s, {}, {}, {}, {}, {}, u"2"_s}}});
-    renumberScratch(fixture.db(), ScratchTable::Fields, u"Col3, VAL(Col9)"_s, u"Col3"_s);
+    renumberScratch(fixture.db(), ScratchTable::Fields, u"Col3, VAL(Col9)", u"Col3"_s);
     const Rows rows = readScratch(fixture.db(), ScratchTable::Fields);
     QCOMPARE(support::columnTexts(rows, u"Col2"_s), (QStringList{u"d"_s, u"a"_s, u"b"_s, u"c"_s}));
     QCOMPARE(support::columnTexts(rows, u"Col1"_s), (QStringList{u"2"_s, u"1"_s, u"2"_s, u"1"_s}));
 
-    renumberScratch(fixture.db(), ScratchTable::Fields, u"VAL(Col9)"_s);
+    renumberScratch(fixture.db(), ScratchTable::Fields, u"VAL(Col9)");
     QCOMPARE(support::columnTexts(readScratch(fixture.db(), ScratchTable::Fields), u"Col1"_s),
              (QStringList{u"3"_s, u"2"_s, u"4"_s, u"1"_s}));
     QVERIFY_THROWS_EXCEPTION(
-        Error, renumberScratch(fixture.db(), ScratchTable::Fields, u"Col1"_s, u"Col11; --"_s));
+        Error, renumberScratch(fixture.db(), ScratchTable::Fields, u"Col1", u"Col11; --"_s));
 }
 
 void tst_scratch::sumIsFixedPoint()

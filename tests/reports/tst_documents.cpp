@@ -333,7 +333,7 @@ void tst_documents::itemisedGroupsAsTheScratchTableSortsThem()
     std::reverse(scratch.begin(), scratch.end());
     const auto table = platform::reportengine::ScratchTable::Fields;
     platform::reportengine::appendScratch(db::connection(), table, scratch);
-    const auto rows = platform::reportengine::readScratch(db::connection(), table, u"Col2"_s);
+    const auto rows = platform::reportengine::readScratch(db::connection(), table, u"Col2");
     QStringList fromScratch;
     QStringList scratchGroups;
     for (qsizetype row = 0; row < rows.size(); ++row) {

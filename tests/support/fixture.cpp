@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "backend.h"
+#include "test_database.h"
 
 #include <app/database.h>
 #include <core/session/globals.h>
@@ -15,7 +16,6 @@
 #include <platform/spreadsheet/workbook.h>
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -42,11 +42,9 @@ Fixture::Fixture()
         return true;
     });
 
-    m_config =
-        testDatabase(postgres() ? u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16)
-                                : QDir(m_dir.path()).filePath(u"data/Hospital.db"_s));
     app::declareAllTables();
-    app::prepareDatabase(db::open(m_config));
+    m_config = freshDatabase(m_dir.path());
+    db::open(m_config);
 
     auto &globals = core::globals();
     globals = core::Globals{};
@@ -58,13 +56,6 @@ Fixture::~Fixture()
 {
     for (const auto &name : std::as_const(m_extraConnections))
         db::close(name);
-    if (postgres()) {
-        try {
-            db::run(db(), u"DROP SCHEMA IF EXISTS "_s + m_config.schema + u" CASCADE"_s);
-        } catch (const db::Error &) {
-            // a test that broke its connection leaves its schema to the throw-away cluster
-        }
-    }
     db::close();
     ui::setMessages(nullptr);
     print::setPrinter(nullptr);
@@ -91,6 +82,17 @@ int Fixture::count(const QString &table, const QString &where, const QVariantLis
         sql += u" WHERE "_s + where;
     const auto found = db::scalar(db(), sql, values);
     return found ? found->toInt() : 0;
+}
+
+void Fixture::endServerSide(const QSqlDatabase &conn)
+{
+    const auto pid = db::scalar(conn, u"SELECT pg_backend_pid()"_s);
+    const QString name = u"support_ender"_s;
+    const auto ender = db::open(m_config, name);
+    // waits until the server process has ended
+    const auto ended = db::scalar(ender, u"SELECT pg_terminate_backend(?, 10000)"_s, {*pid});
+    db::close(name);
+    QVERIFY(ended && ended->toBool());
 }
 
 void Fixture::loginAs(const QString &userCode, const QString &userName)

@@ -16,9 +16,9 @@ class RecordingPrinter;
 namespace support {
 
 // A fresh database for one test on the selected backend (SQLite in a temporary folder, or a
-// schema of its own on the PostgreSQL server named by HOSPITAL_TEST_PG_*), with every table
-// created and the rows of a new installation, a scripted message service, a recording printer,
-// an isolated settings store and a fixed clock.
+// database of its own on the PostgreSQL server named by HOSPITAL_TEST_PG_*), with every table
+// created and the rows of a new installation (copied from the first test's), a scripted message
+// service, a recording printer, an isolated settings store and a fixed clock.
 class Fixture
 {
 public:
@@ -56,6 +56,10 @@ public:
     void grantOtherRights(const QString &userCode, const core::OtherRights &rights);
 
     static bool postgres();
+
+    // PostgreSQL: ends the server's side of the connection, as a restarted server or a broken
+    // network would; the program finds out at its next statement.
+    void endServerSide(const QSqlDatabase &conn);
 
 private:
     QTemporaryDir m_dir;

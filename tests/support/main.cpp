@@ -1,6 +1,8 @@
 #include "registry.h"
+#include "test_database.h"
 
 #include <app/windows.h>
+#include <core/session/password.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -11,12 +13,6 @@
 #include <memory>
 
 namespace support {
-
-QList<TestClass> &testClasses()
-{
-    static QList<TestClass> classes;
-    return classes;
-}
 
 namespace {
 
@@ -56,6 +52,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hospital"));
+    // The fixtures store many passwords; hashing each at the program's cost would take most of
+    // the suite's time.
+    core::useMinimumHashCost(true);
     app::registerWindows();
     support::watchForForgottenModalWindows(application);
 
@@ -74,6 +73,7 @@ int main(int argc, char *argv[])
         std::unique_ptr<QObject> test(testClass.make());
         failed += QTest::qExec(test.get(), arguments);
     }
+    support::dropTemplate();
     if (!found) {
         qWarning("No test class named %s", qPrintable(only));
         return 2;

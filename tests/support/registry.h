@@ -17,7 +17,10 @@ QList<TestClass> &testClasses();
 
 struct Registrar
 {
-    Registrar(const char *name, std::function<QObject *()> make) { testClasses().append({name, std::move(make)}); }
+    Registrar(const char *name, std::function<QObject *()> make)
+    {
+        testClasses().append({name, std::move(make)});
+    }
 };
 
 } // namespace support

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace support {
@@ -24,6 +25,13 @@ void whenDialogShows(const QString &name, std::function<void(QDialog *)> script,
 void whenPickListShows(std::function<void(QDialog *)> script)
 {
     whenDialogShows(QStringLiteral("frmHelpMasterList"), std::move(script));
+}
+
+bool looksReadOnly(const QLineEdit *box)
+{
+    const QPalette &colours = box->palette();
+    return box->isReadOnly() && !(box->focusPolicy() & Qt::TabFocus)
+           && colours.color(QPalette::Base) == colours.color(QPalette::Window);
 }
 
 } // namespace support

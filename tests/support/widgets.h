@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class QLineEdit;
 
 // Reaching a form's controls and its modal dialogs from a test.
 namespace support {
@@ -25,5 +26,9 @@ T *child(QWidget &form, const QString &name)
 void whenDialogShows(const QString &name, std::function<void(QDialog *)> script, int attempts = 50);
 // The same for the master pick list, frmHelpMasterList.
 void whenPickListShows(std::function<void(QDialog *)> script);
+
+// Whether a box plainly cannot be typed into: it takes no typing, Tab passes it by and it is
+// drawn on the window's background rather than a box's.
+bool looksReadOnly(const QLineEdit *box);
 
 } // namespace support

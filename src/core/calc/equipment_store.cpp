@@ -66,7 +66,7 @@ EquipmentTerms equipmentTermsOf(const QSqlQuery &row, int first)
     terms.dailyCharges = db::yesNo(row, first);
     terms.hourlyCharges = db::yesNo(row, first + 1);
     terms.firstTimeExtraCharge = db::yesNo(row, first + 2);
-    terms.firstTimeExtraAmount = Money::fromDouble(Val(db::text(row, first + 3)));
+    terms.firstTimeExtraAmount = Money::leadingAmount(db::text(row, first + 3));
     return terms;
 }
 
@@ -140,7 +140,7 @@ AutoEquipmentResult addAutoEquipmentCharges(const QSqlDatabase &db, const AutoEq
     struct Item
     {
         QString code;
-        std::optional<double> amount; // nothing when the master row is missing
+        std::optional<Money> amount; // nothing when the master row is missing
     };
     // Read them all first: a forward-only result cannot stay open while rows are inserted.
     QList<Item> items;
@@ -152,7 +152,7 @@ AutoEquipmentResult addAutoEquipmentCharges(const QSqlDatabase &db, const AutoEq
     while (query.next()) {
         items.append(
             {db::text(query, 0),
-             query.value(2).isNull() ? std::nullopt : std::optional(db::number(query, 1))});
+             query.value(2).isNull() ? std::nullopt : std::optional(moneyOrZero(query, 1))});
     }
     // Numbered after the patient's existing uses, so that keys never repeat.
     qint64 slNo = db::scalar(db,
@@ -177,7 +177,7 @@ AutoEquipmentResult addAutoEquipmentCharges(const QSqlDatabase &db, const AutoEq
                           ++slNo,
                           item.code,
                           start.bedCode,
-                          *item.amount,
+                          moneyValue(*item.amount),
                           day.day,
                           day.month,
                           day.year,

@@ -86,10 +86,10 @@ RegistrationFees registrationFeesFromGlobals()
 {
     const auto &globals = core::globals();
     return {globals.gblnChargeRegFeesForOutDoor,
-            Money::fromDouble(globals.gdblRegFees),
-            Money::fromDouble(globals.gdblRegFeesMorningEveningFees),
-            Money::fromDouble(globals.gdblRegFeesNightFees),
-            Money::fromDouble(globals.gdblFileChargeAmount),
+            globals.gdblRegFees,
+            globals.gdblRegFeesMorningEveningFees,
+            globals.gdblRegFeesNightFees,
+            globals.gdblFileChargeAmount,
             globals.gdblRegFeesValidDays};
 }
 

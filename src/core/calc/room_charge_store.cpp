@@ -19,6 +19,49 @@ const auto closedRow =
 
 } // namespace
 
+QString openStayCondition()
+{
+    return openRow;
+}
+
+QString closedStayCondition()
+{
+    return closedRow;
+}
+
+void openStayRow(const QSqlDatabase &db, const NewStay &stay)
+{
+    const DateParts in = dateParts(stay.date);
+    const auto text = [](const QString &value) { return value.isNull() ? u""_s : value; };
+    db::run(db,
+            u"INSERT INTO RoomCharges (PatientCode, RoomCode, DateInDate, DateInMonth, DateInYear,"
+            " DateOutDate, DateOutMonth, DateOutYear, TimeInHr, TimeInMin, TimeOutHr, TimeOutMin,"
+            " RoomRate, NursingRate, DoctorRate, RoomAmount, NursingAmount, DoctorAmount,"
+            " CalculatedDays, SlNo, Discharge, ChangeRoom, Final, Year, UserCode, UserName)"
+            " VALUES (?, ?, ?, ?, ?, '', '', '', ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?,"
+            " ?)"_s,
+            {stay.patientCode,
+             stay.bedCode,
+             in.day,
+             in.month,
+             in.year,
+             stay.hour,
+             stay.minute,
+             stay.rate.toDouble(),
+             stay.nursingRate.toDouble(),
+             stay.doctorRate.toDouble(),
+             stay.rate.toDouble(),
+             stay.nursingRate.toDouble(),
+             stay.doctorRate.toDouble(),
+             stay.slNo,
+             db::yn(false),
+             db::yn(false),
+             db::yn(false),
+             text(stay.year),
+             text(stay.userCode),
+             text(stay.userName)});
+}
+
 StayTotals roomChargeTotals(const QSqlDatabase &db, const QString &patientCode)
 {
     auto query = db::run(db,
@@ -87,7 +130,7 @@ StayUpdate updateRoomCharge(const QSqlDatabase &db,
 
     QString sql = u"UPDATE RoomCharges SET CalculatedDays = ?, RoomAmount = ?, NursingAmount = ?,"
                   " DoctorAmount = ?"_s;
-    QVariantList values{*days, room.toDouble(), nursing.toDouble(), doctor.toDouble()};
+    QVariantList values{*days, moneyValue(room), moneyValue(nursing), moneyValue(doctor)};
     if (closing) {
         const DateParts out = dateParts(at.date());
         sql += u", DateOutDate = ?, DateOutMonth = ?, DateOutYear = ?, TimeOutHr = ?,"

@@ -15,6 +15,29 @@ Money calculateRoomRent(const QSqlDatabase &db, const QString &patientCode);
 Money calculateRoomNursingCharges(const QSqlDatabase &db, const QString &patientCode);
 Money calculateRoomDoctorCharges(const QSqlDatabase &db, const QString &patientCode);
 
+// The conditions of an open stay row (no out date) and of a closed one, on RoomCharges.
+QString openStayCondition();
+QString closedStayCondition();
+
+// A stay row opened when a patient comes into a bed: one day charged at each of the room's
+// rates until the row is brought up to date.
+struct NewStay
+{
+    QString patientCode;
+    QString bedCode;
+    QDate date;
+    int hour = 0;
+    int minute = 0;
+    Money rate;
+    Money nursingRate;
+    Money doctorRate;
+    int slNo = 1;
+    QString year;
+    QString userCode;
+    QString userName;
+};
+void openStayRow(const QSqlDatabase &db, const NewStay &stay);
+
 enum class StayUpdate {
     Updated,
     NoOpenStay,      // nothing to bring up to date

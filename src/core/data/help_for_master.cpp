@@ -47,14 +47,16 @@ void HelpForMaster::fillHelp(const QString &strTable,
                              const QString &strFieldID,
                              ui::FlexGrid *msgGrid,
                              const QSqlDatabase &dB,
-                             const QString &strCondition,
-                             const QString &strOrder,
-                             const QString &strPreDefinedSql,
-                             const QVariantList &values)
+                             const db::Condition &strCondition,
+                             const db::SqlLiteral &strOrder,
+                             const db::Condition &strPreDefinedSql)
 {
     ui::guard(u"fillHelp"_s, [&] {
-        fill(helpStatement(strTable, strFieldDescription, strCondition, strOrder, strPreDefinedSql),
-             values,
+        const db::Condition &bound = strPreDefinedSql.isBlank() ? strCondition : strPreDefinedSql;
+        db::checkPlaceholders(bound);
+        fill(helpStatement(
+                 strTable, strFieldDescription, strCondition.sql, strOrder, strPreDefinedSql.sql),
+             bound.values,
              strFieldDescription,
              strFieldID,
              msgGrid,
@@ -68,12 +70,12 @@ void HelpForMaster::fillMainHelp(const QString &strTable,
                                  const QString &strFieldID,
                                  ui::FlexGrid *msgGrid,
                                  const QSqlDatabase &dB,
-                                 const QString &strCondition,
-                                 const QVariantList &values)
+                                 const db::Condition &strCondition)
 {
     ui::guard(u"fillMainHelp"_s, [&] {
-        fill(mainHelpStatement(strTable, strFieldDescription, strCondition),
-             values,
+        db::checkPlaceholders(strCondition);
+        fill(mainHelpStatement(strTable, strFieldDescription, strCondition.sql),
+             strCondition.values,
              strFieldDescription,
              strFieldID,
              msgGrid,

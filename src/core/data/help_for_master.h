@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/condition.h>
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -25,25 +27,24 @@ public:
 
     // Moves the grid to the first row whose description begins with the text, ignoring case.
     void searchDescription(const QString &strString, platform::ui::FlexGrid *msgGrid);
-    // The condition carries its WHERE keyword and the order its ORDER BY; both are written in
-    // code, with a '?' for each of values. A statement of the caller's own replaces both.
+    // The rows of the table meeting the condition, in the order (by the description when none
+    // is given). A statement of the caller's own, with its values, replaces both. The table and
+    // fields are checked names.
     void fillHelp(const QString &strTable,
                   const QString &strFieldDescription,
                   const QString &strFieldID,
                   platform::ui::FlexGrid *msgGrid,
                   const QSqlDatabase &dB,
-                  const QString &strCondition = {},
-                  const QString &strOrder = {},
-                  const QString &strPreDefinedSql = {},
-                  const QVariantList &values = {});
+                  const platform::db::Condition &strCondition = {},
+                  const platform::db::SqlLiteral &strOrder = {},
+                  const platform::db::Condition &strPreDefinedSql = {});
     // As fillHelp, always ordered by the description, with a 3500-twip description column.
     void fillMainHelp(const QString &strTable,
                       const QString &strFieldDescription,
                       const QString &strFieldID,
                       platform::ui::FlexGrid *msgGrid,
                       const QSqlDatabase &dB,
-                      const QString &strCondition = {},
-                      const QVariantList &values = {});
+                      const platform::db::Condition &strCondition = {});
     // Takes the current row; an empty text when the grid has no rows.
     QString selectedDescription(platform::ui::FlexGrid *msgGrid);
 

@@ -29,51 +29,43 @@ int requiredColumn(const QSqlRecord &record, const QString &name, const QString 
 
 QString helpStatement(const QString &table,
                       const QString &descriptionField,
-                      const QString &condition,
-                      const QString &order,
-                      const QString &predefinedSql)
+                      const db::SqlLiteral &condition,
+                      const db::SqlLiteral &order,
+                      const db::SqlLiteral &predefinedSql)
 {
-    if (!predefinedSql.trimmed().isEmpty())
-        return predefinedSql.trimmed();
-    const QString orderPart = order.trimmed().isEmpty()
-                                  ? u"ORDER BY "_s + db::quoted(table) + u'.' + descriptionField
-                                  : order.trimmed();
-    return u"SELECT * FROM "_s + db::quoted(table) + u' ' + condition.trimmed() + u' ' + orderPart;
+    if (!predefinedSql.isBlank())
+        return predefinedSql.toString().trimmed();
+    if (order.isBlank())
+        return mainHelpStatement(table, descriptionField, condition);
+    return selectionStatement(table, condition, order);
 }
 
-QString
-mainHelpStatement(const QString &table, const QString &descriptionField, const QString &condition)
+QString mainHelpStatement(const QString &table,
+                          const QString &descriptionField,
+                          const db::SqlLiteral &condition)
 {
-    return u"SELECT * FROM "_s + db::quoted(table) + u' ' + condition.trimmed() + u" ORDER BY "_s
-           + db::quoted(table) + u'.' + descriptionField;
+    return selectionStatement(table, condition, {})
+           + db::orderClause(db::SqlLiteral::name(table) + db::SqlLiteral(u".")
+                             + db::SqlLiteral::name(descriptionField));
 }
 
-QString selectionStatement(const QString &table, const QString &condition, const QString &order)
+QString selectionStatement(const QString &table,
+                           const db::SqlLiteral &condition,
+                           const db::SqlLiteral &order)
 {
-    const QString where =
-        condition.trimmed().isEmpty() ? QString() : u"WHERE "_s + condition.trimmed();
-    const QString orderBy =
-        order.trimmed().isEmpty() ? QString() : u"ORDER BY "_s + order.trimmed();
-    return u"SELECT * FROM "_s + db::quoted(table) + u' ' + where + u' ' + orderBy;
-}
-
-QString
-selectionEntryStatement(const QString &table, const QString &condition, const QString &order)
-{
-    return u"SELECT * FROM "_s + db::quoted(table) + u' ' + condition.trimmed() + u' ' + order;
+    return u"SELECT * FROM "_s + db::quoted(db::checkedName(table))
+           + db::Condition{condition}.whereClause() + db::orderClause(order);
 }
 
 QString pickListStatement(const QString &table,
-                          const QString &where,
-                          const QString &order,
-                          const QString &fields)
+                          const db::SqlLiteral &where,
+                          const db::SqlLiteral &order,
+                          const db::SqlLiteral &fields)
 {
-    const QString wherePart = where.trimmed().isEmpty() ? QString() : u" WHERE "_s + where;
-    const QString orderPart =
-        order.trimmed().isEmpty() ? u" ORDER BY Name "_s : u" ORDER BY "_s + order;
-    const QString fieldPart =
-        fields.trimmed().isEmpty() ? u"SELECT Name, Code "_s : u"SELECT "_s + fields;
-    return fieldPart + u" FROM "_s + db::quoted(table) + wherePart + orderPart;
+    const QString fieldPart = fields.isBlank() ? u"Name, Code"_s : fields.toString().trimmed();
+    return u"SELECT "_s + fieldPart + u" FROM "_s + db::quoted(db::checkedName(table))
+           + db::Condition{where}.whereClause()
+           + db::orderClause(order.isBlank() ? db::SqlLiteral(u"Name") : order);
 }
 
 QList<ListRow> readListRows(const QSqlDatabase &db,
@@ -105,9 +97,10 @@ void writeTags(const QSqlDatabase &db,
     if (codes.isEmpty())
         return;
     db::Transaction transaction(db);
-    auto update = db::prepare(db,
-                              u"UPDATE "_s + db::quoted(table) + u" SET Tag = ? WHERE "_s
-                                  + db::quoted(codeField) + u" = ?"_s);
+    auto update =
+        db::prepare(db,
+                    u"UPDATE "_s + db::quoted(db::checkedName(table)) + u" SET Tag = ? WHERE "_s
+                        + db::quoted(db::checkedName(codeField)) + u" = ?"_s);
     for (const auto &code : codes) {
         update.addBindValue(db::yn(chosen));
         update.addBindValue(code);
@@ -118,7 +111,8 @@ void writeTags(const QSqlDatabase &db,
 
 void clearTags(const QSqlDatabase &db, const QString &table)
 {
-    db::run(db, u"UPDATE "_s + db::quoted(table) + u" SET Tag = ?"_s, {db::yn(false)});
+    db::run(
+        db, u"UPDATE "_s + db::quoted(db::checkedName(table)) + u" SET Tag = ?"_s, {db::yn(false)});
 }
 
 } // namespace core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/condition.h>
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -16,28 +18,32 @@ struct ListRow
     bool tag = false;
 };
 
+// The statements of the lists. Tables and fields are checked names; conditions, orders and
+// field lists are SQL written in code (a leading WHERE or ORDER BY written in them is not
+// repeated); values go as '?' parameters with the caller's condition.
+
 // The pick list's statement: a statement of the caller's own when given, else every row of the
-// table with the condition (written with its WHERE keyword) and the order (by the description
-// column when none is given). Every fragment is written in code; values go as '?' parameters.
+// table meeting the condition, in the order (by the description column when none is given).
 QString helpStatement(const QString &table,
                       const QString &descriptionField,
-                      const QString &condition,
-                      const QString &order,
-                      const QString &predefinedSql);
+                      const platform::db::SqlLiteral &condition,
+                      const platform::db::SqlLiteral &order,
+                      const platform::db::SqlLiteral &predefinedSql);
 // Always ordered by the description column.
-QString
-mainHelpStatement(const QString &table, const QString &descriptionField, const QString &condition);
-// The tick list's statement: the condition and the order are given without their keywords.
-QString selectionStatement(const QString &table, const QString &condition, const QString &order);
-// The plain list's statement: the condition and the order are complete clauses.
-QString
-selectionEntryStatement(const QString &table, const QString &condition, const QString &order);
-// The pick-list window's statement: a field list (name first, code second), the table, an
-// optional condition and an order (Name when none is given).
+QString mainHelpStatement(const QString &table,
+                          const QString &descriptionField,
+                          const platform::db::SqlLiteral &condition);
+// The tick list's and the plain list's statement: the rows meeting the condition, in the order
+// (none: as stored).
+QString selectionStatement(const QString &table,
+                           const platform::db::SqlLiteral &condition,
+                           const platform::db::SqlLiteral &order);
+// The pick-list window's statement: a field list (name first, code second; Name, Code when none
+// is given), the table, an optional condition and an order (Name when none is given).
 QString pickListStatement(const QString &table,
-                          const QString &where,
-                          const QString &order,
-                          const QString &fields);
+                          const platform::db::SqlLiteral &where,
+                          const platform::db::SqlLiteral &order,
+                          const platform::db::SqlLiteral &fields);
 
 // Reads the description and code columns (and Tag when withTag) of every row of the statement.
 QList<ListRow> readListRows(const QSqlDatabase &db,

@@ -6,7 +6,6 @@
 #include <platform/db/schema.h>
 #include <platform/ui/guard.h>
 
-#include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -19,28 +18,10 @@ namespace core {
 
 namespace {
 
-// A failure inside a lookup, shown in the common error box under the lookup's name.
+// A failure inside a lookup: the caller's to handle.
 [[noreturn]] void fail(int number, const QString &description = {})
 {
     throw db::Error(number, description.isEmpty() ? runtime::description(number) : description);
-}
-
-bool isPlainName(const QString &name)
-{
-    static const QRegularExpression plain(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
-    return plain.match(name).hasMatch();
-}
-
-void checkName(const QString &name)
-{
-    if (!isPlainName(name))
-        fail(runtime::itemNotFound, u"'%1' is not a name of the database."_s.arg(name));
-}
-
-void checkPlaceholders(const Condition &condition)
-{
-    if (condition.sql.toString().count(u'?') != condition.values.size())
-        fail(runtime::invalidArgument, u"The condition and its values do not match."_s);
 }
 
 const db::Column *declaredColumn(const db::Table *table, const QString &name)
@@ -119,10 +100,10 @@ std::optional<QSqlQuery> rowForKey(const QSqlDatabase &db,
     return std::nullopt;
 }
 
-QVariant guarded(const QString &procedure, const std::function<QVariant()> &body)
+QVariant shownOrEmpty(const QString &procedure, const std::function<QVariant()> &lookup)
 {
     QVariant result;
-    ui::guard(procedure, [&] { result = body(); });
+    ui::guard(procedure, [&] { result = lookup(); });
     return result;
 }
 
@@ -139,7 +120,7 @@ QStringList indexParts(const db::Table &table, const QString &indexName)
 
 QString keyExpression(const QString &part)
 {
-    return isPlainName(part) ? db::quoted(part) : u"("_s + part + u")"_s;
+    return db::isPlainName(part) ? db::quoted(part) : u"("_s + part + u")"_s;
 }
 
 } // namespace
@@ -150,86 +131,70 @@ QVariant SearchInMaster(const QSqlDatabase &db,
                         const QString &key,
                         const QString &field)
 {
-    return guarded(u"SearchInMaster"_s, [&]() -> QVariant {
-        checkName(table);
-        checkName(field);
-        const db::Table *declared = db::findTable(table);
-        if (!declared)
-            fail(runtime::itemNotFound, u"'%1' is not a table of the database."_s.arg(table));
-        const QStringList parts = indexParts(*declared, indexName);
-        const db::Column *column = declaredColumn(declared, field);
-        if (!column)
-            fail(runtime::itemNotFound);
-        QStringList order;
-        for (const auto &part : parts)
-            order << keyExpression(part);
-        const auto row = rowForKey(db,
-                                   u"SELECT "_s + db::quoted(column->name) + u" FROM "_s
-                                       + db::quoted(declared->name) + u" WHERE "_s,
-                                   order.first(),
-                                   declaredColumn(declared, parts.first()),
-                                   key,
-                                   u" ORDER BY "_s + order.join(u", "_s) + u" LIMIT 1"_s,
-                                   {});
-        if (!row || row->value(0).isNull())
-            return {};
-        return typedValue(row->value(0), column);
-    });
+    db::checkedName(table);
+    db::checkedName(field);
+    const db::Table *declared = db::findTable(table);
+    if (!declared)
+        fail(runtime::itemNotFound, u"'%1' is not a table of the database."_s.arg(table));
+    const QStringList parts = indexParts(*declared, indexName);
+    const db::Column *column = declaredColumn(declared, field);
+    if (!column)
+        fail(runtime::itemNotFound);
+    QStringList order;
+    for (const auto &part : parts)
+        order << keyExpression(part);
+    const auto row = rowForKey(db,
+                               u"SELECT "_s + db::quoted(column->name) + u" FROM "_s
+                                   + db::quoted(declared->name) + u" WHERE "_s,
+                               order.first(),
+                               declaredColumn(declared, parts.first()),
+                               key,
+                               u" ORDER BY "_s + order.join(u", "_s) + u" LIMIT 1"_s,
+                               {});
+    if (!row || row->value(0).isNull())
+        return {};
+    return typedValue(row->value(0), column);
 }
 
 QVariant SearchValue(const QSqlDatabase &db,
                      const QString &table,
-                     const Condition &criteria,
+                     const db::Condition &criteria,
                      const QString &field,
-                     const Condition &where)
+                     const db::Condition &where)
 {
-    return guarded(u"SearchValue"_s, [&]() -> QVariant {
-        checkName(table);
-        if (!field.isEmpty())
-            checkName(field);
-        checkPlaceholders(criteria);
-        checkPlaceholders(where);
-        const db::Table *declared = db::findTable(table);
-        QStringList conditions;
-        QVariantList values;
-        if (!where.sql.isBlank()) {
-            conditions << u"("_s + where.sql.toString() + u")"_s;
-            values << where.values;
-        }
-        if (!criteria.sql.isBlank()) {
-            conditions << u"("_s + criteria.sql.toString() + u")"_s;
-            values << criteria.values;
-        }
-        QString sql = u"SELECT * FROM "_s + db::quoted(table);
-        if (!conditions.isEmpty())
-            sql += u" WHERE "_s + conditions.join(u" AND "_s);
-        if (declared && !declared->primaryKey.isEmpty()) {
-            QStringList order;
-            for (const auto &part : declared->primaryKey)
-                order << db::quoted(part);
-            sql += u" ORDER BY "_s + order.join(u", "_s);
-        }
-        auto query = db::run(db, sql + u" LIMIT 1"_s, values);
-        const bool found = query.next();
-        if (field.isEmpty())
-            return found;
-        const QSqlRecord record = query.record();
-        const int at = record.indexOf(field);
-        if (at < 0)
-            fail(runtime::itemNotFound);
-        const db::Column *column = declaredColumn(declared, field);
-        if (found)
-            return query.value(at).isNull() ? QVariant(u"  "_s)
-                                            : typedValue(query.value(at), column);
-        const int stored = record.field(at).metaType().id();
-        const bool number = column ? column->type == db::Type::Number : stored == QMetaType::Double;
-        const bool yesNo = column ? column->type == db::Type::YesNo : stored == QMetaType::Bool;
-        if (number)
-            return 0;
-        if (yesNo)
-            return false;
-        return u" "_s;
-    });
+    db::checkedName(table);
+    if (!field.isEmpty())
+        db::checkedName(field);
+    db::checkPlaceholders(criteria);
+    db::checkPlaceholders(where);
+    const db::Table *declared = db::findTable(table);
+    const db::Condition both = where && criteria;
+    QString sql = u"SELECT * FROM "_s + db::quoted(table) + both.whereClause();
+    if (declared && !declared->primaryKey.isEmpty()) {
+        QStringList order;
+        for (const auto &part : declared->primaryKey)
+            order << db::quoted(part);
+        sql += u" ORDER BY "_s + order.join(u", "_s);
+    }
+    auto query = db::run(db, sql + u" LIMIT 1"_s, both.values);
+    const bool found = query.next();
+    if (field.isEmpty())
+        return found;
+    const QSqlRecord record = query.record();
+    const int at = record.indexOf(field);
+    if (at < 0)
+        fail(runtime::itemNotFound);
+    const db::Column *column = declaredColumn(declared, field);
+    if (found)
+        return query.value(at).isNull() ? QVariant(u"  "_s) : typedValue(query.value(at), column);
+    const int stored = record.field(at).metaType().id();
+    const bool number = column ? column->type == db::Type::Number : stored == QMetaType::Double;
+    const bool yesNo = column ? column->type == db::Type::YesNo : stored == QMetaType::Bool;
+    if (number)
+        return 0;
+    if (yesNo)
+        return false;
+    return u" "_s;
 }
 
 QVariant searchInConnection(const QString &table,
@@ -237,38 +202,72 @@ QVariant searchInConnection(const QString &table,
                             const QString &keyField,
                             const QString &keyValue,
                             const QString &returnField,
-                            const Condition &condition)
+                            const db::Condition &condition)
 {
-    return guarded(u"searchInConnection"_s, [&]() -> QVariant {
-        checkName(table);
-        checkName(keyField);
-        checkName(returnField);
-        checkPlaceholders(condition);
-        const db::Table *declared = db::findTable(table);
-        if (declared && !declaredColumn(declared, returnField))
-            fail(runtime::itemNotFound);
-        const QString rest =
-            condition.sql.isBlank() ? QString() : u" AND ("_s + condition.sql.toString() + u")"_s;
-        const auto row = rowForKey(db,
-                                   u"SELECT * FROM "_s + db::quoted(table) + u" WHERE "_s,
-                                   db::quoted(keyField),
-                                   declaredColumn(declared, keyField),
-                                   keyValue,
-                                   rest,
-                                   condition.values);
-        if (!row)
-            return {};
-        const int at = row->record().indexOf(returnField);
-        if (at < 0)
-            fail(runtime::itemNotFound);
-        const db::Column *column = declaredColumn(declared, returnField);
-        if (!row->value(at).isNull())
-            return typedValue(row->value(at), column);
-        if ((column && column->type == db::Type::YesNo)
-            || (!column && row->record().field(at).metaType().id() == QMetaType::Bool))
-            return false;
-        return u""_s;
+    db::checkedName(table);
+    db::checkedName(keyField);
+    db::checkedName(returnField);
+    db::checkPlaceholders(condition);
+    const db::Table *declared = db::findTable(table);
+    if (declared && !declaredColumn(declared, returnField))
+        fail(runtime::itemNotFound);
+    const QString rest =
+        condition.sql.isBlank() ? QString() : u" AND ("_s + condition.sql.toString() + u")"_s;
+    const auto row = rowForKey(db,
+                               u"SELECT * FROM "_s + db::quoted(table) + u" WHERE "_s,
+                               db::quoted(keyField),
+                               declaredColumn(declared, keyField),
+                               keyValue,
+                               rest,
+                               condition.values);
+    if (!row)
+        return {};
+    const int at = row->record().indexOf(returnField);
+    if (at < 0)
+        fail(runtime::itemNotFound);
+    const db::Column *column = declaredColumn(declared, returnField);
+    if (!row->value(at).isNull())
+        return typedValue(row->value(at), column);
+    if ((column && column->type == db::Type::YesNo)
+        || (!column && row->record().field(at).metaType().id() == QMetaType::Bool))
+        return false;
+    return u""_s;
+}
+
+namespace orEmpty {
+
+QVariant SearchInMaster(const QSqlDatabase &db,
+                        const QString &indexName,
+                        const QString &table,
+                        const QString &key,
+                        const QString &field)
+{
+    return shownOrEmpty(u"SearchInMaster"_s,
+                        [&] { return core::SearchInMaster(db, indexName, table, key, field); });
+}
+
+QVariant SearchValue(const QSqlDatabase &db,
+                     const QString &table,
+                     const db::Condition &criteria,
+                     const QString &field,
+                     const db::Condition &where)
+{
+    return shownOrEmpty(u"SearchValue"_s,
+                        [&] { return core::SearchValue(db, table, criteria, field, where); });
+}
+
+QVariant searchInConnection(const QString &table,
+                            const QSqlDatabase &db,
+                            const QString &keyField,
+                            const QString &keyValue,
+                            const QString &returnField,
+                            const db::Condition &condition)
+{
+    return shownOrEmpty(u"searchInConnection"_s, [&] {
+        return core::searchInConnection(table, db, keyField, keyValue, returnField, condition);
     });
 }
+
+} // namespace orEmpty
 
 } // namespace core

@@ -9,6 +9,7 @@
 #include <platform/ui/messages.h>
 
 #include <QDataWidgetMapper>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
@@ -18,16 +19,16 @@ namespace core {
 
 namespace {
 
-db::Error noCurrentRow()
+NavigationError noCurrentRow()
 {
-    return db::Error(3021,
-                     u"Either BOF or EOF is True, or the current record has been deleted. "
-                     u"Requested operation requires a current record."_s);
+    return NavigationError(3021,
+                           u"Either BOF or EOF is True, or the current record has been deleted. "
+                           u"Requested operation requires a current record."_s);
 }
 
-db::Error notUpdatable()
+NavigationError notUpdatable()
 {
-    return db::Error(3251, u"Current Recordset does not support updating."_s);
+    return NavigationError(3251, u"Current Recordset does not support updating."_s);
 }
 
 } // namespace
@@ -121,7 +122,7 @@ bool MasterSource::hasCurrent() const
 void MasterSource::requireOpen() const
 {
     if (!m_open)
-        throw db::Error(3704, u"Operation is not allowed when the object is closed."_s);
+        throw NavigationError(3704, u"Operation is not allowed when the object is closed."_s);
 }
 
 void MasterSource::requireCurrent() const
@@ -160,6 +161,11 @@ void MasterSource::showCurrent()
 {
     if (hasCurrent()) {
         m_mapper->setCurrentIndex(m_position);
+        // A text longer than its box shows its start, not its end.
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            if (auto *box = qobject_cast<QLineEdit *>(m_mapper->mappedWidgetAt(column)))
+                box->setCursorPosition(0);
+        }
         return;
     }
     // No current row: bound controls show nothing rather than a row that is not current.
@@ -378,9 +384,10 @@ void MasterSource::setBookMark(const QVariant &bookmark)
     else
         found = findCode(bookmark.toString());
     if (found < 0)
-        throw db::Error(3001,
-                        u"Arguments are of the wrong type, are out of acceptable range, or are "
-                        u"in conflict with one another."_s);
+        throw NavigationError(
+            3001,
+            u"Arguments are of the wrong type, are out of acceptable range, or are "
+            u"in conflict with one another."_s);
     moveTo(found);
 }
 
@@ -467,14 +474,14 @@ MasterTableSource::MasterTableSource(Statement statement, QObject *parent)
 void MasterTableSource::InitializeObj(const QString &strTableName,
                                       const QSqlDatabase &cn,
                                       bool blnNumberName,
-                                      const QString &strCondition,
-                                      const QString &ShowFieldName,
-                                      const QVariantList &conditionValues)
+                                      const db::Condition &strCondition,
+                                      const QString &ShowFieldName)
 {
+    db::checkPlaceholders(strCondition);
     open(cn,
          strTableName,
-         m_statement(strTableName, blnNumberName, strCondition, ShowFieldName),
-         conditionValues);
+         m_statement(strTableName, blnNumberName, strCondition.sql, ShowFieldName),
+         strCondition.values);
 }
 
 clsMaster::clsMaster(QObject *parent)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <platform/db/condition.h>
+#include <platform/error.h>
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -20,11 +23,20 @@ namespace core {
 class MasterRowsModel;
 struct MasterRowChange;
 
+// A move or edit a data source cannot make (no current row, a closed source, a bookmark it does
+// not know, a source that cannot be updated), under the numbers users already know.
+class NavigationError : public platform::Error
+{
+public:
+    using platform::Error::Error;
+};
+
 // A data source over the rows of one statement, as the master windows use it: a current row
 // (with positions before the first and past the last row), bound controls that show and edit the
 // current row, pending edits kept per row until Update writes them all in one transaction, and
 // MoveComplete after every move. The rows are those read at opening or at the last Requery, plus
-// this source's own changes. Database failures throw db::Error to the calling window.
+// this source's own changes. Database failures throw db::Error, impossible moves and edits
+// NavigationError, to the calling window.
 class MasterSource : public QObject
 {
     Q_OBJECT
@@ -138,20 +150,18 @@ class MasterTableSource : public MasterSource
     Q_OBJECT
 
 public:
-    // strCondition and ShowFieldName are written in code; a condition's values go in
-    // conditionValues, one per '?'.
+    // The rows meeting the condition; ShowFieldName is a checked column name.
     void InitializeObj(const QString &strTableName,
                        const QSqlDatabase &cn,
                        bool blnNumberName = false,
-                       const QString &strCondition = {},
-                       const QString &ShowFieldName = {},
-                       const QVariantList &conditionValues = {});
+                       const platform::db::Condition &strCondition = {},
+                       const QString &ShowFieldName = {});
     void CloseTable() { close(); }
 
 protected:
     using Statement = QString (*)(const QString &table,
                                   bool numberName,
-                                  const QString &condition,
+                                  const platform::db::SqlLiteral &condition,
                                   const QString &showFieldName);
     MasterTableSource(Statement statement, QObject *parent);
 

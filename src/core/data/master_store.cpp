@@ -15,14 +15,16 @@ namespace core {
 
 namespace {
 
-QString wherePart(const QString &condition)
+QString wherePart(const db::SqlLiteral &condition)
 {
-    return condition.trimmed().isEmpty() ? QString() : u" WHERE "_s + condition;
+    return db::Condition{condition}.whereClause();
 }
 
 QString orderPart(bool numberName, const QString &showFieldName, const QString &nameSpelling)
 {
-    const QString field = showFieldName.trimmed().isEmpty() ? nameSpelling : showFieldName;
+    const QString field = showFieldName.trimmed().isEmpty()
+                              ? nameSpelling
+                              : db::quoted(db::checkedName(showFieldName.trimmed()));
     if (numberName)
         return u" ORDER BY VAL(tb."_s + field + u") "_s;
     return u" ORDER BY tb."_s + field + u' ';
@@ -81,22 +83,23 @@ void updateRow(const QSqlDatabase &db,
 
 QString masterStatement(const QString &table,
                         bool numberName,
-                        const QString &condition,
+                        const db::SqlLiteral &condition,
                         const QString &showFieldName)
 {
-    return u"SELECT * FROM "_s + db::quoted(table) + u" tb "_s + wherePart(condition)
-           + orderPart(numberName, showFieldName, u"NAME"_s);
+    return u"SELECT * FROM "_s + db::quoted(db::checkedName(table)) + u" tb"_s
+           + wherePart(condition) + orderPart(numberName, showFieldName, u"NAME"_s);
 }
 
 QString masterListStatement(const QString &table,
                             bool numberName,
-                            const QString &condition,
+                            const db::SqlLiteral &condition,
                             const QString &showFieldName)
 {
     const QString select = showFieldName.trimmed().isEmpty()
                                ? u"SELECT UPPER(Name), Code FROM "_s
-                               : u"SELECT "_s + showFieldName + u", Code FROM "_s;
-    return select + db::quoted(table) + u" tb "_s + wherePart(condition)
+                               : u"SELECT "_s + db::quoted(db::checkedName(showFieldName.trimmed()))
+                                     + u", Code FROM "_s;
+    return select + db::quoted(db::checkedName(table)) + u" tb"_s + wherePart(condition)
            + orderPart(numberName, showFieldName, u"Name"_s);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/condition.h>
+
 #include <QList>
 #include <QMetaType>
 #include <QSqlDatabase>
@@ -18,16 +20,16 @@ struct MasterSnapshot
 };
 
 // The detail statement of a master table: every column, the optional fixed condition, ordered by
-// Name or the given field (by its numeric value when numberName is set). The table, condition and
-// field are written in code; a condition takes its values as '?' parameters.
+// Name or the given field (by its numeric value when numberName is set). The table and field are
+// checked names; a condition takes its values as '?' parameters.
 QString masterStatement(const QString &table,
                         bool numberName,
-                        const QString &condition,
+                        const platform::db::SqlLiteral &condition,
                         const QString &showFieldName);
 // The list statement of the same table: the upper-cased Name (or the given field) and Code.
 QString masterListStatement(const QString &table,
                             bool numberName,
-                            const QString &condition,
+                            const platform::db::SqlLiteral &condition,
                             const QString &showFieldName);
 
 MasterSnapshot

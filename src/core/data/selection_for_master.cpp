@@ -85,15 +85,15 @@ void clsSelectionForMaster::fillSelection(const QString &strTable,
                                           const QString &strFieldID,
                                           ui::FlexGrid *msgGrid,
                                           const QSqlDatabase &cn,
-                                          const QString &strOrderByCondition,
-                                          const QString &strCondition,
-                                          const QVariantList &values)
+                                          const db::SqlLiteral &strOrderByCondition,
+                                          const db::Condition &strCondition)
 {
     ui::guard(u"fillSelection"_s, [&] {
+        db::checkPlaceholders(strCondition);
         const QList<ListRow> rows =
             readListRows(cn,
-                         selectionStatement(strTable, strCondition, strOrderByCondition),
-                         values,
+                         selectionStatement(strTable, strCondition.sql, strOrderByCondition),
+                         strCondition.values,
                          strFieldDescription,
                          strFieldID,
                          true);
@@ -117,15 +117,15 @@ void clsSelectionForMaster::fillSelectionForEntry(const QString &strTable,
                                                   const QString &strFieldID,
                                                   ui::FlexGrid *msgGrid,
                                                   const QSqlDatabase &cn,
-                                                  const QString &strOrderByCondition,
-                                                  const QString &strCondition,
-                                                  const QVariantList &values)
+                                                  const db::SqlLiteral &strOrderByCondition,
+                                                  const db::Condition &strCondition)
 {
     ui::guard(u"fillSelectionForEntry"_s, [&] {
+        db::checkPlaceholders(strCondition);
         const QList<ListRow> rows =
             readListRows(cn,
-                         selectionEntryStatement(strTable, strCondition, strOrderByCondition),
-                         values,
+                         selectionStatement(strTable, strCondition.sql, strOrderByCondition),
+                         strCondition.values,
                          strFieldDescription,
                          strFieldID,
                          false);
@@ -138,24 +138,25 @@ void clsSelectionForMaster::fillSelectionForEntry(const QString &strTable,
     });
 }
 
-BoundCondition clsSelectionForMaster::selectedItemCondition(ui::FlexGrid *msg,
-                                                            const QString &strWhereCondition)
+db::Condition clsSelectionForMaster::selectedItemCondition(ui::FlexGrid *msg,
+                                                           const db::SqlLiteral &strWhereCondition)
 {
-    BoundCondition result;
+    db::Condition result;
     if (m_selectedAll)
         return result;
     ui::guard(u"selectedItemCondition"_s, [&] {
-        QStringList tests;
+        QList<db::SqlLiteral> tests;
         QVariantList values;
         for (int row = 0; row < msg->Rows(); ++row) {
             if (msg->TextMatrix(row, 0) != tickMark())
                 continue;
-            tests << strWhereCondition + u" ?"_s;
+            tests << strWhereCondition + db::SqlLiteral(u" ?");
             values << msg->TextMatrix(row, 1).trimmed();
         }
         if (tests.isEmpty() || tests.size() == msg->Rows())
             return;
-        result.sql = u" WHERE ("_s + tests.join(u" OR "_s) + u") "_s;
+        result.sql =
+            db::SqlLiteral(u"(") + db::SqlLiteral::join(tests, u" OR ") + db::SqlLiteral(u")");
         result.values = values;
     });
     return result;

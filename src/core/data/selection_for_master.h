@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/condition.h>
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -15,13 +17,6 @@ namespace core {
 // The text of a ticked row's tick cell; the grid draws it as a check mark.
 QString tickMark();
 
-// A condition for a report statement with its values, one per '?'.
-struct BoundCondition
-{
-    QString sql;
-    QVariantList values;
-};
-
 // The tick list of a report window over a master table: column 0 the tick, column 1 the
 // description, column 2 the code (out of sight). Ticks are written at once into the row's Tag,
 // so a list shows the last selection when it is filled again, on every workstation. The grid
@@ -30,30 +25,29 @@ struct BoundCondition
 class clsSelectionForMaster
 {
 public:
-    // The condition and the order are written in code without their keywords, with a '?' in the
-    // condition for each of values.
+    // The rows of the table meeting the condition, in the order (none: as stored); the table and
+    // fields are checked names.
     void fillSelection(const QString &strTable,
                        const QString &strFieldDescription,
                        const QString &strFieldID,
                        platform::ui::FlexGrid *msgGrid,
                        const QSqlDatabase &cn,
-                       const QString &strOrderByCondition,
-                       const QString &strCondition,
-                       const QVariantList &values = {});
-    // A plain list (description, code) without ticks; the condition and the order are complete
-    // clauses with their keywords.
+                       const platform::db::SqlLiteral &strOrderByCondition,
+                       const platform::db::Condition &strCondition = {});
+    // A plain list (description, code) without ticks.
     void fillSelectionForEntry(const QString &strTable,
                                const QString &strFieldDescription,
                                const QString &strFieldID,
                                platform::ui::FlexGrid *msgGrid,
                                const QSqlDatabase &cn,
-                               const QString &strOrderByCondition,
-                               const QString &strCondition,
-                               const QVariantList &values = {});
+                               const platform::db::SqlLiteral &strOrderByCondition,
+                               const platform::db::Condition &strCondition = {});
     // A condition that the ticked rows' descriptions meet: strWhereCondition is a column and a
-    // comparison written in code ("Name ="). Empty when everything (or nothing) is ticked.
-    BoundCondition selectedItemCondition(platform::ui::FlexGrid *msg,
-                                         const QString &strWhereCondition);
+    // comparison written in code (u"Name ="), each ticked description a value. Blank when
+    // everything (or nothing) is ticked.
+    platform::db::Condition
+    selectedItemCondition(platform::ui::FlexGrid *msg,
+                          const platform::db::SqlLiteral &strWhereCondition);
     void selectedAll(bool vNewValue) { m_selectedAll = vNewValue; }
     bool isAllSelected() const { return m_selectedAll; }
 

@@ -55,7 +55,7 @@ int txtHelpKeyPress(int KeyAscii,
 // codeOfName gives the code of a name in the help list's master table, with SearchValue's
 // no-match value for a name it does not know; the form passes SearchValue on that table, e.g.
 //   [&](const QString &name) {
-//       return SearchValue(db, table, {u"Name = ?", {name}}, u"Code"_s).toString();
+//       return orEmpty::SearchValue(db, table, {u"Name = ?", {name}}, u"Code"_s).toString();
 //   }
 // The row is the grid's current row unless another is given (a grid that has moved on).
 void txtHelpLostFocus(platform::ui::FlexGrid *msgHelp,

@@ -154,4 +154,21 @@ void msgRowColChange(FlexGrid *grid)
     }
 }
 
+void setCellMoney(FlexGrid *grid, int row, int col, Money amount)
+{
+    grid->setCellValue(row, col, amount.toString(), QVariant::fromValue(amount));
+}
+
+bool holdsMoney(const FlexGrid *grid, int row, int col)
+{
+    return grid->CellValue(row, col).metaType() == QMetaType::fromType<Money>();
+}
+
+Money cellMoney(const FlexGrid *grid, int row, int col)
+{
+    if (holdsMoney(grid, row, col))
+        return grid->CellValue(row, col).value<Money>();
+    return Money::leadingAmount(grid->TextMatrix(row, col));
+}
+
 } // namespace core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/text/money.h>
+
 #include <QObject>
 #include <QString>
 
@@ -72,6 +74,14 @@ private:
 // Up and Down arrows (Qt key codes) move the current row, never onto a fixed row or past the
 // last row; other keys do nothing.
 void GoUpOrDownInMsg(platform::ui::FlexGrid *grid, int key);
+
+// Amounts in grid cells: the cell shows the amount in plain digits and keeps the amount itself,
+// so that reading it back never parses the text shown.
+void setCellMoney(platform::ui::FlexGrid *grid, int row, int col, Money amount);
+// True when the cell keeps an amount.
+bool holdsMoney(const platform::ui::FlexGrid *grid, int row, int col);
+// The amount a cell keeps; a cell with text only reads as the amount its text starts with.
+Money cellMoney(const platform::ui::FlexGrid *grid, int row, int col);
 
 // After the current row changed: scrolls so that the row after it (or the last row) is in view
 // when moving down, and back until the row is in view when moving up.

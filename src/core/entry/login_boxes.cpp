@@ -20,4 +20,11 @@ void setUpLoginBox(QLineEdit *box, bool secret)
     selectWholeTextOnFocus(box);
 }
 
+QString takeSecret(QLineEdit *box)
+{
+    QString text = box->text();
+    box->clear(); // the box lets go of the characters it shared with `text`
+    return text;
+}
+
 } // namespace core

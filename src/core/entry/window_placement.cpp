@@ -50,6 +50,14 @@ void CenterScreen(QWidget *window)
     placed->move(placed->isWindow() ? area->mapToGlobal(inArea) : inArea);
 }
 
+void closeWindow(QWidget *window)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        sub->close();
+    else
+        window->close();
+}
+
 void CenterFormOnScreen(QWidget *window)
 {
     if (!window || window->isMinimized() || !window->screen())

@@ -17,6 +17,8 @@ QPoint centredOnScreen(const QPoint &current, const QSize &window, const QSize &
 // Centres a child window in the main window's work area (the MDI area it sits in, or the
 // window it belongs to).
 void CenterScreen(QWidget *window);
+// Closes a window, together with its frame when it is a child window of the work area.
+void closeWindow(QWidget *window);
 // Centres a window on its screen by the rule of centredOnScreen; a minimised window stays.
 void CenterFormOnScreen(QWidget *window);
 

@@ -193,6 +193,7 @@ QHash<int, Edition> editionRows()
         e.documents.itemisedBillCompanyBlock = true;
         e.bedMapWindow = u"frmRoomFrontPage"_s;
         e.remembersBedMapView = true;
+        e.finalBillReport = 520;
         e.showsDoctorSpecialityMarks = true;
         e.showsProcedureFixedRate = true;
         e.outdoor.registrationFee = RegistrationFeeRule::TimeBands;
@@ -204,6 +205,8 @@ QHash<int, Edition> editionRows()
     });
     add(2, [](Edition &e) {
         e.bedMapWindow = u"frmRoomFrontPageZobrakZazuvu"_s;
+        e.admissionNeedsRegNo = false;
+        e.lookUpAdmitsWithoutRegNo = true;
         e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdICU"_s}, {3, 0, u"cmdSD"_s},
                        {4, 0, u"cmdDlx"_s}, {5, 0, u"cmdPaed"_s}, {6, 0, u"cmdGyn"_s}};
     });
@@ -231,13 +234,15 @@ QHash<int, Edition> editionRows()
         e.reportHeadings.indoorBillTitle = u"CASH BILL"_s;
         e.reportPage.companyBlock = {true, false, true, CompanyBlockRule::Time::None, true};
         e.bedMapWindow = u"frmRoomFrontPageRedidTolgarth"_s;
+        e.admissionNeedsRegNo = false;
+        e.writesIncentiveAtDischarge = false;
         e.labDesk = u"frmLabBill"_s;
         e.admissionForm = u"frmIndoorPatientDirect"_s;
         e.clientForm = u"frmClientModal"_s;
         e.consultingDetailIsOwnReport = true;
         e.bedLayout = {{1, 0, u"cmdPVTI"_s}, {2, 0, u"cmdPvtII"_s}, {3, 0, u"cmdPvtIII"_s},
                        {4, 0, u"cmdPvtIV"_s}, {5, 0, u"cmdFWI"_s}, {6, 0, u"cmdMWI"_s},
-                       {7, 0, u"cmdGW"_s}};
+                       {7, 0, u"cmdGW"_s}, {8, 0, u"cmdICU"_s}};
         e.menus.firstGroup += all(Kind::Show,
                                   {u"mnuTransactionIndoorBillWithoutAdmission"_s,
                                    u"mnuTransactionsDrConsult"_s,
@@ -292,6 +297,10 @@ QHash<int, Edition> editionRows()
         e.bedMapWindow = u"frmRoomFrontPageDravmontRedid"_s;
         e.switchesFileChargesOff = true;
         e.fixedHospitalName = u"Dravmont Children Hospital"_s;
+        e.ticketHead = {u"Dravmont Children Hospital"_s,
+                        {},
+                        10,
+                        u"Out door timing Morning 8 AM to 2 PM, Evening 4 PM to 8 PM"_s};
         e.stayRules = {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};
         e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdGW"_s}, {3, 0, u"cmdICU"_s},
                        {4, 0, u"cmdPVT"_s}, {5, 0, u"cmdCottage"_s}};
@@ -383,6 +392,7 @@ QHash<int, Edition> editionRows()
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::Narrow, true};
         e.reportPage.reverseFeedLines = 10;
         e.bedMapWindow = u"frmRoomFrontPageGeneral"_s;
+        e.admissionBedsVisibleOnly = true;
         e.remembersBedMapView = true;
         e.outdoor.registrationFee = RegistrationFeeRule::TimeBands;
         e.outdoor.consultationHours.hours = {{8, 16}};

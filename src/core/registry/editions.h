@@ -56,6 +56,15 @@ struct BedLayoutEntry
     QString array;
 };
 
+// The fixed letter head of the printed discharge ticket and the line at its foot.
+struct TicketHead
+{
+    QString hospital;
+    QString subtitle;      // under the name; empty for none
+    int addressPoints = 8; // the size of the lines under the name
+    QString timing;
+};
+
 struct Edition
 {
     int number = 0;
@@ -90,6 +99,18 @@ struct Edition
 
     // Stay charges.
     StayRules stayRules;
+
+    // Admission and discharge.
+    bool admissionNeedsRegNo = true;        // a new admission needs the outdoor registration no.
+    bool lookUpAdmitsWithoutRegNo = false;  // an empty look-up starts a new admission
+    bool admissionBedsVisibleOnly = false;  // the bed list leaves hidden beds out, by bed number
+    bool writesIncentiveAtDischarge = true; // and asks to print the final bill
+    int finalBillReport = 52;               // the final bill printed at discharge
+    TicketHead ticketHead{
+        QStringLiteral("Durvian Hospital"),
+        QStringLiteral("(A Unit of Durvian Medical Services Pvt. Ltd.)"),
+        8,
+        QStringLiteral("Out door timing Morning 9 AM to 2 PM, Evening 6 PM to 8 PM")};
 
     // Bed map.
     BedSlots bedSlots = BedSlots::Wards;

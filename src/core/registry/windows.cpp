@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include <QEventLoop>
+#include <QPointer>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -50,8 +52,15 @@ QString governingFacility(const QString &formName)
 
 QString formName(const QWidget *window)
 {
+    if (const QVariant given = window->property("formName"); given.isValid())
+        return given.toString();
     const QString name = QString::fromLatin1(window->metaObject()->className());
     return name.mid(name.lastIndexOf(u':') + 1);
+}
+
+void setFormName(QWidget *window, const QString &form)
+{
+    window->setProperty("formName", form);
 }
 
 void setWindowHost(WindowHost *host)
@@ -62,6 +71,20 @@ void setWindowHost(WindowHost *host)
 QWidget *openWindow(const QString &form, const OpenFor &openFor)
 {
     return installedHost ? installedHost->open(form, openFor) : nullptr;
+}
+
+bool openWindowAndWait(const QString &form, const OpenFor &openFor)
+{
+    QPointer<QWidget> window = openWindow(form, openFor);
+    if (!window)
+        return false;
+    // A dialog has run its own loop already; a modal window shown on its own is waited for.
+    if (window->isVisible()) {
+        QEventLoop loop;
+        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
 }
 
 void showWindow(QWidget *window)

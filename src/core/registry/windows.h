@@ -1,5 +1,8 @@
 #pragma once
 
+#include <core/text/money.h>
+
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -28,6 +31,8 @@ struct OpenFor
     QString mode;        // a named mode of the window ("lab", "receipt", "discount", ...)
     bool direct = false; // opened by another window for one patient (the "direct" mode)
     bool closeAfterSave = false;
+    QDate date;   // the date the window starts on, when its opener fixes it
+    Money amount; // an amount the opener fixes (what a receipt or refund takes or gives back)
 
     bool operator==(const OpenFor &) const = default;
 };
@@ -125,8 +130,10 @@ WindowRegistry &windowRegistry();
 // for unknown forms.
 QString governingFacility(const QString &formName);
 
-// The class name of a window without its namespace ("frmUser" for admin::frmUser).
+// The form a window is: the name given by setFormName (one class serving several forms), else
+// its class name without the namespace ("frmUser" for admin::frmUser).
 QString formName(const QWidget *window);
+void setFormName(QWidget *window, const QString &form);
 
 // Opens windows for the program: the main window installs itself at start-up.
 class WindowHost
@@ -140,9 +147,22 @@ public:
     virtual void adopt(QWidget *window) = 0;
 };
 
+// A single window that an opener may send to work on something else while it stays open (the
+// bed map's Admit and Discharge on an open admission window): the host hands it the opening
+// value when it brings the open window to the front.
+class ReopensFor
+{
+public:
+    virtual ~ReopensFor() = default;
+    virtual void reopenFor(const OpenFor &openFor) = 0;
+};
+
 void setWindowHost(WindowHost *host);
 // Opens a registered window through the installed host; nullptr without a host.
 QWidget *openWindow(const QString &form, const OpenFor &openFor = {});
+// Opens a registered window and returns once it has closed again (a modal window); false when
+// it was not opened.
+bool openWindowAndWait(const QString &form, const OpenFor &openFor = {});
 // Shows a window its opener made (a report preview) through the installed host; without a host
 // it shows maximised on its own. Either way it is deleted when closed.
 void showWindow(QWidget *window);

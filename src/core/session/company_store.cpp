@@ -2,7 +2,7 @@
 
 #include "globals.h"
 
-#include <core/text/conversions.h>
+#include <core/text/money_sql.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
@@ -37,7 +37,6 @@ CompanyInfo readCompanyInfo(const QSqlDatabase &db)
         return info;
     int at = 0;
     const auto text = [&] { return db::text(row, at++); };
-    const auto number = [&] { return db::number(row, at++); };
     const auto yes = [&] { return db::yesNo(row, at++); };
     info.found = true;
     info.Co_Code = int(db::integer(row, at++));
@@ -53,10 +52,10 @@ CompanyInfo readCompanyInfo(const QSqlDatabase &db)
     info.ChargeFileCharges = yes();
     info.FileChargeAmount = text();
     info.ChargeRegFeesForOutDoor = yes();
-    info.RegFees = number();
-    info.RegFeesMorningEveningFees = number();
-    info.RegFeesNightFees = number();
-    info.RegFeesValidDays = number();
+    info.RegFees = moneyOrZero(row, at++);
+    info.RegFeesMorningEveningFees = moneyOrZero(row, at++);
+    info.RegFeesNightFees = moneyOrZero(row, at++);
+    info.RegFeesValidDays = db::number(row, at++);
     info.ReceiptOnDOSPrinter = yes();
     info.ReportsOnDOSPrinter = yes();
     info.AdmitPatientDirect = yes();
@@ -79,7 +78,7 @@ void applyCompanyInfo(const CompanyInfo &info)
     auto &g = globals();
     g.gintCoCode = info.Co_Code;
     g.gblnChargeFileCharges = info.ChargeFileCharges;
-    g.gdblFileChargeAmount = Val(info.FileChargeAmount);
+    g.gdblFileChargeAmount = Money::leadingAmount(info.FileChargeAmount);
     g.gblnChargeRegFeesForOutDoor = info.ChargeRegFeesForOutDoor;
     g.gdblRegFees = info.RegFees;
     g.gdblRegFeesMorningEveningFees = info.RegFeesMorningEveningFees;
@@ -134,9 +133,9 @@ void saveCompanyInfo(const QSqlDatabase &db, const CompanyEdit &edit, int coCode
              edit.Fax,
              edit.Email,
              edit.FileChargeAmount,
-             edit.RegFees,
-             edit.RegFeesMorningEveningFees,
-             edit.RegFeesNightFees,
+             moneyValue(edit.RegFees),
+             moneyValue(edit.RegFeesMorningEveningFees),
+             moneyValue(edit.RegFeesNightFees),
              edit.RegFeesValidDays,
              db::yn(edit.ChargeFileCharges),
              db::yn(edit.ChargeRegFeesForOutDoor),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/text/money.h>
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -8,7 +10,7 @@
 // The company record CompInfo: the installation's name, address block, fees and switches.
 namespace core {
 
-// What the company-information window edits; the amounts already read as numbers.
+// What the company-information window edits; the amounts and days already read as numbers.
 struct CompanyEdit
 {
     QString cName;
@@ -21,10 +23,10 @@ struct CompanyEdit
     QString Fax;
     QString Email;
     QString FileChargeAmount; // kept as typed
-    double RegFees = 0;
-    double RegFeesMorningEveningFees = 0;
-    double RegFeesNightFees = 0;
-    double RegFeesValidDays = 0;
+    Money RegFees;
+    Money RegFeesMorningEveningFees;
+    Money RegFeesNightFees;
+    double RegFeesValidDays = 0; // a number of days
     bool ChargeFileCharges = false;
     bool ChargeRegFeesForOutDoor = false;
     bool ReceiptOnDOSPrinter = false;

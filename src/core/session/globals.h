@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/text/money.h>
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -39,12 +41,12 @@ struct Globals
     QString gstrFax;
     QString gstrEmail;
     bool gblnChargeFileCharges = false;
-    double gdblFileChargeAmount = 0;
+    Money gdblFileChargeAmount;
     bool gblnChargeRegFeesForOutDoor = false;
-    double gdblRegFees = 0;
-    double gdblRegFeesMorningEveningFees = 0;
-    double gdblRegFeesNightFees = 0;
-    double gdblRegFeesValidDays = 0;
+    Money gdblRegFees;
+    Money gdblRegFeesMorningEveningFees;
+    Money gdblRegFeesNightFees;
+    double gdblRegFeesValidDays = 0; // days, not an amount
     bool gblnReceiptOnDOSPrinter = false;
     bool gblnReportsOnDOSPrinter = false;
     bool gblnAdmitPatientDirect = false;

@@ -1,10 +1,13 @@
 #include "password.h"
 
+#include <atomic>
 #include <sodium.h>
 
 namespace core {
 
 namespace {
+
+std::atomic<bool> minimumCost = false;
 
 bool sodiumReady()
 {
@@ -20,15 +23,22 @@ QString hashPassword(const QString &password)
         return {};
     QByteArray bytes = password.toUpper().toUtf8();
     char stored[crypto_pwhash_STRBYTES];
-    const int failed = crypto_pwhash_str(stored,
-                                         bytes.constData(),
-                                         static_cast<unsigned long long>(bytes.size()),
-                                         crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                         crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    const bool minimum = minimumCost;
+    const int failed = crypto_pwhash_str(
+        stored,
+        bytes.constData(),
+        static_cast<unsigned long long>(bytes.size()),
+        minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+        minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE);
     sodium_memzero(bytes.data(), size_t(bytes.size()));
     if (failed != 0)
         return {};
     return QString::fromLatin1(stored);
+}
+
+void useMinimumHashCost(bool minimum)
+{
+    minimumCost = minimum;
 }
 
 bool isPasswordHash(const QString &stored)

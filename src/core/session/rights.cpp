@@ -4,6 +4,7 @@
 #include "rights_store.h"
 
 #include <platform/db/connection.h>
+#include <platform/ui/messages.h>
 
 #include <QAction>
 #include <QHash>
@@ -171,6 +172,14 @@ void setFacilityCode(QAction *action, const QString &code)
 QString facilityCode(const QAction *action)
 {
     return action ? action->property(facilityProperty).toString() : QString();
+}
+
+bool mayAdminister(const QString &refused)
+{
+    if (rights().mayUse(QString::fromLatin1(administrationCode)))
+        return true;
+    platform::ui::messages().warning(refused);
+    return false;
 }
 
 } // namespace core

@@ -64,6 +64,11 @@ struct OtherRights
 // The facility code of the In Door command and the admission forms.
 inline constexpr auto inDoorCode = "T04";
 
+// The administration right: the code of File > Restore. Beyond the restore it governs what
+// changes data every workstation shares outside any desk's documents: the company information,
+// the next financial year, the repair of Null values and of a year's data.
+inline constexpr auto administrationCode = "F4";
+
 // Report codes (RM, RS, RD, RC) and Windows Report codes (WR) open by the view right alone.
 bool opensByViewOnly(const QString &code);
 
@@ -97,6 +102,10 @@ public:
 };
 
 Rights &rights();
+
+// Asks the rights service for the administration right at the moment of a change; without it,
+// says `refused` in a warning box and returns false.
+bool mayAdminister(const QString &refused);
 
 // Tags a menu or toolbar action with the code that governs it.
 void setFacilityCode(QAction *action, const QString &code);

@@ -184,7 +184,7 @@ void seedUser(const QSqlDatabase &db)
     const QString login = u"ADMIN"_s;
     const QString password = hashPassword(login); // a new user's password is the login name
     if (password.isEmpty())
-        throw db::Error(-1, u"The password of the built-in user cannot be stored."_s);
+        throw PasswordError(u"The password of the built-in user cannot be stored."_s);
     db::run(db,
             u"INSERT INTO \"User\" (Code, Name, UserName, UserPassword) VALUES (?, ?, ?, ?)"_s,
             {QString::fromLatin1(builtInUserCode), u"Administrator"_s, login, password});

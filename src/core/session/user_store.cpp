@@ -73,6 +73,15 @@ std::optional<QString> readStoredPassword(const QSqlDatabase &db, const QString 
     return db::text(query, 0);
 }
 
+std::optional<QString> readLoginName(const QSqlDatabase &db, const QString &code)
+{
+    auto query =
+        db::run(db, u"SELECT UserName FROM "_s + userTable() + u" WHERE Code = ?"_s, {code});
+    if (!query.next())
+        return std::nullopt;
+    return db::text(query, 0);
+}
+
 void storePassword(const QSqlDatabase &db, const QString &code, const QString &stored)
 {
     db::run(

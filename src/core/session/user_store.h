@@ -33,6 +33,8 @@ void markLoggedOut(const QSqlDatabase &db, const QString &code);
 
 // The stored password of the user with the code; nothing when there is no such user.
 std::optional<QString> readStoredPassword(const QSqlDatabase &db, const QString &code);
+// The login name of the user with the code; nothing when there is no such user.
+std::optional<QString> readLoginName(const QSqlDatabase &db, const QString &code);
 // Stores a password already in its stored form (hashPassword).
 void storePassword(const QSqlDatabase &db, const QString &code, const QString &stored);
 

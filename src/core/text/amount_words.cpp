@@ -1,7 +1,5 @@
 #include "amount_words.h"
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace core {
@@ -112,17 +110,23 @@ QString ConvertNumber(const QString &group, int position)
     return words;
 }
 
-QString NumberToWords(double amount)
+namespace {
+
+QString wordsOfRupees(qint64 rupees)
 {
-    const double whole = std::trunc(std::fabs(amount));
-    if (!std::isfinite(whole) || whole >= 1e18)
-        return {};
-    const auto rupees = qint64(whole);
     constexpr qint64 crore = 10'000'000;
     if (rupees >= 1'000'000'000) // more crores than two digits hold
-        return NumberToWords(double(rupees / crore)) + u"Crore "_s
+        return wordsOfRupees(rupees / crore) + u"Crore "_s
                + wordsOfDigits(QString::number(rupees % crore));
     return wordsOfDigits(QString::number(rupees));
+}
+
+} // namespace
+
+QString NumberToWords(Money amount)
+{
+    const qint64 units = amount.units();
+    return wordsOfRupees((units < 0 ? -units : units) / Money::scale);
 }
 
 } // namespace core

@@ -1,8 +1,105 @@
 #include "money.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace core {
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// "[+-]digits[.digits]" with at least one digit, into ten-thousandths; the fifth decimal rounds
+// half away from zero. nullopt for anything else, or for an amount beyond ten million crore.
+std::optional<qint64> decimalUnits(QStringView text)
+{
+    constexpr qint64 largestWhole = 100'000'000'000'000LL;
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text.front() == u'-';
+    if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+'))
+        ++i;
+    qint64 whole = 0;
+    bool digits = false;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        whole = whole * 10 + text[i].digitValue();
+        digits = true;
+        if (whole > largestWhole)
+            return std::nullopt;
+    }
+    qint64 fraction = 0;
+    int places = 0;
+    bool roundUp = false;
+    if (i < text.size() && text[i] == u'.') {
+        for (++i; i < text.size() && isDigit(text[i]); ++i) {
+            digits = true;
+            if (places < 4)
+                fraction = fraction * 10 + text[i].digitValue();
+            else if (places == 4)
+                roundUp = text[i].digitValue() >= 5;
+            ++places;
+        }
+    }
+    if (!digits || i != text.size())
+        return std::nullopt;
+    for (int place = places; place < 4; ++place)
+        fraction *= 10;
+    const qint64 units = whole * Money::scale + fraction + (roundUp ? 1 : 0);
+    return negative ? -units : units;
+}
+
+} // namespace
+
+std::optional<Money> Money::fromText(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (const auto units = decimalUnits(trimmed))
+        return Money(*units);
+    static const QRegularExpression grouped(u"^[+-]?\\d{1,3}(,\\d{3})+(\\.\\d*)?$"_s);
+    if (grouped.match(trimmed).hasMatch())
+        return Money(*decimalUnits(QString(trimmed).remove(u',')));
+    const QLocale system = QLocale::system();
+    if (system.decimalPoint() == u"."_s)
+        return std::nullopt; // its own forms were read above
+    QString local = trimmed;
+    local.remove(system.groupSeparator());
+    local.replace(system.decimalPoint(), u"."_s);
+    local.replace(system.negativeSign(), u"-"_s);
+    if (const auto units = decimalUnits(local))
+        return Money(*units);
+    return std::nullopt;
+}
+
+Money Money::leadingAmount(const QString &text)
+{
+    QString number;
+    bool point = false;
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    const auto skip = [&] {
+        while (i < size && (text.at(i) == u' ' || text.at(i) == u'\t' || text.at(i) == u'\n'))
+            ++i;
+    };
+    skip();
+    if (i < size && (text.at(i) == u'+' || text.at(i) == u'-'))
+        number += text.at(i++);
+    for (skip(); i < size; skip()) {
+        const QChar c = text.at(i);
+        if (c == u'.' && !point)
+            point = true;
+        else if (!isDigit(c))
+            break;
+        number += c;
+        ++i;
+    }
+    return Money(decimalUnits(number).value_or(0));
+}
 
 Money Money::fromDouble(double value)
 {
@@ -23,13 +120,38 @@ QString Money::toString() const
     return m_units < 0 ? u'-' + text : text;
 }
 
-QString Money::toFixed2() const
+namespace {
+
+// The units of one step at a number of decimals: 100 at two decimals.
+qint64 stepOf(int decimals)
 {
+    qint64 step = Money::scale;
+    for (int place = qBound(0, decimals, 4); place > 0; --place)
+        step /= 10;
+    return step;
+}
+
+} // namespace
+
+Money Money::rounded(int decimals) const
+{
+    const qint64 step = stepOf(decimals);
     const qint64 magnitude = m_units < 0 ? -m_units : m_units;
-    const qint64 hundredths = (magnitude + scale / 200) / (scale / 100);
-    const QString text = QString::number(hundredths / 100) + u'.'
-                         + QString::number(hundredths % 100).rightJustified(2, u'0');
-    return m_units < 0 && hundredths != 0 ? u'-' + text : text;
+    const qint64 units = (magnitude + step / 2) / step * step;
+    return Money(m_units < 0 ? -units : units);
+}
+
+QString Money::toFixed(int decimals) const
+{
+    decimals = qBound(0, decimals, 4);
+    const qint64 step = stepOf(decimals);
+    const qint64 units = rounded(decimals).m_units;
+    const qint64 steps = (units < 0 ? -units : units) / step;
+    const qint64 shift = scale / step;
+    QString text = QString::number(steps / shift);
+    if (decimals > 0)
+        text += u'.' + QString::number(steps % shift).rightJustified(decimals, u'0');
+    return units < 0 ? u'-' + text : text;
 }
 
 Money Money::times(double factor) const

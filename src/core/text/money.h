@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <compare>
+#include <optional>
 
 namespace core {
 
@@ -21,14 +22,27 @@ public:
     static Money fromDouble(double value);
     // A whole amount, e.g. 20 for twenty rupees.
     static constexpr Money whole(qint64 amount) { return Money(amount * scale); }
+    // A typed amount: the whole text, blanks around it ignored, with '.' or the workstation's
+    // decimal separator and optional thousands separators ("1500", "-12.5", "1,500.50");
+    // digits beyond the fourth decimal are rounded, halves away from zero. nullopt when the
+    // text is not a plain number.
+    static std::optional<Money> fromText(const QString &text);
+    // The amount at the start of a text, read as Val reads a number (blanks skipped, reading
+    // stops at the first character that cannot continue it); no number reads as 0.
+    static Money leadingAmount(const QString &text);
 
     constexpr qint64 units() const { return m_units; }
     double toDouble() const { return double(m_units) / double(scale); }
     // The plain number: no thousands separator, no trailing zeros, '.' as decimal point and a
     // leading minus when negative ("0", "1500", "1500.5", "-250").
     QString toString() const;
-    // Fixed two decimals, e.g. "1500.50" (rounded half away from zero).
-    QString toFixed2() const;
+    // Fixed decimals (0 to 4), e.g. toFixed(2) "1500.50", toFixed(0) "1501" for 1500.50
+    // (rounded half away from zero).
+    QString toFixed(int decimals) const;
+    QString toFixed2() const { return toFixed(2); }
+
+    // The amount rounded to a number of decimals (0 to 4), halves away from zero.
+    Money rounded(int decimals) const;
 
     // The amount times a factor such as days or hours, rounded to the nearest ten-thousandth.
     Money times(double factor) const;

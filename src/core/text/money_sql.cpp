@@ -6,9 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace core {
 
+QString moneyUnits(const QString &column)
+{
+    return u"CAST(ROUND(%1 * %2) AS BIGINT)"_s.arg(column).arg(Money::scale);
+}
+
 QString moneySum(const QString &column)
 {
-    return u"CAST(SUM(CAST(ROUND(%1 * %2) AS BIGINT)) AS BIGINT)"_s.arg(column).arg(Money::scale);
+    return u"CAST(SUM("_s + moneyUnits(column) + u") AS BIGINT)"_s;
 }
 
 Money summedMoney(const QSqlQuery &query, int column)
@@ -20,6 +25,15 @@ Money summedMoney(const QSqlQuery &query, int column)
 QVariant moneyValue(Money amount)
 {
     return amount.toDouble();
+}
+
+Money storedAmount(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return Money();
+    if (value.typeId() == QMetaType::QString)
+        return Money::leadingAmount(value.toString());
+    return Money::fromDouble(value.toDouble());
 }
 
 std::optional<Money> storedMoney(const QSqlQuery &query, int column)

@@ -10,6 +10,9 @@
 
 namespace core {
 
+// SQL text for a money column (or expression) in whole ten-thousandths, so that an amount is
+// compared with Money::units() exactly.
+QString moneyUnits(const QString &column);
 // SQL text for a sum of a money column in fixed point: each amount rounded to ten-thousandths
 // and added as a whole number, so that the database never adds money in binary floating point.
 // `column` is an identifier or expression written in code.
@@ -18,6 +21,9 @@ QString moneySum(const QString &column);
 Money summedMoney(const QSqlQuery &query, int column);
 // The value bound for a money column.
 QVariant moneyValue(Money amount);
+// A stored amount as the database handed it (a number, or a text read as its leading amount);
+// Null and invalid read as 0.
+Money storedAmount(const QVariant &value);
 // Reads a stored amount; Null stays empty.
 std::optional<Money> storedMoney(const QSqlQuery &query, int column);
 // Reads a stored amount; Null reads as 0.

@@ -1,10 +1,15 @@
 #include "connection.h"
 
+#include "condition.h"
+#include "config_access.h"
+#include "postgres.h"
 #include "query.h"
 #include "schema.h"
+#include "transaction.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSettings>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -51,6 +56,7 @@ bool hasConfigSection(const QString &iniPath, const QString &section)
 
 bool writeConfig(const QString &iniPath, const Config &config)
 {
+    restrictToOwner(iniPath); // before the password is written into it
     QSettings ini(iniPath, QSettings::IniFormat);
     ini.beginGroup(u"database"_s);
     if (config.backend == Config::Backend::Postgres) {
@@ -68,6 +74,7 @@ bool writeConfig(const QString &iniPath, const Config &config)
     }
     ini.endGroup();
     ini.sync();
+    restrictToOwner(iniPath);
     return ini.status() == QSettings::NoError;
 }
 
@@ -124,12 +131,30 @@ void sqliteVal(sqlite3_context *context, int, sqlite3_value **argv)
 
 void preparePostgres(const QSqlDatabase &db, const Config &config)
 {
-    if (!config.schema.isEmpty()) {
-        run(db, u"CREATE SCHEMA IF NOT EXISTS "_s + config.schema);
-        run(db, u"SET search_path TO "_s + config.schema);
-    }
-    run(db, u"SET lock_timeout = "_s + QString::number(config.lockTimeoutMs));
-    run(db, u"SET client_min_messages = warning"_s);
+    QString settings = u"SET client_min_messages = warning; "_s;
+    if (!config.schema.isEmpty())
+        settings += u"CREATE SCHEMA IF NOT EXISTS "_s + settingIdentifier(config.schema)
+                    + u"; SET search_path TO "_s + settingIdentifier(config.schema) + u"; "_s;
+    // A save is acknowledged only once the server has it on disk, whatever the server's default.
+    run(db,
+        settings + u"SET lock_timeout = "_s + QString::number(config.lockTimeoutMs)
+            + u"; SET synchronous_commit = on"_s);
+}
+
+// How each open connection was opened, so that a lost one can be opened again alike.
+struct Opened
+{
+    Config config;
+    bool readOnly = false;
+};
+
+QMutex openedMutex;
+QHash<QString, Opened> opened;
+
+void remember(const QString &name, const Config &config, bool readOnly)
+{
+    const QMutexLocker lock(&openedMutex);
+    opened.insert(name, {config, readOnly});
 }
 
 } // namespace
@@ -197,7 +222,28 @@ QSqlDatabase openConnection(const Config &config, const QString &name, bool read
         throw Error(-1,
                     u"Cannot open the database: "_s + error.databaseText() + error.driverText());
     }
+    postgres::resetSession(name);
     return db;
+}
+
+// Sets up a newly opened connection for the program's work.
+void setUp(const QSqlDatabase &db, const Config &config, bool readOnly)
+{
+    if (readOnly) {
+        if (config.backend == Config::Backend::Postgres && !config.schema.isEmpty())
+            run(db, u"SET search_path TO "_s + settingIdentifier(config.schema));
+        return;
+    }
+    if (config.backend == Config::Backend::Postgres) {
+        preparePostgres(db, config);
+    } else {
+        // Each save is one commit: FULL makes an acknowledged save survive a power cut.
+        run(db, u"PRAGMA journal_mode = WAL"_s);
+        run(db, u"PRAGMA synchronous = FULL"_s);
+        run(db, u"PRAGMA foreign_keys = OFF"_s);
+    }
+    installFunctions(db);
+    createScratchTables(db);
 }
 
 } // namespace
@@ -205,15 +251,8 @@ QSqlDatabase openConnection(const Config &config, const QString &name, bool read
 QSqlDatabase open(const Config &config, const QString &name)
 {
     auto db = openConnection(config, name, false);
-    if (config.backend == Config::Backend::Postgres) {
-        preparePostgres(db, config);
-    } else {
-        run(db, u"PRAGMA journal_mode = WAL"_s);
-        run(db, u"PRAGMA synchronous = NORMAL"_s);
-        run(db, u"PRAGMA foreign_keys = OFF"_s);
-    }
-    installFunctions(db);
-    createScratchTables(db);
+    setUp(db, config, false);
+    remember(name, config, false);
     return db;
 }
 
@@ -222,8 +261,8 @@ QSqlDatabase openForReading(const Config &config, const QString &name)
     if (config.backend == Config::Backend::Sqlite && !QFileInfo::exists(config.sqlitePath))
         throw Error(-1, u"Cannot open the database: "_s + config.sqlitePath + u" does not exist"_s);
     auto db = openConnection(config, name, true);
-    if (config.backend == Config::Backend::Postgres && !config.schema.isEmpty())
-        run(db, u"SET search_path TO "_s + config.schema);
+    setUp(db, config, true);
+    remember(name, config, true);
     return db;
 }
 
@@ -235,6 +274,37 @@ void close(const QString &name)
             db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    postgres::resetSession(name);
+    const QMutexLocker lock(&openedMutex);
+    opened.remove(name);
+}
+
+void reopenIfLost(const QSqlDatabase &db)
+{
+    const QString name = db.connectionName();
+    // Qt's driver reports a connection the server ended as not open.
+    if (!isPostgres(db) || (!postgres::isLost(name) && db.isOpen()) || inTransaction(db))
+        return;
+    Opened how;
+    {
+        const QMutexLocker lock(&openedMutex);
+        if (!opened.contains(name))
+            return;
+        how = opened.value(name);
+    }
+    QSqlDatabase again = db;
+    again.close();
+    if (!again.open()) {
+        const QSqlError error = again.lastError();
+        throw Error::lostConnection(error.databaseText() + error.driverText());
+    }
+    postgres::resetSession(name);
+    setUp(again, how.config, how.readOnly);
+}
+
+qint64 roundTrips(const QSqlDatabase &db)
+{
+    return postgres::roundTrips(db.connectionName());
 }
 
 QSqlDatabase connection()

@@ -44,6 +44,15 @@ void close(const QString &name = QString::fromLatin1(defaultConnection));
 // The program's connection.
 QSqlDatabase connection();
 
+// Opens a PostgreSQL connection again, set up as open() set it up, when an operation found the
+// server gone; nothing when it was not lost, or while a transaction on it has not ended yet (that
+// transaction fails whole first). Throws Error when the server still cannot be reached. Every
+// operation of platform/db calls it before it starts.
+void reopenIfLost(const QSqlDatabase &db);
+
+// Statements sent to the PostgreSQL server on the connection since it was opened; 0 on SQLite.
+qint64 roundTrips(const QSqlDatabase &db);
+
 // Functions of the SQL dialect the program relies on (VAL) for one connection.
 void installFunctions(const QSqlDatabase &db);
 

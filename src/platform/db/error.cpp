@@ -1,16 +1,27 @@
 #include "error.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 
 namespace platform::db {
 
-Error::Error(int number, const QString &description, const QString &sql)
-    : std::runtime_error(description.toStdString())
-    , m_number(number)
-    , m_description(description)
-    , m_sql(sql)
+namespace {
+
+QString connectionLostText(const QString &reason)
 {
+    const QString why = reason.trimmed().isEmpty()
+                            ? QCoreApplication::translate("db", "the server did not answer")
+                            : reason.trimmed();
+    return QCoreApplication::translate("db", "The connection to the database server was lost: %1")
+        .arg(why);
 }
+
+} // namespace
+
+Error::Error(int number, const QString &description, const QString &sql)
+    : platform::Error(number, description)
+    , m_sql(sql)
+{}
 
 Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
 {
@@ -23,17 +34,33 @@ Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
     int number = postgres ? code.toInt(&ok, 36) : code.toInt(&ok);
     if (!ok)
         number = -1;
+    // Class 08 is a broken connection; 57P01..57P03 the server ending it (shut down, a backend
+    // ended by an administrator, a server that cannot take connections yet).
+    const bool lost = postgres
+                      && (error.type() == QSqlError::ConnectionError || code.startsWith(u"08")
+                          || code == u"57P01" || code == u"57P02" || code == u"57P03");
+    if (lost)
+        text = connectionLostText(text);
     Error result(number, text, sql);
+    result.m_connectionLost = lost;
     if (!postgres) { // SQLite: primary result codes, text tells which constraint
         const int primary = number & 0xff;
-        result.m_unique = primary == 19 && (text.contains(u"UNIQUE", Qt::CaseInsensitive)
-                                            || text.contains(u"PRIMARY KEY", Qt::CaseInsensitive));
+        result.m_unique = primary == 19
+                          && (text.contains(u"UNIQUE", Qt::CaseInsensitive)
+                              || text.contains(u"PRIMARY KEY", Qt::CaseInsensitive));
         result.m_lockTimeout = primary == 5 || primary == 6;
     } else {
         result.m_unique = code == u"23505";
-        result.m_lockTimeout = code == u"55P03" || code == u"57014" || code == u"40P01"
-                               || code == u"40001";
+        result.m_lockTimeout =
+            code == u"55P03" || code == u"57014" || code == u"40P01" || code == u"40001";
     }
+    return result;
+}
+
+Error Error::lostConnection(const QString &reason, const QString &sql)
+{
+    Error result(-1, connectionLostText(reason), sql);
+    result.m_connectionLost = true;
     return result;
 }
 

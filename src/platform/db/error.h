@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include <platform/error.h>
 
-#include <stdexcept>
+#include <QString>
 
 class QSqlError;
 
@@ -10,26 +10,28 @@ namespace platform::db {
 
 // A failed database operation. Carries the driver's error number and text and the SQL that
 // failed, never bound values or passwords.
-class Error : public std::runtime_error
+class Error : public platform::Error
 {
 public:
     Error(int number, const QString &description, const QString &sql = {});
     static Error fromSql(const QSqlError &error, const QString &sql, bool postgres);
+    // The connection to the server was lost, for the driver's reason.
+    static Error lostConnection(const QString &reason, const QString &sql = {});
 
-    int number() const { return m_number; }
-    QString description() const { return m_description; }
     QString sql() const { return m_sql; }
     // True when a unique index refused the row (SQLite constraint, PostgreSQL 23505).
     bool isUniqueViolation() const { return m_unique; }
     // True when the database gave up waiting for a lock held by another workstation.
     bool isLockTimeout() const { return m_lockTimeout; }
+    // True when the connection to the database server was lost; nothing of the operation's
+    // transaction was kept, and the next operation opens the connection again.
+    bool isConnectionLost() const { return m_connectionLost; }
 
 private:
-    int m_number;
-    QString m_description;
     QString m_sql;
     bool m_unique = false;
     bool m_lockTimeout = false;
+    bool m_connectionLost = false;
 };
 
 } // namespace platform::db

@@ -17,6 +17,19 @@ void exec(QSqlQuery &query);
 // Prepares, binds the values in order and executes.
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
+// One statement with its values.
+struct Statement
+{
+    QString sql;
+    QVariantList values = {};
+};
+
+// Runs statements one after another as one step: on PostgreSQL in one round trip, the server
+// running each in turn (a statement sees what those before it did and the locks they took).
+// Returns the last statement's result; throws the Error of the first that fails, and those after
+// it do not run.
+QSqlQuery runTogether(const QSqlDatabase &db, const QList<Statement> &statements);
+
 // A yes/no value as stored: 0 or 1.
 inline int yn(bool value) { return value ? 1 : 0; }
 

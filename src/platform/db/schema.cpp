@@ -194,12 +194,18 @@ bool createMissing(const QSqlDatabase &db)
 void createScratchTables(const QSqlDatabase &db)
 {
     const bool postgres = isPostgres(db);
+    QStringList statements;
     for (const auto &table : std::as_const(registry())) {
-        if (!table.temporary)
-            continue;
-        for (const auto &statement : createStatements(table, postgres))
-            run(db, statement);
+        if (table.temporary)
+            statements += createStatements(table, postgres);
     }
+    if (postgres) { // all in one round trip
+        if (!statements.isEmpty())
+            run(db, statements.join(u"; "_s));
+        return;
+    }
+    for (const auto &statement : std::as_const(statements))
+        run(db, statement);
 }
 
 } // namespace platform::db

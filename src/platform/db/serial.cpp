@@ -8,29 +8,75 @@ using namespace Qt::StringLiterals;
 
 namespace platform::db {
 
+namespace {
+
+QString highestOf(const SerialDraw &draw)
+{
+    checkPlaceholders(draw.scope);
+    return u"SELECT MAX(VAL("_s + quoted(checkedName(draw.column)) + u")) FROM "_s
+           + quoted(checkedName(draw.table)) + draw.scope.whereClause();
+}
+
+qint64 following(const QVariant &highest)
+{
+    return (highest.isNull() ? 0 : qint64(highest.toDouble())) + 1;
+}
+
+} // namespace
+
 qint64 expectedSerial(const QSqlDatabase &db,
                       const QString &table,
                       const QString &column,
-                      const QString &where,
-                      const QVariantList &values)
+                      const Condition &scope)
 {
-    QString sql = u"SELECT MAX(VAL("_s + quoted(column) + u")) FROM "_s + quoted(table);
-    if (!where.isEmpty())
-        sql += u" WHERE "_s + where;
-    const auto highest = scalar(db, sql, values);
-    return (highest && !highest->isNull() ? qint64(highest->toDouble()) : 0) + 1;
+    const auto highest = scalar(db, highestOf({table, column, scope}), scope.values);
+    return following(highest ? *highest : QVariant());
 }
 
 qint64 nextSerial(const QSqlDatabase &db,
                   const QString &table,
                   const QString &column,
-                  const QString &where,
-                  const QVariantList &values)
+                  const Condition &scope)
+{
+    return nextSerials(db, {{table, column, scope}}).constFirst();
+}
+
+QList<qint64>
+nextSerials(const QSqlDatabase &db, const QList<SerialDraw> &draws, const QList<Statement> &first)
 {
     Q_ASSERT(inTransaction(db));
-    if (isPostgres(db)) // SQLite's IMMEDIATE transaction already holds the writers apart
-        run(db, u"SELECT pg_advisory_xact_lock(hashtext(?))"_s, {table.toLower() + u'.' + column.toLower()});
-    return expectedSerial(db, table, column, where, values);
+    if (draws.isEmpty()) {
+        for (const auto &statement : first)
+            run(db, statement.sql, statement.values);
+        return {};
+    }
+    // SQLite's IMMEDIATE transaction already holds the writers apart. On PostgreSQL the holds are
+    // taken left to right and kept until the transaction ends; the numbers are read by the next
+    // statement, which sees every save that held them before. Both go in one round trip.
+    QStringList holds;
+    QVariantList keys;
+    for (const auto &draw : draws) {
+        if (!draw.hold || !isPostgres(db))
+            continue;
+        holds << u"pg_advisory_xact_lock(hashtext(?))"_s;
+        keys << draw.table.toLower() + u'.' + draw.column.toLower();
+    }
+    QStringList highest;
+    QVariantList values;
+    for (const auto &draw : draws) {
+        highest << u"("_s + highestOf(draw) + u")"_s;
+        values += draw.scope.values;
+    }
+    QList<Statement> statements = first;
+    if (!holds.isEmpty())
+        statements.append({u"SELECT "_s + holds.join(u", "_s), keys});
+    statements.append({u"SELECT "_s + highest.join(u", "_s), values});
+    auto row = runTogether(db, statements);
+    row.next();
+    QList<qint64> numbers;
+    for (int i = 0; i < draws.size(); ++i)
+        numbers << following(row.value(i));
+    return numbers;
 }
 
 } // namespace platform::db

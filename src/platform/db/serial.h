@@ -1,28 +1,44 @@
 #pragma once
 
+#include "condition.h"
 #include "error.h"
+#include "query.h"
 
 #include <QSqlDatabase>
-#include <QVariantList>
 
 namespace platform::db {
 
 // The next serial number of a column: the highest numeric value (VAL) within the scope plus 1,
 // 1 when there is none. Must be called inside the saving transaction; it holds the draw of that
 // table and column until the transaction ends, so two workstations never get the same number.
-// `where` is a fixed SQL condition written in code, with '?' for each of `values`.
+// The table and column are checked names; the scope is a condition with its values.
+// On PostgreSQL the hold and the number go in one round trip.
 qint64 nextSerial(const QSqlDatabase &db,
                   const QString &table,
                   const QString &column,
-                  const QString &where = {},
-                  const QVariantList &values = {});
+                  const Condition &scope = {});
+
+// One number of a save, for drawing several at once.
+struct SerialDraw
+{
+    QString table;
+    QString column;
+    Condition scope = {};
+    bool hold = true; // false: only read, for a table that is no longer written
+};
+
+// Draws several numbers as nextSerial draws each, holding them in the order given (every
+// workstation must draw in one order), in one round trip on PostgreSQL however many they are.
+// `first` are statements of the save that run in the same step, before the draws.
+QList<qint64> nextSerials(const QSqlDatabase &db,
+                          const QList<SerialDraw> &draws,
+                          const QList<Statement> &first = {});
 
 // Reads the same number without holding anything: the number a window shows before saving.
 qint64 expectedSerial(const QSqlDatabase &db,
                       const QString &table,
                       const QString &column,
-                      const QString &where = {},
-                      const QVariantList &values = {});
+                      const Condition &scope = {});
 
 // Runs a whole save again when a unique index refused a number that another program took
 // meanwhile. `save` opens and commits its own transaction.

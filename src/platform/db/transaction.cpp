@@ -1,11 +1,12 @@
 #include "transaction.h"
 
+#include "connection.h"
 #include "error.h"
+#include "postgres.h"
 #include "query.h"
 
 #include <QMutex>
 #include <QSet>
-#include <QSqlError>
 
 using namespace Qt::StringLiterals;
 
@@ -40,8 +41,15 @@ Transaction::Transaction(const QSqlDatabase &db)
     if (inTransaction(db))
         return;
     if (isPostgres(db)) {
-        if (!m_db.transaction())
-            throw Error::fromSql(m_db.lastError(), u"BEGIN"_s, true);
+        try {
+            run(m_db, u"BEGIN"_s);
+        } catch (const Error &error) {
+            // A connection found lost before anything was done is opened again for this
+            // transaction, once.
+            if (!error.isConnectionLost())
+                throw;
+            run(m_db, u"BEGIN"_s);
+        }
     } else {
         run(m_db, u"BEGIN IMMEDIATE"_s);
     }
@@ -54,24 +62,25 @@ Transaction::~Transaction()
     if (!m_owner || m_done)
         return;
     markOpen(m_db.connectionName(), false);
-    if (isPostgres(m_db)) {
-        m_db.rollback();
-    } else {
-        QSqlQuery rollback(m_db);
-        rollback.exec(u"ROLLBACK"_s);
+    // A lost connection took its transaction with it; a destructor never opens one again.
+    if (isPostgres(m_db) && (postgres::isLost(m_db.connectionName()) || !m_db.isOpen()))
+        return;
+    try {
+        run(m_db, u"ROLLBACK"_s);
+    } catch (const Error &error) {
+        qWarning("The transaction was not rolled back: %s", qPrintable(error.description()));
     }
 }
 
-void Transaction::commit()
+void Transaction::commit(const QList<Statement> &last)
 {
-    if (!m_owner || m_done)
+    if (m_done)
         return;
-    if (isPostgres(m_db)) {
-        if (!m_db.commit())
-            throw Error::fromSql(m_db.lastError(), u"COMMIT"_s, true);
-    } else {
-        run(m_db, u"COMMIT"_s);
+    if (!m_owner) {
+        runTogether(m_db, last);
+        return;
     }
+    runTogether(m_db, last + QList<Statement>{{u"COMMIT"_s}});
     m_done = true;
     markOpen(m_db.connectionName(), false);
 }

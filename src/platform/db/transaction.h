@@ -1,5 +1,7 @@
 #pragma once
 
+#include "query.h"
+
 #include <QSqlDatabase>
 
 namespace platform::db {
@@ -16,7 +18,9 @@ public:
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
-    void commit();
+    // Runs the save's last statements, if any, and commits: on PostgreSQL in one round trip.
+    // A guard that joined another runs the statements only.
+    void commit(const QList<Statement> &last = {});
 
 private:
     QSqlDatabase m_db;

@@ -85,6 +85,18 @@ bool paintPages(QPrinter &device, const PagedDocument &document)
     return painter.end();
 }
 
+PrintError printerError()
+{
+    return PrintError(PrintError::printerError, u"Printer error"_s);
+}
+
+PrintError noPrinter()
+{
+    return PrintError(PrintError::noPrinterInstalled,
+                      u"No printer is installed on this computer, so the report was not printed. "
+                      u"Add a printer, then print the report again."_s);
+}
+
 } // namespace
 
 PrinterService &printer()
@@ -136,64 +148,64 @@ bool QtPrinter::choosePrinter(QWidget *parent)
     return true;
 }
 
-bool QtPrinter::printText(const QString &text, const QString &documentName, bool landscape)
+void QtPrinter::printText(const QString &text, const QString &documentName, bool landscape)
 {
     QPrinter device(QPrinter::HighResolution);
     if (!m_printerName.isEmpty())
         device.setPrinterName(m_printerName);
     device.setDocName(documentName);
     device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    return paintText(device, text);
+    if (!paintText(device, text))
+        throw printerError();
 }
 
-PrintResult QtPrinter::printPages(const PagedDocument &document)
+void QtPrinter::printPages(const PagedDocument &document)
 {
     if (m_printerName.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
-        return PrintResult::NoPrinter;
+        throw noPrinter();
     QPrinter device(QPrinter::HighResolution);
     if (!m_printerName.isEmpty())
         device.setPrinterName(m_printerName);
     if (!device.isValid())
-        return PrintResult::NoPrinter;
+        throw noPrinter();
     device.setDocName(document.name);
-    return paintPages(device, document) ? PrintResult::Printed : PrintResult::Failed;
+    if (!paintPages(device, document))
+        throw printerError();
 }
 
-bool QtPrinter::writeRaw(const QByteArray &bytes)
+void QtPrinter::writeRaw(const QByteArray &bytes)
 {
     QFile port(rawPortPath());
-    if (!port.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    return port.write(bytes) == bytes.size();
+    if (!port.open(QIODevice::WriteOnly | QIODevice::Append) || port.write(bytes) != bytes.size())
+        throw PrintError(PrintError::deviceUnavailable, u"Device unavailable"_s);
 }
 
-bool RecordingPrinter::printText(const QString &text, const QString &documentName, bool landscape)
+void RecordingPrinter::printText(const QString &text, const QString &documentName, bool landscape)
 {
     printed << text;
     documentNames << documentName;
     landscapes << landscape;
-    if (m_folder.isEmpty())
-        return true;
-    return writeTextPdf(
-        text, QDir(m_folder).filePath(u"print%1.pdf"_s.arg(printed.size())), landscape);
+    if (!m_folder.isEmpty()
+        && !writeTextPdf(
+            text, QDir(m_folder).filePath(u"print%1.pdf"_s.arg(printed.size())), landscape))
+        throw printerError();
 }
 
-PrintResult RecordingPrinter::printPages(const PagedDocument &document)
+void RecordingPrinter::printPages(const PagedDocument &document)
 {
     if (!printerInstalled)
-        return PrintResult::NoPrinter;
+        throw noPrinter();
     pagedNames << document.name;
     pagedCounts << document.pageCount;
-    if (m_folder.isEmpty())
-        return PrintResult::Printed;
-    const QString path = QDir(m_folder).filePath(u"pages%1.pdf"_s.arg(pagedNames.size()));
-    return writePagesPdf(document, path) ? PrintResult::Printed : PrintResult::Failed;
+    if (!m_folder.isEmpty()
+        && !writePagesPdf(document,
+                          QDir(m_folder).filePath(u"pages%1.pdf"_s.arg(pagedNames.size()))))
+        throw printerError();
 }
 
-bool RecordingPrinter::writeRaw(const QByteArray &bytes)
+void RecordingPrinter::writeRaw(const QByteArray &bytes)
 {
     raw += bytes;
-    return true;
 }
 
 } // namespace platform::print

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/error.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QSizeF>
@@ -23,10 +25,21 @@ struct PagedDocument
     std::function<void(QPainter &, int page)> paintPage; // the painter's unit is one twip
 };
 
-enum class PrintResult { Printed, NoPrinter, Failed };
+// A failure to print, with the number and description the common error box shows.
+class PrintError : public platform::Error
+{
+public:
+    static constexpr int printerError = 482;      // "Printer error"
+    static constexpr int deviceUnavailable = 68;  // "Device unavailable"
+    static constexpr int noPrinterInstalled = -2; // no printer to print on at all
+
+    using platform::Error::Error;
+    bool noPrinter() const { return number() == noPrinterInstalled; }
+};
 
 // Printing of fixed-pitch text pages and raw bytes for the dot-matrix port. The real service
-// uses QPrinter; tests install a sink that writes PDF files and records what was sent.
+// uses QPrinter; tests install a sink that writes PDF files and records what was sent. Every
+// printing call throws PrintError when nothing (or not everything) was printed.
 class PrinterService
 {
 public:
@@ -34,11 +47,11 @@ public:
     // Lets the user pick the printer; false when cancelled.
     virtual bool choosePrinter(QWidget *parent) = 0;
     // Prints text in a fixed-pitch font without a dialog; form feeds start new pages.
-    virtual bool printText(const QString &text, const QString &documentName, bool landscape) = 0;
+    virtual void printText(const QString &text, const QString &documentName, bool landscape) = 0;
     // Sends bytes unchanged to the raw printer port.
-    virtual bool writeRaw(const QByteArray &bytes) = 0;
+    virtual void writeRaw(const QByteArray &bytes) = 0;
     // Prints the pages without a dialog on the chosen printer, else the default one.
-    virtual PrintResult printPages(const PagedDocument &document) = 0;
+    virtual void printPages(const PagedDocument &document) = 0;
 };
 
 PrinterService &printer();
@@ -57,9 +70,9 @@ class QtPrinter final : public PrinterService
 {
 public:
     bool choosePrinter(QWidget *parent) override;
-    bool printText(const QString &text, const QString &documentName, bool landscape) override;
-    bool writeRaw(const QByteArray &bytes) override;
-    PrintResult printPages(const PagedDocument &document) override;
+    void printText(const QString &text, const QString &documentName, bool landscape) override;
+    void writeRaw(const QByteArray &bytes) override;
+    void printPages(const PagedDocument &document) override;
 
 private:
     QString m_printerName;
@@ -74,9 +87,9 @@ public:
         : m_folder(pdfFolder)
     {}
     bool choosePrinter(QWidget *) override { return chooseAnswer; }
-    bool printText(const QString &text, const QString &documentName, bool landscape) override;
-    bool writeRaw(const QByteArray &bytes) override;
-    PrintResult printPages(const PagedDocument &document) override;
+    void printText(const QString &text, const QString &documentName, bool landscape) override;
+    void writeRaw(const QByteArray &bytes) override;
+    void printPages(const PagedDocument &document) override;
 
     bool chooseAnswer = true;
     bool printerInstalled = true;

@@ -14,17 +14,13 @@ namespace platform::reportengine {
 
 bool printReport(Report &report)
 {
-    switch (print::printer().printPages(pagedDocument(report))) {
-    case print::PrintResult::Printed:
+    try {
+        print::printer().printPages(pagedDocument(report));
         return true;
-    case print::PrintResult::NoPrinter:
-        ui::messages().warning(u"No printer is installed on this computer, so the report was not "
-                               u"printed. Add a printer, then print the report again."_s);
-        return false;
-    case print::PrintResult::Failed:
-        break;
+    } catch (const print::PrintError &error) {
+        ui::messages().warning(error.noPrinter() ? error.description()
+                                                 : u"The report could not be printed."_s);
     }
-    ui::messages().warning(u"The report could not be printed."_s);
     return false;
 }
 

@@ -67,7 +67,7 @@ void appendScratch(const QSqlDatabase &db, ScratchTable table, const QList<Scrat
 
 void renumberScratch(const QSqlDatabase &db,
                      ScratchTable table,
-                     const QString &orderBy,
+                     const db::SqlLiteral &orderBy,
                      const QString &restartColumn)
 {
     const QString name = scratchTableName(table);
@@ -75,7 +75,7 @@ void renumberScratch(const QSqlDatabase &db,
         restartColumn.isEmpty() ? u"''"_s : checkedColumn(restartColumn, textColumns);
     auto rows = db::run(db,
                         u"SELECT Ordinal, "_s + restart + u" FROM "_s + name + u" ORDER BY "_s
-                            + orderBy + u", Ordinal"_s);
+                            + orderBy.withoutKeyword(u"ORDER BY") + u", Ordinal"_s);
     QList<QPair<qint64, QString>> order;
     while (rows.next())
         order << qMakePair(db::integer(rows, 0), db::text(rows, 1));
@@ -89,13 +89,13 @@ void renumberScratch(const QSqlDatabase &db,
     }
 }
 
-Rows readScratch(const QSqlDatabase &db, ScratchTable table, const QString &orderBy)
+Rows readScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy)
 {
     const QStringList columns = columnNames();
     QString sql = u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s + scratchTableName(table)
                   + u" ORDER BY "_s;
-    if (!orderBy.isEmpty())
-        sql += orderBy + u", "_s;
+    if (!orderBy.isBlank())
+        sql += orderBy.withoutKeyword(u"ORDER BY") + u", "_s;
     auto query = db::run(db, sql + u"Ordinal"_s);
     Rows rows = Rows::fromQuery(query);
     rows.columns = columns; // the driver may hand them back in lower case

@@ -2,6 +2,8 @@
 
 #include "rows.h"
 
+#include <platform/db/condition.h>
+
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
@@ -32,15 +34,15 @@ struct ScratchLine
 void emptyScratch(const QSqlDatabase &db, ScratchTable table);
 // Appends the lines in order, every value bound.
 void appendScratch(const QSqlDatabase &db, ScratchTable table, const QList<ScratchLine> &lines);
-// Rewrites Col1 as a running number 1, 2, 3 ... over the rows in the order given (SQL written
-// in code, such as "VAL(Col9), Col3"; ties in written order), starting again at 1 where the
-// restart column changes (none: never).
+// Rewrites Col1 as a running number 1, 2, 3 ... over the rows in the order given (such as
+// u"VAL(Col9), Col3"; ties in written order), starting again at 1 where the restart column
+// changes (none: never).
 void renumberScratch(const QSqlDatabase &db,
                      ScratchTable table,
-                     const QString &orderBy,
+                     const db::SqlLiteral &orderBy,
                      const QString &restartColumn = {});
-// Every row, Col1 to Col12, in written order or in the order given (SQL written in code).
-Rows readScratch(const QSqlDatabase &db, ScratchTable table, const QString &orderBy = {});
+// Every row, Col1 to Col12, in written order or in the order given.
+Rows readScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy = {});
 // The fixed-point sum (ten-thousandths) of Col11 or Col12 over the rows whose text columns
 // hold the values given, as (column, value) pairs.
 qint64 sumScratch(const QSqlDatabase &db,

@@ -18,10 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace platform::reportengine {
 
-Error::Error(const QString &message)
-    : std::runtime_error(message.toStdString())
-{}
-
 int Template::detailTable() const
 {
     for (qsizetype i = 0; i < tables.size(); ++i) {

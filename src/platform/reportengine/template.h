@@ -1,12 +1,13 @@
 #pragma once
 
+#include <platform/error.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <stdexcept>
 
 // Report templates: one JSON file per named template in the template folder. Positions and
 // sizes are twips (1/1440 inch), measured from the page's top-left margin corner; an object's
@@ -20,10 +21,12 @@ inline constexpr int twipsPerPoint = 20;
 inline constexpr auto defaultFontFamily = "DejaVu Sans";
 
 // A template that cannot be read or used as asked: the message names the template.
-class Error : public std::runtime_error
+class Error : public platform::Error
 {
 public:
-    explicit Error(const QString &message);
+    explicit Error(const QString &message)
+        : platform::Error(-1, message)
+    {}
 };
 
 enum class ObjectKind { Text, Field, Line, Picture, Summary, Subreport };

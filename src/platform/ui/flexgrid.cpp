@@ -1,6 +1,7 @@
 #include "flexgrid.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace platform::ui {
@@ -54,6 +55,8 @@ void FlexGrid::setFixedRows(int rows)
 {
     m_fixedRows = rows;
     styleFixed();
+    for (int col = 0; col < columnCount(); ++col)
+        fitHeadings(col);
 }
 
 void FlexGrid::setFixedCols(int cols)
@@ -92,6 +95,17 @@ QString FlexGrid::TextMatrix(int row, int col) const
 
 void FlexGrid::setTextMatrix(int row, int col, const QString &text)
 {
+    setCellValue(row, col, text, {});
+}
+
+QVariant FlexGrid::CellValue(int row, int col) const
+{
+    const QTableWidgetItem *cell = item(row, col);
+    return cell ? cell->data(Qt::UserRole) : QVariant();
+}
+
+void FlexGrid::setCellValue(int row, int col, const QString &text, const QVariant &value)
+{
     if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
         return;
     QTableWidgetItem *cell = item(row, col);
@@ -104,6 +118,9 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
         }
     }
     cell->setText(text);
+    cell->setData(Qt::UserRole, value);
+    if (row < m_fixedRows)
+        fitHeadings(col);
 }
 
 int FlexGrid::ColWidth(int col) const
@@ -119,6 +136,54 @@ void FlexGrid::setColWidth(int col, int twips)
     }
     setColumnHidden(col, false);
     setColumnWidth(col, twips / twipsPerPixel);
+    fitHeadings(col);
+}
+
+void FlexGrid::showFirstColumnOnly()
+{
+    for (int col = 1; col < columnCount(); ++col)
+        setColumnHidden(col, true);
+    if (columnCount() > 0)
+        horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+int FlexGrid::textWidth(int row, int col) const
+{
+    const QTableWidgetItem *cell = item(row, col);
+    if (!cell || cell->text().isEmpty())
+        return 0;
+    const QFont font = cell->data(Qt::FontRole).isValid() ? cell->font() : this->font();
+    // The margin the item delegate keeps on each side of the text, the grid line, and room for
+    // the text's layout to come out a pixel or two wider than its rounded width.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int gridLine = showGrid() ? 1 : 0;
+    const int layoutRoom = 3;
+    int widest = 0;
+    const QStringList lines = cell->text().split(u'\n');
+    for (const QString &line : lines)
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+    return widest + 2 * margin + gridLine + layoutRoom;
+}
+
+void FlexGrid::widenToText(int col)
+{
+    if (col < 0 || col >= columnCount() || isColumnHidden(col))
+        return;
+    int widest = columnWidth(col);
+    for (int row = 0; row < rowCount(); ++row)
+        widest = std::max(widest, textWidth(row, col));
+    setColumnWidth(col, widest);
+}
+
+void FlexGrid::fitHeadings(int col)
+{
+    if (col < 0 || col >= columnCount() || isColumnHidden(col))
+        return;
+    int widest = columnWidth(col);
+    for (int row = 0; row < std::min(m_fixedRows, rowCount()); ++row)
+        widest = std::max(widest, textWidth(row, col));
+    if (widest > columnWidth(col))
+        setColumnWidth(col, widest);
 }
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
@@ -155,8 +220,10 @@ void FlexGrid::Clear()
 {
     for (int row = 0; row < rowCount(); ++row)
         for (int col = 0; col < columnCount(); ++col)
-            if (auto *cell = item(row, col))
+            if (auto *cell = item(row, col)) {
                 cell->setText(QString());
+                cell->setData(Qt::UserRole, QVariant());
+            }
 }
 
 void FlexGrid::styleFixed()

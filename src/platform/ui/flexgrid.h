@@ -6,7 +6,8 @@ namespace platform::ui {
 
 // A flexible grid in the manner the windows expect: fixed rows and columns are part of the
 // grid (row 0 holds the headings and TextMatrix(0, c) reads them), widths are in twips and a
-// width of 0 hides the column.
+// width of 0 hides the column. A shown column is never narrower than its headings (the texts
+// of its fixed rows), whatever width it is given.
 class FlexGrid : public QTableWidget
 {
     Q_OBJECT
@@ -31,7 +32,12 @@ public:
     void setTopRow(int row);
 
     QString TextMatrix(int row, int col) const;
+    // Sets the text alone: a value the cell kept is dropped.
     void setTextMatrix(int row, int col, const QString &text);
+    // A value kept beside a cell's text (an amount, a count), so that code reads back what it
+    // put there instead of parsing the text shown. Invalid when the cell holds text only.
+    QVariant CellValue(int row, int col) const;
+    void setCellValue(int row, int col, const QString &text, const QVariant &value);
     // Text of the current cell.
     QString Text() const { return TextMatrix(Row(), Col()); }
     void setText(const QString &text) { setTextMatrix(Row(), Col(), text); }
@@ -40,6 +46,13 @@ public:
     void setColWidth(int col, int twips);
     // Aligns the texts of a column, whoever writes its cells.
     void setColAlignment(int col, Qt::Alignment alignment);
+    // A list of names: the first column fills the grid and the others, kept with each row (its
+    // code), stay out of sight.
+    void showFirstColumnOnly();
+    // Widens a shown column to hold the widest text of its cells; never narrows it.
+    void widenToText(int col);
+    // The width in pixels a cell needs to show the text whole.
+    int textWidth(int row, int col) const;
     bool RowIsVisible(int row) const;
     QRect cellGeometry(int row, int col) const; // in the grid's viewport
     // Adds a row at the end with tab-separated cell texts.
@@ -49,6 +62,7 @@ public:
 
 private:
     void styleFixed();
+    void fitHeadings(int col);
 
     int m_fixedRows = 1;
     int m_fixedCols = 0;

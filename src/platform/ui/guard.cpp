@@ -2,7 +2,7 @@
 
 #include "messages.h"
 
-#include <platform/db/error.h>
+#include <platform/error.h>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +26,7 @@ bool guard(const QString &procedure, const std::function<void()> &body)
     try {
         body();
         return true;
-    } catch (const db::Error &error) {
+    } catch (const platform::Error &error) {
         ShowErrorMessage(error.number(), error.description(), procedure);
     } catch (const std::exception &error) {
         ShowErrorMessage(-1, QString::fromUtf8(error.what()), procedure);

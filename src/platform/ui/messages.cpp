@@ -81,7 +81,8 @@ QString applicationTitle()
     return name.isEmpty() ? u"Hospital"_s : name;
 }
 
-Answer QtMessages::show(const QString &text, const QString &title, Icon icon, Buttons buttons, Answer defaultAnswer)
+Answer QtMessages::show(
+    const QString &text, const QString &title, Icon icon, Buttons buttons, Answer defaultAnswer)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setText(text);
@@ -130,7 +131,8 @@ Answer QtMessages::show(const QString &text, const QString &title, Icon icon, Bu
     }
 }
 
-std::optional<QString> QtMessages::input(const QString &prompt, const QString &title, const QString &defaultText)
+std::optional<QString>
+QtMessages::input(const QString &prompt, const QString &title, const QString &defaultText)
 {
     bool ok = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(),
@@ -144,12 +146,14 @@ std::optional<QString> QtMessages::input(const QString &prompt, const QString &t
     return text;
 }
 
-QString QtMessages::openFileName(const QString &caption, const QString &folder, const QString &filter)
+QString
+QtMessages::openFileName(const QString &caption, const QString &folder, const QString &filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
 }
 
-QString QtMessages::saveFileName(const QString &caption, const QString &suggestion, const QString &filter)
+QString
+QtMessages::saveFileName(const QString &caption, const QString &suggestion, const QString &filter)
 {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggestion, filter);
 }
@@ -164,7 +168,8 @@ void QtMessages::beep()
     QApplication::beep();
 }
 
-Answer ScriptedMessages::show(const QString &text, const QString &title, Icon icon, Buttons buttons, Answer defaultAnswer)
+Answer ScriptedMessages::show(
+    const QString &text, const QString &title, Icon icon, Buttons buttons, Answer defaultAnswer)
 {
     shown.append({text, title, icon, buttons});
     if (buttons == Buttons::Ok)
@@ -174,7 +179,8 @@ Answer ScriptedMessages::show(const QString &text, const QString &title, Icon ic
     return defaultAnswer;
 }
 
-std::optional<QString> ScriptedMessages::input(const QString &prompt, const QString &title, const QString &defaultText)
+std::optional<QString>
+ScriptedMessages::input(const QString &prompt, const QString &title, const QString &defaultText)
 {
     shown.append({prompt, title, Icon::None, Buttons::OkCancel});
     if (!m_inputs.isEmpty())

@@ -30,12 +30,13 @@ public:
                         Buttons buttons,
                         Answer defaultAnswer) = 0;
     // nullopt when cancelled
-    virtual std::optional<QString> input(const QString &prompt,
-                                         const QString &title,
-                                         const QString &defaultText) = 0;
+    virtual std::optional<QString>
+    input(const QString &prompt, const QString &title, const QString &defaultText) = 0;
     // Empty when cancelled.
-    virtual QString openFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
-    virtual QString saveFileName(const QString &caption, const QString &suggestion, const QString &filter) = 0;
+    virtual QString
+    openFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
+    virtual QString
+    saveFileName(const QString &caption, const QString &suggestion, const QString &filter) = 0;
     virtual QString existingFolder(const QString &caption, const QString &folder) = 0;
     virtual void beep() = 0;
 
@@ -43,7 +44,8 @@ public:
     void information(const QString &text, const QString &title = {});
     void warning(const QString &text, const QString &title = {});
     void critical(const QString &text, const QString &title = {});
-    bool question(const QString &text, const QString &title = {}, Answer defaultAnswer = Answer::Yes);
+    bool
+    question(const QString &text, const QString &title = {}, Answer defaultAnswer = Answer::Yes);
     // The plain box of the forms: no icon, OK, the application's title unless another is given.
     void notify(const QString &text, const QString &title = applicationTitle());
     // A plain Yes/No question under the application's title; true for Yes.
@@ -58,10 +60,17 @@ void setMessages(MessageService *service);
 class QtMessages final : public MessageService
 {
 public:
-    Answer show(const QString &text, const QString &title, Icon icon, Buttons buttons, Answer defaultAnswer) override;
-    std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) override;
-    QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
-    QString saveFileName(const QString &caption, const QString &suggestion, const QString &filter) override;
+    Answer show(const QString &text,
+                const QString &title,
+                Icon icon,
+                Buttons buttons,
+                Answer defaultAnswer) override;
+    std::optional<QString>
+    input(const QString &prompt, const QString &title, const QString &defaultText) override;
+    QString
+    openFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString
+    saveFileName(const QString &caption, const QString &suggestion, const QString &filter) override;
     QString existingFolder(const QString &caption, const QString &folder) override;
     void beep() override;
 };
@@ -79,10 +88,17 @@ public:
         Buttons buttons = Buttons::Ok;
     };
 
-    Answer show(const QString &text, const QString &title, Icon icon, Buttons buttons, Answer defaultAnswer) override;
-    std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) override;
-    QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
-    QString saveFileName(const QString &caption, const QString &suggestion, const QString &filter) override;
+    Answer show(const QString &text,
+                const QString &title,
+                Icon icon,
+                Buttons buttons,
+                Answer defaultAnswer) override;
+    std::optional<QString>
+    input(const QString &prompt, const QString &title, const QString &defaultText) override;
+    QString
+    openFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString
+    saveFileName(const QString &caption, const QString &suggestion, const QString &filter) override;
     QString existingFolder(const QString &caption, const QString &folder) override;
     void beep() override { ++beeps; }
 

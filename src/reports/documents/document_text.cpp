@@ -63,7 +63,7 @@ QString satisfactionRemark()
 
 QString inWords(core::Money value)
 {
-    return u"(In words) Rupees "_s + core::NumberToWords(value.toDouble()) + u" Only"_s;
+    return u"(In words) Rupees "_s + core::NumberToWords(value) + u" Only"_s;
 }
 
 const core::DocumentLayouts &layouts(const PageWriter &writer)

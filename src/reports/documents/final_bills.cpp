@@ -155,7 +155,7 @@ void Statement::closing(core::Money total, core::Money discount)
                 statementLine({}, u"REFUND AMOUNT"_s, m_stay.refunds),
                 rule,
                 QString(),
-                u"Rupees "_s + core::NumberToWords(net.toDouble()) + u" Only."_s,
+                u"Rupees "_s + core::NumberToWords(net) + u" Only."_s,
                 QString(),
                 QString(),
                 pad(u"Signature"_s, 20)});

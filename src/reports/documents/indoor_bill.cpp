@@ -27,7 +27,7 @@ const Admission &admissionOf(const IndoorBillPrint &values)
 // The words text of the indoor bills, a blank after "Only".
 QString billWords(core::Money total)
 {
-    return u"(In words) Rupees "_s + core::NumberToWords(total.toDouble()) + u" Only "_s;
+    return u"(In words) Rupees "_s + core::NumberToWords(total) + u" Only "_s;
 }
 
 class IndoorBill

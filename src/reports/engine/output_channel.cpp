@@ -12,7 +12,6 @@ namespace {
 
 // The run-time error numbers the users know for a report output that fails.
 constexpr int pathFileAccessError = 75;
-constexpr int deviceUnavailable = 68;
 constexpr int deviceIoError = 57;
 
 QByteArray lineBytes(const QString &line, bool printer)
@@ -23,12 +22,6 @@ QByteArray lineBytes(const QString &line, bool printer)
 }
 
 } // namespace
-
-OutputError::OutputError(int number, const QString &description)
-    : std::runtime_error(description.toStdString())
-    , m_number(number)
-    , m_description(description)
-{}
 
 FileChannel::FileChannel(const QString &path)
     : m_path(path)
@@ -66,8 +59,7 @@ void RawChannel::finish()
 {
     if (m_bytes.isEmpty()) // a run that printed nothing sends nothing
         return;
-    if (!platform::print::printer().writeRaw(m_bytes))
-        throw OutputError(deviceUnavailable, u"Device unavailable"_s);
+    platform::print::printer().writeRaw(m_bytes);
     m_bytes.clear();
 }
 

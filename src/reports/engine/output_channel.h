@@ -1,10 +1,11 @@
 #pragma once
 
+#include <platform/error.h>
+
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 
 class QSaveFile;
 
@@ -12,16 +13,10 @@ namespace reports {
 
 // A failure of the report output itself (the file or the printer port), with the number and
 // description the common error box shows.
-class OutputError : public std::runtime_error
+class OutputError : public platform::Error
 {
 public:
-    OutputError(int number, const QString &description);
-    int number() const { return m_number; }
-    QString description() const { return m_description; }
-
-private:
-    int m_number;
-    QString m_description;
+    using platform::Error::Error;
 };
 
 // Where the lines of one run go. Every line ends with a carriage return and a line feed. A run

@@ -3,9 +3,10 @@
 #include "definition.h"
 #include "page_writer.h"
 
-#include <core/text/conversions.h>
+#include <core/text/money_sql.h>
 #include <core/text/text_format.h>
 #include <platform/db/query.h>
+#include <platform/error.h>
 
 #include <QSqlRecord>
 
@@ -25,19 +26,9 @@ QString textOf(const QVariant &value)
     return isEmpty(value) ? QString() : value.toString();
 }
 
-// A stored number, or the number a text starts with; empty reads as 0.
-double numberOf(const QVariant &value)
-{
-    if (isEmpty(value))
-        return 0;
-    if (value.typeId() == QMetaType::QString)
-        return core::Val(value.toString());
-    return value.toDouble();
-}
-
 core::Money moneyOf(const QVariant &value)
 {
-    return core::Money::fromDouble(numberOf(value));
+    return core::storedAmount(value);
 }
 
 QString rightAligned(const QString &text, int width)
@@ -70,8 +61,7 @@ QString formatMoney(const Column &column, core::Money amount)
 {
     if (column.blankWhenZero && amount.isZero())
         return QString(column.width, u' ');
-    const QString text =
-        column.form == Form::Whole ? core::formatWhole(amount.toDouble()) : amount.toFixed2();
+    const QString text = column.form == Form::Whole ? amount.toFixed(0) : amount.toFixed2();
     return rightAligned(text, column.width);
 }
 
@@ -81,13 +71,8 @@ QString formatValue(const Column &column, const QVariant &value)
         return QString(column.width, u' ');
     switch (column.form) {
     case Form::Amount:
+    case Form::Whole:
         return formatMoney(column, moneyOf(value));
-    case Form::Whole: {
-        const double number = numberOf(value);
-        if (column.blankWhenZero && number == 0)
-            return QString(column.width, u' ');
-        return rightAligned(core::formatWhole(number), column.width);
-    }
     default:
         break;
     }
@@ -166,8 +151,7 @@ int Runner::indexOf(const QString &field) const
         return *found;
     const int index = m_record.indexOf(field); // names match whatever their case
     if (index < 0)
-        throw std::runtime_error("the report reads a field its query does not give: "
-                                 + field.toStdString());
+        throw platform::Error(-1, u"The report reads a field its query does not give: "_s + field);
     m_indexes.insert(field, index);
     return index;
 }
@@ -196,7 +180,7 @@ core::Money Runner::sum(const QString &field, int level) const
     const qsizetype slot = level < 0 ? m_sums.size() - 1 : level;
     const qsizetype index = m_sumFields.indexOf(field);
     if (index < 0 || slot >= m_sums.size())
-        throw std::runtime_error("the report reads a sum it does not keep: " + field.toStdString());
+        throw platform::Error(-1, u"The report reads a sum it does not keep: "_s + field);
     return m_sums.at(slot).at(index);
 }
 

@@ -1,0 +1,62 @@
+#include "main_placement.h"
+
+#include <platform/settings/settings.h>
+#include <platform/ui/flexgrid.h>
+#include <platform/ui/messages.h>
+
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace app {
+
+namespace {
+
+const QString section = u"Settings"_s;
+
+int twipsSetting(const QString &key, int fallback)
+{
+    bool ok = false;
+    const double twips =
+        settings::get(ui::applicationTitle(), section, key, fallback).toDouble(&ok);
+    return ok ? int(twips) : fallback;
+}
+
+int pixels(int twips)
+{
+    return twips / ui::twipsPerPixel;
+}
+
+void saveTwips(const QString &key, int pixels)
+{
+    settings::save(
+        ui::applicationTitle(), section, key, QString::number(pixels * ui::twipsPerPixel));
+}
+
+} // namespace
+
+void placeMainWindow(QWidget &window)
+{
+    window.move(pixels(twipsSetting(u"MainLeft"_s, 0)), pixels(twipsSetting(u"MainTop"_s, 0)));
+    window.resize(pixels(twipsSetting(u"MainWidth"_s, 10500)),
+                  pixels(twipsSetting(u"MainHeight"_s, window.height() * ui::twipsPerPixel)));
+    if (settings::getFlag(ui::applicationTitle(), section, u"MainMaximized"_s))
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+void rememberMainWindow(const QWidget &window)
+{
+    // Left and top are the frame's, as the window is placed; width and height its inside.
+    const QPoint frame = window.geometry().topLeft() - window.frameGeometry().topLeft();
+    const QRect inside = window.isMaximized() && window.normalGeometry().isValid()
+                             ? window.normalGeometry()
+                             : window.geometry();
+    saveTwips(u"MainLeft"_s, inside.x() - frame.x());
+    saveTwips(u"MainTop"_s, inside.y() - frame.y());
+    saveTwips(u"MainWidth"_s, inside.width());
+    saveTwips(u"MainHeight"_s, inside.height());
+    settings::saveFlag(ui::applicationTitle(), section, u"MainMaximized"_s, window.isMaximized());
+}
+
+} // namespace app

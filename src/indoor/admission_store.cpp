@@ -1,0 +1,513 @@
+#include "admission_store.h"
+
+#include "bed_store.h"
+#include "settlement_store.h"
+
+#include <core/calc/equipment_store.h>
+#include <core/calc/room_charge_store.h>
+#include <core/text/conversions.h>
+#include <core/text/date_parts.h>
+#include <core/text/money_sql.h>
+#include <platform/db/query.h>
+#include <platform/db/serial.h>
+#include <platform/db/transaction.h>
+
+#include <QPair>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using core::Money;
+
+namespace indoor {
+
+namespace {
+
+using Columns = QList<QPair<QString, QVariant>>;
+
+QString text(const QString &value)
+{
+    return value.isNull() ? u""_s : value;
+}
+
+// The columns every save of the window writes, from the window's values.
+Columns stayColumns(const Admission &a, const SavedBy &by)
+{
+    const core::DateParts adm = core::dateParts(a.admDate);
+    const bool discharged = a.discDate.isValid();
+    const core::DateParts disc = discharged ? core::dateParts(a.discDate) : core::DateParts{};
+    return {
+        {u"Code"_s, text(a.code)},
+        {u"IPDNo"_s, text(a.ipdNo)},
+        {u"RegNo"_s, text(a.regNo)},
+        {u"Name"_s, text(a.name)},
+        {u"Add1"_s, text(a.add1)},
+        {u"Add2"_s, text(a.add2)},
+        {u"Add3"_s, text(a.add3)},
+        {u"Pin"_s, text(a.pin)},
+        {u"Phone"_s, text(a.phone)},
+        {u"DateAdmDate"_s, adm.day},
+        {u"DateAdmMonth"_s, adm.month},
+        {u"DateAdmYear"_s, adm.year},
+        {u"DateDiscDate"_s, text(disc.day)},
+        {u"DateDiscMonth"_s, text(disc.month)},
+        {u"DateDiscYear"_s, text(disc.year)},
+        {u"AdmTimeHr"_s, a.admTime.isValid() ? a.admTime.hour() : 0},
+        {u"AdmTimeMin"_s, a.admTime.isValid() ? a.admTime.minute() : 0},
+        {u"DiscTimeHr"_s, discharged && a.discTime.isValid() ? a.discTime.hour() : 0},
+        {u"DiscTimeMin"_s, discharged && a.discTime.isValid() ? a.discTime.minute() : 0},
+        {u"AdmCondition"_s, text(a.admCondition)},
+        {u"ResultCondition"_s, text(a.resultCondition)},
+        {u"Consultant"_s, text(a.consultant)},
+        {u"RefCode"_s, text(a.refCode)},
+        {u"OutcomeDelivery"_s, text(a.outcomeDelivery)},
+        {u"OperativeProcedure"_s, text(a.operativeProcedure)},
+        {u"Age"_s, core::Val(a.age)},
+        {u"AgePeriod"_s, text(a.agePeriod)},
+        {u"Sex"_s, text(a.sex)},
+        {u"Room"_s, text(a.room)},
+        {u"Bed"_s, text(a.bed)},
+        {u"ProvDiag"_s, text(a.provDiag)},
+        {u"FinalDiag"_s, text(a.finalDiag)},
+        {u"DiscBy"_s, text(a.discBy)},
+        {u"UserCode"_s, text(by.userCode)},
+        {u"UserName"_s, text(by.userName)},
+        {u"Remark"_s, text(a.remark)},
+        {u"Salutation"_s, text(a.salutation)},
+        {u"FHName"_s, text(a.fhName)},
+        {u"DiseaseCode"_s, text(a.diseaseCode)},
+    };
+}
+
+void insertStay(const QSqlDatabase &db, const Columns &columns)
+{
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
+    for (const auto &[name, value] : columns) {
+        names << name;
+        marks << u"?"_s;
+        values << value;
+    }
+    db::run(db,
+            u"INSERT INTO Indoor ("_s + names.join(u", "_s) + u") VALUES ("_s + marks.join(u", "_s)
+                + u')',
+            values);
+}
+
+void rewriteStay(const QSqlDatabase &db,
+                 const Columns &columns,
+                 const QString &code,
+                 const QString &year)
+{
+    QStringList sets;
+    QVariantList values;
+    for (const auto &[name, value] : columns) {
+        sets << name + u" = ?"_s;
+        values << value;
+    }
+    values << code << year;
+    db::run(db,
+            u"UPDATE Indoor SET "_s + sets.join(u", "_s) + u" WHERE Code = ? AND Year = ?"_s,
+            values);
+}
+
+bool stayExists(const QSqlDatabase &db, const QString &code, const QString &year)
+{
+    return db::scalar(db, u"SELECT Code FROM Indoor WHERE Code = ? AND Year = ?"_s, {code, year})
+        .has_value();
+}
+
+// Whether another stay of the year bears the IPD number.
+bool ipdNoTaken(const QSqlDatabase &db,
+                const QString &ipdNo,
+                const QString &year,
+                const QString &code)
+{
+    return db::scalar(
+               db,
+               u"SELECT Code FROM Indoor WHERE Year = ? AND VAL(IPDNo) = VAL(?) AND Code <> ?"_s,
+               {year, ipdNo, code})
+        .has_value();
+}
+
+Admission admissionOf(const QSqlQuery &row)
+{
+    Admission a;
+    a.code = db::text(row, u"Code"_s);
+    a.ipdNo = db::text(row, u"IPDNo"_s);
+    a.year = db::text(row, u"Year"_s);
+    a.regNo = db::text(row, u"RegNo"_s);
+    a.name = db::text(row, u"Name"_s);
+    a.salutation = db::text(row, u"Salutation"_s);
+    a.fhName = db::text(row, u"FHName"_s);
+    const QVariant age = row.value(u"Age"_s);
+    a.age = age.isNull() ? QString() : core::generalFormat(age.toDouble());
+    a.agePeriod = db::text(row, u"AgePeriod"_s);
+    a.sex = db::text(row, u"Sex"_s);
+    a.add1 = db::text(row, u"Add1"_s);
+    a.add2 = db::text(row, u"Add2"_s);
+    a.add3 = db::text(row, u"Add3"_s);
+    a.pin = db::text(row, u"Pin"_s);
+    a.phone = db::text(row, u"Phone"_s);
+    a.diseaseCode = db::text(row, u"DiseaseCode"_s);
+    a.admDate = core::storedDate(db::text(row, u"DateAdmYear"_s),
+                                 db::text(row, u"DateAdmMonth"_s),
+                                 db::text(row, u"DateAdmDate"_s));
+    a.admTime =
+        core::timeFromParts(db::number(row, u"AdmTimeHr"_s), db::number(row, u"AdmTimeMin"_s));
+    a.discDate = core::storedDate(db::text(row, u"DateDiscYear"_s),
+                                  db::text(row, u"DateDiscMonth"_s),
+                                  db::text(row, u"DateDiscDate"_s));
+    a.discTime =
+        core::timeFromParts(db::number(row, u"DiscTimeHr"_s), db::number(row, u"DiscTimeMin"_s));
+    a.admCondition = db::text(row, u"AdmCondition"_s);
+    a.provDiag = db::text(row, u"ProvDiag"_s);
+    a.finalDiag = db::text(row, u"FinalDiag"_s);
+    a.operativeProcedure = db::text(row, u"OperativeProcedure"_s);
+    a.resultCondition = db::text(row, u"ResultCondition"_s);
+    a.outcomeDelivery = db::text(row, u"OutcomeDelivery"_s);
+    a.consultant = db::text(row, u"Consultant"_s);
+    a.refCode = db::text(row, u"RefCode"_s);
+    a.room = db::text(row, u"Room"_s);
+    a.bed = db::text(row, u"Bed"_s);
+    a.admBy = db::text(row, u"AdmBy"_s);
+    a.discBy = db::text(row, u"DiscBy"_s);
+    a.remark = db::text(row, u"Remark"_s);
+    return a;
+}
+
+QString firstIpdNoWhere(const QSqlDatabase &db,
+                        const QString &condition,
+                        const QVariantList &values,
+                        bool descending)
+{
+    const auto number =
+        db::scalar(db,
+                   u"SELECT IPDNo FROM Indoor WHERE VAL(Year) = VAL(?)"_s + condition
+                       + u" ORDER BY VAL(IPDNo)"_s + (descending ? u" DESC"_s : QString()),
+                   values);
+    return number ? number->toString() : QString();
+}
+
+// Moves the open stay row to another bed, at the rates of its room.
+void moveOpenStay(const QSqlDatabase &db, const QString &patientCode, const QString &bed)
+{
+    const RoomRates rates = roomRates(db, getRoomCode(db, bed));
+    auto open = db::run(db,
+                        u"SELECT SlNo, CalculatedDays FROM RoomCharges WHERE PatientCode = ? AND "_s
+                            + core::openStayCondition(),
+                        {patientCode});
+    QList<QPair<qint64, double>> rows;
+    while (open.next())
+        rows.append({db::integer(open, 0), db::number(open, 1)});
+    for (const auto &[slNo, days] : std::as_const(rows)) {
+        db::run(
+            db,
+            u"UPDATE RoomCharges SET RoomCode = ?, RoomRate = ?, NursingRate = ?, DoctorRate = ?,"
+            u" RoomAmount = ?, NursingAmount = ?, DoctorAmount = ?"
+            u" WHERE PatientCode = ? AND SlNo = ?"_s,
+            {bed,
+             rates.rate.toDouble(),
+             rates.nursing.toDouble(),
+             rates.doctor.toDouble(),
+             core::calcRoomCharge(days, rates.rate).toDouble(),
+             core::calcRoomCharge(days, rates.nursing).toDouble(),
+             core::calcRoomCharge(days, rates.doctor).toDouble(),
+             patientCode,
+             slNo});
+    }
+}
+
+void stopEquipment(const QSqlDatabase &db,
+                   const QString &patientCode,
+                   const QDate &date,
+                   const SavedBy &by)
+{
+    const core::DateParts end = core::dateParts(date);
+    db::run(
+        db,
+        u"UPDATE EquipmentCharges SET DateEnd = ?, MonthEnd = ?, YearEnd = ?, UserStopName = ?,"
+        u" UserStopCode = ? WHERE PatientCode = ? AND ("
+        u"LENGTH(TRIM(COALESCE(DateEnd, '') || COALESCE(MonthEnd, '') || COALESCE(YearEnd, '')))"
+        u" < 8 OR TRIM(COALESCE(UserStopName, '')) = '' OR TRIM(COALESCE(UserStopCode, '')) = '')"_s,
+        {end.day, end.month, end.year, text(by.userName), text(by.userCode), patientCode});
+}
+
+bool hasRow(const QSqlDatabase &db, const QString &table, const QString &patientCode)
+{
+    return db::scalar(db,
+                      u"SELECT PatientCode FROM "_s + table + u" WHERE PatientCode = ?"_s,
+                      {patientCode})
+        .has_value();
+}
+
+void prepareFinalBill(const QSqlDatabase &db, const Admission &a, const SavedBy &by)
+{
+    if (hasRow(db, u"IndoorFinalBill"_s, a.code))
+        return;
+    const core::DateParts day = core::dateParts(a.discDate);
+    db::run(db,
+            u"INSERT INTO IndoorFinalBill (BillNo, BillDateDay, BillDateMonth, BillDateYear,"
+            u" PatientCode, UserName, UserCode, Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {QString::number(db::nextSerial(db, u"IndoorFinalBill"_s, u"BillNo"_s)),
+             day.day,
+             day.month,
+             day.year,
+             a.code,
+             text(by.userName),
+             text(by.userCode),
+             text(by.currentYear)});
+}
+
+// The doctor's incentive: the referring doctor's when the stay names one, else the consultant's,
+// on the patient's net receipts.
+void saveCommission(const QSqlDatabase &db, const Admission &a, const SavedBy &by)
+{
+    if (hasRow(db, u"IndoorComm"_s, a.code))
+        return;
+    const QString doctor = a.refCode.trimmed().isEmpty() ? a.consultant : a.refCode;
+    const auto comm = db::scalar(db, u"SELECT Comm FROM Doctor WHERE Code = ?"_s, {doctor});
+    const double percent = comm && !comm->isNull() ? comm->toDouble() : 0.0;
+    const Money bill = netReceipts(db, a.code);
+    const Money incentive = bill.times(percent / 100.0);
+    const core::DateParts day = core::dateParts(a.discDate);
+    db::run(db,
+            u"INSERT INTO IndoorComm (PatientCode, DoctorCode, IPDNo, DateDay, DateMonth, DateYear,"
+            u" BillAmount, PAmount, CAmount, SLNo, Year, UserName, UserCode)"
+            u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {a.code,
+             text(doctor),
+             text(a.ipdNo),
+             day.day,
+             day.month,
+             day.year,
+             bill.toDouble(),
+             incentive.toDouble(),
+             incentive.toDouble(),
+             db::nextSerial(db, u"IndoorComm"_s, u"SLNo"_s),
+             text(by.currentYear),
+             text(by.userName),
+             text(by.userCode)});
+}
+
+} // namespace
+
+QString expectedPatientCode(const QSqlDatabase &db)
+{
+    return QString::number(db::expectedSerial(db, u"Indoor"_s, u"Code"_s));
+}
+
+QString expectedIpdNo(const QSqlDatabase &db, const QString &year)
+{
+    return QString::number(db::expectedSerial(db, u"Indoor"_s, u"IPDNo"_s, {u"Year = ?", {year}}));
+}
+
+std::optional<Admission> findAdmission(const QSqlDatabase &db,
+                                       const QString &regNo,
+                                       const QString &ipdNo,
+                                       const QString &year)
+{
+    const bool byRegNo = !regNo.trimmed().isEmpty();
+    if (!byRegNo && ipdNo.trimmed().isEmpty())
+        return std::nullopt;
+    auto row = db::run(db,
+                       u"SELECT * FROM Indoor WHERE "_s + (byRegNo ? u"RegNo"_s : u"IPDNo"_s)
+                           + u" = ? AND Year = ? ORDER BY VAL(RegNo) DESC, VAL(Code) DESC"_s,
+                       {byRegNo ? regNo : ipdNo, year});
+    if (!row.next())
+        return std::nullopt;
+    return admissionOf(row);
+}
+
+std::optional<Admission>
+outdoorVisit(const QSqlDatabase &db, const QString &regNo, const QString &year)
+{
+    auto row = db::run(db,
+                       u"SELECT Name, Age, Sex, Salutation, AgePeriod, FHName, Add1, Add2, Add3,"
+                       u" DiseaseCode, SnoYear, fYear, RefDr, PatientCode FROM OutDoor"
+                       u" WHERE SnoYear = ? AND fYear = ? ORDER BY VAL(SnoYear) DESC"_s,
+                       {regNo, year});
+    if (!row.next())
+        return std::nullopt;
+    Admission a;
+    a.name = db::text(row, 0);
+    a.age = db::text(row, 1);
+    a.sex = db::text(row, 2);
+    a.salutation = db::text(row, 3);
+    a.agePeriod = db::text(row, 4);
+    a.fhName = db::text(row, 5);
+    a.add1 = db::text(row, 6);
+    a.add2 = db::text(row, 7);
+    a.add3 = db::text(row, 8);
+    a.diseaseCode = db::text(row, 9);
+    a.regNo = db::text(row, 10);
+    a.year = db::text(row, 11);
+    a.refCode = db::text(row, 12);
+    a.code = db::text(row, 13);
+    return a;
+}
+
+QString outdoorConsultant(const QSqlDatabase &db, const QString &patientCode)
+{
+    if (patientCode.trimmed().isEmpty())
+        return {};
+    const auto doctor = db::scalar(
+        db,
+        u"SELECT ConDr FROM (SELECT ConDr, VAL(SnoYear) AS Serial, 0 AS Part FROM OutDoorProc"
+        u" WHERE PatientCode = ? OR OldPatientCode = ? UNION SELECT ConDr, VAL(SnoYear), 1"
+        u" FROM OutDoorConsult WHERE PatientCode = ? OR OldPatientCode = ?) bills"
+        u" ORDER BY Part, Serial"_s,
+        {patientCode, patientCode, patientCode, patientCode});
+    return doctor ? doctor->toString() : QString();
+}
+
+QString firstIpdNo(const QSqlDatabase &db, const QString &year)
+{
+    return firstIpdNoWhere(db, {}, {year}, false);
+}
+
+QString lastIpdNo(const QSqlDatabase &db, const QString &year)
+{
+    return firstIpdNoWhere(db, {}, {year}, true);
+}
+
+QString nextIpdNo(const QSqlDatabase &db, const QString &year, double after)
+{
+    const QString next = firstIpdNoWhere(db, u" AND VAL(IPDNo) > ?"_s, {year, after}, false);
+    if (!next.isEmpty())
+        return next;
+    const auto highest = db::scalar(db, u"SELECT MAX(VAL(IPDNo)) FROM Indoor"_s);
+    return core::generalFormat((highest && !highest->isNull() ? highest->toDouble() : 0.0) + 1);
+}
+
+QString previousIpdNo(const QSqlDatabase &db, const QString &year, double before)
+{
+    return firstIpdNoWhere(db, u" AND VAL(IPDNo) < ?"_s, {year, before}, true);
+}
+
+AdmitResult admitPatient(
+    const QSqlDatabase &db, Admission &admission, bool keepCode, bool ipdNoTyped, const SavedBy &by)
+{
+    return db::retryOnDuplicate([&] {
+        db::Transaction transaction(db);
+        admission.year = by.currentYear;
+        const bool codeFree =
+            keepCode && !admission.code.trimmed().isEmpty()
+            && !db::scalar(db, u"SELECT Code FROM Indoor WHERE Code = ?"_s, {admission.code});
+        if (!codeFree)
+            admission.code = QString::number(db::nextSerial(db, u"Indoor"_s, u"Code"_s));
+        if (ipdNoTyped) {
+            if (ipdNoTaken(db, admission.ipdNo, admission.year, admission.code))
+                return AdmitResult::IpdNoTaken;
+        } else {
+            admission.ipdNo = QString::number(
+                db::nextSerial(db, u"Indoor"_s, u"IPDNo"_s, {u"Year = ?", {admission.year}}));
+        }
+        if (!claimBed(db, admission.bed))
+            return AdmitResult::BedTaken;
+        admission.room = openStayInBed(db,
+                                       {admission.code,
+                                        admission.bed,
+                                        QDateTime(admission.admDate, admission.admTime),
+                                        1,
+                                        admission.year,
+                                        by.userCode,
+                                        by.userName});
+        core::addAutoEquipmentCharges(db,
+                                      {admission.bed,
+                                       admission.code,
+                                       QDateTime(admission.admDate, admission.admTime),
+                                       by.userCode,
+                                       by.userName,
+                                       admission.year});
+
+        Admission stored = admission;
+        stored.name = admission.name.toUpper();
+        stored.discDate = {};
+        Columns columns = stayColumns(stored, by);
+        columns << QPair<QString, QVariant>(u"Discount"_s, 0)
+                << QPair<QString, QVariant>(u"Free"_s, db::yn(false))
+                << QPair<QString, QVariant>(u"AdmBy"_s, text(admission.admBy))
+                << QPair<QString, QVariant>(u"Year"_s, admission.year);
+        insertStay(db, columns);
+        transaction.commit();
+        admission.name = stored.name;
+        return AdmitResult::Admitted;
+    });
+}
+
+AdmitResult modifyAdmission(const QSqlDatabase &db,
+                            const Admission &admission,
+                            const QString &bedAtModify,
+                            const SavedBy &by)
+{
+    db::Transaction transaction(db);
+    if (!stayExists(db, admission.code, admission.year))
+        return AdmitResult::NotFound;
+    if (ipdNoTaken(db, admission.ipdNo, admission.year, admission.code))
+        return AdmitResult::IpdNoTaken;
+    Admission stored = admission;
+    const bool moved =
+        admission.bed.trimmed().compare(bedAtModify.trimmed(), Qt::CaseInsensitive) != 0;
+    if (moved && !admission.bed.trimmed().isEmpty()) {
+        if (!claimBed(db, admission.bed))
+            return AdmitResult::BedTaken;
+        releaseBed(db, bedAtModify);
+        moveOpenStay(db, admission.code, admission.bed);
+    }
+    stored.room = getRoomCode(db, admission.bed);
+    rewriteStay(db, stayColumns(stored, by), admission.code, admission.year);
+    transaction.commit();
+    return AdmitResult::Admitted;
+}
+
+void bookDueAfterDischarge(const QSqlDatabase &db,
+                           const QString &patientCode,
+                           Money due,
+                           const SavedBy &by)
+{
+    db::Transaction transaction(db);
+    db::run(db, u"DELETE FROM IndoorDueAfterDischarge WHERE PatientCode = ?"_s, {patientCode});
+    db::run(
+        db,
+        u"INSERT INTO IndoorDueAfterDischarge (PatientCode, DueAmount, UserCode, UserName, Year)"
+        u" VALUES (?, ?, ?, ?, ?)"_s,
+        {patientCode, due.toDouble(), text(by.userCode), text(by.userName), text(by.currentYear)});
+    transaction.commit();
+}
+
+DischargeResult dischargePatient(const QSqlDatabase &db,
+                                 const Admission &admission,
+                                 const DischargeOptions &options,
+                                 const SavedBy &by)
+{
+    db::Transaction transaction(db);
+    auto stored = db::run(db,
+                          u"SELECT Bed, TRIM(DateDiscDate || DateDiscMonth || DateDiscYear)"
+                          u" FROM Indoor WHERE Code = ? AND Year = ?"_s,
+                          {admission.code, admission.year});
+    if (!stored.next())
+        return DischargeResult::NotFound;
+    const QString storedBed = db::text(stored, 0);
+    const bool wasIn = db::text(stored, 1).isEmpty();
+
+    stopEquipment(db, admission.code, admission.discDate, by);
+    Admission written = admission;
+    written.room = getRoomCode(db, admission.bed);
+    rewriteStay(db, stayColumns(written, by), admission.code, admission.year);
+    const auto closed = core::updateRoomCharge(
+        db, admission.code, true, QDateTime(admission.discDate, admission.discTime), by.edition);
+    if (closed == core::StayUpdate::InvalidRow)
+        return DischargeResult::InvalidStay;
+    // A stay discharged before keeps its bed as it is now: another patient may lie in it.
+    if (wasIn)
+        releaseBed(db, storedBed);
+    if (options.prepareFinalBill)
+        prepareFinalBill(db, admission, by);
+    if (options.writeIncentive)
+        saveCommission(db, admission, by);
+    transaction.commit();
+    return DischargeResult::Discharged;
+}
+
+} // namespace indoor

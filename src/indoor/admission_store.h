@@ -1,0 +1,140 @@
+#pragma once
+
+#include <core/text/money.h>
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+// The stay record (Indoor) as the admission window reads and writes it, and the saves of an
+// admission, a modification and a discharge, each one transaction.
+namespace indoor {
+
+struct Admission
+{
+    QString code; // the patient code, the stay's key everywhere
+    QString ipdNo;
+    QString year; // the financial year of the admission
+    QString regNo;
+    QString name;
+    QString salutation;
+    QString fhName;
+    QString age;
+    QString agePeriod;
+    QString sex; // "M" or "F"
+    QString add1;
+    QString add2;
+    QString add3;
+    QString pin;
+    QString phone;
+    QString diseaseCode;
+    QDate admDate;
+    QTime admTime;
+    QDate discDate; // invalid while the patient is in
+    QTime discTime;
+    QString admCondition;
+    QString provDiag;
+    QString finalDiag;
+    QString operativeProcedure;
+    QString resultCondition;
+    QString outcomeDelivery;
+    QString consultant;
+    QString refCode;
+    QString room;
+    QString bed;
+    QString admBy;
+    QString discBy;
+    QString remark;
+};
+
+// The numbers a new admission is expected to get: shown before saving, drawn again at saving.
+QString expectedPatientCode(const QSqlDatabase &db);
+QString expectedIpdNo(const QSqlDatabase &db, const QString &year);
+
+// The stored stay of a registration number (when not blank) or else of an IPD number, within
+// a financial year; nothing when there is none.
+std::optional<Admission> findAdmission(const QSqlDatabase &db,
+                                       const QString &regNo,
+                                       const QString &ipdNo,
+                                       const QString &year);
+
+// The patient of an outdoor visit, by its yearly serial number and financial year (the
+// registration number an admission starts from): name, age, sex, salutation, age unit, father's
+// or husband's name, address, disease, referring doctor, and in `code` the visit's patient code.
+std::optional<Admission>
+outdoorVisit(const QSqlDatabase &db, const QString &regNo, const QString &year);
+// The consultant of the patient's outdoor bills; empty when none names one.
+QString outdoorConsultant(const QSqlDatabase &db, const QString &patientCode);
+
+// The IPD numbers of a financial year for browsing: the lowest, the highest, the next above and
+// the next below a number; empty when there is none. After the highest, nextIpdNo gives one
+// more than the highest number of every year, which no stay has.
+QString firstIpdNo(const QSqlDatabase &db, const QString &year);
+QString lastIpdNo(const QSqlDatabase &db, const QString &year);
+QString nextIpdNo(const QSqlDatabase &db, const QString &year, double after);
+QString previousIpdNo(const QSqlDatabase &db, const QString &year, double before);
+
+// Who saves, and when.
+struct SavedBy
+{
+    QString userCode;
+    QString userName;
+    QString currentYear;
+    int edition = 0;
+};
+
+enum class AdmitResult {
+    Admitted,
+    BedTaken,   // the bed is no longer free: nothing written
+    IpdNoTaken, // the IPD number typed belongs to another stay of the year: nothing written
+    NotFound,   // (modification) the stay is no longer there: nothing written
+};
+
+// A new admission: the patient code (unless `keepCode`, a code an outdoor desk gave that no
+// stay has yet) and the IPD number (unless one was typed over the proposed one) are drawn inside
+// the transaction and written back into `admission`; the bed is taken, the first stay row
+// opened at the room's rates, the room's automatic equipment started and the stay written.
+AdmitResult admitPatient(const QSqlDatabase &db,
+                         Admission &admission,
+                         bool keepCode,
+                         bool ipdNoTyped,
+                         const SavedBy &by);
+
+// Rewrites a stored stay found by its code and year; the admitting user, the Free mark, the
+// discount and the year stay. When the bed changed, the new bed is taken (refused when it is
+// not free), the old one freed and the open stay row moves to the new bed at its room's rates.
+AdmitResult modifyAdmission(const QSqlDatabase &db,
+                            const Admission &admission,
+                            const QString &bedAtModify,
+                            const SavedBy &by);
+
+// Books what a patient leaves owing at discharge (replacing an earlier booking).
+void bookDueAfterDischarge(const QSqlDatabase &db,
+                           const QString &patientCode,
+                           core::Money due,
+                           const SavedBy &by);
+
+struct DischargeOptions
+{
+    bool prepareFinalBill = false;
+    bool writeIncentive = true;
+};
+
+enum class DischargeResult {
+    Discharged,
+    NotFound,    // the stay is no longer there: nothing written
+    InvalidStay, // the open stay row has no valid date or time in: nothing written
+};
+
+// The discharge: the running equipment stopped at the discharge date, the stay rewritten with
+// the discharge, the open stay row closed with its days and amounts and its bed freed, the
+// final-bill number and the doctor's incentive written once per patient. One transaction.
+DischargeResult dischargePatient(const QSqlDatabase &db,
+                                 const Admission &admission,
+                                 const DischargeOptions &options,
+                                 const SavedBy &by);
+
+} // namespace indoor

@@ -1,0 +1,199 @@
+#include "bed_map_window.h"
+
+#include <core/calc/bed_events.h>
+#include <core/calc/bed_map.h>
+#include <core/calc/bed_map_store.h>
+#include <core/calc/bed_popup.h>
+#include <core/registry/editions.h>
+#include <core/session/globals.h>
+#include <platform/db/connection.h>
+#include <platform/settings/settings.h>
+#include <platform/ui/flexgrid.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/named.h>
+
+#include <QEvent>
+#include <QFrame>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace indoor {
+
+namespace {
+
+QString key(const QString &array, int index)
+{
+    return array + u'(' + QString::number(index) + u')';
+}
+
+} // namespace
+
+QRect pixels(const QRect &twips)
+{
+    const int unit = ui::twipsPerPixel;
+    return {twips.x() / unit, twips.y() / unit, twips.width() / unit, twips.height() / unit};
+}
+
+BedMapWindow::BedMapWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0, 0, 128));
+    setPalette(background);
+    setMouseTracking(true);
+    connect(&core::bedEvents(),
+            &core::BedEvents::bedsChanged,
+            this,
+            &BedMapWindow::FillEmptyFullPictureOnRoom);
+}
+
+QPushButton *BedMapWindow::addBedButton(
+    QWidget *frame, const QString &array, int index, const QString &caption, const QRect &twips)
+{
+    auto *button = new QPushButton(caption, frame);
+    button->setObjectName(key(array, index));
+    button->setGeometry(pixels(twips));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAttribute(Qt::WA_Hover);
+    button->installEventFilter(this);
+    m_buttons.insert(key(array, index), button);
+    setBedColour(array, index, core::bedColour(false));
+    return button;
+}
+
+void BedMapWindow::addToolTip(const QRect &frame, const QRect &text)
+{
+    fraToolTip = ui::named(new QFrame(this), u"fraToolTip"_s);
+    fraToolTip->setGeometry(pixels(frame));
+    txtToolTip = ui::named(new QPlainTextEdit(fraToolTip), u"txtToolTip"_s);
+    txtToolTip->setGeometry(pixels(text));
+    txtToolTip->setReadOnly(true);
+}
+
+void BedMapWindow::addCloseButton(const QPoint &twips)
+{
+    cmdVisible = ui::named(new QPushButton(u"X"_s, this), u"cmdVisible"_s);
+    cmdVisible->setGeometry(pixels(QRect(twips, QSize(255, 255))));
+    QFont bold = cmdVisible->font();
+    bold.setBold(true);
+    cmdVisible->setFont(bold);
+    connect(cmdVisible, &QPushButton::clicked, this, &BedMapWindow::cmdVisible_Click);
+}
+
+QPushButton *BedMapWindow::bedButton(const QString &array, int index) const
+{
+    return m_buttons.value(key(array, index));
+}
+
+bool BedMapWindow::setBedColour(const QString &array, int index, const QColor &colour)
+{
+    QPushButton *button = bedButton(array, index);
+    if (!button)
+        return false;
+    button->setProperty("bedColour", colour);
+    button->setStyleSheet(
+        u"QPushButton { background-color: %1; border: 1px solid gray; }"_s.arg(colour.name()));
+    return true;
+}
+
+QString BedMapWindow::bedOf(const QPushButton *button) const
+{
+    return m_beds.value(button);
+}
+
+void BedMapWindow::FillEmptyFullPictureOnRoom()
+{
+    const auto db = db::connection();
+    const int edition = core::globals().gintCoCode;
+    ui::guard(u"FillEmptyFullPictureOnRoom"_s, [&] {
+        m_beds.clear();
+        for (const auto &shown : core::bedButtons(edition, core::loadBedMap(db))) {
+            if (QPushButton *button = bedButton(shown.array, shown.index))
+                m_beds.insert(button, shown.bedCode);
+        }
+    });
+    core::FillEmptyFullPictureOnRoom(db, edition, *this);
+}
+
+// The bed's occupancy is read again at the press, whatever colour its button shows.
+void BedMapWindow::press(QPushButton *button, const QPoint &globalPosition)
+{
+    const QString bed = bedOf(button);
+    if (bed.isEmpty())
+        return;
+    auto &globals = core::globals();
+    globals.gstrBedCode = bed;
+    globals.gstrBedWard = core::getMainRoomWardCode(db::connection(), bed);
+    core::showBedPopup(globalPosition);
+}
+
+// The patient of the bed under the pointer, looked up once each time the pointer comes to a bed.
+void BedMapWindow::point(QPushButton *button)
+{
+    const QString bed = bedOf(button);
+    if (bed.isEmpty() || button == m_pointed)
+        return;
+    m_pointed = button;
+    core::globals().gstrBedCode = bed;
+    if (txtToolTip)
+        txtToolTip->setPlainText(core::showRoomPatientDetail(db::connection(), bed));
+}
+
+bool BedMapWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QPushButton *>(watched);
+    if (!button || !m_buttons.contains(button->objectName()))
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        press(button, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease:
+        return true;
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+    case QEvent::HoverMove:
+        point(button);
+        return false;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void BedMapWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    m_pointed = nullptr;
+    if (txtToolTip)
+        txtToolTip->clear();
+    QWidget::mouseMoveEvent(event);
+}
+
+// A child window of the work area without a title bar; the "X" stays above the frames.
+bool BedMapWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show && cmdVisible)
+        cmdVisible->raise();
+    if (event->type() == QEvent::ParentChange) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            frame->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    }
+    return QWidget::event(event);
+}
+
+void BedMapWindow::cmdVisible_Click()
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->hide();
+    hide();
+    if (core::currentEdition().remembersBedMapView)
+        settings::saveFlag(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewBeds"_s, false);
+}
+
+} // namespace indoor

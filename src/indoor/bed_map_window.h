@@ -1,0 +1,66 @@
+#pragma once
+
+#include <core/calc/bed_view.h>
+
+#include <QHash>
+#include <QWidget>
+
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace indoor {
+
+// What every bed-map window does: a panel of bed buttons coloured by occupancy, a press that
+// reads the bed's occupancy afresh and opens the bed popup for it, the patient of the bed under
+// the pointer at the foot of the panel, and "X" to hide it. A button always acts on the bed it
+// shows: the bed its colour was painted from. The map repaints when this workstation changes
+// which beds are occupied.
+class BedMapWindow : public QWidget, public core::BedPainter
+{
+    Q_OBJECT
+
+public:
+    bool setBedColour(const QString &array, int index, const QColor &colour) override;
+
+    // Colours every bed button by occupancy and gives each button its bed.
+    void FillEmptyFullPictureOnRoom();
+    // The bed a button shows; empty when no bed has it.
+    QString bedOf(const QPushButton *button) const;
+    QPushButton *bedButton(const QString &array, int index) const;
+
+protected:
+    explicit BedMapWindow(QWidget *parent = nullptr);
+
+    // A bed button of the layout; the window owns it through its parent frame.
+    QPushButton *addBedButton(QWidget *frame,
+                              const QString &array,
+                              int index,
+                              const QString &caption,
+                              const QRect &twips);
+    // The foot of the panel and the "X"; places in twips.
+    void addToolTip(const QRect &frame, const QRect &text);
+    void addCloseButton(const QPoint &twips);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+
+    QPlainTextEdit *txtToolTip = nullptr;
+
+private:
+    void press(QPushButton *button, const QPoint &globalPosition);
+    void point(QPushButton *button);
+    void cmdVisible_Click();
+
+    QHash<QString, QPushButton *> m_buttons; // by "array(index)"
+    QHash<const QPushButton *, QString> m_beds;
+    QFrame *fraToolTip = nullptr;
+    QPushButton *cmdVisible = nullptr;
+    const QPushButton *m_pointed = nullptr;
+};
+
+// Twips to the window's pixels.
+QRect pixels(const QRect &twips);
+
+} // namespace indoor

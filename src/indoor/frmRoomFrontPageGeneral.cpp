@@ -1,0 +1,134 @@
+#include "frmRoomFrontPageGeneral.h"
+
+#include "general_map_store.h"
+
+#include <platform/db/connection.h>
+#include <platform/ui/flexgrid.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/named.h>
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace indoor {
+
+namespace {
+
+// The template bed button and the room list, in twips.
+constexpr int buttonLeft = 120;
+constexpr int buttonTop = 240;
+constexpr int buttonWidth = 495;
+constexpr int buttonHeight = 735;
+constexpr int listLeft = 120;
+constexpr int listWidth = 3015;
+constexpr int perRow = 10;
+constexpr int twips = ui::twipsPerPixel;
+
+QGroupBox *roomFrame(int slot, const QString &caption, QWidget *window)
+{
+    auto *frame = new QGroupBox(caption, window);
+    frame->setObjectName(u"fraRoomType(%1)"_s.arg(slot));
+    frame->setStyleSheet(u"QGroupBox { background-color: rgb(128, 0, 128); border: 1px solid"
+                         " rgb(128, 0, 128); margin-top: 0px; } QGroupBox::title { color:"
+                         " rgb(0, 0, 255); subcontrol-origin: padding; left: 6px; }"_s);
+    return frame;
+}
+
+} // namespace
+
+frmRoomFrontPageGeneral::frmRoomFrontPageGeneral(QWidget *parent)
+    : BedMapWindow(parent)
+    , msgItem(ui::named(new ui::FlexGrid(this), u"msgItem"_s))
+{
+    setObjectName(u"frmRoomFrontPageGeneral"_s);
+    setFixedSize(9525 / twips, 6390 / twips);
+    msgItem->setGeometry(pixels(QRect(listLeft, 1320, listWidth, 2655)));
+    addToolTip({120, 3960, 3015, 2295}, {120, 240, 2775, 1815});
+    txtToolTip->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    addCloseButton({9120, 0});
+    connect(msgItem, &QTableWidget::cellClicked, this, [this] {
+        if (msgItem->Row() > 0)
+            scrollToRoom();
+    });
+    ui::guard(u"Form_Load"_s, [this] { buildBedMap(); });
+    FillEmptyFullPictureOnRoom();
+    ui::guard(u"fillRoomList"_s, [this] { fillRoomList(); });
+}
+
+// Rooms take slots in ascending numeric code, those without visible beds too; only the first
+// fifty have a place on the map.
+void frmRoomFrontPageGeneral::buildBedMap()
+{
+    const int column = listWidth + listLeft + 120;
+    int previousTop = 0;
+    int previousHeight = 0;
+    int slot = 0;
+    for (const auto &room : generalMapRooms(db::connection())) {
+        if (++slot > rooms)
+            break;
+        if (room.beds.isEmpty())
+            continue;
+        QGroupBox *frame = roomFrame(slot, room.name, this);
+        int width = 0;
+        int height = 0;
+        for (int k = 1; k <= room.beds.size(); ++k) {
+            const int rowTop = ((k - 1) / perRow) * (buttonTop / 2 + buttonHeight) + buttonTop;
+            const int left = (buttonWidth + 100) * ((k - 1) % perRow) + buttonLeft;
+            height = buttonHeight + rowTop + 120;
+            if (k <= perRow)
+                width = buttonWidth + left + 200;
+            addBedButton(frame,
+                         u"cmdRoomType%1Bed"_s.arg(slot),
+                         k,
+                         QString::number(room.beds.at(k - 1).bedNo),
+                         {left, rowTop, buttonWidth, buttonHeight});
+        }
+        const int top = previousTop + previousHeight + 120;
+        frame->setGeometry(pixels(QRect(column, top, width, height)));
+        previousTop = top;
+        previousHeight = height;
+        m_frames.insert(room.code, frame);
+    }
+}
+
+void frmRoomFrontPageGeneral::fillRoomList()
+{
+    msgItem->setFixedRows(0);
+    msgItem->setFixedCols(0);
+    msgItem->setRows(1);
+    msgItem->setCols(3);
+    const QString heads[] = {u"SN"_s, u"Room"_s, QString()};
+    const int widths[] = {500, 2200, 0};
+    for (int c = 0; c < 3; ++c) {
+        msgItem->setTextMatrix(0, c, heads[c]);
+        msgItem->setColWidth(c, widths[c]);
+    }
+    int listed = 0;
+    for (const auto &room : generalMapRooms(db::connection())) {
+        if (room.beds.isEmpty())
+            continue;
+        ++listed;
+        msgItem->setRows(listed + 1);
+        msgItem->setTextMatrix(listed, 0, QString::number(listed));
+        msgItem->setTextMatrix(listed, 1, room.name);
+        msgItem->setTextMatrix(listed, 2, room.code);
+    }
+    if (msgItem->Rows() > 1)
+        msgItem->setFixedRows(1);
+}
+
+// The chosen room's frame to the top; the others keep their order and gaps.
+void frmRoomFrontPageGeneral::scrollToRoom()
+{
+    const QGroupBox *chosen = m_frames.value(msgItem->TextMatrix(msgItem->Row(), 2));
+    if (!chosen)
+        return;
+    const int offset = 120 / twips - chosen->y();
+    for (QGroupBox *frame : std::as_const(m_frames))
+        frame->move(frame->x(), frame->y() + offset);
+}
+
+} // namespace indoor

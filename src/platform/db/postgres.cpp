@@ -1,0 +1,719 @@
+#include "postgres.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+#include <cmath>
+#include <libpq-fe.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace platform::db::postgres {
+
+namespace {
+
+// Type numbers of the server's built-in types that results carry.
+enum TypeOid : Oid {
+    BoolOid = 16,
+    ByteaOid = 17,
+    Int8Oid = 20,
+    Int2Oid = 21,
+    Int4Oid = 23,
+    OidOid = 26,
+    Float4Oid = 700,
+    Float8Oid = 701,
+    DateOid = 1082,
+    TimeOid = 1083,
+    TimestampOid = 1114,
+    TimestampTzOid = 1184,
+    NumericOid = 1700,
+};
+
+// Prepared statements kept per connection; the least recently used one makes room.
+constexpr int cacheSize = 200;
+
+struct Statement
+{
+    QByteArray name;
+    bool prepared = false; // on the server; until then the text was seen once
+    quint64 lastUse = 0;
+};
+
+struct Session
+{
+    QHash<QByteArray, Statement> statements;
+    quint64 uses = 0;
+    int nextName = 0;
+    bool lost = false;
+    qint64 roundTrips = 0;
+};
+
+QMutex sessionsMutex;
+QHash<QString, std::shared_ptr<Session>> sessions;
+
+std::shared_ptr<Session> sessionOf(const QString &connectionName)
+{
+    const QMutexLocker lock(&sessionsMutex);
+    auto &session = sessions[connectionName];
+    if (!session)
+        session = std::make_shared<Session>();
+    return session;
+}
+
+// The values of one execution in the form libpq sends them: text, or bytes for binary data.
+// Every value goes untyped, so the server takes its type from where it stands in the statement.
+class Values
+{
+public:
+    explicit Values(const QList<QVariant> &values = {})
+    {
+        m_storage.reserve(values.size());
+        for (const auto &value : values)
+            add(value);
+        for (qsizetype i = 0; i < m_storage.size(); ++i) {
+            m_pointers.push_back(m_null[i] ? nullptr : m_storage[i].constData());
+            m_lengths.push_back(int(m_storage[i].size()));
+        }
+    }
+
+    Values(Values &&) = default;
+    Values &operator=(Values &&) = default;
+    Values(const Values &) = delete;
+    Values &operator=(const Values &) = delete;
+
+    int count() const { return int(m_storage.size()); }
+    const char *const *values() const { return m_pointers.data(); }
+    const int *lengths() const { return m_lengths.data(); }
+    const int *formats() const { return m_formats.data(); }
+
+private:
+    void add(const QVariant &value)
+    {
+        const bool null = isNull(value);
+        m_null.push_back(null);
+        m_formats.push_back(!null && value.typeId() == QMetaType::QByteArray ? 1 : 0);
+        m_storage.append(null ? QByteArray() : text(value));
+    }
+
+    static bool isNull(const QVariant &value)
+    {
+        if (value.isNull())
+            return true;
+        switch (value.typeId()) {
+        case QMetaType::QString:
+            return value.toString().isNull();
+        case QMetaType::QByteArray:
+            return value.toByteArray().isNull();
+        case QMetaType::QDate:
+            return value.toDate().isNull();
+        case QMetaType::QTime:
+            return !value.toTime().isValid();
+        case QMetaType::QDateTime:
+            return !value.toDateTime().isValid();
+        default:
+            return false;
+        }
+    }
+
+    static QByteArray text(const QVariant &value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            return value.toBool() ? "1" : "0"; // yes/no columns are integers
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double number = value.toDouble();
+            if (std::isnan(number))
+                return "NaN";
+            if (std::isinf(number))
+                return number > 0 ? "Infinity" : "-Infinity";
+            return QString::number(number, 'g', QLocale::FloatingPointShortest).toLatin1();
+        }
+        case QMetaType::QByteArray:
+            return value.toByteArray();
+        case QMetaType::QDate:
+            return value.toDate().toString(Qt::ISODate).toLatin1();
+        case QMetaType::QTime:
+            return value.toTime().toString(Qt::ISODateWithMs).toLatin1();
+        case QMetaType::QDateTime:
+            return value.toDateTime().toString(Qt::ISODateWithMs).toLatin1();
+        default:
+            return value.toString().toUtf8();
+        }
+    }
+
+    QList<QByteArray> m_storage;
+    std::vector<bool> m_null;
+    std::vector<const char *> m_pointers;
+    std::vector<int> m_lengths;
+    std::vector<int> m_formats;
+};
+
+// '?' marks outside quoted text become $1, $2, ...; returns the text and the number of marks.
+std::pair<QByteArray, int> numberedMarks(const QString &sql)
+{
+    const QByteArray in = sql.toUtf8();
+    QByteArray out;
+    out.reserve(in.size() + 16);
+    int marks = 0;
+    char quote = 0;
+    QByteArray dollarTag; // inside $tag$ ... $tag$
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const char c = in[i];
+        if (!dollarTag.isEmpty()) {
+            if (c == '$' && in.mid(i, dollarTag.size()) == dollarTag) {
+                out += dollarTag;
+                i += dollarTag.size() - 1;
+                dollarTag.clear();
+                continue;
+            }
+        } else if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '$') {
+            const qsizetype end = in.indexOf('$', i + 1);
+            const QByteArray tag = end > i ? in.mid(i, end - i + 1) : QByteArray();
+            bool isTag = !tag.isEmpty();
+            for (qsizetype k = 1; isTag && k + 1 < tag.size(); ++k)
+                isTag = std::isalnum(static_cast<unsigned char>(tag[k])) || tag[k] == '_';
+            if (isTag && !(tag.size() > 2 && std::isdigit(static_cast<unsigned char>(tag[1])))) {
+                out += tag;
+                i = end;
+                dollarTag = tag;
+                continue;
+            }
+        } else if (c == '?') {
+            out += '$' + QByteArray::number(++marks);
+            continue;
+        }
+        out += c;
+    }
+    return {out, marks};
+}
+
+// How one execution goes to the server: once, without keeping anything there; or as a
+// statement prepared on the server (now, or earlier).
+struct Plan
+{
+    enum class Way { Once, PrepareAndExecute, Execute };
+    Way way = Way::Once;
+    QByteArray sql; // with numbered marks
+    QByteArray name;
+    Values values;
+};
+
+QMetaType columnType(Oid type)
+{
+    switch (type) {
+    case BoolOid:
+        return QMetaType(QMetaType::Bool);
+    case Int8Oid:
+        return QMetaType(QMetaType::LongLong);
+    case Int2Oid:
+    case Int4Oid:
+    case OidOid:
+        return QMetaType(QMetaType::Int);
+    case Float4Oid:
+    case Float8Oid:
+    case NumericOid:
+        return QMetaType(QMetaType::Double);
+    case DateOid:
+        return QMetaType(QMetaType::QDate);
+    case TimeOid:
+        return QMetaType(QMetaType::QTime);
+    case TimestampOid:
+    case TimestampTzOid:
+        return QMetaType(QMetaType::QDateTime);
+    case ByteaOid:
+        return QMetaType(QMetaType::QByteArray);
+    default:
+        return QMetaType(QMetaType::QString);
+    }
+}
+
+QVariant columnValue(const char *text, Oid type)
+{
+    const QMetaType meta = columnType(type);
+    switch (meta.id()) {
+    case QMetaType::Bool:
+        return text[0] == 't';
+    case QMetaType::LongLong:
+        return QByteArray(text).toLongLong();
+    case QMetaType::Int:
+        return QByteArray(text).toInt();
+    case QMetaType::Double: {
+        bool ok = false;
+        const double number = QByteArray(text).toDouble(&ok);
+        if (ok)
+            return number;
+        if (qstricmp(text, "NaN") == 0)
+            return qQNaN();
+        if (qstricmp(text, "Infinity") == 0)
+            return qInf();
+        if (qstricmp(text, "-Infinity") == 0)
+            return -qInf();
+        return QVariant();
+    }
+    case QMetaType::QDate:
+        return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+    case QMetaType::QTime:
+        return QTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
+    case QMetaType::QDateTime:
+        return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
+    case QMetaType::QByteArray: {
+        size_t length = 0;
+        unsigned char *bytes =
+            PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &length);
+        const QByteArray value(reinterpret_cast<const char *>(bytes), qsizetype(length));
+        PQfreemem(bytes);
+        return value;
+    }
+    default:
+        return QString::fromUtf8(text);
+    }
+}
+
+bool startsWithWord(const QString &sql, QLatin1StringView word)
+{
+    const QString start = sql.trimmed();
+    return start.startsWith(word, Qt::CaseInsensitive)
+           && (start.size() == word.size() || start.at(word.size()).isSpace());
+}
+
+class Result final : public QSqlResult
+{
+public:
+    Result(const QSqlDatabase &db, std::shared_ptr<Session> session)
+        : QSqlResult(db.driver())
+        , m_session(std::move(session))
+    {}
+    ~Result() override { clearResult(); }
+
+    // Runs the statements one after another in one round trip; this result becomes the last
+    // one's, or the error of the first that failed (those after it do not run).
+    bool runTogether(const QList<std::pair<QString, QVariantList>> &statements);
+
+protected:
+    bool prepare(const QString &sql) override
+    {
+        clearResult();
+        m_prepared = sql; // with '?' marks, as QSqlResult turned any named ones
+        return true;
+    }
+
+    bool exec() override;
+
+    // Runs a statement without values, as the server's simple protocol does: it may hold several
+    // statements, and it is never kept prepared.
+    bool reset(const QString &sql) override
+    {
+        clearResult();
+        setQuery(sql);
+        PGconn *conn = connection();
+        if (!conn)
+            return failNoConnection();
+        ++m_session->roundTrips;
+        const bool ok = finish(PQexec(conn, sql.toUtf8().constData()));
+        // A changed table may change what a prepared statement returns: start again afresh.
+        if (ok
+            && (startsWithWord(sql, "ALTER"_L1) || startsWithWord(sql, "DROP"_L1)
+                || startsWithWord(sql, "CREATE"_L1)))
+            forgetPrepared(conn);
+        return ok;
+    }
+
+    QVariant data(int field) override
+    {
+        if (!m_result || field < 0 || field >= PQnfields(m_result) || at() < 0)
+            return {};
+        const Oid type = PQftype(m_result, field);
+        if (PQgetisnull(m_result, at(), field))
+            return QVariant(columnType(type), nullptr);
+        return columnValue(PQgetvalue(m_result, at(), field), type);
+    }
+
+    bool isNull(int field) override
+    {
+        return !m_result || at() < 0 || PQgetisnull(m_result, at(), field);
+    }
+
+    bool fetch(int row) override
+    {
+        if (!m_result || row < 0 || row >= PQntuples(m_result))
+            return false;
+        setAt(row);
+        return true;
+    }
+    bool fetchFirst() override { return fetch(0); }
+    bool fetchLast() override { return fetch(m_result ? PQntuples(m_result) - 1 : -1); }
+    bool fetchNext() override { return fetch(at() + 1); }
+
+    int size() override { return isSelect() && m_result ? PQntuples(m_result) : -1; }
+
+    int numRowsAffected() override
+    {
+        return m_result ? QByteArray(PQcmdTuples(m_result)).toInt() : -1;
+    }
+
+    QSqlRecord record() const override
+    {
+        QSqlRecord record;
+        if (!m_result || !isSelect())
+            return record;
+        for (int i = 0; i < PQnfields(m_result); ++i) {
+            const QMetaType type = columnType(PQftype(m_result, i));
+            QSqlField field(QString::fromUtf8(PQfname(m_result, i)), type);
+            record.append(field);
+        }
+        return record;
+    }
+
+    void detachFromResultSet() override { clearResult(); }
+
+private:
+    PGconn *connection() const
+    {
+        const QVariant handle = driver() ? driver()->handle() : QVariant();
+        // Qt names the type by the struct behind libpq's typedef.
+        const char *type = handle.isValid() ? handle.typeName() : nullptr;
+        if (qstrcmp(type, "pg_conn*") != 0 && qstrcmp(type, "PGconn*") != 0)
+            return nullptr;
+        return *static_cast<PGconn *const *>(handle.constData());
+    }
+
+    void clearResult()
+    {
+        if (m_result)
+            PQclear(m_result);
+        m_result = nullptr;
+        setAt(QSql::BeforeFirstRow);
+        setActive(false);
+    }
+
+    bool finish(PGresult *result);
+    bool fail(PGresult *result, PGconn *conn);
+    bool failNoConnection();
+    Statement *cached(const QByteArray &key, PGconn *conn);
+    std::optional<Plan> plan(const QString &sql, const QList<QVariant> &values, PGconn *conn);
+    PGresult *send(const Plan &plan, PGconn *conn);
+    void forgetPrepared(PGconn *conn);
+    void deallocate(PGconn *conn, const QByteArray &name);
+
+    std::shared_ptr<Session> m_session;
+    PGresult *m_result = nullptr;
+    QString m_prepared;
+};
+
+// The way to run the statement with these values; nothing when their number is wrong (the
+// error is set).
+std::optional<Plan> Result::plan(const QString &sql, const QList<QVariant> &values, PGconn *conn)
+{
+    Plan plan;
+    int marks = 0;
+    std::tie(plan.sql, marks) = numberedMarks(sql);
+    plan.values = Values(values);
+    if (plan.values.count() != marks) {
+        setLastError(QSqlError(
+            u"The statement takes %1 values, %2 were given."_s.arg(marks).arg(values.size()),
+            {},
+            QSqlError::StatementError));
+        return std::nullopt;
+    }
+    if (Statement *statement = cached(plan.sql, conn)) {
+        plan.way = statement->prepared ? Plan::Way::Execute : Plan::Way::PrepareAndExecute;
+        plan.name = statement->name;
+        statement->prepared = true; // a failed prepare takes it out again
+    }
+    return plan;
+}
+
+// Runs a planned statement and waits for its result.
+PGresult *Result::send(const Plan &plan, PGconn *conn)
+{
+    const Values &values = plan.values;
+    ++m_session->roundTrips;
+    if (plan.way == Plan::Way::Once) // the first time: nothing kept on the server
+        return PQexecParams(conn,
+                            plan.sql.constData(),
+                            values.count(),
+                            nullptr,
+                            values.values(),
+                            values.lengths(),
+                            values.formats(),
+                            0);
+    if (plan.way == Plan::Way::PrepareAndExecute) {
+        PGresult *prepared =
+            PQprepare(conn, plan.name.constData(), plan.sql.constData(), 0, nullptr);
+        if (PQresultStatus(prepared) != PGRES_COMMAND_OK) {
+            m_session->statements.remove(plan.sql);
+            return prepared;
+        }
+        PQclear(prepared);
+        ++m_session->roundTrips;
+    }
+    PGresult *result = PQexecPrepared(conn,
+                                      plan.name.constData(),
+                                      values.count(),
+                                      values.values(),
+                                      values.lengths(),
+                                      values.formats(),
+                                      0);
+    const char *state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    // A statement the server no longer holds, or whose table changed shape, is prepared afresh
+    // next time.
+    if (state && (qstrcmp(state, "26000") == 0 || qstrcmp(state, "0A000") == 0))
+        m_session->statements.remove(plan.sql);
+    return result;
+}
+
+bool Result::exec()
+{
+    clearResult();
+    PGconn *conn = connection();
+    if (!conn)
+        return failNoConnection();
+    const auto planned = plan(m_prepared, boundValues(), conn);
+    return planned && finish(send(*planned, conn));
+}
+
+bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statements)
+{
+    clearResult();
+    setQuery(statements.isEmpty() ? QString() : statements.constLast().first);
+    PGconn *conn = connection();
+    if (!conn)
+        return failNoConnection();
+    std::vector<Plan> plans;
+    for (const auto &[sql, values] : statements) {
+        auto planned = plan(sql, values, conn);
+        if (!planned)
+            return false;
+        plans.push_back(std::move(*planned));
+    }
+    if (PQenterPipelineMode(conn) != 1)
+        return fail(nullptr, conn);
+    ++m_session->roundTrips;
+    // What the server answers, in order: a prepare's outcome, then each statement's result.
+    std::vector<std::pair<const Plan *, bool>> answers;
+    bool sent = true;
+    for (const auto &plan : plans) {
+        const Values &values = plan.values;
+        if (plan.way == Plan::Way::PrepareAndExecute) {
+            sent = sent
+                   && PQsendPrepare(conn, plan.name.constData(), plan.sql.constData(), 0, nullptr);
+            answers.emplace_back(&plan, true);
+        }
+        if (plan.way == Plan::Way::Once)
+            sent = sent
+                   && PQsendQueryParams(conn,
+                                        plan.sql.constData(),
+                                        values.count(),
+                                        nullptr,
+                                        values.values(),
+                                        values.lengths(),
+                                        values.formats(),
+                                        0);
+        else
+            sent = sent
+                   && PQsendQueryPrepared(conn,
+                                          plan.name.constData(),
+                                          values.count(),
+                                          values.values(),
+                                          values.lengths(),
+                                          values.formats(),
+                                          0);
+        answers.emplace_back(&plan, false);
+    }
+    if (!sent || PQpipelineSync(conn) != 1) {
+        PQexitPipelineMode(conn);
+        return fail(nullptr, conn);
+    }
+    PGresult *failure = nullptr;
+    PGresult *last = nullptr;
+    bool broken = false;
+    for (const auto &[plan, isPrepare] : answers) {
+        PGresult *result = PQgetResult(conn);
+        if (!result) {
+            broken = true;
+            break;
+        }
+        const ExecStatusType status = PQresultStatus(result);
+        const bool failed = status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+        if (failed && isPrepare)
+            m_session->statements.remove(plan->sql);
+        if (failed && status != PGRES_PIPELINE_ABORTED && !failure)
+            failure = result;
+        else if (!failed && !isPrepare && plan == &plans.back())
+            last = result;
+        else
+            PQclear(result);
+        while (PGresult *rest = PQgetResult(conn)) // the end of this statement's answer
+            PQclear(rest);
+    }
+    if (!broken) {
+        PGresult *sync = PQgetResult(conn);
+        broken = PQresultStatus(sync) != PGRES_PIPELINE_SYNC;
+        PQclear(sync);
+    }
+    PQexitPipelineMode(conn);
+    if (failure || broken) {
+        if (last)
+            PQclear(last);
+        return fail(failure, conn);
+    }
+    return finish(last);
+}
+
+// The cached statement of the text, or nothing when the text is seen for the first time (it is
+// remembered, and prepared when it comes again).
+Statement *Result::cached(const QByteArray &key, PGconn *conn)
+{
+    Session &session = *m_session;
+    const quint64 use = ++session.uses;
+    auto found = session.statements.find(key);
+    if (found != session.statements.end()) {
+        found->lastUse = use;
+        return &*found;
+    }
+    if (session.statements.size() >= cacheSize) {
+        auto oldest = session.statements.begin();
+        for (auto it = session.statements.begin(); it != session.statements.end(); ++it) {
+            if (it->lastUse < oldest->lastUse)
+                oldest = it;
+        }
+        if (oldest->prepared)
+            deallocate(conn, oldest->name);
+        session.statements.erase(oldest);
+    }
+    session.statements.insert(key, {"hs_" + QByteArray::number(++session.nextName), false, use});
+    return nullptr;
+}
+
+void Result::deallocate(PGconn *conn, const QByteArray &name)
+{
+    ++m_session->roundTrips;
+    PQclear(PQexec(conn, ("DEALLOCATE " + name).constData()));
+}
+
+void Result::forgetPrepared(PGconn *conn)
+{
+    bool anyPrepared = false;
+    for (const auto &statement : std::as_const(m_session->statements))
+        anyPrepared = anyPrepared || statement.prepared;
+    if (anyPrepared) {
+        ++m_session->roundTrips;
+        PQclear(PQexec(conn, "DEALLOCATE ALL"));
+    }
+    m_session->statements.clear();
+}
+
+bool Result::finish(PGresult *result)
+{
+    PGconn *conn = connection();
+    switch (PQresultStatus(result)) {
+    case PGRES_TUPLES_OK:
+        setSelect(true);
+        break;
+    case PGRES_COMMAND_OK:
+    case PGRES_EMPTY_QUERY:
+        setSelect(false);
+        // A COMMIT of a transaction that an error already ended only rolls back.
+        if (qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0
+            && startsWithWord(lastQuery(), "COMMIT"_L1)) {
+            PQclear(result);
+            setLastError(QSqlError(u"The transaction was rolled back: a statement in it failed."_s,
+                                   {},
+                                   QSqlError::TransactionError));
+            return false;
+        }
+        break;
+    default:
+        return fail(result, conn);
+    }
+    m_result = result;
+    setActive(true);
+    return true;
+}
+
+bool Result::fail(PGresult *result, PGconn *conn)
+{
+    const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    QString code = QString::fromLatin1(state ? state : "");
+    QString text = QString::fromUtf8(primary ? primary : "").trimmed();
+    QSqlError::ErrorType type = QSqlError::StatementError;
+    if (!conn || PQstatus(conn) == CONNECTION_BAD) {
+        m_session->lost = true;
+        type = QSqlError::ConnectionError;
+        const QString driverText =
+            conn ? QString::fromUtf8(PQerrorMessage(conn)).simplified() : QString();
+        if (!driverText.isEmpty())
+            text = driverText;
+        if (code.isEmpty())
+            code = u"08006"_s; // connection failure
+    } else if (text.isEmpty()) {
+        text = QString::fromUtf8(PQerrorMessage(conn)).simplified();
+    }
+    if (text.isEmpty())
+        text = QCoreApplication::translate("db", "The database server gave no reason.");
+    if (result)
+        PQclear(result);
+    setLastError(QSqlError({}, text, type, code));
+    return false;
+}
+
+bool Result::failNoConnection()
+{
+    m_session->lost = true;
+    setLastError(QSqlError({},
+                           QCoreApplication::translate("db", "The connection is not open."),
+                           QSqlError::ConnectionError,
+                           u"08003"_s));
+    return false;
+}
+
+} // namespace
+
+QSqlResult *createResult(const QSqlDatabase &db)
+{
+    return new Result(db, sessionOf(db.connectionName()));
+}
+
+QSqlQuery runTogether(const QSqlDatabase &db,
+                      const QList<std::pair<QString, QVariantList>> &statements)
+{
+    auto *result = new Result(db, sessionOf(db.connectionName()));
+    QSqlQuery query(result);
+    query.setForwardOnly(true);
+    result->runTogether(statements);
+    return query;
+}
+
+void resetSession(const QString &connectionName)
+{
+    const QMutexLocker lock(&sessionsMutex);
+    sessions.remove(connectionName);
+}
+
+bool isLost(const QString &connectionName)
+{
+    const QMutexLocker lock(&sessionsMutex);
+    const auto session = sessions.value(connectionName);
+    return session && session->lost;
+}
+
+qint64 roundTrips(const QString &connectionName)
+{
+    const QMutexLocker lock(&sessionsMutex);
+    const auto session = sessions.value(connectionName);
+    return session ? session->roundTrips : 0;
+}
+
+} // namespace platform::db::postgres

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+class QSqlResult;
+
+// Statements on a PostgreSQL connection, sent through libpq on the connection Qt opened. Values
+// always travel apart from the SQL text. A statement with values goes out in one round trip the
+// first time; when the same text comes again it is prepared on the server once and then only
+// executed, so a save is a run of single round trips. The connection's prepared statements are
+// kept in a small cache keyed by the SQL text and the kinds of its values.
+namespace platform::db::postgres {
+
+// A result for QSqlQuery that runs on the connection's libpq handle.
+QSqlResult *createResult(const QSqlDatabase &db);
+
+// Runs the statements one after another in one round trip (the server's pipeline). The result
+// is the last statement's, or holds the error of the first that failed; those after it do not
+// run.
+QSqlQuery runTogether(const QSqlDatabase &db,
+                      const QList<std::pair<QString, QVariantList>> &statements);
+
+// Forgets what the server held for the connection (prepared statements, a lost connection):
+// after the connection was opened again, or closed.
+void resetSession(const QString &connectionName);
+
+// True when an operation on the connection found the server gone.
+bool isLost(const QString &connectionName);
+
+// Statements sent to the server on the connection since it was opened.
+qint64 roundTrips(const QString &connectionName);
+
+} // namespace platform::db::postgres

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace platform {
+
+// The program's one error type: what failed, as the number and description the common error box
+// shows. Every failure the program raises is one: the database's (db::Error), printing
+// (print::PrintError), report templates (reportengine::Error), the report output, hashing a
+// password, moving in a data source. Handlers catch it in one place (ui::guard, kit::saveWith).
+class Error : public std::runtime_error
+{
+public:
+    Error(int number, const QString &description);
+
+    int number() const { return m_number; }
+    QString description() const { return m_description; }
+
+private:
+    int m_number;
+    QString m_description;
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+
+class QKeyEvent;
+class QMdiArea;
+class QWidget;
+
+namespace platform::ui {
+
+// Alt and a letter in the active child window of an MDI area press the child's own control
+// marked with that letter (a button, or a label's buddy), before the menu bar of the main
+// window can take the letter; a letter no control of the child claims is left to the menu bar.
+class ChildMnemonics final : public QObject
+{
+public:
+    // Watches the keys of the whole program for the area's children; the area owns it.
+    explicit ChildMnemonics(QMdiArea *area);
+    ~ChildMnemonics() override;
+
+    // The control of the active child that Alt and the key press, nullptr when none.
+    QWidget *claimant(const QKeyEvent *key) const;
+
+    // Sent to the control before it is pressed: whoever accepts it (an event filter) takes the
+    // press instead, so that a check of the windows sees which control a letter reaches without
+    // pressing it.
+    static QEvent::Type pressEvent();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QMdiArea *m_area;
+    QPointer<QWidget> m_pending; // claimed at the shortcut check, pressed by the key itself
+    int m_pendingKey = 0;
+};
+
+// The letter a caption marks with "&" as the key it stands for (Qt::Key_M for "&Modify"),
+// 0 when it marks none.
+int mnemonicKey(const QString &caption);
+
+} // namespace platform::ui

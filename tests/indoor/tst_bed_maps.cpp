@@ -1,0 +1,279 @@
+#include "wards.h"
+
+#include <core/calc/bed_events.h>
+#include <core/calc/bed_popup.h>
+#include <core/registry/bed_layouts.h>
+#include <core/registry/editions.h>
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
+#include <core/session/rights.h>
+#include <indoor/bed_map_window.h>
+#include <indoor/frmRoomFrontPageGeneral.h>
+#include <platform/db/query.h>
+#include <platform/settings/settings.h>
+#include <platform/ui/flexgrid.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+#include <support/widgets.h>
+
+#include <QDir>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using support::child;
+
+// The bed maps: the general one built from the rooms, the fixed layouts of the other editions,
+// the colours, the hover text, the press that hands the bed to the popup, and the "X".
+class tst_bed_maps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void generalMapFollowsTheRooms();
+    void pressOnAFreeBedOffersOnlyAdmit();
+    void fixedLayouts_data();
+    void fixedLayouts();
+    void closeButtonRemembersWhereTheEditionDoes_data();
+    void closeButtonRemembersWhereTheEditionDoes();
+
+private:
+    std::unique_ptr<support::Fixture> m_fixture;
+    QPoint m_popupAt;
+};
+
+namespace {
+
+QColor colourOf(const QPushButton *button)
+{
+    return button->property("bedColour").value<QColor>();
+}
+
+// Twips as the windows place them.
+QRect twips(int left, int top, int width, int height)
+{
+    return indoor::pixels({left, top, width, height});
+}
+
+std::unique_ptr<indoor::BedMapWindow> bedMap(int edition)
+{
+    const QString window = core::edition(edition).bedMapWindow;
+    return std::unique_ptr<indoor::BedMapWindow>(
+        static_cast<indoor::BedMapWindow *>(core::windowRegistry().find(window)->create({})));
+}
+
+void press(QWidget *button)
+{
+    QTest::mousePress(button, Qt::RightButton);
+}
+
+void saveScreenshot(QWidget &window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
+    if (!folder.isEmpty())
+        QVERIFY(window.grab().save(QDir(folder).filePath(name)));
+}
+
+} // namespace
+
+void tst_bed_maps::init()
+{
+    m_fixture = std::make_unique<support::Fixture>();
+    core::setBedPopupHandler([this](const QPoint &at) { m_popupAt = at; });
+}
+
+void tst_bed_maps::cleanup()
+{
+    core::setBedPopupHandler({});
+    m_fixture.reset();
+}
+
+// Room 1 (GEN) with two beds, one occupied; room 2 with its only bed hidden; room 10 (ICU)
+// with eleven beds, numbered 1 to 11.
+void tst_bed_maps::generalMapFollowsTheRooms()
+{
+    m_fixture->setEdition(101);
+    const auto db = m_fixture->db();
+    wards::addWard(db, u"1"_s, u"GENERAL"_s);
+    wards::addRoom(db, u"1"_s, u"1"_s, u"GEN"_s, 300);
+    wards::addRoom(db, u"2"_s, u"1"_s, u"STORE"_s, 300);
+    wards::addRoom(db, u"10"_s, u"1"_s, u"ICU"_s, 900);
+    wards::addBed(db, u"1"_s, u"1"_s, u"GEN01"_s, 1);
+    wards::addBed(db, u"2"_s, u"1"_s, u"GEN02"_s, 2);
+    wards::addBed(db, u"3"_s, u"2"_s, u"STORE01"_s, 1);
+    db::run(db, u"UPDATE Bed SET BedVisible = 0 WHERE Code = '3'"_s);
+    for (int bed = 1; bed <= 11; ++bed)
+        wards::addBed(
+            db, QString::number(100 + bed), u"10"_s, u"ICU"_s + QString::number(bed), bed);
+    wards::admit(db, u"7"_s, u"2"_s, QDateTime(QDate(2026, 6, 14), QTime(9, 0)), u"ASHA"_s);
+
+    indoor::frmRoomFrontPageGeneral map;
+    map.show();
+    QCOMPARE(map.size(), QSize(635, 426));
+    const auto *gen = child<QGroupBox>(map, u"fraRoomType(1)"_s);
+    const auto *icu = child<QGroupBox>(map, u"fraRoomType(3)"_s); // room 2 still takes slot 2
+    QVERIFY(!map.findChild<QGroupBox *>(u"fraRoomType(2)"_s));
+    QCOMPARE(gen->title(), u"GEN"_s);
+    QCOMPARE(gen->geometry(), twips(3255, 120, 1410, 1095));
+    QCOMPARE(icu->geometry(), twips(3255, 1335, 6170, 1950));
+    const auto *eleventh = child<QPushButton>(map, u"cmdRoomType3Bed(11)"_s);
+    QCOMPARE(eleventh->geometry(), twips(120, 1095, 495, 735));
+    QCOMPARE(eleventh->text(), u"11"_s);
+    QCOMPARE(child<QPushButton>(map, u"cmdRoomType3Bed(10)"_s)->geometry().x(), 5475 / 15);
+
+    // Colours and hover texts.
+    auto *free = child<QPushButton>(map, u"cmdRoomType1Bed(1)"_s);
+    auto *taken = child<QPushButton>(map, u"cmdRoomType1Bed(2)"_s);
+    QCOMPARE(colourOf(free), QColor(255, 255, 128));
+    QCOMPARE(colourOf(taken), QColor(0, 0, 255));
+    QTest::mouseMove(taken);
+    QCOMPARE(core::globals().gstrBedCode, u"2"_s);
+    QVERIFY(child<QPlainTextEdit>(map, u"txtToolTip"_s)->toPlainText().startsWith(u"Name: ASHA"_s));
+    QTest::mouseMove(free);
+    QCOMPARE(child<QPlainTextEdit>(map, u"txtToolTip"_s)->toPlainText(), QString());
+
+    saveScreenshot(map, u"bed-map-general.png"_s);
+
+    // The room list: the rooms with visible beds; a click brings a room's frame to the top.
+    auto *list = child<ui::FlexGrid>(map, u"msgItem"_s);
+    QCOMPARE(list->Rows(), 3);
+    QCOMPARE(list->FixedRows(), 1);
+    QCOMPARE(list->TextMatrix(2, 1), u"ICU"_s);
+    list->setCurrentCell(2, 1);
+    map.scrollToRoom();
+    QCOMPARE(icu->y(), 120 / 15);
+    QCOMPARE(gen->y(), 120 / 15 - 1215 / 15);
+
+    // An admission on this workstation repaints at once.
+    db::run(db, u"UPDATE Bed SET \"Full\" = 1 WHERE Code = '1'"_s);
+    core::notifyBedsChanged();
+    QCOMPARE(colourOf(free), QColor(0, 0, 255));
+}
+
+void tst_bed_maps::pressOnAFreeBedOffersOnlyAdmit()
+{
+    m_fixture->setEdition(101);
+    const auto db = m_fixture->db();
+    wards::addWard(db, u"4"_s, u"GENERAL"_s);
+    wards::addRoom(db, u"1"_s, u"4"_s, u"GEN"_s, 300);
+    wards::addBed(db, u"1"_s, u"1"_s, u"GEN01"_s, 1);
+    m_fixture->grantRights(u"0000000000"_s, u"T04"_s, {true, true, true, true});
+    m_fixture->grantRights(u"0000000000"_s, u"T07"_s, {true, true, true, true});
+    indoor::frmRoomFrontPageGeneral map;
+    map.show();
+    auto *bed = child<QPushButton>(map, u"cmdRoomType1Bed(1)"_s);
+    press(bed);
+    QVERIFY(!m_popupAt.isNull());
+    const auto &globals = core::globals();
+    QCOMPARE(globals.gstrBedCode, u"1"_s);
+    QCOMPARE(globals.gstrBedWard, u"4"_s);
+    QVERIFY(!globals.gblnBedFull);
+    const auto offered = core::bedPopupEnabled(
+        globals.gblnBedFull, core::rights().rows(core::bedActionCodes()), core::rights().other());
+    for (int i = 0; i < core::bedActionCount; ++i)
+        QCOMPARE(offered[i], i == int(core::BedAction::Admit));
+
+    // Occupied meanwhile at another workstation: the press reads it, whatever the colour.
+    db::run(db, u"UPDATE Bed SET \"Full\" = 1 WHERE Code = '1'"_s);
+    press(bed);
+    QVERIFY(core::globals().gblnBedFull);
+    QCOMPARE(colourOf(bed), QColor(255, 255, 128));
+}
+
+void tst_bed_maps::fixedLayouts_data()
+{
+    QTest::addColumn<int>("edition");
+    for (const int edition : core::editionNumbers()) {
+        const QString window = core::edition(edition).bedMapWindow;
+        if (core::bedMapLayout(window))
+            QTest::newRow(qPrintable(window)) << edition;
+    }
+}
+
+// Each ward of the layout gets a room per button array (room numbers as the layout names them)
+// with a bed for every button index; the last bed of each array is occupied. Every button must
+// show its bed's occupancy and a press on it must act on that same bed.
+void tst_bed_maps::fixedLayouts()
+{
+    QFETCH(int, edition);
+    m_fixture->setEdition(edition);
+    const auto db = m_fixture->db();
+    const core::Edition &row = core::edition(edition);
+    const core::BedMapLayout &layout = *core::bedMapLayout(row.bedMapWindow);
+    QHash<QString, QList<int>> indexes; // of each array
+    for (const auto &frame : layout.frames) {
+        for (const auto &button : frame.buttons)
+            indexes[button.array].append(button.index);
+    }
+    QHash<QString, QString> bedOfButton; // "array(index)" -> bed code
+    int room = 0;
+    for (const auto &entry : row.bedLayout) {
+        const QString ward = QString::number(entry.ward);
+        if (!m_fixture->count(u"RoomType"_s, u"Code = ?"_s, {ward}))
+            wards::addWard(db, ward, u"WARD "_s + ward);
+        const QString roomCode = QString::number(++room);
+        wards::addRoom(db, roomCode, ward, u"R"_s + roomCode, 100, 0, 0, std::max(entry.roomNo, 1));
+        QList<int> numbers = indexes.value(entry.array);
+        std::sort(numbers.begin(), numbers.end());
+        for (const int number : std::as_const(numbers)) {
+            const QString bed = roomCode + u'-' + QString::number(number);
+            wards::addBed(db, bed, roomCode, bed, number, number == numbers.last());
+            bedOfButton.insert(entry.array + u'(' + QString::number(number) + u')', bed);
+        }
+    }
+
+    const auto map = bedMap(edition);
+    map->show();
+    QCOMPARE(core::formName(map.get()), row.bedMapWindow);
+    QCOMPARE(map->size(), layout.client / 15);
+    QCOMPARE(map->findChildren<QGroupBox *>().size(), layout.frames.size());
+    QCOMPARE(m_fixture->messages().texts(), QStringList()); // every bed has its button
+    for (auto it = bedOfButton.cbegin(); it != bedOfButton.cend(); ++it) {
+        auto *button = child<QPushButton>(*map, it.key());
+        QCOMPARE(map->bedOf(button), it.value());
+        const bool full = wards::bedFull(db, it.value());
+        QCOMPARE(colourOf(button), full ? QColor(0, 0, 255) : QColor(255, 255, 128));
+        if (!button->isVisibleTo(map.get()))
+            continue; // a frame the layout never shows
+        press(button);
+        QCOMPARE(core::globals().gstrBedCode, it.value());
+        QCOMPARE(core::globals().gblnBedFull, full);
+    }
+    QCOMPARE(map->findChild<QPushButton *>(u"cmdVisible"_s) != nullptr,
+             layout.closeButton.has_value());
+    if (edition == 1)
+        saveScreenshot(*map, u"bed-map-edition-1.png"_s);
+}
+
+void tst_bed_maps::closeButtonRemembersWhereTheEditionDoes_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("remembers");
+    QTest::newRow("edition 1") << 1 << true;
+    QTest::newRow("edition 101") << 101 << true;
+    QTest::newRow("edition 5") << 5 << false;
+    QTest::newRow("edition 9") << 9 << false;
+}
+
+void tst_bed_maps::closeButtonRemembersWhereTheEditionDoes()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, remembers);
+    m_fixture->setEdition(edition);
+    settings::saveFlag(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewBeds"_s, true);
+    const auto map = bedMap(edition);
+    map->show();
+    child<QPushButton>(*map, u"cmdVisible"_s)->click();
+    QVERIFY(!map->isVisible());
+    QCOMPARE(settings::getFlag(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewBeds"_s), !remembers);
+}
+
+HOSPITAL_TEST(tst_bed_maps)
+#include "tst_bed_maps.moc"

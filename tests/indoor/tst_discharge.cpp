@@ -1,0 +1,280 @@
+#include "recording_host.h"
+#include "wards.h"
+
+#include <core/session/globals.h>
+#include <indoor/frmIndoorPatient.h>
+#include <platform/db/connection.h>
+#include <platform/db/query.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+#include <support/widgets.h>
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using support::child;
+
+// The discharge from the admission window: the account settled first (or left as a due), then
+// the equipment stopped, the stay and its last stay row closed, the bed freed, and the final-bill
+// number and the incentive written once per patient.
+class tst_discharge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void settlement_data();
+    void settlement();
+    void finalBillAndIncentiveOnce();
+    void stayOfAnEarlierYear();
+    void unworkableAccountStopsTheDischarge();
+
+private:
+    std::unique_ptr<support::Fixture> m_fixture;
+};
+
+namespace {
+
+const QString admin = u"0000000000"_s;
+
+// Patient 7, admitted on 14 June at 10:00 in GEN01 at 300 a day, referred by RAVI (10 %), with
+// an oxygen supply running at 100 a day. Discharged on the working day, 15 June, at 10:30, he
+// owes two days of the bed and a day of the oxygen: 700.
+void admitted(const QSqlDatabase &db, const QString &year = u"2026"_s)
+{
+    wards::addWard(db, u"1"_s, u"GENERAL"_s);
+    wards::addRoom(db, u"1"_s, u"1"_s, u"GEN"_s, 300);
+    wards::addBed(db, u"1"_s, u"1"_s, u"GEN01"_s, 1);
+    db::run(db, u"INSERT INTO Doctor (Code, Name, Comm) VALUES ('1', 'RAVI', 10)"_s);
+    db::run(db,
+            u"INSERT INTO Equipment (Code, Name, Amount, DailyCharges) VALUES ('E1', 'OXYGEN', 100,"
+            u" 1)"_s);
+    wards::admit(db, u"7"_s, u"1"_s, QDateTime(QDate(2026, 6, 14), QTime(10, 0)), u"ASHA"_s, year);
+    db::run(db,
+            u"UPDATE Indoor SET RegNo = '12', Sex = 'F', Add1 = 'PUNE', AdmCondition = 'FEVER',"
+            u" ProvDiag = 'MALARIA', RefCode = '1' WHERE Code = '7'"_s);
+    db::run(
+        db,
+        u"INSERT INTO EquipmentCharges (PatientCode, SLNo, EquipmentCode, BedCode, Rate,"
+        u" DateStart, MonthStart, YearStart, HourStart, MinuteStart, DateEnd, MonthEnd, YearEnd,"
+        u" HourEnd, MinuteEnd, UserStopName, UserStopCode, Year) VALUES ('7', 1, 'E1', '1', 100,"
+        u" '14', '06', '2026', '10', '00', '', '', '', '', '', '', '', ?)"_s,
+        {year});
+}
+
+void receive(const QSqlDatabase &db, double amount, const QString &receiptNo = u"1"_s)
+{
+    db::run(db,
+            u"INSERT INTO IndoorReceipt (PatientCode, ReceiptNo, ReceiptAmount, DiscountAmount,"
+            u" Year) VALUES ('7', ?, ?, 0, '2026')"_s,
+            {receiptNo, amount});
+}
+
+// The bed map's Discharge on the patient's bed.
+core::OpenFor dischargeFromBed(const QString &year = u"2026"_s)
+{
+    core::OpenFor openFor;
+    openFor.mode = u"discharge"_s;
+    openFor.direct = true;
+    openFor.bedCode = u"1"_s;
+    openFor.ward = u"1"_s;
+    openFor.ipdNo = u"7"_s;
+    openFor.year = year;
+    return openFor;
+}
+
+void saveDischarge(QWidget &form)
+{
+    child<QLineEdit>(form, u"txtFinalDiagnosis"_s)->setText(u"MALARIA"_s);
+    child<QPushButton>(form, u"cmdSave"_s)->click();
+}
+
+QString discharged()
+{
+    auto row = db::run(db::connection(),
+                       u"SELECT DateDiscDate || '/' || DateDiscMonth || '/' || DateDiscYear,"
+                       u" DiscTimeHr, DiscTimeMin FROM Indoor WHERE Code = '7'"_s);
+    row.next();
+    return u"%1 %2:%3"_s.arg(db::text(row, 0)).arg(db::integer(row, 1)).arg(db::integer(row, 2));
+}
+
+} // namespace
+
+void tst_discharge::init()
+{
+    m_fixture = std::make_unique<support::Fixture>();
+    core::globals().gstrCurrentYear = u"2026"_s;
+    m_fixture->grantRights(admin, u"T04"_s, {true, true, true, false});
+    core::OtherRights other;
+    other.Discharge = true;
+    m_fixture->grantOtherRights(admin, other);
+}
+
+void tst_discharge::cleanup()
+{
+    m_fixture.reset();
+}
+
+void tst_discharge::settlement_data()
+{
+    QTest::addColumn<double>("received");
+    QTest::addColumn<bool>("withoutClearing"); // the company lets a balance stay as a due
+    QTest::addColumn<bool>("leaveDue");        // the answer to that question
+    QTest::addColumn<bool>("receiptWindow");   // the receipt window takes what is owed
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<double>("due");
+
+    const QString owes = u"The patient still owes 400. Take it before the discharge."_s;
+    QTest::newRow("settled") << 700.0 << false << false << false << true << QString() << -1.0;
+    QTest::newRow("owing, refused") << 300.0 << false << false << false << false << owes << -1.0;
+    QTest::newRow("owing, receipt taken")
+        << 300.0 << false << false << true << true << QString() << -1.0;
+    QTest::newRow("owing, left as a due")
+        << 300.0 << true << true << false << true << QString() << 400.0;
+    QTest::newRow("owing, due declined")
+        << 300.0 << true << false << false << false << owes << -1.0;
+    QTest::newRow("overpaid, refused")
+        << 1000.0 << false << false << false << false
+        << u"300 was received beyond the bill. Refund it before the discharge."_s << -1.0;
+}
+
+void tst_discharge::settlement()
+{
+    QFETCH(double, received);
+    QFETCH(bool, withoutClearing);
+    QFETCH(bool, leaveDue);
+    QFETCH(bool, receiptWindow);
+    QFETCH(bool, done);
+    QFETCH(QString, message);
+    QFETCH(double, due);
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, received);
+    core::globals().gblnDischargeWithoutClearingAccount = withoutClearing;
+    RecordingHost host;
+    if (receiptWindow)
+        host.offer(u"frmIndoorReceipt"_s, [&db](const core::OpenFor &openFor) {
+            QCOMPARE(openFor.amount, core::Money::whole(400));
+            receive(db, openFor.amount.toDouble(), u"2"_s);
+        });
+    if (withoutClearing)
+        m_fixture->messages().planAnswer(leaveDue ? ui::Answer::Yes : ui::Answer::No);
+    m_fixture->messages().planAnswer(ui::Answer::No); // no final bill printed
+
+    indoor::frmIndoorPatient form(dischargeFromBed());
+    form.show();
+    QVERIFY(child<QPushButton>(form, u"cmdSave"_s)->isVisible());
+    saveDischarge(form);
+
+    QCOMPARE(m_fixture->messages().texts().contains(message), !message.isEmpty());
+    QCOMPARE(m_fixture->count(u"IndoorDueAfterDischarge"_s, u"DueAmount = ?"_s, {due}),
+             due > 0 ? 1 : 0);
+    QCOMPARE(wards::bedFull(db, u"1"_s), !done);
+    if (!done) {
+        QCOMPARE(discharged(), u"// 0:0"_s);
+        QCOMPARE(m_fixture->count(u"RoomCharges"_s, u"DateOutDate = ''"_s), 1);
+        QCOMPARE(m_fixture->count(u"EquipmentCharges"_s, u"DateEnd = ''"_s), 1);
+        QCOMPARE(m_fixture->count(u"IndoorComm"_s), 0);
+        QVERIFY(child<QPushButton>(form, u"cmdSave"_s)->isVisible()); // still discharging
+        return;
+    }
+    QCOMPARE(discharged(), u"15/06/2026 10:30"_s);
+    QCOMPARE(wards::stayRow(db, u"7"_s, 1),
+             u"1 in 14/06/2026 10:0 out 15/06/2026 10:30 days 2 rate 300 amounts 600/0/0 "
+             "discharge"_s);
+    QCOMPARE(m_fixture->count(u"EquipmentCharges"_s,
+                              u"DateEnd = '15' AND MonthEnd = '06' AND YearEnd = '2026'"
+                              u" AND UserStopCode = ?"_s,
+                              {admin}),
+             1);
+    QCOMPARE(m_fixture->messages().texts().contains(u"Print Final Bill/Receipt"_s), true);
+    QVERIFY(!form.isVisible() || child<QPushButton>(form, u"cmdClose"_s)->isVisible());
+}
+
+void tst_discharge::finalBillAndIncentiveOnce()
+{
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 700);
+    db::run(
+        db,
+        u"INSERT INTO IndoorFinalBill (BillNo, PatientCode, Year) VALUES ('41', '3', '2025')"_s);
+    db::run(db, u"INSERT INTO IndoorComm (PatientCode, SLNo, Year) VALUES ('3', 9, '2025')"_s);
+    core::globals().gblnPrepareFinalBillOnDischarge = true;
+    {
+        indoor::frmIndoorPatient form(dischargeFromBed());
+        saveDischarge(form);
+    }
+    QCOMPARE(m_fixture->count(u"IndoorFinalBill"_s,
+                              u"PatientCode = '7' AND BillNo = '42' AND BillDateDay = '15'"
+                              u" AND BillDateMonth = '06' AND Year = '2026'"_s),
+             1);
+    // The referring doctor's 10 % of the receipts.
+    QCOMPARE(m_fixture->count(u"IndoorComm"_s,
+                              u"PatientCode = '7' AND DoctorCode = '1' AND IPDNo = '7'"
+                              u" AND BillAmount = 700 AND PAmount = 70 AND CAmount = 70"
+                              u" AND SLNo = 10 AND DateDay = '15'"_s),
+             1);
+
+    // Saving the discharged stay again writes neither row a second time and leaves the bed.
+    wards::admit(db, u"8"_s, u"1"_s, QDateTime(QDate(2026, 6, 15), QTime(11, 0)));
+    indoor::frmIndoorPatient again;
+    again.show();
+    child<QLineEdit>(again, u"txtIPDNo"_s)->setText(u"7"_s);
+    again.dtpAdmDate_GotFocus();
+    QVERIFY(again.m_blnDischarged);
+    child<QPushButton>(again, u"cmdModify"_s)->click();
+    child<QDateEdit>(again, u"dtpDiscDate"_s)->setDate(QDate(2026, 6, 16));
+    child<QPushButton>(again, u"cmdSave"_s)->click();
+    QCOMPARE(discharged(), u"16/06/2026 10:30"_s);
+    QCOMPARE(m_fixture->count(u"IndoorFinalBill"_s, u"PatientCode = '7'"_s), 1);
+    QCOMPARE(m_fixture->count(u"IndoorComm"_s, u"PatientCode = '7'"_s), 1);
+    QVERIFY(wards::bedFull(db, u"1"_s)); // patient 8 lies in it now
+}
+
+void tst_discharge::stayOfAnEarlierYear()
+{
+    const auto db = m_fixture->db();
+    admitted(db, u"2025"_s);
+    receive(db, 700);
+    // A stay of the current year under the same IPD number, in another bed.
+    wards::addBed(db, u"2"_s, u"1"_s, u"GEN02"_s, 2);
+    wards::admit(db, u"20"_s, u"2"_s, QDateTime(QDate(2026, 6, 15), QTime(9, 0)), u"OTHER"_s);
+    db::run(db, u"UPDATE Indoor SET IPDNo = '7' WHERE Code = '20'"_s);
+    core::globals().gstrCurrentYear = u"2026"_s;
+
+    indoor::frmIndoorPatient form(dischargeFromBed(u"2025"_s));
+    QCOMPARE(child<QLineEdit>(form, u"txtName"_s)->text(), u"ASHA"_s);
+    saveDischarge(form);
+    QCOMPARE(discharged(), u"15/06/2026 10:30"_s);
+    QCOMPARE(m_fixture->count(u"Indoor"_s, u"Code = '7' AND Year = '2025'"_s), 1);
+    QCOMPARE(m_fixture->count(u"Indoor"_s, u"Code = '20' AND DateDiscDate = ''"_s), 1);
+    QVERIFY(!wards::bedFull(db, u"1"_s));
+    QVERIFY(wards::bedFull(db, u"2"_s));
+}
+
+void tst_discharge::unworkableAccountStopsTheDischarge()
+{
+    const auto db = m_fixture->db();
+    admitted(db);
+    // A bill without an amount: the balance cannot be worked out.
+    db::run(db, u"INSERT INTO IndoorBill (PatientCode, BillNo, Year) VALUES ('7', '1', '2026')"_s);
+    db::run(db, u"UPDATE IndoorBill SET GrandTotalAmount = NULL"_s);
+    indoor::frmIndoorPatient form(dischargeFromBed());
+    saveDischarge(form);
+    QVERIFY(m_fixture->messages().lastText().startsWith(
+        u"The patient's account cannot be worked out: "_s));
+    QCOMPARE(discharged(), u"// 0:0"_s);
+    QVERIFY(wards::bedFull(db, u"1"_s));
+}
+
+HOSPITAL_TEST(tst_discharge)
+#include "tst_discharge.moc"

@@ -1,0 +1,346 @@
+#include "recording_host.h"
+#include "wards.h"
+
+#include <core/session/globals.h>
+#include <indoor/bed_store.h>
+#include <indoor/frmIndoorPatient.h>
+#include <platform/db/connection.h>
+#include <platform/db/query.h>
+#include <platform/ui/flexgrid.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+#include <support/widgets.h>
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <kit/data_combo.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using support::child;
+
+// The admission window: a new admission from a free bed, the checks of an entry, the look-up of
+// a stored stay or an outdoor visit, browsing by IPD number, a modification and the pick fields.
+class tst_frmIndoorPatient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void admitFromAFreeBed();
+    void bedTakenMeanwhileIsRefused();
+    void entryChecks_data();
+    void entryChecks();
+    void registrationNumberBringsTheOutdoorPatient();
+    void modifyKeepsYearAndDiscountAndMovesTheStay();
+    void browsingByIpdNumber();
+    void pickFieldChoosesByTypingAndArrows();
+
+private:
+    std::unique_ptr<support::Fixture> m_fixture;
+};
+
+namespace {
+
+const QString admin = u"0000000000"_s;
+
+// Ward 1 with room 1 (300/50/100 a day, two items of automatic equipment) and its beds 1 and 2;
+// consultants RAJ and RAVI, the referring doctor ANIL; the user MEENA.
+void hospital(const QSqlDatabase &db)
+{
+    wards::addWard(db, u"1"_s, u"GENERAL"_s);
+    wards::addRoom(db, u"1"_s, u"1"_s, u"GEN"_s, 300, 50, 100);
+    wards::addBed(db, u"1"_s, u"1"_s, u"GEN01"_s, 1);
+    wards::addBed(db, u"2"_s, u"1"_s, u"GEN02"_s, 2);
+    db::run(db,
+            u"INSERT INTO Equipment (Code, Name, Amount, DailyCharges) VALUES ('E1', 'OXYGEN', 100,"
+            u" 1), ('E2', 'MONITOR', 200, 1)"_s);
+    db::run(db,
+            u"INSERT INTO AutoEquipmentCharges (RoomTypeCode, EquipmentCode, SlNo) VALUES"
+            u" ('1', 'E1', 1), ('1', 'E2', 2)"_s);
+    db::run(db,
+            u"INSERT INTO Doctor (Code, Name, Consultant, Comm) VALUES ('1', 'RAVI', 1, 10),"
+            u" ('2', 'ANIL', 0, 5), ('3', 'RAJ', 1, 0)"_s);
+}
+
+template<typename T = QLineEdit>
+T *control(QWidget &form, const QString &name)
+{
+    return child<T>(form, name);
+}
+
+void fillEntry(QWidget &form)
+{
+    control(form, u"txtName"_s)->setText(u"asha devi"_s);
+    control<QComboBox>(form, u"cboSex"_s)->setCurrentIndex(1);
+    control<QComboBox>(form, u"cboAddress"_s)->setCurrentText(u"PUNE"_s);
+    control(form, u"txtCondition"_s)->setText(u"FEVER"_s);
+    control(form, u"txtProvisionalDiagnosis"_s)->setText(u"MALARIA"_s);
+}
+
+QString indoorRow(const QString &code)
+{
+    auto row = db::run(db::connection(),
+                       u"SELECT IPDNo, RegNo, Name, Sex, Add1, AdmTimeHr, AdmTimeMin, DiscTimeHr,"
+                       u" DateDiscDate || DateDiscMonth || DateDiscYear, Year, Room, Bed, Discount"
+                       u" FROM Indoor WHERE Code = ?"_s,
+                       {code});
+    if (!row.next())
+        return u"none"_s;
+    QStringList cells;
+    for (int column = 0; column < 13; ++column)
+        cells << row.value(column).toString();
+    return cells.join(u'|');
+}
+
+core::OpenFor admitTo(const QString &bed)
+{
+    core::OpenFor admit;
+    admit.direct = true;
+    admit.bedCode = bed;
+    admit.ward = u"1"_s;
+    return admit;
+}
+
+} // namespace
+
+void tst_frmIndoorPatient::init()
+{
+    m_fixture = std::make_unique<support::Fixture>();
+    core::globals().gstrCurrentYear = u"2026"_s;
+    m_fixture->grantRights(admin, u"T04"_s, {true, true, true, false});
+    core::OtherRights other;
+    other.Discharge = other.DischargeTicket = other.ViewFinalBill = other.PrintFinalBill = true;
+    m_fixture->grantOtherRights(admin, other);
+    m_fixture->addUser(u"5"_s, u"MEENA"_s, u"meena"_s, u"secret"_s);
+    hospital(m_fixture->db());
+}
+
+void tst_frmIndoorPatient::cleanup()
+{
+    m_fixture.reset();
+}
+
+void tst_frmIndoorPatient::admitFromAFreeBed()
+{
+    RecordingHost host;
+    host.offer(u"frmIndoorReceipt"_s);
+    indoor::frmIndoorPatient form(admitTo(u"1"_s));
+    form.show();
+    QVERIFY(!control<QFrame>(form, u"fraWard"_s)->isEnabled()); // the bed map chose the bed
+    QVERIFY(!control<QFrame>(form, u"fraNewSerialNo"_s)->isEnabled());
+    control(form, u"txtRegNo"_s)->setText(u"12"_s);
+    fillEntry(form);
+    control(form, u"mskAdmTime"_s)->setText(u"09:05"_s);
+    control<QPushButton>(form, u"cmdSave"_s)->click();
+
+    QCOMPARE(m_fixture->messages().texts(), QStringList());
+    QCOMPARE(indoorRow(u"1"_s), u"1|12|ASHA DEVI|F|PUNE|9|5|0||2026|1|1|0"_s);
+    QCOMPARE(wards::stayRow(m_fixture->db(), u"1"_s, 1),
+             u"1 in 15/06/2026 9:5 out // 0:0 days 1 rate 300 amounts 300/50/100"_s);
+    QCOMPARE(m_fixture->count(u"EquipmentCharges"_s,
+                              u"PatientCode = '1' AND SLNo IN (1, 2) AND DateStart = '15'"
+                              u" AND HourStart = '09' AND DateEnd = ''"_s),
+             2);
+    QVERIFY(wards::bedFull(m_fixture->db(), u"1"_s));
+    // The advance receipt for the bed, dated on the admission; then the window closes.
+    QCOMPARE(host.forms(), QStringList{u"frmIndoorReceipt"_s});
+    QCOMPARE(host.opened[0].openFor.bedCode, u"1"_s);
+    QCOMPARE(host.opened[0].openFor.patientCode, u"1"_s);
+    QCOMPARE(host.opened[0].openFor.date, QDate(2026, 6, 15));
+    QVERIFY(!form.isVisible());
+}
+
+void tst_frmIndoorPatient::bedTakenMeanwhileIsRefused()
+{
+    indoor::frmIndoorPatient form(admitTo(u"1"_s));
+    form.show();
+    control(form, u"txtRegNo"_s)->setText(u"12"_s);
+    fillEntry(form);
+    QVERIFY(indoor::claimBed(m_fixture->db(), u"1"_s)); // another workstation took it
+    control<QPushButton>(form, u"cmdSave"_s)->click();
+    QCOMPARE(m_fixture->messages().lastText(),
+             u"Bed GEN01 was taken at another workstation meanwhile; nothing was saved. Choose "
+             "another bed."_s);
+    QCOMPARE(m_fixture->count(u"Indoor"_s), 0);
+    QCOMPARE(m_fixture->count(u"RoomCharges"_s), 0);
+    QCOMPARE(m_fixture->count(u"EquipmentCharges"_s), 0);
+    QVERIFY(form.isVisible()); // what was typed stays
+    QCOMPARE(control(form, u"txtName"_s)->text(), u"asha devi"_s);
+}
+
+void tst_frmIndoorPatient::entryChecks_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("admitDirect");
+    QTest::addColumn<QString>("message");
+
+    const QString both =
+        u"Cannot save - \nRegistration No. cannot be blank\n\nBed not selected\n"_s;
+    const QString bed = u"Cannot save - \nBed not selected\n"_s;
+    QTest::newRow("base edition") << 0 << false << both;
+    QTest::newRow("direct admission") << 0 << true << bed;
+    QTest::newRow("edition 2") << 2 << false << bed;
+    QTest::newRow("edition 5") << 5 << false << bed;
+    QTest::newRow("edition 101") << 101 << false << both;
+}
+
+void tst_frmIndoorPatient::entryChecks()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, admitDirect);
+    QFETCH(QString, message);
+    m_fixture->setEdition(edition);
+    core::globals().gblnAdmitPatientDirect = admitDirect;
+    indoor::frmIndoorPatient form;
+    form.show();
+    fillEntry(form);
+    control(form, u"txtCondition"_s)->setText(u"  "_s); // blanks are no condition
+    control<QPushButton>(form, u"cmdSave"_s)->click();
+    QCOMPARE(m_fixture->messages().lastText(),
+             QString(message).replace(u"Bed not selected\n"_s,
+                                      u"Bed not selected\n\nCondition cannot be blank\n"_s));
+    QCOMPARE(m_fixture->count(u"Indoor"_s), 0);
+}
+
+void tst_frmIndoorPatient::registrationNumberBringsTheOutdoorPatient()
+{
+    const auto db = m_fixture->db();
+    db::run(
+        db,
+        u"INSERT INTO OutDoor (SnoYear, fYear, PatientCode, Name, Age, Sex, Salutation,"
+        u" AgePeriod, Add1, RefDr) VALUES ('12', '2026', 'P77', 'RAM', '40', 'M', 'Mr.', 'Years',"
+        u" 'AKOLA', '2')"_s);
+    db::run(db,
+            u"INSERT INTO OutDoorProc (SnoYear, PatientCode, ConDr) VALUES ('3', 'P77', '1')"_s);
+    indoor::frmIndoorPatient form;
+    form.show();
+    control(form, u"txtRegNo"_s)->setText(u"12"_s);
+    form.dtpAdmDate_GotFocus();
+    QCOMPARE(control(form, u"txtName"_s)->text(), u"RAM"_s);
+    QCOMPARE(control<QComboBox>(form, u"cboSalutation"_s)->currentText(), u"Mr."_s);
+    QCOMPARE(control<QComboBox>(form, u"cboAddress"_s)->currentText(), u"AKOLA"_s);
+    QCOMPARE(control(form, u"txtRef"_s)->text(), u"ANIL"_s);
+    QCOMPARE(control(form, u"txtConsultant"_s)->text(), u"RAVI"_s);
+    QCOMPARE(control(form, u"txtConCode"_s)->text(), u"1"_s);
+    QVERIFY(control<QPushButton>(form, u"cmdSave"_s)->isVisible()); // a new admission
+    QVERIFY(!control<QFrame>(form, u"fraDate"_s)->isEnabled());
+
+    // Without the right to add, the look-up does not start an admission.
+    m_fixture->grantRights(admin, u"T04"_s, {true, false, true, false});
+    indoor::frmIndoorPatient viewer;
+    viewer.show();
+    control(viewer, u"txtRegNo"_s)->setText(u"12"_s);
+    viewer.dtpAdmDate_GotFocus();
+    QCOMPARE(m_fixture->messages().lastText(), u"You have no right to admit patients."_s);
+    QVERIFY(!control<QPushButton>(viewer, u"cmdSave"_s)->isVisible());
+}
+
+void tst_frmIndoorPatient::modifyKeepsYearAndDiscountAndMovesTheStay()
+{
+    const auto db = m_fixture->db();
+    wards::admit(db, u"7"_s, u"1"_s, QDateTime(QDate(2026, 6, 14), QTime(9, 0)), u"ASHA"_s);
+    db::run(db,
+            u"UPDATE Indoor SET RegNo = '12', Sex = 'F', Add1 = 'PUNE', AdmCondition = 'FEVER',"
+            u" ProvDiag = 'MALARIA', Discount = 25, AdmBy = '5' WHERE Code = '7'"_s);
+    RecordingHost host;
+    indoor::frmIndoorPatient form;
+    form.show();
+    control(form, u"txtIPDNo"_s)->setText(u"7"_s);
+    form.dtpAdmDate_GotFocus();
+    QCOMPARE(control(form, u"txtName"_s)->text(), u"ASHA"_s);
+    QCOMPARE(control(form, u"txtAdmittedBy"_s)->text(), u"MEENA"_s);
+    for (const auto &name : {u"cmdModify"_s, u"cmdDischarge"_s, u"cmdTicket"_s, u"cmdPrint"_s})
+        QVERIFY2(control<QPushButton>(form, name)->isVisible(), qPrintable(name));
+    QVERIFY(!control<QPushButton>(form, u"cmdFinalBill"_s)->isVisible());
+    // The stay's own bed is offered beside the free one.
+    QCOMPARE(control<kit::DataCombo>(form, u"dbcboBed"_s)->count(), 2);
+
+    control<QPushButton>(form, u"cmdModify"_s)->click();
+    control(form, u"txtName"_s)->setText(u"Asha k"_s);
+    control<kit::DataCombo>(form, u"dbcboBed"_s)->setBoundText(u"2"_s);
+    control<QPushButton>(form, u"cmdSave"_s)->click();
+    QCOMPARE(m_fixture->messages().texts(), QStringList());
+    QCOMPARE(indoorRow(u"7"_s), u"7|12|Asha k|F|PUNE|9|0|0||2026|1|2|25"_s);
+    QVERIFY(!wards::bedFull(db, u"1"_s));
+    QVERIFY(wards::bedFull(db, u"2"_s));
+    QCOMPARE(wards::stayRow(db, u"7"_s, 1),
+             u"2 in 14/06/2026 9:0 out // 0:0 days 1 rate 300 amounts 300/50/100"_s);
+    QCOMPARE(host.forms(), QStringList{u"frmIndoorReceipt"_s});
+    QCOMPARE(m_fixture->count(u"Indoor"_s, u"AdmBy = '5'"_s), 1);
+}
+
+void tst_frmIndoorPatient::browsingByIpdNumber()
+{
+    const auto db = m_fixture->db();
+    const QDateTime admitted(QDate(2026, 6, 1), QTime(9, 0));
+    for (const auto &code : {u"9"_s, u"10"_s, u"2"_s})
+        wards::admit(db, code, u"1"_s, admitted, u"PATIENT "_s + code);
+    wards::admit(db, u"30"_s, u"2"_s, admitted, u"LAST YEAR"_s, u"2025"_s);
+    db::run(db, u"UPDATE Indoor SET IPDNo = '40' WHERE Code = '30'"_s);
+    indoor::frmIndoorPatient form;
+    form.show();
+    const auto ipd = [&form] { return control(form, u"txtIPDNo"_s)->text(); };
+    control<QPushButton>(form, u"cmdFirst"_s)->click();
+    QCOMPARE(ipd(), u"2"_s);
+    control<QPushButton>(form, u"cmdPrevious"_s)->click(); // nothing before: the first again
+    QCOMPARE(ipd(), u"2"_s);
+    control<QPushButton>(form, u"cmdNext"_s)->click();
+    QCOMPARE(ipd(), u"9"_s);
+    control<QPushButton>(form, u"cmdNext"_s)->click();
+    QCOMPARE(ipd(), u"10"_s);
+    QCOMPARE(control(form, u"txtName"_s)->text(), u"PATIENT 10"_s);
+    control<QPushButton>(form, u"cmdLast"_s)->click();
+    QCOMPARE(ipd(), u"10"_s);
+    // Past the last: an empty screen with the year's next number, in browse mode.
+    control<QPushButton>(form, u"cmdNext"_s)->click();
+    QCOMPARE(ipd(), u"11"_s);
+    QCOMPARE(control(form, u"txtName"_s)->text(), QString());
+    QVERIFY(control<QPushButton>(form, u"cmdClose"_s)->isVisible());
+}
+
+void tst_frmIndoorPatient::pickFieldChoosesByTypingAndArrows()
+{
+    indoor::frmIndoorPatient form(admitTo(u"1"_s));
+    form.show();
+    auto *name = control(form, u"txtConsultant"_s);
+    auto *code = control(form, u"txtConCode"_s);
+    auto *list = control<ui::FlexGrid>(form, u"msgHelpCon"_s);
+    QCOMPARE(list->Rows(), 2); // consultants only
+    name->setFocus();
+    QTest::keyClicks(name, u"r"_s);
+    QVERIFY(list->isVisible());
+    QCOMPARE(name->text(), u"R"_s);
+    QCOMPARE(list->TextMatrix(list->Row(), 0), u"RAJ"_s);
+    QCOMPARE(code->text(), QString()); // typing never fills the code
+    QTest::keyClicks(name, u"av"_s);
+    QCOMPARE(list->TextMatrix(list->Row(), 0), u"RAVI"_s);
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(name->text(), u"RAVI"_s);
+    QCOMPARE(code->text(), u"1"_s);
+    QVERIFY(!list->isVisible());
+    // The arrows walk the hidden list and fill both boxes.
+    QTest::keyClick(name, Qt::Key_Up);
+    QCOMPARE(name->text(), u"RAJ"_s);
+    QCOMPARE(code->text(), u"3"_s);
+    QCOMPARE(name->selectedText(), u"RAJ"_s);
+    name->clear();
+    QCOMPARE(code->text(), QString());
+
+    // The users' lists leave the built-in user out.
+    const auto *users = control<ui::FlexGrid>(form, u"msgHelpAdm"_s);
+    QStringList listed;
+    for (int row = 0; row < users->Rows(); ++row)
+        listed << users->TextMatrix(row, 1);
+    QVERIFY(listed.contains(u"5"_s));
+    QVERIFY(!listed.contains(admin));
+}
+
+HOSPITAL_TEST(tst_frmIndoorPatient)
+#include "tst_frmIndoorPatient.moc"

@@ -1,0 +1,88 @@
+#include <core/session/password.h>
+#include <platform/db/error.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QTest>
+
+#include <kit/save.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+// The one way a window saves: all or nothing, a failure shown once, the caller told.
+class tst_save : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failureIsShownAndNothingKept_data();
+    void failureIsShownAndNothingKept();
+    void windowThatToldTheUserShowsNoSecondBox();
+};
+
+void tst_save::failureIsShownAndNothingKept_data()
+{
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<bool>("database");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<ui::Icon>("icon");
+    QTest::newRow("plain box") << QString() << true << u"NEARLY"_s << ui::Icon::None;
+    QTest::newRow("common error box")
+        << u"saveThing"_s << true << u"Error No.: 7\nError: NEARLY\nin module:saveThing"_s
+        << ui::Icon::Critical;
+    QTest::newRow("not a database failure")
+        << u"saveThing"_s << false << u"Error No.: -1\nError: NEARLY\nin module:saveThing"_s
+        << ui::Icon::Critical;
+}
+
+void tst_save::failureIsShownAndNothingKept()
+{
+    QFETCH(QString, procedure);
+    QFETCH(bool, database);
+    QFETCH(QString, shown);
+    QFETCH(ui::Icon, icon);
+    support::Fixture fixture;
+    const QSqlDatabase db = fixture.db();
+    const bool saved = kit::saveWith(procedure, [&] {
+        db::Transaction transaction(db);
+        db::run(db, u"INSERT INTO NoticeBoard (Code) VALUES (?)"_s, {u"1"_s});
+        if (database)
+            throw db::Error(7, u"NEARLY"_s);
+        throw core::PasswordError(u"NEARLY"_s);
+    });
+    QVERIFY(!saved);
+    QCOMPARE(fixture.count(u"NoticeBoard"_s), 0);
+    QCOMPARE(fixture.messages().texts(), QStringList{shown});
+    QCOMPARE(fixture.messages().shown.constFirst().icon, icon);
+
+    QVERIFY(kit::saveWith(procedure, [&] {
+        db::Transaction transaction(db);
+        db::run(db, u"INSERT INTO NoticeBoard (Code) VALUES (?)"_s, {u"1"_s});
+        transaction.commit();
+    }));
+    QCOMPARE(fixture.count(u"NoticeBoard"_s), 1);
+    QCOMPARE(fixture.messages().shown.size(), 1);
+}
+
+void tst_save::windowThatToldTheUserShowsNoSecondBox()
+{
+    support::Fixture fixture;
+    int seen = 0;
+    const auto told = [&](const Error &error) {
+        ++seen;
+        return error.number() == 19;
+    };
+    QVERIFY(!kit::saveWith(
+        {}, [] { throw db::Error(19, u"UNIQUE"_s); }, told));
+    QVERIFY(fixture.messages().shown.isEmpty());
+    QVERIFY(!kit::saveWith(
+        {}, [] { throw db::Error(5, u"OTHER"_s); }, told));
+    QCOMPARE(fixture.messages().texts(), QStringList{u"OTHER"_s});
+    QCOMPARE(seen, 2);
+}
+
+HOSPITAL_TEST(tst_save)
+#include "tst_save.moc"

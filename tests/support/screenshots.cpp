@@ -1,0 +1,61 @@
+// Renders every window built so far, in each of its modes, into PNG files of a folder: the main
+// window first, then each registered window as the walk of the window check opens it, on a small
+// database of sample rows. Run through scripts/screenshots.
+
+#include "fixture.h"
+#include "window_walk.h"
+
+#include <app/frmMdiMain.h>
+#include <app/windows.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(u"Hospital"_s);
+    app::registerWindows();
+
+    const QStringList arguments = QApplication::arguments();
+    const QDir folder(arguments.size() > 1 ? arguments.at(1) : u"screenshots"_s);
+    if (!QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+
+    support::Fixture fixture;
+    support::addSampleRows(fixture.db());
+    app::frmMdiMain main;
+    main.setWindowTitle(u"Hospital"_s);
+    main.showMaximized();
+    if (!QTest::qWaitForWindowActive(&main))
+        return 1;
+
+    int pictures = 0;
+    const auto save = [&](QWidget *window, const QString &name) {
+        if (window->grab().save(folder.filePath(name + u".png"_s)))
+            ++pictures;
+        else
+            std::fprintf(stderr, "cannot write %s.png\n", qPrintable(name));
+    };
+    save(&main, u"frmMdiMain"_s);
+    const QStringList forms = support::builtForms();
+    for (const auto &form : forms) {
+        const bool opened = support::walkWindow(main, form, [&](const support::WalkStep &step) {
+            save(step.frame, step.mode.isEmpty() ? form : form + u'-' + step.mode);
+        });
+        if (!opened)
+            std::fprintf(stderr, "%s did not open\n", qPrintable(form));
+    }
+    std::printf("%d pictures in %s\n", pictures, qPrintable(QDir(folder).absolutePath()));
+    return 0;
+}

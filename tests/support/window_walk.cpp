@@ -1,0 +1,452 @@
+#include "window_walk.h"
+
+#include <app/frmMdiMain.h>
+#include <core/registry/windows.h>
+#include <platform/db/error.h>
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <platform/ui/child_mnemonics.h>
+#include <platform/ui/flexgrid.h>
+#include <platform/ui/titles_in_view.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <kit/window_modes.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace support {
+
+namespace {
+
+// The buttons that close a window, in the order a user would look for them.
+const QStringList closingButtons{u"cmdClose"_s, u"cmdExit"_s, u"cmdCancel"_s};
+
+// A column that begins this close to the right edge of its grid shows as a sliver only.
+constexpr int sliverPixels = 8;
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+bool hasColumns(const db::Table &table, const QStringList &columns)
+{
+    for (const auto &wanted : columns) {
+        const bool found = std::any_of(
+            table.columns.cbegin(), table.columns.cend(), [&wanted](const db::Column &column) {
+                return column.name.compare(wanted, Qt::CaseInsensitive) == 0;
+            });
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+QString name(const QObject *object)
+{
+    const QString objectName = object->objectName();
+    return objectName.isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                : objectName;
+}
+
+// The caption as shown: a single "&" marks the letter and is not drawn.
+QString shownCaption(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    const QStringList lines = text.split(u'\n');
+    for (const auto &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+int widestWord(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    const QStringList words = text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    for (const auto &word : words)
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+// Takes every shortcut and every letter of a child window the program would act on, and records
+// who would have got it.
+class ShortcutRecorder final : public QObject
+{
+public:
+    ShortcutRecorder() { qApp->installEventFilter(this); }
+    ~ShortcutRecorder() override { qApp->removeEventFilter(this); }
+
+    QPointer<QObject> receiver;
+    bool ambiguous = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == ui::ChildMnemonics::pressEvent()) {
+            receiver = watched;
+            ambiguous = false;
+            event->accept();
+            return true;
+        }
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        receiver = watched;
+        ambiguous = static_cast<QShortcutEvent *>(event)->isAmbiguous();
+        return true;
+    }
+};
+
+QString captionOf(const QWidget *control)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->buddy() ? label->text() : QString();
+    if (const auto *box = qobject_cast<const QGroupBox *>(control))
+        return box->title();
+    return {};
+}
+
+bool inside(const QObject *object, const QWidget *ancestor)
+{
+    for (; object; object = object->parent()) {
+        if (object == ancestor)
+            return true;
+    }
+    return false;
+}
+
+void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList &faults)
+{
+    QSet<int> menuLetters;
+    const auto menus = main.menuBar()->actions();
+    for (const QAction *menu : menus) {
+        if (menu->isVisible())
+            menuLetters.insert(ui::mnemonicKey(menu->text()));
+    }
+    QSet<int> tried;
+    const auto controls = step.window->findChildren<QWidget *>();
+    for (const QWidget *control : controls) {
+        const int key = ui::mnemonicKey(captionOf(control));
+        if (!key || !menuLetters.contains(key) || tried.contains(key) || !control->isVisible()
+            || !control->isEnabled())
+            continue;
+        tried.insert(key);
+        ShortcutRecorder recorder;
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : step.window, Qt::Key(key), Qt::AltModifier);
+        settle();
+        const QString letter = QKeySequence(key).toString();
+        if (!recorder.receiver || !inside(recorder.receiver, step.window) || recorder.ambiguous) {
+            faults << u"Alt+%1 of %2 goes to %3"_s.arg(
+                letter, name(control), recorder.receiver ? name(recorder.receiver) : u"nothing"_s);
+        }
+        if (QAction *open = main.menuBar()->activeAction()) {
+            faults << u"Alt+%1 opens the menu %2"_s.arg(letter, shownCaption(open->text()));
+            if (open->menu())
+                open->menu()->close();
+        }
+    }
+}
+
+void checkTexts(const WalkStep &step, QStringList &faults)
+{
+    const auto cut = [&faults](const QWidget *control, const QString &text) {
+        faults << u"%1 shows \"%2\" cut short"_s.arg(name(control), text);
+    };
+    if (!step.frame->windowTitle().isEmpty() && step.frame->width() < ui::titleWidth(step.frame))
+        faults << u"the caption \"%1\" is cut short"_s.arg(step.frame->windowTitle());
+
+    const auto widgets = step.window->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        const QFontMetrics metrics(widget->font());
+        const QStyle *style = widget->style();
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            const QString text = label->buddy() ? shownCaption(label->text()) : label->text();
+            if (text.isEmpty() || label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+                continue;
+            const QRect room = label->contentsRect();
+            const bool fits = label->wordWrap()
+                                  ? label->heightForWidth(room.width()) <= room.height()
+                                  : widestLine(metrics, text) <= room.width();
+            if (!fits)
+                cut(label, text);
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            const QString text = shownCaption(button->text());
+            if (text.isEmpty())
+                continue;
+            int room = button->width();
+            if (const auto *push = qobject_cast<const QPushButton *>(button)) {
+                // The label is drawn, centred and clipped, inside the button's contents; a
+                // pixel on each side keeps it off the frame.
+                QStyleOptionButton option;
+                option.initFrom(push);
+                if (push->autoDefault())
+                    option.features |= QStyleOptionButton::AutoDefaultButton;
+                if (push->isDefault())
+                    option.features |= QStyleOptionButton::DefaultButton;
+                room =
+                    style->subElementRect(QStyle::SE_PushButtonContents, &option, push).width() - 2;
+            } else if (qobject_cast<const QCheckBox *>(button)
+                       || qobject_cast<const QRadioButton *>(button)) {
+                room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
+                        + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+            }
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            if (widestLine(metrics, text) + icon > room)
+                cut(button, text);
+        } else if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {
+            if (!box->title().isEmpty() && box->width() < box->minimumSizeHint().width())
+                cut(box, shownCaption(box->title()));
+        } else if (const auto *grid = qobject_cast<const ui::FlexGrid *>(widget)) {
+            for (int col = 0; col < grid->Cols(); ++col) {
+                if (grid->isColumnHidden(col))
+                    continue;
+                for (int row = 0; row < std::min(grid->FixedRows(), grid->Rows()); ++row) {
+                    const QString text = grid->TextMatrix(row, col);
+                    const int needed = grid->wordWrap()
+                                           ? grid->textWidth(row, col) - widestLine(metrics, text)
+                                                 + widestWord(metrics, text)
+                                           : grid->textWidth(row, col);
+                    if (needed > grid->columnWidth(col))
+                        cut(grid, text);
+                }
+            }
+        } else if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
+            if (!header->model())
+                continue;
+            const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int section = 0; section < header->count(); ++section) {
+                if (header->isSectionHidden(section))
+                    continue;
+                const QString text =
+                    header->model()->headerData(section, header->orientation()).toString();
+                if (header->orientation() == Qt::Horizontal
+                    && widestLine(metrics, text) + 2 * margin > header->sectionSize(section))
+                    cut(header, text);
+            }
+        }
+    }
+}
+
+void checkColumns(const WalkStep &step, QStringList &faults)
+{
+    const auto grids = step.window->findChildren<ui::FlexGrid *>();
+    for (ui::FlexGrid *grid : grids) {
+        if (!grid->isVisible())
+            continue;
+        grid->horizontalScrollBar()->setValue(0);
+        const int view = grid->viewport()->width();
+        for (int col = 0; col < grid->Cols(); ++col) {
+            if (grid->isColumnHidden(col) || grid->columnWidth(col) == 0)
+                continue;
+            const int left = grid->columnViewportPosition(col);
+            if (left < view && left > view - sliverPixels)
+                faults << u"%1 shows a sliver of column %2 at its right edge"_s.arg(name(grid))
+                              .arg(col);
+        }
+        if (grid->FixedRows() == 0 && grid->Rows() == 0 && grid->horizontalScrollBar()->isVisible())
+            faults << u"%1 scrolls sideways with nothing to show"_s.arg(name(grid));
+    }
+}
+
+void checkCentred(app::frmMdiMain &main, const WalkStep &step, QStringList &faults)
+{
+    if (!step.opening || step.child || step.placesItself || !step.frame->isWindow())
+        return;
+    const QRect frame = step.frame->frameGeometry();
+    const QRect available = main.screen()->availableGeometry();
+    QPoint expected = main.geometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+    // Kept on the screen; a window larger than the screen starts at its top left.
+    expected.setX(
+        std::max(available.left(), std::min(expected.x(), available.right() - frame.width())));
+    expected.setY(
+        std::max(available.top(), std::min(expected.y(), available.bottom() - frame.height())));
+    if ((frame.topLeft() - expected).manhattanLength() > 4) {
+        faults << u"the window stands at %1,%2, not centred on the main window (%3,%4)"_s
+                      .arg(frame.x())
+                      .arg(frame.y())
+                      .arg(expected.x())
+                      .arg(expected.y());
+    }
+}
+
+bool closeWithOwnCommand(QWidget *window)
+{
+    for (const auto &buttonName : closingButtons) {
+        auto *button = window->findChild<QPushButton *>(buttonName);
+        if (button && button->isVisible() && button->isEnabled()) {
+            button->click();
+            settle();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList builtForms()
+{
+    QStringList built;
+    const auto &registry = core::windowRegistry();
+    const auto forms = registry.forms();
+    for (const auto &form : forms) {
+        if (registry.find(form)->built())
+            built << form;
+    }
+    return built;
+}
+
+void addSampleRows(const QSqlDatabase &db)
+{
+    const auto &tables = db::declaredTables();
+    for (const auto &table : tables) {
+        if (table.temporary || !hasColumns(table, {u"Code"_s, u"Name"_s}))
+            continue;
+        const QString name = db::quoted(table.name);
+        try {
+            // Tables that ship with rows (the facility list, the built-in user) keep them alone.
+            const auto rows = db::scalar(db, u"SELECT COUNT(*) FROM "_s + name);
+            if (rows && rows->toInt() > 0)
+                continue;
+            db::run(db,
+                    u"INSERT INTO "_s + name + u" (Code, Name) VALUES (?, ?)"_s,
+                    {u"1"_s, u"SAMPLE ROW"_s});
+        } catch (const db::Error &) {
+            // a table whose rows need more than a code and a name stays as it is
+        }
+    }
+    db::run(db,
+            u"INSERT INTO "_s + db::quoted(u"User"_s)
+                + u" (Code, Name, UserName) VALUES (?, ?, ?)"_s,
+            {u"1"_s, u"SAMPLE USER"_s, u"SAMPLE"_s});
+    db::run(db,
+            u"INSERT INTO NoticeBoard (Code, FromCode, ToCode, Message, DateDay, DateMonth,"
+            u" DateYear) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+            {u"1"_s,
+             u"0000000000"_s,
+             u"1"_s,
+             u"The lab closes early on Saturday."_s,
+             u"16"_s,
+             u"01"_s,
+             u"2026"_s});
+}
+
+bool walkWindow(app::frmMdiMain &main,
+                const QString &form,
+                const std::function<void(const WalkStep &)> &visit,
+                const std::function<void()> &closed)
+{
+    const core::WindowEntry *entry = core::windowRegistry().find(form);
+    Q_ASSERT(entry && entry->built());
+    bool opened = false;
+    const auto walk = [&](QWidget *window) {
+        opened = true;
+        settle();
+        auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        WalkStep step{form,
+                      {},
+                      window,
+                      frame ? static_cast<QWidget *>(frame) : window,
+                      frame != nullptr,
+                      entry->placement == core::Placement::OwnPosition,
+                      true};
+        auto *modes = dynamic_cast<kit::WindowModes *>(window);
+        const QStringList names = modes ? modes->modeNames() : QStringList{QString()};
+        for (const auto &mode : names) {
+            if (modes && !modes->enterMode(mode))
+                continue;
+            settle();
+            step.mode = mode;
+            visit(step);
+            step.opening = false;
+        }
+        if (modes)
+            modes->enterMode(names.constFirst());
+        QPointer<QWidget> stillThere = window;
+        if (!closeWithOwnCommand(window) && stillThere)
+            window->close();
+        if (closed)
+            closed();
+        if (stillThere && stillThere->isVisible())
+            stillThere->close();
+        main.mdiArea()->closeAllSubWindows();
+        settle();
+    };
+
+    // A modal window holds the walk until it closes: it is walked while it shows.
+    QTimer whileModal;
+    whileModal.setSingleShot(true);
+    QObject::connect(&whileModal, &QTimer::timeout, &whileModal, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            walk(modal);
+    });
+    if (entry->opening == core::Opening::Modal)
+        whileModal.start(0);
+    QWidget *window = main.open(form);
+    whileModal.stop();
+    if (!opened && window)
+        walk(window);
+    return opened;
+}
+
+QStringList windowFaults(app::frmMdiMain &main, const WalkStep &step)
+{
+    QStringList faults;
+    if (step.child)
+        checkAccelerators(main, step, faults);
+    checkTexts(step, faults);
+    checkColumns(step, faults);
+    checkCentred(main, step, faults);
+    return faults;
+}
+
+QStringList framesLeftBehind(app::frmMdiMain &main)
+{
+    QStringList faults;
+    const auto frames = main.mdiArea()->subWindowList();
+    for (const QMdiSubWindow *frame : frames) {
+        if (frame->isVisible() && (!frame->widget() || frame->widget()->isHidden()))
+            faults << u"an empty child-window frame \"%1\" is left behind"_s.arg(
+                frame->windowTitle());
+    }
+    return faults;
+}
+
+} // namespace support

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace app {
+class frmMdiMain;
+}
+
+// Walking every window of the program as a user would: each window built so far is opened
+// from the main window at its default size, put in each of its modes (a window whose kit has
+// modes implements kit::WindowModes), and closed with its own Close. The window check and the
+// screenshots both walk this way, so that a window is covered from the day it is registered.
+namespace support {
+
+// One window standing in one of its modes.
+struct WalkStep
+{
+    QString form;
+    QString mode;      // empty for a window without modes
+    QWidget *window;   // the form itself
+    QWidget *frame;    // what the user sees of it: its child-window frame, or the window itself
+    bool child;        // a child window of the main window's work area (else a window of its own)
+    bool placesItself; // registered as a window that chooses its own place
+    bool opening;      // the mode the window opens in
+};
+
+// The built windows of the registry, in registration order.
+QStringList builtForms();
+
+// A few rows that every window can show and modify: one row of code and name in every empty
+// table that has both, a second user and a notice.
+void addSampleRows(const QSqlDatabase &db);
+
+// Opens the form from the main window (shown and active), hands each of its modes to `visit`,
+// then closes it with its own Close (or Cancel) button and hands the main window to `closed`.
+// False when the window did not open (its rights or its own check refused it).
+bool walkWindow(app::frmMdiMain &main,
+                const QString &form,
+                const std::function<void(const WalkStep &)> &visit,
+                const std::function<void()> &closed = {});
+
+// What the window check finds wrong with a window in one mode, one line a fault:
+// an accelerator letter of the window that the menu bar also uses and that the window does
+// not win, a caption, label or column heading shown cut short, a column kept out of sight that
+// shows, a dialog not centred on the main window.
+QStringList windowFaults(app::frmMdiMain &main, const WalkStep &step);
+// The child-window frames of the work area left showing without their window.
+QStringList framesLeftBehind(app::frmMdiMain &main);
+
+} // namespace support
