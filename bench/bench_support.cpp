@@ -82,8 +82,12 @@ GoalReporter::GoalReporter()
 
 void GoalReporter::ReportRuns(const std::vector<Run> &runs)
 {
+    // With --benchmark_repetitions the goals take the median of the repetitions, so that one
+    // repetition slowed by other work on the machine does not decide them.
     for (const auto &run : runs) {
-        if (run.run_type == Run::RT_Iteration)
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            m_runs.insert_or_assign(run.run_name.str(), run);
+        else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
             m_runs.insert_or_assign(run.benchmark_name(), run);
     }
     ConsoleReporter::ReportRuns(runs);
