@@ -147,26 +147,6 @@ void scrollToTheLeft(QWidget *window)
     settle();
 }
 
-QString captionOf(const QWidget *control)
-{
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->buddy() ? label->text() : QString();
-    if (const auto *box = qobject_cast<const QGroupBox *>(control))
-        return box->title();
-    return {};
-}
-
-bool inside(const QObject *object, const QWidget *ancestor)
-{
-    for (; object; object = object->parent()) {
-        if (object == ancestor)
-            return true;
-    }
-    return false;
-}
-
 void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList &faults)
 {
     QSet<int> menuLetters;
@@ -178,7 +158,7 @@ void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList 
     QSet<int> tried;
     const auto controls = step.window->findChildren<QWidget *>();
     for (const QWidget *control : controls) {
-        const int key = ui::mnemonicKey(captionOf(control));
+        const int key = ui::mnemonicKey(ui::mnemonicCaption(control));
         if (!key || !menuLetters.contains(key) || tried.contains(key) || !control->isVisible()
             || !control->isEnabled())
             continue;
@@ -188,7 +168,8 @@ void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList 
         QTest::keyClick(focus ? focus : step.window, Qt::Key(key), Qt::AltModifier);
         settle();
         const QString letter = QKeySequence(key).toString();
-        if (!recorder.receiver || !inside(recorder.receiver, step.window) || recorder.ambiguous) {
+        if (!recorder.receiver || !ui::isInside(recorder.receiver, step.window)
+            || recorder.ambiguous) {
             faults << u"Alt+%1 of %2 goes to %3"_s.arg(
                 letter, name(control), recorder.receiver ? name(recorder.receiver) : u"nothing"_s);
         }
