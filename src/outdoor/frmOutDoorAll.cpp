@@ -81,7 +81,6 @@ frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent)
     : kit::DocumentWindow(outdoorDeskDescription(rules()), parent)
     , m_labOpened(openFor.mode == u"lab")
     , m_lab(m_labOpened && rules().chargeButtons)
-    , m_fromSearch(openFor.direct)
 {
     setObjectName(u"frmOutDoorAll"_s);
     buildWindow();
@@ -92,10 +91,14 @@ frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent)
         if (!openFor.year.isEmpty())
             txtOldYear->setText(openFor.year);
         txtNewSnoYear->setText(openFor.documentNo);
+        // Close stands for Cancel on the visit the search result showed; the next visit
+        // brought to the desk shows Cancel again.
+        m_fromSearch = openFor.direct;
         if (openFor.patientCode.isEmpty())
             FindPatientToModify();
         else if (showStoredVisit({openFor.patientCode, openFor.documentNo, openFor.year}))
             setFormMode(View);
+        m_fromSearch = false;
     }
 }
 

@@ -108,9 +108,9 @@ private:
     bool txtDiscount_Validate();
     bool discountFits();
 
-    const bool m_labOpened;  // by the Lab command
-    const bool m_lab;        // lab visits in the lab tables
-    const bool m_fromSearch; // opened by the search result: Close is its cancel button
+    const bool m_labOpened;    // by the Lab command
+    const bool m_lab;          // lab visits in the lab tables
+    bool m_fromSearch = false; // loading the visit the search result shows: Close cancels
     bool m_blnFound = false;
     bool m_labLaidOut = false;
     QString m_registrationNoEntered;         // the registration number as the box was entered

@@ -1,9 +1,13 @@
 #include <app/frmMdiMain.h>
+#include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/window_walk.h>
 
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -20,6 +24,8 @@ private slots:
     void cleanupTestCase();
     void everyWindowPassesTheCheck_data();
     void everyWindowPassesTheCheck();
+    void cutHeadingsAreFound_data();
+    void cutHeadingsAreFound();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -64,6 +70,67 @@ void tst_windows::everyWindowPassesTheCheck()
         [&] { faults << support::framesLeftBehind(*m_main); });
     QVERIFY2(opened, "the window did not open");
     QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
+}
+
+void tst_windows::cutHeadingsAreFound_data()
+{
+    // A table of two columns: the first `first` pixels wide, the second `second` wide and headed
+    // "Procedure", in a table `shown` pixels wide.
+    QTest::addColumn<bool>("flexGrid"); // headings in the grid's fixed row, else in its header
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<bool>("cut");
+    for (const bool flexGrid : {false, true}) {
+        const auto row = [flexGrid](const char *name) {
+            return &(QTest::addRow("%s %s", flexGrid ? "grid" : "table", name) << flexGrid);
+        };
+        *row("whole") << 60 << 150 << 300 << false << false;
+        *row("narrower than its heading") << 60 << 20 << 300 << false << true;
+        *row("cut by the table's right edge") << 200 << 150 << 240 << false << true;
+        *row("out of sight to the right") << 300 << 150 << 240 << false << false;
+        if (!flexGrid)
+            *row("beside its sort arrow") << 60 << 70 << 300 << true << true;
+    }
+}
+
+void tst_windows::cutHeadingsAreFound()
+{
+    QFETCH(bool, flexGrid);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, shown);
+    QFETCH(bool, sorted);
+    QFETCH(bool, cut);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QTableWidget *table = nullptr;
+    if (flexGrid) {
+        auto *grid = new platform::ui::FlexGrid;
+        grid->setCols(2);
+        grid->setRows(1);
+        grid->setTextMatrix(0, 1, u"Procedure"_s);
+        table = grid;
+    } else {
+        table = new QTableWidget(1, 2);
+        table->setHorizontalHeaderLabels({u"Type"_s, u"Procedure"_s});
+        table->horizontalHeader()->setSortIndicatorShown(sorted);
+        table->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
+    }
+    table->horizontalHeader()->setMinimumSectionSize(1);
+    table->horizontalHeader()->setStretchLastSection(false);
+    layout->addWidget(table);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    table->setFixedWidth(shown + 2 * table->frameWidth());
+    table->setColumnWidth(0, first);
+    table->setColumnWidth(1, second);
+    QCoreApplication::processEvents();
+
+    const support::WalkStep step{u"window"_s, {}, &window, &window, false, true, false};
+    const QStringList faults = support::windowFaults(*m_main, step);
+    QCOMPARE(faults.join(u'\n').contains(u"\"Procedure\" cut short"_s), cut);
 }
 
 HOSPITAL_TEST(tst_windows)

@@ -16,6 +16,7 @@ class tst_charge_grid : public QObject
 
 private slots:
     void emptyGridHasTheHeadingsAlone();
+    void headingsStayWholeInALargerType();
     void removeRows_data();
     void removeRows();
     void removeLine_data();
@@ -75,6 +76,18 @@ void tst_charge_grid::emptyGridHasTheHeadingsAlone()
         QCOMPARE(grid.ColWidth(col), 0);
     QCOMPARE(grid.ReNumberSerial(), 1);
     QCOMPARE(grid.TextMatrix(0, ChargeGrid::Serial), u"1"_s);
+}
+
+void tst_charge_grid::headingsStayWholeInALargerType()
+{
+    // The desk of a large-type edition sets the grid's font after the headings were written.
+    ChargeGrid grid;
+    QFont large = grid.font();
+    large.setPointSize(large.pointSize() * 2);
+    grid.setFont(large);
+    for (const int col : {ChargeGrid::Letter, ChargeGrid::Description, ChargeGrid::Amount})
+        QVERIFY2(grid.columnWidth(col) >= grid.textWidth(0, col),
+                 qPrintable(grid.TextMatrix(0, col)));
 }
 
 void tst_charge_grid::removeRows_data()

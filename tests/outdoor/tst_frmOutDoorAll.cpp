@@ -340,7 +340,10 @@ void tst_frmOutDoorAll::modesFollowTheRights()
     saveVisit(u"SHOWN"_s);
     grant(fixture, add, edit);
     core::OpenFor openFor;
-    openFor.direct = fromSearch;
+    if (fromSearch) { // the search result opens a desk for the visit it shows
+        openFor.direct = true;
+        openFor.documentNo = u"1"_s;
+    }
     Desk d(openFor);
     const QStringList commands{u"cmdSave"_s,
                                u"cmdCancel"_s,
@@ -358,7 +361,8 @@ void tst_frmOutDoorAll::modesFollowTheRights()
         return shown;
     };
 
-    d.showVisit(u"1"_s);
+    if (!fromSearch)
+        d.showVisit(u"1"_s);
     QCOMPARE(d.box(u"txtName"_s)->text(), u"SHOWN"_s);
     QCOMPARE(shownNow(), viewShown);
     QCOMPARE(d.enabled(u"fraNewSerialNo"_s), !edit); // locked while a visit may be modified
@@ -368,8 +372,12 @@ void tst_frmOutDoorAll::modesFollowTheRights()
     QCOMPARE(d.form.escapeButton()->objectName(),
              edit && !fromSearch ? u"cmdCancel"_s : u"cmdClose"_s);
 
-    if (fromSearch)
-        return; // the desk shows the visit it was opened for
+    if (fromSearch) {
+        // Another visit brought to the desk is no longer the search result's.
+        d.click(u"cmdFirst"_s);
+        QVERIFY(d.shown(u"cmdCancel"_s) && !d.shown(u"cmdClose"_s));
+        return;
+    }
     if (d.shown(u"cmdCancel"_s))
         d.click(u"cmdCancel"_s);
     d.startNewEntry();

@@ -10,6 +10,7 @@
 #include <platform/ui/titles_in_view.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -128,24 +129,22 @@ protected:
     }
 };
 
-QString captionOf(const QWidget *control)
+// The part of a column (or header section) at `left`, `width` wide, that a view `view` wide
+// shows with nothing scrolled; 0 when it lies out of sight, to be scrolled to.
+int shownWidth(int left, int width, int view)
 {
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->buddy() ? label->text() : QString();
-    if (const auto *box = qobject_cast<const QGroupBox *>(control))
-        return box->title();
-    return {};
+    if (left >= view || width <= 0)
+        return 0;
+    return std::min(left + width, view) - std::max(left, 0);
 }
 
-bool inside(const QObject *object, const QWidget *ancestor)
+// Tables show their first columns while they are checked.
+void scrollToTheLeft(QWidget *window)
 {
-    for (; object; object = object->parent()) {
-        if (object == ancestor)
-            return true;
-    }
-    return false;
+    const auto views = window->findChildren<QAbstractItemView *>();
+    for (QAbstractItemView *view : views)
+        view->horizontalScrollBar()->setValue(0);
+    settle();
 }
 
 void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList &faults)
@@ -159,7 +158,7 @@ void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList 
     QSet<int> tried;
     const auto controls = step.window->findChildren<QWidget *>();
     for (const QWidget *control : controls) {
-        const int key = ui::mnemonicKey(captionOf(control));
+        const int key = ui::mnemonicKey(ui::mnemonicCaption(control));
         if (!key || !menuLetters.contains(key) || tried.contains(key) || !control->isVisible()
             || !control->isEnabled())
             continue;
@@ -169,7 +168,8 @@ void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList 
         QTest::keyClick(focus ? focus : step.window, Qt::Key(key), Qt::AltModifier);
         settle();
         const QString letter = QKeySequence(key).toString();
-        if (!recorder.receiver || !inside(recorder.receiver, step.window) || recorder.ambiguous) {
+        if (!recorder.receiver || !ui::isInside(recorder.receiver, step.window)
+            || recorder.ambiguous) {
             faults << u"Alt+%1 of %2 goes to %3"_s.arg(
                 letter, name(control), recorder.receiver ? name(recorder.receiver) : u"nothing"_s);
         }
@@ -235,7 +235,10 @@ void checkTexts(const WalkStep &step, QStringList &faults)
                 cut(box, shownCaption(box->title()));
         } else if (const auto *grid = qobject_cast<const ui::FlexGrid *>(widget)) {
             for (int col = 0; col < grid->Cols(); ++col) {
-                if (grid->isColumnHidden(col))
+                const int room = shownWidth(grid->columnViewportPosition(col),
+                                            grid->columnWidth(col),
+                                            grid->viewport()->width());
+                if (grid->isColumnHidden(col) || room <= 0)
                     continue;
                 for (int row = 0; row < std::min(grid->FixedRows(), grid->Rows()); ++row) {
                     const QString text = grid->TextMatrix(row, col);
@@ -243,21 +246,29 @@ void checkTexts(const WalkStep &step, QStringList &faults)
                                            ? grid->textWidth(row, col) - widestLine(metrics, text)
                                                  + widestWord(metrics, text)
                                            : grid->textWidth(row, col);
-                    if (needed > grid->columnWidth(col))
+                    if (needed > room)
                         cut(grid, text);
                 }
             }
         } else if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
-            if (!header->model())
+            if (!header->model() || header->orientation() != Qt::Horizontal)
                 continue;
+            // The label is drawn inside the section less a margin on each side, and beside the
+            // sort arrow when the section shows one.
             const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
             for (int section = 0; section < header->count(); ++section) {
-                if (header->isSectionHidden(section))
+                const int room = shownWidth(header->sectionViewportPosition(section),
+                                            header->sectionSize(section),
+                                            header->viewport()->width());
+                if (header->isSectionHidden(section) || room <= 0)
                     continue;
                 const QString text =
                     header->model()->headerData(section, header->orientation()).toString();
-                if (header->orientation() == Qt::Horizontal
-                    && widestLine(metrics, text) + 2 * margin > header->sectionSize(section))
+                const int arrow =
+                    header->isSortIndicatorShown() && header->sortIndicatorSection() == section
+                        ? header->height() / 2 + 2 * margin
+                        : 0;
+                if (!text.isEmpty() && widestLine(metrics, text) + 2 * margin + arrow > room)
                     cut(header, text);
             }
         }
@@ -431,6 +442,7 @@ QStringList windowFaults(app::frmMdiMain &main, const WalkStep &step)
     QStringList faults;
     if (step.child)
         checkAccelerators(main, step, faults);
+    scrollToTheLeft(step.window);
     checkTexts(step, faults);
     checkColumns(step, faults);
     checkCentred(main, step, faults);

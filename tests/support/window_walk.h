@@ -47,8 +47,9 @@ bool walkWindow(app::frmMdiMain &main,
 
 // What the window check finds wrong with a window in one mode, one line a fault:
 // an accelerator letter of the window that the menu bar also uses and that the window does
-// not win, a caption, label or column heading shown cut short, a column kept out of sight that
-// shows, a dialog not centred on the main window.
+// not win, a caption, label or column heading shown cut short (a heading of a grid or table
+// within the part of its column the table shows, scrolled to its left edge), a column kept out
+// of sight that shows, a dialog not centred on the main window.
 QStringList windowFaults(app::frmMdiMain &main, const WalkStep &step);
 // The child-window frames of the work area left showing without their window.
 QStringList framesLeftBehind(app::frmMdiMain &main);

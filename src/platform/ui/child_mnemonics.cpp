@@ -13,27 +13,6 @@ namespace platform::ui {
 
 namespace {
 
-// The caption of a control that answers Alt and its marked letter.
-QString captionOf(const QWidget *control)
-{
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->buddy() ? label->text() : QString();
-    if (const auto *box = qobject_cast<const QGroupBox *>(control))
-        return box->title();
-    return {};
-}
-
-bool insideOf(const QObject *object, const QWidget *ancestor)
-{
-    for (; object; object = object->parent()) {
-        if (object == ancestor)
-            return true;
-    }
-    return false;
-}
-
 // What the control's own letter does: a button is pressed, a label's buddy and the first
 // control of a group box take the focus, a group box with a tick is ticked or cleared.
 void press(QWidget *control)
@@ -93,12 +72,12 @@ QWidget *ChildMnemonics::claimant(const QKeyEvent *key) const
         return nullptr;
     QMdiSubWindow *active = m_area->activeSubWindow();
     QWidget *focus = QApplication::focusWidget();
-    if (!active || !active->widget() || (focus && !insideOf(focus, active)))
+    if (!active || !active->widget() || (focus && !isInside(focus, active)))
         return nullptr;
     const auto controls = active->widget()->findChildren<QWidget *>();
     for (QWidget *control : controls) {
         if (control->isVisible() && control->isEnabled()
-            && mnemonicKey(captionOf(control)) == key->key())
+            && mnemonicKey(mnemonicCaption(control)) == key->key())
             return control;
     }
     return nullptr;
@@ -135,6 +114,26 @@ bool ChildMnemonics::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     Q_UNUSED(watched);
+    return false;
+}
+
+QString mnemonicCaption(const QWidget *control)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->buddy() ? label->text() : QString();
+    if (const auto *box = qobject_cast<const QGroupBox *>(control))
+        return box->title();
+    return {};
+}
+
+bool isInside(const QObject *object, const QWidget *ancestor)
+{
+    for (; object; object = object->parent()) {
+        if (object == ancestor)
+            return true;
+    }
     return false;
 }
 

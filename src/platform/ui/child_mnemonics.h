@@ -41,4 +41,11 @@ private:
 // 0 when it marks none.
 int mnemonicKey(const QString &caption);
 
+// The caption of a control that answers Alt: a button's text, the text of a label with a buddy,
+// a group box's title; empty for any other control.
+QString mnemonicCaption(const QWidget *control);
+
+// Whether the object is the ancestor or lies inside it.
+bool isInside(const QObject *object, const QWidget *ancestor);
+
 } // namespace platform::ui

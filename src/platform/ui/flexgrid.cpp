@@ -1,5 +1,6 @@
 #include "flexgrid.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -184,6 +185,16 @@ void FlexGrid::fitHeadings(int col)
         widest = std::max(widest, textWidth(row, col));
     if (widest > columnWidth(col))
         setColumnWidth(col, widest);
+}
+
+void FlexGrid::changeEvent(QEvent *event)
+{
+    QTableWidget::changeEvent(event);
+    // A larger type widens the headings: their columns widen with them.
+    if (event->type() == QEvent::FontChange) {
+        for (int col = 0; col < columnCount(); ++col)
+            fitHeadings(col);
+    }
 }
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)

@@ -7,7 +7,7 @@ namespace platform::ui {
 // A flexible grid in the manner the windows expect: fixed rows and columns are part of the
 // grid (row 0 holds the headings and TextMatrix(0, c) reads them), widths are in twips and a
 // width of 0 hides the column. A shown column is never narrower than its headings (the texts
-// of its fixed rows), whatever width it is given.
+// of its fixed rows), whatever width it is given or font it takes.
 class FlexGrid : public QTableWidget
 {
     Q_OBJECT
@@ -59,6 +59,9 @@ public:
     void AddItem(const QString &tabSeparated);
     void RemoveItem(int row);
     void Clear(); // empties every cell, keeps the shape
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void styleFixed();
