@@ -31,7 +31,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override;
 
     // Mean real time per iteration in milliseconds of the first run whose name begins with
-    // `name` ("BM_SaveVisit/10000"), or NaN when none ran.
+    // `name` ("BM_SaveVisit/10000"; the median of the repetitions when they were asked for), or
+    // NaN when none ran.
     double milliseconds(const std::string &name) const;
     // A counter of that run, NaN when there is none.
     double counter(const std::string &name, const std::string &counter) const;
