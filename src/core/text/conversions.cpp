@@ -14,11 +14,6 @@ bool isSkippedInNumber(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // A double as the 15 significant digits it was typed with, so that 2.675 * 100 is 267.5.
 double clean(double value)
 {
@@ -50,7 +45,7 @@ double Val(const QString &text)
         number += char(text.at(i++).unicode());
     for (skip(); i < size; skip()) {
         const QChar c = text.at(i);
-        if (isDigit(c)) {
+        if (isAsciiDigit(c)) {
             number += char(c.unicode());
             digits = true;
         } else if (c == u'.' && !point) {
@@ -71,7 +66,7 @@ double Val(const QString &text)
         if (i < size && (text.at(i) == u'+' || text.at(i) == u'-'))
             exponent += char(text.at(i++).unicode());
         bool exponentDigits = false;
-        for (skip(); i < size && isDigit(text.at(i)); skip()) {
+        for (skip(); i < size && isAsciiDigit(text.at(i)); skip()) {
             exponent += char(text.at(i++).unicode());
             exponentDigits = true;
         }
@@ -133,6 +128,11 @@ QString formatWhole(double value)
 QString generalFormat(double value)
 {
     return QString::number(withoutNegativeZero(value), 'g', 15).toUpper();
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
 }
 
 } // namespace core

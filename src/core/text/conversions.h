@@ -30,4 +30,7 @@ QString formatWhole(double value);
 // no leading blank ("8", "12.5", "-2").
 QString generalFormat(double value);
 
+// '0' to '9' only (QChar::isDigit also takes the digits of other scripts).
+bool isAsciiDigit(QChar c);
+
 } // namespace core

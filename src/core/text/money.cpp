@@ -1,5 +1,7 @@
 #include "money.h"
 
+#include "conversions.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -10,11 +12,6 @@ using namespace Qt::StringLiterals;
 namespace core {
 
 namespace {
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 // "[+-]digits[.digits]" with at least one digit, into ten-thousandths; the fifth decimal rounds
 // half away from zero. nullopt for anything else, or for an amount beyond ten million crore.
@@ -27,7 +24,7 @@ std::optional<qint64> decimalUnits(QStringView text)
         ++i;
     qint64 whole = 0;
     bool digits = false;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
+    for (; i < text.size() && isAsciiDigit(text[i]); ++i) {
         whole = whole * 10 + text[i].digitValue();
         digits = true;
         if (whole > largestWhole)
@@ -37,7 +34,7 @@ std::optional<qint64> decimalUnits(QStringView text)
     int places = 0;
     bool roundUp = false;
     if (i < text.size() && text[i] == u'.') {
-        for (++i; i < text.size() && isDigit(text[i]); ++i) {
+        for (++i; i < text.size() && isAsciiDigit(text[i]); ++i) {
             digits = true;
             if (places < 4)
                 fraction = fraction * 10 + text[i].digitValue();
@@ -93,7 +90,7 @@ Money Money::leadingAmount(const QString &text)
         const QChar c = text.at(i);
         if (c == u'.' && !point)
             point = true;
-        else if (!isDigit(c))
+        else if (!isAsciiDigit(c))
             break;
         number += c;
         ++i;
