@@ -118,7 +118,7 @@ void BedMapWindow::FillEmptyFullPictureOnRoom()
                 m_beds.insert(button, shown.bedCode);
         }
     });
-    core::FillEmptyFullPictureOnRoom(db, edition, *this);
+    core::FillEmptyFullPictureOnRoom(db, edition, *this, &m_toldMissing);
 }
 
 // The bed's occupancy is read again at the press, whatever colour its button shows.

@@ -55,6 +55,7 @@ private:
 
     QHash<QString, QPushButton *> m_buttons; // by "array(index)"
     QHash<const QPushButton *, QString> m_beds;
+    QStringList m_toldMissing; // the beds without a button told last
     QFrame *fraToolTip = nullptr;
     QPushButton *cmdVisible = nullptr;
     const QPushButton *m_pointed = nullptr;

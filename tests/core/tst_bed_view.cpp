@@ -126,10 +126,16 @@ void tst_bed_view::paintingFollowsFullAndGoesOnPastAMissingButton()
     QCOMPARE(fixture.messages().shown.size(), 1);
     QVERIFY(fixture.messages().lastText().contains(u"cmdNICU(3)"_s));
 
+    // A window repainting after each change of occupancy tells the same missing buttons once.
+    QStringList told;
+    core::FillEmptyFullPictureOnRoom(fixture.db(), 2, painter, &told);
+    core::FillEmptyFullPictureOnRoom(fixture.db(), 2, painter, &told);
+    QCOMPARE(fixture.messages().shown.size(), 2);
+
     RecordingPainter none({});
     core::FillEmptyFullPictureOnRoom(fixture.db(), 12, none);
     QVERIFY(none.painted.isEmpty());
-    QCOMPARE(fixture.messages().shown.size(), 1);
+    QCOMPARE(fixture.messages().shown.size(), 2);
 }
 
 void tst_bed_view::hoverTextOfTheStayInTheBed()

@@ -37,7 +37,10 @@ QString getMainRoomWardCode(const QSqlDatabase &db, const QString &bedCode)
     return ward;
 }
 
-void FillEmptyFullPictureOnRoom(const QSqlDatabase &db, int edition, BedPainter &painter)
+void FillEmptyFullPictureOnRoom(const QSqlDatabase &db,
+                                int edition,
+                                BedPainter &painter,
+                                QStringList *told)
 {
     ui::guard(u"FillEmptyFullPictureOnRoom"_s, [&] {
         QStringList missing;
@@ -45,7 +48,10 @@ void FillEmptyFullPictureOnRoom(const QSqlDatabase &db, int edition, BedPainter 
             if (!painter.setBedColour(button.array, button.index, bedColour(button.full)))
                 missing.append(u"%1(%2)"_s.arg(button.array).arg(button.index));
         }
-        if (!missing.isEmpty()) {
+        const bool toldBefore = told && *told == missing;
+        if (told)
+            *told = missing;
+        if (!missing.isEmpty() && !toldBefore) {
             ui::ShowErrorMessage(0,
                                  u"The bed map has no button "_s + missing.join(u", "_s),
                                  u"FillEmptyFullPictureOnRoom"_s);
