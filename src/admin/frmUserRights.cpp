@@ -33,7 +33,7 @@ constexpr int viewMode = 1;
 constexpr int modifyMode = 2;
 
 // The rights cells keep their marks as text and are drawn as a real tick and cross.
-class MarkDelegate final : public QStyledItemDelegate
+class RightsMarkDelegate final : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -111,7 +111,7 @@ frmUserRights::frmUserRights(QWidget *parent)
     txtName->setReadOnly(true);
     txtCode->setVisible(false);
 
-    msgRights->setItemDelegate(new MarkDelegate(msgRights));
+    msgRights->setItemDelegate(new RightsMarkDelegate(msgRights));
     msgRights->setSelectionMode(QAbstractItemView::ContiguousSelection);
     msgRights->setCols(columnCount);
     msgRights->setFixedRows(1);

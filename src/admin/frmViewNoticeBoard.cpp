@@ -30,7 +30,7 @@ namespace {
 const QString deleteMark = u"\u00FC"_s;
 
 // Shows the kept mark as a real check mark.
-class MarkDelegate final : public QStyledItemDelegate
+class KeptMarkDelegate final : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -75,7 +75,7 @@ frmViewNoticeBoard::frmViewNoticeBoard(QWidget *parent)
 {
     setObjectName(u"frmViewNoticeBoard"_s);
     setWindowTitle(tr("Notice Board"));
-    msgOutdoor->setItemDelegateForColumn(Del, new MarkDelegate(msgOutdoor));
+    msgOutdoor->setItemDelegateForColumn(Del, new KeptMarkDelegate(msgOutdoor));
     msgOutdoor->setWordWrap(true);
     auto layout = new QVBoxLayout(this);
     layout->addWidget(msgOutdoor);

@@ -25,7 +25,6 @@ constexpr int buttonHeight = 735;
 constexpr int listLeft = 120;
 constexpr int listWidth = 3015;
 constexpr int perRow = 10;
-constexpr int twips = ui::twipsPerPixel;
 
 QGroupBox *roomFrame(int slot, const QString &caption, QWidget *window)
 {
@@ -44,7 +43,7 @@ frmRoomFrontPageGeneral::frmRoomFrontPageGeneral(QWidget *parent)
     , msgItem(ui::named(new ui::FlexGrid(this), u"msgItem"_s))
 {
     setObjectName(u"frmRoomFrontPageGeneral"_s);
-    setFixedSize(9525 / twips, 6390 / twips);
+    setFixedSize(9525 / ui::twipsPerPixel, 6390 / ui::twipsPerPixel);
     msgItem->setGeometry(pixels(QRect(listLeft, 1320, listWidth, 2655)));
     addToolTip({120, 3960, 3015, 2295}, {120, 240, 2775, 1815});
     txtToolTip->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -126,7 +125,7 @@ void frmRoomFrontPageGeneral::scrollToRoom()
     const QGroupBox *chosen = m_frames.value(msgItem->TextMatrix(msgItem->Row(), 2));
     if (!chosen)
         return;
-    const int offset = 120 / twips - chosen->y();
+    const int offset = 120 / ui::twipsPerPixel - chosen->y();
     for (QGroupBox *frame : std::as_const(m_frames))
         frame->move(frame->x(), frame->y() + offset);
 }

@@ -37,7 +37,7 @@ namespace masters {
 namespace {
 
 const QString caption = u"Examination Actual"_s;
-const QString table = u"ExaminationActual"_s;
+const QString findingsTable = u"ExaminationActual"_s;
 const QString subTable = u"ExaminationSubMaster"_s;
 
 QLineEdit *hiddenBox(const QString &name, QWidget *parent)
@@ -127,10 +127,11 @@ void frmExaminationActual::Form_Load()
         m_subExaminations = new core::clsMasterMsg(this);
         m_subExaminations->InitializeObj(subTable, cn);
         m_findings = new core::clsMasterMsg(this);
-        m_findings->InitializeObj(table, cn, false, {u"1 = 0"}); // filled per sub-examination
+        m_findings->InitializeObj(
+            findingsTable, cn, false, {u"1 = 0"}); // filled per sub-examination
         // Every finding, read once; a finding it lacks is read again when asked for.
         m_detail = new core::clsMaster(this);
-        m_detail->InitializeObj(table, cn);
+        m_detail->InitializeObj(findingsTable, cn);
         m_subExaminations->bind(msgClass);
         m_findings->bind(msgFees);
         sizeNameColumn(msgClass);
@@ -197,8 +198,10 @@ void frmExaminationActual::msgClass_RowColChange()
         return;
     }
     ui::guard(u"msgClass_RowColChange"_s, [this] {
-        m_findings->InitializeObj(
-            table, db::connection(), false, {u"ExaminationSubCode = ?", {currentCode(msgClass)}});
+        m_findings->InitializeObj(findingsTable,
+                                  db::connection(),
+                                  false,
+                                  {u"ExaminationSubCode = ?", {currentCode(msgClass)}});
         sizeNameColumn(msgFees);
         if (msgFees->Rows() > 0)
             msgFees_RowColChange();
@@ -254,7 +257,7 @@ void frmExaminationActual::cmdAdd_Click()
         const QString subCode = currentCode(msgClass);
         const QString examination = examinationOf(subCode);
         // The code the row is expected to get; the one it gets is drawn when it is saved.
-        const qint64 next = db::expectedSerial(db::connection(), table, u"Code"_s);
+        const qint64 next = db::expectedSerial(db::connection(), findingsTable, u"Code"_s);
         m_detail->AddNew();
         txtCode->setText(QString::number(next));
         txtName->clear();

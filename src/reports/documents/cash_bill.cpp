@@ -153,7 +153,7 @@ QStringList totalLines(core::Money &total, const std::optional<core::Money> &dis
 
 namespace {
 
-using Style = core::DocumentLayouts::PatientLines;
+using CashStyle = core::DocumentLayouts::PatientLines;
 
 const QString nameLabel = u"Name    :"_s;
 const QString ageLabel = u"Age     :"_s;
@@ -166,22 +166,23 @@ QString oneLine(const QString &name, const QString &age)
 } // namespace
 
 QStringList
-patientLines(Style style, const QString &referredBy, const QString &name, const QString &age)
+patientLines(CashStyle style, const QString &referredBy, const QString &name, const QString &age)
 {
-    if (style == Style::OneLine)
+    if (style == CashStyle::OneLine)
         return {oneLine(name, age)};
     QStringList lines;
-    if (style == Style::ReferredNameAge)
+    if (style == CashStyle::ReferredNameAge)
         lines << u"Ref     :"_s + pad(u"Dr."_s + referredBy, 31);
     return lines << nameLabel + pad(name, 31) << ageLabel + pad(age, 31);
 }
 
-QStringList continuedPatient(Style style, int previousPage, const QString &name, const QString &age)
+QStringList
+continuedPatient(CashStyle style, int previousPage, const QString &name, const QString &age)
 {
-    if (style == Style::OneLine)
+    if (style == CashStyle::OneLine)
         return {oneLine(name, age)};
     QStringList lines;
-    if (style == Style::ReferredNameAge)
+    if (style == CashStyle::ReferredNameAge)
         lines << u"Ref     :"_s
                      + pad(u"Continued from page "_s + QString::number(previousPage), 31);
     return lines << nameLabel + blanks(31) << ageLabel + blanks(31);

@@ -18,7 +18,7 @@ namespace {
 namespace db = platform::db;
 
 QList<StayBillLine>
-readBillLines(const QSqlDatabase &conn, const QString &billNo, const QString &year)
+readFinalBillLines(const QSqlDatabase &conn, const QString &billNo, const QString &year)
 {
     auto query = db::run(conn,
                          u"SELECT TypeCode, Description, Rate, Qty, Amount FROM IndoorBillDetail"
@@ -48,7 +48,7 @@ QList<StayBill> readBills(const QSqlDatabase &conn, const QString &patientCode)
                       db::text(query, 1),
                       db::text(query, 2),
                       db::text(query, 3),
-                      readBillLines(conn, billNo, db::text(query, 4))});
+                      readFinalBillLines(conn, billNo, db::text(query, 4))});
     }
     return bills;
 }

@@ -14,7 +14,7 @@ namespace reports {
 namespace {
 
 using namespace doc;
-using Style = core::DocumentLayouts::ReceiptStyle;
+using SlipStyle = core::DocumentLayouts::ReceiptStyle;
 
 template<typename Row>
 const Admission &admissionOf(const SlipPrint<Row> &values)
@@ -61,25 +61,25 @@ QStringList twoCopyReceipt(const PageWriter &writer, const ReceiptPrint &values,
 QStringList receiptLines(const PageWriter &writer, const ReceiptPrint &values, const Admission &a)
 {
     const Codes codes(writer);
-    const Style style = layouts(writer).receiptStyle;
+    const SlipStyle style = layouts(writer).receiptStyle;
     const IndoorReceiptRow &receipt = *values.row;
     QStringList lines{pad(u"Date    :"_s + joinedDate(receipt.day, receipt.month, receipt.year), 30)
                       + pad(u"R. No.:"_s + values.number, 12)};
     lines << stayLines(a, 25) << writer.rule();
-    if (style == Style::Compact) {
+    if (style == SlipStyle::Compact) {
         lines << u"Name :"_s + pad(a.patientName(), 21) + u" Age:"_s + ageText(a) << QString();
     } else {
         lines << u"Name    :"_s + pad(a.patientName(), 31) << u"Age     :"_s + ageText(a);
-        if (style == Style::Standard)
+        if (style == SlipStyle::Standard)
             lines << u"Consult :"_s
                          + codes.around(u"BO"_s, pad(u"Dr."_s + a.consultantName, 30), u"BOF"_s);
     }
     lines << writer.rule() << u"Received: Rs."_s + amount(receipt.amount, 12)
           << codes.around(u"CO"_s, inWords(receipt.amount), u"COF"_s) << writer.rule() << QString()
           << QString() << right(u"Signature"_s, 40);
-    if (style == Style::SignedForHospital)
+    if (style == SlipStyle::SignedForHospital)
         lines << codes.around(u"CO"_s, u"To be adjusted against hospital charges"_s, u"COF"_s);
-    if (style != Style::Compact)
+    if (style != SlipStyle::Compact)
         lines << writer.rule();
     return lines;
 }
@@ -109,7 +109,7 @@ void PrintIndoorReceipt(PageWriter &writer, const ReceiptPrint &values)
     const bool doubled = twoCopies(writer);
     if (doubled)
         twoCopyNames(writer);
-    else if (layout.receiptStyle != Style::Standard)
+    else if (layout.receiptStyle != SlipStyle::Standard)
         writer.ReportHeader();
     writer.PrintPageHeader();
     printLines(writer,

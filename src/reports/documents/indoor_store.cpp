@@ -12,7 +12,7 @@ namespace {
 namespace db = platform::db;
 
 QList<IndoorBillLine>
-readBillLines(const QSqlDatabase &conn, const QString &billNo, const QString &year)
+readIndoorBillLines(const QSqlDatabase &conn, const QString &billNo, const QString &year)
 {
     auto query = db::run(conn,
                          u"SELECT l.TypeCode, l.Description, l.Qty, l.Amount, p.Name, i.Name,"
@@ -81,7 +81,7 @@ readIndoorBill(const QSqlDatabase &conn, double billNo, const QString &year)
                           db::text(query, 2),
                           db::text(query, 3),
                           db::text(query, 4),
-                          readBillLines(conn, db::text(query, 0), year)};
+                          readIndoorBillLines(conn, db::text(query, 0), year)};
 }
 
 std::optional<IndoorReceiptRow>

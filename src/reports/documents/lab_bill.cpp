@@ -15,9 +15,9 @@ namespace {
 
 using namespace doc;
 using Kind = ChargeEntry::Kind;
-using Style = core::DocumentLayouts::PatientLines;
+using LabStyle = core::DocumentLayouts::PatientLines;
 
-constexpr int particulars = 25;
+constexpr int labParticulars = 25;
 
 // The lab's own block on the first page: its name, the hospital's address and the time.
 void labBlock(PageWriter &writer, const QString &labName)
@@ -36,7 +36,7 @@ void labBlock(PageWriter &writer, const QString &labName)
 
 QString singleLine(int serial, const ChargeEntry &entry)
 {
-    return chargeLine(serial, entry.particulars, particulars, entry.amount);
+    return chargeLine(serial, entry.particulars, labParticulars, entry.amount);
 }
 
 // The totals between two rules; gives the total less the discount.
@@ -44,7 +44,7 @@ core::Money printTotals(PageWriter &writer, const CashBill &bill)
 {
     core::Money net = linesTotal(bill.lines);
     writer.PrintLine(writer.rule());
-    printLines(writer, totalLines(net, bill.discount, particulars));
+    printLines(writer, totalLines(net, bill.discount, labParticulars));
     writer.PrintLine(writer.rule());
     return net;
 }
@@ -68,7 +68,7 @@ void PrintLabBill(PageWriter &writer, const std::optional<CashBill> &bill)
     const QString age = billAge(bill->visit.age, bill->visit.agePeriod);
     printLines(writer,
                patientLines(layout.cashBillPatient, bill->visit.referredBy, name, age)
-                   + tableLines(writer.rule(), particulars));
+                   + tableLines(writer.rule(), labParticulars));
     // A new page before a charge line repeats the company block; before the consultation
     // line it does not.
     const auto continued = [&](int previousPage, const ChargeEntry &entry) {
@@ -77,15 +77,15 @@ void PrintLabBill(PageWriter &writer, const std::optional<CashBill> &bill)
         writer.PrintPageHeader();
         printLines(writer,
                    continuedPatient(layout.cashBillPatient, previousPage, name, age)
-                       + tableLines(writer.rule(), particulars));
+                       + tableLines(writer.rule(), labParticulars));
     };
     int count = printEntries(writer,
                              chargeEntries(bill->lines, u"Con.: Dr."_s),
                              layout.labBillLinesPerPage,
-                             particulars,
+                             labParticulars,
                              singleLine,
                              continued);
-    fillTable(writer, count, layout.labBillFillTo, particulars);
+    fillTable(writer, count, layout.labBillFillTo, labParticulars);
     printFoot(writer, editionFoot(writer, printTotals(writer, *bill)));
 }
 
@@ -105,8 +105,8 @@ void PrintDentalBill(PageWriter &writer, const std::optional<CashBill> &bill)
         const QString name = billName(bill->visit);
         const QString age = billAge(bill->visit.age, bill->visit.agePeriod);
         printLines(writer,
-                   patientLines(Style::NameAge, {}, name, age)
-                       + tableLines(writer.rule(), particulars));
+                   patientLines(LabStyle::NameAge, {}, name, age)
+                       + tableLines(writer.rule(), labParticulars));
         const bool doubled = twoCopies(writer);
         const auto lineOf = [doubled](int serial, const ChargeEntry &entry) {
             const QString line = singleLine(serial, entry);
@@ -115,19 +115,19 @@ void PrintDentalBill(PageWriter &writer, const std::optional<CashBill> &bill)
         // Before the consultation line the name and age are left blank in every edition.
         const auto continued = [&](int previousPage, const ChargeEntry &entry) {
             writer.PrintPageHeader();
-            const Style style =
-                entry.kind == Kind::Consultation ? Style::NameAge : layout.cashBillPatient;
+            const LabStyle style =
+                entry.kind == Kind::Consultation ? LabStyle::NameAge : layout.cashBillPatient;
             printLines(writer,
                        continuedPatient(style, previousPage, name, age)
-                           + tableLines(writer.rule(), particulars));
+                           + tableLines(writer.rule(), labParticulars));
         };
         int count = printEntries(writer,
                                  chargeEntries(bill->lines, u"Con.: "_s),
                                  layout.dentalLinesPerPage,
-                                 particulars,
+                                 labParticulars,
                                  lineOf,
                                  continued);
-        fillTable(writer, count, layout.dentalLinesPerPage, particulars);
+        fillTable(writer, count, layout.dentalLinesPerPage, labParticulars);
         const core::Money net = printTotals(writer, *bill);
         printFoot(writer,
                   {Codes(writer).around(u"CO"_s, inWords(net), u"COF"_s),

@@ -13,9 +13,9 @@ namespace {
 
 using namespace doc;
 using Kind = ChargeEntry::Kind;
-using Style = core::DocumentLayouts::PatientLines;
+using BillStyle = core::DocumentLayouts::PatientLines;
 
-constexpr int particulars = 25;
+constexpr int billParticulars = 25;
 constexpr int wideParticulars = 63;
 constexpr int wideLinesPerPage = 8;
 const QString consultLabel = u"Con.: Dr."_s;
@@ -30,7 +30,7 @@ void firstPage(PageWriter &writer, const QString &name, const QString &age, cons
                    {twice(u"Name   :"_s + pad(name, 31)),
                     twice(u"Age    :"_s + pad(age, 31)),
                     doubleRule,
-                    twice(tableHead(particulars, 8)),
+                    twice(tableHead(billParticulars, 8)),
                     doubleRule});
         return;
     }
@@ -38,7 +38,7 @@ void firstPage(PageWriter &writer, const QString &name, const QString &age, cons
     writer.PrintPageHeader();
     printLines(writer,
                patientLines(layouts(writer).cashBillPatient, bill.visit.referredBy, name, age)
-                   + tableLines(writer.rule(), particulars));
+                   + tableLines(writer.rule(), billParticulars));
 }
 
 void closing(PageWriter &writer, core::Money net)
@@ -80,27 +80,32 @@ void PrintOutDoorProcBill(PageWriter &writer, const std::optional<CashBill> &bil
     const int perPage = layout.outdoorBillLinesPerPage;
     const auto lineOf = [doubled](int serial, const ChargeEntry &entry) {
         if (doubled && (entry.kind == Kind::Procedure || entry.kind == Kind::Consultation))
-            return twice(chargeLine(serial, entry.particulars, particulars, entry.amount, 8));
-        return chargeLine(serial, entry.particulars, particulars, entry.amount);
+            return twice(
+                chargeLine(serial, entry.particulars, billParticulars, entry.amount, 8));
+        return chargeLine(serial, entry.particulars, billParticulars, entry.amount);
     };
     const auto continued = [&](int previousPage, const ChargeEntry &) {
         writer.PrintPageHeader();
         printLines(writer,
                    continuedPatient(layout.cashBillPatient, previousPage, name, age)
-                       + tableLines(writer.rule(), particulars));
+                       + tableLines(writer.rule(), billParticulars));
     };
-    int count = printEntries(
-        writer, chargeEntries(bill->lines, consultLabel), perPage, particulars, lineOf, continued);
+    int count = printEntries(writer,
+                             chargeEntries(bill->lines, consultLabel),
+                             perPage,
+                             billParticulars,
+                             lineOf,
+                             continued);
 
     core::Money net = linesTotal(bill->lines);
     for (const core::Money refund : bill->refunds) {
-        writer.PrintLine(chargeLine(++count, u"Refund Amount"_s, particulars, -refund));
+        writer.PrintLine(chargeLine(++count, u"Refund Amount"_s, billParticulars, -refund));
         net -= refund;
     }
     if (!doubled) {
-        fillTable(writer, count, perPage, particulars);
+        fillTable(writer, count, perPage, billParticulars);
         writer.PrintLine(writer.rule());
-        printLines(writer, totalLines(net, bill->discount, particulars));
+        printLines(writer, totalLines(net, bill->discount, billParticulars));
     }
     closing(writer, net);
 }
@@ -116,7 +121,7 @@ void PrintOutDoorProcBillFromForm(PageWriter &writer,
         writer.PrintPageHeader();
         const QString rule = writer.rule();
         printLines(writer,
-                   patientLines(Style::ReferredNameAge,
+                   patientLines(BillStyle::ReferredNameAge,
                                 desk.referredBy,
                                 desk.salutation + desk.name,
                                 billAge(desk.age, desk.agePeriod))
@@ -127,7 +132,7 @@ void PrintOutDoorProcBillFromForm(PageWriter &writer,
         const auto continued = [&](int previousPage, const ChargeEntry &) {
             writer.PrintPageHeader();
             printLines(writer,
-                       continuedPatient(Style::ReferredNameAge, previousPage, {}, {})
+                       continuedPatient(BillStyle::ReferredNameAge, previousPage, {}, {})
                            + tableLines(rule, wideParticulars));
         };
         int count = printEntries(writer,
