@@ -1,6 +1,5 @@
 #include "frmBackup.h"
 
-#include <core/entry/entry_helpers.h>
 #include <core/session/backup.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
@@ -21,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -51,7 +52,7 @@ frmBackup::frmBackup(QWidget *parent)
     setObjectName(u"frmBackup"_s);
     setWindowTitle(tr("Back Up"));
     ui::showReadOnly(Dir1); // a folder comes from the folder dialog only
-    selectWholeTextOnFocus(txtFile);
+    kit::selectWholeTextOnFocus(txtFile);
 
     auto folder = new QHBoxLayout;
     folder->addWidget(Dir1);

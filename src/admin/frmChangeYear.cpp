@@ -1,6 +1,5 @@
 #include "frmChangeYear.h"
 
-#include <core/entry/grid_helpers.h>
 #include <core/session/year_store.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
@@ -12,6 +11,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -44,7 +45,7 @@ frmChangeYear::frmChangeYear(QWidget *parent)
             cmdOpen_Click();
     });
     connect(msgCompany, &QTableWidget::currentCellChanged, this, [this] {
-        msgRowColChange(msgCompany);
+        kit::msgRowColChange(msgCompany);
     });
     Form_Load();
     Form_Activate();

@@ -1,7 +1,5 @@
 #include "frmCompanyInformation.h"
 
-#include <core/entry/entry_helpers.h>
-#include <core/entry/save_checks.h>
 #include <core/registry/windows.h>
 #include <core/session/company_store.h>
 #include <core/session/globals.h>
@@ -20,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/save_checks.h>
 #include <kit/save.h>
 
 using namespace Qt::StringLiterals;
@@ -34,14 +34,14 @@ namespace {
 QLineEdit *box(const QString &name)
 {
     auto edit = ui::named(new QLineEdit, name);
-    selectWholeTextOnFocus(edit);
+    kit::selectWholeTextOnFocus(edit);
     return edit;
 }
 
 QLineEdit *amountBox(const QString &name)
 {
     auto edit = box(name);
-    filterNumberKeys(edit);
+    kit::filterNumberKeys(edit);
     return edit;
 }
 
@@ -189,7 +189,7 @@ void frmCompanyInformation::cmdModify_Click()
 
 bool frmCompanyInformation::blnSave()
 {
-    SaveChecks checks;
+    kit::SaveChecks checks;
     if (txtName->text().trimmed().isEmpty())
         checks.fail(tr("Company Name cannot be blank"), txtName);
     if (txtAddress1->text().trimmed().isEmpty())

@@ -1,6 +1,5 @@
 #include "frmCreateNextYear.h"
 
-#include <core/entry/save_checks.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/session/year_store.h>
@@ -19,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <kit/entry/save_checks.h>
 #include <kit/save.h>
 
 using namespace Qt::StringLiterals;
@@ -107,7 +107,7 @@ bool frmCreateNextYear::blnSave()
     if (check.ok())
         return true;
     (check.startFailed ? dtpStartDate : dtpEndDate)->setFocus();
-    ui::messages().notify(cannotSaveText(check.messages));
+    ui::messages().notify(kit::cannotSaveText(check.messages));
     return false;
 }
 

@@ -1,7 +1,5 @@
 #include "frmLogin.h"
 
-#include <core/entry/login_boxes.h>
-#include <core/entry/window_placement.h>
 #include <core/session/login.h>
 #include <core/session/password.h>
 #include <platform/db/connection.h>
@@ -14,6 +12,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <kit/entry/login_boxes.h>
+#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -33,8 +34,8 @@ frmLogin::frmLogin(QWidget *parent)
     setObjectName(u"frmLogin"_s);
     setWindowTitle(tr("Login"));
     setModal(true);
-    setUpLoginBox(txtUserName, false);
-    setUpLoginBox(txtPassword, true);
+    kit::setUpLoginBox(txtUserName, false);
+    kit::setUpLoginBox(txtPassword, true);
 
     auto layout = new QFormLayout(this);
     layout->addRow(tr("User Name:"), txtUserName);
@@ -52,13 +53,13 @@ frmLogin::frmLogin(QWidget *parent)
 void frmLogin::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    CenterFormOnScreen(this);
+    kit::CenterFormOnScreen(this);
     txtUserName->setFocus();
 }
 
 void frmLogin::cmdOK_Click()
 {
-    QString password = takeSecret(txtPassword);
+    QString password = kit::takeSecret(txtPassword);
     LoginResult result;
     const bool checked = ui::guard(u"cmdOK_Click"_s, [&] {
         result =

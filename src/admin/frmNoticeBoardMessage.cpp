@@ -1,6 +1,5 @@
 #include "frmNoticeBoardMessage.h"
 
-#include <core/entry/entry_helpers.h>
 #include <core/session/globals.h>
 #include <core/session/notice_store.h>
 #include <platform/db/connection.h>
@@ -15,7 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <kit/frmHelpMasterList.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/pick/frmHelpMasterList.h>
 #include <kit/save.h>
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,5 @@
 #include "frmPassword.h"
 
-#include <core/entry/login_boxes.h>
 #include <core/session/globals.h>
 #include <core/session/login.h>
 #include <core/session/password.h>
@@ -16,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <kit/entry/login_boxes.h>
 #include <kit/save.h>
 
 using namespace Qt::StringLiterals;

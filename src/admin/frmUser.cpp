@@ -1,6 +1,5 @@
 #include "frmUser.h"
 
-#include <core/data/master_source.h>
 #include <core/registry/windows.h>
 #include <core/session/password.h>
 #include <core/session/user_store.h>
@@ -8,6 +7,8 @@
 #include <platform/db/error.h>
 
 #include <QLineEdit>
+
+#include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,6 +1,5 @@
 #include "frmUserRights.h"
 
-#include <core/entry/grid_helpers.h>
 #include <core/session/rights.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
@@ -17,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <kit/entry/grid_helpers.h>
 #include <kit/save.h>
 
 using namespace Qt::StringLiterals;

@@ -14,7 +14,7 @@ namespace platform::ui {
 class FlexGrid;
 }
 
-namespace core {
+namespace kit {
 class TypeAhead;
 }
 
@@ -84,7 +84,7 @@ private:
     QPushButton *cmdSelect;
     QPushButton *cmdUnselect;
 
-    core::TypeAhead *m_typeAhead;
+    kit::TypeAhead *m_typeAhead;
     QList<core::FacilityRow> m_facilities; // one per grid row below the heading
     int m_mode = 1;                        // 1 view, 2 modify
     bool m_editing = false;

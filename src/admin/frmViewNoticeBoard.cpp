@@ -1,6 +1,5 @@
 #include "frmViewNoticeBoard.h"
 
-#include <core/entry/window_placement.h>
 #include <core/session/globals.h>
 #include <core/session/notice_store.h>
 #include <platform/db/connection.h>
@@ -16,6 +15,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

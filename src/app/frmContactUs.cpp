@@ -1,10 +1,11 @@
 #include "frmContactUs.h"
 
-#include <core/entry/window_placement.h>
 #include <platform/ui/named.h>
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -37,7 +38,7 @@ frmContactUs::frmContactUs(QWidget *parent)
 void frmContactUs::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    core::CenterScreen(this);
+    kit::CenterScreen(this);
 }
 
 } // namespace app

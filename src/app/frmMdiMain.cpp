@@ -8,7 +8,6 @@
 #include "menu_builder.h"
 #include "menu_data.h"
 
-#include <core/entry/unsaved_typing.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/login.h>
@@ -35,6 +34,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <kit/entry/unsaved_typing.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -520,7 +521,7 @@ void frmMdiMain::closeEvent(QCloseEvent *event)
     // A window holding typing that was not saved asks first; "No" keeps everything open.
     const auto open = m_mdi->subWindowList();
     for (QMdiSubWindow *sub : open) {
-        if (core::hasUnsavedTyping(sub->widget()) && !sub->close()) {
+        if (kit::hasUnsavedTyping(sub->widget()) && !sub->close()) {
             event->ignore();
             return;
         }

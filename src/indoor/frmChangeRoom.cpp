@@ -5,9 +5,6 @@
 
 #include <core/calc/bed_events.h>
 #include <core/calc/bed_map_store.h>
-#include <core/entry/entry_helpers.h>
-#include <core/entry/save_checks.h>
-#include <core/entry/window_placement.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
@@ -28,6 +25,9 @@
 #include <QVBoxLayout>
 
 #include <kit/data_combo.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/save_checks.h>
+#include <kit/entry/window_placement.h>
 #include <kit/save.h>
 
 using namespace Qt::StringLiterals;
@@ -79,7 +79,7 @@ frmChangeRoom::frmChangeRoom(const core::OpenFor &openFor, QWidget *parent)
     dtpDate->setCalendarPopup(true);
     dtpDate->setDisplayFormat(clock::dateFormat());
     mskTime->setInputMask(u"99:99;_"_s);
-    core::selectWholeTextOnFocus(mskTime);
+    kit::selectWholeTextOnFocus(mskTime);
     txtPatientCode->hide();
     for (auto *box : {txtName, txtFHName})
         box->setReadOnly(true);
@@ -102,7 +102,7 @@ frmChangeRoom::frmChangeRoom(const core::OpenFor &openFor, QWidget *parent)
 
     connect(dbcboBed, &kit::DataCombo::boundChanged, this, &frmChangeRoom::getPatientDetail);
     connect(cmdSave, &QPushButton::clicked, this, &frmChangeRoom::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { core::closeWindow(this); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { kit::closeWindow(this); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, cmdCancel, &QPushButton::click);
     if (!m_direct)
@@ -162,7 +162,7 @@ void frmChangeRoom::dtpDate_Validate()
 
 bool frmChangeRoom::blnSave()
 {
-    core::SaveChecks checks;
+    kit::SaveChecks checks;
     if (txtPatientCode->text().isEmpty())
         checks.fail(tr("Room No. cannot be blank"), dbcboBed);
     if (dbcboToBed->boundText().trimmed().isEmpty())
@@ -234,7 +234,7 @@ void frmChangeRoom::cmdSave_Click()
     if (!blnSave() || !saveChangeRoom())
         return;
     core::notifyBedsChanged();
-    core::closeWindow(this);
+    kit::closeWindow(this);
 }
 
 frmMChangeRoom::frmMChangeRoom(const core::OpenFor &openFor, QWidget *parent)

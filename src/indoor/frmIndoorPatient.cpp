@@ -5,10 +5,6 @@
 
 #include <core/calc/bed_events.h>
 #include <core/data/lookups.h>
-#include <core/entry/choice_lists.h>
-#include <core/entry/entry_helpers.h>
-#include <core/entry/save_checks.h>
-#include <core/entry/window_placement.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
@@ -37,8 +33,13 @@
 #include <QVBoxLayout>
 
 #include <kit/data_combo.h>
-#include <kit/pick_field.h>
+#include <kit/entry/choice_lists.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/save_checks.h>
+#include <kit/entry/window_placement.h>
+#include <kit/pick/pick_field.h>
 #include <kit/save.h>
+#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -225,7 +226,7 @@ void frmIndoorPatient::buildControls()
                        txtResult,
                        txtOutcomeDelivery,
                        txtRemarks})
-        core::selectWholeTextOnFocus(edit);
+        kit::selectWholeTextOnFocus(edit);
 
     auto *yearly = formIn(fraYearlySlNo);
     yearly->addRow(tr("Year:"), txtYear);
@@ -362,9 +363,9 @@ void frmIndoorPatient::Form_Load()
         m_blnRightDischargeTicket = other.DischargeTicket;
         m_blnRightViewFinalBill = other.ViewFinalBill;
         m_blnRightPrintFinalBill = other.PrintFinalBill;
-        core::fillSex(cboSex);
-        core::fillSalutation(cboSalutation);
-        core::fillPeriod(cboPeriod);
+        kit::fillSex(cboSex);
+        kit::fillSalutation(cboSalutation);
+        kit::fillPeriod(cboPeriod);
         fillDiseaseCombo();
         fillAddressCombo();
         const auto &globals = core::globals();
@@ -631,9 +632,9 @@ void frmIndoorPatient::showAdmission(const Admission &a)
 {
     txtName->setText(a.name);
     txtAge->setText(a.age);
-    cboSex->setCurrentIndex(core::getSex(a.sex));
-    cboSalutation->setCurrentIndex(core::getSalutation(a.salutation));
-    cboPeriod->setCurrentIndex(core::getPeriod(a.agePeriod));
+    cboSex->setCurrentIndex(kit::getSex(a.sex));
+    cboSalutation->setCurrentIndex(kit::getSalutation(a.salutation));
+    cboPeriod->setCurrentIndex(kit::getPeriod(a.agePeriod));
     txtFHName->setText(a.fhName);
     txtAdd1->setText(a.add1);
     cboAddress->setCurrentText(a.add1);
@@ -714,9 +715,9 @@ void frmIndoorPatient::getDataFromOutDoor()
         if (visit) {
             txtName->setText(visit->name);
             txtAge->setText(visit->age);
-            cboSex->setCurrentIndex(core::getSex(visit->sex));
-            cboSalutation->setCurrentIndex(core::getSalutation(visit->salutation));
-            cboPeriod->setCurrentIndex(core::getPeriod(visit->agePeriod));
+            cboSex->setCurrentIndex(kit::getSex(visit->sex));
+            cboSalutation->setCurrentIndex(kit::getSalutation(visit->salutation));
+            cboPeriod->setCurrentIndex(kit::getPeriod(visit->agePeriod));
             txtFHName->setText(visit->fhName);
             txtAdd1->setText(visit->add1);
             cboAddress->setCurrentText(visit->add1);
@@ -788,7 +789,7 @@ bool frmIndoorPatient::blnSave()
 {
     cboAddress_Validate();
     cboDisease_Validate();
-    core::SaveChecks checks;
+    kit::SaveChecks checks;
     const auto fail = [&checks](const QString &message, QWidget *control) {
         // A blank line between the messages.
         checks.fail(checks.passed() ? message : u'\n' + message, control);
@@ -924,7 +925,7 @@ bool frmIndoorPatient::SaveIndoor()
     receipt.bedCode = admission.bed;
     receipt.patientCode = admission.code;
     receipt.date = admission.admDate;
-    core::openWindowAndWait(u"frmIndoorReceipt"_s, receipt);
+    kit::openWindowAndWait(u"frmIndoorReceipt"_s, receipt);
     return true;
 }
 
@@ -1144,7 +1145,7 @@ void frmIndoorPatient::cmdViewFinalBill_Click()
 
 void frmIndoorPatient::closeWindow()
 {
-    core::closeWindow(this);
+    kit::closeWindow(this);
 }
 
 bool frmIndoorPatient::eventFilter(QObject *watched, QEvent *event)

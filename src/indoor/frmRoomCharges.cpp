@@ -2,8 +2,6 @@
 
 #include "indoor_store.h"
 
-#include <core/entry/entry_helpers.h>
-#include <core/entry/grid_helpers.h>
 #include <core/registry/windows.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
@@ -25,6 +23,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
 #include <kit/save.h>
 
 using namespace Qt::StringLiterals;
@@ -101,7 +101,7 @@ frmRoomCharges::frmRoomCharges(const core::OpenFor &openFor, QWidget *parent)
     for (auto *box : {txtDay, txtRate, txtAmount}) {
         box->setParent(msgRoom->viewport());
         box->hide();
-        core::filterNumberKeys(box);
+        kit::filterNumberKeys(box);
         box->installEventFilter(this);
     }
 
@@ -242,7 +242,7 @@ void frmRoomCharges::moveTo(int row, int column)
 
 void frmRoomCharges::msgRoom_EnterCell()
 {
-    core::msgRowColChange(msgRoom);
+    kit::msgRowColChange(msgRoom);
     const int column = msgRoom->Col();
     if (m_mode == Modify && boxOf(column) && msgRoom->ColWidth(column) > 0)
         showBox(column);

@@ -3,7 +3,6 @@
 #include "bed_store.h"
 
 #include <core/calc/bed_events.h>
-#include <core/entry/window_placement.h>
 #include <masters/pick_list_box.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
@@ -16,7 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <kit/frmHelpMasterList.h>
+#include <kit/entry/window_placement.h>
+#include <kit/pick/frmHelpMasterList.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -42,7 +42,7 @@ frmSetRoom::frmSetRoom(QWidget *parent)
     layout->addRow(ui::buttonRow({cmdMakeFull, cmdMakeEmpty, cmdClose}));
     connect(cmdMakeFull, &QPushButton::clicked, this, [this] { setFull(true); });
     connect(cmdMakeEmpty, &QPushButton::clicked, this, [this] { setFull(false); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { core::closeWindow(this); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { kit::closeWindow(this); });
 }
 
 // Every visible bed of every room, free or occupied, by name.

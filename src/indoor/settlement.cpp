@@ -8,6 +8,8 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 
+#include <kit/window_opening.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 using core::Money;
@@ -49,7 +51,7 @@ bool DischargeSettlement::openFor(const QString &form, core::OpenMode mode, Mone
     openFor.closeAfterSave = true;
     openFor.date = core::globals().gdtmToday;
     openFor.amount = amount;
-    return core::openWindowAndWait(form, openFor);
+    return kit::openWindowAndWait(form, openFor);
 }
 
 // A check on the account's balance: `owing` asks that nothing be owed (else the receipt window

@@ -2,8 +2,6 @@
 
 #include "save.h"
 
-#include <core/entry/entry_helpers.h>
-#include <core/entry/unsaved_typing.h>
 #include <core/session/rights.h>
 #include <platform/db/error.h>
 #include <platform/ui/buttons.h>
@@ -22,6 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/unsaved_typing.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -113,7 +114,7 @@ QWidget *DocumentWindow::makeControl(const HeaderField &field)
     case HeaderField::Kind::Time: {
         auto *time = new QLineEdit;
         time->setInputMask(u"99:99;_"_s);
-        core::selectWholeTextOnFocus(time);
+        kit::selectWholeTextOnFocus(time);
         return time;
     }
     case HeaderField::Kind::Text:
@@ -394,7 +395,7 @@ void DocumentWindow::markTyped()
 void DocumentWindow::setEditing(bool editing)
 {
     if (!m_typing)
-        m_typing = new core::UnsavedTyping(this); // every control of the window exists by now
+        m_typing = new kit::UnsavedTyping(this); // every control of the window exists by now
     m_typing->setEditing(editing);
 }
 

@@ -17,10 +17,11 @@ class QPushButton;
 
 namespace core {
 enum class Right;
-class UnsavedTyping;
-} // namespace core
+}
 
 namespace kit {
+
+class UnsavedTyping;
 
 // One control of a document's header: made, named and given its typing rules by the window.
 struct HeaderField
@@ -191,7 +192,7 @@ private:
     bool m_checking = false;
     QPushButton *m_escapeButton = nullptr;
     QPushButton *m_enterButton = nullptr;
-    core::UnsavedTyping *m_typing = nullptr;
+    UnsavedTyping *m_typing = nullptr;
     bool m_rights[4] = {false, false, false, false};
     std::optional<DocumentKey> m_loaded;
     int m_mode = 0;

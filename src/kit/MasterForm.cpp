@@ -6,11 +6,6 @@
 #include "number_box.h"
 #include "save.h"
 
-#include <core/data/master_source.h>
-#include <core/entry/entry_helpers.h>
-#include <core/entry/grid_helpers.h>
-#include <core/entry/unsaved_typing.h>
-#include <core/entry/window_placement.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
@@ -33,6 +28,12 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <kit/data/master_source.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
+#include <kit/entry/unsaved_typing.h>
+#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -120,7 +121,7 @@ MasterForm::MasterForm(const MasterDescription &description, QWidget *parent)
     , cmdSave(button(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton))
     , cmdCancel(button(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton))
     , cmdClose(button(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton))
-    , m_typeAhead(new core::TypeAhead(txtFind, msgName, nameColumn, this))
+    , m_typeAhead(new kit::TypeAhead(txtFind, msgName, nameColumn, this))
 {
     txtFind->setMaxLength(findBoxLength);
     msgName->setFocusPolicy(Qt::NoFocus); // a click selects a row and the typing stays in the box
@@ -167,7 +168,7 @@ QWidget *MasterForm::navigationBar()
     row->setContentsMargins(0, 0, 0, 0);
     lblStatus = ui::named(new QLabel, u"lblStatus"_s);
     const auto step =
-        [this](const QString &caption, const QString &name, void (core::MasterSource::*move)()) {
+        [this](const QString &caption, const QString &name, void (kit::MasterSource::*move)()) {
             auto *command = ui::commandButton(caption, name);
             m_steps << command;
             connect(command, &QPushButton::clicked, this, [this, move] {
@@ -178,11 +179,11 @@ QWidget *MasterForm::navigationBar()
             });
             return command;
         };
-    row->addWidget(step(u"|<"_s, u"cmdFirst"_s, &core::MasterSource::MoveFirst));
-    row->addWidget(step(u"<"_s, u"cmdPrevious"_s, &core::MasterSource::MovePrevious));
+    row->addWidget(step(u"|<"_s, u"cmdFirst"_s, &kit::MasterSource::MoveFirst));
+    row->addWidget(step(u"<"_s, u"cmdPrevious"_s, &kit::MasterSource::MovePrevious));
     row->addWidget(lblStatus, 1);
-    row->addWidget(step(u">"_s, u"cmdNext"_s, &core::MasterSource::MoveNext));
-    row->addWidget(step(u">|"_s, u"cmdLast"_s, &core::MasterSource::MoveLast));
+    row->addWidget(step(u">"_s, u"cmdNext"_s, &kit::MasterSource::MoveNext));
+    row->addWidget(step(u">|"_s, u"cmdLast"_s, &kit::MasterSource::MoveLast));
     return bar;
 }
 
@@ -248,14 +249,14 @@ void MasterForm::buildField(const MasterField &field)
 
 void MasterForm::openSources(const QSqlDatabase &cn)
 {
-    auto *detail = new core::clsMaster(this);
+    auto *detail = new kit::clsMaster(this);
     detail->InitializeObj(m_description.table, cn, false, m_description.condition);
-    auto *list = new core::clsMasterMsg(this);
+    auto *list = new kit::clsMasterMsg(this);
     list->InitializeObj(m_description.table, cn, false, m_description.condition);
     setSources(detail, list);
 }
 
-void MasterForm::setSources(core::MasterSource *detail, core::MasterSource *list)
+void MasterForm::setSources(kit::MasterSource *detail, kit::MasterSource *list)
 {
     m_primary = detail;
     m_list = list;
@@ -263,7 +264,7 @@ void MasterForm::setSources(core::MasterSource *detail, core::MasterSource *list
 
 void MasterForm::Form_Load()
 {
-    m_typing = new core::UnsavedTyping(this); // every control of the window exists by now
+    m_typing = new kit::UnsavedTyping(this); // every control of the window exists by now
     ui::guard(u"Form_Load"_s, [this] {
         openSources(db::connection());
         const bool view = allowed(core::Right::View);
@@ -284,7 +285,7 @@ void MasterForm::Form_Load()
         }
         m_list->bind(msgName);
         sizeNameColumn();
-        connect(m_primary, &core::MasterSource::MoveComplete, this, &MasterForm::showPosition);
+        connect(m_primary, &kit::MasterSource::MoveComplete, this, &MasterForm::showPosition);
         showPosition();
         m_blnView = view;
         m_blnAdd = add;
@@ -416,7 +417,7 @@ QString MasterForm::listText() const
 
 void MasterForm::moveListTo(const QString &text)
 {
-    core::searchDescription(text, msgName, nameColumn);
+    kit::searchDescription(text, msgName, nameColumn);
     msgName_RowColChange();
 }
 
@@ -625,7 +626,7 @@ void MasterForm::cmdCancel_Click()
 
 void MasterForm::cmdClose_Click()
 {
-    core::closeFormWindow(this);
+    kit::closeFormWindow(this);
 }
 
 void MasterForm::msgName_RowColChange()
@@ -634,16 +635,16 @@ void MasterForm::msgName_RowColChange()
         return;
     ui::guard(u"msgName_RowColChange"_s, [this] {
         m_primary->FindName(listCode());
-        core::msgRowColChange(msgName);
+        kit::msgRowColChange(msgName);
         rowShown();
     });
 }
 
 bool MasterForm::txtFind_KeyPress(int keyAscii)
 {
-    if (keyAscii == core::keyEnter)
+    if (keyAscii == kit::keyEnter)
         return true;
-    if (keyAscii != core::keyBackspace && (keyAscii < 32 || !QChar(char16_t(keyAscii)).isPrint()))
+    if (keyAscii != kit::keyBackspace && (keyAscii < 32 || !QChar(char16_t(keyAscii)).isPrint()))
         return false;
     m_typeAhead->keyPress(keyAscii);
     msgName_RowColChange();
@@ -665,12 +666,12 @@ bool MasterForm::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool inF
         if (!inFindBox || !m_description.arrowsStopAfterAdd)
             return false;
         // The find box's own arrows: the list moves one row, quietly at either end.
-        core::GoUpOrDownInMsg(msgName, key);
+        kit::GoUpOrDownInMsg(msgName, key);
         return true;
     }
     // The list moves and the detail follows it; at either end a beep and no move.
     const int before = msgName->Row();
-    core::GoUpOrDownInMsg(msgName, key);
+    kit::GoUpOrDownInMsg(msgName, key);
     if (msgName->Row() == before)
         ui::messages().beep();
     return true;
@@ -684,7 +685,7 @@ bool MasterForm::eventFilter(QObject *watched, QEvent *event)
     if (Form_KeyDown(key->key(), key->modifiers(), watched == txtFind))
         return true;
     if (watched == txtFind)
-        return txtFind_KeyPress(core::keyAscii(key));
+        return txtFind_KeyPress(kit::keyAscii(key));
     return false;
 }
 

@@ -2,7 +2,6 @@
 
 #include "window_modes.h"
 
-#include <core/entry/save_checks.h>
 #include <platform/db/condition.h>
 
 #include <QList>
@@ -10,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <kit/entry/save_checks.h>
 #include <optional>
 
 class QCheckBox;
@@ -24,10 +24,13 @@ class QVBoxLayout;
 
 namespace core {
 enum class Right;
+}
+
+namespace kit {
 class MasterSource;
 class TypeAhead;
 class UnsavedTyping;
-} // namespace core
+} // namespace kit
 
 namespace platform::ui {
 class FlexGrid;
@@ -147,7 +150,7 @@ public:
 
 protected:
     // The failed rules of blnSave: their messages, one a line, and the first failing control.
-    using Findings = core::SaveChecks;
+    using Findings = kit::SaveChecks;
 
     MasterForm(const MasterDescription &description, QWidget *parent);
 
@@ -171,8 +174,8 @@ protected:
     // field's column; by default any row of the table, letter case ignored.
     virtual bool isTaken(const MasterField &field, const QString &value, const QString &ownCode);
 
-    void setSources(core::MasterSource *detail, core::MasterSource *list);
-    core::MasterSource *primary() const { return m_primary; }
+    void setSources(kit::MasterSource *detail, kit::MasterSource *list);
+    kit::MasterSource *primary() const { return m_primary; }
     QLineEdit *txtField(int index) const { return m_txtFields.value(index); }
     QPlainTextEdit *memoBox(int index) const { return m_memoFields.value(index); }
     QCheckBox *chkField(int index) const { return m_chkFields.value(index); }
@@ -230,13 +233,13 @@ private:
     QPushButton *cmdClose;
     QLabel *lblStatus = nullptr;
     QList<QPushButton *> m_steps; // the navigation bar's moves
-    core::TypeAhead *m_typeAhead;
-    core::UnsavedTyping *m_typing = nullptr;
+    kit::TypeAhead *m_typeAhead;
+    kit::UnsavedTyping *m_typing = nullptr;
     QMap<int, QLineEdit *> m_txtFields;
     QMap<int, QCheckBox *> m_chkFields;
     QMap<int, QPlainTextEdit *> m_memoFields;
-    core::MasterSource *m_primary = nullptr;
-    core::MasterSource *m_list = nullptr;
+    kit::MasterSource *m_primary = nullptr;
+    kit::MasterSource *m_list = nullptr;
     QPushButton *m_escapeButton = nullptr;
     int m_mode = 0;
     QString m_remembered;

@@ -2,11 +2,12 @@
 
 #include "number_box.h"
 
-#include <core/entry/entry_helpers.h>
 #include <platform/ui/read_only.h>
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+
+#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,11 +30,11 @@ void applyBoxRules(QLineEdit *box, const BoxRules &rules)
             box->setMaxLength(limit);
     }
     if (rules.upperCase)
-        core::typeInCapitals(box);
+        kit::typeInCapitals(box);
     if (rules.readOnly)
         platform::ui::showReadOnly(box);
     if (rules.selectsOnFocus)
-        core::selectWholeTextOnFocus(box);
+        kit::selectWholeTextOnFocus(box);
 }
 
 } // namespace kit

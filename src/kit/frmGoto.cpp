@@ -1,6 +1,5 @@
 #include "frmGoto.h"
 
-#include <core/entry/entry_helpers.h>
 #include <platform/ui/named.h>
 
 #include <QApplication>
@@ -9,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

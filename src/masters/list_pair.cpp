@@ -1,7 +1,5 @@
 #include "list_pair.h"
 
-#include <core/entry/entry_helpers.h>
-#include <core/entry/grid_helpers.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/named.h>
 
@@ -12,6 +10,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -71,7 +72,7 @@ PairKeys::PairKeys(QWidget *window,
     , m_onEnter(std::move(onEnter))
     , Timer(ui::named(new QTimer(window), u"Timer"_s))
 {
-    Timer->setInterval(core::TypeAhead::forgetAfterMs);
+    Timer->setInterval(kit::TypeAhead::forgetAfterMs);
     connect(Timer, &QTimer::timeout, this, [this] {
         m_findText.clear();
         Timer->stop();
@@ -87,18 +88,18 @@ void PairKeys::watch()
 bool PairKeys::findBoxKey(const QKeyEvent *key, QLineEdit *box, ui::FlexGrid *list)
 {
     if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-        core::GoUpOrDownInMsg(list, key->key());
+        kit::GoUpOrDownInMsg(list, key->key());
         return true;
     }
-    int keyAscii = core::keyAscii(key);
-    if (keyAscii == core::keyEnter) {
+    int keyAscii = kit::keyAscii(key);
+    if (keyAscii == kit::keyEnter) {
         m_onEnter();
         return true;
     }
-    if (keyAscii != core::keyBackspace && (keyAscii < 32 || !QChar(char16_t(keyAscii)).isPrint()))
+    if (keyAscii != kit::keyBackspace && (keyAscii < 32 || !QChar(char16_t(keyAscii)).isPrint()))
         return false;
     // A search that moves the list shows its rows through the list's change.
-    m_findText = core::findInMaster(keyAscii, m_findText, box, Timer, list, nameColumn);
+    m_findText = kit::findInMaster(keyAscii, m_findText, box, Timer, list, nameColumn);
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "pick_list_box.h"
 
-#include <core/entry/entry_helpers.h>
-
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
+
+#include <kit/entry/entry_helpers.h>
 
 namespace masters {
 
@@ -15,7 +15,7 @@ PickListBox::PickListBox(QLineEdit *box, std::function<void(int &keyAscii)> open
 {
     box->setContextMenuPolicy(Qt::NoContextMenu);
     box->setAcceptDrops(false);
-    core::selectWholeTextOnFocus(box);
+    kit::selectWholeTextOnFocus(box);
     box->installEventFilter(this);
 }
 
@@ -30,8 +30,8 @@ bool PickListBox::eventFilter(QObject *, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->matches(QKeySequence::Paste))
         return true;
-    int keyAscii = core::keyAscii(key);
-    if (keyAscii == 0 || keyAscii == core::keyEscape)
+    int keyAscii = kit::keyAscii(key);
+    if (keyAscii == 0 || keyAscii == kit::keyEscape)
         return false;
     m_openList(keyAscii);
     return true;

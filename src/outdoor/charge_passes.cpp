@@ -8,9 +8,9 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 
-#include <kit/entry_grid.h>
-#include <kit/frmBillInvestigation.h>
-#include <kit/frmBillProcedure.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/pick/frmBillInvestigation.h>
+#include <kit/pick/frmBillProcedure.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

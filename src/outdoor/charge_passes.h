@@ -6,7 +6,7 @@
 #include <QTime>
 
 #include <functional>
-#include <kit/charge_grid.h>
+#include <kit/lines/charge_grid.h>
 #include <optional>
 
 class QWidget;

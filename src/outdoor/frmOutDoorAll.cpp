@@ -7,9 +7,6 @@
 #include "patient_block.h"
 #include "visit_store.h"
 
-#include <core/entry/entry_helpers.h>
-#include <core/entry/save_checks.h>
-#include <core/entry/window_placement.h>
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
@@ -35,10 +32,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <kit/charge_grid.h>
-#include <kit/entry_grid.h>
-#include <kit/frmHelpMasterList.h>
-#include <kit/type_ahead_box.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/save_checks.h>
+#include <kit/entry/window_placement.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/pick/frmHelpMasterList.h>
+#include <kit/pick/type_ahead_box.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -314,7 +314,7 @@ void frmOutDoorAll::connectEvents()
     connect(cmdInvestigation, &QPushButton::clicked, m_passes, &ChargePasses::setInvestigationBill);
     connect(cmdVaccine, &QPushButton::clicked, m_passes, &ChargePasses::setVaccineBill);
     connect(cmdRemove, &QPushButton::clicked, m_passes, &ChargePasses::removeCurrentLine);
-    core::selectWholeTextOnFocus(txtOldYear);
+    kit::selectWholeTextOnFocus(txtOldYear);
     m_block->txtReceiptByName->installEventFilter(this);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmOutDoorAll::cmdSave_Click);
@@ -499,7 +499,7 @@ void frmOutDoorAll::txtOldYear_GotFocus()
         m_blnFound = false;
         setFormMode(NewEntry);
     }
-    core::SelectWholeText(txtOldYear);
+    kit::SelectWholeText(txtOldYear);
 }
 
 bool frmOutDoorAll::txtYear_Validate()
@@ -564,7 +564,7 @@ bool frmOutDoorAll::mskTime_Validate()
 
 bool frmOutDoorAll::txtReceiptByName_KeyPress(int keyAscii)
 {
-    if (keyAscii == core::keyEnter || keyAscii == core::keyEscape)
+    if (keyAscii == kit::keyEnter || keyAscii == kit::keyEscape)
         return false;
     kit::ShowMasterPickList(
         keyAscii, u"Bank"_s, m_block->txtReceiptByCode, m_block->txtReceiptByName, nullptr);
@@ -584,7 +584,7 @@ bool frmOutDoorAll::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_block->txtReceiptByName && event->type() == QEvent::KeyPress) {
         // Every key that types or deletes opens the pick list; the name is only ever chosen.
         const auto *key = static_cast<QKeyEvent *>(event);
-        const int typed = core::keyAscii(key);
+        const int typed = kit::keyAscii(key);
         if (typed != 0 || key->key() == Qt::Key_Delete)
             return txtReceiptByName_KeyPress(typed);
     }
@@ -732,7 +732,7 @@ std::optional<VisitIdentity> frmOutDoorAll::identityOnDesk() const
 
 bool frmOutDoorAll::blnSave()
 {
-    core::SaveChecks findings;
+    kit::SaveChecks findings;
     ui::guard(u"blnSave"_s, [this, &findings] {
         if (m_block->txtName->text().isEmpty())
             findings.fail(tr("Name cannot be blank"), m_block->txtName);
@@ -938,7 +938,7 @@ void frmOutDoorAll::cmdClose_Click()
         m_block->txtRefCode->clear();
         return;
     }
-    core::closeFormWindow(this);
+    kit::closeFormWindow(this);
 }
 
 void frmOutDoorAll::navigate(const std::function<QString()> &serial)

@@ -2,7 +2,6 @@
 
 #include "desk_store.h"
 
-#include <core/entry/choice_lists.h>
 #include <platform/ui/guard.h>
 
 #include <QComboBox>
@@ -11,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <kit/entry/choice_lists.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -87,9 +88,9 @@ void PatientBlock::fillLists(const QSqlDatabase &db)
 {
     for (auto *box : {cboSex, cboSalutation, cboPeriod})
         box->clear();
-    core::fillSex(cboSex);
-    core::fillSalutation(cboSalutation);
-    core::fillPeriod(cboPeriod);
+    kit::fillSex(cboSex);
+    kit::fillSalutation(cboSalutation);
+    kit::fillPeriod(cboPeriod);
     refill(cboDisease, masterNames(db, u"Disease"_s));
     refill(cboClient, masterNames(db, u"Client"_s));
     refill(cboAddress, addressLines(db));

@@ -1,6 +1,5 @@
 #include "frmPrintPass.h"
 
-#include <core/entry/choice_lists.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/named.h>
 
@@ -9,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <kit/entry/choice_lists.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +30,7 @@ frmPrintPass::frmPrintPass(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(ui::buttonRow({cmdPrint, cmdCancel}));
-    core::FillNumber(cboPass, 1, 2);
+    kit::FillNumber(cboPass, 1, 2);
     cboPass->setCurrentIndex(-1);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
 }

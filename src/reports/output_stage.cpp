@@ -17,6 +17,8 @@
 
 #include <QFile>
 
+#include <kit/window_opening.h>
+
 using namespace Qt::StringLiterals;
 
 namespace reports {
@@ -98,7 +100,7 @@ void preview(const ReportRequest &request, const QString &path, int pageWidth)
         delete window;
         throw OutputError(53, u"File not found: "_s + path);
     }
-    core::showWindow(window);
+    kit::showWindow(window);
 }
 
 void printFile(const QString &path, const QString &fileName, int pageWidth)

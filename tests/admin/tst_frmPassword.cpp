@@ -1,4 +1,3 @@
-#include <core/entry/login_boxes.h>
 #include <core/session/password.h>
 #include <core/session/user_store.h>
 #include <platform/db/query.h>
@@ -16,6 +15,7 @@
 #include <QTimer>
 
 #include <admin/frmPassword.h>
+#include <kit/entry/login_boxes.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -164,7 +164,7 @@ void tst_frmPassword::typedPasswordIsTakenOutOfItsBox()
 {
     QLineEdit box;
     QTest::keyClicks(&box, u"Ward7x"_s);
-    QString taken = core::takeSecret(&box);
+    QString taken = kit::takeSecret(&box);
     QCOMPARE(taken, u"Ward7x"_s);
     QCOMPARE(box.text(), QString());
     QVERIFY(taken.isDetached());

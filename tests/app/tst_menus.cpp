@@ -2,7 +2,6 @@
 #include <app/edition_switches.h>
 #include <app/frmMdiMain.h>
 #include <app/menu_data.h>
-#include <core/entry/unsaved_typing.h>
 #include <core/session/globals.h>
 #include <core/session/years.h>
 #include <masters/frmMaster.h>
@@ -33,6 +32,7 @@
 #include <admin/frmCompanyInformation.h>
 #include <admin/frmCreateNextYear.h>
 #include <admin/frmUser.h>
+#include <kit/entry/unsaved_typing.h>
 
 using namespace Qt::StringLiterals;
 using core::FacilityRights;
@@ -501,7 +501,7 @@ void tst_menus::closingLogsOutAndAsksForUnsavedTyping()
     window.run(u"mnuFileUser"_s);
     auto user = window.mdiArea()->subWindowList().constFirst()->widget();
     emit user->findChild<QLineEdit *>(u"txtFind"_s)->textEdited(u"AD"_s); // a search, not an entry
-    QVERIFY(!core::hasUnsavedTyping(user));
+    QVERIFY(!kit::hasUnsavedTyping(user));
     user->findChild<QPushButton *>(u"cmdAdd"_s)->click();
     emit user->findChild<QLineEdit *>(u"txtFields(0)"_s)->textEdited(u"NEW"_s); // as typed
 

@@ -6,6 +6,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -30,7 +32,8 @@ QList<std::pair<QString, QString>> sources()
 } // namespace
 
 // Rules of the program's structure that a newcomer could break without noticing: every window
-// is registered once by its module, and edition differences live in the edition table only.
+// is registered once by its module, edition differences live in the edition table only, and the
+// shared services of core hold no widget code.
 class tst_structure : public QObject
 {
     Q_OBJECT
@@ -41,6 +44,7 @@ private slots:
     void editionFormsAreRegistered();
     void editionIsComparedOnlyInTheEditionTable();
     void unregisteredFormOpensNothing();
+    void coreIncludesNoWidgetHeader();
 };
 
 void tst_structure::everyFormClassIsRegisteredAndBuilt()
@@ -116,6 +120,34 @@ void tst_structure::unregisteredFormOpensNothing()
     QCOMPARE(window.open(u"frmLabBill"_s), nullptr); // known, not built yet
     QVERIFY(window.open(u"frmDoctor"_s) != nullptr);
     QCOMPARE(core::openWindow(u"frmNoSuchWindow"_s), nullptr);
+}
+
+void tst_structure::coreIncludesNoWidgetHeader()
+{
+    // A header of Qt's widgets module, or of our widgets: of platform/ui only the message
+    // service and the error guard serve core.
+    const QString widgets = QLibraryInfo::path(QLibraryInfo::HeadersPath) + u"/QtWidgets/"_s;
+    QVERIFY2(QFileInfo::exists(widgets + u"QWidget"_s), qPrintable(widgets));
+    static const QRegularExpression include(uR"(^\s*#\s*include\s*[<"]([^>"]+)[>"])"_s,
+                                            QRegularExpression::MultilineOption);
+    const QStringList servicesOfUi{u"platform/ui/messages.h"_s, u"platform/ui/guard.h"_s};
+    int checked = 0;
+    for (const auto &[path, text] : sources()) {
+        if (!path.startsWith(u"core/"_s))
+            continue;
+        auto matches = include.globalMatch(text);
+        while (matches.hasNext()) {
+            const QString header = matches.next().captured(1);
+            const bool widget =
+                header.startsWith(u"QtWidgets"_s)
+                || (header.startsWith(u'Q') && QFileInfo::exists(widgets + header))
+                || (header.startsWith(u"platform/ui/"_s) && !servicesOfUi.contains(header))
+                || header.startsWith(u"kit/"_s);
+            QVERIFY2(!widget, qPrintable(path + u" includes "_s + header));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 100);
 }
 
 HOSPITAL_TEST(tst_structure)

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include <kit/charge_grid.h>
+#include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;
 using core::Money;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <kit/frmHelpMasterList.h>
+#include <kit/pick/frmHelpMasterList.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -9,8 +9,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include <kit/frmBillInvestigation.h>
-#include <kit/frmBillProcedure.h>
+#include <kit/pick/frmBillInvestigation.h>
+#include <kit/pick/frmBillProcedure.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,12 +1,13 @@
 #include "master_window.h"
 
-#include <core/data/master_source.h>
 #include <platform/db/schema.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
 #include <QScrollBar>
 #include <QTimer>
+
+#include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -601,7 +602,7 @@ void tst_MasterForm::twoWorkstationsAddingGetDifferentCodes()
     QTest::keyClicks(field(&second, 2), u"s"_s);
 
     // Meanwhile another workstation adds through its own connection.
-    core::clsMaster elsewhere;
+    kit::clsMaster elsewhere;
     elsewhere.InitializeObj(sampleTable, fixture.openSecond(u"other"_s));
     elsewhere.AddNew();
     elsewhere.setValue(u"Name"_s, u"ELSEWHERE"_s);

@@ -1,6 +1,5 @@
 #include "master_window.h"
 
-#include <core/data/master_source.h>
 #include <core/session/globals.h>
 #include <masters/clinical/frmDailyCheckupMaster.h>
 #include <masters/clinical/frmExaminationActual.h>
@@ -17,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <kit/data/master_source.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -524,7 +524,7 @@ void tst_clinical_masters::twoWorkstationsAddingDiagnosesGetDifferentCodes()
     QCOMPARE(field(&second, 0)->text(), u"1"_s);
     field(&first, 1)->setText(u"FIRST"_s);
     field(&second, 1)->setText(u"SECOND"_s);
-    core::clsMaster elsewhere;
+    kit::clsMaster elsewhere;
     elsewhere.InitializeObj(u"Diagnosis"_s, fixture.openSecond(u"other"_s));
     elsewhere.AddNew();
     elsewhere.setValue(u"Name"_s, u"ELSEWHERE"_s);

@@ -1,6 +1,5 @@
 #include "master_window.h"
 
-#include <core/data/master_source.h>
 #include <masters/medicine/frmMedicine.h>
 #include <masters/medicine/frmMedicineCompound.h>
 #include <masters/medicine/medicine_store.h>
@@ -10,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+
+#include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -355,7 +356,7 @@ void tst_frmMedicineCompound::twoWorkstationsAddingGetDifferentCodes()
     QTest::keyClick(compound, Qt::Key_Return);
     field(&second, 1)->setText(u"SECOND"_s);
 
-    core::clsMaster elsewhere;
+    kit::clsMaster elsewhere;
     elsewhere.InitializeObj(u"Medicine"_s, fixture.openSecond(u"other"_s));
     elsewhere.AddNew();
     elsewhere.setValue(u"Name"_s, u"ELSEWHERE"_s);

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include <kit/charge_grid.h>
+#include <kit/lines/charge_grid.h>
 
 // Drives the outdoor desk by its control names, as a clerk would.
 namespace desk {

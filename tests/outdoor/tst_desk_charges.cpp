@@ -11,7 +11,7 @@
 
 #include <QTest>
 
-#include <kit/entry_grid.h>
+#include <kit/lines/entry_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,6 +1,5 @@
 #include "report_fixture.h"
 
-#include <core/data/selection_for_master.h>
 #include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
@@ -23,6 +22,7 @@
 #include <QTest>
 #include <QTimeEdit>
 
+#include <kit/data/selection_for_master.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -46,7 +46,7 @@ QStringList listed(QWidget &dialog)
     QStringList names;
     for (int row = 0; row < grid->Rows(); ++row) {
         names << grid->TextMatrix(row, 1)
-                     + (grid->TextMatrix(row, 0) == core::tickMark() ? u"*"_s : QString());
+                     + (grid->TextMatrix(row, 0) == kit::tickMark() ? u"*"_s : QString());
     }
     return names;
 }

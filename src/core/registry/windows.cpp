@@ -1,8 +1,7 @@
 #include "windows.h"
 
-#include <QEventLoop>
-#include <QPointer>
-#include <QWidget>
+#include <QObject>
+#include <QVariant>
 
 using namespace Qt::StringLiterals;
 
@@ -50,7 +49,7 @@ QString governingFacility(const QString &formName)
     return entry ? entry->facility : QString();
 }
 
-QString formName(const QWidget *window)
+QString formName(const QObject *window)
 {
     if (const QVariant given = window->property("formName"); given.isValid())
         return given.toString();
@@ -58,7 +57,7 @@ QString formName(const QWidget *window)
     return name.mid(name.lastIndexOf(u':') + 1);
 }
 
-void setFormName(QWidget *window, const QString &form)
+void setFormName(QObject *window, const QString &form)
 {
     window->setProperty("formName", form);
 }
@@ -68,32 +67,14 @@ void setWindowHost(WindowHost *host)
     installedHost = host;
 }
 
+WindowHost *windowHost()
+{
+    return installedHost;
+}
+
 QWidget *openWindow(const QString &form, const OpenFor &openFor)
 {
     return installedHost ? installedHost->open(form, openFor) : nullptr;
-}
-
-bool openWindowAndWait(const QString &form, const OpenFor &openFor)
-{
-    QPointer<QWidget> window = openWindow(form, openFor);
-    if (!window)
-        return false;
-    // A dialog has run its own loop already; a modal window shown on its own is waited for.
-    if (window->isVisible()) {
-        QEventLoop loop;
-        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
-void showWindow(QWidget *window)
-{
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (installedHost)
-        installedHost->adopt(window);
-    else
-        window->showMaximized();
 }
 
 } // namespace core

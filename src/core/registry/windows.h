@@ -10,6 +10,7 @@
 #include <functional>
 #include <type_traits>
 
+class QObject;
 class QWidget;
 
 // The windows of the program, by form name. Each module registers its own windows once (in its
@@ -148,8 +149,8 @@ QString governingFacility(const QString &formName);
 
 // The form a window is: the name given by setFormName (one class serving several forms), else
 // its class name without the namespace ("frmUser" for admin::frmUser).
-QString formName(const QWidget *window);
-void setFormName(QWidget *window, const QString &form);
+QString formName(const QObject *window);
+void setFormName(QObject *window, const QString &form);
 
 // Opens windows for the program: the main window installs itself at start-up.
 class WindowHost
@@ -174,13 +175,8 @@ public:
 };
 
 void setWindowHost(WindowHost *host);
+WindowHost *windowHost();
 // Opens a registered window through the installed host; nullptr without a host.
 QWidget *openWindow(const QString &form, const OpenFor &openFor = {});
-// Opens a registered window and returns once it has closed again (a modal window); false when
-// it was not opened.
-bool openWindowAndWait(const QString &form, const OpenFor &openFor = {});
-// Shows a window its opener made (a report preview) through the installed host; without a host
-// it shows maximised on its own. Either way it is deleted when closed.
-void showWindow(QWidget *window);
 
 } // namespace core

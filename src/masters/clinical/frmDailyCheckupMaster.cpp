@@ -3,7 +3,6 @@
 #include "checkup_store.h"
 #include "clinical_masters.h"
 
-#include <core/data/master_source.h>
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
@@ -19,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

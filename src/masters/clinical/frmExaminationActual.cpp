@@ -1,10 +1,6 @@
 #include "frmExaminationActual.h"
 
 #include <core/data/lookups.h>
-#include <core/data/master_source.h>
-#include <core/entry/entry_helpers.h>
-#include <core/entry/grid_helpers.h>
-#include <core/entry/save_checks.h>
 #include <core/session/globals.h>
 #include <masters/list_pair.h>
 #include <platform/db/connection.h>
@@ -25,6 +21,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <kit/data/master_source.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
+#include <kit/entry/save_checks.h>
 #include <kit/save.h>
 
 using namespace Qt::StringLiterals;
@@ -73,8 +73,8 @@ frmExaminationActual::frmExaminationActual(QWidget *parent)
     fraClass = listFrame(tr("Examination"), u"fraClass"_s, txtFindClass, msgClass);
     fraFees = listFrame(tr("Actual"), u"fraFees"_s, txtFindFees, msgFees);
     txtName->setMaxLength(50);
-    core::typeInCapitals(txtName);
-    core::selectWholeTextOnFocus(txtName);
+    kit::typeInCapitals(txtName);
+    kit::selectWholeTextOnFocus(txtName);
     txtExaminationCode->setMaxLength(10);
     txtExaminationSubCode->setMaxLength(10);
     m_keys = new PairKeys(
@@ -123,13 +123,13 @@ void frmExaminationActual::Form_Load()
 {
     ui::guard(u"Form_Load"_s, [this] {
         const QSqlDatabase cn = db::connection();
-        m_subExaminations = new core::clsMasterMsg(this);
+        m_subExaminations = new kit::clsMasterMsg(this);
         m_subExaminations->InitializeObj(subTable, cn);
-        m_findings = new core::clsMasterMsg(this);
+        m_findings = new kit::clsMasterMsg(this);
         m_findings->InitializeObj(
             findingsTable, cn, false, {u"1 = 0"}); // filled per sub-examination
         // Every finding, read once; a finding it lacks is read again when asked for.
-        m_detail = new core::clsMaster(this);
+        m_detail = new kit::clsMaster(this);
         m_detail->InitializeObj(findingsTable, cn);
         m_subExaminations->bind(msgClass);
         m_findings->bind(msgFees);
@@ -174,7 +174,7 @@ void frmExaminationActual::setForm(int mode, bool editing)
 
 bool frmExaminationActual::blnSave()
 {
-    core::SaveChecks findings;
+    kit::SaveChecks findings;
     ui::guard(u"blnSave"_s, [&] {
         if (txtName->text().trimmed().isEmpty())
             findings.fail(tr("Name cannot be blank"), txtName);
@@ -206,7 +206,7 @@ void frmExaminationActual::msgClass_RowColChange()
             msgFees_RowColChange();
         else
             fraDetail->setVisible(false);
-        core::msgRowColChange(msgClass);
+        kit::msgRowColChange(msgClass);
     });
 }
 
@@ -217,7 +217,7 @@ void frmExaminationActual::msgFees_RowColChange()
         return;
     }
     findFees();
-    core::msgRowColChange(msgFees);
+    kit::msgRowColChange(msgFees);
     fraDetail->setVisible(true);
 }
 
@@ -320,7 +320,7 @@ void frmExaminationActual::cmdCancel_Click()
     ui::guard(u"cmdCancel_Click"_s, [this] { m_detail->Cancel(); });
     setForm(View, false);
     ui::guard(u"cmdCancel_Click"_s, [this] {
-        core::searchDescription(m_remembered, msgFees, nameColumn);
+        kit::searchDescription(m_remembered, msgFees, nameColumn);
         msgFees_RowColChange();
     });
     txtFindFees->setFocus();

@@ -9,10 +9,10 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-namespace core {
+namespace kit {
 class clsMaster;
 class clsMasterMsg;
-} // namespace core
+} // namespace kit
 
 namespace platform::ui {
 class FlexGrid;
@@ -78,9 +78,9 @@ private:
     QPushButton *cmdCancel;
     QPushButton *cmdClose;
     pairwindow::PairKeys *m_keys = nullptr;
-    core::clsMasterMsg *m_subExaminations = nullptr;
-    core::clsMasterMsg *m_findings = nullptr;
-    core::clsMaster *m_detail = nullptr;
+    kit::clsMasterMsg *m_subExaminations = nullptr;
+    kit::clsMasterMsg *m_findings = nullptr;
+    kit::clsMaster *m_detail = nullptr;
     int m_mode = 0;
     QString m_remembered; // the finding that was current when an edit began
 };

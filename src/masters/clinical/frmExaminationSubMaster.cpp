@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <kit/frmHelpMasterList.h>
+#include <kit/pick/frmHelpMasterList.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

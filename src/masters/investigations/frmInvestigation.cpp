@@ -1,7 +1,6 @@
 #include "frmInvestigation.h"
 
 #include <core/data/lookups.h>
-#include <core/data/master_source.h>
 #include <core/session/rights.h>
 #include <masters/pick_list_box.h>
 #include <platform/db/connection.h>
@@ -11,7 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <kit/frmHelpMasterList.h>
+#include <kit/data/master_source.h>
+#include <kit/pick/frmHelpMasterList.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

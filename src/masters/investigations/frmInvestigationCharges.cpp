@@ -2,9 +2,6 @@
 
 #include "investigation_charges_source.h"
 
-#include <core/data/master_source.h>
-#include <core/entry/entry_helpers.h>
-#include <core/entry/grid_helpers.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/money.h>
@@ -26,6 +23,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <kit/data/master_source.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
 #include <kit/number_box.h>
 #include <kit/save.h>
 
@@ -66,7 +66,7 @@ frmInvestigationCharges::frmInvestigationCharges(QWidget *parent)
     fraClass = listFrame(tr("Diagnostic Center"), u"fraClass"_s, txtFindClass, msgClass);
     fraFees = listFrame(tr("Investigation"), u"fraFees"_s, txtFindFees, msgFees);
     txtFees->setValidator(new NumberValidator(feesLength, std::nullopt, txtFees));
-    core::selectWholeTextOnFocus(txtFees);
+    kit::selectWholeTextOnFocus(txtFees);
     m_keys = new PairKeys(
         this,
         {txtFindClass, msgClass, txtFindFees, msgFees},
@@ -115,7 +115,7 @@ frmInvestigationCharges::~frmInvestigationCharges() = default;
 void frmInvestigationCharges::Form_Load()
 {
     ui::guard(u"Form_Load"_s, [this] {
-        m_centres = new core::clsMasterMsg(this);
+        m_centres = new kit::clsMasterMsg(this);
         m_centres->InitializeObj(u"Diagnostic"_s, db::connection());
         m_investigations = new clsInvestigationChargesMsg(this);
         m_rates = new clsInvestigationCharges(this);
@@ -232,7 +232,7 @@ void frmInvestigationCharges::list_RowColChange(ui::FlexGrid *grid)
 {
     findFees();
     if (grid->Row() >= 0)
-        core::msgRowColChange(grid);
+        kit::msgRowColChange(grid);
 }
 
 void frmInvestigationCharges::cmdModify_Click()
@@ -254,7 +254,7 @@ void frmInvestigationCharges::cmdModify_Click()
         return;
     setForm(Edit, true);
     txtFees->setFocus();
-    core::SelectWholeText(txtFees);
+    kit::SelectWholeText(txtFees);
 }
 
 QStringList frmInvestigationCharges::modeNames() const

@@ -12,8 +12,11 @@ class QPushButton;
 
 namespace core {
 enum class Right;
+}
+
+namespace kit {
 class clsMasterMsg;
-} // namespace core
+}
 
 namespace platform::ui {
 class FlexGrid;
@@ -88,7 +91,7 @@ private:
     QPushButton *cmdCancel;
     pairwindow::PairKeys *m_keys = nullptr;
 
-    core::clsMasterMsg *m_centres = nullptr;
+    kit::clsMasterMsg *m_centres = nullptr;
     clsInvestigationChargesMsg *m_investigations = nullptr;
     clsInvestigationCharges *m_rates = nullptr;
     bool m_blnView = false;

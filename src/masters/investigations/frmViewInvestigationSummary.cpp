@@ -3,7 +3,6 @@
 #include "investigation_summary_store.h"
 
 #include <core/calc/investigation_summary.h>
-#include <core/entry/grid_helpers.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/settings/home.h>
@@ -20,6 +19,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -114,10 +115,10 @@ void frmViewInvestigationSummary::fillData(bool blnShowCount)
             msgOutdoor->setTextMatrix(row + 1, 1, cells.date);
             for (int at = 0; at < cells.amounts.size(); ++at) {
                 if (cells.amounts.at(at))
-                    core::setCellMoney(msgOutdoor,
-                                       row + 1,
-                                       core::SummaryGrid::firstAmountColumn + at,
-                                       *cells.amounts.at(at));
+                    kit::setCellMoney(msgOutdoor,
+                                      row + 1,
+                                      core::SummaryGrid::firstAmountColumn + at,
+                                      *cells.amounts.at(at));
             }
         }
         if (blnShowCount) {
@@ -148,8 +149,8 @@ void frmViewInvestigationSummary::cmdExcel_Click()
         for (int column = 0; column < msgOutdoor->Cols(); ++column) {
             const QString text = msgOutdoor->TextMatrix(row, column);
             const QVariant value = msgOutdoor->CellValue(row, column);
-            if (core::holdsMoney(msgOutdoor, row, column))
-                book.writeNumber(row, column, core::cellMoney(msgOutdoor, row, column).toDouble());
+            if (kit::holdsMoney(msgOutdoor, row, column))
+                book.writeNumber(row, column, kit::cellMoney(msgOutdoor, row, column).toDouble());
             else if (value.typeId() == QMetaType::Int)
                 book.writeNumber(row, column, value.toInt());
             else if (!text.isEmpty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <core/data/master_source.h>
+#include <kit/data/master_source.h>
 
 // The data sources of the investigation rate window, opened on the program's connection as soon
 // as they are made.
@@ -8,7 +8,7 @@ namespace masters {
 
 // The investigation list: the upper-cased name and the code of every investigation, by name. A
 // code it cannot find is reported with the box "EOF".
-class clsInvestigationChargesMsg final : public core::MasterSource
+class clsInvestigationChargesMsg final : public kit::MasterSource
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ public:
 // The rates: the rows of InvestigationCharges, narrowed by FindFees to the one row of a pair. A
 // new pair's row is written so that a pair never has two rows; a stored rate changes only in its
 // amount, and not when another workstation changed it since it was shown.
-class clsInvestigationCharges final : public core::MasterSource
+class clsInvestigationCharges final : public kit::MasterSource
 {
     Q_OBJECT
 

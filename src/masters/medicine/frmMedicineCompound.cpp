@@ -3,7 +3,6 @@
 #include "medicine_composition.h"
 #include "medicine_store.h"
 
-#include <core/data/master_source.h>
 #include <masters/code_combo.h>
 #include <masters/code_lists.h>
 #include <platform/db/connection.h>
@@ -12,6 +11,8 @@
 
 #include <QFrame>
 #include <QLineEdit>
+
+#include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

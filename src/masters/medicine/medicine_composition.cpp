@@ -1,7 +1,5 @@
 #include "medicine_composition.h"
 
-#include <core/entry/basHelp.h>
-#include <core/entry/entry_helpers.h>
 #include <core/text/conversions.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
@@ -14,6 +12,9 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <kit/entry/basHelp.h>
+#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -92,7 +93,7 @@ MedicineComposition::MedicineComposition(QWidget *form, QWidget *listArea)
     msgCompound->setColAlignment(slCol, Qt::AlignRight);
     msgCompound->setColAlignment(qtyCol, Qt::AlignRight);
     txtQty->setAlignment(Qt::AlignRight);
-    core::filterNumberKeys(txtQty);
+    kit::filterNumberKeys(txtQty);
     setGrid();
     // Wide enough for its columns, so that the grid does not scroll sideways under a box.
     int shown = 0;
@@ -249,7 +250,7 @@ void MedicineComposition::msgCompound_EnterCell()
         }
         int shownCol = 0;
         int shownRow = 0;
-        core::ShowTxtHelp(m_form, box, msgCompound, col, shownCol, shownRow);
+        kit::ShowTxtHelp(m_form, box, msgCompound, col, shownCol, shownRow);
         if (box != txtQty && box->isVisible())
             m_open = box;
     });
@@ -306,7 +307,7 @@ void MedicineComposition::chooseFromList(QLineEdit *box)
     const int row = msgCompound->Row();
     // The code held beside the list's entry: names may repeat.
     const QString code = c.list->Row() < 0 ? QString() : c.list->TextMatrix(c.list->Row(), 1);
-    helpKeyPress(box, core::keyEnter);
+    helpKeyPress(box, kit::keyEnter);
     msgCompound->setTextMatrix(row, c.cellCol, box->text());
     msgCompound->setTextMatrix(row, c.codeCol, code);
     if (box == txtCompound)
@@ -316,23 +317,23 @@ void MedicineComposition::chooseFromList(QLineEdit *box)
 void MedicineComposition::helpKeyDown(QLineEdit *box, int key, Qt::KeyboardModifiers shift)
 {
     const ListColumn c = column(box);
-    core::txtHelpKeyDown(key,
-                         shift,
-                         c.list,
-                         box,
-                         msgCompound,
-                         *c.help,
-                         *c.findText,
-                         m_dblEditCol,
-                         m_dblEditRow,
-                         firstCol,
-                         lastCol);
+    kit::txtHelpKeyDown(key,
+                        shift,
+                        c.list,
+                        box,
+                        msgCompound,
+                        *c.help,
+                        *c.findText,
+                        m_dblEditCol,
+                        m_dblEditRow,
+                        firstCol,
+                        lastCol);
 }
 
 int MedicineComposition::helpKeyPress(QLineEdit *box, int keyAscii)
 {
     const ListColumn c = column(box);
-    return core::txtHelpKeyPress(
+    return kit::txtHelpKeyPress(
         keyAscii, c.list, box, msgCompound, *c.help, *c.findText, m_dblEditRow, c.cellCol);
 }
 
@@ -380,7 +381,7 @@ bool MedicineComposition::listBox_KeyDown(QLineEdit *box, int key, Qt::KeyboardM
     if (key == Qt::Key_Escape && c.list->isVisible()) {
         // What was typed stays in the cell; a compound no longer named loses its code.
         const QString before = msgCompound->TextMatrix(row, c.cellCol);
-        helpKeyPress(box, core::keyEscape);
+        helpKeyPress(box, kit::keyEscape);
         if (box->text() != before)
             msgCompound->setTextMatrix(row, c.codeCol, QString());
         return true;
@@ -391,7 +392,7 @@ bool MedicineComposition::listBox_KeyDown(QLineEdit *box, int key, Qt::KeyboardM
 bool MedicineComposition::listBox_KeyPress(QLineEdit *box, int keyAscii)
 {
     const ListColumn c = column(box);
-    if (keyAscii == core::keyBackspace) {
+    if (keyAscii == kit::keyBackspace) {
         helpKeyPress(box, keyAscii);
         return false; // the box deletes as usual
     }
@@ -412,7 +413,7 @@ void MedicineComposition::listBox_LostFocus(QLineEdit *box)
     m_open = nullptr;
     const ListColumn c = column(box);
     auto *list = c.list;
-    core::txtHelpLostFocus(
+    kit::txtHelpLostFocus(
         list, box, msgCompound, *c.findText, c.cellCol, c.codeCol, [list](const QString &name) {
             // The code beside the list's entry, never a look-up by name.
             return name.isEmpty() || list->Row() < 0 ? QString() : list->TextMatrix(list->Row(), 1);
@@ -424,15 +425,15 @@ bool MedicineComposition::txtQty_KeyDown(int key, Qt::KeyboardModifiers shift)
     if (key != Qt::Key_Up && key != Qt::Key_Down && !isEnter(key) && !isBack(key, shift))
         return false;
     int keyCode = key;
-    core::txtValueKeyDown(keyCode,
-                          shift,
-                          msgCompound,
-                          txtQty,
-                          m_dblEditRow,
-                          m_dblEditCol,
-                          firstCol,
-                          lastCol,
-                          m_blnQtyEdited);
+    kit::txtValueKeyDown(keyCode,
+                         shift,
+                         msgCompound,
+                         txtQty,
+                         m_dblEditRow,
+                         m_dblEditCol,
+                         firstCol,
+                         lastCol,
+                         m_blnQtyEdited);
     return true;
 }
 
@@ -493,7 +494,7 @@ bool MedicineComposition::eventFilter(QObject *watched, QEvent *event)
         auto *box = static_cast<QLineEdit *>(watched);
         if (listBox_KeyDown(box, key->key(), key->modifiers()))
             return true;
-        return listBox_KeyPress(box, core::keyAscii(key));
+        return listBox_KeyPress(box, kit::keyAscii(key));
     }
     return QFrame::eventFilter(watched, event);
 }

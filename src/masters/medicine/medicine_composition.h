@@ -2,10 +2,9 @@
 
 #include "medicine_store.h"
 
-#include <core/data/help_for_master.h>
-
 #include <QFrame>
 
+#include <kit/data/help_for_master.h>
 #include <optional>
 
 class QLineEdit;
@@ -71,7 +70,7 @@ private:
     struct ListColumn
     {
         platform::ui::FlexGrid *list;
-        core::clsHelpForMaster *help;
+        kit::clsHelpForMaster *help;
         QString *findText;
         int cellCol;
         int codeCol;
@@ -86,8 +85,8 @@ private:
     QLineEdit *txtMeasurement;
     platform::ui::FlexGrid *msgHelpCompound;
     platform::ui::FlexGrid *msgHelpMeasurement;
-    core::clsHelpForMaster m_objHelpCompound;
-    core::clsHelpForMaster m_objHelpMeasurement;
+    kit::clsHelpForMaster m_objHelpCompound;
+    kit::clsHelpForMaster m_objHelpMeasurement;
     QString m_strFindCompound;
     QString m_strFindMeasurement;
     bool m_blnQtyEdited = false;

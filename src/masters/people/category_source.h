@@ -1,12 +1,12 @@
 #pragma once
 
-#include <core/data/master_source.h>
+#include <kit/data/master_source.h>
 
 namespace masters {
 
 // The detail source of the address-book category window: every column of Category by name,
 // opened as soon as it is made, on the program's connection.
-class clsCategory final : public core::MasterSource
+class clsCategory final : public kit::MasterSource
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ public:
 
 // The name list of the address-book category window: the upper-cased Name and the Code. A code
 // it cannot find is reported with the box "EOF".
-class clsCategoryMsg final : public core::MasterSource
+class clsCategoryMsg final : public kit::MasterSource
 {
     Q_OBJECT
 

@@ -4,7 +4,6 @@
 #include "room_source.h"
 
 #include <core/data/lookups.h>
-#include <core/data/master_source.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
 #include <masters/pick_list_box.h>
@@ -14,7 +13,8 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-#include <kit/frmHelpMasterList.h>
+#include <kit/data/master_source.h>
+#include <kit/pick/frmHelpMasterList.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -69,7 +69,7 @@ void frmRoom::openSources(const QSqlDatabase &cn)
 {
     m_room = new clsRoom(this);
     m_room->InitializeObj(u"Room"_s, cn);
-    auto *list = new core::clsMasterMsg(this);
+    auto *list = new kit::clsMasterMsg(this);
     list->InitializeObj(u"Room"_s, cn);
     setSources(m_room, list);
 }

@@ -2,15 +2,14 @@
 
 #include "room_store.h"
 
-#include <core/data/master_source.h>
-
+#include <kit/data/master_source.h>
 #include <optional>
 
 namespace masters {
 
 // The detail source of the room master: a saved room and its beds are written together, in one
 // transaction, so a room never stands without the beds its range gives it.
-class clsRoom final : public core::MasterTableSource
+class clsRoom final : public kit::MasterTableSource
 {
     Q_OBJECT
 

@@ -1,7 +1,5 @@
 #include "CriteriaDialog.h"
 
-#include <core/entry/choice_lists.h>
-#include <core/entry/entry_helpers.h>
 #include <core/text/conversions.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
@@ -17,6 +15,9 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+
+#include <kit/entry/choice_lists.h>
+#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +41,7 @@ QLineEdit *ageBox(const QString &name)
 {
     auto *box = ui::named(new QLineEdit, name);
     box->setMaxLength(longestAge);
-    core::filterNumberKeys(box);
+    kit::filterNumberKeys(box);
     return box;
 }
 
@@ -120,7 +121,7 @@ QWidget *CriteriaDialog::makeAgeRange()
     layout->addWidget(txtAgeLessThanEqualTo, 1, 3);
     layout->addWidget(cboAgePeriod, 1, 4);
     ui::guard(u"Form_Load"_s, [this] {
-        core::fillPeriod(cboAgePeriod);
+        kit::fillPeriod(cboAgePeriod);
         cboAgePeriod->setCurrentIndex(0);
     });
     return frame;

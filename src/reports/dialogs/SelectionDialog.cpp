@@ -1,7 +1,5 @@
 #include "SelectionDialog.h"
 
-#include <core/entry/entry_helpers.h>
-#include <core/entry/grid_helpers.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -19,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 
@@ -72,7 +73,7 @@ SelectionDialog::SelectionDialog(const SelectionForm &form, QWidget *parent)
     connect(
         msgSelection, &QTableWidget::cellDoubleClicked, this, [this] { msgSelection_DblClick(); });
     connect(msgSelection, &QTableWidget::currentCellChanged, this, [this] {
-        ui::guard(u"msgRowColChange"_s, [this] { core::msgRowColChange(msgSelection); });
+        ui::guard(u"msgRowColChange"_s, [this] { kit::msgRowColChange(msgSelection); });
     });
     connect(cmdSelectionAll, &QPushButton::clicked, this, [this] { cmdSelectionAll_Click(true); });
     connect(
@@ -83,7 +84,7 @@ SelectionDialog::SelectionDialog(const SelectionForm &form, QWidget *parent)
     connect(cmdSelectionUnselect, &QPushButton::clicked, this, [this] {
         cmdSelectionSelect_Click(false);
     });
-    core::typeInCapitals(txtSelection);
+    kit::typeInCapitals(txtSelection);
     connect(txtSelection, &QLineEdit::textChanged, this, &SelectionDialog::txtSelection_Change);
 
     ui::guard(u"Form_Load"_s, [this] { fillList(); });
@@ -190,7 +191,7 @@ void SelectionDialog::msgSelection_DblClick()
             return;
         m_selection.SelectItem(msgSelection);
         const int row = std::max(msgSelection->Row(), 0);
-        writeTicks(msgSelection->TextMatrix(row, 0) == core::tickMark(), row, row);
+        writeTicks(msgSelection->TextMatrix(row, 0) == kit::tickMark(), row, row);
     });
 }
 
@@ -206,7 +207,7 @@ void SelectionDialog::cmdSelectionSelect_Click(bool select)
 {
     if (msgSelection->Rows() < 1)
         return;
-    const auto [from, to] = core::clsSelectionForMaster::markedRun(msgSelection);
+    const auto [from, to] = kit::clsSelectionForMaster::markedRun(msgSelection);
     m_selection.selectSelRow(select, msgSelection);
     writeTicks(select, from, to);
 }

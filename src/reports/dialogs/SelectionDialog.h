@@ -2,9 +2,9 @@
 
 #include "ReportDialogFrame.h"
 
-#include <core/data/selection_for_master.h>
-
 #include <QVariantList>
+
+#include <kit/data/selection_for_master.h>
 
 class QDateEdit;
 class QGroupBox;
@@ -64,7 +64,7 @@ private:
     void txtSelection_Change();
 
     SelectionForm m_form;
-    core::clsSelectionForMaster m_selection;
+    kit::clsSelectionForMaster m_selection;
     bool m_activated = false;
 
     QGroupBox *Frame1;

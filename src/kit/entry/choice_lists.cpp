@@ -1,0 +1,93 @@
+#include "choice_lists.h"
+
+#include <core/text/text_format.h>
+
+#include <QComboBox>
+
+using namespace Qt::StringLiterals;
+
+namespace kit {
+
+namespace {
+
+const QStringList &salutations()
+{
+    static const QStringList items{
+        u"Mrs."_s, u"Mr."_s, u"Miss."_s, u"Master."_s, u"Dr."_s, u"B/o."_s, u"Shri"_s, u"Smt."_s};
+    return items;
+}
+
+const QStringList &periods()
+{
+    static const QStringList items{u"Years"_s, u"Months"_s, u"Days"_s};
+    return items;
+}
+
+// Position of the first item equal to the text, ignoring case; 0 when none is.
+int positionIn(const QStringList &items, const QString &text, qsizetype considered)
+{
+    for (qsizetype i = 0; i < considered && i < items.size(); ++i) {
+        if (items.at(i).compare(text, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return 0;
+}
+
+} // namespace
+
+void fillSex(QComboBox *box)
+{
+    Q_ASSERT(box);
+    box->addItems({u"Male"_s, u"Female"_s});
+}
+
+void fillPeriod(QComboBox *box)
+{
+    Q_ASSERT(box);
+    box->addItems(periods());
+}
+
+void fillSalutation(QComboBox *box)
+{
+    Q_ASSERT(box);
+    box->addItems(salutations());
+}
+
+void FillNumber(QComboBox *box, int start, int count)
+{
+    Q_ASSERT(box);
+    for (int i = 0; i < count; ++i)
+        box->addItem(QString::number(qint64(start) + i));
+}
+
+int getSalutation(const QString &salutation)
+{
+    return positionIn(salutations(), core::trimBlanks(salutation), 6);
+}
+
+QString getRelationFromSalutation(const QString &salutation)
+{
+    const QString given = core::trimBlanks(salutation);
+    const auto is = [&given](const QString &item) {
+        return given.compare(item, Qt::CaseInsensitive) == 0;
+    };
+    if (is(u"Mrs."_s))
+        return u"  W/O  "_s;
+    if (is(u"Miss."_s))
+        return u"  D/O  "_s;
+    if (is(u"Master."_s) || is(u"Mr."_s))
+        return u"  S/O  "_s;
+    return u"  S/D/W / O  "_s;
+}
+
+int getPeriod(const QString &period)
+{
+    return positionIn(periods(), period, periods().size());
+}
+
+int getSex(const QString &sex)
+{
+    return positionIn({u"M"_s, u"F"_s}, sex, 2);
+}
+
+} // namespace kit

@@ -1,0 +1,44 @@
+#include "save_checks.h"
+
+#include <platform/ui/messages.h>
+
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace kit {
+
+QString cannotSaveText(const QStringList &messages)
+{
+    QString text = u"Cannot save - \n"_s;
+    for (const auto &message : messages)
+        text += message + u'\n';
+    return text;
+}
+
+void SaveChecks::fail(const QString &message, QWidget *control)
+{
+    m_messages << message;
+    if (!m_target)
+        m_target = control;
+}
+
+QString SaveChecks::text() const
+{
+    QString text;
+    for (const auto &message : m_messages)
+        text += message + u'\n';
+    return text;
+}
+
+bool SaveChecks::report() const
+{
+    if (passed())
+        return true;
+    ui::messages().notify(cannotSaveText(m_messages));
+    m_target->setFocus();
+    return false;
+}
+
+} // namespace kit

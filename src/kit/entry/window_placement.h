@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+namespace kit {
+
+// Where a window of the size goes to sit centred in an area (may be negative when larger).
+QPoint centredIn(const QSize &area, const QSize &window);
+// Where a window goes when centred on the screen: each direction moves only when the window is
+// not at the screen's edge (current position above 0) and the centred position lies more than
+// 1000 twips in; otherwise that coordinate stays.
+QPoint centredOnScreen(const QPoint &current, const QSize &window, const QSize &screen);
+
+// Centres a child window in the main window's work area (the MDI area it sits in, or the
+// window it belongs to).
+void CenterScreen(QWidget *window);
+// Closes a window, together with its frame when it is a child window of the work area.
+void closeWindow(QWidget *window);
+// Centres a window on its screen by the rule of centredOnScreen; a minimised window stays.
+void CenterFormOnScreen(QWidget *window);
+
+// Closes a form: its frame in the main window's work area, or the form itself when it has none.
+void closeFormWindow(QWidget *form);
+
+} // namespace kit
