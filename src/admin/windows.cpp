@@ -28,8 +28,8 @@ namespace {
 QWidget *backupWindow(const OpenFor &openFor)
 {
     auto window = new frmBackup;
-    window->setMode(openFor.mode == u"restore" ? frmBackup::Mode::Restore
-                                               : frmBackup::Mode::Backup);
+    window->setMode(openFor.mode == OpenMode::Restore ? frmBackup::Mode::Restore
+                                                      : frmBackup::Mode::Backup);
     return window;
 }
 

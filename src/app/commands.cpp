@@ -12,6 +12,7 @@
 
 using namespace Qt::StringLiterals;
 using core::OpenFor;
+using core::OpenMode;
 
 namespace app {
 
@@ -20,15 +21,15 @@ namespace {
 using After = std::function<void(frmMdiMain &)>;
 
 // The opening value a command was given, in the command's own mode unless it names one.
-OpenFor withMode(const OpenFor &given, const QString &mode)
+OpenFor withMode(const OpenFor &given, OpenMode mode)
 {
     OpenFor openFor = given;
-    if (openFor.mode.isEmpty())
+    if (openFor.mode == OpenMode::Plain)
         openFor.mode = mode;
     return openFor;
 }
 
-OpenFor inMode(const QString &mode)
+OpenFor inMode(OpenMode mode)
 {
     OpenFor openFor;
     openFor.mode = mode;
@@ -75,8 +76,8 @@ void addFile(QHash<QString, Command> &c)
     c.insert(u"mnuFileUserRights"_s, open(u"frmUserRights"_s));
     c.insert(u"mnuFileChangePassword"_s, open(u"frmPassword"_s));
     c.insert(u"mnuFileCompanyInfo"_s, open(u"frmCompanyInformation"_s, {}, caption));
-    c.insert(u"mnuFileBackup"_s, open(u"frmBackup"_s, inMode(u"backup"_s)));
-    c.insert(u"mnuFileRestore"_s, open(u"frmBackup"_s, inMode(u"restore"_s)));
+    c.insert(u"mnuFileBackup"_s, open(u"frmBackup"_s, inMode(OpenMode::Backup)));
+    c.insert(u"mnuFileRestore"_s, open(u"frmBackup"_s, inMode(OpenMode::Restore)));
     c.insert(u"mnuFileCorrectNull"_s,
              [](frmMdiMain &main, const OpenFor &) { main.mnuFileCorrectNull_Click(); });
     c.insert(u"mnuFileSetting"_s, open(u"frmSetting"_s));
@@ -140,8 +141,9 @@ void addOutdoor(QHash<QString, Command> &c)
     c.insert(u"mnuTransactionOutdoorDisease"_s, open(u"frmEnterDiseaseCode"_s));
     c.insert(u"mnuTransactionOutdoorDiseaseSinglePatient"_s, open(u"frmDiseaseEntry"_s));
     // The dental desk is the Ostrevy desk in its dental mode ("Dental Care").
-    c.insert(u"mnuTransactionDental"_s, open(u"frmOutDoorAllOstrevy"_s, inMode(u"dental"_s)));
-    c.insert(u"mnuTransactionsLab"_s, openForEdition(&core::Edition::labDesk, inMode(u"lab"_s)));
+    c.insert(u"mnuTransactionDental"_s, open(u"frmOutDoorAllOstrevy"_s, inMode(OpenMode::Dental)));
+    c.insert(u"mnuTransactionsLab"_s,
+             openForEdition(&core::Edition::labDesk, inMode(OpenMode::Lab)));
     c.insert(u"mnuTransactionLabDiscount"_s, open(u"frmLabDiscount"_s));
     c.insert(u"mnuTransactionLabRefund"_s, open(u"frmLabRefund"_s));
     c.insert(u"mnuTransactionEnquiry"_s, open(u"frmSearchPatientBrisvane"_s));
@@ -156,9 +158,10 @@ void addIndoor(QHash<QString, Command> &c)
     c.insert(u"mnuTransactionInDoor"_s, openForEdition(&core::Edition::admissionForm));
     c.insert(u"mnuTransactionIndoorBill"_s, open(u"frmIndoorBill"_s));
     c.insert(u"mnuTransactionsEquipment"_s, open(u"frmEquipmentCharges"_s));
-    c.insert(u"mnuTransactionsInDoorReceipt"_s, open(u"frmIndoorReceipt"_s, inMode(u"receipt"_s)));
+    c.insert(u"mnuTransactionsInDoorReceipt"_s,
+             open(u"frmIndoorReceipt"_s, inMode(OpenMode::Receipt)));
     c.insert(u"mnuTransactionsIndoorDiscount"_s,
-             open(u"frmIndoorReceipt"_s, inMode(u"discount"_s)));
+             open(u"frmIndoorReceipt"_s, inMode(OpenMode::Discount)));
     c.insert(u"mnuTransactionsRefundIndoor"_s, open(u"frmRefund"_s));
     c.insert(u"mnuTransactionChangeRoom"_s, open(u"frmChangeRoom"_s));
     c.insert(u"mnuTransactionsMedineDues"_s, open(u"frmMedicineDue"_s));
@@ -168,8 +171,8 @@ void addIndoor(QHash<QString, Command> &c)
 
 void addOthers(QHash<QString, Command> &c)
 {
-    c.insert(u"mnuTransactionsIncome"_s, open(u"frmExpense"_s, inMode(u"income"_s)));
-    c.insert(u"mnuTransactionsExpense"_s, open(u"frmExpense"_s, inMode(u"expense"_s)));
+    c.insert(u"mnuTransactionsIncome"_s, open(u"frmExpense"_s, inMode(OpenMode::Income)));
+    c.insert(u"mnuTransactionsExpense"_s, open(u"frmExpense"_s, inMode(OpenMode::Expense)));
     c.insert(u"mnuTransactionsSearch"_s, open(u"frmSearchPatient"_s));
     c.insert(u"mnuTransactionNoticeBoard"_s, open(u"frmNoticeBoardMessage"_s));
     c.insert(u"mnuTransactionsInDoorReceiptAfterDischarge"_s, open(u"frmViewReceiptPayment"_s));
@@ -201,10 +204,10 @@ void addBedPopup(QHash<QString, Command> &c)
 {
     c.insert(u"mnuDirecitAdmit"_s, openForEdition(&core::Edition::admissionForm));
     c.insert(u"mnuDirectDischarge"_s,
-             openForEdition(&core::Edition::admissionForm, inMode(u"discharge"_s)));
+             openForEdition(&core::Edition::admissionForm, inMode(OpenMode::Discharge)));
     c.insert(u"mnuDirectDischargeTicket"_s, open(u"frmIndoorTicket"_s));
-    c.insert(u"mnuDirectReceipt"_s, open(u"frmIndoorReceipt"_s, inMode(u"receipt"_s)));
-    c.insert(u"mnuDirectDiscount"_s, open(u"frmIndoorReceipt"_s, inMode(u"discount"_s)));
+    c.insert(u"mnuDirectReceipt"_s, open(u"frmIndoorReceipt"_s, inMode(OpenMode::Receipt)));
+    c.insert(u"mnuDirectDiscount"_s, open(u"frmIndoorReceipt"_s, inMode(OpenMode::Discount)));
     c.insert(u"mnuDirectEquipment"_s, open(u"frmEquipmentCharges"_s));
     c.insert(u"mnuDirectBill"_s, open(u"frmIndoorBill"_s));
     c.insert(u"mnuDirectRefund"_s, open(u"frmRefund"_s));

@@ -414,7 +414,7 @@ void frmIndoorPatient::fillAddressCombo()
 void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
 {
     const auto &globals = core::globals();
-    if (openFor.mode == u"discharge"_s) {
+    if (openFor.mode == core::OpenMode::Discharge) {
         m_directIndoor = true;
         dbcboWard->setBoundText(openFor.ward);
         dbcboBed->setBoundText(openFor.bedCode);
@@ -427,7 +427,7 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
         m_directIndoor = false;
         return;
     }
-    if (openFor.mode == u"outdoor"_s) {
+    if (openFor.mode == core::OpenMode::Outdoor) {
         txtRegNo->setText(openFor.documentNo);
         if (!openFor.year.isEmpty())
             txtYear->setText(openFor.year);
@@ -918,7 +918,7 @@ bool frmIndoorPatient::SaveIndoor()
             tr("The patient is admitted under I.P.D. No. %1.").arg(admission.ipdNo));
     // The advance receipt, taken at once when the receipt window is part of the program.
     core::OpenFor receipt;
-    receipt.mode = u"receipt"_s;
+    receipt.mode = core::OpenMode::Receipt;
     receipt.direct = true;
     receipt.closeAfterSave = true;
     receipt.bedCode = admission.bed;

@@ -39,7 +39,7 @@ std::optional<Money> DischargeSettlement::balance()
 
 // The window that settles a check, opened modally for the patient's bed on the working date,
 // with the amount; false when it is not part of the program or may not be opened.
-bool DischargeSettlement::openFor(const QString &form, const QString &mode, Money amount) const
+bool DischargeSettlement::openFor(const QString &form, core::OpenMode mode, Money amount) const
 {
     core::OpenFor openFor;
     openFor.patientCode = m_patientCode;
@@ -66,8 +66,8 @@ bool DischargeSettlement::accountSettled(bool owing)
     if (!unsettled(*owed))
         return true;
     const Money amount = owing ? *owed : -*owed;
-    const bool opened = owing ? openFor(u"frmIndoorReceipt"_s, u"receipt"_s, amount)
-                              : openFor(u"frmMRefund"_s, {}, amount);
+    const bool opened = owing ? openFor(u"frmIndoorReceipt"_s, core::OpenMode::Receipt, amount)
+                              : openFor(u"frmMRefund"_s, core::OpenMode::Plain, amount);
     if (!opened) {
         tell(owing ? tr("The patient still owes %1. Take it before the discharge.")
                          .arg(amount.toString())

@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace core {
+enum class OpenMode;
+}
+
 namespace indoor {
 
 // The settlement a discharge waits for: nothing owed on the bill or for medicines and nothing
@@ -40,7 +44,7 @@ public:
 private:
     bool accountSettled(bool owing);
     void tell(const QString &refusal);
-    bool openFor(const QString &form, const QString &mode, core::Money amount) const;
+    bool openFor(const QString &form, core::OpenMode mode, core::Money amount) const;
 
     QString m_patientCode;
     QString m_bedCode;

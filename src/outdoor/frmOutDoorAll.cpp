@@ -79,7 +79,7 @@ QString nowText()
 
 frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent)
     : kit::DocumentWindow(outdoorDeskDescription(rules()), parent)
-    , m_labOpened(openFor.mode == u"lab")
+    , m_labOpened(openFor.mode == core::OpenMode::Lab)
     , m_lab(m_labOpened && rules().chargeButtons)
 {
     setObjectName(u"frmOutDoorAll"_s);
@@ -863,7 +863,7 @@ void frmOutDoorAll::printVisit(const std::optional<VisitIdentity> &visit)
     // Another visit, or none, stands on the desk now: a desk of its own, never shown, holds
     // the visit for the printed document.
     core::OpenFor openFor;
-    openFor.mode = m_lab ? u"lab"_s : QString();
+    openFor.mode = m_lab ? core::OpenMode::Lab : core::OpenMode::Plain;
     openFor.patientCode = visit->patientCode;
     openFor.documentNo = visit->snoYear;
     openFor.year = visit->fYear;
@@ -874,7 +874,7 @@ void frmOutDoorAll::printVisit(const std::optional<VisitIdentity> &visit)
 void frmOutDoorAll::printRegistrationCard(const VisitIdentity &visit)
 {
     core::OpenFor openFor;
-    openFor.mode = m_lab ? u"lab"_s : QString();
+    openFor.mode = m_lab ? core::OpenMode::Lab : core::OpenMode::Plain;
     openFor.patientCode = visit.patientCode;
     openFor.documentNo = visit.snoYear;
     openFor.year = visit.fYear;
@@ -906,7 +906,7 @@ void frmOutDoorAll::cmdAdmit_Click()
     openFor.documentNo = txtYear->text();
     if (const auto &loaded = loadedDocument())
         openFor.year = loaded->year;
-    openFor.mode = u"outdoor"_s;
+    openFor.mode = core::OpenMode::Outdoor;
     core::openWindow(u"frmIndoorPatient"_s, openFor);
 }
 

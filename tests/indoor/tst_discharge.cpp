@@ -81,7 +81,7 @@ void receive(const QSqlDatabase &db, double amount, const QString &receiptNo = u
 core::OpenFor dischargeFromBed(const QString &year = u"2026"_s)
 {
     core::OpenFor openFor;
-    openFor.mode = u"discharge"_s;
+    openFor.mode = core::OpenMode::Discharge;
     openFor.direct = true;
     openFor.bedCode = u"1"_s;
     openFor.ward = u"1"_s;

@@ -256,7 +256,7 @@ void tst_frmOutDoorAll::labDeskKeepsTheLabTables()
     workIn(u"2026"_s);
     db::run(db::connection(), u"INSERT INTO Client (Code, Name) VALUES ('7', 'CITY CLINIC')"_s);
     core::OpenFor lab;
-    lab.mode = u"lab"_s;
+    lab.mode = core::OpenMode::Lab;
     Desk d(lab);
     QCOMPARE(d.form.windowTitle(), u"Lab."_s);
     QVERIFY(d.shown(u"cmdInvestigation"_s));
@@ -291,7 +291,7 @@ void tst_frmOutDoorAll::loadingTwiceListsEachEntryOnce()
     saveVisit(u"TWO"_s); // the same address
     db::run(db::connection(), u"INSERT INTO Disease (Code, Name) VALUES ('1', 'COLD')"_s);
     core::OpenFor lab;
-    lab.mode = u"lab"_s;
+    lab.mode = core::OpenMode::Lab;
     Desk d(lab);
     d.form.Form_Load();
     QCOMPARE(d.combo(u"cboAddress"_s)->count(), 1);
@@ -590,21 +590,21 @@ void tst_frmOutDoorAll::receiptModeIsPickedFromItsList()
 
 void tst_frmOutDoorAll::orbelleDesk_data()
 {
-    QTest::addColumn<QString>("openedAs");
+    QTest::addColumn<bool>("openedAsLab");
     QTest::addColumn<QStringList>("chargeButtons");
-    QTest::newRow("Out Door") << QString() << QStringList{u"cmdConsult"_s};
-    QTest::newRow("Lab: no charge button, the plain tables") << u"lab"_s << QStringList{};
+    QTest::newRow("Out Door") << false << QStringList{u"cmdConsult"_s};
+    QTest::newRow("Lab: no charge button, the plain tables") << true << QStringList{};
 }
 
 void tst_frmOutDoorAll::orbelleDesk()
 {
-    QFETCH(QString, openedAs);
+    QFETCH(bool, openedAsLab);
     QFETCH(QStringList, chargeButtons);
     support::Fixture fixture;
     workIn(u"2026"_s);
     fixture.setEdition(15);
     core::OpenFor openFor;
-    openFor.mode = openedAs;
+    openFor.mode = openedAsLab ? core::OpenMode::Lab : core::OpenMode::Plain;
     Desk d(openFor);
     QCOMPARE(d.form.windowTitle(), u"Out Patient"_s);
     QStringList shown;

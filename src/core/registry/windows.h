@@ -18,6 +18,21 @@ class QWidget;
 // with the one value that says what it is opened for, without including the other module.
 namespace core {
 
+// The named ways a window serving several purposes is opened.
+enum class OpenMode {
+    Plain,     // the window's own purpose
+    Backup,    // the backup window taking a backup
+    Restore,   // ... restoring one
+    Lab,       // the outdoor desk as the lab desk
+    Dental,    // the outdoor desk of the dental clinic
+    Receipt,   // the indoor receipt window taking a receipt
+    Discount,  // ... giving a discount
+    Income,    // the income and expense window booking an income
+    Expense,   // ... an expense
+    Discharge, // the admission window discharging the stay in a bed
+    Outdoor,   // the admission window admitting the patient of an outdoor visit
+};
+
 // What a window is opened for. A window opened by another window for one patient or bed reads
 // it as it loads; a window opened from a menu gets the empty value.
 struct OpenFor
@@ -26,9 +41,10 @@ struct OpenFor
     QString ipdNo;
     QString bedCode;
     QString ward;
-    QString year;        // the financial year of the patient or document
-    QString documentNo;  // a document to show (bill, receipt, visit number)
-    QString mode;        // a named mode of the window ("lab", "receipt", "discount", ...)
+    QString year;       // the financial year of the patient or document
+    QString documentNo; // a document to show (bill, receipt, visit number)
+    QString doctorCode; // the doctor the window works for, when its opener fixes one
+    OpenMode mode = OpenMode::Plain;
     bool direct = false; // opened by another window for one patient (the "direct" mode)
     bool closeAfterSave = false;
     QDate date;   // the date the window starts on, when its opener fixes it
