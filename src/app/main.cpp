@@ -1,6 +1,7 @@
-#include <app/frmMdiMain.h>
-#include <app/startup.h>
-#include <app/windows.h>
+#include "frmMdiMain.h"
+#include "startup.h"
+#include "windows.h"
+
 #include <platform/db/connection.h>
 #include <platform/settings/home.h>
 

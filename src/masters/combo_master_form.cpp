@@ -1,8 +1,8 @@
 #include "combo_master_form.h"
 
 #include "code_combo.h"
-#include "medicine_store.h"
 
+#include <masters/medicine/medicine_store.h>
 #include <platform/ui/named.h>
 
 #include <QFormLayout>

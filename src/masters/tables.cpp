@@ -21,7 +21,7 @@ QList<Column> user()
 }
 
 // Code, name, tag and user of the simplest masters.
-Table codeList(const QString &name, const QList<Index> &indexes = {})
+Table codeListTable(const QString &name, const QList<Index> &indexes = {})
 {
     return {name,
             QList<Column>{text(u"Code"_s, 10), text(u"Name"_s, 50)} + tagAndUser(),
@@ -66,7 +66,7 @@ QList<Table> commonMasters()
              text(u"Specialist"_s, 20),
          },
          {u"Code"_s}},
-        codeList(u"Organisation"_s),
+        codeListTable(u"Organisation"_s),
         {u"HProc"_s,
          QList<Column>{
              text(u"Code"_s, 10),
@@ -117,7 +117,7 @@ QList<Table> investigationMasters()
              yesNo(u"Sonography"_s),
          } + tagAndUser(),
          {u"Code"_s}},
-        codeList(u"InvestigationCategory"_s),
+        codeListTable(u"InvestigationCategory"_s),
         {u"Diagnostic"_s,
          QList<Column>{
              text(u"Code"_s, 10),
@@ -263,7 +263,7 @@ QList<Table> clinicalMasters()
 QList<Table> medicineMasters()
 {
     return {
-        codeList(u"MCompound"_s),
+        codeListTable(u"MCompound"_s),
         {u"MQty"_s,
          QList<Column>{text(u"Code"_s, 10), text(u"Name"_s, 50), text(u"ShortName"_s, 10)}
              + tagAndUser(),

@@ -1,36 +1,36 @@
 #include "windows.h"
 
-#include "frmCategory.h"
-#include "frmDailyCheckupMaster.h"
-#include "frmDiagnosticCenter.h"
-#include "frmDoctor.h"
-#include "frmEquipment.h"
-#include "frmExaminationActual.h"
-#include "frmExaminationFromWhen.h"
-#include "frmExaminationMaster.h"
-#include "frmExaminationSubMaster.h"
-#include "frmInvestigation.h"
-#include "frmInvestigationCategory.h"
-#include "frmInvestigationCharges.h"
-#include "frmMCompound.h"
-#include "frmMDiagnosis.h"
-#include "frmMQty.h"
 #include "frmMaster.h"
-#include "frmMedicine.h"
-#include "frmMedicineCompound.h"
-#include "frmMedicineMQty.h"
-#include "frmMedicineProcess.h"
-#include "frmMedicineTiming.h"
-#include "frmMedicineType.h"
-#include "frmMedicineWhenToTake.h"
-#include "frmOrganisation.h"
-#include "frmPrescriptionAdvice.h"
-#include "frmProcedure.h"
-#include "frmRoom.h"
-#include "frmRoomType.h"
-#include "frmViewInvestigationSummary.h"
 
 #include <core/registry/windows.h>
+#include <masters/clinical/frmDailyCheckupMaster.h>
+#include <masters/clinical/frmExaminationActual.h>
+#include <masters/clinical/frmExaminationFromWhen.h>
+#include <masters/clinical/frmExaminationMaster.h>
+#include <masters/clinical/frmExaminationSubMaster.h>
+#include <masters/clinical/frmMDiagnosis.h>
+#include <masters/clinical/frmPrescriptionAdvice.h>
+#include <masters/investigations/frmDiagnosticCenter.h>
+#include <masters/investigations/frmInvestigation.h>
+#include <masters/investigations/frmInvestigationCategory.h>
+#include <masters/investigations/frmInvestigationCharges.h>
+#include <masters/investigations/frmViewInvestigationSummary.h>
+#include <masters/medicine/frmMCompound.h>
+#include <masters/medicine/frmMQty.h>
+#include <masters/medicine/frmMedicine.h>
+#include <masters/medicine/frmMedicineCompound.h>
+#include <masters/medicine/frmMedicineMQty.h>
+#include <masters/medicine/frmMedicineProcess.h>
+#include <masters/medicine/frmMedicineTiming.h>
+#include <masters/medicine/frmMedicineType.h>
+#include <masters/medicine/frmMedicineWhenToTake.h>
+#include <masters/people/frmCategory.h>
+#include <masters/people/frmDoctor.h>
+#include <masters/people/frmEquipment.h>
+#include <masters/people/frmOrganisation.h>
+#include <masters/people/frmProcedure.h>
+#include <masters/rooms/frmRoom.h>
+#include <masters/rooms/frmRoomType.h>
 
 using namespace Qt::StringLiterals;
 using namespace core;

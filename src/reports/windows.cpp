@@ -2,13 +2,13 @@
 
 #include "frmPatientBillingFormat.h"
 #include "frmPrintPass.h"
-#include "frmSelPrinter.h"
 #include "frmShowReport.h"
 #include "frmTodayTotal.h"
-#include "layouts/frmRptReceipt.h"
-#include "report_dialogs.h"
 
 #include <core/registry/windows.h>
+#include <reports/dialogs/frmSelPrinter.h>
+#include <reports/dialogs/report_dialogs.h>
+#include <reports/layouts/frmRptReceipt.h>
 
 using namespace Qt::StringLiterals;
 

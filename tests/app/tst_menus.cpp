@@ -5,8 +5,8 @@
 #include <core/entry/unsaved_typing.h>
 #include <core/session/globals.h>
 #include <core/session/years.h>
-#include <masters/frmDoctor.h>
 #include <masters/frmMaster.h>
+#include <masters/people/frmDoctor.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/settings/settings.h>

@@ -1,5 +1,5 @@
-#include <masters/bed_generation.h>
-#include <masters/room_store.h>
+#include <masters/rooms/bed_generation.h>
+#include <masters/rooms/room_store.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>

@@ -2,13 +2,13 @@
 
 #include <core/data/master_source.h>
 #include <core/session/globals.h>
-#include <masters/frmDailyCheckupMaster.h>
-#include <masters/frmExaminationActual.h>
-#include <masters/frmExaminationFromWhen.h>
-#include <masters/frmExaminationMaster.h>
-#include <masters/frmExaminationSubMaster.h>
-#include <masters/frmMDiagnosis.h>
-#include <masters/frmPrescriptionAdvice.h>
+#include <masters/clinical/frmDailyCheckupMaster.h>
+#include <masters/clinical/frmExaminationActual.h>
+#include <masters/clinical/frmExaminationFromWhen.h>
+#include <masters/clinical/frmExaminationMaster.h>
+#include <masters/clinical/frmExaminationSubMaster.h>
+#include <masters/clinical/frmMDiagnosis.h>
+#include <masters/clinical/frmPrescriptionAdvice.h>
 #include <platform/db/schema.h>
 #include <support/fixture.h>
 #include <support/registry.h>

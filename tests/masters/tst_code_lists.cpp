@@ -1,15 +1,15 @@
 #include "master_window.h"
 
 #include <masters/code_lists.h>
-#include <masters/frmMCompound.h>
-#include <masters/frmMQty.h>
-#include <masters/frmMedicine.h>
-#include <masters/frmMedicineCompound.h>
-#include <masters/frmMedicineMQty.h>
-#include <masters/frmMedicineProcess.h>
-#include <masters/frmMedicineTiming.h>
-#include <masters/frmMedicineType.h>
-#include <masters/frmMedicineWhenToTake.h>
+#include <masters/medicine/frmMCompound.h>
+#include <masters/medicine/frmMQty.h>
+#include <masters/medicine/frmMedicine.h>
+#include <masters/medicine/frmMedicineCompound.h>
+#include <masters/medicine/frmMedicineMQty.h>
+#include <masters/medicine/frmMedicineProcess.h>
+#include <masters/medicine/frmMedicineTiming.h>
+#include <masters/medicine/frmMedicineType.h>
+#include <masters/medicine/frmMedicineWhenToTake.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 

@@ -1,7 +1,7 @@
 #include "master_window.h"
 
-#include <masters/category_source.h>
-#include <masters/frmCategory.h>
+#include <masters/people/category_source.h>
+#include <masters/people/frmCategory.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 

@@ -1,6 +1,6 @@
 #include "master_window.h"
 
-#include <masters/frmDiagnosticCenter.h>
+#include <masters/investigations/frmDiagnosticCenter.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 

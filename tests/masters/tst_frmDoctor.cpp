@@ -1,6 +1,6 @@
 #include "master_window.h"
 
-#include <masters/frmDoctor.h>
+#include <masters/people/frmDoctor.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 

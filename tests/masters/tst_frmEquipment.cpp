@@ -1,6 +1,6 @@
 #include "master_window.h"
 
-#include <masters/frmEquipment.h>
+#include <masters/people/frmEquipment.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 

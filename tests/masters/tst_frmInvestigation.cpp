@@ -1,6 +1,6 @@
 #include "master_window.h"
 
-#include <masters/frmInvestigation.h>
+#include <masters/investigations/frmInvestigation.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 

@@ -1,7 +1,7 @@
 #include "master_window.h"
 
-#include <masters/frmInvestigationCharges.h>
-#include <masters/investigation_charges_source.h>
+#include <masters/investigations/frmInvestigationCharges.h>
+#include <masters/investigations/investigation_charges_source.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 

@@ -1,9 +1,9 @@
 #include "master_window.h"
 
 #include <core/data/master_source.h>
-#include <masters/frmMedicine.h>
-#include <masters/frmMedicineCompound.h>
-#include <masters/medicine_store.h>
+#include <masters/medicine/frmMedicine.h>
+#include <masters/medicine/frmMedicineCompound.h>
+#include <masters/medicine/medicine_store.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 

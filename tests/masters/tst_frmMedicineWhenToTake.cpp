@@ -1,8 +1,8 @@
 #include "master_window.h"
 
 #include <core/session/globals.h>
-#include <masters/frmMedicineProcess.h>
-#include <masters/frmMedicineWhenToTake.h>
+#include <masters/medicine/frmMedicineProcess.h>
+#include <masters/medicine/frmMedicineWhenToTake.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 

@@ -1,6 +1,6 @@
 #include "master_window.h"
 
-#include <masters/frmProcedure.h>
+#include <masters/people/frmProcedure.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 

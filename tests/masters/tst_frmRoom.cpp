@@ -1,7 +1,7 @@
 #include "master_window.h"
 
-#include <masters/frmRoom.h>
-#include <masters/frmRoomType.h>
+#include <masters/rooms/frmRoom.h>
+#include <masters/rooms/frmRoomType.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 

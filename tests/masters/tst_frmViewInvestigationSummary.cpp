@@ -1,6 +1,6 @@
 #include "master_window.h"
 
-#include <masters/frmViewInvestigationSummary.h>
+#include <masters/investigations/frmViewInvestigationSummary.h>
 #include <platform/settings/home.h>
 #include <support/fixture.h>
 #include <support/registry.h>

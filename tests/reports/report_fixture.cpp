@@ -3,9 +3,9 @@
 #include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <reports/dialogs/report_dialogs.h>
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
-#include <reports/report_dialogs.h>
 
 #include <QApplication>
 

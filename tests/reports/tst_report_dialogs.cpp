@@ -4,11 +4,11 @@
 #include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
-#include <reports/ReportDialogFrame.h>
 #include <reports/catalogue.h>
+#include <reports/dialogs/ReportDialogFrame.h>
+#include <reports/dialogs/report_dialogs.h>
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
-#include <reports/report_dialogs.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/widgets.h>

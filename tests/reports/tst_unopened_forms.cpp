@@ -1,9 +1,9 @@
 #include "report_fixture.h"
 
 #include <platform/ui/flexgrid.h>
+#include <reports/dialogs/frmSelPrinter.h>
 #include <reports/frmPatientBillingFormat.h>
 #include <reports/frmPrintPass.h>
-#include <reports/frmSelPrinter.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/widgets.h>

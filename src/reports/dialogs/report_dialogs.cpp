@@ -2,11 +2,11 @@
 
 #include "CriteriaDialog.h"
 #include "SelectionDialog.h"
-#include "catalogue.h"
-#include "print_report.h"
 
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <reports/catalogue.h>
+#include <reports/print_report.h>
 
 #include <QPointer>
 

@@ -1,10 +1,9 @@
 #include "frmInvestigation.h"
 
-#include "pick_list_box.h"
-
 #include <core/data/lookups.h>
 #include <core/data/master_source.h>
 #include <core/session/rights.h>
+#include <masters/pick_list_box.h>
 #include <platform/db/connection.h>
 #include <platform/ui/named.h>
 

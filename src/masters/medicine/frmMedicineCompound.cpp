@@ -1,11 +1,11 @@
 #include "frmMedicineCompound.h"
 
-#include "code_combo.h"
-#include "code_lists.h"
 #include "medicine_composition.h"
 #include "medicine_store.h"
 
 #include <core/data/master_source.h>
+#include <masters/code_combo.h>
+#include <masters/code_lists.h>
 #include <platform/db/connection.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combo_master_form.h"
+#include <masters/combo_master_form.h>
 
 namespace masters {
 

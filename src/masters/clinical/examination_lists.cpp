@@ -1,7 +1,8 @@
 #include "examination_lists.h"
 
 #include "clinical_masters.h"
-#include "code_lists.h"
+
+#include <masters/code_lists.h>
 
 using namespace Qt::StringLiterals;
 using namespace kit;

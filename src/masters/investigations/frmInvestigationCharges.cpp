@@ -1,7 +1,6 @@
 #include "frmInvestigationCharges.h"
 
 #include "investigation_charges_source.h"
-#include "list_pair.h"
 
 #include <core/data/master_source.h>
 #include <core/entry/entry_helpers.h>
@@ -9,6 +8,7 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/money.h>
+#include <masters/list_pair.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/ui/flexgrid.h>

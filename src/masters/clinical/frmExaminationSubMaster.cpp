@@ -1,9 +1,9 @@
 #include "frmExaminationSubMaster.h"
 
 #include "examination_lists.h"
-#include "pick_list_box.h"
 
 #include <core/data/lookups.h>
+#include <masters/pick_list_box.h>
 #include <platform/db/connection.h>
 #include <platform/ui/named.h>
 

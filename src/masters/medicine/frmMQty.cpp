@@ -1,6 +1,6 @@
 #include "frmMQty.h"
 
-#include "code_lists.h"
+#include <masters/code_lists.h>
 
 using namespace Qt::StringLiterals;
 using namespace kit;

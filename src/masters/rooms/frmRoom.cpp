@@ -1,13 +1,13 @@
 #include "frmRoom.h"
 
 #include "bed_generation.h"
-#include "pick_list_box.h"
 #include "room_source.h"
 
 #include <core/data/lookups.h>
 #include <core/data/master_source.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <masters/pick_list_box.h>
 #include <platform/db/connection.h>
 #include <platform/ui/named.h>
 

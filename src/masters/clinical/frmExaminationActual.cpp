@@ -1,13 +1,12 @@
 #include "frmExaminationActual.h"
 
-#include "list_pair.h"
-
 #include <core/data/lookups.h>
 #include <core/data/master_source.h>
 #include <core/entry/entry_helpers.h>
 #include <core/entry/grid_helpers.h>
 #include <core/entry/save_checks.h>
 #include <core/session/globals.h>
+#include <masters/list_pair.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/serial.h>

@@ -1,9 +1,8 @@
 #include "frmMedicineWhenToTake.h"
 
-#include "clinical_masters.h"
-#include "code_lists.h"
-
 #include <core/text/conversions.h>
+#include <masters/clinical/clinical_masters.h>
+#include <masters/code_lists.h>
 
 #include <QEvent>
 #include <QLineEdit>
