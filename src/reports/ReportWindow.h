@@ -43,6 +43,9 @@ public:
     // it. False when nothing was printed.
     static bool printHidden(ReportWindow *window);
 
+    // Room for a portrait page's width at full size.
+    QSize sizeHint() const override { return {860, 600}; }
+
 protected:
     ReportWindow(const QString &formName, const QString &templateName, QWidget *parent = nullptr);
 

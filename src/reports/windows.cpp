@@ -8,6 +8,7 @@
 #include <core/registry/windows.h>
 #include <reports/dialogs/frmSelPrinter.h>
 #include <reports/dialogs/report_dialogs.h>
+#include <reports/layouts/frmRptReceipt.h>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +20,8 @@ void registerWindows(core::WindowRegistry &registry)
     registry.add(u"frmTodayTotal"_s, core::factory<frmTodayTotal>()).ownPosition();
     // The patient's registration card, printed from a stored visit.
     registry.planned(u"frmRptPatientRecord1"_s);
+    // Report-engine documents: the feeders make them with their values and show or print them.
+    registry.add(u"frmRptReceipt"_s, core::factory<frmRptReceipt>());
     // The preview of a text report; the output stage makes it with the report's text.
     registry.add(u"frmShowReport"_s, core::factory<frmShowReport>());
     // The parameter dialogs of the text reports, which the dispatcher shows.

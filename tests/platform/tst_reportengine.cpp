@@ -4,12 +4,12 @@
 #include <platform/reportengine/scratch.h>
 #include <platform/reportengine/viewer.h>
 #include <support/fixture.h>
+#include <support/golden.h>
 #include <support/registry.h>
 #include <support/report_output.h>
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QScrollArea>
@@ -23,46 +23,6 @@ using namespace platform::reportengine;
 namespace {
 
 const QString testTemplate = u"crptEngineTest"_s;
-
-// Every placed object of every page, one line each: the golden form of a report.
-QString dump(Report &report)
-{
-    QStringList lines;
-    const QList<Page> &pages = report.pages();
-    for (qsizetype p = 0; p < pages.size(); ++p) {
-        lines << u"page %1"_s.arg(p + 1);
-        for (const auto &placed : pages.at(p).objects) {
-            const QString name = placed.source->name;
-            if (placed.source->kind == ObjectKind::Line) {
-                lines << u"  %1 line %2,%3 %4,%5"_s.arg(name)
-                             .arg(placed.line.x1())
-                             .arg(placed.line.y1())
-                             .arg(placed.line.x2())
-                             .arg(placed.line.y2());
-                continue;
-            }
-            lines << u"  %1 %2,%3 %4x%5 \"%6\""_s.arg(name)
-                         .arg(placed.rect.left())
-                         .arg(placed.rect.top())
-                         .arg(placed.rect.width())
-                         .arg(placed.rect.height())
-                         .arg(placed.text);
-        }
-    }
-    return lines.join(u'\n') + u'\n';
-}
-
-// The text a named object prints on a page; empty when it is not there.
-QString printed(Report &report, const QString &name, int page = -1)
-{
-    const QList<Page> &pages = report.pages();
-    const Page &shown = pages.at(page < 0 ? pages.size() - 1 : page);
-    for (const auto &placed : shown.objects) {
-        if (placed.source->name == name)
-            return placed.text;
-    }
-    return {};
-}
 
 ScratchLine line(const QString &number,
                  const QString &department,
@@ -168,22 +128,7 @@ void tst_reportengine::pagesMatchTheGoldenDump()
 {
     support::Fixture fixture;
     const auto report = fixtureReport(fixture.db());
-    const QString actual = dump(*report);
-
-    const QString goldenPath = QFINDTESTDATA("data/crptEngineTest.golden");
-    QFile golden(goldenPath);
-    QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(goldenPath));
-    const QStringList expected = QString::fromUtf8(golden.readAll()).split(u'\n');
-    const QStringList lines = actual.split(u'\n');
-    if (lines != expected) {
-        QFile out(QDir::temp().filePath(u"crptEngineTest.actual"_s));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(actual.toUtf8());
-        qInfo("The pages as made now are in %s", qPrintable(out.fileName()));
-        for (qsizetype i = 0; i < std::min(lines.size(), expected.size()); ++i)
-            QCOMPARE(lines.at(i), expected.at(i));
-        QCOMPARE(lines.size(), expected.size());
-    }
+    QVERIFY(support::matchesGolden(u"crptEngineTest.txt"_s, support::pageDump(*report).toUtf8()));
     // Set HOSPITAL_SCREENSHOTS to a folder to keep the first page as a picture.
     const QString screenshots = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
     if (!screenshots.isEmpty())
@@ -219,7 +164,7 @@ void tst_reportengine::totalsAreFixedPoint()
     for (const QVariant &amount : std::as_const(amounts))
         rows.values << QVariantList{u"1"_s, u"A"_s, u"B"_s, u""_s, u""_s, amount, QVariant()};
     report->bind(1, rows);
-    QCOMPARE(printed(*report, u"sumGrandAmount"_s), total);
+    QCOMPARE(support::printedText(*report, u"sumGrandAmount"_s), total);
 }
 
 void tst_reportengine::missingNameNamesTemplateAndObject_data()
@@ -255,32 +200,32 @@ void tst_reportengine::boundRowsAreASnapshot()
 {
     support::Fixture fixture;
     const auto report = fixtureReport(fixture.db());
-    const QString before = dump(*report);
+    const QString before = support::pageDump(*report);
 
     emptyScratch(fixture.db(), ScratchTable::Fields);
     appendScratch(fixture.db(), ScratchTable::Fields, {line(u"1"_s, u"X"_s, {}, {}, {}, 9)});
     auto second = Report::open(testTemplate);
     second->bind(1, readScratch(fixture.db(), ScratchTable::Fields));
 
-    QCOMPARE(dump(*report), before);
-    QCOMPARE(printed(*second, u"sumGrandAmount"_s), u"9.00"_s);
+    QCOMPARE(support::pageDump(*report), before);
+    QCOMPARE(support::printedText(*second, u"sumGrandAmount"_s), u"9.00"_s);
 }
 
 void tst_reportengine::settingsAfterBindingShow()
 {
     support::Fixture fixture;
     const auto report = fixtureReport(fixture.db());
-    QCOMPARE(printed(*report, u"txtReportHeading"_s, 0), u"Department Register"_s);
+    QCOMPARE(support::printedText(*report, u"txtReportHeading"_s, 0), u"Department Register"_s);
 
     report->object(u"txtReportHeading"_s).setText(u"Register 2026"_s);
     report->object(u"pctLogo"_s).setSuppressed(false);
     report->subreport(u"Subreport1"_s).object(u"txtWards"_s).setText(u"Beds by ward"_s);
     report->section(u"GroupHeaderSection2"_s).setSuppressed(true);
 
-    QCOMPARE(printed(*report, u"txtReportHeading"_s, 0), u"Register 2026"_s);
-    QVERIFY(dump(*report).contains(u"pctLogo "_s));
-    QVERIFY(dump(*report).contains(u"\"Beds by ward\""_s));
-    QVERIFY(!dump(*report).contains(u"fldDay"_s));
+    QCOMPARE(support::printedText(*report, u"txtReportHeading"_s, 0), u"Register 2026"_s);
+    QVERIFY(support::pageDump(*report).contains(u"pctLogo "_s));
+    QVERIFY(support::pageDump(*report).contains(u"\"Beds by ward\""_s));
+    QVERIFY(!support::pageDump(*report).contains(u"fldDay"_s));
 }
 
 void tst_reportengine::sortFieldOrdersTheDetail()
@@ -427,7 +372,32 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
 {
     setTemplateFolder({});
     // A template's objects that its window, layouts and feeders name, added with each of them.
-    const QHash<QString, QStringList> named;
+    QStringList grid{u"linGridLeft"_s, u"fldColTotal11"_s, u"fldColTotal12"_s};
+    for (int k = 1; k <= 12; ++k) {
+        for (const QString &prefix : {u"txtColHead"_s, u"fldCol"_s, u"linColRule"_s})
+            grid << prefix + QString::number(k);
+    }
+    for (int k = 1; k <= 4; ++k)
+        grid << u"linGridRule"_s + QString::number(k);
+    const QStringList heading{
+        u"txtCompanyName"_s, u"txtAddress"_s, u"txtReportHeading"_s, u"pctLogo"_s};
+    QStringList headerPairs;
+    for (const QString &pair : {u"Date"_s, u"Time"_s, u"SlNo"_s, u"Ref"_s, u"Name"_s, u"Age"_s})
+        headerPairs << u"txt"_s + pair << u"txt"_s + pair + u"Label"_s;
+    const QHash<QString, QStringList> named{
+        {u"crptReceipt"_s,
+         heading + grid + headerPairs
+             + QStringList{u"txtUHIDLabel"_s,
+                           u"txtUHID"_s,
+                           u"txtEmergency"_s,
+                           u"txtAddressLabel"_s,
+                           u"txtAddress1"_s,
+                           u"txtAddress2"_s,
+                           u"txtAddress3"_s,
+                           u"linGridRule5"_s,
+                           u"txtExtraCaption"_s,
+                           u"fldExtraValue"_s}},
+    };
     const QStringList shipped = shippedTemplates();
     for (const auto &name : shipped) {
         auto report = Report::open(name);

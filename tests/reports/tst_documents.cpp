@@ -1,5 +1,4 @@
 #include "document_rows.h"
-#include "golden.h"
 #include "report_fixture.h"
 
 #include <core/session/globals.h>
@@ -14,6 +13,7 @@
 #include <reports/documents/final_bills.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
+#include <support/golden.h>
 #include <support/registry.h>
 
 #include <QTest>

@@ -1,4 +1,3 @@
-#include "golden.h"
 #include "report_fixture.h"
 
 #include <core/session/globals.h>
@@ -8,6 +7,7 @@
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
+#include <support/golden.h>
 #include <support/registry.h>
 
 #include <QDir>

@@ -1,9 +1,8 @@
-#include "golden.h"
-
 #include <platform/db/query.h>
 #include <reports/catalogue.h>
 #include <reports/report_families.h>
 #include <support/fixture.h>
+#include <support/golden.h>
 #include <support/registry.h>
 
 #include <QTest>

@@ -1,11 +1,10 @@
-#include "golden.h"
-
 #include <platform/db/query.h>
 #include <reports/engine/definition.h>
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
 #include <reports/engine/runner.h>
 #include <support/fixture.h>
+#include <support/golden.h>
 #include <support/registry.h>
 
 #include <QDir>

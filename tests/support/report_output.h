@@ -4,8 +4,9 @@
 #include <QStringList>
 
 namespace platform::reportengine {
+class Report;
 struct Rows;
-}
+} // namespace platform::reportengine
 
 // What the report engine hands over, as the tests read it.
 namespace support {
@@ -14,5 +15,15 @@ namespace support {
 int pdfPageCount(const QString &path);
 // The texts of one column of bound rows, row by row.
 QStringList columnTexts(const platform::reportengine::Rows &rows, const QString &column);
+
+// Every placed object of every page, one line each: the golden form of a report's pages.
+QString pageDump(platform::reportengine::Report &report);
+// The text a named object prints on a page (the last one when none is given); empty when it
+// is not there.
+QString printedText(platform::reportengine::Report &report, const QString &name, int page = -1);
+// The paper, then the objects and sections a layout touched, in the order first touched, each
+// with its text, place, width and visibility (a subreport's under its name): the golden form of
+// a layout.
+QString touchedDump(platform::reportengine::Report &report);
 
 } // namespace support

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 
 #include <kit/window_modes.h>
 
@@ -208,7 +209,9 @@ void checkTexts(const WalkStep &step, QStringList &faults)
                 cut(label, text);
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
             const QString text = shownCaption(button->text());
-            if (text.isEmpty())
+            const auto *tool = qobject_cast<const QToolButton *>(button);
+            const auto toolStyle = tool ? tool->toolButtonStyle() : Qt::ToolButtonTextBesideIcon;
+            if (text.isEmpty() || toolStyle == Qt::ToolButtonIconOnly) // the text is a tip
                 continue;
             int room = button->width();
             if (const auto *push = qobject_cast<const QPushButton *>(button)) {
@@ -227,7 +230,8 @@ void checkTexts(const WalkStep &step, QStringList &faults)
                 room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button)
                         + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
             }
-            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            const bool iconShown = !button->icon().isNull() && toolStyle != Qt::ToolButtonTextOnly;
+            const int icon = iconShown ? button->iconSize().width() + 4 : 0;
             if (widestLine(metrics, text) + icon > room)
                 cut(button, text);
         } else if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {

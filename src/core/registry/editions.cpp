@@ -191,6 +191,10 @@ QHash<int, Edition> editionRows()
     add(1, [](Edition &e) {
         e.documents.outdoorBillLinesPerPage = 10;
         e.documents.itemisedBillCompanyBlock = true;
+        e.reportLayouts.outdoorReceipt = {7020, 1500};
+        e.reportLayouts.indoorBill = {6725, 500};
+        e.reportLayouts.finalBill = {7350, 1200};
+        e.reportLayouts.indoorReceiptWidth = 7600;
         e.bedMapWindow = u"frmRoomFrontPage"_s;
         e.remembersBedMapView = true;
         e.finalBillReport = 520;
@@ -232,6 +236,8 @@ QHash<int, Edition> editionRows()
         e.reportHeadings.outdoorBillTitle = u"CASH RECEIPT"_s;
         e.reportHeadings.dentalReceiptTitle = u"DENTAL CASH RECEIPT"_s;
         e.reportHeadings.indoorBillTitle = u"CASH BILL"_s;
+        e.reportLayouts.receiptPatientAddress = true;
+        e.reportLayouts.indoorBillQuantity = false;
         e.reportPage.companyBlock = {true, false, true, CompanyBlockRule::Time::None, true};
         e.bedMapWindow = u"frmRoomFrontPageRedidTolgarth"_s;
         e.admissionNeedsRegNo = false;
@@ -268,6 +274,7 @@ QHash<int, Edition> editionRows()
                        {7, 0, u"cmdFW"_s}, {8, 0, u"cmdNICU"_s}};
     });
     add(8, [](Edition &e) {
+        e.reportLayouts.showsLogo = true;
         e.bedMapWindow = u"frmRoomFrontPagePelquist"_s;
         e.switchesFileChargesOff = true;
         e.outdoor.printsCardAfterSave = true;
@@ -336,6 +343,7 @@ QHash<int, Edition> editionRows()
     });
     add(12, [](Edition &e) {
         e.reportHeadings.unitReportLayouts = true;
+        e.reportLayouts.registerTitleWithRange = true;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::None, true};
         e.reportPage.generalPageLength = 65;
         e.reportPage.bottomMargin = 7;
@@ -368,6 +376,8 @@ QHash<int, Edition> editionRows()
     });
     add(15, [](Edition &e) {
         e.outdoorRegisterByReportEngine = true;
+        e.reportLayouts.outdoorReceiptTitle = u"Patient Receipt"_s;
+        e.reportLayouts.receiptNumberPrefix = u"CC "_s;
         e.outdoor.caption = u"Out Patient"_s;
         e.outdoor.patientWording = true;
         e.outdoor.chargeButtons = false;
@@ -387,6 +397,8 @@ QHash<int, Edition> editionRows()
         e.documents.finalBillIpdLabel = u"UHID    :"_s;
         e.documents.finalBillShowsBillNo = true;
         e.documents.itemisedBillCompanyBlock = true;
+        e.reportLayouts.finalBill.itemWidth = 8550;
+        e.reportLayouts.finalBillNetOfDiscount = true;
         e.reportHeadings.outdoorBillSerialLabel = u"UHID  :"_s;
         e.reportHeadings.advanceReceiptTitle = u"Receipt"_s;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::Narrow, true};

@@ -2,6 +2,7 @@
 
 #include "document_layouts.h"
 #include "outdoor_rules.h"
+#include "report_layouts.h"
 #include "report_page.h"
 
 #include <core/calc/room_charges.h>
@@ -120,6 +121,8 @@ struct Edition
     PageRules reportPage;
     ReportHeadings reportHeadings;
     DocumentLayouts documents;
+    // The report-engine documents laid out at run time.
+    ReportLayouts reportLayouts;
 
     // Menus.
     EditionMenus menus;

@@ -69,12 +69,14 @@ int applyGrid(Report &report, const GridNames &names, const GridLayout &layout)
     const int offset = layout.ruleOffset.value_or(int(std::nearbyint(layout.gap / 2.0)));
     const int borderLeft = layout.margin - offset;
     report.object(names.leftBorder).setLeft(borderLeft);
-    report.object(names.leftBorder).setSuppressed(false);
+    report.object(names.leftBorder).setSuppressed(!layout.leftBorderShown);
     for (const auto &name : names.horizontalRules) {
         Object rule = report.object(name);
         rule.setLeft(borderLeft);
         if (layout.right)
             rule.setRight(*layout.right);
+        if (layout.rulesShown)
+            rule.setSuppressed(!*layout.rulesShown);
     }
 
     int running = layout.margin;
@@ -94,13 +96,14 @@ int applyGrid(Report &report, const GridNames &names, const GridLayout &layout)
         for (Object object : {heading, field}) {
             object.setLeft(left);
             object.setWidth(column.width);
-            object.setSuppressed(!column.shown);
         }
+        heading.setSuppressed(!column.shown);
+        field.setSuppressed(!column.fieldShown.value_or(column.shown));
         for (const auto &total : names.totals) {
             if (total.slot != i + 1)
                 continue;
             Object object = report.object(total.name);
-            object.setLeft(left);
+            object.setLeft(column.totalLeft.value_or(left));
             object.setWidth(column.totalWidth.value_or(column.width));
             if (total.followsShown)
                 object.setSuppressed(!column.shown);

@@ -49,8 +49,10 @@ struct GridColumn
     std::optional<QString> heading; // none: the template's heading stays
     int width = 0;
     bool shown = false;
+    std::optional<bool> fieldShown; // the detail field's own visibility; none: as the column's
     Placement placement = Placement::Running;
     int left = 0;                  // for a fixed column
+    std::optional<int> totalLeft;  // the totals' left, where it is not the column's
     std::optional<int> totalWidth; // the totals' width, where it is not the column's
     // Field extras, in this order: the Hindi-font step, a fixed font size, can grow.
     bool hindiFont = false;
@@ -64,16 +66,19 @@ struct GridLayout
     int gap = 140;
     std::optional<int> ruleOffset; // a rule's distance right of its column; none: half the gap
     std::optional<int> right;      // right end of the horizontal rules; none: the template's
-    QString hindiFontName;         // blank: the Hindi-font step changes nothing
-    QList<GridColumn> columns;     // slot 1 first; slots after the last given stay untouched
+    bool leftBorderShown = true;
+    std::optional<bool> rulesShown; // the horizontal rules; none: as the template has them
+    QString hindiFontName;          // blank: the Hindi-font step changes nothing
+    QList<GridColumn> columns;      // slot 1 first; slots after the last given stay untouched
 };
 
 // Lays the grid out by the placing rule: a running position starts at the margin; a shown
 // column takes it and moves it on by its width and the gap, a hidden one takes it without
-// moving it, so that no gap is left behind. Heading, field and rule of a slot are shown or
-// hidden together; a rule stands its offset right of its column, the left border and the
-// horizontal rules that offset left of the margin. Returns the x of the last shown column's
-// rule (the margin less the offset when no column shows). Throws Error for a missing name.
+// moving it, so that no gap is left behind. Heading, field, totals and rule of a slot are shown
+// or hidden together (a field may be given its own visibility); a rule stands its offset right
+// of its column, the left border and the horizontal rules that offset left of the margin.
+// Returns the x of the last shown column's rule (the margin less the offset when no column
+// shows). Throws Error for a missing name.
 int applyGrid(Report &report, const GridNames &names, const GridLayout &layout);
 
 } // namespace platform::reportengine

@@ -47,7 +47,7 @@ void Object::check(std::initializer_list<ObjectKind> kinds, const char *setting)
 TemplateObject &Object::change(std::initializer_list<ObjectKind> kinds, const char *setting) const
 {
     check(kinds, setting);
-    m_report->changed();
+    m_report->touch(m_object->name);
     return *m_object;
 }
 
@@ -64,7 +64,7 @@ void Object::setText(const QString &text)
 
 void Object::setLeft(int twips)
 {
-    m_report->changed();
+    m_report->touch(m_object->name);
     if (m_object->kind == ObjectKind::Line && isVertical(*m_object))
         m_object->right = twips;
     m_object->left = twips;
@@ -72,7 +72,7 @@ void Object::setLeft(int twips)
 
 void Object::setTop(int twips)
 {
-    m_report->changed();
+    m_report->touch(m_object->name);
     if (m_object->kind == ObjectKind::Line)
         m_object->bottom += twips - m_object->top;
     m_object->top = twips;
@@ -101,7 +101,7 @@ void Object::setRight(int twips)
 
 void Object::setSuppressed(bool suppressed)
 {
-    m_report->changed();
+    m_report->touch(m_object->name);
     m_object->suppress = suppressed;
 }
 
@@ -144,7 +144,7 @@ void Object::setCanGrow(bool canGrow)
 
 void ReportSection::setSuppressed(bool suppressed)
 {
-    m_report->changed();
+    m_report->touch(m_section->name);
     m_section->suppress = suppressed;
 }
 
@@ -287,6 +287,13 @@ const QList<Page> &Report::pages()
     if (!m_pages)
         m_pages = layoutPages(*this);
     return *m_pages;
+}
+
+void Report::touch(const QString &name)
+{
+    changed();
+    if (!m_touched.contains(name))
+        m_touched << name;
 }
 
 void Report::changed()

@@ -121,12 +121,16 @@ public:
     int pageCount() { return int(pages().size()); }
     // Rises with every change, so that a viewer knows when to draw again.
     quint64 revision() const { return m_revision; }
+    // The objects and sections whose settings were set since the report was made (whether or
+    // not a value changed), in the order first set: what a layout touched.
+    QStringList touched() const { return m_touched; }
 
 private:
     friend class Object;
     friend class ReportSection;
 
     void changed();
+    void touch(const QString &name); // a change of the named object or section
     TemplateObject *find(const QString &name);
     const TemplateObject *find(const QString &name) const;
     [[noreturn]] void missing(const QString &name) const;
@@ -141,6 +145,7 @@ private:
     std::map<QString, std::unique_ptr<Report>> m_subreports; // by lower-case name
     std::optional<QList<Page>> m_pages;
     quint64 m_revision = 0;
+    QStringList m_touched;
 };
 
 } // namespace platform::reportengine

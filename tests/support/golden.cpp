@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +19,7 @@ bool matchesGolden(const QString &name, const QByteArray &actual)
 {
     const QString path = QDir(QStringLiteral(HOSPITAL_GOLDEN_DIR)).filePath(name);
     if (qEnvironmentVariableIsSet("HOSPITAL_UPDATE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(actual) == actual.size();
     }

@@ -1,0 +1,118 @@
+#include "grid_rows.h"
+
+using namespace Qt::StringLiterals;
+using namespace platform::reportengine;
+
+namespace reports {
+
+namespace {
+
+GridColumn
+column(const QString &heading, int width, bool shown, Placement placement = Placement::Running)
+{
+    GridColumn result;
+    result.heading = heading;
+    result.width = width;
+    result.shown = shown;
+    result.placement = placement;
+    return result;
+}
+
+} // namespace
+
+GridLayout itemGrid(int itemWidth, int amountWidth)
+{
+    GridLayout layout;
+    layout.columns = {column(u"SNo"_s, 600, true), column(u"Particular"_s, itemWidth, true)};
+    for (const QString &heading :
+         {u"SN"_s, u""_s, u"Age"_s, u"Sex"_s, u"Address"_s, u"Disease"_s, u""_s, u""_s})
+        layout.columns << column(heading, itemWidth, false);
+    layout.columns << column(u"Amount"_s, amountWidth, true) << column(u"Fees"_s, 1000, false);
+    return layout;
+}
+
+GridLayout indoorBillGrid(int itemWidth)
+{
+    GridLayout layout;
+    layout.columns = {column(u"SNo"_s, 600, true),
+                      column(u"Particular"_s, itemWidth, true),
+                      column(u"Qty."_s, 875, true)};
+    for (const QString &heading :
+         {u""_s, u"Age"_s, u"Sex"_s, u"Address"_s, u"Disease"_s, u""_s, u""_s})
+        layout.columns << column(heading, 875, false);
+    layout.columns << column(u"Amount"_s, 1200, true) << column(u"Fees"_s, 1000, false);
+    return layout;
+}
+
+GridLayout indoorReceiptGrid(int width)
+{
+    const auto fixed = [](const QString &heading, int left, int width) {
+        GridColumn result = column(heading, width, false, Placement::Fixed);
+        result.left = left;
+        return result;
+    };
+    const int beyond = 840 + width + 140;
+    GridLayout layout;
+    layout.leftBorderShown = false;
+    layout.rulesShown = false;
+    layout.columns = {fixed(u"SNo"_s, 100, 600), fixed(u"Particular"_s, 840, width)};
+    layout.columns[1].fieldShown = true;
+    for (const QString &heading : {u"SN"_s,
+                                   u""_s,
+                                   u"Age"_s,
+                                   u"Sex"_s,
+                                   u"Address"_s,
+                                   u"Disease"_s,
+                                   u""_s,
+                                   u""_s,
+                                   u"Amount"_s})
+        layout.columns << fixed(heading, beyond, width);
+    layout.columns << fixed(u"Fees"_s, beyond + width + 140, 1000);
+    return layout;
+}
+
+GridLayout vaccinationChartGrid()
+{
+    constexpr auto under = Placement::UnderPrevious;
+    GridLayout layout;
+    layout.columns = {column(u"SNo"_s, 600, true),
+                      column(u"Age"_s, 600, false, under),
+                      column(u"Age"_s, 1500, true),
+                      column(u"Vaccine"_s, 3500, true),
+                      column(u"Due Date"_s, 1200, true),
+                      column(u"Given On"_s, 1200, true),
+                      column(u"Remark"_s, 2230, true),
+                      column(u"Disease"_s, 2230, false, under),
+                      column(u""_s, 2230, false, under),
+                      column(u""_s, 2230, false, under),
+                      column(u"Amount"_s, 2230, false, under),
+                      column(u"Fees"_s, 1000, false)};
+    return layout;
+}
+
+GridLayout finalBillListGrid()
+{
+    GridLayout layout;
+    layout.columns = {column(u"SNo"_s, 600, true),
+                      column(u"IPD"_s, 500, true),
+                      column(u"Name"_s, 1500, true),
+                      column(u"Adm Dt."_s, 1000, true),
+                      column(u"Disc Dt"_s, 1000, true),
+                      column(u"Tot. Bill"_s, 800, true),
+                      column(u"Receipts"_s, 800, true),
+                      column(u"Discount"_s, 700, true),
+                      column(u"Refund"_s, 700, true),
+                      column(u""_s, 700, false, Placement::UnderPrevious),
+                      column(u"Final Bill"_s, 1000, true),
+                      column(u"Rec. - Ref."_s, 1000, true)};
+    return layout;
+}
+
+GridNames withTotalsFollowing(GridNames names)
+{
+    for (auto &total : names.totals)
+        total.followsShown = true;
+    return names;
+}
+
+} // namespace reports
