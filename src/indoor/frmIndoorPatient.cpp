@@ -988,7 +988,7 @@ bool frmIndoorPatient::saveDischarge()
     core::notifyBedsChanged();
     if (edition.writesIncentiveAtDischarge
         && ui::messages().confirm(tr("Print Final Bill/Receipt"), ui::Answer::No))
-        reports::PrintReport(edition.finalBillReport, this);
+        reports::PrintDocument(edition.finalBillReport, storedStay(admission), this);
     return true;
 }
 
@@ -1118,9 +1118,14 @@ void frmIndoorPatient::cmdPrevious_Click()
         cmdFirst_Click();
 }
 
+core::DocumentKey frmIndoorPatient::storedStay(const Admission &admission) const
+{
+    return {admission.code, admission.ipdNo, m_loadedYear};
+}
+
 void frmIndoorPatient::cmdPrint_Click()
 {
-    reports::PrintReport(10, this);
+    reports::PrintDocument(10, storedStay(onScreen()), this);
 }
 
 void frmIndoorPatient::cmdTicket_Click()
@@ -1133,7 +1138,8 @@ void frmIndoorPatient::cmdTicket_Click()
 void frmIndoorPatient::cmdFinalBill_Click()
 {
     if (ui::messages().confirm(tr("Print Final Bill/Receipt"), ui::Answer::No))
-        reports::PrintReport(core::currentEdition().finalBillReport, this);
+        reports::PrintDocument(
+            core::currentEdition().finalBillReport, storedStay(onScreen()), this);
 }
 
 void frmIndoorPatient::cmdViewFinalBill_Click()

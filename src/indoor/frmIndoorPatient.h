@@ -2,6 +2,7 @@
 
 #include "admission_store.h"
 
+#include <core/data/document_key.h>
 #include <core/registry/windows.h>
 
 #include <QWidget>
@@ -85,6 +86,8 @@ private:
     void closeWindow();
     void showAdmission(const Admission &admission);
     Admission onScreen() const;
+    // The stored stay shown: the patient code, IPD number and year it was loaded with.
+    core::DocumentKey storedStay(const Admission &admission) const;
     QDateTime dischargeMoment() const;
     SavedBy savedBy() const;
     bool mayAdmit() const;

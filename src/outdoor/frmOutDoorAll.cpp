@@ -767,7 +767,13 @@ reports::DocumentFields frmOutDoorAll::documentFields(int) const
 
 void frmOutDoorAll::printReceipt()
 {
-    reports::PrintReport(m_lab ? labBillDocument : billDocument, this);
+    if (const auto visit = identityOnDesk())
+        printVisitBill(*visit, this);
+}
+
+void frmOutDoorAll::printVisitBill(const VisitIdentity &visit, QWidget *desk) const
+{
+    reports::PrintDocument(m_lab ? labBillDocument : billDocument, keyOf(visit), desk);
 }
 
 void frmOutDoorAll::cmdPrint_Click()
@@ -807,15 +813,8 @@ void frmOutDoorAll::printVisit(const std::optional<VisitIdentity> &visit)
         printReceipt();
         return;
     }
-    // Another visit, or none, stands on the desk now: a desk of its own, never shown, holds
-    // the visit for the printed document.
-    core::OpenFor openFor;
-    openFor.mode = m_lab ? core::OpenMode::Lab : core::OpenMode::Plain;
-    openFor.patientCode = visit->patientCode;
-    openFor.documentNo = visit->snoYear;
-    openFor.year = visit->fYear;
-    frmOutDoorAll holder(openFor);
-    holder.printReceipt();
+    // Another visit, or none, stands on the desk now: the bill is the stored visit's.
+    printVisitBill(*visit, nullptr);
 }
 
 void frmOutDoorAll::printRegistrationCard(const VisitIdentity &visit)
