@@ -41,6 +41,7 @@ struct HeaderField
         Date,         // a date picker
         Time,         // a time box "HH:MM" with "_" for a missing digit
         Hidden,       // a text box the window fills and the user never sees
+        DataList,     // a list of a table's rows whose value is the chosen row's code
     };
     // What clearing the window puts in the field.
     enum class OnClear {
