@@ -187,6 +187,26 @@ QList<kit::Command> commands()
     };
 }
 
+QList<kit::PickedField> picks()
+{
+    const QString builtInUser = u"0000000000"_s;
+    return {
+        {u"txtConsultant"_s,
+         u"txtConCode"_s,
+         u"msgHelpCon"_s,
+         {u"Doctor"_s, {u"Consultant = ?", {1}}, false, true, 50}},
+        {u"txtRef"_s, u"txtRefCode"_s, u"msgHelpRef"_s, {u"Doctor"_s, {}, false, true, 50}},
+        {u"txtAdmittedBy"_s,
+         u"txtAdmCode"_s,
+         u"msgHelpAdm"_s,
+         {u"User"_s, {u"Code <> ?", {builtInUser}}, true, false, 40}},
+        {u"txtDischargedBy"_s,
+         u"txtDiscCode"_s,
+         u"msgHelpDisc"_s,
+         {u"User"_s, {u"Code <> ?", {builtInUser}}, true, false, 40}},
+    };
+}
+
 QVariant timeOrNothing(const QTime &time)
 {
     // A stay not yet discharged keeps 0:00 as its time: it shows as nothing.
@@ -203,6 +223,7 @@ kit::DocumentDescription admissionDescription()
     description.modes = modes();
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
     description.commands = commands();
+    description.picks = picks();
     description.namedModes = {{u"view"_s, kit::DocumentWindow::View},
                               {u"admission"_s, kit::DocumentWindow::NewEntry},
                               {u"modification"_s, kit::DocumentWindow::Modify},

@@ -29,7 +29,6 @@
 #include <kit/entry/choice_lists.h>
 #include <kit/entry/save_checks.h>
 #include <kit/entry/window_placement.h>
-#include <kit/pick/pick_field.h>
 #include <kit/save.h>
 #include <kit/window_opening.h>
 
@@ -39,8 +38,6 @@ using namespace platform;
 namespace indoor {
 
 namespace {
-
-const QString builtInUser = u"0000000000"_s;
 
 QString nameOf(const QString &table, const QString &code)
 {
@@ -72,7 +69,6 @@ frmIndoorPatient::frmIndoorPatient(const core::OpenFor &openFor, QWidget *parent
     , dbcboWard(control<kit::DataCombo>(u"dbcboWard"_s))
     , dbcboBed(control<kit::DataCombo>(u"dbcboBed"_s))
     , fraPreviousNext(ui::named(new QFrame, u"fraPreviousNext"_s))
-    , m_pickGroup(std::make_unique<kit::PickFieldGroup>())
 {
     setObjectName(u"frmIndoorPatient"_s);
     setWindowTitle(tr("Indoor Patient"));
@@ -118,30 +114,6 @@ void frmIndoorPatient::layOutWindow()
     frame(u"fraMonthlySlNo"_s)->setFrameShape(QFrame::NoFrame);
     layout->addWidget(frame(u"fraMonthlySlNo"_s));
     layout->addLayout(commandBar());
-
-    const auto pick = [this](const QString &name,
-                             const QString &code,
-                             const QString &list,
-                             const kit::PickFieldOptions &options) {
-        m_pickFields << new kit::PickField(*m_pickGroup,
-                                           control<QLineEdit>(name),
-                                           control<QLineEdit>(code),
-                                           ui::named(new ui::FlexGrid(this), list),
-                                           options);
-    };
-    pick(u"txtConsultant"_s,
-         u"txtConCode"_s,
-         u"msgHelpCon"_s,
-         {u"Doctor"_s, {u"Consultant = ?", {1}}, false, true, 50});
-    pick(u"txtRef"_s, u"txtRefCode"_s, u"msgHelpRef"_s, {u"Doctor"_s, {}, false, true, 50});
-    pick(u"txtAdmittedBy"_s,
-         u"txtAdmCode"_s,
-         u"msgHelpAdm"_s,
-         {u"User"_s, {u"Code <> ?", {builtInUser}}, true, false, 40});
-    pick(u"txtDischargedBy"_s,
-         u"txtDiscCode"_s,
-         u"msgHelpDisc"_s,
-         {u"User"_s, {u"Code <> ?", {builtInUser}}, true, false, 40});
 }
 
 void frmIndoorPatient::connectEvents()
@@ -206,8 +178,7 @@ void frmIndoorPatient::Form_Load()
         for (const auto &row : wardChoices(cn))
             wards.append({row.code, row.shortName});
         dbcboWard->setRows(wards);
-        for (auto *field : std::as_const(m_pickFields))
-            field->fill();
+        fillPicks();
     });
     // What the discharge date shows before the first discharge.
     dtpDiscDate->hide();

@@ -14,8 +14,6 @@ class QLineEdit;
 
 namespace kit {
 class DataCombo;
-class PickField;
-class PickFieldGroup;
 } // namespace kit
 
 namespace indoor {
@@ -86,9 +84,6 @@ private:
     kit::DataCombo *dbcboWard;
     kit::DataCombo *dbcboBed;
     QWidget *fraPreviousNext;
-
-    std::unique_ptr<kit::PickFieldGroup> m_pickGroup;
-    QList<kit::PickField *> m_pickFields;
 
     bool m_blnDischarge = false;  // discharging, or modifying a discharged stay
     bool m_blnFindOnFocus = true; // entering the admission date looks the numbers up

@@ -9,6 +9,7 @@
 #include <platform/db/error.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
+#include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -101,6 +102,15 @@ DocumentWindow::DocumentWindow(const DocumentDescription &description, QWidget *
     for (const auto &frame : m_description.frames)
         buildFrame(frame);
     buildCommands();
+    if (!m_description.picks.isEmpty())
+        m_pickGroup = std::make_unique<PickFieldGroup>();
+    for (const PickedField &pick : m_description.picks) {
+        m_picks << new PickField(*m_pickGroup,
+                                 findChild<QLineEdit *>(pick.nameField),
+                                 findChild<QLineEdit *>(pick.codeField),
+                                 ui::named(new ui::FlexGrid(this), pick.list),
+                                 pick.options);
+    }
     if (!m_description.numberBox.isEmpty())
         m_numberBox = findChild<QLineEdit *>(m_description.numberBox);
 }
@@ -182,6 +192,12 @@ void DocumentWindow::clearFields()
             }
         }
     }
+}
+
+void DocumentWindow::fillPicks()
+{
+    for (PickField *pick : std::as_const(m_picks))
+        pick->fill();
 }
 
 void DocumentWindow::setBrowse(const DocumentBrowse &browse)

@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <kit/entry/save_checks.h>
+#include <kit/pick/pick_field.h>
+#include <memory>
 #include <optional>
 
 class QFormLayout;
@@ -107,6 +109,16 @@ Command command(const QString &name,
                 const QString &caption,
                 QStyle::StandardPixmap icon = QStyle::SP_CustomBase);
 
+// A name box of the header that picks a master row: the hidden box of its code, the list that
+// opens beside it and what it lists.
+struct PickedField
+{
+    QString nameField;
+    QString codeField;
+    QString list;
+    PickFieldOptions options;
+};
+
 // A mode as the window walk and the screenshots name it.
 struct NamedMode
 {
@@ -126,6 +138,7 @@ struct DocumentDescription
     // Buttons whose click leaves a field without its check (Cancel, Close).
     QStringList leaveUnchecked;
     QList<Command> commands; // in the order of the bar
+    QList<PickedField> picks;
     // The modes the window walk enters, the first the one the window opens in.
     QList<NamedMode> namedModes;
     // The box of the document's number: it shows the number a new document is expected to get,
@@ -213,6 +226,8 @@ protected:
 
     // Every header field as its description clears it.
     void clearFields();
+    // Reads the lists of the picked fields (as the window loads).
+    void fillPicks();
 
     // Browsing: cmdFirst, cmdPrevious, cmdNext and cmdLast of the bar move through the stored
     // documents of browseYear() by the number in the number box; browseTo shows the one found
@@ -291,6 +306,8 @@ private:
     QHash<QString, QWidget *> m_rows;
     QHash<QString, QPushButton *> m_commands;
     QHBoxLayout *m_commandBar = nullptr;
+    std::unique_ptr<PickFieldGroup> m_pickGroup;
+    QList<PickField *> m_picks;
     DocumentBrowse m_browse;
     QLineEdit *m_numberBox = nullptr;
     QString m_proposed;
