@@ -325,13 +325,6 @@ QString diseaseCode(const QSqlDatabase &db, const QString &name)
     return code;
 }
 
-QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &code)
-{
-    if (code.trimmed().isEmpty())
-        return {};
-    return core::orEmpty::searchInConnection(table, db, u"Code"_s, code, u"Name"_s).toString();
-}
-
 QString wardOfRoom(const QSqlDatabase &db, const QString &room)
 {
     return core::orEmpty::searchInConnection(u"Room"_s, db, u"Code"_s, room, u"RoomTypeCode"_s)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/lookups.h>
 #include <core/text/money.h>
 
 #include <QDate>
@@ -59,8 +60,7 @@ QStringList diseaseNames(const QSqlDatabase &db);
 QStringList admissionAddresses(const QSqlDatabase &db);
 // The code of the disease of that name; empty when there is none.
 QString diseaseCode(const QSqlDatabase &db, const QString &name);
-// The Name of a code in a master (Disease, Doctor, User); empty for a blank or unknown code.
-QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &code);
+using core::nameOfCode;
 // The ward (room type) of a room.
 QString wardOfRoom(const QSqlDatabase &db, const QString &room);
 QString expectedIpdNo(const QSqlDatabase &db, const QString &year);

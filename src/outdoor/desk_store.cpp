@@ -77,13 +77,6 @@ QStringList addressLines(const QSqlDatabase &db)
                   u" ORDER BY Add1"_s);
 }
 
-QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &code)
-{
-    if (code.trimmed().isEmpty())
-        return {};
-    return first(db, u"SELECT Name FROM "_s + db::quoted(table) + u" WHERE Code = ?"_s, {code});
-}
-
 QString codeOfName(const QSqlDatabase &db, const QString &table, const QString &name)
 {
     if (name.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "visit.h"
 
+#include <core/data/lookups.h>
+
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -15,8 +17,7 @@ namespace outdoor {
 QStringList masterNames(const QSqlDatabase &db, const QString &table);
 // The first address lines of the plain visits of every year, each once, in rising order.
 QStringList addressLines(const QSqlDatabase &db);
-// The name of a master row by its code; empty when the code is blank or has no row.
-QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &code);
+using core::nameOfCode;
 // The code of the first row, in name order, whose name is exactly the text; empty when none.
 QString codeOfName(const QSqlDatabase &db, const QString &table, const QString &name);
 

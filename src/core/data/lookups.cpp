@@ -270,4 +270,11 @@ QVariant searchInConnection(const QString &table,
 
 } // namespace orEmpty
 
+QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &code)
+{
+    if (code.trimmed().isEmpty())
+        return {};
+    return orEmpty::searchInConnection(table, db, u"Code"_s, code, u"Name"_s).toString();
+}
+
 } // namespace core

@@ -63,4 +63,8 @@ QVariant searchInConnection(const QString &table,
 
 } // namespace orEmpty
 
+// The Name of a master row (Disease, Doctor, User, Bank...) by its Code; empty when the code is
+// blank or has no row.
+QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &code);
+
 } // namespace core
