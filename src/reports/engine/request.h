@@ -1,10 +1,13 @@
 #pragma once
 
+#include <core/data/document_key.h>
+
 #include <QDate>
 #include <QString>
 #include <QTime>
 
 #include <any>
+#include <optional>
 
 class QWidget;
 
@@ -28,6 +31,9 @@ struct ReportRequest
     QTime timeTo;
     std::any parameters;       // empty: the report's defaults
     QWidget *caller = nullptr; // a document's calling window
+    // The stored document a document prints, by its key and financial year; none: the calling
+    // window's fields name it in the current year.
+    std::optional<core::DocumentKey> document;
 };
 
 // The parameters of a request as the report's struct; its defaults when the request carries none.
