@@ -24,26 +24,9 @@ namespace {
 // The hospital of the size last asked for; generated once per size.
 const bench::GeneratedHospital &hospital(qint64 outdoorVisits)
 {
-    static bench::GeneratedHospital result;
-    bench::filledDatabase(u"calc"_s, outdoorVisits, [outdoorVisits](const QSqlDatabase &conn) {
-        app::declareAllTables();
-        db::createMissing(conn);
-        bench::HospitalSize size;
-        size.outdoorVisits = outdoorVisits;
-        size.stays = std::max<qint64>(100, outdoorVisits / 10);
-        QElapsedTimer timer;
-        timer.start();
-        result = bench::generateHospital(conn, size);
-        std::fprintf(stderr,
-                     "generated %lld outdoor visits, %lld stays: %lld rows in %.1f s\n",
-                     static_cast<long long>(size.outdoorVisits),
-                     static_cast<long long>(size.stays),
-                     static_cast<long long>(result.rows),
-                     double(timer.elapsed()) / 1000.0);
-        db::run(conn, u"ANALYZE"_s);
-        core::globals().gdtmToday = clock::today();
-    });
-    return result;
+    const auto &generated = bench::hospitalOfSize(u"calc"_s, outdoorVisits);
+    core::globals().gdtmToday = clock::today();
+    return generated;
 }
 
 void dayTotals(benchmark::State &state, QDate bench::GeneratedHospital::*which)

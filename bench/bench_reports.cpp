@@ -8,6 +8,7 @@
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
 #include <reports/engine/runner.h>
+#include <reports/report_families.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -112,6 +113,119 @@ void playIntoNullChannel(benchmark::State &state)
     state.counters["rss_growth_kB"] = double(growth);
 }
 
+// A consultation receipt for every outdoor visit, as the older desks wrote them.
+void addConsultations(const QSqlDatabase &conn)
+{
+    db::run(conn,
+            u"INSERT INTO OutDoorConsult (SnoYear, SnoOldYear, FYear, Year, Month, Day, ConDr,"
+            " RegFees, ConFees, UserCode, PatientCode)"
+            " SELECT SnoYear, SnoYear, FYear, Year, Month, Day, (SELECT MIN(Code) FROM Doctor),"
+            " 50, 200, UserCode, PatientCode FROM OutDoor"_s);
+}
+
+// The hospital of the size last asked for, ten years of it, with its consultation receipts.
+const bench::GeneratedHospital &hospital(qint64 outdoorVisits)
+{
+    return bench::hospitalOfSize(u"reports"_s, outdoorVisits, addConsultations);
+}
+
+struct NumberedRun
+{
+    qint64 lines = 0;
+    qint64 progressReports = 0;
+    qint64 longestQuietMs = 0; // the longest time the run went without reporting its progress
+};
+
+// Runs the registered report of the number for the period into the null channel, as the output
+// stage does, letting the events through at every report of its progress.
+NumberedRun runNumbered(int number, const QDate &from, const QDate &to, const QString &year)
+{
+    const ReportRecord *report = reportRegistry().find(number);
+    const auto conn = db::connection();
+    ReportRequest request;
+    request.number = number;
+    request.edition = 1;
+    request.currentYear = year;
+    request.dateFrom = from;
+    request.dateTo = to;
+    NullChannel channel;
+    PageWriter writer(channel, {1, 55, true, {u"CITY HOSPITAL"_s, {}, {}, {}, {}}});
+    writer.setPage(MakePageHeader(
+        number,
+        {from.toString(u"dd/MM/yyyy"_s), to.toString(u"dd/MM/yyyy"_s), false, 1, to, conn}));
+    NumberedRun result;
+    QElapsedTimer quiet;
+    quiet.start();
+    RunContext context{request, writer, conn, [&](qint64) {
+                           ++result.progressReports;
+                           result.longestQuietMs = std::max(result.longestQuietMs, quiet.restart());
+                           QCoreApplication::processEvents();
+                       }};
+    report->run(context);
+    result.longestQuietMs = std::max(result.longestQuietMs, quiet.elapsed());
+    result.lines = channel.lines;
+    return result;
+}
+
+// A month of a report, the month of the busy day.
+void reportMonth(benchmark::State &state, int number)
+{
+    const auto &generated = hospital(state.range(0));
+    const QDate day = generated.busyDay;
+    const QDate from(day.year(), day.month(), 1);
+    NumberedRun run;
+    for (auto _ : state)
+        run = runNumbered(number, from, from.addMonths(1).addDays(-1), generated.currentYear);
+    state.counters["lines"] = double(run.lines);
+}
+
+// A year of a report up to the busy day: it reports its progress all along.
+void reportYear(benchmark::State &state, int number)
+{
+    const auto &generated = hospital(state.range(0));
+    const QDate to = generated.busyDay;
+    NumberedRun run;
+    for (auto _ : state)
+        run = runNumbered(number, to.addYears(-1).addDays(1), to, generated.currentYear);
+    state.counters["lines"] = double(run.lines);
+    state.counters["progress reports"] = double(run.progressReports);
+    state.counters["longest quiet ms"] = double(run.longestQuietMs);
+}
+
+// The runs of one size, so that each size is generated once: a month of the consultation fees
+// (3) and of the outdoor detail (25, the busiest), a year of the outdoor register (151); at the
+// large size also a year of 3 and of 25 for their progress.
+void registerSize(qint64 visits)
+{
+    const auto add = [visits](const std::string &name, auto function, int number) {
+        auto *run = benchmark::RegisterBenchmark(name.c_str(), function, number);
+        run->Arg(visits)->Unit(benchmark::kMillisecond);
+        return run;
+    };
+    add("reportMonth/3", reportMonth, 3);
+    add("reportMonth/25", reportMonth, 25);
+    add("reportYear/151", reportYear, 151);
+    if (visits > 10000) {
+        add("reportYear/3", reportYear, 3)->Iterations(1);
+        add("reportYear/25", reportYear, 25)->Iterations(1);
+    }
+}
+
+// A report's time at the large size, and the growth of its time per line from the small one.
+void printGrowth(const bench::GoalReporter &reporter, const std::string &name, const QString &what)
+{
+    const double small = reporter.milliseconds(name + "/10000");
+    const double large = reporter.milliseconds(name + "/1000000");
+    const double smallLines = reporter.counter(name + "/10000", "lines");
+    const double largeLines = reporter.counter(name + "/1000000", "lines");
+    bench::GoalReporter::printGoal(what + u", 1000000 visits"_s, large, u"ms"_s, 2000, true);
+    bench::GoalReporter::printGoal(what + u": time per line, growth 10000 to 1000000 visits"_s,
+                                   (large / largeLines) / (small / smallLines),
+                                   u"x"_s,
+                                   1.5,
+                                   true);
+}
+
 } // namespace
 
 BENCHMARK(playIntoNullChannel)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -120,8 +234,26 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    registerSize(10000);
+    registerSize(1000000);
+    bench::GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+
+    // A month or a year holds a hundred times the rows at a hundred times the visits: the time
+    // per line printed may grow only with the size of the tables searched.
+    bench::GoalReporter::printHeading();
+    printGrowth(reporter, "reportMonth/3", u"a month of report 3"_s);
+    printGrowth(reporter, "reportMonth/25", u"a month of report 25"_s);
+    printGrowth(reporter, "reportYear/151", u"a year of report 151"_s);
+    for (const char *name : {"reportYear/3/1000000", "reportYear/25/1000000"}) {
+        bench::GoalReporter::printGoal(
+            u"%1: longest time without progress"_s.arg(QLatin1StringView(name)),
+            reporter.counter(name, "longest quiet ms"),
+            u"ms"_s,
+            100,
+            true);
+    }
     if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
         bench::dropBenchDatabase(bench::benchConfig(u"reports"_s));
     return 0;

@@ -1,17 +1,21 @@
 #include "generator.h"
 
+#include "bench_support.h"
 #include "bulk_insert.h"
 
+#include <app/database.h>
 #include <core/text/date_parts.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -789,6 +793,33 @@ void Generator::vouchers()
 GeneratedHospital generateHospital(const QSqlDatabase &db, const HospitalSize &size)
 {
     return Generator(db, size).run();
+}
+
+const GeneratedHospital &hospitalOfSize(const QString &label,
+                                        qint64 outdoorVisits,
+                                        const std::function<void(const QSqlDatabase &)> &more)
+{
+    static GeneratedHospital result;
+    filledDatabase(label, outdoorVisits, [&](const QSqlDatabase &conn) {
+        app::declareAllTables();
+        platform::db::createMissing(conn);
+        HospitalSize size;
+        size.outdoorVisits = outdoorVisits;
+        size.stays = std::max<qint64>(100, outdoorVisits / 10);
+        QElapsedTimer timer;
+        timer.start();
+        result = generateHospital(conn, size);
+        if (more)
+            more(conn);
+        std::fprintf(stderr,
+                     "generated %lld outdoor visits, %lld stays: %lld rows in %.1f s\n",
+                     static_cast<long long>(size.outdoorVisits),
+                     static_cast<long long>(size.stays),
+                     static_cast<long long>(result.rows),
+                     double(timer.elapsed()) / 1000.0);
+        platform::db::run(conn, QStringLiteral("ANALYZE"));
+    });
+    return result;
 }
 
 } // namespace bench

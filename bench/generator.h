@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace bench {
 
 // How big a hospital to make.
@@ -37,5 +39,12 @@ struct GeneratedHospital
 // payments, income and expense. Dates are stored as zero-padded text parts and every serial
 // number runs within its financial year. Deterministic for a given size.
 GeneratedHospital generateHospital(const QSqlDatabase &db, const HospitalSize &size);
+
+// The benchmark database of the label holding a hospital of so many outdoor visits over ten
+// years (a stay for every ten visits), generated the first time this size is asked for, with
+// `more` rows added before the statistics are gathered; what it offers is kept per process.
+const GeneratedHospital &hospitalOfSize(const QString &label,
+                                        qint64 outdoorVisits,
+                                        const std::function<void(const QSqlDatabase &)> &more = {});
 
 } // namespace bench

@@ -105,7 +105,8 @@ CatalogueEntry document(int number, const QString &fileName, int pageLength)
 
 const CatalogueEntry *findReport(int number)
 {
-    return families().entry(number);
+    const ReportRecord *found = reportRegistry().find(number);
+    return found ? &found->entry : nullptr;
 }
 
 bool mayRunReport(int number)

@@ -1,5 +1,9 @@
 #include "catalogue_rows.h"
 
+#include "page_headers.h"
+
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace reports {
@@ -14,24 +18,13 @@ QList<CatalogueEntry> summaryReports()
 {
     return {
         dialogReport(212, u"Day Wise Fees Collection - Dental"_s, u"Day Wise Fees Collection - Dental (Summary)"_s, dailyList, u"dds.txt"_s),
-        dialogReport(21, u"Day Wise Fees Collection - Out Door"_s, u"Day Wise Fees Collection - Out Door (Summary)"_s, dailyList, u"dods.txt"_s),
-        dialogReport(20, u"Day Wise Fees Collection - Procedure"_s, u"Day Wise Fees Collection - Procedure (Summary)"_s, dailyList, u"dplts.txt"_s),
         dialogReport(22, u"Day Wise Fees Collection - Consulting && Registration"_s, u"Day Wise Fees Collection - Consulting & Registration (Summary)"_s, dailyList, u"dcrs.txt"_s),
-        dialogReport(23, u"Day Wise Fees Collection - Investigation"_s, u"Day Wise Fees Collection - Investigation (Summary)"_s, dailyList, u"dis.txt"_s),
         dialogReport(302, u"Day Wise IPD Summary"_s, u"Day Wise Fees Collection - In Door (Summary)"_s, dailyList, u"dids.txt"_s).timePickersIn({12}),
         dialogReport(303, u"Day Wise Unit Wise IPD Summary"_s, u"Day Wise Fees Collection - In Door (Summary)"_s, dailyList, u"didus.txt"_s),
-        dialogReport(42, u"Day Wise Receipts - In Door"_s, u"Day Wise Receipts - In Door (Summary)"_s, dailyList, u"rirs.txt"_s),
-        dialogReport(46, u"Day Wise Other Income"_s, u"Day Wise Other Income (Summary)"_s, dailyList, u"rois.txt"_s),
-        dialogReport(47, u"Day Wise Expense"_s, u"Day Wise Expenses (Summary)"_s, dailyList, u"res.txt"_s),
         dialogReport(54, u"Day Wise Refund(Indoor)"_s, u"Day Wise Refund (Summary)"_s, dailyList, u"rdfs.txt"_s),
         dialogReport(66, u"Day Wise Refund(Outdoor)"_s, u"Day Wise Refund (Outdoor)(Summary)"_s, dailyList, u"rodfs.txt"_s),
         dialogReport(155, u"Day Wise Refund(Lab)"_s, u"Day Wise Refund (Lab)(Summary)"_s, dailyList, u"rlrs.txt"_s),
-        dialogReport(72, u"Head Wise Income"_s, u"Income"_s, u"frmRptIncomeExpense"_s, u"rshwi.txt"_s),
-        dialogReport(73, u"Head Wise Expense"_s, u"Expense"_s, u"frmRptIncomeExpense"_s, u"rshwe.txt"_s).expense(),
         dialogReport(15, u"Fees Collection - Out Door"_s, u"Fees Collection - Procedure (Summary)"_s, u"frmRptDate"_s, u"upcs.txt"_s),
-        dialogReport(43, u"Receipts Collection - Indoor "_s, u"Receipt Collection - In Door (Summary)"_s, userDialog, u"uidcs.txt"_s),
-        dialogReport(50, u"Collection - Other Income"_s, u"Other Income Collection (Summary)"_s, userDialog, u"iucs.txt"_s),
-        dialogReport(51, u"User Expenses"_s, u"Expenses Made (Summary)"_s, userDialog, u"reus.txt"_s),
         dialogReport(56, u"User Refund(Indoor)"_s, u"User Refund (Summary)"_s, userDialog, u"rdfus.txt"_s),
         dialogReport(68, u"User Refund(Outdoor)"_s, u"User Refund (Summary)"_s, userDialog, u"rdurs.txt"_s),
         dialogReport(157, u"User Refund(Lab)"_s, u"User Refund (Lab) (Summary)"_s, userDialog, u"rlurs.txt"_s),
@@ -46,28 +39,14 @@ QList<CatalogueEntry> detailReports()
 {
     return {
         dialogReport(213, u"Day Wise Fees Collection - Denal"_s, u"Day Wise Fees Collection - Dental (Detail)"_s, dailyList, u"dddd.txt"_s).direct(),
-        dialogReport(25, u"Day Wise Fees Collection - Out Door"_s, u"Day Wise Fees Collection - Out Door (Detail)"_s, dailyList, u"dodd.txt"_s).direct().governedBy({u"RD01"_s}),
-        dialogReport(24, u"Day Wise Fees Collection - Procedure"_s, u"Day Wise Fees Collection - Procedure (Detail)"_s, dailyList, u"dpltd.txt"_s).direct().governedBy({u"RD02"_s}),
         dialogReport(26, u"Day Wise Fees Collection - Consulting && Registration"_s, u"Day Wise Fees Collection - Consulting & Registration (Detail)"_s, dailyList, u"dcrd.txt"_s).direct().governedBy({u"RD03"_s}),
         dialogReport(202, u"Day Wise Fees Collection - Consulting && Registration"_s, u"Day Wise Fees Collection - Consulting"_s, dailyList, u"drddr.txt"_s).direct(),
-        dialogReport(27, u"Day Wise Fees Collection - Investigation"_s, u"Day Wise Fees Collection - Investigation (Detail)"_s, dailyList, u"did.txt"_s).direct().governedBy({u"RD04"_s}),
-        dialogReport(203, u"Day Wise Fees Collection - Lab"_s, u"Day Wise Fees Collection - Lab (Detail)"_s, dailyList, u"rdld.txt"_s).direct(),
-        dialogReport(204, u"Day Wise Fees Collection - ECG"_s, u"Day Wise Fees Collection - ECG (Detail)"_s, dailyList, u"rded.txt"_s).direct(),
-        dialogReport(205, u"Day Wise Fees Collection - Sonography"_s, u"Day Wise Fees Collection - Sonography"_s, dailyList, u"rdsd.txt"_s).direct(),
         dialogReport(29, u"Day Wise Fees Collection - Procedure Wise"_s, u"Procedure Wise Fees Collection (Detail)"_s, u"frmRptProcedure"_s, u"rdpwd.txt"_s),
-        dialogReport(41, u"Day Wise Receipts - In Door"_s, u"Day Wise Receipts - In Door (Detail)"_s, dailyList, u"rir.txt"_s).direct().governedBy({u"RD05"_s}),
         dialogReport(207, u"Day Wise Bill detail - Indoor"_s, u"Day Wise Bill - In Door (Detail)"_s, dailyList, u"ribds.txt"_s),
-        dialogReport(44, u"Day Wise Other Income"_s, u"Day Wise Other Income (Detail)"_s, dailyList, u"roid.txt"_s).direct().governedBy({u"RD06"_s}),
-        dialogReport(45, u"Day Wise Expense"_s, u"Day Wise Expenses (Detail)"_s, dailyList, u"redd.txt"_s).direct(u"red.txt"_s).governedBy({u"RD07"_s}),
         dialogReport(53, u"Day Wise Refund(Indoor)"_s, u"Day Wise Refund (Indoor)(Detail)"_s, dailyList, u"rdf.txt"_s).direct().governedBy({u"RD08"_s}),
         dialogReport(65, u"Day Wise Refund(Outdoor)"_s, u"Day Wise Refund (Outdoor)(Detail)"_s, dailyList, u"rodfd.txt"_s).direct().governedBy({u"RD09"_s}),
         dialogReport(154, u"Day Wise Refund(Lab)"_s, u"Day Wise Refund (Lab)(Detail)"_s, dailyList, u"rlrd.txt"_s).direct(),
-        dialogReport(74, u"Head Wise Income"_s, u"Income"_s, u"frmRptIncomeExpense"_s, u"rdhwi.txt"_s),
-        dialogReport(75, u"Head Wise Expense"_s, u"Expense"_s, u"frmRptIncomeExpense"_s, u"rdhwe.txt"_s).expense(),
         dialogReport(13, u"Fees Collection - Out Door"_s, u"Fees Collection - Procedure (Detail)"_s, userDialog, u"upc.txt"_s),
-        dialogReport(34, u"Receipts Collection - Indoor "_s, u"Receipt Collection - In Door (Detail)"_s, userDialog, u"uidc.txt"_s),
-        dialogReport(48, u"Collection - Other Income"_s, u"Other Income Collection (Detail)"_s, userDialog, u"iucd.txt"_s),
-        dialogReport(49, u"User Expenses"_s, u"Expenses Made (Detail)"_s, userDialog, u"reud.txt"_s),
         dialogReport(55, u"User Refund (Indoor)"_s, u"User Refund (Detail)"_s, userDialog, u"rdfu.txt"_s),
         dialogReport(67, u"User Refund(Outdoor)"_s, u"User Refund (Outdoor)(Detail)"_s, userDialog, u"rourd.txt"_s),
         dialogReport(156, u"User Refund(Lab)"_s, u"User Refund (Lab)(Detail)"_s, userDialog, u"rlurd.txt"_s),
@@ -88,7 +67,6 @@ QList<CatalogueEntry> otherReports()
         dialogReport(60, u"Day Wise Collection"_s, u"Day Wise Consolidated (Detail)"_s, dailyList, u"rcd.txt"_s),
         dialogReport(61, u"User Collection"_s, u"Consolidated User Collection - (Detail)"_s, userDialog, u"rcdu.txt"_s),
         dialogReport(62, u"Doctor Collection"_s, u"Doctor's Collection (Detail)"_s, u"frmRptDoctor"_s, u"rcdd.txt"_s),
-        dialogReport(151, u"Outdoor"_s, u"Day Wise Outdoor Register"_s, dailyList, u"ror.txt"_s),
         dialogReport(150, u"Indoor"_s, u"Day Wise Indoor Register"_s, dailyList, u"rireg.txt"_s),
         dialogReport(153, u"Lab"_s, u"Day Wise Lab Register"_s, dailyList, u"rlr.txt"_s),
         dialogReport(101, u"Income from Room"_s, u"Room Type Income"_s, u"frmRptRoomType"_s, u"rart.txt"_s),
@@ -97,13 +75,10 @@ QList<CatalogueEntry> otherReports()
         dialogReport(104, u"Sex"_s, u"Analysis Sex Wise (Detail)"_s, u"frmRptAnalysis"_s, u"rswad.txt"_s).analysing(u"DataForAnalysisSex"_s),
         dialogReport(105, u"Address"_s, u"Analysis Address Wise (Detail)"_s, u"frmRptAnalysis"_s, u"rawad.txt"_s).analysing(u"DataForAnalysisAddress"_s),
         // Asked for by no menu command.
-        dialogReport(3, {}, u"Day Wise Fees Collection - Out Door (Detail)"_s, dailyList, u"dp.txt"_s),
-        dialogReport(9, {}, u"Day Wise Fees Collection - Procedure (Detail)"_s, dailyList, u"dplt.txt"_s),
         dialogReport(11, {}, u"Doctor's Commission - Out Door (Detail)"_s, u"frmRptDoctorAll"_s, u"dodc.txt"_s),
         dialogReport(14, {}, u"Fees Collection - Out Door (Detail)"_s, dailyList, u"uodc.txt"_s),
         dialogReport(16, {}, u"Fees Collection - Out Door (Summary)"_s, u"frmRptDate"_s, u"uodcs.txt"_s),
         dialogReport(17, {}, u"Doctor's Commission - Out Door (Summary)"_s, dailyList, u"dodcs.txt"_s),
-        dialogReport(19, {}, u"Day Wise Fees Collection - Out Door (Summary)"_s, dailyList, u"dps.txt"_s),
         dialogReport(35, {}, u"Consultant's Fees Collection (Detail)"_s, u"frmRptDoctor"_s, u"dvc.txt"_s),
         dialogReport(69, {}, u"Day Wise Refund"_s, dailyList, u"rbfd.txt"_s).direct().governedBy({u"RD08"_s, u"RD09"_s}),
     };
@@ -111,11 +86,40 @@ QList<CatalogueEntry> otherReports()
 
 // clang-format on
 
+QList<CatalogueEntry> pendingRows()
+{
+    return summaryReports() + detailReports() + otherReports();
+}
+
 } // namespace
 
-ReportFamily pendingCatalogue()
+ReportFamily pendingReports()
 {
-    return {summaryReports() + detailReports() + otherReports(), {}, {}};
+    QHash<int, HeaderEntry> headers;
+    for (const auto &[number, header] : pageHeaderTable())
+        headers.insert(number, header);
+    ReportFamily family;
+    for (const CatalogueEntry &entry : pendingRows())
+        family.append(record(entry, headers.value(entry.number)));
+    return family;
+}
+
+QList<int> unclaimedHeaders()
+{
+    QSet<int> pending;
+    for (const CatalogueEntry &entry : pendingRows())
+        pending.insert(entry.number);
+    QList<int> unclaimed;
+    for (const auto &[number, header] : pageHeaderTable()) {
+        if (!pending.contains(number))
+            unclaimed.append(number);
+    }
+    for (const auto &[number, header] : documentHeaders()) {
+        const ReportRecord *found = reportRegistry().find(number);
+        if (!found || found->entry.kind != ReportKind::Document)
+            unclaimed.append(number);
+    }
+    return unclaimed;
 }
 
 } // namespace reports

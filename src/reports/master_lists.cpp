@@ -3,6 +3,7 @@
 #include <core/text/text_format.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <reports/engine/parameters.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,15 +25,12 @@ ReportDefinition ruledList(const Feeder &feeder, const QList<Column> &columns)
     return definition;
 }
 
-DefinitionOf fixed(const ReportDefinition &definition)
-{
-    return [definition](const RunContext &) { return definition; };
-}
-
 ReportDefinition doctors()
 {
     const Feeder feeder = [](const ReportRequest &request) {
-        const QString where = request.consultantsOnly ? u" WHERE Consultant <> 0"_s : QString();
+        const QString where = parametersOf<DoctorListChoice>(request).consultantsOnly
+                                  ? u" WHERE Consultant <> 0"_s
+                                  : QString();
         return FeederQuery{u"SELECT Name, Phone, Fax, Fees, Email FROM Doctor"_s + where
                                + u" ORDER BY Name, Code"_s,
                            {}};
@@ -104,11 +102,15 @@ struct Centre
 };
 
 // The centres ticked in the rate list's dialog, by name.
-QList<Centre> tickedCentres(const QSqlDatabase &conn)
+QList<Centre> tickedCentres(const QSqlDatabase &conn, const ReportRequest &request)
 {
-    auto query = db::run(conn,
-                         u"SELECT Code, ShortName FROM Diagnostic WHERE Tag <> 0"
-                         " ORDER BY Name, Code"_s);
+    const QStringList codes = parametersOf<RateListChoice>(request).centres;
+    auto query = db::prepare(conn,
+                             u"SELECT Code, ShortName FROM Diagnostic WHERE Code IN "_s
+                                 + inList(codes.size()) + u" ORDER BY Name, Code"_s);
+    for (const QString &code : codes)
+        query.addBindValue(code);
+    db::exec(query);
     QList<Centre> centres;
     while (query.next())
         centres.append({db::text(query, 0), db::text(query, 1)});
@@ -119,9 +121,9 @@ QList<Centre> tickedCentres(const QSqlDatabase &conn)
 HeaderTexts rateHeads(const ReportRequest &request, const QSqlDatabase &conn)
 {
     QString heads = u"|"_s;
-    if (request.printSelfRate)
+    if (parametersOf<RateListChoice>(request).printSelfRate)
         heads += core::StrAlign(u"Self"_s, 10, u"R"_s) + u'|';
-    for (const Centre &centre : tickedCentres(conn))
+    for (const Centre &centre : tickedCentres(conn, request))
         heads += core::StrAlign(centre.shortName, 10, u"R"_s) + u'|';
     return {heads, {}};
 }
@@ -130,11 +132,11 @@ HeaderTexts rateHeads(const ReportRequest &request, const QSqlDatabase &conn)
 // or no rate is stored at all. Investigations come in the order of their codes.
 ReportDefinition rates(const RunContext &context)
 {
-    const QList<Centre> centres = tickedCentres(context.db);
+    const QList<Centre> centres = tickedCentres(context.db, context.request);
     QString select = u"SELECT i.Name, i.Amount"_s;
     QVariantList codes;
     QList<Column> columns{serial(5), field(u"Name"_s, 50)};
-    if (context.request.printSelfRate)
+    if (parametersOf<RateListChoice>(context.request).printSelfRate)
         columns.append(field(u"Amount"_s, 10, Form::Whole));
     for (qsizetype i = 0; i < centres.size(); ++i) {
         const QString rate = u"Rate%1"_s.arg(i + 1);
@@ -156,28 +158,6 @@ ReportDefinition rates(const RunContext &context)
     definition.row = {line(columns)};
     definition.closing = {ruleLine()};
     return definition;
-}
-
-QList<CatalogueEntry> catalogue()
-{
-    const QString plain = u"frmRpt"_s;
-    return {
-        dialogReport(4, u"Doctor"_s, u"Doctor's List"_s, u"frmRptDoctorList"_s, u"dpl.txt"_s),
-        dialogReport(5, u"Procedure"_s, u"Procedure List"_s, plain, u"pl.txt"_s),
-        dialogReport(38, u"Investigation List"_s, u"Investigation List"_s, plain, u"ril.txt"_s),
-        dialogReport(30, u"Vaccination List"_s, u"Vaccination List"_s, plain, u"vl.txt"_s),
-        dialogReport(37, u"Equipment List"_s, u"Equipment List"_s, plain, u"rel.txt"_s),
-        dialogReport(
-            39, u"Diagnostic Center List"_s, u"Diagnostic Center List"_s, plain, u"rdcl.txt"_s),
-        dialogReport(40,
-                     u"Investigation Rate List"_s,
-                     u"Investigation Charges List"_s,
-                     u"frmRptDiagnostic"_s,
-                     u"rdcrl.txt"_s),
-        dialogReport(70, u"Income List"_s, u"Income List"_s, plain, u"rili.txt"_s),
-        dialogReport(71, u"Expense List"_s, u"Expense List"_s, plain, u"rele.txt"_s),
-        dialogReport(6, u"User"_s, u"User List"_s, plain, u"ul.txt"_s),
-    };
 }
 
 HeaderEntry list(int width, const QString &title, const QList<Piece> &heads, bool lastBar)
@@ -218,80 +198,52 @@ HeaderEntry headsList(const QString &title, const QString &nameHead)
     };
 }
 
-QList<QPair<int, HeaderEntry>> headers()
-{
-    return {
-        {4, doctorsHeader},
-        {5,
-         list(67,
-              u"Procedure List"_s,
-              {right(5, u"Sl."_s), left(50, u"Procedure"_s), right(10, u"Fees"_s)},
-              false)},
-        {6,
-         list(132,
-              u"User List"_s,
-              {left(3, u"Sl."_s),
-               left(42, u"Name"_s),
-               left(12, u"User"_s),
-               left(20, u"Phone"_s),
-               left(20, u"Fax"_s),
-               left(30, u"EMail"_s)},
-              false)},
-        {30,
-         list(80,
-              u"Vaccination List"_s,
-              {right(5, u"Sl."_s),
-               left(47, u"Vaccination"_s),
-               left(15, u"Age"_s),
-               right(10, u"Fees"_s)},
-              false)},
-        {37,
-         list(68,
-              u"Equipment List"_s,
-              {right(5, u"Sl."_s), left(50, u"Equipment"_s), right(10, u"Rate"_s)},
-              true)},
-        {38,
-         list(68,
-              u"Investigation List"_s,
-              {right(5, u"Sl."_s), left(50, u"Investigation"_s), right(10, u"Rate"_s)},
-              true)},
-        {39,
-         list(63,
-              u"Diagnostic Center List"_s,
-              {right(5, u"Sl."_s), left(50, u"Name"_s), left(5, u"SName"_s)},
-              true)},
-        {40, ratesHeader},
-        {70, headsList(u"Income List"_s, u"Income Name"_s)},
-        {71, headsList(u"Expense List"_s, u"Expense Name"_s)},
-    };
-}
-
 HeaderTexts consultantsText(const ReportRequest &request, const QSqlDatabase &)
 {
-    return {request.consultantsOnly ? u"Consultants"_s : QString(), {}};
+    return {parametersOf<DoctorListChoice>(request).consultantsOnly ? u"Consultants"_s : QString(),
+            {}};
 }
 
-QList<ReportProcedure> procedures()
+// clang-format off
+ReportFamily records()
 {
+    const QString plain = u"frmRpt"_s;
     return {
-        playing(4, consultantsText, fixed(doctors())),
-        playing(5, noTexts, fixed(priced(u"HProc"_s, u"Fees"_s, false))),
-        playing(6, noTexts, fixed(users())),
-        playing(30, noTexts, fixed(vaccinations()), u"ReportVaccinationList"_s),
-        playing(37, noTexts, fixed(priced(u"Equipment"_s, u"Amount"_s, true))),
-        playing(38, noTexts, fixed(priced(u"Investigation"_s, u"Amount"_s, true))),
-        playing(39, noTexts, fixed(diagnosticCentres())),
-        playing(40, rateHeads, rates, u"ReportDiagnosticCenterRateList"_s),
-        playing(70, noTexts, fixed(heads(u"Income"_s)), u"ReportIncomeList"_s),
-        playing(71, noTexts, fixed(heads(u"Expense"_s)), u"ReportExpenseList"_s),
+        record(dialogReport(4, u"Doctor"_s, u"Doctor's List"_s, u"frmRptDoctorList"_s, u"dpl.txt"_s), doctorsHeader)
+            .playing(consultantsText, fixed(doctors())).reading<DoctorListChoice>(),
+        record(dialogReport(5, u"Procedure"_s, u"Procedure List"_s, plain, u"pl.txt"_s),
+               list(67, u"Procedure List"_s, {right(5, u"Sl."_s), left(50, u"Procedure"_s), right(10, u"Fees"_s)}, false))
+            .playing(noTexts, fixed(priced(u"HProc"_s, u"Fees"_s, false))),
+        record(dialogReport(6, u"User"_s, u"User List"_s, plain, u"ul.txt"_s),
+               list(132, u"User List"_s, {left(3, u"Sl."_s), left(42, u"Name"_s), left(12, u"User"_s), left(20, u"Phone"_s), left(20, u"Fax"_s), left(30, u"EMail"_s)}, false))
+            .playing(noTexts, fixed(users())),
+        record(dialogReport(30, u"Vaccination List"_s, u"Vaccination List"_s, plain, u"vl.txt"_s),
+               list(80, u"Vaccination List"_s, {right(5, u"Sl."_s), left(47, u"Vaccination"_s), left(15, u"Age"_s), right(10, u"Fees"_s)}, false))
+            .playing(noTexts, fixed(vaccinations())).failingAs(u"ReportVaccinationList"_s),
+        record(dialogReport(37, u"Equipment List"_s, u"Equipment List"_s, plain, u"rel.txt"_s),
+               list(68, u"Equipment List"_s, {right(5, u"Sl."_s), left(50, u"Equipment"_s), right(10, u"Rate"_s)}, true))
+            .playing(noTexts, fixed(priced(u"Equipment"_s, u"Amount"_s, true))),
+        record(dialogReport(38, u"Investigation List"_s, u"Investigation List"_s, plain, u"ril.txt"_s),
+               list(68, u"Investigation List"_s, {right(5, u"Sl."_s), left(50, u"Investigation"_s), right(10, u"Rate"_s)}, true))
+            .playing(noTexts, fixed(priced(u"Investigation"_s, u"Amount"_s, true))),
+        record(dialogReport(39, u"Diagnostic Center List"_s, u"Diagnostic Center List"_s, plain, u"rdcl.txt"_s),
+               list(63, u"Diagnostic Center List"_s, {right(5, u"Sl."_s), left(50, u"Name"_s), left(5, u"SName"_s)}, true))
+            .playing(noTexts, fixed(diagnosticCentres())),
+        record(dialogReport(40, u"Investigation Rate List"_s, u"Investigation Charges List"_s, u"frmRptDiagnostic"_s, u"rdcrl.txt"_s), ratesHeader)
+            .playing(rateHeads, rates).failingAs(u"ReportDiagnosticCenterRateList"_s).reading<RateListChoice>(),
+        record(dialogReport(70, u"Income List"_s, u"Income List"_s, plain, u"rili.txt"_s), headsList(u"Income List"_s, u"Income Name"_s))
+            .playing(noTexts, fixed(heads(u"Income"_s))).failingAs(u"ReportIncomeList"_s),
+        record(dialogReport(71, u"Expense List"_s, u"Expense List"_s, plain, u"rele.txt"_s), headsList(u"Expense List"_s, u"Expense Name"_s))
+            .playing(noTexts, fixed(heads(u"Expense"_s))).failingAs(u"ReportExpenseList"_s),
     };
 }
+// clang-format on
 
 } // namespace
 
 ReportFamily masterLists()
 {
-    return {catalogue(), headers(), procedures()};
+    return records();
 }
 
 } // namespace reports

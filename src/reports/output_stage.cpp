@@ -15,9 +15,13 @@
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProgressDialog>
 
 #include <kit/window_opening.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +58,48 @@ RunFailure failureOf(const std::exception_ptr &error, const QString &procedure)
     }
 }
 
+// A dialog that hands a report the parameters of another kind is a fault of the program; the
+// run would read its defaults and print the wrong rows.
+void checkParameters(const ReportRecord &report, const ReportRequest &request)
+{
+    if (!request.parameters.has_value() || report.parameters == typeid(void))
+        return;
+    if (std::type_index(request.parameters.type()) != report.parameters)
+        throw RunFailure{
+            -1, u"The report's dialog gave it parameters it does not read."_s, stageName};
+}
+
+// A long run shows how many rows it has read, from its first second on, and lets the windows
+// repaint meanwhile; the notice is modal, so nothing else starts while the run reads.
+class RunProgress
+{
+public:
+    void operator()(qint64 rowsRead)
+    {
+        if (!m_dialog) {
+            if (m_clock.elapsed() < 1000)
+                return;
+            m_dialog = std::make_unique<QProgressDialog>();
+            m_dialog->setWindowTitle(u"Report"_s);
+            m_dialog->setCancelButton(nullptr);
+            m_dialog->setRange(0, 0);
+            m_dialog->setWindowModality(Qt::ApplicationModal);
+            m_dialog->setMinimumDuration(0);
+            m_dialog->show();
+        }
+        m_dialog->setLabelText(u"Reading rows: %1"_s.arg(rowsRead));
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QElapsedTimer m_clock = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+    std::unique_ptr<QProgressDialog> m_dialog;
+};
+
 // The page header of the number, the procedure and the last page, into the channel.
 RunResult run(const ReportRequest &request, OutputChannel &channel, int pageLength)
 {
@@ -62,8 +108,10 @@ RunResult run(const ReportRequest &request, OutputChannel &channel, int pageLeng
     const QSqlDatabase db = platform::db::connection();
     PageWriter writer(channel,
                       {request.edition, pageLength, !document, CompanyBlock::fromGlobals()});
-    if (const ReportProcedure *procedure = families().procedure(request.number)) {
-        const HeaderTexts texts = procedure->headerTexts(request, db);
+    const ReportRecord *report = reportRegistry().find(request.number);
+    if (report && report->run) {
+        checkParameters(*report, request);
+        const HeaderTexts texts = report->headerTexts(request, db);
         try {
             writer.setPage(MakePageHeader(request.number,
                                           {texts.first,
@@ -75,12 +123,13 @@ RunResult run(const ReportRequest &request, OutputChannel &channel, int pageLeng
         } catch (...) {
             throw failureOf(std::current_exception(), u"MakePageHeader"_s);
         }
-        RunContext context{request, writer, db};
+        RunProgress progress;
+        RunContext context{request, writer, db, std::ref(progress)};
         try {
-            procedure->run(context);
+            report->run(context);
         } catch (...) {
             throw failureOf(std::current_exception(),
-                            procedure->failureName.isEmpty() ? stageName : procedure->failureName);
+                            report->failureName.isEmpty() ? stageName : report->failureName);
         }
         if (writer.printed())
             writer.EjectPage();

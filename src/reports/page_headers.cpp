@@ -33,7 +33,6 @@ QList<PeriodEntry> periodEntries()
     const Piece date = left(10, u"Date"_s);
     const Piece amount = right(12, u"Amount"_s);
     return {
-        {3, 132, u"Day Wise Fees Collection - Out Door (Detail)"_s, range, {sno, right(6, u"P. No."_s), left(35, u"Patient"_s), left(20, u"Coll. By"_s), left(34, u"Consultant"_s), right(9, u"Reg. Fees"_s), right(9, u"Con. Fees"_s), right(9, u"Total"_s)}, false},
         {7, 86, u"Consultant's Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"P. No."_s), date, left(50, u"Patient"_s), right(12, u"Fees"_s)}},
         {8, 60, u"Consultant's Fees Collection (Summary)"_s, range, {left(3, u"Sl."_s), left(45, u"Doctor"_s), right(9, u"Fees"_s)}},
         {11, 80, u"Doctor's Commission - Out Door (Detail)"_s, range, {sno, date, right(6, u"P. No."_s), left(45, u"Patient"_s), right(12, u"Fees"_s)}, false},
@@ -44,26 +43,11 @@ QList<PeriodEntry> periodEntries()
         {16, 67, u"Fees Collection - Out Door (Summary)"_s, day, {sno, left(50, u"User Name"_s), amount}, false},
         {17, 80, u"Doctor's Commission - Out Door (Summary)"_s, range, {sno, left(44, u"Doctor"_s), right(12, u"Fees"_s), right(5, u"Com.%"_s), right(12, u"Commission"_s)}, false},
         {18, 80, u"Doctor's Commission - Procedure (summary)"_s, range, {sno, left(44, u"Doctor"_s), right(12, u"Fees"_s), right(5, u"Com.%"_s), right(12, u"Commission"_s)}, false},
-        {19, 53, u"Day Wise Fees Collection - Out Door (Summary)"_s, range, {sno, date, right(12, u"Reg. Fees"_s), right(12, u"Con. Fees"_s), right(12, u"Total"_s)}, false},
-        {20, 28, u"Day Wise Coll.-Proc. (Sum.)"_s, range, {sno, date, right(12, u"Fees"_s)}},
         {22, 41, u"Day Wise Coll.-Con & Reg. (Sum.)"_s, range, {sno, date, right(12, u"Fees"_s), right(12, u"Reg. Fees"_s)}},
-        {23, 28, u"Day Wise Coll.-Inv. (Sum.)"_s, range, {sno, date, right(12, u"Fees"_s)}},
         {26, 132, u"Day Wise Coll.-Con & Reg. (Detail)"_s, range, {sno, right(10, u"Bill No"_s), date, left(37, u"Patient Name"_s), left(40, u"Doctor"_s), right(8, u"Fees"_s), right(8, u"Reg Fees"_s), right(8, u"Total"_s)}},
         {29, 86, u"Procedure Wise Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"P. No."_s), date, left(50, u"Patient"_s), right(12, u"Fees"_s)}},
-        {34, 76, u"Receipt Collection - In Door (Detail)"_s, day, {sno, right(6, u"R. No."_s), left(10, u"Bed No."_s), left(40, u"Patient"_s), amount}},
         {35, 86, u"Doctor's Visit Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"Bill No."_s), date, left(9, u"Bed"_s), left(40, u"Patient"_s), right(12, u"Fees Amount"_s)}},
         {36, 111, u"Diagnostic Wise Collection (Detail)"_s, range, {left(4, u"Sl."_s), left(4, u"BillNo"_s), date, left(35, u"Patient"_s), left(40, u"Investigation"_s), amount}},
-        {41, 80, u"Day Wise Receipts - In Door (Detail)"_s, range, {sno, right(6, u"R. No."_s), left(7, u"Bed"_s), left(34, u"Patient"_s), left(12, u"Coll. By"_s), amount}},
-        {42, 28, u"Day Wise Receipts(Summary)"_s, range, {sno, date, amount}},
-        {43, 60, u"Receipt Collection - In Door (Summary)"_s, day, {right(5, u"SNo"_s), left(40, u"User"_s), amount}},
-        {44, 72, u"Day Wise Other Income (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(34, u"Income"_s), left(12, u"Coll. By"_s), amount}},
-        {45, 72, u"Day Wise Expenses (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(34, u"Expense"_s), left(12, u"Exp. By"_s), amount}},
-        {46, 32, u"Day Wise Other Income(Summary)"_s, day, {right(5, u"SNo"_s), right(12, u"Date"_s), amount}},
-        {47, 32, u"Day Wise Expense(Summary)"_s, day, {right(5, u"SNo"_s), right(12, u"Date"_s), amount}},
-        {48, 132, u"Other Income Collection (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(40, u"Income"_s), left(66, u"Description"_s), amount}},
-        {49, 132, u"Expenses Made (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(40, u"Expense"_s), left(66, u"Description"_s), amount}},
-        {50, 60, u"Other Income Collection (Summary)"_s, day, {right(5, u"SNo"_s), left(40, u"User"_s), amount}},
-        {51, 60, u"Expenses Made (Summary)"_s, day, {right(5, u"SNo"_s), left(40, u"User"_s), amount}},
         {53, 80, u"Day Wise Refund (Indoor)(Detail)"_s, range, {sno, right(6, u"S. No."_s), left(33, u"Patient"_s), left(10, u"Bed"_s), left(10, u"User"_s), amount}},
         {54, 28, u"Day Wise Refund(Summary)"_s, range, {left(3, u"SNo"_s), date, amount}},
         {55, 80, u"Refund By User (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(44, u"Patient"_s), left(10, u"Bed"_s), amount}},
@@ -77,24 +61,16 @@ QList<PeriodEntry> periodEntries()
         {66, 28, u"Day Wise Refund(Summary)"_s, range, {left(3, u"SNo"_s), date, amount}},
         {67, 69, u"Refund By User (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(44, u"Patient"_s), amount}},
         {68, 30, u"Refund By User (Outdoor)(Summary)"_s, day, {sno, right(12, u"User"_s), amount}},
-        {72, 75, u"Head Wise Income(Summary)"_s, day, {right(10, u"SNo"_s), left(50, u"Name"_s), amount}},
-        {73, 75, u"Head Wise Expense"_s, day, {right(10, u"SNo"_s), left(50, u"Name"_s), amount}},
-        {74, 132, u"Head Wise Income"_s, day, {right(6, u"I. No."_s), date, left(100, u"Description"_s), amount}},
-        {75, 132, u"Head Wise Expense"_s, day, {right(6, u"E. No."_s), date, left(100, u"Description"_s), amount}},
         {102, 101, u"Disease Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), left(7, u"Sex"_s)}},
         {103, 121, u"Age Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(30, u"Address"_s), left(25, u"Disease"_s), left(7, u"Sex"_s)}},
         {104, 126, u"Sex Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), left(30, u"Disease"_s)}},
         {105, 96, u"Address Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(30, u"Disease"_s), left(7, u"Sex"_s)}},
-        {151, 132, u"Day Wise Outdoor Register"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), left(30, u"Disease"_s), right(7, u"Fees"_s)}},
         {153, 102, u"Day Wise Lab Register"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), right(8, u"Fees"_s)}},
         {154, 69, u"Day Wise Refund (Lab)(Detail)"_s, range, {sno, right(6, u"S. No."_s), left(33, u"Patient"_s), left(10, u"User"_s), amount}},
         {155, 28, u"Day Wise Refund(Lab)(Sum.)"_s, range, {left(3, u"SNo"_s), date, amount}},
         {156, 69, u"Refund By User (Lab)(Detail)"_s, day, {sno, right(6, u"S. No."_s), left(44, u"Patient"_s), amount}},
         {157, 30, u"Refund By User (Lab)(Summary)"_s, day, {sno, right(12, u"User"_s), amount}},
         {158, 42, u"Consolidated Collection"_s, range, {sno, left(25, u"Particular"_s), amount}},
-        {203, 110, u"Day Wise Lab Report (Detail)"_s, range, {sno, right(10, u"R. No"_s), left(40, u"Patient Name"_s), left(40, u"Description"_s), amount}},
-        {204, 110, u"Day Wise ECG Report (Detail)"_s, range, {sno, right(10, u"R. No"_s), left(40, u"Patient Name"_s), left(40, u"Description"_s), amount}},
-        {205, 110, u"Day Wise Sonography Report (Detail)"_s, range, {sno, right(10, u"R. No"_s), left(40, u"Patient Name"_s), left(40, u"Description"_s), amount}},
         {208, 59, u"Diagnostic Wise Collection (Summary)"_s, range, {left(4, u"Sl."_s), left(40, u"Diagnostic Center"_s), amount}},
         {212, 32, u"Day Wise Coll.-Dental (Sum.)"_s, range, {sno, date, right(16, u"Fees"_s)}},
     };
@@ -103,27 +79,27 @@ QList<PeriodEntry> periodEntries()
 
 HeaderEntry periodEntry(const PeriodEntry &row)
 {
-    const QString heads = headLine(row.heads, row.lastBar);
-    return [=](const HeaderInput &input) {
-        return periodHeader(row.width, row.title, row.period, heads, input);
-    };
+    return periodHeading(row.width, row.title, row.period, row.heads, row.lastBar);
 }
 
-// Title, period, rule, the bill's heads, rule, the lines' heads, rule: the day-wise details
-// whose rows print the bill and then its lines.
-HeaderEntry billAndLines(const QString &title)
+} // namespace
+
+HeaderEntry billAndLinesHeader(const QString &title)
 {
     const QString bills = headLine({right(3, u"SNo"_s),
                                     right(10, u"Bill No"_s),
                                     left(10, u"Date"_s),
                                     left(40, u"Patient Name"_s)});
-    const QString lines = headLine({blanks(3), left(49, u"Description"_s), right(12, u"Amount"_s)});
+    const QString lines =
+        headLine({blankPiece(3), left(49, u"Description"_s), right(12, u"Amount"_s)});
     return [=](const HeaderInput &input) {
         PageSetup page = periodHeader(67, title, Period::FirstToSecond, bills, input);
         page.header << lines << page.rule;
         return page;
     };
 }
+
+namespace {
 
 PageSetup procedureDetail(const HeaderInput &input)
 {
@@ -138,7 +114,7 @@ PageSetup procedureDetail(const HeaderInput &input)
                                   Period::FirstToSecond,
                                   heads,
                                   input);
-    const QString indent = headLine({blanks(3), blanks(6)});
+    const QString indent = headLine({blankPiece(3), blankPiece(6)});
     page.header.removeLast(); // the rule comes after the procedure heads
     page.header << indent + QString(81, u'-')
                 << indent + headLine({left(65, u"Procedure"_s), right(12, u"Fees"_s)}, false)
@@ -164,6 +140,15 @@ bool unitLayouts(const HeaderInput &input)
 {
     return core::edition(input.edition).reportHeadings.unitReportLayouts;
 }
+
+} // namespace
+
+HeaderEntry procedureDetailHeader()
+{
+    return procedureDetail;
+}
+
+namespace {
 
 PageSetup outdoorSummary(const HeaderInput &input)
 {
@@ -231,7 +216,7 @@ PageSetup unitWiseIpd(const HeaderInput &input)
              QString(11, u' ') + u'|'
                  + headLine({left(18, u"Through OPD"_s), left(19, u"Through Evening"_s)}),
              rule,
-             u'|' + headLine({left(10, u"Unit"_s)}) + sexes + headLine({blanks(2)}) + sexes,
+             u'|' + headLine({left(10, u"Unit"_s)}) + sexes + headLine({blankPiece(2)}) + sexes,
              rule}};
 }
 
@@ -241,11 +226,6 @@ QList<QPair<int, HeaderEntry>> specialEntries()
         return HeaderEntry([=](const HeaderInput &) { return listHeader(width, title, heads); });
     };
     return {
-        {9, procedureDetail},
-        {21, outdoorSummary},
-        {24, billAndLines(u"Day Wise Coll.-Proc. (Detail)"_s)},
-        {25, billAndLines(u"Day Wise Coll.-Proc. (Detail)"_s)},
-        {27, billAndLines(u"Day Wise Coll.-Investigation (Detail)"_s)},
         {150, indoorRegister},
         {202,
          fixedList(65,
@@ -266,7 +246,7 @@ QList<QPair<int, HeaderEntry>> specialEntries()
                                    right(12, u"OT Amount"_s),
                                    right(12, u"Other Amount"_s),
                                    right(12, u"Total Amount"_s)}))},
-        {213, billAndLines(u"Day Wise Coll.-Dental (Detail)"_s)},
+        {213, billAndLinesHeader(u"Day Wise Coll.-Dental (Detail)"_s)},
         {302, dailyIpd},
         {303, unitWiseIpd},
     };
@@ -274,14 +254,27 @@ QList<QPair<int, HeaderEntry>> specialEntries()
 
 } // namespace
 
-ReportFamily pageHeaders()
+HeaderEntry outdoorSummaryHeader()
+{
+    return outdoorSummary;
+}
+
+HeaderEntry periodHeading(
+    int width, const QString &title, Period period, const QList<Piece> &heads, bool lastBar)
+{
+    const QString headText = headLine(heads, lastBar);
+    return [=](const HeaderInput &input) {
+        return periodHeader(width, title, period, headText, input);
+    };
+}
+
+QList<QPair<int, HeaderEntry>> pageHeaderTable()
 {
     QList<QPair<int, HeaderEntry>> headers;
     for (const PeriodEntry &row : periodEntries())
         headers.append({row.number, periodEntry(row)});
     headers += specialEntries();
-    headers += documentHeaders();
-    return {{}, headers, {}};
+    return headers;
 }
 
 } // namespace reports

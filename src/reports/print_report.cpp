@@ -43,8 +43,6 @@ ReportRequest newRequest(const CatalogueEntry &entry, int edition)
     request.dateTo = globals.gdtmToday;
     request.timeFrom = QTime(0, 0);
     request.timeTo = QTime(0, 0);
-    request.expenseHeads = entry.expenseHeads;
-    request.analysisTable = entry.analysisTable;
     return request;
 }
 

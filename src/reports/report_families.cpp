@@ -2,10 +2,12 @@
 
 #include "catalogue_rows.h"
 #include "master_lists.h"
-#include "page_headers.h"
 
+#include <reports/collections/collection_reports.h>
 #include <reports/documents/documents.h>
 #include <reports/engine/runner.h>
+
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +18,11 @@ namespace {
 QString dateText(const QDate &date)
 {
     return date.toString(u"dd/MM/yyyy"_s);
+}
+
+QList<ReportFamily> allFamilies()
+{
+    return {masterLists(), collectionReports(), printedDocuments(), pendingReports()};
 }
 
 } // namespace
@@ -35,66 +42,103 @@ HeaderTexts fromDateText(const ReportRequest &request, const QSqlDatabase &)
     return {dateText(request.dateFrom), {}};
 }
 
-ReportProcedure playing(int number,
-                        const HeaderTextsOf &headerTexts,
-                        const DefinitionOf &definition,
-                        const QString &failureName)
+ReportRecord ReportRecord::withHeader(const HeaderEntry &pageHeader) const
 {
-    ReportProcedure procedure;
-    procedure.number = number;
-    procedure.headerTexts = headerTexts;
-    procedure.run = [definition](RunContext &context) {
-        play(definition(context), context.request, context.writer, context.db);
-    };
-    procedure.failureName = failureName;
-    return procedure;
+    ReportRecord copy = *this;
+    copy.header = pageHeader;
+    return copy;
 }
 
-Families::Families(const QList<ReportFamily> &families)
+ReportRecord ReportRecord::playing(const HeaderTextsOf &texts, const DefinitionOf &definition) const
 {
-    for (const ReportFamily &family : families) {
-        for (const CatalogueEntry &entry : family.catalogue) {
-            Q_ASSERT(!m_entries.contains(entry.number));
-            m_entries.insert(entry.number, entry);
-        }
-        for (const auto &[number, header] : family.headers) {
-            Q_ASSERT(!m_headers.contains(number));
-            m_headers.insert(number, header);
-        }
-        for (const ReportProcedure &procedure : family.procedures)
-            m_procedures.insert(procedure.number, procedure);
-    }
+    return running(texts, [definition](RunContext &context) {
+        play(definition(context), context.request, context.writer, context.db, context.progress);
+    });
 }
 
-const CatalogueEntry *Families::entry(int number) const
+ReportRecord ReportRecord::running(const HeaderTextsOf &texts,
+                                   const std::function<void(RunContext &)> &procedure) const
 {
-    const auto found = m_entries.constFind(number);
-    return found == m_entries.cend() ? nullptr : &*found;
+    ReportRecord copy = *this;
+    copy.headerTexts = texts;
+    copy.run = procedure;
+    return copy;
 }
 
-const HeaderEntry *Families::header(int number) const
+ReportRecord ReportRecord::failingAs(const QString &name) const
 {
-    const auto found = m_headers.constFind(number);
-    return found == m_headers.cend() ? nullptr : &*found;
+    ReportRecord copy = *this;
+    copy.failureName = name;
+    return copy;
 }
 
-const ReportProcedure *Families::procedure(int number) const
+ReportRecord record(const CatalogueEntry &entry, const HeaderEntry &header)
 {
-    const auto found = m_procedures.constFind(number);
-    return found == m_procedures.cend() ? nullptr : &*found;
+    ReportRecord made;
+    made.entry = entry;
+    made.header = header;
+    return made;
 }
 
-const Families &families()
+DefinitionOf fixed(const ReportDefinition &definition)
 {
-    static const Families all(
-        {masterLists(), pendingCatalogue(), pageHeaders(), printedDocuments()});
+    return [definition](const RunContext &) { return definition; };
+}
+
+bool ReportRegistry::add(const ReportRecord &record)
+{
+    if (m_records.contains(record.number()))
+        return false;
+    m_records.insert(record.number(), record);
+    return true;
+}
+
+const ReportRecord *ReportRegistry::find(int number) const
+{
+    const auto found = m_records.constFind(number);
+    return found == m_records.cend() ? nullptr : &*found;
+}
+
+QList<int> ReportRegistry::numbers() const
+{
+    QList<int> all = m_records.keys();
+    std::sort(all.begin(), all.end());
     return all;
+}
+
+const ReportRegistry &reportRegistry()
+{
+    static const ReportRegistry all = [] {
+        ReportRegistry registry;
+        for (const ReportFamily &family : allFamilies()) {
+            for (const ReportRecord &record : family) {
+                [[maybe_unused]] const bool added = registry.add(record);
+                Q_ASSERT_X(added, "reportRegistry", "a number with two records");
+            }
+        }
+        return registry;
+    }();
+    return all;
+}
+
+QList<int> repeatedNumbers()
+{
+    QSet<int> seen;
+    QList<int> repeated;
+    for (const ReportFamily &family : allFamilies()) {
+        for (const ReportRecord &record : family) {
+            if (seen.contains(record.number()) && !repeated.contains(record.number()))
+                repeated.append(record.number());
+            seen.insert(record.number());
+        }
+    }
+    return repeated;
 }
 
 PageSetup MakePageHeader(int reportNumber, const HeaderInput &input)
 {
-    const HeaderEntry *entry = families().header(reportNumber);
-    return entry ? (*entry)(input) : PageSetup{};
+    const ReportRecord *found = reportRegistry().find(reportNumber);
+    return found && found->header ? found->header(input) : PageSetup{};
 }
 
 } // namespace reports

@@ -1,9 +1,12 @@
 #include "report_fixture.h"
 
 #include <core/session/globals.h>
+#include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <reports/catalogue.h>
 #include <reports/dialogs/report_dialogs.h>
+#include <reports/engine/parameters.h>
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
 
@@ -102,17 +105,50 @@ ScriptedReportDialogs::ScriptedReportDialogs(reports::Destination destination, b
     for (const QString &form : reports::reportDialogForms()) {
         m_installed.insert(form, reports::reportDialog(form));
         reports::setReportDialog(form,
-                                 [this, destination, run](const reports::CatalogueEntry &,
+                                 [this, destination, run](const reports::CatalogueEntry &entry,
                                                           reports::ReportRequest &request,
                                                           QWidget *) {
                                      ++shown;
                                      requests.append(request);
                                      request.destination = destination;
-                                     request.consultantsOnly = consultantsOnly;
-                                     request.printSelfRate = printSelfRate;
+                                     request.parameters = parameters(entry);
+                                     if (choose)
+                                         choose(request);
                                      return run;
                                  });
     }
+}
+
+// The codes of the table's rows ticked (Tag set), as a list dialog over it shows them.
+namespace {
+
+QStringList tickedCodes(const QString &table, const QString &condition = {})
+{
+    auto query = db::run(db::connection(),
+                         u"SELECT Code FROM "_s + db::quoted(table) + u" WHERE Tag <> 0"_s
+                             + condition + u" ORDER BY Code"_s);
+    QStringList codes;
+    while (query.next())
+        codes << query.value(0).toString();
+    return codes;
+}
+
+} // namespace
+
+std::any ScriptedReportDialogs::parameters(const reports::CatalogueEntry &entry) const
+{
+    using namespace reports;
+    if (entry.dialog == u"frmRptDoctorList"_s)
+        return DoctorListChoice{consultantsOnly};
+    if (entry.dialog == u"frmRptDiagnostic"_s)
+        return RateListChoice{tickedCodes(u"Diagnostic"_s), printSelfRate};
+    if (entry.dialog == u"frmRptUser"_s)
+        return TickedRows{u"User"_s, tickedCodes(u"User"_s, u" AND Code <> '0000000000'"_s)};
+    if (entry.dialog == u"frmRptIncomeExpense"_s) {
+        const QString kind = entry.expenseHeads ? u" AND Expense <> 0"_s : u" AND Income <> 0"_s;
+        return HeadChoice{tickedCodes(u"IncomeExpense"_s, kind), entry.expenseHeads};
+    }
+    return {};
 }
 
 ScriptedReportDialogs::~ScriptedReportDialogs()

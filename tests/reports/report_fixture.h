@@ -11,6 +11,9 @@
 #include <QVariantList>
 #include <QWidget>
 
+#include <any>
+#include <functional>
+
 class QWidget;
 
 namespace reports {
@@ -30,8 +33,9 @@ void addMasterRows(const QSqlDatabase &db);
 // The company block the reports print.
 void setCompany();
 
-// Answers every report dialog as the user would: the destination and the choices given, or
-// Close when `run` is false. The program's dialogs come back when it goes out of scope.
+// Answers every report dialog as the user would: the destination and the choices given, the
+// rows its list shows ticked (their stored Tag), or Close when `run` is false; `choose` then
+// changes the request as the user would. The program's dialogs come back when it goes out of scope.
 class ScriptedReportDialogs
 {
 public:
@@ -40,10 +44,13 @@ public:
 
     bool consultantsOnly = false;
     bool printSelfRate = false;
+    std::function<void(reports::ReportRequest &)> choose;
     int shown = 0;
     QList<reports::ReportRequest> requests; // as each dialog received it
 
 private:
+    std::any parameters(const reports::CatalogueEntry &entry) const;
+
     QHash<QString, reports::ReportDialog> m_installed;
 };
 

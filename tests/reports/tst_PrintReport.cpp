@@ -147,7 +147,7 @@ void tst_PrintReport::eachRunStartsFromTheDialogDefaults()
     PrintReport(4);
     PrintReport(4);
     QCOMPARE(dialogs.requests.size(), 2);
-    QCOMPARE(dialogs.requests.at(1).consultantsOnly, false);
+    QVERIFY(!dialogs.requests.at(1).parameters.has_value());
     QCOMPARE(dialogs.requests.at(1).dateFrom, core::globals().gdtmToday);
     QCOMPARE(dialogs.requests.at(1).number, 4);
 }

@@ -1,6 +1,8 @@
 #include <app/menu_data.h>
 #include <reports/catalogue.h>
+#include <reports/catalogue_rows.h>
 #include <reports/engine/page_rules.h>
+#include <reports/report_families.h>
 #include <support/registry.h>
 
 #include <QTest>
@@ -14,6 +16,8 @@ class tst_catalogue : public QObject
 
 private slots:
     void everyMenuReportIsCatalogued();
+    void everyNumberIsOneWholeRecord();
+    void aSecondRecordOfANumberIsRefused();
     void documentPagesAndDestinations_data();
     void documentPagesAndDestinations();
 };
@@ -35,6 +39,29 @@ void tst_catalogue::everyMenuReportIsCatalogued()
         }
     }
     QVERIFY(reports > 80);
+}
+
+// A number lives in one record: listed once over the families, every header table row taken by
+// a record, and every record that prints has its file and page header.
+void tst_catalogue::everyNumberIsOneWholeRecord()
+{
+    QCOMPARE(repeatedNumbers(), QList<int>());
+    QCOMPARE(unclaimedHeaders(), QList<int>());
+    QList<int> incomplete;
+    for (const int number : reportRegistry().numbers()) {
+        const ReportRecord &report = *reportRegistry().find(number);
+        if (report.run && (!report.header || report.entry.fileName.isEmpty()))
+            incomplete << number;
+    }
+    QCOMPARE(incomplete, QList<int>{10}); // the admission sheet sets no page of its own
+}
+
+void tst_catalogue::aSecondRecordOfANumberIsRefused()
+{
+    ReportRegistry registry;
+    QVERIFY(registry.add(record(dialogReport(41, {}, {}, {}, u"a.txt"_s))));
+    QVERIFY(!registry.add(record(dialogReport(41, {}, {}, {}, u"b.txt"_s))));
+    QCOMPARE(registry.find(41)->entry.fileName, u"a.txt"_s);
 }
 
 void tst_catalogue::documentPagesAndDestinations_data()

@@ -162,22 +162,25 @@ void tst_frmTodayTotal::clicksRunTheDayReportsTheUserMayRun_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("unbuilt"); // reports that find nothing to print, not built yet
 
     QTest::newRow("expense head: the direct file")
-        << u"lblLblExpense"_s << QStringList{u"red.txt"_s};
-    QTest::newRow("expense amount") << u"lblExpense"_s << QStringList{u"red.txt"_s};
-    QTest::newRow("refund head: one report") << u"lblLblRefund"_s << QStringList{u"rbfd.txt"_s};
+        << u"lblLblExpense"_s << QStringList{u"red.txt"_s} << 0;
+    QTest::newRow("expense amount") << u"lblExpense"_s << QStringList{u"red.txt"_s} << 0;
+    QTest::newRow("refund head: one report")
+        << u"lblLblRefund"_s << QStringList{u"rbfd.txt"_s} << 1;
     QTest::newRow("refund amount: indoor, then outdoor")
-        << u"lblRefund"_s << QStringList{u"rdf.txt"_s, u"rodfd.txt"_s};
-    QTest::newRow("outdoor head without its rights") << u"lblLblOutDoor"_s << QStringList();
-    QTest::newRow("the total runs nothing") << u"lblTotal"_s << QStringList();
+        << u"lblRefund"_s << QStringList{u"rdf.txt"_s, u"rodfd.txt"_s} << 2;
+    QTest::newRow("outdoor head without its rights") << u"lblLblOutDoor"_s << QStringList() << 0;
+    QTest::newRow("the total runs nothing") << u"lblTotal"_s << QStringList() << 0;
 }
 
-// The reports of the heads are not built yet: each run writes its file and finds nothing.
+// Each run writes its file: the day's expenses are shown, a report not built finds nothing.
 void tst_frmTodayTotal::clicksRunTheDayReportsTheUserMayRun()
 {
     QFETCH(QString, label);
     QFETCH(QStringList, files);
+    QFETCH(int, unbuilt);
 
     support::Fixture fixture;
     fixture.addUser(u"0000000007"_s, u"CASHIER"_s, u"cashier"_s, u"secret"_s);
@@ -191,7 +194,9 @@ void tst_frmTodayTotal::clicksRunTheDayReportsTheUserMayRun()
 
     for (const QString &file : files)
         QVERIFY2(QFile::exists(platform::settings::homeFile(file)), qPrintable(file));
-    QCOMPARE(fixture.messages().texts(), QStringList(files.size(), u"Nothing to print"_s));
+    QCOMPARE(fixture.messages().texts(), QStringList(unbuilt, u"Nothing to print"_s));
+    QCOMPARE(support::previews().size(), files.size() - unbuilt);
+    support::closePreviews();
     const bool denied = label == u"lblLblOutDoor";
     QCOMPARE(fixture.messages().beeps, denied ? 1 : 0);
 }

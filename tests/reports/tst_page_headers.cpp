@@ -76,7 +76,8 @@ void tst_page_headers::everyEntryMatchesGolden()
 {
     QString text;
     for (const int number : numbers) {
-        if (families().header(number) && !editionNumbers.contains(number))
+        if (const ReportRecord *report = reportRegistry().find(number);
+            report && report->header && !editionNumbers.contains(number))
             text += describe(number, MakePageHeader(number, input(1, false, number)));
     }
     QVERIFY(support::matchesGolden(u"headers_general.txt"_s, text.toUtf8()));

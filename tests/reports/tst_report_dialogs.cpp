@@ -6,6 +6,7 @@
 #include <reports/catalogue.h>
 #include <reports/dialogs/ReportDialogFrame.h>
 #include <reports/dialogs/report_dialogs.h>
+#include <reports/engine/parameters.h>
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
@@ -245,9 +246,10 @@ void tst_report_dialogs::ageRangeReachesTheRequest()
     ReportRequest request;
     QVERIFY(dialog->makeReport());
     dialog->fill(request);
-    QCOMPARE(request.ageFrom, 12.59);
-    QCOMPARE(request.ageTo, 0.0); // empty: no upper bound
-    QCOMPARE(request.agePeriod, u"Months"_s);
+    const auto ages = parametersOf<AgeRange>(request);
+    QCOMPARE(ages.from, 12.59);
+    QCOMPARE(ages.to, 0.0); // empty: no upper bound
+    QCOMPARE(ages.period, u"Months"_s);
 }
 
 // The Report menu's doctors' list through its dialog, consultants chosen.

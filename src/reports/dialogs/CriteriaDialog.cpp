@@ -3,6 +3,7 @@
 #include <core/text/conversions.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
+#include <reports/engine/parameters.h>
 #include <reports/engine/request.h>
 
 #include <QComboBox>
@@ -169,11 +170,11 @@ void CriteriaDialog::fill(ReportRequest &request) const
         request.timeTo = dtpTimeTo->time();
     }
     if (optConsultants)
-        request.consultantsOnly = optConsultants->isChecked();
+        request.parameters = DoctorListChoice{optConsultants->isChecked()};
     if (cboAgePeriod) {
-        request.ageFrom = core::Val(txtAgeGreaterThan->text());
-        request.ageTo = core::Val(txtAgeLessThanEqualTo->text());
-        request.agePeriod = cboAgePeriod->currentText();
+        request.parameters = AgeRange{core::Val(txtAgeGreaterThan->text()),
+                                      core::Val(txtAgeLessThanEqualTo->text()),
+                                      cboAgePeriod->currentText()};
     }
 }
 

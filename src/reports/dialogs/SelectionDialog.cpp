@@ -5,6 +5,7 @@
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
+#include <reports/engine/parameters.h>
 #include <reports/engine/request.h>
 
 #include <QCheckBox>
@@ -223,10 +224,23 @@ void SelectionDialog::fill(ReportRequest &request) const
         request.dateFrom = dtpDateFrom->date();
         request.dateTo = dtpDateTo->date();
     }
+    const QStringList codes = tickedCodes();
     if (chkPrintSelfRate)
-        request.printSelfRate = chkPrintSelfRate->isChecked();
-    if (chkExpense)
-        request.expenseHeads = chkExpense->isChecked();
+        request.parameters = RateListChoice{codes, chkPrintSelfRate->isChecked()};
+    else if (chkExpense)
+        request.parameters = HeadChoice{codes, chkExpense->isChecked()};
+    else
+        request.parameters = TickedRows{m_form.table, codes};
+}
+
+QStringList SelectionDialog::tickedCodes() const
+{
+    QStringList codes;
+    for (int row = 0; row < msgSelection->Rows(); ++row) {
+        if (msgSelection->TextMatrix(row, 0) == kit::tickMark())
+            codes.append(msgSelection->TextMatrix(row, 2));
+    }
+    return codes;
 }
 
 } // namespace reports

@@ -47,6 +47,7 @@ public:
     void ShowForm(const QString &strListTableName);
     // The income and expense dialog: the expense heads instead of the income heads.
     void setExpense(bool expense);
+    // The period, and the codes of the rows the list shows ticked with the form's choices.
     void fill(ReportRequest &request) const override;
 
 protected:
@@ -57,6 +58,7 @@ private:
     QWidget *makeSelectFrame();
     QWidget *makePeriodFrame();
     void fillList();
+    QStringList tickedCodes() const;
     void writeTicks(bool ticked, int from, int to);
     void msgSelection_DblClick();
     void cmdSelectionAll_Click(bool all);

@@ -18,34 +18,13 @@
 #include <core/text/date_parts.h>
 #include <platform/settings/clock.h>
 #include <reports/engine/page_writer.h>
+#include <reports/page_headers.h>
 
 using namespace Qt::StringLiterals;
 
 namespace reports {
 
 namespace {
-
-// clang-format off
-QList<CatalogueEntry> catalogue()
-{
-    const QList<int> tolgarth{5};
-    return {
-        document(1, u"ODBill.txt"_s, 35).withEngineTwin(),
-        document(2, u"ODPBill.txt"_s, 17).withPageLength(17, {{5, 49}}).onScreenIn(tolgarth),
-        document(10, u"ipd.txt"_s, 35),
-        document(31, u"IDBill.txt"_s, 35).withPageLength(35, {{5, 49}}).onScreenIn(tolgarth).hidingCaller().withEngineTwin(),
-        document(32, u"irc.txt"_s, 17).hidingCaller().withEngineTwin(),
-        document(33, u"ODPLBill.txt"_s, 17),
-        document(52, u"frb.txt"_s, 35).hidingCaller().withEngineTwin(),
-        document(170, u"ISlip.txt"_s, 0),
-        document(201, u"DRCPT.txt"_s, 44).onScreenIn(tolgarth),
-        document(206, u"rir.txt"_s, 17),
-        document(211, u"ODPDenBill.txt"_s, 17).withPageLength(17, {{5, 49}}),
-        document(301, u"FreeForm.txt"_s, 65),
-        document(520, u"frb.txt"_s, 70).withPageLength(70, {{1, 35}}).onScreen().hidingCaller(),
-    };
-}
-// clang-format on
 
 // The documents whose key is the patient code rather than a document number.
 bool keyedByPatient(int number)
@@ -143,19 +122,17 @@ HeaderTexts keyAndDate(const ReportRequest &request, const QSqlDatabase &db)
     return {fields.key, platform::clock::formatDate(fields.date)};
 }
 
-ReportProcedure printing(int number,
-                         const HeaderTextsOf &texts,
-                         const Print &print,
-                         const QString &failureName = {})
+ReportRecord printing(const CatalogueEntry &entry,
+                      const HeaderTextsOf &texts,
+                      const Print &print,
+                      const QString &failureName = {})
 {
-    ReportProcedure procedure;
-    procedure.number = number;
-    procedure.headerTexts = texts;
-    procedure.run = [print](RunContext &context) {
-        print(DocumentRun{context, documentFor(context.request, context.db)});
-    };
-    procedure.failureName = failureName;
-    return procedure;
+    return record(entry)
+        .running(texts,
+                 [print](RunContext &context) {
+                     print(DocumentRun{context, documentFor(context.request, context.db)});
+                 })
+        .failingAs(failureName);
 }
 
 void outdoorBill(const DocumentRun &run)
@@ -202,17 +179,21 @@ std::optional<FinalBillData> finalBill(const DocumentRun &run)
     return readFinalBill(run.db(), run.fields().key, run.fields().date, core::globals().gdtmToday);
 }
 
-QList<ReportProcedure> procedures()
+ReportFamily records()
 {
+    const QList<int> tolgarth{5};
     return {
-        printing(1,
+        printing(document(1, u"ODBill.txt"_s, 35).withEngineTwin(),
                  keyText,
                  [](const DocumentRun &run) {
                      PrintOutDoorBill(run.writer(), readConsultationBill(run.db(), run.key()));
                  }),
-        printing(2, keyAndDate, outdoorBill),
         printing(
-            10,
+            document(2, u"ODPBill.txt"_s, 17).withPageLength(17, {{5, 49}}).onScreenIn(tolgarth),
+            keyAndDate,
+            outdoorBill),
+        printing(
+            document(10, u"ipd.txt"_s, 35),
             noTexts,
             [](const DocumentRun &run) {
                 PrintIndoorPatientDetail(run.writer(),
@@ -220,36 +201,43 @@ QList<ReportProcedure> procedures()
                                          core::globals().gdtmToday);
             },
             u"PrintIndoorPatientDetail"_s),
-        printing(31, keyText, indoorBill, u"PrintIndoorBill"_s),
+        printing(document(31, u"IDBill.txt"_s, 35)
+                     .withPageLength(35, {{5, 49}})
+                     .onScreenIn(tolgarth)
+                     .hidingCaller()
+                     .withEngineTwin(),
+                 keyText,
+                 indoorBill,
+                 u"PrintIndoorBill"_s),
         printing(
-            32,
+            document(32, u"irc.txt"_s, 17).hidingCaller().withEngineTwin(),
             keyText,
             [](const DocumentRun &run) {
                 PrintIndoorReceipt(run.writer(),
                                    slip(run, readIndoorReceipt(run.db(), run.key(), run.year())));
             },
             u"PrintIndoorReceipt"_s),
-        printing(33,
+        printing(document(33, u"ODPLBill.txt"_s, 17),
                  keyAndDate,
                  [](const DocumentRun &run) {
                      PrintLabBill(run.writer(),
                                   readCashBill(run.db(), labBillTables(), run.key(), run.year()));
                  }),
         printing(
-            52,
+            document(52, u"frb.txt"_s, 35).hidingCaller().withEngineTwin(),
             noTexts,
             [](const DocumentRun &run) {
                 PrintFinalReceiptBill_Gelvasta(run.writer(), finalBill(run));
             },
             u"PrintFinalReceiptBill_Gelvasta"_s),
-        printing(170,
+        printing(document(170, u"ISlip.txt"_s, 0),
                  noTexts,
                  [](const DocumentRun &run) {
                      PrintEntryPass(
                          run.writer(), run.fields(), readAdmission(run.db(), run.fields().key));
                  }),
         printing(
-            201,
+            document(201, u"DRCPT.txt"_s, 44).onScreenIn(tolgarth),
             keyText,
             [](const DocumentRun &run) {
                 std::optional<DoctorReceipt> receipt =
@@ -260,14 +248,14 @@ QList<ReportProcedure> procedures()
             },
             u"PrintDrBill"_s),
         printing(
-            206,
+            document(206, u"rir.txt"_s, 17),
             noTexts,
             [](const DocumentRun &run) {
                 PrintIndoorRefund(run.writer(),
                                   slip(run, readIndoorRefund(run.db(), run.key(), run.year())));
             },
             u"PrintIndoorRefund"_s),
-        printing(211,
+        printing(document(211, u"ODPDenBill.txt"_s, 17).withPageLength(17, {{5, 49}}),
                  keyAndDate,
                  [](const DocumentRun &run) {
                      PrintDentalBill(
@@ -275,7 +263,7 @@ QList<ReportProcedure> procedures()
                          readCashBill(run.db(), dentalBillTables(), run.key(), run.year()));
                  }),
         printing(
-            301,
+            document(301, u"FreeForm.txt"_s, 65),
             noTexts,
             [](const DocumentRun &run) {
                 ReportRequisitionForFreeMedicine(
@@ -283,7 +271,7 @@ QList<ReportProcedure> procedures()
             },
             u"ReportRequisitionForFreeMedicine"_s),
         printing(
-            520,
+            document(520, u"frb.txt"_s, 70).withPageLength(70, {{1, 35}}).onScreen().hidingCaller(),
             noTexts,
             [](const DocumentRun &run) {
                 PrintFinalReceiptBillDetail_Gelvasta(run.writer(), finalBill(run));
@@ -296,7 +284,13 @@ QList<ReportProcedure> procedures()
 
 ReportFamily printedDocuments()
 {
-    return {catalogue(), {}, procedures()};
+    QHash<int, HeaderEntry> headers;
+    for (const auto &[number, header] : documentHeaders())
+        headers.insert(number, header);
+    ReportFamily family = records();
+    for (ReportRecord &document : family)
+        document.header = headers.value(document.number());
+    return family;
 }
 
 } // namespace reports

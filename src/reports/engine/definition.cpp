@@ -2,6 +2,8 @@
 
 #include "copy_with.h"
 
+using namespace Qt::StringLiterals;
+
 namespace reports {
 
 namespace {
@@ -68,6 +70,12 @@ Column groups(int level, int width)
     return copyWith(make(Column::Source::Groups, {}, width, Form::Whole), &Column::level, level);
 }
 
+Column groupsWithin(int level, int width)
+{
+    return copyWith(
+        make(Column::Source::GroupsWithin, {}, width, Form::Whole), &Column::level, level);
+}
+
 Column computed(const std::function<QVariant(const RunView &)> &value, int width, Form form)
 {
     return copyWith(make(Column::Source::Computed, {}, width, form), &Column::compute, value);
@@ -91,6 +99,14 @@ Line ruleLine()
 Line blankLine()
 {
     return {Line::Kind::Blank, {}, {}};
+}
+
+QString inList(qsizetype count)
+{
+    if (count == 0)
+        return u"(NULL)"_s;
+    QStringList marks(count, u"?"_s);
+    return u'(' + marks.join(u", "_s) + u')';
 }
 
 Feeder fixedQuery(const QString &sql)

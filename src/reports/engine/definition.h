@@ -30,7 +30,7 @@ enum class Form {
 
 struct Column
 {
-    enum class Source { Field, Serial, Literal, Sum, Groups, Computed };
+    enum class Source { Field, Serial, Literal, Sum, Groups, GroupsWithin, Computed };
     Source source = Source::Field;
     QString name;   // the field; the literal text; the summed field
     int level = -1; // Sum and Groups: the group level, -1 for the whole report
@@ -58,6 +58,8 @@ Column blank(int width);
 Column sum(const QString &field, int width, int level = -1);
 // The groups of a level begun so far, from 1, over the whole report.
 Column groups(int level, int width);
+// The groups of a level begun so far within the current group of the level above, from 1.
+Column groupsWithin(int level, int width);
 Column computed(const std::function<QVariant(const RunView &)> &value, int width, Form form);
 
 struct Line
@@ -89,6 +91,8 @@ struct FeederQuery
     QVariantList values;
 };
 using Feeder = std::function<FeederQuery(const ReportRequest &)>;
+// The placeholders of an IN list of n values, "(?, ?)"; "(NULL)", which nothing equals, for none.
+QString inList(qsizetype count);
 Feeder fixedQuery(const QString &sql);
 
 struct ReportDefinition
@@ -113,6 +117,7 @@ public:
     virtual QVariant value(const QString &field) const = 0;
     virtual core::Money sum(const QString &field, int level = -1) const = 0;
     virtual qint64 groups(int level) const = 0;
+    virtual qint64 groupsWithin(int level) const = 0;
     virtual qint64 serial() const = 0;
     // True while the closing lines after the last row print.
     virtual bool atEnd() const = 0;

@@ -21,7 +21,7 @@ Piece right(int width, const QString &text)
     return {Piece::Kind::Right, width, text};
 }
 
-Piece blanks(int width)
+Piece blankPiece(int width)
 {
     return {Piece::Kind::Blanks, width, {}};
 }

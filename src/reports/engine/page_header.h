@@ -41,7 +41,7 @@ Piece centred(int width, const QString &text);
 Piece left(int width, const QString &text);
 // Blanks and the text, n columns, whole when longer.
 Piece right(int width, const QString &text);
-Piece blanks(int width);
+Piece blankPiece(int width);
 Piece plain(const QString &text);
 
 QString pieceText(const Piece &piece);

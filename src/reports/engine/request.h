@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTime>
 
+#include <any>
 #include <optional>
 
 class QWidget;
@@ -14,8 +15,10 @@ namespace reports {
 
 enum class Destination { Screen = 1, Printer = 2 };
 
-// What a report is run for: the values its dialog or its calling window gives, typed. A report
-// reads only what it needs; the rest keeps the dialog's defaults.
+// What every run of a report has: the values its dialog or its calling window gives, typed.
+// What only some reports read (the rows ticked in a list, a choice of the dialog) travels in
+// `parameters`, as the struct of the report's kind (parameters.h); a report reads only what it
+// needs, the rest keeps the dialog's defaults.
 struct ReportRequest
 {
     int number = 0;
@@ -26,17 +29,20 @@ struct ReportRequest
     QDate dateTo;
     QTime timeFrom;
     QTime timeTo;
-    bool consultantsOnly = false; // the doctors' list: consultants only
-    bool printSelfRate = false;   // the rate list: each investigation's own rate first
-    bool expenseHeads = false;    // income and expense dialogs: the expense heads
-    QString analysisTable;        // the analysis dialog's listed table
-    double ageFrom = 0;           // the age analysis: ages above 0 bound the range
-    double ageTo = 0;
-    QString agePeriod;         // "Years", "Months" or "Days"
+    std::any parameters;       // empty: the report's defaults
     QWidget *caller = nullptr; // a document's calling window
     // The stored document a document prints, by its key and financial year; none: the calling
     // window's fields name it in the current year.
     std::optional<core::DocumentKey> document;
 };
+
+// The parameters of a request as the report's struct; its defaults when the request carries none.
+template<typename Parameters>
+Parameters parametersOf(const ReportRequest &request)
+{
+    if (const auto *given = std::any_cast<Parameters>(&request.parameters))
+        return *given;
+    return Parameters{};
+}
 
 } // namespace reports

@@ -85,8 +85,10 @@ public:
     Runner(const ReportDefinition &definition,
            const ReportRequest &request,
            PageWriter &writer,
-           QSqlQuery &query)
+           QSqlQuery &query,
+           const Progress &progress)
         : m_definition(definition)
+        , m_progress(progress)
         , m_request(request)
         , m_writer(writer)
         , m_query(query)
@@ -96,6 +98,7 @@ public:
         const qsizetype levels = definition.groups.size();
         m_sums = QList<QList<core::Money>>(levels + 1, QList<core::Money>(m_sumFields.size()));
         m_groupCounts = QList<qint64>(levels, 0);
+        m_withinCounts = QList<qint64>(levels, 0);
         m_keys = QList<QStringList>(levels);
         for (const QString &field : std::as_const(m_sumFields))
             m_sumColumns.append(indexOf(field));
@@ -111,6 +114,7 @@ public:
     }
     core::Money sum(const QString &field, int level) const override;
     qint64 groups(int level) const override { return m_groupCounts.value(level); }
+    qint64 groupsWithin(int level) const override { return m_withinCounts.value(level); }
     qint64 serial() const override { return m_serial; }
     bool atEnd() const override { return m_atEnd; }
     QString format(const QList<Column> &columns) const override;
@@ -128,6 +132,8 @@ private:
     QString cell(const Column &column) const;
 
     const ReportDefinition &m_definition;
+    const Progress &m_progress;
+    qint64 m_read = 0;
     const ReportRequest &m_request;
     PageWriter &m_writer;
     QSqlQuery &m_query;
@@ -137,6 +143,7 @@ private:
     QList<int> m_sumColumns;
     QList<QList<core::Money>> m_sums; // per level, the whole report last
     QList<qint64> m_groupCounts;
+    QList<qint64> m_withinCounts; // per level, since the level above began its group
     QList<QStringList> m_keys;
     QVariantList m_last; // the values of the last kept row
     qint64 m_serial = 0;
@@ -197,6 +204,8 @@ QString Runner::cell(const Column &column) const
         return formatMoney(column, sum(column.name, column.level));
     case Column::Source::Groups:
         return formatValue(column, groups(column.level));
+    case Column::Source::GroupsWithin:
+        return formatValue(column, groupsWithin(column.level));
     case Column::Source::Computed:
         return formatValue(column, column.compute(*this));
     }
@@ -257,6 +266,9 @@ void Runner::openFrom(qsizetype level)
         const GroupLevel &group = m_definition.groups.at(i);
         m_keys[i] = keyOf(group);
         ++m_groupCounts[i];
+        if (i > level)
+            m_withinCounts[i] = 0;
+        ++m_withinCounts[i];
         if (group.restartsSerial)
             m_serial = 0;
         print(group.opening);
@@ -282,6 +294,8 @@ void Runner::run()
     m_writer.PrintPageHeader();
     bool anyKept = false;
     do {
+        if (m_progress && ++m_read % progressStep == 0)
+            m_progress(m_read);
         if (m_definition.keep && !m_definition.keep(*this))
             continue;
         qsizetype changed = m_definition.groups.size();
@@ -317,7 +331,8 @@ void Runner::run()
 void play(const ReportDefinition &definition,
           const ReportRequest &request,
           PageWriter &writer,
-          const QSqlDatabase &db)
+          const QSqlDatabase &db,
+          const Progress &progress)
 {
     const FeederQuery feed = definition.feeder(request);
     QSqlQuery query = platform::db::prepare(db, feed.sql);
@@ -326,7 +341,7 @@ void play(const ReportDefinition &definition,
     platform::db::exec(query);
     if (!query.next())
         return;
-    Runner(definition, request, writer, query).run();
+    Runner(definition, request, writer, query, progress).run();
 }
 
 } // namespace reports

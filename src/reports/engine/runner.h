@@ -2,6 +2,8 @@
 
 #include <QSqlDatabase>
 
+#include <functional>
+
 namespace reports {
 
 class PageWriter;
@@ -12,9 +14,16 @@ struct ReportRequest;
 // row the run is marked printed and the company block and page header come first; group lines
 // print as their keys change, the closing lines after the last row. An empty value reads as an
 // empty text or 0. Failures throw (the database's, the output's) and end the run.
+// `progress`, when given, hears the number of rows read every few hundred rows, so a long run
+// can show how far it is and let the window repaint.
+using Progress = std::function<void(qint64 rowsRead)>;
 void play(const ReportDefinition &definition,
           const ReportRequest &request,
           PageWriter &writer,
-          const QSqlDatabase &db);
+          const QSqlDatabase &db,
+          const Progress &progress = {});
+
+// How many rows a run reads between two reports of its progress.
+constexpr qint64 progressStep = 500;
 
 } // namespace reports

@@ -1,0 +1,76 @@
+#include "outdoor_bills.h"
+
+#include "collection_parts.h"
+
+#include <platform/db/schema.h>
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace reports::collections {
+
+namespace {
+
+// The line types the bills carry: the ones the desks write, and none.
+constexpr int highestType = 12;
+
+} // namespace
+
+QString lineTypeCondition(const QList<core::OutdoorTotal> &classes)
+{
+    if (classes.isEmpty())
+        return {};
+    QStringList codes;
+    for (int type = 0; type <= highestType; ++type) {
+        if (classes.contains(core::outdoorTotalOf(type)))
+            codes << QString::number(type);
+    }
+    QStringList alternatives;
+    if (!codes.isEmpty())
+        alternatives << u"b.TypeCode IN ("_s + codes.join(u", "_s) + u')';
+    if (classes.contains(core::outdoorTotalOf(std::nullopt)))
+        alternatives << u"b.TypeCode IS NULL"_s;
+    if (classes.contains(core::OutdoorTotal::None)) // a type no desk writes
+        alternatives << u"b.TypeCode > "_s + QString::number(highestType);
+    return u'(' + alternatives.join(u" OR "_s) + u')';
+}
+
+Feeder outdoorBillLines(const BillLineQuery &query)
+{
+    const QString types = lineTypeCondition(query.classes);
+    const QString sql =
+        u"SELECT VAL(h.SnoYear) AS BillSerial, h.SnoYear, %1 AS DayKey, %2 AS DateText,"
+        " b.SlNo, b.TypeCode, b.ProcCode, b.ProcFees,"
+        " CASE WHEN h.Discount > 0 AND ROW_NUMBER() OVER"
+        " (PARTITION BY h.FYear, h.SnoYear ORDER BY b.SlNo) = 1 THEN h.Discount ELSE 0 END"
+        " AS BillDiscount,"
+        " v.Salutation, v.Name AS PatientName, v.Sex, v.Age, v.AgePeriod, v.Add1, v.Add2,"
+        " v.Add3,"
+        " CASE WHEN b.TypeCode IS NULL OR b.TypeCode = 1 THEN p.Name"
+        " WHEN b.TypeCode = 4 THEN i.Name WHEN b.TypeCode = 3 THEN d.Name"
+        " WHEN b.TypeCode = 7 THEN 'REGISTRATION FEES' WHEN b.TypeCode = 10 THEN vc.Name"
+        " END AS LineName,"
+        " p.Name AS ProcName, i.Lab, i.ECG, i.Sonography, u.UserName, rd.Name AS RefDoctor"
+        " FROM OutDoorProc h"
+        " JOIN OutDoorProcBill b ON b.SnoYear = h.SnoYear AND b.FYear = h.FYear"
+        " LEFT JOIN OutDoor v ON v.PatientCode = %3"
+        " LEFT JOIN HProc p ON p.Code = b.ProcCode"
+        " LEFT JOIN Investigation i ON i.Code = b.ProcCode"
+        " LEFT JOIN Doctor d ON d.Code = b.ProcCode"
+        " LEFT JOIN Vaccination vc ON vc.Code = b.ProcCode"
+        " LEFT JOIN %4 u ON u.Code = h.UserCode"
+        " LEFT JOIN Doctor rd ON rd.Code = v.RefDr"
+        " WHERE h.FYear = ? AND %1 BETWEEN ? AND ?%5"
+        " ORDER BY VAL(h.SnoYear), b.SlNo"_s.arg(
+            plainDate.key(u"h"_s),
+            plainDate.text(u"h"_s),
+            pairedVisitCode(u"h"_s, u"SnoOldYear"_s, plainDate),
+            platform::db::quoted(u"User"_s),
+            types.isEmpty() ? QString() : u" AND "_s + types);
+    return [sql](const ReportRequest &request) {
+        return FeederQuery{sql, QVariantList{request.currentYear} + periodValues(request)};
+    };
+}
+
+} // namespace reports::collections

@@ -1,0 +1,621 @@
+#include "report_fixture.h"
+
+#include <core/calc/day_totals_store.h>
+#include <core/session/globals.h>
+#include <platform/db/query.h>
+#include <platform/print/printer.h>
+#include <platform/settings/home.h>
+#include <reports/engine/parameters.h>
+#include <reports/print_report.h>
+#include <support/day_rows.h>
+#include <support/fixture.h>
+#include <support/golden.h>
+#include <support/registry.h>
+
+#include <QHash>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace reports;
+namespace db = platform::db;
+
+namespace {
+
+const QDate firstDay(2026, 6, 15);
+const QDate secondDay(2026, 6, 16);
+
+// Two days of takings: consultation receipts, indoor receipts, income and expense vouchers, of
+// two financial years, with a date out of serial order, discount and zero rows, a negative
+// amount, amounts of 10,000 and more, codes without a master row, and rows of a user who is
+// not ticked. Users ASHA and BIMAL are ticked (and the built-in user, never listed), CHETAN
+// not; the heads DONATION, ELECTRICITY and CANTEEN are ticked.
+void addCollectionRows(const QSqlDatabase &conn)
+{
+    using support::insertRows;
+    const QString y = u"2026"_s, m = u"06"_s, d15 = u"15"_s, d16 = u"16"_s;
+    db::run(conn, u"UPDATE \"User\" SET Tag = 1"_s);
+    insertRows(conn,
+               u"User"_s,
+               {u"Code"_s, u"Name"_s, u"UserName"_s, u"Tag"_s},
+               {{u"U1"_s, u"ASHA"_s, u"asha"_s, 1},
+                {u"U2"_s, u"BIMAL"_s, u"bimal"_s, 1},
+                {u"U3"_s, u"CHETAN"_s, u"chetan"_s, 0}});
+    insertRows(conn, u"Doctor"_s, {u"Code"_s, u"Name"_s}, {{u"D1"_s, u"DR. ANAND RAO"_s}});
+    insertRows(conn,
+               u"OutDoor"_s,
+               {u"PatientCode"_s,
+                u"SnoYear"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"Salutation"_s,
+                u"Name"_s},
+               {{u"2026-5"_s, u"5"_s, y, y, m, d15, u"MR."_s, u"AMIT"_s},
+                {u"2025-5"_s,
+                 u"5"_s,
+                 u"2025"_s,
+                 u"2025"_s,
+                 u"05"_s,
+                 u"01"_s,
+                 u"MS."_s,
+                 u"LAST YEAR'S FIVE"_s},
+                {u"2026-7"_s, u"7"_s, y, y, m, d16, u"MS."_s, u"PRIYA"_s},
+                {u"2025-7"_s,
+                 u"7"_s,
+                 u"2025"_s,
+                 u"2025"_s,
+                 u"04"_s,
+                 u"02"_s,
+                 u"MR."_s,
+                 u"OLDER SEVEN"_s}});
+    insertRows(conn,
+               u"OutDoorConsult"_s,
+               {u"SnoYear"_s,
+                u"SnoOldYear"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"ConDr"_s,
+                u"RegFees"_s,
+                u"ConFees"_s,
+                u"UserCode"_s},
+               {{u"0012"_s, u"5"_s, y, y, m, d15, u"D1"_s, 50, 200, u"U1"_s},
+                {u"11"_s, u"5"_s, y, y, m, d15, u"D1"_s, 50, 1000000, u"U1"_s},
+                {u"13"_s, u"7"_s, u""_s, y, m, d16, u"DX"_s, 0, 12500.5, u"U2"_s},
+                {u"14"_s, u"99"_s, y, y, m, d16, u"D1"_s, 50, -20, u"U3"_s}});
+    insertRows(conn,
+               u"Bed"_s,
+               {u"Code"_s, u"Name"_s, u"ShortName"_s},
+               {{u"B1"_s, u"GENERAL 1"_s, u"G-01"_s}});
+    insertRows(conn,
+               u"Indoor"_s,
+               {u"Code"_s, u"IPDNo"_s, u"Year"_s, u"Salutation"_s, u"Name"_s, u"Bed"_s},
+               {{u"I1"_s, u"1"_s, y, u"MR."_s, u"RAMESH KUMAR"_s, u"B1"_s},
+                {u"I2"_s, u"2"_s, y, u""_s, u"SITA"_s, u"B9"_s}});
+    insertRows(conn,
+               u"IndoorReceipt"_s,
+               {u"ReceiptNo"_s,
+                u"Year"_s,
+                u"ReceiptDateYear"_s,
+                u"ReceiptDateMonth"_s,
+                u"ReceiptDateDay"_s,
+                u"PatientCode"_s,
+                u"ReceiptAmount"_s,
+                u"DiscountAmount"_s,
+                u"UserCode"_s},
+               {{u"1"_s, y, y, m, d15, u"I1"_s, 1000, 0, u"U1"_s},
+                {u"2"_s, u"2025"_s, y, m, d15, u"I2"_s, 500, 0, u"U1"_s},
+                {u"2"_s, y, y, m, d16, u"I2"_s, 250.75, 0, u"U2"_s},
+                {u"3"_s, y, y, m, d15, u"I1"_s, 0, 100, u"U1"_s},
+                {u"4"_s, y, y, m, d15, u"I9"_s, 12345.67, 0, u"U3"_s},
+                {u"5"_s, y, y, m, d15, u"I1"_s, -40, 0, u"U2"_s}});
+    const QStringList voucher{u"Code"_s,
+                              u"SlNo"_s,
+                              u"FYear"_s,
+                              u"Year"_s,
+                              u"Month"_s,
+                              u"Day"_s,
+                              u"ExpenseCode"_s,
+                              u"Description"_s,
+                              u"Amount"_s,
+                              u"UserCode"_s};
+    insertRows(conn,
+               u"Income"_s,
+               voucher,
+               {{u"1"_s, 1, y, y, m, d15, u"H1"_s, u"GIFT FROM THE TRUST"_s, 10000, u"U1"_s},
+                {u"1"_s, 2, y, y, m, d15, u"H3"_s, u"TEA"_s, 120.5, u"U1"_s},
+                {u"1"_s, 1, u"2025"_s, y, m, d16, u"H1"_s, u"LATE ENTRY"_s, 5, u"U2"_s},
+                {u"2"_s, 1, y, y, m, d16, u"H1"_s, u"BOX"_s, 75.25, u"U2"_s},
+                {u"3"_s, 1, y, y, m, d15, u"HX"_s, u"HEAD SINCE DELETED"_s, 30, u"U3"_s},
+                {u"4"_s, 1, y, y, m, d16, u"H3"_s, u"REVERSAL"_s, -15, u"U1"_s}});
+    insertRows(conn,
+               u"Expense"_s,
+               voucher,
+               {{u"1"_s, 1, y, y, m, d15, u"H2"_s, u"JUNE BILL"_s, 2500, u"U2"_s},
+                {u"2"_s, 1, y, y, m, d16, u"H3"_s, u"SUGAR"_s, 0, u"U2"_s},
+                {u"3"_s, 1, y, y, m, d15, u"H2"_s, u"DEPOSIT RETURNED"_s, -100, u"U1"_s}});
+    insertRows(conn,
+               u"IncomeExpense"_s,
+               {u"Code"_s, u"Name"_s, u"Income"_s, u"Expense"_s, u"Tag"_s},
+               {{u"H1"_s, u"DONATION"_s, 1, 0, 1},
+                {u"H2"_s, u"ELECTRICITY"_s, 0, 1, 1},
+                {u"H3"_s, u"CANTEEN"_s, 1, 1, 1}});
+}
+
+const QDate billFrom(2026, 4, 4);
+const QDate billTo(2026, 4, 5);
+
+// Outdoor bills of 04/04 and 05/04/2026 in the financial year 2026: bill 10 with a line of every
+// type (one of them of a type without a master, one with a code without a master row), bills
+// 10, 11 and 12 dated 05/04, 04/04 and 05/04, bill 11's discount above its lines, a negative
+// line, the 1000th bill of 10,000, a bill of the year 2025 dated in the period, a visit without
+// a bill header or a name (as stored: empty), an investigation marked both lab and ECG;
+// consultation receipts of both years.
+void addOutdoorBills(const QSqlDatabase &conn)
+{
+    using support::insertRows;
+    support::addMasterRows(conn);
+    db::run(conn, u"UPDATE Investigation SET Lab = 1 WHERE Code IN ('I2', 'I3')"_s);
+    db::run(conn, u"UPDATE Investigation SET ECG = 1 WHERE Code = 'I3'"_s);
+    db::run(conn, u"UPDATE Investigation SET Sonography = 1 WHERE Code = 'I1'"_s);
+    insertRows(conn, u"Disease"_s, {u"Code"_s, u"Name"_s}, {{u"DS1"_s, u"VIRAL FEVER"_s}});
+    const QString y = u"2026"_s, m = u"04"_s, d4 = u"04"_s, d5 = u"05"_s;
+    insertRows(conn,
+               u"OutDoor"_s,
+               {u"PatientCode"_s,
+                u"SnoYear"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"Salutation"_s,
+                u"Name"_s,
+                u"Sex"_s,
+                u"Age"_s,
+                u"AgePeriod"_s,
+                u"Add1"_s,
+                u"Add2"_s,
+                u"Add3"_s,
+                u"DiseaseCode"_s,
+                u"RefDr"_s},
+               {{u"2026-10"_s,
+                 u"10"_s,
+                 y,
+                 y,
+                 m,
+                 d5,
+                 u"MR."_s,
+                 u"RAVI"_s,
+                 u"M"_s,
+                 u"34"_s,
+                 u"Years"_s,
+                 u"14 LAKE VIEW ROAD"_s,
+                 u"NEAR THE OLD WATER TANK"_s,
+                 u"SOUTH EXTENSION"_s,
+                 u"DS1"_s,
+                 u"D1"_s},
+                {u"2026-11"_s,
+                 u"11"_s,
+                 y,
+                 y,
+                 m,
+                 d4,
+                 u"MRS."_s,
+                 u"LATA"_s,
+                 u"F"_s,
+                 u"61"_s,
+                 u"Years"_s,
+                 u"2 HILL ST"_s,
+                 u""_s,
+                 u""_s,
+                 u""_s,
+                 u"D9"_s},
+                {u"2026-12"_s,
+                 u"12"_s,
+                 y,
+                 y,
+                 m,
+                 d5,
+                 u""_s,
+                 u"KAMALA"_s,
+                 u"F"_s,
+                 u"8"_s,
+                 u"Months"_s,
+                 u""_s,
+                 u""_s,
+                 u""_s,
+                 u""_s,
+                 u""_s},
+                {u"2026-13"_s,
+                 u"13"_s,
+                 y,
+                 y,
+                 m,
+                 d4,
+                 u"MR."_s,
+                 u""_s,
+                 u"M"_s,
+                 u"40"_s,
+                 u"Years"_s,
+                 u""_s,
+                 u""_s,
+                 u""_s,
+                 u"DS9"_s,
+                 u""_s},
+                {u"2026-1000"_s,
+                 u"1000"_s,
+                 y,
+                 y,
+                 m,
+                 d5,
+                 u"MR."_s,
+                 u"GOPAL"_s,
+                 u"M"_s,
+                 u"50"_s,
+                 u"Years"_s,
+                 u""_s,
+                 u""_s,
+                 u""_s,
+                 u""_s,
+                 u""_s},
+                {u"2025-10"_s,
+                 u"10"_s,
+                 u"2025"_s,
+                 y,
+                 m,
+                 d4,
+                 u"MS."_s,
+                 u"OLD YEAR TEN"_s,
+                 u"F"_s,
+                 u"22"_s,
+                 u"Years"_s,
+                 u""_s,
+                 u""_s,
+                 u""_s,
+                 u""_s,
+                 u""_s}});
+    insertRows(conn,
+               u"OutDoorProc"_s,
+               {u"SnoYear"_s,
+                u"SnoOldYear"_s,
+                u"PatientCode"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"BillFees"_s,
+                u"Discount"_s,
+                u"UserCode"_s},
+               {{u"10"_s, u"10"_s, u"2026-10"_s, y, y, m, d5, 2126, 0, u"0000000001"_s},
+                {u"11"_s, u"11"_s, u"2026-11"_s, y, y, m, d4, 300, 500, u"0000000001"_s},
+                {u"12"_s, u"12"_s, u"2026-12"_s, y, y, m, d5, 250, 0, u"0000000002"_s},
+                {u"1000"_s, u"1000"_s, u"2026-1000"_s, y, y, m, d5, 10000, 0, u"0000000001"_s},
+                {u"10"_s, u"10"_s, u"2025-10"_s, u"2025"_s, y, m, d4, 999, 0, u"0000000001"_s}});
+    const auto typed = [](int type) { return QVariant(type); };
+    const QVariant untyped(QMetaType(QMetaType::Double));
+    insertRows(conn,
+               u"OutDoorProcBill"_s,
+               {u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s, u"ProcFees"_s},
+               {{u"10"_s, y, 1, typed(1), u"P1"_s, 150},
+                {u"10"_s, y, 2, typed(3), u"D1"_s, 200},
+                {u"10"_s, y, 3, typed(4), u"I3"_s, 550.5},
+                {u"10"_s, y, 4, typed(7), u""_s, 50},
+                {u"10"_s, y, 5, typed(10), u"V2"_s, 75.5},
+                {u"10"_s, y, 6, untyped, u"P2"_s, 1000},
+                {u"10"_s, y, 7, typed(5), u"X5"_s, 20},
+                {u"10"_s, y, 8, typed(4), u"I9"_s, 80},
+                {u"11"_s, y, 1, typed(4), u"I2"_s, 120},
+                {u"11"_s, y, 2, typed(1), u"PX"_s, 180},
+                {u"12"_s, y, 1, typed(4), u"I1"_s, 300},
+                {u"12"_s, y, 2, typed(3), u"D1"_s, -50},
+                {u"1000"_s, y, 1, typed(1), u"P2"_s, 10000},
+                {u"10"_s, u"2025"_s, 1, typed(1), u"P1"_s, 999}});
+    insertRows(conn,
+               u"OutDoorConsult"_s,
+               {u"SnoYear"_s,
+                u"SnoOldYear"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"RegFees"_s,
+                u"ConFees"_s},
+               {{u"1"_s, u"11"_s, y, y, m, d4, 50, 200},
+                {u"2"_s, u"10"_s, y, y, m, d5, 0, 10000},
+                {u"3"_s, u"10"_s, u"2025"_s, y, m, d4, 10, 0}});
+}
+
+// The amount of the report's last "Total" line.
+QString lastTotal(const QString &text)
+{
+    const QStringList lines = text.split(u'\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        if (line->contains(u"Total"_s) && !line->contains(u"Day Total"_s))
+            return line->section(u'|', -2, -2).trimmed();
+    }
+    return {};
+}
+
+QString reportText(const QString &file)
+{
+    return QString::fromUtf8(support::fileBytes(platform::settings::homeFile(file)));
+}
+
+} // namespace
+
+class tst_collection_reports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { support::closePreviews(); }
+    void reportMatchesGolden_data();
+    void reportMatchesGolden();
+    void nothingToPrint_data();
+    void nothingToPrint();
+    void rawRunSendsTheExactBytes();
+    void ticksChangedAfterTheDialogDoNotChangeTheRun();
+    void totalsAgreeWithTheDayPanel_data();
+    void totalsAgreeWithTheDayPanel();
+    void parametersOfAnotherKindAreRefused();
+    void outdoorReportMatchesGolden_data();
+    void outdoorReportMatchesGolden();
+};
+
+void tst_collection_reports::reportMatchesGolden_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<bool>("panel"); // run directly for the day, as the day panel does
+    QTest::addColumn<QString>("file");
+
+    const QDate from = firstDay, to = secondDay;
+    QTest::newRow("3 consultation fees") << 3 << 1 << from << to << false << u"dp.txt"_s;
+    QTest::newRow("34 receipts by user") << 34 << 1 << from << to << false << u"uidc.txt"_s;
+    QTest::newRow("41 receipts by day") << 41 << 1 << from << to << false << u"rir.txt"_s;
+    QTest::newRow("41 from the panel") << 41 << 1 << to << to << true << u"rir.txt"_s;
+    QTest::newRow("42 receipts summary") << 42 << 1 << from << to << false << u"rirs.txt"_s;
+    QTest::newRow("43 receipts by user summary")
+        << 43 << 1 << from << to << false << u"uidcs.txt"_s;
+    QTest::newRow("44 income by day") << 44 << 1 << from << to << false << u"roid.txt"_s;
+    QTest::newRow("45 expenses by day") << 45 << 1 << from << to << false << u"redd.txt"_s;
+    QTest::newRow("45 from the panel") << 45 << 1 << from << from << true << u"red.txt"_s;
+    QTest::newRow("46 income summary") << 46 << 1 << from << to << false << u"rois.txt"_s;
+    QTest::newRow("47 expense summary") << 47 << 1 << from << to << false << u"res.txt"_s;
+    QTest::newRow("48 income by user") << 48 << 1 << from << to << false << u"iucd.txt"_s;
+    QTest::newRow("49 expenses by user") << 49 << 1 << from << to << false << u"reud.txt"_s;
+    QTest::newRow("50 income by user summary") << 50 << 1 << from << to << false << u"iucs.txt"_s;
+    QTest::newRow("51 expenses by user summary") << 51 << 1 << from << to << false << u"reus.txt"_s;
+    QTest::newRow("72 income by head summary") << 72 << 1 << from << to << false << u"rshwi.txt"_s;
+    QTest::newRow("73 expense by head summary") << 73 << 1 << from << to << false << u"rshwe.txt"_s;
+    QTest::newRow("74 income by head") << 74 << 1 << from << to << false << u"rdhwi.txt"_s;
+    QTest::newRow("75 expense by head") << 75 << 1 << from << to << false << u"rdhwe.txt"_s;
+    // Every row filtered out: the headers and a Total of 0.00.
+    QTest::newRow("41 only a discount")
+        << 41 << 1 << QDate(2026, 6, 14) << QDate(2026, 6, 14) << false << u"rir.txt"_s;
+    QTest::newRow("34 only untagged users' rows")
+        << 34 << 1 << QDate(2026, 6, 14) << QDate(2026, 6, 14) << false << u"uidc.txt"_s;
+    QTest::newRow("73 heads summing to 0")
+        << 73 << 1 << secondDay << secondDay << false << u"rshwe.txt"_s;
+}
+
+void tst_collection_reports::reportMatchesGolden()
+{
+    QFETCH(int, number);
+    QFETCH(int, edition);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(bool, panel);
+    QFETCH(QString, file);
+
+    support::Fixture fixture;
+    support::setCompany();
+    fixture.setEdition(edition);
+    addCollectionRows(fixture.db());
+    // A day of a discount only, and of an untagged user's receipt only.
+    support::insertRows(fixture.db(),
+                        u"IndoorReceipt"_s,
+                        {u"ReceiptNo"_s,
+                         u"Year"_s,
+                         u"ReceiptDateYear"_s,
+                         u"ReceiptDateMonth"_s,
+                         u"ReceiptDateDay"_s,
+                         u"PatientCode"_s,
+                         u"ReceiptAmount"_s,
+                         u"UserCode"_s},
+                        {{u"9"_s, u"2026"_s, u"2026"_s, u"06"_s, u"14"_s, u"I1"_s, 0, u"U3"_s}});
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [&](ReportRequest &request) {
+        request.dateFrom = from;
+        request.dateTo = to;
+    };
+
+    if (panel)
+        PrintReport(number, nullptr, DirectPeriod{from, to});
+    else
+        PrintReport(number);
+
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(dialogs.shown, panel ? 0 : 1);
+    QCOMPARE(support::previews().size(), 1);
+    const QString golden = u"collections/"_s
+                           + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')
+                           + u".txt"_s;
+    QVERIFY(support::matchesGolden(golden, support::fileBytes(platform::settings::homeFile(file))));
+}
+
+void tst_collection_reports::nothingToPrint_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("emptied");
+
+    QTest::newRow("3 without receipts") << 3 << u"DELETE FROM OutDoorConsult"_s;
+    QTest::newRow("41 without receipts") << 41 << u"DELETE FROM IndoorReceipt"_s;
+    QTest::newRow("48 without vouchers, users ticked") << 48 << u"DELETE FROM Income"_s;
+    QTest::newRow("74 without a ticked head") << 74 << u"UPDATE IncomeExpense SET Tag = 0"_s;
+}
+
+void tst_collection_reports::nothingToPrint()
+{
+    QFETCH(int, number);
+    QFETCH(QString, emptied);
+
+    support::Fixture fixture;
+    addCollectionRows(fixture.db());
+    db::run(fixture.db(), emptied);
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [](ReportRequest &request) {
+        request.dateFrom = firstDay;
+        request.dateTo = secondDay;
+    };
+
+    PrintReport(number);
+
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Nothing to print"_s});
+    QVERIFY(support::previews().isEmpty());
+}
+
+// On the raw port: the company block, the page header and the lines, the last page fed.
+void tst_collection_reports::rawRunSendsTheExactBytes()
+{
+    support::Fixture fixture;
+    support::setCompany();
+    addCollectionRows(fixture.db());
+    core::globals().gblnReportsOnDOSPrinter = true;
+    support::ScriptedReportDialogs dialogs(Destination::Printer);
+    dialogs.choose = [](ReportRequest &request) {
+        request.dateFrom = firstDay;
+        request.dateTo = secondDay;
+    };
+
+    PrintReport(41);
+
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QVERIFY(fixture.printer().printed.isEmpty());
+    QVERIFY(support::matchesGolden(u"collections/41_raw.prn"_s, fixture.printer().raw));
+}
+
+// The report lists the users its dialog showed ticked, whatever another workstation ticks
+// after the dialog closed.
+void tst_collection_reports::ticksChangedAfterTheDialogDoNotChangeTheRun()
+{
+    support::Fixture fixture;
+    support::setCompany();
+    addCollectionRows(fixture.db());
+    const QSqlDatabase other = fixture.openSecond(u"other"_s);
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [&](ReportRequest &request) {
+        request.dateFrom = firstDay;
+        request.dateTo = secondDay;
+        db::run(other, u"UPDATE \"User\" SET Tag = 1 - Tag WHERE Code <> '0000000000'"_s);
+    };
+
+    PrintReport(34);
+
+    auto tagged = db::run(fixture.db(), u"SELECT Tag FROM \"User\" WHERE Code = 'U3'"_s);
+    QVERIFY(tagged.next());
+    QCOMPARE(tagged.value(0).toInt(), 1); // ticked now, after the dialog
+    QVERIFY(
+        support::matchesGolden(u"collections/34_receipts_by_user.txt"_s,
+                               support::fileBytes(platform::settings::homeFile(u"uidc.txt"_s))));
+}
+
+void tst_collection_reports::totalsAgreeWithTheDayPanel_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("41 indoor") << 41 << u"rir.txt"_s;
+    QTest::newRow("44 other income") << 44 << u"roid.txt"_s;
+    QTest::newRow("24 procedures") << 24 << u"dpltd.txt"_s;
+    QTest::newRow("27 investigations") << 27 << u"did.txt"_s;
+}
+
+void tst_collection_reports::totalsAgreeWithTheDayPanel()
+{
+    QFETCH(int, number);
+    QFETCH(QString, file);
+
+    support::Fixture fixture;
+    support::addCollectionDay(fixture.db());
+    core::globals().gstrCurrentYear = u"2026"_s;
+    const QDate day = support::collectionDay;
+
+    PrintReport(number, nullptr, DirectPeriod{day, day});
+
+    const core::DayTotals totals = core::calculateDayTotals(fixture.db(), day, u"2026"_s);
+    const QHash<int, core::Money> expected{{41, totals.indoor},
+                                           {44, totals.otherIncome},
+                                           {24, totals.procedure},
+                                           {27, totals.investigation}};
+    QCOMPARE(lastTotal(reportText(file)), expected.value(number).toFixed2());
+}
+
+void tst_collection_reports::outdoorReportMatchesGolden_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("9 procedure list") << 9 << 1 << u"dplt.txt"_s;
+    QTest::newRow("19 consultation summary") << 19 << 1 << u"dps.txt"_s;
+    QTest::newRow("20 procedure summary") << 20 << 1 << u"dplts.txt"_s;
+    QTest::newRow("21 outdoor summary") << 21 << 1 << u"dods.txt"_s;
+    QTest::newRow("23 investigation summary") << 23 << 1 << u"dis.txt"_s;
+    QTest::newRow("24 procedure detail") << 24 << 1 << u"dpltd.txt"_s;
+    QTest::newRow("25 outdoor detail") << 25 << 1 << u"dodd.txt"_s;
+    QTest::newRow("27 investigation detail") << 27 << 1 << u"did.txt"_s;
+    QTest::newRow("151 outdoor register") << 151 << 1 << u"ror.txt"_s;
+    QTest::newRow("203 lab") << 203 << 1 << u"rdld.txt"_s;
+    QTest::newRow("204 ECG") << 204 << 1 << u"rded.txt"_s;
+    QTest::newRow("205 sonography") << 205 << 1 << u"rdsd.txt"_s;
+}
+
+void tst_collection_reports::outdoorReportMatchesGolden()
+{
+    QFETCH(int, number);
+    QFETCH(int, edition);
+    QFETCH(QString, file);
+
+    support::Fixture fixture;
+    support::setCompany();
+    fixture.setEdition(edition);
+    core::globals().gstrCurrentYear = u"2026"_s;
+    addOutdoorBills(fixture.db());
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [](ReportRequest &request) {
+        request.dateFrom = billFrom;
+        request.dateTo = billTo;
+    };
+
+    PrintReport(number);
+
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(support::previews().size(), 1);
+    const QString golden = u"collections/"_s
+                           + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')
+                           + u".txt"_s;
+    QVERIFY(support::matchesGolden(golden, support::fileBytes(platform::settings::homeFile(file))));
+}
+
+// A dialog that hands a report parameters it does not read stops the run with a message.
+void tst_collection_reports::parametersOfAnotherKindAreRefused()
+{
+    support::Fixture fixture;
+    addCollectionRows(fixture.db());
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [](ReportRequest &request) { request.parameters = HeadChoice{}; };
+
+    PrintReport(34);
+
+    QCOMPARE(fixture.messages().texts().size(), 1);
+    QVERIFY(fixture.messages().texts().first().contains(u"parameters"_s));
+    QVERIFY(support::previews().isEmpty());
+}
+
+HOSPITAL_TEST(tst_collection_reports)
+#include "tst_collection_reports.moc"
