@@ -1,8 +1,8 @@
 #include "frmIndoorPatient.h"
 
 #include "admission_layout.h"
+#include "admission_saves.h"
 #include "bed_store.h"
-#include "settlement.h"
 
 #include <core/calc/bed_events.h>
 #include <core/registry/editions.h>
@@ -537,13 +537,6 @@ Admission frmIndoorPatient::onScreen() const
     return a;
 }
 
-SavedBy frmIndoorPatient::savedBy() const
-{
-    const auto &globals = core::globals();
-    return {
-        globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear, globals.gintCoCode};
-}
-
 core::DocumentKey frmIndoorPatient::storedStay(const Admission &admission) const
 {
     return {admission.code, admission.ipdNo, admission.year};
@@ -554,8 +547,8 @@ void frmIndoorPatient::writeDocument()
     Admission admission = onScreen();
     m_written =
         isLoaded()
-            ? modifyAdmission(db::connection(), admission, m_strOldBed, savedBy())
-            : admitPatient(db::connection(), admission, m_deskCode, numberTyped(), savedBy());
+            ? modifyAdmission(db::connection(), admission, m_strOldBed, savedByLogin())
+            : admitPatient(db::connection(), admission, m_deskCode, numberTyped(), savedByLogin());
     if (m_written == AdmitResult::Admitted) {
         txtCode->setText(admission.code);
         showDrawnNumber(admission.ipdNo,
@@ -583,36 +576,16 @@ bool frmIndoorPatient::SaveIndoor()
     m_written = AdmitResult::NotFound;
     if (!kit::saveWith(u"SaveIndoor"_s, [this] { writeDocument(); }))
         return false;
-    switch (m_written) {
-    case AdmitResult::Admitted:
-        break;
-    case AdmitResult::BedTaken:
-        ui::messages().notify(tr("Bed %1 was taken at another workstation meanwhile; nothing was "
-                                 "saved. Choose another bed.")
-                                  .arg(dbcboBed->currentText()));
+    tellAdmitResult(m_written, dbcboBed->currentText(), typedIpdNo);
+    if (m_written == AdmitResult::BedTaken) {
         dbcboWard_Change();
         dbcboBed->setFocus();
-        return false;
-    case AdmitResult::IpdNoTaken:
-        ui::messages().notify(tr("I.P.D. No. %1 is already given to another patient of the year; "
-                                 "nothing was saved.")
-                                  .arg(typedIpdNo));
+    } else if (m_written == AdmitResult::IpdNoTaken) {
         txtIPDNo->setFocus();
-        return false;
-    case AdmitResult::NotFound:
-        ui::messages().notify(tr("This admission is no longer stored; nothing was saved."));
-        return false;
     }
-    core::notifyBedsChanged();
-    // The advance receipt, taken at once when the receipt window is part of the program.
-    core::OpenFor receipt;
-    receipt.mode = core::OpenMode::Receipt;
-    receipt.direct = true;
-    receipt.closeAfterSave = true;
-    receipt.bedCode = dbcboBed->boundText();
-    receipt.patientCode = txtCode->text();
-    receipt.date = dtpAdmDate->date();
-    kit::openWindowAndWait(u"frmIndoorReceipt"_s, receipt);
+    if (m_written != AdmitResult::Admitted)
+        return false;
+    afterAdmission(onScreen());
     return true;
 }
 
@@ -630,51 +603,7 @@ bool frmIndoorPatient::saveDischarge()
         mskDiscTime->setFocus();
         return false;
     }
-    const auto &globals = core::globals();
-    DischargeSettlement settlement(
-        admission.code, admission.bed, {admission.discDate, admission.discTime});
-    bool dueBooked = false;
-    if (globals.gblnDischargeWithoutClearingAccount) {
-        const auto owed = settlement.balance();
-        if (!owed)
-            return false;
-        if (owed->isPositive()
-            && ui::messages().confirm(tr("Discharge Patient without clearing account"),
-                                      ui::Answer::No)) {
-            const auto due = settlement.balance();
-            if (!due || !kit::saveWith(u"cmdSave_Click"_s, [&] {
-                    bookDueAfterDischarge(db::connection(), admission.code, *due, savedBy());
-                }))
-                return false;
-            dueBooked = true;
-        }
-    }
-    if (!settlement.settle(dueBooked))
-        return false;
-    const auto &edition = core::currentEdition();
-    auto result = DischargeResult::NotFound;
-    if (!kit::saveWith(u"SaveIndoor"_s, [&] {
-            result = dischargePatient(
-                db::connection(),
-                admission,
-                {globals.gblnPrepareFinalBillOnDischarge, edition.writesIncentiveAtDischarge},
-                savedBy());
-        }))
-        return false;
-    if (result == DischargeResult::NotFound) {
-        ui::messages().notify(tr("This admission is no longer stored; nothing was saved."));
-        return false;
-    }
-    if (result == DischargeResult::InvalidStay) {
-        ui::messages().notify(tr("The patient's stay in his bed has no valid date or time of "
-                                 "coming in. Nothing was saved."));
-        return false;
-    }
-    core::notifyBedsChanged();
-    if (edition.writesIncentiveAtDischarge
-        && ui::messages().confirm(tr("Print Final Bill/Receipt"), ui::Answer::No))
-        reports::PrintDocument(edition.finalBillReport, storedStay(admission), this);
-    return true;
+    return dischargeStay(admission, this);
 }
 
 // Back to an empty screen with the next numbers; a window opened by the bed map closes.

@@ -69,7 +69,6 @@ private:
     void showAdmission(const Admission &admission);
     void showNames();
     Admission onScreen() const;
-    SavedBy savedBy() const;
     bool mayAdmit() const;
     // The stored stay shown: the patient code, IPD number and year it was loaded with.
     core::DocumentKey storedStay(const Admission &admission) const;

@@ -275,7 +275,7 @@ bool DocumentWindow::enterMode(const QString &name)
 bool DocumentWindow::enterDocumentMode(int mode)
 {
     readRights();
-    if (!modeRight(mode))
+    if (mode != View && !modeRight(mode))
         return false;
     setFormMode(mode);
     return m_mode == mode;

@@ -897,18 +897,15 @@ void frmOutDoorAll::browseTo(const QString &number, const QString &year)
 
 bool frmOutDoorAll::enterDocumentMode(int mode)
 {
-    if (mode == View) {
-        cmdCancel_Click();
-    } else if (mode == NewEntry) {
-        cmdCancel_Click();
+    cmdCancel_Click();
+    if (mode == NewEntry) {
         txtOldYear_GotFocus();
     } else if (mode == Modify) {
-        if (!isLoaded())
-            cmdLast->click();
+        cmdLast->click();
         if (isLoaded())
             cmdModiy_Click();
     }
-    return this->mode() == mode && modeRight(mode);
+    return this->mode() == mode && (mode == View || modeRight(mode));
 }
 
 } // namespace outdoor
