@@ -8,7 +8,10 @@
 #include <core/registry/windows.h>
 #include <reports/dialogs/frmSelPrinter.h>
 #include <reports/dialogs/report_dialogs.h>
+#include <reports/layouts/frmRptBill.h>
 #include <reports/layouts/frmRptReceipt.h>
+#include <reports/layouts/frmRptReceiptFinalBill.h>
+#include <reports/layouts/frmRptcrptList.h>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +25,10 @@ void registerWindows(core::WindowRegistry &registry)
     registry.planned(u"frmRptPatientRecord1"_s);
     // Report-engine documents: the feeders make them with their values and show or print them.
     registry.add(u"frmRptReceipt"_s, core::factory<frmRptReceipt>());
+    registry.add(u"frmRptReceiptFinalBill"_s, core::factory<frmRptReceiptFinalBill>());
+    registry.add(u"frmRptcrptList"_s, core::factory<frmRptcrptList>());
+    // Printed at once, never shown.
+    registry.add(u"frmRptBill"_s, core::factory<frmRptBill>());
     // The preview of a text report; the output stage makes it with the report's text.
     registry.add(u"frmShowReport"_s, core::factory<frmShowReport>());
     // The parameter dialogs of the text reports, which the dispatcher shows.

@@ -384,6 +384,26 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
     QStringList headerPairs;
     for (const QString &pair : {u"Date"_s, u"Time"_s, u"SlNo"_s, u"Ref"_s, u"Name"_s, u"Age"_s})
         headerPairs << u"txt"_s + pair << u"txt"_s + pair + u"Label"_s;
+    QStringList halfSheetBill;
+    for (const QString &copy : {u"Subreport1"_s, u"Subreport2"_s}) {
+        for (const QString &object : {u"txtCompanyName"_s,
+                                      u"txtAddress"_s,
+                                      u"txtAddressPhone"_s,
+                                      u"txtDate"_s,
+                                      u"txtTime"_s,
+                                      u"txtSlNo"_s,
+                                      u"txtName"_s,
+                                      u"txtAge"_s,
+                                      u"txtSex"_s,
+                                      u"txtAddress1"_s,
+                                      u"txtAddress2"_s,
+                                      u"txtAddress3"_s,
+                                      u"txtTotal"_s,
+                                      u"txtTotalInWords"_s,
+                                      u"txtUserName"_s})
+            halfSheetBill << copy + u"/"_s + object;
+    }
+    halfSheetBill << u"Subreport1/txtUHIDLabel"_s << u"Subreport1/txtUHID"_s;
     const QHash<QString, QStringList> named{
         {u"crptReceipt"_s,
          heading + grid + headerPairs
@@ -397,12 +417,43 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
                            u"linGridRule5"_s,
                            u"txtExtraCaption"_s,
                            u"fldExtraValue"_s}},
+        {u"crptReceiptFinalBillA4Half"_s,
+         heading + grid
+             + QStringList{u"txtCompanyAddress2"_s, u"txtPrintDate"_s,   u"txtBillDate"_s,
+                           u"txtBillNo"_s,          u"txtDate"_s,        u"txtTime"_s,
+                           u"txtRef"_s,             u"txtName"_s,        u"txtNameLabel"_s,
+                           u"txtAge"_s,             u"txtAgeLabel"_s,    u"txtSex"_s,
+                           u"txtUHID"_s,            u"txtReference"_s,   u"txtBedNo"_s,
+                           u"txtOPDNo"_s,           u"txtReceipt"_s,     u"txtRefund"_s,
+                           u"txtDiscount"_s,        u"txtBillAmount"_s,  u"txtAmountInWords"_s,
+                           u"txtExtraCaption"_s,    u"fldExtraValue"_s}},
+        {u"crptList"_s,
+         heading + grid
+             + QStringList{u"linGridRule5"_s,
+                           u"linGridRule6"_s,
+                           u"fldColSecondTotal11"_s,
+                           u"fldColSecondTotal12"_s,
+                           u"txtSubHeading"_s,
+                           u"GroupHeaderSection1"_s,
+                           u"GroupFooterSection1"_s}},
+        // Each copy of the half-sheet bill is a subreport: "copy/object".
+        {u"crptBillA4HalfSingle"_s, halfSheetBill},
+    };
+    const auto holds = [](Report &report, const QString &path) {
+        const QStringList parts = path.split(u'/');
+        if (parts.size() == 2)
+            return report.subreport(parts.at(0)).hasObject(parts.at(1));
+        const auto &sections = report.definition().sections;
+        return report.hasObject(path)
+               || std::any_of(sections.cbegin(), sections.cend(), [&path](const Section &section) {
+                      return section.name == path;
+                  });
     };
     const QStringList shipped = shippedTemplates();
     for (const auto &name : shipped) {
         auto report = Report::open(name);
         for (const auto &object : named.value(name))
-            QVERIFY2(report->hasObject(object), qPrintable(name + u": "_s + object));
+            QVERIFY2(holds(*report, object), qPrintable(name + u": "_s + object));
     }
     for (auto it = named.cbegin(); it != named.cend(); ++it)
         QVERIFY2(shipped.contains(it.key()), qPrintable(it.key()));

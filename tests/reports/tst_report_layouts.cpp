@@ -5,6 +5,8 @@
 #include <platform/reportengine/scratch.h>
 #include <platform/reportengine/viewer.h>
 #include <reports/layouts/frmRptReceipt.h>
+#include <reports/layouts/frmRptReceiptFinalBill.h>
+#include <reports/layouts/frmRptcrptList.h>
 #include <reports/layouts/report_texts.h>
 #include <support/fixture.h>
 #include <support/golden.h>
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -151,6 +154,7 @@ private slots:
     void receiptTitles_data();
     void receiptTitles();
     void unknownTypeShowsTheHeadingAlone();
+    void keysPageThroughAndPrint_data();
     void keysPageThroughAndPrint();
     void companyLines_data();
     void companyLines();
@@ -294,28 +298,53 @@ void tst_report_layouts::unknownTypeShowsTheHeadingAlone()
     QCOMPARE(support::printedText(report, u"fldCol2"_s), QString());
 }
 
-// A final bill of two pages, read and printed with the keyboard alone.
+using WindowMaker = std::function<reports::ReportWindow *()>;
+
+void tst_report_layouts::keysPageThroughAndPrint_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QString>("templateName");
+
+    QTest::newRow("receipt") << WindowMaker([] {
+        return new reports::frmRptReceipt(receiptMembers(52, {}, false));
+    }) << u"crptReceipt"_s;
+    QTest::newRow("half-sheet final bill") << WindowMaker([] {
+        reports::FinalBillMembers members;
+        members.intReportType = 52;
+        return new reports::frmRptReceiptFinalBill(members);
+    }) << u"crptReceiptFinalBillA4Half"_s;
+    QTest::newRow("list") << WindowMaker([] {
+        reports::ListMembers members;
+        members.intReportType = 159;
+        return new reports::frmRptcrptList(members);
+    }) << u"crptList"_s;
+}
+
+// A document of several pages, read and printed with the keyboard alone.
 void tst_report_layouts::keysPageThroughAndPrint()
 {
+    QFETCH(WindowMaker, make);
+    QFETCH(QString, templateName);
     support::Fixture fixture;
     setCompany();
     QList<ScratchLine> lines = finalBillLines();
     lines += finalBillLines();
     writeLines(fixture.db(), lines);
-    reports::frmRptReceipt window(receiptMembers(52, {}, false));
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto *viewer = window.findChild<ReportViewer *>(u"CRViewer91"_s);
-    QCOMPARE(viewer->pageCount(), 2);
+    const std::unique_ptr<reports::ReportWindow> window(make());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *viewer = window->findChild<ReportViewer *>(u"CRViewer91"_s);
+    const int pages = viewer->pageCount();
+    QVERIFY(pages >= 2);
     // A button's shortcut clicks it a moment later, as a click shows.
-    QTest::keyClick(&window, Qt::Key_PageDown);
+    QTest::keyClick(window.get(), Qt::Key_PageDown);
     QTRY_COMPARE(viewer->currentPage(), 1);
-    QTest::keyClick(&window, Qt::Key_PageUp);
+    QTest::keyClick(window.get(), Qt::Key_PageUp);
     QTRY_COMPARE(viewer->currentPage(), 0);
-    QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
-    QTRY_COMPARE(fixture.printer().pagedCounts, QList<int>{2});
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptReceipt"_s});
+    QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(fixture.printer().pagedCounts, QList<int>{pages});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{templateName});
 }
 
 void tst_report_layouts::companyLines_data()

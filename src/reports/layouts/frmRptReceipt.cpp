@@ -1,5 +1,6 @@
 #include "frmRptReceipt.h"
 
+#include "report_steps.h"
 #include "report_texts.h"
 
 #include <core/registry/editions.h>
@@ -24,10 +25,7 @@ void frmRptReceipt::buildReport()
     const auto &globals = core::globals();
     const core::ReportLayouts &edition = core::currentEdition().reportLayouts;
     Report &report = this->report();
-    report.object(u"txtCompanyName"_s).setText(globals.gstrCName);
-    report.object(u"txtAddress"_s).setText(companyAddressLine());
-    if (edition.showsLogo)
-        report.object(u"pctLogo"_s).setSuppressed(false);
+    setReportHeading(report, companyAddressLine(), edition);
     const ReceiptDocument document =
         receiptDocument(m_members.intReportType, globals.gblnUseForLab, edition);
     if (!document.layout) // a type the window does not know: the heading alone

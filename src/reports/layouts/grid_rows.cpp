@@ -90,12 +90,13 @@ GridLayout vaccinationChartGrid()
     return layout;
 }
 
-GridLayout finalBillListGrid()
+GridLayout finalBillListGrid(int gap, int nameWidth)
 {
     GridLayout layout;
+    layout.gap = gap;
     layout.columns = {column(u"SNo"_s, 600, true),
                       column(u"IPD"_s, 500, true),
-                      column(u"Name"_s, 1500, true),
+                      column(u"Name"_s, nameWidth, true),
                       column(u"Adm Dt."_s, 1000, true),
                       column(u"Disc Dt"_s, 1000, true),
                       column(u"Tot. Bill"_s, 800, true),
@@ -105,6 +106,30 @@ GridLayout finalBillListGrid()
                       column(u""_s, 700, false, Placement::UnderPrevious),
                       column(u"Final Bill"_s, 1000, true),
                       column(u"Rec. - Ref."_s, 1000, true)};
+    return layout;
+}
+
+GridLayout investigationRegisterGrid(const QString &hindiFontName)
+{
+    GridLayout layout;
+    layout.hindiFontName = hindiFontName;
+    layout.columns = {column(u"SNo"_s, 400, true),
+                      column(u"Date"_s, 950, true),
+                      column(u"Recpt No."_s, 750, true),
+                      column(u"Patient Name"_s, 2000, true),
+                      column(u"Sex"_s, 400, true),
+                      column(u"Age"_s, 400, true),
+                      column(u"Disease"_s, 100, false),
+                      column(u"Address"_s, 100, false),
+                      column(u"Investgation"_s, 3645, true),
+                      column(u""_s, 3645, false),
+                      column(u"Amount"_s, 1000, true),
+                      column(u"Amount"_s, 1000, false)};
+    layout.columns[3].hindiFont = true;
+    layout.columns[7].hindiFont = true;
+    layout.columns[8].canGrow = true;
+    layout.columns[10].totalLeft = 9425;
+    layout.columns[10].totalWidth = 1200;
     return layout;
 }
 

@@ -17,9 +17,13 @@ platform::reportengine::GridLayout indoorReceiptGrid(int width);
 // Serial number, age, vaccine, due date, date given and remark; the hidden slots lie under the
 // ones before them.
 platform::reportengine::GridLayout vaccinationChartGrid();
-// A list of final bills, 140 twips apart: number, IPD number, name, the two dates, the four
+// A list of final bills, the given gap apart: number, IPD number, name, the two dates, the four
 // amounts and the two net amounts, the hidden tenth slot under the ninth.
-platform::reportengine::GridLayout finalBillListGrid();
+platform::reportengine::GridLayout finalBillListGrid(int gap, int nameWidth);
+// The investigation register: number, date, receipt number, name, sex, age, the investigations
+// growing to as many lines as they need, and the amount with its totals reaching further left;
+// the name and the hidden address take the Hindi font when one is set.
+platform::reportengine::GridLayout investigationRegisterGrid(const QString &hindiFontName);
 
 // The names with every total following its slot's visibility, the second totals too.
 platform::reportengine::GridNames withTotalsFollowing(platform::reportengine::GridNames names);

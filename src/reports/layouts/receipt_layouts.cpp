@@ -1,6 +1,7 @@
 #include "receipt_layouts.h"
 
 #include "grid_rows.h"
+#include "report_steps.h"
 
 #include <core/registry/report_layouts.h>
 #include <platform/reportengine/grid.h>
@@ -12,22 +13,6 @@ using namespace platform::reportengine;
 namespace reports {
 
 namespace {
-
-bool isGiven(const QString &text)
-{
-    return !text.trimmed().isEmpty();
-}
-
-void setText(Report &report, const QString &name, const QString &text)
-{
-    report.object(name).setText(text);
-}
-
-void show(Report &report, const QStringList &names, bool shown = true)
-{
-    for (const auto &name : names)
-        report.object(name).setSuppressed(!shown);
-}
 
 // The six header values, each a text object named after its pair.
 void setHeaderValues(Report &report, const ReceiptMembers &members)
@@ -60,28 +45,12 @@ void showUhid(Report &report, const ReceiptMembers &members)
     setText(report, u"txtUHID"_s, members.strUHID);
 }
 
-// The right ends of the first four rules pulled in.
-void cutRules(Report &report, int cut)
-{
-    if (cut == 0)
-        return;
-    for (int i = 1; i <= 4; ++i) {
-        Object rule = report.object(u"linGridRule"_s + QString::number(i));
-        rule.setRight(rule.right() - cut);
-    }
-}
-
 // The grid names with the template's fifth rule among the horizontal rules.
 GridNames fiveRules()
 {
     GridNames names = receiptGridNames();
     names.horizontalRules << u"linGridRule5"_s;
     return names;
-}
-
-void moveTop(Report &report, const QString &name, int top)
-{
-    report.object(name).setTop(top);
 }
 
 // The address on the referring doctor's pair, then three header rows changed round, each
@@ -230,7 +199,7 @@ void setFinalBillListLayout(Report &report,
 {
     report.setOrientation(Orientation::Portrait);
     setAddressHeader(report, members);
-    placeFiveRuleGrid(report, finalBillListGrid());
+    placeFiveRuleGrid(report, finalBillListGrid(140, 1500));
     hideFooter(report);
 }
 

@@ -1,0 +1,454 @@
+#include <core/session/globals.h>
+#include <platform/print/printer.h>
+#include <platform/reportengine/render.h>
+#include <platform/reportengine/report.h>
+#include <platform/reportengine/scratch.h>
+#include <reports/layouts/frmRptBill.h>
+#include <reports/layouts/frmRptReceiptFinalBill.h>
+#include <reports/layouts/frmRptcrptList.h>
+#include <support/fixture.h>
+#include <support/golden.h>
+#include <support/registry.h>
+#include <support/report_output.h>
+
+#include <QDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace platform::reportengine;
+
+namespace {
+
+// The editions whose rows differ in these layouts, and one that has no difference.
+const QList<int> editions{1, 5, 8, 12, 15, 101, 3};
+
+void setHospital(const QString &name = u"City Hospital"_s)
+{
+    auto &g = core::globals();
+    g.gstrCName = name;
+    g.gstrAddress1 = u"12 Station Road"_s;
+    g.gstrAddress2 = u"Civil Lines"_s;
+    g.gstrAddress3 = u"Nagpur 440001"_s;
+    g.gstrPhone1 = u"0712 255 1234"_s;
+    g.gstrPhone2 = u"0712 255 9876"_s;
+    g.gstrUserName = u"ANITA"_s;
+}
+
+void writeLines(const QSqlDatabase &db, const QList<ScratchLine> &lines)
+{
+    emptyScratch(db, ScratchTable::Fields);
+    appendScratch(db, ScratchTable::Fields, lines);
+}
+
+reports::FinalBillMembers finalBillMembers(int type)
+{
+    reports::FinalBillMembers m;
+    m.intReportType = type;
+    m.strDate = u"01/06/2026"_s;
+    m.strTime = u"05/06/2026"_s;
+    m.strSlNo = u"IPD/112"_s;
+    m.strRef = u"B-4 General Ward"_s;
+    m.strName = u"Mr. Ravi Kumar"_s;
+    m.strAge = u"34 Years"_s;
+    m.strSex = u"Male"_s;
+    m.strUHID = u"IPD/112"_s;
+    m.strReference = u"Dr. A. Mehta"_s;
+    m.strOPDNo = u"4411"_s;
+    m.strBedNo = u"B-4"_s;
+    m.strBillNo = u"87"_s;
+    m.strBillDate = u"02/06/2026"_s;
+    m.strDiscount = u"250"_s;
+    m.strRefund = u"100"_s;
+    m.strReceipt = u"5000"_s;
+    m.strBillAmount = u"6420.5"_s;
+    return m;
+}
+
+reports::ListMembers listMembers(int type, const QString &heading, const QString &subHeading)
+{
+    reports::ListMembers m;
+    m.intReportType = type;
+    m.strHeading = heading;
+    m.strSubHeading = subHeading;
+    m.strDate = u"15/06/2026"_s;
+    m.strTime = u"10:30"_s;
+    return m;
+}
+
+using WindowMaker = std::function<std::unique_ptr<reports::ReportWindow>()>;
+
+template<typename Window, typename Members>
+WindowMaker maker(const Members &members)
+{
+    return [members] { return std::make_unique<Window>(members); };
+}
+
+// The window built over the rows crptFields holds; none when the build failed.
+std::unique_ptr<reports::ReportWindow> built(const WindowMaker &make)
+{
+    auto window = make();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!window->build())
+        return {};
+    return window;
+}
+
+// The texts the named object prints, page after page.
+QStringList printedTexts(Report &report, const QString &name)
+{
+    QStringList texts;
+    for (const Page &page : report.pages()) {
+        for (const Placed &placed : page.objects) {
+            if (placed.source->name == name)
+                texts << placed.text;
+        }
+    }
+    return texts;
+}
+
+// The placed objects of the first page with the name, top to bottom.
+QList<Placed> placedOnFirstPage(Report &report, const QString &name)
+{
+    QList<Placed> found;
+    for (const Placed &placed : report.pages().constFirst().objects) {
+        if (placed.source->name == name)
+            found << placed;
+    }
+    return found;
+}
+
+// Three discharge days, 22, 21 and 20 stays: more than one page holds.
+QList<ScratchLine> finalBillListLines()
+{
+    const QStringList days{u"02/06/2026"_s, u"03/06/2026"_s, u"04/06/2026"_s};
+    QList<ScratchLine> lines;
+    int number = 0;
+    for (qsizetype day = 0; day < days.size(); ++day) {
+        for (int stay = 0; stay < 22 - day; ++stay) {
+            ++number;
+            const int bill = 1000 + 10 * number;
+            const int receipts = 900;
+            const int discount = number % 4 == 0 ? 50 : 0;
+            const int refund = number % 5 == 0 ? 20 : 0;
+            lines << ScratchLine{{QString::number(number),
+                                  QString::number(100 + number),
+                                  u"Patient %1"_s.arg(number),
+                                  u"28/05/2026"_s,
+                                  days.at(day),
+                                  QString::number(bill),
+                                  QString::number(receipts),
+                                  QString::number(discount),
+                                  QString::number(refund)},
+                                 double(bill - discount),
+                                 double(receipts - refund)};
+        }
+    }
+    return lines;
+}
+
+// With HOSPITAL_SCREENSHOTS set to a folder, keeps the report's pages there as pictures.
+bool keepPictures(Report &report, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
+    for (int page = 0; !folder.isEmpty() && page < report.pageCount(); ++page) {
+        const QString file = u"%1-%2.png"_s.arg(name).arg(page + 1);
+        if (!renderPage(report, page, 120).save(QDir(folder).filePath(file)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_bill_layouts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void layoutsTouchTheirObjects_data();
+    void layoutsTouchTheirObjects();
+    void finalBillAmounts_data();
+    void finalBillAmounts();
+    void halfSheetBillPrintsOnePage();
+    void halfSheetBillShowsTheUhid_data();
+    void halfSheetBillShowsTheUhid();
+    void finalBillListTotalsDaysPagesAndAll();
+    void registerWrapsLongInvestigations();
+};
+
+void tst_bill_layouts::init()
+{
+    setTemplateFolder({});
+}
+
+// The final-bill and list windows in the editions that differ, as the objects their layouts
+// set: reviewed once against the layouts' tables.
+void tst_bill_layouts::layoutsTouchTheirObjects_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QString>("hospital");
+    QTest::addColumn<QString>("hindiFont");
+    QTest::addColumn<QString>("golden");
+
+    const QString hospital = u"City Hospital"_s;
+    const QString range = u"01/06/2026 To 15/06/2026"_s;
+    using reports::frmRptcrptList;
+    using reports::frmRptReceiptFinalBill;
+    QTest::newRow("final bill 52")
+        << maker<frmRptReceiptFinalBill>(finalBillMembers(52)) << hospital << QString()
+        << u"final_bill_52.txt"_s;
+    QTest::newRow("final bill 159")
+        << maker<frmRptReceiptFinalBill>(finalBillMembers(159)) << hospital << QString()
+        << u"final_bill_159.txt"_s;
+    QTest::newRow("final bill, unknown type")
+        << maker<frmRptReceiptFinalBill>(finalBillMembers(31)) << hospital << QString()
+        << u"final_bill_unknown.txt"_s;
+    for (const int type : {2, 31, 32, 52, 152, 159}) {
+        QTest::addRow("list %d", type)
+            << maker<frmRptcrptList>(listMembers(type, range, {})) << hospital << QString()
+            << u"list_%1.txt"_s.arg(type);
+    }
+    QTest::newRow("list 151")
+        << maker<frmRptcrptList>(listMembers(151, range, u"  "_s)) << hospital << QString()
+        << u"list_151.txt"_s;
+    QTest::newRow("list 151, imaging centre, client, Hindi font")
+        << maker<frmRptcrptList>(listMembers(151, range, u"Sunrise Clinic"_s))
+        << u"City imaging Centre"_s << u" Mangal "_s << u"list_151_imaging.txt"_s;
+    QTest::newRow("list, unknown type")
+        << maker<frmRptcrptList>(listMembers(0, range, {})) << hospital << QString()
+        << u"list_unknown.txt"_s;
+}
+
+void tst_bill_layouts::layoutsTouchTheirObjects()
+{
+    QFETCH(WindowMaker, make);
+    QFETCH(QString, hospital);
+    QFETCH(QString, hindiFont);
+    QFETCH(QString, golden);
+    support::Fixture fixture;
+    QString dumps;
+    for (const int edition : editions) {
+        fixture.setEdition(edition);
+        setHospital(hospital);
+        core::globals().gstrHindiFontName = hindiFont;
+        const auto window = built(make);
+        QVERIFY(window);
+        Report &report = window->report();
+        QCOMPARE(window->windowTitle(), report.object(u"txtReportHeading"_s).text());
+        dumps += u"edition %1 bound %2\n"_s.arg(edition).arg(report.isBound(1))
+                 + support::touchedDump(report);
+    }
+    QVERIFY(support::matchesGolden(u"layouts/"_s + golden, dumps.toUtf8()));
+}
+
+void tst_bill_layouts::finalBillAmounts_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QStringList>("amounts"); // bill, discount, refund, receipts
+    QTest::addColumn<QStringList>("printed"); // bill amount, discount, receipts, in words
+
+    // Edition 101 prints the bill less the discount.
+    QTest::newRow("net above 0")
+        << 101 << QStringList{u"1500"_s, u"200"_s, u"0"_s, u"1000"_s}
+        << QStringList{u"1300.00"_s, u"200.00"_s, u"1000.00"_s, u"One Thousand Three Hundred  Only"_s};
+    QTest::newRow("net 0") << 101 << QStringList{u"500"_s, u"500.00"_s, u""_s, u"500"_s}
+                           << QStringList{u"0.00"_s, u"500.00"_s, u"500.00"_s, u"Zero Only"_s};
+    QTest::newRow("net below 0")
+        << 101 << QStringList{u"300"_s, u"450"_s, u"0"_s, u"0"_s}
+        << QStringList{u"-150.00"_s, u"450.00"_s, u"0.00"_s, u"Zero Only"_s};
+    QTest::newRow("net with paise")
+        << 101 << QStringList{u"1234.75"_s, u"0"_s, u"0"_s, u"0"_s}
+        << QStringList{u"1234.75"_s, u"0.00"_s, u"0.00"_s, u"One Thousand Two Hundred Thirty Four  Only"_s};
+    QTest::newRow("a discount holding no number")
+        << 101 << QStringList{u"800"_s, u"nil"_s, u"0"_s, u"0"_s}
+        << QStringList{u"800.00"_s, u"nil"_s, u"0.00"_s, u"Eight Hundred  Only"_s};
+    // Elsewhere the bill as it stands and the balance: bill and refunds less receipts.
+    QTest::newRow("balance above 0")
+        << 3 << QStringList{u"2000"_s, u"300"_s, u"100"_s, u"1500"_s}
+        << QStringList{u"2000.00"_s, u"300.00"_s, u"1500.00"_s, u"Six Hundred  Only"_s};
+    QTest::newRow("balance 0, receipts cover the bill and refunds")
+        << 1 << QStringList{u"2000"_s, u"300"_s, u"100"_s, u"2100"_s}
+        << QStringList{u"2000.00"_s, u"300.00"_s, u"2100.00"_s, u"Zero Only"_s};
+    QTest::newRow("a bill holding no number")
+        << 3 << QStringList{u"see bill"_s, u"0"_s, u"0"_s, u"100"_s}
+        << QStringList{u"see bill"_s, u"0.00"_s, u"100.00"_s, u"Zero Only"_s};
+}
+
+void tst_bill_layouts::finalBillAmounts()
+{
+    QFETCH(int, edition);
+    QFETCH(QStringList, amounts);
+    QFETCH(QStringList, printed);
+    support::Fixture fixture;
+    fixture.setEdition(edition);
+    setHospital();
+    core::globals().gstrPhone1 = u"  "_s;
+    reports::FinalBillMembers members = finalBillMembers(52);
+    members.strBillAmount = amounts.at(0);
+    members.strDiscount = amounts.at(1);
+    members.strRefund = amounts.at(2);
+    members.strReceipt = amounts.at(3);
+    const auto window = built(maker<reports::frmRptReceiptFinalBill>(members));
+    QVERIFY(window);
+    Report &report = window->report();
+    const auto printedText = [&report](const QString &name) {
+        return support::printedText(report, name);
+    };
+    QCOMPARE(printedText(u"txtBillAmount"_s), printed.at(0));
+    QCOMPARE(printedText(u"txtDiscount"_s), printed.at(1));
+    QCOMPARE(printedText(u"txtReceipt"_s), printed.at(2));
+    QCOMPARE(printedText(u"txtAmountInWords"_s), printed.at(3));
+    QCOMPARE(printedText(u"txtCompanyAddress2"_s), u"Nagpur 440001"_s); // no phone: no comma
+    QCOMPARE(printedText(u"txtPrintDate"_s), u"15/06/2026"_s);
+    QVERIFY(keepPictures(report, u"final-bill-edition-%1"_s.arg(edition)));
+}
+
+// Both copies over the same lines on one sheet, printed without being shown.
+void tst_bill_layouts::halfSheetBillPrintsOnePage()
+{
+    support::Fixture fixture;
+    platform::print::RecordingPrinter recorder(fixture.folder());
+    platform::print::setPrinter(&recorder);
+    setHospital();
+    writeLines(fixture.db(),
+               {{{u"1"_s, u"Consultation Dr. A. Mehta"_s}, 300},
+                {{u"2"_s, u"Registration Fee"_s}, 50},
+                {{u"3"_s, u"Complete Blood Count"_s}, 250},
+                {{u"4"_s, u"Dressing"_s}, 75.25}});
+    reports::BillMembers members;
+    members.strDate = u"15/06/2026"_s;
+    members.strTime = u"10:30"_s;
+    members.strSlNo = u"127"_s;
+    members.strName = u"Mr. Ravi Kumar"_s;
+    members.strAge = u"34 Y"_s;
+    members.strSex = u"Male"_s;
+    members.strAdd1 = u"14 Temple Street"_s;
+    members.strAdd2 = u"Sitabuldi"_s;
+    members.strAdd3 = u"Nagpur"_s;
+    members.strUHID = u"HC-0042"_s;
+    members.dblTotalBill = core::Money::fromDouble(675.25);
+    auto window = std::make_unique<reports::frmRptBill>(members);
+    QVERIFY(window->build());
+    Report &report = window->report();
+    QVERIFY(support::matchesGolden(u"pages/bill_half_sheet.txt"_s,
+                                   support::pageDump(report).toUtf8()));
+    QVERIFY(keepPictures(report, u"bill-half-sheet"_s));
+    QCOMPARE(printedTexts(report, u"fldCol2"_s).size(), 8); // the four lines in each copy
+    QVERIFY(reports::ReportWindow::printHidden(window.release()));
+    QCOMPARE(recorder.pagedNames, QStringList{u"crptBillA4HalfSingle"_s});
+    QCOMPARE(support::pdfPageCount(QDir(fixture.folder()).filePath(u"pages1.pdf"_s)), 1);
+    QVERIFY(fixture.messages().shown.isEmpty());
+}
+
+void tst_bill_layouts::halfSheetBillShowsTheUhid_data()
+{
+    QTest::addColumn<QString>("hospital");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("another hospital") << u"City Hospital"_s << false;
+    QTest::newRow("the name in small letters") << u"gelvasta nursing home"_s << true;
+    QTest::newRow("the name within") << u"NEW GELVASTA CLINIC"_s << true;
+}
+
+void tst_bill_layouts::halfSheetBillShowsTheUhid()
+{
+    QFETCH(QString, hospital);
+    QFETCH(bool, shown);
+    support::Fixture fixture;
+    setHospital(hospital);
+    reports::BillMembers members;
+    members.strUHID = u"HC-0042"_s;
+    members.dblTotalBill = core::Money::whole(150);
+    const auto window = built(maker<reports::frmRptBill>(members));
+    QVERIFY(window);
+    Report &report = window->report();
+    QCOMPARE(printedTexts(report, u"txtUHID"_s), shown ? QStringList{u"HC-0042"_s} : QStringList());
+    QCOMPARE(printedTexts(report, u"txtTotal"_s), QStringList(2, u"150.00"_s));
+    QCOMPARE(printedTexts(report, u"txtTotalInWords"_s),
+             QStringList(2, u"Rupees One Hundred Fifty  Only."_s));
+    QCOMPARE(printedTexts(report, u"txtUserName"_s), QStringList(2, u"ANITA"_s));
+}
+
+// Day totals after each day, page totals at the foot of each page, the grand total at the end,
+// each equal to the sums worked from the lines.
+void tst_bill_layouts::finalBillListTotalsDaysPagesAndAll()
+{
+    support::Fixture fixture;
+    setHospital();
+    const QList<ScratchLine> lines = finalBillListLines();
+    writeLines(fixture.db(), lines);
+    const auto window = built(maker<reports::frmRptcrptList>(
+        listMembers(159, u"Final Bill List (02/06/2026 To 04/06/2026)"_s, {})));
+    QVERIFY(window);
+    Report &report = window->report();
+    QCOMPARE(window->windowTitle(), u"Final Bill List (02/06/2026 To 04/06/2026)"_s);
+    QCOMPARE(report.pageCount(), 2);
+    QVERIFY(support::matchesGolden(u"pages/list_159_final_bills.txt"_s,
+                                   support::pageDump(report).toUtf8()));
+    QVERIFY(keepPictures(report, u"list-final-bills"_s));
+
+    QMap<QString, double> days;
+    double total = 0;
+    for (const ScratchLine &line : lines) {
+        days[line.texts.at(4)] += *line.col11;
+        total += *line.col11;
+    }
+    QStringList dayTotals;
+    for (const double sum : std::as_const(days))
+        dayTotals << QString::number(sum, 'f', 2);
+    QCOMPARE(printedTexts(report, u"fldGroupDay"_s), days.keys());
+    QCOMPARE(printedTexts(report, u"fldGroupTotal11"_s), dayTotals);
+    QCOMPARE(printedTexts(report, u"fldColTotal11"_s), QStringList{QString::number(total, 'f', 2)});
+    // The page totals add up to the grand total, and the first page's to its own lines.
+    const QStringList pageTotals = printedTexts(report, u"fldColSecondTotal11"_s);
+    QCOMPARE(pageTotals.size(), 2);
+    double firstPage = 0;
+    for (const Placed &placed : report.pages().constFirst().objects) {
+        if (placed.source->name == u"fldCol11"_s)
+            firstPage += placed.text.toDouble();
+    }
+    QCOMPARE(pageTotals.at(0), QString::number(firstPage, 'f', 2));
+    QCOMPARE(pageTotals.at(0).toDouble() + pageTotals.at(1).toDouble(), total);
+}
+
+// With a Hindi font set, an investigation text longer than its column wraps within its row and
+// pushes the next row down; the name takes the font, 16 twips taller.
+void tst_bill_layouts::registerWrapsLongInvestigations()
+{
+    support::Fixture fixture;
+    setHospital();
+    core::globals().gstrHindiFontName = u"Mangal"_s;
+    const QString investigations
+        = u"Complete Blood Count , Lipid Profile , Liver Function Test , Kidney Function Test , "
+          "Thyroid Profile , Blood Sugar Fasting"_s;
+    writeLines(fixture.db(),
+               {{{u"1"_s, u"15/06/2026"_s, u"501"_s, u"Mrs. Sunita Rao"_s, u"F"_s, u"41 Y"_s,
+                  u""_s, u"Ward 4"_s, investigations},
+                 1850},
+                {{u"2"_s, u"15/06/2026"_s, u"502"_s, u"Mr. Ravi Kumar"_s, u"M"_s, u"34 Y"_s,
+                  u""_s, u"Sitabuldi"_s, u"ECG"_s},
+                 200}});
+    const auto window = built(maker<reports::frmRptcrptList>(
+        listMembers(151, u"15/06/2026 To 15/06/2026"_s, {})));
+    QVERIFY(window);
+    Report &report = window->report();
+    const QList<Placed> tests = placedOnFirstPage(report, u"fldCol9"_s);
+    const QList<Placed> numbers = placedOnFirstPage(report, u"fldCol1"_s);
+    QCOMPARE(tests.size(), 2);
+    QCOMPARE(tests.at(0).text, investigations);
+    QVERIFY(tests.at(0).wrap);
+    QCOMPARE(tests.at(0).rect.width(), 3645);
+    QVERIFY(tests.at(0).rect.height() >= 2 * tests.at(1).rect.height());
+    QVERIFY(numbers.at(1).rect.top() >= tests.at(0).rect.bottom());
+    QVERIFY(keepPictures(report, u"list-investigation-register"_s));
+    const QList<Placed> names = placedOnFirstPage(report, u"fldCol4"_s);
+    QCOMPARE(names.at(0).source->font.size, 12.0);
+    QCOMPARE(names.at(0).rect.height(), 236);
+}
+
+HOSPITAL_TEST(tst_bill_layouts)
+#include "tst_bill_layouts.moc"
