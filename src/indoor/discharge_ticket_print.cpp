@@ -1,18 +1,13 @@
 #include "discharge_ticket_print.h"
 
-#include "ticket_store.h"
-
-#include <core/data/lookups.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <platform/db/connection.h>
-#include <platform/db/error.h>
-#include <platform/db/query.h>
 #include <platform/print/printer.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/guard.h>
+#include <reports/patient/patient_documents.h>
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
@@ -30,49 +25,6 @@ constexpr double pageHeight = 16838;
 constexpr double left = 1000;
 constexpr double middle = 4800;
 constexpr double right = 8600;
-
-// What the ticket prints of the stay.
-struct Particulars
-{
-    QString regNo, bed, name, age, agePeriod, sex, add1, add2, add3, pin, phone;
-    QString admitted, discharged, provDiag, consultant, referredBy;
-};
-
-Particulars particulars(const QSqlDatabase &db, const QString &patientCode)
-{
-    auto row = db::run(db, u"SELECT * FROM Indoor WHERE Code = ?"_s, {patientCode});
-    if (!row.next())
-        throw db::Error(0, QCoreApplication::translate("indoor", "The stay is not stored."));
-    const auto text = [&row](const QString &column) { return db::text(row, column); };
-    const auto name = [&db](const QString &table, const QString &code) {
-        return core::searchInConnection(table, db, u"Code"_s, code, u"Name"_s).toString();
-    };
-    Particulars p;
-    p.regNo = text(u"RegNo"_s);
-    p.bed = core::searchInConnection(u"Bed"_s, db, u"Code"_s, text(u"Bed"_s), u"ShortName"_s)
-                .toString();
-    p.name = text(u"Name"_s);
-    p.age = row.value(u"Age"_s).toString().trimmed();
-    p.agePeriod = text(u"AgePeriod"_s);
-    p.sex = text(u"Sex"_s);
-    p.add1 = text(u"Add1"_s);
-    p.add2 = text(u"Add2"_s);
-    p.add3 = text(u"Add3"_s);
-    p.pin = text(u"Pin"_s);
-    p.phone = text(u"Phone"_s);
-    p.admitted =
-        text(u"DateAdmDate"_s) + u'/' + text(u"DateAdmMonth"_s) + u'/' + text(u"DateAdmYear"_s);
-    const QString discParts =
-        text(u"DateDiscDate"_s) + text(u"DateDiscMonth"_s) + text(u"DateDiscYear"_s);
-    p.discharged = discParts.trimmed().isEmpty()
-                       ? core::globals().gdtmToday.toString(u"dd/MM/yyyy"_s)
-                       : text(u"DateDiscDate"_s) + u'/' + text(u"DateDiscMonth"_s) + u'/'
-                             + text(u"DateDiscYear"_s);
-    p.provDiag = text(u"ProvDiag"_s);
-    p.consultant = name(u"Doctor"_s, text(u"Consultant"_s));
-    p.referredBy = name(u"Doctor"_s, text(u"RefCode"_s));
-    return p;
-}
 
 // Draws down the page: every item ends its line; items of one line share its top.
 class Page
@@ -150,7 +102,7 @@ void letterHead(Page &page, const core::TicketHead &head)
     page.centred(u"email: "_s + globals.gstrEmail);
 }
 
-void drawTicket(QPainter &painter, const Particulars &p, const DischargeTicket &ticket)
+void drawTicket(QPainter &painter, const reports::DischargeParticulars &p)
 {
     Page page(painter);
     letterHead(page, core::currentEdition().ticketHead);
@@ -194,11 +146,11 @@ void drawTicket(QPainter &painter, const Particulars &p, const DischargeTicket &
     page.line({{left, u"Ref. By: "_s + p.referredBy}});
     ruled();
     const std::pair<QString, QString> sections[] = {
-        {u"CASE SUMMARY"_s, ticket.caseSummary},
-        {u"TREATMENT GIVEN"_s, ticket.treatmentGiven},
-        {u"INVESTIGATION"_s, ticket.investigation},
-        {u"CONDITION DISCHARGE"_s, ticket.conditionDischarge},
-        {u"TREATMENT ADVISED"_s, ticket.treatmentAdvised},
+        {u"CASE SUMMARY"_s, p.caseSummary},
+        {u"TREATMENT GIVEN"_s, p.treatmentGiven},
+        {u"INVESTIGATION"_s, p.investigation},
+        {u"CONDITION DISCHARGE"_s, p.conditionDischarge},
+        {u"TREATMENT ADVISED"_s, p.treatmentAdvised},
     };
     for (const auto &[heading, text] : sections) {
         page.setBold(true);
@@ -222,17 +174,13 @@ void drawTicket(QPainter &painter, const Particulars &p, const DischargeTicket &
 void PrintTicket(const QString &patientCode)
 {
     ui::guard(u"PrintTicket"_s, [&] {
-        const auto db = db::connection();
-        const Particulars stay = particulars(db, patientCode);
-        const auto ticket = readTicket(db, patientCode);
-        if (!ticket)
-            throw db::Error(
-                0, QCoreApplication::translate("indoor", "The discharge ticket is not stored."));
+        const auto stay =
+            reports::dischargeParticulars(db::connection(), patientCode, core::globals().gdtmToday);
         print::PagedDocument document;
         document.name = u"Discharge Ticket"_s;
         document.paper = QSizeF(pageWidth, pageHeight);
         document.pageCount = 1;
-        document.paintPage = [&](QPainter &painter, int) { drawTicket(painter, stay, *ticket); };
+        document.paintPage = [&](QPainter &painter, int) { drawTicket(painter, stay); };
         print::printer().printPages(document);
     });
 }

@@ -1,6 +1,5 @@
 #include "frmIndoorTicket.h"
 
-#include "discharge_ticket_print.h"
 #include "ticket_store.h"
 
 #include <core/registry/windows.h>
@@ -10,6 +9,7 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
+#include <reports/patient/patient_windows.h>
 
 #include <QGridLayout>
 #include <QLabel>
@@ -119,10 +119,10 @@ void frmIndoorTicket::SaveTicketInformation()
 void frmIndoorTicket::cmdOK_Click()
 {
     SaveTicketInformation();
-    const bool print = ui::messages().confirm(tr("Print Discharge Ticket"), ui::Answer::No);
+    const bool print = ui::messages().confirm(tr("Print Discharge Ticket"), ui::Answer::Yes);
     if (print) {
         hide();
-        PrintTicket(txtPatientCode->text());
+        reports::CrystalReportDischargeTicket(txtPatientCode->text());
     }
     accept();
 }

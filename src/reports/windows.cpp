@@ -12,6 +12,7 @@
 #include <reports/layouts/frmRptReceipt.h>
 #include <reports/layouts/frmRptReceiptFinalBill.h>
 #include <reports/layouts/frmRptcrptList.h>
+#include <reports/patient/patient_windows.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +30,31 @@ void registerWindows(core::WindowRegistry &registry)
     registry.add(u"frmRptcrptList"_s, core::factory<frmRptcrptList>());
     // Printed at once, never shown.
     registry.add(u"frmRptBill"_s, core::factory<frmRptBill>());
+    // The fixed-template patient documents, each for the visit or stay it is opened for.
+    registry
+        .add(u"frmRptPrescription"_s,
+             [](const core::OpenFor &openFor) { return frmRptPrescription(openFor.patientCode); })
+        .modal();
+    registry.add(u"frmRptDischargeTicket"_s, [](const core::OpenFor &openFor) {
+        return frmRptDischargeTicket(openFor.patientCode);
+    });
+    registry
+        .add(u"frmRptPatientRecord2"_s,
+             [](const core::OpenFor &openFor) { return frmRptPatientRecord2(openFor.patientCode); })
+        .modal();
+    registry
+        .add(u"frmRptQuestionairry"_s,
+             [](const core::OpenFor &openFor) { return frmRptQuestionairry(openFor.patientCode); })
+        .modal();
+    // Printed at once by their feeders, never shown by them.
+    registry.add(u"frmRptOutDoorReceiptBrisvane"_s, [](const core::OpenFor &openFor) {
+        return frmRptOutDoorReceiptBrisvane(openFor.documentNo);
+    });
+    registry.add(u"frmRptFreeDrugForm"_s, [](const core::OpenFor &openFor) {
+        return frmRptFreeDrugForm(openFor.documentNo);
+    });
+    registry.add(u"frmRptIndoorTicketBrisvane"_s,
+                 [](const core::OpenFor &) { return frmRptIndoorTicketBrisvane({}); });
     // The preview of a text report; the output stage makes it with the report's text.
     registry.add(u"frmShowReport"_s, core::factory<frmShowReport>());
     // The parameter dialogs of the text reports, which the dispatcher shows.

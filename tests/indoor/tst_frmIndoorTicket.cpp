@@ -3,10 +3,13 @@
 #include <core/registry/windows.h>
 #include <indoor/frmIndoorTicket.h>
 #include <platform/print/printer.h>
+#include <platform/reportengine/report.h>
+#include <reports/ReportWindow.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,7 +17,7 @@
 using namespace Qt::StringLiterals;
 using support::child;
 
-// The discharge ticket: written once, rewritten after, and printed on one page.
+// The discharge ticket: written once, rewritten after, and shown for printing on request.
 class tst_frmIndoorTicket : public QObject
 {
     Q_OBJECT
@@ -41,6 +44,15 @@ QPlainTextEdit *box(QWidget &form, const QString &name)
     return child<QPlainTextEdit>(form, name);
 }
 
+QList<reports::ReportWindow *> ticketWindows()
+{
+    QList<reports::ReportWindow *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<reports::ReportWindow *>(widget))
+            found << window;
+    return found;
+}
+
 } // namespace
 
 void tst_frmIndoorTicket::writtenOnceThenRewritten()
@@ -51,6 +63,7 @@ void tst_frmIndoorTicket::writtenOnceThenRewritten()
         QCOMPARE(box(form, u"txtCaseSummary"_s)->toPlainText(), QString());
         box(form, u"txtCaseSummary"_s)->setPlainText(caseSummary);
         box(form, u"txtTreatmentAdvised"_s)->setPlainText(u"Rest"_s);
+        fixture.messages().planAnswer(platform::ui::Answer::No);
         child<QPushButton>(form, u"cmdOK"_s)->click();
     }
     QCOMPARE(fixture.messages().lastText(), u"Print Discharge Ticket"_s);
@@ -62,11 +75,13 @@ void tst_frmIndoorTicket::writtenOnceThenRewritten()
         indoor::frmIndoorTicket again(patient());
         QCOMPARE(box(again, u"txtCaseSummary"_s)->toPlainText(), caseSummary); // exactly as typed
         box(again, u"txtTreatmentAdvised"_s)->clear();
+        fixture.messages().planAnswer(platform::ui::Answer::No);
         child<QPushButton>(again, u"cmdOK"_s)->click();
     }
     QCOMPARE(fixture.count(u"IndoorTicket"_s), 1);
     QCOMPARE(fixture.count(u"IndoorTicket"_s, u"TreatmentAdvised = ''"_s), 1);
     QCOMPARE(fixture.printer().pagedNames, QStringList()); // No to printing
+    QVERIFY(ticketWindows().isEmpty());
 }
 
 void tst_frmIndoorTicket::cancelStoresNothing()
@@ -78,6 +93,7 @@ void tst_frmIndoorTicket::cancelStoresNothing()
     QCOMPARE(fixture.count(u"IndoorTicket"_s), 0);
 }
 
+// Yes to printing opens the report-engine ticket of the stay, with the texts just saved.
 void tst_frmIndoorTicket::printedOnRequest()
 {
     support::Fixture fixture;
@@ -90,15 +106,21 @@ void tst_frmIndoorTicket::printedOnRequest()
     indoor::frmIndoorTicket form(patient());
     box(form, u"txtCaseSummary"_s)->setPlainText(caseSummary);
     child<QPushButton>(form, u"cmdOK"_s)->click();
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Discharge Ticket"_s});
-    QCOMPARE(fixture.printer().pagedCounts, QList<int>{1});
+    const auto opened = ticketWindows();
+    QCOMPARE(opened.size(), 1);
+    auto &report = opened.first()->report();
+    QCOMPARE(report.object(u"txtCaseSummary"_s).text(),
+             QString(caseSummary).replace(u"\n"_s, u"\r\n"_s));
+    QCOMPARE(report.object(u"txtBed"_s).text(), u"GEN01"_s);
+    QCOMPARE(fixture.printer().pagedNames, QStringList()); // printed from the viewer
+    delete opened.first();
 
-    // A stay that is not stored prints nothing and says why.
+    // A stay that is not stored opens nothing and says why.
     fixture.messages().planAnswer(platform::ui::Answer::Yes);
     indoor::frmIndoorTicket nobody(patient(u"99"_s));
     child<QPushButton>(nobody, u"cmdOK"_s)->click();
-    QVERIFY(fixture.messages().lastText().contains(u"PrintTicket"_s));
-    QCOMPARE(fixture.printer().pagedNames.size(), 1);
+    QVERIFY(fixture.messages().lastText().contains(u"frmRptDischargeTicket"_s));
+    QTRY_VERIFY(ticketWindows().isEmpty());
 }
 
 HOSPITAL_TEST(tst_frmIndoorTicket)

@@ -404,6 +404,39 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
             halfSheetBill << copy + u"/"_s + object;
     }
     halfSheetBill << u"Subreport1/txtUHIDLabel"_s << u"Subreport1/txtUHID"_s;
+    const QStringList visitBlock{u"txtRegNo"_s,
+                                 u"txtSnoYear"_s,
+                                 u"txtName"_s,
+                                 u"txtAdd1"_s,
+                                 u"txtAdd2"_s,
+                                 u"txtAdd3"_s,
+                                 u"txtDisease"_s,
+                                 u"txtDate"_s,
+                                 u"txtTime"_s,
+                                 u"txtSex"_s,
+                                 u"txtAge"_s};
+    QStringList indoorTicket;
+    for (const QString &object : {u"IPDNo"_s,
+                                  u"RegNo"_s,
+                                  u"Unit"_s,
+                                  u"Room"_s,
+                                  u"Name"_s,
+                                  u"FHName"_s,
+                                  u"Age"_s,
+                                  u"Sex"_s,
+                                  u"Address"_s})
+        indoorTicket << u"txt"_s + object << u"txt"_s + object + u'2';
+    for (const QString &object : {u"Category"_s,
+                                  u"Amount"_s,
+                                  u"AdmTime"_s,
+                                  u"AdmDate"_s,
+                                  u"ProvisionalDiagnosis"_s,
+                                  u"Result"_s,
+                                  u"Blank1"_s,
+                                  u"Blank2"_s,
+                                  u"Blank3"_s,
+                                  u"Blank4"_s})
+        indoorTicket << u"txt"_s + object;
     const QHash<QString, QStringList> named{
         {u"crptReceipt"_s,
          heading + grid + headerPairs
@@ -438,6 +471,47 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
                            u"GroupFooterSection1"_s}},
         // Each copy of the half-sheet bill is a subreport: "copy/object".
         {u"crptBillA4HalfSingle"_s, halfSheetBill},
+        {u"crptPrescription"_s, {}},
+        {u"crptDischargeTicket"_s,
+         {u"txtRegNo"_s,
+          u"txtBed"_s,
+          u"txtName"_s,
+          u"txtAge"_s,
+          u"txtSex"_s,
+          u"txtAdd1"_s,
+          u"txtAdd2"_s,
+          u"txtAdd3"_s,
+          u"txtPin"_s,
+          u"txtPhone"_s,
+          u"txtAdmissionDate"_s,
+          u"txtDischargeDate"_s,
+          u"txtSpare"_s,
+          u"txtDiagnosis"_s,
+          u"txtConsultant"_s,
+          u"txtReferredBy"_s,
+          u"txtCaseSummary"_s,
+          u"txtTreatmentGiven"_s,
+          u"txtInvestigation"_s,
+          u"txtConditionDischarge"_s,
+          u"txtTreatmentAdvised"_s}},
+        {u"crptPatientRecord2"_s,
+         visitBlock + QStringList{u"txtMedicines"_s, u"txtPrescriptionDays"_s, u"txtDoctor"_s}},
+        {u"crptQuestionairry"_s, visitBlock},
+        {u"crptOutdoorBrisvaneTicket"_s,
+         {u"fldName"_s,
+          u"txtFemale"_s,
+          u"txtMale"_s,
+          u"txtNew"_s,
+          u"txtOld"_s,
+          u"txtFree"_s,
+          u"txtCategory"_s,
+          u"txtFee"_s,
+          u"txtUnit"_s,
+          u"txtDay1"_s,
+          u"txtDay2"_s,
+          u"txtDay3"_s}},
+        {u"crptFreeDrugForm"_s, {u"fldName"_s, u"fldFHName"_s, u"txtCategory"_s, u"txtUnit"_s}},
+        {u"crptIndoorTicketBrisvane"_s, indoorTicket},
     };
     const auto holds = [](Report &report, const QString &path) {
         const QStringList parts = path.split(u'/');

@@ -1,0 +1,236 @@
+#include "patient_windows.h"
+
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
+#include <platform/db/connection.h>
+#include <platform/db/query.h>
+#include <platform/reportengine/report.h>
+#include <platform/reportengine/scratch.h>
+
+#include <kit/window_opening.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using platform::reportengine::Report;
+using platform::reportengine::Rows;
+
+namespace reports {
+
+namespace {
+
+void setTexts(Report &report, const ObjectTexts &texts)
+{
+    for (const auto &[object, text] : texts)
+        report.object(object).setText(text);
+}
+
+Rows rowsOf(const QString &sql, const QVariantList &values = {})
+{
+    auto query = db::run(db::connection(), sql, values);
+    return Rows::fromQuery(query);
+}
+
+// Lone carriage returns (the examination's three names) break the line, as they do on paper.
+void breakAtCarriageReturns(Rows &rows, const QString &column)
+{
+    const int index = rows.column(column);
+    for (QVariantList &row : rows.values)
+        if (!row.at(index).isNull())
+            row[index] = row.at(index).toString().replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+}
+
+// The stored tick of an answer ("ü", drawn as a check mark in the tick grids' symbol font) as
+// the check mark itself, which the report's font has.
+void ticksAsCheckMarks(Rows &rows)
+{
+    for (QVariantList &row : rows.values)
+        for (QVariant &value : row)
+            if (value.typeId() == QMetaType::QString && value.toString() == u"\u00fc"_s)
+                value = u"\u2713"_s;
+}
+
+void showMarks(Report &report, const OutdoorTicketMarks &marks)
+{
+    if (!marks.found)
+        return;
+    report.object(marks.female ? u"txtFemale"_s : u"txtMale"_s).setSuppressed(false);
+    report.object(marks.newPatient ? u"txtNew"_s : u"txtOld"_s).setSuppressed(false);
+    if (marks.free)
+        report.object(u"txtFree"_s).setSuppressed(false);
+    else {
+        report.object(u"txtFee"_s).setText(marks.feeLine);
+        report.object(u"txtFee"_s).setSuppressed(false);
+    }
+    report.object(u"txtCategory"_s).setText(marks.categoryLine);
+    report.object(u"txtCategory"_s).setSuppressed(false);
+    report.object(u"txtUnit"_s).setText(marks.unitName);
+    if (marks.dayMark > 0)
+        report.object(u"txtDay"_s + QString::number(marks.dayMark)).setSuppressed(false);
+}
+
+// The visit of the current year and its charge lines, as tables 1 and 2.
+void bindVisitAndLines(Report &report, const QString &snoYear)
+{
+    const QVariantList key{core::Val(snoYear), core::globals().gstrCurrentYear};
+    report.bind(1, rowsOf(u"SELECT * FROM OutDoor WHERE VAL(SnoYear) = ? AND fYear = ?"_s, key));
+    report.bind(2,
+                rowsOf(u"SELECT * FROM OutDoorProcBill WHERE VAL(SnoYear) = ? AND fYear = ?"
+                       " ORDER BY SlNo"_s,
+                       key));
+}
+
+} // namespace
+
+PatientDocument::PatientDocument(const QString &form,
+                                 const QString &templateName,
+                                 const QString &caption,
+                                 Fill fill,
+                                 QWidget *parent)
+    : ReportWindow(form, templateName, parent)
+    , m_fill(std::move(fill))
+{
+    core::setFormName(this, form);
+    setWindowTitle(caption);
+}
+
+void applyHindiFont(Report &report, const QStringList &objects)
+{
+    const QString font = core::globals().gstrHindiFontName;
+    if (font.trimmed().isEmpty())
+        return;
+    for (const QString &name : objects) {
+        auto object = report.object(name);
+        object.setFontName(font);
+        object.setFontSize(14);
+    }
+}
+
+ReportWindow *frmRptPrescription(const QString &patientCode)
+{
+    return new PatientDocument(
+        u"frmRptPrescription"_s,
+        u"crptPrescription"_s,
+        u"Prescription"_s,
+        [patientCode](Report &report) {
+            fillReportPrescription(db::connection(), patientCode, core::globals().gintCoCode);
+            // The visit is found by its patient code, which no other year repeats.
+            report.bind(1, rowsOf(u"SELECT * FROM OutDoor WHERE PatientCode = ?"_s, {patientCode}));
+            report.bind(2, rowsOf(u"SELECT * FROM CompInfo"_s));
+            Rows lines = rowsOf(u"SELECT SlNo, Heading, Description, SubDesc1, SubDesc2,"
+                                " PatientCode FROM ReportPrescription WHERE PatientCode = ?"
+                                " ORDER BY Ordinal"_s,
+                                {patientCode});
+            breakAtCarriageReturns(lines, u"Description"_s);
+            report.bind(3, std::move(lines));
+        });
+}
+
+ReportWindow *frmRptDischargeTicket(const QString &patientCode)
+{
+    return new PatientDocument(
+        u"frmRptDischargeTicket"_s,
+        u"crptDischargeTicket"_s,
+        QString(),
+        [patientCode](Report &report) {
+            // Opened for no stay, the ticket is the blank form.
+            if (!patientCode.isEmpty())
+                setTexts(report,
+                         dischargeTicketTexts(dischargeParticulars(
+                             db::connection(), patientCode, core::globals().gdtmToday)));
+            report.setPaperSize(reportengine::PaperSize::A4);
+        });
+}
+
+ReportWindow *frmRptPatientRecord2(const QString &patientCode)
+{
+    return new PatientDocument(
+        u"frmRptPatientRecord2"_s,
+        u"crptPatientRecord2"_s,
+        QString(),
+        [patientCode](Report &report) {
+            setTexts(report, patientRecordTexts(db::connection(), patientCode));
+            report.bind(
+                1,
+                rowsOf(u"SELECT * FROM PrescriptionSimple WHERE PatientCode = ?"_s, {patientCode}));
+        });
+}
+
+ReportWindow *frmRptQuestionairry(const QString &patientCode)
+{
+    return new PatientDocument(
+        u"frmRptQuestionairry"_s, u"crptQuestionairry"_s, QString(), [patientCode](Report &report) {
+            setTexts(report, visitBlockTexts(db::connection(), patientCode));
+            Rows questions = reportengine::readScratch(
+                db::connection(), reportengine::ScratchTable::Fields, u"VAL(Col1)");
+            ticksAsCheckMarks(questions);
+            report.bind(1, std::move(questions));
+        });
+}
+
+ReportWindow *frmRptOutDoorReceiptBrisvane(const QString &snoYear)
+{
+    return new PatientDocument(u"frmRptOutDoorReceiptBrisvane"_s,
+                               u"crptOutdoorBrisvaneTicket"_s,
+                               u"Outdoor Ticket"_s,
+                               [snoYear](Report &report) {
+                                   const OutdoorTicketMarks marks = outdoorTicketMarks(
+                                       db::connection(), snoYear, core::globals().gstrCurrentYear);
+                                   applyHindiFont(report, {u"fldName"_s});
+                                   showMarks(report, marks);
+                                   bindVisitAndLines(report, snoYear);
+                               });
+}
+
+ReportWindow *frmRptFreeDrugForm(const QString &snoYear)
+{
+    return new PatientDocument(u"frmRptFreeDrugForm"_s,
+                               u"crptFreeDrugForm"_s,
+                               u"Free Durg Form"_s,
+                               [snoYear](Report &report) {
+                                   const FreeDrugTexts texts = freeDrugTexts(
+                                       db::connection(), snoYear, core::globals().gstrCurrentYear);
+                                   applyHindiFont(report, {u"fldName"_s, u"fldFHName"_s});
+                                   if (texts.found) {
+                                       report.object(u"txtCategory"_s).setText(texts.categoryLine);
+                                       report.object(u"txtUnit"_s).setText(texts.unitName);
+                                   }
+                                   bindVisitAndLines(report, snoYear);
+                               });
+}
+
+ReportWindow *frmRptIndoorTicketBrisvane(const IndoorTicketValues &values)
+{
+    return new PatientDocument(u"frmRptIndoorTicketBrisvane"_s,
+                               u"crptIndoorTicketBrisvane"_s,
+                               u"Indoor Ticket"_s,
+                               [values](Report &report) {
+                                   const ObjectTexts texts =
+                                       indoorTicketTexts(db::connection(), values);
+                                   applyHindiFont(report, indoorTicketHindiObjects());
+                                   setTexts(report, texts);
+                               });
+}
+
+void CrystalReportDischargeTicket(const QString &patientCode)
+{
+    ReportWindow *window = frmRptDischargeTicket(patientCode);
+    if (window->build())
+        kit::showWindow(window);
+}
+
+bool CrystalReportOutdoorReceiptBrisvaneHospital(const QString &snoYear)
+{
+    return ReportWindow::printHidden(frmRptOutDoorReceiptBrisvane(snoYear));
+}
+
+bool CrystalReportOutdoorFreeDurgForm(const QString &snoYear)
+{
+    return ReportWindow::printHidden(frmRptFreeDrugForm(snoYear));
+}
+
+bool CrystalReportIndoorTicketBrisvaneHospital(const IndoorTicketValues &values)
+{
+    return ReportWindow::printHidden(frmRptIndoorTicketBrisvane(values));
+}
+
+} // namespace reports
