@@ -9,6 +9,7 @@
 #include <reports/dialogs/frmSelPrinter.h>
 #include <reports/dialogs/report_dialogs.h>
 #include <reports/layouts/frmRptReceipt.h>
+#include <reports/registers/RegisterWindow.h>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +23,12 @@ void registerWindows(core::WindowRegistry &registry)
     registry.planned(u"frmRptPatientRecord1"_s);
     // Report-engine documents: the feeders make them with their values and show or print them.
     registry.add(u"frmRptReceipt"_s, core::factory<frmRptReceipt>());
+    registry.add(u"frmRptOutdoorRegister"_s, [](const core::OpenFor &) -> QWidget * {
+        return new RegisterWindow(RegisterWindowKind::Register);
+    });
+    registry.add(u"frmRptOutdoorRegisterCategory"_s, [](const core::OpenFor &) -> QWidget * {
+        return new RegisterWindow(RegisterWindowKind::Category);
+    });
     // The preview of a text report; the output stage makes it with the report's text.
     registry.add(u"frmShowReport"_s, core::factory<frmShowReport>());
     // The parameter dialogs of the text reports, which the dispatcher shows.
