@@ -21,12 +21,16 @@ Table scratch(const QString &name, const QList<Column> &columns, const QList<Ind
     return {name, columns + QList<Column>{ordinal()}, {}, indexes, true};
 }
 
-// crptFields and crptFields2: ten texts and two amounts per report line.
+// crptFields and crptFields2: ten texts and two amounts per report line. The texts sort by
+// their bytes on both backends, so that a report's order does not depend on the server's locale.
 Table reportLines(const QString &name)
 {
     QList<Column> columns;
-    for (int i = 1; i <= 10; ++i)
-        columns << text(u"Col"_s + QString::number(i));
+    for (int i = 1; i <= 10; ++i) {
+        Column column = text(u"Col"_s + QString::number(i));
+        column.byteOrder = true;
+        columns << column;
+    }
     columns << number(u"Col11"_s) << number(u"Col12"_s);
     return scratch(name, columns);
 }

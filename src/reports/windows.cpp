@@ -13,6 +13,7 @@
 #include <reports/layouts/frmRptReceiptFinalBill.h>
 #include <reports/layouts/frmRptcrptList.h>
 #include <reports/patient/patient_windows.h>
+#include <reports/registers/RegisterWindow.h>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +56,12 @@ void registerWindows(core::WindowRegistry &registry)
     });
     registry.add(u"frmRptIndoorTicketBrisvane"_s,
                  [](const core::OpenFor &) { return frmRptIndoorTicketBrisvane({}); });
+    registry.add(u"frmRptOutdoorRegister"_s, [](const core::OpenFor &) -> QWidget * {
+        return new RegisterWindow(RegisterWindowKind::Register);
+    });
+    registry.add(u"frmRptOutdoorRegisterCategory"_s, [](const core::OpenFor &) -> QWidget * {
+        return new RegisterWindow(RegisterWindowKind::Category);
+    });
     // The preview of a text report; the output stage makes it with the report's text.
     registry.add(u"frmShowReport"_s, core::factory<frmShowReport>());
     // The parameter dialogs of the text reports, which the dispatcher shows.

@@ -112,6 +112,7 @@ private slots:
     void missingFontFallsBack();
     void viewerPagesZoomsPrintsAndExports();
     void everyShippedTemplateHoldsItsObjects();
+    void pagesMadeOneAtATimeMatchTheWhole();
 };
 
 void tst_reportengine::init()
@@ -240,7 +241,8 @@ void tst_reportengine::sortFieldOrdersTheDetail()
                {u"3"_s, u"A"_s, u"d"_s, {}, u"gamma"_s, 3, {}}}));
     report->setSortField(u"col5"_s, true);
     QStringList order;
-    for (const auto &placed : report->pages().first().objects) {
+    const Page first = report->page(0);
+    for (const auto &placed : first.objects) {
         if (placed.source->name == u"fldParticular"_s)
             order << placed.text;
     }
@@ -437,7 +439,28 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
                                   u"Blank3"_s,
                                   u"Blank4"_s})
         indoorTicket << u"txt"_s + object;
+    QStringList registerObjects{u"linLeftBorder"_s,
+                                u"txtTitleCompany"_s,
+                                u"txtTitleReport"_s,
+                                u"picLogo"_s,
+                                u"Subreport1"_s,
+                                u"txtSummary1"_s,
+                                u"fldSummary1"_s,
+                                u"txtSummary2"_s,
+                                u"fldSummary2"_s};
+    for (int k = 1; k <= 12; ++k) {
+        for (const QString &prefix : {u"txtHeading"_s, u"fldColumn"_s, u"linColumn"_s})
+            registerObjects << prefix + QString::number(k);
+    }
+    for (const QString &name : {u"linRule"_s, u"fldTotal11"_s, u"fldTotal12"_s}) {
+        for (const QString &suffix : name.startsWith(u"lin"_s)
+                                         ? QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}
+                                         : QStringList{u"A"_s, u"B"_s})
+            registerObjects << name + suffix;
+    }
     const QHash<QString, QStringList> named{
+        {u"crptOutdoorRegister"_s, registerObjects},
+        {u"crptOutdoorRegisterCategory"_s, registerObjects},
         {u"crptReceipt"_s,
          heading + grid + headerPairs
              + QStringList{u"txtUHIDLabel"_s,
@@ -531,6 +554,57 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
     }
     for (auto it = named.cbegin(); it != named.cend(); ++it)
         QVERIFY2(shipped.contains(it.key()), qPrintable(it.key()));
+}
+
+// Every page made on its own, in any order, from the page starts a run noted, is the page the
+// whole run makes: group footers, a grown line and a group header kept with its rows included.
+void tst_reportengine::pagesMadeOneAtATimeMatchTheWhole()
+{
+    auto report = Report::open(u"crptEngineRegister"_s);
+    report->section(u"GroupFooterSection1"_s).setSuppressed(false);
+    report->object(u"fldColumn4"_s).setCanGrow(true);
+    Rows rows;
+    for (int i = 1; i <= 12; ++i)
+        rows.columns << u"Col"_s + QString::number(i);
+    for (int i = 0; i < 240; ++i) {
+        const QString name =
+            i % 9 == 0 ? u"A NAME LONG ENOUGH TO TAKE TWO LINES %1"_s.arg(i) : u"NAME %1"_s.arg(i);
+        rows.values << QVariantList{QString::number(i),
+                                    {},
+                                    u"Day %1"_s.arg(i / 17),
+                                    name,
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    10.0 * i,
+                                    1.0};
+    }
+    report->bind(1, rows);
+    const auto text = [](const Page &page) {
+        QStringList lines;
+        for (const auto &placed : page.objects) {
+            lines << u"%1 %2,%3 %4,%5 %6"_s.arg(placed.source->name)
+                         .arg(placed.rect.left())
+                         .arg(placed.rect.top())
+                         .arg(placed.line.y1())
+                         .arg(placed.line.y2())
+                         .arg(placed.text);
+        }
+        return lines;
+    };
+    const QList<Page> whole = report->pages();
+    QVERIFY(whole.size() > 5);
+    QCOMPARE(report->pageCount(), whole.size());
+    report->setOrientation(report->orientation()); // a change forgets the starts noted
+    const int last = int(whole.size()) - 1;
+    for (const int index : {3, 0, last, 1, last - 1, 2, 4, 3}) {
+        QCOMPARE(text(report->page(index)), text(whole.at(index)));
+    }
+    QCOMPARE(report->page(last + 1).objects.size(), 0);
+    QCOMPARE(report->pageCount(), whole.size());
 }
 
 HOSPITAL_TEST(tst_reportengine)

@@ -90,7 +90,7 @@ QStringList columnTexts(const Rows &rows, const QString &column)
 QString pageDump(Report &report)
 {
     QStringList lines;
-    const QList<Page> &pages = report.pages();
+    const QList<Page> pages = report.pages();
     for (qsizetype p = 0; p < pages.size(); ++p) {
         lines << u"page %1"_s.arg(p + 1);
         for (const auto &placed : pages.at(p).objects) {
@@ -116,7 +116,7 @@ QString pageDump(Report &report)
 
 QString printedText(Report &report, const QString &name, int page)
 {
-    const QList<Page> &pages = report.pages();
+    const QList<Page> pages = report.pages();
     const Page &shownPage = pages.at(page < 0 ? pages.size() - 1 : page);
     for (const auto &placed : shownPage.objects) {
         if (placed.source->name == name)

@@ -275,6 +275,7 @@ QHash<int, Edition> editionRows()
     });
     add(8, [](Edition &e) {
         e.reportLayouts.showsLogo = true;
+        e.registers.dailyAndYearlyHeadings = true;
         e.bedMapWindow = u"frmRoomFrontPagePelquist"_s;
         e.switchesFileChargesOff = true;
         e.outdoor.printsCardAfterSave = true;
@@ -304,6 +305,8 @@ QHash<int, Edition> editionRows()
         e.bedMapWindow = u"frmRoomFrontPageDravmontRedid"_s;
         e.switchesFileChargesOff = true;
         e.fixedHospitalName = u"Dravmont Children Hospital"_s;
+        e.registers.outdoor = RegisterLayouts::Outdoor::Narrow;
+        e.registers.labCompanyLine = u"Quillet Diagnostic Centre"_s;
         e.ticketHead = {u"Dravmont Children Hospital"_s,
                         {},
                         10,
@@ -344,6 +347,8 @@ QHash<int, Edition> editionRows()
     add(12, [](Edition &e) {
         e.reportHeadings.unitReportLayouts = true;
         e.reportLayouts.registerTitleWithRange = true;
+        e.registers.registrationColumns = true;
+        e.registers.outdoorTitleWithPeriod = u"Outdoor Patient Register ("_s;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::None, true};
         e.reportPage.generalPageLength = 65;
         e.reportPage.bottomMargin = 7;
@@ -367,6 +372,7 @@ QHash<int, Edition> editionRows()
         e.outdoor.discountOpen = true;
         e.outdoor.addressRequired = false;
         e.outdoor.repricedLetter = u"I"_s;
+        e.registers.outdoor = RegisterLayouts::Outdoor::Investigations;
         e.outdoor.repricePrompt = u"Enter Charges"_s;
         e.menus.firstGroup = all(Kind::Show, labFamily) + labCaptions(QString());
     });
@@ -376,6 +382,7 @@ QHash<int, Edition> editionRows()
     });
     add(15, [](Edition &e) {
         e.outdoorRegisterByReportEngine = true;
+        e.registers.outdoorTitleWithPeriod = u"Out Patient Register ("_s;
         e.reportLayouts.outdoorReceiptTitle = u"Patient Receipt"_s;
         e.reportLayouts.receiptNumberPrefix = u"CC "_s;
         e.outdoor.caption = u"Out Patient"_s;

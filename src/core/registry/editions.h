@@ -2,6 +2,7 @@
 
 #include "document_layouts.h"
 #include "outdoor_rules.h"
+#include "register_layouts.h"
 #include "report_layouts.h"
 #include "report_page.h"
 
@@ -123,6 +124,7 @@ struct Edition
     DocumentLayouts documents;
     // The report-engine documents laid out at run time.
     ReportLayouts reportLayouts;
+    RegisterLayouts registers; // the register windows' layouts
 
     // Menus.
     EditionMenus menus;

@@ -24,7 +24,8 @@ QString columnType(const Column &column, bool postgres)
     switch (column.type) {
     case Type::Text:
     case Type::Memo:
-        return u"TEXT NOT NULL DEFAULT ''"_s;
+        return postgres && column.byteOrder ? uR"(TEXT COLLATE "C" NOT NULL DEFAULT '')"_s
+                                            : u"TEXT NOT NULL DEFAULT ''"_s;
     case Type::Integer:
         return postgres ? u"BIGINT DEFAULT 0"_s : u"INTEGER DEFAULT 0"_s;
     case Type::Number:

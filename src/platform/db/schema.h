@@ -22,6 +22,9 @@ struct Column
     QString name;
     Type type = Type::Text;
     int width = 0; // longest value the windows accept; 0 = not fixed
+    // Text sorted by its bytes, as SQLite sorts every text (PostgreSQL's "C" collation), so
+    // that an order is the same on both backends.
+    bool byteOrder = false;
 };
 
 struct Index
@@ -41,11 +44,26 @@ struct Table
 };
 
 // Declaration helpers that keep tables.cpp files short.
-inline Column text(const QString &name, int width = 0) { return {name, Type::Text, width}; }
-inline Column memo(const QString &name) { return {name, Type::Memo, 0}; }
-inline Column integer(const QString &name) { return {name, Type::Integer, 0}; }
-inline Column number(const QString &name) { return {name, Type::Number, 0}; }
-inline Column yesNo(const QString &name) { return {name, Type::YesNo, 0}; }
+inline Column text(const QString &name, int width = 0)
+{
+    return {name, Type::Text, width};
+}
+inline Column memo(const QString &name)
+{
+    return {name, Type::Memo, 0};
+}
+inline Column integer(const QString &name)
+{
+    return {name, Type::Integer, 0};
+}
+inline Column number(const QString &name)
+{
+    return {name, Type::Number, 0};
+}
+inline Column yesNo(const QString &name)
+{
+    return {name, Type::YesNo, 0};
+}
 
 // Each owner module hands its tables to declare(); start-up and the tests call createMissing().
 void declare(const QList<Table> &tables);

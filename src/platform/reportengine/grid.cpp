@@ -88,11 +88,15 @@ int applyGrid(Report &report, const GridNames &names, const GridLayout &layout)
         Object heading = report.object(names.heading + slot);
         Object field = report.object(names.field + slot);
         Object rule = report.object(names.rule + slot);
+        if (column.heading)
+            heading.setText(*column.heading);
+        if (column.placement == Placement::HeadingOnly) {
+            rule.setSuppressed(true);
+            continue;
+        }
         const int left = column.placement == Placement::Fixed           ? column.left
                          : column.placement == Placement::UnderPrevious ? previousLeft
                                                                         : running;
-        if (column.heading)
-            heading.setText(*column.heading);
         for (Object object : {heading, field}) {
             object.setLeft(left);
             object.setWidth(column.width);
@@ -103,8 +107,8 @@ int applyGrid(Report &report, const GridNames &names, const GridLayout &layout)
             if (total.slot != i + 1)
                 continue;
             Object object = report.object(total.name);
-            object.setLeft(column.totalLeft.value_or(left));
-            object.setWidth(column.totalWidth.value_or(column.width));
+            object.setLeft(column.totalLeft.value_or(left - column.totalsReach));
+            object.setWidth(column.totalWidth.value_or(column.width + column.totalsReach));
             if (total.followsShown)
                 object.setSuppressed(!column.shown);
         }
@@ -114,12 +118,13 @@ int applyGrid(Report &report, const GridNames &names, const GridLayout &layout)
             field.setFontSize(*column.fontSize);
         if (column.canGrow)
             field.setCanGrow(true);
-        rule.setLeft(left + column.width + offset);
+        const int ruleLeft = left + column.width + column.ruleOffset.value_or(offset);
+        rule.setLeft(ruleLeft);
         rule.setSuppressed(!column.shown);
 
         previousLeft = left;
         if (column.shown) {
-            lastRule = left + column.width + offset;
+            lastRule = ruleLeft;
             if (column.placement != Placement::UnderPrevious)
                 running = left + column.width + layout.gap;
         }

@@ -42,6 +42,7 @@ enum class Placement {
     Running,       // at the running position
     Fixed,         // at the column's own left
     UnderPrevious, // at the left of the slot before it
+    HeadingOnly,   // not placed: only its heading's text is set and its rule hidden
 };
 
 struct GridColumn
@@ -54,6 +55,9 @@ struct GridColumn
     int left = 0;                  // for a fixed column
     std::optional<int> totalLeft;  // the totals' left, where it is not the column's
     std::optional<int> totalWidth; // the totals' width, where it is not the column's
+    int totalsReach = 0;           // the totals start this much left of the column and end with it
+    std::optional<int> ruleOffset; // the rule's distance right of the column, where it is not
+                                   // the layout's
     // Field extras, in this order: the Hindi-font step, a fixed font size, can grow.
     bool hindiFont = false;
     std::optional<double> fontSize;

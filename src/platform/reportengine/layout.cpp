@@ -25,6 +25,7 @@ struct Slice
     int firstRow = -1; // the detail rows it prints (places in print order), if any
     int lastRow = -1;
     bool keepWithNext = false; // a group header: never the last thing on a page
+    PageStart origin;          // main report: where it was made, for a page that starts with it
 };
 
 // The rows one report, or one subreport below one parent row, prints.
@@ -141,19 +142,21 @@ QList<Slice> cut(const Slice &whole, QList<int> candidates)
 class Builder
 {
 public:
-    explicit Builder(const Report &report)
+    Builder(const Report &report, const PageRun &run)
         : m_report(report)
         , m_template(report.definition())
+        , m_run(run)
     {}
 
-    QList<Page> run();
+    std::optional<int> run();
 
 private:
     using Emit = std::function<void(const Slice &)>;
+    using PlaceMark = std::function<void(int)>;
 
     Frame frame(const Report &report, const Rows &detail, QList<int> rows) const;
     QList<int> sorted(const Report &report, const Rows &detail) const;
-    void generate(const Frame &frame, const Emit &out);
+    void generate(const Frame &frame, const Emit &out, int from = -1, const PlaceMark &mark = {});
     QList<Slice> section(const Section &section, const Context &context);
     QList<Slice> subreport(const TemplateObject &object, const Context &context);
     QString shownText(const TemplateObject &object, const Context &context);
@@ -169,12 +172,17 @@ private:
 
     const Report &m_report;
     const Template &m_template;
+    const PageRun &m_run;
     QHash<const Rows *, QHash<QString, int>> m_columns;
     QHash<const Rows *, QHash<QString, int>> m_lookups;
     QHash<const Report *, QHash<QString, QList<int>>> m_linked;
 
     Frame m_main;
-    QList<Page> m_pages;
+    int m_pageIndex = 0;
+    bool m_stop = false;
+    int m_origin = -1; // the place being generated, and the slices it made so far
+    int m_ordinal = 0;
+    int m_dropping = 0; // slices of the starting place that belong to earlier pages
     Page m_page;
     bool m_started = false;
     int m_y = 0;
@@ -375,7 +383,7 @@ QList<Slice> Builder::section(const Section &section, const Context &context)
         int y = object->top;
         for (const Slice &slice : subreport(*object, context)) {
             cuts << y;
-            append(whole, Slice{0, slice.objects, -1, -1}, object->left, y);
+            append(whole, Slice{0, slice.objects, -1, -1, false, {}}, object->left, y);
             y += slice.height;
         }
         cuts << y;
@@ -413,7 +421,10 @@ QList<Slice> Builder::subreport(const TemplateObject &object, const Context &con
         key = value(context, parent.definition().detailTable(), object.linkColumn)
                   .toString()
                   .trimmed();
-    const Frame inside = frame(inner, rows, linked.value(key));
+    const QList<int> subRows = linked.value(key);
+    if (subRows.isEmpty() && object.hideWhenEmpty)
+        return {};
+    const Frame inside = frame(inner, rows, subRows);
     QList<Slice> slices;
     generate(inside, [&slices](const Slice &slice) {
         slices << slice;
@@ -422,7 +433,7 @@ QList<Slice> Builder::subreport(const TemplateObject &object, const Context &con
     return slices;
 }
 
-void Builder::generate(const Frame &frame, const Emit &out)
+void Builder::generate(const Frame &frame, const Emit &out, int from, const PlaceMark &mark)
 {
     const Template &definition = frame.report->definition();
     const int count = int(frame.rows.size());
@@ -460,8 +471,16 @@ void Builder::generate(const Frame &frame, const Emit &out)
         return levels;
     };
 
-    sections(SectionKind::ReportHeader, 0, count > 0 ? 0 : -1);
-    for (int place = 0; place < count; ++place) {
+    if (from < 0) {
+        if (mark)
+            mark(-1);
+        sections(SectionKind::ReportHeader, 0, count > 0 ? 0 : -1);
+    }
+    for (int place = std::max(from, 0); place < count; ++place) {
+        if (m_stop)
+            return;
+        if (mark)
+            mark(place);
         for (int level = firstBreak(place, frame.groupStart, place); level < levels; ++level)
             sections(SectionKind::GroupHeader, level + 1, place);
         for (const auto &section : definition.sections) {
@@ -484,6 +503,11 @@ void Builder::generate(const Frame &frame, const Emit &out)
         for (int level = levels - 1; level >= firstBreak(place, frame.groupEnd, place + 1); --level)
             sections(SectionKind::GroupFooter, level + 1, place);
     }
+    if (m_stop)
+        return;
+    flush();
+    if (mark)
+        mark(count);
     sections(SectionKind::ReportFooter, 0, count > 0 ? count - 1 : -1);
     flush();
 }
@@ -527,7 +551,11 @@ void Builder::place(const Slice &slice)
     for (const Slice &held : std::as_const(m_held))
         height += held.height;
     if (m_y + height > m_limit && m_y > m_contentTop) {
+        if (m_run.note)
+            m_run.note(m_pageIndex + 1, m_held.isEmpty() ? slice.origin : m_held.first().origin);
         finishPage();
+        if (m_stop)
+            return;
         startPage();
     }
     const QList<Slice> held = std::exchange(m_held, {});
@@ -538,9 +566,11 @@ void Builder::place(const Slice &slice)
 
 void Builder::put(const Slice &slice)
 {
-    for (Placed placed : slice.objects) {
-        translate(placed, m_template.marginLeft, m_y);
-        m_page.objects << placed;
+    if (m_pageIndex >= m_run.keepFrom) {
+        for (Placed placed : slice.objects) {
+            translate(placed, m_template.marginLeft, m_y);
+            m_page.objects << placed;
+        }
     }
     if (slice.firstRow >= 0) {
         m_pageFirst = m_pageFirst < 0 ? slice.firstRow : m_pageFirst;
@@ -551,6 +581,10 @@ void Builder::put(const Slice &slice)
 
 void Builder::finishPage()
 {
+    m_started = false;
+    const int index = m_pageIndex++;
+    if (index < m_run.keepFrom)
+        return;
     const bool rows = m_pageFirst >= 0;
     const int first = rows ? m_pageFirst : 0;
     const int end = rows ? m_pageLast + 1 : 0;
@@ -562,40 +596,66 @@ void Builder::finishPage()
     append(page, header, m_template.marginLeft, m_template.marginTop);
     append(page, footer, m_template.marginLeft, m_limit);
     m_page.objects = page.objects + m_page.objects;
-    const QString number = QString::number(m_pages.size() + 1);
+    const QString number = QString::number(index + 1);
+    const QString count = m_run.pageCount ? QString::number(*m_run.pageCount) : QString();
     for (auto &placed : m_page.objects) {
         if (placed.source->special == Special::PageNumber)
             placed.text = number;
+        else if (placed.source->special == Special::PageCount)
+            placed.text = count;
     }
-    m_pages << m_page;
-    m_started = false;
+    if (!m_run.take(index, std::exchange(m_page, Page())))
+        m_stop = true;
 }
 
-QList<Page> Builder::run()
+std::optional<int> Builder::run()
 {
     const Rows &detail = m_report.rows(m_template.detailTable());
     m_main = frame(m_report, detail, sorted(m_report, detail));
-    generate(m_main, [this](const Slice &slice) { place(slice); });
+    m_pageIndex = m_run.from;
+    m_dropping = m_run.start.skip;
+    const auto out = [this](const Slice &made) {
+        Slice slice = made;
+        slice.origin = {m_origin, m_ordinal++};
+        if (m_dropping > 0) {
+            --m_dropping;
+            return;
+        }
+        place(slice);
+    };
+    const auto mark = [this](int place) {
+        m_origin = place;
+        m_ordinal = 0;
+    };
+    generate(m_main, out, m_run.start.origin, mark);
+    if (m_stop)
+        return std::nullopt;
     if (!m_held.isEmpty())
         place(Slice{});
+    if (m_stop)
+        return std::nullopt;
     if (!m_started)
         startPage();
     finishPage();
-    const QString count = QString::number(m_pages.size());
-    for (auto &page : m_pages) {
-        for (auto &placed : page.objects) {
-            if (placed.source->special == Special::PageCount)
-                placed.text = count;
-        }
-    }
-    return m_pages;
+    return m_pageIndex;
 }
 
 } // namespace
 
-QList<Page> layoutPages(const Report &report)
+std::optional<int> layoutPages(const Report &report, const PageRun &run)
 {
-    return Builder(report).run();
+    return Builder(report, run).run();
+}
+
+bool printsPageCount(const Report &report)
+{
+    for (const auto &section : report.definition().sections) {
+        for (const auto &object : section.objects) {
+            if (object.special == Special::PageCount)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace platform::reportengine

@@ -123,14 +123,13 @@ QImage renderPage(Report &report, int index, double dpi)
     image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     image.fill(Qt::white);
-    const QList<Page> &pages = report.pages();
-    if (index < 0 || index >= pages.size())
+    if (index < 0)
         return image;
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                            | QPainter::SmoothPixmapTransform);
     painter.scale(scale, scale);
-    paintPage(painter, pages.at(index));
+    paintPage(painter, report.page(index));
     return image;
 }
 
@@ -143,7 +142,7 @@ print::PagedDocument pagedDocument(Report &report)
     document.paper = document.landscape ? size.transposed() : size;
     document.pageCount = report.pageCount();
     document.paintPage = [&report](QPainter &painter, int page) {
-        paintPage(painter, report.pages().at(page));
+        paintPage(painter, report.page(page));
     };
     return document;
 }

@@ -3,6 +3,7 @@
 #include "layout.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -282,11 +283,120 @@ void Report::setSortField(const QString &column, bool descending)
     m_sortDescending = descending;
 }
 
-const QList<Page> &Report::pages()
+void Report::setGroups(const QStringList &columns)
 {
-    if (!m_pages)
-        m_pages = layoutPages(*this);
-    return *m_pages;
+    int levels = 0;
+    for (const auto &section : std::as_const(m_template.sections))
+        levels = std::max(levels, section.group);
+    if (columns.size() > std::max<qsizetype>(levels, m_template.groups.size())) {
+        throw Error(u"Report template %1 has no group sections for %2 levels."_s.arg(
+            m_template.name, QString::number(columns.size())));
+    }
+    const Rows &detail = rows(m_template.detailTable());
+    for (const auto &column : columns) {
+        if (!detail.columns.isEmpty() && detail.column(column) < 0) {
+            throw Error(u"Report template %1: the detail rows have no column %2 to group on."_s.arg(
+                m_template.name, column));
+        }
+    }
+    changed();
+    m_template.groups = columns;
+}
+
+namespace {
+
+constexpr qsizetype keptPages = 4;
+
+bool printsAcross(const Template &definition)
+{
+    for (const auto &section : definition.sections) {
+        if (section.across > 1)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Report::notePageStart(int index, const PageStart &start)
+{
+    // Labels printed across start their pages in the middle of a row of labels: only the first
+    // page's start is sure.
+    if (!printsAcross(m_template))
+        m_pageStarts.emplace(index, start);
+}
+
+void Report::ensurePageCount()
+{
+    if (!m_pageCount && printsPageCount(*this))
+        pageCount();
+}
+
+// A run from the last page start known at or before the target.
+PageRun Report::pageRun(int target)
+{
+    PageRun run;
+    const auto start = m_pageStarts.upper_bound(target);
+    if (start != m_pageStarts.begin()) {
+        const auto known = std::prev(start);
+        run.from = known->first;
+        run.start = known->second;
+    }
+    run.keepFrom = target;
+    run.pageCount = m_pageCount;
+    run.note = [this](int index, const PageStart &at) { notePageStart(index, at); };
+    return run;
+}
+
+Page Report::page(int index)
+{
+    for (const auto &kept : std::as_const(m_kept)) {
+        if (kept.first == index)
+            return kept.second;
+    }
+    if (index < 0 || (m_pageCount && index >= *m_pageCount))
+        return {};
+    ensurePageCount();
+    PageRun run = pageRun(index);
+    Page made;
+    run.take = [&made](int, Page &&page) {
+        made = std::move(page);
+        return false;
+    };
+    if (const auto count = layoutPages(*this, run))
+        m_pageCount = count;
+    m_kept.prepend({index, made});
+    if (m_kept.size() > keptPages)
+        m_kept.removeLast();
+    return made;
+}
+
+int Report::pageCount()
+{
+    if (!m_pageCount) {
+        PageRun run = pageRun(std::numeric_limits<int>::max());
+        run.take = [](int, Page &&) { return true; };
+        m_pageCount = layoutPages(*this, run);
+    }
+    return *m_pageCount;
+}
+
+void Report::forEachPage(const std::function<void(int, const Page &)> &take)
+{
+    ensurePageCount();
+    PageRun run = pageRun(0);
+    run.take = [&take](int index, Page &&page) {
+        take(index, page);
+        return true;
+    };
+    m_pageCount = layoutPages(*this, run);
+}
+
+QList<Page> Report::pages()
+{
+    QList<Page> pages;
+    forEachPage([&pages](int, const Page &page) { pages << page; });
+    return pages;
 }
 
 void Report::touch(const QString &name)
@@ -299,7 +409,9 @@ void Report::touch(const QString &name)
 void Report::changed()
 {
     ++m_revision;
-    m_pages.reset();
+    m_pageStarts.clear();
+    m_pageCount.reset();
+    m_kept.clear();
     if (m_parent)
         m_parent->changed();
 }

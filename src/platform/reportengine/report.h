@@ -1,11 +1,13 @@
 #pragma once
 
+#include "layout.h"
 #include "page.h"
 #include "rows.h"
 #include "template.h"
 
 #include <QSize>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -115,10 +117,22 @@ public:
     void setSortField(const QString &column, bool descending = false);
     QString sortField() const { return m_sortColumn; }
     bool sortDescending() const { return m_sortDescending; }
+    // The columns the detail rows group on, level 1 first, in place of the template's: at most
+    // as many levels as the template has (none: no group sections print). Throws Error for a
+    // column the bound rows lack.
+    void setGroups(const QStringList &columns);
+    QStringList groups() const { return m_template.groups; }
 
-    // The pages, made when first asked for after a change.
-    const QList<Page> &pages();
-    int pageCount() { return int(pages().size()); }
+    // A page, made when asked for (from the nearest page start known before it); the last few
+    // pages asked for are kept until the next change. An empty page past the last.
+    Page page(int index);
+    // The number of pages: counted once after a change, laying the pages out without keeping
+    // them.
+    int pageCount();
+    // Hands every page to `take` in order, made one at a time and not kept (printing, export).
+    void forEachPage(const std::function<void(int index, const Page &page)> &take);
+    // Every page, made anew: for a short report or a test's look at all of it.
+    QList<Page> pages();
     // Rises with every change, so that a viewer knows when to draw again.
     quint64 revision() const { return m_revision; }
     // The objects and sections whose settings were set since the report was made (whether or
@@ -143,7 +157,13 @@ private:
     QString m_sortColumn;
     bool m_sortDescending = false;
     std::map<QString, std::unique_ptr<Report>> m_subreports; // by lower-case name
-    std::optional<QList<Page>> m_pages;
+    void notePageStart(int index, const PageStart &start);
+    void ensurePageCount(); // a page-count field needs the number before any page prints
+    PageRun pageRun(int target);
+
+    std::map<int, PageStart> m_pageStarts; // by page index
+    std::optional<int> m_pageCount;
+    QList<std::pair<int, Page>> m_kept; // most recent first
     quint64 m_revision = 0;
     QStringList m_touched;
 };

@@ -282,13 +282,14 @@ TemplateObject Reader::object(const QJsonObject &object, const Template &owner, 
     TemplateObject result;
     result.name = object.value("name"_L1).toString();
     const QString where = u"object "_s + result.name;
-    checkKeys(
-        object,
-        {"name",          "type",      "left",           "top",   "width",   "height",   "right",
-         "bottom",        "lineWidth", "extendToBottom", "text",  "table",   "column",   "summary",
-         "scope",         "special",   "font",           "align", "canGrow", "suppress", "decimals",
-         "blankWhenZero", "picture",   "subreport",      "link",  "source"},
-        where);
+    checkKeys(object,
+              {"name",     "type",          "left",    "top",       "width",
+               "height",   "right",         "bottom",  "lineWidth", "extendToBottom",
+               "text",     "table",         "column",  "summary",   "scope",
+               "special",  "font",          "align",   "canGrow",   "suppress",
+               "decimals", "blankWhenZero", "picture", "subreport", "link",
+               "source",   "hideWhenEmpty"},
+              where);
     static const QRegularExpression plainName(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
     if (!plainName.match(result.name).hasMatch())
         fail(u"an object's name \"%1\" is not a plain name"_s.arg(result.name));
@@ -332,6 +333,7 @@ TemplateObject Reader::object(const QJsonObject &object, const Template &owner, 
         result.linkColumn = link.value("column"_L1).toString();
         result.linkSubColumn = link.value("subColumn"_L1).toString();
         result.sourceTable = whole(object, "source", 0, where);
+        result.hideWhenEmpty = object.value("hideWhenEmpty"_L1).toBool();
         if (result.sourceTable < 0 || result.sourceTable > owner.tables.size())
             fail(where + u" takes its rows from a table the template does not have"_s);
         if (result.linkColumn.isEmpty() != result.linkSubColumn.isEmpty())

@@ -98,6 +98,7 @@ struct TemplateObject
     QString linkColumn;
     QString linkSubColumn;
     int sourceTable = 0;
+    bool hideWhenEmpty = false; // a subreport without rows prints nothing, not even its headings
 };
 
 struct Section

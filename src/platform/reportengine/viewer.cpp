@@ -52,13 +52,11 @@ protected:
             return;
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        const QList<Page> &pages = report->pages();
-        if (m_viewer->currentPage() >= pages.size())
-            return;
+        const Page page = report->page(m_viewer->currentPage());
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                                | QPainter::SmoothPixmapTransform);
         painter.scale(scale(), scale());
-        paintPage(painter, pages.at(m_viewer->currentPage()));
+        paintPage(painter, page);
     }
 
 private:

@@ -1,0 +1,113 @@
+#include "RegisterWindow.h"
+
+#include <core/registry/editions.h>
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
+#include <platform/reportengine/report.h>
+#include <platform/reportengine/scratch.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform::reportengine;
+
+namespace reports {
+
+namespace {
+
+QString formOf(RegisterWindowKind kind)
+{
+    return kind == RegisterWindowKind::Register ? u"frmRptOutdoorRegister"_s
+                                                : u"frmRptOutdoorRegisterCategory"_s;
+}
+
+QString templateOf(RegisterWindowKind kind)
+{
+    return kind == RegisterWindowKind::Register ? u"crptOutdoorRegister"_s
+                                                : u"crptOutdoorRegisterCategory"_s;
+}
+
+void setShown(Report &report, const QStringList &names, bool shown)
+{
+    for (const auto &name : names)
+        report.object(name).setSuppressed(!shown);
+}
+
+} // namespace
+
+RegisterWindow::RegisterWindow(RegisterWindowKind kind,
+                               const RegisterMembers &members,
+                               QWidget *parent)
+    : ReportWindow(formOf(kind), templateOf(kind), parent)
+    , m_kind(kind)
+    , m_members(members)
+{
+    core::setFormName(this, formOf(kind));
+    setCaptionObject(u"txtTitleReport"_s);
+}
+
+void RegisterWindow::buildReport()
+{
+    const auto &globals = core::globals();
+    const core::Edition &edition = core::currentEdition();
+    const auto dispatch = registerDispatch(m_kind, m_members.intReportType, edition);
+    Report &report = this->report();
+    if (!dispatch)
+        return;
+    if (!dispatch->title.isEmpty()) {
+        report.object(u"txtTitleCompany"_s).setText(globals.gstrCName);
+        report.object(u"txtTitleReport"_s)
+            .setText(dispatch->title + (dispatch->joinsHeading ? m_members.strHeading : QString()));
+    }
+    const RegisterContext context{m_members.intReportType,
+                                  m_members.strHeading,
+                                  globals.gstrCName,
+                                  globals.gstrCurrentYear,
+                                  &edition};
+    RegisterLayout layout = dispatch->layout(context);
+    layout.grid.hindiFontName = globals.gstrHindiFontName;
+    applyLayout(layout);
+}
+
+// The layout's steps in the order every layout takes them; a layout that binds first does so
+// before anything of the grid moves.
+void RegisterWindow::applyLayout(const RegisterLayout &layout)
+{
+    Report &report = this->report();
+    if (layout.bindFirst)
+        bindRows(layout);
+    if (layout.titleWidths && layout.grid.right) {
+        for (const QString &title : {u"txtTitleCompany"_s, u"txtTitleReport"_s})
+            report.object(title).setWidth(*layout.grid.right);
+    }
+    if (layout.logo && core::currentEdition().reportLayouts.showsLogo)
+        report.object(u"picLogo"_s).setSuppressed(false);
+    applyGrid(report, registerGridNames(), layout.grid);
+    if (layout.summaries) {
+        setShown(report,
+                 {u"txtSummary1"_s, u"txtSummary2"_s, u"fldSummary1"_s, u"fldSummary2"_s},
+                 *layout.summaries);
+    }
+    if (!layout.bindFirst)
+        bindRows(layout);
+}
+
+// The binding steps: the layout's own titles and orientation, the group key, then the rows of
+// crptFields in the layout's order, and those of crptFields2 only where the investigation
+// summary shows them, so that no register prints the summary rows another report left.
+void RegisterWindow::bindRows(const RegisterLayout &layout)
+{
+    Report &report = this->report();
+    if (layout.companyTitle)
+        report.object(u"txtTitleCompany"_s).setText(*layout.companyTitle);
+    if (layout.reportTitle)
+        report.object(u"txtTitleReport"_s).setText(*layout.reportTitle);
+    if (layout.orientation)
+        report.setOrientation(*layout.orientation);
+    if (layout.subreport)
+        report.object(u"Subreport1"_s).setSuppressed(false);
+    report.setGroups(layout.groups);
+    bindScratch(1, ScratchTable::Fields, layout.orderBy);
+    if (layout.subreport)
+        bindScratch(2, ScratchTable::Fields2, u"Col2, Col8");
+}
+
+} // namespace reports

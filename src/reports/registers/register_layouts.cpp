@@ -1,0 +1,442 @@
+#include "register_layouts.h"
+
+#include <core/registry/editions.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform::reportengine;
+
+namespace reports {
+
+namespace {
+
+constexpr bool shown = true;
+constexpr bool hidden = false;
+
+// One slot of a layout, with the few settings that depart from the placing rule.
+struct Slot : GridColumn
+{
+    Slot(const QString &text, int slotWidth, bool slotShown)
+    {
+        heading = text;
+        width = slotWidth;
+        shown = slotShown;
+    }
+    Slot &hindi()
+    {
+        hindiFont = true;
+        return *this;
+    }
+    Slot &grows()
+    {
+        canGrow = true;
+        return *this;
+    }
+    Slot &points(double size)
+    {
+        fontSize = size;
+        return *this;
+    }
+    Slot &under()
+    {
+        placement = Placement::UnderPrevious;
+        return *this;
+    }
+    Slot &at(int fixedLeft)
+    {
+        placement = Placement::Fixed;
+        left = fixedLeft;
+        return *this;
+    }
+    Slot &headingOnly()
+    {
+        placement = Placement::HeadingOnly;
+        return *this;
+    }
+    // The totals start 200 twips left of the column and end with it.
+    Slot &widerTotals()
+    {
+        totalsReach = 200;
+        return *this;
+    }
+    Slot &ruleAtEdge()
+    {
+        ruleOffset = 0;
+        return *this;
+    }
+};
+
+const core::RegisterLayouts &registers(const RegisterContext &context)
+{
+    return context.edition->registers;
+}
+
+RegisterLayout withGrid(int right, const QList<GridColumn> &columns, int margin = 100)
+{
+    RegisterLayout layout;
+    layout.grid.margin = margin;
+    layout.grid.right = right;
+    layout.grid.columns = columns;
+    return layout;
+}
+
+// The name of an imaging centre picks the investigation titles.
+bool isImagingCentre(const RegisterContext &context)
+{
+    return context.companyName.toUpper().contains(u"IMAGING"_s);
+}
+
+QString withPeriod(const QString &opening, const RegisterContext &context)
+{
+    return opening + context.heading + u')';
+}
+
+const QString outdoorTitle = u"Outdoor Patient Register"_s;
+const QString dateKey = u"Col2"_s;
+
+// The portrait registers of visits with their investigations: from the serial number to the
+// investigations, the amount last, the investigation summary below.
+RegisterLayout investigationRegister(int right, const QList<GridColumn> &columns)
+{
+    RegisterLayout layout = withGrid(right, columns);
+    layout.orientation = Orientation::Portrait;
+    layout.logo = false;
+    layout.groups = {dateKey};
+    layout.subreport = true;
+    return layout;
+}
+
+// The lists of investigation lines, bound first in their order, with slots 1 to 3 at the
+// margin and the hidden ones after the investigation under it.
+RegisterLayout investigationList(int right, const QList<GridColumn> &columns)
+{
+    RegisterLayout layout = withGrid(right, columns);
+    layout.orientation = Orientation::Landscape;
+    layout.bindFirst = true;
+    layout.summaries = false;
+    return layout;
+}
+
+} // namespace
+
+RegisterLayout outdoorRegisterLayout(const RegisterContext &context)
+{
+    const auto &edition = registers(context);
+    const bool daily = edition.dailyAndYearlyHeadings;
+    RegisterLayout layout = withGrid(
+        14650,
+        {Slot(daily ? u"Daily No"_s : u"SNo"_s, 600, shown),
+         Slot(u"Date"_s, 600, hidden),
+         Slot(daily ? u"Yearly No."_s : u"Recpt No."_s, 1000, shown),
+         Slot(u"Patient Name"_s, 3500, shown).hindi(),
+         Slot(u"Sex"_s, 400, shown),
+         Slot(u"Age"_s, 1000, shown),
+         Slot(edition.registrationColumns ? u"Reg No / Cat."_s : u"Disease"_s, 2000, shown),
+         Slot(u"Address"_s, 3500, shown).hindi(),
+         Slot(u""_s, 1500, hidden),
+         Slot(u""_s, 1500, hidden),
+         Slot(u"Amount"_s, 1500, shown),
+         Slot(u"Amount"_s, 1000, hidden)});
+    layout.orientation = Orientation::Landscape;
+    layout.groups = {dateKey};
+    layout.companyTitle = context.companyName;
+    // The lab register's title is decided before any edition's.
+    if (context.type == 153)
+        layout.reportTitle = u"Lab Register"_s;
+    else if (!edition.outdoorTitleWithPeriod.isEmpty())
+        layout.reportTitle = withPeriod(edition.outdoorTitleWithPeriod, context);
+    else
+        layout.reportTitle = outdoorTitle;
+    return layout;
+}
+
+RegisterLayout narrowRegisterLayout(const RegisterContext &context)
+{
+    RegisterLayout layout = withGrid(10800,
+                                     {Slot(u"SNo"_s, 500, shown),
+                                      Slot(u"Date"_s, 500, hidden),
+                                      Slot(u"Recpt No."_s, 800, shown),
+                                      Slot(u"Patient Name"_s, 2600, shown),
+                                      Slot(u"Sex"_s, 400, shown),
+                                      Slot(u"Age"_s, 800, shown),
+                                      Slot(u"Nature of Service Rendered"_s, 1400, shown),
+                                      Slot(u"Address"_s, 2000, shown),
+                                      Slot(u""_s, 1000, hidden),
+                                      Slot(u""_s, 1000, hidden),
+                                      Slot(u"Amount"_s, 1100, shown),
+                                      Slot(u"Amount"_s, 1000, hidden)});
+    layout.titleWidths = false;
+    layout.logo = false;
+    layout.groups = {dateKey};
+    const QString &labLine = registers(context).labCompanyLine;
+    const bool lab = context.type == 153;
+    layout.companyTitle = lab && !labLine.isEmpty() ? labLine : context.companyName;
+    layout.reportTitle = lab ? u"Lab Register"_s : outdoorTitle;
+    return layout;
+}
+
+RegisterLayout indoorRegisterLayout(const RegisterContext &context)
+{
+    const bool registration = registers(context).registrationColumns;
+    RegisterLayout layout =
+        withGrid(14425,
+                 {Slot(u"SNo"_s, 500, shown),
+                  Slot(u"Date"_s, 500, hidden),
+                  Slot(u"IPD No"_s, 600, shown),
+                  Slot(u"Patient Name"_s, 3000, shown).hindi(),
+                  Slot(u"Age"_s, 1000, shown),
+                  Slot(u"Sex"_s, 400, shown),
+                  Slot(u"Address"_s, 3000, shown).hindi(),
+                  Slot(u"DOA"_s, 1000, shown),
+                  Slot(registration ? u"Ward"_s : u"DOD"_s, 1000, shown),
+                  Slot(registration ? u"Category"_s : u"Diagnosis"_s, 1500, shown),
+                  Slot(u"Amount Rec."_s, 1000, shown),
+                  Slot(u""_s, 1000, hidden)});
+    layout.orientation = Orientation::Landscape;
+    layout.bindFirst = true;
+    layout.groups = {dateKey};
+    layout.companyTitle = context.companyName;
+    layout.reportTitle = registration ? withPeriod(u"Indoor Patient Register ("_s, context)
+                                      : u"Indoor Patient Register"_s;
+    return layout;
+}
+
+namespace {
+
+// The register window's edition-13 registers: one grid, two pairs of titles.
+RegisterLayout edition13Register(const RegisterContext &context,
+                                 const QString &imagingTitle,
+                                 const QString &otherTitle)
+{
+    RegisterLayout layout =
+        investigationRegister(10800,
+                              {Slot(u"SN"_s, 400, shown),
+                               Slot(u"Date"_s, 400, hidden),
+                               Slot(u"Recpt No."_s, 750, shown),
+                               Slot(u"Patient Name"_s, 3700, shown).grows().hindi().points(8.75),
+                               Slot(u"Sex/Age"_s, 600, shown).points(8.75),
+                               Slot(u""_s, 0, hidden).headingOnly(),
+                               Slot(u"Disease"_s, 100, hidden),
+                               Slot(u"Address"_s, 100, hidden).hindi(),
+                               Slot(u"Investgation"_s, 3425, shown).grows().points(8.75),
+                               Slot(u""_s, 3425, hidden),
+                               Slot(u"Amount"_s, 1000, shown).widerTotals(),
+                               Slot(u"Amount"_s, 1000, hidden)});
+    layout.companyTitle = context.companyName;
+    layout.reportTitle = isImagingCentre(context) ? imagingTitle : otherTitle;
+    return layout;
+}
+
+} // namespace
+
+RegisterLayout outdoorRegisterEdition13Layout(const RegisterContext &context)
+{
+    return edition13Register(context, u"Investigation Register"_s, outdoorTitle);
+}
+
+RegisterLayout labRegisterEdition13Layout(const RegisterContext &context)
+{
+    return edition13Register(
+        context, u"Investigation Register (Client)"_s, u"Outdoor Patient Register (Lab)"_s);
+}
+
+RegisterLayout categoryOutdoorRegisterEdition13Layout(const RegisterContext &context)
+{
+    RegisterLayout layout = investigationRegister(10780,
+                                                  {Slot(u"SNo"_s, 400, shown),
+                                                   Slot(u"Date"_s, 950, shown),
+                                                   Slot(u"Recpt No."_s, 750, shown),
+                                                   Slot(u"Patient Name"_s, 1900, shown).hindi(),
+                                                   Slot(u"Sex"_s, 400, shown),
+                                                   Slot(u"Age"_s, 400, shown),
+                                                   Slot(u"Disease"_s, 100, hidden),
+                                                   Slot(u"Address"_s, 100, hidden).hindi(),
+                                                   Slot(u"Investgation"_s, 3800, shown).grows(),
+                                                   Slot(u""_s, 3800, hidden),
+                                                   Slot(u"Amount"_s, 1000, shown).widerTotals(),
+                                                   Slot(u"Amount"_s, 1000, hidden)});
+    layout.logo = true;
+    layout.companyTitle = context.companyName;
+    layout.reportTitle = isImagingCentre(context)
+                             ? u"Investigation Register  ( "_s + context.heading + u" )  "_s
+                             : outdoorTitle;
+    return layout;
+}
+
+RegisterLayout categoryLabRegisterEdition13Layout(const RegisterContext &context)
+{
+    RegisterLayout layout = investigationRegister(10800,
+                                                  {Slot(u"SNo"_s, 600, shown),
+                                                   Slot(u"Date"_s, 600, hidden),
+                                                   Slot(u"Recpt No."_s, 1000, shown),
+                                                   Slot(u"Patient Name"_s, 2000, shown).hindi(),
+                                                   Slot(u"Sex"_s, 400, shown),
+                                                   Slot(u"Age"_s, 800, shown),
+                                                   Slot(u"Disease"_s, 100, hidden),
+                                                   Slot(u"Address"_s, 100, hidden).hindi(),
+                                                   Slot(u"Investgation"_s, 3925, shown).grows(),
+                                                   Slot(u""_s, 3925, hidden),
+                                                   Slot(u"Amount"_s, 1000, shown).widerTotals(),
+                                                   Slot(u"Amount"_s, 1000, hidden)});
+    layout.logo = true;
+    layout.companyTitle = context.companyName;
+    layout.reportTitle =
+        isImagingCentre(context) ? u"Investigation Register (Client)"_s : outdoorTitle;
+    return layout;
+}
+
+RegisterLayout receiptModeRegisterLayout(const RegisterContext &context)
+{
+    RegisterLayout layout =
+        investigationRegister(10800,
+                              {Slot(u"SN"_s, 400, shown),
+                               Slot(u"Date"_s, 400, hidden),
+                               Slot(u"Recpt No."_s, 750, shown),
+                               Slot(u"Patient Name"_s, 3600, shown).grows().hindi().points(8.75),
+                               Slot(u"Sex/Age"_s, 600, shown).points(8.75),
+                               Slot(u"Rec. Mode"_s, 670, shown),
+                               Slot(u"Disease"_s, 100, hidden),
+                               Slot(u"Address"_s, 100, hidden).hindi(),
+                               Slot(u"Investgation"_s, 2725, shown).grows().points(8.75),
+                               Slot(u""_s, 2725, hidden),
+                               Slot(u"Amount"_s, 1000, shown).widerTotals(),
+                               Slot(u"Amount"_s, 1000, hidden)});
+    layout.logo = true;
+    layout.companyTitle = context.companyName;
+    // The edition's title with the period comes before the imaging centre's.
+    if (registers(context).registrationColumns)
+        layout.reportTitle = withPeriod(u"Outdoor Patient Register ("_s, context);
+    else
+        layout.reportTitle = isImagingCentre(context) ? u"Investigation Register"_s : outdoorTitle;
+    return layout;
+}
+
+RegisterLayout patientRecordCountLayout(const RegisterContext &context)
+{
+    const bool registration = registers(context).registrationColumns;
+    RegisterLayout layout =
+        withGrid(11150,
+                 {Slot(u"SNo"_s, 1000, shown),
+                  Slot(u"Month"_s, 1000, hidden),
+                  Slot(u"Month"_s, 2000, shown),
+                  Slot(u"Patient Name"_s, 2000, hidden).hindi(),
+                  Slot(u"Sex"_s, 2000, hidden),
+                  Slot(u"Age"_s, 2000, hidden),
+                  Slot(registration ? u"Reg No / Cat."_s : u"Disease"_s, 2000, hidden),
+                  Slot(u"Address"_s, 2000, hidden).hindi(),
+                  Slot(u""_s, 2000, hidden),
+                  Slot(u""_s, 2000, hidden),
+                  Slot(u"Outdoor Count"_s, 3500, shown),
+                  Slot(u"Indoor Count"_s, 3500, shown)},
+                 600);
+    layout.orientation = Orientation::Portrait;
+    layout.companyTitle = context.companyName;
+    layout.reportTitle = u"Patient Count Analysis for the year - "_s + context.currentYear;
+    return layout;
+}
+
+RegisterLayout analysisLayout(const RegisterContext &context)
+{
+    const bool referrals = context.type == 106 || context.type == 108;
+    Slot investigations(referrals ? u"Investigation"_s : u"Address"_s, 3600, shown);
+    if (referrals)
+        investigations.grows();
+    RegisterLayout layout = withGrid(10800,
+                                     {Slot(u"SNo"_s, 500, shown),
+                                      Slot(u"Date"_s, 500, hidden),
+                                      Slot(u"Age"_s, 500, hidden),
+                                      Slot(u"SN"_s, 600, shown),
+                                      Slot(u"Patient Name"_s, 3000, shown),
+                                      Slot(u"Age"_s, 450, shown),
+                                      Slot(u"Sex"_s, 600, shown),
+                                      investigations,
+                                      Slot(u"Disease"_s, 3600, hidden).under().ruleAtEdge(),
+                                      Slot(u""_s, 3600, hidden).under(),
+                                      Slot(u"Fees"_s, 1000, shown),
+                                      Slot(u"Fees"_s, 1000, hidden).under()});
+    layout.titleWidths = false;
+    layout.bindFirst = true;
+    // A key of blanks or letters counts 0, so the analyses' empty dates order alike.
+    layout.orderBy = u"Col3, VAL(Col10), Col4";
+    layout.groups = {u"Col3"_s};
+    layout.summaries = true;
+    return layout;
+}
+
+RegisterLayout diagnosticInvestigationLayout(const RegisterContext &)
+{
+    RegisterLayout layout = investigationList(12575,
+                                              {Slot(u"SNo"_s, 600, shown).at(100),
+                                               Slot(u"Date"_s, 600, hidden).at(100),
+                                               Slot(u"Date"_s, 600, hidden).at(100),
+                                               Slot(u"Bill/Rec."_s, 800, shown),
+                                               Slot(u"Patient Name"_s, 3325, shown),
+                                               Slot(u"Age"_s, 1000, shown),
+                                               Slot(u"Sex"_s, 400, shown),
+                                               Slot(u"Investigation Name"_s, 3300, shown),
+                                               Slot(u""_s, 3300, hidden).under(),
+                                               Slot(u""_s, 3300, hidden).under(),
+                                               Slot(u"Amount"_s, 1000, shown),
+                                               Slot(u"Fees"_s, 1000, shown)});
+    layout.orderBy = u"Col3, VAL(Col9), Col10, VAL(Col1)";
+    layout.groups = {u"Col3"_s};
+    return layout;
+}
+
+namespace {
+
+RegisterLayout categoryWiseList(bool widerTotals)
+{
+    Slot amount(u"Amount"_s, 1000, shown);
+    if (widerTotals)
+        amount.widerTotals();
+    RegisterLayout layout = investigationList(12575,
+                                              {Slot(u"SNo"_s, 600, shown).at(100),
+                                               Slot(u"Date"_s, 600, hidden).at(100),
+                                               Slot(u"Date"_s, 600, hidden).at(100),
+                                               Slot(u"Bill/Rec."_s, 940, shown),
+                                               Slot(u"Patient Name"_s, 4325, shown),
+                                               Slot(u"Age"_s, 1000, shown),
+                                               Slot(u"Sex"_s, 400, shown),
+                                               Slot(u"Investigation Name"_s, 3300, shown),
+                                               Slot(u""_s, 3300, hidden).under(),
+                                               Slot(u""_s, 3300, hidden).under(),
+                                               amount,
+                                               Slot(u"Fees"_s, 1000, hidden).under()});
+    layout.orderBy = u"Col2, VAL(Col9), Col3, Col10, VAL(Col1)";
+    layout.groups = {u"Col2"_s};
+    return layout;
+}
+
+} // namespace
+
+RegisterLayout categoryWiseInvestigationLayout(const RegisterContext &)
+{
+    return categoryWiseList(true);
+}
+
+RegisterLayout categoryWindowInvestigationLayout(const RegisterContext &)
+{
+    return categoryWiseList(false);
+}
+
+RegisterLayout antenatalCasesLayout(const RegisterContext &)
+{
+    RegisterLayout layout = investigationList(11000,
+                                              {Slot(u"SNo"_s, 600, shown).at(100),
+                                               Slot(u"Date"_s, 600, hidden).at(100),
+                                               Slot(u"Date"_s, 600, hidden).at(100),
+                                               Slot(u"Bill/Rec."_s, 940, shown),
+                                               Slot(u"Patient Name"_s, 7325, shown),
+                                               Slot(u"Age"_s, 1000, shown),
+                                               Slot(u"Sex"_s, 400, shown),
+                                               Slot(u"Investigation Name"_s, 400, hidden).under(),
+                                               Slot(u""_s, 400, hidden).under(),
+                                               Slot(u""_s, 400, hidden).under(),
+                                               Slot(u"Amount"_s, 400, hidden).under(),
+                                               Slot(u"Fees"_s, 400, hidden).under()});
+    layout.orderBy = u"Col2, VAL(Col9), Col3, Col10, VAL(Col1)";
+    layout.groups = {u"Col2"_s};
+    return layout;
+}
+
+} // namespace reports
