@@ -2,6 +2,7 @@
 
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/reportengine/report.h>
