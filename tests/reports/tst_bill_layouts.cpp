@@ -113,7 +113,8 @@ QStringList printedTexts(Report &report, const QString &name)
 QList<Placed> placedOnFirstPage(Report &report, const QString &name)
 {
     QList<Placed> found;
-    for (const Placed &placed : report.pages().constFirst().objects) {
+    const Page first = report.page(0);
+    for (const Placed &placed : first.objects) {
         if (placed.source->name == name)
             found << placed;
     }
@@ -407,7 +408,8 @@ void tst_bill_layouts::finalBillListTotalsDaysPagesAndAll()
     const QStringList pageTotals = printedTexts(report, u"fldColSecondTotal11"_s);
     QCOMPARE(pageTotals.size(), 2);
     double firstPage = 0;
-    for (const Placed &placed : report.pages().constFirst().objects) {
+    const Page first = report.page(0);
+    for (const Placed &placed : first.objects) {
         if (placed.source->name == u"fldCol11"_s)
             firstPage += placed.text.toDouble();
     }
