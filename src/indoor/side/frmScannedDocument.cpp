@@ -299,41 +299,21 @@ std::optional<QString> frmScannedDocument::storedFile(QString *copied)
 
 void frmScannedDocument::cmdSave_Click()
 {
-    if (entryMissing())
-        return;
-    if (txtPatientCode->text().trimmed().isEmpty()) {
-        ui::messages().notify(tr("The window was opened for no visit: a document can only be "
-                                 "saved for a visit. Nothing was saved."));
-        return;
-    }
-    QString copied;
-    const auto path = storedFile(&copied);
-    if (!path)
-        return;
-    const auto &globals = core::globals();
-    const ScannedDocument document{0,
-                                   txtPatientCode->text(),
-                                   txtDocumentHeading->toPlainText(),
-                                   *path,
-                                   dtpDocumentDate->date(),
-                                   globals.gstrUserName,
-                                   globals.gstrUserCode,
-                                   globals.gstrCurrentYear};
-    if (!kit::saveWith(u"saveScannedDocument"_s,
-                       [&] { saveScannedDocument(db::connection(), document); })) {
-        if (!copied.isEmpty())
-            QFile::remove(copied);
-        return;
-    }
-    NewScannedDocument();
-    showAllScannedDocuments(txtPatientCode->text());
+    storeDocument(false);
 }
 
 // Changes the listed document in one statement; a newly picked file is copied anew and the
 // earlier copy stays in PICTURES.
 void frmScannedDocument::cmdUpdate_Click()
 {
-    if (entryMissing() || txtScannedID->text().trimmed().isEmpty())
+    storeDocument(true);
+}
+
+// A document belongs to a visit: without one nothing is copied or written. A copy whose row
+// could not be written is removed again.
+void frmScannedDocument::storeDocument(bool update)
+{
+    if (entryMissing() || (update && txtScannedID->text().trimmed().isEmpty()))
         return;
     if (txtPatientCode->text().trimmed().isEmpty()) {
         ui::messages().notify(tr("The window was opened for no visit: a document can only be "
@@ -345,7 +325,7 @@ void frmScannedDocument::cmdUpdate_Click()
     if (!path)
         return;
     const auto &globals = core::globals();
-    const ScannedDocument document{txtScannedID->text().toLongLong(),
+    const ScannedDocument document{update ? txtScannedID->text().toLongLong() : 0,
                                    txtPatientCode->text(),
                                    txtDocumentHeading->toPlainText(),
                                    *path,
@@ -353,13 +333,18 @@ void frmScannedDocument::cmdUpdate_Click()
                                    globals.gstrUserName,
                                    globals.gstrUserCode,
                                    globals.gstrCurrentYear};
-    bool found = false;
-    if (!kit::saveWith(u"updateScannedDocument"_s,
-                       [&] { found = updateScannedDocument(db::connection(), document); })
-        || !found) {
+    bool found = true;
+    const bool written =
+        kit::saveWith(update ? u"updateScannedDocument"_s : u"saveScannedDocument"_s, [&] {
+            if (update)
+                found = updateScannedDocument(db::connection(), document);
+            else
+                saveScannedDocument(db::connection(), document);
+        });
+    if (!written || !found) {
         if (!copied.isEmpty())
             QFile::remove(copied);
-        if (!found)
+        if (written)
             ui::messages().notify(tr("The document was removed at another workstation; "
                                      "nothing was saved."));
         return;

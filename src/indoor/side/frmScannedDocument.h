@@ -49,6 +49,7 @@ private:
     void cmdBrowseFile_Click();
     void cmdSave_Click();
     void cmdUpdate_Click();
+    void storeDocument(bool update);
     void msgTermsAndConditions_Click();
     void msgTermsAndConditions_DblClick();
     // The file to store: a newly picked one copied into PICTURES; the stored path when the
