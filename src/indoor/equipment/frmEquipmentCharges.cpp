@@ -122,6 +122,7 @@ frmEquipmentCharges::frmEquipmentCharges(EquipmentWindow kind,
                                                   : tr("Equipment Charges"));
     for (auto *box : {txtIPDNo, txtName, txtFHName})
         box->setReadOnly(true);
+    txtIPDNo->setMaximumWidth(1500 / ui::twipsPerPixel);
     txtPatientCode->hide();
     dtpAdmDate->setCalendarPopup(true);
     dtpAdmDate->setDisplayFormat(clock::dateFormat());
@@ -138,6 +139,7 @@ frmEquipmentCharges::frmEquipmentCharges(EquipmentWindow kind,
     if (kind != EquipmentWindow::Daily) {
         mskTime = ui::named(new QLineEdit, u"mskTime"_s);
         mskTime->setInputMask(u"99:99;_"_s);
+        mskTime->setMinimumWidth(mskTime->fontMetrics().horizontalAdvance(u"00:00"_s) + 24);
         kit::selectWholeTextOnFocus(mskTime);
         auto *timeForm = new QFormLayout;
         timeForm->addRow(tr("Time:"), mskTime);
@@ -147,15 +149,15 @@ frmEquipmentCharges::frmEquipmentCharges(EquipmentWindow kind,
     left->addWidget(fraRoomNo);
     left->addWidget(fraDate);
     auto *top = new QHBoxLayout;
-    top->addLayout(left);
+    top->addLayout(left, 2);
     top->addWidget(fraIPD, 0, Qt::AlignTop);
-    top->addWidget(fraPatient, 1);
+    top->addWidget(fraPatient, 3);
 
     auto *grids = new QHBoxLayout(fraFlex);
     grids->addWidget(msgSelection, 3165);
     grids->addWidget(msgFees, 7095);
     msgSelection->setMinimumWidth(3165 / ui::twipsPerPixel);
-    msgFees->setMinimumWidth(7095 / ui::twipsPerPixel);
+    msgFees->setMinimumWidth(7800 / ui::twipsPerPixel);
     for (auto *grid : {msgSelection, msgFees}) {
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -284,7 +286,7 @@ void frmEquipmentCharges::setEquipmentOnOffGrid()
         heads << QString() << QString();
         for (int col = 0; col < c.count; ++col) {
             msgFees->setTextMatrix(0, col, heads.at(col));
-            msgFees->setColWidth(col, col == 0 ? 200 : col == 1 ? 2500 : 1000);
+            msgFees->setColWidth(col, col == 0 ? 200 : col == 1 ? 2200 : 1000);
         }
         msgFees->setColWidth(c.code, 0);
         msgFees->setColWidth(c.slNo, 0);
@@ -323,6 +325,9 @@ void frmEquipmentCharges::FillEquipmentOnOff()
         m_uses = equipmentUses(db::connection(), patient);
         for (const auto &use : std::as_const(m_uses))
             addUseRow(use);
+        const UseColumns c = useColumns(m_kind);
+        for (const int col : {c.onDate, c.offDate})
+            msgFees->widenToText(col);
     });
 }
 
