@@ -1,5 +1,6 @@
 #include "DocumentWindow.h"
 
+#include "data_combo.h"
 #include "save.h"
 
 #include <core/session/globals.h>
@@ -161,7 +162,9 @@ void DocumentWindow::clearFields()
             auto *control = findChild<QWidget *>(field.name);
             if (!control || field.onClear == OnClear::Keep)
                 continue;
-            if (auto *list = qobject_cast<QComboBox *>(control)) {
+            if (auto *data = qobject_cast<DataCombo *>(control)) {
+                data->setBoundText(QString());
+            } else if (auto *list = qobject_cast<QComboBox *>(control)) {
                 if (field.onClear == OnClear::FirstEntry)
                     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
                 else if (list->isEditable())
@@ -272,7 +275,7 @@ bool DocumentWindow::enterMode(const QString &name)
 bool DocumentWindow::enterDocumentMode(int mode)
 {
     readRights();
-    if (!modeRight(mode))
+    if (mode != View && !modeRight(mode))
         return false;
     setFormMode(mode);
     return m_mode == mode;
@@ -283,6 +286,8 @@ DocumentWindow::~DocumentWindow() = default;
 QWidget *DocumentWindow::makeControl(const HeaderField &field)
 {
     switch (field.kind) {
+    case HeaderField::Kind::DataList:
+        return new DataCombo;
     case HeaderField::Kind::List:
     case HeaderField::Kind::EditableList: {
         auto *box = new QComboBox;

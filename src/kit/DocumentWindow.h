@@ -41,6 +41,7 @@ struct HeaderField
         Date,         // a date picker
         Time,         // a time box "HH:MM" with "_" for a missing digit
         Hidden,       // a text box the window fills and the user never sees
+        DataList,     // a list of a table's rows whose value is the chosen row's code
     };
     // What clearing the window puts in the field.
     enum class OnClear {
@@ -237,7 +238,7 @@ protected:
     SaveChecks saveChecks() const;
 
     // Enters a mode for the window walk as the window's own commands would; true when the
-    // window is in it then. By default the mode is set when its right is held.
+    // window is in it then. By default the mode is set when its right is held (viewing always).
     virtual bool enterDocumentMode(int mode);
 
     // Event handlers of the fields. A check that fails keeps the focus in its field; the field's

@@ -767,7 +767,13 @@ reports::DocumentFields frmOutDoorAll::documentFields(int) const
 
 void frmOutDoorAll::printReceipt()
 {
-    reports::PrintReport(m_lab ? labBillDocument : billDocument, this);
+    if (const auto visit = identityOnDesk())
+        printVisitBill(*visit, this);
+}
+
+void frmOutDoorAll::printVisitBill(const VisitIdentity &visit, QWidget *desk) const
+{
+    reports::PrintDocument(m_lab ? labBillDocument : billDocument, keyOf(visit), desk);
 }
 
 void frmOutDoorAll::cmdPrint_Click()
@@ -807,15 +813,8 @@ void frmOutDoorAll::printVisit(const std::optional<VisitIdentity> &visit)
         printReceipt();
         return;
     }
-    // Another visit, or none, stands on the desk now: a desk of its own, never shown, holds
-    // the visit for the printed document.
-    core::OpenFor openFor;
-    openFor.mode = m_lab ? core::OpenMode::Lab : core::OpenMode::Plain;
-    openFor.patientCode = visit->patientCode;
-    openFor.documentNo = visit->snoYear;
-    openFor.year = visit->fYear;
-    frmOutDoorAll holder(openFor);
-    holder.printReceipt();
+    // Another visit, or none, stands on the desk now: the bill is the stored visit's.
+    printVisitBill(*visit, nullptr);
 }
 
 void frmOutDoorAll::printRegistrationCard(const VisitIdentity &visit)
@@ -898,18 +897,15 @@ void frmOutDoorAll::browseTo(const QString &number, const QString &year)
 
 bool frmOutDoorAll::enterDocumentMode(int mode)
 {
-    if (mode == View) {
-        cmdCancel_Click();
-    } else if (mode == NewEntry) {
-        cmdCancel_Click();
+    cmdCancel_Click();
+    if (mode == NewEntry) {
         txtOldYear_GotFocus();
     } else if (mode == Modify) {
-        if (!isLoaded())
-            cmdLast->click();
+        cmdLast->click();
         if (isLoaded())
             cmdModiy_Click();
     }
-    return this->mode() == mode && modeRight(mode);
+    return this->mode() == mode && (mode == View || modeRight(mode));
 }
 
 } // namespace outdoor

@@ -94,6 +94,7 @@ private:
     void cmdPrint_Click();
     void timerPrint_Timer();
     void printReceipt();
+    void printVisitBill(const VisitIdentity &visit, QWidget *desk) const;
     void printVisit(const std::optional<VisitIdentity> &visit);
     void printRegistrationCard(const VisitIdentity &visit);
     void cmdAdmit_Click();

@@ -54,7 +54,7 @@ public:
     struct Field
     {
         QString name;
-        Getter get;
+        Getter get; // empty: read only, never shown
         Setter set; // empty: shown only, never read back
     };
 
@@ -82,7 +82,8 @@ public:
             });
     }
 
-    // A field whose value the window converts itself; without a setter it is only shown.
+    // A field whose value the window converts itself; without a setter it is only shown,
+    // without a getter only read.
     FieldBinding &bind(const QString &name, const Getter &get, const Setter &set = {})
     {
         m_fields.append({name, get, set});
@@ -92,7 +93,8 @@ public:
     void show(const QWidget &window, const Doc &doc) const
     {
         for (const Field &field : m_fields) {
-            if (auto *control = window.findChild<QWidget *>(field.name))
+            auto *control = window.findChild<QWidget *>(field.name);
+            if (control && field.get)
                 setFieldValue(control, field.get(doc));
         }
     }

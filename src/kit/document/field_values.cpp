@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTime>
 
+#include <kit/data_combo.h>
+
 using namespace Qt::StringLiterals;
 
 namespace kit {
@@ -38,6 +40,8 @@ QVariant fieldValue(const QWidget *control)
             return QTime::fromString(box->text(), timeFormat);
         return box->text();
     }
+    if (const auto *data = qobject_cast<const DataCombo *>(control))
+        return data->boundText();
     if (const auto *list = qobject_cast<const QComboBox *>(control))
         return list->currentText();
     return {};
@@ -59,9 +63,15 @@ void setFieldValue(QWidget *control, const QVariant &value)
         }
         return;
     }
+    if (auto *data = qobject_cast<DataCombo *>(control)) {
+        data->setBoundText(value.toString());
+        return;
+    }
     if (auto *list = qobject_cast<QComboBox *>(control)) {
         if (list->isEditable())
             list->setEditText(value.toString());
+        else if (value.typeId() == QMetaType::Int)
+            list->setCurrentIndex(value.toInt());
         else
             list->setCurrentIndex(entryOf(list, value.toString().trimmed()));
     }
