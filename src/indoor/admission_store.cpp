@@ -1,6 +1,7 @@
 #include "admission_store.h"
 
 #include "bed_store.h"
+#include "equipment/equipment_store.h"
 #include "settlement_store.h"
 
 #include <core/calc/equipment_store.h>
@@ -217,21 +218,6 @@ void moveOpenStay(const QSqlDatabase &db, const QString &patientCode, const QStr
              patientCode,
              slNo});
     }
-}
-
-void stopEquipment(const QSqlDatabase &db,
-                   const QString &patientCode,
-                   const QDate &date,
-                   const SavedBy &by)
-{
-    const core::DateParts end = core::dateParts(date);
-    db::run(
-        db,
-        u"UPDATE EquipmentCharges SET DateEnd = ?, MonthEnd = ?, YearEnd = ?, UserStopName = ?,"
-        u" UserStopCode = ? WHERE PatientCode = ? AND ("
-        u"LENGTH(TRIM(COALESCE(DateEnd, '') || COALESCE(MonthEnd, '') || COALESCE(YearEnd, '')))"
-        u" < 8 OR TRIM(COALESCE(UserStopName, '')) = '' OR TRIM(COALESCE(UserStopCode, '')) = '')"_s,
-        {end.day, end.month, end.year, text(by.userName), text(by.userCode), patientCode});
 }
 
 bool hasRow(const QSqlDatabase &db, const QString &table, const QString &patientCode)
@@ -525,7 +511,8 @@ DischargeResult dischargePatient(const QSqlDatabase &db,
     const QString storedBed = db::text(stored, 0);
     const bool wasIn = db::text(stored, 1).isEmpty();
 
-    stopEquipment(db, admission.code, admission.discDate, by);
+    SaveEquipmentOnDischarge(
+        db, admission.code, admission.discDate, {by.userCode, by.userName, by.currentYear});
     Admission written = admission;
     written.room = getRoomCode(db, admission.bed);
     rewriteStay(db, stayColumns(written, by), admission.code, admission.year);

@@ -1,5 +1,6 @@
 #include "windows.h"
 
+#include "equipment/frmEquipmentCharges.h"
 #include "fixed_bed_map.h"
 #include "frmChangeRoom.h"
 #include "frmIndoorPatient.h"
@@ -7,6 +8,9 @@
 #include "frmRoomCharges.h"
 #include "frmRoomFrontPageGeneral.h"
 #include "frmSetRoom.h"
+#include "side/frmAnaesthesia.h"
+#include "side/frmIndoorCommission.h"
+#include "side/frmScannedDocument.h"
 
 #include <core/registry/bed_layouts.h>
 #include <core/registry/windows.h>
@@ -29,6 +33,21 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmIndoorTicket"_s, factory<frmIndoorTicket>()).modal().ownPosition();
     // Opened from the company information window.
     registry.add(u"frmSetRoom"_s, factory<frmSetRoom>()).modal();
+    // The incentive is governed by the code of the Incentive command that opens it.
+    registry.add(u"frmIndoorCommission"_s, factory<frmIndoorCommission>(), u"T15"_s).modal();
+    // The scanned papers of an outdoor visit, opened by name for the visit by the prescription
+    // window; no code governs it.
+    registry.add(u"frmScannedDocument"_s, factory<frmScannedDocument>()).modal();
+    // Equipment use: from the menu, for one patient (modal, from the bed map and his
+    // statement) and by dates alone.
+    const auto equipment = [](EquipmentWindow kind) {
+        return [kind](const OpenFor &openFor) -> QWidget * {
+            return new frmEquipmentCharges(kind, openFor);
+        };
+    };
+    registry.add(u"frmEquipmentCharges"_s, equipment(EquipmentWindow::Timed), u"T14"_s);
+    registry.add(u"frmMEquipmentCharges"_s, equipment(EquipmentWindow::Patient), u"T14"_s).modal();
+    registry.add(u"frmEquipmentChargesDaily"_s, equipment(EquipmentWindow::Daily), u"T14"_s);
     // Known by name and facility code; their windows are not part of the program yet.
     const std::pair<const char16_t *, const char16_t *> planned[] = {
         {u"frmIndoorPatientBrisvane", u"T04"},
@@ -41,10 +60,6 @@ void registerWindows(WindowRegistry &registry)
         {u"frmMMedicineRecieve", u"T09"},
         {u"frmRefund", u"T11"},
         {u"frmMRefund", u"T11"},
-        {u"frmEquipmentCharges", u"T14"},
-        {u"frmMEquipmentCharges", u"T14"},
-        {u"frmEquipmentChargesDaily", u"T14"},
-        {u"frmIndoorCommission", u"T14"},
         {u"frmCommScreen", u"T15"},
         {u"frmViewFinalBill", u"T15"},
     };
@@ -53,8 +68,9 @@ void registerWindows(WindowRegistry &registry)
     // Their codes follow their mode, or no code governs them.
     for (const auto form : {u"frmIndoorReceipt", u"frmFinalBill"})
         registry.planned(QString::fromUtf16(form));
-    for (const auto form : {u"frmAnaesthesia", u"frmViewReceiptPayment"})
-        registry.planned(QString::fromUtf16(form)).ownPosition();
+    registry.planned(u"frmViewReceiptPayment"_s).ownPosition();
+    // A list of names open to every user, as the masters without a code of their own are.
+    registry.add(u"frmAnaesthesia"_s, factory<frmAnaesthesia>()).ownPosition();
     // The bed maps of the editions: the general one built from the rooms, the others from
     // their fixed layouts.
     registry.add(u"frmRoomFrontPageGeneral"_s, factory<frmRoomFrontPageGeneral>()).ownPosition();

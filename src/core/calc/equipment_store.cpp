@@ -4,6 +4,7 @@
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
 #include <platform/db/query.h>
+#include <platform/db/serial.h>
 #include <platform/db/transaction.h>
 
 using namespace Qt::StringLiterals;
@@ -154,12 +155,11 @@ AutoEquipmentResult addAutoEquipmentCharges(const QSqlDatabase &db, const AutoEq
             {db::text(query, 0),
              query.value(2).isNull() ? std::nullopt : std::optional(moneyOrZero(query, 1))});
     }
-    // Numbered after the patient's existing uses, so that keys never repeat.
-    qint64 slNo = db::scalar(db,
-                             u"SELECT MAX(SlNo) FROM EquipmentCharges WHERE PatientCode = ?"_s,
-                             {start.patientCode})
-                      .value_or(QVariant())
-                      .toLongLong();
+    // Numbered after the patient's existing uses, drawn as every start of equipment draws.
+    qint64 slNo =
+        db::nextSerial(
+            db, u"EquipmentCharges"_s, u"SLNo"_s, {u"PatientCode = ?", {start.patientCode}})
+        - 1;
     const DateParts day = dateParts(start.admitted.date());
     auto insert = db::prepare(
         db,

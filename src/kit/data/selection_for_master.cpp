@@ -79,6 +79,12 @@ QString tickMark()
     return u"\u00FC"_s;
 }
 
+void showTicks(ui::FlexGrid *grid, int column)
+{
+    if (!dynamic_cast<TickDelegate *>(grid->itemDelegateForColumn(column)))
+        grid->setItemDelegateForColumn(column, new TickDelegate(grid));
+}
+
 void clsSelectionForMaster::fillSelection(const QString &strTable,
                                           const QString &strFieldDescription,
                                           const QString &strFieldID,
@@ -97,8 +103,7 @@ void clsSelectionForMaster::fillSelection(const QString &strTable,
             strFieldID,
             true);
         resetGrid(msgGrid, {200, 3000, 0});
-        if (!dynamic_cast<TickDelegate *>(msgGrid->itemDelegateForColumn(0)))
-            msgGrid->setItemDelegateForColumn(0, new TickDelegate(msgGrid));
+        showTicks(msgGrid, 0);
         msgGrid->setRows(int(rows.size()));
         for (int row = 0; row < rows.size(); ++row) {
             msgGrid->setTextMatrix(row, 0, rows.at(row).tag ? tickMark() : QString());

@@ -16,6 +16,8 @@ namespace kit {
 
 // The text of a ticked row's tick cell; the grid draws it as a check mark.
 QString tickMark();
+// Draws the column's tick cells (tickMark) as check marks, centred.
+void showTicks(platform::ui::FlexGrid *grid, int column);
 
 // The tick list of a report window over a master table: column 0 the tick, column 1 the
 // description, column 2 the code (out of sight). Ticks are written at once into the row's Tag,

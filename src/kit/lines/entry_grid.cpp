@@ -244,6 +244,10 @@ void EntryGrid::advance()
         m_grid->setCol(m_grid->Col() + 1);
         return;
     }
+    if (row + 1 == m_grid->Rows() && !m_growsAtEnd) {
+        ShowTxtHelp();
+        return;
+    }
     if (!m_grid->TextMatrix(row, m_firstCol).trimmed().isEmpty()) {
         if (row + 1 == m_grid->Rows())
             m_grid->setRows(m_grid->Rows() + 1);

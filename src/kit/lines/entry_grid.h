@@ -59,6 +59,9 @@ public:
               const QList<EntryColumn> &columns);
     ~EntryGrid() override;
 
+    // Whether Enter on the last column of the last line adds a line (the default); without, the
+    // box stays on that cell.
+    void setGrowsAtEnd(bool grows) { m_growsAtEnd = grows; }
     // Fills the lists of the master columns.
     void fillHelp(const QSqlDatabase &db);
     QLineEdit *box(int column) const;
@@ -113,6 +116,7 @@ private:
     int m_storedRow = -1;
     int m_storedCol = -1;
     bool m_closing = false;
+    bool m_growsAtEnd = true;
 };
 
 } // namespace kit

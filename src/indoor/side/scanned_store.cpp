@@ -1,0 +1,203 @@
+#include "scanned_store.h"
+
+#include <core/text/date_parts.h>
+#include <platform/db/query.h>
+#include <platform/db/serial.h>
+#include <platform/db/transaction.h>
+#include <platform/settings/home.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace indoor {
+
+namespace {
+
+constexpr int pictureNameTries = 100;
+
+QString nonNull(const QString &value)
+{
+    return value.isNull() ? u""_s : value;
+}
+
+QString withSuffix(const QString &fileName, int attempt)
+{
+    if (attempt == 1)
+        return fileName;
+    const QFileInfo info(fileName);
+    return info.completeBaseName() + u'_' + QString::number(attempt) + u'.' + info.suffix();
+}
+
+} // namespace
+
+std::optional<QString> firstVisitCode(const QSqlDatabase &db, const QString &visitCode)
+{
+    const auto code = db::scalar(
+        db, u"SELECT OldPatientCode FROM OutDoorProc WHERE PatientCode = ?"_s, {visitCode});
+    if (!code)
+        return std::nullopt;
+    return code->toString();
+}
+
+std::optional<FirstVisit> firstVisit(const QSqlDatabase &db, const QString &firstVisitCode)
+{
+    auto row = db::run(db,
+                       u"SELECT o.Salutation, o.Name, o.Age, o.AgePeriod, o.Sex, o.FHName,"
+                       " o.SnoYear, o.Year, o.Month, o.Day, o.RegNo, r.RegistrationNo, r.Code"
+                       " FROM OutDoor o LEFT JOIN Registration r ON r.Code = o.RegNo"
+                       " WHERE o.PatientCode = ?"_s,
+                       {firstVisitCode});
+    if (!row.next())
+        return std::nullopt;
+    FirstVisit visit;
+    visit.salutation = db::text(row, 0);
+    visit.name = db::text(row, 1);
+    visit.age = db::text(row, 2);
+    visit.agePeriod = db::text(row, 3);
+    visit.sex = db::text(row, 4);
+    visit.fhName = db::text(row, 5);
+    visit.slNo = db::text(row, 6);
+    visit.date = core::storedDate(db::text(row, 7), db::text(row, 8), db::text(row, 9));
+    visit.regNo = db::text(row, 10).trimmed();
+    if (!row.value(12).isNull())
+        visit.registrationNo = db::text(row, 11);
+    return visit;
+}
+
+QList<ScannedDocumentRow> scannedDocuments(const QSqlDatabase &db, const QString &firstVisitCode)
+{
+    auto query =
+        db::run(db,
+                u"SELECT d.ScannedID, d.PatientCode, d.DocumentHeading, d.DocumentFilePath,"
+                " d.DateDay, d.DateMonth, d.DateYear FROM OutDoorProc p"
+                " JOIN ScannedDocument d ON d.PatientCode = p.PatientCode"
+                " WHERE p.OldPatientCode = ? AND TRIM(p.PatientCode) <> ''"
+                " ORDER BY p.Year || p.Month || p.Day DESC, p.PatientCode,"
+                " d.DateYear || d.DateMonth || d.DateDay DESC, d.ScannedID"_s,
+                {firstVisitCode});
+    QList<ScannedDocumentRow> rows;
+    while (query.next()) {
+        rows.append({db::integer(query, 0),
+                     db::text(query, 1),
+                     db::text(query, 2),
+                     db::text(query, 3),
+                     db::text(query, 4) + u'/' + db::text(query, 5) + u'/' + db::text(query, 6)});
+    }
+    return rows;
+}
+
+QString visitRegistrationNo(const QSqlDatabase &db, const QString &visitCode)
+{
+    const auto number = db::scalar(db,
+                                   u"SELECT r.RegistrationNo FROM OutDoor o JOIN Registration r"
+                                   " ON r.Code = o.RegNo WHERE o.PatientCode = ?"_s,
+                                   {visitCode});
+    return number ? number->toString() : QString();
+}
+
+namespace {
+
+QVariantList documentValues(const ScannedDocument &document)
+{
+    const core::DateParts date = core::dateParts(document.date);
+    return {nonNull(document.visitCode),
+            nonNull(document.heading),
+            nonNull(document.filePath),
+            date.day,
+            date.month,
+            date.year,
+            nonNull(document.userName),
+            nonNull(document.userCode),
+            nonNull(document.financialYear)};
+}
+
+} // namespace
+
+qint64 saveScannedDocument(const QSqlDatabase &db, const ScannedDocument &document)
+{
+    return db::retryOnDuplicate([&] {
+        db::Transaction transaction(db);
+        const qint64 id = db::nextSerial(db, u"ScannedDocument"_s, u"ScannedID"_s);
+        db::run(db,
+                u"INSERT INTO ScannedDocument (ScannedID, PatientCode, DocumentHeading,"
+                " DocumentFilePath, DateDay, DateMonth, DateYear, UserName, UserCode, FYear)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                QVariantList{id} + documentValues(document));
+        transaction.commit();
+        return id;
+    });
+}
+
+bool updateScannedDocument(const QSqlDatabase &db, const ScannedDocument &document)
+{
+    db::Transaction transaction(db);
+    auto query = db::run(db,
+                         u"UPDATE ScannedDocument SET PatientCode = ?, DocumentHeading = ?,"
+                         " DocumentFilePath = ?, DateDay = ?, DateMonth = ?, DateYear = ?,"
+                         " UserName = ?, UserCode = ?, FYear = ? WHERE ScannedID = ?"_s,
+                         documentValues(document) + QVariantList{document.scannedId});
+    const bool found = query.numRowsAffected() > 0;
+    transaction.commit();
+    return found;
+}
+
+QString storedPicturePath(const QString &fileName)
+{
+    return u"\\PICTURES\\"_s + fileName;
+}
+
+QString resolvedPicturePath(const QString &storedPath)
+{
+    QString name = storedPath.trimmed();
+    name.replace(u'\\', u'/');
+    name = name.section(u'/', -1);
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return {};
+    return QDir(settings::picturesPath()).filePath(name);
+}
+
+QString pictureFileName(const QString &registrationNo, const QDateTime &moment)
+{
+    QString safe;
+    for (const QChar c : registrationNo) {
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
+            || c == u'-' || c == u'_')
+            safe.append(c);
+    }
+    return safe + u'_' + moment.toString(u"yyyyMMddHHmmss"_s) + u".jpg"_s;
+}
+
+std::optional<QString> copyPicture(const QString &source, const QString &fileName, QString *error)
+{
+    const QDir folder(settings::picturesPath());
+    if (!QDir().mkpath(folder.path())) {
+        *error = QObject::tr("The folder %1 cannot be made.").arg(folder.path());
+        return std::nullopt;
+    }
+    if (!QFileInfo(source).isFile()) {
+        *error = QObject::tr("The file %1 is not there.").arg(source);
+        return std::nullopt;
+    }
+    for (int attempt = 1; attempt <= pictureNameTries; ++attempt) {
+        const QString name = withSuffix(fileName, attempt);
+        const QString target = folder.filePath(name);
+        if (QFileInfo::exists(target))
+            continue;
+        QFile file(source);
+        if (file.copy(target))
+            return name;
+        if (!QFileInfo::exists(target)) { // not taken meanwhile: the copy itself failed
+            *error = file.errorString();
+            return std::nullopt;
+        }
+    }
+    *error = QObject::tr("Too many copies named %1 already.").arg(fileName);
+    return std::nullopt;
+}
+
+} // namespace indoor
