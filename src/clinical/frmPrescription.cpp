@@ -76,6 +76,8 @@ kit::DocumentDescription padDescription()
                             kit::hiddenField(u"txtYear"_s),
                             kit::hiddenField(u"txtPatientCode"_s),
                             kit::hiddenField(u"txtDoctorCode"_s)}}};
+    // One mode: the pad is always written in.
+    description.namedModes = {{u"entry"_s, kit::DocumentWindow::Modify}};
     return description;
 }
 
@@ -242,6 +244,7 @@ frmPrescription::frmPrescription(const core::OpenFor &openFor, QWidget *parent)
 
     Form_Load();
     this->openFor(openFor);
+    setFormMode(Modify);
 }
 
 bool frmPrescription::mayOpen(QWidget *window)

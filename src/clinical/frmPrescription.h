@@ -53,6 +53,8 @@ public:
     void printPrescription();
 
 protected:
+    // No rights govern the pad: whoever opens it writes in it.
+    bool modeRight(int) const override { return true; }
     bool blnSave() override { return true; }
     void writeDocument() override;
 
