@@ -33,6 +33,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <kit/document/field_binding.h>
 #include <kit/entry/choice_lists.h>
 #include <kit/optional_date_box.h>
 #include <kit/save.h>
@@ -81,6 +82,25 @@ kit::DocumentDescription padDescription()
     return description;
 }
 
+// The patient block: the first visit's patient, shown only.
+const kit::FieldBinding<PadPatient> &patientBlock()
+{
+    static const kit::FieldBinding<PadPatient> binding = [] {
+        kit::FieldBinding<PadPatient> b;
+        b.bind(u"cboSalutation"_s, &PadPatient::salutation)
+            .bind(u"txtName"_s, &PadPatient::name)
+            .bind(u"txtAge"_s, &PadPatient::age)
+            .bind(u"cboSex"_s,
+                  [](const PadPatient &p) {
+                      return QVariant(p.sex == u"F"_s ? u"Female"_s : u"Male"_s);
+                  })
+            .bind(u"txtFHName"_s, &PadPatient::fhName)
+            .bind(u"cboPeriod"_s, &PadPatient::agePeriod);
+        return b;
+    }();
+    return binding;
+}
+
 FlexGrid *grid(const QString &name)
 {
     auto *grid = ui::named(new FlexGrid, name);
@@ -108,11 +128,6 @@ void showLines(QPlainTextEdit *box, const QString &text)
 QString linesOf(const QPlainTextEdit *box)
 {
     return box->toPlainText().replace(u'\n', core::lineBreak);
-}
-
-void selectText(QComboBox *box, const QString &text)
-{
-    box->setCurrentIndex(box->findText(text));
 }
 
 } // namespace
@@ -290,14 +305,8 @@ void frmPrescription::openFor(const core::OpenFor &openFor)
             firstVisit = core::firstVisitOf(db, openFor.patientCode);
         if (!firstVisit)
             return;
-        if (const auto patient = padPatient(db, *firstVisit)) {
-            selectText(cboSalutation, patient->salutation);
-            txtName->setText(patient->name);
-            txtAge->setText(patient->age);
-            selectText(cboSex, patient->sex == u"F"_s ? u"Female"_s : u"Male"_s);
-            txtFHName->setText(patient->fhName);
-            selectText(cboPeriod, patient->agePeriod);
-        }
+        if (const auto patient = padPatient(db, *firstVisit))
+            patientBlock().show(*this, *patient);
     });
     m_ready =
         read && firstVisit && fillPatientPrescriptionDetail(openFor.patientCode)
