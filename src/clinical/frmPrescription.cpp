@@ -250,7 +250,7 @@ frmPrescription::frmPrescription(const core::OpenFor &openFor, QWidget *parent)
             setTabOrder(previous, next);
         previous = next;
     }
-    resize(1000, 680);
+    resize(780, 560);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmPrescription::cmdSave_Click);
     connect(cmdHistory, &QPushButton::clicked, this, &frmPrescription::cmdHistory_Click);
