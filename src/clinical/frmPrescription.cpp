@@ -442,6 +442,7 @@ void frmPrescription::cmdSave_Click()
     // A failed save has been told; the pad stays with what was entered, and nothing is printed.
     if (!kit::saveWith(u"savePrescription"_s, [this] { writeDocument(); }))
         return;
+    setEditing(false); // saved: nothing typed is left to lose
     if (ui::messages().question(tr("Print Prescription"), ui::applicationTitle(), ui::Answer::No)) {
         core::OpenFor forVisit;
         forVisit.patientCode = txtPatientCode->text();
