@@ -2,9 +2,11 @@
 #include "generator.h"
 
 #include <app/database.h>
+#include <clinical/prescription_store.h>
 #include <core/calc/account_store.h>
 #include <core/calc/bed_view.h>
 #include <core/calc/day_totals_store.h>
+#include <core/clinical/patient_visits.h>
 #include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -67,6 +69,35 @@ void bedHoverText(benchmark::State &state)
             core::showRoomPatientDetail(conn, occupied[next++ % occupied.size()]));
 }
 
+// What the prescription pad reads as it opens for the frequent patient's latest visit.
+void prescriptionPad(benchmark::State &state)
+{
+    const auto &generated = hospital(state.range(0));
+    const auto conn = db::connection();
+    for (auto _ : state) {
+        const QString first = core::firstVisitOf(conn, generated.frequentVisit).value_or(QString());
+        benchmark::DoNotOptimize(clinical::checkupColumns(conn));
+        benchmark::DoNotOptimize(clinical::loadPrescription(conn, generated.frequentVisit));
+        benchmark::DoNotOptimize(clinical::storedAdvice(conn, first));
+        benchmark::DoNotOptimize(clinical::storedDiagnoses(conn, first));
+    }
+}
+
+// The history of the frequent patient: every visit, newest first, with its texts.
+void prescriptionHistory(benchmark::State &state)
+{
+    const auto &generated = hospital(state.range(0));
+    const auto conn = db::connection();
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        const auto visits = core::patientVisitsNewestFirst(conn, generated.frequentVisit);
+        for (const auto &visit : visits)
+            rows += clinical::historyRow(conn, visit.patientCode, visit.date(), false) ? 1 : 0;
+    }
+    state.counters["rows"] = double(rows);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -85,6 +116,12 @@ int main(int argc, char **argv)
             ->Arg(visits)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BedHoverText", bedHoverText)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PrescriptionPad", prescriptionPad)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PrescriptionHistory", prescriptionHistory)
             ->Arg(visits)
             ->Unit(benchmark::kMillisecond);
     }
@@ -112,6 +149,17 @@ int main(int argc, char **argv)
             1.5,
             true);
     }
+    // A patient of many visits opens his pad and history at once, whatever the database's size.
+    bench::GoalReporter::printGoal(u"prescription pad of a 200-visit patient, 1000000 visits"_s,
+                                   reporter.milliseconds("PrescriptionPad/1000000"),
+                                   u"ms"_s,
+                                   50,
+                                   true);
+    bench::GoalReporter::printGoal(u"history of a 200-visit patient, 1000000 visits"_s,
+                                   reporter.milliseconds("PrescriptionHistory/1000000"),
+                                   u"ms"_s,
+                                   1000,
+                                   true);
     if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
         bench::dropBenchDatabase(bench::benchConfig(u"calc"_s));
     return 0;

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -45,6 +46,115 @@ private:
     QHash<int, qint64> m_last;
 };
 
+constexpr int frequentVisitCount = 200;
+
+// The prescription rows of the visits that have one: check-ups, a test, two findings, two or
+// three medicines and the follow-up row of the visit; diagnoses and advice once per patient,
+// under the first visit's code.
+class Prescriptions
+{
+public:
+    using Between = std::function<int(int, int)>;
+
+    explicit Prescriptions(const QSqlDatabase &db)
+        : m_checkups(
+            db, u"presDailyCheckup"_s, columns({u"DailyCheckUpCode"_s, u"Result"_s, u"slNo"_s}))
+        , m_tests(
+              db, u"presTest"_s, columns({u"TestCode"_s, u"Result"_s, u"DiagCode"_s, u"SlNo"_s}))
+        , m_examinations(db,
+                         u"presExamination"_s,
+                         columns({u"ExMainCode"_s,
+                                  u"ExSubCode"_s,
+                                  u"ExaminationCode"_s,
+                                  u"FromWhen"_s,
+                                  u"SlNo"_s}))
+        , m_medicines(db,
+                      u"presMedicine"_s,
+                      columns({u"MedicineCode"_s,
+                               u"WhenToTakeCode"_s,
+                               u"Days"_s,
+                               u"TotalMedicine"_s,
+                               u"SlNo"_s}))
+        , m_followUp(
+              db,
+              u"presOther"_s,
+              columns(
+                  {u"ShowDateDay"_s, u"ShowDateMonth"_s, u"ShowDateYear"_s, u"ShowDaysAfter"_s}))
+        , m_diagnoses(db, u"presDiagnosis"_s, columns({u"DiagCode"_s, u"SlNo"_s}))
+        , m_advice(db, u"presAdvice"_s, columns({u"AdviceCode"_s, u"SlNo"_s}))
+    {}
+
+    void add(const QString &visit,
+             const QString &first,
+             const core::DateParts &date,
+             const Between &between)
+    {
+        const QVariantList stamp{visit, date.day, date.month, date.year, u"ADMIN"_s, u"1"_s};
+        for (int i = 1; i <= 4; ++i)
+            m_checkups.add(
+                stamp + QVariantList{QString::number(i), QString::number(between(60, 140)), i});
+        m_tests.add(stamp + QVariantList{QString::number(between(1, 200)), u"NORMAL"_s, u"1"_s, 1});
+        for (int i = 1; i <= 2; ++i)
+            m_examinations.add(stamp
+                               + QVariantList{QString::number(between(1, 3)),
+                                              QString::number(between(1, 6)),
+                                              QString::number(between(1, 20)),
+                                              u"SINCE 2 DAYS"_s,
+                                              i});
+        for (int i = 1, lines = between(2, 3); i <= lines; ++i) {
+            const int days = between(3, 10);
+            m_medicines.add(stamp
+                            + QVariantList{QString::number(between(1, 50)),
+                                           QString::number(between(1, 5)),
+                                           days,
+                                           2 * days,
+                                           i});
+        }
+        m_followUp.add(stamp + QVariantList{u""_s, u""_s, u""_s, between(3, 10)});
+        if (visit != first)
+            return;
+        const QVariantList patient{first, date.day, date.month, date.year, u"ADMIN"_s, u"1"_s};
+        m_diagnoses.add(patient + QVariantList{QString::number(between(1, 30)), 0});
+        m_advice.add(patient + QVariantList{QString::number(between(1, 10)), 1});
+    }
+
+    qint64 finish()
+    {
+        qint64 rows = 0;
+        for (auto *insert : {&m_checkups,
+                             &m_tests,
+                             &m_examinations,
+                             &m_medicines,
+                             &m_followUp,
+                             &m_diagnoses,
+                             &m_advice}) {
+            insert->finish();
+            rows += insert->written();
+        }
+        return rows;
+    }
+
+private:
+    static QStringList columns(const QStringList &own)
+    {
+        return QStringList{u"PatientCode"_s,
+                           u"DateDay"_s,
+                           u"DateMonth"_s,
+                           u"DateYear"_s,
+                           u"UserName"_s,
+                           u"UserCode"_s}
+               + own;
+    }
+
+    BulkInsert m_checkups;
+    BulkInsert m_tests;
+    BulkInsert m_examinations;
+    BulkInsert m_medicines;
+    BulkInsert m_followUp;
+    BulkInsert m_diagnoses;
+    BulkInsert m_advice;
+};
+
 class Generator
 {
 public:
@@ -63,6 +173,7 @@ public:
         m_result.busyDay = QDate(current, 6, 16);
         m_result.typicalDay = QDate(current, 7, 15);
         masters();
+        clinicalMasters();
         outdoor(u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, m_size.outdoorVisits, false);
         outdoor(u"OutDoorInvestigationOnly"_s,
                 u"OutDoorProcInvestigationOnly"_s,
@@ -113,6 +224,7 @@ private:
                  bool lab);
     void indoor();
     void vouchers();
+    void clinicalMasters();
 
     QSqlDatabase m_db;
     HospitalSize m_size;
@@ -131,7 +243,32 @@ private:
     QList<Bed> m_beds;
     QStringList m_equipment;
     qint64 m_registrations = 0;
+    QStringList m_firstVisits; // the first visit's code of each outdoor patient
+    QString m_frequentFirst;
 };
+
+// The masters a prescription names: check-ups, tests, diagnoses, advice, examinations and
+// medicines.
+void Generator::clinicalMasters()
+{
+    db::Transaction transaction(m_db);
+    const auto codeAndName = [this](const QString &table, int rows, const QString &name) {
+        BulkInsert insert(m_db, table, {u"Code"_s, u"Name"_s, u"ShortName"_s, u"SlNo"_s});
+        for (int i = 1; i <= rows; ++i)
+            insert.add({QString::number(i), name.arg(i), name.arg(i).left(10), i});
+        insert.finish();
+        count(insert);
+    };
+    codeAndName(u"DailyCheckup"_s, 4, u"CHECK %1"_s);
+    codeAndName(u"Diagnosis"_s, 30, u"DIAGNOSIS %1"_s);
+    codeAndName(u"Advice"_s, 10, u"ADVICE %1"_s);
+    codeAndName(u"ExaminationMaster"_s, 3, u"EXAMINATION %1"_s);
+    codeAndName(u"ExaminationSubMaster"_s, 6, u"SUB %1"_s);
+    codeAndName(u"ExaminationActual"_s, 20, u"FINDING %1"_s);
+    codeAndName(u"Medicine"_s, 50, u"MEDICINE %1"_s);
+    codeAndName(u"MedicineProcessWhen"_s, 5, u"TIMES %1"_s);
+    transaction.commit();
+}
 
 void Generator::masters()
 {
@@ -270,18 +407,20 @@ void Generator::outdoor(const QString &visitTable,
 {
     YearlySerials serials;
     YearlySerials refundSerials;
+    const qint64 frequentStep = std::max<qint64>(1, visits / frequentVisitCount);
     const qint64 busyVisits = std::min(visits,
                                        lab ? qint64(double(m_size.busyDayVisits) * m_size.labShare)
                                            : m_size.busyDayVisits);
     const qint64 chunk = 100000;
     for (qint64 start = 0; start < visits; start += chunk) {
         db::Transaction transaction(m_db);
-        BulkInsert visit(
-            m_db, visitTable, {u"SnoYear"_s, u"SnoMonth"_s,  u"PatientCode"_s, u"Year"_s,
-                               u"Month"_s,   u"Day"_s,       u"Salutation"_s,  u"Name"_s,
-                               u"Age"_s,     u"AgePeriod"_s, u"Sex"_s,         u"FHName"_s,
-                               u"Add1"_s,    u"RefDr"_s,     u"TimeHr"_s,      u"timeMin"_s,
-                               u"fYear"_s,   u"RegNo"_s,     u"UserCode"_s,    u"UserName"_s});
+        BulkInsert visit(m_db, visitTable, {u"SnoYear"_s,    u"SnoMonth"_s, u"PatientCode"_s,
+                                            u"Year"_s,       u"Month"_s,    u"Day"_s,
+                                            u"Salutation"_s, u"Name"_s,     u"Age"_s,
+                                            u"AgePeriod"_s,  u"Sex"_s,      u"FHName"_s,
+                                            u"Add1"_s,       u"RefDr"_s,    u"TimeHr"_s,
+                                            u"timeMin"_s,    u"fYear"_s,    u"RegNo"_s,
+                                            u"UserCode"_s,   u"UserName"_s, u"OldPatientCode"_s});
         BulkInsert header(m_db,
                           headerTable,
                           {u"SnoYear"_s,
@@ -294,7 +433,9 @@ void Generator::outdoor(const QString &visitTable,
                            u"BillFees"_s,
                            u"fYear"_s,
                            u"UserCode"_s,
-                           u"UserName"_s});
+                           u"UserName"_s,
+                           u"OldPatientCode"_s});
+        Prescriptions prescriptions(m_db);
         BulkInsert line(m_db,
                         lineTable,
                         {u"fYear"_s,
@@ -362,6 +503,25 @@ void Generator::outdoor(const QString &visitTable,
             } else if (m_registrations > 0) {
                 regNo = QString::number(between(1, int(m_registrations)));
             }
+            // A return visit carries the first visit's code of its patient; the frequent patient
+            // comes a fixed number of times, spread over the years, with a prescription each time.
+            const bool frequent = !lab && i >= busyVisits && (i - busyVisits) % frequentStep == 0
+                                  && m_result.frequentVisits < frequentVisitCount;
+            QString first = code;
+            if (frequent && m_result.frequentVisits > 0)
+                first = m_frequentFirst;
+            else if (!lab && !frequent && !fresh && !m_firstVisits.isEmpty())
+                first = m_firstVisits.at(between(0, int(m_firstVisits.size()) - 1));
+            else if (!lab && !frequent)
+                m_firstVisits.append(code);
+            if (frequent) {
+                if (m_result.frequentVisits++ == 0)
+                    m_frequentFirst = code;
+                m_result.frequentVisit = code;
+            }
+            if (frequent || (!lab && chance(0.2)))
+                prescriptions.add(
+                    code, first, parts, [this](int low, int high) { return between(low, high); });
             const QString doctor = QString::number(between(1, 60));
             visit.add({sno,
                        sno,
@@ -382,7 +542,8 @@ void Generator::outdoor(const QString &visitTable,
                        fyText,
                        regNo,
                        u"1"_s,
-                       u"ADMIN"_s});
+                       u"ADMIN"_s,
+                       first});
             double total = 0;
             int slNo = 0;
             const auto addLine = [&](int type, double amount) {
@@ -421,7 +582,8 @@ void Generator::outdoor(const QString &visitTable,
                         total,
                         fyText,
                         u"1"_s,
-                        u"ADMIN"_s});
+                        u"ADMIN"_s,
+                        first});
             if (chance(0.01)) {
                 refund.add({refundSerials.next(fy),
                             sno,
@@ -439,6 +601,7 @@ void Generator::outdoor(const QString &visitTable,
             insert->finish();
             count(*insert);
         }
+        m_result.rows += prescriptions.finish();
         transaction.commit();
     }
 }

@@ -30,14 +30,18 @@ struct GeneratedHospital
     QDate busyDay;              // a day of the current year with the busy-day work
     QDate typicalDay;           // a day of the current year with its share of the spread
     QStringList samplePatients; // indoor patient codes with bills, equipment and receipts
-    qint64 rows = 0;            // rows written in all
+    // The latest visit of an outdoor patient who came often, each time with a prescription.
+    QString frequentVisit;
+    int frequentVisits = 0;
+    qint64 rows = 0; // rows written in all
 };
 
 // Fills an empty database (tables created) with a plausible hospital: the masters (doctors,
 // wards, rooms, beds, equipment, rates, years), outdoor and lab visits with their bill lines and
 // refunds, admissions with stay rows, bills, equipment, receipts, discounts and refunds, medicine
-// payments, income and expense. Dates are stored as zero-padded text parts and every serial
-// number runs within its financial year. Deterministic for a given size.
+// payments, income and expense, prescriptions of a share of the outdoor visits (return visits
+// carry their patient's first visit code). Dates are stored as zero-padded text parts and every
+// serial number runs within its financial year. Deterministic for a given size.
 GeneratedHospital generateHospital(const QSqlDatabase &db, const HospitalSize &size);
 
 // The benchmark database of the label holding a hospital of so many outdoor visits over ten

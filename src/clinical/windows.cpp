@@ -1,5 +1,8 @@
 #include "windows.h"
 
+#include "frmPrescription.h"
+#include "frmPrescriptionHistory.h"
+
 #include <core/registry/windows.h>
 
 using namespace Qt::StringLiterals;
@@ -9,6 +12,12 @@ namespace clinical {
 
 void registerWindows(WindowRegistry &registry)
 {
+    // The pad of one outdoor visit, opened by the doctor's waiting list and the outdoor desk;
+    // no rights govern it. It shows only for a visit on record whose prescription loaded.
+    registry.add(u"frmPrescription"_s, factory<frmPrescription>())
+        .modal()
+        .readyWhen(&frmPrescription::mayOpen);
+    registry.add(u"frmPrescriptionHistory"_s, factory<frmPrescriptionHistory>()).modal();
     // Known by name and facility code; the window is not part of the program yet.
     registry.planned(u"frmDisease"_s);
     registry.planned(u"frmVaccination"_s);

@@ -25,6 +25,8 @@ void registerWindows(core::WindowRegistry &registry)
     registry.add(u"frmTodayTotal"_s, core::factory<frmTodayTotal>()).ownPosition();
     // The patient's registration card, printed from a stored visit.
     registry.planned(u"frmRptPatientRecord1"_s);
+    // The printable prescription of a visit, offered by the prescription pad after its save.
+    registry.planned(u"frmRptPrescription"_s).modal();
     // Report-engine documents: the feeders make them with their values and show or print them.
     registry.add(u"frmRptReceipt"_s, core::factory<frmRptReceipt>());
     registry.add(u"frmRptReceiptFinalBill"_s, core::factory<frmRptReceiptFinalBill>());

@@ -349,6 +349,17 @@ QStringList builtForms()
     return built;
 }
 
+core::OpenFor sampleOpening(const QString &form)
+{
+    core::OpenFor openFor;
+    if (form == u"frmPrescription"_s) { // opens for a visit only
+        openFor.patientCode = sampleVisit;
+        openFor.year = u"2026"_s;
+        openFor.documentNo = u"1"_s;
+    }
+    return openFor;
+}
+
 void addSampleRows(const QSqlDatabase &db)
 {
     const auto &tables = db::declaredTables();
@@ -372,6 +383,16 @@ void addSampleRows(const QSqlDatabase &db)
             u"INSERT INTO "_s + db::quoted(u"User"_s)
                 + u" (Code, Name, UserName) VALUES (?, ?, ?)"_s,
             {u"1"_s, u"SAMPLE USER"_s, u"SAMPLE"_s});
+    // One outdoor visit, for the windows that open only for a visit.
+    for (const auto table : {u"OutDoor", u"OutDoorProc"})
+        db::run(db,
+                u"INSERT INTO "_s + QString::fromUtf16(table)
+                    + u" (PatientCode, OldPatientCode, SnoYear, fYear, Day, Month, Year)"
+                      u" VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                {sampleVisit, sampleVisit, u"1"_s, u"2026"_s, u"16"_s, u"01"_s, u"2026"_s});
+    db::run(db,
+            u"UPDATE OutDoor SET Name = ? WHERE PatientCode = ?"_s,
+            {u"SAMPLE PATIENT"_s, sampleVisit});
     db::run(db,
             u"INSERT INTO NoticeBoard (Code, FromCode, ToCode, Message, DateDay, DateMonth,"
             u" DateYear) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
@@ -452,7 +473,7 @@ bool walkWindow(app::frmMdiMain &main,
     });
     if (entry->opening == core::Opening::Modal)
         whileModal.start(0);
-    QWidget *window = main.open(form);
+    QWidget *window = main.open(form, sampleOpening(form));
     whileModal.stop();
     if (!opened && window)
         walk(window);

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace core {
+struct OpenFor;
+}
+
 class QWidget;
 
 namespace app {
@@ -34,8 +38,12 @@ struct WalkStep
 QStringList builtForms();
 
 // A few rows that every window can show and modify: one row of code and name in every empty
-// table that has both, a second user and a notice.
+// table that has both, a second user, a notice and an outdoor visit.
 void addSampleRows(const QSqlDatabase &db);
+inline const QString sampleVisit = QStringLiteral("S1");
+// What the walk opens a window for: the sample visit for the windows that open for a visit
+// only, else nothing.
+core::OpenFor sampleOpening(const QString &form);
 
 // Opens the form from the main window (shown and active), hands each of its modes to `visit`,
 // then closes it with its own Close (or Cancel) button and hands the main window to `closed`.

@@ -321,6 +321,8 @@ QHash<int, Edition> editionRows()
         e.bedMapWindow = u"frmRoomFrontPageOstrevyNursingHome"_s;
         e.outdoorDesk = u"frmOutDoorAllOstrevy"_s;
         e.entersMedicineOpeningQty = true;
+        e.typesExamination = true;
+        e.givesMedicine = true;
         e.switchesFileChargesOff = true;
         e.admitsWithoutRegistration = true;
         e.outdoor.repricedLetter = u"D"_s;

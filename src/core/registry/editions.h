@@ -94,6 +94,10 @@ struct Edition
     bool outdoorRegisterByReportEngine = false;
     bool showsLabCollection = false; // the day-collection panel's "Lab. :" row
 
+    // The prescription pad.
+    bool typesExamination = false; // the examination is typed freely and stored as one text
+    bool givesMedicine = false;    // "Give Medicine" shows, ticked: the medicines go to the stock
+
     // Masters.
     bool showsDoctorSpecialityMarks = false; // Anaesthetist and Gynaecologist marks
     bool showsProcedureFixedRate = false;

@@ -32,6 +32,8 @@ enum class OpenMode {
     Expense,   // ... an expense
     Discharge, // the admission window discharging the stay in a bed
     Outdoor,   // the admission window admitting the patient of an outdoor visit
+    // The prescription pad showing the visit's stored examination text as well.
+    Examination,
 };
 
 // What a window is opened for. A window opened by another window for one patient or bed reads

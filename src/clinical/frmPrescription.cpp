@@ -1,0 +1,472 @@
+#include "frmPrescription.h"
+
+#include "prescription_grids.h"
+#include "prescription_print.h"
+#include "prescription_store.h"
+
+#include <core/clinical/patient_visits.h>
+#include <core/clinical/prescription_text.h>
+#include <core/registry/editions.h>
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
+#include <core/text/conversions.h>
+#include <core/text/date_parts.h>
+#include <platform/db/connection.h>
+#include <platform/ui/buttons.h>
+#include <platform/ui/flexgrid.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <platform/ui/named.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <kit/document/field_binding.h>
+#include <kit/entry/choice_lists.h>
+#include <kit/optional_date_box.h>
+#include <kit/save.h>
+#include <kit/window_opening.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using platform::ui::FlexGrid;
+
+namespace clinical {
+
+namespace {
+
+kit::DocumentDescription padDescription()
+{
+    using Kind = kit::HeaderField::Kind;
+    kit::HeaderField date;
+    date.name = u"dtpDate"_s;
+    date.kind = Kind::Date;
+    date.caption = frmPrescription::tr("Date:");
+    date.sameRow = true;
+    kit::HeaderField salutation = kit::listField(u"cboSalutation"_s, {});
+    kit::HeaderField name = kit::textField(u"txtName"_s, frmPrescription::tr("Name:"), 50);
+    name.sameRow = true;
+    kit::HeaderField age = kit::textField(u"txtAge"_s, frmPrescription::tr("Age:"), 3);
+    age.sameRow = true;
+    kit::HeaderField period = kit::listField(u"cboPeriod"_s, {});
+    period.sameRow = true;
+    kit::HeaderField sex = kit::listField(u"cboSex"_s, frmPrescription::tr("Sex:"));
+    sex.sameRow = true;
+    kit::DocumentDescription description;
+    description.frames = {{u"fraPatientDetail"_s,
+                           {kit::textField(u"txtSlNo"_s, frmPrescription::tr("Sl. No.:"), 10),
+                            date,
+                            salutation,
+                            name,
+                            kit::textField(u"txtFHName"_s, frmPrescription::tr("F/H Name:"), 50),
+                            age,
+                            period,
+                            sex,
+                            kit::hiddenField(u"txtYear"_s),
+                            kit::hiddenField(u"txtPatientCode"_s),
+                            kit::hiddenField(u"txtDoctorCode"_s)}}};
+    // One mode: the pad is always written in.
+    description.namedModes = {{u"entry"_s, kit::DocumentWindow::Modify}};
+    return description;
+}
+
+// The patient block: the first visit's patient, shown only.
+const kit::FieldBinding<PadPatient> &patientBlock()
+{
+    static const kit::FieldBinding<PadPatient> binding = [] {
+        kit::FieldBinding<PadPatient> b;
+        b.bind(u"cboSalutation"_s, &PadPatient::salutation)
+            .bind(u"txtName"_s, &PadPatient::name)
+            .bind(u"txtAge"_s, &PadPatient::age)
+            .bind(u"cboSex"_s,
+                  [](const PadPatient &p) {
+                      return QVariant(p.sex == u"F"_s ? u"Female"_s : u"Male"_s);
+                  })
+            .bind(u"txtFHName"_s, &PadPatient::fhName)
+            .bind(u"cboPeriod"_s, &PadPatient::agePeriod);
+        return b;
+    }();
+    return binding;
+}
+
+FlexGrid *grid(const QString &name)
+{
+    auto *grid = ui::named(new FlexGrid, name);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return grid;
+}
+
+QPlainTextEdit *textBox(const QString &name)
+{
+    auto *box = ui::named(new QPlainTextEdit, name);
+    box->setTabChangesFocus(true);
+    QFont font(u"Courier New"_s);
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(9.75);
+    box->setFont(font);
+    return box;
+}
+
+// The boxes show lines broken by a carriage return alone as lines, and give them back so.
+void showLines(QPlainTextEdit *box, const QString &text)
+{
+    box->setPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s).replace(core::lineBreak, u'\n'));
+}
+
+QString linesOf(const QPlainTextEdit *box)
+{
+    return box->toPlainText().replace(u'\n', core::lineBreak);
+}
+
+} // namespace
+
+frmPrescription::frmPrescription(const core::OpenFor &openFor, QWidget *parent)
+    : kit::DocumentWindow(padDescription(), parent)
+    , txtSlNo(control<QLineEdit>(u"txtSlNo"_s))
+    , dtpDate(control<QDateEdit>(u"dtpDate"_s))
+    , cboSalutation(control<QComboBox>(u"cboSalutation"_s))
+    , txtName(control<QLineEdit>(u"txtName"_s))
+    , txtFHName(control<QLineEdit>(u"txtFHName"_s))
+    , txtAge(control<QLineEdit>(u"txtAge"_s))
+    , cboPeriod(control<QComboBox>(u"cboPeriod"_s))
+    , cboSex(control<QComboBox>(u"cboSex"_s))
+    , txtYear(control<QLineEdit>(u"txtYear"_s))
+    , txtPatientCode(control<QLineEdit>(u"txtPatientCode"_s))
+    , txtDoctorCode(control<QLineEdit>(u"txtDoctorCode"_s))
+    , Label12(ui::named(new QLabel(tr("Daily Check-Up Result")), u"Label12"_s))
+    , msgDailyCheckup(grid(u"msgDailyCheckup"_s))
+    , cmdCheckUpAnalysis(button(tr("Analysis"), u"cmdCheckUpAnalysis"_s))
+    , cmdTest(button(tr("Test"), u"cmdTest"_s))
+    , Command4(button(tr("Test Analysis"), u"Command4"_s))
+    , msgTest(grid(u"msgTest"_s))
+    , txtTestResult(ui::named(new QLineEdit, u"txtTestResult"_s))
+    , cmdDiagnosis(button(tr("Diagnosis"), u"cmdDiagnosis"_s))
+    , msgDiagnosis(grid(u"msgDiagnosis"_s))
+    , cmdAdvice(button(tr("Advice"), u"cmdAdvice"_s))
+    , rtfAdvise(textBox(u"rtfAdvise"_s))
+    , msgAdvice(grid(u"msgAdvice"_s))
+    , cmdExamination(button(tr("Examination"), u"cmdExamination"_s))
+    , rtfExamination(textBox(u"rtfExamination"_s))
+    , msgExamination(grid(u"msgExamination"_s))
+    , cmdPrescription(button(tr("Prescription"), u"cmdPrescription"_s))
+    , msgPrescription(grid(u"msgPrescription"_s))
+    , Label3(ui::named(new QLabel(tr("Prescription for days:")), u"Label3"_s))
+    , txtPrescriptionForDays(ui::named(new QLineEdit, u"txtPrescriptionForDays"_s))
+    , Label9(ui::named(new QLabel(tr("Show Again on:")), u"Label9"_s))
+    , dtpShowAgain(ui::named(new kit::OptionalDateBox, u"dtpShowAgain"_s))
+    , chkGiveMedicine(ui::named(new QCheckBox(tr("Give Medicine")), u"chkGiveMedicine"_s))
+    , cmdHistory(button(tr("&History"), u"cmdHistory"_s))
+    , cmdSave(ui::commandButton(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton))
+    , cmdClose(ui::commandButton(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton))
+    , cmdModify(button(tr("&Modify"), u"cmdModify"_s))
+    , cmdCancel(ui::commandButton(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton))
+{
+    setObjectName(u"frmPrescription"_s);
+    setWindowTitle(tr("Prescription"));
+    frame(u"fraPatientDetail"_s)->setEnabled(false);
+    Label3->setBuddy(txtPrescriptionForDays);
+    Label9->setBuddy(dtpShowAgain);
+    msgDailyCheckup->setFixedHeight(3 * msgDailyCheckup->verticalHeader()->defaultSectionSize());
+
+    auto *left = new QGridLayout;
+    left->addWidget(Label12, 0, 0);
+    left->addWidget(cmdCheckUpAnalysis, 0, 1, Qt::AlignRight);
+    left->addWidget(msgDailyCheckup, 1, 0, 1, 2);
+    auto *testButtons = new QHBoxLayout;
+    testButtons->addWidget(cmdTest);
+    testButtons->addWidget(Command4);
+    testButtons->addStretch();
+    left->addLayout(testButtons, 2, 0, 1, 2);
+    left->addWidget(msgTest, 3, 0, 1, 2);
+    left->addWidget(cmdDiagnosis, 4, 0, Qt::AlignLeft);
+    left->addWidget(msgDiagnosis, 5, 0, 1, 2);
+    left->addWidget(cmdAdvice, 6, 0, Qt::AlignLeft);
+    left->addWidget(rtfAdvise, 7, 0, 1, 2);
+    left->setRowStretch(3, 2);
+    left->setRowStretch(5, 1);
+    left->setRowStretch(7, 1);
+
+    auto *right = new QGridLayout;
+    right->addWidget(cmdExamination, 0, 0, Qt::AlignLeft);
+    right->addWidget(rtfExamination, 1, 0, 1, 2);
+    right->addWidget(Label3, 2, 0);
+    right->addWidget(txtPrescriptionForDays, 2, 1);
+    right->addWidget(Label9, 3, 0);
+    right->addWidget(dtpShowAgain, 3, 1);
+    right->addWidget(chkGiveMedicine, 4, 0, 1, 2);
+    auto *middleButtons = new QHBoxLayout;
+    middleButtons->addWidget(cmdPrescription);
+    middleButtons->addWidget(cmdHistory);
+    middleButtons->addStretch();
+    right->addLayout(middleButtons, 5, 0, 1, 2);
+    right->addLayout(ui::buttonRow({cmdSave, cmdClose}), 6, 0, 1, 2);
+    right->setRowStretch(1, 1);
+
+    auto *body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addLayout(right, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame(u"fraPatientDetail"_s));
+    layout->addLayout(body, 1);
+    // The grids behind the texts and the unused buttons are never shown.
+    for (QWidget *hidden : std::initializer_list<QWidget *>{
+             txtTestResult, msgAdvice, msgExamination, msgPrescription, cmdModify, cmdCancel}) {
+        hidden->setParent(this);
+        hidden->hide();
+    }
+    // Tab goes down the left column, then down the right one.
+    QWidget *previous = nullptr;
+    for (QWidget *next : std::initializer_list<QWidget *>{cmdCheckUpAnalysis,
+                                                          msgDailyCheckup,
+                                                          cmdTest,
+                                                          Command4,
+                                                          msgTest,
+                                                          cmdDiagnosis,
+                                                          msgDiagnosis,
+                                                          cmdAdvice,
+                                                          rtfAdvise,
+                                                          cmdExamination,
+                                                          rtfExamination,
+                                                          txtPrescriptionForDays,
+                                                          dtpShowAgain,
+                                                          chkGiveMedicine,
+                                                          cmdPrescription,
+                                                          cmdHistory,
+                                                          cmdSave,
+                                                          cmdClose}) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    resize(780, 560);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmPrescription::cmdSave_Click);
+    connect(cmdHistory, &QPushButton::clicked, this, &frmPrescription::cmdHistory_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+
+    Form_Load();
+    this->openFor(openFor);
+    setFormMode(Modify);
+}
+
+bool frmPrescription::mayOpen(QWidget *window)
+{
+    const auto *pad = qobject_cast<frmPrescription *>(window);
+    return pad && pad->m_ready;
+}
+
+void frmPrescription::Form_Load()
+{
+    kit::fillSex(cboSex);
+    kit::fillSalutation(cboSalutation);
+    kit::fillPeriod(cboPeriod);
+    ui::guard(u"SetDailyCheckGrid"_s,
+              [this] { SetDailyCheckGrid(msgDailyCheckup, checkupColumns(db::connection())); });
+    SetTestGrid(msgTest);
+    setItemGrid(msgDiagnosis, 2);
+    setDiagnosisGrid(msgDiagnosis);
+    setItemGrid(msgAdvice, 2);
+    setItemGrid(msgExamination, 7);
+    setItemGrid(msgPrescription, 7);
+    const core::Edition &edition = core::currentEdition();
+    rtfExamination->setReadOnly(!edition.typesExamination);
+    chkGiveMedicine->setVisible(edition.givesMedicine);
+    chkGiveMedicine->setChecked(edition.givesMedicine);
+}
+
+// The opening: the visit's identity, its patient, what is stored for it, and the patient's
+// standing diagnoses and advice in place of the visit's own.
+void frmPrescription::openFor(const core::OpenFor &openFor)
+{
+    txtPatientCode->setText(openFor.patientCode);
+    txtYear->setText(openFor.year);
+    const QDate today = core::globals().gdtmToday;
+    dtpDate->setDate(today);
+    dtpShowAgain->setValue(today);
+    txtSlNo->setText(openFor.documentNo);
+    txtDoctorCode->setText(openFor.doctorCode);
+    std::optional<QString> firstVisit;
+    const bool read = ui::guard(u"Form_Load"_s, [&] {
+        const auto db = db::connection();
+        if (!openFor.patientCode.trimmed().isEmpty())
+            firstVisit = core::firstVisitOf(db, openFor.patientCode);
+        if (!firstVisit)
+            return;
+        if (const auto patient = padPatient(db, *firstVisit))
+            patientBlock().show(*this, *patient);
+    });
+    m_ready =
+        read && firstVisit && fillPatientPrescriptionDetail(openFor.patientCode)
+        && fillPatientPrescriptionDiagnosisAdvice(*firstVisit)
+        && (openFor.mode != core::OpenMode::Examination || getExamination(openFor.patientCode));
+}
+
+bool frmPrescription::fillPatientPrescriptionDetail(const QString &visitCode)
+{
+    return ui::guard(u"fillPatientPrescriptionDetail"_s, [&] {
+        const PrescriptionDetail detail = loadPrescription(db::connection(), visitCode);
+        placeItems(msgAdvice, detail.advice);
+        placeTests(msgTest, detail.tests);
+        placeItems(msgDiagnosis, detail.diagnoses);
+        placeCheckups(msgDailyCheckup, detail.checkups);
+        placeExaminations(msgExamination, detail.examinations);
+        placeMedicines(msgPrescription, detail.medicines);
+        if (const auto &followUp = detail.followUp) {
+            const QString parts =
+                (followUp->showDay + followUp->showMonth + followUp->showYear).trimmed();
+            dtpShowAgain->setValue(parts.size() > 5 ? core::storedDate(
+                                       followUp->showYear, followUp->showMonth, followUp->showDay)
+                                                    : QDate());
+            txtPrescriptionForDays->setText(core::generalFormat(followUp->showDaysAfter));
+        }
+        fillExaminationInRichTextFromGrid();
+        fillAdviceInRichText();
+    });
+}
+
+bool frmPrescription::fillPatientPrescriptionDiagnosisAdvice(const QString &patientCode)
+{
+    return ui::guard(u"fillPatientPrescriptionDiagnosisAdvice"_s, [&] {
+        const auto db = db::connection();
+        placeItems(msgAdvice, storedAdvice(db, patientCode));
+        placeItems(msgDiagnosis, storedDiagnoses(db, patientCode));
+        fillExaminationInRichTextFromGrid();
+        fillAdviceInRichText();
+    });
+}
+
+bool frmPrescription::getExamination(const QString &visitCode)
+{
+    return ui::guard(u"getExamination"_s, [&] {
+        const QList<StoredExamination> rows =
+            storedExaminations(db::connection(), visitCode, false);
+        QString text;
+        if (core::currentEdition().typesExamination) {
+            for (const auto &row : rows)
+                text = row.text.value_or(u" "_s);
+        } else {
+            QList<core::ExaminationFinding> findings;
+            for (const auto &row : rows)
+                findings << row.finding;
+            text = core::examinationText(findings, core::ExaminationForm::Stored);
+        }
+        showLines(rtfExamination, text);
+    });
+}
+
+void frmPrescription::fillExaminationInRichTextFromGrid()
+{
+    showLines(rtfExamination,
+              core::examinationText(findingsOf(msgExamination), core::ExaminationForm::Pad));
+}
+
+void frmPrescription::fillAdviceInRichText()
+{
+    QStringList codes;
+    for (const QString &code : codesOf(msgAdvice)) {
+        if (!code.trimmed().isEmpty())
+            codes << code;
+    }
+    showLines(rtfAdvise, core::adviceText(adviceEnglish(db::connection(), codes)));
+}
+
+void frmPrescription::NewPrescription()
+{
+    ui::guard(u"NewPrescription"_s, [this] {
+        txtSlNo->clear();
+        txtDoctorCode->clear();
+        txtAge->clear();
+        dtpDate->setDate(core::globals().gdtmToday);
+        cboSalutation->setCurrentIndex(-1);
+        txtName->clear();
+        txtPatientCode->clear();
+        txtYear->clear();
+        cboPeriod->setCurrentIndex(-1);
+        cboSex->setCurrentIndex(-1);
+        txtFHName->clear();
+        rtfAdvise->clear();
+        rtfExamination->clear();
+        SetDailyCheckGrid(msgDailyCheckup, checkupColumns(db::connection()));
+        SetTestGrid(msgTest);
+        setDiagnosisGrid(msgDiagnosis);
+        msgAdvice->setRows(0);
+        msgExamination->setRows(0);
+    });
+}
+
+PrescriptionToSave frmPrescription::prescription() const
+{
+    const auto &globals = core::globals();
+    PrescriptionToSave p;
+    p.visitCode = txtPatientCode->text();
+    p.year = txtYear->text();
+    p.serial = txtSlNo->text();
+    p.doctorCode = txtDoctorCode->text();
+    p.date = dtpDate->date();
+    p.showAgain = dtpShowAgain->value();
+    p.daysText = txtPrescriptionForDays->text();
+    p.checkups = checkupsOf(msgDailyCheckup);
+    p.tests = testsOf(msgTest);
+    p.diagnosisCodes = codesOf(msgDiagnosis);
+    p.adviceCodes = codesOf(msgAdvice);
+    p.freeTextExamination = core::currentEdition().typesExamination;
+    p.examinationText = linesOf(rtfExamination);
+    p.findings = findingsOf(msgExamination);
+    p.medicines = medicinesOf(msgPrescription);
+    p.giveMedicine = chkGiveMedicine->isChecked();
+    p.userName = globals.gstrUserName;
+    p.userCode = globals.gstrUserCode;
+    return p;
+}
+
+void frmPrescription::writeDocument()
+{
+    savePrescription(db::connection(), prescription());
+}
+
+void frmPrescription::cmdSave_Click()
+{
+    // A failed save has been told; the pad stays with what was entered, and nothing is printed.
+    if (!kit::saveWith(u"savePrescription"_s, [this] { writeDocument(); }))
+        return;
+    setEditing(false); // saved: nothing typed is left to lose
+    if (ui::messages().question(tr("Print Prescription"), ui::applicationTitle(), ui::Answer::No)) {
+        core::OpenFor forVisit;
+        forVisit.patientCode = txtPatientCode->text();
+        kit::openWindowAndWait(u"frmRptPrescription"_s, forVisit);
+    }
+    close();
+}
+
+void frmPrescription::cmdHistory_Click()
+{
+    core::OpenFor forVisit;
+    forVisit.patientCode = txtPatientCode->text();
+    kit::openWindowAndWait(u"frmPrescriptionHistory"_s, forVisit);
+}
+
+void frmPrescription::printPrescription()
+{
+    PadHeader header;
+    header.name = txtName->text();
+    header.date = dtpDate->date();
+    header.serial = txtSlNo->text();
+    header.age = txtAge->text();
+    header.agePeriod = cboPeriod->currentText();
+    clinical::printPrescription(txtPatientCode->text(), header);
+}
+
+} // namespace clinical

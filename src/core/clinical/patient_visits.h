@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// A patient's outdoor visits, tied together by the first visit's code (OldPatientCode) that
+// every later visit carries.
+namespace core {
+
+struct PatientVisit
+{
+    QString patientCode;
+    QString day;
+    QString month;
+    QString year;
+
+    QString date() const { return day + u'/' + month + u'/' + year; } // "DD/MM/YYYY"
+    bool operator==(const PatientVisit &) const = default;
+};
+
+// The first visit's code of a visit; nullopt when the visit has no bill header (OutDoorProc).
+std::optional<QString> firstVisitOf(const QSqlDatabase &db, const QString &visitCode);
+
+// Every visit of the patient of the given visit, the visit itself included, newest first by the
+// visit's date (visits of one day in no given order); none when the visit has no bill header.
+QList<PatientVisit> patientVisitsNewestFirst(const QSqlDatabase &db, const QString &visitCode);
+
+} // namespace core

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QDateEdit>
+
+namespace kit {
+
+// A date box that may hold no date at all: it then shows nothing. Delete empties it; picking
+// or typing a date fills it again.
+class OptionalDateBox final : public QDateEdit
+{
+    Q_OBJECT
+
+public:
+    explicit OptionalDateBox(QWidget *parent = nullptr);
+
+    // The date, or an invalid date when the box holds none.
+    QDate value() const;
+    // An invalid date empties the box.
+    void setValue(const QDate &date);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    // Without a date there are no parts to move between: Tab leaves the box.
+    bool focusNextPrevChild(bool next) override;
+};
+
+} // namespace kit
