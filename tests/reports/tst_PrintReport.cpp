@@ -1,3 +1,4 @@
+#include "document_rows.h"
 #include "report_fixture.h"
 
 #include <core/session/globals.h>
@@ -10,6 +11,7 @@
 #include <support/fixture.h>
 #include <support/registry.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -47,6 +49,8 @@ private slots:
     void hiddenCallerIsShownAgainAlsoOnFailure();
     void engineTwinStandsInWhileReceiptsAreNotRaw_data();
     void engineTwinStandsInWhileReceiptsAreNotRaw();
+    void withoutAPrinterTheFileIsNamedAndOfferedOnTheScreen_data();
+    void withoutAPrinterTheFileIsNamedAndOfferedOnTheScreen();
 };
 
 void tst_PrintReport::numbersOutsideTheCatalogueDoNothing_data()
@@ -233,6 +237,43 @@ void tst_PrintReport::engineTwinStandsInWhileReceiptsAreNotRaw()
     QCOMPARE(twinRuns, twin ? QList<int>{number} : QList<int>{});
     // Without the twin the fixed-pitch document runs.
     QCOMPARE(fixture.messages().texts(), twin ? QStringList() : QStringList{u"Nothing to print"_s});
+}
+
+void tst_PrintReport::withoutAPrinterTheFileIsNamedAndOfferedOnTheScreen_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("shown"); // the answer to the offer
+    QTest::newRow("a list, shown") << 5 << true;
+    QTest::newRow("a list, not shown") << 5 << false;
+    QTest::newRow("the outdoor bill after its save, shown") << 2 << true;
+}
+
+void tst_PrintReport::withoutAPrinterTheFileIsNamedAndOfferedOnTheScreen()
+{
+    QFETCH(int, number);
+    QFETCH(bool, shown);
+
+    support::Fixture fixture;
+    support::addDocumentRows(fixture.db());
+    core::globals().gstrCurrentYear = u"2026"_s;
+    fixture.printer().printerInstalled = false;
+    fixture.messages().planAnswer(shown ? platform::ui::Answer::Yes : platform::ui::Answer::No);
+    support::ScriptedReportDialogs dialogs(Destination::Printer);
+    support::DocumentWindow caller;
+    caller.fields.key = u"15"_s;
+    caller.fields.date = QDate(2026, 6, 15);
+
+    PrintReport(number, &caller);
+
+    const QString file = platform::settings::homeFile(findReport(number)->fileName);
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    const auto &told = fixture.messages().shown.first();
+    QCOMPARE(told.buttons, platform::ui::Buttons::YesNo);
+    QVERIFY2(told.text.startsWith(u"No printer is set up"_s), qPrintable(told.text));
+    QVERIFY2(told.text.contains(QDir::toNativeSeparators(file)), qPrintable(told.text));
+    QVERIFY(fixture.printer().printed.isEmpty());
+    QVERIFY(QFile(file).size() > 0);
+    QCOMPARE(support::previews().size(), shown ? 1 : 0);
 }
 
 HOSPITAL_TEST(tst_PrintReport)
