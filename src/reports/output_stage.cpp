@@ -137,6 +137,15 @@ QString nothingToPrintText()
     return u"Nothing to print"_s;
 }
 
+QString notAvailableText(const CatalogueEntry &entry)
+{
+    const QString name = entry.caption.isEmpty() ? entry.menuItem : entry.caption;
+    return QCoreApplication::translate("reports",
+                                       "The report \"%1\" is not available in this version of "
+                                       "the program yet, so nothing was printed.")
+        .arg(name);
+}
+
 QString noPrinterText(const QString &path)
 {
     return QCoreApplication::translate(
@@ -162,7 +171,10 @@ void sendReportTo(const ReportRequest &request, const QString &fileName, int pag
             result = run(request, channel, pageLength);
         }
         if (!result.printed) {
-            ui::messages().notify(nothingToPrintText());
+            const CatalogueEntry *entry = findReport(request.number);
+            ui::messages().notify(families().procedure(request.number) || !entry
+                                      ? nothingToPrintText()
+                                      : notAvailableText(*entry));
             return;
         }
         if (request.destination == Destination::Screen)

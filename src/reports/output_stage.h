@@ -6,6 +6,8 @@
 
 namespace reports {
 
+struct CatalogueEntry;
+
 // Turns one numbered report into fixed-pitch text and delivers it: the report file in the home
 // folder (or the raw printer port when the company sends reports or receipts there), the page
 // header of the number, its procedure, the last page fed; then the preview, the printer or
@@ -16,6 +18,9 @@ void sendReportTo(const ReportRequest &request, const QString &fileName, int pag
 
 // The text of the message shown when a run printed nothing.
 QString nothingToPrintText();
+// Shown instead when the report is in the catalogue but this version does not make it yet, so
+// that "nothing to print" never stands for rows the report did not read.
+QString notAvailableText(const CatalogueEntry &entry);
 // The question asked when the report was meant for the printer but none is set up: it names
 // the file the report was written to and offers the preview.
 QString noPrinterText(const QString &path);

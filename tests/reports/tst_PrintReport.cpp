@@ -7,6 +7,7 @@
 #include <platform/settings/home.h>
 #include <reports/catalogue.h>
 #include <reports/frmShowReport.h>
+#include <reports/output_stage.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -94,8 +95,8 @@ void tst_PrintReport::numberWithoutProcedureEmptiesItsFile_data()
     QTest::newRow("61 on the raw printer") << 61 << u"rcdu.txt"_s << true;
 }
 
-// Until its report is built a number of the catalogue has nothing to print; the raw port
-// receives nothing.
+// Until its report is built a number of the catalogue says so, rather than "Nothing to print";
+// its file is emptied and the raw port receives nothing.
 void tst_PrintReport::numberWithoutProcedureEmptiesItsFile()
 {
     QFETCH(int, number);
@@ -118,7 +119,8 @@ void tst_PrintReport::numberWithoutProcedureEmptiesItsFile()
         PrintReport(number);
     }
 
-    QCOMPARE(fixture.messages().texts().last(), u"Nothing to print"_s);
+    QCOMPARE(fixture.messages().texts().last(), notAvailableText(*findReport(number)));
+    QVERIFY(fixture.messages().texts().last().startsWith(u"The report \""_s));
     QCOMPARE(QFile(platform::settings::homeFile(file)).size(), 0);
     QVERIFY(fixture.printer().raw.isEmpty());
     QVERIFY(support::previews().isEmpty());
