@@ -195,9 +195,9 @@ void printFoot(PageWriter &writer, const Foot &foot)
         writer.PrintLine(*foot.words);
     writer.PrintLine(QString());
     if (foot.forHospital) {
-        // This line's condensed codes go out whatever the output, into a file too.
-        writer.PrintLine(blanks(15) + core::PrnCtrl(u"CO"_s, true) + u"For:"_s
-                         + writer.company().name + core::PrnCtrl(u"COF"_s, true));
+        const bool codes = foot.forHospitalCodesAlways || writer.toPrinter();
+        writer.PrintLine(blanks(15) + core::PrnCtrl(u"CO"_s, codes) + u"For:"_s
+                         + writer.company().name + core::PrnCtrl(u"COF"_s, codes));
         writer.PrintLine(QString());
     }
     if (foot.signature)

@@ -77,6 +77,7 @@ struct Foot
 {
     std::optional<QString> words;
     bool forHospital = false;
+    bool forHospitalCodesAlways = false; // the outdoor bill's codes go out into a file too
     std::optional<QString> signature;
     std::optional<QString> closingRule;
     bool remark = false;
