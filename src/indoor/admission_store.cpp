@@ -209,12 +209,12 @@ void moveOpenStay(const QSqlDatabase &db, const QString &patientCode, const QStr
             u" RoomAmount = ?, NursingAmount = ?, DoctorAmount = ?"
             u" WHERE PatientCode = ? AND SlNo = ?"_s,
             {bed,
-             rates.rate.toDouble(),
-             rates.nursing.toDouble(),
-             rates.doctor.toDouble(),
-             core::calcRoomCharge(days, rates.rate).toDouble(),
-             core::calcRoomCharge(days, rates.nursing).toDouble(),
-             core::calcRoomCharge(days, rates.doctor).toDouble(),
+             core::moneyValue(rates.rate),
+             core::moneyValue(rates.nursing),
+             core::moneyValue(rates.doctor),
+             core::moneyValue(core::calcRoomCharge(days, rates.rate)),
+             core::moneyValue(core::calcRoomCharge(days, rates.nursing)),
+             core::moneyValue(core::calcRoomCharge(days, rates.doctor)),
              patientCode,
              slNo});
     }
@@ -268,9 +268,9 @@ void saveCommission(const QSqlDatabase &db, const Admission &a, const SavedBy &b
              day.day,
              day.month,
              day.year,
-             bill.toDouble(),
-             incentive.toDouble(),
-             incentive.toDouble(),
+             core::moneyValue(bill),
+             core::moneyValue(incentive),
+             core::moneyValue(incentive),
              db::nextSerial(db, u"IndoorComm"_s, u"SLNo"_s),
              text(by.currentYear),
              text(by.userName),
@@ -492,7 +492,7 @@ void bookDueAfterDischarge(const QSqlDatabase &db,
         db,
         u"INSERT INTO IndoorDueAfterDischarge (PatientCode, DueAmount, UserCode, UserName, Year)"
         u" VALUES (?, ?, ?, ?, ?)"_s,
-        {patientCode, due.toDouble(), text(by.userCode), text(by.userName), text(by.currentYear)});
+        {patientCode, core::moneyValue(due), text(by.userCode), text(by.userName), text(by.currentYear)});
     transaction.commit();
 }
 

@@ -47,10 +47,19 @@ BedMapWindow::BedMapWindow(QWidget *parent)
     background.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(background);
     setMouseTracking(true);
-    connect(&core::bedEvents(),
-            &core::BedEvents::bedsChanged,
-            this,
-            &BedMapWindow::FillEmptyFullPictureOnRoom);
+    connect(&core::bedEvents(), &core::BedEvents::bedsChanged, this, [this] { bedsChanged(); });
+}
+
+void BedMapWindow::bedsChanged()
+{
+    FillEmptyFullPictureOnRoom();
+}
+
+void BedMapWindow::forgetBedButtons()
+{
+    m_buttons.clear();
+    m_beds.clear();
+    m_pointed = nullptr;
 }
 
 QPushButton *BedMapWindow::addBedButton(

@@ -15,7 +15,7 @@ namespace indoor {
 // reads the bed's occupancy afresh and opens the bed popup for it, the patient of the bed under
 // the pointer at the foot of the panel, and "X" to hide it. A button always acts on the bed it
 // shows: the bed its colour was painted from. The map repaints when this workstation changes
-// which beds are occupied.
+// rooms, beds or which beds are occupied.
 class BedMapWindow : public QWidget, public core::BedPainter
 {
     Q_OBJECT
@@ -31,6 +31,12 @@ public:
 
 protected:
     explicit BedMapWindow(QWidget *parent = nullptr);
+
+    // Called when this workstation changed rooms, beds or occupancy; repaints the buttons. A map
+    // built from the rooms builds itself again first.
+    virtual void bedsChanged();
+    // Forgets every bed button, before the frames that hold them are deleted.
+    void forgetBedButtons();
 
     // A bed button of the layout; the window owns it through its parent frame.
     QPushButton *addBedButton(QWidget *frame,

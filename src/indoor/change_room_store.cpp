@@ -72,9 +72,9 @@ bool closeOpenStay(const QSqlDatabase &db, const BedMove &move, int edition)
              db::yn(false),
              db::yn(true),
              *days,
-             core::calcRoomCharge(*days, core::moneyOrZero(open, 6)).toDouble(),
-             core::calcRoomCharge(*days, core::moneyOrZero(open, 7)).toDouble(),
-             core::calcRoomCharge(*days, core::moneyOrZero(open, 8)).toDouble(),
+             core::moneyValue(core::calcRoomCharge(*days, core::moneyOrZero(open, 6))),
+             core::moneyValue(core::calcRoomCharge(*days, core::moneyOrZero(open, 7))),
+             core::moneyValue(core::calcRoomCharge(*days, core::moneyOrZero(open, 8))),
              move.patientCode,
              move.fromBed});
     return true;

@@ -52,21 +52,40 @@ frmRoomFrontPageGeneral::frmRoomFrontPageGeneral(QWidget *parent)
         if (msgItem->Row() > 0)
             scrollToRoom();
     });
-    ui::guard(u"Form_Load"_s, [this] { buildBedMap(); });
+    ui::guard(u"Form_Load"_s, [this] {
+        m_rooms = generalMapRooms(db::connection());
+        buildBedMap(m_rooms);
+    });
     FillEmptyFullPictureOnRoom();
-    ui::guard(u"fillRoomList"_s, [this] { fillRoomList(); });
+    fillRoomList(m_rooms);
+}
+
+void frmRoomFrontPageGeneral::bedsChanged()
+{
+    ui::guard(u"Form_Load"_s, [this] {
+        const QList<MapRoom> rooms = generalMapRooms(db::connection());
+        if (rooms == m_rooms)
+            return;
+        forgetBedButtons();
+        qDeleteAll(m_frames);
+        m_frames.clear();
+        m_rooms = rooms;
+        buildBedMap(m_rooms);
+        fillRoomList(m_rooms);
+    });
+    FillEmptyFullPictureOnRoom();
 }
 
 // Rooms take slots in ascending numeric code, those without visible beds too; only the first
 // fifty have a place on the map.
-void frmRoomFrontPageGeneral::buildBedMap()
+void frmRoomFrontPageGeneral::buildBedMap(const QList<MapRoom> &rooms)
 {
     const int column = listWidth + listLeft + 120;
     int previousTop = 0;
     int previousHeight = 0;
     int slot = 0;
-    for (const auto &room : generalMapRooms(db::connection())) {
-        if (++slot > rooms)
+    for (const auto &room : rooms) {
+        if (++slot > maxRooms)
             break;
         if (room.beds.isEmpty())
             continue;
@@ -89,11 +108,12 @@ void frmRoomFrontPageGeneral::buildBedMap()
         frame->setGeometry(pixels(QRect(column, top, width, height)));
         previousTop = top;
         previousHeight = height;
+        frame->show();
         m_frames.insert(room.code, frame);
     }
 }
 
-void frmRoomFrontPageGeneral::fillRoomList()
+void frmRoomFrontPageGeneral::fillRoomList(const QList<MapRoom> &rooms)
 {
     msgItem->setFixedRows(0);
     msgItem->setFixedCols(0);
@@ -106,7 +126,7 @@ void frmRoomFrontPageGeneral::fillRoomList()
         msgItem->setColWidth(c, widths[c]);
     }
     int listed = 0;
-    for (const auto &room : generalMapRooms(db::connection())) {
+    for (const auto &room : rooms) {
         if (room.beds.isEmpty())
             continue;
         ++listed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bed_map_window.h"
+#include "general_map_store.h"
 
 #include <QHash>
 
@@ -12,26 +13,31 @@ class FlexGrid;
 
 namespace indoor {
 
-// The bed map of the general edition, built from the room master when it loads: a frame per
-// room with visible beds, ten buttons to a row, stacked to the right of the list of rooms; a
-// click in the list brings that room's frame to the top.
+// The bed map of the general edition, built from the room master: a frame per room with visible
+// beds, ten buttons to a row, stacked to the right of the list of rooms; a click in the list
+// brings that room's frame to the top. Built when it loads and again when this workstation
+// changes the rooms or their beds.
 class frmRoomFrontPageGeneral final : public BedMapWindow
 {
     Q_OBJECT
 
 public:
-    static constexpr int rooms = 50;
+    static constexpr int maxRooms = 50;
 
     explicit frmRoomFrontPageGeneral(QWidget *parent = nullptr);
 
     void scrollToRoom();
 
+protected:
+    void bedsChanged() override;
+
 private:
-    void buildBedMap();
-    void fillRoomList();
+    void buildBedMap(const QList<MapRoom> &rooms);
+    void fillRoomList(const QList<MapRoom> &rooms);
 
     platform::ui::FlexGrid *msgItem;
     QHash<QString, QGroupBox *> m_frames; // by room code
+    QList<MapRoom> m_rooms;               // as the map was built
 };
 
 } // namespace indoor

@@ -13,10 +13,12 @@ struct MapRoom
     {
         QString code;
         int bedNo = 0;
+        bool operator==(const Bed &) const = default;
     };
     QString code;
     QString name;
     QList<Bed> beds;
+    bool operator==(const MapRoom &) const = default;
 };
 
 // Every room in ascending numeric code, with its visible beds.

@@ -26,7 +26,9 @@ bool saveWith(const QString &procedure,
         write();
         return true;
     } catch (const platform::Error &error) {
-        if (!told || !told(error))
+        if (error.isRefusedValue())
+            platform::ui::messages().warning(error.description());
+        else if (!told || !told(error))
             show(procedure, error.number(), error.description());
     } catch (const std::exception &error) {
         show(procedure, -1, QString::fromUtf8(error.what()));

@@ -17,7 +17,8 @@ namespace kit {
 //
 // The failure shows in the common error box under `procedure`, or, with no procedure, as its
 // description alone in a plain box under the application's title (the windows that have always
-// told a refused save so). `told`, when given, sees the failure first and returns true when the
+// told a refused save so); a value the database layer refused (Error::isRefusedValue) in a
+// plain warning. `told`, when given, sees the failure first and returns true when the
 // window has told the user itself (say, a check repeated after a unique index refused a name).
 //
 //     if (!kit::saveWith(u"saveThing"_s, [&] { saveThing(db::connection(), thing); }))

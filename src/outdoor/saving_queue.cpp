@@ -51,19 +51,21 @@ db::Statement takingPlace(const QString &userCode)
 }
 
 // The user leaves the queue, and only those behind the user move up, so the places stay 1..n
-// also when a later place finishes first; a user without a place moves nobody. One statement:
-// the place is read before any row changes.
-db::Statement givingBackPlace(const QString &userCode)
+// also when a later place finishes first; a user without a place moves nobody. Two statements,
+// the leaving user's row last: the first reads the user's place while that row stays as it is
+// (a statement that changed the row too could read it changed, SQLite promises no order), and
+// only then is the user's own place given back.
+QList<db::Statement> givingBackPlace(const QString &userCode)
 {
-    return {u"UPDATE "_s + userTable()
-                + u" SET SavingOutDoor = CASE WHEN UPPER(Code) = UPPER(?) THEN 0"
-                  u" ELSE SavingOutDoor END,"
-                  u" OrderSavingOutDoor = CASE WHEN UPPER(Code) = UPPER(?) THEN 0"
-                  u" ELSE OrderSavingOutDoor - 1 END"
-                  u" WHERE UPPER(Code) = UPPER(?) OR OrderSavingOutDoor >"
-                  u" (SELECT NULLIF(MAX(OrderSavingOutDoor), 0) FROM "_s
-                + userTable() + u" WHERE UPPER(Code) = UPPER(?))"_s,
-            {userCode, userCode, userCode, userCode}};
+    return {{u"UPDATE "_s + userTable()
+                 + u" SET OrderSavingOutDoor = OrderSavingOutDoor - 1"
+                   u" WHERE UPPER(Code) <> UPPER(?) AND OrderSavingOutDoor >"
+                   u" (SELECT NULLIF(MAX(OrderSavingOutDoor), 0) FROM "_s
+                 + userTable() + u" WHERE UPPER(Code) = UPPER(?))"_s,
+             {userCode, userCode}},
+            {u"UPDATE "_s + userTable()
+                 + u" SET SavingOutDoor = 0, OrderSavingOutDoor = 0 WHERE UPPER(Code) = UPPER(?)"_s,
+             {userCode}}};
 }
 
 int whetherAlreadySaving(const QSqlDatabase &db, const QString &userCode)
@@ -85,8 +87,8 @@ void UnsetOutDoorSaving(const QSqlDatabase &db, const QString &userCode)
 {
     db::Transaction transaction(db);
     lockQueue(db);
-    const auto leave = givingBackPlace(userCode);
-    db::run(db, leave.sql, leave.values);
+    for (const auto &leave : givingBackPlace(userCode))
+        db::run(db, leave.sql, leave.values);
     transaction.commit();
 }
 

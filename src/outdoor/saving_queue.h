@@ -25,6 +25,6 @@ void UnsetOutDoorSaving(const QSqlDatabase &db, const QString &userCode);
 // others; no other workstation sees the place before the save commits, by when it is given back,
 // so no hold on the queue is taken and saves do not wait for each other here.
 platform::db::Statement takingPlace(const QString &userCode);
-platform::db::Statement givingBackPlace(const QString &userCode);
+QList<platform::db::Statement> givingBackPlace(const QString &userCode);
 
 } // namespace outdoor

@@ -418,7 +418,8 @@ SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
                                 const Visit &visit,
                                 const SaveStamp &stamp)
 {
-    Q_ASSERT(visit.date.isValid());
+    if (!visit.date.isValid())
+        throw db::Error::refusedValue(core::invalidDateText());
     try {
         return db::retryOnDuplicate([&] { return saveOnce(db, tables, visit, stamp); });
     } catch (const db::Error &error) {

@@ -17,10 +17,17 @@ public:
 
     int number() const { return m_number; }
     QString description() const { return m_description; }
+    // A value the program will not store as it stands: bad input rather than a failure, told
+    // in a plain warning with its description instead of the error box.
+    bool isRefusedValue() const { return m_refusedValue; }
+
+protected:
+    void setRefusedValue() { m_refusedValue = true; }
 
 private:
     int m_number;
     QString m_description;
+    bool m_refusedValue = false;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <platform/print/printer.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
 #include <QFile>
@@ -85,8 +86,15 @@ void frmShowReport::cmdPrint_Click()
     auto &printer = platform::print::printer();
     if (!printer.choosePrinter(this))
         return;
-    ui::guard(u"cmdPrint_Click"_s,
-              [&] { printer.printText(text(), windowTitle(), m_pageWidth > widestPortraitPage); });
+    ui::guard(u"cmdPrint_Click"_s, [&] {
+        try {
+            printer.printText(text(), windowTitle(), m_pageWidth > widestPortraitPage);
+        } catch (const platform::print::PrintError &error) {
+            if (!error.noPrinter())
+                throw;
+            ui::messages().warning(error.description());
+        }
+    });
 }
 
 } // namespace reports

@@ -16,6 +16,7 @@
 #include <reports/engine/page_writer.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
@@ -152,13 +153,29 @@ void preview(const ReportRequest &request, const QString &path, int pageWidth)
     kit::showWindow(window);
 }
 
-void printFile(const QString &path, const QString &fileName, int pageWidth)
+// False when no printer is set up; any other failure to print throws.
+bool printFile(const QString &path, const QString &fileName, int pageWidth)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw OutputError(53, u"File not found: "_s + path);
     const QString text = QString::fromUtf8(file.readAll());
-    platform::print::printer().printText(text, fileName, pageWidth > 80);
+    try {
+        platform::print::printer().printText(text, fileName, pageWidth > 80);
+    } catch (const platform::print::PrintError &error) {
+        if (!error.noPrinter())
+            throw;
+        return false;
+    }
+    return true;
+}
+
+// Printing where no printer is set up: the report is already in its file, so the user is told
+// where and may have it on the screen instead.
+void offerPreview(const ReportRequest &request, const QString &path, int pageWidth)
+{
+    if (ui::messages().question(noPrinterText(path)))
+        preview(request, path, pageWidth);
 }
 
 } // namespace
@@ -166,6 +183,24 @@ void printFile(const QString &path, const QString &fileName, int pageWidth)
 QString nothingToPrintText()
 {
     return u"Nothing to print"_s;
+}
+
+QString notAvailableText(const CatalogueEntry &entry)
+{
+    const QString name = entry.caption.isEmpty() ? entry.menuItem : entry.caption;
+    return QCoreApplication::translate("reports",
+                                       "The report \"%1\" is not available in this version of "
+                                       "the program yet, so nothing was printed.")
+        .arg(name);
+}
+
+QString noPrinterText(const QString &path)
+{
+    return QCoreApplication::translate(
+               "reports",
+               "No printer is set up on this computer, so the report was not printed. It was "
+               "written to the file %1.\n\nShow it on the screen instead?")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 void sendReportTo(const ReportRequest &request, const QString &fileName, int pageLength)
@@ -184,13 +219,16 @@ void sendReportTo(const ReportRequest &request, const QString &fileName, int pag
             result = run(request, channel, pageLength);
         }
         if (!result.printed) {
-            ui::messages().notify(nothingToPrintText());
+            const CatalogueEntry *entry = findReport(request.number);
+            ui::messages().notify(families().procedure(request.number) || !entry
+                                      ? nothingToPrintText()
+                                      : notAvailableText(*entry));
             return;
         }
         if (request.destination == Destination::Screen)
             preview(request, path, result.pageWidth);
-        else if (!raw)
-            printFile(path, fileName, result.pageWidth);
+        else if (!raw && !printFile(path, fileName, result.pageWidth))
+            offerPreview(request, path, result.pageWidth);
     } catch (const RunFailure &failure) {
         ui::ShowErrorMessage(failure.number, failure.description, failure.procedure);
     } catch (...) {

@@ -6,14 +6,23 @@
 
 namespace reports {
 
+struct CatalogueEntry;
+
 // Turns one numbered report into fixed-pitch text and delivers it: the report file in the home
 // folder (or the raw printer port when the company sends reports or receipts there), the page
 // header of the number, its procedure, the last page fed; then the preview, the printer or
-// "Nothing to print". A run that fails is reported once, under the procedure's name or
-// "sendReportTo", and delivers nothing.
+// "Nothing to print". Where no printer is set up the user is told which file holds the report
+// and may have it previewed instead. A run that fails is reported once, under the procedure's
+// name or "sendReportTo", and delivers nothing.
 void sendReportTo(const ReportRequest &request, const QString &fileName, int pageLength);
 
 // The text of the message shown when a run printed nothing.
 QString nothingToPrintText();
+// Shown instead when the report is in the catalogue but this version does not make it yet, so
+// that "nothing to print" never stands for rows the report did not read.
+QString notAvailableText(const CatalogueEntry &entry);
+// The question asked when the report was meant for the printer but none is set up: it names
+// the file the report was written to and offers the preview.
+QString noPrinterText(const QString &path);
 
 } // namespace reports

@@ -125,6 +125,9 @@ void tst_bed_view::paintingFollowsFullAndGoesOnPastAMissingButton()
     QCOMPARE(painter.painted, expected);
     QCOMPARE(fixture.messages().shown.size(), 1);
     QVERIFY(fixture.messages().lastText().contains(u"cmdNICU(3)"_s));
+    // A bed the layout has no place for is told plainly, not as an error of the program.
+    QCOMPARE(fixture.messages().shown.first().icon, platform::ui::Icon::Warning);
+    QVERIFY(!fixture.messages().lastText().contains(u"Error No."_s));
 
     // A window repainting after each change of occupancy tells the same missing buttons once.
     QStringList told;

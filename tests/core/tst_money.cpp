@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 using core::Money;
@@ -22,6 +24,7 @@ private slots:
     void roundsHalfAwayFromZero();
     void tenthsAddUpExactly();
     void panelTotals();
+    void endsOfTheRangeHoldTheirSign();
 };
 
 void tst_money::text_data()
@@ -135,6 +138,29 @@ void tst_money::panelTotals()
     QCOMPARE(day.total(), Money::whole(3300));
     QCOMPARE(day.refund(), Money::whole(20));
     QCOMPARE(day.netTotal(), Money::whole(3160));
+}
+
+// Beyond the range an amount stops at its end, with its sign: it never wraps round into an
+// amount of the other sign (which a save would then store as it stood).
+void tst_money::endsOfTheRangeHoldTheirSign()
+{
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    QCOMPARE(Money::fromDouble(double(top) / Money::scale).units(), top);
+    QCOMPARE(Money::fromDouble(1e30).units(), top);
+    QCOMPARE(Money::fromDouble(-1e30).units(), -top);
+    QCOMPARE(Money::fromDouble(std::numeric_limits<double>::quiet_NaN()).units(), 0);
+    QCOMPARE(Money::fromUnits(1000).times(1e300).units(), top);
+
+    const Money largest = Money::fromUnits(top);
+    QCOMPARE((largest + Money::fromUnits(1)).units(), top);
+    QCOMPARE((largest + largest).units(), top);
+    QCOMPARE((-largest - largest).units(), -top);
+    QCOMPARE((Money() - largest - Money::fromUnits(5)).units(), -top);
+    Money sum;
+    for (int i = 0; i < 3; ++i)
+        sum += Money::whole(top / 2);
+    QCOMPARE(sum.units(), top);
+    QCOMPARE((largest - Money::fromUnits(1)).units(), top - 1); // inside the range: exact
 }
 
 HOSPITAL_TEST(tst_money)

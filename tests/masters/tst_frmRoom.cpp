@@ -1,9 +1,16 @@
 #include "master_window.h"
 
+#include <core/calc/bed_events.h>
+#include <core/registry/editions.h>
+#include <core/registry/windows.h>
 #include <masters/rooms/frmRoom.h>
 #include <masters/rooms/frmRoomType.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+
+#include <QColor>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -19,6 +26,7 @@ private slots:
     void roomAndItsBedsAreSavedTogether();
     void wardMustBeChosen();
     void occupiedBedKeepsTheRoomAsItWas();
+    void openBedMapShowsTheRoomsAsSaved();
 };
 
 namespace {
@@ -151,6 +159,39 @@ void tst_frmRoom::occupiedBedKeepsTheRoomAsItWas()
     type(field(&form, 8), u"4"_s);
     click(&form, u"cmdSave"_s);
     QCOMPARE(bedsOfRoom(u"1"_s).last(), u"4 GENERAL04 4 full"_s);
+}
+
+// The general bed map, opened before the ward and the room existed, shows the room and its beds
+// once the room is saved, and an admission to it repaints without a word.
+void tst_frmRoom::openBedMapShowsTheRoomsAsSaved()
+{
+    support::Fixture fixture;
+    fixture.setEdition(101);
+    const std::unique_ptr<QWidget> map(
+        core::windowRegistry().find(core::edition(101).bedMapWindow)->create({}));
+    map->show();
+    const auto bedButton = [&map](int bed) {
+        return map->findChild<QPushButton *>(u"cmdRoomType1Bed(%1)"_s.arg(bed));
+    };
+    QVERIFY(!bedButton(1));
+
+    masters::frmRoom form;
+    open(&form);
+    addRoom(&form);
+    QVERIFY(bedButton(4));
+    QVERIFY(bedButton(4)->isVisibleTo(map.get()));
+    QCOMPARE(map->findChild<platform::ui::FlexGrid *>(u"msgItem"_s)->TextMatrix(1, 1), u"GEN"_s);
+
+    click(&form, u"cmdModify"_s);
+    type(field(&form, 8), u"2"_s); // beds 3 and 4 hidden
+    click(&form, u"cmdSave"_s);
+    QVERIFY(bedButton(2));
+    QVERIFY(!bedButton(3));
+
+    db::run(fixture.db(), u"UPDATE Bed SET \"Full\" = 1 WHERE Code = '2'"_s);
+    core::notifyBedsChanged(); // as an admission does
+    QCOMPARE(bedButton(2)->property("bedColour").value<QColor>(), QColor(0, 0, 255));
+    QCOMPARE(fixture.messages().texts(), QStringList());
 }
 
 HOSPITAL_TEST(tst_frmRoom)

@@ -22,6 +22,8 @@ class tst_saving_queue : public QObject
 private slots:
     void placesFollowTheOrderOfComing();
     void aLaterPlaceLeavingFirstKeepsThePlacesInOrder();
+    void placesMoveUpWhereverTheLeavingUserIsStored_data();
+    void placesMoveUpWhereverTheLeavingUserIsStored();
     void turnIsGivenBackWhenTheSaveFails();
     void waitEndsAtTheLockTimeoutWithAClearMessage();
 };
@@ -80,6 +82,40 @@ void tst_saving_queue::aLaterPlaceLeavingFirstKeepsThePlacesInOrder()
     QCOMPARE(queue(conn), u"A:1 B:2 D:3"_s);
     outdoor::UnsetOutDoorSaving(conn, u"C"_s); // not queued: nobody moves
     QCOMPARE(queue(conn), u"A:1 B:2 D:3"_s);
+}
+
+void tst_saving_queue::placesMoveUpWhereverTheLeavingUserIsStored_data()
+{
+    QTest::addColumn<QStringList>("stored"); // the users in the order their rows are written
+    QTest::addColumn<bool>("saves");         // leaves at the end of a save, else on its own
+    const QStringList first{u"A"_s, u"B"_s, u"C"_s};
+    const QStringList last{u"C"_s, u"B"_s, u"A"_s};
+    QTest::newRow("given back, stored first") << first << false;
+    QTest::newRow("given back, stored last") << last << false;
+    QTest::newRow("saved, stored first") << first << true;
+    QTest::newRow("saved, stored last") << last << true;
+}
+
+// Nobody else is in User, so A's row is the first or the last that the update meets.
+void tst_saving_queue::placesMoveUpWhereverTheLeavingUserIsStored()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(bool, saves);
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    db::run(conn, u"DELETE FROM "_s + db::quoted(u"User"_s));
+    for (const auto &code : std::as_const(stored))
+        samples::addUser(conn, code);
+    for (const auto &code : {u"A"_s, u"B"_s, u"C"_s})
+        outdoor::whetherAlreadySaving(conn, code);
+    QCOMPARE(queue(conn), u"A:1 B:2 C:3"_s);
+
+    if (saves)
+        outdoor::SaveOutDoorProcedure(
+            conn, outdoor::plainTables(), samples::firstVisit(u"RAVI"_s), {u"A"_s, u"CLERK A"_s, u"2026"_s});
+    else
+        outdoor::UnsetOutDoorSaving(conn, u"A"_s);
+    QCOMPARE(queue(conn), u"B:1 C:2"_s);
 }
 
 void tst_saving_queue::turnIsGivenBackWhenTheSaveFails()

@@ -1,5 +1,7 @@
 #include "visit_samples.h"
 
+#include <core/text/date_parts.h>
+#include <core/text/money_sql.h>
 #include <outdoor/numbering_store.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/query.h>
@@ -8,6 +10,8 @@
 
 #include <QSqlRecord>
 #include <QTest>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -32,6 +36,9 @@ private slots:
     void failedSaveLeavesNothingHalfWritten_data();
     void failedSaveLeavesNothingHalfWritten();
     void serverEndingTheConnectionBetweenSaves();
+    void valuesTheDatabaseWouldChangeAreRefused_data();
+    void valuesTheDatabaseWouldChangeAreRefused();
+    void amountsAtTheEndsOfTheRangeLoadBackExactly();
 };
 
 namespace {
@@ -455,6 +462,87 @@ void tst_visit_store::serverEndingTheConnectionBetweenSaves()
 
     QCOMPARE(rows(conn, u"SELECT Name FROM OutDoor ORDER BY VAL(PatientCode)"_s), stored);
     QCOMPARE(samples::faults(conn, tables), QStringList());
+}
+
+
+void tst_visit_store::valuesTheDatabaseWouldChangeAreRefused_data()
+{
+    QTest::addColumn<QString>("spoil"); // what the visit gets wrong
+    QTest::addColumn<QString>("told");  // how the warning begins
+    const QString text = u"The text "_s;
+    const QString amount = u"The amount "_s;
+    QTest::newRow("NUL in the name") << u"name"_s << text;
+    QTest::newRow("NUL in the remark") << u"remark"_s << text;
+    QTest::newRow("half a surrogate pair in the name") << u"surrogate"_s << text;
+    QTest::newRow("no date") << u"date"_s << core::invalidDateText();
+    QTest::newRow("an amount of eighteen digits") << u"digits"_s << amount;
+    QTest::newRow("the largest amount of the program") << u"largest"_s << amount;
+    QTest::newRow("a bill larger than its lines") << u"sum"_s << amount;
+}
+
+// Text that one backend would cut and the other keep, an amount beyond what a money column keeps
+// to the ten-thousandth, a date that is none: refused on both backends with a warning, before
+// anything is written.
+void tst_visit_store::valuesTheDatabaseWouldChangeAreRefused()
+{
+    QFETCH(QString, spoil);
+    QFETCH(QString, told);
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    outdoor::Visit visit = samples::firstVisit(u"RAVI"_s);
+    const auto lineOf = [](core::Money amount) {
+        return outdoor::ChargeLine{u"Dressing"_s, amount, u"11"_s, 1, {}};
+    };
+    if (spoil == u"name")
+        visit.patient.name = u"AB"_s + QChar(0) + u"CD"_s;
+    else if (spoil == u"remark")
+        visit.remarks = u"paid"_s + QChar(0);
+    else if (spoil == u"surrogate")
+        visit.patient.name = u"RAVI "_s + QChar(0xD83D);
+    else if (spoil == u"date")
+        visit.date = QDate();
+    else if (spoil == u"digits")
+        visit.lines = {lineOf(*core::Money::fromText(u"12,345,678,901,234.5678"_s))};
+    else if (spoil == u"largest")
+        visit.lines = {lineOf(core::Money::fromUnits(std::numeric_limits<qint64>::max()))};
+    else if (spoil == u"sum")
+        visit.lines = {lineOf(core::Money::whole(60'000'000'000)),
+                       lineOf(core::Money::whole(60'000'000'000))};
+
+    try {
+        outdoor::SaveOutDoorProcedure(conn, outdoor::plainTables(), visit, clerk);
+        QFAIL("the visit was saved");
+    } catch (const db::Error &error) {
+        QVERIFY(error.isRefusedValue());
+        QVERIFY2(error.description().startsWith(told), qPrintable(error.description()));
+    }
+    for (const auto &table : {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s,
+                              u"Registration"_s}) {
+        QCOMPARE(fixture.count(table), 0);
+    }
+}
+
+void tst_visit_store::amountsAtTheEndsOfTheRangeLoadBackExactly()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const core::Money largest = core::largestStoredAmount;
+    QCOMPARE(largest.toString(), u"99999999999.9999"_s);
+    outdoor::Visit visit = samples::firstVisit(u"RAVI"_s);
+    visit.discount = core::Money();
+    visit.lines = {{u"Dressing"_s, largest, u"11"_s, 1, {}},
+                   {u"Refund"_s, -largest, u"12"_s, 1, {}},
+                   {u"Dr. Sen"_s, largest, u"3"_s, 3, {}}};
+    const auto saved = outdoor::SaveOutDoorProcedure(conn, outdoor::plainTables(), visit, clerk);
+
+    const auto loaded = outdoor::loadVisit(conn, outdoor::plainTables(), saved.numbers.identity());
+    QVERIFY(loaded);
+    QCOMPARE(loaded->visit.lines.size(), 3);
+    QCOMPARE(loaded->visit.lines.at(0).amount.units(), largest.units());
+    QCOMPARE(loaded->visit.lines.at(1).amount.units(), -largest.units());
+    auto header = db::run(conn, u"SELECT BillFees FROM OutDoorProc"_s);
+    QVERIFY(header.next());
+    QCOMPARE(core::moneyOrZero(header, 0).units(), largest.units());
 }
 
 HOSPITAL_TEST(tst_visit_store)

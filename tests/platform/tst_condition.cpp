@@ -37,6 +37,8 @@ void tst_condition::clauses_data()
         << SqlLiteral(u" where  Tag = 1") << u" WHERE Tag = 1"_s << u" ORDER BY where  Tag = 1"_s;
     QTest::newRow("order keyword written")
         << SqlLiteral(u"ORDER   BY Name") << u" WHERE ORDER   BY Name"_s << u" ORDER BY Name"_s;
+    QTest::newRow("keyword over lines")
+        << SqlLiteral(u"\n Order\tBy\n Name") << u" WHERE Order\tBy\n Name"_s << u" ORDER BY Name"_s;
     QTest::newRow("a name that starts like the keyword")
         << SqlLiteral(u"Whereabouts = ?") << u" WHERE Whereabouts = ?"_s
         << u" ORDER BY Whereabouts = ?"_s;

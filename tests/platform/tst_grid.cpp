@@ -1,5 +1,6 @@
 #include <platform/reportengine/grid.h>
 #include <platform/reportengine/report.h>
+#include <support/golden.h>
 #include <support/registry.h>
 
 #include <QTest>
@@ -32,7 +33,7 @@ class tst_grid : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { setTemplateFolder(QFINDTESTDATA("data/templates")); }
+    void init() { setTemplateFolder(support::testSource(u"platform/data/templates"_s)); }
     void cleanup() { setTemplateFolder({}); }
     void placingRule_data();
     void placingRule();

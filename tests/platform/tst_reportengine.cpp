@@ -117,7 +117,7 @@ private slots:
 
 void tst_reportengine::init()
 {
-    setTemplateFolder(QFINDTESTDATA("data/templates"));
+    setTemplateFolder(support::testSource(u"platform/data/templates"_s));
 }
 
 void tst_reportengine::cleanup()

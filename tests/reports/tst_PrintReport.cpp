@@ -1,3 +1,4 @@
+#include "document_rows.h"
 #include "report_fixture.h"
 
 #include <core/session/globals.h>
@@ -6,10 +7,12 @@
 #include <platform/settings/home.h>
 #include <reports/catalogue.h>
 #include <reports/frmShowReport.h>
+#include <reports/output_stage.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -47,6 +50,8 @@ private slots:
     void hiddenCallerIsShownAgainAlsoOnFailure();
     void engineTwinStandsInWhileReceiptsAreNotRaw_data();
     void engineTwinStandsInWhileReceiptsAreNotRaw();
+    void withoutAPrinterTheFileIsNamedAndOfferedOnTheScreen_data();
+    void withoutAPrinterTheFileIsNamedAndOfferedOnTheScreen();
 };
 
 void tst_PrintReport::numbersOutsideTheCatalogueDoNothing_data()
@@ -90,8 +95,8 @@ void tst_PrintReport::numberWithoutProcedureEmptiesItsFile_data()
     QTest::newRow("61 on the raw printer") << 61 << u"rcdu.txt"_s << true;
 }
 
-// Until its report is built a number of the catalogue has nothing to print; the raw port
-// receives nothing.
+// Until its report is built a number of the catalogue says so, rather than "Nothing to print";
+// its file is emptied and the raw port receives nothing.
 void tst_PrintReport::numberWithoutProcedureEmptiesItsFile()
 {
     QFETCH(int, number);
@@ -114,7 +119,8 @@ void tst_PrintReport::numberWithoutProcedureEmptiesItsFile()
         PrintReport(number);
     }
 
-    QCOMPARE(fixture.messages().texts().last(), u"Nothing to print"_s);
+    QCOMPARE(fixture.messages().texts().last(), notAvailableText(*findReport(number)));
+    QVERIFY(fixture.messages().texts().last().startsWith(u"The report \""_s));
     QCOMPARE(QFile(platform::settings::homeFile(file)).size(), 0);
     QVERIFY(fixture.printer().raw.isEmpty());
     QVERIFY(support::previews().isEmpty());
@@ -233,6 +239,43 @@ void tst_PrintReport::engineTwinStandsInWhileReceiptsAreNotRaw()
     QCOMPARE(twinRuns, twin ? QList<int>{number} : QList<int>{});
     // Without the twin the fixed-pitch document runs.
     QCOMPARE(fixture.messages().texts(), twin ? QStringList() : QStringList{u"Nothing to print"_s});
+}
+
+void tst_PrintReport::withoutAPrinterTheFileIsNamedAndOfferedOnTheScreen_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("shown"); // the answer to the offer
+    QTest::newRow("a list, shown") << 5 << true;
+    QTest::newRow("a list, not shown") << 5 << false;
+    QTest::newRow("the outdoor bill after its save, shown") << 2 << true;
+}
+
+void tst_PrintReport::withoutAPrinterTheFileIsNamedAndOfferedOnTheScreen()
+{
+    QFETCH(int, number);
+    QFETCH(bool, shown);
+
+    support::Fixture fixture;
+    support::addDocumentRows(fixture.db());
+    core::globals().gstrCurrentYear = u"2026"_s;
+    fixture.printer().printerInstalled = false;
+    fixture.messages().planAnswer(shown ? platform::ui::Answer::Yes : platform::ui::Answer::No);
+    support::ScriptedReportDialogs dialogs(Destination::Printer);
+    support::DocumentWindow caller;
+    caller.fields.key = u"15"_s;
+    caller.fields.date = QDate(2026, 6, 15);
+
+    PrintReport(number, &caller);
+
+    const QString file = platform::settings::homeFile(findReport(number)->fileName);
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    const auto &told = fixture.messages().shown.first();
+    QCOMPARE(told.buttons, platform::ui::Buttons::YesNo);
+    QVERIFY2(told.text.startsWith(u"No printer is set up"_s), qPrintable(told.text));
+    QVERIFY2(told.text.contains(QDir::toNativeSeparators(file)), qPrintable(told.text));
+    QVERIFY(fixture.printer().printed.isEmpty());
+    QVERIFY(QFile(file).size() > 0);
+    QCOMPARE(support::previews().size(), shown ? 1 : 0);
 }
 
 HOSPITAL_TEST(tst_PrintReport)

@@ -4,6 +4,7 @@
 #include <platform/reportengine/viewer.h>
 #include <reports/ReportWindow.h>
 #include <support/fixture.h>
+#include <support/golden.h>
 #include <support/registry.h>
 #include <support/report_output.h>
 #include <support/workstation.h>
@@ -76,7 +77,7 @@ private slots:
 
 void tst_ReportWindow::init()
 {
-    setTemplateFolder(QFINDTESTDATA("../platform/data/templates"));
+    setTemplateFolder(support::testSource(u"platform/data/templates"_s));
 }
 
 void tst_ReportWindow::cleanup()

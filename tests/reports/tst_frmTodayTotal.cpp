@@ -4,7 +4,10 @@
 #include <platform/db/query.h>
 #include <platform/settings/home.h>
 #include <platform/settings/settings.h>
+#include <outdoor/visit_store.h>
+#include <reports/catalogue.h>
 #include <reports/frmTodayTotal.h>
+#include <reports/output_stage.h>
 #include <support/day_rows.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -62,6 +65,7 @@ private slots:
     void clicksRunTheDayReportsTheUserMayRun_data();
     void clicksRunTheDayReportsTheUserMayRun();
     void crossHidesAndRemembers();
+    void visitsSavedAtTheDesksCountOnTheirDay();
 };
 
 void tst_frmTodayTotal::showsTheTotalsOfTheDay()
@@ -162,7 +166,7 @@ void tst_frmTodayTotal::clicksRunTheDayReportsTheUserMayRun_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<int>("unbuilt"); // reports that find nothing to print, not built yet
+    QTest::addColumn<int>("unbuilt"); // reports not built yet, which say so
 
     QTest::newRow("expense head: the direct file")
         << u"lblLblExpense"_s << QStringList{u"red.txt"_s} << 0;
@@ -175,7 +179,7 @@ void tst_frmTodayTotal::clicksRunTheDayReportsTheUserMayRun_data()
     QTest::newRow("the total runs nothing") << u"lblTotal"_s << QStringList() << 0;
 }
 
-// Each run writes its file: the day's expenses are shown, a report not built finds nothing.
+// Each run writes its file: the day's expenses are shown, a report not built says so.
 void tst_frmTodayTotal::clicksRunTheDayReportsTheUserMayRun()
 {
     QFETCH(QString, label);
@@ -194,7 +198,9 @@ void tst_frmTodayTotal::clicksRunTheDayReportsTheUserMayRun()
 
     for (const QString &file : files)
         QVERIFY2(QFile::exists(platform::settings::homeFile(file)), qPrintable(file));
-    QCOMPARE(fixture.messages().texts(), QStringList(unbuilt, u"Nothing to print"_s));
+    QCOMPARE(fixture.messages().texts().size(), unbuilt);
+    for (const QString &told : fixture.messages().texts())
+        QVERIFY2(told.contains(u"is not available"_s), qPrintable(told));
     QCOMPARE(support::previews().size(), files.size() - unbuilt);
     support::closePreviews();
     const bool denied = label == u"lblLblOutDoor";
@@ -212,6 +218,50 @@ void tst_frmTodayTotal::crossHidesAndRemembers()
     QVERIFY(panel->isHidden());
     QVERIFY(!platform::settings::getFlag(
         u"HospitalQuorbel"_s, u"Settings"_s, u"ViewCollectionToolbar"_s));
+}
+
+// Two visits saved at the outdoor desk on the day (Rs 1250 of consultation and registration
+// fees), one the day before, one of another financial year on the same day and one at the lab
+// desk: the panel counts the two, the lab visit on its own line. The day's outdoor summary
+// (report 21) is not made by this version: it says so rather than "Nothing to print".
+void tst_frmTodayTotal::visitsSavedAtTheDesksCountOnTheirDay()
+{
+    support::Fixture fixture;
+    const QDate day(2026, 6, 15);
+    const auto save = [&](const outdoor::VisitTables &tables,
+                          const QDate &date,
+                          const QString &year,
+                          const QList<outdoor::ChargeLine> &lines) {
+        outdoor::Visit visit;
+        visit.date = date;
+        visit.patient.name = u"RAVI"_s;
+        visit.lines = lines;
+        outdoor::SaveOutDoorProcedure(
+            fixture.db(), tables, visit, {u"0000000000"_s, u"Administrator"_s, year});
+    };
+    const auto fee = [](int type, qint64 amount) {
+        return outdoor::ChargeLine{u"Fee"_s, core::Money::whole(amount), u"3"_s, type, {}};
+    };
+    save(outdoor::plainTables(), day, u"2026"_s, {fee(3, 500), fee(7, 250)});
+    save(outdoor::plainTables(), day, u"2026"_s, {fee(3, 500)});
+    save(outdoor::plainTables(), day.addDays(-1), u"2026"_s, {fee(3, 300)});
+    save(outdoor::plainTables(), day, u"2025"_s, {fee(3, 700)});
+    save(outdoor::labTables(), day, u"2026"_s, {fee(4, 400)});
+
+    auto &globals = core::globals();
+    globals.gintCoCode = 9; // shows the lab line
+    globals.gstrCurrentYear = u"2026"_s;
+    globals.gdtmToday = day;
+    globals.gdtmTotalsDate = day;
+    frmTodayTotal panel;
+    QCOMPARE(shown(panel, u"lblOutDoor"_s), u"1250"_s);
+    QCOMPARE(shown(panel, u"lblTotal"_s), u"1250"_s);
+    QCOMPARE(shown(panel, u"lblInvestigation"_s), u"0"_s);
+    QCOMPARE(shown(panel, u"lblLab"_s), u"400"_s);
+
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    PrintReport(21);
+    QCOMPARE(fixture.messages().texts(), QStringList{notAvailableText(*findReport(21))});
 }
 
 HOSPITAL_TEST(tst_frmTodayTotal)

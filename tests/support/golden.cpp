@@ -42,4 +42,9 @@ bool matchesGolden(const QString &name, const QByteArray &actual)
     return false;
 }
 
+QString testSource(const QString &relative)
+{
+    return QDir::cleanPath(QStringLiteral(HOSPITAL_GOLDEN_DIR "/../../") + relative);
+}
+
 } // namespace support

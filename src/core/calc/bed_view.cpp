@@ -5,6 +5,9 @@
 
 #include <core/session/globals.h>
 #include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -44,19 +47,26 @@ void FillEmptyFullPictureOnRoom(const QSqlDatabase &db,
 {
     ui::guard(u"FillEmptyFullPictureOnRoom"_s, [&] {
         QStringList missing;
+        QStringList beds;
         for (const auto &button : bedButtons(edition, loadBedMap(db))) {
-            if (!painter.setBedColour(button.array, button.index, bedColour(button.full)))
+            if (!painter.setBedColour(button.array, button.index, bedColour(button.full))) {
                 missing.append(u"%1(%2)"_s.arg(button.array).arg(button.index));
+                beds.append(u"%1 (%2)"_s.arg(button.bedCode, missing.constLast()));
+            }
         }
         const bool toldBefore = told && *told == missing;
         if (told)
             *told = missing;
-        if (!missing.isEmpty() && !toldBefore) {
-            ui::ShowErrorMessage(0,
-                                 u"The bed map has no button "_s + missing.join(u", "_s),
-                                 u"FillEmptyFullPictureOnRoom"_s);
-        }
+        if (!missing.isEmpty() && !toldBefore)
+            ui::messages().warning(bedsWithoutButtonText(beds));
     });
+}
+
+QString bedsWithoutButtonText(const QStringList &beds)
+{
+    return QCoreApplication::translate(
+               "core", "The bed map has no button for these beds, so it does not show them: %1.")
+        .arg(beds.join(u", "_s));
 }
 
 QString showRoomPatientDetail(const QSqlDatabase &db, const QString &bedCode)

@@ -27,12 +27,16 @@ QString getMainRoomWardCode(const QSqlDatabase &db, const QString &bedCode);
 
 // Colours every bed button of the edition's bed map by occupancy. A bed without a button does
 // not stop the others from being painted; failures are reported under the procedure's name and
-// the call always returns. With `told`, the beds without a button are told only when they differ
-// from those told last time (a window repaints on every change of occupancy).
+// the call always returns. The beds without a button are told in a plain warning (not as an
+// error); with `told`, only when they differ from those told last time (a window repaints on
+// every change of occupancy).
 void FillEmptyFullPictureOnRoom(const QSqlDatabase &db,
                                 int edition,
                                 BedPainter &painter,
                                 QStringList *told = nullptr);
+
+// The warning that names the beds (code and button) the bed map has no button for.
+QString bedsWithoutButtonText(const QStringList &beds);
 
 // The hover text of a bed: its patient, the referring doctor and the account; empty when the
 // bed is free.

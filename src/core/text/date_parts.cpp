@@ -2,11 +2,24 @@
 
 #include "conversions.h"
 
+#include <platform/db/error.h>
+
+#include <QCoreApplication>
+
 namespace core {
 
 DateParts dateParts(const QDate &date)
 {
+    if (!date.isValid())
+        throw platform::db::Error::refusedValue(invalidDateText());
     return {date.toString(u"yyyy"), date.toString(u"MM"), date.toString(u"dd")};
+}
+
+QString invalidDateText()
+{
+    return QCoreApplication::translate(
+        "core", "The date is not a valid date, so it cannot be stored. Enter the date again; "
+                "nothing was saved.");
 }
 
 QDate storedDate(const QString &year, const QString &month, const QString &day)

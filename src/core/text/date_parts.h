@@ -14,7 +14,11 @@ struct DateParts
     QString day;   // "DD"
 };
 
+// The parts a date is stored as. A date that is not one is refused (db::Error, a refused value)
+// rather than stored as empty parts.
 DateParts dateParts(const QDate &date);
+// What the refusal says.
+QString invalidDateText();
 // The date whose parts' numeric values are given; invalid unless they make a real date (a
 // month "13" is no date, not January of the next year).
 QDate storedDate(const QString &year, const QString &month, const QString &day);

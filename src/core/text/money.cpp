@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -98,9 +99,29 @@ Money Money::leadingAmount(const QString &text)
     return Money(decimalUnits(number).value_or(0));
 }
 
+namespace {
+
+// Whole ten-thousandths, halves away from zero; beyond the range its nearest end (llround's
+// result would be unspecified there, in practice the smallest number: an amount of the other
+// sign). Not a number gives 0.
+qint64 roundedUnits(double units)
+{
+    if (std::isnan(units))
+        return 0;
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    constexpr double limit = 9223372036854775808.0; // 2^63: every double below it converts
+    if (units >= limit)
+        return top;
+    if (units <= -limit)
+        return -top;
+    return std::max(qint64(std::llround(units)), -top);
+}
+
+} // namespace
+
 Money Money::fromDouble(double value)
 {
-    return Money(qint64(std::llround(value * double(scale))));
+    return Money(roundedUnits(value * double(scale)));
 }
 
 QString Money::toString() const
@@ -153,7 +174,7 @@ QString Money::toFixed(int decimals) const
 
 Money Money::times(double factor) const
 {
-    return Money(qint64(std::llround(double(m_units) * factor)));
+    return Money(roundedUnits(double(m_units) * factor));
 }
 
 } // namespace core

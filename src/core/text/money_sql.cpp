@@ -1,5 +1,8 @@
 #include "money_sql.h"
 
+#include <platform/db/error.h>
+
+#include <QCoreApplication>
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +27,12 @@ Money summedMoney(const QSqlQuery &query, int column)
 
 QVariant moneyValue(Money amount)
 {
+    if (amount > largestStoredAmount || amount < -largestStoredAmount)
+        throw platform::db::Error::refusedValue(
+            QCoreApplication::translate(
+                "core", "The amount %1 is larger than the largest that can be stored (%2). Nothing "
+                        "was saved.")
+                .arg(amount.toFixed2(), largestStoredAmount.toString()));
     return amount.toDouble();
 }
 

@@ -19,7 +19,12 @@ QString moneyUnits(const QString &column);
 QString moneySum(const QString &column);
 // Reads a column made by moneySum (Null, no rows, reads as 0).
 Money summedMoney(const QSqlQuery &query, int column);
-// The value bound for a money column.
+// The largest amount a money column keeps to the ten-thousandth (99,999,999,999.9999): fifteen
+// digits, as many as the column's double always holds.
+inline constexpr Money largestStoredAmount = Money::fromUnits(999'999'999'999'999);
+// The value bound for a money column. Within the range above the double bound is the exact
+// amount, and both backends receive it so; an amount beyond it is refused (db::Error, a refused
+// value) before anything is written.
 QVariant moneyValue(Money amount);
 // A stored amount as the database handed it (a number, or a text read as its leading amount);
 // Null and invalid read as 0.

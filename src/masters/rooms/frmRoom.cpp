@@ -3,6 +3,7 @@
 #include "bed_generation.h"
 #include "room_source.h"
 
+#include <core/calc/bed_events.h>
 #include <core/data/lookups.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
@@ -143,8 +144,10 @@ void frmRoom::writeRow()
     m_room->clearWritten();
     MasterForm::writeRow();
     // A room saved unchanged still has its beds brought in line with its range.
-    if (!m_room->bedsWritten())
+    if (!m_room->bedsWritten()) {
         generateBeds(db::connection(), bedsOnScreen());
+        core::notifyBedsChanged();
+    }
 }
 
 void frmRoom::txtRoomType_KeyPress(int &KeyAscii)

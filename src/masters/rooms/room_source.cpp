@@ -1,5 +1,6 @@
 #include "room_source.h"
 
+#include <core/calc/bed_events.h>
 #include <core/data/master_store.h>
 #include <platform/db/transaction.h>
 
@@ -28,6 +29,7 @@ QStringList clsRoom::write(const QList<core::MasterRowChange> &changes)
     }
     transaction.commit();
     m_written = true;
+    core::notifyBedsChanged();
     return drawn;
 }
 

@@ -38,12 +38,34 @@ QString SqlLiteral::toString() const
     return m_joined.isNull() ? m_literal.toString() : m_joined;
 }
 
+// Read by hand: a statement is built on every call, and a regular expression made each time
+// cost more than the statement's own round trip.
 QString SqlLiteral::withoutKeyword(QStringView keyword) const
 {
-    const QRegularExpression leading(
-        u"^\\s*"_s + keyword.toString().simplified().split(u' ').join(u"\\s+"_s) + u"(\\s+|$)"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    return toString().remove(leading).trimmed();
+    const QString text = toString();
+    qsizetype at = 0;
+    const auto blanksFrom = [&text](qsizetype from) {
+        while (from < text.size() && text.at(from).isSpace())
+            ++from;
+        return from;
+    };
+    at = blanksFrom(at);
+    bool first = true;
+    for (const auto word : keyword.tokenize(u' ', Qt::SkipEmptyParts)) {
+        if (!first) { // blanks between the words
+            const qsizetype next = blanksFrom(at);
+            if (next == at)
+                return text.trimmed();
+            at = next;
+        }
+        if (!QStringView(text).sliced(at).startsWith(word, Qt::CaseInsensitive))
+            return text.trimmed();
+        at += word.size();
+        first = false;
+    }
+    if (at < text.size() && !text.at(at).isSpace()) // a longer word: not the keyword
+        return text.trimmed();
+    return text.sliced(at).trimmed();
 }
 
 SqlLiteral SqlLiteral::operator+(const SqlLiteral &other) const

@@ -57,6 +57,13 @@ Error Error::fromSql(const QSqlError &error, const QString &sql, bool postgres)
     return result;
 }
 
+Error Error::refusedValue(const QString &description)
+{
+    Error error(0, description);
+    error.setRefusedValue();
+    return error;
+}
+
 Error Error::lostConnection(const QString &reason, const QString &sql)
 {
     Error result(-1, connectionLostText(reason), sql);

@@ -17,6 +17,9 @@ public:
     static Error fromSql(const QSqlError &error, const QString &sql, bool postgres);
     // The connection to the server was lost, for the driver's reason.
     static Error lostConnection(const QString &reason, const QString &sql = {});
+    // A value refused before it reached the database (text or an amount it would not keep as
+    // it stands, a date that is not one): nothing of the statement runs.
+    static Error refusedValue(const QString &description);
 
     QString sql() const { return m_sql; }
     // True when a unique index refused the row (SQLite constraint, PostgreSQL 23505).

@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::db {
 
 namespace {
@@ -33,6 +35,49 @@ Error failure(const QSqlQuery &query, const QString &sql)
     return Error::fromSql(query.lastError(), sql, postgres);
 }
 
+// The text as a message quotes it: cut to a readable length, a NUL shown by its symbol and
+// half a surrogate pair by the replacement character.
+QString quotedText(const QString &text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size() && shown.size() < 40; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            shown += c;
+            shown += text.at(++i);
+        } else if (c.isSurrogate()) {
+            shown += QChar(QChar::ReplacementCharacter);
+        } else {
+            shown += c.unicode() == 0 ? QChar(0x2400) : c;
+        }
+    }
+    return shown.size() < text.size() ? shown + u"..."_s : shown;
+}
+
+// Text that the backends would not keep as it stands is refused on both alike: PostgreSQL ends
+// a text at a NUL character where SQLite keeps it whole, and neither keeps half a surrogate
+// pair. Nothing of the statement runs.
+void checkValues(const QVariantList &values)
+{
+    for (const auto &value : values) {
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        const QString text = value.toString();
+        if (text.contains(QChar(0)))
+            throw Error::refusedValue(
+                QCoreApplication::translate(
+                    "db", "The text \"%1\" holds a NUL character, which cannot be stored. Remove "
+                          "it and try again; nothing was saved.")
+                    .arg(quotedText(text)));
+        if (!QStringView(text).isValidUtf16())
+            throw Error::refusedValue(
+                QCoreApplication::translate(
+                    "db", "The text \"%1\" holds a character that is not valid, which cannot be "
+                          "stored. Remove it and try again; nothing was saved.")
+                    .arg(quotedText(text)));
+    }
+}
+
 } // namespace
 
 QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
@@ -46,6 +91,7 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
 
 void exec(QSqlQuery &query)
 {
+    checkValues(query.boundValues());
     if (!query.exec())
         throw failure(query, query.lastQuery());
 }
@@ -70,6 +116,8 @@ QSqlQuery runTogether(const QSqlDatabase &db, const QList<Statement> &statements
 {
     if (statements.isEmpty())
         return QSqlQuery();
+    for (const auto &statement : statements) // before any of them runs
+        checkValues(statement.values);
     if (!isPostgres(db)) {
         for (qsizetype i = 0; i + 1 < statements.size(); ++i)
             run(db, statements.at(i).sql, statements.at(i).values);

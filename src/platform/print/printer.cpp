@@ -150,9 +150,13 @@ bool QtPrinter::choosePrinter(QWidget *parent)
 
 void QtPrinter::printText(const QString &text, const QString &documentName, bool landscape)
 {
+    if (m_printerName.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
+        throw noPrinter();
     QPrinter device(QPrinter::HighResolution);
     if (!m_printerName.isEmpty())
         device.setPrinterName(m_printerName);
+    if (!device.isValid())
+        throw noPrinter();
     device.setDocName(documentName);
     device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!paintText(device, text))
@@ -182,6 +186,8 @@ void QtPrinter::writeRaw(const QByteArray &bytes)
 
 void RecordingPrinter::printText(const QString &text, const QString &documentName, bool landscape)
 {
+    if (!printerInstalled)
+        throw noPrinter();
     printed << text;
     documentNames << documentName;
     landscapes << landscape;

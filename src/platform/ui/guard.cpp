@@ -27,7 +27,10 @@ bool guard(const QString &procedure, const std::function<void()> &body)
         body();
         return true;
     } catch (const platform::Error &error) {
-        ShowErrorMessage(error.number(), error.description(), procedure);
+        if (error.isRefusedValue())
+            messages().warning(error.description());
+        else
+            ShowErrorMessage(error.number(), error.description(), procedure);
     } catch (const std::exception &error) {
         ShowErrorMessage(-1, QString::fromUtf8(error.what()), procedure);
     }

@@ -13,8 +13,8 @@ QString errorMessageText(int number, const QString &description, const QString &
 void ShowErrorMessage(int number, const QString &description, const QString &procedure);
 
 // The one catch site of an event handler: runs the body and reports an error of the program
-// (platform::Error, or any other exception) through ShowErrorMessage under the procedure's name.
-// Returns false when the body failed. Saves use kit::saveWith instead.
+// (platform::Error, or any other exception) through ShowErrorMessage under the procedure's name;
+// a refused value is told in a plain warning instead. Returns false when the body failed. Saves use kit::saveWith instead.
 bool guard(const QString &procedure, const std::function<void()> &body);
 
 } // namespace platform::ui

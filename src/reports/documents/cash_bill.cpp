@@ -3,6 +3,7 @@
 #include "document_text.h"
 
 #include <core/text/conversions.h>
+#include <core/text/printer_codes.h>
 #include <core/text/text_format.h>
 #include <reports/engine/page_writer.h>
 
@@ -190,13 +191,13 @@ continuedPatient(CashStyle style, int previousPage, const QString &name, const Q
 
 void printFoot(PageWriter &writer, const Foot &foot)
 {
-    const Codes codes(writer);
     if (foot.words)
         writer.PrintLine(*foot.words);
     writer.PrintLine(QString());
     if (foot.forHospital) {
-        writer.PrintLine(blanks(15)
-                         + codes.around(u"CO"_s, u"For:"_s + writer.company().name, u"COF"_s));
+        const bool codes = foot.forHospitalCodesAlways || writer.toPrinter();
+        writer.PrintLine(blanks(15) + core::PrnCtrl(u"CO"_s, codes) + u"For:"_s
+                         + writer.company().name + core::PrnCtrl(u"COF"_s, codes));
         writer.PrintLine(QString());
     }
     if (foot.signature)

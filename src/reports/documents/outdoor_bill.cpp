@@ -58,6 +58,7 @@ void closing(PageWriter &writer, core::Money net)
     }
     writer.PrintLine(writer.rule());
     Foot foot = editionFoot(writer, net);
+    foot.forHospitalCodesAlways = true;
     if (foot.words && net.isZero()) // the bill says "Zero" where the words have none
         foot.words = codes.around(u"CO"_s, u"(In words) Rupees Zero Only"_s, u"COF"_s);
     printFoot(writer, foot);
