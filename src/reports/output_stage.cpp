@@ -219,10 +219,9 @@ void sendReportTo(const ReportRequest &request, const QString &fileName, int pag
             result = run(request, channel, pageLength);
         }
         if (!result.printed) {
-            const CatalogueEntry *entry = findReport(request.number);
-            ui::messages().notify(families().procedure(request.number) || !entry
-                                      ? nothingToPrintText()
-                                      : notAvailableText(*entry));
+            const ReportRecord *record = reportRegistry().find(request.number);
+            ui::messages().notify(!record || record->run ? nothingToPrintText()
+                                                         : notAvailableText(record->entry));
             return;
         }
         if (request.destination == Destination::Screen)

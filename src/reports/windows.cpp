@@ -25,15 +25,14 @@ void registerWindows(core::WindowRegistry &registry)
     registry.add(u"frmTodayTotal"_s, core::factory<frmTodayTotal>()).ownPosition();
     // The patient's registration card, printed from a stored visit.
     registry.planned(u"frmRptPatientRecord1"_s);
-    // The printable prescription of a visit, offered by the prescription pad after its save.
-    registry.planned(u"frmRptPrescription"_s).modal();
     // Report-engine documents: the feeders make them with their values and show or print them.
     registry.add(u"frmRptReceipt"_s, core::factory<frmRptReceipt>());
     registry.add(u"frmRptReceiptFinalBill"_s, core::factory<frmRptReceiptFinalBill>());
     registry.add(u"frmRptcrptList"_s, core::factory<frmRptcrptList>());
     // Printed at once, never shown.
     registry.add(u"frmRptBill"_s, core::factory<frmRptBill>());
-    // The fixed-template patient documents, each for the visit or stay it is opened for.
+    // The fixed-template patient documents, each for the visit or stay it is opened for (the
+    // prescription is offered by the prescription pad after its save).
     registry
         .add(u"frmRptPrescription"_s,
              [](const core::OpenFor &openFor) { return frmRptPrescription(openFor.patientCode); })

@@ -261,7 +261,9 @@ void tst_frmTodayTotal::visitsSavedAtTheDesksCountOnTheirDay()
 
     support::ScriptedReportDialogs dialogs(Destination::Screen);
     PrintReport(21);
-    QCOMPARE(fixture.messages().texts(), QStringList{notAvailableText(*findReport(21))});
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(support::previews().size(), 1);
+    support::closePreviews();
 }
 
 HOSPITAL_TEST(tst_frmTodayTotal)

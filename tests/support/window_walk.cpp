@@ -383,16 +383,6 @@ void addSampleRows(const QSqlDatabase &db)
             u"INSERT INTO "_s + db::quoted(u"User"_s)
                 + u" (Code, Name, UserName) VALUES (?, ?, ?)"_s,
             {u"1"_s, u"SAMPLE USER"_s, u"SAMPLE"_s});
-    // One outdoor visit, for the windows that open only for a visit.
-    for (const auto table : {u"OutDoor", u"OutDoorProc"})
-        db::run(db,
-                u"INSERT INTO "_s + QString::fromUtf16(table)
-                    + u" (PatientCode, OldPatientCode, SnoYear, fYear, Day, Month, Year)"
-                      u" VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                {sampleVisit, sampleVisit, u"1"_s, u"2026"_s, u"16"_s, u"01"_s, u"2026"_s});
-    db::run(db,
-            u"UPDATE OutDoor SET Name = ? WHERE PatientCode = ?"_s,
-            {u"SAMPLE PATIENT"_s, sampleVisit});
     db::run(db,
             u"INSERT INTO NoticeBoard (Code, FromCode, ToCode, Message, DateDay, DateMonth,"
             u" DateYear) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
@@ -407,14 +397,16 @@ void addSampleRows(const QSqlDatabase &db)
     // modes for a stored document too.
     const QString current = core::globals().gstrCurrentYear;
     const QString year = current.isEmpty() ? u"2026"_s : current;
+    // The visit is also the one the windows that open only for a visit are walked on.
     db::run(db,
-            u"INSERT INTO OutDoor (SnoYear, PatientCode, fYear, Name, Day, Month, Year)"
-            u" VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-            {u"1"_s, u"1"_s, year, u"SAMPLE PATIENT"_s, u"16"_s, u"01"_s, u"2026"_s});
+            u"INSERT INTO OutDoor (SnoYear, PatientCode, OldPatientCode, fYear, Name, Day, Month,"
+            u" Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {u"1"_s, sampleVisit, sampleVisit, year, u"SAMPLE PATIENT"_s, u"16"_s, u"01"_s,
+             u"2026"_s});
     db::run(db,
-            u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, PatientCode, fYear, Day, Month, Year)"
-            u" VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-            {u"1"_s, u"1"_s, u"1"_s, year, u"16"_s, u"01"_s, u"2026"_s});
+            u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, PatientCode, OldPatientCode, fYear,"
+            u" Day, Month, Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {u"1"_s, u"1"_s, sampleVisit, sampleVisit, year, u"16"_s, u"01"_s, u"2026"_s});
     db::run(db,
             u"UPDATE Indoor SET IPDNo = ?, Year = ?, DateAdmDate = ?, DateAdmMonth = ?,"
             u" DateAdmYear = ?, DateDiscDate = '', DateDiscMonth = '', DateDiscYear = ''"
