@@ -37,7 +37,7 @@
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/save_checks.h>
 #include <kit/entry/window_placement.h>
-#include <kit/pick/pick_field.h>
+#include <kit/pick/master_picker.h>
 #include <kit/save.h>
 #include <kit/window_opening.h>
 
@@ -118,7 +118,6 @@ QWidget *pair(QWidget *first, QWidget *second, bool secondGrows = false)
 
 frmIndoorPatient::frmIndoorPatient(const core::OpenFor &openFor, QWidget *parent)
     : QWidget(parent)
-    , m_pickGroup(std::make_unique<kit::PickFieldGroup>())
 {
     setObjectName(u"frmIndoorPatient"_s);
     setWindowTitle(tr("Indoor Patient"));
@@ -190,10 +189,10 @@ void frmIndoorPatient::buildControls()
     cmdPrevious = ui::commandButton(u"<"_s, u"cmdPrevious"_s);
     cmdNext = ui::commandButton(u">"_s, u"cmdNext"_s);
     cmdLast = ui::commandButton(u">|"_s, u"cmdLast"_s);
-    msgHelpCon = ui::named(new ui::FlexGrid(this), u"msgHelpCon"_s);
-    msgHelpRef = ui::named(new ui::FlexGrid(this), u"msgHelpRef"_s);
-    msgHelpAdm = ui::named(new ui::FlexGrid(this), u"msgHelpAdm"_s);
-    msgHelpDisc = ui::named(new ui::FlexGrid(this), u"msgHelpDisc"_s);
+    msgHelpCon = kit::MasterPicker::makeList(this, u"msgHelpCon"_s);
+    msgHelpRef = kit::MasterPicker::makeList(this, u"msgHelpRef"_s);
+    msgHelpAdm = kit::MasterPicker::makeList(this, u"msgHelpAdm"_s);
+    msgHelpDisc = kit::MasterPicker::makeList(this, u"msgHelpDisc"_s);
     cmdSave = ui::commandButton(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton);
     cmdCancel = ui::commandButton(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton);
     cmdClose = ui::commandButton(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton);
@@ -308,25 +307,47 @@ void frmIndoorPatient::buildControls()
         layout->addWidget(code);
     layout->addLayout(commands);
 
+    // A name box choosing a row of a master: in capitals, its code in the hidden code box.
     const auto pick = [this](QLineEdit *name,
                              QLineEdit *code,
                              ui::FlexGrid *list,
-                             kit::PickFieldOptions options) {
-        m_pickFields << new kit::PickField(*m_pickGroup, name, code, list, options);
+                             kit::PickerOptions options,
+                             int maxLength) {
+        name->setMaxLength(maxLength);
+        kit::typeInCapitals(name);
+        kit::selectWholeTextOnFocus(name);
+        code->hide();
+        list->setStyleSheet(u"QTableWidget { font: bold 9pt \"Arial\"; color: palette(base);"
+                            " background: blue; } QTableWidget::item:selected { color: blue;"
+                            " background: palette(base); }"_s);
+        auto *picker = new kit::MasterPicker(name, list, std::move(options));
+        picker->writeCodeTo(code);
+        m_pickers << picker;
+    };
+    const auto belowOrAbove = [](kit::PickSource source, bool above) {
+        kit::PickerOptions options;
+        options.source = std::move(source);
+        options.opensAbove = above;
+        options.keepsHighlightInView = !above;
+        options.shownRows = 7;
+        return options;
     };
     pick(txtConsultant,
          txtConCode,
          msgHelpCon,
-         {u"Doctor"_s, {u"Consultant = ?", {1}}, false, true, 50});
-    pick(txtRef, txtRefCode, msgHelpRef, {u"Doctor"_s, {}, false, true, 50});
+         belowOrAbove({u"Doctor"_s, {u"Consultant = ?", {1}}}, false),
+         50);
+    pick(txtRef, txtRefCode, msgHelpRef, belowOrAbove({u"Doctor"_s}, false), 50);
     pick(txtAdmittedBy,
          txtAdmCode,
          msgHelpAdm,
-         {u"User"_s, {u"Code <> ?", {builtInUser}}, true, false, 40});
+         belowOrAbove({u"User"_s, {u"Code <> ?", {builtInUser}}}, true),
+         40);
     pick(txtDischargedBy,
          txtDiscCode,
          msgHelpDisc,
-         {u"User"_s, {u"Code <> ?", {builtInUser}}, true, false, 40});
+         belowOrAbove({u"User"_s, {u"Code <> ?", {builtInUser}}}, true),
+         40);
 
     connect(dbcboWard, &kit::DataCombo::boundChanged, this, &frmIndoorPatient::dbcboWard_Change);
     connect(cmdFirst, &QPushButton::clicked, this, &frmIndoorPatient::cmdFirst_Click);
@@ -379,8 +400,8 @@ void frmIndoorPatient::Form_Load()
         for (const auto &row : wardChoices(db::connection()))
             wards.append({row.code, row.shortName});
         dbcboWard->setRows(wards);
-        for (auto *field : std::as_const(m_pickFields))
-            field->fill();
+        for (auto *field : std::as_const(m_pickers))
+            field->fill(db::connection());
     });
     // What the discharge date shows before the first discharge.
     dtpDiscDate->hide();
@@ -925,6 +946,7 @@ bool frmIndoorPatient::SaveIndoor()
     receipt.bedCode = admission.bed;
     receipt.patientCode = admission.code;
     receipt.date = admission.admDate;
+    receipt.right = core::OpeningRight::Add;
     kit::openWindowAndWait(u"frmIndoorReceipt"_s, receipt);
     return true;
 }

@@ -18,8 +18,7 @@ class QSqlDatabase;
 
 namespace kit {
 class DataCombo;
-class PickField;
-class PickFieldGroup;
+class MasterPicker;
 } // namespace kit
 
 namespace platform::ui {
@@ -163,8 +162,7 @@ private:
     QPushButton *cmdFinalBill;
     QPushButton *cmdViewFinalBill;
 
-    std::unique_ptr<kit::PickFieldGroup> m_pickGroup;
-    QList<kit::PickField *> m_pickFields;
+    QList<kit::MasterPicker *> m_pickers;
 
     bool m_blnFound = false;
     bool m_blnFindOnFocus = true;
