@@ -226,7 +226,12 @@ void EntryGrid::close(bool take)
             const QString text = column->box->text();
             switch (column->spec.kind) {
             case EntryColumn::Kind::Master:
-                column->picker->leave(); // a pick writes the cells
+                // A pick writes the cells; a refused text leaves them as they were.
+                if (!column->picker->leave()) {
+                    m_grid->setTextMatrix(row, col, m_before);
+                    if (column->spec.codeColumn >= 0)
+                        m_grid->setTextMatrix(row, column->spec.codeColumn, m_beforeCode);
+                }
                 break;
             case EntryColumn::Kind::Value:
                 if (text != m_before)
@@ -322,8 +327,20 @@ bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
         kit::GoUpOrDownInMsg(m_grid, key);
         return true;
     }
-    if (key == Qt::Key_Escape && !listShown) {
-        restore();
+    if (key == Qt::Key_Escape) {
+        if (!listShown) {
+            restore();
+            return true;
+        }
+        // The list closes and what was typed stands in the cell, without the code of another
+        // name; leaving the box settles it.
+        m_open->picker->putBackTyping();
+        const QString typed = m_open->box->text();
+        if (typed != m_grid->TextMatrix(m_openRow, m_open->spec.column)) {
+            m_grid->setTextMatrix(m_openRow, m_open->spec.column, typed);
+            if (m_open->spec.codeColumn >= 0)
+                m_grid->setTextMatrix(m_openRow, m_open->spec.codeColumn, QString());
+        }
         return true;
     }
     return false; // the picker's or the box's own

@@ -52,7 +52,8 @@ struct EntryColumn
 // the last, to the first column of the next line (a new line when the line has its first column
 // filled); Shift+Enter and Ctrl+Left move back; Up and Down take it and move a line (in a master
 // column while its list is closed); Esc puts the cell back as it was when the box opened (in a
-// master column once its list is closed). Leaving the box takes what it holds. The boxes, the
+// master column with its list open, Esc first closes the list and puts what was typed in the
+// cell, without a code, until the box is left). Leaving the box takes what it holds. The boxes, the
 // pickers and the cell being typed into are held here; the grid keeps only text.
 class EntryGrid final : public QObject
 {

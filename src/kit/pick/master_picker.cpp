@@ -103,6 +103,13 @@ void MasterPicker::hide()
     m_list->hide();
 }
 
+void MasterPicker::putBackTyping()
+{
+    m_box->setText(m_findText); // what was typed, not the list's choice
+    m_typed = true;             // and settled as typed when the box is left
+    hide();
+}
+
 void MasterPicker::show()
 {
     QWidget *parent = m_list->parentWidget();
@@ -235,9 +242,7 @@ bool MasterPicker::keyPress(int keyAscii)
     case kit::keyEscape:
         if (!isShown())
             return false; // the window's own Esc
-        m_box->setText(m_findText); // what was typed, not the list's choice
-        m_typed = true;           // and settled as typed when the box is left
-        hide();
+        putBackTyping();
         return true;
     default:
         break;

@@ -88,6 +88,8 @@ public:
     bool leave();
     // Closes the list, keeping the box as it is.
     void hide();
+    // Esc on the shown list: the box back to the text typed, to be settled as typed.
+    void putBackTyping();
     bool isShown() const;
     // While off, leaving the box is the owner's to settle (a grid that closes its box).
     void setLeavesOnFocusOut(bool on) { m_leavesOnFocusOut = on; }
