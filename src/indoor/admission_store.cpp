@@ -5,6 +5,7 @@
 
 #include <core/calc/equipment_store.h>
 #include <core/calc/room_charge_store.h>
+#include <core/data/lookups.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
@@ -295,6 +296,46 @@ void saveCommission(const QSqlDatabase &db, const Admission &a, const SavedBy &b
 QString expectedPatientCode(const QSqlDatabase &db)
 {
     return QString::number(db::expectedSerial(db, u"Indoor"_s, u"Code"_s));
+}
+
+QStringList diseaseNames(const QSqlDatabase &db)
+{
+    QStringList names;
+    auto rows = db::run(db, u"SELECT Name FROM Disease ORDER BY Name"_s);
+    while (rows.next())
+        names << db::text(rows, 0);
+    return names;
+}
+
+QStringList admissionAddresses(const QSqlDatabase &db)
+{
+    QStringList lines;
+    auto rows = db::run(db, u"SELECT DISTINCT Add1 FROM Indoor ORDER BY Add1"_s);
+    while (rows.next())
+        lines << db::text(rows, 0);
+    return lines;
+}
+
+QString diseaseCode(const QSqlDatabase &db, const QString &name)
+{
+    QString code;
+    auto rows = db::run(db, u"SELECT Code FROM Disease WHERE Name = ? ORDER BY Name"_s, {name});
+    while (rows.next())
+        code = db::text(rows, 0);
+    return code;
+}
+
+QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &code)
+{
+    if (code.trimmed().isEmpty())
+        return {};
+    return core::orEmpty::searchInConnection(table, db, u"Code"_s, code, u"Name"_s).toString();
+}
+
+QString wardOfRoom(const QSqlDatabase &db, const QString &room)
+{
+    return core::orEmpty::searchInConnection(u"Room"_s, db, u"Code"_s, room, u"RoomTypeCode"_s)
+        .toString();
 }
 
 QString expectedIpdNo(const QSqlDatabase &db, const QString &year)

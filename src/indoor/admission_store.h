@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <optional>
@@ -52,6 +53,16 @@ struct Admission
 
 // The numbers a new admission is expected to get: shown before saving, drawn again at saving.
 QString expectedPatientCode(const QSqlDatabase &db);
+
+// The lists of the admission window: the diseases by name, the first address lines of the stays.
+QStringList diseaseNames(const QSqlDatabase &db);
+QStringList admissionAddresses(const QSqlDatabase &db);
+// The code of the disease of that name; empty when there is none.
+QString diseaseCode(const QSqlDatabase &db, const QString &name);
+// The Name of a code in a master (Disease, Doctor, User); empty for a blank or unknown code.
+QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &code);
+// The ward (room type) of a room.
+QString wardOfRoom(const QSqlDatabase &db, const QString &room);
 QString expectedIpdNo(const QSqlDatabase &db, const QString &year);
 
 // The stored stay of a registration number (when not blank) or else of an IPD number, within

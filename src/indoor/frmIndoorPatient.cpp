@@ -1,18 +1,15 @@
 #include "frmIndoorPatient.h"
 
+#include "admission_layout.h"
+#include "admission_saves.h"
 #include "bed_store.h"
-#include "settlement.h"
 
 #include <core/calc/bed_events.h>
-#include <core/data/lookups.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
-#include <core/text/conversions.h>
 #include <platform/db/connection.h>
-#include <platform/db/query.h>
 #include <platform/settings/clock.h>
-#include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -21,15 +18,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <kit/data_combo.h>
@@ -49,355 +42,190 @@ namespace indoor {
 namespace {
 
 const QString builtInUser = u"0000000000"_s;
-const QString timeFormat = u"HH:mm"_s;
-
-QFrame *frame(const QString &name)
-{
-    return ui::named(new QFrame, name);
-}
-
-QLineEdit *box(const QString &name, int maxLength = 0)
-{
-    auto *edit = ui::named(new QLineEdit, name);
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QComboBox *combo(const QString &name, bool editable = false)
-{
-    auto *list = ui::named(new QComboBox, name);
-    list->setEditable(editable);
-    if (editable)
-        list->setInsertPolicy(QComboBox::NoInsert);
-    return list;
-}
-
-QDateEdit *datePicker(const QString &name)
-{
-    auto *picker = ui::named(new QDateEdit, name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(clock::dateFormat());
-    return picker;
-}
-
-QLineEdit *timeBox(const QString &name)
-{
-    auto *edit = ui::named(new QLineEdit, name);
-    edit->setInputMask(u"99:99;_"_s);
-    return edit;
-}
 
 QString nameOf(const QString &table, const QString &code)
 {
-    if (code.trimmed().isEmpty())
-        return {};
-    return core::orEmpty::searchInConnection(table, db::connection(), u"Code"_s, code, u"Name"_s)
-        .toString();
+    return nameOfCode(db::connection(), table, code);
 }
 
-QFormLayout *formIn(QFrame *holder)
+// A list's entries, none chosen.
+void refill(QComboBox *list, const QStringList &entries)
 {
-    auto *layout = new QFormLayout(holder);
-    layout->setContentsMargins(2, 2, 2, 2);
-    return layout;
-}
-
-// Two controls on one row; the one named grows.
-QWidget *pair(QWidget *first, QWidget *second, bool secondGrows = false)
-{
-    auto *both = new QWidget;
-    auto *row = new QHBoxLayout(both);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(first, secondGrows ? 0 : 1);
-    row->addWidget(second, secondGrows ? 1 : 0);
-    return both;
+    list->clear();
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
 }
 
 } // namespace
 
 frmIndoorPatient::frmIndoorPatient(const core::OpenFor &openFor, QWidget *parent)
-    : QWidget(parent)
+    : kit::DocumentWindow(admissionDescription(), parent)
+    , txtYear(control<QLineEdit>(u"txtYear"_s))
+    , txtRegNo(control<QLineEdit>(u"txtRegNo"_s))
+    , txtIPDNo(control<QLineEdit>(u"txtIPDNo"_s))
+    , dtpAdmDate(control<QDateEdit>(u"dtpAdmDate"_s))
+    , txtDiscDate(control<QLineEdit>(u"txtDiscDate"_s))
+    , dtpDiscDate(control<QDateEdit>(u"dtpDiscDate"_s))
+    , mskDiscTime(control<QLineEdit>(u"mskDiscTime"_s))
+    , cboAddress(control<QComboBox>(u"cboAddress"_s))
+    , cboDisease(control<QComboBox>(u"cboDisease"_s))
+    , txtCode(control<QLineEdit>(u"txtCode"_s))
+    , dbcboWard(control<kit::DataCombo>(u"dbcboWard"_s))
+    , dbcboBed(control<kit::DataCombo>(u"dbcboBed"_s))
+    , fraPreviousNext(ui::named(new QFrame, u"fraPreviousNext"_s))
 {
     setObjectName(u"frmIndoorPatient"_s);
     setWindowTitle(tr("Indoor Patient"));
-    buildControls();
+    layOutWindow();
+    connectEvents();
     Form_Load();
     applyOpening(openFor);
 }
 
 frmIndoorPatient::~frmIndoorPatient() = default;
 
-void frmIndoorPatient::buildControls()
+void frmIndoorPatient::layOutWindow()
 {
-    fraYearlySlNo = frame(u"fraYearlySlNo"_s);
-    txtYear = box(u"txtYear"_s, 4);
-    txtRegNo = box(u"txtRegNo"_s, 10);
-    fraNewSerialNo = frame(u"fraNewSerialNo"_s);
-    txtIPDNo = box(u"txtIPDNo"_s, 10);
-    fraMonthlySlNo = frame(u"fraMonthlySlNo"_s);
-    fraDate = frame(u"fraDate"_s);
-    dtpAdmDate = datePicker(u"dtpAdmDate"_s);
-    fraAdmissionTime = frame(u"fraAdmissionTime"_s);
-    mskAdmTime = timeBox(u"mskAdmTime"_s);
-    fraDischarge = frame(u"fraDischarge"_s);
-    txtDiscDate = box(u"txtDiscDate"_s);
-    dtpDiscDate = datePicker(u"dtpDiscDate"_s);
-    mskDiscTime = timeBox(u"mskDiscTime"_s);
-    fraDetail = frame(u"fraDetail"_s);
-    cboSalutation = combo(u"cboSalutation"_s);
-    txtName = box(u"txtName"_s, 50);
-    txtFHName = box(u"txtFHName"_s, 50);
-    txtAge = box(u"txtAge"_s, 5);
-    cboPeriod = combo(u"cboPeriod"_s);
-    cboSex = combo(u"cboSex"_s);
-    cboAddress = combo(u"cboAddress"_s, true);
-    txtAdd1 = box(u"txtAdd1"_s);
-    txtAdd2 = box(u"txtAdd2"_s, 40);
-    txtAdd3 = box(u"txtAdd3"_s, 40);
-    txtPin = box(u"txtPin"_s, 6);
-    txtPhone = box(u"txtPhone"_s, 15);
-    cboDisease = combo(u"cboDisease"_s, true);
-    txtDisease = box(u"txtDisease"_s);
-    fraDr = frame(u"fraDr"_s);
-    txtConsultant = box(u"txtConsultant"_s);
-    txtConCode = box(u"txtConCode"_s);
-    txtRef = box(u"txtRef"_s);
-    txtRefCode = box(u"txtRefCode"_s);
-    fraWard = frame(u"fraWard"_s);
-    dbcboWard = ui::named(new kit::DataCombo, u"dbcboWard"_s);
-    dbcboBed = ui::named(new kit::DataCombo, u"dbcboBed"_s);
-    fraDiagnosis = frame(u"fraDiagnosis"_s);
-    txtCondition = box(u"txtCondition"_s);
-    txtProvisionalDiagnosis = box(u"txtProvisionalDiagnosis"_s, 50);
-    txtFinalDiagnosis = box(u"txtFinalDiagnosis"_s, 50);
-    txtOperativeProcedure = box(u"txtOperativeProcedure"_s, 50);
-    fraResult = frame(u"fraResult"_s);
-    txtResult = box(u"txtResult"_s, 50);
-    txtOutcomeDelivery = box(u"txtOutcomeDelivery"_s, 50);
-    fraAdmitted = frame(u"fraAdmitted"_s);
-    txtAdmittedBy = box(u"txtAdmittedBy"_s);
-    txtAdmCode = box(u"txtAdmCode"_s);
-    fraDischarged = frame(u"fraDischarged"_s);
-    txtDischargedBy = box(u"txtDischargedBy"_s);
-    txtDiscCode = box(u"txtDiscCode"_s);
-    fraRemark = frame(u"fraRemark"_s);
-    txtRemarks = box(u"txtRemarks"_s, 100);
-    txtCode = box(u"txtCode"_s);
-    fraPreviousNext = frame(u"fraPreviousNext"_s);
-    cmdFirst = ui::commandButton(u"|<"_s, u"cmdFirst"_s);
-    cmdPrevious = ui::commandButton(u"<"_s, u"cmdPrevious"_s);
-    cmdNext = ui::commandButton(u">"_s, u"cmdNext"_s);
-    cmdLast = ui::commandButton(u">|"_s, u"cmdLast"_s);
-    msgHelpCon = kit::MasterPicker::makeList(this, u"msgHelpCon"_s);
-    msgHelpRef = kit::MasterPicker::makeList(this, u"msgHelpRef"_s);
-    msgHelpAdm = kit::MasterPicker::makeList(this, u"msgHelpAdm"_s);
-    msgHelpDisc = kit::MasterPicker::makeList(this, u"msgHelpDisc"_s);
-    cmdSave = ui::commandButton(tr("&Save"), u"cmdSave"_s, QStyle::SP_DialogSaveButton);
-    cmdCancel = ui::commandButton(tr("&Cancel"), u"cmdCancel"_s, QStyle::SP_DialogCancelButton);
-    cmdClose = ui::commandButton(tr("&Close"), u"cmdClose"_s, QStyle::SP_DialogCloseButton);
-    cmdModify = ui::commandButton(tr("&Modify"), u"cmdModify"_s, QStyle::SP_FileDialogDetailedView);
-    cmdDischarge = ui::commandButton(tr("&Discharge"), u"cmdDischarge"_s, QStyle::SP_ArrowRight);
-    cmdTicket = ui::commandButton(tr("&Ticket"), u"cmdTicket"_s, QStyle::SP_FileIcon);
-    cmdPrint = ui::commandButton(tr("&Print"), u"cmdPrint"_s, QStyle::SP_FileDialogContentsView);
-    cmdFinalBill = ui::commandButton(
-        tr("Print Final Bill"), u"cmdFinalBill"_s, QStyle::SP_FileDialogContentsView);
-    cmdViewFinalBill = ui::commandButton(
-        tr("View Final Bill"), u"cmdViewFinalBill"_s, QStyle::SP_FileDialogInfoView);
-
-    for (QLineEdit *hidden :
-         {txtCode, txtAdd1, txtDisease, txtConCode, txtRefCode, txtAdmCode, txtDiscCode})
-        hidden->hide();
-    for (auto *edit : {mskAdmTime,
-                       txtName,
-                       txtFHName,
-                       txtAge,
-                       txtAdd1,
-                       txtAdd2,
-                       txtAdd3,
-                       txtPin,
-                       txtPhone,
-                       txtIPDNo,
-                       txtCondition,
-                       txtProvisionalDiagnosis,
-                       txtFinalDiagnosis,
-                       txtOperativeProcedure,
-                       txtResult,
-                       txtOutcomeDelivery,
-                       txtRemarks})
-        kit::selectWholeTextOnFocus(edit);
-
-    auto *yearly = formIn(fraYearlySlNo);
-    yearly->addRow(tr("Year:"), txtYear);
-    yearly->addRow(tr("Reg. No.:"), txtRegNo);
-    formIn(fraNewSerialNo)->addRow(tr("I.P.D. no.:"), txtIPDNo);
-    formIn(fraDate)->addRow(tr("Adm. Date:"), dtpAdmDate);
-    formIn(fraAdmissionTime)->addRow(tr("Time:"), mskAdmTime);
-    auto *discharge = formIn(fraDischarge);
-    discharge->addRow(tr("Disc. Date:"), pair(txtDiscDate, dtpDiscDate));
-    discharge->addRow(tr("Time:"), mskDiscTime);
-    auto *detail = formIn(fraDetail);
-    detail->addRow(tr("Name:"), pair(cboSalutation, txtName, true));
-    detail->addRow(tr("F/H Name:"), txtFHName);
-    detail->addRow(tr("Age:"), pair(txtAge, cboPeriod));
-    detail->addRow(tr("Sex:"), cboSex);
-    detail->addRow(tr("Address:"), cboAddress);
-    detail->addRow(QString(), txtAdd2);
-    detail->addRow(QString(), txtAdd3);
-    detail->addRow(tr("Pin:"), txtPin);
-    detail->addRow(tr("Phone:"), txtPhone);
-    detail->addRow(tr("Disease :"), cboDisease);
-    auto *doctors = formIn(fraDr);
-    doctors->addRow(tr("Consultant: Dr."), txtConsultant);
-    doctors->addRow(tr("Ref.: Dr."), txtRef);
-    auto *ward = formIn(fraWard);
-    ward->addRow(tr("Ward:"), dbcboWard);
-    ward->addRow(tr("Bed:"), dbcboBed);
-    auto *diagnosis = formIn(fraDiagnosis);
-    diagnosis->addRow(tr("Condition:"), txtCondition);
-    diagnosis->addRow(tr("Prov. Diagnosis:"), txtProvisionalDiagnosis);
-    diagnosis->addRow(tr("Final Diagnosis:"), txtFinalDiagnosis);
-    diagnosis->addRow(tr("Op. Procedure:"), txtOperativeProcedure);
-    auto *result = formIn(fraResult);
-    result->addRow(tr("Result:"), txtResult);
-    result->addRow(tr("Outcome of Delivery:"), txtOutcomeDelivery);
-    formIn(fraAdmitted)->addRow(tr("Admitted by:"), txtAdmittedBy);
-    formIn(fraDischarged)->addRow(tr("Discharged by:"), txtDischargedBy);
-    fraRemark->setFrameShape(QFrame::StyledPanel);
-    formIn(fraRemark)->addRow(tr("Remarks:"), txtRemarks);
+    auto *grid = new QGridLayout;
+    const auto place =
+        [&](const char16_t *name, int row, int column, int rows = 1, int columns = 1) {
+            grid->addWidget(frame(QString::fromUtf16(name)), row, column, rows, columns);
+        };
+    place(u"fraYearlySlNo", 0, 0);
+    place(u"fraNewSerialNo", 0, 1);
+    place(u"fraDate", 1, 0);
+    place(u"fraAdmissionTime", 1, 1);
+    place(u"fraDischarge", 2, 0, 1, 2);
+    place(u"fraDetail", 3, 0, 4, 1);
+    place(u"fraDr", 3, 1);
+    place(u"fraWard", 4, 1);
+    place(u"fraDiagnosis", 5, 1);
+    place(u"fraResult", 6, 1);
+    place(u"fraAdmitted", 7, 0);
+    place(u"fraDischarged", 7, 1);
+    place(u"fraRemark", 8, 0, 1, 2);
+    // The browsing commands stand in a frame of their own, which a direct admission disables.
     auto *navigation = new QHBoxLayout(fraPreviousNext);
     navigation->setContentsMargins(0, 0, 0, 0);
-    for (auto *command : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+    for (const char16_t *name : {u"cmdFirst", u"cmdPrevious", u"cmdNext", u"cmdLast"}) {
+        QPushButton *command = commandButton(QString::fromUtf16(name));
+        commandBar()->removeWidget(command);
         navigation->addWidget(command);
-
-    auto *grid = new QGridLayout;
-    grid->addWidget(fraYearlySlNo, 0, 0);
-    grid->addWidget(fraNewSerialNo, 0, 1);
-    grid->addWidget(fraDate, 1, 0);
-    grid->addWidget(fraAdmissionTime, 1, 1);
-    grid->addWidget(fraDischarge, 2, 0, 1, 2);
-    grid->addWidget(fraDetail, 3, 0, 4, 1);
-    grid->addWidget(fraDr, 3, 1);
-    grid->addWidget(fraWard, 4, 1);
-    grid->addWidget(fraDiagnosis, 5, 1);
-    grid->addWidget(fraResult, 6, 1);
-    grid->addWidget(fraAdmitted, 7, 0);
-    grid->addWidget(fraDischarged, 7, 1);
-    grid->addWidget(fraRemark, 8, 0, 1, 2);
-    auto *commands = new QHBoxLayout;
-    commands->addWidget(fraPreviousNext);
-    commands->addStretch();
-    for (auto *command : {cmdModify,
-                          cmdDischarge,
-                          cmdTicket,
-                          cmdPrint,
-                          cmdFinalBill,
-                          cmdViewFinalBill,
-                          cmdSave,
-                          cmdCancel,
-                          cmdClose})
-        commands->addWidget(command);
+    }
+    commandBar()->insertWidget(0, fraPreviousNext);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(txtCode);
-    layout->addWidget(txtAdd1);
-    layout->addWidget(txtDisease);
-    layout->addWidget(fraMonthlySlNo);
-    for (auto *code : {txtConCode, txtRefCode, txtAdmCode, txtDiscCode})
-        layout->addWidget(code);
-    layout->addLayout(commands);
+    frame(u"fraMonthlySlNo"_s)->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(frame(u"fraMonthlySlNo"_s));
+    layout->addLayout(commandBar());
 
     // A name box choosing a row of a master: in capitals, its code in the hidden code box.
-    const auto pick = [this](QLineEdit *name,
-                             QLineEdit *code,
-                             ui::FlexGrid *list,
-                             kit::PickerOptions options,
+    const auto pick = [this](const QString &name,
+                             const QString &code,
+                             const QString &listName,
+                             kit::PickSource source,
+                             bool above,
                              int maxLength) {
-        name->setMaxLength(maxLength);
-        kit::typeInCapitals(name);
-        kit::selectWholeTextOnFocus(name);
-        code->hide();
+        auto *nameBox = control<QLineEdit>(name);
+        auto *codeBox = control<QLineEdit>(code);
+        nameBox->setMaxLength(maxLength);
+        kit::typeInCapitals(nameBox);
+        kit::selectWholeTextOnFocus(nameBox);
+        codeBox->hide();
+        auto *list = kit::MasterPicker::makeList(this, listName);
         list->setStyleSheet(u"QTableWidget { font: bold 9pt \"Arial\"; color: palette(base);"
                             " background: blue; } QTableWidget::item:selected { color: blue;"
                             " background: palette(base); }"_s);
-        auto *picker = new kit::MasterPicker(name, list, std::move(options));
-        picker->writeCodeTo(code);
-        m_pickers << picker;
-    };
-    const auto belowOrAbove = [](kit::PickSource source, bool above) {
         kit::PickerOptions options;
         options.source = std::move(source);
-        options.opensAbove = above;
+        options.opensAbove = above; // near the window's bottom
         options.keepsHighlightInView = !above;
         options.shownRows = 7;
-        return options;
+        auto *picker = new kit::MasterPicker(nameBox, list, std::move(options));
+        picker->writeCodeTo(codeBox);
+        m_pickers << picker;
     };
-    pick(txtConsultant,
-         txtConCode,
-         msgHelpCon,
-         belowOrAbove({u"Doctor"_s, {u"Consultant = ?", {1}}}, false),
+    pick(u"txtConsultant"_s,
+         u"txtConCode"_s,
+         u"msgHelpCon"_s,
+         {u"Doctor"_s, {u"Consultant = ?", {1}}},
+         false,
          50);
-    pick(txtRef, txtRefCode, msgHelpRef, belowOrAbove({u"Doctor"_s}, false), 50);
-    pick(txtAdmittedBy,
-         txtAdmCode,
-         msgHelpAdm,
-         belowOrAbove({u"User"_s, {u"Code <> ?", {builtInUser}}}, true),
+    pick(u"txtRef"_s, u"txtRefCode"_s, u"msgHelpRef"_s, {u"Doctor"_s}, false, 50);
+    pick(u"txtAdmittedBy"_s,
+         u"txtAdmCode"_s,
+         u"msgHelpAdm"_s,
+         {u"User"_s, {u"Code <> ?", {builtInUser}}},
+         true,
          40);
-    pick(txtDischargedBy,
-         txtDiscCode,
-         msgHelpDisc,
-         belowOrAbove({u"User"_s, {u"Code <> ?", {builtInUser}}}, true),
+    pick(u"txtDischargedBy"_s,
+         u"txtDiscCode"_s,
+         u"msgHelpDisc"_s,
+         {u"User"_s, {u"Code <> ?", {builtInUser}}},
+         true,
          40);
+}
 
+void frmIndoorPatient::connectEvents()
+{
+    const auto clicked = [this](const QString &name, void (frmIndoorPatient::*handler)()) {
+        connect(commandButton(name), &QPushButton::clicked, this, handler);
+    };
+    clicked(u"cmdSave"_s, &frmIndoorPatient::cmdSave_Click);
+    clicked(u"cmdCancel"_s, &frmIndoorPatient::cmdCancel_Click);
+    connect(commandButton(u"cmdClose"_s), &QPushButton::clicked, this, [this] {
+        kit::closeWindow(this);
+    });
+    clicked(u"cmdModify"_s, &frmIndoorPatient::cmdModify_Click);
+    clicked(u"cmdDischarge"_s, &frmIndoorPatient::cmdDischarge_Click);
+    clicked(u"cmdTicket"_s, &frmIndoorPatient::cmdTicket_Click);
+    connect(commandButton(u"cmdPrint"_s), &QPushButton::clicked, this, [this] {
+        reports::PrintDocument(10, storedStay(onScreen()), this);
+    });
+    clicked(u"cmdFinalBill"_s, &frmIndoorPatient::cmdFinalBill_Click);
+    clicked(u"cmdViewFinalBill"_s, &frmIndoorPatient::cmdViewFinalBill_Click);
     connect(dbcboWard, &kit::DataCombo::boundChanged, this, &frmIndoorPatient::dbcboWard_Change);
-    connect(cmdFirst, &QPushButton::clicked, this, &frmIndoorPatient::cmdFirst_Click);
-    connect(cmdPrevious, &QPushButton::clicked, this, &frmIndoorPatient::cmdPrevious_Click);
-    connect(cmdNext, &QPushButton::clicked, this, &frmIndoorPatient::cmdNext_Click);
-    connect(cmdLast, &QPushButton::clicked, this, &frmIndoorPatient::cmdLast_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmIndoorPatient::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmIndoorPatient::cmdCancel_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmIndoorPatient::closeWindow);
-    connect(cmdModify, &QPushButton::clicked, this, &frmIndoorPatient::cmdModify_Click);
-    connect(cmdDischarge, &QPushButton::clicked, this, &frmIndoorPatient::cmdDischarge_Click);
-    connect(cmdTicket, &QPushButton::clicked, this, &frmIndoorPatient::cmdTicket_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmIndoorPatient::cmdPrint_Click);
-    connect(cmdFinalBill, &QPushButton::clicked, this, &frmIndoorPatient::cmdFinalBill_Click);
-    connect(
-        cmdViewFinalBill, &QPushButton::clicked, this, &frmIndoorPatient::cmdViewFinalBill_Click);
-    for (QObject *watched : {static_cast<QObject *>(this),
-                             static_cast<QObject *>(dtpAdmDate),
-                             static_cast<QObject *>(txtIPDNo),
-                             static_cast<QObject *>(cboAddress),
-                             static_cast<QObject *>(cboDisease)})
-        watched->installEventFilter(this);
+    onGotFocus(dtpAdmDate, [this] { dtpAdmDate_GotFocus(); });
+    // With a registration number given, the IPD number is passed over.
+    onGotFocus(txtIPDNo, [this] {
+        if (!txtRegNo->text().trimmed().isEmpty() && frame(u"fraDate"_s)->isEnabled())
+            dtpAdmDate->setFocus();
+    });
+    onLostFocus(cboAddress, [this] { cboAddress_Validate(); });
+    onLostFocus(cboDisease, [this] { cboDisease_Validate(); });
+
+    kit::DocumentBrowse browse;
+    browse.first = [](const QString &year) { return firstIpdNo(db::connection(), year); };
+    browse.last = [](const QString &year) { return lastIpdNo(db::connection(), year); };
+    browse.next = [](const QString &year, double from) {
+        return nextIpdNo(db::connection(), year, from);
+    };
+    browse.previous = [](const QString &year, double from) {
+        return previousIpdNo(db::connection(), year, from);
+    };
+    browse.previousFromNothingIsLast = false;
+    browse.previousBeforeFirstShowsFirst = true;
+    setBrowse(browse);
 }
 
 void frmIndoorPatient::Form_Load()
 {
+    readRights();
     ui::guard(u"Form_Load"_s, [this] {
-        const auto &rights = core::rights();
-        const auto inDoor = rights.facility(QString::fromLatin1(core::inDoorCode));
-        m_blnRightEdit = inDoor.EditR;
-        m_blnRightAdd = inDoor.AddR;
-        const auto other = rights.other();
-        m_blnRightDischarge = other.Discharge;
-        m_blnRightDischargeTicket = other.DischargeTicket;
-        m_blnRightViewFinalBill = other.ViewFinalBill;
-        m_blnRightPrintFinalBill = other.PrintFinalBill;
-        kit::fillSex(cboSex);
-        kit::fillSalutation(cboSalutation);
-        kit::fillPeriod(cboPeriod);
-        fillDiseaseCombo();
-        fillAddressCombo();
+        const auto cn = db::connection();
+        kit::fillSex(control<QComboBox>(u"cboSex"_s));
+        kit::fillSalutation(control<QComboBox>(u"cboSalutation"_s));
+        kit::fillPeriod(control<QComboBox>(u"cboPeriod"_s));
+        refill(cboDisease, diseaseNames(cn));
+        refill(cboAddress, admissionAddresses(cn));
         const auto &globals = core::globals();
         txtYear->setText(globals.gstrCurrentYear);
-        txtCode->setText(expectedPatientCode(db::connection()));
-        txtIPDNo->setText(expectedIpdNo(db::connection(), globals.gstrCurrentYear));
-        m_proposedIpdNo = txtIPDNo->text();
+        txtCode->setText(expectedPatientCode(cn));
+        proposeNumber(expectedIpdNo(cn, globals.gstrCurrentYear));
         dtpAdmDate->setDate(globals.gdtmToday);
-        mskAdmTime->setText(clock::now().time().toString(timeFormat));
+        control<QLineEdit>(u"mskAdmTime"_s)->setText(clock::now().time().toString(u"HH:mm"_s));
         QList<kit::DataCombo::Row> wards;
-        for (const auto &row : wardChoices(db::connection()))
+        for (const auto &row : wardChoices(cn))
             wards.append({row.code, row.shortName});
         dbcboWard->setRows(wards);
         for (auto *field : std::as_const(m_pickers))
@@ -407,28 +235,9 @@ void frmIndoorPatient::Form_Load()
     dtpDiscDate->hide();
     mskDiscTime->clear();
     m_blnFindOnFocus = true;
-    m_blnAdmit = true;
     m_blnNewEntry = true;
     m_blnDischarge = false;
-    setForm(false);
-}
-
-void frmIndoorPatient::fillDiseaseCombo()
-{
-    cboDisease->setCurrentText(QString());
-    auto rows = db::run(db::connection(), u"SELECT Name FROM Disease ORDER BY Name"_s);
-    while (rows.next())
-        cboDisease->addItem(db::text(rows, 0));
-    cboDisease->setCurrentIndex(-1);
-}
-
-void frmIndoorPatient::fillAddressCombo()
-{
-    cboAddress->setCurrentText(QString());
-    auto rows = db::run(db::connection(), u"SELECT DISTINCT Add1 FROM Indoor ORDER BY Add1"_s);
-    while (rows.next())
-        cboAddress->addItem(db::text(rows, 0));
-    cboAddress->setCurrentIndex(-1);
+    setFormMode(View);
 }
 
 // The openers' routes: the bed map's Admit (ward and bed fixed), its Discharge (the stay in the
@@ -444,7 +253,7 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
         txtIPDNo->setText(openFor.ipdNo);
         txtYear->setText(openFor.year);
         getStoredData();
-        if (m_blnFound)
+        if (isLoaded())
             cmdDischarge_Click();
         m_directIndoor = false;
         return;
@@ -456,7 +265,7 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
         dtpAdmDate->setDate(globals.gdtmToday);
         txtCode->setText(openFor.patientCode);
         m_deskCode = true;
-        setForm(true);
+        setFormMode(NewEntry);
         return;
     }
     if (openFor.direct && !openFor.bedCode.isEmpty()) {
@@ -464,7 +273,7 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
         dbcboWard->setBoundText(openFor.ward);
         dbcboBed->setBoundText(openFor.bedCode);
         dtpAdmDate->setDate(globals.gdtmToday);
-        setForm(true);
+        setFormMode(NewEntry);
         txtRegNo->setFocus();
         fraPreviousNext->setEnabled(false);
     }
@@ -475,127 +284,77 @@ void frmIndoorPatient::reopenFor(const core::OpenFor &openFor)
     applyOpening(openFor);
 }
 
-void frmIndoorPatient::setForm(bool blnEnableVisible)
+bool frmIndoorPatient::modeRight(int mode) const
 {
-    ui::guard(u"setForm"_s, [&] {
-        const QList<QFrame *> frames{fraYearlySlNo,
-                                     fraNewSerialNo,
-                                     fraDetail,
-                                     fraDischarge,
-                                     fraAdmissionTime,
-                                     fraDate,
-                                     fraDr,
-                                     fraWard,
-                                     fraDiagnosis,
-                                     fraResult,
-                                     fraAdmitted,
-                                     fraDischarged};
-        const auto enable = [](std::initializer_list<QFrame *> list, bool on) {
-            for (auto *f : list)
-                f->setEnabled(on);
-        };
-        if (blnEnableVisible) {
-            if (m_blnAdmit && m_blnDischarged) {
-                for (auto *f : frames)
-                    f->setEnabled(f != fraNewSerialNo);
-            } else if (m_blnAdmit) {
-                enable(
-                    {fraYearlySlNo, fraDetail, fraAdmissionTime, fraDr, fraDiagnosis, fraAdmitted},
-                    true);
-                enable({fraDischarge, fraDate, fraResult, fraDischarged}, false);
-                enable({fraNewSerialNo, fraWard}, !m_directAdmit);
-            } else if (m_blnDischarge) {
-                enable({fraDischarge, fraDiagnosis, fraResult, fraDischarged}, true);
-                enable({fraNewSerialNo,
-                        fraDetail,
-                        fraAdmissionTime,
-                        fraDate,
-                        fraDr,
-                        fraWard,
-                        fraAdmitted},
-                       false);
-                fraYearlySlNo->setEnabled(!m_directIndoor);
-            }
-        }
-        fraRemark->setEnabled(blnEnableVisible);
-        if (!blnEnableVisible) {
-            for (auto *f : frames)
-                f->setEnabled(f == fraYearlySlNo || f == fraNewSerialNo);
-        }
-        cmdSave->setVisible(blnEnableVisible);
-        cmdCancel->setVisible(blnEnableVisible);
-        cmdClose->setVisible(!blnEnableVisible);
-        m_escapeButton = blnEnableVisible ? cmdCancel : cmdClose;
-        if (m_blnNewEntry) {
-            fraYearlySlNo->setEnabled(!m_directIndoor);
-            fraDate->setEnabled(true);
-        }
-        const bool browsing = !blnEnableVisible && m_blnFound;
-        if (!browsing) {
-            for (auto *command :
-                 {cmdModify, cmdDischarge, cmdTicket, cmdFinalBill, cmdViewFinalBill, cmdPrint})
-                command->hide();
-            return;
-        }
-        cmdModify->setVisible(m_blnRightEdit);
-        cmdDischarge->setVisible(m_blnRightDischarge && !m_blnDischarged);
-        cmdTicket->setVisible(m_blnRightDischargeTicket);
-        cmdPrint->show();
-        cmdCancel->show();
-        cmdClose->hide();
-        m_escapeButton = cmdCancel;
-    });
+    switch (mode) {
+    case View:
+        return isLoaded(); // a stay is shown
+    case dischargeMode:
+        return commandAllowed(u"cmdDischarge"_s);
+    default:
+        return kit::DocumentWindow::modeRight(mode);
+    }
+}
+
+void frmIndoorPatient::afterMode(int mode)
+{
+    const auto enable = [this](const QStringList &frames, bool on) {
+        for (const QString &name : frames)
+            frame(name)->setEnabled(on);
+    };
+    if (mode == Modify && m_blnDischarged) {
+        // Every part of a discharged stay can be put right, but for its number.
+        enable({u"fraDischarge"_s, u"fraDate"_s, u"fraResult"_s, u"fraDischarged"_s}, true);
+        enable({u"fraNewSerialNo"_s}, false);
+    } else if (mode == Modify || mode == NewEntry) {
+        enable({u"fraNewSerialNo"_s, u"fraWard"_s}, !m_directAdmit);
+    } else if (mode == dischargeMode) {
+        enable({u"fraYearlySlNo"_s}, !m_directIndoor);
+    }
+    if (m_blnNewEntry) {
+        enable({u"fraYearlySlNo"_s}, !m_directIndoor);
+        enable({u"fraDate"_s}, true);
+    }
+    if (mode == View && isLoaded()) {
+        commandButton(u"cmdDischarge"_s)
+            ->setVisible(commandAllowed(u"cmdDischarge"_s) && !m_blnDischarged);
+        for (const auto &name : {u"cmdFinalBill"_s, u"cmdViewFinalBill"_s})
+            commandButton(name)->setVisible(m_blnDischarged && commandAllowed(name));
+    }
+}
+
+bool frmIndoorPatient::enterDocumentMode(int mode)
+{
+    if (this->mode() != View || isLoaded())
+        cmdCancel_Click();
+    if (mode == NewEntry) {
+        m_blnNewEntry = true;
+        if (mayAdmit())
+            setFormMode(NewEntry);
+    } else if (mode == Modify || mode == dischargeMode) {
+        commandButton(u"cmdLast"_s)->click();
+        if (isLoaded() && mode == Modify)
+            cmdModify_Click();
+        else if (isLoaded() && !m_blnDischarged)
+            cmdDischarge_Click();
+    }
+    return this->mode() == mode && (mode == View || modeRight(mode));
 }
 
 void frmIndoorPatient::EmptyScreen()
 {
     ui::guard(u"EmptyScreen"_s, [this] {
-        const auto &globals = core::globals();
-        txtCode->setText(expectedPatientCode(db::connection()));
+        const auto cn = db::connection();
+        clearFields();
+        txtCode->setText(expectedPatientCode(cn));
         m_deskCode = false;
-        txtRegNo->clear();
-        txtIPDNo->setText(expectedIpdNo(db::connection(), globals.gstrCurrentYear));
-        m_proposedIpdNo = txtIPDNo->text();
-        dtpAdmDate->setDate(globals.gdtmToday);
-        mskAdmTime->setText(clock::now().time().toString(timeFormat));
+        proposeNumber(expectedIpdNo(cn, core::globals().gstrCurrentYear));
         dtpDiscDate->hide();
         txtDiscDate->show();
-        txtDiscDate->clear();
-        mskDiscTime->clear();
-        for (auto *list : {cboSalutation, cboPeriod, cboSex})
-            list->setCurrentIndex(-1);
-        for (auto *edit : {txtName,
-                           txtAge,
-                           txtFHName,
-                           txtAdd1,
-                           txtAdd2,
-                           txtAdd3,
-                           txtPin,
-                           txtPhone,
-                           txtAdmCode,
-                           txtAdmittedBy,
-                           txtDiscCode,
-                           txtDischargedBy,
-                           txtDisease})
-            edit->clear();
-        cboAddress->setCurrentText(QString());
-        cboDisease->setCurrentText(QString());
         if (!m_directAdmit) {
             dbcboWard->setBoundText(QString());
             dbcboBed->setBoundText(QString());
         }
-        for (auto *edit : {txtConCode,
-                           txtConsultant,
-                           txtRef,
-                           txtRefCode,
-                           txtCondition,
-                           txtProvisionalDiagnosis,
-                           txtFinalDiagnosis,
-                           txtOperativeProcedure,
-                           txtResult,
-                           txtOutcomeDelivery,
-                           txtRemarks})
-            edit->clear();
     });
 }
 
@@ -618,95 +377,68 @@ void frmIndoorPatient::dbcboWard_Change()
 // A known place takes its known spelling; the box's text is the first address line.
 void frmIndoorPatient::cboAddress_Validate()
 {
-    const QString typed = cboAddress->currentText();
-    for (int i = 0; i < cboAddress->count(); ++i) {
-        if (cboAddress->itemText(i).compare(typed, Qt::CaseInsensitive) == 0) {
-            cboAddress->setCurrentText(cboAddress->itemText(i));
-            break;
-        }
-    }
-    txtAdd1->setText(cboAddress->currentText());
+    const int known = cboAddress->findText(cboAddress->currentText(), Qt::MatchFixedString);
+    if (known >= 0)
+        cboAddress->setCurrentText(cboAddress->itemText(known));
+    control<QLineEdit>(u"txtAdd1"_s)->setText(cboAddress->currentText());
 }
 
 // Only a known disease stays, with its code.
 void frmIndoorPatient::cboDisease_Validate()
 {
-    const QString typed = cboDisease->currentText();
-    txtDisease->clear();
-    for (int i = 0; i < cboDisease->count(); ++i) {
-        if (cboDisease->itemText(i).compare(typed, Qt::CaseInsensitive) != 0)
-            continue;
-        cboDisease->setCurrentText(cboDisease->itemText(i));
-        ui::guard(u"cboDisease_Validate"_s, [this] {
-            auto rows = db::run(db::connection(),
-                                u"SELECT Code FROM Disease WHERE Name = ? ORDER BY Name"_s,
-                                {cboDisease->currentText()});
-            while (rows.next())
-                txtDisease->setText(db::text(rows, 0));
-        });
+    auto *code = control<QLineEdit>(u"txtDisease"_s);
+    code->clear();
+    const int known = cboDisease->findText(cboDisease->currentText(), Qt::MatchFixedString);
+    if (known < 0) {
+        cboDisease->setCurrentText(QString());
         return;
     }
-    cboDisease->setCurrentText(QString());
+    cboDisease->setCurrentText(cboDisease->itemText(known));
+    ui::guard(u"cboDisease_Validate"_s,
+              [&] { code->setText(diseaseCode(db::connection(), cboDisease->currentText())); });
 }
 
 void frmIndoorPatient::showAdmission(const Admission &a)
 {
-    txtName->setText(a.name);
-    txtAge->setText(a.age);
-    cboSex->setCurrentIndex(kit::getSex(a.sex));
-    cboSalutation->setCurrentIndex(kit::getSalutation(a.salutation));
-    cboPeriod->setCurrentIndex(kit::getPeriod(a.agePeriod));
-    txtFHName->setText(a.fhName);
-    txtAdd1->setText(a.add1);
-    cboAddress->setCurrentText(a.add1);
-    txtAdd2->setText(a.add2);
-    txtAdd3->setText(a.add3);
-    txtPin->setText(a.pin);
-    txtDisease->setText(a.diseaseCode);
-    cboDisease->setCurrentText(nameOf(u"Disease"_s, a.diseaseCode));
-    txtPhone->setText(a.phone);
-    txtRemarks->setText(a.remark);
-    txtCode->setText(a.code);
-    txtIPDNo->setText(a.ipdNo);
-    txtRegNo->setText(a.regNo);
-    if (a.admDate.isValid())
-        dtpAdmDate->setDate(a.admDate);
+    patientFields().show(*this, a);
+    stayFields().show(*this, a);
     if (a.discDate.isValid()) {
         dtpDiscDate->setDate(a.discDate);
-        dtpDiscDate->show();
-        txtDiscDate->hide();
         m_blnDischarged = true;
-    } else {
-        dtpDiscDate->hide();
-        txtDiscDate->show();
     }
-    cmdFinalBill->setVisible(m_blnDischarged && m_blnRightPrintFinalBill);
-    cmdViewFinalBill->setVisible(m_blnDischarged && m_blnRightViewFinalBill);
-    mskAdmTime->setText(a.admTime.toString(timeFormat));
-    const bool discTime = a.discTime.isValid() && (a.discTime.hour() + a.discTime.minute()) > 0;
-    mskDiscTime->setText(discTime ? a.discTime.toString(timeFormat) : QString());
-    txtCondition->setText(a.admCondition);
-    txtResult->setText(a.resultCondition);
-    txtOutcomeDelivery->setText(a.outcomeDelivery);
-    txtAdmittedBy->setText(nameOf(u"User"_s, a.admBy));
-    txtDischargedBy->setText(nameOf(u"User"_s, a.discBy));
-    txtDiscCode->setText(a.discBy);
-    txtProvisionalDiagnosis->setText(a.provDiag);
-    txtFinalDiagnosis->setText(a.finalDiag);
-    txtOperativeProcedure->setText(a.operativeProcedure);
+    dtpDiscDate->setVisible(a.discDate.isValid());
+    txtDiscDate->setVisible(!a.discDate.isValid());
+    control<QLineEdit>(u"txtAdmittedBy"_s)->setText(nameOf(u"User"_s, a.admBy));
     m_strStoredBed = a.bed;
     if (!m_directIndoor) {
-        dbcboWard->setBoundText(
-            core::orEmpty::searchInConnection(
-                u"Room"_s, db::connection(), u"Code"_s, a.room, u"RoomTypeCode"_s)
-                .toString());
+        dbcboWard->setBoundText(wardOfRoom(db::connection(), a.room));
         dbcboWard_Change();
         dbcboBed->setBoundText(a.bed);
     }
-    txtRef->setText(nameOf(u"Doctor"_s, a.refCode));
-    txtRefCode->setText(a.refCode);
-    txtConsultant->setText(nameOf(u"Doctor"_s, a.consultant));
-    txtConCode->setText(a.consultant);
+    showNames();
+}
+
+// The names of the codes the fields hold; each code box keeps its code.
+void frmIndoorPatient::showNames()
+{
+    struct Named
+    {
+        QString name;
+        QString code;
+        QString table;
+    };
+    const Named named[] = {
+        {u"txtDischargedBy"_s, u"txtDiscCode"_s, u"User"_s},
+        {u"txtRef"_s, u"txtRefCode"_s, u"Doctor"_s},
+        {u"txtConsultant"_s, u"txtConCode"_s, u"Doctor"_s},
+    };
+    for (const Named &field : named) {
+        auto *code = control<QLineEdit>(field.code);
+        const QString held = code->text();
+        control<QLineEdit>(field.name)->setText(nameOf(field.table, held));
+        code->setText(held);
+    }
+    cboDisease->setCurrentText(nameOf(u"Disease"_s, control<QLineEdit>(u"txtDisease"_s)->text()));
 }
 
 void frmIndoorPatient::getStoredData()
@@ -720,11 +452,10 @@ void frmIndoorPatient::getStoredData()
             const QString typed = txtRegNo->text();
             EmptyScreen();
             txtRegNo->setText(typed);
-            m_blnFound = false;
+            setLoaded(std::nullopt);
             return;
         }
-        m_blnFound = true;
-        m_loadedYear = found->year;
+        setLoaded(core::DocumentKey{found->code, found->ipdNo, found->year});
         showAdmission(*found);
     });
 }
@@ -734,29 +465,16 @@ void frmIndoorPatient::getDataFromOutDoor()
     ui::guard(u"getDataFromOutDoor"_s, [this] {
         const auto visit = outdoorVisit(db::connection(), txtRegNo->text(), txtYear->text());
         if (visit) {
-            txtName->setText(visit->name);
-            txtAge->setText(visit->age);
-            cboSex->setCurrentIndex(kit::getSex(visit->sex));
-            cboSalutation->setCurrentIndex(kit::getSalutation(visit->salutation));
-            cboPeriod->setCurrentIndex(kit::getPeriod(visit->agePeriod));
-            txtFHName->setText(visit->fhName);
-            txtAdd1->setText(visit->add1);
-            cboAddress->setCurrentText(visit->add1);
-            txtAdd2->setText(visit->add2);
-            txtAdd3->setText(visit->add3);
-            txtDisease->setText(visit->diseaseCode);
-            cboDisease->setCurrentText(nameOf(u"Disease"_s, visit->diseaseCode));
-            txtRegNo->setText(visit->regNo);
+            patientFields().show(*this, *visit);
             txtYear->setText(visit->year);
-            txtRefCode->setText(visit->refCode);
-            txtRef->setText(nameOf(u"Doctor"_s, visit->refCode));
+            showNames();
         }
         // The consultant of the visit's own patient.
         const QString consultant =
             outdoorConsultant(db::connection(), visit ? visit->code : txtCode->text());
         if (!consultant.isEmpty()) {
-            txtConCode->setText(consultant);
-            txtConsultant->setText(nameOf(u"Doctor"_s, consultant));
+            control<QLineEdit>(u"txtConCode"_s)->setText(consultant);
+            showNames();
         }
     });
 }
@@ -776,178 +494,120 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
 {
     if (!m_blnFindOnFocus)
         return;
-    const auto &edition = core::currentEdition();
-    const auto startAdmission = [this] {
-        if (!mayAdmit()) {
-            setForm(false);
-            return;
-        }
-        m_blnAdmit = true;
-        setForm(true);
-    };
+    const auto startAdmission = [this] { setFormMode(mayAdmit() ? NewEntry : View); };
     if (!txtRegNo->text().trimmed().isEmpty() || !txtIPDNo->text().trimmed().isEmpty()) {
         getStoredData();
-        if (m_blnFound) {
-            setForm(false);
-            if (!m_directIndoor && m_blnRightEdit)
-                cmdModify->setFocus();
+        if (isLoaded()) {
+            setFormMode(View);
+            if (!m_directIndoor && right(core::Right::Edit))
+                commandButton(u"cmdModify"_s)->setFocus();
         } else if (!txtRegNo->text().trimmed().isEmpty()) {
             getDataFromOutDoor();
             startAdmission();
-        } else if (edition.lookUpAdmitsWithoutRegNo || core::globals().gblnAdmitPatientDirect) {
+        } else if (core::currentEdition().lookUpAdmitsWithoutRegNo
+                   || core::globals().gblnAdmitPatientDirect) {
             startAdmission();
         } else {
             txtRegNo->setFocus();
         }
     } else if (m_directAdmit) {
-        setForm(true);
+        setFormMode(NewEntry);
     }
     m_blnFindOnFocus = false;
-    fraDate->setEnabled(false);
+    frame(u"fraDate"_s)->setEnabled(false);
 }
 
 bool frmIndoorPatient::blnSave()
 {
     cboAddress_Validate();
     cboDisease_Validate();
-    kit::SaveChecks checks;
-    const auto fail = [&checks](const QString &message, QWidget *control) {
-        // A blank line between the messages.
-        checks.fail(checks.passed() ? message : u'\n' + message, control);
+    kit::SaveChecks checks = saveChecks();
+    const auto blank = [this](const QString &name) {
+        return control<QLineEdit>(name)->text().trimmed().isEmpty();
     };
-    if (txtIPDNo->text().trimmed().isEmpty())
-        fail(tr("IPD No. cannot be blank"), txtIPDNo);
+    if (blank(u"txtIPDNo"_s))
+        checks.fail(tr("IPD No. cannot be blank"), txtIPDNo);
     if (core::currentEdition().admissionNeedsRegNo && !core::globals().gblnAdmitPatientDirect
         && txtRegNo->text().isEmpty())
-        fail(tr("Registration No. cannot be blank"), txtRegNo);
-    if (txtName->text().isEmpty())
-        fail(tr("Name cannot be blank"), txtName);
-    if (txtAdd1->text().isEmpty())
-        fail(tr("Address cannot be blank"), cboAddress);
-    if (cboSex->currentIndex() < 0)
-        fail(tr("Sex cannot be blank"), cboSex);
+        checks.fail(tr("Registration No. cannot be blank"), txtRegNo);
+    if (control<QLineEdit>(u"txtName"_s)->text().isEmpty())
+        checks.fail(tr("Name cannot be blank"), control<QLineEdit>(u"txtName"_s));
+    if (control<QLineEdit>(u"txtAdd1"_s)->text().isEmpty())
+        checks.fail(tr("Address cannot be blank"), cboAddress);
+    if (control<QComboBox>(u"cboSex"_s)->currentIndex() < 0)
+        checks.fail(tr("Sex cannot be blank"), control<QComboBox>(u"cboSex"_s));
     if (dbcboBed->boundText().trimmed().isEmpty())
-        fail(tr("Bed not selected"), dbcboBed);
-    if (txtCondition->text().trimmed().isEmpty())
-        fail(tr("Condition cannot be blank"), txtCondition);
-    if (txtProvisionalDiagnosis->text().trimmed().isEmpty())
-        fail(tr("Provisional Diagnosis cannot be blank"), txtProvisionalDiagnosis);
+        checks.fail(tr("Bed not selected"), dbcboBed);
+    if (blank(u"txtCondition"_s))
+        checks.fail(tr("Condition cannot be blank"), control<QLineEdit>(u"txtCondition"_s));
+    if (blank(u"txtProvisionalDiagnosis"_s))
+        checks.fail(tr("Provisional Diagnosis cannot be blank"),
+                    control<QLineEdit>(u"txtProvisionalDiagnosis"_s));
     return checks.report();
 }
 
 Admission frmIndoorPatient::onScreen() const
 {
-    Admission a;
-    a.code = txtCode->text();
-    a.ipdNo = txtIPDNo->text();
-    a.year = m_loadedYear;
-    a.regNo = txtRegNo->text();
-    a.name = txtName->text();
-    a.salutation = cboSalutation->currentText();
-    a.fhName = txtFHName->text();
-    a.age = txtAge->text();
-    a.agePeriod = cboPeriod->currentText();
-    a.sex = cboSex->currentText().left(1).toUpper();
-    a.add1 = txtAdd1->text();
-    a.add2 = txtAdd2->text();
-    a.add3 = txtAdd3->text();
-    a.pin = txtPin->text();
-    a.phone = txtPhone->text();
-    a.diseaseCode = txtDisease->text();
-    a.admDate = dtpAdmDate->date();
-    a.admTime = QTime::fromString(mskAdmTime->text(), timeFormat);
+    Admission a = patientFields().read(*this);
+    stayFields().read(*this, a);
+    if (const auto &loaded = loadedDocument())
+        a.year = loaded->year;
     if (m_blnDischarge) {
         a.discDate = dtpDiscDate->date();
-        a.discTime = QTime::fromString(mskDiscTime->text(), timeFormat);
+        a.discTime = QTime::fromString(mskDiscTime->text(), u"HH:mm"_s);
     }
-    a.admCondition = txtCondition->text();
-    a.provDiag = txtProvisionalDiagnosis->text();
-    a.finalDiag = txtFinalDiagnosis->text();
-    a.operativeProcedure = txtOperativeProcedure->text();
-    a.resultCondition = txtResult->text();
-    a.outcomeDelivery = txtOutcomeDelivery->text();
-    a.consultant = txtConCode->text();
-    a.refCode = txtRefCode->text();
-    a.bed = dbcboBed->boundText();
-    a.admBy = txtAdmCode->text();
-    a.discBy = txtDiscCode->text();
-    a.remark = txtRemarks->text();
     return a;
 }
 
-SavedBy frmIndoorPatient::savedBy() const
+core::DocumentKey frmIndoorPatient::storedStay(const Admission &admission) const
 {
-    const auto &globals = core::globals();
-    return {
-        globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear, globals.gintCoCode};
+    return {admission.code, admission.ipdNo, admission.year};
 }
 
-QDateTime frmIndoorPatient::dischargeMoment() const
+void frmIndoorPatient::writeDocument()
 {
-    return {dtpDiscDate->date(), QTime::fromString(mskDiscTime->text(), timeFormat)};
+    Admission admission = onScreen();
+    m_written =
+        isLoaded()
+            ? modifyAdmission(db::connection(), admission, m_strOldBed, savedByLogin())
+            : admitPatient(db::connection(), admission, m_deskCode, numberTyped(), savedByLogin());
+    if (m_written == AdmitResult::Admitted) {
+        txtCode->setText(admission.code);
+        showDrawnNumber(admission.ipdNo,
+                        isLoaded() ? QString()
+                                   : tr("The patient is admitted under I.P.D. No. %1."));
+    }
 }
 
 // Writes the admission or the modification; false, with the reason told, when nothing was saved.
 bool frmIndoorPatient::SaveIndoor()
 {
-    Admission admission = onScreen();
-    if (!admission.admTime.isValid()) {
+    if (!QTime::fromString(control<QLineEdit>(u"mskAdmTime"_s)->text(), u"HH:mm"_s).isValid()) {
         ui::messages().notify(tr("Enter the time of admission as HH:MM."));
-        mskAdmTime->setFocus();
+        control<QLineEdit>(u"mskAdmTime"_s)->setFocus();
         return false;
     }
-    auto result = AdmitResult::NotFound;
-    const bool adding = !m_blnFound;
+    const bool adding = !isLoaded();
     if (adding && !mayAdmit())
         return false;
     if (!adding && !core::rights().may(QString::fromLatin1(core::inDoorCode), core::Right::Edit)) {
         ui::messages().information(tr("You have no right to save here."));
         return false;
     }
-    const QString shownIpdNo = admission.ipdNo;
-    if (!kit::saveWith(u"SaveIndoor"_s, [&] {
-            result = adding ? admitPatient(db::connection(),
-                                           admission,
-                                           m_deskCode,
-                                           admission.ipdNo != m_proposedIpdNo,
-                                           savedBy())
-                            : modifyAdmission(db::connection(), admission, m_strOldBed, savedBy());
-        }))
+    const QString typedIpdNo = txtIPDNo->text();
+    m_written = AdmitResult::NotFound;
+    if (!kit::saveWith(u"SaveIndoor"_s, [this] { writeDocument(); }))
         return false;
-    switch (result) {
-    case AdmitResult::Admitted:
-        break;
-    case AdmitResult::BedTaken:
-        ui::messages().notify(tr("Bed %1 was taken at another workstation meanwhile; nothing was "
-                                 "saved. Choose another bed.")
-                                  .arg(dbcboBed->currentText()));
+    tellAdmitResult(m_written, dbcboBed->currentText(), typedIpdNo);
+    if (m_written == AdmitResult::BedTaken) {
         dbcboWard_Change();
         dbcboBed->setFocus();
-        return false;
-    case AdmitResult::IpdNoTaken:
-        ui::messages().notify(tr("I.P.D. No. %1 is already given to another patient of the year; "
-                                 "nothing was saved.")
-                                  .arg(admission.ipdNo));
+    } else if (m_written == AdmitResult::IpdNoTaken) {
         txtIPDNo->setFocus();
-        return false;
-    case AdmitResult::NotFound:
-        ui::messages().notify(tr("This admission is no longer stored; nothing was saved."));
-        return false;
     }
-    core::notifyBedsChanged();
-    if (adding && admission.ipdNo != shownIpdNo)
-        ui::messages().information(
-            tr("The patient is admitted under I.P.D. No. %1.").arg(admission.ipdNo));
-    // The advance receipt, taken at once when the receipt window is part of the program.
-    core::OpenFor receipt;
-    receipt.mode = core::OpenMode::Receipt;
-    receipt.direct = true;
-    receipt.closeAfterSave = true;
-    receipt.bedCode = admission.bed;
-    receipt.patientCode = admission.code;
-    receipt.date = admission.admDate;
-    receipt.right = core::OpeningRight::Add;
-    kit::openWindowAndWait(u"frmIndoorReceipt"_s, receipt);
+    if (m_written != AdmitResult::Admitted)
+        return false;
+    afterAdmission(onScreen());
     return true;
 }
 
@@ -959,102 +619,49 @@ bool frmIndoorPatient::saveDischarge()
         ui::messages().information(tr("You have no right to discharge patients."));
         return false;
     }
-    const QDateTime discharge = dischargeMoment();
-    if (!discharge.time().isValid()) {
+    const Admission admission = onScreen();
+    if (!admission.discTime.isValid()) {
         ui::messages().notify(tr("Enter the time of discharge as HH:MM."));
         mskDiscTime->setFocus();
         return false;
     }
-    const Admission admission = onScreen();
-    const auto &globals = core::globals();
-    DischargeSettlement settlement(admission.code, admission.bed, discharge);
-    bool dueBooked = false;
-    if (globals.gblnDischargeWithoutClearingAccount) {
-        const auto owed = settlement.balance();
-        if (!owed)
-            return false;
-        if (owed->isPositive()
-            && ui::messages().confirm(tr("Discharge Patient without clearing account"),
-                                      ui::Answer::No)) {
-            const auto due = settlement.balance();
-            if (!due)
-                return false;
-            if (!kit::saveWith(u"cmdSave_Click"_s, [&] {
-                    bookDueAfterDischarge(db::connection(), admission.code, *due, savedBy());
-                }))
-                return false;
-            dueBooked = true;
-        }
-    }
-    if (!settlement.settle(dueBooked))
-        return false;
-    const auto &edition = core::currentEdition();
-    auto result = DischargeResult::NotFound;
-    if (!kit::saveWith(u"SaveIndoor"_s, [&] {
-            result = dischargePatient(
-                db::connection(),
-                admission,
-                {globals.gblnPrepareFinalBillOnDischarge, edition.writesIncentiveAtDischarge},
-                savedBy());
-        }))
-        return false;
-    if (result == DischargeResult::NotFound) {
-        ui::messages().notify(tr("This admission is no longer stored; nothing was saved."));
-        return false;
-    }
-    if (result == DischargeResult::InvalidStay) {
-        ui::messages().notify(tr("The patient's stay in his bed has no valid date or time of "
-                                 "coming in. Nothing was saved."));
-        return false;
-    }
-    core::notifyBedsChanged();
-    if (edition.writesIncentiveAtDischarge
-        && ui::messages().confirm(tr("Print Final Bill/Receipt"), ui::Answer::No))
-        reports::PrintReport(edition.finalBillReport, this);
-    return true;
+    return dischargeStay(admission, this);
 }
 
 // Back to an empty screen with the next numbers; a window opened by the bed map closes.
-void frmIndoorPatient::afterSave()
+void frmIndoorPatient::afterSaving()
 {
     m_blnDischarge = false;
-    m_blnFound = false;
-    m_blnAdmit = true;
+    setLoaded(std::nullopt);
     m_blnFindOnFocus = true;
     m_blnNewEntry = true;
     EmptyScreen();
-    setForm(false);
+    setFormMode(View);
     txtYear->setText(core::globals().gstrCurrentYear);
     txtYear->setFocus();
     if (m_directAdmit || m_directIndoor)
-        closeWindow();
+        kit::closeWindow(this);
 }
 
 void frmIndoorPatient::cmdSave_Click()
 {
-    if (m_blnDischarge) {
-        if (saveDischarge())
-            afterSave();
-        return;
-    }
-    if (blnSave() && SaveIndoor())
-        afterSave();
+    if (m_blnDischarge ? saveDischarge() : blnSave() && SaveIndoor())
+        afterSaving();
 }
 
 void frmIndoorPatient::cmdModify_Click()
 {
-    if (!m_blnFound)
+    if (!isLoaded())
         return;
     if (!core::rights().may(QString::fromLatin1(core::inDoorCode), core::Right::Edit)) {
         ui::messages().information(tr("You have no right to save here."));
         return;
     }
     m_blnFindOnFocus = false;
-    m_blnAdmit = true;
     m_blnDischarge = m_blnDischarged;
     m_blnNewEntry = false;
     m_strOldBed = dbcboBed->boundText();
-    setForm(true);
+    setFormMode(Modify);
 }
 
 void frmIndoorPatient::cmdDischarge_Click()
@@ -1064,14 +671,13 @@ void frmIndoorPatient::cmdDischarge_Click()
         return;
     }
     m_blnDischarge = true;
-    m_blnAdmit = false;
     m_blnFindOnFocus = false;
     m_blnNewEntry = false;
-    setForm(true);
+    setFormMode(dischargeMode);
     txtDiscDate->hide();
     dtpDiscDate->show();
     dtpDiscDate->setDate(core::globals().gdtmToday);
-    mskDiscTime->setText(clock::now().time().toString(timeFormat));
+    mskDiscTime->setText(clock::now().time().toString(u"HH:mm"_s));
     if (!m_directIndoor)
         dtpDiscDate->setFocus();
 }
@@ -1080,69 +686,25 @@ void frmIndoorPatient::cmdCancel_Click()
 {
     EmptyScreen();
     m_blnDischarge = false;
-    m_blnFound = false;
-    m_blnAdmit = false;
+    setLoaded(std::nullopt);
     m_blnFindOnFocus = true;
-    setForm(false);
-    fraYearlySlNo->setEnabled(true);
-    fraDate->setEnabled(true);
+    setFormMode(View);
+    frame(u"fraYearlySlNo"_s)->setEnabled(true);
+    frame(u"fraDate"_s)->setEnabled(true);
     txtRegNo->setFocus();
     if (m_directAdmit || m_directIndoor)
-        closeWindow();
+        kit::closeWindow(this);
 }
 
-void frmIndoorPatient::browseTo(const QString &ipdNo)
+void frmIndoorPatient::browseTo(const QString &number, const QString &year)
 {
-    txtIPDNo->setText(ipdNo);
+    txtIPDNo->setText(number);
+    txtYear->setText(year);
     txtRegNo->clear();
     m_blnFindOnFocus = true;
     dtpAdmDate_GotFocus();
-    if (!m_blnFound)
-        setForm(false);
-}
-
-// The IPD number a browse button goes to; empty when the look-up failed.
-QString
-frmIndoorPatient::browseNumber(const QString &procedure,
-                               QString (*find)(const QSqlDatabase &, const QString &, double))
-{
-    QString number;
-    ui::guard(procedure, [&] {
-        number =
-            find(db::connection(), core::globals().gstrCurrentYear, core::Val(txtIPDNo->text()));
-    });
-    return number;
-}
-
-void frmIndoorPatient::cmdFirst_Click()
-{
-    browseTo(browseNumber(u"getFirstNo"_s, [](const QSqlDatabase &db, const QString &year, double) {
-        return firstIpdNo(db, year);
-    }));
-}
-
-void frmIndoorPatient::cmdLast_Click()
-{
-    browseTo(browseNumber(u"getLastNo"_s, [](const QSqlDatabase &db, const QString &year, double) {
-        return lastIpdNo(db, year);
-    }));
-}
-
-void frmIndoorPatient::cmdNext_Click()
-{
-    browseTo(browseNumber(u"getNextNo"_s, &nextIpdNo));
-}
-
-void frmIndoorPatient::cmdPrevious_Click()
-{
-    browseTo(browseNumber(u"getPreviousNo"_s, &previousIpdNo));
-    if (txtIPDNo->text().trimmed().isEmpty())
-        cmdFirst_Click();
-}
-
-void frmIndoorPatient::cmdPrint_Click()
-{
-    reports::PrintReport(10, this);
+    if (!isLoaded())
+        setFormMode(View);
 }
 
 void frmIndoorPatient::cmdTicket_Click()
@@ -1155,7 +717,8 @@ void frmIndoorPatient::cmdTicket_Click()
 void frmIndoorPatient::cmdFinalBill_Click()
 {
     if (ui::messages().confirm(tr("Print Final Bill/Receipt"), ui::Answer::No))
-        reports::PrintReport(core::currentEdition().finalBillReport, this);
+        reports::PrintDocument(
+            core::currentEdition().finalBillReport, storedStay(onScreen()), this);
 }
 
 void frmIndoorPatient::cmdViewFinalBill_Click()
@@ -1163,35 +726,6 @@ void frmIndoorPatient::cmdViewFinalBill_Click()
     core::OpenFor bill;
     bill.patientCode = txtCode->text();
     core::openWindow(u"frmViewFinalBill"_s, bill);
-}
-
-void frmIndoorPatient::closeWindow()
-{
-    kit::closeWindow(this);
-}
-
-bool frmIndoorPatient::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == dtpAdmDate)
-            dtpAdmDate_GotFocus();
-        // With a registration number given, the IPD number is passed over.
-        if (watched == txtIPDNo && !txtRegNo->text().trimmed().isEmpty() && fraDate->isEnabled())
-            dtpAdmDate->setFocus();
-    }
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == cboAddress)
-            cboAddress_Validate();
-        if (watched == cboDisease)
-            cboDisease_Validate();
-    }
-    if (watched == this && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_escapeButton
-        && m_escapeButton->isVisible()) {
-        m_escapeButton->click();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace indoor

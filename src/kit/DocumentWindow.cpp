@@ -1,9 +1,13 @@
 #include "DocumentWindow.h"
 
+#include "data_combo.h"
 #include "save.h"
 
+#include <core/session/globals.h>
 #include <core/session/rights.h>
+#include <core/text/conversions.h>
 #include <platform/db/error.h>
+#include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -63,6 +67,15 @@ HeaderField textField(const QString &name, const QString &caption, int maxLength
     return field;
 }
 
+Command command(const QString &name, const QString &caption, QStyle::StandardPixmap icon)
+{
+    Command made;
+    made.name = name;
+    made.caption = caption;
+    made.icon = icon;
+    return made;
+}
+
 HeaderField hiddenField(const QString &name)
 {
     HeaderField field;
@@ -87,6 +100,185 @@ DocumentWindow::DocumentWindow(const DocumentDescription &description, QWidget *
 {
     for (const auto &frame : m_description.frames)
         buildFrame(frame);
+    buildCommands();
+    if (!m_description.numberBox.isEmpty())
+        m_numberBox = findChild<QLineEdit *>(m_description.numberBox);
+}
+
+void DocumentWindow::buildCommands()
+{
+    if (m_description.commands.isEmpty())
+        return;
+    m_commandBar = new QHBoxLayout;
+    bool right = false;
+    for (const Command &entry : m_description.commands) {
+        auto *made = entry.icon == QStyle::SP_CustomBase
+                         ? ui::commandButton(entry.caption, entry.name)
+                         : ui::commandButton(entry.caption, entry.name, entry.icon);
+        made->setParent(this);
+        if (entry.atRight && !right) {
+            m_commandBar->addStretch();
+            right = true;
+        }
+        m_commandBar->addWidget(made);
+        m_commands.insert(entry.name, made);
+    }
+    if (!right)
+        m_commandBar->addStretch();
+    for (const char16_t *name : {u"cmdFirst", u"cmdPrevious", u"cmdNext", u"cmdLast"}) {
+        if (QPushButton *browseButton = m_commands.value(QString::fromUtf16(name))) {
+            const QString which = QString::fromUtf16(name);
+            connect(browseButton, &QPushButton::clicked, this, [this, which] { browse(which); });
+        }
+    }
+}
+
+bool DocumentWindow::commandAllowed(const QString &name) const
+{
+    for (const Command &entry : m_description.commands) {
+        if (entry.name != name)
+            continue;
+        if (entry.right && !right(*entry.right))
+            return false;
+        return !entry.otherRight || m_otherRights[int(*entry.otherRight)];
+    }
+    return true;
+}
+
+void DocumentWindow::hideRefusedCommands()
+{
+    for (const Command &entry : m_description.commands) {
+        if (!commandAllowed(entry.name))
+            m_commands.value(entry.name)->hide();
+    }
+}
+
+void DocumentWindow::clearFields()
+{
+    using Kind = HeaderField::Kind;
+    using OnClear = HeaderField::OnClear;
+    for (const auto &frame : m_description.frames) {
+        for (const auto &field : frame.fields) {
+            auto *control = findChild<QWidget *>(field.name);
+            if (!control || field.onClear == OnClear::Keep)
+                continue;
+            if (auto *data = qobject_cast<DataCombo *>(control)) {
+                data->setBoundText(QString());
+            } else if (auto *list = qobject_cast<QComboBox *>(control)) {
+                if (field.onClear == OnClear::FirstEntry)
+                    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+                else if (list->isEditable())
+                    list->setEditText(QString());
+                else
+                    list->setCurrentIndex(-1);
+            } else if (auto *date = qobject_cast<QDateEdit *>(control)) {
+                if (field.onClear == OnClear::Now)
+                    date->setDate(core::globals().gdtmToday);
+            } else if (auto *box = qobject_cast<QLineEdit *>(control)) {
+                if (field.kind == Kind::Time && field.onClear == OnClear::Now)
+                    box->setText(clock::now().time().toString(u"HH:mm"_s));
+                else
+                    box->clear();
+            }
+        }
+    }
+}
+
+void DocumentWindow::setBrowse(const DocumentBrowse &browse)
+{
+    m_browse = browse;
+}
+
+QString DocumentWindow::browseYear() const
+{
+    if (m_loaded && !m_loaded->year.trimmed().isEmpty())
+        return m_loaded->year.trimmed();
+    return core::globals().gstrCurrentYear;
+}
+
+void DocumentWindow::browse(const QString &which)
+{
+    if (!m_browse.first || !mayLeaveEntry())
+        return;
+    const QString year = browseYear();
+    const QString typed = m_numberBox ? m_numberBox->text().trimmed() : QString();
+    const double from = core::Val(typed);
+    const bool previous = which == u"cmdPrevious";
+    // From the first document Previous stays where it is, unless the window shows it anew.
+    if (previous && !typed.isEmpty() && from <= 1 && !m_browse.previousBeforeFirstShowsFirst)
+        return;
+    QString number;
+    const bool looked = ui::guard(u"browse"_s, [&] {
+        if (which == u"cmdFirst")
+            number = m_browse.first(year);
+        else if (which == u"cmdLast")
+            number = m_browse.last(year);
+        else if (which == u"cmdNext")
+            number = m_browse.next(year, from);
+        else if (typed.isEmpty())
+            number =
+                m_browse.previousFromNothingIsLast ? m_browse.last(year) : m_browse.first(year);
+        else
+            number = m_browse.previous(year, from);
+        if (previous && number.trimmed().isEmpty() && m_browse.previousBeforeFirstShowsFirst)
+            number = m_browse.first(year);
+    });
+    if (looked)
+        browseTo(number, year);
+}
+
+void DocumentWindow::proposeNumber(const QString &number)
+{
+    m_proposed = number;
+    if (m_numberBox)
+        m_numberBox->setText(number);
+}
+
+bool DocumentWindow::numberTyped() const
+{
+    return m_numberBox && m_numberBox->text() != m_proposed;
+}
+
+void DocumentWindow::showDrawnNumber(const QString &drawn, const QString &message)
+{
+    const QString shown = m_numberBox ? m_numberBox->text() : m_proposed;
+    if (m_numberBox)
+        m_numberBox->setText(drawn);
+    if (!message.isEmpty() && drawn != shown)
+        ui::messages().information(message.arg(drawn));
+}
+
+SaveChecks DocumentWindow::saveChecks() const
+{
+    return SaveChecks(m_description.checkFocus == CheckFocus::Last ? SaveChecks::Focus::Last
+                                                                   : SaveChecks::Focus::First,
+                      m_description.blankLineBetweenChecks);
+}
+
+QStringList DocumentWindow::modeNames() const
+{
+    QStringList names;
+    for (const NamedMode &named : m_description.namedModes)
+        names << named.name;
+    return names;
+}
+
+bool DocumentWindow::enterMode(const QString &name)
+{
+    for (const NamedMode &named : m_description.namedModes) {
+        if (named.name == name)
+            return enterDocumentMode(named.mode);
+    }
+    return false;
+}
+
+bool DocumentWindow::enterDocumentMode(int mode)
+{
+    readRights();
+    if (mode != View && !modeRight(mode))
+        return false;
+    setFormMode(mode);
+    return m_mode == mode;
 }
 
 DocumentWindow::~DocumentWindow() = default;
@@ -94,6 +286,8 @@ DocumentWindow::~DocumentWindow() = default;
 QWidget *DocumentWindow::makeControl(const HeaderField &field)
 {
     switch (field.kind) {
+    case HeaderField::Kind::DataList:
+        return new DataCombo;
     case HeaderField::Kind::List:
     case HeaderField::Kind::EditableList: {
         auto *box = new QComboBox;
@@ -198,8 +392,20 @@ void DocumentWindow::readRights()
         m_rights[rightIndex(core::Right::Edit)] = held.EditR;
         m_rights[rightIndex(core::Right::Delete)] = held.DeleteR;
     });
+    const bool readOther = read && ui::guard(u"readRights"_s, [this] {
+                               const core::OtherRights held = core::rights().other();
+                               for (const auto right : {core::OtherRight::Discharge,
+                                                        core::OtherRight::DischargeTicket,
+                                                        core::OtherRight::ViewFinalBill,
+                                                        core::OtherRight::PrintFinalBill,
+                                                        core::OtherRight::ViewRoomCharge,
+                                                        core::OtherRight::ModifyRoomCharge})
+                                   m_otherRights[int(right)] = held.has(right);
+                           });
     if (!read)
         std::fill(std::begin(m_rights), std::end(m_rights), false);
+    if (!readOther)
+        std::fill(std::begin(m_otherRights), std::end(m_otherRights), false);
 }
 
 bool DocumentWindow::right(core::Right right) const
@@ -259,6 +465,7 @@ void DocumentWindow::setFormMode(int mode)
         }
         m_mode = mode;
         setEditing(mode != View && held);
+        hideRefusedCommands();
         afterMode(mode);
     });
 }

@@ -1,23 +1,31 @@
 #pragma once
 
 #include "box_rules.h"
+#include "window_modes.h"
+
+#include <core/data/document_key.h>
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 #include <functional>
+#include <kit/entry/save_checks.h>
 #include <optional>
 
 class QFormLayout;
 class QFrame;
+class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 
 namespace core {
 enum class Right;
-}
+enum class OtherRight;
+} // namespace core
 
 namespace kit {
 
@@ -33,6 +41,14 @@ struct HeaderField
         Date,         // a date picker
         Time,         // a time box "HH:MM" with "_" for a missing digit
         Hidden,       // a text box the window fills and the user never sees
+        DataList,     // a list of a table's rows whose value is the chosen row's code
+    };
+    // What clearing the window puts in the field.
+    enum class OnClear {
+        Empty,      // no text; a list without typing chooses no entry; a date stays
+        Now,        // today's date, the time now
+        FirstEntry, // a list's first entry
+        Keep,       // the window sets it itself
     };
     QString name;
     Kind kind = Kind::Text;
@@ -41,6 +57,7 @@ struct HeaderField
     BoxRules rules;       // text boxes and the typed part of an editable list
     bool sameRow = false; // stands to the right of the field before it
     QString after;        // a word after the control ("Rs.")
+    OnClear onClear = OnClear::Empty;
 };
 
 HeaderField textField(const QString &name, const QString &caption, int maxLength);
@@ -74,7 +91,33 @@ struct ModeRow
     QString enterButton;
 };
 
-// What makes one document window: its header and its modes.
+// One button of the command bar. The mode table shows and hides it; a right it needs and the
+// user does not hold keeps it hidden in every mode.
+struct Command
+{
+    QString name;
+    QString caption;                                     // with its Alt letter: "&Save"
+    QStyle::StandardPixmap icon = QStyle::SP_CustomBase; // SP_CustomBase: none
+    std::optional<core::Right> right;                    // on the window's facility
+    std::optional<core::OtherRight> otherRight;
+    bool atRight = false; // the first command at the right of the bar starts the right group
+};
+
+Command command(const QString &name,
+                const QString &caption,
+                QStyle::StandardPixmap icon = QStyle::SP_CustomBase);
+
+// A mode as the window walk and the screenshots name it.
+struct NamedMode
+{
+    QString name;
+    int mode = 0;
+};
+
+// Where the failed checks of a save put the focus.
+enum class CheckFocus { First, Last };
+
+// What makes one document window: its header, its command bar and its modes.
 struct DocumentDescription
 {
     QString facility; // the code whose rights govern the window
@@ -82,16 +125,30 @@ struct DocumentDescription
     QList<ModeRow> modes; // in the order they are taken
     // Buttons whose click leaves a field without its check (Cancel, Close).
     QStringList leaveUnchecked;
+    QList<Command> commands; // in the order of the bar
+    // The modes the window walk enters, the first the one the window opens in.
+    QList<NamedMode> namedModes;
+    // The box of the document's number: it shows the number a new document is expected to get,
+    // and the number it got after its save.
+    QString numberBox;
+    CheckFocus checkFocus = CheckFocus::First;
+    bool blankLineBetweenChecks = false; // the failed checks' messages a blank line apart
 };
 
-// What a stored document is found again by: its key (or number) and its financial year.
-struct DocumentKey
-{
-    QString code;
-    QString number;
-    QString year;
+using core::DocumentKey;
 
-    bool operator==(const DocumentKey &) const = default;
+// How a window's stored documents are browsed: their numbers in a financial year, in order. A
+// lookup returns an empty number when there is none.
+struct DocumentBrowse
+{
+    std::function<QString(const QString &year)> first;
+    std::function<QString(const QString &year)> last;
+    std::function<QString(const QString &year, double from)> next;
+    std::function<QString(const QString &year, double from)> previous;
+    // Previous from an empty number box: the last document, or the first.
+    bool previousFromNothingIsLast = true;
+    // Previous from the first document: stays, or goes to the first again (shown anew).
+    bool previousBeforeFirstShowsFirst = false;
 };
 
 // The window of one document (a visit, a bill, a receipt): a header of fields declared as data,
@@ -99,7 +156,7 @@ struct DocumentKey
 // checks when a field is left, and a save that either stores the document or keeps the entry.
 // A document window supplies its description, lays out the frames the kit made, and fills in
 // its own checks, save and what follows it.
-class DocumentWindow : public QWidget
+class DocumentWindow : public QWidget, public WindowModes
 {
     Q_OBJECT
 
@@ -118,6 +175,13 @@ public:
     // Enter presses the mode's button or moves on; Esc presses the mode's escape button.
     bool enterPresses(QPushButton *button) const { return m_enterButton == button; }
     QPushButton *escapeButton() const { return m_escapeButton; }
+
+    // The modes of the description by name; entering one goes through enterDocumentMode.
+    QStringList modeNames() const override;
+    bool enterMode(const QString &name) override;
+
+    // The financial year browsing moves in: the loaded document's, else the current one.
+    QString browseYear() const;
 
 protected:
     DocumentWindow(const DocumentDescription &description, QWidget *parent);
@@ -141,6 +205,41 @@ protected:
     // The row widget a field stands in (its label is the row's label).
     QWidget *fieldRow(const QString &name) const { return m_rows.value(name); }
     QPushButton *button(const QString &caption, const QString &name);
+    // The buttons of the command bar, made from the description; the bar lays them out.
+    QPushButton *commandButton(const QString &name) const { return m_commands.value(name); }
+    QHBoxLayout *commandBar() const { return m_commandBar; }
+    // Whether the user holds what the command needs (read with the window's rights).
+    bool commandAllowed(const QString &name) const;
+
+    // Every header field as its description clears it.
+    void clearFields();
+
+    // Browsing: cmdFirst, cmdPrevious, cmdNext and cmdLast of the bar move through the stored
+    // documents of browseYear() by the number in the number box; browseTo shows the one found
+    // (an empty number when there is none). Unsaved typing is asked about first.
+    void setBrowse(const DocumentBrowse &browse);
+    virtual void browseTo(const QString &number, const QString &year)
+    {
+        Q_UNUSED(number)
+        Q_UNUSED(year)
+    }
+
+    // The number box. proposeNumber shows the number the next document is expected to get;
+    // numberTyped tells that the user typed another. After the save showDrawnNumber shows the
+    // number the document got, and says `message` (its %1 the number) when another workstation
+    // took the proposal meanwhile.
+    QLineEdit *numberBox() const { return m_numberBox; }
+    void proposeNumber(const QString &number);
+    const QString &proposedNumber() const { return m_proposed; }
+    bool numberTyped() const;
+    void showDrawnNumber(const QString &drawn, const QString &message = {});
+
+    // The checks of a save, with the description's focus rule and spacing.
+    SaveChecks saveChecks() const;
+
+    // Enters a mode for the window walk as the window's own commands would; true when the
+    // window is in it then. By default the mode is set when its right is held (viewing always).
+    virtual bool enterDocumentMode(int mode);
 
     // Event handlers of the fields. A check that fails keeps the focus in its field; the field's
     // lost-focus handler runs only after its check passed, before the next field's got-focus.
@@ -178,6 +277,9 @@ private:
     };
 
     void buildFrame(const HeaderFrame &frame);
+    void buildCommands();
+    void browse(const QString &which);
+    void hideRefusedCommands();
     QWidget *makeControl(const HeaderField &field);
     void takeStep(const ModeStep &step);
     FieldEvents &events(QWidget *field);
@@ -187,6 +289,12 @@ private:
     const DocumentDescription m_description;
     QHash<QString, QFrame *> m_frames;
     QHash<QString, QWidget *> m_rows;
+    QHash<QString, QPushButton *> m_commands;
+    QHBoxLayout *m_commandBar = nullptr;
+    DocumentBrowse m_browse;
+    QLineEdit *m_numberBox = nullptr;
+    QString m_proposed;
+    bool m_otherRights[8] = {};
     QHash<QWidget *, FieldEvents> m_events;
     QWidget *m_focused = nullptr; // the field whose got-focus handler ran last
     bool m_checking = false;

@@ -1,6 +1,7 @@
 #include "desk_layout.h"
 
 #include <core/registry/outdoor_rules.h>
+#include <core/session/globals.h>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +15,7 @@ using kit::ModeStep;
 using State = ModeStep::State;
 using Right = ModeRow::Right;
 using Kind = HeaderField::Kind;
+using OnClear = HeaderField::OnClear;
 
 HeaderField field(const QString &name, const QString &caption, int maxLength, bool capitals = false)
 {
@@ -27,6 +29,12 @@ HeaderField combo(const QString &name, const QString &caption, int maxLength)
     HeaderField made = field(name, caption, maxLength, true);
     made.kind = Kind::EditableList;
     return made;
+}
+
+HeaderField firstEntry(HeaderField field)
+{
+    field.onClear = OnClear::FirstEntry;
+    return field;
 }
 
 HeaderField beside(HeaderField field)
@@ -61,10 +69,12 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
     time.name = u"mskTime"_s;
     time.kind = Kind::Time;
     time.caption = u"Time:"_s;
+    time.onClear = OnClear::Now;
     HeaderField date;
     date.name = u"dtpDate"_s;
     date.kind = Kind::Date;
     date.caption = u"Date:"_s;
+    date.onClear = OnClear::Now;
     HeaderField receipt = field(u"txtReceiptByName"_s, u"Rec. Mode :"_s, 10);
     receipt.rules.selectsOnFocus = false;
     return {
@@ -72,15 +82,15 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
          {labelled(field(u"txtRegistrationNo"_s, u"Reg. No."_s, 50), u"lblRegNo"_s),
           kit::hiddenField(u"txtRegistrationCode"_s)}},
         {u"fraDetail"_s,
-         {labelled(kit::listField(u"cboSalutation"_s, u"Name:"_s), u"lblClient"_s),
+         {labelled(firstEntry(kit::listField(u"cboSalutation"_s, u"Name:"_s)), u"lblClient"_s),
           beside(field(u"txtName"_s, {}, 50, true)),
           beside(combo(u"cboClient"_s, {}, 40)), // the lab's client
 
           kit::hiddenField(u"txtClient"_s),
           field(u"txtFHName"_s, u"F/H Name:"_s, 50, true),
           age,
-          beside(kit::listField(u"cboPeriod"_s, {})),
-          beside(kit::listField(u"cboSex"_s, u"Sex:"_s)),
+          beside(firstEntry(kit::listField(u"cboPeriod"_s, {}))),
+          beside(firstEntry(kit::listField(u"cboSex"_s, u"Sex:"_s))),
           combo(u"cboAddress"_s, u"Address:"_s, 40),
           kit::hiddenField(u"txtAdd1"_s),
           field(u"txtAdd2"_s, {}, 40),
@@ -165,11 +175,74 @@ QList<ModeRow> modes()
 }
 // clang-format on
 
+QList<kit::Command> commands()
+{
+    const auto atRight = [](kit::Command command) {
+        command.atRight = true;
+        return command;
+    };
+    return {
+        kit::command(u"cmdFirst"_s, u"|<"_s),
+        kit::command(u"cmdPrevious"_s, u"<"_s),
+        kit::command(u"cmdNext"_s, u">"_s),
+        kit::command(u"cmdLast"_s, u">|"_s),
+        atRight(kit::command(u"cmdPrescription"_s, u"&Prescription"_s)),
+        kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
+        kit::command(u"cmdRegistrationCard"_s, u"Reg. Card"_s),
+        kit::command(u"cmdPrint"_s, u"&Print"_s),
+        kit::command(u"cmdAdmit"_s, u"&Admit"_s, QStyle::SP_ArrowRight),
+        kit::command(u"cmdModiy"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView),
+        kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton),
+        kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton),
+        kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton),
+    };
+}
+
+QDate dateOrToday(const QDate &date)
+{
+    return date.isValid() ? date : core::globals().gdtmToday;
+}
+
 } // namespace
 
 kit::DocumentDescription outdoorDeskDescription(const core::OutdoorRules &rules)
 {
-    return {u"T01"_s, frames(rules), modes(), {u"cmdCancel"_s, u"cmdClose"_s}};
+    kit::DocumentDescription description;
+    description.facility = u"T01"_s;
+    description.frames = frames(rules);
+    description.modes = modes();
+    description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
+    description.commands = commands();
+    description.namedModes = {{u"view"_s, kit::DocumentWindow::View},
+                              {u"new entry"_s, kit::DocumentWindow::NewEntry},
+                              {u"modify"_s, kit::DocumentWindow::Modify}};
+    description.numberBox = u"txtNewSnoYear"_s;
+    return description;
+}
+
+const kit::FieldBinding<StoredVisit> &visitFields()
+{
+    static const kit::FieldBinding<StoredVisit> binding = [] {
+        using S = StoredVisit;
+        kit::FieldBinding<S> made;
+        made.bind(u"txtMonth"_s, [](const S &s) { return QVariant(s.numbers.snoMonth); })
+            .bind(u"txtYear"_s, [](const S &s) { return QVariant(s.numbers.snoYear); })
+            .bind(u"txtNewSnoYear"_s, [](const S &s) { return QVariant(s.numbers.snoYear); })
+            .bind(u"txtPatientCode"_s, [](const S &s) { return QVariant(s.numbers.patientCode); })
+            .bind(
+                u"txtOldPatientCode"_s,
+                [](const S &s) { return QVariant(s.numbers.oldPatientCode); },
+                [](S &s, const QVariant &value) { s.visit.oldPatientCode = value.toString(); })
+            .bind(
+                u"dtpDate"_s,
+                [](const S &s) { return QVariant(dateOrToday(s.visit.date)); },
+                [](S &s, const QVariant &value) { s.visit.date = value.toDate(); })
+            .bind(u"mskTime"_s, &S::visit, &Visit::time)
+            .bind(u"txtDiscount"_s, &S::visit, &Visit::discount)
+            .bind(u"txtRemarks"_s, &S::visit, &Visit::remarks);
+        return made;
+    }();
+    return binding;
 }
 
 } // namespace outdoor

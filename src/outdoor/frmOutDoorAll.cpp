@@ -137,29 +137,17 @@ void frmOutDoorAll::buildWindow()
     cmdInvestigation = button(tr("Investigation"), u"cmdInvestigation"_s);
     cmdVaccine = button(tr("Vaccine"), u"cmdVaccine"_s);
     cmdRemove = button(tr("&Remove"), u"cmdRemove"_s);
-    cmdSave = button(tr("&Save"), u"cmdSave"_s);
-    cmdCancel = button(tr("&Cancel"), u"cmdCancel"_s);
-    cmdClose = button(tr("&Close"), u"cmdClose"_s);
-    cmdModiy = button(tr("&Modify"), u"cmdModiy"_s);
-    cmdAdmit = button(tr("&Admit"), u"cmdAdmit"_s);
-    cmdFirst = button(u"|<"_s, u"cmdFirst"_s);
-    cmdPrevious = button(u"<"_s, u"cmdPrevious"_s);
-    cmdNext = button(u">"_s, u"cmdNext"_s);
-    cmdLast = button(u">|"_s, u"cmdLast"_s);
-    cmdPrint = button(tr("&Print"), u"cmdPrint"_s);
-    cmdRegistrationCard = button(tr("Reg. Card"), u"cmdRegistrationCard"_s);
-    cmdPrescription = button(tr("&Prescription"), u"cmdPrescription"_s);
-    cmdQuestionairry = button(tr("&Questionnaire"), u"cmdQuestionairry"_s);
-    const std::pair<QPushButton *, QStyle::StandardPixmap> pictures[] = {
-        {cmdAdmit, QStyle::SP_ArrowRight},
-        {cmdCancel, QStyle::SP_DialogCancelButton},
-        {cmdClose, QStyle::SP_DialogCloseButton},
-        {cmdModiy, QStyle::SP_FileDialogDetailedView},
-        {cmdSave, QStyle::SP_DialogSaveButton},
-        {cmdRemove, QStyle::SP_TrashIcon},
-    };
-    for (const auto &[command, picture] : pictures)
-        command->setIcon(style()->standardIcon(picture));
+    cmdRemove->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    cmdSave = commandButton(u"cmdSave"_s);
+    cmdCancel = commandButton(u"cmdCancel"_s);
+    cmdClose = commandButton(u"cmdClose"_s);
+    cmdModiy = commandButton(u"cmdModiy"_s);
+    cmdAdmit = commandButton(u"cmdAdmit"_s);
+    cmdLast = commandButton(u"cmdLast"_s);
+    cmdPrint = commandButton(u"cmdPrint"_s);
+    cmdRegistrationCard = commandButton(u"cmdRegistrationCard"_s);
+    cmdPrescription = commandButton(u"cmdPrescription"_s);
+    cmdQuestionairry = commandButton(u"cmdQuestionairry"_s);
 
     // The lab desk charges investigations only; an edition without them has no lab desk.
     cmdConsult->setVisible(!m_labOpened);
@@ -225,20 +213,7 @@ void frmOutDoorAll::layOutWindow()
     charges->addLayout(totals);
     msgProcedure->setMinimumHeight(150);
 
-    auto *commands = new QHBoxLayout;
-    for (auto *command : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
-        commands->addWidget(command);
-    commands->addStretch();
-    for (auto *command : {cmdPrescription,
-                          cmdQuestionairry,
-                          cmdRegistrationCard,
-                          cmdPrint,
-                          cmdAdmit,
-                          cmdModiy,
-                          cmdSave,
-                          cmdCancel,
-                          cmdClose})
-        commands->addWidget(command);
+    QHBoxLayout *commands = commandBar();
     txtPrintInterval->setMaximumWidth(30);
     commands->addWidget(txtPrintInterval);
 
@@ -336,23 +311,20 @@ void frmOutDoorAll::connectEvents()
     connect(cmdModiy, &QPushButton::clicked, this, &frmOutDoorAll::cmdModiy_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOutDoorAll::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmOutDoorAll::cmdClose_Click);
-    connect(cmdFirst, &QPushButton::clicked, this, [this] {
-        navigate([this] {
-            return getFirstNo(db::connection(), tables(), core::globals().gstrCurrentYear);
-        });
-    });
-    connect(cmdLast, &QPushButton::clicked, this, [this] {
-        navigate([this] {
-            return getLastNo(db::connection(), tables(), core::globals().gstrCurrentYear);
-        });
-    });
-    connect(cmdNext, &QPushButton::clicked, this, [this] {
-        const double from = core::Val(txtNewSnoYear->text());
-        navigate([this, from] {
-            return getNextNo(db::connection(), tables(), core::globals().gstrCurrentYear, from);
-        });
-    });
-    connect(cmdPrevious, &QPushButton::clicked, this, &frmOutDoorAll::cmdPrevious_Click);
+    kit::DocumentBrowse browse;
+    browse.first = [this](const QString &year) {
+        return getFirstNo(db::connection(), tables(), year);
+    };
+    browse.last = [this](const QString &year) {
+        return getLastNo(db::connection(), tables(), year);
+    };
+    browse.next = [this](const QString &year, double from) {
+        return getNextNo(db::connection(), tables(), year, from);
+    };
+    browse.previous = [this](const QString &year, double from) {
+        return getPreviousNo(db::connection(), tables(), year, from);
+    };
+    setBrowse(browse);
 }
 
 void frmOutDoorAll::Form_Load()
@@ -436,22 +408,10 @@ void frmOutDoorAll::afterMode(int mode)
 
 void frmOutDoorAll::clearForm()
 {
-    for (QLineEdit *box : {txtPatientCode,
-                           txtOldPatientCode,
-                           txtMonth,
-                           txtYear,
-                           txtNewSnoYear,
-                           txtRemarks,
-                           txtTotal,
-                           txtDiscount,
-                           txtTotalAmount})
-        box->clear();
-    m_block->clear();
+    clearFields();
     m_entry->hideBoxes();
     msgProcedure->clearLines();
-    mskTime->setText(nowText());
     txtOldYear->setText(core::globals().gstrCurrentYear);
-    dtpDate->setDate(core::globals().gdtmToday);
 }
 
 void frmOutDoorAll::calculateTotal()
@@ -672,14 +632,14 @@ void frmOutDoorAll::FindPatientToModify()
     });
 }
 
-void frmOutDoorAll::FindPatientNo()
+void frmOutDoorAll::FindPatientNo(const QString &year)
 {
     m_blnFound = false;
     setLoaded(std::nullopt);
-    ui::guard(u"FindPatientNo"_s, [this] {
+    ui::guard(u"FindPatientNo"_s, [this, &year] {
         const auto cn = db::connection();
         const QString serial = txtNewSnoYear->text();
-        const auto found = visitBySerial(cn, tables(), serial, core::globals().gstrCurrentYear);
+        const auto found = visitBySerial(cn, tables(), serial, year);
         if (!found || found->patientCode.trimmed().isEmpty()
             || !hasBillHeader(cn, tables(), *found)) {
             clearForm();
@@ -695,17 +655,9 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
     if (!stored)
         return false;
     m_block->show(stored->visit, stored->registrationNo, db::connection());
-    txtMonth->setText(stored->numbers.snoMonth);
-    txtYear->setText(stored->numbers.snoYear);
-    txtNewSnoYear->setText(stored->numbers.snoYear);
-    txtPatientCode->setText(stored->numbers.patientCode);
-    txtOldPatientCode->setText(stored->numbers.oldPatientCode);
-    dtpDate->setDate(stored->visit.date.isValid() ? stored->visit.date : core::globals().gdtmToday);
-    mskTime->setText(timeText(stored->visit.time));
-    txtDiscount->setText(stored->visit.discount.toString());
+    visitFields().show(*this, *stored);
     showLines(stored->visit.lines);
     calculateTotal();
-    txtRemarks->setText(stored->visit.remarks);
     setLoaded(keyOf(stored->numbers.identity()));
     m_blnFound = true;
     return true;
@@ -756,22 +708,17 @@ bool frmOutDoorAll::blnSave()
 void frmOutDoorAll::writeDocument()
 {
     m_entry->hideBoxes();
-    Visit visit;
+    Visit visit = visitFields().read(*this).visit;
     if (loadedDocument())
         visit.loaded = identityOf(*loadedDocument());
     m_block->readInto(visit, m_lab);
-    visit.oldPatientCode = txtOldPatientCode->text();
-    visit.date = dtpDate->date();
-    visit.time = QTime::fromString(mskTime->text(), u"HH:mm"_s);
-    visit.remarks = txtRemarks->text();
-    visit.discount = core::Money::fromDouble(core::Val(txtDiscount->text()));
     for (int row = 1; row < msgProcedure->Rows(); ++row) {
         const kit::ChargeGrid::Line line = msgProcedure->line(row);
         visit.lines.append({line.description, line.amount, line.code, line.kind, line.centre});
     }
     m_saved = SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals());
     // The desk shows the numbers the visit got.
-    txtNewSnoYear->setText(m_saved.numbers.snoYear);
+    showDrawnNumber(m_saved.numbers.snoYear);
     txtMonth->setText(m_saved.numbers.snoMonth);
     txtPatientCode->setText(m_saved.numbers.patientCode);
     txtOldPatientCode->setText(m_saved.numbers.oldPatientCode);
@@ -822,7 +769,13 @@ reports::DocumentFields frmOutDoorAll::documentFields(int) const
 
 void frmOutDoorAll::printReceipt()
 {
-    reports::PrintReport(m_lab ? labBillDocument : billDocument, this);
+    if (const auto visit = identityOnDesk())
+        printVisitBill(*visit, this);
+}
+
+void frmOutDoorAll::printVisitBill(const VisitIdentity &visit, QWidget *desk) const
+{
+    reports::PrintDocument(m_lab ? labBillDocument : billDocument, keyOf(visit), desk);
 }
 
 void frmOutDoorAll::cmdPrint_Click()
@@ -862,15 +815,8 @@ void frmOutDoorAll::printVisit(const std::optional<VisitIdentity> &visit)
         printReceipt();
         return;
     }
-    // Another visit, or none, stands on the desk now: a desk of its own, never shown, holds
-    // the visit for the printed document.
-    core::OpenFor openFor;
-    openFor.mode = m_lab ? core::OpenMode::Lab : core::OpenMode::Plain;
-    openFor.patientCode = visit->patientCode;
-    openFor.documentNo = visit->snoYear;
-    openFor.year = visit->fYear;
-    frmOutDoorAll holder(openFor);
-    holder.printReceipt();
+    // Another visit, or none, stands on the desk now: the bill is the stored visit's.
+    printVisitBill(*visit, nullptr);
 }
 
 void frmOutDoorAll::printRegistrationCard(const VisitIdentity &visit)
@@ -945,28 +891,25 @@ void frmOutDoorAll::cmdClose_Click()
     kit::closeFormWindow(this);
 }
 
-void frmOutDoorAll::navigate(const std::function<QString()> &serial)
+void frmOutDoorAll::browseTo(const QString &number, const QString &year)
 {
-    if (!mayLeaveEntry())
-        return;
     m_entry->hideBoxes();
-    QString number;
-    ui::guard(u"navigate"_s, [&] { number = serial(); });
     txtNewSnoYear->setText(number);
-    FindPatientNo();
+    FindPatientNo(year);
     setFormMode(View);
 }
 
-void frmOutDoorAll::cmdPrevious_Click()
+bool frmOutDoorAll::enterDocumentMode(int mode)
 {
-    const double from = core::Val(txtNewSnoYear->text());
-    if (from > 1) {
-        navigate([this, from] {
-            return getPreviousNo(db::connection(), tables(), core::globals().gstrCurrentYear, from);
-        });
-    } else if (txtNewSnoYear->text().trimmed().isEmpty()) {
+    cmdCancel_Click();
+    if (mode == NewEntry) {
+        txtOldYear_GotFocus();
+    } else if (mode == Modify) {
         cmdLast->click();
+        if (isLoaded())
+            cmdModiy_Click();
     }
+    return this->mode() == mode && (mode == View || modeRight(mode));
 }
 
 } // namespace outdoor

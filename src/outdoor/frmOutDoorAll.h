@@ -62,6 +62,8 @@ protected:
     void writeDocument() override;
     void afterSave() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void browseTo(const QString &number, const QString &year) override;
+    bool enterDocumentMode(int mode) override;
 
 private:
     void buildWindow();
@@ -81,7 +83,7 @@ private:
 
     // Loading visits.
     void FindPatient();
-    void FindPatientNo();
+    void FindPatientNo(const QString &year);
     bool showStoredVisit(const VisitIdentity &identity);
     void showLines(const QList<ChargeLine> &lines);
     bool numberIsNext();
@@ -92,6 +94,7 @@ private:
     void cmdPrint_Click();
     void timerPrint_Timer();
     void printReceipt();
+    void printVisitBill(const VisitIdentity &visit, QWidget *desk) const;
     void printVisit(const std::optional<VisitIdentity> &visit);
     void printRegistrationCard(const VisitIdentity &visit);
     void cmdAdmit_Click();
@@ -100,8 +103,6 @@ private:
     void cmdModiy_Click();
     void cmdCancel_Click();
     void cmdClose_Click();
-    void navigate(const std::function<QString()> &serial);
-    void cmdPrevious_Click();
     std::optional<VisitIdentity> identityOnDesk() const;
 
     void calculateTotal();
@@ -150,9 +151,6 @@ private:
     QPushButton *cmdClose;
     QPushButton *cmdModiy;
     QPushButton *cmdAdmit;
-    QPushButton *cmdFirst;
-    QPushButton *cmdPrevious;
-    QPushButton *cmdNext;
     QPushButton *cmdLast;
     QPushButton *cmdPrint;
     QPushButton *cmdRegistrationCard;

@@ -98,31 +98,6 @@ void PatientBlock::fillLists(const QSqlDatabase &db)
         box->setCurrentIndex(0);
 }
 
-void PatientBlock::clear()
-{
-    for (QLineEdit *box : {txtName,
-                           txtAge,
-                           txtFHName,
-                           txtPhone,
-                           txtNationality,
-                           txtAdd1,
-                           txtAdd2,
-                           txtAdd3,
-                           txtRefCode,
-                           txtRef,
-                           txtDisease,
-                           txtClient,
-                           txtRegistrationNo,
-                           txtRegistrationCode,
-                           txtReceiptByCode,
-                           txtReceiptByName})
-        box->clear();
-    for (QComboBox *box : {cboAddress, cboDisease, cboClient})
-        box->setEditText(QString());
-    for (QComboBox *box : {cboSex, cboPeriod, cboSalutation})
-        box->setCurrentIndex(0);
-}
-
 void PatientBlock::show(const Visit &visit, const QString &registrationNo, const QSqlDatabase &db)
 {
     const Patient &patient = visit.patient;

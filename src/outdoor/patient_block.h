@@ -23,7 +23,6 @@ public:
     // Empties and refills the lists (sex, salutation, age unit, diseases, clients, addresses);
     // the fixed lists stand on their first entry.
     void fillLists(const QSqlDatabase &db);
-    void clear();
     // The visit's patient, with the names of its codes.
     void show(const Visit &visit, const QString &registrationNo, const QSqlDatabase &db);
     // The patient and the codes the block holds; a disease typed that the list does not hold is

@@ -104,6 +104,18 @@ void PrintReport(int reportNumber, QWidget *callingForm, const std::optional<Dir
     });
 }
 
+void PrintDocument(int reportNumber, const core::DocumentKey &key, QWidget *callingForm)
+{
+    platform::ui::guard(u"PrintReport"_s, [&] {
+        const CatalogueEntry *entry = findReport(reportNumber);
+        if (!entry || entry->kind != ReportKind::Document)
+            return;
+        ReportRequest request = newRequest(*entry, reportEdition());
+        request.document = key;
+        printDocument(*entry, request, callingForm);
+    });
+}
+
 void setReportDialog(const QString &dialogForm, const ReportDialog &dialog)
 {
     if (dialog)

@@ -29,6 +29,11 @@ void PrintReport(int reportNumber,
                  QWidget *callingForm = nullptr,
                  const std::optional<DirectPeriod> &direct = std::nullopt);
 
+// Prints a document for the stored record of its key and financial year, with or without a
+// window: the few documents that print what their window shows take those fields from
+// `callingForm` when it gives them, the others read everything from the record.
+void PrintDocument(int reportNumber, const core::DocumentKey &key, QWidget *callingForm = nullptr);
+
 // A report's parameter dialog: shows modally with the entry's caption and settings, fills the
 // request (period, choices, destination) and returns false when the user closed it. The
 // module installs its dialogs when it registers its windows; a form without an installed

@@ -1,4 +1,5 @@
 #include <app/frmMdiMain.h>
+#include <core/session/globals.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -24,6 +25,8 @@ private slots:
     void cleanupTestCase();
     void everyWindowPassesTheCheck_data();
     void everyWindowPassesTheCheck();
+    void documentWindowsAreWalkedInEveryMode_data();
+    void documentWindowsAreWalkedInEveryMode();
     void cutHeadingsAreFound_data();
     void cutHeadingsAreFound();
 
@@ -35,6 +38,7 @@ private:
 void tst_windows::initTestCase()
 {
     m_fixture = std::make_unique<support::Fixture>();
+    core::globals().gstrCurrentYear = u"2026"_s; // as a login sets it
     support::addSampleRows(m_fixture->db());
     m_main = std::make_unique<app::frmMdiMain>();
     m_main->showMaximized();
@@ -70,6 +74,27 @@ void tst_windows::everyWindowPassesTheCheck()
         [&] { faults << support::framesLeftBehind(*m_main); });
     QVERIFY2(opened, "the window did not open");
     QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
+}
+
+void tst_windows::documentWindowsAreWalkedInEveryMode_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("modes");
+    QTest::newRow("outdoor desk") << u"frmOutDoorAll"_s
+                                  << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    QTest::newRow("admission") << u"frmIndoorPatient"_s
+                               << QStringList{
+                                      u"view"_s, u"admission"_s, u"modification"_s, u"discharge"_s};
+}
+
+void tst_windows::documentWindowsAreWalkedInEveryMode()
+{
+    QFETCH(QString, form);
+    QFETCH(QStringList, modes);
+    QStringList walked;
+    QVERIFY(support::walkWindow(
+        *m_main, form, [&](const support::WalkStep &step) { walked << step.mode; }, {}));
+    QCOMPARE(walked, modes);
 }
 
 void tst_windows::cutHeadingsAreFound_data()

@@ -6,8 +6,10 @@
 #include <indoor/frmIndoorPatient.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/settings/home.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
+#include <support/golden.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
@@ -41,6 +43,7 @@ private slots:
     void modifyKeepsYearAndDiscountAndMovesTheStay();
     void browsingByIpdNumber();
     void pickFieldChoosesByTypingAndArrows();
+    void printsTheStoredStayAndItsFinalBill();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -340,6 +343,34 @@ void tst_frmIndoorPatient::pickFieldChoosesByTypingAndArrows()
         listed << users->TextMatrix(row, 1);
     QVERIFY(listed.contains(u"5"_s));
     QVERIFY(!listed.contains(admin));
+}
+
+// Print and Print Final Bill print the stored stay the window shows, read by its key.
+void tst_frmIndoorPatient::printsTheStoredStayAndItsFinalBill()
+{
+    const auto db = m_fixture->db();
+    wards::admit(db, u"7"_s, u"1"_s, QDateTime(QDate(2026, 6, 10), QTime(9, 0)), u"ASHA"_s);
+    db::run(db,
+            u"UPDATE Indoor SET RegNo = '12', Sex = 'F', Add1 = 'PUNE', AdmCondition = 'FEVER',"
+            u" Consultant = '3', DateDiscDate = '14', DateDiscMonth = '06', DateDiscYear = '2026',"
+            u" DiscTimeHr = 11, DiscTimeMin = 0 WHERE Code = '7'"_s);
+    indoor::frmIndoorPatient form;
+    form.show();
+    control(form, u"txtIPDNo"_s)->setText(u"7"_s);
+    form.dtpAdmDate_GotFocus();
+    QCOMPARE(control(form, u"txtName"_s)->text(), u"ASHA"_s);
+
+    control<QPushButton>(form, u"cmdPrint"_s)->click();
+    QCOMPARE(m_fixture->messages().texts(), QStringList());
+    QVERIFY(support::matchesGolden(u"documents/10_admission_window.txt"_s,
+                                   support::fileBytes(settings::homeFile(u"ipd.txt"_s))));
+
+    m_fixture->messages().planAnswer(ui::Answer::Yes);
+    control<QPushButton>(form, u"cmdFinalBill"_s)->click();
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Final Bill/Receipt"_s});
+    QVERIFY(support::matchesGolden(u"documents/52_admission_window.txt"_s,
+                                   support::fileBytes(settings::homeFile(u"frb.txt"_s))));
+    QVERIFY(form.isVisible()); // shown again after the print
 }
 
 HOSPITAL_TEST(tst_frmIndoorPatient)

@@ -18,6 +18,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(core::DocumentKey)
+
 using namespace Qt::StringLiterals;
 using namespace reports;
 namespace db = platform::db;
@@ -88,7 +90,12 @@ struct Run
 };
 
 // Prints the document for the window in the edition, to the file or raw to the printer.
-Run print(int number, int edition, bool raw, const DocumentFields &fields)
+// With a key, prints it for the stored document with no window open.
+Run print(int number,
+          int edition,
+          bool raw,
+          const DocumentFields &fields,
+          const std::optional<core::DocumentKey> &key = std::nullopt)
 {
     support::Fixture fixture;
     support::addDocumentRows(fixture.db());
@@ -98,7 +105,10 @@ Run print(int number, int edition, bool raw, const DocumentFields &fields)
     globals.gstrCurrentYear = u"2026"_s;
     globals.gblnReportsOnDOSPrinter = raw;
     support::DocumentWindow window(fields);
-    PrintReport(number, &window);
+    if (key)
+        PrintDocument(number, *key, nullptr);
+    else
+        PrintReport(number, &window);
     Run run;
     run.messages = fixture.messages().texts();
     run.bytes =
@@ -122,6 +132,9 @@ private slots:
     void failureIsToldUnderTheDocumentsName_data();
     void failureIsToldUnderTheDocumentsName();
     void windowWithoutFieldsPrintsNothing();
+    void documentByKeyPrintsWithoutWindow_data();
+    void documentByKeyPrintsWithoutWindow();
+    void earlierYearsVisitPrintsItsOwnBill();
     void consultationsGroupByDoctor_data();
     void consultationsGroupByDoctor();
     void consentIsBrokenAndJustified();
@@ -251,6 +264,88 @@ void tst_documents::windowWithoutFieldsPrintsNothing()
     PrintReport(2, &window);
     QCOMPARE(fixture.messages().shown.size(), 1);
     QVERIFY(fixture.messages().lastText().endsWith(u"in module:sendReportTo"_s));
+}
+
+void tst_documents::documentByKeyPrintsWithoutWindow_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<core::DocumentKey>("key");
+    const core::DocumentKey stay{u"P100"_s, u"42"_s, u"2026"_s};
+    QTest::newRow("2_e3") << 2 << 3 << core::DocumentKey{{}, u"15"_s, u"2026"_s};
+    QTest::newRow("2_e13") << 2 << 13 << core::DocumentKey{{}, u"15"_s, u"2026"_s};
+    QTest::newRow("33_e3") << 33 << 3 << core::DocumentKey{{}, u"007"_s, u"2026"_s};
+    QTest::newRow("211_e3") << 211 << 3 << core::DocumentKey{{}, u"3"_s, u"2026"_s};
+    QTest::newRow("31_e3") << 31 << 3 << core::DocumentKey{{}, u"007"_s, u"2026"_s};
+    QTest::newRow("10_e3") << 10 << 3 << stay;
+    QTest::newRow("52_e3") << 52 << 3 << stay;
+    QTest::newRow("520_e1") << 520 << 1 << stay;
+}
+
+// A document asked for by its key and year, with no window, prints what the window's print
+// of the same stored document prints.
+void tst_documents::documentByKeyPrintsWithoutWindow()
+{
+    QFETCH(int, number);
+    QFETCH(int, edition);
+    QFETCH(core::DocumentKey, key);
+    const Run run = print(number, edition, false, {}, key);
+    QCOMPARE(run.messages, QStringList());
+    const QString golden =
+        u"documents/"_s + QString::fromLatin1(QTest::currentDataTag()) + u".txt"_s;
+    QVERIFY(support::matchesGolden(golden, run.bytes));
+}
+
+// The desk shows a visit of an earlier year whose serial this year's visit also bears: its
+// bill is the earlier year's.
+void tst_documents::earlierYearsVisitPrintsItsOwnBill()
+{
+    support::Fixture fixture;
+    support::addDocumentRows(fixture.db());
+    support::setCompany();
+    core::globals().gintCoCode = 3;
+    core::globals().gstrCurrentYear = u"2026"_s;
+    support::insertRows(fixture.db(),
+                        u"OutDoor"_s,
+                        {u"SnoYear"_s,
+                         u"PatientCode"_s,
+                         u"fYear"_s,
+                         u"Salutation"_s,
+                         u"Name"_s,
+                         u"Age"_s,
+                         u"AgePeriod"_s,
+                         u"Day"_s,
+                         u"Month"_s,
+                         u"Year"_s},
+                        {{u"15"_s,
+                          u"2025-15"_s,
+                          u"2025"_s,
+                          u"Mrs."_s,
+                          u"LATA RAO"_s,
+                          u"61"_s,
+                          u"Years"_s,
+                          u"02"_s,
+                          u"03"_s,
+                          u"2026"_s}});
+    support::insertRows(fixture.db(),
+                        u"OutDoorProc"_s,
+                        {u"SnoYear"_s, u"SnoOldYear"_s, u"fYear"_s, u"Discount"_s},
+                        {{u"15"_s, u"15"_s, u"2025"_s, 0}});
+    support::insertRows(
+        fixture.db(),
+        u"OutDoorProcBill"_s,
+        {u"SnoYear"_s, u"fYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s, u"ProcFees"_s},
+        {{u"15"_s, u"2025"_s, 1, 1, u"P1"_s, 75}});
+    DocumentFields desk = fieldsFor(2);
+    desk.salutation = u"Mrs."_s;
+    desk.name = u"LATA RAO"_s;
+    support::DocumentWindow window(desk);
+    PrintDocument(2, {u"2025-15"_s, u"15"_s, u"2025"_s}, &window);
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QVERIFY(support::matchesGolden(
+        u"documents/2_e3_2025.txt"_s,
+        support::fileBytes(platform::settings::homeFile(findReport(2)->fileName))));
+    support::closePreviews();
 }
 
 void tst_documents::consultationsGroupByDoctor_data()

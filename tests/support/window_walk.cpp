@@ -2,6 +2,7 @@
 
 #include <app/frmMdiMain.h>
 #include <core/registry/windows.h>
+#include <core/session/globals.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -381,6 +382,23 @@ void addSampleRows(const QSqlDatabase &db)
              u"16"_s,
              u"01"_s,
              u"2026"_s});
+    // A visit and a stay of the year, so that the document windows can be walked in their
+    // modes for a stored document too.
+    const QString current = core::globals().gstrCurrentYear;
+    const QString year = current.isEmpty() ? u"2026"_s : current;
+    db::run(db,
+            u"INSERT INTO OutDoor (SnoYear, PatientCode, fYear, Name, Day, Month, Year)"
+            u" VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+            {u"1"_s, u"1"_s, year, u"SAMPLE PATIENT"_s, u"16"_s, u"01"_s, u"2026"_s});
+    db::run(db,
+            u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, PatientCode, fYear, Day, Month, Year)"
+            u" VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+            {u"1"_s, u"1"_s, u"1"_s, year, u"16"_s, u"01"_s, u"2026"_s});
+    db::run(db,
+            u"UPDATE Indoor SET IPDNo = ?, Year = ?, DateAdmDate = ?, DateAdmMonth = ?,"
+            u" DateAdmYear = ?, DateDiscDate = '', DateDiscMonth = '', DateDiscYear = ''"
+            u" WHERE Code = ?"_s,
+            {u"1"_s, year, u"16"_s, u"01"_s, u"2026"_s, u"1"_s});
 }
 
 bool walkWindow(app::frmMdiMain &main,

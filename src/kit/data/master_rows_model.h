@@ -37,7 +37,7 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
     // Takes the rows read; the columns of the table (writable) may be edited.
-    void reset(const MasterSnapshot &snapshot, const QStringList &writable);
+    void reset(const core::MasterSnapshot &snapshot, const QStringList &writable);
     int columnIndex(const QString &name) const;
     bool changed(int row) const;
     // The write that brings the database to this row.

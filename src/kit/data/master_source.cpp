@@ -14,6 +14,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
 
 namespace kit {
 

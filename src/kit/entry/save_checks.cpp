@@ -19,8 +19,8 @@ QString cannotSaveText(const QStringList &messages)
 
 void SaveChecks::fail(const QString &message, QWidget *control)
 {
-    m_messages << message;
-    if (!m_target)
+    m_messages << (m_blankLine && !m_messages.isEmpty() ? u'\n' + message : message);
+    if (!m_target || m_focus == Focus::Last)
         m_target = control;
 }
 

@@ -11,22 +11,34 @@ namespace kit {
 // line break.
 QString cannotSaveText(const QStringList &messages);
 
-// The failed checks of a save in a form: their messages in order and the first failing control.
+// The failed checks of a save in a form: their messages in order and the failing control that
+// takes the focus, the first one (or the last, for the windows whose checks ask so).
 class SaveChecks
 {
 public:
+    enum class Focus { First, Last };
+
+    SaveChecks() = default;
+    // `blankLine`: a blank line stands between two messages.
+    explicit SaveChecks(Focus focus, bool blankLine = false)
+        : m_focus(focus)
+        , m_blankLine(blankLine)
+    {}
+
     void fail(const QString &message, QWidget *control);
     bool passed() const { return m_target == nullptr; }
     // The messages, each followed by a line break.
     QString text() const;
     QWidget *target() const { return m_target; }
     // True when every check passed; otherwise shows the box of failed checks and puts the focus
-    // on the first failing control.
+    // on the failing control the focus rule picks.
     bool report() const;
 
 private:
     QStringList m_messages;
     QWidget *m_target = nullptr;
+    Focus m_focus = Focus::First;
+    bool m_blankLine = false;
 };
 
 } // namespace kit

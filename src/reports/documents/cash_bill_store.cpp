@@ -2,6 +2,7 @@
 
 #include "indoor_store.h"
 
+#include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
 #include <platform/db/query.h>
 
@@ -80,7 +81,7 @@ std::optional<CashBill> readCashBill(const QSqlDatabase &conn,
     auto header =
         db::run(conn,
                 u"SELECT h.SnoYear, h.Discount, v.Salutation, v.Name, v.Age,"
-                " v.AgePeriod, d.Name FROM %1 h"
+                " v.AgePeriod, d.Name, v.Year, v.Month, v.Day FROM %1 h"
                 " LEFT JOIN %2 v ON v.SnoYear = h.SnoOldYear AND v.fYear = h.fYear"
                 " LEFT JOIN Doctor d ON d.Code = v.RefDr"
                 " WHERE h.fYear = ? AND VAL(h.SnoYear) = ?"_s.arg(tables.header, tables.visit),
@@ -93,7 +94,8 @@ std::optional<CashBill> readCashBill(const QSqlDatabase &conn,
                   db::text(header, 2),
                   db::text(header, 3),
                   db::text(header, 4),
-                  db::text(header, 5)};
+                  db::text(header, 5),
+                  core::storedDate(db::text(header, 7), db::text(header, 8), db::text(header, 9))};
     bill.lines = readLines(conn, tables.lines, db::text(header, 0), year);
     if (!tables.refunds.isEmpty())
         bill.refunds = readRefunds(conn, tables.refunds, serial, year);

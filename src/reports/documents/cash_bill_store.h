@@ -2,6 +2,7 @@
 
 #include <core/text/money.h>
 
+#include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -29,6 +30,7 @@ struct CashBillVisit
     QString name;
     QString age;
     QString agePeriod;
+    QDate date; // the visit's date
 };
 
 struct CashBill

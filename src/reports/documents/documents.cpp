@@ -1,6 +1,8 @@
 #include "documents.h"
 
 #include "admission_sheet.h"
+#include "admission_store.h"
+#include "cash_bill_store.h"
 #include "consultation_receipts.h"
 #include "document_fields.h"
 #include "document_text.h"
@@ -13,6 +15,7 @@
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <core/text/date_parts.h>
 #include <platform/settings/clock.h>
 #include <reports/engine/page_writer.h>
 
@@ -44,28 +47,99 @@ QList<CatalogueEntry> catalogue()
 }
 // clang-format on
 
+// The documents whose key is the patient code rather than a document number.
+bool keyedByPatient(int number)
+{
+    return number == 10 || number == 52 || number == 170 || number == 520;
+}
+
+// What a document prints for: the stored document the request names by its key and year, with
+// the fields of the window that asked when it gives them; without a key, the window's fields
+// name the document of the current year.
+struct DocumentFor
+{
+    DocumentFields fields;
+    QString year;
+    bool fromWindow = false;
+};
+
+DocumentFor documentFor(const ReportRequest &request)
+{
+    if (!request.document)
+        return {callerFields(request), request.currentYear, true};
+    DocumentFor made;
+    if (dynamic_cast<const DocumentCaller *>(request.caller)) {
+        made.fields = callerFields(request);
+        made.fromWindow = true;
+    }
+    const core::DocumentKey &key = *request.document;
+    made.fields.key = keyedByPatient(request.number) ? key.code : key.number;
+    made.year = key.year.trimmed().isEmpty() ? request.currentYear : key.year.trimmed();
+    return made;
+}
+
+// The cash bill tables of an outdoor, lab or dental bill.
+std::optional<CashBillTables> cashBillTables(int number)
+{
+    switch (number) {
+    case 2:
+        return outdoorBillTables();
+    case 33:
+        return labBillTables();
+    case 211:
+        return dentalBillTables();
+    default:
+        return std::nullopt;
+    }
+}
+
+// The date a document prints when no window gave it: its visit's, or the discharge date.
+QDate printedDate(const QSqlDatabase &db, int number, const DocumentFor &document)
+{
+    if (const auto tables = cashBillTables(number)) {
+        const auto bill = readCashBill(db, *tables, core::Val(document.fields.key), document.year);
+        return bill ? bill->visit.date : QDate();
+    }
+    if (number == 52 || number == 520) {
+        const auto admission = readAdmission(db, document.fields.key);
+        return admission ? core::storedDate(
+                   admission->dischargeYear, admission->dischargeMonth, admission->dischargeDay)
+                         : QDate();
+    }
+    return {};
+}
+
+DocumentFor documentFor(const ReportRequest &request, const QSqlDatabase &db)
+{
+    DocumentFor document = documentFor(request);
+    if (!document.fromWindow)
+        document.fields.date = printedDate(db, request.number, document);
+    return document;
+}
+
 // What a document's print reads: the run and the fields of the window that asked.
 struct DocumentRun
 {
     RunContext &context;
-    DocumentFields fields;
+    DocumentFor document;
 
     PageWriter &writer() const { return context.writer; }
     const QSqlDatabase &db() const { return context.db; }
-    double key() const { return core::Val(fields.key); }
-    const QString &year() const { return context.request.currentYear; }
+    const DocumentFields &fields() const { return document.fields; }
+    double key() const { return core::Val(document.fields.key); }
+    const QString &year() const { return document.year; }
 };
 
 using Print = std::function<void(const DocumentRun &)>;
 
 HeaderTexts keyText(const ReportRequest &request, const QSqlDatabase &)
 {
-    return {callerFields(request).key, {}};
+    return {documentFor(request).fields.key, {}};
 }
 
-HeaderTexts keyAndDate(const ReportRequest &request, const QSqlDatabase &)
+HeaderTexts keyAndDate(const ReportRequest &request, const QSqlDatabase &db)
 {
-    const DocumentFields fields = callerFields(request);
+    const DocumentFields fields = documentFor(request, db).fields;
     return {fields.key, platform::clock::formatDate(fields.date)};
 }
 
@@ -78,7 +152,7 @@ ReportProcedure printing(int number,
     procedure.number = number;
     procedure.headerTexts = texts;
     procedure.run = [print](RunContext &context) {
-        print(DocumentRun{context, callerFields(context.request)});
+        print(DocumentRun{context, documentFor(context.request, context.db)});
     };
     procedure.failureName = failureName;
     return procedure;
@@ -88,15 +162,24 @@ void outdoorBill(const DocumentRun &run)
 {
     const std::optional<CashBill> bill =
         readCashBill(run.db(), outdoorBillTables(), run.key(), run.year());
-    if (doc::layouts(run.writer()).outdoorBillFromDesk)
-        PrintOutDoorProcBillFromForm(run.writer(), bill, run.fields);
-    else
+    if (doc::layouts(run.writer()).outdoorBillFromDesk) {
+        // Printed without the desk: the visit as stored.
+        DocumentFields desk = run.fields();
+        if (!run.document.fromWindow && bill) {
+            desk.referredBy = bill->visit.referredBy;
+            desk.salutation = bill->visit.salutation;
+            desk.name = bill->visit.name;
+            desk.age = bill->visit.age;
+            desk.agePeriod = bill->visit.agePeriod;
+        }
+        PrintOutDoorProcBillFromForm(run.writer(), bill, desk);
+    } else
         PrintOutDoorProcBill(run.writer(), bill);
 }
 
 void indoorBill(const DocumentRun &run)
 {
-    IndoorBillPrint values{run.fields.key, readIndoorBill(run.db(), run.key(), run.year()), {}};
+    IndoorBillPrint values{run.fields().key, readIndoorBill(run.db(), run.key(), run.year()), {}};
     if (values.bill)
         values.admission = readAdmission(run.db(), values.bill->patientCode);
     if (doc::layouts(run.writer()).indoorCashBill)
@@ -108,7 +191,7 @@ void indoorBill(const DocumentRun &run)
 template<typename Row>
 SlipPrint<Row> slip(const DocumentRun &run, const std::optional<Row> &row)
 {
-    SlipPrint<Row> values{run.fields.key, row, {}};
+    SlipPrint<Row> values{run.fields().key, row, {}};
     if (row)
         values.admission = readAdmission(run.db(), row->patientCode);
     return values;
@@ -116,7 +199,7 @@ SlipPrint<Row> slip(const DocumentRun &run, const std::optional<Row> &row)
 
 std::optional<FinalBillData> finalBill(const DocumentRun &run)
 {
-    return readFinalBill(run.db(), run.fields.key, run.fields.date, core::globals().gdtmToday);
+    return readFinalBill(run.db(), run.fields().key, run.fields().date, core::globals().gdtmToday);
 }
 
 QList<ReportProcedure> procedures()
@@ -133,7 +216,7 @@ QList<ReportProcedure> procedures()
             noTexts,
             [](const DocumentRun &run) {
                 PrintIndoorPatientDetail(run.writer(),
-                                         readAdmission(run.db(), run.fields.key),
+                                         readAdmission(run.db(), run.fields().key),
                                          core::globals().gdtmToday);
             },
             u"PrintIndoorPatientDetail"_s),
@@ -163,7 +246,7 @@ QList<ReportProcedure> procedures()
                  noTexts,
                  [](const DocumentRun &run) {
                      PrintEntryPass(
-                         run.writer(), run.fields, readAdmission(run.db(), run.fields.key));
+                         run.writer(), run.fields(), readAdmission(run.db(), run.fields().key));
                  }),
         printing(
             201,
@@ -172,7 +255,7 @@ QList<ReportProcedure> procedures()
                 std::optional<DoctorReceipt> receipt =
                     readDoctorReceipt(run.db(), run.key(), run.year());
                 if (receipt)
-                    receipt->serial = run.fields.key;
+                    receipt->serial = run.fields().key;
                 PrintDrBill(run.writer(), receipt);
             },
             u"PrintDrBill"_s),
@@ -196,7 +279,7 @@ QList<ReportProcedure> procedures()
             noTexts,
             [](const DocumentRun &run) {
                 ReportRequisitionForFreeMedicine(
-                    run.writer(), run.fields, readVisitUnit(run.db(), run.key(), run.year()));
+                    run.writer(), run.fields(), readVisitUnit(run.db(), run.key(), run.year()));
             },
             u"ReportRequisitionForFreeMedicine"_s),
         printing(

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <core/data/document_key.h>
+
 #include <QDate>
 #include <QString>
 #include <QTime>
+
+#include <optional>
 
 class QWidget;
 
@@ -30,6 +34,9 @@ struct ReportRequest
     double ageTo = 0;
     QString agePeriod;         // "Years", "Months" or "Days"
     QWidget *caller = nullptr; // a document's calling window
+    // The stored document a document prints, by its key and financial year; none: the calling
+    // window's fields name it in the current year.
+    std::optional<core::DocumentKey> document;
 };
 
 } // namespace reports

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace core {
+
+// What a stored document is found again by: its key (a patient or document code, when it has
+// one), its number and its financial year.
+struct DocumentKey
+{
+    QString code;
+    QString number;
+    QString year;
+
+    bool operator==(const DocumentKey &) const = default;
+};
+
+} // namespace core

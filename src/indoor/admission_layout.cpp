@@ -1,0 +1,275 @@
+#include "admission_layout.h"
+
+#include <core/session/rights.h>
+
+#include <QTime>
+
+#include <kit/entry/choice_lists.h>
+
+using namespace Qt::StringLiterals;
+
+namespace indoor {
+
+namespace {
+
+using kit::HeaderField;
+using kit::ModeRow;
+using kit::ModeStep;
+using Kind = HeaderField::Kind;
+using OnClear = HeaderField::OnClear;
+using State = ModeStep::State;
+using Right = ModeRow::Right;
+
+// A text box; `selects`: its whole text is selected when it gains the focus.
+HeaderField box(const QString &name, const QString &caption, int maxLength, bool selects = true)
+{
+    HeaderField made = kit::textField(name, caption, maxLength);
+    made.rules.selectsOnFocus = selects;
+    return made;
+}
+
+HeaderField of(Kind kind, const QString &name, const QString &caption, OnClear onClear = {})
+{
+    HeaderField made;
+    made.name = name;
+    made.kind = kind;
+    made.caption = caption;
+    made.onClear = onClear;
+    made.rules.selectsOnFocus = false;
+    return made;
+}
+
+HeaderField beside(HeaderField field)
+{
+    field.sameRow = true;
+    return field;
+}
+
+HeaderField kept(HeaderField field)
+{
+    field.onClear = OnClear::Keep;
+    return field;
+}
+
+QList<kit::HeaderFrame> frames()
+{
+    return {
+        {u"fraYearlySlNo"_s,
+         {kept(box(u"txtYear"_s, u"Year:"_s, 4, false)),
+          box(u"txtRegNo"_s, u"Reg. No.:"_s, 10, false)}},
+        {u"fraNewSerialNo"_s, {kept(box(u"txtIPDNo"_s, u"I.P.D. no.:"_s, 10))}},
+        {u"fraMonthlySlNo"_s, {}},
+        {u"fraDate"_s, {of(Kind::Date, u"dtpAdmDate"_s, u"Adm. Date:"_s, OnClear::Now)}},
+        {u"fraAdmissionTime"_s, {of(Kind::Time, u"mskAdmTime"_s, u"Time:"_s, OnClear::Now)}},
+        {u"fraDischarge"_s,
+         {box(u"txtDiscDate"_s, u"Disc. Date:"_s, 0, false),
+          beside(of(Kind::Date, u"dtpDiscDate"_s, {})),
+          of(Kind::Time, u"mskDiscTime"_s, u"Time:"_s)}},
+        {u"fraDetail"_s,
+         {of(Kind::List, u"cboSalutation"_s, u"Name:"_s),
+          beside(box(u"txtName"_s, {}, 50)),
+          box(u"txtFHName"_s, u"F/H Name:"_s, 50),
+          box(u"txtAge"_s, u"Age:"_s, 5),
+          beside(of(Kind::List, u"cboPeriod"_s, {})),
+          of(Kind::List, u"cboSex"_s, u"Sex:"_s),
+          of(Kind::EditableList, u"cboAddress"_s, u"Address:"_s),
+          box(u"txtAdd2"_s, {}, 40),
+          box(u"txtAdd3"_s, {}, 40),
+          box(u"txtPin"_s, u"Pin:"_s, 6),
+          box(u"txtPhone"_s, u"Phone:"_s, 15),
+          of(Kind::EditableList, u"cboDisease"_s, u"Disease :"_s),
+          kept(kit::hiddenField(u"txtCode"_s)),
+          kit::hiddenField(u"txtAdd1"_s),
+          kit::hiddenField(u"txtDisease"_s)}},
+        {u"fraDr"_s,
+         {box(u"txtConsultant"_s, u"Consultant: Dr."_s, 0, false),
+          box(u"txtRef"_s, u"Ref.: Dr."_s, 0, false),
+          kit::hiddenField(u"txtConCode"_s),
+          kit::hiddenField(u"txtRefCode"_s)}},
+        {u"fraWard"_s,
+         {of(Kind::DataList, u"dbcboWard"_s, u"Ward:"_s, OnClear::Keep),
+          of(Kind::DataList, u"dbcboBed"_s, u"Bed:"_s, OnClear::Keep)}},
+        {u"fraDiagnosis"_s,
+         {box(u"txtCondition"_s, u"Condition:"_s, 0),
+          box(u"txtProvisionalDiagnosis"_s, u"Prov. Diagnosis:"_s, 50),
+          box(u"txtFinalDiagnosis"_s, u"Final Diagnosis:"_s, 50),
+          box(u"txtOperativeProcedure"_s, u"Op. Procedure:"_s, 50)}},
+        {u"fraResult"_s,
+         {box(u"txtResult"_s, u"Result:"_s, 50),
+          box(u"txtOutcomeDelivery"_s, u"Outcome of Delivery:"_s, 50)}},
+        {u"fraAdmitted"_s,
+         {box(u"txtAdmittedBy"_s, u"Admitted by:"_s, 0, false), kit::hiddenField(u"txtAdmCode"_s)}},
+        {u"fraDischarged"_s,
+         {box(u"txtDischargedBy"_s, u"Discharged by:"_s, 0, false),
+          kit::hiddenField(u"txtDiscCode"_s)}},
+        {u"fraRemark"_s, {box(u"txtRemarks"_s, u"Remarks:"_s, 100)}},
+    };
+}
+
+QList<ModeStep> all(State state, const QStringList &controls)
+{
+    QList<ModeStep> steps;
+    for (const QString &control : controls)
+        steps.append({control, state});
+    return steps;
+}
+
+// clang-format off
+QList<ModeRow> modes()
+{
+    const QStringList stayFrames{u"fraDetail"_s, u"fraDischarge"_s, u"fraAdmissionTime"_s,
+        u"fraDate"_s, u"fraDr"_s, u"fraWard"_s, u"fraDiagnosis"_s, u"fraResult"_s,
+        u"fraAdmitted"_s, u"fraDischarged"_s, u"fraRemark"_s};
+    const QStringList stayCommands{u"cmdModify"_s, u"cmdDischarge"_s, u"cmdTicket"_s,
+        u"cmdPrint"_s, u"cmdFinalBill"_s, u"cmdViewFinalBill"_s};
+    const QList<ModeStep> editing = all(State::Enabled, {u"fraRemark"_s})
+        + all(State::Shown, {u"cmdSave"_s, u"cmdCancel"_s})
+        + all(State::Hidden, stayCommands + QStringList{u"cmdClose"_s});
+    const QList<ModeStep> admitting = editing
+        + all(State::Enabled, {u"fraYearlySlNo"_s, u"fraNewSerialNo"_s, u"fraDetail"_s,
+            u"fraAdmissionTime"_s, u"fraDr"_s, u"fraWard"_s, u"fraDiagnosis"_s, u"fraAdmitted"_s})
+        + all(State::Disabled, {u"fraDischarge"_s, u"fraDate"_s, u"fraResult"_s,
+            u"fraDischarged"_s});
+    QList<ModeRow> rows;
+    // Browsing: the numbers to look a stay up by; a stay found offers its commands.
+    rows << ModeRow{kit::DocumentWindow::View, Right::Always,
+        all(State::Disabled, stayFrames)
+        + all(State::Enabled, {u"fraYearlySlNo"_s, u"fraNewSerialNo"_s})
+        + all(State::Hidden, {u"cmdSave"_s, u"cmdCancel"_s})
+        + all(State::Shown, {u"cmdClose"_s}), u"cmdClose"_s, {}};
+    rows << ModeRow{kit::DocumentWindow::View, Right::Held,
+        all(State::Shown, {u"cmdModify"_s, u"cmdDischarge"_s, u"cmdTicket"_s, u"cmdPrint"_s,
+            u"cmdCancel"_s})
+        + all(State::Hidden, {u"cmdClose"_s}), u"cmdCancel"_s, {}};
+    rows << ModeRow{kit::DocumentWindow::View, Right::NotHeld,
+        all(State::Hidden, stayCommands), {}, {}};
+    rows << ModeRow{kit::DocumentWindow::NewEntry, Right::Always, admitting, u"cmdCancel"_s, {}};
+    rows << ModeRow{kit::DocumentWindow::Modify, Right::Always, admitting, u"cmdCancel"_s, {}};
+    rows << ModeRow{dischargeMode, Right::Always, editing
+        + all(State::Enabled, {u"fraYearlySlNo"_s, u"fraDischarge"_s, u"fraDiagnosis"_s,
+            u"fraResult"_s, u"fraDischarged"_s})
+        + all(State::Disabled, {u"fraNewSerialNo"_s, u"fraDetail"_s, u"fraAdmissionTime"_s,
+            u"fraDate"_s, u"fraDr"_s, u"fraWard"_s, u"fraAdmitted"_s}), u"cmdCancel"_s, {}};
+    return rows;
+}
+// clang-format on
+
+QList<kit::Command> commands()
+{
+    const auto needs = [](kit::Command command, core::OtherRight right) {
+        command.otherRight = right;
+        return command;
+    };
+    kit::Command modify =
+        kit::command(u"cmdModify"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView);
+    modify.right = core::Right::Edit;
+    modify.atRight = true;
+    return {
+        kit::command(u"cmdFirst"_s, u"|<"_s),
+        kit::command(u"cmdPrevious"_s, u"<"_s),
+        kit::command(u"cmdNext"_s, u">"_s),
+        kit::command(u"cmdLast"_s, u">|"_s),
+        modify,
+        needs(kit::command(u"cmdDischarge"_s, u"&Discharge"_s, QStyle::SP_ArrowRight),
+              core::OtherRight::Discharge),
+        needs(kit::command(u"cmdTicket"_s, u"&Ticket"_s, QStyle::SP_FileIcon),
+              core::OtherRight::DischargeTicket),
+        kit::command(u"cmdPrint"_s, u"&Print"_s, QStyle::SP_FileDialogContentsView),
+        needs(kit::command(
+                  u"cmdFinalBill"_s, u"Print Final Bill"_s, QStyle::SP_FileDialogContentsView),
+              core::OtherRight::PrintFinalBill),
+        needs(kit::command(
+                  u"cmdViewFinalBill"_s, u"View Final Bill"_s, QStyle::SP_FileDialogInfoView),
+              core::OtherRight::ViewFinalBill),
+        kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton),
+        kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton),
+        kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton),
+    };
+}
+
+QVariant timeOrNothing(const QTime &time)
+{
+    // A stay not yet discharged keeps 0:00 as its time: it shows as nothing.
+    return time.isValid() && (time.hour() + time.minute()) > 0 ? time : QTime();
+}
+
+} // namespace
+
+kit::DocumentDescription admissionDescription()
+{
+    kit::DocumentDescription description;
+    description.facility = QString::fromLatin1(core::inDoorCode);
+    description.frames = frames();
+    description.modes = modes();
+    description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
+    description.commands = commands();
+    description.namedModes = {{u"view"_s, kit::DocumentWindow::View},
+                              {u"admission"_s, kit::DocumentWindow::NewEntry},
+                              {u"modification"_s, kit::DocumentWindow::Modify},
+                              {u"discharge"_s, dischargeMode}};
+    description.numberBox = u"txtIPDNo"_s;
+    description.blankLineBetweenChecks = true;
+    return description;
+}
+
+const kit::FieldBinding<Admission> &patientFields()
+{
+    static const kit::FieldBinding<Admission> binding = [] {
+        using A = Admission;
+        kit::FieldBinding<A> made;
+        made.bind(u"txtRegNo"_s, &A::regNo)
+            .bind(u"txtName"_s, &A::name)
+            .bind(
+                u"cboSalutation"_s,
+                [](const A &a) { return QVariant(kit::getSalutation(a.salutation)); },
+                [](A &a, const QVariant &value) { a.salutation = value.toString(); })
+            .bind(u"txtFHName"_s, &A::fhName)
+            .bind(u"txtAge"_s, &A::age)
+            .bind(
+                u"cboPeriod"_s,
+                [](const A &a) { return QVariant(kit::getPeriod(a.agePeriod)); },
+                [](A &a, const QVariant &value) { a.agePeriod = value.toString(); })
+            .bind(
+                u"cboSex"_s,
+                [](const A &a) { return QVariant(kit::getSex(a.sex)); },
+                [](A &a, const QVariant &value) { a.sex = value.toString().left(1).toUpper(); })
+            .bind(u"txtAdd1"_s, &A::add1)
+            .bind(u"cboAddress"_s, [](const A &a) { return QVariant(a.add1); })
+            .bind(u"txtAdd2"_s, &A::add2)
+            .bind(u"txtAdd3"_s, &A::add3)
+            .bind(u"txtDisease"_s, &A::diseaseCode)
+            .bind(u"txtRefCode"_s, &A::refCode);
+        return made;
+    }();
+    return binding;
+}
+
+const kit::FieldBinding<Admission> &stayFields()
+{
+    static const kit::FieldBinding<Admission> binding = [] {
+        using A = Admission;
+        kit::FieldBinding<A> made;
+        made.bind(u"txtCode"_s, &A::code)
+            .bind(u"txtIPDNo"_s, &A::ipdNo)
+            .bind(u"txtPin"_s, &A::pin)
+            .bind(u"txtPhone"_s, &A::phone)
+            .bind(u"dtpAdmDate"_s, &A::admDate)
+            .bind(u"mskAdmTime"_s, &A::admTime)
+            .bind(u"mskDiscTime"_s, [](const A &a) { return timeOrNothing(a.discTime); })
+            .bind(u"txtCondition"_s, &A::admCondition)
+            .bind(u"txtProvisionalDiagnosis"_s, &A::provDiag)
+            .bind(u"txtFinalDiagnosis"_s, &A::finalDiag)
+            .bind(u"txtOperativeProcedure"_s, &A::operativeProcedure)
+            .bind(u"txtResult"_s, &A::resultCondition)
+            .bind(u"txtOutcomeDelivery"_s, &A::outcomeDelivery)
+            .bind(u"txtConCode"_s, &A::consultant)
+            .bind(u"dbcboBed"_s, {}, [](A &a, const QVariant &v) { a.bed = v.toString(); })
+            .bind(u"txtAdmCode"_s, {}, [](A &a, const QVariant &v) { a.admBy = v.toString(); })
+            .bind(u"txtDiscCode"_s, &A::discBy)
+            .bind(u"txtRemarks"_s, &A::remark);
+        return made;
+    }();
+    return binding;
+}
+
+} // namespace indoor

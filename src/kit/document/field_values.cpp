@@ -1,0 +1,80 @@
+#include "field_values.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTime>
+
+#include <kit/data_combo.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kit {
+
+namespace {
+
+const QString timeFormat = u"HH:mm"_s;
+
+bool isTimeBox(const QLineEdit *box)
+{
+    return box->inputMask().startsWith(u"99:99"_s);
+}
+
+int entryOf(const QComboBox *box, const QString &text)
+{
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QVariant fieldValue(const QWidget *control)
+{
+    if (const auto *date = qobject_cast<const QDateEdit *>(control))
+        return date->date();
+    if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
+        if (isTimeBox(box))
+            return QTime::fromString(box->text(), timeFormat);
+        return box->text();
+    }
+    if (const auto *data = qobject_cast<const DataCombo *>(control))
+        return data->boundText();
+    if (const auto *list = qobject_cast<const QComboBox *>(control))
+        return list->currentText();
+    return {};
+}
+
+void setFieldValue(QWidget *control, const QVariant &value)
+{
+    if (auto *date = qobject_cast<QDateEdit *>(control)) {
+        if (value.toDate().isValid())
+            date->setDate(value.toDate());
+        return;
+    }
+    if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        if (value.typeId() == QMetaType::QTime) {
+            const QTime time = value.toTime();
+            box->setText(time.isValid() ? time.toString(timeFormat) : QString());
+        } else {
+            box->setText(value.toString());
+        }
+        return;
+    }
+    if (auto *data = qobject_cast<DataCombo *>(control)) {
+        data->setBoundText(value.toString());
+        return;
+    }
+    if (auto *list = qobject_cast<QComboBox *>(control)) {
+        if (list->isEditable())
+            list->setEditText(value.toString());
+        else if (value.typeId() == QMetaType::Int)
+            list->setCurrentIndex(value.toInt());
+        else
+            list->setCurrentIndex(entryOf(list, value.toString().trimmed()));
+    }
+}
+
+} // namespace kit
