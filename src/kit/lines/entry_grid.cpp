@@ -278,7 +278,7 @@ void EntryGrid::advance()
         return;
     }
     if (row + 1 == m_grid->Rows() && !m_growsAtEnd) {
-        ShowTxtHelp();
+        open(); // the box stays on the last cell
         return;
     }
     if (!m_grid->TextMatrix(row, m_firstCol).trimmed().isEmpty()) {

@@ -77,6 +77,8 @@ public:
     void fillLists(const QSqlDatabase &db);
     QLineEdit *box(int column) const;
     platform::ui::FlexGrid *helpList(int column) const;
+    // Opens the box over the current cell (while the window is editing).
+    void open();
     // Takes what the open box holds into its cell and closes it.
     void commit();
     // Closes the open box without taking what it holds, and hides the lists.
@@ -93,7 +95,6 @@ private:
     struct Column;
 
     Column *columnAt(int column) const;
-    void open();
     void cellEntered();
     void close(bool take);
     void restore();
