@@ -53,10 +53,11 @@ bool isForm(const QWidget *window, const QString &form)
     return window && core::formName(window).compare(form, Qt::CaseInsensitive) == 0;
 }
 
-// A window opened by any path is governed by the code of its form as well.
-bool mayOpen(const core::WindowEntry &entry)
+// A window opened by any path is governed by the code of its form as well, with the right the
+// opening needs.
+bool mayOpen(const core::WindowEntry &entry, const core::OpenFor &openFor)
 {
-    return core::rights().mayUse(entry.facility);
+    return core::rights().mayOpen(entry.facility, openFor.right);
 }
 
 // A made window that is not to show (its check said why) is dropped.
@@ -223,7 +224,7 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
     const core::WindowEntry *entry = core::windowRegistry().find(form);
     if (!entry || !entry->built())
         return nullptr;
-    if (!mayOpen(*entry)) {
+    if (!mayOpen(*entry, openFor)) {
         ui::messages().beep();
         return nullptr;
     }

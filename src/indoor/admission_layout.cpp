@@ -187,23 +187,45 @@ QList<kit::Command> commands()
     };
 }
 
+// The name boxes near the window's bottom open their lists above them.
+kit::PickedField picked(const QString &name,
+                        const QString &code,
+                        const QString &list,
+                        kit::PickSource source,
+                        bool above,
+                        int maxLength)
+{
+    kit::PickerOptions options;
+    options.source = std::move(source);
+    options.shownRows = 7;
+    options.opensAbove = above;
+    options.keepsHighlightInView = !above;
+    return {name, code, list, options, maxLength};
+}
+
 QList<kit::PickedField> picks()
 {
     const QString builtInUser = u"0000000000"_s;
     return {
-        {u"txtConsultant"_s,
-         u"txtConCode"_s,
-         u"msgHelpCon"_s,
-         {u"Doctor"_s, {u"Consultant = ?", {1}}, false, true, 50}},
-        {u"txtRef"_s, u"txtRefCode"_s, u"msgHelpRef"_s, {u"Doctor"_s, {}, false, true, 50}},
-        {u"txtAdmittedBy"_s,
-         u"txtAdmCode"_s,
-         u"msgHelpAdm"_s,
-         {u"User"_s, {u"Code <> ?", {builtInUser}}, true, false, 40}},
-        {u"txtDischargedBy"_s,
-         u"txtDiscCode"_s,
-         u"msgHelpDisc"_s,
-         {u"User"_s, {u"Code <> ?", {builtInUser}}, true, false, 40}},
+        picked(u"txtConsultant"_s,
+               u"txtConCode"_s,
+               u"msgHelpCon"_s,
+               {u"Doctor"_s, {u"Consultant = ?", {1}}},
+               false,
+               50),
+        picked(u"txtRef"_s, u"txtRefCode"_s, u"msgHelpRef"_s, {u"Doctor"_s}, false, 50),
+        picked(u"txtAdmittedBy"_s,
+               u"txtAdmCode"_s,
+               u"msgHelpAdm"_s,
+               {u"User"_s, {u"Code <> ?", {builtInUser}}},
+               true,
+               40),
+        picked(u"txtDischargedBy"_s,
+               u"txtDiscCode"_s,
+               u"msgHelpDisc"_s,
+               {u"User"_s, {u"Code <> ?", {builtInUser}}},
+               true,
+               40),
     };
 }
 

@@ -67,6 +67,7 @@ void afterAdmission(const Admission &admission)
     receipt.bedCode = admission.bed;
     receipt.patientCode = admission.code;
     receipt.date = admission.admDate;
+    receipt.right = core::OpeningRight::Add; // the advance receipt is taken
     kit::openWindowAndWait(u"frmIndoorReceipt"_s, receipt);
 }
 

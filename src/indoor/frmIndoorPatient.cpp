@@ -27,6 +27,7 @@
 
 #include <kit/data_combo.h>
 #include <kit/entry/choice_lists.h>
+#include <kit/entry/entry_helpers.h>
 #include <kit/entry/save_checks.h>
 #include <kit/entry/window_placement.h>
 #include <kit/save.h>

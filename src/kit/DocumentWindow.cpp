@@ -6,6 +6,7 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
+#include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
@@ -102,14 +103,21 @@ DocumentWindow::DocumentWindow(const DocumentDescription &description, QWidget *
     for (const auto &frame : m_description.frames)
         buildFrame(frame);
     buildCommands();
-    if (!m_description.picks.isEmpty())
-        m_pickGroup = std::make_unique<PickFieldGroup>();
+    // A name box in capitals choosing a master row; its code in the hidden code box.
     for (const PickedField &pick : m_description.picks) {
-        m_picks << new PickField(*m_pickGroup,
-                                 findChild<QLineEdit *>(pick.nameField),
-                                 findChild<QLineEdit *>(pick.codeField),
-                                 ui::named(new ui::FlexGrid(this), pick.list),
-                                 pick.options);
+        auto *nameBox = findChild<QLineEdit *>(pick.nameField);
+        auto *codeBox = findChild<QLineEdit *>(pick.codeField);
+        nameBox->setMaxLength(pick.maxLength);
+        typeInCapitals(nameBox);
+        selectWholeTextOnFocus(nameBox);
+        codeBox->hide();
+        auto *list = MasterPicker::makeList(this, pick.list);
+        list->setStyleSheet(u"QTableWidget { font: bold 9pt \"Arial\"; color: palette(base);"
+                            " background: blue; } QTableWidget::item:selected { color: blue;"
+                            " background: palette(base); }"_s);
+        auto *picker = new MasterPicker(nameBox, list, pick.options);
+        picker->writeCodeTo(codeBox);
+        m_picks << picker;
     }
     if (!m_description.numberBox.isEmpty())
         m_numberBox = findChild<QLineEdit *>(m_description.numberBox);
@@ -196,8 +204,8 @@ void DocumentWindow::clearFields()
 
 void DocumentWindow::fillPicks()
 {
-    for (PickField *pick : std::as_const(m_picks))
-        pick->fill();
+    for (MasterPicker *pick : std::as_const(m_picks))
+        pick->fill(platform::db::connection());
 }
 
 void DocumentWindow::setBrowse(const DocumentBrowse &browse)

@@ -14,7 +14,7 @@
 
 #include <functional>
 #include <kit/entry/save_checks.h>
-#include <kit/pick/pick_field.h>
+#include <kit/pick/master_picker.h>
 #include <memory>
 #include <optional>
 
@@ -116,7 +116,8 @@ struct PickedField
     QString nameField;
     QString codeField;
     QString list;
-    PickFieldOptions options;
+    PickerOptions options;
+    int maxLength = 50;
 };
 
 // A mode as the window walk and the screenshots name it.
@@ -306,8 +307,7 @@ private:
     QHash<QString, QWidget *> m_rows;
     QHash<QString, QPushButton *> m_commands;
     QHBoxLayout *m_commandBar = nullptr;
-    std::unique_ptr<PickFieldGroup> m_pickGroup;
-    QList<PickField *> m_picks;
+    QList<MasterPicker *> m_picks;
     DocumentBrowse m_browse;
     QLineEdit *m_numberBox = nullptr;
     QString m_proposed;

@@ -9,8 +9,8 @@
 #include <platform/ui/messages.h>
 
 #include <kit/lines/entry_grid.h>
-#include <kit/pick/frmBillInvestigation.h>
-#include <kit/pick/frmBillProcedure.h>
+#include <kit/lines/offers.h>
+#include <kit/lines/pick_and_place.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -25,11 +25,6 @@ constexpr int investigationKind = 4;
 constexpr int registrationKind = 7;
 constexpr int vaccinationKind = 10;
 
-bool sameCode(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QObject *parent)
@@ -37,42 +32,39 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     , m_grid(grid)
     , m_context(context)
 {
+    using kit::LineRole;
     kit::EntryColumn procedure;
-    procedure.column = kit::ChargeGrid::Description;
+    procedure.column = grid->col(LineRole::Description);
     procedure.boxName = u"txtProcedure"_s;
     procedure.listName = u"msgHelpProcedure"_s;
-    procedure.table = u"HProc"_s;
-    procedure.codeColumn = kit::ChargeGrid::Code;
+    procedure.source = {u"HProc"_s};
+    procedure.codeColumn = grid->col(LineRole::Code);
     procedure.changed = [this](int row) { procedureTyped(row); };
     kit::EntryColumn amount;
-    amount.column = kit::ChargeGrid::Amount;
+    amount.column = grid->col(LineRole::Amount);
     amount.kind = kit::EntryColumn::Kind::Value;
     amount.boxName = u"txtAmount"_s;
     // Only a procedure typed by name whose fee is not fixed may be typed over.
-    amount.editable = [this](int row) {
-        return m_grid->TextMatrix(row, kit::ChargeGrid::Mark) == u"N";
-    };
+    amount.editable = [this](int row) { return m_grid->cell(row, LineRole::Mark) == u"N"; };
     amount.changed = [this](int) { m_context.calculateTotal(); };
-    m_entry = new kit::EntryGrid(context.desk,
-                                 grid,
-                                 kit::ChargeGrid::Description,
-                                 kit::ChargeGrid::Amount,
-                                 {procedure, amount});
+    m_entry = new kit::EntryGrid(
+        context.desk, grid, procedure.column, amount.column, {procedure, amount});
+    m_engine = new kit::PickAndPlace(grid, context.desk, [this] { m_context.calculateTotal(); }, this);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &ChargePasses::msgProcedure_DblClick);
 }
 
 void ChargePasses::procedureTyped(int row)
 {
-    const QString code = m_grid->TextMatrix(row, kit::ChargeGrid::Code).trimmed();
+    const QString code = m_grid->cell(row, kit::LineRole::Code).trimmed();
     ui::guard(u"msgProcedure_LeaveCell"_s, [&] {
         const auto cn = db::connection();
         const bool known = !code.isEmpty();
-        m_grid->setAmount(row, known ? procedureFee(cn, code).toString() : QString());
-        m_grid->setTextMatrix(row,
-                              kit::ChargeGrid::Mark,
-                              !known                            ? QString()
-                              : procedureHasFixedRate(cn, code) ? u"Y"_s
-                                                                : u"N"_s);
+        m_grid->setAmount(row, known ? kit::procedureFee(cn, code).toString() : QString());
+        m_grid->setCell(row,
+                        kit::LineRole::Mark,
+                        !known                                 ? QString()
+                        : kit::procedureHasFixedRate(cn, code) ? u"Y"_s
+                                                               : u"N"_s);
     });
     m_context.calculateTotal();
 }
@@ -81,123 +73,56 @@ void ChargePasses::msgProcedure_DblClick(int row)
 {
     const auto &rules = core::currentEdition().outdoor;
     if (row < 1 || rules.repricedLetter.isEmpty() || !m_context.editing()
-        || m_grid->TextMatrix(row, kit::ChargeGrid::Letter) != rules.repricedLetter)
+        || m_grid->cell(row, kit::LineRole::Letter) != rules.repricedLetter)
         return;
     reprice(row, rules.repricePrompt);
 }
 
-std::optional<QList<ChargePasses::Choice>>
-ChargePasses::pick(const QString &caption, const QList<Offer> &offers, const QList<Choice> &current)
+void ChargePasses::run(const QString &name, const kit::LineFamily &family)
 {
-    kit::frmBillProcedure dialog(m_context.desk);
-    if (!caption.isEmpty())
-        dialog.setWindowTitle(caption);
-    for (qsizetype i = 0; i < offers.size(); ++i) {
-        dialog.AddItem(offers.at(i).name);
-        const bool held = std::any_of(current.cbegin(), current.cend(), [&](const Choice &line) {
-            return sameCode(line.code, offers.at(i).code);
-        });
-        dialog.setSelected(int(i), held);
-    }
-    dialog.exec();
-    if (!dialog.accepted())
-        return std::nullopt;
-    QList<Choice> chosen;
-    for (qsizetype i = 0; i < offers.size(); ++i) {
-        if (dialog.isSelected(int(i)))
-            chosen.append({offers.at(i).code, offers.at(i).name, {}});
-    }
-    return chosen;
-}
-
-void ChargePasses::placeChosen(const QString &caption,
-                               const QList<Offer> &offers,
-                               const kit::ChargeGrid::Placing &placing)
-{
-    const auto chosen = pick(caption, offers, m_grid->linesOfKind(placing.kind, false));
-    if (!chosen)
-        return;
-    m_grid->place(*chosen, placing);
-    m_context.calculateTotal();
+    ui::guard(name, [&] { m_engine->run(family); });
 }
 
 void ChargePasses::setProcedureBill()
 {
-    ui::guard(u"setProcedureBill"_s, [this] {
-        const auto cn = db::connection();
-        kit::ChargeGrid::Placing placing;
-        placing.kind = procedureKind;
-        placing.sweepsUntyped = true;
-        placing.price = [cn](const Choice &choice) { return procedureFee(cn, choice.code); };
-        placeChosen({}, procedureOffers(cn), placing);
-    });
-}
-
-std::optional<QList<ChargePasses::Choice>>
-ChargePasses::pickInvestigations(const QList<Offer> &centres)
-{
-    const QList<Offer> investigations = investigationOffers(db::connection());
-    const QList<Choice> current = m_grid->linesOfKind(investigationKind, true);
-    kit::frmBillInvestigation dialog(m_context.desk);
-    for (qsizetype k = 1; k < centres.size(); ++k)
-        dialog.addList();
-    for (qsizetype r = 0; r < investigations.size(); ++r) {
-        for (qsizetype k = 0; k < centres.size(); ++k) {
-            dialog.AddItem(int(k + 1), investigations.at(r).name);
-            const bool held = std::any_of(current.cbegin(), current.cend(), [&](const Choice &c) {
-                return sameCode(c.code, investigations.at(r).code)
-                       && sameCode(c.centre, centres.at(k).code);
-            });
-            dialog.setSelected(int(k + 1), int(r), held);
-        }
-    }
-    dialog.exec();
-    if (!dialog.accepted())
-        return std::nullopt;
-    // In the order of the investigations' names and, for one investigation, of the centres'.
-    QList<Choice> chosen;
-    for (qsizetype r = 0; r < investigations.size(); ++r) {
-        for (qsizetype k = 0; k < centres.size(); ++k) {
-            if (dialog.isSelected(int(k + 1), int(r)))
-                chosen.append(
-                    {investigations.at(r).code, investigations.at(r).name, centres.at(k).code});
-        }
-    }
-    return chosen;
+    kit::LineFamily procedures;
+    procedures.kind = procedureKind;
+    procedures.offers = kit::procedureOffers;
+    procedures.sweepsUntyped = true;
+    procedures.price = [](const Choice &choice) {
+        return kit::procedureFee(db::connection(), choice.code);
+    };
+    run(u"setProcedureBill"_s, procedures);
 }
 
 void ChargePasses::setInvestigationBill()
 {
-    ui::guard(u"setInvestigationBill"_s, [this] {
-        const auto cn = db::connection();
-        const QList<Offer> centres = centreOffers(cn);
-        if (centres.isEmpty()) {
-            ui::messages().notify(tr("Diagnostic Center not present"));
-            return;
-        }
-        const auto chosen = pickInvestigations(centres);
-        if (!chosen)
-            return;
-        kit::ChargeGrid::Placing placing;
-        placing.kind = investigationKind;
-        placing.byCentre = true;
-        placing.sweepsUntyped = true;
-        placing.repricesKept = true; // a line still chosen takes the centre's current rate
-        placing.mark = u"0"_s;
-        placing.price = [cn](const Choice &choice) {
-            return core::getInvRate(cn, choice.code, choice.centre);
-        };
-        m_grid->place(*chosen, placing);
-        m_context.calculateTotal();
-    });
+    kit::LineFamily investigations;
+    investigations.kind = investigationKind;
+    investigations.match = kit::LineFamily::Match::CodeAndCentre;
+    investigations.offers = kit::investigationOffers;
+    investigations.centres = kit::centreOffers;
+    investigations.noCentres = tr("Diagnostic Center not present");
+    investigations.sweepsUntyped = true;
+    investigations.repricesKept = true; // a line still chosen takes the centre's current rate
+    investigations.mark = u"0"_s;
+    investigations.price = [](const Choice &choice) {
+        return core::getInvRate(db::connection(), choice.code, choice.centre);
+    };
+    run(u"setInvestigationBill"_s, investigations);
 }
 
 void ChargePasses::setDrVisitBill()
 {
     ui::guard(u"setDrVisitBill"_s, [this] {
         const auto cn = db::connection();
-        const auto chosen =
-            pick(tr("Consult"), consultantOffers(cn), m_grid->linesOfKind(consultationKind, false));
+        kit::LineFamily consultants;
+        consultants.kind = consultationKind;
+        consultants.caption = tr("Consult");
+        consultants.offers = kit::consultantOffers;
+        consultants.sweepsUntyped = true;
+        consultants.mark = u"0"_s;
+        const auto chosen = m_engine->pick(consultants);
         if (!chosen)
             return;
         const QTime time = m_context.visitTime();
@@ -209,19 +134,15 @@ void ChargePasses::setDrVisitBill()
         const auto earlier = m_context.earlierVisit();
         const auto &rules = core::currentEdition().outdoor;
         const double validDays = core::registrationFeesFromGlobals().validDays;
-        kit::ChargeGrid::Placing placing;
-        placing.kind = consultationKind;
-        placing.sweepsUntyped = true;
-        placing.mark = u"0"_s;
-        placing.price = [&](const Choice &choice) {
-            const DoctorFees fees = doctorFees(cn, choice.code);
+        consultants.price = [&](const Choice &choice) {
+            const kit::DoctorFees fees = kit::doctorFees(cn, choice.code);
             const auto last = earlier
                                   ? findAllSnoDoctor(cn, m_context.tables(), *earlier, choice.code)
                                   : std::nullopt;
             return core::consultationFee(
                 fees.day, fees.night, rules.consultationHours, time, date, last, validDays);
         };
-        const QList<Choice> added = m_grid->place(*chosen, placing);
+        const QList<Choice> added = m_engine->place(consultants, *chosen);
         if (chosen->isEmpty()) {
             m_grid->removeKinds({consultationKind, 0, registrationKind});
         } else {
@@ -248,7 +169,7 @@ void ChargePasses::placeRegistrationFee(const QString &doctorCode, const QTime &
                                                      m_context.visitDate(),
                                                      last);
     bool present = false;
-    for (int row = 1; row < m_grid->Rows(); ++row) {
+    for (int row = m_grid->firstLine(); row < m_grid->Rows(); ++row) {
         if (m_grid->kindOf(row) != registrationKind)
             continue;
         present = true;
@@ -263,14 +184,15 @@ void ChargePasses::placeRegistrationFee(const QString &doctorCode, const QTime &
 
 void ChargePasses::setVaccineBill()
 {
-    ui::guard(u"setVaccineBill"_s, [this] {
-        const auto cn = db::connection();
-        kit::ChargeGrid::Placing placing;
-        placing.kind = vaccinationKind;
-        placing.mark = u"0"_s;
-        placing.price = [cn](const Choice &choice) { return vaccineAmount(cn, choice.code); };
-        placeChosen(tr("Vaccination"), vaccineOffers(cn), placing);
-    });
+    kit::LineFamily vaccines;
+    vaccines.kind = vaccinationKind;
+    vaccines.caption = tr("Vaccination");
+    vaccines.offers = kit::vaccineOffers;
+    vaccines.mark = u"0"_s;
+    vaccines.price = [](const Choice &choice) {
+        return kit::vaccineAmount(db::connection(), choice.code);
+    };
+    run(u"setVaccineBill"_s, vaccines);
 }
 
 void ChargePasses::removeCurrentLine()

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace kit {
 class EntryGrid;
+class PickAndPlace;
+struct LineFamily;
 }
 
 namespace outdoor {
@@ -30,10 +32,11 @@ struct PassContext
     std::function<bool()> editing; // the desk takes new lines and prices
 };
 
-// The charge lines of an outdoor desk: the passes through the pick lists of consultants,
-// procedures, investigations and vaccines, each bringing the grid's lines of its kind in line
-// with what is ticked (Cancel leaves the lines as they were); the consultation's registration
-// fee; a procedure typed by name into the grid, with its master's fee; removing a line;
+// The charge lines of an outdoor desk: its line families (consultants, procedures,
+// investigations by centre, vaccines) placed through the kit's pick-and-place engine, each
+// bringing the grid's lines of its kind in line with what is ticked (Cancel leaves the lines as
+// they were); the consultation's fees and registration fee, which follow the patient's earlier
+// visits; a procedure typed by name into the grid, with its master's fee; removing a line;
 // re-pricing a line by its letter (a double click, in the editions that allow it).
 class ChargePasses final : public QObject
 {
@@ -57,15 +60,7 @@ public:
 private:
     using Choice = kit::ChargeGrid::Choice;
 
-    // The rows ticked in a pick list of the offers, those of the lines given ticked at first;
-    // nothing when the list was cancelled.
-    std::optional<QList<Choice>>
-    pick(const QString &caption, const QList<Offer> &offers, const QList<Choice> &current);
-    // A pass whose lines match the chosen rows by code alone.
-    void placeChosen(const QString &caption,
-                     const QList<Offer> &offers,
-                     const kit::ChargeGrid::Placing &placing);
-    std::optional<QList<Choice>> pickInvestigations(const QList<Offer> &centres);
+    void run(const QString &name, const kit::LineFamily &family);
     void placeRegistrationFee(const QString &doctorCode, const QTime &time);
     void procedureTyped(int row);
     void msgProcedure_DblClick(int row);
@@ -73,6 +68,7 @@ private:
     kit::ChargeGrid *m_grid;
     PassContext m_context;
     kit::EntryGrid *m_entry;
+    kit::PickAndPlace *m_engine;
 };
 
 } // namespace outdoor

@@ -38,7 +38,7 @@
 #include <kit/lines/charge_grid.h>
 #include <kit/lines/entry_grid.h>
 #include <kit/pick/frmHelpMasterList.h>
-#include <kit/pick/type_ahead_box.h>
+#include <kit/pick/master_picker.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -161,7 +161,9 @@ void frmOutDoorAll::buildWindow()
     lblRegNoCC->hide();
     m_block->cboClient->hide();
 
-    m_refHelp = new kit::TypeAheadBox(m_block->txtRef, m_block->txtRefCode, u"msgHelpRef"_s);
+    m_refHelp = new kit::MasterPicker(
+        m_block->txtRef, kit::MasterPicker::makeList(this, u"msgHelpRef"_s), {{u"Doctor"_s}});
+    m_refHelp->writeCodeTo(m_block->txtRefCode);
 
     PassContext context;
     context.desk = this;
@@ -332,8 +334,8 @@ void frmOutDoorAll::Form_Load()
         readRights();
         const auto cn = db::connection();
         m_block->fillLists(cn);
-        m_entry->fillHelp(cn);
-        m_refHelp->fill(cn, u"Doctor"_s);
+        m_entry->fillLists(cn);
+        m_refHelp->fill(cn);
         txtOldYear->setText(core::globals().gstrCurrentYear);
         dtpDate->setDate(core::globals().gdtmToday);
         setLoaded(std::nullopt);
@@ -694,7 +696,7 @@ bool frmOutDoorAll::blnSave()
         for (int row = 1; row < msgProcedure->Rows(); ++row)
             described =
                 described
-                || !msgProcedure->TextMatrix(row, kit::ChargeGrid::Description).trimmed().isEmpty();
+                || !msgProcedure->cell(row, kit::LineRole::Description).trimmed().isEmpty();
         if (!described)
             findings.fail(tr("No Procedure exists"), msgProcedure);
         if (!discountFits())
@@ -824,6 +826,7 @@ void frmOutDoorAll::printRegistrationCard(const VisitIdentity &visit)
     openFor.patientCode = visit.patientCode;
     openFor.documentNo = visit.snoYear;
     openFor.year = visit.fYear;
+    openFor.right = core::OpeningRight::View;
     core::openWindow(u"frmRptPatientRecord1"_s, openFor);
 }
 
@@ -853,6 +856,7 @@ void frmOutDoorAll::cmdAdmit_Click()
     if (const auto &loaded = loadedDocument())
         openFor.year = loaded->year;
     openFor.mode = core::OpenMode::Outdoor;
+    openFor.right = core::OpeningRight::Add; // an admission
     core::openWindow(u"frmIndoorPatient"_s, openFor);
 }
 

@@ -23,7 +23,7 @@ struct OpenFor;
 namespace kit {
 class ChargeGrid;
 class EntryGrid;
-class TypeAheadBox;
+class MasterPicker;
 } // namespace kit
 
 namespace outdoor {
@@ -138,7 +138,7 @@ private:
     // Charges.
     kit::ChargeGrid *msgProcedure;
     kit::EntryGrid *m_entry = nullptr;
-    kit::TypeAheadBox *m_refHelp = nullptr;
+    kit::MasterPicker *m_refHelp = nullptr;
     ChargePasses *m_passes = nullptr;
 
     QPushButton *cmdConsult;

@@ -62,6 +62,8 @@ private slots:
     void commandEnabled_data();
     void commandEnabled();
     void serviceReadsTheUsersRowsAtEachQuestion();
+    void openingAsksForTheRightItNeeds_data();
+    void openingAsksForTheRightItNeeds();
     void rightsDriveMenuAndToolbarActions();
 };
 
@@ -128,6 +130,34 @@ void tst_rights::serviceReadsTheUsersRowsAtEachQuestion()
     QVERIFY(rights.may(u"T07"_s, core::Right::Delete));
     fixture.loginAs(u"6"_s, u"NOBODY"_s);
     QVERIFY(!rights.mayUse(u"T07"_s));
+}
+
+void tst_rights::openingAsksForTheRightItNeeds_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<bool>("opens");
+
+    // The user may add under T07 and nothing else.
+    using core::OpeningRight;
+    QTest::newRow("any use") << u"T07"_s << int(OpeningRight::Any) << true;
+    QTest::newRow("to add") << u"T07"_s << int(OpeningRight::Add) << true;
+    QTest::newRow("to view") << u"T07"_s << int(OpeningRight::View) << false;
+    QTest::newRow("to modify") << u"T07"_s << int(OpeningRight::Modify) << false;
+    QTest::newRow("to view, a code without a row") << u"T08"_s << int(OpeningRight::View) << false;
+    QTest::newRow("to modify, no code governs") << QString() << int(OpeningRight::Modify) << true;
+}
+
+void tst_rights::openingAsksForTheRightItNeeds()
+{
+    QFETCH(QString, code);
+    QFETCH(int, right);
+    QFETCH(bool, opens);
+    support::Fixture fixture;
+    fixture.addUser(u"5"_s, u"CASHIER"_s, u"CASH"_s, u"Cash123"_s);
+    fixture.grantRights(u"5"_s, u"T07"_s, addOnly);
+    fixture.loginAs(u"5"_s, u"CASHIER"_s);
+    QCOMPARE(core::rights().mayOpen(code, core::OpeningRight(right)), opens);
 }
 
 void tst_rights::rightsDriveMenuAndToolbarActions()

@@ -36,6 +36,14 @@ enum class OpenMode {
     Examination,
 };
 
+// The right a path to a window needs on the facility code that governs the window.
+enum class OpeningRight {
+    Any,    // a command opening the window to work in it as the user's rights allow
+    View,   // to show something
+    Add,    // to make something new
+    Modify, // to change something
+};
+
 // What a window is opened for. A window opened by another window for one patient or bed reads
 // it as it loads; a window opened from a menu gets the empty value.
 struct OpenFor
@@ -52,6 +60,7 @@ struct OpenFor
     bool closeAfterSave = false;
     QDate date;   // the date the window starts on, when its opener fixes it
     Money amount; // an amount the opener fixes (what a receipt or refund takes or gives back)
+    OpeningRight right = OpeningRight::Any; // what the opening needs of the user
 
     bool operator==(const OpenFor &) const = default;
 };

@@ -122,6 +122,21 @@ bool Rights::mayUse(const QString &code) const
         code, row, needsOther ? readOtherRights(db, loggedInUser()) : OtherRights{});
 }
 
+bool Rights::mayOpen(const QString &code, OpeningRight right) const
+{
+    switch (right) {
+    case OpeningRight::Any:
+        return mayUse(code);
+    case OpeningRight::View:
+        return code.isEmpty() || may(code, Right::View);
+    case OpeningRight::Add:
+        return code.isEmpty() || may(code, Right::Add);
+    case OpeningRight::Modify:
+        return code.isEmpty() || may(code, Right::Edit);
+    }
+    return false;
+}
+
 QSet<QString> Rights::usable(const QStringList &codes) const
 {
     const auto db = platform::db::connection();

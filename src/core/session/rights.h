@@ -94,6 +94,9 @@ public:
 
     // Whether a command or window governed by the code may be used (commandEnabled).
     bool mayUse(const QString &code) const;
+    // Whether a window governed by the code may be opened for what the opening needs: any use
+    // by mayUse, else that one right of the user's row. An empty code governs nothing.
+    bool mayOpen(const QString &code, OpeningRight right) const;
     // The codes among `codes` that may be used, with one read of the user's rows.
     QSet<QString> usable(const QStringList &codes) const;
     // Enables or disables every action that carries a facility code (setFacilityCode) by

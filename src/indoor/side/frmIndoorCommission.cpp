@@ -204,13 +204,13 @@ void frmIndoorCommission::cmdModify_Click()
     setForm(Edit, true);
     msgName->setFocus();
     msgName->setCurrentCell(std::max(msgName->Row(), 0), actualColumn);
-    m_entry->ShowTxtHelp();
+    m_entry->open();
 }
 
 // Only the amounts changed since the rows were listed are written, each a number.
 void frmIndoorCommission::cmdSave_Click()
 {
-    m_entry->txtValueLostFocus();
+    m_entry->commit();
     m_entry->hideBoxes();
     if (!core::rights().may(incentiveCode, core::Right::Edit)) {
         ui::messages().information(tr("You have no right to modify the incentive."));
@@ -227,7 +227,7 @@ void frmIndoorCommission::cmdSave_Click()
             ui::messages().notify(
                 tr("Actual Inc. of SL %1 is not a number.").arg(m_rows.at(row).slNo));
             msgName->setCurrentCell(row, actualColumn);
-            m_entry->ShowTxtHelp();
+            m_entry->open();
             return;
         }
         changes.append({m_rows.at(row).slNo, m_rows.at(row).year, m_rows.at(row).actual, *amount});

@@ -18,44 +18,96 @@ bool sameCode(const QString &a, const QString &b)
 
 } // namespace
 
-ChargeGrid::ChargeGrid(QWidget *parent)
-    : FlexGrid(parent)
+LineLayout deskLines()
 {
-    setCols(ColumnCount);
-    setRows(1);
-    setFixedRows(1);
-    setTextMatrix(0, Letter, u"Type"_s);
-    setTextMatrix(0, Description, u"Procedure"_s);
-    setTextMatrix(0, Amount, u"Fees"_s);
-    setColWidth(Letter, 500);
-    setColWidth(Description, 3100);
-    setColWidth(Amount, 1000);
-    for (int col = Serial; col < ColumnCount; ++col)
-        setColWidth(col, 0);
-    setColAlignment(Amount, Qt::AlignRight);
-    horizontalHeader()->setSectionResizeMode(Description, QHeaderView::Stretch);
+    constexpr auto right = Qt::AlignRight;
+    LineLayout layout;
+    layout.columns = {{LineRole::Letter, u"Type"_s, 500, {}, false, false},
+                      {LineRole::Description, u"Procedure"_s, 3100, {}, false, true},
+                      {LineRole::Amount, u"Fees"_s, 1000, right, true, false},
+                      LineColumn::hidden(LineRole::Serial),
+                      LineColumn::hidden(LineRole::Code),
+                      LineColumn::hidden(LineRole::Mark),
+                      LineColumn::hidden(LineRole::Kind),
+                      LineColumn::hidden(LineRole::Centre)};
+    layout.kindText = [](int kind) { return core::getTypeOfBill(kind); };
+    return layout;
+}
+
+LineLayout billLines(std::function<QString(int kind)> kindText)
+{
+    constexpr auto right = Qt::AlignRight | Qt::AlignTop;
+    LineLayout layout;
+    layout.columns = {{LineRole::Serial, u"SlNo."_s, 500, right, false, false},
+                      {LineRole::Letter, u"Type"_s, 1500, {}, false, false},
+                      {LineRole::CentreName, u"Diagnostic Center"_s, 2200, {}, false, false},
+                      {LineRole::Description, u"Investigation"_s, 3500, {}, false, false},
+                      {LineRole::Rate, u"Rate"_s, 1000, right, true, false},
+                      {LineRole::Qty, u"Qty"_s, 1000, right, false, false},
+                      {LineRole::Amount, u"Amount"_s, 1000, right, true, false},
+                      LineColumn::hidden(LineRole::Code),
+                      LineColumn::hidden(LineRole::Centre),
+                      LineColumn::hidden(LineRole::Kind)};
+    layout.headingRow = false;
+    layout.kindText = std::move(kindText);
+    return layout;
+}
+
+ChargeGrid::ChargeGrid(QWidget *parent, const LineLayout &layout)
+    : FlexGrid(parent)
+    , m_layout(layout)
+{
+    m_cols.fill(-1);
+    setCols(int(m_layout.columns.size()));
+    setRows(firstLine());
+    setFixedRows(firstLine());
+    for (int col = 0; col < m_layout.columns.size(); ++col) {
+        const LineColumn &column = m_layout.columns.at(col);
+        Q_ASSERT(m_cols[size_t(column.role)] < 0); // one column per role
+        m_cols[size_t(column.role)] = col;
+        if (m_layout.headingRow)
+            setTextMatrix(0, col, column.heading);
+        setColWidth(col, column.width);
+        if (column.alignment)
+            setColAlignment(col, column.alignment);
+        if (column.stretches)
+            horizontalHeader()->setSectionResizeMode(col, QHeaderView::Stretch);
+    }
     setSelectionBehavior(QAbstractItemView::SelectItems);
+}
+
+QString ChargeGrid::cell(int row, LineRole role) const
+{
+    const int column = col(role);
+    return column < 0 ? QString() : TextMatrix(row, column);
+}
+
+void ChargeGrid::setCell(int row, LineRole role, const QString &text)
+{
+    const int column = col(role);
+    if (column >= 0)
+        setTextMatrix(row, column, text);
 }
 
 void ChargeGrid::clearLines()
 {
-    setRows(1);
+    setRows(firstLine());
 }
 
 int ChargeGrid::kindOf(int row) const
 {
-    return int(core::Val(TextMatrix(row, Kind)));
+    return int(core::Val(cell(row, LineRole::Kind)));
 }
 
 core::Money ChargeGrid::amountOf(int row) const
 {
-    return core::Money::fromDouble(core::Val(TextMatrix(row, Amount)));
+    return core::Money::fromDouble(core::Val(cell(row, LineRole::Amount)));
 }
 
 core::Money ChargeGrid::total() const
 {
     core::Money sum;
-    for (int row = 1; row < Rows(); ++row)
+    for (int row = firstLine(); row < Rows(); ++row)
         sum += amountOf(row);
     return sum;
 }
@@ -64,30 +116,37 @@ int ChargeGrid::appendLine(const Line &line, int serial)
 {
     const int row = Rows();
     setRows(row + 1);
-    setTextMatrix(row, Serial, QString::number(serial));
-    setTextMatrix(row, Letter, core::getTypeOfBill(line.kind));
-    setTextMatrix(row, Description, line.description);
-    setTextMatrix(row, Amount, line.amount.toString());
-    setTextMatrix(row, Code, line.code);
-    setTextMatrix(row, Mark, line.mark);
-    setTextMatrix(row, Kind, QString::number(line.kind));
-    setTextMatrix(row, Centre, line.centre);
+    setCell(row, LineRole::Serial, QString::number(serial));
+    setCell(row, LineRole::Letter, m_layout.kindText ? m_layout.kindText(line.kind) : QString());
+    setCell(row, LineRole::Description, line.description);
+    setCell(row, LineRole::CentreName, line.centreName);
+    setCell(row, LineRole::Rate, line.rate);
+    setCell(row, LineRole::Qty, line.qty);
+    setCell(row, LineRole::Amount, line.amount.toString());
+    setCell(row, LineRole::Code, line.code);
+    setCell(row, LineRole::Mark, line.mark);
+    setCell(row, LineRole::Kind, QString::number(line.kind));
+    setCell(row, LineRole::Centre, line.centre);
     return row;
 }
 
 ChargeGrid::Line ChargeGrid::line(int row) const
 {
-    return {TextMatrix(row, Description),
-            amountOf(row),
-            TextMatrix(row, Code),
-            kindOf(row),
-            TextMatrix(row, Centre),
-            TextMatrix(row, Mark)};
+    Line line(cell(row, LineRole::Description),
+              amountOf(row),
+              cell(row, LineRole::Code),
+              kindOf(row),
+              cell(row, LineRole::Centre),
+              cell(row, LineRole::Mark));
+    line.centreName = cell(row, LineRole::CentreName);
+    line.rate = cell(row, LineRole::Rate);
+    line.qty = cell(row, LineRole::Qty);
+    return line;
 }
 
 void ChargeGrid::setAmount(int row, const QString &text)
 {
-    setTextMatrix(row, Amount, text);
+    setCell(row, LineRole::Amount, text);
 }
 
 void ChargeGrid::copyRow(int from, int to)
@@ -98,7 +157,7 @@ void ChargeGrid::copyRow(int from, int to)
 
 void ChargeGrid::RemoveRow(int row)
 {
-    if (row < 1 || row >= Rows())
+    if (row < firstLine() || row >= Rows())
         return;
     const int rows = Rows();
     for (int i = row; i <= rows - 2; ++i)
@@ -108,8 +167,8 @@ void ChargeGrid::RemoveRow(int row)
 
 void ChargeGrid::removeLine(int row)
 {
-    for (; row >= 1 && row < Rows(); ++row) {
-        if (TextMatrix(row, Description).isEmpty() && TextMatrix(row, Code).isEmpty())
+    for (; row >= firstLine() && row < Rows(); ++row) {
+        if (cell(row, LineRole::Description).isEmpty() && cell(row, LineRole::Code).isEmpty())
             return;
         if (row == Rows() - 1) {
             setRows(row);
@@ -122,7 +181,7 @@ void ChargeGrid::removeLine(int row)
 int ChargeGrid::ReNumberSerial()
 {
     for (int row = 0; row < Rows(); ++row)
-        setTextMatrix(row, Serial, QString::number(row + 1));
+        setCell(row, LineRole::Serial, QString::number(row + 1));
     return Rows();
 }
 
@@ -136,7 +195,7 @@ int ChargeGrid::removeRows(const QList<int> &ascending)
 int ChargeGrid::removeKinds(const QList<int> &kinds)
 {
     QList<int> listed;
-    for (int row = 1; row < Rows(); ++row) {
+    for (int row = firstLine(); row < Rows(); ++row) {
         if (kinds.contains(kindOf(row)))
             listed << row;
     }
@@ -146,12 +205,12 @@ int ChargeGrid::removeKinds(const QList<int> &kinds)
 QList<ChargeGrid::Choice> ChargeGrid::linesOfKind(int kind, bool withCentre) const
 {
     QList<Choice> lines;
-    for (int row = 1; row < Rows(); ++row) {
-        if (kindOf(row) != kind || TextMatrix(row, Description).trimmed().isEmpty())
+    for (int row = firstLine(); row < Rows(); ++row) {
+        if (kindOf(row) != kind || cell(row, LineRole::Description).trimmed().isEmpty())
             continue;
-        lines.append({TextMatrix(row, Code),
-                      TextMatrix(row, Description),
-                      withCentre ? TextMatrix(row, Centre) : QString()});
+        lines.append({cell(row, LineRole::Code),
+                      cell(row, LineRole::Description),
+                      withCentre ? cell(row, LineRole::Centre) : QString()});
     }
     return lines;
 }
@@ -159,16 +218,16 @@ QList<ChargeGrid::Choice> ChargeGrid::linesOfKind(int kind, bool withCentre) con
 bool ChargeGrid::isChosen(int row, const QList<Choice> &chosen, bool byCentre) const
 {
     return std::any_of(chosen.cbegin(), chosen.cend(), [&](const Choice &choice) {
-        return sameCode(choice.code, TextMatrix(row, Code))
-               && (!byCentre || sameCode(choice.centre, TextMatrix(row, Centre)));
+        return sameCode(choice.code, cell(row, LineRole::Code))
+               && (!byCentre || sameCode(choice.centre, cell(row, LineRole::Centre)));
     });
 }
 
 int ChargeGrid::findLine(const Choice &choice, int kind, bool byCentre) const
 {
-    for (int row = 1; row < Rows(); ++row) {
-        if (kindOf(row) == kind && sameCode(TextMatrix(row, Code), choice.code)
-            && (!byCentre || sameCode(TextMatrix(row, Centre), choice.centre)))
+    for (int row = firstLine(); row < Rows(); ++row) {
+        if (kindOf(row) == kind && sameCode(cell(row, LineRole::Code), choice.code)
+            && (!byCentre || sameCode(cell(row, LineRole::Centre), choice.centre)))
             return row;
     }
     return -1;
@@ -177,20 +236,41 @@ int ChargeGrid::findLine(const Choice &choice, int kind, bool byCentre) const
 QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const Placing &placing)
 {
     QList<int> sweep;
-    for (int row = 1; row < Rows(); ++row) {
+    int ofKind = 0;
+    for (int row = firstLine(); row < Rows(); ++row) {
         const int kind = kindOf(row);
-        if ((placing.sweepsUntyped && kind == 0)
-            || (kind == placing.kind && !isChosen(row, chosen, placing.byCentre)))
+        const bool surplus = kind == placing.kind
+                             && (placing.byPosition ? ++ofKind > chosen.size()
+                                                    : !isChosen(row, chosen, placing.byCentre));
+        if ((placing.sweepsUntyped && kind == 0) || surplus)
             sweep << row;
     }
     int serial = removeRows(sweep);
     QList<Choice> added;
+    if (placing.byPosition) {
+        qsizetype next = 0;
+        for (int row = firstLine(); row < Rows() && next < chosen.size(); ++row) {
+            if (kindOf(row) != placing.kind)
+                continue;
+            const Choice &choice = chosen.at(next++);
+            setCell(row, LineRole::Description, choice.name);
+            setCell(row, LineRole::Code, choice.code);
+            setAmount(row, placing.price(choice).toString());
+        }
+        for (; next < chosen.size(); ++next) {
+            const Choice &choice = chosen.at(next);
+            appendLine({choice.name, placing.price(choice), choice.code, placing.kind, {}, placing.mark},
+                       ++serial);
+            added << choice;
+        }
+        return added;
+    }
     for (const Choice &choice : chosen) {
         const int row = findLine(choice, placing.kind, placing.byCentre);
         if (row >= 0) {
             if (placing.repricesKept) {
                 setAmount(row, placing.price(choice).toString());
-                setTextMatrix(row, Centre, choice.centre);
+                setCell(row, LineRole::Centre, choice.centre);
             }
             continue;
         }

@@ -6,41 +6,91 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 namespace kit {
 
-// The charge lines of a bill or desk in a grid of eight text columns: the line kind's letter,
-// the description and the amount are shown; the serial, the item's code, the amount-edit mark,
-// the kind (TypeCode) and the diagnostic centre are hidden. Row 0 holds the headings; the lines
-// follow from row 1. A line of kind t is a row whose kind column reads as the number t, an
-// empty kind reading as 0 (a line typed by name into the grid).
+// What a column of a line grid holds.
+enum class LineRole {
+    Serial,      // the line's number
+    Letter,      // the line kind's letter or name
+    Description, // the item's name
+    CentreName,  // the diagnostic centre's name
+    Rate,
+    Qty,
+    Amount,
+    Code,   // the item's code
+    Mark,   // the amount-edit mark
+    Kind,   // the line kind (TypeCode)
+    Centre, // the diagnostic centre's code
+};
+inline constexpr int lineRoleCount = int(LineRole::Centre) + 1;
+
+// A column of a line grid, as a layout describes it.
+struct LineColumn
+{
+    LineRole role;
+    QString heading;
+    int width = 0;                // in twips; 0 hides the column
+    Qt::Alignment alignment = {}; // the grid's own when none is given
+    bool money = false;           // an amount, shown in plain digits
+    bool stretches = false;       // takes the room the other columns leave
+
+    // A column out of sight.
+    static LineColumn hidden(LineRole role) { return {role, {}, 0, {}, false, false}; }
+};
+
+// The columns of a line grid in their order, whether row 0 holds their headings, and what the
+// letter column shows for a line kind.
+struct LineLayout
+{
+    QList<LineColumn> columns;
+    bool headingRow = true;
+    std::function<QString(int kind)> kindText;
+};
+
+// The outdoor desk's eight columns: the line kind's letter, the description and the amount are
+// shown; the serial, the item's code, the amount-edit mark, the kind and the centre are hidden.
+LineLayout deskLines();
+// The indoor bill's ten columns: serial, kind's name, centre name, description, rate, quantity
+// and amount shown; item code, centre code and kind hidden; no heading row of its own.
+LineLayout billLines(std::function<QString(int kind)> kindText);
+
+// The charge lines of a bill or desk in a grid of text columns laid out by a LineLayout. The
+// lines follow the heading row, when there is one. A line of kind t is a row whose kind column
+// reads as the number t, an empty kind reading as 0 (a line typed by name into the grid).
 class ChargeGrid : public platform::ui::FlexGrid
 {
     Q_OBJECT
 
 public:
-    enum Column {
-        Letter = 0,
-        Description = 1,
-        Amount = 2,
-        Serial = 3,
-        Code = 4,
-        Mark = 5,
-        Kind = 6,
-        Centre = 7,
-        ColumnCount = 8
-    };
-
     // A line as the grid holds it.
     struct Line
     {
+        Line(QString description = {},
+             core::Money amount = {},
+             QString code = {},
+             int kind = 0,
+             QString centre = {},
+             QString mark = {})
+            : description(std::move(description))
+            , amount(amount)
+            , code(std::move(code))
+            , kind(kind)
+            , centre(std::move(centre))
+            , mark(std::move(mark))
+        {}
+
         QString description;
         core::Money amount;
         QString code;
         int kind = 0;
         QString centre;
         QString mark;
+        QString centreName;
+        QString rate; // as shown: the rate and quantity of a line, when the layout has them
+        QString qty;
     };
 
     // A master row chosen for a kind: its code, name and, for investigations, its centre.
@@ -58,15 +108,24 @@ public:
     {
         int kind = 0;
         bool byCentre = false;      // a line matches a choice by code and centre
+        bool byPosition = false;    // the k-th line of the kind matches the k-th choice
         bool sweepsUntyped = false; // lines of kind 0 go as well
         bool repricesKept = false;  // a line still chosen takes the current price
         QString mark;               // the amount-edit mark of a new line
         std::function<core::Money(const Choice &)> price;
     };
 
-    explicit ChargeGrid(QWidget *parent = nullptr);
+    explicit ChargeGrid(QWidget *parent = nullptr, const LineLayout &layout = deskLines());
 
-    // The heading row alone.
+    const LineLayout &layout() const { return m_layout; }
+    // The grid column of the role; -1 when the layout has none.
+    int col(LineRole role) const { return m_cols[size_t(role)]; }
+    // The cell of the role on the row; empty when the layout has no such column.
+    QString cell(int row, LineRole role) const;
+    void setCell(int row, LineRole role, const QString &text);
+    int firstLine() const { return m_layout.headingRow ? 1 : 0; }
+
+    // The heading row alone (or no row, without one).
     void clearLines();
     int kindOf(int row) const;
     core::Money amountOf(int row) const;
@@ -94,14 +153,18 @@ public:
     QList<Choice> linesOfKind(int kind, bool withCentre) const;
     // Brings the lines of the placing's kind in line with the chosen rows: lines no longer
     // chosen go (and lines of kind 0 when the placing sweeps them), lines still chosen stay in
-    // their place, and every chosen row without a line gets one at the end, priced. Returns the
-    // choices that got a new line.
+    // their place, and every chosen row without a line gets one at the end, priced. By position,
+    // the first lines of the kind take the choices in order (name, code and price) and the
+    // lines beyond the last choice go. Returns the choices that got a new line.
     QList<Choice> place(const QList<Choice> &chosen, const Placing &placing);
 
 private:
     void copyRow(int from, int to);
     bool isChosen(int row, const QList<Choice> &chosen, bool byCentre) const;
     int findLine(const Choice &choice, int kind, bool byCentre) const;
+
+    LineLayout m_layout;
+    std::array<int, lineRoleCount> m_cols;
 };
 
 } // namespace kit

@@ -6,12 +6,10 @@
 #include <platform/ui/named.h>
 
 #include <QFocusEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlDatabase>
 
-#include <kit/entry/basHelp.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/grid_helpers.h>
 
@@ -21,8 +19,6 @@ using namespace platform;
 namespace kit {
 
 namespace {
-
-constexpr int listRows = 8;
 
 bool isEnter(int key)
 {
@@ -52,8 +48,7 @@ struct EntryGrid::Column
 {
     EntryColumn spec;
     QLineEdit *box = nullptr;
-    ui::FlexGrid *list = nullptr; // master columns only
-    kit::clsHelpForMaster help;
+    MasterPicker *picker = nullptr; // master columns only
 };
 
 EntryGrid::EntryGrid(
@@ -68,19 +63,34 @@ EntryGrid::EntryGrid(
         auto column = std::make_shared<Column>();
         column->spec = spec;
         column->box = ui::named(new QLineEdit(form), spec.boxName);
+        column->box->setFocusPolicy(Qt::ClickFocus); // out of the Tab order
         column->box->hide();
-        column->box->installEventFilter(this);
         if (spec.kind == EntryColumn::Kind::Value) {
+            column->box->setAlignment(Qt::AlignRight);
             kit::filterNumberKeys(column->box);
-        } else {
-            column->list = ui::named(new ui::FlexGrid(form), spec.listName);
-            column->list->setCols(2);
-            column->list->setFixedRows(0);
-            column->list->setRows(0);
-            column->list->setFocusPolicy(Qt::NoFocus); // the typing stays in the box
-            column->list->setSelectionBehavior(QAbstractItemView::SelectRows);
-            column->list->hide();
+        } else if (spec.kind == EntryColumn::Kind::Master) {
+            PickerOptions options;
+            options.source = spec.source;
+            options.unmatched = spec.unmatched;
+            options.refusal = spec.refusal;
+            options.place = spec.placeList;
+            column->picker = new MasterPicker(
+                column->box,
+                MasterPicker::makeList(spec.listParent ? spec.listParent : form, spec.listName),
+                options);
+            column->picker->setLeavesOnFocusOut(false); // leaving is the grid's to settle
+            const int col = spec.column;
+            const int codeCol = spec.codeColumn;
+            column->picker->picked = [this, col, codeCol](const Picked &choice) {
+                if (m_openRow < 0)
+                    return;
+                m_grid->setTextMatrix(m_openRow, col, choice.name);
+                if (codeCol >= 0)
+                    m_grid->setTextMatrix(m_openRow, codeCol, choice.code);
+            };
         }
+        // Installed after the picker's, so the grid's keys come first.
+        column->box->installEventFilter(this);
         m_columns << column;
     }
     m_grid->installEventFilter(this);
@@ -98,16 +108,11 @@ EntryGrid::Column *EntryGrid::columnAt(int column) const
     return nullptr;
 }
 
-void EntryGrid::fillHelp(const QSqlDatabase &db)
+void EntryGrid::fillLists(const QSqlDatabase &db)
 {
     for (const auto &column : std::as_const(m_columns)) {
-        if (!column->list)
-            continue;
-        column->list->resize(std::max(m_grid->columnWidth(column->spec.column), 250),
-                             column->list->verticalHeader()->defaultSectionSize() * listRows + 4);
-        column->help.fillHelp(
-            column->spec.table, u"Name"_s, u"Code"_s, column->list, db, {}, u"ORDER BY Name");
-        column->list->raise();
+        if (column->picker)
+            column->picker->fill(db);
     }
 }
 
@@ -120,14 +125,31 @@ QLineEdit *EntryGrid::box(int column) const
 ui::FlexGrid *EntryGrid::helpList(int column) const
 {
     const Column *entry = columnAt(column);
-    return entry ? entry->list : nullptr;
+    return entry && entry->picker ? entry->picker->list() : nullptr;
 }
 
 bool EntryGrid::isHelpShown() const
 {
     return std::any_of(m_columns.cbegin(), m_columns.cend(), [](const auto &column) {
-        return column->list && column->list->isVisible();
+        return column->picker && column->picker->isShown();
     });
+}
+
+void EntryGrid::watchKeys()
+{
+    for (const auto &column : std::as_const(m_columns)) {
+        if (column->picker)
+            column->picker->watchKeys();
+        column->box->removeEventFilter(this);
+        column->box->installEventFilter(this);
+    }
+    m_grid->removeEventFilter(this);
+    m_grid->installEventFilter(this);
+}
+
+void EntryGrid::commit()
+{
+    close(true);
 }
 
 void EntryGrid::hideBoxes()
@@ -135,34 +157,51 @@ void EntryGrid::hideBoxes()
     close(false);
     for (const auto &column : std::as_const(m_columns)) {
         column->box->clear();
-        if (column->list)
-            column->list->hide();
+        if (column->picker)
+            column->picker->hide();
     }
 }
 
-void EntryGrid::ShowTxtHelp()
+bool EntryGrid::editing() const
 {
-    if (m_open || m_closing)
+    const auto *cmdSave = m_form->findChild<QWidget *>(u"cmdSave"_s);
+    return cmdSave && cmdSave->isVisibleTo(m_form);
+}
+
+void EntryGrid::open()
+{
+    if (m_open || m_closing || !editing())
         return;
     Column *column = columnAt(m_grid->Col());
     const int row = m_grid->Row();
-    if (!column || row < m_grid->FixedRows()
+    if (!column || row < m_grid->FixedRows() || row >= m_grid->Rows()
         || (column->spec.editable && !column->spec.editable(row)))
         return;
-    const int before = m_storedRow;
-    kit::ShowTxtHelp(m_form, column->box, m_grid, column->spec.column, m_storedCol, m_storedRow);
-    if (!column->box->isVisible())
-        return;
-    if (m_storedRow != before)
-        m_findText.clear(); // another line starts its search afresh
-    m_open = column;
-    m_openRow = row;
-    m_before = m_grid->TextMatrix(row, column->spec.column);
-    if (column->list) {
-        const QRect at = column->box->geometry();
-        column->list->move(at.left(), at.bottom() + 1);
-        column->list->setColWidth(0, column->list->viewport()->width() * ui::twipsPerPixel);
-    }
+    ui::guard(u"ShowTxtHelp"_s, [&] {
+        QLineEdit *box = column->box;
+        const int col = column->spec.column;
+        const QRect cell = m_grid->cellGeometry(row, col);
+        QWidget *container = box->parentWidget();
+        const QPoint at =
+            container->mapFromGlobal(m_grid->viewport()->mapToGlobal(cell.topLeft()));
+        // A little smaller than the cell, so its border stays visible.
+        box->setGeometry(at.x(),
+                         at.y(),
+                         cell.width() - 30 / ui::twipsPerPixel,
+                         cell.height() - 50 / ui::twipsPerPixel);
+        m_open = column;
+        m_openRow = row;
+        m_before = m_grid->TextMatrix(row, col);
+        m_beforeCode =
+            column->spec.codeColumn >= 0 ? m_grid->TextMatrix(row, column->spec.codeColumn) : QString();
+        box->setText(m_before);
+        if (column->picker)
+            column->picker->start();
+        box->setVisible(true);
+        box->raise();
+        box->setFocus();
+        box->selectAll();
+    });
 }
 
 void EntryGrid::cellEntered()
@@ -171,40 +210,7 @@ void EntryGrid::cellEntered()
     if (m_open)
         close(true);
     if (typing || m_grid->hasFocus())
-        ShowTxtHelp();
-}
-
-QString EntryGrid::codeOfName(const Column &column, const QString &name) const
-{
-    for (int row = 0; row < column.list->Rows(); ++row) {
-        if (column.list->TextMatrix(row, 0).compare(name, Qt::CaseInsensitive) == 0)
-            return column.list->TextMatrix(row, 1);
-    }
-    return {};
-}
-
-void EntryGrid::txtHelpLostFocus()
-{
-    Column *column = m_open;
-    if (!column || !column->list)
-        return;
-    kit::txtHelpLostFocus(
-        column->list,
-        column->box,
-        m_grid,
-        m_findText,
-        column->spec.column,
-        column->spec.codeColumn,
-        [this, column](const QString &name) { return codeOfName(*column, name); },
-        m_openRow);
-}
-
-void EntryGrid::txtValueLostFocus()
-{
-    if (!m_open || m_open->spec.kind != EntryColumn::Kind::Value)
-        return;
-    m_grid->setTextMatrix(
-        m_openRow, m_open->spec.column, core::generalFormat(core::Val(m_open->box->text())));
+        open();
 }
 
 void EntryGrid::close(bool take)
@@ -213,28 +219,55 @@ void EntryGrid::close(bool take)
     if (!column || m_closing)
         return;
     m_closing = true;
-    if (take) {
-        ui::guard(column->spec.kind == EntryColumn::Kind::Master ? u"txtHelpLostFocus"_s
-                                                                 : u"txtValueLostFocus"_s,
-                  [this, column] {
-                      if (column->spec.kind == EntryColumn::Kind::Master)
-                          txtHelpLostFocus();
-                      else
-                          txtValueLostFocus();
-                  });
-    }
     const int row = m_openRow;
-    const bool changed = take && m_grid->TextMatrix(row, column->spec.column) != m_before;
+    const int col = column->spec.column;
+    if (take) {
+        ui::guard(u"LostFocus"_s, [&] {
+            const QString text = column->box->text();
+            switch (column->spec.kind) {
+            case EntryColumn::Kind::Master:
+                // A pick writes the cells; a refused text leaves them as they were.
+                if (!column->picker->leave()) {
+                    m_grid->setTextMatrix(row, col, m_before);
+                    if (column->spec.codeColumn >= 0)
+                        m_grid->setTextMatrix(row, column->spec.codeColumn, m_beforeCode);
+                }
+                break;
+            case EntryColumn::Kind::Value:
+                if (text != m_before)
+                    m_grid->setTextMatrix(row, col, core::generalFormat(core::Val(text)));
+                break;
+            case EntryColumn::Kind::Text:
+                m_grid->setTextMatrix(row, col, text);
+                break;
+            }
+        });
+    }
+    const int codeCol = column->spec.codeColumn;
+    const bool changed =
+        take
+        && (m_grid->TextMatrix(row, col) != m_before
+            || (codeCol >= 0 && m_grid->TextMatrix(row, codeCol) != m_beforeCode));
     if (column->box->hasFocus())
         m_grid->setFocus(Qt::OtherFocusReason);
     column->box->hide();
-    if (column->list)
-        column->list->hide();
+    if (column->picker)
+        column->picker->hide();
     m_open = nullptr;
     m_openRow = -1;
     m_closing = false;
     if (changed && column->spec.changed)
         column->spec.changed(row);
+}
+
+void EntryGrid::restore()
+{
+    if (!m_open)
+        return;
+    m_grid->setTextMatrix(m_openRow, m_open->spec.column, m_before);
+    if (m_open->spec.codeColumn >= 0)
+        m_grid->setTextMatrix(m_openRow, m_open->spec.codeColumn, m_beforeCode);
+    close(false);
 }
 
 void EntryGrid::advance()
@@ -245,7 +278,7 @@ void EntryGrid::advance()
         return;
     }
     if (row + 1 == m_grid->Rows() && !m_growsAtEnd) {
-        ShowTxtHelp();
+        open(); // the box stays on the last cell
         return;
     }
     if (!m_grid->TextMatrix(row, m_firstCol).trimmed().isEmpty()) {
@@ -263,70 +296,10 @@ void EntryGrid::goBack()
     if (m_grid->Col() > m_firstCol)
         m_grid->setCol(m_grid->Col() - 1);
     else if (m_grid->Col() == m_firstCol && row - 1 >= m_grid->FixedRows())
-        m_grid->setCurrentCell(row - 1, m_firstCol);
+        m_grid->setCurrentCell(row - 1, m_lastCol);
 }
 
-bool EntryGrid::takeAndMove(int &KeyCode, Qt::KeyboardModifiers Shift)
-{
-    const bool forward = isEnter(KeyCode) && held(Shift) == Qt::NoModifier;
-    if (!forward && !isBack(KeyCode, Shift))
-        return false;
-    close(true);
-    if (forward)
-        advance();
-    else
-        goBack();
-    KeyCode = 0;
-    return true;
-}
-
-void EntryGrid::txtHelpKeyDown(int &KeyCode, Qt::KeyboardModifiers Shift)
-{
-    Column *column = m_open;
-    if (!column || !column->list)
-        return;
-    if (!takeAndMove(KeyCode, Shift)) {
-        kit::txtHelpKeyDown(KeyCode,
-                            Shift,
-                            column->list,
-                            column->box,
-                            m_grid,
-                            column->help,
-                            m_findText,
-                            m_storedCol,
-                            m_storedRow,
-                            m_firstCol,
-                            m_lastCol);
-    }
-}
-
-int EntryGrid::txtHelpKeyPress(int KeyAscii)
-{
-    Column *column = m_open;
-    if (!column || !column->list)
-        return KeyAscii;
-    return kit::txtHelpKeyPress(KeyAscii,
-                                column->list,
-                                column->box,
-                                m_grid,
-                                column->help,
-                                m_findText,
-                                m_storedRow,
-                                column->spec.column);
-}
-
-void EntryGrid::txtValueKeyDown(int &KeyCode, Qt::KeyboardModifiers Shift)
-{
-    if (!m_open || takeAndMove(KeyCode, Shift))
-        return;
-    if (KeyCode == Qt::Key_Up || KeyCode == Qt::Key_Down) {
-        close(true);
-        kit::GoUpOrDownInMsg(m_grid, KeyCode);
-        KeyCode = 0;
-    }
-}
-
-bool EntryGrid::msgGrid_KeyDown(int key, Qt::KeyboardModifiers modifiers)
+bool EntryGrid::gridKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if (isEnter(key) && held(modifiers) == Qt::NoModifier) {
         advance();
@@ -339,46 +312,65 @@ bool EntryGrid::msgGrid_KeyDown(int key, Qt::KeyboardModifiers modifiers)
     return false;
 }
 
-bool EntryGrid::boxKeyPress(QKeyEvent *event)
+bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    int key = event->key();
-    if (m_open->spec.kind == EntryColumn::Kind::Value) {
-        txtValueKeyDown(key, event->modifiers());
-        return key == 0;
-    }
-    txtHelpKeyDown(key, event->modifiers());
-    if (key == 0 || key == Qt::Key_Up || key == Qt::Key_Down)
+    const bool listShown = m_open->picker && m_open->picker->isShown();
+    if (isEnter(key) && held(modifiers) == Qt::NoModifier) {
+        close(true);
+        advance();
         return true;
-    const int typed = kit::keyAscii(event);
-    if (typed == 0 || typed == kit::keyBackspace) {
-        if (typed == kit::keyBackspace)
-            txtHelpKeyPress(typed);
-        return false; // the box deletes as usual
     }
-    const int used = txtHelpKeyPress(typed);
-    if (used >= 32 && m_open)
-        m_open->box->insert(QChar(char16_t(used)));
-    return true;
+    if (isBack(key, modifiers)) {
+        close(true);
+        goBack();
+        return true;
+    }
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && held(modifiers) == Qt::NoModifier
+        && !listShown) {
+        close(true);
+        kit::GoUpOrDownInMsg(m_grid, key);
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        if (!listShown) {
+            restore();
+            return true;
+        }
+        // The list closes and what was typed stands in the cell, without the code of another
+        // name; leaving the box settles it.
+        m_open->picker->putBackTyping();
+        const QString typed = m_open->box->text();
+        if (typed != m_grid->TextMatrix(m_openRow, m_open->spec.column)) {
+            m_grid->setTextMatrix(m_openRow, m_open->spec.column, typed);
+            if (m_open->spec.codeColumn >= 0)
+                m_grid->setTextMatrix(m_openRow, m_open->spec.codeColumn, QString());
+        }
+        return true;
+    }
+    return false; // the picker's or the box's own
 }
 
 bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid) {
         if (event->type() == QEvent::FocusIn && movesFocus(event) && !m_closing)
-            ShowTxtHelp();
+            open();
         else if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             bool used = false;
-            ui::guard(u"msgProcedure_KeyDown"_s,
-                      [&] { used = msgGrid_KeyDown(key->key(), key->modifiers()); });
+            ui::guard(u"Grid_KeyDown"_s, [&] { used = gridKey(key->key(), key->modifiers()); });
             return used;
         }
         return QObject::eventFilter(watched, event);
     }
     if (!m_open || watched != m_open->box)
         return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress)
-        return boxKeyPress(static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        bool used = false;
+        ui::guard(u"Box_KeyDown"_s, [&] { used = boxKey(key->key(), key->modifiers()); });
+        return used;
+    }
     if (event->type() == QEvent::FocusOut && movesFocus(event) && !m_closing)
         close(true);
     return QObject::eventFilter(watched, event);

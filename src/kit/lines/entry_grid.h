@@ -2,10 +2,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <functional>
-#include <kit/data/help_for_master.h>
+#include <kit/pick/master_picker.h>
 #include <memory>
 
 class QLineEdit;
@@ -22,36 +23,46 @@ namespace kit {
 struct EntryColumn
 {
     enum class Kind {
-        Master, // a name of a master table, with the list of its names following the typing
+        Master, // a name of a master table, picked through a master picker
         Value,  // a number
+        Text,   // free text, kept as typed when the cell is left
     };
     int column = 0;
     Kind kind = Kind::Master;
     QString boxName;
-    // Master: the list under the box (its name) and the table whose names and codes fill it;
-    // the grid column that takes the chosen name's code.
+    // Master: the picker's list (its name), the master and what a text that names no row does;
+    // the grid column that takes the chosen row's code.
     QString listName;
-    QString table;
+    PickSource source;
+    Unmatched unmatched = Unmatched::Keep;
+    QString refusal;
     int codeColumn = -1;
+    QWidget *listParent = nullptr;  // the form when none is given
+    std::function<QRect()> placeList; // under the box when none is given
     // Whether a row's cell takes typing; empty: every row's does.
     std::function<bool(int row)> editable;
-    // The cell of the row took another name or value.
+    // The cell of the row took another name, number or text.
     std::function<void(int row)> changed;
 };
 
-// Typing into the cells of a grid, as the bill and desk windows do: a box over the current cell
-// of an entry column, opened while the window edits (its cmdSave is shown), with a list of the
-// master's names that follows what is typed. Enter takes the name (or number) and moves on, to
-// the next column or the first column of the next line; Shift+Enter and Ctrl+Left move back.
-// The grid owns nothing of this: the boxes, the lists, the search text and the cell being typed
-// into are held here.
+// Typing into the cells of a grid, as the bill, desk and master windows do: a box over the
+// current cell of an entry column, opened while the window edits (its cmdSave is shown); a
+// master column picks through a master picker, a value column takes a number, a text column
+// keeps what is typed. Enter takes what the box holds and moves on, to the next column or, from
+// the last, to the first column of the next line (a new line when the line has its first column
+// filled); Shift+Enter and Ctrl+Left move back; Up and Down take it and move a line (in a master
+// column while its list is closed); Esc puts the cell back as it was when the box opened (in a
+// master column with its list open, Esc first closes the list and puts what was typed in the
+// cell, without a code, until the box is left). Leaving the box takes what it holds. The boxes, the
+// pickers and the cell being typed into are held here; the grid keeps only text.
 class EntryGrid final : public QObject
 {
     Q_OBJECT
 
 public:
-    // The boxes and lists are made as children of the form; firstCol and lastCol are the
-    // columns the keys move between.
+    // The form is the window whose cmdSave shows while it edits; the boxes are made in it, and
+    // the lists too unless their columns say otherwise. firstCol and lastCol are
+    // the columns the keys move between.
     EntryGrid(QWidget *form,
               platform::ui::FlexGrid *grid,
               int firstCol,
@@ -62,31 +73,20 @@ public:
     // Whether Enter on the last column of the last line adds a line (the default); without, the
     // box stays on that cell.
     void setGrowsAtEnd(bool grows) { m_growsAtEnd = grows; }
-    // Fills the lists of the master columns.
-    void fillHelp(const QSqlDatabase &db);
+    // Reads the lists of the master columns.
+    void fillLists(const QSqlDatabase &db);
     QLineEdit *box(int column) const;
     platform::ui::FlexGrid *helpList(int column) const;
+    // Opens the box over the current cell (while the window is editing).
+    void open();
+    // Takes what the open box holds into its cell and closes it.
+    void commit();
     // Closes the open box without taking what it holds, and hides the lists.
     void hideBoxes();
     bool isHelpShown() const;
-
-    // Opens the box of the current cell when its column is an entry column, the row's cell
-    // takes typing and the form is editing.
-    void ShowTxtHelp();
-    // The keys of a master column's box; a key code or character set to 0 was used up.
-    void txtHelpKeyDown(int &KeyCode, Qt::KeyboardModifiers Shift);
-    int txtHelpKeyPress(int KeyAscii);
-    // Takes the name of the master box into its row: the name under the list's cursor when the
-    // list is shown, nothing when the box was emptied.
-    void txtHelpLostFocus();
-    // The keys of a value column's box.
-    void txtValueKeyDown(int &KeyCode, Qt::KeyboardModifiers Shift);
-    // Takes the number of the value box into its row.
-    void txtValueLostFocus();
-    // The grid's own keys: Enter moves right, or from the last column to the first column of
-    // the next line (a new line when the row has a description); Shift+Enter and Ctrl+Left
-    // move back. True when the key was used.
-    bool msgGrid_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Lets the grid and its pickers see the boxes' keys before a window that watches the keys
+    // of all its controls (installed after it) does.
+    void watchKeys();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,12 +97,12 @@ private:
     Column *columnAt(int column) const;
     void cellEntered();
     void close(bool take);
-    // Enter, Shift+Enter and Ctrl+Left in a box: its value taken, then on or back.
-    bool takeAndMove(int &KeyCode, Qt::KeyboardModifiers Shift);
+    void restore();
     void advance();
     void goBack();
-    bool boxKeyPress(QKeyEvent *event);
-    QString codeOfName(const Column &column, const QString &name) const;
+    bool gridKey(int key, Qt::KeyboardModifiers modifiers);
+    bool boxKey(int key, Qt::KeyboardModifiers modifiers);
+    bool editing() const;
 
     QWidget *m_form;
     platform::ui::FlexGrid *m_grid;
@@ -111,10 +111,8 @@ private:
     QList<std::shared_ptr<Column>> m_columns;
     Column *m_open = nullptr; // the column whose box lies over a cell
     int m_openRow = -1;
-    QString m_before; // the cell's text when its box opened
-    QString m_findText;
-    int m_storedRow = -1;
-    int m_storedCol = -1;
+    QString m_before;     // the cell's text when its box opened
+    QString m_beforeCode; // ... and its code's
     bool m_closing = false;
     bool m_growsAtEnd = true;
 };
