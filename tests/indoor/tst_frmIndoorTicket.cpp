@@ -9,7 +9,6 @@
 #include <support/registry.h>
 #include <support/widgets.h>
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -44,15 +43,6 @@ QPlainTextEdit *box(QWidget &form, const QString &name)
     return child<QPlainTextEdit>(form, name);
 }
 
-QList<reports::ReportWindow *> ticketWindows()
-{
-    QList<reports::ReportWindow *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<reports::ReportWindow *>(widget))
-            found << window;
-    return found;
-}
-
 } // namespace
 
 void tst_frmIndoorTicket::writtenOnceThenRewritten()
@@ -81,7 +71,7 @@ void tst_frmIndoorTicket::writtenOnceThenRewritten()
     QCOMPARE(fixture.count(u"IndoorTicket"_s), 1);
     QCOMPARE(fixture.count(u"IndoorTicket"_s, u"TreatmentAdvised = ''"_s), 1);
     QCOMPARE(fixture.printer().pagedNames, QStringList()); // No to printing
-    QVERIFY(ticketWindows().isEmpty());
+    QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
 }
 
 void tst_frmIndoorTicket::cancelStoresNothing()
@@ -106,7 +96,7 @@ void tst_frmIndoorTicket::printedOnRequest()
     indoor::frmIndoorTicket form(patient());
     box(form, u"txtCaseSummary"_s)->setPlainText(caseSummary);
     child<QPushButton>(form, u"cmdOK"_s)->click();
-    const auto opened = ticketWindows();
+    const auto opened = support::topLevels<reports::ReportWindow>();
     QCOMPARE(opened.size(), 1);
     auto &report = opened.first()->report();
     QCOMPARE(report.object(u"txtCaseSummary"_s).text(),
@@ -120,7 +110,7 @@ void tst_frmIndoorTicket::printedOnRequest()
     indoor::frmIndoorTicket nobody(patient(u"99"_s));
     child<QPushButton>(nobody, u"cmdOK"_s)->click();
     QVERIFY(fixture.messages().lastText().contains(u"frmRptDischargeTicket"_s));
-    QTRY_VERIFY(ticketWindows().isEmpty());
+    QTRY_VERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
 }
 
 HOSPITAL_TEST(tst_frmIndoorTicket)

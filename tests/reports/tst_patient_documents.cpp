@@ -11,8 +11,8 @@
 #include <support/golden.h>
 #include <support/registry.h>
 #include <support/report_output.h>
+#include <support/widgets.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QTest>
 
@@ -181,15 +181,6 @@ QString textOf(const ObjectTexts &texts, const QString &object)
         if (name == object)
             return text;
     return u"<none>"_s;
-}
-
-QList<reports::ReportWindow *> documentWindows()
-{
-    QList<reports::ReportWindow *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<reports::ReportWindow *>(widget))
-            found << window;
-    return found;
 }
 
 void addStay(const QSqlDatabase &db, const QString &code, const QStringList &discharge)
@@ -463,7 +454,7 @@ void tst_patient_documents::visitWithoutChargeLinePrintsNothing()
     QVERIFY(!reports::CrystalReportOutdoorFreeDurgForm(u"5"_s));
     QVERIFY(fixture.messages().lastText().contains(u"frmRptFreeDrugForm"_s));
     QCOMPARE(fixture.printer().pagedNames, QStringList());
-    QTRY_VERIFY(documentWindows().isEmpty());
+    QTRY_VERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
 }
 
 void tst_patient_documents::indoorTicketTexts_data()
@@ -525,7 +516,7 @@ void tst_patient_documents::printAtOnceLeavesNoWindow()
                           u"crptFreeDrugForm"_s,
                           u"crptIndoorTicketBrisvane"_s}));
     QCOMPARE(fixture.printer().pagedCounts, (QList<int>{1, 1, 1}));
-    QVERIFY(documentWindows().isEmpty());
+    QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
 }
 
 void tst_patient_documents::indoorTicketsShareNoText()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +20,17 @@ T *child(QWidget &form, const QString &name)
     auto found = form.findChild<T *>(name);
     if (!found)
         qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// The program's top-level windows of that class, shown or not.
+template<typename T>
+QList<T *> topLevels()
+{
+    QList<T *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<T *>(widget))
+            found << window;
     return found;
 }
 
