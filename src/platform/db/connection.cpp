@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -162,6 +163,17 @@ void remember(const QString &name, const Config &config, bool readOnly)
 void installFunctions(const QSqlDatabase &db)
 {
     if (isPostgres(db)) {
+        // Workstations that connect at the same moment take turns: two creating the function
+        // at once would collide in the catalogue.
+        constexpr qint64 functionsLock = 0x48535056414c; // any number, the same everywhere
+        run(db, u"SELECT pg_advisory_lock(?)"_s, {functionsLock});
+        const auto unlock = qScopeGuard([&db] {
+            try {
+                run(db, u"SELECT pg_advisory_unlock(?)"_s, {functionsLock});
+            } catch (const Error &) {
+                // a lost connection has given the lock back already
+            }
+        });
         const auto present = scalar(db,
                                     u"SELECT COUNT(*) FROM pg_proc p JOIN pg_namespace n"
                                     u" ON n.oid = p.pronamespace"
