@@ -42,27 +42,7 @@ frmPrescriptionMedicine::frmPrescriptionMedicine(QWidget *parent)
 {
     msgPrescription->setFixedHeight(4695 / ui::twipsPerPixel);
     msgPrescription->setSelectionBehavior(QAbstractItemView::SelectItems);
-    auto *top = new QHBoxLayout;
-    top->addWidget(Label15);
-    top->addWidget(txtPrescriptionDays);
-    top->addStretch();
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(cmdHistory);
-    bottom->addStretch();
-    bottom->addWidget(cmdOk);
-    bottom->addWidget(cmdCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(msgPrescription);
-    layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    QWidget *previous = nullptr;
-    for (QWidget *next : std::initializer_list<QWidget *>{
-             txtPrescriptionDays, msgPrescription, cmdCancel, cmdOk, cmdHistory}) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    }
+    layOut({}, {txtPrescriptionDays, msgPrescription, cmdCancel, cmdOk, cmdHistory});
 
     kit::EntryColumn medicine;
     medicine.column = colMedicine;

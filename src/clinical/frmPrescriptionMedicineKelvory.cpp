@@ -185,36 +185,15 @@ frmPrescriptionMedicineKelvory::frmPrescriptionMedicineKelvory(QWidget *parent)
     msgPrescription->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgPrescription->setFixedHeight(4215 / ui::twipsPerPixel);
     msgPrescription->installEventFilter(this);
-    auto *top = new QHBoxLayout;
-    top->addWidget(Label15);
-    top->addWidget(txtPrescriptionDays);
-    top->addStretch();
-    top->addWidget(cmdRepeatLastPrescription);
-    top->addWidget(cmdAddItem);
-    top->addWidget(cmdRemoveItem);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(cmdHistory);
-    bottom->addStretch();
-    bottom->addWidget(cmdOk);
-    bottom->addWidget(cmdCancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(msgPrescription);
-    layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    QWidget *previous = nullptr;
-    for (QWidget *next : std::initializer_list<QWidget *>{txtPrescriptionDays,
-                                                          cmdAddItem,
-                                                          cmdRemoveItem,
-                                                          msgPrescription,
-                                                          cmdHistory,
-                                                          cmdOk,
-                                                          cmdCancel,
-                                                          cmdRepeatLastPrescription}) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    }
+    layOut({cmdRepeatLastPrescription, cmdAddItem, cmdRemoveItem},
+           {txtPrescriptionDays,
+            cmdAddItem,
+            cmdRemoveItem,
+            msgPrescription,
+            cmdHistory,
+            cmdOk,
+            cmdCancel,
+            cmdRepeatLastPrescription});
     for (QPushButton *button : {cmdRepeatLastPrescription, cmdAddItem, cmdRemoveItem})
         button->setAutoDefault(false);
 

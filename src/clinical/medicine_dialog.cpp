@@ -8,9 +8,11 @@
 #include <platform/ui/named.h>
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <kit/entry/entry_helpers.h>
 #include <kit/window_opening.h>
@@ -52,6 +54,28 @@ MedicineDialog::MedicineDialog(const QString &name, QWidget *parent)
         accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &MedicineDialog::reject);
+}
+
+void MedicineDialog::layOut(const QList<QWidget *> &topButtons, const QList<QWidget *> &focusOrder)
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(Label15);
+    top->addWidget(txtPrescriptionDays);
+    top->addStretch();
+    for (QWidget *button : topButtons)
+        top->addWidget(button);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(cmdHistory);
+    bottom->addStretch();
+    bottom->addWidget(cmdOk);
+    bottom->addWidget(cmdCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(msgPrescription);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (qsizetype i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
 }
 
 void MedicineDialog::setPrescription(const QString &visitCode,

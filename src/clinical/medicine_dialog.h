@@ -38,6 +38,10 @@ public:
 protected:
     MedicineDialog(const QString &name, QWidget *parent);
 
+    // The days at the top left with the buttons given at the top right, the grid below them,
+    // History at the bottom left and Ok and Cancel at the bottom right; the focus in the order
+    // given.
+    void layOut(const QList<QWidget *> &topButtons, const QList<QWidget *> &focusOrder);
     // The patient's earlier prescriptions.
     void cmdHistory_Click();
 
