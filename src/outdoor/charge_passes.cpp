@@ -49,7 +49,8 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     amount.changed = [this](int) { m_context.calculateTotal(); };
     m_entry = new kit::EntryGrid(
         context.desk, grid, procedure.column, amount.column, {procedure, amount});
-    m_engine = new kit::PickAndPlace(grid, context.desk, [this] { m_context.calculateTotal(); }, this);
+    m_engine = new kit::PickAndPlace(
+        grid, context.desk, [this] { m_context.calculateTotal(); }, this);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &ChargePasses::msgProcedure_DblClick);
 }
 
@@ -122,7 +123,14 @@ void ChargePasses::setDrVisitBill()
         consultants.offers = kit::consultantOffers;
         consultants.sweepsUntyped = true;
         consultants.mark = u"0"_s;
-        const auto chosen = m_engine->pick(consultants);
+        const bool consultation = bool(m_context.series);
+        // At the consultation desk a typed line stays, one consultant is taken without the
+        // list, and Cancel places the lines again with the doctors they hold.
+        consultants.sweepsBlankOnly = consultation;
+        consultants.soleOfferTaken = consultation;
+        auto chosen = m_engine->pick(consultants);
+        if (!chosen && consultation)
+            chosen = m_grid->linesOfKind(consultationKind, false);
         if (!chosen)
             return;
         const QTime time = m_context.visitTime();
@@ -136,6 +144,9 @@ void ChargePasses::setDrVisitBill()
         const double validDays = core::registrationFeesFromGlobals().validDays;
         consultants.price = [&](const Choice &choice) {
             const kit::DoctorFees fees = kit::doctorFees(cn, choice.code);
+            if (consultation)
+                return core::consultationFee(
+                    fees.day, fees.night, core::ConsultationHours{}, time, date, {}, 0);
             const auto last = earlier
                                   ? findAllSnoDoctor(cn, m_context.tables(), *earlier, choice.code)
                                   : std::nullopt;
@@ -144,7 +155,8 @@ void ChargePasses::setDrVisitBill()
         };
         const QList<Choice> added = m_engine->place(consultants, *chosen);
         if (chosen->isEmpty()) {
-            m_grid->removeKinds({consultationKind, 0, registrationKind});
+            m_grid->removeKinds(consultation ? QList<int>{registrationKind}
+                                             : QList<int>{consultationKind, 0, registrationKind});
         } else {
             // The doctor of the newest consultation decides, also when none was added now.
             const QList<Choice> lines = m_grid->linesOfKind(consultationKind, false);
@@ -160,14 +172,25 @@ void ChargePasses::setDrVisitBill()
 void ChargePasses::placeRegistrationFee(const QString &doctorCode, const QTime &time)
 {
     const auto cn = db::connection();
-    const auto earlier = m_context.earlierVisit();
-    const auto last =
-        earlier ? findAllSno(cn, m_context.tables(), *earlier, doctorCode) : std::nullopt;
-    const core::Money fee = core::registrationFeeDue(core::currentEdition().outdoor.registrationFee,
-                                                     core::registrationFeesFromGlobals(),
-                                                     time,
-                                                     m_context.visitDate(),
-                                                     last);
+    core::Money fee;
+    if (m_context.series) {
+        const auto last = findAllSno(cn, m_context.tables(), m_context.series(), doctorCode);
+        fee = core::consultationRegistrationFeeDue(
+            core::currentEdition().consultation.registrationFee,
+            core::registrationFeesFromGlobals(),
+            time,
+            m_context.visitDate(),
+            last);
+    } else {
+        const auto earlier = m_context.earlierVisit();
+        const auto last =
+            earlier ? findAllSno(cn, m_context.tables(), *earlier, doctorCode) : std::nullopt;
+        fee = core::registrationFeeDue(core::currentEdition().outdoor.registrationFee,
+                                       core::registrationFeesFromGlobals(),
+                                       time,
+                                       m_context.visitDate(),
+                                       last);
+    }
     bool present = false;
     for (int row = m_grid->firstLine(); row < m_grid->Rows(); ++row) {
         if (m_grid->kindOf(row) != registrationKind)

@@ -15,7 +15,7 @@ namespace kit {
 class EntryGrid;
 class PickAndPlace;
 struct LineFamily;
-}
+} // namespace kit
 
 namespace outdoor {
 
@@ -30,6 +30,9 @@ struct PassContext
     std::function<std::optional<EarlierSerial>()> earlierVisit;
     std::function<void()> calculateTotal;
     std::function<bool()> editing; // the desk takes new lines and prices
+    // Set for the consultation desk: the patient's series of visits, which keeps a paid
+    // registration fee valid. Its consultants cost the day or night fee alone.
+    std::function<VisitSeries()> series;
 };
 
 // The charge lines of an outdoor desk: its line families (consultants, procedures,

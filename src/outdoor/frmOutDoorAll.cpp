@@ -1,6 +1,7 @@
 #include "frmOutDoorAll.h"
 
 #include "charge_passes.h"
+#include "consult_store.h"
 #include "desk_layout.h"
 #include "desk_store.h"
 #include "numbering_store.h"
@@ -20,6 +21,7 @@
 #include <platform/ui/named.h>
 #include <reports/print_report.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -77,12 +79,17 @@ QString nowText()
 
 } // namespace
 
-frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent)
-    : kit::DocumentWindow(outdoorDeskDescription(rules()), parent)
-    , m_labOpened(openFor.mode == core::OpenMode::Lab)
+frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent, DeskKind kind)
+    : kit::DocumentWindow(kind == DeskKind::Consultation ? consultationDeskDescription()
+                                                         : outdoorDeskDescription(rules()),
+                          parent)
+    , m_consult(kind == DeskKind::Consultation)
+    , m_labOpened(!m_consult && openFor.mode == core::OpenMode::Lab)
     , m_lab(m_labOpened && rules().chargeButtons)
 {
     setObjectName(u"frmOutDoorAll"_s);
+    if (m_consult)
+        core::setFormName(this, u"frmDrConsult"_s);
     buildWindow();
     layOutWindow();
     connectEvents();
@@ -106,6 +113,8 @@ frmOutDoorAll::~frmOutDoorAll() = default;
 
 VisitTables frmOutDoorAll::tables() const
 {
+    if (m_consult)
+        return consultationTables();
     return m_lab ? labTables() : plainTables();
 }
 
@@ -180,8 +189,16 @@ void frmOutDoorAll::buildWindow()
         calculateTotal();
     };
     context.editing = [this] { return mode() != View; };
+    if (m_consult) {
+        context.series = [this] {
+            return VisitSeries{txtOldPatientCode->text(),
+                               loadedDocument() ? loadedDocument()->code : QString()};
+        };
+    }
     m_passes = new ChargePasses(msgProcedure, context, this);
     m_entry = m_passes->entry();
+    if (m_consult)
+        buildConsultation();
 }
 
 void frmOutDoorAll::layOutWindow()
@@ -193,8 +210,11 @@ void frmOutDoorAll::layOutWindow()
         static_cast<QHBoxLayout *>(row->layout())->insertWidget(0, lblRegNoCC);
     auto *serials = new QHBoxLayout;
     for (const char16_t *name :
-         {u"fraNewSerialNo", u"fraYearlySlNo", u"fraMonthlySlNo", u"fraDate"})
+         {u"fraNewSerialNo", u"fraYearlySlNo", u"fraMonthlySlNo", u"fraDate"}) {
         serials->addWidget(frame(QString::fromUtf16(name)));
+        if (chkEmergency && frame(QString::fromUtf16(name)) == frame(u"fraNewSerialNo"_s))
+            serials->addWidget(chkEmergency);
+    }
     top->addRow(serials);
     top->addRow(frame(u"fraDetail"_s));
 
@@ -225,12 +245,57 @@ void frmOutDoorAll::layOutWindow()
     frame(u"fraDiscount"_s)->hide();
     frame(u"fraTotal"_s)->hide();
     frame(u"fraTotal"_s)->setEnabled(false);
+    if (m_consult) {
+        frame(u"fraDiscount"_s)->show();
+        frame(u"fraTotal"_s)->show();
+        for (const char16_t *name : {u"fraReceipt", u"fraMonthlySlNo"})
+            frame(QString::fromUtf16(name))->hide();
+        for (QWidget *unused : {static_cast<QWidget *>(m_block->txtNationality),
+                                static_cast<QWidget *>(m_block->cboDisease)})
+            unused->hide();
+    }
     resize(10500 / ui::twipsPerPixel, 8200 / ui::twipsPerPixel);
     setTabOrder();
 }
 
 void frmOutDoorAll::setTabOrder()
 {
+    if (m_consult) {
+        // The serials, the patient from top to bottom, the remark, then the charges.
+        const QList<QWidget *> order{m_block->txtRegistrationNo,
+                                     txtNewSnoYear,
+                                     txtOldYear,
+                                     txtYear,
+                                     chkEmergency,
+                                     dtpDate,
+                                     mskTime,
+                                     m_block->cboSalutation,
+                                     m_block->txtName,
+                                     m_block->txtAge,
+                                     m_block->cboPeriod,
+                                     m_block->cboSex,
+                                     m_block->txtFHName,
+                                     m_block->cboAddress,
+                                     m_block->txtAdd2,
+                                     m_block->txtAdd3,
+                                     m_block->txtPhone,
+                                     m_block->txtRef,
+                                     txtRemarks,
+                                     cmdConsult,
+                                     msgProcedure,
+                                     txtDiscount,
+                                     cmdModiy,
+                                     cmdSave,
+                                     cmdCancel,
+                                     cmdClose,
+                                     cmdRemove,
+                                     cmdCancelReceipt,
+                                     cmdPrint,
+                                     cmdPrintLetter};
+        for (qsizetype i = 1; i < order.size(); ++i)
+            QWidget::setTabOrder(order.at(i - 1), order.at(i));
+        return;
+    }
     // The serial first, then the earlier visit, then the patient from top to bottom.
     const QList<QWidget *> order{txtNewSnoYear,
                                  txtOldYear,
@@ -366,6 +431,11 @@ void frmOutDoorAll::Form_Load()
 
 void frmOutDoorAll::applyEditionCaptions()
 {
+    if (m_consult) {
+        setWindowTitle(tr("Consult"));
+        frame(u"fraDate"_s)->setEnabled(core::currentEdition().consultation.dateOpen);
+        return;
+    }
     QString caption = m_labOpened ? tr("Lab.") : rules().caption;
     if (rules().patientWording) {
         lblRegNoCC->show();
@@ -386,6 +456,13 @@ void frmOutDoorAll::afterMode(int mode)
         cmdClose->setVisible(m_fromSearch);
         cmdCancel->setVisible(!m_fromSearch);
         setEscapeButton(m_fromSearch ? cmdClose : cmdCancel);
+    }
+    if (m_consult) {
+        for (auto *command : {cmdAdmit, cmdProcedure, cmdInvestigation, cmdVaccine})
+            command->hide();
+        if (mode == View)
+            m_entry->hideBoxes();
+        return;
     }
     if (rules().discountOpen) {
         frame(u"fraDiscount"_s)->show();
@@ -412,6 +489,21 @@ void frmOutDoorAll::clearForm()
     m_entry->hideBoxes();
     msgProcedure->clearLines();
     txtOldYear->setText(core::globals().gstrCurrentYear);
+    if (!m_consult)
+        return;
+    // A new consultation visit shows the numbers it is expected to get.
+    chkEmergency->setChecked(false);
+    ui::guard(u"clearForm"_s, [this] {
+        const auto cn = db::connection();
+        const QString code = QString::number(getMaxPatientCode(cn, tables()));
+        txtPatientCode->setText(code);
+        txtOldPatientCode->setText(code);
+        const QString serial =
+            QString::number(getMaxYearlySlNo(cn, tables(), core::globals().gstrCurrentYear));
+        txtYear->setText(serial);
+        proposeNumber(serial);
+    });
+    m_searchedSerial.clear();
 }
 
 void frmOutDoorAll::calculateTotal()
@@ -454,6 +546,13 @@ bool frmOutDoorAll::txtNewSnoYear_Validate()
 
 void frmOutDoorAll::txtOldYear_GotFocus()
 {
+    if (m_consult) {
+        // The serial typed is looked up once; the visit being entered stays.
+        if (mode() != NewEntry || txtNewSnoYear->text() != m_searchedSerial)
+            FindPatientToModify();
+        kit::SelectWholeText(txtOldYear);
+        return;
+    }
     if (!txtNewSnoYear->text().trimmed().isEmpty()) {
         FindPatientToModify();
     } else {
@@ -477,6 +576,17 @@ void frmOutDoorAll::txtYear_LostFocus()
 {
     if (m_blnFound)
         return;
+    if (m_consult) {
+        consultationPatient();
+        if (!m_blnFound) {
+            mskTime->setText(nowText());
+            ui::guard(u"getMaxMonthlySlNo"_s, [this] {
+                txtMonth->setText(QString::number(getMaxMonthlySlNo(
+                    db::connection(), tables(), core::globals().gstrCurrentYear, dtpDate->date())));
+            });
+        }
+        return;
+    }
     if (txtYear->text().trimmed().isEmpty()) {
         setFormMode(NewEntry);
     } else {
@@ -492,7 +602,8 @@ void frmOutDoorAll::txtYear_LostFocus()
 void frmOutDoorAll::txtRegistrationNo_LostFocus()
 {
     // A number typed for a new entry brings its patient; a shown visit keeps its own.
-    if (mode() != NewEntry || m_block->txtRegistrationNo->text().trimmed().isEmpty()
+    if ((m_consult ? m_blnFound : mode() != NewEntry)
+        || m_block->txtRegistrationNo->text().trimmed().isEmpty()
         || m_block->txtRegistrationNo->text() == m_registrationNoEntered)
         return;
     ui::guard(u"FindPatientDetailFromReg"_s, [this] {
@@ -502,6 +613,10 @@ void frmOutDoorAll::txtRegistrationNo_LostFocus()
         case RegisteredPatient::Found::Nothing:
             break;
         case RegisteredPatient::Found::RegistrationOnly:
+            if (m_consult) { // the patient keeps the registration: no second row
+                m_block->txtRegistrationCode->setText(found.registrationCode);
+                break;
+            }
             m_block->txtRegistrationNo->clear();
             m_block->txtRegistrationCode->clear();
             break;
@@ -576,6 +691,10 @@ bool frmOutDoorAll::numberIsNext()
 
 void frmOutDoorAll::FindPatient()
 {
+    if (m_consult) {
+        consultationPatient();
+        return;
+    }
     m_blnFound = false;
     bool wrongNumber = false;
     ui::guard(u"FindPatient"_s, [this, &wrongNumber] {
@@ -613,6 +732,10 @@ void frmOutDoorAll::FindPatient()
 
 void frmOutDoorAll::FindPatientToModify()
 {
+    if (m_consult) {
+        consultationToModify();
+        return;
+    }
     m_blnFound = false;
     ui::guard(u"FindPatientToModify"_s, [this] {
         const auto found = visitByNumber(
@@ -639,6 +762,12 @@ void frmOutDoorAll::FindPatientNo(const QString &year)
     ui::guard(u"FindPatientNo"_s, [this, &year] {
         const auto cn = db::connection();
         const QString serial = txtNewSnoYear->text();
+        if (m_consult) {
+            const auto header = findConsultationHeader(cn, tables(), serial, year);
+            if (!header || !showStoredVisit(header->visit))
+                clearForm();
+            return;
+        }
         const auto found = visitBySerial(cn, tables(), serial, year);
         if (!found || found->patientCode.trimmed().isEmpty()
             || !hasBillHeader(cn, tables(), *found)) {
@@ -656,6 +785,11 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
         return false;
     m_block->show(stored->visit, stored->registrationNo, db::connection());
     visitFields().show(*this, *stored);
+    if (m_consult) { // the visit stays in its series
+        txtYear->setText(stored->snoOldYear.isEmpty() ? stored->numbers.snoYear
+                                                      : stored->snoOldYear);
+        chkEmergency->setChecked(stored->visit.emergency);
+    }
     showLines(stored->visit.lines);
     calculateTotal();
     setLoaded(keyOf(stored->numbers.identity()));
@@ -690,13 +824,12 @@ bool frmOutDoorAll::blnSave()
     ui::guard(u"blnSave"_s, [this, &findings] {
         if (m_block->txtName->text().isEmpty())
             findings.fail(tr("Name cannot be blank"), m_block->txtName);
-        if (rules().addressRequired && m_block->txtAdd1->text().isEmpty())
+        if ((m_consult || rules().addressRequired) && m_block->txtAdd1->text().isEmpty())
             findings.fail(tr("Address cannot be blank"), m_block->cboAddress);
         bool described = false;
         for (int row = 1; row < msgProcedure->Rows(); ++row)
-            described =
-                described
-                || !msgProcedure->cell(row, kit::LineRole::Description).trimmed().isEmpty();
+            described = described
+                        || !msgProcedure->cell(row, kit::LineRole::Description).trimmed().isEmpty();
         if (!described)
             findings.fail(tr("No Procedure exists"), msgProcedure);
         if (!discountFits())
@@ -712,6 +845,10 @@ void frmOutDoorAll::writeDocument()
     if (loadedDocument())
         visit.loaded = identityOf(*loadedDocument());
     m_block->readInto(visit, m_lab);
+    if (m_consult) {
+        visit.emergency = chkEmergency->isChecked();
+        visit.oldSerial = txtYear->text();
+    }
     for (int row = 1; row < msgProcedure->Rows(); ++row) {
         const kit::ChargeGrid::Line line = msgProcedure->line(row);
         visit.lines.append({line.description, line.amount, line.code, line.kind, line.centre});
@@ -737,6 +874,16 @@ void frmOutDoorAll::cmdSave_Click()
 void frmOutDoorAll::afterSave()
 {
     const VisitIdentity saved = m_saved.numbers.identity();
+    if (m_consult) {
+        if (ui::messages().confirm(tr("Print Bill"), ui::Answer::No)) {
+            if (!core::currentEdition().consultation.printsLetter)
+                printReceipt();
+            else if (!txtNewSnoYear->text().trimmed().isEmpty())
+                printLetter(); // the desk still shows the visit saved
+        }
+        cmdCancel_Click();
+        return;
+    }
     if (!rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::No))
         printReceipt();
     setLoaded(std::nullopt);
@@ -769,6 +916,10 @@ reports::DocumentFields frmOutDoorAll::documentFields(int) const
 
 void frmOutDoorAll::printReceipt()
 {
+    // The consultation receipt is the report-engine receipt filled from the stored visit; its
+    // feeder is not part of the program yet, so it shows nothing.
+    if (m_consult)
+        return;
     if (const auto visit = identityOnDesk())
         printVisitBill(*visit, this);
 }
@@ -780,6 +931,11 @@ void frmOutDoorAll::printVisitBill(const VisitIdentity &visit, QWidget *desk) co
 
 void frmOutDoorAll::cmdPrint_Click()
 {
+    if (m_consult) {
+        if (!txtNewSnoYear->text().trimmed().isEmpty())
+            printReceipt();
+        return;
+    }
     if (txtNewSnoYear->text().trimmed().isEmpty()) {
         ui::messages().notify(tr("Select Patient for bill"));
         return;
@@ -873,6 +1029,7 @@ void frmOutDoorAll::cmdCancel_Click()
     setFormMode(View);
     clearForm();
     txtNewSnoYear->setFocus();
+    m_blnAutoConsult = true;
 }
 
 void frmOutDoorAll::cmdClose_Click()

@@ -31,6 +31,10 @@ namespace outdoor {
 class ChargePasses;
 class PatientBlock;
 
+// What the outdoor desk is configured as: itself, or the doctor's consultation desk
+// ("frmDrConsult"), which keeps its visits in its own tables.
+enum class DeskKind { Outdoor, Consultation };
+
 // The outdoor registration desk: one visit at a time, its patient block, serial numbers,
 // charge lines and remark. Opened for the lab ("lab" mode) it keeps lab visits in their own
 // tables and charges investigations only. Opened for a visit (a document number and year, or a
@@ -40,7 +44,9 @@ class frmOutDoorAll final : public kit::DocumentWindow, public reports::Document
     Q_OBJECT
 
 public:
-    explicit frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent = nullptr);
+    explicit frmOutDoorAll(const core::OpenFor &openFor,
+                           QWidget *parent = nullptr,
+                           DeskKind kind = DeskKind::Outdoor);
     ~frmOutDoorAll() override;
 
     // Loading the window: lists, rights, an empty desk in view mode. Can run again.
@@ -50,6 +56,7 @@ public:
     // or opens a new entry for the next free serial.
     void FindPatientToModify();
     bool isLab() const { return m_lab; }
+    bool isConsultation() const { return m_consult; }
     // The tables the desk keeps its visits in.
     VisitTables tables() const;
     // The visit as the desk shows it, for its bill.
@@ -81,6 +88,15 @@ private:
     bool mskTime_Validate();
     bool txtReceiptByName_KeyPress(int keyAscii);
 
+    // The consultation desk.
+    void buildConsultation();
+    void cboSalutation_LostFocus();
+    void cmdConsult_GotFocus();
+    void consultationPatient();
+    void consultationToModify();
+    void cmdCancelReceipt_Click();
+    void printLetter();
+
     // Loading visits.
     void FindPatient();
     void FindPatientNo(const QString &year);
@@ -109,6 +125,12 @@ private:
     bool txtDiscount_Validate();
     bool discountFits();
 
+    const bool m_consult; // configured as the consultation desk
+    bool m_blnAutoConsult = true;
+    QString m_searchedSerial; // the yearly serial the consultation desk last looked up
+    QCheckBox *chkEmergency = nullptr;
+    QPushButton *cmdCancelReceipt = nullptr;
+    QPushButton *cmdPrintLetter = nullptr;
     const bool m_labOpened;    // by the Lab command
     const bool m_lab;          // lab visits in the lab tables
     bool m_fromSearch = false; // loading the visit the search result shows: Close cancels

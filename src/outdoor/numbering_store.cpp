@@ -43,6 +43,28 @@ qint64 atLeastOlderMonthly(const QSqlDatabase &db,
     return std::max(next, db::expectedSerial(db, older.table, older.column, older.scope));
 }
 
+// The further tables of the yearly serial are only read: the visit table's draw holds the number.
+QList<db::SerialDraw> olderYearlySerials(const VisitTables &tables, const QString &fYear)
+{
+    QList<db::SerialDraw> draws;
+    for (const QString &table : tables.olderYearly) {
+        db::SerialDraw older{table, u"SnoYear"_s, {u"fYear = ?", {fYear}}};
+        older.hold = false;
+        draws << older;
+    }
+    return draws;
+}
+
+qint64 atLeastOlderYearly(const QSqlDatabase &db,
+                          qint64 next,
+                          const VisitTables &tables,
+                          const QString &fYear)
+{
+    for (const auto &older : olderYearlySerials(tables, fYear))
+        next = std::max(next, db::expectedSerial(db, older.table, older.column, older.scope));
+    return next;
+}
+
 db::SerialDraw patientCodeSerial(const VisitTables &tables)
 {
     return {tables.visit, u"PatientCode"_s};
@@ -55,7 +77,7 @@ const db::SerialDraw registrationNoSerial{u"Registration"_s, u"RegistrationNo"_s
 
 qint64 getMaxYearlySlNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear)
 {
-    return draw(db, yearlySerial(tables, fYear));
+    return atLeastOlderYearly(db, draw(db, yearlySerial(tables, fYear)), tables, fYear);
 }
 
 qint64 getMaxMonthlySlNo(const QSqlDatabase &db,
@@ -107,6 +129,8 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
         olderMonthly.hold = false;
         draws << olderMonthly;
     }
+    const auto olderYearly = visit ? olderYearlySerials(tables, fYear) : QList<db::SerialDraw>();
+    draws << olderYearly;
     const QList<qint64> drawn = db::nextSerials(db, draws, first);
     DrawnNumbers numbers;
     qsizetype next = 0;
@@ -120,6 +144,8 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
         numbers.snoMonth = drawn.at(next++);
         if (older)
             numbers.snoMonth = std::max(numbers.snoMonth, drawn.at(next++));
+        for (qsizetype i = 0; i < olderYearly.size(); ++i)
+            numbers.snoYear = std::max(numbers.snoYear, drawn.at(next++));
     }
     return numbers;
 }

@@ -8,15 +8,32 @@ namespace outdoor {
 
 VisitTables plainTables()
 {
-    return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, u"OutDoorConsult"_s};
+    VisitTables tables;
+    tables.visit = u"OutDoor"_s;
+    tables.header = u"OutDoorProc"_s;
+    tables.lines = u"OutDoorProcBill"_s;
+    tables.olderMonthly = u"OutDoorConsult"_s;
+    return tables;
 }
 
 VisitTables labTables()
 {
-    return {u"OutDoorInvestigationOnly"_s,
-            u"OutDoorProcInvestigationOnly"_s,
-            u"OutDoorProcBillInvestigationOnly"_s,
-            {}};
+    VisitTables tables;
+    tables.visit = u"OutDoorInvestigationOnly"_s;
+    tables.header = u"OutDoorProcInvestigationOnly"_s;
+    tables.lines = u"OutDoorProcBillInvestigationOnly"_s;
+    return tables;
+}
+
+VisitTables consultationTables()
+{
+    VisitTables tables = plainTables();
+    tables.visit = u"OutDoorC"_s;
+    tables.header = u"OutDoorProcC"_s;
+    tables.lines = u"OutDoorProcBillC"_s;
+    tables.olderYearly = {u"OutDoorConsult"_s, u"OutDoorProcC"_s};
+    tables.consultation = true;
+    return tables;
 }
 
 SaveStamp stampFromGlobals()

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <optional>
@@ -23,10 +24,17 @@ struct VisitTables
     // Older consultation receipts whose monthly serials still count for plain visits; empty
     // when nothing but the header table counts.
     QString olderMonthly;
+    // Further tables whose yearly serials of the year count as taken; only read.
+    QStringList olderYearly;
+    // The consultation desk's tables: a visit keeps its emergency tick and the serial of its
+    // series' first visit, and has no disease, client, nationality, receipt mode or centre.
+    bool consultation = false;
 };
 
 VisitTables plainTables();
 VisitTables labTables();
+// The consultation desk's visits, numbered yearly also over the older consultation receipts.
+VisitTables consultationTables();
 
 // The patient block as typed at the desk.
 struct Patient
@@ -98,6 +106,10 @@ struct Visit
     QString remarks;
     core::Money discount;
     QList<ChargeLine> lines;
+    bool emergency = false; // kept by the consultation desk only
+    // The yearly serial of the first visit of the patient's series, when the desk keeps series
+    // (the consultation desk); empty: the visit's own serial.
+    QString oldSerial;
 };
 
 // A visit as stored, ready for the desk.
@@ -106,6 +118,7 @@ struct StoredVisit
     Visit visit; // visit.loaded is set to the visit's identity
     VisitNumbers numbers;
     QString registrationNo; // the number users see; empty without a registration
+    QString snoOldYear;     // the bill header's serial of the series' first visit
 };
 
 // Who saves, and the financial year label the visit is saved in.

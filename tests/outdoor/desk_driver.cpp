@@ -18,7 +18,11 @@ using namespace platform;
 namespace desk {
 
 Desk::Desk(const core::OpenFor &openFor)
-    : form(openFor)
+    : Desk(outdoor::DeskKind::Outdoor, openFor)
+{}
+
+Desk::Desk(outdoor::DeskKind kind, const core::OpenFor &openFor)
+    : form(openFor, nullptr, kind)
 {
     form.show();
     QApplication::setActiveWindow(&form);

@@ -18,6 +18,8 @@ class Desk
 {
 public:
     explicit Desk(const core::OpenFor &openFor = {});
+    // The desk configured as another desk (the consultation desk).
+    explicit Desk(outdoor::DeskKind kind, const core::OpenFor &openFor = {});
 
     outdoor::frmOutDoorAll form;
 

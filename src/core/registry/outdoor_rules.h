@@ -53,4 +53,13 @@ struct OutdoorRules
     RegistrationFeeRule registrationFee = RegistrationFeeRule::None;
 };
 
+// What an edition changes at the doctor's consultation desk.
+struct ConsultationDeskRules
+{
+    // The registration fee of a consultation visit by the time of day; None: no fee.
+    RegistrationFeeRule registrationFee = RegistrationFeeRule::None;
+    bool dateOpen = false;     // the visit date can be changed
+    bool printsLetter = false; // Save's "Print Bill" prints the patient-record letter
+};
+
 } // namespace core

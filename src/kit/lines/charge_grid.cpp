@@ -242,7 +242,8 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
         const bool surplus = kind == placing.kind
                              && (placing.byPosition ? ++ofKind > chosen.size()
                                                     : !isChosen(row, chosen, placing.byCentre));
-        if ((placing.sweepsUntyped && kind == 0) || surplus)
+        const bool blank = cell(row, LineRole::Description).trimmed().isEmpty();
+        if ((placing.sweepsUntyped && kind == 0 && (blank || !placing.sweepsBlankOnly)) || surplus)
             sweep << row;
     }
     int serial = removeRows(sweep);
@@ -259,8 +260,9 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
         }
         for (; next < chosen.size(); ++next) {
             const Choice &choice = chosen.at(next);
-            appendLine({choice.name, placing.price(choice), choice.code, placing.kind, {}, placing.mark},
-                       ++serial);
+            appendLine(
+                {choice.name, placing.price(choice), choice.code, placing.kind, {}, placing.mark},
+                ++serial);
             added << choice;
         }
         return added;

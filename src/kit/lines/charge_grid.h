@@ -110,8 +110,11 @@ public:
         bool byCentre = false;      // a line matches a choice by code and centre
         bool byPosition = false;    // the k-th line of the kind matches the k-th choice
         bool sweepsUntyped = false; // lines of kind 0 go as well
-        bool repricesKept = false;  // a line still chosen takes the current price
-        QString mark;               // the amount-edit mark of a new line
+        // With sweepsUntyped: only the lines of kind 0 without a description go, so that an item
+        // typed into the grid by name stays.
+        bool sweepsBlankOnly = false;
+        bool repricesKept = false; // a line still chosen takes the current price
+        QString mark;              // the amount-edit mark of a new line
         std::function<core::Money(const Choice &)> price;
     };
 

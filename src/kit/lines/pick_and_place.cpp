@@ -38,6 +38,12 @@ std::optional<QList<Choice>> PickAndPlace::pick(const LineFamily &family)
     if (family.match == LineFamily::Match::CodeAndCentre)
         return pickByCentre(family, db);
     const QList<Offer> offers = family.offers(db);
+    if (family.soleOfferTaken && offers.size() < 2) {
+        QList<Choice> sole;
+        for (const Offer &offer : offers)
+            sole.append({offer.code, offer.name, {}});
+        return sole;
+    }
     const QList<Choice> current = m_grid->linesOfKind(family.kind, false);
     frmBillProcedure dialog(m_dialogParent);
     if (!family.caption.isEmpty())
@@ -61,7 +67,7 @@ std::optional<QList<Choice>> PickAndPlace::pick(const LineFamily &family)
 }
 
 std::optional<QList<Choice>> PickAndPlace::pickByCentre(const LineFamily &family,
-                                                       const QSqlDatabase &db)
+                                                        const QSqlDatabase &db)
 {
     const QList<Offer> centres = family.centres(db);
     if (centres.isEmpty()) {
@@ -79,7 +85,8 @@ std::optional<QList<Choice>> PickAndPlace::pickByCentre(const LineFamily &family
         for (qsizetype k = 0; k < centres.size(); ++k) {
             dialog.AddItem(int(k + 1), offers.at(r).name);
             const bool held = std::any_of(current.cbegin(), current.cend(), [&](const Choice &c) {
-                return heldCode(c.code, offers.at(r).code) && heldCode(c.centre, centres.at(k).code);
+                return heldCode(c.code, offers.at(r).code)
+                       && heldCode(c.centre, centres.at(k).code);
             });
             dialog.setSelected(int(k + 1), int(r), held);
         }
@@ -105,6 +112,7 @@ QList<Choice> PickAndPlace::place(const LineFamily &family, const QList<Choice> 
     placing.byCentre = family.match == LineFamily::Match::CodeAndCentre;
     placing.byPosition = family.match == LineFamily::Match::Position;
     placing.sweepsUntyped = family.sweepsUntyped;
+    placing.sweepsBlankOnly = family.sweepsBlankOnly;
     placing.repricesKept = family.repricesKept;
     placing.mark = family.mark;
     placing.price = family.price;
@@ -123,8 +131,7 @@ bool PickAndPlace::run(const LineFamily &family)
     }
     if (family.placesOnCancel)
         place(family,
-              m_grid->linesOfKind(family.kind,
-                                  family.match == LineFamily::Match::CodeAndCentre));
+              m_grid->linesOfKind(family.kind, family.match == LineFamily::Match::CodeAndCentre));
     return false;
 }
 

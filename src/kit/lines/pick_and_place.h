@@ -31,12 +31,15 @@ struct LineFamily
     std::function<QList<Offer>(const QSqlDatabase &)> centres;
     QString noCentres;
     std::function<core::Money(const ChargeGrid::Choice &)> price;
-    bool sweepsUntyped = false; // placing takes out the lines of kind 0 as well
-    bool repricesKept = false;  // a line still chosen takes the current price
-    QString mark;               // the amount-edit mark of a new line
+    bool sweepsUntyped = false;   // placing takes out the lines of kind 0 as well
+    bool sweepsBlankOnly = false; // ... only those without a description
+    bool repricesKept = false;    // a line still chosen takes the current price
+    QString mark;                 // the amount-edit mark of a new line
     // A cancelled pick list places the lines again as they were ticked (sweeping and numbering
     // as a placing does); otherwise Cancel leaves the lines exactly as they were.
     bool placesOnCancel = false;
+    // A list of fewer than two rows is not shown: its row, when there is one, counts as chosen.
+    bool soleOfferTaken = false;
 };
 
 // The pick-and-place engine of the line grids: a family's pick list opens with the rows its lines
