@@ -821,7 +821,8 @@ std::optional<VisitIdentity> frmOutDoorAll::identityOnDesk() const
 bool frmOutDoorAll::blnSave()
 {
     kit::SaveChecks findings;
-    ui::guard(u"blnSave"_s, [this, &findings] {
+    // A check that fails with an error refuses the save.
+    const bool checked = ui::guard(u"blnSave"_s, [this, &findings] {
         if (m_block->txtName->text().isEmpty())
             findings.fail(tr("Name cannot be blank"), m_block->txtName);
         if ((m_consult || rules().addressRequired) && m_block->txtAdd1->text().isEmpty())
@@ -835,7 +836,7 @@ bool frmOutDoorAll::blnSave()
         if (!discountFits())
             findings.fail(tr("The discount cannot be more than the total."), txtDiscount);
     });
-    return findings.report();
+    return checked && findings.report();
 }
 
 void frmOutDoorAll::writeDocument()

@@ -1,6 +1,7 @@
 #include "desk_driver.h"
 
 #include <core/session/globals.h>
+#include <outdoor/frmAddItemConsultant.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
@@ -8,6 +9,7 @@
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QTest>
 
@@ -30,6 +32,8 @@ private slots:
     void cancelReceiptZeroesEveryFee();
     void pagingFromUnsavedVisitAsks();
     void salutationSetsTheSex();
+    void newVisitByKeysAlone();
+    void itemDialogNeedsADoctor();
 };
 
 namespace {
@@ -70,6 +74,7 @@ outdoor::SaveResult storeFirstVisit(const QDate &date, Money discount = {})
 // A new visit: the serial as proposed, the old serial left, on to the time.
 void startVisit(Desk &d, const QString &oldSerial = {}, const QString &oldYear = {})
 {
+    d.enter(u"txtNewSnoYear"_s);
     QTest::keyClick(d.box(u"txtNewSnoYear"_s), Qt::Key_Return);
     if (!oldYear.isEmpty())
         d.type(u"txtOldYear"_s, oldYear);
@@ -275,6 +280,68 @@ void tst_frmDrConsult::salutationSetsTheSex()
         d.enter(u"txtName"_s);
         QCOMPARE(d.combo(u"cboSex"_s)->currentText(), sex);
     }
+}
+
+// The main path with the keys alone: the serial, the patient from top to bottom, the remark,
+// the Consult button placing its doctor by itself, and Alt+S.
+void tst_frmDrConsult::newVisitByKeysAlone()
+{
+    support::Fixture fixture;
+    openDesk(fixture);
+    Desk d(outdoor::DeskKind::Consultation);
+    d.enter(u"txtNewSnoYear"_s);
+    const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), pressed, modifiers);
+    };
+    const auto tabTo = [&](const QString &name) {
+        key(Qt::Key_Tab);
+        QCOMPARE(desk::focusName(), name);
+    };
+    key(Qt::Key_Return);
+    QCOMPARE(desk::focusName(), u"txtOldYear"_s);
+    tabTo(u"txtYear"_s);
+    tabTo(u"chkEmergency"_s);
+    key(Qt::Key_Space);
+    tabTo(u"mskTime"_s); // the date is fixed in this edition
+    tabTo(u"cboSalutation"_s);
+    key(Qt::Key_Down); // "Mr."
+    tabTo(u"txtName"_s);
+    QCOMPARE(d.combo(u"cboSex"_s)->currentText(), u"Male"_s);
+    QTest::keyClicks(QApplication::focusWidget(), u"ravi"_s);
+    for (const char16_t *name : {u"txtAge", u"cboPeriod", u"cboSex", u"txtFHName"})
+        tabTo(QString::fromUtf16(name));
+    key(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), u"park street"_s);
+    for (const char16_t *name : {u"txtAdd2", u"txtAdd3", u"txtPhone", u"txtRef", u"txtRemarks"})
+        tabTo(QString::fromUtf16(name));
+    tabTo(u"cmdConsult"_s);
+    QCOMPARE(d.lines(), (QStringList{u"D|DR. SEN|200|D1|3|"_s, u"R|Registration Fees|50|0|7|"_s}));
+    fixture.messages().planAnswer(ui::Answer::No);
+    QTest::keyClick(&d.form, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(desk::rows(u"SELECT Salutation, Name, Sex, Add1, IsEmergency FROM OutDoorC"_s),
+             QStringList{u"Mr.|RAVI|M|PARK STREET|1"_s});
+    QCOMPARE(fixture.count(u"OutDoorProcBillC"_s), 2);
+}
+
+// The consultant item dialog hands back a doctor and a fee typed in digits; OK without a
+// doctor is refused, Cancel hides it unticked.
+void tst_frmDrConsult::itemDialogNeedsADoctor()
+{
+    support::Fixture fixture;
+    outdoor::frmAddItemConsultant dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *fees = support::child<QLineEdit>(dialog, u"txtFees"_s);
+    fees->setFocus();
+    QTest::keyClicks(fees, u"2a5.-0"_s);
+    QCOMPARE(dialog.fees(), u"25.0"_s);
+    support::child<QPushButton>(dialog, u"cmdOk"_s)->click();
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Select the doctor."_s});
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.ok());
+    support::child<QPushButton>(dialog, u"cmdCancel"_s)->click();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(!dialog.ok());
 }
 
 HOSPITAL_TEST(tst_frmDrConsult)
