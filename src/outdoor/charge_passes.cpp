@@ -44,8 +44,10 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     amount.column = grid->col(LineRole::Amount);
     amount.kind = kit::EntryColumn::Kind::Value;
     amount.boxName = u"txtAmount"_s;
-    // Only a procedure typed by name whose fee is not fixed may be typed over.
-    amount.editable = [this](int row) { return m_grid->cell(row, LineRole::Mark) == u"N"; };
+    // Only a procedure typed by name whose fee is not fixed may be typed over (at the lab's cash
+    // desk every fee may).
+    if (!context.typesFees)
+        amount.editable = [this](int row) { return m_grid->cell(row, LineRole::Mark) == u"N"; };
     amount.changed = [this](int) { m_context.calculateTotal(); };
     m_entry = new kit::EntryGrid(
         context.desk, grid, procedure.column, amount.column, {procedure, amount});
@@ -81,7 +83,13 @@ void ChargePasses::msgProcedure_DblClick(int row)
 
 void ChargePasses::run(const QString &name, const kit::LineFamily &family)
 {
-    ui::guard(name, [&] { m_engine->run(family); });
+    kit::LineFamily placed = family;
+    if (m_context.typesFees) { // typed lines stay; Cancel still tidies the lines
+        placed.sweepsUntyped = false;
+        placed.sweepsEmptyUntyped = true;
+        placed.placesOnCancel = true;
+    }
+    ui::guard(name, [&] { m_engine->run(placed); });
 }
 
 void ChargePasses::setProcedureBill()
@@ -110,6 +118,10 @@ void ChargePasses::setInvestigationBill()
     investigations.price = [](const Choice &choice) {
         return core::getInvRate(db::connection(), choice.code, choice.centre);
     };
+    if (m_context.typesFees) { // the fee is typed, and kept
+        investigations.price = nullptr;
+        investigations.repricesKept = false;
+    }
     run(u"setInvestigationBill"_s, investigations);
 }
 
@@ -121,12 +133,14 @@ void ChargePasses::setDrVisitBill()
         consultants.kind = consultationKind;
         consultants.caption = tr("Consult");
         consultants.offers = kit::consultantOffers;
-        consultants.sweepsUntyped = true;
-        consultants.mark = u"0"_s;
         const bool consultation = bool(m_context.series);
-        // At the consultation desk a typed line stays, one consultant is taken without the
-        // list, and Cancel places the lines again with the doctors they hold.
-        consultants.sweepsBlankOnly = consultation;
+        // At the lab's cash desk and the consultation desk a line typed by name stays; the
+        // consultation desk takes its one consultant without the list, and Cancel places the
+        // lines again with the doctors they hold.
+        const bool keepsTyped = m_context.typesFees || consultation;
+        consultants.sweepsUntyped = !keepsTyped;
+        consultants.sweepsEmptyUntyped = keepsTyped;
+        consultants.mark = u"0"_s;
         consultants.soleOfferTaken = consultation;
         auto chosen = m_engine->pick(consultants);
         if (!chosen && consultation)
@@ -144,6 +158,8 @@ void ChargePasses::setDrVisitBill()
         const double validDays = core::registrationFeesFromGlobals().validDays;
         consultants.price = [&](const Choice &choice) {
             const kit::DoctorFees fees = kit::doctorFees(cn, choice.code);
+            if (m_context.labDoctorFees)
+                return core::labDoctorVisitFee(fees.day, fees.night, time);
             if (consultation)
                 return core::consultationFee(
                     fees.day, fees.night, core::ConsultationHours{}, time, date, {}, 0);
@@ -155,8 +171,9 @@ void ChargePasses::setDrVisitBill()
         };
         const QList<Choice> added = m_engine->place(consultants, *chosen);
         if (chosen->isEmpty()) {
-            m_grid->removeKinds(consultation ? QList<int>{registrationKind}
-                                             : QList<int>{consultationKind, 0, registrationKind});
+            m_grid->removeKinds(m_context.typesFees || consultation
+                                    ? QList<int>{consultationKind, registrationKind}
+                                    : QList<int>{consultationKind, 0, registrationKind});
         } else {
             // The doctor of the newest consultation decides, also when none was added now.
             const QList<Choice> lines = m_grid->linesOfKind(consultationKind, false);

@@ -52,11 +52,6 @@ namespace {
 constexpr int billDocument = 2;
 constexpr int labBillDocument = 33;
 
-const core::OutdoorRules &rules()
-{
-    return core::currentEdition().outdoor;
-}
-
 kit::DocumentKey keyOf(const VisitIdentity &visit)
 {
     return {visit.patientCode, visit.snoYear, visit.fYear};
@@ -79,17 +74,24 @@ QString nowText()
 
 } // namespace
 
-frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent, DeskKind kind)
-    : kit::DocumentWindow(kind == DeskKind::Consultation ? consultationDeskDescription()
-                                                         : outdoorDeskDescription(rules()),
+frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent)
+    : frmOutDoorAll(openFor, core::currentEdition().outdoor, parent)
+{}
+
+frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor,
+                             const core::OutdoorRules &deskRules,
+                             QWidget *parent)
+    : kit::DocumentWindow(deskRules.consultationVisits ? consultationDeskDescription()
+                                                       : outdoorDeskDescription(deskRules),
                           parent)
-    , m_consult(kind == DeskKind::Consultation)
-    , m_labOpened(!m_consult && openFor.mode == core::OpenMode::Lab)
-    , m_lab(m_labOpened && rules().chargeButtons)
+    , m_rules(deskRules)
+    , m_consult(deskRules.consultationVisits)
+    , m_labOpened(openFor.mode == core::OpenMode::Lab)
+    , m_lab(m_labOpened && deskRules.chargeButtons && deskRules.labTables)
 {
-    setObjectName(u"frmOutDoorAll"_s);
-    if (m_consult)
-        core::setFormName(this, u"frmDrConsult"_s);
+    setObjectName(deskRules.formName.isEmpty() ? u"frmOutDoorAll"_s : deskRules.formName);
+    if (!deskRules.formName.isEmpty())
+        core::setFormName(this, deskRules.formName);
     buildWindow();
     layOutWindow();
     connectEvents();
@@ -115,7 +117,9 @@ VisitTables frmOutDoorAll::tables() const
 {
     if (m_consult)
         return consultationTables();
-    return m_lab ? labTables() : plainTables();
+    if (m_lab)
+        return labTables();
+    return rules().cashReceiptSave ? cashReceiptTables() : plainTables();
 }
 
 void frmOutDoorAll::buildWindow()
@@ -159,9 +163,10 @@ void frmOutDoorAll::buildWindow()
     cmdQuestionairry = commandButton(u"cmdQuestionairry"_s);
 
     // The lab desk charges investigations only; an edition without them has no lab desk.
-    cmdConsult->setVisible(!m_labOpened);
-    cmdProcedure->setVisible(!m_labOpened);
-    cmdVaccine->setVisible(!m_labOpened);
+    const bool investigationsOnly = m_labOpened || rules().investigationsOnly;
+    cmdConsult->setVisible(!investigationsOnly);
+    cmdProcedure->setVisible(!investigationsOnly);
+    cmdVaccine->setVisible(!investigationsOnly);
     cmdInvestigation->setVisible(true);
     cmdPrint->hide();
     cmdRegistrationCard->hide();
@@ -189,6 +194,8 @@ void frmOutDoorAll::buildWindow()
         calculateTotal();
     };
     context.editing = [this] { return mode() != View; };
+    context.typesFees = rules().typesFees;
+    context.labDoctorFees = rules().labDoctorFees;
     if (m_consult) {
         context.series = [this] {
             return VisitSeries{txtOldPatientCode->text(),
@@ -256,6 +263,8 @@ void frmOutDoorAll::layOutWindow()
     }
     resize(10500 / ui::twipsPerPixel, 8200 / ui::twipsPerPixel);
     setTabOrder();
+    if (rules().cashReceiptSave)
+        layOutCashReceipt();
 }
 
 void frmOutDoorAll::setTabOrder()
@@ -345,6 +354,8 @@ void frmOutDoorAll::connectEvents()
     onGotFocus(m_block->txtRegistrationNo,
                [this] { m_registrationNoEntered = m_block->txtRegistrationNo->text(); });
     onLostFocus(m_block->txtRegistrationNo, [this] { txtRegistrationNo_LostFocus(); });
+    if (rules().findsTypedSerial)
+        onLostFocus(txtNewSnoYear, [this] { FindPatientToModify(); });
     onLostFocus(m_block->cboAddress, [this] { m_block->cboAddress_LostFocus(); });
     onLostFocus(m_block->cboDisease, [this] { m_block->cboDisease_LostFocus(db::connection()); });
     onLostFocus(m_block->cboClient, [this] { m_block->cboClient_LostFocus(db::connection()); });
@@ -432,11 +443,11 @@ void frmOutDoorAll::Form_Load()
 void frmOutDoorAll::applyEditionCaptions()
 {
     if (m_consult) {
-        setWindowTitle(tr("Consult"));
+        setWindowTitle(rules().caption);
         frame(u"fraDate"_s)->setEnabled(core::currentEdition().consultation.dateOpen);
         return;
     }
-    QString caption = m_labOpened ? tr("Lab.") : rules().caption;
+    QString caption = m_labOpened && rules().labTables ? tr("Lab.") : rules().caption;
     if (rules().patientWording) {
         lblRegNoCC->show();
         caption = rules().caption;
@@ -479,6 +490,12 @@ void frmOutDoorAll::afterMode(int mode)
     }
     cmdPrint->setVisible(cmdSave->isHidden());
     cmdRegistrationCard->setVisible(cmdSave->isHidden());
+    if (rules().printNeedsVisit)
+        cmdPrint->setVisible(mode == View && modeRight(View));
+    if (!rules().visitButtons) {
+        cmdAdmit->hide();
+        cmdRegistrationCard->hide();
+    }
     if (mode == View)
         m_entry->hideBoxes();
 }
@@ -489,6 +506,8 @@ void frmOutDoorAll::clearForm()
     m_entry->hideBoxes();
     msgProcedure->clearLines();
     txtOldYear->setText(core::globals().gstrCurrentYear);
+    if (rules().cashReceiptSave)
+        clearCashReceipt();
     if (!m_consult)
         return;
     // A new consultation visit shows the numbers it is expected to get.
@@ -553,6 +572,10 @@ void frmOutDoorAll::txtOldYear_GotFocus()
         kit::SelectWholeText(txtOldYear);
         return;
     }
+    if (rules().findsTypedSerial) { // leaving the serial box has looked it up
+        kit::SelectWholeText(txtOldYear);
+        return;
+    }
     if (!txtNewSnoYear->text().trimmed().isEmpty()) {
         FindPatientToModify();
     } else {
@@ -601,6 +624,10 @@ void frmOutDoorAll::txtYear_LostFocus()
 
 void frmOutDoorAll::txtRegistrationNo_LostFocus()
 {
+    if (rules().registrationFillsEmptyName) {
+        txtRegistrationNo_Validate();
+        return;
+    }
     // A number typed for a new entry brings its patient; a shown visit keeps its own.
     if ((m_consult ? m_blnFound : mode() != NewEntry)
         || m_block->txtRegistrationNo->text().trimmed().isEmpty()
@@ -738,10 +765,17 @@ void frmOutDoorAll::FindPatientToModify()
     }
     m_blnFound = false;
     ui::guard(u"FindPatientToModify"_s, [this] {
-        const auto found = visitByNumber(
-            db::connection(), tables(), core::Val(txtNewSnoYear->text()), lookupYear());
+        const auto cn = db::connection();
+        std::optional<VisitIdentity> found;
+        if (!rules().findsTypedSerial) {
+            found = visitByNumber(cn, tables(), core::Val(txtNewSnoYear->text()), lookupYear());
+        } else if (const auto typed = visitBySerial(
+                       cn, tables(), txtNewSnoYear->text(), core::globals().gstrCurrentYear);
+                   typed && hasBillHeader(cn, tables(), *typed)) {
+            found = typed; // "05" is not the visit numbered 5
+        }
         if (!found) {
-            if (numberIsNext()) {
+            if (rules().findsTypedSerial ? cashSerialIsNext() : numberIsNext()) {
                 txtMonth->clear();
                 setLoaded(std::nullopt);
                 setFormMode(NewEntry);
@@ -786,8 +820,8 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
     m_block->show(stored->visit, stored->registrationNo, db::connection());
     visitFields().show(*this, *stored);
     if (m_consult) { // the visit stays in its series
-        txtYear->setText(stored->snoOldYear.isEmpty() ? stored->numbers.snoYear
-                                                      : stored->snoOldYear);
+        txtYear->setText(stored->visit.oldSnoYear.isEmpty() ? stored->numbers.snoYear
+                                                            : stored->visit.oldSnoYear);
         chkEmergency->setChecked(stored->visit.emergency);
     }
     showLines(stored->visit.lines);
@@ -821,11 +855,10 @@ std::optional<VisitIdentity> frmOutDoorAll::identityOnDesk() const
 bool frmOutDoorAll::blnSave()
 {
     kit::SaveChecks findings;
-    // A check that fails with an error refuses the save.
     const bool checked = ui::guard(u"blnSave"_s, [this, &findings] {
         if (m_block->txtName->text().isEmpty())
             findings.fail(tr("Name cannot be blank"), m_block->txtName);
-        if ((m_consult || rules().addressRequired) && m_block->txtAdd1->text().isEmpty())
+        if (rules().addressRequired && m_block->txtAdd1->text().isEmpty())
             findings.fail(tr("Address cannot be blank"), m_block->cboAddress);
         bool described = false;
         for (int row = 1; row < msgProcedure->Rows(); ++row)
@@ -836,7 +869,8 @@ bool frmOutDoorAll::blnSave()
         if (!discountFits())
             findings.fail(tr("The discount cannot be more than the total."), txtDiscount);
     });
-    return checked && findings.report();
+    // A check that failed to run refuses the save.
+    return findings.report() && checked;
 }
 
 void frmOutDoorAll::writeDocument()
@@ -846,15 +880,41 @@ void frmOutDoorAll::writeDocument()
     if (loadedDocument())
         visit.loaded = identityOf(*loadedDocument());
     m_block->readInto(visit, m_lab);
-    if (m_consult) {
-        visit.emergency = chkEmergency->isChecked();
-        visit.oldSerial = txtYear->text();
-    }
+    const bool cash = rules().cashReceiptSave;
     for (int row = 1; row < msgProcedure->Rows(); ++row) {
         const kit::ChargeGrid::Line line = msgProcedure->line(row);
-        visit.lines.append({line.description, line.amount, line.code, line.kind, line.centre});
+        visit.lines.append({line.description,
+                            line.amount,
+                            line.code.trimmed(),
+                            line.kind,
+                            cash ? QString() : line.centre});
     }
-    m_saved = SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals());
+    if (m_consult) {
+        // A returning patient's visit, or a stored one, keeps its series' first serial; a first
+        // visit carries its own, whatever numbers the desk showed.
+        visit.emergency = chkEmergency->isChecked();
+        visit.oldSnoYear = loadedDocument() || m_blnFound ? txtYear->text() : QString();
+        SaveRules consultRules;
+        consultRules.headerNeedsLines = true;
+        consultRules.firstVisitSerial = true;
+        m_saved = SaveOutDoorProcedure(
+            db::connection(), tables(), visit, stampFromGlobals(), consultRules);
+    } else if (!cash) {
+        m_saved = SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals());
+    } else {
+        // A returning patient's visit, or a stored one, keeps the first visit's serial; a first
+        // visit carries its own code and serial, whatever numbers the desk showed.
+        const bool continues = loadedDocument() || m_blnFound;
+        visit.oldSnoYear = continues ? txtYear->text() : QString();
+        if (!continues)
+            visit.oldPatientCode.clear();
+        SaveRules cashRules;
+        cashRules.registersPatient = false;
+        cashRules.headerNeedsLines = true;
+        cashRules.firstVisitSerial = true;
+        m_saved =
+            SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), cashRules);
+    }
     // The desk shows the numbers the visit got.
     showDrawnNumber(m_saved.numbers.snoYear);
     txtMonth->setText(m_saved.numbers.snoMonth);
@@ -934,6 +994,12 @@ void frmOutDoorAll::cmdPrint_Click()
 {
     if (m_consult) {
         if (!txtNewSnoYear->text().trimmed().isEmpty())
+            printReceipt();
+        return;
+    }
+    if (rules().printNeedsVisit) {
+        if (!txtNewSnoYear->text().trimmed().isEmpty()
+            && !m_block->txtName->text().trimmed().isEmpty())
             printReceipt();
         return;
     }
@@ -1061,7 +1127,10 @@ bool frmOutDoorAll::enterDocumentMode(int mode)
 {
     cmdCancel_Click();
     if (mode == NewEntry) {
-        txtOldYear_GotFocus();
+        if (rules().findsTypedSerial)
+            FindPatientToModify(); // the serial shown is the next free one
+        else
+            txtOldYear_GotFocus();
     } else if (mode == Modify) {
         cmdLast->click();
         if (isLoaded())

@@ -2,6 +2,7 @@
 
 #include "visit_store.h"
 
+#include <core/registry/outdoor_rules.h>
 #include <reports/documents/document_fields.h>
 
 #include <kit/DocumentWindow.h>
@@ -31,22 +32,20 @@ namespace outdoor {
 class ChargePasses;
 class PatientBlock;
 
-// What the outdoor desk is configured as: itself, or the doctor's consultation desk
-// ("frmDrConsult"), which keeps its visits in its own tables.
-enum class DeskKind { Outdoor, Consultation };
-
 // The outdoor registration desk: one visit at a time, its patient block, serial numbers,
 // charge lines and remark. Opened for the lab ("lab" mode) it keeps lab visits in their own
 // tables and charges investigations only. Opened for a visit (a document number and year, or a
-// visit code), it shows that visit.
+// visit code), it shows that visit. Configured by another row of rules it serves as another
+// desk (the lab's cash receipt desk, the doctor's consultation desk).
 class frmOutDoorAll final : public kit::DocumentWindow, public reports::DocumentCaller
 {
     Q_OBJECT
 
 public:
-    explicit frmOutDoorAll(const core::OpenFor &openFor,
-                           QWidget *parent = nullptr,
-                           DeskKind kind = DeskKind::Outdoor);
+    explicit frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent = nullptr);
+    frmOutDoorAll(const core::OpenFor &openFor,
+                  const core::OutdoorRules &rules,
+                  QWidget *parent = nullptr);
     ~frmOutDoorAll() override;
 
     // Loading the window: lists, rights, an empty desk in view mode. Can run again.
@@ -73,6 +72,7 @@ protected:
     bool enterDocumentMode(int mode) override;
 
 private:
+    const core::OutdoorRules &rules() const { return m_rules; }
     void buildWindow();
     void layOutWindow();
     void setTabOrder();
@@ -125,6 +125,13 @@ private:
     bool txtDiscount_Validate();
     bool discountFits();
 
+    // The lab's cash receipt desk.
+    void layOutCashReceipt();
+    void clearCashReceipt();
+    void txtRegistrationNo_Validate();
+    bool cashSerialIsNext();
+
+    const core::OutdoorRules m_rules;
     const bool m_consult; // configured as the consultation desk
     bool m_blnAutoConsult = true;
     QString m_searchedSerial; // the yearly serial the consultation desk last looked up

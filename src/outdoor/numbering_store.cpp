@@ -43,28 +43,6 @@ qint64 atLeastOlderMonthly(const QSqlDatabase &db,
     return std::max(next, db::expectedSerial(db, older.table, older.column, older.scope));
 }
 
-// The further tables of the yearly serial are only read: the visit table's draw holds the number.
-QList<db::SerialDraw> olderYearlySerials(const VisitTables &tables, const QString &fYear)
-{
-    QList<db::SerialDraw> draws;
-    for (const QString &table : tables.olderYearly) {
-        db::SerialDraw older{table, u"SnoYear"_s, {u"fYear = ?", {fYear}}};
-        older.hold = false;
-        draws << older;
-    }
-    return draws;
-}
-
-qint64 atLeastOlderYearly(const QSqlDatabase &db,
-                          qint64 next,
-                          const VisitTables &tables,
-                          const QString &fYear)
-{
-    for (const auto &older : olderYearlySerials(tables, fYear))
-        next = std::max(next, db::expectedSerial(db, older.table, older.column, older.scope));
-    return next;
-}
-
 db::SerialDraw patientCodeSerial(const VisitTables &tables)
 {
     return {tables.visit, u"PatientCode"_s};
@@ -72,6 +50,19 @@ db::SerialDraw patientCodeSerial(const VisitTables &tables)
 
 const db::SerialDraw registrationCodeSerial{u"Registration"_s, u"Code"_s};
 const db::SerialDraw registrationNoSerial{u"Registration"_s, u"RegistrationNo"_s};
+
+// The yearly serials of the other tables are read only: the visit table's hold keeps the saves
+// of the year apart.
+qint64 atLeastOlderYearly(const QSqlDatabase &db,
+                          qint64 next,
+                          const VisitTables &tables,
+                          const QString &fYear)
+{
+    for (const QString &table : tables.olderYearly) {
+        next = std::max(next, db::expectedSerial(db, table, u"SnoYear"_s, {u"fYear = ?", {fYear}}));
+    }
+    return next;
+}
 
 } // namespace
 
@@ -129,8 +120,6 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
         olderMonthly.hold = false;
         draws << olderMonthly;
     }
-    const auto olderYearly = visit ? olderYearlySerials(tables, fYear) : QList<db::SerialDraw>();
-    draws << olderYearly;
     const QList<qint64> drawn = db::nextSerials(db, draws, first);
     DrawnNumbers numbers;
     qsizetype next = 0;
@@ -144,8 +133,7 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
         numbers.snoMonth = drawn.at(next++);
         if (older)
             numbers.snoMonth = std::max(numbers.snoMonth, drawn.at(next++));
-        for (qsizetype i = 0; i < olderYearly.size(); ++i)
-            numbers.snoYear = std::max(numbers.snoYear, drawn.at(next++));
+        numbers.snoYear = atLeastOlderYearly(db, numbers.snoYear, tables, fYear);
     }
     return numbers;
 }

@@ -8,21 +8,17 @@ namespace outdoor {
 
 VisitTables plainTables()
 {
-    VisitTables tables;
-    tables.visit = u"OutDoor"_s;
-    tables.header = u"OutDoorProc"_s;
-    tables.lines = u"OutDoorProcBill"_s;
-    tables.olderMonthly = u"OutDoorConsult"_s;
-    return tables;
+    return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, u"OutDoorConsult"_s, {}, false};
 }
 
 VisitTables labTables()
 {
-    VisitTables tables;
-    tables.visit = u"OutDoorInvestigationOnly"_s;
-    tables.header = u"OutDoorProcInvestigationOnly"_s;
-    tables.lines = u"OutDoorProcBillInvestigationOnly"_s;
-    return tables;
+    return {u"OutDoorInvestigationOnly"_s,
+            u"OutDoorProcInvestigationOnly"_s,
+            u"OutDoorProcBillInvestigationOnly"_s,
+            {},
+            {},
+            false};
 }
 
 VisitTables consultationTables()
@@ -33,6 +29,13 @@ VisitTables consultationTables()
     tables.lines = u"OutDoorProcBillC"_s;
     tables.olderYearly = {u"OutDoorConsult"_s, u"OutDoorProcC"_s};
     tables.consultation = true;
+    return tables;
+}
+
+VisitTables cashReceiptTables()
+{
+    VisitTables tables = plainTables();
+    tables.olderYearly = {u"OutDoorConsult"_s, u"OutDoorProc"_s};
     return tables;
 }
 

@@ -24,10 +24,11 @@ struct VisitTables
     // Older consultation receipts whose monthly serials still count for plain visits; empty
     // when nothing but the header table counts.
     QString olderMonthly;
-    // Further tables whose yearly serials of the year count as taken; only read.
+    // Tables whose yearly serials of the year count besides the visit table's; empty when only
+    // the visit table counts.
     QStringList olderYearly;
-    // The consultation desk's tables: a visit keeps its emergency tick and the serial of its
-    // series' first visit, and has no disease, client, nationality, receipt mode or centre.
+    // The consultation desk's tables: a visit keeps its emergency tick, and has no disease,
+    // client, nationality, receipt mode or centre.
     bool consultation = false;
 };
 
@@ -35,6 +36,21 @@ VisitTables plainTables();
 VisitTables labTables();
 // The consultation desk's visits, numbered yearly also over the older consultation receipts.
 VisitTables consultationTables();
+// The plain tables as the lab's cash receipt desk numbers them: its yearly serial also counts
+// the bill headers and the older consultation receipts of the year.
+VisitTables cashReceiptTables();
+
+// Where a desk's save differs from the outdoor desk's.
+struct SaveRules
+{
+    // A visit without a registration registers its patient; without, its RegNo stays empty.
+    bool registersPatient = true;
+    // The bill header is written only when the visit has a line.
+    bool headerNeedsLines = false;
+    // SnoOldYear holds the patient's first visit's yearly serial (Visit::oldSnoYear), not the
+    // visit's own.
+    bool firstVisitSerial = false;
+};
 
 // The patient block as typed at the desk.
 struct Patient
@@ -93,6 +109,9 @@ struct Visit
     // The first visit's patient code when the desk continues a returning patient; empty on a
     // first visit, which then carries its own code.
     QString oldPatientCode;
+    // The yearly serial of the patient's first visit, when the desk keeps it (SaveRules); empty:
+    // the visit's own.
+    QString oldSnoYear;
     QDate date;
     QTime time; // invalid: stored as 0:00
     Patient patient;
@@ -107,9 +126,6 @@ struct Visit
     core::Money discount;
     QList<ChargeLine> lines;
     bool emergency = false; // kept by the consultation desk only
-    // The yearly serial of the first visit of the patient's series, when the desk keeps series
-    // (the consultation desk); empty: the visit's own serial.
-    QString oldSerial;
 };
 
 // A visit as stored, ready for the desk.
@@ -118,7 +134,6 @@ struct StoredVisit
     Visit visit; // visit.loaded is set to the visit's identity
     VisitNumbers numbers;
     QString registrationNo; // the number users see; empty without a registration
-    QString snoOldYear;     // the bill header's serial of the series' first visit
 };
 
 // Who saves, and the financial year label the visit is saved in.

@@ -252,12 +252,17 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
                                        const Visit &visit,
                                        const QList<ChargeLine> &lines,
                                        const SaveStamp &stamp,
-                                       const QString &snoOldYear)
+                                       const SaveRules &rules)
 {
     const core::DateParts date = core::dateParts(visit.date);
+    if (rules.headerNeedsLines && lines.isEmpty())
+        return {visitRowsDelete(tables.header, numbers)};
+    const QString firstVisit = rules.firstVisitSerial && !visit.oldSnoYear.trimmed().isEmpty()
+                                   ? visit.oldSnoYear.trimmed()
+                                   : numbers.snoYear;
     Row header =
         Row{
-            {u"SnoOldYear"_s, textValue(snoOldYear)},
+            {u"SnoOldYear"_s, textValue(firstVisit)},
             {u"SnoYear"_s, textValue(numbers.snoYear)},
             {u"PatientCode"_s, textValue(numbers.patientCode)},
             {u"OldPatientCode"_s, textValue(numbers.oldPatientCode)},
@@ -291,7 +296,8 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
 SaveResult saveOnce(const QSqlDatabase &db,
                     const VisitTables &tables,
                     const Visit &visit,
-                    const SaveStamp &stamp)
+                    const SaveStamp &stamp,
+                    const SaveRules &rules)
 {
     db::Transaction transaction(db);
     SaveResult result;
@@ -302,7 +308,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
     const QString continued =
         stored ? QString() : continuedPatientCode(db, tables, visit.oldPatientCode);
     QString registrationCode = visit.registrationCode.trimmed();
-    const bool registers = registrationCode.isEmpty();
+    const bool registers = registrationCode.isEmpty() && rules.registersPatient;
 
     const DrawnNumbers drawn = drawNumbers(db,
                                            tables,
@@ -333,11 +339,8 @@ SaveResult saveOnce(const QSqlDatabase &db,
     }
     result.numbers.registrationCode = registrationCode;
     const QList<ChargeLine> lines = storedLines(visit.lines);
-    // A visit of a series keeps its first visit's serial; any other visit is its own first.
-    const bool series = !visit.oldSerial.trimmed().isEmpty() && (stored || !continued.isEmpty());
-    const QString snoOldYear = series ? visit.oldSerial.trimmed() : result.numbers.snoYear;
     writes << linesReplacement(tables, result.numbers, lines, stamp)
-           << headerReplacement(tables, result.numbers, visit, lines, stamp, snoOldYear)
+           << headerReplacement(tables, result.numbers, visit, lines, stamp, rules)
            << givingBackPlace(stamp.userCode);
     transaction.commit(writes);
     return result;
@@ -442,10 +445,19 @@ SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
                                 const Visit &visit,
                                 const SaveStamp &stamp)
 {
+    return SaveOutDoorProcedure(db, tables, visit, stamp, SaveRules());
+}
+
+SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
+                                const VisitTables &tables,
+                                const Visit &visit,
+                                const SaveStamp &stamp,
+                                const SaveRules &rules)
+{
     if (!visit.date.isValid())
         throw db::Error::refusedValue(core::invalidDateText());
     try {
-        return db::retryOnDuplicate([&] { return saveOnce(db, tables, visit, stamp); });
+        return db::retryOnDuplicate([&] { return saveOnce(db, tables, visit, stamp, rules); });
     } catch (const db::Error &error) {
         if (!error.isLockTimeout())
             throw;
@@ -496,9 +508,7 @@ loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity
     if (header.next()) {
         visit.discount = core::moneyOrZero(header, 0);
         visit.remarks = db::text(header, 1);
-        stored.snoOldYear = db::text(header, 2);
-        if (tables.consultation)
-            visit.oldSerial = stored.snoOldYear;
+        visit.oldSnoYear = db::text(header, 2);
     }
     visit.lines = loadLines(db, tables, stored.numbers);
     if (!stored.numbers.registrationCode.trimmed().isEmpty()) {

@@ -1,5 +1,6 @@
 #include "desk_driver.h"
 
+#include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <outdoor/frmAddItemConsultant.h>
 #include <outdoor/visit_store.h>
@@ -91,7 +92,7 @@ void tst_frmDrConsult::newPatientsVisitIsStored()
 {
     support::Fixture fixture;
     openDesk(fixture);
-    Desk d(outdoor::DeskKind::Consultation);
+    Desk d({}, core::consultationDesk());
     QCOMPARE(d.form.windowTitle(), u"Consult"_s);
     QCOMPARE(d.box(u"txtNewSnoYear"_s)->text(), u"1"_s);
     QCOMPARE(d.box(u"txtPatientCode"_s)->text(), u"1"_s);
@@ -155,7 +156,7 @@ void tst_frmDrConsult::returningPatientPaysByValidity()
     support::Fixture fixture;
     openDesk(fixture);
     const auto first = storeFirstVisit(QDate(2026, 6, 12));
-    Desk d(outdoor::DeskKind::Consultation);
+    Desk d({}, core::consultationDesk());
     startVisit(d, u"1"_s, u"2026"_s);
     QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHOK RAY"_s); // from the first visit
     QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), first.numbers.patientCode);
@@ -185,11 +186,14 @@ void tst_frmDrConsult::modifiedReturningVisitStaysInItsSeries()
     later.patient.add1 = u"LAKE ROAD"_s;
     later.registrationCode = first.numbers.registrationCode;
     later.oldPatientCode = first.numbers.patientCode;
-    later.oldSerial = first.numbers.snoYear;
+    later.oldSnoYear = first.numbers.snoYear;
     later.lines = {{u"DR. SEN"_s, Money::whole(200), u"D1"_s, 3, {}}};
-    outdoor::SaveOutDoorProcedure(db::connection(), outdoor::consultationTables(), later, clerk);
+    outdoor::SaveRules series;
+    series.firstVisitSerial = true;
+    outdoor::SaveOutDoorProcedure(
+        db::connection(), outdoor::consultationTables(), later, clerk, series);
 
-    Desk d(outdoor::DeskKind::Consultation);
+    Desk d({}, core::consultationDesk());
     d.type(u"txtNewSnoYear"_s, u"2"_s);
     d.enter(u"txtOldYear"_s);
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::View));
@@ -209,7 +213,7 @@ void tst_frmDrConsult::registeredPatientKeepsTheRegistration()
     openDesk(fixture);
     db::run(db::connection(),
             u"INSERT INTO Registration (Code, RegistrationNo, Name) VALUES ('7', '70', 'MINA')"_s);
-    Desk d(outdoor::DeskKind::Consultation);
+    Desk d({}, core::consultationDesk());
     d.type(u"txtRegistrationNo"_s, u"070"_s); // matched as text: not found
     d.enter(u"txtNewSnoYear"_s);
     QCOMPARE(d.box(u"txtRegistrationCode"_s)->text(), QString());
@@ -230,7 +234,7 @@ void tst_frmDrConsult::cancelReceiptZeroesEveryFee()
     support::Fixture fixture;
     openDesk(fixture);
     storeFirstVisit(QDate(2026, 6, 12), Money::whole(10));
-    Desk d(outdoor::DeskKind::Consultation);
+    Desk d({}, core::consultationDesk());
     d.type(u"txtNewSnoYear"_s, u"1"_s);
     d.enter(u"txtOldYear"_s);
     QVERIFY(d.shown(u"cmdCancelReceipt"_s));
@@ -249,7 +253,7 @@ void tst_frmDrConsult::pagingFromUnsavedVisitAsks()
     support::Fixture fixture;
     openDesk(fixture);
     storeFirstVisit(QDate(2026, 6, 12));
-    Desk d(outdoor::DeskKind::Consultation);
+    Desk d({}, core::consultationDesk());
     startVisit(d);
     d.type(u"txtName"_s, u"typed"_s);
     fixture.messages().planAnswer(ui::Answer::No);
@@ -266,7 +270,7 @@ void tst_frmDrConsult::salutationSetsTheSex()
 {
     support::Fixture fixture;
     openDesk(fixture);
-    Desk d(outdoor::DeskKind::Consultation);
+    Desk d({}, core::consultationDesk());
     startVisit(d);
     QCOMPARE(d.combo(u"cboSex"_s)->currentText(), u"Male"_s); // "Mrs." with "Male" at first
     const QList<std::pair<QString, QString>> cases{{u"Mrs."_s, u"Female"_s},
@@ -288,7 +292,7 @@ void tst_frmDrConsult::newVisitByKeysAlone()
 {
     support::Fixture fixture;
     openDesk(fixture);
-    Desk d(outdoor::DeskKind::Consultation);
+    Desk d({}, core::consultationDesk());
     d.enter(u"txtNewSnoYear"_s);
     const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), pressed, modifiers);

@@ -398,13 +398,23 @@ void addSampleRows(const QSqlDatabase &db)
     const QString current = core::globals().gstrCurrentYear;
     const QString year = current.isEmpty() ? u"2026"_s : current;
     // The visit is also the one the windows that open only for a visit are walked on.
-    db::run(db,
-            u"INSERT INTO OutDoor (SnoYear, PatientCode, OldPatientCode, fYear, Name, Day, Month,"
-            u" Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {u"1"_s, sampleVisit, sampleVisit, year, u"SAMPLE PATIENT"_s, u"16"_s, u"01"_s,
-             u"2026"_s});
+    db::run(
+        db,
+        u"INSERT INTO OutDoor (SnoYear, PatientCode, OldPatientCode, fYear, Name, Day, Month,"
+        u" Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        {u"1"_s, sampleVisit, sampleVisit, year, u"SAMPLE PATIENT"_s, u"16"_s, u"01"_s, u"2026"_s});
     db::run(db,
             u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, PatientCode, OldPatientCode, fYear,"
+            u" Day, Month, Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {u"1"_s, u"1"_s, sampleVisit, sampleVisit, year, u"16"_s, u"01"_s, u"2026"_s});
+    // The same visit at the consultation desk.
+    db::run(
+        db,
+        u"INSERT INTO OutDoorC (SnoYear, PatientCode, OldPatientCode, FYear, Name, Day, Month,"
+        u" Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        {u"1"_s, sampleVisit, sampleVisit, year, u"SAMPLE PATIENT"_s, u"16"_s, u"01"_s, u"2026"_s});
+    db::run(db,
+            u"INSERT INTO OutDoorProcC (SnoYear, SnoOldYear, PatientCode, OldPatientCode, FYear,"
             u" Day, Month, Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
             {u"1"_s, u"1"_s, sampleVisit, sampleVisit, year, u"16"_s, u"01"_s, u"2026"_s});
     db::run(db,
@@ -424,7 +434,12 @@ bool walkWindow(app::frmMdiMain &main,
     bool opened = false;
     const auto walk = [&](QWidget *window) {
         opened = true;
+        // A window may close itself while it settles (a report with nothing to show): it is
+        // then gone, and there is nothing left to walk.
+        const QPointer<QWidget> alive = window;
         settle();
+        if (!alive)
+            return;
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
         WalkStep step{form,
                       {},
@@ -465,7 +480,7 @@ bool walkWindow(app::frmMdiMain &main,
     });
     if (entry->opening == core::Opening::Modal)
         whileModal.start(0);
-    QWidget *window = main.open(form, sampleOpening(form));
+    QPointer<QWidget> window = main.open(form, sampleOpening(form));
     whileModal.stop();
     if (!opened && window)
         walk(window);

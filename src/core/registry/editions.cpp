@@ -438,6 +438,43 @@ const QHash<int, Edition> &table()
 
 } // namespace
 
+const OutdoorRules &labCashDesk()
+{
+    static const OutdoorRules rules = [] {
+        OutdoorRules r;
+        r.caption = u"Cash Receipt"_s;
+        r.formName = u"frmLabBill"_s;
+        r.labTables = false;
+        r.investigationsOnly = true;
+        r.visitButtons = false;
+        r.closeWhileAdding = true;
+        r.printNeedsVisit = true;
+        r.showsDiscount = true;
+        r.cashReceiptSave = true;
+        r.findsTypedSerial = true;
+        r.registrationFillsEmptyName = true;
+        r.typesFees = true;
+        r.labDoctorFees = true;
+        return r;
+    }();
+    return rules;
+}
+
+const OutdoorRules &consultationDesk()
+{
+    static const OutdoorRules rules = [] {
+        OutdoorRules r;
+        r.caption = u"Consult"_s;
+        r.formName = u"frmDrConsult"_s;
+        r.labTables = false;
+        r.visitButtons = false;
+        r.showsDiscount = true;
+        r.consultationVisits = true;
+        return r;
+    }();
+    return rules;
+}
+
 const Edition &edition(int number)
 {
     if (const auto found = table().constFind(number); found != table().cend())

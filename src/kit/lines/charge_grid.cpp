@@ -242,8 +242,11 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
         const bool surplus = kind == placing.kind
                              && (placing.byPosition ? ++ofKind > chosen.size()
                                                     : !isChosen(row, chosen, placing.byCentre));
-        const bool blank = cell(row, LineRole::Description).trimmed().isEmpty();
-        if ((placing.sweepsUntyped && kind == 0 && (blank || !placing.sweepsBlankOnly)) || surplus)
+        const bool untyped = kind == 0
+                             && (placing.sweepsUntyped
+                                 || (placing.sweepsEmptyUntyped
+                                     && cell(row, LineRole::Description).trimmed().isEmpty()));
+        if (untyped || surplus)
             sweep << row;
     }
     int serial = removeRows(sweep);
@@ -270,19 +273,21 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
     for (const Choice &choice : chosen) {
         const int row = findLine(choice, placing.kind, placing.byCentre);
         if (row >= 0) {
-            if (placing.repricesKept) {
+            if (placing.repricesKept && placing.price) {
                 setAmount(row, placing.price(choice).toString());
                 setCell(row, LineRole::Centre, choice.centre);
             }
             continue;
         }
-        appendLine({choice.name,
-                    placing.price(choice),
-                    choice.code,
-                    placing.kind,
-                    placing.byCentre ? choice.centre : QString(),
-                    placing.mark},
-                   ++serial);
+        const int appended = appendLine({choice.name,
+                                         placing.price ? placing.price(choice) : core::Money(),
+                                         choice.code,
+                                         placing.kind,
+                                         placing.byCentre ? choice.centre : QString(),
+                                         placing.mark},
+                                        ++serial);
+        if (!placing.price)
+            setAmount(appended, {});
         added << choice;
     }
     return added;

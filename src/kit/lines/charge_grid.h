@@ -110,11 +110,11 @@ public:
         bool byCentre = false;      // a line matches a choice by code and centre
         bool byPosition = false;    // the k-th line of the kind matches the k-th choice
         bool sweepsUntyped = false; // lines of kind 0 go as well
-        // With sweepsUntyped: only the lines of kind 0 without a description go, so that an item
-        // typed into the grid by name stays.
-        bool sweepsBlankOnly = false;
+        // Only the empty lines of kind 0 go: a line typed by name into the grid stays.
+        bool sweepsEmptyUntyped = false;
         bool repricesKept = false; // a line still chosen takes the current price
         QString mark;              // the amount-edit mark of a new line
+        // Empty: a new line comes without an amount, to be typed in.
         std::function<core::Money(const Choice &)> price;
     };
 

@@ -112,7 +112,7 @@ QList<Choice> PickAndPlace::place(const LineFamily &family, const QList<Choice> 
     placing.byCentre = family.match == LineFamily::Match::CodeAndCentre;
     placing.byPosition = family.match == LineFamily::Match::Position;
     placing.sweepsUntyped = family.sweepsUntyped;
-    placing.sweepsBlankOnly = family.sweepsBlankOnly;
+    placing.sweepsEmptyUntyped = family.sweepsEmptyUntyped;
     placing.repricesKept = family.repricesKept;
     placing.mark = family.mark;
     placing.price = family.price;
