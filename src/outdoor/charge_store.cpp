@@ -113,11 +113,12 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
                 db, lines + u"TypeCode = 3 AND UPPER(ProcCode) = UPPER(?)"_s, {first, doctorCode})
                 .has_value())
         return std::nullopt;
+    // The visit on the desk is left out (a code bound as text, never as Null).
     auto latest = db::run(db,
                           u"SELECT Year, Month, Day FROM "_s + db::quoted(tables.header)
                               + u" WHERE OldPatientCode = ? AND PatientCode <> ?"
                                 u" ORDER BY VAL(PatientCode) DESC"_s,
-                          {first, series.except.trimmed()});
+                          {first, QString(u""_s + series.except.trimmed())});
     if (!latest.next())
         return std::nullopt;
     const QDate date =

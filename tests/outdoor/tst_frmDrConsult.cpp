@@ -287,7 +287,7 @@ void tst_frmDrConsult::salutationSetsTheSex()
 }
 
 // The main path with the keys alone: the serial, the patient from top to bottom, the remark,
-// the Consult button placing its doctor by itself, and Alt+S.
+// the Consult button placing its doctor by itself, and Save.
 void tst_frmDrConsult::newVisitByKeysAlone()
 {
     support::Fixture fixture;
@@ -321,7 +321,8 @@ void tst_frmDrConsult::newVisitByKeysAlone()
     tabTo(u"cmdConsult"_s);
     QCOMPARE(d.lines(), (QStringList{u"D|DR. SEN|200|D1|3|"_s, u"R|Registration Fees|50|0|7|"_s}));
     fixture.messages().planAnswer(ui::Answer::No);
-    QTest::keyClick(&d.form, Qt::Key_S, Qt::AltModifier);
+    d.enter(u"cmdSave"_s);
+    key(Qt::Key_Space);
     QCOMPARE(desk::rows(u"SELECT Salutation, Name, Sex, Add1, IsEmergency FROM OutDoorC"_s),
              QStringList{u"Mr.|RAVI|M|PARK STREET|1"_s});
     QCOMPARE(fixture.count(u"OutDoorProcBillC"_s), 2);
