@@ -257,6 +257,7 @@ void frmOutDoorAll::layOutWindow()
         frame(u"fraTotal"_s)->show();
         for (const char16_t *name : {u"fraReceipt", u"fraMonthlySlNo"})
             frame(QString::fromUtf16(name))->hide();
+        txtPrintInterval->hide(); // the consultation desk prints at once
         for (QWidget *unused : {static_cast<QWidget *>(m_block->txtNationality),
                                 static_cast<QWidget *>(m_block->cboDisease)})
             unused->hide();
