@@ -36,7 +36,8 @@ void frmOutDoorAll::layOutCashReceipt()
         }
     }
     frame(u"fraReceipt"_s)->hide();
-    txtPrintInterval->hide(); // printing is never delayed here
+    frame(u"fraMonthlySlNo"_s)->hide(); // kept and saved, never shown
+    txtPrintInterval->hide();           // printing is never delayed here
     frame(u"fraDiscount"_s)->show();
     frame(u"fraTotal"_s)->show();
     m_block->txtAge->setMaxLength(3);
