@@ -133,10 +133,18 @@ void ChargePasses::setDrVisitBill()
         consultants.kind = consultationKind;
         consultants.caption = tr("Consult");
         consultants.offers = kit::consultantOffers;
-        consultants.sweepsUntyped = !m_context.typesFees;
-        consultants.sweepsEmptyUntyped = m_context.typesFees;
+        const bool consultation = bool(m_context.series);
+        // At the lab's cash desk and the consultation desk a line typed by name stays; the
+        // consultation desk takes its one consultant without the list, and Cancel places the
+        // lines again with the doctors they hold.
+        const bool keepsTyped = m_context.typesFees || consultation;
+        consultants.sweepsUntyped = !keepsTyped;
+        consultants.sweepsEmptyUntyped = keepsTyped;
         consultants.mark = u"0"_s;
-        const auto chosen = m_engine->pick(consultants);
+        consultants.soleOfferTaken = consultation;
+        auto chosen = m_engine->pick(consultants);
+        if (!chosen && consultation)
+            chosen = m_grid->linesOfKind(consultationKind, false);
         if (!chosen)
             return;
         const QTime time = m_context.visitTime();
@@ -152,6 +160,9 @@ void ChargePasses::setDrVisitBill()
             const kit::DoctorFees fees = kit::doctorFees(cn, choice.code);
             if (m_context.labDoctorFees)
                 return core::labDoctorVisitFee(fees.day, fees.night, time);
+            if (consultation)
+                return core::consultationFee(
+                    fees.day, fees.night, core::ConsultationHours{}, time, date, {}, 0);
             const auto last = earlier
                                   ? findAllSnoDoctor(cn, m_context.tables(), *earlier, choice.code)
                                   : std::nullopt;
@@ -160,7 +171,7 @@ void ChargePasses::setDrVisitBill()
         };
         const QList<Choice> added = m_engine->place(consultants, *chosen);
         if (chosen->isEmpty()) {
-            m_grid->removeKinds(m_context.typesFees
+            m_grid->removeKinds(m_context.typesFees || consultation
                                     ? QList<int>{consultationKind, registrationKind}
                                     : QList<int>{consultationKind, 0, registrationKind});
         } else {
@@ -178,14 +189,25 @@ void ChargePasses::setDrVisitBill()
 void ChargePasses::placeRegistrationFee(const QString &doctorCode, const QTime &time)
 {
     const auto cn = db::connection();
-    const auto earlier = m_context.earlierVisit();
-    const auto last =
-        earlier ? findAllSno(cn, m_context.tables(), *earlier, doctorCode) : std::nullopt;
-    const core::Money fee = core::registrationFeeDue(core::currentEdition().outdoor.registrationFee,
-                                                     core::registrationFeesFromGlobals(),
-                                                     time,
-                                                     m_context.visitDate(),
-                                                     last);
+    core::Money fee;
+    if (m_context.series) {
+        const auto last = findAllSno(cn, m_context.tables(), m_context.series(), doctorCode);
+        fee = core::consultationRegistrationFeeDue(
+            core::currentEdition().consultation.registrationFee,
+            core::registrationFeesFromGlobals(),
+            time,
+            m_context.visitDate(),
+            last);
+    } else {
+        const auto earlier = m_context.earlierVisit();
+        const auto last =
+            earlier ? findAllSno(cn, m_context.tables(), *earlier, doctorCode) : std::nullopt;
+        fee = core::registrationFeeDue(core::currentEdition().outdoor.registrationFee,
+                                       core::registrationFeesFromGlobals(),
+                                       time,
+                                       m_context.visitDate(),
+                                       last);
+    }
     bool present = false;
     for (int row = m_grid->firstLine(); row < m_grid->Rows(); ++row) {
         if (m_grid->kindOf(row) != registrationKind)

@@ -34,6 +34,9 @@ struct PassContext
     // one), pick lists that keep lines typed by name, the doctor's fee by the lab's hours.
     bool typesFees = false;
     bool labDoctorFees = false;
+    // Set for the consultation desk: the patient's series of visits, which keeps a paid
+    // registration fee valid. Its consultants cost the day or night fee alone.
+    std::function<VisitSeries()> series;
 };
 
 // The charge lines of an outdoor desk: its line families (consultants, procedures,

@@ -96,4 +96,34 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
     return firstQualifying(db, tables, earlier, qualifies);
 }
 
+std::optional<QDate> findAllSno(const QSqlDatabase &db,
+                                const VisitTables &tables,
+                                const VisitSeries &series,
+                                const QString &doctorCode)
+{
+    const QString first = series.oldPatientCode.trimmed();
+    if (first.isEmpty() || doctorCode.trimmed().isEmpty() || first == series.except.trimmed())
+        return std::nullopt;
+    const QString lines =
+        u"SELECT 1 FROM "_s + db::quoted(tables.lines) + u" WHERE PatientCode = ? AND "_s;
+    const bool paid =
+        db::scalar(db, lines + u"TypeCode = 7 AND ProcFees > 0"_s, {first}).has_value();
+    if (!paid
+        || !db::scalar(
+                db, lines + u"TypeCode = 3 AND UPPER(ProcCode) = UPPER(?)"_s, {first, doctorCode})
+                .has_value())
+        return std::nullopt;
+    // The visit on the desk is left out (a code bound as text, never as Null).
+    auto latest = db::run(db,
+                          u"SELECT Year, Month, Day FROM "_s + db::quoted(tables.header)
+                              + u" WHERE OldPatientCode = ? AND PatientCode <> ?"
+                                u" ORDER BY VAL(PatientCode) DESC"_s,
+                          {first, QString(u""_s + series.except.trimmed())});
+    if (!latest.next())
+        return std::nullopt;
+    const QDate date =
+        core::storedDate(db::text(latest, 0), db::text(latest, 1), db::text(latest, 2));
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
 } // namespace outdoor

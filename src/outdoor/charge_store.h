@@ -34,4 +34,20 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                                       const EarlierSerial &earlier,
                                       const QString &code);
 
+// A patient's series of visits at the consultation desk: the visits whose first-visit code is
+// the code, unique over all years. The visit on the desk itself does not count.
+struct VisitSeries
+{
+    QString oldPatientCode;
+    QString except; // the patient code of the visit on the desk
+};
+
+// The date of the series' latest visit when the series' first visit paid a registration fee
+// and had a consultation with the doctor; nothing otherwise, and nothing for the first visit
+// itself.
+std::optional<QDate> findAllSno(const QSqlDatabase &db,
+                                const VisitTables &tables,
+                                const VisitSeries &series,
+                                const QString &doctorCode);
+
 } // namespace outdoor

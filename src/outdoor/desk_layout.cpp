@@ -120,13 +120,76 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
     };
 }
 
+// The consultation desk's header: the outdoor desk's patient block without the disease,
+// nationality, client and receipt mode (kept out of sight), the time among the particulars and
+// the date alone in its frame.
+QList<kit::HeaderFrame> consultationFrames()
+{
+    HeaderField age = field(u"txtAge"_s, u"Age:"_s, 3);
+    age.rules.numeric = true;
+    HeaderField discount = field(u"txtDiscount"_s, u"Discount:"_s, 6);
+    discount.rules.numeric = true;
+    discount.after = u"Rs."_s;
+    HeaderField time;
+    time.name = u"mskTime"_s;
+    time.kind = Kind::Time;
+    time.caption = u"Time:"_s;
+    time.onClear = OnClear::Now;
+    HeaderField date;
+    date.name = u"dtpDate"_s;
+    date.kind = Kind::Date;
+    date.caption = u"Date:"_s;
+    date.onClear = OnClear::Now;
+    HeaderField total = shown(u"txtTotalAmount"_s, u"Grand Total:"_s, u"Rs."_s);
+    return {
+        {u"Frame1"_s,
+         {labelled(field(u"txtRegistrationNo"_s, u"Reg. No."_s, 50), u"lblRegNo"_s),
+          kit::hiddenField(u"txtRegistrationCode"_s)}},
+        {u"fraDetail"_s,
+         {time,
+          labelled(firstEntry(kit::listField(u"cboSalutation"_s, u"Name:"_s)), u"lblClient"_s),
+          beside(field(u"txtName"_s, {}, 50, true)),
+          beside(combo(u"cboClient"_s, {}, 40)),
+          kit::hiddenField(u"txtClient"_s),
+          age,
+          beside(firstEntry(kit::listField(u"cboPeriod"_s, {}))),
+          firstEntry(kit::listField(u"cboSex"_s, u"Sex:"_s)),
+          field(u"txtFHName"_s, u"F/H Name:"_s, 50, true),
+          combo(u"cboAddress"_s, u"Address:"_s, 40),
+          kit::hiddenField(u"txtAdd1"_s),
+          field(u"txtAdd2"_s, {}, 40),
+          field(u"txtAdd3"_s, {}, 40),
+          field(u"txtPhone"_s, u"Phone:"_s, 40),
+          beside(field(u"txtNationality"_s, {}, 40)),
+          beside(combo(u"cboDisease"_s, {}, 40)),
+          kit::hiddenField(u"txtDisease"_s),
+          field(u"txtRef"_s, u"Ref.: Dr."_s, 40),
+          kit::hiddenField(u"txtRefCode"_s),
+          kit::hiddenField(u"txtPatientCode"_s),
+          kit::hiddenField(u"txtOldPatientCode"_s)}},
+        {u"fraYearlySlNo"_s,
+         {field(u"txtOldYear"_s, u"Year(Old S.No.):"_s, 4),
+          field(u"txtYear"_s, u"S.No.: (Yearly)(Old)"_s, 10)}},
+        {u"fraNewSerialNo"_s,
+         {labelled(field(u"txtNewSnoYear"_s, u"S.No.: (Yearly)"_s, 10), u"lblNewSnoYear"_s)}},
+        {u"fraMonthlySlNo"_s, {field(u"txtMonth"_s, u"S.No.: (Monthly)"_s, 5)}},
+        {u"fraDate"_s, {date}},
+        {u"fraReceipt"_s,
+         {field(u"txtReceiptByName"_s, {}, 10), kit::hiddenField(u"txtReceiptByCode"_s)}},
+        {u"fraTotals"_s, {shown(u"txtTotal"_s, u"Total:"_s, u"Rs."_s)}},
+        {u"fraDiscount"_s, {discount}},
+        {u"fraTotal"_s, {total}},
+        {u"fraRemark"_s, {field(u"txtRemarks"_s, u"Remark"_s, 100)}},
+    };
+}
+
 ModeRow row(int mode, Right right, QList<ModeStep> steps, const QString &escape = {})
 {
     return {mode, right, std::move(steps), escape, {}};
 }
 
 // clang-format off
-QList<ModeRow> modes()
+QList<ModeRow> modes(bool consultation)
 {
     const auto all = [](State state, const QStringList &controls) {
         QList<ModeStep> steps;
@@ -135,7 +198,11 @@ QList<ModeRow> modes()
         return steps;
     };
     const QStringList entry{u"fraDetail"_s, u"fraProcedure"_s, u"fraRemark"_s};
-    const QStringList editButtons{u"cmdModiy"_s, u"cmdAdmit"_s};
+    // The consultation desk shows its receipt commands with Modify, and never Admit.
+    const QStringList printButtons{u"cmdPrint"_s, u"cmdPrintLetter"_s};
+    const QStringList editButtons = consultation
+        ? QStringList{u"cmdModiy"_s, u"cmdCancelReceipt"_s} + printButtons
+        : QStringList{u"cmdModiy"_s, u"cmdAdmit"_s};
     QList<ModeRow> rows;
     for (const int mode : {1, 2, 3})
         rows << row(mode, Right::Always, {{u"fraMonthlySlNo"_s, State::Disabled}});
@@ -171,6 +238,8 @@ QList<ModeRow> modes()
         + all(State::Disabled, entry + QStringList{u"fraDiscount"_s})
         + all(State::Shown, {u"cmdClose"_s})
         + all(State::Hidden, editButtons + QStringList{u"cmdSave"_s, u"cmdCancel"_s}), u"cmdClose"_s);
+    if (consultation)
+        rows << row(3, Right::NotHeld, all(State::Shown, printButtons));
     return rows;
 }
 // clang-format on
@@ -210,7 +279,7 @@ kit::DocumentDescription outdoorDeskDescription(const core::OutdoorRules &rules)
     kit::DocumentDescription description;
     description.facility = u"T01"_s;
     description.frames = frames(rules);
-    description.modes = modes();
+    description.modes = modes(false);
     if (rules.closeWhileAdding)
         description.modes << row(3, Right::Held, {{u"cmdClose"_s, State::Shown}}, u"cmdCancel"_s);
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
@@ -219,6 +288,35 @@ kit::DocumentDescription outdoorDeskDescription(const core::OutdoorRules &rules)
                               {u"new entry"_s, kit::DocumentWindow::NewEntry},
                               {u"modify"_s, kit::DocumentWindow::Modify}};
     description.numberBox = u"txtNewSnoYear"_s;
+    return description;
+}
+
+kit::DocumentDescription consultationDeskDescription()
+{
+    kit::DocumentDescription description = outdoorDeskDescription(core::OutdoorRules{});
+    description.frames = consultationFrames();
+    description.modes = modes(true);
+    const auto atRight = [](kit::Command command) {
+        command.atRight = true;
+        return command;
+    };
+    description.commands = {
+        kit::command(u"cmdFirst"_s, u"|<"_s),
+        kit::command(u"cmdPrevious"_s, u"<"_s),
+        kit::command(u"cmdNext"_s, u">"_s),
+        kit::command(u"cmdLast"_s, u">|"_s),
+        atRight(kit::command(u"cmdCancelReceipt"_s, u"&Cancel Receipt"_s)),
+        kit::command(u"cmdPrintLetter"_s, u"Print &Letter"_s),
+        kit::command(u"cmdPrint"_s, u"&Print Bill"_s, QStyle::SP_FileDialogContentsView),
+        kit::command(u"cmdPrescription"_s, u"&Prescription"_s),
+        kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
+        kit::command(u"cmdRegistrationCard"_s, u"Reg. Card"_s),
+        kit::command(u"cmdAdmit"_s, u"&Admit"_s, QStyle::SP_ArrowRight),
+        kit::command(u"cmdModiy"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView),
+        kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton),
+        kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton),
+        kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton),
+    };
     return description;
 }
 

@@ -1,6 +1,7 @@
 #include "frmOutDoorAll.h"
 
 #include "charge_passes.h"
+#include "consult_store.h"
 #include "desk_layout.h"
 #include "desk_store.h"
 #include "numbering_store.h"
@@ -20,6 +21,7 @@
 #include <platform/ui/named.h>
 #include <reports/print_report.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -79,8 +81,11 @@ frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent)
 frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor,
                              const core::OutdoorRules &deskRules,
                              QWidget *parent)
-    : kit::DocumentWindow(outdoorDeskDescription(deskRules), parent)
+    : kit::DocumentWindow(deskRules.consultationVisits ? consultationDeskDescription()
+                                                       : outdoorDeskDescription(deskRules),
+                          parent)
     , m_rules(deskRules)
+    , m_consult(deskRules.consultationVisits)
     , m_labOpened(openFor.mode == core::OpenMode::Lab)
     , m_lab(m_labOpened && deskRules.chargeButtons && deskRules.labTables)
 {
@@ -110,6 +115,8 @@ frmOutDoorAll::~frmOutDoorAll() = default;
 
 VisitTables frmOutDoorAll::tables() const
 {
+    if (m_consult)
+        return consultationTables();
     if (m_lab)
         return labTables();
     return rules().cashReceiptSave ? cashReceiptTables() : plainTables();
@@ -189,8 +196,16 @@ void frmOutDoorAll::buildWindow()
     context.editing = [this] { return mode() != View; };
     context.typesFees = rules().typesFees;
     context.labDoctorFees = rules().labDoctorFees;
+    if (m_consult) {
+        context.series = [this] {
+            return VisitSeries{txtOldPatientCode->text(),
+                               loadedDocument() ? loadedDocument()->code : QString()};
+        };
+    }
     m_passes = new ChargePasses(msgProcedure, context, this);
     m_entry = m_passes->entry();
+    if (m_consult)
+        buildConsultation();
 }
 
 void frmOutDoorAll::layOutWindow()
@@ -202,8 +217,11 @@ void frmOutDoorAll::layOutWindow()
         static_cast<QHBoxLayout *>(row->layout())->insertWidget(0, lblRegNoCC);
     auto *serials = new QHBoxLayout;
     for (const char16_t *name :
-         {u"fraNewSerialNo", u"fraYearlySlNo", u"fraMonthlySlNo", u"fraDate"})
+         {u"fraNewSerialNo", u"fraYearlySlNo", u"fraMonthlySlNo", u"fraDate"}) {
         serials->addWidget(frame(QString::fromUtf16(name)));
+        if (chkEmergency && frame(QString::fromUtf16(name)) == frame(u"fraNewSerialNo"_s))
+            serials->addWidget(chkEmergency);
+    }
     top->addRow(serials);
     top->addRow(frame(u"fraDetail"_s));
 
@@ -234,6 +252,16 @@ void frmOutDoorAll::layOutWindow()
     frame(u"fraDiscount"_s)->hide();
     frame(u"fraTotal"_s)->hide();
     frame(u"fraTotal"_s)->setEnabled(false);
+    if (m_consult) {
+        frame(u"fraDiscount"_s)->show();
+        frame(u"fraTotal"_s)->show();
+        for (const char16_t *name : {u"fraReceipt", u"fraMonthlySlNo"})
+            frame(QString::fromUtf16(name))->hide();
+        txtPrintInterval->hide(); // the consultation desk prints at once
+        for (QWidget *unused : {static_cast<QWidget *>(m_block->txtNationality),
+                                static_cast<QWidget *>(m_block->cboDisease)})
+            unused->hide();
+    }
     resize(10500 / ui::twipsPerPixel, 8200 / ui::twipsPerPixel);
     setTabOrder();
     if (rules().cashReceiptSave)
@@ -242,6 +270,42 @@ void frmOutDoorAll::layOutWindow()
 
 void frmOutDoorAll::setTabOrder()
 {
+    if (m_consult) {
+        // The serials, the patient from top to bottom, the remark, then the charges.
+        const QList<QWidget *> order{m_block->txtRegistrationNo,
+                                     txtNewSnoYear,
+                                     txtOldYear,
+                                     txtYear,
+                                     chkEmergency,
+                                     dtpDate,
+                                     mskTime,
+                                     m_block->cboSalutation,
+                                     m_block->txtName,
+                                     m_block->txtAge,
+                                     m_block->cboPeriod,
+                                     m_block->cboSex,
+                                     m_block->txtFHName,
+                                     m_block->cboAddress,
+                                     m_block->txtAdd2,
+                                     m_block->txtAdd3,
+                                     m_block->txtPhone,
+                                     m_block->txtRef,
+                                     txtRemarks,
+                                     cmdConsult,
+                                     msgProcedure,
+                                     txtDiscount,
+                                     cmdModiy,
+                                     cmdSave,
+                                     cmdCancel,
+                                     cmdClose,
+                                     cmdRemove,
+                                     cmdCancelReceipt,
+                                     cmdPrint,
+                                     cmdPrintLetter};
+        for (qsizetype i = 1; i < order.size(); ++i)
+            QWidget::setTabOrder(order.at(i - 1), order.at(i));
+        return;
+    }
     // The serial first, then the earlier visit, then the patient from top to bottom.
     const QList<QWidget *> order{txtNewSnoYear,
                                  txtOldYear,
@@ -379,6 +443,11 @@ void frmOutDoorAll::Form_Load()
 
 void frmOutDoorAll::applyEditionCaptions()
 {
+    if (m_consult) {
+        setWindowTitle(rules().caption);
+        frame(u"fraDate"_s)->setEnabled(core::currentEdition().consultation.dateOpen);
+        return;
+    }
     QString caption = m_labOpened && rules().labTables ? tr("Lab.") : rules().caption;
     if (rules().patientWording) {
         lblRegNoCC->show();
@@ -399,6 +468,13 @@ void frmOutDoorAll::afterMode(int mode)
         cmdClose->setVisible(m_fromSearch);
         cmdCancel->setVisible(!m_fromSearch);
         setEscapeButton(m_fromSearch ? cmdClose : cmdCancel);
+    }
+    if (m_consult) {
+        for (auto *command : {cmdAdmit, cmdProcedure, cmdInvestigation, cmdVaccine})
+            command->hide();
+        if (mode == View)
+            m_entry->hideBoxes();
+        return;
     }
     if (rules().discountOpen) {
         frame(u"fraDiscount"_s)->show();
@@ -433,6 +509,21 @@ void frmOutDoorAll::clearForm()
     txtOldYear->setText(core::globals().gstrCurrentYear);
     if (rules().cashReceiptSave)
         clearCashReceipt();
+    if (!m_consult)
+        return;
+    // A new consultation visit shows the numbers it is expected to get.
+    chkEmergency->setChecked(false);
+    ui::guard(u"clearForm"_s, [this] {
+        const auto cn = db::connection();
+        const QString code = QString::number(getMaxPatientCode(cn, tables()));
+        txtPatientCode->setText(code);
+        txtOldPatientCode->setText(code);
+        const QString serial =
+            QString::number(getMaxYearlySlNo(cn, tables(), core::globals().gstrCurrentYear));
+        txtYear->setText(serial);
+        proposeNumber(serial);
+    });
+    m_searchedSerial.clear();
 }
 
 void frmOutDoorAll::calculateTotal()
@@ -475,6 +566,13 @@ bool frmOutDoorAll::txtNewSnoYear_Validate()
 
 void frmOutDoorAll::txtOldYear_GotFocus()
 {
+    if (m_consult) {
+        // The serial typed is looked up once; the visit being entered stays.
+        if (mode() != NewEntry || txtNewSnoYear->text() != m_searchedSerial)
+            FindPatientToModify();
+        kit::SelectWholeText(txtOldYear);
+        return;
+    }
     if (rules().findsTypedSerial) { // leaving the serial box has looked it up
         kit::SelectWholeText(txtOldYear);
         return;
@@ -502,6 +600,17 @@ void frmOutDoorAll::txtYear_LostFocus()
 {
     if (m_blnFound)
         return;
+    if (m_consult) {
+        consultationPatient();
+        if (!m_blnFound) {
+            mskTime->setText(nowText());
+            ui::guard(u"getMaxMonthlySlNo"_s, [this] {
+                txtMonth->setText(QString::number(getMaxMonthlySlNo(
+                    db::connection(), tables(), core::globals().gstrCurrentYear, dtpDate->date())));
+            });
+        }
+        return;
+    }
     if (txtYear->text().trimmed().isEmpty()) {
         setFormMode(NewEntry);
     } else {
@@ -521,7 +630,8 @@ void frmOutDoorAll::txtRegistrationNo_LostFocus()
         return;
     }
     // A number typed for a new entry brings its patient; a shown visit keeps its own.
-    if (mode() != NewEntry || m_block->txtRegistrationNo->text().trimmed().isEmpty()
+    if ((m_consult ? m_blnFound : mode() != NewEntry)
+        || m_block->txtRegistrationNo->text().trimmed().isEmpty()
         || m_block->txtRegistrationNo->text() == m_registrationNoEntered)
         return;
     ui::guard(u"FindPatientDetailFromReg"_s, [this] {
@@ -531,6 +641,10 @@ void frmOutDoorAll::txtRegistrationNo_LostFocus()
         case RegisteredPatient::Found::Nothing:
             break;
         case RegisteredPatient::Found::RegistrationOnly:
+            if (m_consult) { // the patient keeps the registration: no second row
+                m_block->txtRegistrationCode->setText(found.registrationCode);
+                break;
+            }
             m_block->txtRegistrationNo->clear();
             m_block->txtRegistrationCode->clear();
             break;
@@ -605,6 +719,10 @@ bool frmOutDoorAll::numberIsNext()
 
 void frmOutDoorAll::FindPatient()
 {
+    if (m_consult) {
+        consultationPatient();
+        return;
+    }
     m_blnFound = false;
     bool wrongNumber = false;
     ui::guard(u"FindPatient"_s, [this, &wrongNumber] {
@@ -642,6 +760,10 @@ void frmOutDoorAll::FindPatient()
 
 void frmOutDoorAll::FindPatientToModify()
 {
+    if (m_consult) {
+        consultationToModify();
+        return;
+    }
     m_blnFound = false;
     ui::guard(u"FindPatientToModify"_s, [this] {
         const auto cn = db::connection();
@@ -675,6 +797,12 @@ void frmOutDoorAll::FindPatientNo(const QString &year)
     ui::guard(u"FindPatientNo"_s, [this, &year] {
         const auto cn = db::connection();
         const QString serial = txtNewSnoYear->text();
+        if (m_consult) {
+            const auto header = findConsultationHeader(cn, tables(), serial, year);
+            if (!header || !showStoredVisit(header->visit))
+                clearForm();
+            return;
+        }
         const auto found = visitBySerial(cn, tables(), serial, year);
         if (!found || found->patientCode.trimmed().isEmpty()
             || !hasBillHeader(cn, tables(), *found)) {
@@ -692,6 +820,11 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
         return false;
     m_block->show(stored->visit, stored->registrationNo, db::connection());
     visitFields().show(*this, *stored);
+    if (m_consult) { // the visit stays in its series
+        txtYear->setText(stored->visit.oldSnoYear.isEmpty() ? stored->numbers.snoYear
+                                                            : stored->visit.oldSnoYear);
+        chkEmergency->setChecked(stored->visit.emergency);
+    }
     showLines(stored->visit.lines);
     calculateTotal();
     setLoaded(keyOf(stored->numbers.identity()));
@@ -757,7 +890,17 @@ void frmOutDoorAll::writeDocument()
                             line.kind,
                             cash ? QString() : line.centre});
     }
-    if (!cash) {
+    if (m_consult) {
+        // A returning patient's visit, or a stored one, keeps its series' first serial; a first
+        // visit carries its own, whatever numbers the desk showed.
+        visit.emergency = chkEmergency->isChecked();
+        visit.oldSnoYear = loadedDocument() || m_blnFound ? txtYear->text() : QString();
+        SaveRules consultRules;
+        consultRules.headerNeedsLines = true;
+        consultRules.firstVisitSerial = true;
+        m_saved = SaveOutDoorProcedure(
+            db::connection(), tables(), visit, stampFromGlobals(), consultRules);
+    } else if (!cash) {
         m_saved = SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals());
     } else {
         // A returning patient's visit, or a stored one, keeps the first visit's serial; a first
@@ -793,6 +936,16 @@ void frmOutDoorAll::cmdSave_Click()
 void frmOutDoorAll::afterSave()
 {
     const VisitIdentity saved = m_saved.numbers.identity();
+    if (m_consult) {
+        if (ui::messages().confirm(tr("Print Bill"), ui::Answer::No)) {
+            if (!core::currentEdition().consultation.printsLetter)
+                printReceipt();
+            else if (!txtNewSnoYear->text().trimmed().isEmpty())
+                printLetter(); // the desk still shows the visit saved
+        }
+        cmdCancel_Click();
+        return;
+    }
     if (!rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::No))
         printReceipt();
     setLoaded(std::nullopt);
@@ -825,6 +978,10 @@ reports::DocumentFields frmOutDoorAll::documentFields(int) const
 
 void frmOutDoorAll::printReceipt()
 {
+    // The consultation receipt is the report-engine receipt filled from the stored visit; its
+    // feeder is not part of the program yet, so it shows nothing.
+    if (m_consult)
+        return;
     if (const auto visit = identityOnDesk())
         printVisitBill(*visit, this);
 }
@@ -836,6 +993,11 @@ void frmOutDoorAll::printVisitBill(const VisitIdentity &visit, QWidget *desk) co
 
 void frmOutDoorAll::cmdPrint_Click()
 {
+    if (m_consult) {
+        if (!txtNewSnoYear->text().trimmed().isEmpty())
+            printReceipt();
+        return;
+    }
     if (rules().printNeedsVisit) {
         if (!txtNewSnoYear->text().trimmed().isEmpty()
             && !m_block->txtName->text().trimmed().isEmpty())
@@ -935,6 +1097,7 @@ void frmOutDoorAll::cmdCancel_Click()
     setFormMode(View);
     clearForm();
     txtNewSnoYear->setFocus();
+    m_blnAutoConsult = true;
 }
 
 void frmOutDoorAll::cmdClose_Click()

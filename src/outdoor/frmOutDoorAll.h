@@ -36,7 +36,7 @@ class PatientBlock;
 // charge lines and remark. Opened for the lab ("lab" mode) it keeps lab visits in their own
 // tables and charges investigations only. Opened for a visit (a document number and year, or a
 // visit code), it shows that visit. Configured by another row of rules it serves as another
-// desk (the lab's cash receipt desk).
+// desk (the lab's cash receipt desk, the doctor's consultation desk).
 class frmOutDoorAll final : public kit::DocumentWindow, public reports::DocumentCaller
 {
     Q_OBJECT
@@ -55,6 +55,7 @@ public:
     // or opens a new entry for the next free serial.
     void FindPatientToModify();
     bool isLab() const { return m_lab; }
+    bool isConsultation() const { return m_consult; }
     // The tables the desk keeps its visits in.
     VisitTables tables() const;
     // The visit as the desk shows it, for its bill.
@@ -86,6 +87,15 @@ private:
     void txtRegistrationNo_LostFocus();
     bool mskTime_Validate();
     bool txtReceiptByName_KeyPress(int keyAscii);
+
+    // The consultation desk.
+    void buildConsultation();
+    void cboSalutation_LostFocus();
+    void cmdConsult_GotFocus();
+    void consultationPatient();
+    void consultationToModify();
+    void cmdCancelReceipt_Click();
+    void printLetter();
 
     // Loading visits.
     void FindPatient();
@@ -122,6 +132,12 @@ private:
     bool cashSerialIsNext();
 
     const core::OutdoorRules m_rules;
+    const bool m_consult; // configured as the consultation desk
+    bool m_blnAutoConsult = true;
+    QString m_searchedSerial; // the yearly serial the consultation desk last looked up
+    QCheckBox *chkEmergency = nullptr;
+    QPushButton *cmdCancelReceipt = nullptr;
+    QPushButton *cmdPrintLetter = nullptr;
     const bool m_labOpened;    // by the Lab command
     const bool m_lab;          // lab visits in the lab tables
     bool m_fromSearch = false; // loading the visit the search result shows: Close cancels

@@ -8,7 +8,7 @@ namespace outdoor {
 
 VisitTables plainTables()
 {
-    return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, u"OutDoorConsult"_s, {}};
+    return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, u"OutDoorConsult"_s, {}, false};
 }
 
 VisitTables labTables()
@@ -17,7 +17,19 @@ VisitTables labTables()
             u"OutDoorProcInvestigationOnly"_s,
             u"OutDoorProcBillInvestigationOnly"_s,
             {},
-            {}};
+            {},
+            false};
+}
+
+VisitTables consultationTables()
+{
+    VisitTables tables = plainTables();
+    tables.visit = u"OutDoorC"_s;
+    tables.header = u"OutDoorProcC"_s;
+    tables.lines = u"OutDoorProcBillC"_s;
+    tables.olderYearly = {u"OutDoorConsult"_s, u"OutDoorProcC"_s};
+    tables.consultation = true;
+    return tables;
 }
 
 VisitTables cashReceiptTables()

@@ -27,10 +27,15 @@ struct VisitTables
     // Tables whose yearly serials of the year count besides the visit table's; empty when only
     // the visit table counts.
     QStringList olderYearly;
+    // The consultation desk's tables: a visit keeps its emergency tick, and has no disease,
+    // client, nationality, receipt mode or centre.
+    bool consultation = false;
 };
 
 VisitTables plainTables();
 VisitTables labTables();
+// The consultation desk's visits, numbered yearly also over the older consultation receipts.
+VisitTables consultationTables();
 // The plain tables as the lab's cash receipt desk numbers them: its yearly serial also counts
 // the bill headers and the older consultation receipts of the year.
 VisitTables cashReceiptTables();
@@ -120,6 +125,7 @@ struct Visit
     QString remarks;
     core::Money discount;
     QList<ChargeLine> lines;
+    bool emergency = false; // kept by the consultation desk only
 };
 
 // A visit as stored, ready for the desk.

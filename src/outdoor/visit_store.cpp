@@ -52,10 +52,10 @@ std::pair<QString, QVariantList> identityCondition(const VisitIdentity &identity
             {textValue(identity.snoYear), textValue(identity.fYear)}};
 }
 
-Row patientRow(const Patient &typed)
+Row patientRow(const Patient &typed, bool nationality = true)
 {
     const Patient patient = storedPatient(typed);
-    return {
+    Row row{
         {u"Salutation"_s, textValue(patient.salutation)},
         {u"Name"_s, textValue(patient.name)},
         {u"AgePeriod"_s, textValue(patient.agePeriod)},
@@ -68,6 +68,9 @@ Row patientRow(const Patient &typed)
         {u"Add2"_s, textValue(patient.add2)},
         {u"Add3"_s, textValue(patient.add3)},
     };
+    if (!nationality)
+        row.removeIf([](const auto &column) { return column.first == u"Nationality"; });
+    return row;
 }
 
 Row dateRow(const QDate &date)
@@ -104,16 +107,19 @@ QString diseaseCodeFor(const QSqlDatabase &db, const Visit &visit, const SaveSta
     return code;
 }
 
-db::Statement registrationInsert(const Visit &visit,
+db::Statement registrationInsert(const VisitTables &tables,
+                                 const Visit &visit,
                                  const SaveStamp &stamp,
                                  const QString &code,
                                  const QString &registrationNo)
 {
-    return rowInsert(u"Registration"_s,
-                     dateRow(visit.date) + patientRow(visit.patient) + userRow(stamp)
-                         + Row{{u"fYear"_s, textValue(stamp.currentYear)},
-                               {u"Code"_s, code},
-                               {u"RegistrationNo"_s, registrationNo}});
+    Row row = dateRow(visit.date) + patientRow(visit.patient) + userRow(stamp)
+              + Row{{u"fYear"_s, textValue(stamp.currentYear)},
+                    {u"Code"_s, code},
+                    {u"RegistrationNo"_s, registrationNo}};
+    if (tables.consultation)
+        row.append({u"IsEmergency"_s, db::yn(visit.emergency)});
+    return rowInsert(u"Registration"_s, row);
 }
 
 // The numbers of a stored visit, found by the identity it was loaded with.
@@ -152,20 +158,24 @@ continuedPatientCode(const QSqlDatabase &db, const VisitTables &tables, const QS
 }
 
 // The visit row's columns that the desk rewrites; the numbers and the year are not among them.
-Row visitDetails(const Visit &visit,
+Row visitDetails(const VisitTables &tables,
+                 const Visit &visit,
                  const SaveStamp &stamp,
                  const QString &registrationCode,
                  const QString &diseaseCode)
 {
     const QTime time = visit.time.isValid() ? visit.time : QTime(0, 0);
-    return dateRow(visit.date) + patientRow(visit.patient)
-           + Row{{u"RefDr"_s, textValue(visit.refDr)}} + userRow(stamp)
+    const Row common = dateRow(visit.date) + patientRow(visit.patient, !tables.consultation)
+                       + Row{{u"RefDr"_s, textValue(visit.refDr)}} + userRow(stamp)
+                       + Row{{u"TimeHr"_s, time.hour()},
+                             {u"timeMin"_s, time.minute()},
+                             {u"RegNo"_s, textValue(registrationCode)}};
+    if (tables.consultation)
+        return common + Row{{u"IsEmergency"_s, db::yn(visit.emergency)}};
+    return common
            + Row{
-               {u"TimeHr"_s, time.hour()},
-               {u"timeMin"_s, time.minute()},
                {u"DiseaseCode"_s, textValue(diseaseCode)},
                {u"ClientCode"_s, textValue(visit.clientCode)},
-               {u"RegNo"_s, textValue(registrationCode)},
                {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
            };
 }
@@ -213,19 +223,26 @@ QList<db::Statement> linesReplacement(const VisitTables &tables,
     QList<db::Statement> statements{visitRowsDelete(tables.lines, numbers)};
     if (lines.isEmpty())
         return statements;
+    // The consultation desk's lines have no diagnostic centre.
+    const bool centre = !tables.consultation;
     QVariantList values;
     int slNo = 0;
     for (const auto &line : lines) {
         values << textValue(numbers.fYear) << textValue(numbers.snoYear)
                << textValue(numbers.patientCode) << ++slNo << textValue(line.code)
                << core::moneyValue(line.amount) << line.typeCode << textValue(stamp.userName)
-               << textValue(stamp.userCode) << db::yn(false) << textValue(line.diagCode);
+               << textValue(stamp.userCode) << db::yn(false);
+        if (centre)
+            values << textValue(line.diagCode);
     }
+    const QString marks =
+        centre ? u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s : u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
     statements.append(
         {u"INSERT INTO "_s + db::quoted(tables.lines)
              + u" (fYear, SnoYear, PatientCode, SlNo, ProcCode, ProcFees, TypeCode, UserName,"
-               u" UserCode, ShowedToDoctor, DiagCode) VALUES "_s
-             + QStringList(lines.size(), u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s).join(u", "_s),
+               u" UserCode, ShowedToDoctor"_s
+             + (centre ? u", DiagCode"_s : QString()) + u") VALUES "_s
+             + QStringList(lines.size(), marks).join(u", "_s),
          values});
     return statements;
 }
@@ -243,30 +260,32 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
     const QString firstVisit = rules.firstVisitSerial && !visit.oldSnoYear.trimmed().isEmpty()
                                    ? visit.oldSnoYear.trimmed()
                                    : numbers.snoYear;
-    return {visitRowsDelete(tables.header, numbers),
-            rowInsert(tables.header,
-                      Row{
-                          {u"SnoOldYear"_s, textValue(firstVisit)},
-                          {u"SnoYear"_s, textValue(numbers.snoYear)},
-                          {u"PatientCode"_s, textValue(numbers.patientCode)},
-                          {u"OldPatientCode"_s, textValue(numbers.oldPatientCode)},
-                          {u"Printed"_s, db::yn(false)},
-                          {u"Year"_s, textValue(date.year)},
-                          {u"SnoMonth"_s, textValue(numbers.snoMonth)},
-                          {u"Month"_s, textValue(date.month)},
-                          {u"Day"_s, textValue(date.day)},
-                          {u"ConDr"_s, textValue({})},
-                          {u"BillNo"_s, textValue({})},
-                          {u"BillFees"_s, core::moneyValue(billFees(lines, visit.discount))},
-                      } + userRow(stamp)
-                          + Row{
-                              {u"FeesUserCode"_s, textValue(stamp.userCode)},
-                              {u"FeesUserName"_s, textValue(stamp.userName)},
-                              {u"Remarks"_s, textValue(visit.remarks)},
-                              {u"Discount"_s, core::moneyValue(visit.discount)},
-                              {u"fYear"_s, textValue(numbers.fYear)},
-                              {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
-                          })};
+    Row header =
+        Row{
+            {u"SnoOldYear"_s, textValue(firstVisit)},
+            {u"SnoYear"_s, textValue(numbers.snoYear)},
+            {u"PatientCode"_s, textValue(numbers.patientCode)},
+            {u"OldPatientCode"_s, textValue(numbers.oldPatientCode)},
+            {u"Printed"_s, db::yn(false)},
+            {u"Year"_s, textValue(date.year)},
+            {u"SnoMonth"_s, textValue(numbers.snoMonth)},
+            {u"Month"_s, textValue(date.month)},
+            {u"Day"_s, textValue(date.day)},
+            {u"ConDr"_s, textValue({})},
+            {u"BillNo"_s, textValue({})},
+            {u"BillFees"_s, core::moneyValue(billFees(lines, visit.discount))},
+        }
+        + userRow(stamp)
+        + Row{
+            {u"FeesUserCode"_s, textValue(stamp.userCode)},
+            {u"FeesUserName"_s, textValue(stamp.userName)},
+            {u"Remarks"_s, textValue(visit.remarks)},
+            {u"Discount"_s, core::moneyValue(visit.discount)},
+            {u"fYear"_s, textValue(numbers.fYear)},
+        };
+    if (!tables.consultation)
+        header.append({u"ReceiptByCode"_s, textValue(visit.receiptByCode)});
+    return {visitRowsDelete(tables.header, numbers), rowInsert(tables.header, header)};
 }
 
 // One save in one transaction, with the user's place in the saving queue. Everything that needs
@@ -302,9 +321,9 @@ SaveResult saveOnce(const QSqlDatabase &db,
     if (registers) {
         registrationCode = QString::number(drawn.registrationCode);
         result.registrationNo = QString::number(drawn.registrationNo);
-        writes << registrationInsert(visit, stamp, registrationCode, result.registrationNo);
+        writes << registrationInsert(tables, visit, stamp, registrationCode, result.registrationNo);
     }
-    const Row details = visitDetails(visit, stamp, registrationCode, result.diseaseCode);
+    const Row details = visitDetails(tables, visit, stamp, registrationCode, result.diseaseCode);
     result.newVisit = !stored;
     if (stored) {
         result.numbers = *stored;
@@ -360,11 +379,12 @@ QString lineDescription(const QSqlDatabase &db, int typeCode, const QString &cod
 QList<ChargeLine>
 loadLines(const QSqlDatabase &db, const VisitTables &tables, const VisitNumbers &numbers)
 {
-    auto rows =
-        db::run(db,
-                u"SELECT ProcCode, ProcFees, TypeCode, DiagCode FROM "_s + db::quoted(tables.lines)
-                    + u" WHERE SnoYear = ? AND fYear = ? ORDER BY SlNo"_s,
-                {textValue(numbers.snoYear), textValue(numbers.fYear)});
+    const QString centre = tables.consultation ? u"''"_s : u"DiagCode"_s;
+    auto rows = db::run(db,
+                        u"SELECT ProcCode, ProcFees, TypeCode, "_s + centre + u" FROM "_s
+                            + db::quoted(tables.lines)
+                            + u" WHERE SnoYear = ? AND fYear = ? ORDER BY SlNo"_s,
+                        {textValue(numbers.snoYear), textValue(numbers.fYear)});
     QList<ChargeLine> lines;
     while (rows.next()) {
         ChargeLine line;
@@ -389,7 +409,7 @@ QString sexEntry(const QString &letter)
     return letter;
 }
 
-Patient loadPatient(const QSqlQuery &row)
+Patient loadPatient(const QSqlQuery &row, bool nationality)
 {
     return {db::text(row, u"Salutation"_s),
             db::text(row, u"Name"_s),
@@ -398,7 +418,7 @@ Patient loadPatient(const QSqlQuery &row)
             sexEntry(db::text(row, u"Sex"_s)),
             db::text(row, u"FHName"_s),
             db::text(row, u"PhoneNo"_s),
-            db::text(row, u"Nationality"_s),
+            nationality ? db::text(row, u"Nationality"_s) : QString(),
             db::text(row, u"Add1"_s),
             db::text(row, u"Add2"_s),
             db::text(row, u"Add3"_s)};
@@ -470,11 +490,15 @@ loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity
     const int minute = int(db::number(row, u"timeMin"_s));
     if (hour + minute > 0)
         visit.time = QTime(hour, minute);
-    visit.patient = loadPatient(row);
+    visit.patient = loadPatient(row, !tables.consultation);
     visit.refDr = db::text(row, u"RefDr"_s);
-    visit.diseaseCode = db::text(row, u"DiseaseCode"_s);
-    visit.clientCode = db::text(row, u"ClientCode"_s);
-    visit.receiptByCode = db::text(row, u"ReceiptByCode"_s);
+    if (tables.consultation) {
+        visit.emergency = db::number(row, u"IsEmergency"_s) != 0;
+    } else {
+        visit.diseaseCode = db::text(row, u"DiseaseCode"_s);
+        visit.clientCode = db::text(row, u"ClientCode"_s);
+        visit.receiptByCode = db::text(row, u"ReceiptByCode"_s);
+    }
     row.finish();
 
     auto header = db::run(db,

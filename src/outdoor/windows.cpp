@@ -1,5 +1,6 @@
 #include "windows.h"
 
+#include "frmAddItemConsultant.h"
 #include "frmOutDoorAll.h"
 
 #include <core/registry/outdoor_rules.h>
@@ -17,7 +18,6 @@ void registerWindows(WindowRegistry &registry)
         {u"frmOutDoorAllMirvolan", u"T01"},
         {u"frmOutDoorAllOstrevy", u"T01"},
         {u"frmOutDoorBrisvane", u"T01"},
-        {u"frmDrConsult", u"T01"},
         {u"frmOutDoorConsult", u"T01"},
         {u"frmOutDoorDiscount", u"T02"},
         {u"frmLabDiscount", u"T02"},
@@ -31,13 +31,21 @@ void registerWindows(WindowRegistry &registry)
         registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
     // Out Door brings the open desk to the front; the Lab command makes a new lab desk.
     registry.add(u"frmOutDoorAll"_s, factory<frmOutDoorAll>(), u"T01"_s).single();
-    // The lab edition's cash receipt desk: a new one each time.
+    // The lab edition's cash receipt desk and the doctor's consultation desk: the outdoor desk
+    // configured, a new one each time.
     registry.add(
         u"frmLabBill"_s,
         [](const OpenFor &openFor) -> QWidget * {
             return new frmOutDoorAll(openFor, labCashDesk());
         },
         u"T01"_s);
+    registry.add(
+        u"frmDrConsult"_s,
+        [](const OpenFor &openFor) -> QWidget * {
+            return new frmOutDoorAll(openFor, consultationDesk());
+        },
+        u"T01"_s);
+    registry.add(u"frmAddItemConsultant"_s, factory<frmAddItemConsultant>()).modal();
 }
 
 } // namespace outdoor

@@ -24,6 +24,8 @@ private slots:
     void registrationFeeOfTheLine_data();
     void registrationFeeOfTheLine();
     void typeLetters();
+    void consultationDeskFees_data();
+    void consultationDeskFees();
 };
 
 namespace {
@@ -220,6 +222,50 @@ void tst_outdoor_fees::typeLetters()
     };
     for (const auto &[kind, letter] : letters)
         QCOMPARE(core::getTypeOfBill(kind), letter);
+}
+
+// The consultation desk: the doctor's day fee from 09:00 to 23:59 in every edition, and a
+// registration fee by band in editions 1 and 101 only, free in normal hours within the validity
+// days of the last qualifying visit, without the file charge and whatever the outdoor switch.
+void tst_outdoor_fees::consultationDeskFees_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QDate>("visit");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("doctorFee");
+    QTest::addColumn<int>("registrationFee");
+
+    const QDate first(2026, 3, 1); // the last qualifying visit of the validity rows
+    // clang-format off
+    QTest::newRow("1 at 08:59: night fee, no validity") << 1 << QDate(2026, 6, 15) << QTime(8, 59) << 300 << 50;
+    QTest::newRow("1 at 09:00") << 1 << QDate(2026, 6, 15) << QTime(9, 0) << 200 << 50;
+    QTest::newRow("1 at 23:59") << 1 << QDate(2026, 6, 15) << QTime(23, 59) << 200 << 75;
+    QTest::newRow("101 at 08:59: not its desk's hours") << 101 << QDate(2026, 6, 15) << QTime(8, 59) << 300 << 50;
+    QTest::newRow("101 at 17:00") << 101 << QDate(2026, 6, 15) << QTime(17, 0) << 200 << 50;
+    QTest::newRow("5 at 02:00: no registration fee") << 5 << QDate(2026, 6, 15) << QTime(2, 0) << 300 << 0;
+    QTest::newRow("1, 7th day at 10:00: free") << 1 << first.addDays(6) << QTime(10, 0) << 200 << 0;
+    QTest::newRow("1, 8th day at 10:00: paid") << 1 << first.addDays(7) << QTime(10, 0) << 200 << 50;
+    QTest::newRow("1, 7th day at 02:00: night fee") << 1 << first.addDays(6) << QTime(2, 0) << 300 << 100;
+    // clang-format on
+}
+
+void tst_outdoor_fees::consultationDeskFees()
+{
+    QFETCH(int, edition);
+    QFETCH(QDate, visit);
+    QFETCH(QTime, time);
+    QFETCH(int, doctorFee);
+    QFETCH(int, registrationFee);
+    QCOMPARE(core::consultationFee(
+                 Money::whole(200), Money::whole(300), {}, time, visit, std::nullopt, 0),
+             Money::whole(doctorFee));
+    core::RegistrationFees notForOutdoor = fees;
+    notForOutdoor.charged = false;
+    const std::optional<QDate> last =
+        visit.month() == 3 ? std::optional(QDate(2026, 3, 1)) : std::nullopt;
+    const auto rule = core::edition(edition).consultation.registrationFee;
+    QCOMPARE(core::consultationRegistrationFeeDue(rule, notForOutdoor, time, visit, last),
+             Money::whole(registrationFee));
 }
 
 HOSPITAL_TEST(tst_outdoor_fees)

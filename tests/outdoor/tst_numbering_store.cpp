@@ -1,6 +1,7 @@
 #include <outdoor/numbering_store.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
@@ -24,6 +25,7 @@ private slots:
     void failedDrawIsAnError();
     void FindPatientDetailFromReg_data();
     void FindPatientDetailFromReg();
+    void consultationSerialsCountTheOlderTables();
 };
 
 namespace {
@@ -226,6 +228,31 @@ void tst_numbering_store::FindPatientDetailFromReg()
     QCOMPARE(result.registrationCode, code);
     QCOMPARE(result.fYear, fYear);
     QCOMPARE(result.snoYear, snoYear);
+}
+
+// The consultation desk's yearly serial counts its visits, its bill headers and the older
+// consultation receipts of the year; its monthly serial the last two; a save draws the same.
+void tst_numbering_store::consultationSerialsCountTheOlderTables()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const auto tables = outdoor::consultationTables();
+    const QDate june(2026, 6, 15);
+    QCOMPARE(outdoor::getMaxYearlySlNo(conn, tables, u"2026"_s), qint64(1));
+    addRows(conn,
+            {u"OutDoorC SnoYear=3 FYear=2026 PatientCode=40"_s,
+             u"OutDoorConsult SnoYear=8 FYear=2026 Month=06 SnoMonth=5"_s,
+             u"OutDoorConsult SnoYear=30 FYear=2025 Month=06 SnoMonth=9"_s,
+             u"OutDoorProcC SnoYear=6 FYear=2026 Month=06 SnoMonth=2"_s});
+    QCOMPARE(outdoor::getMaxYearlySlNo(conn, tables, u"2026"_s), qint64(9));
+    QCOMPARE(outdoor::getMaxMonthlySlNo(conn, tables, u"2026"_s, june), qint64(6));
+    QCOMPARE(outdoor::getMaxPatientCode(conn, tables), qint64(41));
+    addRows(conn, {u"OutDoorProcC SnoYear=12 FYear=2026 Month=05 SnoMonth=7"_s});
+    db::Transaction transaction(conn);
+    const auto drawn = outdoor::drawNumbers(conn, tables, u"2026"_s, june, false, true);
+    QCOMPARE(drawn.snoYear, qint64(13));
+    QCOMPARE(drawn.snoMonth, qint64(6));
+    QCOMPARE(drawn.patientCode, qint64(41));
 }
 
 HOSPITAL_TEST(tst_numbering_store)

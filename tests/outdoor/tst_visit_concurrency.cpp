@@ -26,6 +26,7 @@ class tst_visit_concurrency : public QObject
 private slots:
     void workstationsOnThreads(); // at the outdoor desk and the lab's cash desk
     void workstationsAsSeparatePrograms();
+    void consultationDesksOnThreads();
 };
 
 namespace {
@@ -138,6 +139,48 @@ void tst_visit_concurrency::workstationsAsSeparatePrograms()
     QVERIFY(saved.size() > 3 * visitsPerClerk / 2);
     checkStored(fixture, saved);
     QCOMPARE(fixture.count(u"User"_s, u"SavingOutDoor <> 0 OR OrderSavingOutDoor <> 0"_s), 0);
+}
+
+// Consultation desks on four workstations: no yearly serial, patient code, registration code or
+// number twice, no visit without its lines, every visit reported stored.
+void tst_visit_concurrency::consultationDesksOnThreads()
+{
+    support::Fixture fixture;
+    std::array<QList<samples::SavedVisit>, 4> clerkSaved;
+    std::vector<std::unique_ptr<support::Workstation>> workstations;
+    for (int i = 1; i <= 4; ++i) {
+        const QString code = u"C%1"_s.arg(i);
+        samples::addUser(fixture.db(), code);
+        auto &saved = clerkSaved[i - 1];
+        workstations.push_back(std::make_unique<support::Workstation>(
+            fixture.config(), code, [code, &saved](const QSqlDatabase &conn) {
+                saved = samples::runConsultationClerk(
+                    conn, {code, u"CLERK "_s + code, u"2026"_s}, visitsPerClerk / 2);
+            }));
+    }
+    for (const auto &workstation : workstations)
+        workstation->start();
+    QSet<QString> reported;
+    qsizetype registered = 0;
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(workstations[i]->wait(120000));
+        QCOMPARE(workstations[i]->failure, QString());
+        for (const auto &visit : clerkSaved[i]) {
+            reported.insert(visit.patientCode + u'/' + visit.snoYear);
+            registered += visit.registrationNo.isEmpty() ? 0 : 1;
+        }
+    }
+    const auto conn = fixture.db();
+    const auto tables = outdoor::consultationTables();
+    QCOMPARE(samples::faults(conn, tables), QStringList());
+    QSet<QString> stored;
+    auto rows = db::run(conn, u"SELECT PatientCode, SnoYear FROM "_s + tables.visit);
+    while (rows.next())
+        stored.insert(db::text(rows, 0) + u'/' + db::text(rows, 1));
+    QCOMPARE(stored, reported);
+    const auto highest = db::scalar(conn, u"SELECT MAX(VAL(SnoYear)) FROM "_s + tables.visit);
+    QCOMPARE(highest->toInt(), int(reported.size()));
+    QCOMPARE(fixture.count(u"Registration"_s), int(registered));
 }
 
 HOSPITAL_TEST(tst_visit_concurrency)

@@ -127,6 +127,39 @@ runClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count, boo
     return saved;
 }
 
+QList<SavedVisit>
+runConsultationClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count)
+{
+    const outdoor::VisitTables tables = outdoor::consultationTables();
+    outdoor::SaveRules rules;
+    rules.headerNeedsLines = true;
+    rules.firstVisitSerial = true;
+    QList<SavedVisit> saved;
+    QList<outdoor::SaveResult> stored;
+    for (int i = 0; i < count; ++i) {
+        if (i % 7 == 6 && !stored.isEmpty()) {
+            auto visit =
+                outdoor::loadVisit(db, tables, stored.at(i % stored.size()).numbers.identity());
+            if (!visit)
+                throw db::Error(-1, u"a saved visit could not be loaded"_s);
+            visit->visit.lines.first().amount += Money::whole(1);
+            outdoor::SaveOutDoorProcedure(db, tables, visit->visit, stamp, rules);
+            continue;
+        }
+        const QString name = u"PATIENT %1-%2"_s.arg(stamp.userCode).arg(i);
+        const bool returning = i % 3 == 1 && !stored.isEmpty();
+        outdoor::Visit visit = returning ? laterVisit(stored.last(), name) : firstVisit(name);
+        visit.emergency = i % 2 == 0;
+        if (returning)
+            visit.oldSnoYear = stored.last().numbers.snoYear;
+        const auto result = outdoor::SaveOutDoorProcedure(db, tables, visit, stamp, rules);
+        saved << SavedVisit{
+            false, result.numbers.patientCode, result.numbers.snoYear, result.registrationNo};
+        stored << result;
+    }
+    return saved;
+}
+
 void addUser(const QSqlDatabase &db, const QString &code)
 {
     db::run(db,

@@ -30,6 +30,11 @@ struct SavedVisit
 QList<SavedVisit>
 runClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count, bool cashDesk = false);
 
+// The same at the consultation desk: new and returning patients and modifications, all in the
+// consultation tables. Returns the visits stored as new.
+QList<SavedVisit>
+runConsultationClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count);
+
 // The columns of every row the query gives, joined by '|'.
 QStringList rows(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 

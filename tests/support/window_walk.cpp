@@ -398,13 +398,23 @@ void addSampleRows(const QSqlDatabase &db)
     const QString current = core::globals().gstrCurrentYear;
     const QString year = current.isEmpty() ? u"2026"_s : current;
     // The visit is also the one the windows that open only for a visit are walked on.
-    db::run(db,
-            u"INSERT INTO OutDoor (SnoYear, PatientCode, OldPatientCode, fYear, Name, Day, Month,"
-            u" Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {u"1"_s, sampleVisit, sampleVisit, year, u"SAMPLE PATIENT"_s, u"16"_s, u"01"_s,
-             u"2026"_s});
+    db::run(
+        db,
+        u"INSERT INTO OutDoor (SnoYear, PatientCode, OldPatientCode, fYear, Name, Day, Month,"
+        u" Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        {u"1"_s, sampleVisit, sampleVisit, year, u"SAMPLE PATIENT"_s, u"16"_s, u"01"_s, u"2026"_s});
     db::run(db,
             u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, PatientCode, OldPatientCode, fYear,"
+            u" Day, Month, Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {u"1"_s, u"1"_s, sampleVisit, sampleVisit, year, u"16"_s, u"01"_s, u"2026"_s});
+    // The same visit at the consultation desk.
+    db::run(
+        db,
+        u"INSERT INTO OutDoorC (SnoYear, PatientCode, OldPatientCode, FYear, Name, Day, Month,"
+        u" Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        {u"1"_s, sampleVisit, sampleVisit, year, u"SAMPLE PATIENT"_s, u"16"_s, u"01"_s, u"2026"_s});
+    db::run(db,
+            u"INSERT INTO OutDoorProcC (SnoYear, SnoOldYear, PatientCode, OldPatientCode, FYear,"
             u" Day, Month, Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
             {u"1"_s, u"1"_s, sampleVisit, sampleVisit, year, u"16"_s, u"01"_s, u"2026"_s});
     db::run(db,

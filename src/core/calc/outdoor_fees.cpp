@@ -160,4 +160,16 @@ Money registrationFeeDue(RegistrationFeeRule rule,
     return getRegistrationFees(rule, fees, time);
 }
 
+Money consultationRegistrationFeeDue(RegistrationFeeRule rule,
+                                     RegistrationFees fees,
+                                     const QTime &time,
+                                     const QDate &visit,
+                                     const std::optional<QDate> &lastVisit)
+{
+    fees.charged = true;
+    if (lastVisit && withinValidity(visit, *lastVisit, fees.validDays))
+        return getOffHoursRegistrationFees(rule, fees, time);
+    return getRegistrationFees(rule, fees, time);
+}
+
 } // namespace core

@@ -72,4 +72,13 @@ Money registrationFeeDue(RegistrationFeeRule rule,
                          const QDate &visit,
                          const std::optional<QDate> &lastVisit);
 
+// The registration-fee line's amount at the consultation desk: the fee of the time, and within
+// the validity days of the last qualifying visit only an off-hours fee. Neither the outdoor
+// desk's switch of the registration fee nor the file charge plays a part.
+Money consultationRegistrationFeeDue(RegistrationFeeRule rule,
+                                     RegistrationFees fees,
+                                     const QTime &time,
+                                     const QDate &visit,
+                                     const std::optional<QDate> &lastVisit);
+
 } // namespace core

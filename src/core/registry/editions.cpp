@@ -201,6 +201,7 @@ QHash<int, Edition> editionRows()
         e.showsDoctorSpecialityMarks = true;
         e.showsProcedureFixedRate = true;
         e.outdoor.registrationFee = RegistrationFeeRule::TimeBands;
+        e.consultation.registrationFee = RegistrationFeeRule::TimeBands;
         e.stayRules = {AdmissionPart::EarlyMorning, EndPart::QuarterScale};
         e.bedSlots = BedSlots::WardsThird;
         e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdICU"_s}, {3, 1, u"cmdSD1"_s},
@@ -226,6 +227,8 @@ QHash<int, Edition> editionRows()
                        {7, 0, u"cmdFWI"_s}, {8, 0, u"cmdFWII"_s}};
     });
     add(5, [](Edition &e) {
+        e.consultation.dateOpen = true;
+        e.consultation.printsLetter = true;
         e.documents.cashBillPatient = DocumentLayouts::PatientLines::NameAge;
         e.documents.cashBillSignature = DocumentLayouts::Signature::Right;
         e.documents.signsForHospital = true;
@@ -417,6 +420,7 @@ QHash<int, Edition> editionRows()
         e.admissionBedsVisibleOnly = true;
         e.remembersBedMapView = true;
         e.outdoor.registrationFee = RegistrationFeeRule::TimeBands;
+        e.consultation.registrationFee = RegistrationFeeRule::TimeBands;
         e.outdoor.consultationHours.hours = {{8, 16}};
         e.stayRules = {AdmissionPart::EarlyMorning, EndPart::QuarterScale};
         e.bedSlots = BedSlots::Rooms;
@@ -452,6 +456,21 @@ const OutdoorRules &labCashDesk()
         r.registrationFillsEmptyName = true;
         r.typesFees = true;
         r.labDoctorFees = true;
+        return r;
+    }();
+    return rules;
+}
+
+const OutdoorRules &consultationDesk()
+{
+    static const OutdoorRules rules = [] {
+        OutdoorRules r;
+        r.caption = u"Consult"_s;
+        r.formName = u"frmDrConsult"_s;
+        r.labTables = false;
+        r.visitButtons = false;
+        r.showsDiscount = true;
+        r.consultationVisits = true;
         return r;
     }();
     return rules;

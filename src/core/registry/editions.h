@@ -80,6 +80,8 @@ struct Edition
 
     // The outdoor desk.
     OutdoorRules outdoor;
+    // The doctor's consultation desk.
+    ConsultationDeskRules consultation;
 
     // Start-up and the company record.
     bool remembersBedMapView = false;    // View > Beds is remembered for the next start

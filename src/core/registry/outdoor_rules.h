@@ -75,9 +75,22 @@ struct OutdoorRules
     bool typesFees = false;
     // The doctor's visit costs Fees from 0 to 8 and NightFees from 9 (labDoctorVisitFee).
     bool labDoctorFees = false;
+    // The doctor's consultation desk (consultationDesk()): its own visit tables, the series of
+    // a returning patient, the consultants' day and night fees, Cancel Receipt and the letter.
+    bool consultationVisits = false;
 };
 
+// What an edition changes at the doctor's consultation desk.
+struct ConsultationDeskRules
+{
+    // The registration fee of a consultation visit by the time of day; None: no fee.
+    RegistrationFeeRule registrationFee = RegistrationFeeRule::None;
+    bool dateOpen = false;     // the visit date can be changed
+    bool printsLetter = false; // Save's "Print Bill" prints the patient-record letter
+};
 // The lab edition's cash receipt desk ("Cash Receipt", frmLabBill): the outdoor desk's row for it.
 const OutdoorRules &labCashDesk();
+// The doctor's consultation desk ("Consult", frmDrConsult): the outdoor desk's row for it.
+const OutdoorRules &consultationDesk();
 
 } // namespace core

@@ -38,6 +38,12 @@ std::optional<QList<Choice>> PickAndPlace::pick(const LineFamily &family)
     if (family.match == LineFamily::Match::CodeAndCentre)
         return pickByCentre(family, db);
     const QList<Offer> offers = family.offers(db);
+    if (family.soleOfferTaken && offers.size() < 2) {
+        QList<Choice> sole;
+        for (const Offer &offer : offers)
+            sole.append({offer.code, offer.name, {}});
+        return sole;
+    }
     const QList<Choice> current = m_grid->linesOfKind(family.kind, false);
     frmBillProcedure dialog(m_dialogParent);
     if (!family.caption.isEmpty())

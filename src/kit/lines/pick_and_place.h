@@ -40,6 +40,8 @@ struct LineFamily
     // A cancelled pick list places the lines again as they were ticked (sweeping and numbering
     // as a placing does); otherwise Cancel leaves the lines exactly as they were.
     bool placesOnCancel = false;
+    // A list of fewer than two rows is not shown: its row, when there is one, counts as chosen.
+    bool soleOfferTaken = false;
 };
 
 // The pick-and-place engine of the line grids: a family's pick list opens with the rows its lines

@@ -1,0 +1,166 @@
+// The outdoor desk configured as the doctor's consultation desk: what it does besides the
+// outdoor desk's own handling.
+#include "charge_passes.h"
+#include "consult_store.h"
+#include "frmOutDoorAll.h"
+#include "numbering_store.h"
+#include "patient_block.h"
+#include "visit_store.h"
+
+#include <core/session/globals.h>
+#include <core/text/conversions.h>
+#include <platform/db/connection.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <platform/ui/named.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <kit/lines/charge_grid.h>
+#include <kit/lines/entry_grid.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace outdoor {
+
+void frmOutDoorAll::buildConsultation()
+{
+    chkEmergency = ui::named(new QCheckBox(tr("Emergency"), this), u"chkEmergency"_s);
+    cmdCancelReceipt = commandButton(u"cmdCancelReceipt"_s);
+    cmdPrintLetter = commandButton(u"cmdPrintLetter"_s);
+    for (auto *command : {cmdProcedure, cmdInvestigation, cmdVaccine, cmdAdmit})
+        command->hide();
+    cmdConsult->show();
+    onLostFocus(m_block->cboSalutation, [this] { cboSalutation_LostFocus(); });
+    onGotFocus(cmdConsult, [this] { cmdConsult_GotFocus(); });
+    connect(cmdCancelReceipt, &QPushButton::clicked, this, &frmOutDoorAll::cmdCancelReceipt_Click);
+    connect(cmdPrintLetter, &QPushButton::clicked, this, [this] {
+        if (!txtNewSnoYear->text().trimmed().isEmpty())
+            printLetter();
+    });
+}
+
+void frmOutDoorAll::cboSalutation_LostFocus()
+{
+    const QString salutation = m_block->cboSalutation->currentText();
+    if (salutation == u"Mrs." || salutation == u"Miss.")
+        m_block->cboSex->setCurrentIndex(m_block->cboSex->findText(u"Female"_s));
+    else if (salutation == u"Mr." || salutation == u"Master.")
+        m_block->cboSex->setCurrentIndex(m_block->cboSex->findText(u"Male"_s));
+}
+
+void frmOutDoorAll::cmdConsult_GotFocus()
+{
+    // On a new visit the consultant list opens by itself the first time the focus comes here.
+    if (!m_blnAutoConsult || mode() == View)
+        return;
+    m_blnAutoConsult = false;
+    m_passes->setDrVisitBill();
+}
+
+void frmOutDoorAll::consultationToModify()
+{
+    m_blnFound = false;
+    m_searchedSerial = txtNewSnoYear->text();
+    ui::guard(u"FindPatientToModify"_s, [this] {
+        const auto cn = db::connection();
+        const QString year = core::globals().gstrCurrentYear;
+        const auto header = findConsultationHeader(cn, tables(), txtNewSnoYear->text(), year);
+        if (header) {
+            // A header whose series starts after it is not shown.
+            if (core::Val(header->snoOldYear) <= core::Val(header->visit.snoYear)
+                && showStoredVisit(header->visit)) {
+                setFormMode(View);
+                return;
+            }
+        } else if (core::Val(txtYear->text()) != double(getMaxYearlySlNo(cn, tables(), year))) {
+            ui::messages().notify(tr("Invalid Yearly Serial No"));
+            txtNewSnoYear->setFocus();
+            return;
+        }
+        txtMonth->setText(QString::number(getMaxMonthlySlNo(cn, tables(), year, dtpDate->date())));
+        setLoaded(std::nullopt);
+        setFormMode(NewEntry);
+    });
+}
+
+void frmOutDoorAll::consultationPatient()
+{
+    m_blnFound = false;
+    ui::guard(u"FindPatient"_s, [this] {
+        const auto cn = db::connection();
+        const auto &globals = core::globals();
+        const QString typedYear = txtOldYear->text();
+        const QString year =
+            typedYear.trimmed().size() < 4 ? QString::number(globals.gdtmToday.year()) : typedYear;
+        auto header = findConsultationHeader(cn, tables(), txtYear->text(), year);
+        if (!header && year != typedYear)
+            header = findConsultationHeader(cn, tables(), txtYear->text(), typedYear);
+        bool refused = false;
+        if (!header) {
+            refused = core::Val(txtNewSnoYear->text())
+                      != double(getMaxYearlySlNo(cn, tables(), globals.gstrCurrentYear));
+            if (refused)
+                ui::messages().notify(tr("Invalid Yearly Serial No"));
+        } else if (core::Val(header->snoOldYear) <= core::Val(header->visit.snoYear)) {
+            // The particulars of the patient's first visit, in any year.
+            const auto first = loadVisit(cn, tables(), {header->oldPatientCode, {}, {}});
+            if (first) {
+                Visit patient = first->visit;
+                patient.date = globals.gdtmToday;
+                m_block->show(patient, first->registrationNo, cn);
+                chkEmergency->setChecked(patient.emergency);
+                dtpDate->setDate(globals.gdtmToday);
+                txtYear->setText(first->numbers.snoYear);
+                txtOldYear->setText(first->numbers.fYear);
+                txtOldPatientCode->setText(header->oldPatientCode);
+                msgProcedure->clearLines();
+                txtRemarks->setText(header->remarks);
+                calculateTotal();
+                m_blnFound = true;
+            }
+        }
+        if (!m_blnFound) // the visit starts a series of its own
+            txtOldPatientCode->setText(QString::number(getMaxPatientCode(cn, tables())));
+        if (refused) {
+            txtNewSnoYear->setFocus();
+            return;
+        }
+        txtMonth->setText(QString::number(
+            getMaxMonthlySlNo(cn, tables(), globals.gstrCurrentYear, dtpDate->date())));
+        txtPatientCode->setText(QString::number(getMaxPatientCode(cn, tables())));
+        setLoaded(std::nullopt);
+        setFormMode(NewEntry);
+    });
+    frame(u"fraYearlySlNo"_s)->setEnabled(false);
+}
+
+void frmOutDoorAll::cmdCancelReceipt_Click()
+{
+    if (!ui::messages().confirm(tr("Are you sure to cancel the receipt"), ui::Answer::Yes))
+        return;
+    if (txtPatientCode->text().trimmed().isEmpty())
+        return;
+    const QString year = core::globals().gstrCurrentYear;
+    ui::guard(u"cmdCancelReceipt_Click"_s, [this, &year] {
+        const auto loaded = loadedDocument();
+        const VisitIdentity visit = loaded
+                                        ? VisitIdentity{loaded->code, loaded->number, loaded->year}
+                                        : VisitIdentity{txtPatientCode->text(), {}, year};
+        cancelReceipt(db::connection(), tables(), visit);
+    });
+    FindPatientNo(year);
+}
+
+void frmOutDoorAll::printLetter()
+{
+    if (const auto visit = identityOnDesk())
+        printRegistrationCard(*visit);
+}
+
+} // namespace outdoor
