@@ -206,9 +206,19 @@ void frmMdiMain::run(const QString &command, const core::OpenFor &openFor)
             ui::messages().beep();
             return;
         }
+        const QString before = m_runningCaption;
+        m_runningCaption = entry ? QString(entry->caption).remove(u'&').trimmed() : QString();
         if (const Command *action = findCommand(command))
             (*action)(*this, openFor);
+        m_runningCaption = before;
     });
+}
+
+// One line instead of silence, until the window is part of the program.
+void frmMdiMain::tellNotBuilt()
+{
+    const QString what = m_runningCaption.isEmpty() ? tr("This window") : m_runningCaption;
+    ui::messages().information(tr("%1 is not part of this version yet").arg(what));
 }
 
 QMdiSubWindow *frmMdiMain::addChild(QWidget *window)
@@ -222,8 +232,12 @@ QMdiSubWindow *frmMdiMain::addChild(QWidget *window)
 QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
 {
     const core::WindowEntry *entry = core::windowRegistry().find(form);
-    if (!entry || !entry->built())
+    if (!entry)
         return nullptr;
+    if (!entry->built()) {
+        tellNotBuilt();
+        return nullptr;
+    }
     if (!mayOpen(*entry, openFor)) {
         ui::messages().beep();
         return nullptr;

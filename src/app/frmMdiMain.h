@@ -42,14 +42,14 @@ public:
     QDockWidget *transactionToolbar() const { return m_form2Dock; }
 
     // Runs a command by name, with the opening value of its window. A command governed by a
-    // facility code the user may not use, or whose window is not part of the program yet, does
-    // nothing.
+    // facility code the user may not use does nothing; one whose window is not part of the
+    // program yet says so in one line.
     void run(const QString &command, const core::OpenFor &openFor = {});
 
     // Opens a registered window (core::openWindow): a child window of the work area at its
     // placement, the open one brought to the front for a single window, or a modal window.
-    // nullptr when the form is unknown or not built yet, the user may not open it, or it was
-    // not shown.
+    // nullptr when the form is unknown or not built yet (which is told), the user may not open
+    // it, or it was not shown.
     QWidget *open(const QString &form, const core::OpenFor &openFor = {}) override;
     void adopt(QWidget *window) override;
     // Brings the first open window of the form (name compared ignoring case) to the front.
@@ -94,6 +94,7 @@ private:
     QMdiSubWindow *makeCompanion(const QString &form);
     QMdiSubWindow *companion(const QString &form) const;
     void flipCompanion(QMdiSubWindow *window, const QString &settingKey);
+    void tellNotBuilt();
 
     QMdiArea *m_mdi;
     QLabel *m_userPanel;
@@ -103,6 +104,7 @@ private:
     Form2 *m_form2;
     QDockWidget *m_form2Dock;
     BedPopupMenu *m_bedPopup;
+    QString m_runningCaption; // the caption of the command being run, without its Alt letter
 };
 
 } // namespace app

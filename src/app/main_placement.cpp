@@ -4,6 +4,7 @@
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/messages.h>
 
+#include <QScreen>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +39,13 @@ void saveTwips(const QString &key, int pixels)
 
 void placeMainWindow(QWidget &window)
 {
+    // The first run on a workstation: the work area of the screen, every window of the
+    // program fitting inside.
+    if (!settings::get(ui::applicationTitle(), section, u"MainWidth"_s, QVariant()).isValid()) {
+        if (const QScreen *screen = window.screen())
+            window.setGeometry(screen->availableGeometry());
+        return;
+    }
     window.move(pixels(twipsSetting(u"MainLeft"_s, 0)), pixels(twipsSetting(u"MainTop"_s, 0)));
     window.resize(pixels(twipsSetting(u"MainWidth"_s, 10500)),
                   pixels(twipsSetting(u"MainHeight"_s, window.height() * ui::twipsPerPixel)));

@@ -106,8 +106,10 @@ bool BedMapWindow::setBedColour(const QString &array, int index, const QColor &c
     if (!button)
         return false;
     button->setProperty("bedColour", colour);
-    button->setStyleSheet(
-        u"QPushButton { background-color: %1; border: 1px solid gray; }"_s.arg(colour.name()));
+    // The bed's number reads in white on a dark bed, in black on a light one.
+    const QColor number = qGray(colour.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    button->setStyleSheet(u"QPushButton { background-color: %1; color: %2;"
+                          " border: 1px solid gray; }"_s.arg(colour.name(), number.name()));
     return true;
 }
 

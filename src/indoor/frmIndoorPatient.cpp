@@ -29,6 +29,7 @@
 #include <kit/entry/choice_lists.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/save_checks.h>
+#include <kit/entry/tab_order.h>
 #include <kit/entry/window_placement.h>
 #include <kit/save.h>
 #include <kit/window_opening.h>
@@ -88,19 +89,22 @@ void frmIndoorPatient::layOutWindow()
         [&](const char16_t *name, int row, int column, int rows = 1, int columns = 1) {
             grid->addWidget(frame(QString::fromUtf16(name)), row, column, rows, columns);
         };
+    // Three columns and a row under them, so that the window fits under the main window's bars
+    // on a 1366x768 screen; Tab goes down each column in turn, then along the row.
     place(u"fraYearlySlNo", 0, 0);
-    place(u"fraNewSerialNo", 0, 1);
-    place(u"fraDate", 1, 0);
-    place(u"fraAdmissionTime", 1, 1);
-    place(u"fraDischarge", 2, 0, 1, 2);
-    place(u"fraDetail", 3, 0, 4, 1);
-    place(u"fraDr", 3, 1);
-    place(u"fraWard", 4, 1);
-    place(u"fraDiagnosis", 5, 1);
-    place(u"fraResult", 6, 1);
-    place(u"fraAdmitted", 7, 0);
-    place(u"fraDischarged", 7, 1);
-    place(u"fraRemark", 8, 0, 1, 2);
+    place(u"fraNewSerialNo", 1, 0);
+    place(u"fraDate", 2, 0);
+    place(u"fraAdmissionTime", 3, 0);
+    place(u"fraDischarge", 4, 0);
+    place(u"fraDetail", 0, 1, 6, 1);
+    place(u"fraDr", 0, 2);
+    place(u"fraWard", 1, 2);
+    place(u"fraDiagnosis", 2, 2);
+    place(u"fraResult", 3, 2);
+    place(u"fraAdmitted", 6, 0);
+    place(u"fraDischarged", 6, 1);
+    place(u"fraRemark", 6, 2);
+    grid->setRowStretch(5, 1);
     // The browsing commands stand in a frame of their own, which a direct admission disables.
     auto *navigation = new QHBoxLayout(fraPreviousNext);
     navigation->setContentsMargins(0, 0, 0, 0);
@@ -215,7 +219,12 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
         dtpAdmDate->setDate(globals.gdtmToday);
         txtCode->setText(openFor.patientCode);
         m_deskCode = true;
+        // The visit's patient shows at once; the look-up of the numbers has nothing more to
+        // find, so that leaving Reg. No. keeps what is typed and the desk's patient code.
+        getDataFromOutDoor();
+        m_blnFindOnFocus = false;
         setFormMode(NewEntry);
+        txtRegNo->setFocus();
         return;
     }
     if (openFor.direct && !openFor.bedCode.isEmpty()) {
@@ -399,9 +408,12 @@ void frmIndoorPatient::getStoredData()
         const auto found =
             findAdmission(db::connection(), txtRegNo->text(), txtIPDNo->text(), txtYear->text());
         if (!found) {
-            const QString typed = txtRegNo->text();
-            EmptyScreen();
-            txtRegNo->setText(typed);
+            // An admission being typed keeps its typing; a browsing window starts afresh.
+            if (mode() == View) {
+                const QString typed = txtRegNo->text();
+                EmptyScreen();
+                txtRegNo->setText(typed);
+            }
             setLoaded(std::nullopt);
             return;
         }
@@ -418,6 +430,9 @@ void frmIndoorPatient::getDataFromOutDoor()
             patientFields().show(*this, *visit);
             txtYear->setText(visit->year);
             showNames();
+        } else {
+            ui::messages().information(tr("Reg. No. %1 names no outdoor visit of %2.")
+                                           .arg(txtRegNo->text().trimmed(), txtYear->text()));
         }
         // The consultant of the visit's own patient.
         const QString consultant =
@@ -445,7 +460,10 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
     if (!m_blnFindOnFocus)
         return;
     const auto startAdmission = [this] { setFormMode(mayAdmit() ? NewEntry : View); };
-    if (!txtRegNo->text().trimmed().isEmpty() || !txtIPDNo->text().trimmed().isEmpty()) {
+    const bool regNoTyped = !txtRegNo->text().trimmed().isEmpty();
+    if (mode() == NewEntry && !regNoTyped) {
+        // An admission already being typed: the proposed IPD number names no stored stay.
+    } else if (regNoTyped || !txtIPDNo->text().trimmed().isEmpty()) {
         getStoredData();
         if (isLoaded()) {
             setFormMode(View);
@@ -464,7 +482,7 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
         setFormMode(NewEntry);
     }
     m_blnFindOnFocus = false;
-    frame(u"fraDate"_s)->setEnabled(false);
+    kit::disableKeepingFocus(frame(u"fraDate"_s), this);
 }
 
 bool frmIndoorPatient::blnSave()

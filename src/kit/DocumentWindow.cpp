@@ -25,9 +25,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <kit/entry/entry_helpers.h>
+#include <kit/entry/tab_order.h>
 #include <kit/entry/unsaved_typing.h>
 
 using namespace Qt::StringLiterals;
@@ -474,6 +476,11 @@ void DocumentWindow::takeStep(const ModeStep &step)
 
 void DocumentWindow::setFormMode(int mode)
 {
+    // A control that had the focus and is disabled or hidden by the mode: the focus stays in
+    // the window, on the control itself when the mode gives it back, else on the next one.
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused && !isAncestorOf(focused))
+        focused = nullptr;
     ui::guard(u"setFormMode"_s, [&] {
         const bool held = modeRight(mode);
         for (const auto &row : m_description.modes) {
@@ -492,6 +499,12 @@ void DocumentWindow::setFormMode(int mode)
         hideRefusedCommands();
         afterMode(mode);
     });
+    if (!focused || (QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())))
+        return;
+    if (focused->isVisible() && focused->isEnabled())
+        focused->setFocus(Qt::PopupFocusReason); // back, as from a list: no got-focus handler
+    else
+        focusNextFrom(focused, this);
 }
 
 DocumentWindow::FieldEvents &DocumentWindow::events(QWidget *field)

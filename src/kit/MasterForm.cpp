@@ -32,6 +32,7 @@
 #include <kit/data/master_source.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/grid_helpers.h>
+#include <kit/entry/tab_order.h>
 #include <kit/entry/unsaved_typing.h>
 #include <kit/entry/window_placement.h>
 
@@ -295,6 +296,8 @@ void MasterForm::Form_Load()
     setForm(View, false);
     msgName_RowColChange();
     watchKeys();
+    // A master's own controls (a pick box, a list, a grid) take their turn where they stand.
+    kit::followLayoutTabOrder(this);
     txtFind->setFocus();
 }
 
@@ -339,10 +342,19 @@ void MasterForm::setForm(int mode, bool editing)
     ui::guard(u"setForm"_s, [&] {
         if (m_typing)
             m_typing->setEditing(editing);
-        applyRights(editing);
-        cmdClose->setVisible(!editing);
-        cmdSave->setVisible(editing);
-        cmdCancel->setVisible(editing);
+        // The buttons that go are hidden before those that come are shown: with both sets
+        // shown at once the window would widen for good.
+        if (editing) {
+            applyRights(editing);
+            cmdClose->setVisible(false);
+            cmdSave->setVisible(true);
+            cmdCancel->setVisible(true);
+        } else {
+            cmdSave->setVisible(false);
+            cmdCancel->setVisible(false);
+            applyRights(editing);
+            cmdClose->setVisible(true);
+        }
         m_escapeButton = editing ? cmdCancel : cmdClose;
         fraName->setEnabled(!editing);
         fraDetail->setEnabled(editing);

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
@@ -105,6 +106,7 @@ private slots:
     void passwordFileIsKeptPrivate();
     void placementAndViewsOfTheLastRun();
     void sizeAndMaximisingAreKeptForTheNextRun();
+    void firstRunOpensAtTheWorkArea();
     void unitOnDuty_data();
     void unitOnDuty();
     void shiftByTheClock();
@@ -378,6 +380,16 @@ void tst_startup::placementAndViewsOfTheLastRun()
     QCOMPARE(window.width(), 700);
     QVERIFY(!window.masterToolbar()->isHidden());
     QVERIFY(window.transactionToolbar()->isHidden());
+    window.close();
+}
+
+void tst_startup::firstRunOpensAtTheWorkArea() // not at 700 pixels by the default height
+{
+    support::Fixture fixture;
+    configure(fixture.config());
+    app::frmMdiMain window;
+    QCOMPARE(start(window), Outcome::Started);
+    QCOMPARE(window.size(), window.screen()->availableGeometry().size());
     window.close();
 }
 

@@ -111,13 +111,19 @@ void tst_structure::editionIsComparedOnlyInTheEditionTable()
     }
 }
 
-void tst_structure::unregisteredFormOpensNothing()
+void tst_structure::unregisteredFormOpensNothing() // and an unbuilt one says so
 {
     support::Fixture fixture;
     fixture.loginAs(u"0000000000"_s, u"Administrator"_s);
     app::frmMdiMain window;
     QCOMPARE(window.open(u"frmNoSuchWindow"_s), nullptr);
-    QCOMPARE(window.open(u"frmLabRefund"_s), nullptr); // known, not built yet
+    QCOMPARE(window.open(u"frmTestResultAnalysis"_s), nullptr); // known, not built yet: told in a line
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"This window is not part of this version yet"_s});
+    fixture.messages().clear();
+    window.run(u"mnuTransactionLabDiscount"_s);
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"Lab Discount is not part of this version yet"_s});
     QVERIFY(window.open(u"frmDoctor"_s) != nullptr);
     QCOMPARE(core::openWindow(u"frmNoSuchWindow"_s), nullptr);
 }

@@ -6,6 +6,7 @@
 #include <support/window_walk.h>
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -29,6 +30,8 @@ private slots:
     void documentWindowsAreWalkedInEveryMode();
     void cutHeadingsAreFound_data();
     void cutHeadingsAreFound();
+    void oversizeAndUnreachableControlsAreFound_data();
+    void oversizeAndUnreachableControlsAreFound();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -160,6 +163,47 @@ void tst_windows::cutHeadingsAreFound()
     const support::WalkStep step{u"window"_s, {}, &window, &window, false, true, false};
     const QStringList faults = support::windowFaults(*m_main, step);
     QCOMPARE(faults.join(u'\n').contains(u"\"Procedure\" cut short"_s), cut);
+}
+
+void tst_windows::oversizeAndUnreachableControlsAreFound_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("boxFocus"); // the focus policy of the window's one box
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("fault"); // empty: none
+    QTest::newRow("fits") << QSize(1200, 600) << int(Qt::StrongFocus) << false << QString();
+    QTest::newRow("too wide") << QSize(1300, 400) << int(Qt::StrongFocus) << false
+                              << u"larger than the 1230x620"_s;
+    QTest::newRow("too tall") << QSize(900, 700) << int(Qt::StrongFocus) << false
+                              << u"larger than the 1230x620"_s;
+    QTest::newRow("box Tab passes by")
+        << QSize(400, 300) << int(Qt::ClickFocus) << false << u"Tab never reaches txtName"_s;
+    QTest::newRow("read-only box") << QSize(400, 300) << int(Qt::NoFocus) << true << QString();
+}
+
+void tst_windows::oversizeAndUnreachableControlsAreFound()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, boxFocus);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, fault);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new QLineEdit;
+    box->setObjectName(u"txtName"_s);
+    box->setFocusPolicy(Qt::FocusPolicy(boxFocus));
+    box->setReadOnly(readOnly);
+    layout->addWidget(box);
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const support::WalkStep step{u"window"_s, {}, &window, &window, false, true, false};
+    const QString faults = support::windowFaults(*m_main, step).join(u'\n');
+    if (fault.isEmpty())
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    else
+        QVERIFY2(faults.contains(fault), qPrintable(faults));
 }
 
 HOSPITAL_TEST(tst_windows)

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +55,33 @@ namespace {
 QColor colourOf(const QPushButton *button)
 {
     return button->property("bedColour").value<QColor>();
+}
+
+double luminance(QRgb pixel)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel))
+           + 0.0722 * channel(qBlue(pixel));
+}
+
+// The contrast between the button's face and the drawing on it that stands out most (its
+// number), as the readability guidelines reckon it: 4.5 reads well.
+double numberContrast(QPushButton *button)
+{
+    const QImage image = button->grab().toImage();
+    const QRgb face = image.pixel(image.width() / 2, 2);
+    double most = 1.0;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x) {
+            const double a = luminance(face) + 0.05;
+            const double b = luminance(image.pixel(x, y)) + 0.05;
+            most = std::max(most, std::max(a, b) / std::min(a, b));
+        }
+    }
+    return most;
 }
 
 // Twips as the windows place them.
@@ -133,6 +161,8 @@ void tst_bed_maps::generalMapFollowsTheRooms()
     auto *taken = child<QPushButton>(map, u"cmdRoomType1Bed(2)"_s);
     QCOMPARE(colourOf(free), QColor(255, 255, 128));
     QCOMPARE(colourOf(taken), QColor(0, 0, 255));
+    for (auto *bed : {free, taken})
+        QVERIFY2(numberContrast(bed) >= 4.5, qPrintable(bed->objectName()));
     QTest::mouseMove(taken);
     QCOMPARE(core::globals().gstrBedCode, u"2"_s);
     QVERIFY(child<QPlainTextEdit>(map, u"txtToolTip"_s)->toPlainText().startsWith(u"Name: ASHA"_s));

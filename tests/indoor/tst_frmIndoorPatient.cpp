@@ -4,15 +4,18 @@
 #include <core/session/globals.h>
 #include <indoor/bed_store.h>
 #include <indoor/frmIndoorPatient.h>
+#include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/settings/home.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/golden.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -40,6 +43,8 @@ private slots:
     void entryChecks_data();
     void entryChecks();
     void registrationNumberBringsTheOutdoorPatient();
+    void admissionFromAVisitByKeys();
+    void unknownRegistrationNumberIsToldAndTypingKept();
     void modifyKeepsYearAndDiscountAndMovesTheStay();
     void browsingByIpdNumber();
     void pickFieldChoosesByTypingAndArrows();
@@ -243,6 +248,103 @@ void tst_frmIndoorPatient::registrationNumberBringsTheOutdoorPatient()
     viewer.dtpAdmDate_GotFocus();
     QCOMPARE(m_fixture->messages().lastText(), u"You have no right to admit patients."_s);
     QVERIFY(!control<QPushButton>(viewer, u"cmdSave"_s)->isVisible());
+}
+
+// The desk's Admit hands a stored visit over: the patient shows at once, Tab never leaves the
+// window and never empties it, and the admission is saved by the keys alone.
+void tst_frmIndoorPatient::admissionFromAVisitByKeys()
+{
+    RecordingHost host;
+    host.offer(u"frmIndoorReceipt"_s);
+    outdoor::Visit visit;
+    visit.date = QDate(2026, 6, 15);
+    visit.patient.salutation = u"Mrs."_s;
+    visit.patient.name = u"ASHA DEVI"_s;
+    visit.patient.agePeriod = u"Years"_s;
+    visit.patient.age = u"34"_s;
+    visit.patient.sex = u"Female"_s;
+    visit.patient.add1 = u"PUNE"_s;
+    visit.refDr = u"2"_s;
+    visit.lines = {{u"RAVI"_s, core::Money::leadingAmount(u"200"_s), u"1"_s, 3, {}}};
+    const auto saved = outdoor::SaveOutDoorProcedure(
+        m_fixture->db(), outdoor::plainTables(), visit, {admin, u"Administrator"_s, u"2026"_s});
+    core::OpenFor handOver;
+    handOver.mode = core::OpenMode::Outdoor;
+    handOver.documentNo = saved.numbers.snoYear;
+    handOver.year = saved.numbers.fYear;
+    handOver.patientCode = saved.numbers.patientCode;
+
+    indoor::frmIndoorPatient form(handOver);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(control(form, u"txtName"_s)->text(), u"ASHA DEVI"_s); // before any key
+    QCOMPARE(support::KeyFlow::focused(), u"txtRegNo"_s);
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"dtpAdmDate"_s)           // the IPD number is passed over
+        .press(u"Tab, Tab, Tab"_s, u"mskAdmTime"_s) // day, month, year
+        .check(u"the patient kept"_s,
+               [&form] { return control(form, u"txtName"_s)->text() == u"ASHA DEVI"_s; })
+        .press(u"Tab"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .press(u"Tab"_s, u"txtFHName"_s)
+        .press(u"Tab"_s, u"txtAge"_s)
+        .press(u"Tab"_s, u"cboPeriod"_s)
+        .press(u"Tab"_s, u"cboSex"_s)
+        .press(u"Tab"_s, u"cboAddress"_s)
+        .press(u"Tab"_s, u"txtAdd2"_s)
+        .press(u"Tab"_s, u"txtAdd3"_s)
+        .press(u"Tab"_s, u"txtPin"_s)
+        .press(u"Tab"_s, u"txtPhone"_s)
+        .press(u"Tab"_s, u"cboDisease"_s)
+        .press(u"Tab"_s, u"txtConsultant"_s)
+        .press(u"Tab"_s, u"txtRef"_s)
+        .press(u"Tab"_s, u"dbcboWard"_s)
+        .press(u"Down"_s, u"dbcboWard"_s)
+        .press(u"Tab"_s, u"dbcboBed"_s)
+        .press(u"Down"_s, u"dbcboBed"_s)
+        .press(u"Tab"_s, u"txtCondition"_s)
+        .type(u"fever"_s)
+        .press(u"Tab"_s, u"txtProvisionalDiagnosis"_s)
+        .type(u"malaria"_s)
+        .press(u"Alt+S"_s, u"txtYear"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(), QStringList());
+    auto row = db::run(db::connection(),
+                       u"SELECT RegNo, Name, Add1, Bed, AdmCondition FROM Indoor"
+                       u" WHERE Code = ?"_s,
+                       {saved.numbers.patientCode});
+    QVERIFY(row.next());
+    QCOMPARE(row.value(0).toString(), saved.numbers.snoYear);
+    QCOMPARE(row.value(1).toString(), u"ASHA DEVI"_s);
+    QCOMPARE(row.value(2).toString(), u"PUNE"_s);
+    QCOMPARE(row.value(3).toString(), u"1"_s);
+    QCOMPARE(row.value(4).toString(), u"fever"_s); // as typed
+}
+
+// A number that names no visit opens an empty admission, says so, and keeps what is typed.
+void tst_frmIndoorPatient::unknownRegistrationNumberIsToldAndTypingKept()
+{
+    indoor::frmIndoorPatient form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    control(form, u"txtRegNo"_s)->setFocus();
+    support::KeyFlow flow;
+    flow.type(u"99"_s, u"txtRegNo"_s)
+        .press(u"Tab"_s, u"mskAdmTime"_s) // the date looked the number up and is settled
+        .check(u"a new admission"_s,
+               [&form] { return control<QPushButton>(form, u"cmdSave"_s)->isVisible(); })
+        .press(u"Tab, Tab"_s, u"txtName"_s)
+        .type(u"ram"_s)
+        .press(u"Shift+Tab, Shift+Tab, Shift+Tab"_s, u"txtIPDNo"_s) // the date is settled
+        .press(u"Shift+Tab"_s, u"txtRegNo"_s)
+        .press(u"Tab, Tab"_s, u"mskAdmTime"_s)
+        .check(u"the typing kept"_s,
+               [&form] { return control(form, u"txtName"_s)->text() == u"ram"_s; });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList{u"Reg. No. 99 names no outdoor visit of 2026."_s});
 }
 
 void tst_frmIndoorPatient::modifyKeepsYearAndDiscountAndMovesTheStay()

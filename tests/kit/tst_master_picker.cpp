@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -123,6 +124,7 @@ private slots:
     void cellTakesWhatItsColumnTakes();
     void enterMovesOnAndMakesTheNextLine();
     void boxesOpenOnlyWhileEditing();
+    void listShowsWholeInsideTheWindow();
 };
 
 void tst_master_picker::initTestCase()
@@ -329,6 +331,33 @@ void tst_master_picker::boxesOpenOnlyWhileEditing()
     const QRect cell = f.grid->cellGeometry(2, 1);
     QCOMPARE(box->pos(), f.grid->viewport()->mapTo(&f.form, cell.topLeft()));
     QVERIFY(box->width() < cell.width());
+}
+
+// A box at the window's right edge: the list was cut there, with a needless scroll bar.
+void tst_master_picker::listShowsWholeInsideTheWindow()
+{
+    support::Fixture fixture;
+    QStringList many;
+    for (int i = 1; i <= 12; ++i)
+        many << u"UNIT %1"_s.arg(i, 2, 10, QChar(u'0'));
+    testmaster::addRows(fixture.db(), many);
+    HeaderForm header(kit::Unmatched::Keep);
+    header.form.resize(400, 400);
+    header.name->setFixedWidth(80);
+    header.form.layout()->setAlignment(header.name, Qt::AlignRight);
+    header.form.layout()->activate();
+    QCOMPARE(header.name->geometry().right() > header.form.width() - 20, true);
+    header.name->setFocus();
+    QTest::keyClick(header.name, 'u');
+    auto *list = header.picker->list();
+    QVERIFY(list->isVisible());
+    QVERIFY2(
+        header.form.rect().contains(list->geometry()),
+        qPrintable(
+            u"%1,%2 %3x%4"_s.arg(list->x()).arg(list->y()).arg(list->width()).arg(list->height())));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QVERIFY(list->columnWidth(0) <= list->viewport()->width());
+    QVERIFY(list->columnWidth(0) >= list->viewport()->width() - 2);
 }
 
 HOSPITAL_TEST(tst_master_picker)

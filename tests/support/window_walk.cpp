@@ -12,15 +12,19 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +33,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -46,6 +51,13 @@ const QStringList closingButtons{u"cmdClose"_s, u"cmdExit"_s, u"cmdCancel"_s};
 
 // A column that begins this close to the right edge of its grid shows as a sliver only.
 constexpr int sliverPixels = 8;
+
+// What a 1366x768 screen leaves a window under the main window's menu bar, toolbar, command
+// column and status bar.
+constexpr QSize workArea(1230, 620);
+// Windows whose layout is being reworked to fit; the size check passes them by until then.
+// The outdoor desk family: its layout is being reworked.
+const QStringList sizeCheckedLater{u"frmOutDoorAll"_s};
 
 void settle()
 {
@@ -301,6 +313,54 @@ void checkColumns(const WalkStep &step, QStringList &faults)
     }
 }
 
+void checkSize(const WalkStep &step, QStringList &faults)
+{
+    if (sizeCheckedLater.contains(step.form))
+        return;
+    // A child window opens no larger than the work area, and a maximised one takes it
+    // whatever its size: only their least size counts. A window of its own keeps its size.
+    const bool bounded = step.child || step.frame->isMaximized();
+    QSize size = bounded ? QSize() : step.frame->frameGeometry().size();
+    size = size.expandedTo(step.frame->minimumSizeHint()).expandedTo(step.frame->minimumSize());
+    if (size.width() > workArea.width() || size.height() > workArea.height()) {
+        faults << u"the window is %1x%2, larger than the %3x%4 a 1366x768 screen leaves it"_s
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(workArea.width())
+                      .arg(workArea.height());
+    }
+}
+
+// A control the user types into or chooses in: Tab must reach it whenever it can be used.
+bool takesInput(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    if (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent))
+        return false; // the inner box of a combo or a date box: the control itself counts
+    if (const auto *box = qobject_cast<const QLineEdit *>(control))
+        return !box->isReadOnly();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(control))
+        return !spin->isReadOnly();
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(control))
+        return !text->isReadOnly();
+    if (const auto *text = qobject_cast<const QTextEdit *>(control))
+        return !text->isReadOnly();
+    return qobject_cast<const QComboBox *>(control) || qobject_cast<const QCheckBox *>(control)
+           || qobject_cast<const QRadioButton *>(control);
+}
+
+void checkTabReach(const WalkStep &step, QStringList &faults)
+{
+    const auto controls = step.window->findChildren<QWidget *>();
+    for (const QWidget *control : controls) {
+        if (!control->isVisible() || !control->isEnabled() || !takesInput(control))
+            continue;
+        const QWidget *target = control->focusProxy() ? control->focusProxy() : control;
+        if (!(target->focusPolicy() & Qt::TabFocus))
+            faults << u"Tab never reaches %1"_s.arg(name(control));
+    }
+}
+
 void checkCentred(app::frmMdiMain &main, const WalkStep &step, QStringList &faults)
 {
     if (!step.opening || step.child || step.placesItself || !step.frame->isWindow())
@@ -496,6 +556,8 @@ QStringList windowFaults(app::frmMdiMain &main, const WalkStep &step)
     checkTexts(step, faults);
     checkColumns(step, faults);
     checkCentred(main, step, faults);
+    checkSize(step, faults);
+    checkTabReach(step, faults);
     return faults;
 }
 

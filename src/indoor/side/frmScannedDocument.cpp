@@ -147,7 +147,7 @@ frmScannedDocument::frmScannedDocument(QWidget *parent)
     layout->addLayout(right, 1);
     layout->addWidget(txtPatientCode);
     layout->addWidget(txtScannedID);
-    resize(1000, 640);
+    resize(1000, 600);
 
     connect(cmdBrowseFile, &QPushButton::clicked, this, &frmScannedDocument::cmdBrowseFile_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmScannedDocument::cmdSave_Click);

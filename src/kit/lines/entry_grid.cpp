@@ -315,9 +315,35 @@ bool EntryGrid::gridKey(int key, Qt::KeyboardModifiers modifiers)
     return false;
 }
 
+// Tab from a box leaves the grid for the control after it (Shift+Tab: before it), as Tab
+// leaves any other control; the box would otherwise pass the focus to whatever was made after it.
+void EntryGrid::leaveGrid(bool forward)
+{
+    const auto isBox = [this](const QWidget *widget) {
+        return std::any_of(m_columns.cbegin(), m_columns.cend(), [widget](const auto &column) {
+            return column->box == widget;
+        });
+    };
+    QWidget *next = m_grid;
+    do {
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()
+            && next != m_grid && !isBox(next) && m_form->isAncestorOf(next)) {
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    } while (next != m_grid);
+}
+
 bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool listShown = m_open->picker && m_open->picker->isShown();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        const bool forward = key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
+        close(true);
+        leaveGrid(forward);
+        return true;
+    }
     if (isEnter(key) && held(modifiers) == Qt::NoModifier) {
         close(true);
         advance();

@@ -108,6 +108,7 @@ private:
     void restore();
     void advance();
     void goBack();
+    void leaveGrid(bool forward);
     bool gridKey(int key, Qt::KeyboardModifiers modifiers);
     bool boxKey(int key, Qt::KeyboardModifiers modifiers);
     bool editing() const;

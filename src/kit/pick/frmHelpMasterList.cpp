@@ -233,6 +233,11 @@ void ShowMasterPickList(int &KeyAscii,
             nameBox->clear();
         }
     });
+    // The typing goes on where the list was opened, however the list was closed.
+    if (nameBox->isVisible() && nameBox->isEnabled()) {
+        nameBox->activateWindow();
+        nameBox->setFocus(Qt::PopupFocusReason);
+    }
     KeyAscii = 0;
 }
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlDatabase>
+#include <QStyle>
 
 #include <kit/data/help_for_master.h>
 #include <kit/entry/entry_helpers.h>
@@ -37,6 +38,7 @@ ui::FlexGrid *MasterPicker::makeList(QWidget *parent, const QString &name)
     list->setFocusPolicy(Qt::NoFocus); // the typing stays in the box
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the names fit its width
     list->hide();
     return list;
 }
@@ -120,9 +122,21 @@ void MasterPicker::show()
         const QPoint corner = parent->mapFromGlobal(m_box->mapToGlobal(QPoint(0, 0)));
         const int top = m_options.opensAbove ? corner.y() - height : corner.y() + m_box->height();
         at = QRect(corner.x(), top, std::max(m_box->width(), m_options.minimumWidth), height);
+        // Kept inside the window: a box near its right edge opens the list to its left.
+        if (at.right() > parent->width() - 1)
+            at.moveRight(parent->width() - 1);
+        at.moveLeft(std::max(at.left(), 0));
     }
     m_list->setGeometry(at);
-    m_list->setColWidth(pickedName, m_list->viewport()->width() * ui::twipsPerPixel);
+    // The name fills what the frame and, with more rows than it shows, the scroll bar leave.
+    const int rowsHeight = m_list->verticalHeader()->defaultSectionSize() * m_list->Rows();
+    const int inside = at.height() - 2 * m_list->frameWidth();
+    const int scrollBar =
+        rowsHeight > inside
+            ? m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list)
+            : 0;
+    const int nameWidth = at.width() - 2 * m_list->frameWidth() - scrollBar;
+    m_list->setColWidth(pickedName, nameWidth * ui::twipsPerPixel);
     m_list->setColWidth(pickedCode, 0);
     m_list->show();
     m_list->raise();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+
+class QLayout;
+class QWidget;
+
+namespace kit {
+
+// The controls of a window that Tab reaches, in the order its layouts place them: rows before
+// columns, top left to bottom right, a frame's controls where the frame stands. Controls that no
+// layout places (boxes laid over a grid's cell, hidden bound boxes) are left out.
+QList<QWidget *> controlsInLayoutOrder(QWidget *window);
+
+// Tab follows the layout (controlsInLayoutOrder), whatever the order the controls were made or
+// added in.
+void followLayoutTabOrder(QWidget *window);
+
+// Moves the focus to the control that Tab reaches after `from` among the form's controls that
+// can take it now; nothing when none can. For a focus that a disabled or hidden part lost.
+void focusNextFrom(QWidget *from, QWidget *form);
+
+// Disables a part of the form; the focus inside it goes on to the next control of the form
+// instead of leaving the window.
+void disableKeepingFocus(QWidget *part, QWidget *form);
+
+} // namespace kit

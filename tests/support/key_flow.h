@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// Driving a window by the keyboard alone, as a clerk does: every step sends keys to the control
+// that has the focus (Tab, Enter, Esc, Alt letters, typed text) and then checks which control
+// has it. A key that opens a modal window (a pick list) is followed in that window: the steps
+// run from the event loop, so the next step types into the window that just opened. What was
+// stored is checked by the test once the flow has run.
+namespace support {
+
+class KeyFlow
+{
+public:
+    // Keys as QKeySequence writes them, several a step ("Tab", "Alt+S", "Return", "Down, Down");
+    // `focus` names the control that has the focus after them (empty: not checked).
+    KeyFlow &press(const QString &keys, const QString &focus = {});
+    // Text typed a character at a time into whatever has the focus, each character a key of
+    // its own, so that a character may open a pick list and the next ones go into it.
+    KeyFlow &type(const QString &text, const QString &focus = {});
+    // A check of the window between two steps; `what` says what was expected.
+    KeyFlow &check(const QString &what, std::function<bool()> holds);
+
+    // Runs the steps; false at the first step whose focus or check was wrong, with the step
+    // told in failure(). A modal window left open at the end is closed and counts as a fault.
+    bool run();
+    QString failure() const { return m_failure; }
+
+    // The name a test knows the control by: its own, or, for the inner box of a combo or a
+    // date box, that of the control it belongs to.
+    static QString nameOf(const QWidget *control);
+    // The control that has the keyboard focus, by that name ("nothing" when none has it).
+    static QString focused();
+
+private:
+    struct Step
+    {
+        QString label;
+        QKeyCombination key;
+        QString focus;
+        std::function<bool()> holds;
+        char typed = 0; // a character typed, as the keyboard gives its text
+    };
+
+    void advance();
+    bool checkStep(const Step &step);
+    void finish();
+
+    QList<Step> m_steps;
+    int m_current = -1;
+    int m_waits = 0;
+    bool m_done = false;
+    QString m_failure;
+    std::function<void()> m_quit;
+    // The owner of the flow's timers: none outlives the flow.
+    std::unique_ptr<QObject> m_context = std::make_unique<QObject>();
+};
+
+} // namespace support
