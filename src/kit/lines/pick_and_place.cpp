@@ -107,6 +107,7 @@ QList<Choice> PickAndPlace::place(const LineFamily &family, const QList<Choice> 
     placing.sweepsUntyped = family.sweepsUntyped;
     placing.repricesKept = family.repricesKept;
     placing.mark = family.mark;
+    placing.ratesNew = family.ratesNew;
     placing.price = family.price;
     const QList<Choice> added = m_grid->place(chosen, placing);
     if (m_changed)
