@@ -146,6 +146,9 @@ void frmIndoorBill::layOutWindow()
     msgHead->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msgHead->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msgHead->setFixedHeight(msgHead->rowHeight(0) + 2 * msgHead->frameWidth());
+    // The lines stand under their headings, however wide the headings came out.
+    for (int col = 0; col < 7; ++col)
+        msgBill->setColumnWidth(col, msgHead->columnWidth(col));
     msgBill->setRows(1); // a new window shows one blank line
 
     const auto group = [](const QString &name, const QString &title, QWidget *inside) {
@@ -158,6 +161,8 @@ void frmIndoorBill::layOutWindow()
     auto *dates = new QHBoxLayout(frame3);
     dates->addWidget(frame(u"fraBillNo"_s));
     dates->addWidget(frame(u"fraBillDate"_s));
+    for (const char16_t *name : {u"fraBillNo", u"fraBillDate", u"fraRoomNo", u"fraPatient"})
+        frame(QString::fromUtf16(name))->setFrameShape(QFrame::NoFrame);
     auto *header = new QHBoxLayout;
     header->addWidget(frame3);
     header->addWidget(group(u"Frame2"_s, tr("Room/Bed No."), frame(u"fraRoomNo"_s)));
