@@ -1,5 +1,6 @@
 #include "windows.h"
 
+#include "bill/frmIndoorBill.h"
 #include "equipment/frmEquipmentCharges.h"
 #include "fixed_bed_map.h"
 #include "frmChangeRoom.h"
@@ -84,7 +85,8 @@ void registerWindows(WindowRegistry &registry)
     }
     registry.add(u"frmIndoorPatient"_s, factory<frmIndoorPatient>(), u"T04"_s).single();
     registry.planned(u"frmIndoorPatientDirect"_s, u"T04"_s).single();
-    registry.planned(u"frmIndoorBill"_s, u"T05"_s).single();
+    // Opened from the menu, or by the bed map for the patient in a bed (a new window each time).
+    registry.add(u"frmIndoorBill"_s, factory<frmIndoorBill>(), u"T05"_s).single();
 }
 
 } // namespace indoor

@@ -80,6 +80,14 @@ Command command(const QString &name, const QString &caption, QStyle::StandardPix
     return made;
 }
 
+QList<ModeStep> modeSteps(ModeStep::State state, const QStringList &controls)
+{
+    QList<ModeStep> steps;
+    for (const QString &control : controls)
+        steps.append({control, state});
+    return steps;
+}
+
 HeaderField hiddenField(const QString &name)
 {
     HeaderField field;

@@ -81,6 +81,9 @@ struct ModeStep
     State state = State::Shown;
 };
 
+// The steps that put every control named into one state.
+QList<ModeStep> modeSteps(ModeStep::State state, const QStringList &controls);
+
 // The steps of a mode, taken when the mode's right is held, when it is not, or always; the
 // buttons that Esc and Enter press from then on (empty: as before).
 struct ModeRow

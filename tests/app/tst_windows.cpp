@@ -89,6 +89,8 @@ void tst_windows::documentWindowsAreWalkedInEveryMode_data()
         << u"frmLabBill"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
     QTest::newRow("consultation desk")
         << u"frmDrConsult"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    QTest::newRow("indoor bill") << u"frmIndoorBill"_s
+                                 << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
     QTest::newRow("admission") << u"frmIndoorPatient"_s
                                << QStringList{
                                       u"view"_s, u"admission"_s, u"modification"_s, u"discharge"_s};

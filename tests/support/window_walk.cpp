@@ -482,6 +482,19 @@ void addSampleRows(const QSqlDatabase &db)
             u" DateAdmYear = ?, DateDiscDate = '', DateDiscMonth = '', DateDiscYear = ''"
             u" WHERE Code = ?"_s,
             {u"1"_s, year, u"16"_s, u"01"_s, u"2026"_s, u"1"_s});
+    // A bill of the stay with lines of several kinds.
+    db::run(db,
+            u"INSERT INTO IndoorBill (PatientCode, BillNo, BillDateDay, BillDateMonth,"
+            u" BillDateYear, DiscountAmount, TotalAmount, GrandTotalAmount, UserName, UserCode,"
+            u" Year) VALUES ('1', '1', '16', '01', '2026', 50, 3450, 3400, 'SAMPLE', '1', ?)"_s,
+            {year});
+    const QString billLine = u"INSERT INTO IndoorBillDetail (BillNo, SlNo, DiagCode, InvCode, Qty,"
+                             u" Rate, Amount, TypeCode, Description, UserName, UserCode, Year)"
+                             u" VALUES ('1', ?, ?, ?, ?, ?, ?, ?, ?, 'SAMPLE', '1', ?)"_s;
+    db::run(db, billLine, {1, u""_s, u""_s, 1, 2000, 2000, 2, u"APPENDICECTOMY"_s, year});
+    db::run(db, billLine, {2, u""_s, u"1"_s, 1, 250, 250, 1, u""_s, year});
+    db::run(db, billLine, {3, u"1"_s, u"1"_s, 2, 300, 600, 4, u""_s, year});
+    db::run(db, billLine, {4, u""_s, u""_s, 1, 600, 600, 9, u"BED CHARGES"_s, year});
 }
 
 bool walkWindow(app::frmMdiMain &main,

@@ -121,6 +121,12 @@ struct Edition
         8,
         QStringLiteral("Out door timing Morning 9 AM to 2 PM, Evening 6 PM to 8 PM")};
 
+    // Indoor bill.
+    // The bill takes room, OT, other and registration lines only (no procedure, operative
+    // procedure, doctor's visit, investigation or equipment lines).
+    bool indoorBillChargesOnly = false;
+    bool indoorBillPrintsByDefault = false; // Yes is the default answer to printing a saved bill
+
     // Bed map.
     BedSlots bedSlots = BedSlots::Wards;
     QList<BedLayoutEntry> bedLayout; // the fixed layout's button arrays; empty for none

@@ -238,6 +238,21 @@ int ChargeGrid::findLine(const Choice &choice, int kind, bool byCentre) const
     return -1;
 }
 
+ChargeGrid::Line ChargeGrid::placedLine(const Choice &choice, const Placing &placing) const
+{
+    Line line(choice.name,
+              placing.price ? placing.price(choice) : core::Money(),
+              choice.code,
+              placing.kind,
+              placing.byCentre ? choice.centre : QString(),
+              placing.mark);
+    if (placing.ratesNew) {
+        line.rate = line.amount.toString();
+        line.qty = u"1"_s;
+    }
+    return line;
+}
+
 QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const Placing &placing)
 {
     QList<int> sweep;
@@ -268,9 +283,9 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
         }
         for (; next < chosen.size(); ++next) {
             const Choice &choice = chosen.at(next);
-            appendLine(
-                {choice.name, placing.price(choice), choice.code, placing.kind, {}, placing.mark},
-                ++serial);
+            Line line = placedLine(choice, placing);
+            line.centre.clear();
+            appendLine(line, ++serial);
             added << choice;
         }
         return added;
@@ -284,13 +299,7 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
             }
             continue;
         }
-        const int appended = appendLine({choice.name,
-                                         placing.price ? placing.price(choice) : core::Money(),
-                                         choice.code,
-                                         placing.kind,
-                                         placing.byCentre ? choice.centre : QString(),
-                                         placing.mark},
-                                        ++serial);
+        const int appended = appendLine(placedLine(choice, placing), ++serial);
         if (!placing.price)
             setAmount(appended, {});
         added << choice;

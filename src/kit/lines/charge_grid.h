@@ -119,6 +119,7 @@ public:
         bool repricesKept = false; // a line still chosen takes the current price
         QString mark;              // the amount-edit mark of a new line
         // Empty: a new line comes without an amount, to be typed in.
+        bool ratesNew = false;      // a new line shows its price as its rate, quantity 1
         std::function<core::Money(const Choice &)> price;
     };
 
@@ -167,6 +168,8 @@ public:
     QList<Choice> place(const QList<Choice> &chosen, const Placing &placing);
 
 private:
+    // A new line of the placing's kind for the choice, priced.
+    Line placedLine(const Choice &choice, const Placing &placing) const;
     void copyRow(int from, int to);
     bool isChosen(int row, const QList<Choice> &chosen, bool byCentre) const;
     int findLine(const Choice &choice, int kind, bool byCentre) const;

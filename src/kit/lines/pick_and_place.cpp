@@ -115,6 +115,7 @@ QList<Choice> PickAndPlace::place(const LineFamily &family, const QList<Choice> 
     placing.sweepsEmptyUntyped = family.sweepsEmptyUntyped;
     placing.repricesKept = family.repricesKept;
     placing.mark = family.mark;
+    placing.ratesNew = family.ratesNew;
     placing.price = family.price;
     const QList<Choice> added = m_grid->place(chosen, placing);
     if (m_changed)

@@ -1,0 +1,147 @@
+#include "bill_layout.h"
+
+#include <core/session/rights.h>
+
+using namespace Qt::StringLiterals;
+
+namespace indoor {
+
+namespace {
+
+using kit::HeaderField;
+using kit::ModeRow;
+using kit::ModeStep;
+using Kind = HeaderField::Kind;
+using OnClear = HeaderField::OnClear;
+using State = ModeStep::State;
+using Right = ModeRow::Right;
+
+HeaderField billField(Kind kind, const QString &name, const QString &caption, OnClear onClear = {})
+{
+    HeaderField made;
+    made.name = name;
+    made.kind = kind;
+    made.caption = caption;
+    made.onClear = onClear;
+    made.rules.selectsOnFocus = false;
+    return made;
+}
+
+// A box the window fills and the user reads.
+HeaderField shownField(const QString &name, const QString &caption)
+{
+    HeaderField made = billField(Kind::Text, name, caption);
+    made.rules.readOnly = true;
+    return made;
+}
+
+QList<kit::HeaderFrame> billFrames()
+{
+    HeaderField number = kit::textField(u"txtBillNo"_s, u"Bill No.:"_s, 10);
+    number.onClear = OnClear::Keep;
+    HeaderField discount = kit::textField(u"txtDiscount"_s, u"Discount:"_s, 0);
+    discount.rules.numeric = true;
+    HeaderField bed = kit::hiddenField(u"txtBed"_s);
+    bed.onClear = OnClear::Keep;
+    return {
+        {u"fraBillNo"_s, {number}},
+        {u"fraBillDate"_s, {billField(Kind::Date, u"dtpAdmDate"_s, u"Date:"_s, OnClear::Now)}},
+        {u"fraRoomNo"_s,
+         {billField(Kind::DataList, u"dbcboBed"_s, {}),
+          bed,
+          kit::hiddenField(u"txtPatientCode"_s)}},
+        {u"fraPatient"_s, {shownField(u"txtName"_s, u"Name:"_s), shownField(u"txtFHName"_s, u"F/H Name:"_s)}},
+        {u"fraTotals"_s,
+         {shownField(u"txtTotalAmount"_s, u"Total:"_s),
+          discount,
+          shownField(u"txtGrandTotal"_s, u"Total Amount:"_s)}},
+    };
+}
+
+// clang-format off
+QList<ModeRow> billModes()
+{
+    const QStringList viewing{u"fraBillNo"_s, u"fraBillDate"_s, u"fraPreviousNext"_s};
+    const QList<ModeStep> editing = kit::modeSteps(State::Disabled, viewing)
+        + kit::modeSteps(State::Enabled, {u"fraBillDetail"_s})
+        + kit::modeSteps(State::Shown, {u"cmdSave"_s, u"cmdCancel"_s})
+        + kit::modeSteps(State::Hidden, {u"cmdClose"_s, u"cmdPrint"_s, u"cmdModify"_s});
+    QList<ModeRow> rows;
+    rows << ModeRow{kit::DocumentWindow::View, Right::Always,
+        kit::modeSteps(State::Enabled, viewing)
+        + kit::modeSteps(State::Disabled, {u"fraRoomNo"_s, u"fraBillDetail"_s})
+        + kit::modeSteps(State::Hidden, {u"cmdSave"_s, u"cmdCancel"_s, u"cmdModify"_s})
+        + kit::modeSteps(State::Shown, {u"cmdClose"_s, u"cmdPrint"_s}), u"cmdClose"_s, {}};
+    rows << ModeRow{kit::DocumentWindow::NewEntry, Right::Always,
+        editing + kit::modeSteps(State::Enabled, {u"fraRoomNo"_s}), u"cmdCancel"_s, {}};
+    rows << ModeRow{kit::DocumentWindow::Modify, Right::Always,
+        editing + kit::modeSteps(State::Disabled, {u"fraRoomNo"_s}), u"cmdCancel"_s, {}};
+    return rows;
+}
+// clang-format on
+
+QList<kit::Command> billCommands()
+{
+    kit::Command modify =
+        kit::command(u"cmdModify"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView);
+    modify.right = core::Right::Edit;
+    modify.atRight = true;
+    return {
+        kit::command(u"cmdFirst"_s, u"|<"_s),
+        kit::command(u"cmdPrevious"_s, u"<"_s),
+        kit::command(u"cmdNext"_s, u">"_s),
+        kit::command(u"cmdLast"_s, u">|"_s),
+        modify,
+        kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton),
+        kit::command(u"cmdPrint"_s, u"&Print"_s, QStyle::SP_FileDialogContentsView),
+        kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton),
+        kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton),
+    };
+}
+
+} // namespace
+
+const QList<BillLineKind> &billLineKinds()
+{
+    // clang-format off
+    static const QList<BillLineKind> kinds{
+        {2, u"cmdOperativeProcedure"_s, u"Op. Proc."_s, u"OperativeProcedures"_s, false, false},
+        {7, u"cmdRegistrationCharges"_s, u"&Registration"_s, u"Reg Fees"_s, true, false},
+        {1, u"cmdProcedure"_s, u"Procedure"_s, u"Procedure"_s, false, false},
+        {9, u"cmdRoom"_s, u"Room"_s, u"Room Charges"_s, true, true},
+        {3, u"cmdDrVisit"_s, u"Dr.'s Visit"_s, u"Dr. Visit"_s, false, false},
+        {8, u"cmdOTCharges"_s, u"&OT Charges"_s, u"OT"_s, true, true},
+        {4, u"cmdInvestigation"_s, u"Investigation"_s, u"Investigation"_s, false, false},
+        {5, u"cmdEquipment"_s, u"Equipment"_s, u"Equipment"_s, false, false},
+        {6, u"cmdOthers"_s, u"Others"_s, u"Others"_s, true, true},
+    };
+    // clang-format on
+    return kinds;
+}
+
+QString placedKindText(int typeCode)
+{
+    for (const BillLineKind &kind : billLineKinds()) {
+        if (kind.typeCode == typeCode)
+            return kind.placedText;
+    }
+    return {};
+}
+
+kit::DocumentDescription billDescription()
+{
+    kit::DocumentDescription description;
+    description.facility = u"T05"_s;
+    description.frames = billFrames();
+    description.modes = billModes();
+    description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
+    description.commands = billCommands();
+    description.namedModes = {{u"view"_s, kit::DocumentWindow::View},
+                              {u"new entry"_s, kit::DocumentWindow::NewEntry},
+                              {u"modify"_s, kit::DocumentWindow::Modify}};
+    description.numberBox = u"txtBillNo"_s;
+    description.checkFocus = kit::CheckFocus::Last;
+    return description;
+}
+
+} // namespace indoor

@@ -1,0 +1,311 @@
+#include "bill_store.h"
+
+#include <core/data/lookups.h>
+#include <core/text/conversions.h>
+#include <core/text/date_parts.h>
+#include <core/text/money_sql.h>
+#include <platform/db/query.h>
+#include <platform/db/serial.h>
+#include <platform/db/transaction.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace indoor {
+
+namespace {
+
+// A text column takes an empty text, never Null.
+QString stored(const QString &text)
+{
+    return text.isNull() ? u""_s : text;
+}
+
+QString firstBillNoWhere(const QSqlDatabase &db,
+                         const QString &condition,
+                         const QVariantList &values,
+                         bool descending)
+{
+    const auto number =
+        db::scalar(db,
+                   u"SELECT BillNo FROM IndoorBill WHERE Year = ?"_s + condition
+                       + u" ORDER BY VAL(BillNo)"_s + (descending ? u" DESC"_s : QString()),
+                   values);
+    return number ? number->toString() : QString();
+}
+
+bool billExists(const QSqlDatabase &db, const QString &billNo, const QString &year)
+{
+    return db::scalar(db,
+                      u"SELECT BillNo FROM IndoorBill WHERE Year = ? AND VAL(BillNo) = VAL(?)"_s,
+                      {year, billNo})
+        .has_value();
+}
+
+// The number a new bill is saved under: the one asked for while it is free in the year, else
+// the next free one. The draw comes first, so that two saves of one year take turns.
+QString numberForNewBill(const QSqlDatabase &db, const QString &wanted, const QString &year)
+{
+    const qint64 drawn =
+        db::nextSerial(db, u"IndoorBill"_s, u"BillNo"_s, {u"Year = ?", {year}});
+    const QString asked = wanted.trimmed();
+    if (core::Val(asked) > 0 && !billExists(db, asked, year))
+        return asked;
+    return QString::number(drawn);
+}
+
+void writeLines(const QSqlDatabase &db,
+                const IndoorBill &bill,
+                const QString &billNo,
+                const QString &year,
+                const BillSaver &saver)
+{
+    db::run(db, u"DELETE FROM IndoorBillDetail WHERE BillNo = ? AND Year = ?"_s, {billNo, year});
+    auto insert = db::prepare(
+        db,
+        u"INSERT INTO IndoorBillDetail (BillNo, SlNo, DiagCode, InvCode, Qty, Rate, Amount,"
+        u" TypeCode, Description, UserName, UserCode, Year)"
+        u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    for (const BillLine &line : bill.lines) {
+        for (const QVariant &value : QVariantList{billNo,
+                                                  line.slNo,
+                                                  stored(line.diagCode),
+                                                  stored(line.invCode),
+                                                  line.qty,
+                                                  core::moneyValue(line.rate),
+                                                  core::moneyValue(line.amount),
+                                                  line.typeCode,
+                                                  stored(line.description),
+                                                  stored(saver.userName),
+                                                  stored(saver.userCode),
+                                                  year})
+            insert.addBindValue(value);
+        db::exec(insert);
+    }
+}
+
+void writeTeam(const QSqlDatabase &db,
+               const IndoorBill &bill,
+               const QString &billNo,
+               const QString &year)
+{
+    db::run(db,
+            u"DELETE FROM OperationDistribution WHERE BillNo = ? AND FYear = ?"_s,
+            {billNo, year});
+    core::Money operation;
+    for (const BillLine &line : bill.lines) {
+        if (line.typeCode == 2)
+            operation += line.amount;
+    }
+    auto insert = db::prepare(
+        db,
+        u"INSERT INTO OperationDistribution (BillNo, PatientCode, OperationAmount,"
+        u" AssistantDoctor, MainDoctor, Amount, SlNo, DoctorCode, FYear)"
+        u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    int slNo = 0;
+    for (const TeamMember &doctor : bill.mainDoctors + bill.assistants) {
+        if (doctor.doctorCode.trimmed().isEmpty())
+            continue;
+        for (const QVariant &value : QVariantList{billNo,
+                                                  stored(bill.patientCode),
+                                                  core::moneyValue(operation),
+                                                  db::yn(doctor.assistant),
+                                                  db::yn(doctor.main),
+                                                  core::moneyValue(doctor.amount),
+                                                  ++slNo,
+                                                  doctor.doctorCode.trimmed(),
+                                                  year})
+            insert.addBindValue(value);
+        db::exec(insert);
+    }
+}
+
+QList<TeamMember> readTeam(const QSqlDatabase &db,
+                           const QString &billNo,
+                           const QString &year,
+                           const QString &flag)
+{
+    QList<TeamMember> team;
+    auto rows = db::run(db,
+                        u"SELECT AssistantDoctor, MainDoctor, Amount, DoctorCode"
+                        u" FROM OperationDistribution WHERE BillNo = ? AND FYear = ? AND "_s
+                            + flag + u" = 1 ORDER BY SlNo"_s,
+                        {billNo, year});
+    while (rows.next())
+        team.append({db::yesNo(rows, 0),
+                     db::yesNo(rows, 1),
+                     core::moneyOrZero(rows, 2),
+                     db::text(rows, 3)});
+    return team;
+}
+
+} // namespace
+
+QString expectedBillNo(const QSqlDatabase &db, const QString &year)
+{
+    return QString::number(
+        db::expectedSerial(db, u"IndoorBill"_s, u"BillNo"_s, {u"Year = ?", {year}}));
+}
+
+QString saveIndoorBill(const QSqlDatabase &db,
+                       const IndoorBill &bill,
+                       const std::optional<core::DocumentKey> &loaded,
+                       const BillSaver &saver)
+{
+    return db::retryOnDuplicate([&] {
+        db::Transaction transaction(db);
+        const core::DateParts date = core::dateParts(bill.date);
+        QString billNo;
+        QString year;
+        if (loaded) {
+            billNo = loaded->number;
+            year = loaded->year;
+            db::run(db,
+                    u"UPDATE IndoorBill SET PatientCode = ?, BillDateDay = ?, BillDateMonth = ?,"
+                    u" BillDateYear = ?, DiscountAmount = ?, TotalAmount = ?,"
+                    u" GrandTotalAmount = ? WHERE BillNo = ? AND Year = ?"_s,
+                    {stored(bill.patientCode),
+                     date.day,
+                     date.month,
+                     date.year,
+                     core::moneyValue(bill.discount),
+                     core::moneyValue(bill.total),
+                     core::moneyValue(bill.grandTotal),
+                     billNo,
+                     year});
+        } else {
+            year = saver.currentYear;
+            billNo = numberForNewBill(db, bill.billNo, year);
+            db::run(db,
+                    u"INSERT INTO IndoorBill (PatientCode, BillNo, BillDateDay, BillDateMonth,"
+                    u" BillDateYear, DiscountAmount, TotalAmount, GrandTotalAmount, UserName,"
+                    u" UserCode, Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                    {stored(bill.patientCode),
+                     billNo,
+                     date.day,
+                     date.month,
+                     date.year,
+                     core::moneyValue(bill.discount),
+                     core::moneyValue(bill.total),
+                     core::moneyValue(bill.grandTotal),
+                     stored(saver.userName),
+                     stored(saver.userCode),
+                     year});
+        }
+        writeLines(db, bill, billNo, year, saver);
+        writeTeam(db, bill, billNo, year);
+        transaction.commit();
+        return billNo;
+    });
+}
+
+std::optional<IndoorBill> readIndoorBill(const QSqlDatabase &db,
+                                         const QString &billNo,
+                                         const QString &year)
+{
+    auto head = db::run(db,
+                        u"SELECT PatientCode, BillNo, BillDateDay, BillDateMonth, BillDateYear,"
+                        u" DiscountAmount, TotalAmount, GrandTotalAmount, UserName, UserCode,"
+                        u" Year FROM IndoorBill WHERE BillNo = ? AND Year = ?"_s,
+                        {billNo, year});
+    if (!head.next())
+        return std::nullopt;
+    IndoorBill bill;
+    bill.patientCode = db::text(head, 0);
+    bill.billNo = db::text(head, 1);
+    bill.date = QDate(int(core::Val(db::text(head, 4))),
+                      int(core::Val(db::text(head, 3))),
+                      int(core::Val(db::text(head, 2))));
+    bill.discount = core::moneyOrZero(head, 5);
+    bill.total = core::moneyOrZero(head, 6);
+    bill.grandTotal = core::moneyOrZero(head, 7);
+    bill.userName = db::text(head, 8);
+    bill.userCode = db::text(head, 9);
+    bill.year = db::text(head, 10);
+    auto lines = db::run(db,
+                         u"SELECT SlNo, DiagCode, InvCode, Qty, Rate, Amount, TypeCode,"
+                         u" Description FROM IndoorBillDetail WHERE BillNo = ? AND Year = ?"
+                         u" ORDER BY SlNo"_s,
+                         {bill.billNo, bill.year});
+    while (lines.next())
+        bill.lines.append({int(db::integer(lines, 0)),
+                           db::text(lines, 1),
+                           db::text(lines, 2),
+                           db::number(lines, 3),
+                           core::moneyOrZero(lines, 4),
+                           core::moneyOrZero(lines, 5),
+                           int(db::integer(lines, 6)),
+                           db::text(lines, 7)});
+    bill.mainDoctors = readTeam(db, bill.billNo, bill.year, u"MainDoctor"_s);
+    bill.assistants = readTeam(db, bill.billNo, bill.year, u"AssistantDoctor"_s);
+    return bill;
+}
+
+QString firstBillNo(const QSqlDatabase &db, const QString &year)
+{
+    return firstBillNoWhere(db, {}, {year}, false);
+}
+
+QString lastBillNo(const QSqlDatabase &db, const QString &year)
+{
+    return firstBillNoWhere(db, {}, {year}, true);
+}
+
+QString nextBillNo(const QSqlDatabase &db, const QString &year, double after)
+{
+    const QString next = firstBillNoWhere(db, u" AND VAL(BillNo) > ?"_s, {year, after}, false);
+    return next.isEmpty() ? expectedBillNo(db, year) : next;
+}
+
+QString previousBillNo(const QSqlDatabase &db, const QString &year, double before)
+{
+    return firstBillNoWhere(db, u" AND VAL(BillNo) < ?"_s, {year, before}, true);
+}
+
+std::optional<StayBed> stayBed(const QSqlDatabase &db, const QString &patientCode)
+{
+    auto row = db::run(db,
+                       u"SELECT b.Code, b.ShortName FROM Indoor i JOIN Bed b ON b.Code = i.Bed"
+                       u" WHERE i.Code = ?"_s,
+                       {patientCode});
+    if (!row.next())
+        return std::nullopt;
+    return StayBed{db::text(row, 0), db::text(row, 1)};
+}
+
+QString getTypeOfBill(int typeCode)
+{
+    static const char16_t *const texts[] = {u"Room Charges",
+                                            u"Procedure",
+                                            u"Operative Procedure",
+                                            u"Doctor's Visit",
+                                            u"Investigation",
+                                            u"Equipment",
+                                            u"Others",
+                                            u"Reg",
+                                            u"OT",
+                                            u"Room Charges"};
+    return typeCode >= 0 && typeCode <= 9 ? QString::fromUtf16(texts[typeCode]) : QString();
+}
+
+QString getInvestigation(const QSqlDatabase &db, const QString &itemCode, const QString &typeCode)
+{
+    const auto named = [&](const QString &table) { return core::nameOfCode(db, table, itemCode); };
+    if (typeCode == u"0")
+        return u"Room Charges"_s;
+    if (typeCode == u"1")
+        return named(u"HProc"_s);
+    if (typeCode == u"2")
+        return u"Operative Procedure"_s;
+    if (typeCode == u"3")
+        return named(u"Doctor"_s);
+    if (typeCode == u"4")
+        return named(u"Investigation"_s);
+    if (typeCode == u"5")
+        return named(u"Equipment"_s);
+    if (typeCode == u"6")
+        return u"Others"_s;
+    return {};
+}
+
+} // namespace indoor

@@ -1,0 +1,604 @@
+#include "frmIndoorBill.h"
+
+#include "bill_layout.h"
+
+#include <core/calc/bed_patient_store.h>
+#include <core/data/lookups.h>
+#include <core/registry/editions.h>
+#include <core/session/globals.h>
+#include <core/session/rights.h>
+#include <core/text/conversions.h>
+#include <indoor/bed_store.h>
+#include <indoor/indoor_store.h>
+#include <platform/db/connection.h>
+#include <platform/ui/flexgrid.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <platform/ui/named.h>
+#include <reports/print_report.h>
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <kit/data_combo.h>
+#include <kit/entry/save_checks.h>
+#include <kit/entry/window_placement.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/lines/offers.h>
+#include <kit/lines/pick_and_place.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace indoor {
+
+namespace {
+
+using kit::LineRole;
+
+// The columns of the operating team's grids.
+constexpr int teamColumns = 8;
+constexpr int assistantColumn = 4;
+constexpr int mainColumn = 5;
+constexpr int shareColumn = 6;
+constexpr int doctorColumn = 7;
+
+const char16_t *truth(bool value)
+{
+    return value ? u"True" : u"False";
+}
+
+// The operating team's grid: one doctor a row, out of sight.
+platform::ui::FlexGrid *teamGrid(const QString &name)
+{
+    auto *grid = ui::named(new platform::ui::FlexGrid, name);
+    grid->setCols(teamColumns);
+    grid->setRows(0);
+    grid->hide();
+    return grid;
+}
+
+void showTeamGrid(platform::ui::FlexGrid *grid, const QList<TeamMember> &team)
+{
+    grid->setRows(0);
+    for (const TeamMember &doctor : team) {
+        const int row = grid->Rows();
+        grid->setRows(row + 1);
+        grid->setTextMatrix(row, 0, QString::number(row + 1));
+        grid->setTextMatrix(row, assistantColumn, QString::fromUtf16(truth(doctor.assistant)));
+        grid->setTextMatrix(row, mainColumn, QString::fromUtf16(truth(doctor.main)));
+        grid->setTextMatrix(row, shareColumn, doctor.amount.toString());
+        grid->setTextMatrix(row, doctorColumn, doctor.doctorCode);
+    }
+}
+
+// The team as the grid holds it; an empty share is written as `emptyShare`, in the grid too.
+QList<TeamMember> readTeamGrid(platform::ui::FlexGrid *grid, const QString &emptyShare)
+{
+    QList<TeamMember> team;
+    for (int row = 0; row < grid->Rows(); ++row) {
+        if (grid->TextMatrix(row, doctorColumn).trimmed().isEmpty())
+            continue;
+        if (grid->TextMatrix(row, shareColumn).trimmed().isEmpty())
+            grid->setTextMatrix(row, shareColumn, emptyShare);
+        team.append({grid->TextMatrix(row, assistantColumn) == u"True",
+                     grid->TextMatrix(row, mainColumn) == u"True",
+                     core::Money::leadingAmount(grid->TextMatrix(row, shareColumn)),
+                     grid->TextMatrix(row, doctorColumn)});
+    }
+    return team;
+}
+
+core::Money amountIn(const QLineEdit *box)
+{
+    return core::Money::leadingAmount(box->text());
+}
+
+} // namespace
+
+frmIndoorBill::frmIndoorBill(const core::OpenFor &openFor, QWidget *parent)
+    : kit::DocumentWindow(billDescription(), parent)
+    , txtBillNo(control<QLineEdit>(u"txtBillNo"_s))
+    , dtpAdmDate(control<QDateEdit>(u"dtpAdmDate"_s))
+    , dbcboBed(control<kit::DataCombo>(u"dbcboBed"_s))
+    , txtBed(control<QLineEdit>(u"txtBed"_s))
+    , txtPatientCode(control<QLineEdit>(u"txtPatientCode"_s))
+    , txtName(control<QLineEdit>(u"txtName"_s))
+    , txtFHName(control<QLineEdit>(u"txtFHName"_s))
+    , txtTotalAmount(control<QLineEdit>(u"txtTotalAmount"_s))
+    , txtDiscount(control<QLineEdit>(u"txtDiscount"_s))
+    , txtGrandTotal(control<QLineEdit>(u"txtGrandTotal"_s))
+    , msgHead(ui::named(new platform::ui::FlexGrid, u"msgHead"_s))
+    , msgBill(ui::named(new kit::ChargeGrid(nullptr, kit::billLines(placedKindText)),
+                        u"msgBill"_s))
+    , msgDoctor(teamGrid(u"msgDoctor"_s))
+    , msgAsstDoctor(teamGrid(u"msgAsstDoctor"_s))
+{
+    setObjectName(u"frmIndoorBill"_s);
+    setWindowTitle(tr("Indoor Bill"));
+    layOutWindow();
+    connectEvents();
+    Form_Load();
+    applyOpening(openFor);
+}
+
+frmIndoorBill::~frmIndoorBill() = default;
+
+void frmIndoorBill::layOutWindow()
+{
+    // The heading strip over the lines: the shown columns of the line grid.
+    const kit::LineLayout &lines = msgBill->layout();
+    msgHead->setCols(8);
+    msgHead->setRows(1);
+    for (int col = 0; col < 8; ++col) {
+        msgHead->setColWidth(col, col < 7 ? lines.columns.at(col).width : 0);
+        msgHead->setTextMatrix(0, col, col < 7 ? lines.columns.at(col).heading : QString());
+        if (lines.columns.at(col).alignment)
+            msgHead->setColAlignment(col, lines.columns.at(col).alignment);
+    }
+    msgHead->setFocusPolicy(Qt::NoFocus);
+    msgHead->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msgHead->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msgHead->setFixedHeight(msgHead->rowHeight(0) + 2 * msgHead->frameWidth());
+    // The lines stand under their headings, however wide the headings came out.
+    for (int col = 0; col < 7; ++col)
+        msgBill->setColumnWidth(col, msgHead->columnWidth(col));
+    msgBill->setRows(1); // a new window shows one blank line
+
+    const auto group = [](const QString &name, const QString &title, QWidget *inside) {
+        auto *box = ui::named(new QGroupBox(title), name);
+        auto *layout = new QVBoxLayout(box);
+        layout->addWidget(inside);
+        return box;
+    };
+    auto *frame3 = ui::named(new QGroupBox(tr("Bill No. && Date")), u"frame3"_s);
+    auto *dates = new QHBoxLayout(frame3);
+    dates->addWidget(frame(u"fraBillNo"_s));
+    dates->addWidget(frame(u"fraBillDate"_s));
+    for (const char16_t *name : {u"fraBillNo", u"fraBillDate", u"fraRoomNo", u"fraPatient"})
+        frame(QString::fromUtf16(name))->setFrameShape(QFrame::NoFrame);
+    auto *header = new QHBoxLayout;
+    header->addWidget(frame3);
+    header->addWidget(group(u"Frame2"_s, tr("Room/Bed No."), frame(u"fraRoomNo"_s)));
+    header->addWidget(group(u"fraPatientBox"_s, tr("Patient"), frame(u"fraPatient"_s)), 1);
+    frame(u"fraPatient"_s)->setEnabled(false);
+    for (auto *shownOnly : {txtTotalAmount, txtGrandTotal})
+        shownOnly->setFocusPolicy(Qt::NoFocus);
+
+    auto *detail = ui::named(new QFrame, u"fraBillDetail"_s);
+    detail->setFrameShape(QFrame::StyledPanel);
+    auto *types = new QHBoxLayout;
+    QWidgetList order{dbcboBed};
+    for (const BillLineKind &kind : billLineKinds()) {
+        QPushButton *type = button(kind.caption, kind.button);
+        types->addWidget(type);
+        order << type;
+    }
+    QPushButton *remove = button(tr("Remove"), u"cmdRemove"_s);
+    remove->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    types->addStretch();
+    types->addWidget(remove);
+    order << remove << msgBill << txtDiscount;
+    auto *detailLayout = new QVBoxLayout(detail);
+    detailLayout->addLayout(types);
+    detailLayout->addWidget(msgHead);
+    detailLayout->addWidget(msgBill, 1);
+    auto *totals = new QHBoxLayout;
+    totals->addStretch();
+    totals->addWidget(frame(u"fraTotals"_s));
+    detailLayout->addLayout(totals);
+
+    // The browsing commands stand in a frame of their own at the left of the bar.
+    auto *fraPreviousNext = ui::named(new QFrame, u"fraPreviousNext"_s);
+    auto *navigation = new QHBoxLayout(fraPreviousNext);
+    navigation->setContentsMargins(0, 0, 0, 0);
+    for (const char16_t *name : {u"cmdFirst", u"cmdPrevious", u"cmdNext", u"cmdLast"}) {
+        QPushButton *command = commandButton(QString::fromUtf16(name));
+        commandBar()->removeWidget(command);
+        navigation->addWidget(command);
+    }
+    commandBar()->insertWidget(0, fraPreviousNext);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(detail, 1);
+    layout->addWidget(msgDoctor);
+    layout->addWidget(msgAsstDoctor);
+    layout->addLayout(commandBar());
+    // After the bed: the type buttons, Remove, the lines and the discount.
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+    resize(1000, 600);
+}
+
+void frmIndoorBill::connectEvents()
+{
+    const auto clicked = [this](const QString &name, void (frmIndoorBill::*handler)()) {
+        connect(findChild<QPushButton *>(name), &QPushButton::clicked, this, handler);
+    };
+    connect(commandButton(u"cmdSave"_s), &QPushButton::clicked, this, [this] { saveDocument(); });
+    clicked(u"cmdCancel"_s, &frmIndoorBill::cmdCancel_Click);
+    clicked(u"cmdModify"_s, &frmIndoorBill::cmdModify_Click);
+    clicked(u"cmdPrint"_s, &frmIndoorBill::cmdPrint_Click);
+    clicked(u"cmdRemove"_s, &frmIndoorBill::cmdRemove_Click);
+    clicked(u"cmdProcedure"_s, &frmIndoorBill::setProcedureBill);
+    connect(commandButton(u"cmdClose"_s), &QPushButton::clicked, this, [this] {
+        kit::closeWindow(this);
+    });
+    connect(dbcboBed, &kit::DataCombo::boundChanged, this, &frmIndoorBill::getPatientDetail);
+    onGotFocus(dtpAdmDate, [this] { dtpAdmDate_GotFocus(); });
+    onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
+    onLostFocus(txtDiscount, [this] { calculateTotal(); });
+    m_engine = new kit::PickAndPlace(msgBill, this, [this] { calculateTotal(); }, this);
+
+    kit::DocumentBrowse browse;
+    browse.first = [](const QString &year) { return firstBillNo(db::connection(), year); };
+    browse.last = [](const QString &year) { return lastBillNo(db::connection(), year); };
+    browse.next = [](const QString &year, double from) {
+        return nextBillNo(db::connection(), year, from);
+    };
+    browse.previous = [](const QString &year, double from) {
+        return previousBillNo(db::connection(), year, from);
+    };
+    setBrowse(browse);
+}
+
+void frmIndoorBill::Form_Load()
+{
+    const bool chargesOnly = core::currentEdition().indoorBillChargesOnly;
+    for (const BillLineKind &kind : billLineKinds())
+        findChild<QPushButton *>(kind.button)
+            ->setVisible(kind.allEditions || kind.chargesOnly == chargesOnly);
+    readRights();
+    ui::guard(u"Form_Load"_s, [this] {
+        fillFullBed();
+        proposeNumber(expectedBillNo(db::connection(), core::globals().gstrCurrentYear));
+    });
+    dtpAdmDate->setDate(core::globals().gdtmToday);
+    setFormMode(View);
+    txtBillNo->setFocus();
+}
+
+// The bed map's Bill: a new bill for the patient in the bed, the number and the bed fixed.
+void frmIndoorBill::applyOpening(const core::OpenFor &openFor)
+{
+    if (!openFor.direct || openFor.bedCode.isEmpty())
+        return;
+    m_direct = true;
+    dtpAdmDate->setDate(core::globals().gdtmToday);
+    dtpAdmDate_GotFocus();
+    dbcboBed->setBoundText(openFor.bedCode);
+    getPatientDetail();
+    for (const char16_t *name : {u"frame3", u"Frame2"})
+        findChild<QWidget *>(QString::fromUtf16(name))->setEnabled(false);
+}
+
+void frmIndoorBill::afterMode(int mode)
+{
+    if (mode == View && isLoaded()) {
+        commandButton(u"cmdClose"_s)->hide();
+        commandButton(u"cmdCancel"_s)->show();
+        commandButton(u"cmdModify"_s)->setVisible(right(core::Right::Edit));
+        setEscapeButton(commandButton(u"cmdCancel"_s));
+    }
+    if (m_direct)
+        frame(u"fraRoomNo"_s)->setEnabled(false);
+}
+
+bool frmIndoorBill::enterDocumentMode(int mode)
+{
+    readRights();
+    if (this->mode() != View || isLoaded())
+        cmdCancel_Click();
+    if (mode == NewEntry) {
+        dtpAdmDate_GotFocus();
+    } else if (mode == Modify) {
+        commandButton(u"cmdLast"_s)->click();
+        if (isLoaded())
+            cmdModify_Click();
+    }
+    return this->mode() == mode;
+}
+
+void frmIndoorBill::dtpAdmDate_GotFocus()
+{
+    if (mode() != View)
+        return;
+    ShowBillDetails(txtBillNo->text());
+    if (isLoaded()) {
+        setFormMode(View);
+        if (right(core::Right::Edit))
+            commandButton(u"cmdModify"_s)->setFocus();
+        return;
+    }
+    if (!right(core::Right::Add))
+        return;
+    setFormMode(NewEntry);
+    if (!m_direct)
+        dbcboBed->setFocus();
+}
+
+void frmIndoorBill::ShowBillDetails(const QString &billNo)
+{
+    ui::guard(u"ShowBillDetails"_s, [&] {
+        const auto bill =
+            readIndoorBill(db::connection(), billNo, core::globals().gstrCurrentYear);
+        EmptyIndoorBill();
+        setLoaded(std::nullopt);
+        if (!bill) {
+            fillFullBed();
+            return;
+        }
+        setLoaded(core::DocumentKey{bill->patientCode, bill->billNo, bill->year});
+        showBill(*bill);
+    });
+}
+
+void frmIndoorBill::showBill(const IndoorBill &bill)
+{
+    const auto cn = db::connection();
+    txtPatientCode->setText(bill.patientCode);
+    dtpAdmDate->setDate(bill.date);
+    txtDiscount->setText(bill.discount.toString());
+    txtTotalAmount->setText(bill.total.toString());
+    txtGrandTotal->setText(bill.grandTotal.toString());
+    const auto bed = stayBed(cn, bill.patientCode);
+    txtBed->setText(bed ? bed->shortName : QString());
+    if (bed) {
+        fillBeds({*bed});
+        dbcboBed->setBoundText(bed->code);
+    }
+    getSavedPatientDetail(bill.patientCode);
+
+    msgBill->clearLines();
+    int serial = 0;
+    for (const BillLine &stored : bill.lines) {
+        const int type = stored.typeCode;
+        // Typed lines show their text; the others the master's present name for the code.
+        const bool typed = type == 2 || (type >= 6 && type <= 9);
+        kit::ChargeGrid::Line line(typed ? stored.description
+                                         : getInvestigation(cn, stored.invCode, QString::number(type)),
+                                   stored.amount,
+                                   stored.invCode,
+                                   type,
+                                   stored.diagCode);
+        if (type == 4)
+            line.centreName = core::nameOfCode(cn, u"Diagnostic"_s, stored.diagCode);
+        line.rate = stored.rate.toString();
+        line.qty = core::generalFormat(stored.qty);
+        const int row = msgBill->appendLine(line, ++serial);
+        msgBill->setCell(row, LineRole::Letter, getTypeOfBill(type));
+    }
+    showTeamGrid(msgDoctor, bill.mainDoctors);
+    showTeamGrid(msgAsstDoctor, bill.assistants);
+}
+
+void frmIndoorBill::EmptyIndoorBill()
+{
+    ui::guard(u"EmptyIndoorBill"_s, [this] {
+        clearFields();
+        msgBill->clearLines();
+        msgDoctor->setRows(0);
+        msgAsstDoctor->setRows(0);
+    });
+}
+
+void frmIndoorBill::fillBeds(const QList<StayBed> &beds)
+{
+    QList<kit::DataCombo::Row> rows;
+    for (const StayBed &bed : beds)
+        rows.append({bed.code, bed.shortName});
+    dbcboBed->setRows(rows);
+}
+
+void frmIndoorBill::fillFullBed()
+{
+    ui::guard(u"fillFullBed"_s, [this] {
+        QList<StayBed> beds;
+        for (const BedChoice &bed : bedsByOccupancy(db::connection(), true))
+            beds.append({bed.code, bed.shortName});
+        fillBeds(beds);
+    });
+}
+
+// The patient lying in the chosen bed; a bed without one leaves the patient as it was.
+void frmIndoorBill::getPatientDetail()
+{
+    ui::guard(u"getPatientDetail"_s, [this] {
+        const auto cn = db::connection();
+        const auto lying = core::openBedPatient(cn, dbcboBed->boundText());
+        if (!lying)
+            return;
+        const auto names = patientNames(cn, lying->Code);
+        txtPatientCode->setText(lying->Code);
+        txtName->setText(names ? names->name : QString());
+        txtFHName->setText(names ? names->fhName : QString());
+    });
+}
+
+void frmIndoorBill::getSavedPatientDetail(const QString &patientCode)
+{
+    ui::guard(u"getSavedPatientDetail"_s, [&] {
+        const auto names = patientNames(db::connection(), patientCode);
+        if (!names)
+            return;
+        txtPatientCode->setText(patientCode);
+        txtName->setText(names->name);
+        txtFHName->setText(names->fhName);
+    });
+}
+
+void frmIndoorBill::calculateTotal()
+{
+    const core::Money total = msgBill->total();
+    txtTotalAmount->setText(total.toString());
+    txtGrandTotal->setText((total - amountIn(txtDiscount)).toString());
+}
+
+bool frmIndoorBill::txtDiscount_Validate()
+{
+    if (amountIn(txtDiscount) <= msgBill->total())
+        return true;
+    ui::messages().notify(tr("The discount cannot be more than the total."));
+    return false;
+}
+
+bool frmIndoorBill::blnSave()
+{
+    kit::SaveChecks checks = saveChecks();
+    const bool read = ui::guard(u"blnSave"_s, [&] {
+        calculateTotal();
+        if (amountIn(txtDiscount) > msgBill->total())
+            checks.fail(tr("The discount cannot be more than the total."), txtDiscount);
+        if (amountIn(txtTotalAmount).isZero())
+            checks.fail(tr("Total Amount cannot be zero"), findChild<QPushButton *>(u"cmdRoom"_s));
+        if (core::Val(txtBillNo->text()) == 0)
+            checks.fail(tr("Bill No. cannot be blank"), txtBillNo);
+        if (mode() == NewEntry && dbcboBed->boundText().isEmpty())
+            checks.fail(tr("Room/Bed cannot be blank"), dbcboBed);
+    });
+    return read && checks.report();
+}
+
+IndoorBill frmIndoorBill::onScreen()
+{
+    const auto &globals = core::globals();
+    IndoorBill bill;
+    bill.patientCode = txtPatientCode->text();
+    bill.billNo = txtBillNo->text();
+    bill.date = dtpAdmDate->date();
+    bill.discount = amountIn(txtDiscount);
+    bill.total = amountIn(txtTotalAmount);
+    bill.grandTotal = amountIn(txtGrandTotal);
+    bill.userName = globals.gstrUserName;
+    bill.userCode = globals.gstrUserCode;
+    for (int row = 0; row < msgBill->Rows(); ++row) {
+        const QString type = msgBill->cell(row, LineRole::Kind);
+        if (type.trimmed().isEmpty())
+            continue; // a blank row writes nothing and keeps its place
+        bill.lines.append({row + 1,
+                           msgBill->cell(row, LineRole::Centre),
+                           msgBill->cell(row, LineRole::Code),
+                           core::Val(msgBill->cell(row, LineRole::Qty)),
+                           core::Money::leadingAmount(msgBill->cell(row, LineRole::Rate)),
+                           msgBill->amountOf(row),
+                           msgBill->kindOf(row),
+                           msgBill->cell(row, LineRole::Description)});
+    }
+    bill.mainDoctors = readTeamGrid(msgDoctor, u"0"_s);
+    bill.assistants = readTeamGrid(msgAsstDoctor, u"600"_s);
+    return bill;
+}
+
+void frmIndoorBill::writeDocument()
+{
+    const auto &globals = core::globals();
+    const QString saved =
+        saveIndoorBill(db::connection(),
+                       onScreen(),
+                       loadedDocument(),
+                       {globals.gstrUserName, globals.gstrUserCode, globals.gstrCurrentYear});
+    showDrawnNumber(saved, tr("The bill is saved under Bill No. %1."));
+}
+
+void frmIndoorBill::afterSave()
+{
+    printQuestion(); // before the number moves on, so the bill just saved prints
+    setLoaded(std::nullopt);
+    proposeNumber(expectedBillNo(db::connection(), core::globals().gstrCurrentYear));
+    EmptyIndoorBill();
+    if (m_direct) {
+        kit::closeWindow(this);
+        return;
+    }
+    setFormMode(View);
+    txtBillNo->setFocus();
+}
+
+void frmIndoorBill::printQuestion()
+{
+    const ui::Answer preferred =
+        core::currentEdition().indoorBillPrintsByDefault ? ui::Answer::Yes : ui::Answer::No;
+    if (ui::messages().confirm(tr("Print Indoor Bill"), preferred))
+        reports::PrintReport(31, this);
+}
+
+reports::DocumentFields frmIndoorBill::documentFields(int) const
+{
+    reports::DocumentFields fields;
+    fields.key = txtBillNo->text().trimmed();
+    return fields;
+}
+
+void frmIndoorBill::browseTo(const QString &number, const QString &)
+{
+    txtBillNo->setText(number);
+    ShowBillDetails(number);
+    setFormMode(View);
+    if (isLoaded() && right(core::Right::Edit))
+        commandButton(u"cmdModify"_s)->setFocus();
+    else
+        txtBillNo->setFocus();
+}
+
+void frmIndoorBill::cmdModify_Click()
+{
+    if (isLoaded() && right(core::Right::Edit))
+        setFormMode(Modify);
+}
+
+void frmIndoorBill::cmdCancel_Click()
+{
+    setLoaded(std::nullopt);
+    setFormMode(View);
+    if (m_direct) {
+        kit::closeWindow(this);
+        return;
+    }
+    ui::guard(u"cmdCancel_Click"_s, [this] {
+        proposeNumber(expectedBillNo(db::connection(), core::globals().gstrCurrentYear));
+    });
+    EmptyIndoorBill();
+    txtBillNo->setFocus();
+}
+
+void frmIndoorBill::cmdPrint_Click()
+{
+    if (txtBillNo->text().trimmed().isEmpty()) {
+        ui::messages().notify(tr("Select Indoor Bill to print"));
+        return;
+    }
+    printQuestion();
+}
+
+void frmIndoorBill::cmdRemove_Click()
+{
+    if (ui::messages().confirm(tr("Are you sure you want to remove"), ui::Answer::No))
+        msgBill->removeLine(msgBill->Row());
+    msgBill->setFocus();
+    calculateTotal();
+}
+
+// Procedure lines: the procedures ticked in the list of every procedure, at the master's fee;
+// a line kept keeps its rate. Cancel places the lines again as they were.
+void frmIndoorBill::setProcedureBill()
+{
+    kit::LineFamily procedures;
+    procedures.kind = 1;
+    procedures.offers = kit::procedureOffers;
+    procedures.sweepsUntyped = true;
+    procedures.placesOnCancel = true;
+    procedures.ratesNew = true;
+    procedures.price = [](const kit::ChargeGrid::Choice &choice) {
+        return kit::procedureFee(db::connection(), choice.code);
+    };
+    ui::guard(u"setProcedureBill"_s, [&] { m_engine->run(procedures); });
+}
+
+} // namespace indoor

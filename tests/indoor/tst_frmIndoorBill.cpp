@@ -1,0 +1,529 @@
+#include "wards.h"
+
+#include <app/frmMdiMain.h>
+
+#include <core/session/globals.h>
+#include <indoor/bill/bill_store.h>
+#include <indoor/bill/frmIndoorBill.h>
+#include <platform/db/connection.h>
+#include <platform/db/error.h>
+#include <platform/db/query.h>
+#include <platform/settings/home.h>
+#include <platform/ui/flexgrid.h>
+#include <support/fixture.h>
+#include <support/golden.h>
+#include <support/registry.h>
+#include <support/widgets.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTest>
+
+#include <kit/data_combo.h>
+#include <kit/lines/charge_grid.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using support::child;
+
+// The indoor bill window: a bill started from the bed map, saved and printed; a stored bill
+// shown, modified and refused; numbering and browsing by the value of the numbers in the year;
+// the procedure lines' pick-and-place cycle; saves that meet or fail.
+class tst_frmIndoorBill : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void billFromTheBedMapIsSavedAndPrinted();
+    void storedBillIsShownAndModified();
+    void refusedSaves_data();
+    void refusedSaves();
+    void numbersByValueWithinTheYear();
+    void procedureCycle_data();
+    void procedureCycle();
+    void typeButtonsByEdition_data();
+    void typeButtonsByEdition();
+    void keyboardFlow();
+    void concurrentSavesGetTheirOwnNumbers();
+    void failedSaveKeepsTheStoredBill();
+
+private:
+    std::unique_ptr<support::Fixture> m_fixture;
+};
+
+namespace {
+
+const QString admin = u"0000000000"_s;
+
+// Bed 1 (GEN01) holds ASHA (patient 7), bed 2 (GEN02) is free; procedures DRESSING and
+// INJECTION; a second user MEENA.
+void hospital(const QSqlDatabase &db)
+{
+    wards::addWard(db, u"1"_s, u"GENERAL"_s);
+    wards::addRoom(db, u"1"_s, u"1"_s, u"GEN"_s, 300);
+    wards::addBed(db, u"1"_s, u"1"_s, u"GEN01"_s, 1);
+    wards::addBed(db, u"2"_s, u"1"_s, u"GEN02"_s, 2);
+    wards::admit(db, u"7"_s, u"1"_s, QDateTime(QDate(2026, 6, 10), QTime(9, 0)), u"ASHA"_s);
+    db::run(db, u"UPDATE Indoor SET FHName = 'RAM' WHERE Code = '7'"_s);
+    db::run(db,
+            u"INSERT INTO HProc (Code, Name, Fees, FixedRate) VALUES ('P1', 'DRESSING', 50, 0),"
+            u" ('P2', 'INJECTION', 20, 0)"_s);
+    db::run(db,
+            u"INSERT INTO Diagnostic (Code, Name, ShortName) VALUES ('D1', 'CITY LAB', 'CL')"_s);
+    db::run(db, u"INSERT INTO Investigation (Code, Name) VALUES ('I1', 'X-RAY')"_s);
+}
+
+QStringList rows(const QString &sql, const QVariantList &values = {})
+{
+    QStringList found;
+    auto query = db::run(db::connection(), sql, values);
+    while (query.next()) {
+        QStringList cells;
+        for (int column = 0; column < query.record().count(); ++column)
+            cells << query.value(column).toString();
+        found << cells.join(u'|');
+    }
+    return found;
+}
+
+QStringList storedLines(const QString &billNo, const QString &year = u"2026"_s)
+{
+    return rows(u"SELECT SlNo, DiagCode, InvCode, Qty, Rate, Amount, TypeCode, Description,"
+                u" UserName, Year FROM IndoorBillDetail WHERE BillNo = ? AND Year = ?"
+                u" ORDER BY SlNo"_s,
+                {billNo, year});
+}
+
+// The shown cells of the grid's lines: serial, type, centre, description, rate, qty, amount.
+QStringList gridLines(QWidget &form)
+{
+    auto *grid = child<kit::ChargeGrid>(form, u"msgBill"_s);
+    QStringList lines;
+    for (int row = 0; row < grid->Rows(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < 7; ++col)
+            cells << grid->TextMatrix(row, col);
+        lines << cells.join(u'|');
+    }
+    return lines;
+}
+
+QString text(QWidget &form, const QString &name)
+{
+    return child<QLineEdit>(form, name)->text();
+}
+
+void click(QWidget &form, const QString &name)
+{
+    child<QPushButton>(form, name)->click();
+}
+
+// Ticks and unticks procedures in the pick list when it shows, then OK or Cancel.
+void whenPicking(const QStringList &tick, const QStringList &untick, bool ok)
+{
+    support::whenDialogShows(u"frmBillProcedure"_s, [=](QDialog *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(u"lstProcedure"_s);
+        for (const auto &[names, ticked] : {std::pair{tick, true}, std::pair{untick, false}}) {
+            for (const QString &name : names) {
+                for (auto *item : list->findItems(name, Qt::MatchExactly))
+                    item->setSelected(ticked);
+            }
+        }
+        dialog->findChild<QPushButton *>(ok ? u"cmdOK"_s : u"cmdCancel"_s)->click();
+    });
+}
+
+core::OpenFor fromBed(const QString &bed)
+{
+    core::OpenFor openFor;
+    openFor.direct = true;
+    openFor.bedCode = bed;
+    return openFor;
+}
+
+// Bill `number` of the year for patient 7 by MEENA: an operative procedure typed "APPENDIX",
+// a procedure, an investigation at CITY LAB and an other charge; a main doctor and an assistant.
+void storeBill(const QString &number, const QString &year = u"2026"_s)
+{
+    const auto db = db::connection();
+    db::run(db,
+            u"INSERT INTO IndoorBill (PatientCode, BillNo, BillDateDay, BillDateMonth,"
+            u" BillDateYear, DiscountAmount, TotalAmount, GrandTotalAmount, UserName, UserCode,"
+            u" Year) VALUES ('7', ?, '12', '06', '2026', 100, 1500, 1400, 'MEENA', '5', ?)"_s,
+            {number, year});
+    const QString line = u"INSERT INTO IndoorBillDetail (BillNo, SlNo, DiagCode, InvCode, Qty,"
+                         u" Rate, Amount, TypeCode, Description, UserName, UserCode, Year)"
+                         u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'MEENA', '5', ?)"_s;
+    db::run(db, line, {number, 1, u""_s, u""_s, 1, 1000, 1000, 2, u"APPENDIX"_s, year});
+    db::run(db, line, {number, 2, u""_s, u"P1"_s, 1, 40, 40, 1, u"OLD NAME"_s, year});
+    db::run(db, line, {number, 4, u"D1"_s, u"I1"_s, 2, 150, 300, 4, u"X-RAY"_s, year});
+    db::run(db, line, {number, 5, u""_s, u""_s, 1, 160, 160, 6, u"DIET"_s, year});
+    db::run(db,
+            u"INSERT INTO OperationDistribution (BillNo, PatientCode, OperationAmount,"
+            u" AssistantDoctor, MainDoctor, Amount, SlNo, DoctorCode, FYear) VALUES"
+            u" (?, '7', 1000, 0, 1, 700, 1, '3', ?), (?, '7', 1000, 1, 0, 300, 2, '4', ?)"_s,
+            {number, year, number, year});
+}
+
+} // namespace
+
+void tst_frmIndoorBill::init()
+{
+    m_fixture = std::make_unique<support::Fixture>();
+    core::globals().gstrCurrentYear = u"2026"_s;
+    m_fixture->grantRights(admin, u"T05"_s, {true, true, true, false});
+    hospital(m_fixture->db());
+}
+
+void tst_frmIndoorBill::cleanup()
+{
+    m_fixture.reset();
+}
+
+// Opened as the bed map opens it: a new bill for the bed's patient; two procedures picked,
+// saved, printed on Yes, and the window closes.
+void tst_frmIndoorBill::billFromTheBedMapIsSavedAndPrinted()
+{
+    indoor::frmIndoorBill form(fromBed(u"1"_s));
+    form.show();
+    QCOMPARE(form.mode(), int(kit::DocumentWindow::NewEntry));
+    QCOMPARE(text(form, u"txtBillNo"_s), u"1"_s);
+    QCOMPARE(text(form, u"txtName"_s), u"ASHA"_s);
+    QCOMPARE(text(form, u"txtFHName"_s), u"RAM"_s);
+    QVERIFY(!child<QWidget>(form, u"Frame2"_s)->isEnabled());
+    QVERIFY(!child<QWidget>(form, u"frame3"_s)->isEnabled());
+
+    whenPicking({u"DRESSING"_s, u"INJECTION"_s}, {}, true);
+    click(form, u"cmdProcedure"_s);
+    QCOMPARE(gridLines(form),
+             (QStringList{u"1|Procedure||DRESSING|50|1|50"_s, u"2|Procedure||INJECTION|20|1|20"_s}));
+    QCOMPARE(text(form, u"txtTotalAmount"_s), u"70"_s);
+    child<QLineEdit>(form, u"txtDiscount"_s)->setText(u"10"_s);
+
+    m_fixture->messages().planAnswer(ui::Answer::Yes);
+    click(form, u"cmdSave"_s);
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Indoor Bill"_s});
+    QCOMPARE(rows(u"SELECT PatientCode, BillNo, BillDateDay || BillDateMonth || BillDateYear,"
+                  u" DiscountAmount, TotalAmount, GrandTotalAmount, UserName, UserCode, Year"
+                  u" FROM IndoorBill"_s),
+             QStringList{u"7|1|15062026|10|70|60|Administrator|0000000000|2026"_s});
+    QCOMPARE(storedLines(u"1"_s),
+             (QStringList{u"1||P1|1|50|50|1|DRESSING|Administrator|2026"_s,
+                          u"2||P2|1|20|20|1|INJECTION|Administrator|2026"_s}));
+    QCOMPARE(m_fixture->count(u"OperationDistribution"_s), 0);
+    QVERIFY(support::matchesGolden(u"documents/31_bill_window.txt"_s,
+                                   support::fileBytes(settings::homeFile(u"IDBill.txt"_s))));
+    QVERIFY(!form.isVisible());
+}
+
+// A stored bill shows its totals as stored, the master's present names and the typed texts;
+// modified, it keeps its creator while its lines and team are written anew.
+void tst_frmIndoorBill::storedBillIsShownAndModified()
+{
+    storeBill(u"1"_s);
+    indoor::frmIndoorBill form;
+    form.show();
+    child<QLineEdit>(form, u"txtBillNo"_s)->setText(u"1"_s);
+    form.dtpAdmDate_GotFocus();
+    QVERIFY(form.isLoaded());
+    QCOMPARE(gridLines(form),
+             (QStringList{u"1|Operative Procedure||APPENDIX|1000|1|1000"_s,
+                          u"2|Procedure||DRESSING|40|1|40"_s,
+                          u"3|Investigation|CITY LAB|X-RAY|150|2|300"_s,
+                          u"4|Others||DIET|160|1|160"_s}));
+    QCOMPARE(text(form, u"txtTotalAmount"_s), u"1500"_s);
+    QCOMPARE(text(form, u"txtGrandTotal"_s), u"1400"_s);
+    QCOMPARE(child<kit::DataCombo>(form, u"dbcboBed"_s)->count(), 1); // the patient's bed only
+    QCOMPARE(text(form, u"txtBed"_s), u"GEN01"_s);
+    QVERIFY(child<QPushButton>(form, u"cmdModify"_s)->isVisibleTo(&form));
+    QVERIFY(child<QPushButton>(form, u"cmdCancel"_s)->isVisibleTo(&form));
+    QVERIFY(!child<QPushButton>(form, u"cmdClose"_s)->isVisibleTo(&form));
+
+    click(form, u"cmdModify"_s);
+    QCOMPARE(form.mode(), int(kit::DocumentWindow::Modify));
+    whenPicking({}, {u"DRESSING"_s}, true); // the procedure goes
+    click(form, u"cmdProcedure"_s);
+    click(form, u"cmdSave"_s);
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Indoor Bill"_s});
+    QCOMPARE(rows(u"SELECT BillNo, TotalAmount, GrandTotalAmount, UserName, UserCode"
+                  u" FROM IndoorBill"_s),
+             QStringList{u"1|1460|1360|MEENA|5"_s});
+    QCOMPARE(storedLines(u"1"_s),
+             (QStringList{u"1|||1|1000|1000|2|APPENDIX|Administrator|2026"_s,
+                          u"2|D1|I1|2|150|300|4|X-RAY|Administrator|2026"_s,
+                          u"3|||1|160|160|6|DIET|Administrator|2026"_s}));
+    QCOMPARE(rows(u"SELECT SlNo, DoctorCode, MainDoctor, AssistantDoctor, Amount,"
+                  u" OperationAmount FROM OperationDistribution ORDER BY SlNo"_s),
+             (QStringList{u"1|3|1|0|700|1000"_s, u"2|4|0|1|300|1000"_s}));
+    QCOMPARE(form.mode(), int(kit::DocumentWindow::View));
+    QCOMPARE(text(form, u"txtBillNo"_s), u"2"_s);
+    QVERIFY(gridLines(form).isEmpty());
+}
+
+void tst_frmIndoorBill::refusedSaves_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("withBed");
+    QTest::addColumn<bool>("withLine");
+    QTest::addColumn<QString>("discount");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("three faults, the bed's is the last")
+        << u"0"_s << false << false << QString()
+        << u"Cannot save - \nTotal Amount cannot be zero\nBill No. cannot be blank\n"
+           u"Room/Bed cannot be blank\n"_s
+        << u"dbcboBed"_s;
+    QTest::newRow("no line") << u"5"_s << true << false << QString()
+                             << u"Cannot save - \nTotal Amount cannot be zero\n"_s << u"cmdRoom"_s;
+    QTest::newRow("discount above the total")
+        << u"5"_s << true << true << u"60"_s
+        << u"Cannot save - \nThe discount cannot be more than the total.\n"_s << u"txtDiscount"_s;
+}
+
+void tst_frmIndoorBill::refusedSaves()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, withBed);
+    QFETCH(bool, withLine);
+    QFETCH(QString, discount);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    indoor::frmIndoorBill form;
+    form.show();
+    child<QLineEdit>(form, u"txtBillNo"_s)->setText(number);
+    form.dtpAdmDate_GotFocus();
+    QCOMPARE(form.mode(), int(kit::DocumentWindow::NewEntry));
+    if (withBed)
+        child<kit::DataCombo>(form, u"dbcboBed"_s)->setBoundText(u"1"_s);
+    if (withLine) {
+        whenPicking({u"DRESSING"_s}, {}, true);
+        click(form, u"cmdProcedure"_s);
+    }
+    child<QLineEdit>(form, u"txtDiscount"_s)->setText(discount);
+    click(form, u"cmdSave"_s);
+    QCOMPARE(m_fixture->messages().texts(), QStringList{message});
+    QCOMPARE(form.focusWidget()->objectName(), focus);
+    QCOMPARE(form.mode(), int(kit::DocumentWindow::NewEntry));
+    QCOMPARE(m_fixture->count(u"IndoorBill"_s), 0);
+}
+
+// Only the bills of the current year count, ordered by the value of their numbers.
+void tst_frmIndoorBill::numbersByValueWithinTheYear()
+{
+    storeBill(u"9"_s);
+    storeBill(u"10"_s);
+    storeBill(u"11"_s, u"2025"_s);
+    indoor::frmIndoorBill form;
+    form.show();
+    QCOMPARE(text(form, u"txtBillNo"_s), u"11"_s);
+    click(form, u"cmdLast"_s);
+    QCOMPARE(text(form, u"txtBillNo"_s), u"10"_s);
+    QVERIFY(form.isLoaded());
+    click(form, u"cmdFirst"_s);
+    QCOMPARE(text(form, u"txtBillNo"_s), u"9"_s);
+    click(form, u"cmdNext"_s);
+    QCOMPARE(text(form, u"txtBillNo"_s), u"10"_s);
+    click(form, u"cmdNext"_s); // past the last: the next free number, an empty window
+    QCOMPARE(text(form, u"txtBillNo"_s), u"11"_s);
+    QVERIFY(!form.isLoaded());
+    QVERIFY(child<QPushButton>(form, u"cmdClose"_s)->isVisibleTo(&form));
+    QVERIFY(!child<QPushButton>(form, u"cmdModify"_s)->isVisibleTo(&form));
+    // Bill 11 of the year before is not found: a new bill may be started under its number.
+    form.dtpAdmDate_GotFocus();
+    QVERIFY(!form.isLoaded());
+    QCOMPARE(form.mode(), int(kit::DocumentWindow::NewEntry));
+    QVERIFY(gridLines(form).isEmpty());
+}
+
+void tst_frmIndoorBill::procedureCycle_data()
+{
+    QTest::addColumn<QStringList>("tick");
+    QTest::addColumn<QStringList>("untick");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString dressing = u"1|Procedure||DRESSING|40|1|40"_s;
+    QTest::newRow("cancel keeps the lines, drops blank rows and renumbers")
+        << QStringList{u"INJECTION"_s} << QStringList{} << false
+        << QStringList{dressing, u"2|Others||DIET|160|1|160"_s};
+    QTest::newRow("nothing chosen removes the procedures")
+        << QStringList{} << QStringList{u"DRESSING"_s} << true
+        << QStringList{u"1|Others||DIET|160|1|160"_s};
+    QTest::newRow("a kept line keeps its rate, a new one comes at the end")
+        << QStringList{u"INJECTION"_s} << QStringList{} << true
+        << QStringList{dressing,
+                       u"2|Others||DIET|160|1|160"_s,
+                       u"3|Procedure||INJECTION|20|1|20"_s};
+}
+
+// The lines a cycle starts from: a procedure placed with a lower-case code at an old fee, a
+// blank row and an other charge.
+void tst_frmIndoorBill::procedureCycle()
+{
+    QFETCH(QStringList, tick);
+    QFETCH(QStringList, untick);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, lines);
+    indoor::frmIndoorBill form(fromBed(u"1"_s));
+    auto *grid = child<kit::ChargeGrid>(form, u"msgBill"_s);
+    kit::ChargeGrid::Line procedure(u"DRESSING"_s, core::Money::whole(40), u"p1"_s, 1);
+    procedure.rate = u"40"_s;
+    procedure.qty = u"1"_s;
+    grid->appendLine(procedure, 2);
+    grid->setRows(grid->Rows() + 1);
+    kit::ChargeGrid::Line diet(u"DIET"_s, core::Money::whole(160), {}, 6);
+    diet.rate = u"160"_s;
+    diet.qty = u"1"_s;
+    grid->appendLine(diet, 4);
+    bool ticked = false;
+    support::whenDialogShows(u"frmBillProcedure"_s, [&](QDialog *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(u"lstProcedure"_s);
+        ticked = list->findItems(u"DRESSING"_s, Qt::MatchExactly).first()->isSelected();
+        for (const QString &name : tick)
+            list->findItems(name, Qt::MatchExactly).first()->setSelected(true);
+        for (const QString &name : untick)
+            list->findItems(name, Qt::MatchExactly).first()->setSelected(false);
+        dialog->findChild<QPushButton *>(ok ? u"cmdOK"_s : u"cmdCancel"_s)->click();
+    });
+    click(form, u"cmdProcedure"_s);
+    QVERIFY(ticked); // the code is matched whatever its letter case
+    QCOMPARE(gridLines(form), lines);
+    core::Money total;
+    for (const QString &line : lines)
+        total += core::Money::leadingAmount(line.section(u'|', 6));
+    QCOMPARE(text(form, u"txtTotalAmount"_s), total.toString());
+}
+
+void tst_frmIndoorBill::typeButtonsByEdition_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("edition 5") << 5
+                               << QStringList{u"&Registration"_s,
+                                              u"Room"_s,
+                                              u"&OT Charges"_s,
+                                              u"Others"_s};
+    QTest::newRow("other editions")
+        << 7
+        << QStringList{u"Op. Proc."_s,
+                       u"Procedure"_s,
+                       u"Room"_s,
+                       u"Dr.'s Visit"_s,
+                       u"&OT Charges"_s,
+                       u"Investigation"_s,
+                       u"Equipment"_s,
+                       u"Others"_s};
+}
+
+void tst_frmIndoorBill::typeButtonsByEdition()
+{
+    QFETCH(int, edition);
+    QFETCH(QStringList, buttons);
+    m_fixture->setEdition(edition);
+    indoor::frmIndoorBill form;
+    form.show();
+    QStringList shown;
+    const auto all = child<QWidget>(form, u"fraBillDetail"_s)->findChildren<QPushButton *>();
+    for (const QPushButton *button : all) {
+        if (button->isVisibleTo(&form) && button->objectName() != u"cmdRemove")
+            shown << button->text();
+    }
+    QCOMPARE(shown.join(u", "_s), buttons.join(u", "_s));
+}
+
+// Keys only: the number is passed with Tab, which starts the bill; the bed by the arrows; the
+// procedure button by Tab and Space; Save by its letter.
+void tst_frmIndoorBill::keyboardFlow()
+{
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> opened = main.open(u"frmIndoorBill"_s, {});
+    QVERIFY(opened);
+    auto &form = *qobject_cast<indoor::frmIndoorBill *>(opened.data());
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    };
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"txtBillNo"_s);
+    press(Qt::Key_Tab);
+    QCOMPARE(form.mode(), int(kit::DocumentWindow::NewEntry));
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"dbcboBed"_s);
+    press(Qt::Key_Down);
+    QCOMPARE(text(form, u"txtName"_s), u"ASHA"_s);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"cmdOperativeProcedure"_s);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"cmdProcedure"_s);
+    whenPicking({u"INJECTION"_s}, {}, true);
+    press(Qt::Key_Space);
+    QCOMPARE(text(form, u"txtTotalAmount"_s), u"20"_s);
+    main.activateWindow(); // back from the pick list
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"cmdProcedure"_s);
+    press(Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Indoor Bill"_s});
+    QCOMPARE(storedLines(u"1"_s), QStringList{u"1||P2|1|20|20|1|INJECTION|Administrator|2026"_s});
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"txtBillNo"_s);
+    QCOMPARE(text(form, u"txtBillNo"_s), u"2"_s);
+}
+
+// Two workstations proposed the same number: each bill gets its own number and keeps its own
+// lines; the second is told the number it got.
+void tst_frmIndoorBill::concurrentSavesGetTheirOwnNumbers()
+{
+    const auto second = m_fixture->openSecond(u"second"_s);
+    const indoor::BillSaver saver{u"Administrator"_s, admin, u"2026"_s};
+    const auto billOf = [](const QString &description, int amount) {
+        indoor::IndoorBill bill;
+        bill.patientCode = u"7"_s;
+        bill.billNo = u"1"_s;
+        bill.date = QDate(2026, 6, 15);
+        bill.total = bill.grandTotal = core::Money::whole(amount);
+        bill.lines.append(
+            {1, {}, {}, 1, core::Money::whole(amount), core::Money::whole(amount), 6, description});
+        return bill;
+    };
+    QCOMPARE(indoor::expectedBillNo(m_fixture->db(), u"2026"_s), u"1"_s);
+    QCOMPARE(indoor::expectedBillNo(second, u"2026"_s), u"1"_s);
+    QCOMPARE(indoor::saveIndoorBill(m_fixture->db(), billOf(u"FIRST"_s, 10), {}, saver), u"1"_s);
+    QCOMPARE(indoor::saveIndoorBill(second, billOf(u"SECOND"_s, 20), {}, saver), u"2"_s);
+    QCOMPARE(rows(u"SELECT BillNo, TotalAmount FROM IndoorBill ORDER BY BillNo"_s),
+             (QStringList{u"1|10"_s, u"2|20"_s}));
+    QCOMPARE(storedLines(u"1"_s), QStringList{u"1|||1|10|10|6|FIRST|Administrator|2026"_s});
+    QCOMPARE(storedLines(u"2"_s), QStringList{u"1|||1|20|20|6|SECOND|Administrator|2026"_s});
+}
+
+// A save the database refuses part-way leaves the stored bill as it was and the window as the
+// clerk left it: told, not printed, not cleared.
+void tst_frmIndoorBill::failedSaveKeepsTheStoredBill()
+{
+    storeBill(u"1"_s);
+    const QStringList before = storedLines(u"1"_s);
+    indoor::frmIndoorBill form;
+    form.show();
+    child<QLineEdit>(form, u"txtBillNo"_s)->setText(u"1"_s);
+    form.dtpAdmDate_GotFocus();
+    click(form, u"cmdModify"_s);
+    // The team's share is written last, after the header and the lines; it is more than an
+    // amount column keeps.
+    child<ui::FlexGrid>(form, u"msgDoctor"_s)->setTextMatrix(0, 6, u"100000000000"_s);
+    click(form, u"cmdSave"_s);
+    QCOMPARE(m_fixture->messages().shown.size(), 1);
+    QVERIFY(!m_fixture->messages().texts().contains(u"Print Indoor Bill"_s));
+    QCOMPARE(storedLines(u"1"_s), before);
+    QCOMPARE(rows(u"SELECT TotalAmount, UserName FROM IndoorBill"_s), QStringList{u"1500|MEENA"_s});
+    QCOMPARE(m_fixture->count(u"OperationDistribution"_s), 2);
+    QCOMPARE(form.mode(), int(kit::DocumentWindow::Modify));
+    QCOMPARE(gridLines(form).size(), 4);
+}
+
+HOSPITAL_TEST(tst_frmIndoorBill)
+#include "tst_frmIndoorBill.moc"
