@@ -118,8 +118,8 @@ public:
         bool sweepsEmptyUntyped = false;
         bool repricesKept = false; // a line still chosen takes the current price
         QString mark;              // the amount-edit mark of a new line
+        bool ratesNew = false;     // a new line shows its price as its rate, quantity 1
         // Empty: a new line comes without an amount, to be typed in.
-        bool ratesNew = false;      // a new line shows its price as its rate, quantity 1
         std::function<core::Money(const Choice &)> price;
     };
 

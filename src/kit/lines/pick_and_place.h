@@ -37,7 +37,7 @@ struct LineFamily
     bool sweepsEmptyUntyped = false;
     bool repricesKept = false; // a line still chosen takes the current price
     QString mark;              // the amount-edit mark of a new line
-    bool ratesNew = false;      // a new line shows its price as its rate, quantity 1
+    bool ratesNew = false;     // a new line shows its price as its rate, quantity 1
     // A cancelled pick list places the lines again as they were ticked (sweeping and numbering
     // as a placing does); otherwise Cancel leaves the lines exactly as they were.
     bool placesOnCancel = false;
