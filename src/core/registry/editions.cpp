@@ -226,6 +226,7 @@ QHash<int, Edition> editionRows()
                        {7, 0, u"cmdFWI"_s}, {8, 0, u"cmdFWII"_s}};
     });
     add(5, [](Edition &e) {
+        e.printsReceiptByDefault = true;
         e.documents.cashBillPatient = DocumentLayouts::PatientLines::NameAge;
         e.documents.cashBillSignature = DocumentLayouts::Signature::Right;
         e.documents.signsForHospital = true;
