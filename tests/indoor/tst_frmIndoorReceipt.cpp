@@ -58,6 +58,7 @@ private slots:
     void refundProposal_data();
     void refundProposal();
     void duesAreRecounted();
+    void dueTakenByKeys();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -417,6 +418,8 @@ void tst_frmIndoorReceipt::refundProposal()
     openFor.bedCode = u"1"_s;
     indoor::frmMRefund form(openFor);
     form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     QStringList shown;
     for (const QString &name : {u"txtReceipt"_s,
                                 u"txtBill"_s,
@@ -433,16 +436,17 @@ void tst_frmIndoorReceipt::refundProposal()
     box(form, u"txtRefund"_s)->setFocus();
     QTest::keyClicks(box(form, u"txtRefund"_s), typed);
     QCOMPARE(box(form, u"txtRefund"_s)->text(), kept);
-    button(form, u"cmdSave"_s)->click();
+    QTest::keyClick(box(form, u"txtRefund"_s), Qt::Key_S, Qt::AltModifier);
     if (kept.isEmpty()) {
-        QCOMPARE(m_fixture->messages().texts(), QStringList{u"Refund should be >0"_s});
+        QTRY_COMPARE(m_fixture->messages().texts(), QStringList{u"Refund should be >0"_s});
         QVERIFY(form.isVisible());
         return;
     }
-    QCOMPARE(m_fixture->count(u"IndoorRefund"_s,
-                              u"PatientCode = '7' AND Amount = ? AND Year = '2026' AND Code = ?"_s,
-                              {kept.toDouble(), earlierRefund > 0 ? u"2"_s : u"1"_s}),
-             1);
+    QTRY_COMPARE(
+        m_fixture->count(u"IndoorRefund"_s,
+                         u"PatientCode = '7' AND Amount = ? AND Year = '2026' AND Code = ?"_s,
+                         {kept.toDouble(), earlierRefund > 0 ? u"2"_s : u"1"_s}),
+        1);
     QVERIFY(!form.isVisible()); // opened for the bed, it closes after the save
 }
 
@@ -480,6 +484,44 @@ void tst_frmIndoorReceipt::duesAreRecounted()
     QCOMPARE(m_fixture->count(u"IndoorDueAfterDischarge"_s, u"DueAmount = 2000"_s), 1);
     QCOMPARE(m_fixture->count(u"IndoorDueAfterDischarge"_s, u"DueAmount = 99.5"_s), 1);
     QCOMPARE(m_fixture->messages().texts().size(), 1); // the failed recount is told
+}
+
+// Keys only: the due by the arrow keys, Receipt by its letter, the receipt taken in the window
+// it opens; Refresh by its letter finds the due paid.
+void tst_frmIndoorReceipt::dueTakenByKeys()
+{
+    const auto db = m_fixture->db();
+    db::run(db,
+            u"UPDATE Indoor SET DateDiscDate = '15', DateDiscMonth = '06', DateDiscYear ="
+            u" '2026' WHERE Code = '7'"_s);
+    db::run(db, u"UPDATE RoomCharges SET RoomAmount = 2000 WHERE PatientCode = '7'"_s);
+    db::run(db,
+            u"INSERT INTO IndoorDueAfterDischarge (PatientCode, DueAmount) VALUES ('7', 900)"_s);
+    RecordingHost host;
+    QString name;
+    host.offerReal(u"frmIndoorReceipt"_s, [&](QWidget *window) {
+        name = box(*window, u"txtName"_s)->text();
+        QTest::keyClicks(box(*window, u"txtFields(6)"_s), u"900"_s);
+        m_fixture->messages().planAnswer(ui::Answer::No);
+        button(*window, u"cmdSave"_s)->click();
+    });
+    indoor::frmViewReceiptPayment form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *grid = child<platform::ui::FlexGrid>(form, u"msgItem"_s);
+    QCOMPARE(grid->Rows(), 2);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(host.forms(), QStringList{u"frmIndoorReceipt"_s});
+    QCOMPARE(name, u"ASHA"_s);
+    QCOMPARE(receiptRow(u"5"_s), u"7|900|0|1|2026|15|0000000000"_s);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(grid, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(grid->Rows(), 1);
+    QCOMPARE(m_fixture->count(u"IndoorDueAfterDischarge"_s, u"DueAmount <= 0"_s), 1);
 }
 
 HOSPITAL_TEST(tst_frmIndoorReceipt)

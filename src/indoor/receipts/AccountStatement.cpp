@@ -67,7 +67,7 @@ QLineEdit *totalBox(const QString &name)
 } // namespace
 
 AccountStatement::AccountStatement(const Options &options, QLineEdit *balanceBox, QWidget *parent)
-    : QGroupBox(tr("Receipt && Bill Details").replace(u"&&"_s, u"&"_s), parent)
+    : QGroupBox(tr("Receipt && Bill Details"), parent)
     , m_options(options)
     , msgBillReceipt(ui::named(new ui::FlexGrid, u"msgBillReceipt"_s))
     , txtBillTotal(totalBox(u"txtBillTotal"_s))
@@ -104,26 +104,41 @@ void AccountStatement::SetGrid()
                 0,
                 column,
                 opensHalf ? (column == ChargeSl ? u"Bill "_s : u"Receipt "_s) : QString());
-            if (QTableWidgetItem *item = msgBillReceipt->item(0, column)) {
-                item->setTextAlignment(Qt::AlignCenter);
+            if (QTableWidgetItem *item = msgBillReceipt->item(0, column))
                 item->setFont(bold);
-            }
             msgBillReceipt->setTextMatrix(1, column, QString::fromUtf16(heading.text));
+            // The serial columns carry the centred group headings: their cells are aligned one
+            // by one (slAligned), the other columns as a whole.
+            if (!opensHalf)
+                msgBillReceipt->setColAlignment(column, heading.alignment | Qt::AlignTop);
+            else
+                slAligned(1, column);
             msgBillReceipt->setColWidth(column, heading.width);
-            msgBillReceipt->setColAlignment(column, heading.alignment | Qt::AlignTop);
         }
-        // One heading over each half.
-        msgBillReceipt->setSpan(0, ChargeSl, 1, 4);
-        msgBillReceipt->setSpan(0, ReceiptSl, 1, 4);
-        // Wide enough to show every column without scrolling.
-        int width = 2 * msgBillReceipt->frameWidth()
-                    + msgBillReceipt->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-        if (msgBillReceipt->verticalHeader()->isVisible())
-            width += msgBillReceipt->verticalHeader()->sizeHint().width();
-        for (int column = 0; column < 8; ++column)
-            width += msgBillReceipt->columnWidth(column);
-        msgBillReceipt->setMinimumWidth(width);
+        for (const int column : {int(ChargeSl), int(ReceiptSl)}) {
+            msgBillReceipt->item(0, column)->setTextAlignment(Qt::AlignCenter);
+            msgBillReceipt->setSpan(0, column, 1, 4);
+        }
+        fitWidth();
     });
+}
+
+void AccountStatement::slAligned(int row, int column)
+{
+    if (QTableWidgetItem *item = msgBillReceipt->item(row, column))
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// Wide enough to show every column without scrolling sideways.
+void AccountStatement::fitWidth()
+{
+    int width = 2 * msgBillReceipt->frameWidth()
+                + msgBillReceipt->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    if (msgBillReceipt->verticalHeader()->isVisible())
+        width += msgBillReceipt->verticalHeader()->sizeHint().width();
+    for (int column = 0; column < 8; ++column)
+        width += msgBillReceipt->columnWidth(column);
+    msgBillReceipt->setMinimumWidth(width);
 }
 
 void AccountStatement::clear()
@@ -172,6 +187,7 @@ void AccountStatement::setCharge(int line,
     if (msgBillReceipt->Rows() <= row)
         msgBillReceipt->setRows(row + 1);
     msgBillReceipt->setTextMatrix(row, ChargeSl, QString::number(line));
+    slAligned(row, ChargeSl);
     msgBillReceipt->setCellValue(row, ChargeParticular, particular, year);
     msgBillReceipt->setTextMatrix(row, ChargeDate, date);
     msgBillReceipt->setTextMatrix(row, ChargeAmount, amount);
@@ -186,6 +202,7 @@ void AccountStatement::setReceipt(int line,
     if (msgBillReceipt->Rows() <= row)
         msgBillReceipt->setRows(row + 1);
     msgBillReceipt->setTextMatrix(row, ReceiptSl, QString::number(line));
+    slAligned(row, ReceiptSl);
     msgBillReceipt->setTextMatrix(row, ReceiptParticular, particular);
     msgBillReceipt->setTextMatrix(row, ReceiptParticular + 1, date);
     msgBillReceipt->setTextMatrix(row, ReceiptParticular + 2, amount.toString());
@@ -223,6 +240,10 @@ void AccountStatement::fill(const core::PatientAccount &account,
         if (receipt.discountAmount.isPositive())
             setReceipt(++line, number + u" Discount"_s, receipt.date, receipt.discountAmount);
     }
+    // The stay's period and the receipt's kind are shown whole.
+    msgBillReceipt->widenToText(ChargeDate);
+    msgBillReceipt->widenToText(ReceiptParticular);
+    fitWidth();
     const core::Money received = account.receipts + account.discounts;
     const core::Money charged = account.charges + account.refunds;
     txtBillTotal->setText(charged.toString());

@@ -58,6 +58,8 @@ public:
 
 private:
     void SetGrid();
+    void fitWidth();
+    void slAligned(int row, int column);
     void fill(const core::PatientAccount &account, const Subject &subject, const QString &stay);
     void setCharge(int line,
                    const QString &particular,
