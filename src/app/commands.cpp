@@ -206,11 +206,11 @@ void addBedPopup(QHash<QString, Command> &c)
     c.insert(u"mnuDirectDischarge"_s,
              openForEdition(&core::Edition::admissionForm, inMode(OpenMode::Discharge)));
     c.insert(u"mnuDirectDischargeTicket"_s, open(u"frmIndoorTicket"_s));
-    c.insert(u"mnuDirectReceipt"_s, open(u"frmIndoorReceipt"_s, inMode(OpenMode::Receipt)));
-    c.insert(u"mnuDirectDiscount"_s, open(u"frmIndoorReceipt"_s, inMode(OpenMode::Discount)));
+    c.insert(u"mnuDirectReceipt"_s, open(u"frmMIndoorReceipt"_s, inMode(OpenMode::Receipt)));
+    c.insert(u"mnuDirectDiscount"_s, open(u"frmMIndoorReceipt"_s, inMode(OpenMode::Discount)));
     c.insert(u"mnuDirectEquipment"_s, open(u"frmMEquipmentCharges"_s));
     c.insert(u"mnuDirectBill"_s, open(u"frmIndoorBill"_s));
-    c.insert(u"mnuDirectRefund"_s, open(u"frmRefund"_s));
+    c.insert(u"mnuDirectRefund"_s, open(u"frmMRefund"_s));
     c.insert(u"mnuDirectChangeRomm"_s, open(u"frmMChangeRoom"_s));
     c.insert(u"mnuDirectMedicineDue"_s, open(u"frmMedicineDue"_s));
     c.insert(u"mnuDirectMedicineRecieve"_s, open(u"frmMedicineRecieve"_s));

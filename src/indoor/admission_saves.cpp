@@ -68,7 +68,7 @@ void afterAdmission(const Admission &admission)
     receipt.patientCode = admission.code;
     receipt.date = admission.admDate;
     receipt.right = core::OpeningRight::Add; // the advance receipt is taken
-    kit::openWindowAndWait(u"frmIndoorReceipt"_s, receipt);
+    kit::openWindowAndWait(u"frmMIndoorReceipt"_s, receipt);
 }
 
 bool dischargeStay(const Admission &admission, QWidget *window)

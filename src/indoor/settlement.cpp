@@ -69,7 +69,7 @@ bool DischargeSettlement::accountSettled(bool owing)
     if (!unsettled(*owed))
         return true;
     const Money amount = owing ? *owed : -*owed;
-    const bool opened = owing ? openFor(u"frmIndoorReceipt"_s, core::OpenMode::Receipt, amount)
+    const bool opened = owing ? openFor(u"frmMIndoorReceipt"_s, core::OpenMode::Receipt, amount)
                               : openFor(u"frmMRefund"_s, core::OpenMode::Plain, amount);
     if (!opened) {
         tell(owing ? tr("The patient still owes %1. Take it before the discharge.")

@@ -17,8 +17,9 @@ namespace indoor {
 
 // The settlement a discharge waits for: nothing owed on the bill or for medicines and nothing
 // received beyond the bill. A check that is not met opens the window that takes or gives back
-// the money, for the patient's bed and with the amount, and then tests again; while that window
-// is not part of the program, the check tells the user what is due and refuses. A balance that
+// the money, for the patient's bed and with the amount, and then tests again; when that window
+// cannot be opened (not part of the program yet, or not the user's to open), the check tells the
+// user what is due and refuses. A balance that
 // cannot be worked out refuses the discharge too.
 class DischargeSettlement
 {

@@ -9,6 +9,9 @@
 #include "frmRoomCharges.h"
 #include "frmRoomFrontPageGeneral.h"
 #include "frmSetRoom.h"
+#include "receipts/frmIndoorReceipt.h"
+#include "receipts/frmMRefund.h"
+#include "receipts/frmViewReceiptPayment.h"
 #include "side/frmAnaesthesia.h"
 #include "side/frmIndoorCommission.h"
 #include "side/frmScannedDocument.h"
@@ -60,16 +63,30 @@ void registerWindows(WindowRegistry &registry)
         {u"frmMedicineRecieve", u"T09"},
         {u"frmMMedicineRecieve", u"T09"},
         {u"frmRefund", u"T11"},
-        {u"frmMRefund", u"T11"},
         {u"frmCommScreen", u"T15"},
         {u"frmViewFinalBill", u"T15"},
     };
     for (const auto &[form, code] : planned)
         registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
     // Their codes follow their mode, or no code governs them.
-    for (const auto form : {u"frmIndoorReceipt", u"frmFinalBill"})
-        registry.planned(QString::fromUtf16(form));
-    registry.planned(u"frmViewReceiptPayment"_s).ownPosition();
+    registry.planned(u"frmFinalBill"_s);
+    // Receipts and discounts: from the menu, and for one patient by the windows that take his
+    // money. The kind they are opened for decides the code (T07 or T08) that governs them.
+    const auto receipt = [](ReceiptWindow window) {
+        return [window](const OpenFor &openFor) -> QWidget * {
+            return new frmIndoorReceipt(window, openFor);
+        };
+    };
+    registry.add(u"frmIndoorReceipt"_s, receipt(ReceiptWindow::Desk))
+        .readyWhen(&frmIndoorReceipt::mayOpen);
+    registry.add(u"frmMIndoorReceipt"_s, receipt(ReceiptWindow::ForPatient))
+        .modal()
+        .readyWhen(&frmIndoorReceipt::mayOpen);
+    // A refund for the patient of a bed (the bed map, the discharge) or a stored one (a
+    // statement's refund line).
+    registry.add(u"frmMRefund"_s, factory<frmMRefund>(), u"T11"_s).modal();
+    // The dues after discharge; the receipt windows it opens ask for their own rights.
+    registry.add(u"frmViewReceiptPayment"_s, factory<frmViewReceiptPayment>()).ownPosition();
     // A list of names open to every user, as the masters without a code of their own are.
     registry.add(u"frmAnaesthesia"_s, factory<frmAnaesthesia>()).ownPosition();
     // The bed maps of the editions: the general one built from the rooms, the others from

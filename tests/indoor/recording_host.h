@@ -29,9 +29,31 @@ public:
         m_actions.insert(form, std::move(action));
     }
 
+    // The registered window itself opens, and `action` plays the user's part in it while it
+    // shows; a window the action leaves open is closed after it.
+    void offerReal(const QString &form, std::function<void(QWidget *)> action)
+    {
+        m_real.insert(form, std::move(action));
+    }
+
     QWidget *open(const QString &form, const core::OpenFor &openFor) override
     {
         opened.append({form, openFor});
+        const auto real = m_real.constFind(form);
+        if (real != m_real.cend()) {
+            const core::WindowEntry *entry = core::windowRegistry().find(form);
+            QWidget *window = entry->create(openFor);
+            if (entry->ready && !entry->ready(window)) {
+                delete window;
+                return nullptr;
+            }
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->show();
+            (*real)(window);
+            if (window->isVisible())
+                window->close();
+            return window;
+        }
         const auto action = m_actions.constFind(form);
         if (action == m_actions.cend())
             return nullptr;
@@ -54,5 +76,6 @@ public:
 
 private:
     QHash<QString, std::function<void(const core::OpenFor &)>> m_actions;
+    QHash<QString, std::function<void(QWidget *)>> m_real;
     std::vector<std::unique_ptr<QWidget>> m_windows;
 };

@@ -9,7 +9,9 @@
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +37,9 @@ private slots:
     void finalBillAndIncentiveOnce();
     void stayOfAnEarlierYear();
     void unworkableAccountStopsTheDischarge();
+    void settledInTheRealWindows_data();
+    void settledInTheRealWindows();
+    void advanceReceiptAfterAdmission();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -161,7 +166,7 @@ void tst_discharge::settlement()
     core::globals().gblnDischargeWithoutClearingAccount = withoutClearing;
     RecordingHost host;
     if (receiptWindow)
-        host.offer(u"frmIndoorReceipt"_s, [&db](const core::OpenFor &openFor) {
+        host.offer(u"frmMIndoorReceipt"_s, [&db](const core::OpenFor &openFor) {
             QCOMPARE(openFor.amount, core::Money::whole(400));
             receive(db, openFor.amount.toDouble(), u"2"_s);
         });
@@ -274,6 +279,99 @@ void tst_discharge::unworkableAccountStopsTheDischarge()
         u"The patient's account cannot be worked out: "_s));
     QCOMPARE(discharged(), u"// 0:0"_s);
     QVERIFY(wards::bedFull(db, u"1"_s));
+}
+
+// The windows that settle the account at the discharge: the receipt of the balance due (its
+// amount fixed) and the refund of an excess (the amount paid beyond the bill, within the
+// proposal: a key past it is dropped).
+void tst_discharge::settledInTheRealWindows_data()
+{
+    QTest::addColumn<double>("received");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("amount"); // what the window offers
+    QTest::addColumn<QString>("written");
+    QTest::newRow("balance due") << 300.0 << u"frmMIndoorReceipt"_s << u"400"_s
+                                 << u"IndoorReceipt:ReceiptAmount = 400 AND ReceiptNo = '2'"_s;
+    QTest::newRow("excess") << 1000.0 << u"frmMRefund"_s << u"300"_s
+                            << u"IndoorRefund:Amount = 300 AND Code = '1'"_s;
+}
+
+void tst_discharge::settledInTheRealWindows()
+{
+    QFETCH(double, received);
+    QFETCH(QString, form);
+    QFETCH(QString, amount);
+    QFETCH(QString, written);
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, received);
+    for (const QString &code : {u"T07"_s, u"T11"_s})
+        m_fixture->grantRights(admin, code, {true, true, true, false});
+    RecordingHost host;
+    QString offered;
+    bool locked = false;
+    host.offerReal(form, [&](QWidget *window) {
+        const bool receipt = form == u"frmMIndoorReceipt"_s;
+        auto *box = child<QLineEdit>(*window, receipt ? u"txtFields(6)"_s : u"txtRefund"_s);
+        offered = box->text();
+        if (receipt) {
+            locked = !child<QFrame>(*window, u"fraReceiptAmount"_s)->isEnabled();
+        } else {
+            box->setFocus();
+            box->setCursorPosition(box->text().size());
+            QTest::keyClick(box, Qt::Key_5); // 3005 is beyond what was paid in excess
+            locked = box->text() == amount;
+        }
+        m_fixture->messages().planAnswer(ui::Answer::No); // no receipt printed
+        child<QPushButton>(*window, u"cmdSave"_s)->click();
+    });
+    m_fixture->messages().planAnswer(ui::Answer::No); // no final bill printed
+    indoor::frmIndoorPatient patient(dischargeFromBed());
+    saveDischarge(patient);
+    QCOMPARE(host.forms(), QStringList{form});
+    QCOMPARE(offered, amount);
+    QVERIFY(locked);
+    const QStringList table = written.split(u':');
+    QCOMPARE(m_fixture->count(table[0], table[1]), 1);
+    QCOMPARE(discharged(), u"15/06/2026 10:30"_s);
+}
+
+// Saving an admission takes the advance in the receipt window, for the new patient's bed and
+// dated on the admission.
+void tst_discharge::advanceReceiptAfterAdmission()
+{
+    const auto db = m_fixture->db();
+    wards::addWard(db, u"1"_s, u"GENERAL"_s);
+    wards::addRoom(db, u"1"_s, u"1"_s, u"GEN"_s, 300);
+    wards::addBed(db, u"1"_s, u"1"_s, u"GEN01"_s, 1);
+    m_fixture->grantRights(admin, u"T07"_s, {true, true, true, false});
+    RecordingHost host;
+    QString name;
+    host.offerReal(u"frmMIndoorReceipt"_s, [&](QWidget *window) {
+        name = child<QLineEdit>(*window, u"txtName"_s)->text();
+        QTest::keyClicks(child<QLineEdit>(*window, u"txtFields(6)"_s), u"2000"_s);
+        m_fixture->messages().planAnswer(ui::Answer::No);
+        child<QPushButton>(*window, u"cmdSave"_s)->click();
+    });
+    core::OpenFor admit;
+    admit.direct = true;
+    admit.bedCode = u"1"_s;
+    admit.ward = u"1"_s;
+    indoor::frmIndoorPatient form(admit);
+    form.show();
+    child<QLineEdit>(form, u"txtRegNo"_s)->setText(u"12"_s);
+    child<QLineEdit>(form, u"txtName"_s)->setText(u"asha devi"_s);
+    child<QComboBox>(form, u"cboSex"_s)->setCurrentIndex(1);
+    child<QComboBox>(form, u"cboAddress"_s)->setCurrentText(u"PUNE"_s);
+    child<QLineEdit>(form, u"txtCondition"_s)->setText(u"FEVER"_s);
+    child<QLineEdit>(form, u"txtProvisionalDiagnosis"_s)->setText(u"MALARIA"_s);
+    child<QPushButton>(form, u"cmdSave"_s)->click();
+    QCOMPARE(name, u"ASHA DEVI"_s);
+    QCOMPARE(m_fixture->count(u"IndoorReceipt"_s,
+                              u"PatientCode = '1' AND ReceiptNo = '1' AND ReceiptAmount = 2000"
+                              u" AND ReceiptDateDay = '15' AND Year = '2026'"
+                              u" AND TransactionType = '1'"_s),
+             1);
 }
 
 HOSPITAL_TEST(tst_discharge)

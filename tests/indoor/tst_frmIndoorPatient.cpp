@@ -138,7 +138,7 @@ void tst_frmIndoorPatient::cleanup()
 void tst_frmIndoorPatient::admitFromAFreeBed()
 {
     RecordingHost host;
-    host.offer(u"frmIndoorReceipt"_s);
+    host.offer(u"frmMIndoorReceipt"_s);
     indoor::frmIndoorPatient form(admitTo(u"1"_s));
     form.show();
     QVERIFY(!control<QFrame>(form, u"fraWard"_s)->isEnabled()); // the bed map chose the bed
@@ -158,7 +158,7 @@ void tst_frmIndoorPatient::admitFromAFreeBed()
              2);
     QVERIFY(wards::bedFull(m_fixture->db(), u"1"_s));
     // The advance receipt for the bed, dated on the admission; then the window closes.
-    QCOMPARE(host.forms(), QStringList{u"frmIndoorReceipt"_s});
+    QCOMPARE(host.forms(), QStringList{u"frmMIndoorReceipt"_s});
     QCOMPARE(host.opened[0].openFor.bedCode, u"1"_s);
     QCOMPARE(host.opened[0].openFor.patientCode, u"1"_s);
     QCOMPARE(host.opened[0].openFor.date, QDate(2026, 6, 15));
@@ -377,7 +377,7 @@ void tst_frmIndoorPatient::modifyKeepsYearAndDiscountAndMovesTheStay()
     QVERIFY(wards::bedFull(db, u"2"_s));
     QCOMPARE(wards::stayRow(db, u"7"_s, 1),
              u"2 in 14/06/2026 9:0 out // 0:0 days 1 rate 300 amounts 300/50/100"_s);
-    QCOMPARE(host.forms(), QStringList{u"frmIndoorReceipt"_s});
+    QCOMPARE(host.forms(), QStringList{u"frmMIndoorReceipt"_s});
     QCOMPARE(m_fixture->count(u"Indoor"_s, u"AdmBy = '5'"_s), 1);
 }
 

@@ -15,15 +15,24 @@ namespace core {
 
 namespace {
 
+// The three stored text columns of a date joined as the statements show them.
+QString storedDate(const QString &prefix)
+{
+    return u"COALESCE(%1Day, '') || '/' || COALESCE(%1Month, '') || '/' || COALESCE(%1Year, '')"_s
+        .arg(prefix);
+}
+
 QList<AccountRows::Bill> bills(const QSqlDatabase &db, const QString &patientCode)
 {
     QList<AccountRows::Bill> rows;
     auto query = db::run(db,
-                         u"SELECT BillNo, GrandTotalAmount FROM IndoorBill WHERE PatientCode = ?"
-                         " ORDER BY VAL(BillNo)"_s,
+                         u"SELECT BillNo, GrandTotalAmount, "_s + storedDate(u"BillDate"_s)
+                             + u", Year FROM IndoorBill WHERE PatientCode = ?"
+                               " ORDER BY VAL(BillNo)"_s,
                          {patientCode});
     while (query.next())
-        rows.append({db::text(query, 0), storedMoney(query, 1)});
+        rows.append(
+            {db::text(query, 0), storedMoney(query, 1), db::text(query, 2), db::text(query, 3)});
     return rows;
 }
 
@@ -48,8 +57,14 @@ QList<AccountRows::Equipment> equipment(const QSqlDatabase &db, const QString &p
 QList<AccountRows::Refund>
 refunds(const QSqlDatabase &db, const QString &patientCode, const AccountOptions &options)
 {
-    QString sql = u"SELECT Code, Amount FROM IndoorRefund WHERE PatientCode = ?"_s;
+    QString sql = u"SELECT Code, Amount, "_s + storedDate(u"Date"_s)
+                  + u", Year FROM IndoorRefund WHERE PatientCode = ?"_s;
     QVariantList values{patientCode};
+    if (options.refundsBefore) {
+        sql += u" AND (COALESCE(Year, '') < ? OR (COALESCE(Year, '') = ? AND VAL(Code) < ?))"_s;
+        values << options.refundsBefore->year << options.refundsBefore->year
+               << options.refundsBefore->number;
+    }
     if (options.refundsNumberedBelow) {
         sql += u" AND VAL(Code) < ?"_s;
         values << *options.refundsNumberedBelow;
@@ -61,16 +76,22 @@ refunds(const QSqlDatabase &db, const QString &patientCode, const AccountOptions
     QList<AccountRows::Refund> rows;
     auto query = db::run(db, sql + u" ORDER BY VAL(Code)"_s, values);
     while (query.next())
-        rows.append({db::text(query, 0), storedMoney(query, 1)});
+        rows.append(
+            {db::text(query, 0), storedMoney(query, 1), db::text(query, 2), db::text(query, 3)});
     return rows;
 }
 
 QList<AccountRows::Receipt>
 receipts(const QSqlDatabase &db, const QString &patientCode, const AccountOptions &options)
 {
-    QString sql = u"SELECT ReceiptNo, ReceiptAmount, DiscountAmount FROM IndoorReceipt"
-                  " WHERE PatientCode = ?"_s;
+    QString sql = u"SELECT ReceiptNo, ReceiptAmount, DiscountAmount, "_s
+                  + storedDate(u"ReceiptDate"_s)
+                  + u", Year FROM IndoorReceipt WHERE PatientCode = ?"_s;
     QVariantList values{patientCode};
+    if (options.leaveOutReceipt) {
+        sql += u" AND NOT (VAL(ReceiptNo) = ? AND COALESCE(Year, '') = ?)"_s;
+        values << options.leaveOutReceipt->number << options.leaveOutReceipt->year;
+    }
     if (options.receiptsNumberedBelow) {
         sql += u" AND VAL(ReceiptNo) < ?"_s;
         values << *options.receiptsNumberedBelow;
@@ -78,7 +99,11 @@ receipts(const QSqlDatabase &db, const QString &patientCode, const AccountOption
     QList<AccountRows::Receipt> rows;
     auto query = db::run(db, sql + u" ORDER BY VAL(ReceiptNo)"_s, values);
     while (query.next())
-        rows.append({db::text(query, 0), moneyOrZero(query, 1), moneyOrZero(query, 2)});
+        rows.append({db::text(query, 0),
+                     moneyOrZero(query, 1),
+                     moneyOrZero(query, 2),
+                     db::text(query, 3),
+                     db::text(query, 4)});
     return rows;
 }
 

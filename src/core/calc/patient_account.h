@@ -31,6 +31,19 @@ struct AccountOptions
     // earlier refunds of a refund being proposed).
     std::optional<qint64> refundsNumberedBelow;
     QString refundsOfYear;
+
+    // A document number within its financial year.
+    struct NumberInYear
+    {
+        QString year;
+        double number = 0;
+    };
+    // Leaves out the one receipt of this number and year (the receipt a window shows), so that
+    // a receipt of the same number in another year stays in.
+    std::optional<NumberInYear> leaveOutReceipt;
+    // Only the refunds before this one: those of earlier years, and those of its year numbered
+    // below it (the earlier refunds of a refund being proposed).
+    std::optional<NumberInYear> refundsBefore;
 };
 
 // The stored rows of one patient that the account is made of, in the order the statements show
@@ -41,6 +54,8 @@ struct AccountRows
     {
         QString billNo;
         std::optional<Money> grandTotalAmount;
+        QString date = {}; // "DD/MM/YYYY" as stored
+        QString year = {};
     };
     struct Equipment
     {
@@ -52,12 +67,16 @@ struct AccountRows
     {
         QString code;
         std::optional<Money> amount;
+        QString date = {}; // "DD/MM/YYYY" as stored
+        QString year = {};
     };
     struct Receipt
     {
         QString receiptNo;
         Money receiptAmount;  // Null reads as 0: not counted
         Money discountAmount; // Null reads as 0: not counted
+        QString date = {};    // "DD/MM/YYYY" as stored
+        QString year = {};
     };
 
     QList<Bill> bills;          // ascending numeric BillNo

@@ -229,6 +229,7 @@ QHash<int, Edition> editionRows()
     add(5, [](Edition &e) {
         e.consultation.dateOpen = true;
         e.consultation.printsLetter = true;
+        e.printsReceiptByDefault = true;
         e.documents.cashBillPatient = DocumentLayouts::PatientLines::NameAge;
         e.documents.cashBillSignature = DocumentLayouts::Signature::Right;
         e.documents.signsForHospital = true;

@@ -1,0 +1,543 @@
+#include "frmIndoorReceipt.h"
+
+#include "AccountStatement.h"
+
+#include <core/registry/editions.h>
+#include <core/session/globals.h>
+#include <core/session/rights.h>
+#include <core/text/conversions.h>
+#include <indoor/bed_store.h>
+#include <indoor/indoor_store.h>
+#include <platform/db/connection.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <reports/print_report.h>
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <kit/data_combo.h>
+#include <kit/entry/window_placement.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using core::Money;
+
+namespace indoor {
+
+namespace {
+
+ReceiptKind kindOf(const core::OpenFor &openFor)
+{
+    return openFor.mode == core::OpenMode::Discount ? ReceiptKind::Discount : ReceiptKind::Receipt;
+}
+
+void takesNoFocus(QLineEdit *box)
+{
+    box->setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace
+
+frmIndoorReceipt::frmIndoorReceipt(ReceiptWindow window,
+                                   const core::OpenFor &openFor,
+                                   QWidget *parent)
+    : kit::DocumentWindow(receiptDescription(kindOf(openFor), window), parent)
+    , m_window(window)
+    , m_kind(kindOf(openFor))
+    , m_openFor(openFor)
+    , txtNumber(control<QLineEdit>(u"txtFields(2)"_s))
+    , dtpDate(control<QDateEdit>(u"dtpDate"_s))
+    , dbcboBed(control<kit::DataCombo>(u"dbcboBed"_s))
+    , txtPatientCode(control<QLineEdit>(u"txtFields(1)"_s))
+    , txtName(control<QLineEdit>(u"txtName"_s))
+    , txtFHName(control<QLineEdit>(u"txtFHName"_s))
+    , txtBed(control<QLineEdit>(u"txtBed"_s))
+    , txtOutStandingAmount(control<QLineEdit>(u"txtOutStandingAmount"_s))
+    , txtAmount(control<QLineEdit>(u"txtFields(6)"_s))
+    , txtDiscount(control<QLineEdit>(u"txtFields(7)"_s))
+    , txtTransactionType(control<QLineEdit>(u"txtTransactionType"_s))
+    , txtTransactionCode(control<QLineEdit>(u"txtTransactionCode"_s))
+{
+    setObjectName(u"frmIndoorReceipt"_s);
+    setWindowTitle(tr("Indoor Receipt"));
+    if (window == ReceiptWindow::ForPatient)
+        core::setFormName(this, u"frmMIndoorReceipt"_s);
+    AccountStatement::Options options;
+    if (window == ReceiptWindow::ForPatient)
+        options.doctorCaption = u"Dr. Visit"_s;
+    options.mayOpenRoomCharges = [this] {
+        const auto other = core::rights().other();
+        const bool roomRight = other.ViewRoomCharge || other.ModifyRoomCharge;
+        return roomRight && (m_window == ReceiptWindow::ForPatient || right(core::Right::Edit));
+    };
+    options.afterBill = [this] { dbcboBed_Change(); };
+    m_statement = new AccountStatement(options, txtOutStandingAmount, this);
+    for (QLineEdit *box : {txtName, txtFHName, txtOutStandingAmount})
+        takesNoFocus(box);
+    layOutWindow();
+    connectEvents();
+    Form_Load();
+    applyOpening();
+}
+
+frmIndoorReceipt::~frmIndoorReceipt() = default;
+
+bool frmIndoorReceipt::mayOpen(QWidget *window)
+{
+    auto *receipt = qobject_cast<frmIndoorReceipt *>(window);
+    if (!receipt)
+        return false;
+    bool allowed = false;
+    ui::guard(u"mayOpen"_s, [&] {
+        allowed =
+            core::rights().mayOpen(receiptFacility(receipt->m_kind), receipt->m_openFor.right);
+    });
+    if (!allowed)
+        ui::messages().information(receipt->m_kind == ReceiptKind::Receipt
+                                       ? tr("You have no right to take indoor receipts.")
+                                       : tr("You have no right to give indoor discounts."));
+    return allowed;
+}
+
+void frmIndoorReceipt::layOutWindow()
+{
+    auto *grid = new QGridLayout;
+    const auto place = [&](const char16_t *name, int row, int column, int columns = 1) {
+        grid->addWidget(frame(QString::fromUtf16(name)), row, column, 1, columns);
+    };
+    place(u"fraBillNo", 0, 0);
+    place(u"fraDate", 0, 1);
+    place(u"fraRoomNo", 0, 2);
+    place(u"fraPatient", 1, 0, 2);
+    place(u"fraBalance", 1, 2);
+    place(u"fraDiscountAmount", 2, 0);
+    place(u"fraReceiptAmount", 2, 1);
+    place(u"fraTransaction", 2, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(m_statement, 1);
+    layout->addLayout(commandBar());
+}
+
+void frmIndoorReceipt::connectEvents()
+{
+    const auto clicked = [this](const QString &name, void (frmIndoorReceipt::*handler)()) {
+        connect(commandButton(name), &QPushButton::clicked, this, handler);
+    };
+    connect(commandButton(u"cmdSave"_s), &QPushButton::clicked, this, [this] {
+        m_bedChoice = false;
+        saveDocument();
+    });
+    clicked(u"cmdModify"_s, &frmIndoorReceipt::cmdModify_Click);
+    clicked(u"cmdCancel"_s, &frmIndoorReceipt::cmdCancel_Click);
+    clicked(u"cmdClose"_s, &frmIndoorReceipt::cmdClose_Click);
+    clicked(u"cmdRemoveRoomCharges"_s, &frmIndoorReceipt::cmdRemoveRoomCharges_Click);
+    if (QPushButton *print = commandButton(u"cmdPrint"_s))
+        connect(print, &QPushButton::clicked, this, &frmIndoorReceipt::cmdPrint_Click);
+    connect(dbcboBed, &kit::DataCombo::boundChanged, this, &frmIndoorReceipt::dbcboBed_Change);
+    onGotFocus(dtpDate, [this] { dtpDate_GotFocus(); });
+    onGotFocus(dbcboBed, [this] { m_bedChoice = true; });
+    for (QLineEdit *box : {txtAmount, txtDiscount})
+        onGotFocus(box, [this] { m_bedChoice = false; });
+    onGotFocus(txtNumber, [this] { m_bedChoice = false; });
+    // Leaving the number shows the receipt of that number, or an empty entry under it.
+    onLostFocus(txtNumber, [this] {
+        if (mode() != View)
+            return;
+        getReceiptDetail();
+        showOutStandingAmountDetail();
+        showLoadedButtons(true);
+    });
+
+    kit::DocumentBrowse browse;
+    const auto kind = m_window == ReceiptWindow::Desk ? std::optional(m_kind) : std::nullopt;
+    browse.first = [kind](const QString &year) {
+        return firstReceiptNo(db::connection(), year, kind);
+    };
+    browse.last = [kind](const QString &year) {
+        return lastReceiptNo(db::connection(), year, kind);
+    };
+    browse.next = [kind](const QString &year, double from) {
+        return nextReceiptNo(db::connection(), year, kind, from);
+    };
+    browse.previous = [kind](const QString &year, double from) {
+        return previousReceiptNo(db::connection(), year, kind, from);
+    };
+    browse.previousFromNothingIsLast = false;
+    setBrowse(browse);
+}
+
+void frmIndoorReceipt::Form_Load()
+{
+    readRights();
+    ui::guard(u"Form_Load"_s, [this] {
+        fillFullBed();
+        fillPicks();
+        proposeNumber(expectedReceiptNo(db::connection(), currentYear()));
+    });
+    dtpDate->setDate(core::globals().gdtmToday);
+    txtTransactionCode->setText(u"1"_s);
+    txtTransactionType->setText(u"Cash"_s);
+    setFormMode(View);
+}
+
+// An opener's one entry: the bed (or the patient) and the date it gives, the amount it fixes.
+void frmIndoorReceipt::applyOpening()
+{
+    if (!direct())
+        return;
+    const auto &globals = core::globals();
+    dtpDate->setDate(m_openFor.date.isValid() ? m_openFor.date : globals.gdtmToday);
+    if (!m_openFor.bedCode.isEmpty()) {
+        dbcboBed->setBoundText(m_openFor.bedCode);
+        dbcboBed_Change();
+    }
+    if (txtPatientCode->text().trimmed().isEmpty() && !m_openFor.patientCode.isEmpty()) {
+        ui::guard(u"getSavedPatientDetail"_s, [this] {
+            const auto names = patientNames(db::connection(), m_openFor.patientCode);
+            showPatient(m_openFor.patientCode,
+                        names ? names->name : QString(),
+                        names ? names->fhName : QString());
+        });
+        showOutStandingAmountDetail();
+    }
+    if (!m_openFor.amount.isZero()) {
+        m_amountFixed = true;
+        txtAmount->setText(m_openFor.amount.toString());
+    }
+    setFormMode(NewEntry);
+    frame(u"fraDate"_s)->setEnabled(false);
+    QLineEdit *open = amountBoxOpen();
+    if (open->isEnabled())
+        open->setFocus();
+    else
+        commandButton(u"cmdSave"_s)->setFocus();
+}
+
+QString frmIndoorReceipt::currentYear() const
+{
+    return core::globals().gstrCurrentYear;
+}
+
+void frmIndoorReceipt::fillFullBed()
+{
+    QList<kit::DataCombo::Row> rows;
+    for (const auto &bed : bedsByOccupancy(db::connection(), true))
+        rows.append({bed.code, bed.shortName});
+    const bool wasChoosing = m_bedChoice;
+    m_bedChoice = false;
+    dbcboBed->setRows(rows);
+    m_bedChoice = wasChoosing;
+}
+
+void frmIndoorReceipt::showPatient(const QString &code, const QString &name, const QString &fhName)
+{
+    txtPatientCode->setText(code);
+    txtName->setText(name);
+    txtFHName->setText(fhName);
+}
+
+bool frmIndoorReceipt::modeRight(int mode) const
+{
+    if (mode == Modify && m_window == ReceiptWindow::ForPatient) {
+        // The kind of the row shown decides whose right a change needs.
+        const ReceiptKind rowKind = Money::leadingAmount(txtAmount->text()).isPositive()
+                                        ? ReceiptKind::Receipt
+                                        : ReceiptKind::Discount;
+        return core::rights().may(receiptFacility(rowKind), core::Right::Edit);
+    }
+    return kit::DocumentWindow::modeRight(mode);
+}
+
+void frmIndoorReceipt::afterMode(int mode)
+{
+    if (mode == View || !direct())
+        return;
+    // Opened for one patient: only the amount its opener asked for, and the bed stays.
+    const bool receipt = m_kind == ReceiptKind::Receipt;
+    frame(u"fraReceiptAmount"_s)->setEnabled(receipt && !m_amountFixed);
+    frame(u"fraDiscountAmount"_s)->setEnabled(!receipt);
+    frame(u"fraRoomNo"_s)->setEnabled(false);
+}
+
+QLineEdit *frmIndoorReceipt::amountBoxOpen() const
+{
+    return m_kind == ReceiptKind::Receipt ? txtAmount : txtDiscount;
+}
+
+bool frmIndoorReceipt::shownIsOwnKind() const
+{
+    const QLineEdit *own = m_kind == ReceiptKind::Receipt ? txtAmount : txtDiscount;
+    return Money::leadingAmount(own->text()).isPositive();
+}
+
+core::DocumentKey frmIndoorReceipt::shownKey() const
+{
+    if (const auto &loaded = loadedDocument())
+        return *loaded;
+    return {txtPatientCode->text(), txtNumber->text(), currentYear()};
+}
+
+void frmIndoorReceipt::getReceiptDetail()
+{
+    ui::guard(u"getReceiptDetail"_s, [this] {
+        const auto cn = db::connection();
+        const auto row = findReceipt(cn, txtNumber->text(), currentYear());
+        m_bedChoice = false;
+        if (!row) {
+            setLoaded(std::nullopt);
+            txtAmount->clear();
+            txtDiscount->clear();
+            showPatient({}, {}, {});
+            txtTransactionCode->setText(u"1"_s);
+            txtTransactionType->setText(u"Cash"_s);
+            fillFullBed();
+            dbcboBed->setBoundText({});
+            txtBed->clear();
+            txtOutStandingAmount->clear();
+            dtpDate->setDate(core::globals().gdtmToday);
+            return;
+        }
+        // Loaded first, so that the bed shown brings no other patient.
+        setLoaded(core::DocumentKey{row->patientCode, row->receiptNo, row->year});
+        txtAmount->setText(row->receiptAmount.toString());
+        txtDiscount->setText(row->discountAmount.toString());
+        txtTransactionCode->setText(row->transactionType);
+        txtTransactionType->setText(bankName(cn, row->transactionType));
+        const QString bed = bedOfPatient(cn, row->patientCode);
+        if (!bed.isEmpty())
+            dbcboBed->setRows({{bed, bedShortName(cn, bed)}});
+        dbcboBed->setBoundText(bed);
+        txtBed->setText(bedShortName(cn, bed));
+        const auto names = patientNames(cn, row->patientCode);
+        showPatient(
+            row->patientCode, names ? names->name : QString(), names ? names->fhName : QString());
+        dtpDate->setDate(row->date);
+    });
+}
+
+void frmIndoorReceipt::showOutStandingAmountDetail()
+{
+    AccountStatement::Subject subject;
+    subject.patientCode = txtPatientCode->text();
+    subject.name = txtName->text();
+    subject.fhName = txtFHName->text();
+    const auto &loaded = loadedDocument();
+    subject.shownReceipt = core::AccountOptions::NumberInYear{loaded ? loaded->year : currentYear(),
+                                                              core::Val(txtNumber->text())};
+    subject.asOf = dtpDate->date();
+    m_statement->showOutStandingAmountDetail(subject);
+}
+
+// The buttons over a receipt just shown: Modify for it (with the right), Cancel to leave it.
+void frmIndoorReceipt::showLoadedButtons(bool anyKind)
+{
+    QPushButton *close = commandButton(u"cmdClose"_s);
+    QPushButton *cancel = commandButton(u"cmdCancel"_s);
+    QPushButton *modify = commandButton(u"cmdModify"_s);
+    m_bedChoice = false;
+    if (txtPatientCode->text().trimmed().isEmpty()) {
+        modify->hide();
+        cancel->hide();
+        close->show();
+        setEscapeButton(close);
+        return;
+    }
+    close->hide();
+    cancel->show();
+    setEscapeButton(cancel);
+    readRights();
+    const bool offered = isLoaded() && modeRight(Modify) && (anyKind || shownIsOwnKind());
+    modify->setVisible(offered);
+    if (offered)
+        modify->setFocus();
+}
+
+void frmIndoorReceipt::browseTo(const QString &number, const QString &year)
+{
+    Q_UNUSED(year)
+    m_bedChoice = false;
+    txtNumber->setText(number);
+    getReceiptDetail();
+    showOutStandingAmountDetail();
+    showLoadedButtons(m_window == ReceiptWindow::ForPatient);
+    if (txtPatientCode->text().trimmed().isEmpty() && txtNumber->isEnabled())
+        txtNumber->setFocus();
+}
+
+// Reaching the date starts a new entry, or offers Modify on the receipt shown.
+void frmIndoorReceipt::dtpDate_GotFocus()
+{
+    if (mode() != View)
+        return;
+    if (!txtPatientCode->text().trimmed().isEmpty()) {
+        showLoadedButtons(m_window == ReceiptWindow::ForPatient);
+        return;
+    }
+    readRights();
+    if (!modeRight(NewEntry))
+        return;
+    setLoaded(std::nullopt);
+    setFormMode(NewEntry);
+    dbcboBed->setFocus();
+}
+
+void frmIndoorReceipt::dbcboBed_Change()
+{
+    if (isLoaded() || (m_window == ReceiptWindow::Desk && !m_bedChoice && !direct()))
+        return;
+    ui::guard(u"getPatientDetail"_s, [this] {
+        if (const auto occupant = occupantOfBed(db::connection(), dbcboBed->boundText()))
+            showPatient(occupant->code, occupant->name, occupant->fhName);
+    });
+    showOutStandingAmountDetail();
+}
+
+void frmIndoorReceipt::cmdModify_Click()
+{
+    m_bedChoice = false;
+    readRights();
+    if (!modeRight(Modify)) {
+        ui::messages().information(tr("You have no right to modify this entry."));
+        return;
+    }
+    setFormMode(Modify);
+    QLineEdit *box =
+        m_window == ReceiptWindow::ForPatient && !direct()
+            ? (Money::leadingAmount(txtAmount->text()).isPositive() ? txtAmount : txtDiscount)
+            : amountBoxOpen();
+    box->setFocus();
+}
+
+bool frmIndoorReceipt::blnSave()
+{
+    kit::SaveChecks checks = saveChecks();
+    const Money amount = Money::leadingAmount(txtAmount->text());
+    const Money discount = Money::leadingAmount(txtDiscount->text());
+    QLineEdit *amountBox = amountBoxOpen()->isEnabled() ? amountBoxOpen() : txtAmount;
+    if (txtPatientCode->text().trimmed().isEmpty())
+        checks.fail(tr("Room No. cannot be blank"), dbcboBed);
+    if (amount.isZero() && discount.isZero())
+        checks.fail(tr("Amount/Discount cannot be zero"), amountBox);
+    if (m_window == ReceiptWindow::Desk && amount.isPositive() && discount.isPositive())
+        checks.fail(tr("Amount & Discount Both cannot be > zero"), amountBox);
+    return checks.report();
+}
+
+void frmIndoorReceipt::writeDocument()
+{
+    const auto &globals = core::globals();
+    IndoorReceipt receipt;
+    receipt.patientCode = txtPatientCode->text();
+    receipt.receiptNo = txtNumber->text();
+    receipt.date = dtpDate->date();
+    receipt.receiptAmount = Money::leadingAmount(txtAmount->text());
+    receipt.discountAmount = Money::leadingAmount(txtDiscount->text());
+    receipt.transactionType = txtTransactionCode->text();
+    const std::optional<core::DocumentKey> stored =
+        mode() == Modify ? loadedDocument() : std::nullopt;
+    saveReceipt(db::connection(),
+                receipt,
+                stored,
+                numberTyped(),
+                {globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear});
+    setLoaded(core::DocumentKey{receipt.patientCode, receipt.receiptNo, receipt.year});
+    showDrawnNumber(receipt.receiptNo,
+                    stored ? QString() : tr("The entry is saved under Receipt No. %1."));
+}
+
+void frmIndoorReceipt::afterSave()
+{
+    askToPrint();
+    setFormMode(View);
+    if (direct()) {
+        kit::closeWindow(this);
+        return;
+    }
+    clearReceipt();
+}
+
+void frmIndoorReceipt::askToPrint()
+{
+    const bool yesFirst =
+        m_window == ReceiptWindow::ForPatient || core::currentEdition().printsReceiptByDefault;
+    if (ui::messages().question(
+            tr("Print Receipt"), {}, yesFirst ? ui::Answer::Yes : ui::Answer::No))
+        reports::PrintDocument(32, shownKey(), this);
+}
+
+void frmIndoorReceipt::cmdPrint_Click()
+{
+    if (isLoaded())
+        askToPrint();
+}
+
+void frmIndoorReceipt::clearReceipt()
+{
+    m_bedChoice = false;
+    setLoaded(std::nullopt);
+    ui::guard(u"clearReceipt"_s, [this] {
+        fillFullBed();
+        proposeNumber(expectedReceiptNo(db::connection(), currentYear()));
+    });
+    dbcboBed->setBoundText({});
+    showPatient({}, {}, {});
+    txtBed->clear();
+    txtTransactionCode->setText(u"1"_s);
+    txtTransactionType->setText(u"Cash"_s);
+    dtpDate->setDate(core::globals().gdtmToday);
+    txtOutStandingAmount->clear();
+    txtAmount->clear();
+    txtDiscount->clear();
+    m_statement->clear();
+    showLoadedButtons(false);
+    if (isVisible() && txtNumber->isEnabled())
+        txtNumber->setFocus();
+}
+
+void frmIndoorReceipt::cmdCancel_Click()
+{
+    m_bedChoice = false;
+    setFormMode(View);
+    if (direct()) {
+        kit::closeWindow(this);
+        return;
+    }
+    clearReceipt();
+}
+
+void frmIndoorReceipt::cmdClose_Click()
+{
+    m_bedChoice = false;
+    const bool shown = Money::leadingAmount(txtAmount->text()).isPositive()
+                       || Money::leadingAmount(txtDiscount->text()).isPositive();
+    if (!shown) {
+        kit::closeWindow(this);
+        return;
+    }
+    clearReceipt();
+    setFormMode(View);
+}
+
+void frmIndoorReceipt::cmdRemoveRoomCharges_Click()
+{
+    const QString patient = txtPatientCode->text().trimmed();
+    if (patient.isEmpty() || mode() == View)
+        return;
+    if (!core::rights().may(core::OtherRight::ModifyRoomCharge)) {
+        ui::messages().information(tr("You have no right to modify room charges."));
+        return;
+    }
+    if (!ui::messages().confirm(tr("Remove every room charge of %1?").arg(txtName->text()),
+                                ui::Answer::No))
+        return;
+    if (ui::guard(u"removeRoomCharges"_s, [&] { removeRoomCharges(db::connection(), patient); }))
+        showOutStandingAmountDetail();
+}
+
+} // namespace indoor

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "refund_store.h"
+
+#include <core/registry/windows.h>
+
+#include <kit/DocumentWindow.h>
+
+class QDateEdit;
+class QLineEdit;
+
+namespace kit {
+class DataCombo;
+}
+
+namespace indoor {
+
+// A refund to an indoor patient who paid more than his stay costs, with the amount proposed:
+// receipts and discounts against bills, equipment rent and stay charges, less the refunds made
+// before this one in any year. Opened for the patient of a bed (the bed map, the discharge) it
+// takes that one refund and closes; opened on a stored refund it shows it. The number is drawn
+// at the save, one above the highest of the whole table.
+class frmMRefund final : public kit::DocumentWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmMRefund(const core::OpenFor &openFor = {}, QWidget *parent = nullptr);
+    ~frmMRefund() override;
+
+    void ClearData();
+    // Shows the refund of that number and year; clears the window when there is none.
+    void FindRefund(double code, const QString &year);
+    void getPaymentDetail();
+
+protected:
+    void afterMode(int mode) override;
+    bool blnSave() override;
+    void writeDocument() override;
+    void afterSave() override;
+    void browseTo(const QString &number, const QString &year) override;
+
+private:
+    void layOutWindow();
+    void connectEvents();
+    void applyOpening();
+    void dtpDate_GotFocus();
+    void dbcboBed_Change();
+    void cmdModify_Click();
+    void cmdCancel_Click();
+    void setRefundLimit();
+    QString shownYear() const;
+
+    core::OpenFor m_openFor;
+    QLineEdit *txtBillNo;
+    QDateEdit *dtpDate;
+    kit::DataCombo *dbcboBed;
+    QLineEdit *txtPatientCode;
+    QLineEdit *txtName;
+    QLineEdit *txtFHName;
+    QLineEdit *txtTotalExcess;
+    QLineEdit *txtPreviousRefund;
+    QLineEdit *txtRefund;
+    QLineEdit *txtRemark;
+};
+
+} // namespace indoor

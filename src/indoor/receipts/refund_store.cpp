@@ -1,0 +1,125 @@
+#include "refund_store.h"
+
+#include <core/text/date_parts.h>
+#include <core/text/money_sql.h>
+#include <platform/db/query.h>
+#include <platform/db/serial.h>
+#include <platform/db/transaction.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace indoor {
+
+namespace {
+
+QString refundWhere(const QSqlDatabase &db,
+                    const QString &year,
+                    const QString &condition,
+                    const QVariantList &values,
+                    bool descending)
+{
+    auto query = db::run(db,
+                         u"SELECT Code FROM IndoorRefund WHERE Year = ?"_s + condition
+                             + u" ORDER BY VAL(Code)"_s + (descending ? u" DESC"_s : QString()),
+                         QVariantList{year} + values);
+    return query.next() ? db::text(query, 0) : QString();
+}
+
+QString refundText(const QString &value)
+{
+    return value.isNull() ? u""_s : value;
+}
+
+} // namespace
+
+QString expectedRefundNo(const QSqlDatabase &db)
+{
+    return QString::number(db::expectedSerial(db, u"IndoorRefund"_s, u"Code"_s));
+}
+
+std::optional<IndoorRefund> findRefund(const QSqlDatabase &db, double code, const QString &year)
+{
+    auto query = db::run(db,
+                         u"SELECT PatientCode, Code, Year, DateYear, DateMonth, DateDay, Amount,"
+                         " Remark FROM IndoorRefund WHERE VAL(Code) = ? AND Year = ?"_s,
+                         {code, year});
+    if (!query.next())
+        return std::nullopt;
+    return IndoorRefund{
+        db::text(query, 0),
+        db::text(query, 1),
+        db::text(query, 2),
+        core::storedDate(db::text(query, 3), db::text(query, 4), db::text(query, 5)),
+        core::moneyOrZero(query, 6),
+        db::text(query, 7),
+    };
+}
+
+QString firstRefundNo(const QSqlDatabase &db, const QString &year)
+{
+    return refundWhere(db, year, {}, {}, false);
+}
+
+QString lastRefundNo(const QSqlDatabase &db, const QString &year)
+{
+    return refundWhere(db, year, {}, {}, true);
+}
+
+QString nextRefundNo(const QSqlDatabase &db, const QString &year, double after)
+{
+    return refundWhere(db, year, u" AND VAL(Code) > ?"_s, {after}, false);
+}
+
+QString previousRefundNo(const QSqlDatabase &db, const QString &year, double before)
+{
+    return refundWhere(db, year, u" AND VAL(Code) < ?"_s, {before}, true);
+}
+
+void saveRefund(const QSqlDatabase &db,
+                IndoorRefund &refund,
+                const std::optional<core::DocumentKey> &stored,
+                const RefundSaver &saver)
+{
+    const core::DateParts date = core::dateParts(refund.date);
+    if (stored) {
+        db::Transaction transaction(db);
+        db::run(db,
+                u"UPDATE IndoorRefund SET PatientCode = ?, DateDay = ?, DateMonth = ?,"
+                " DateYear = ?, Amount = ?, Remark = ? WHERE Code = ? AND Year = ?"_s,
+                {refundText(refund.patientCode),
+                 date.day,
+                 date.month,
+                 date.year,
+                 core::moneyValue(refund.amount),
+                 refundText(refund.remark),
+                 stored->number,
+                 stored->year});
+        transaction.commit();
+        refund.code = stored->number;
+        refund.year = stored->year;
+        return;
+    }
+    db::retryOnDuplicate([&] {
+        db::Transaction transaction(db);
+        refund.year = saver.currentYear;
+        refund.code = QString::number(db::nextSerial(db, u"IndoorRefund"_s, u"Code"_s));
+        db::run(
+            db,
+            u"INSERT INTO IndoorRefund (PatientCode, Code, DateDay, DateMonth, DateYear,"
+            " Amount, Remark, UserCode, UserName, Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {refundText(refund.patientCode),
+             refund.code,
+             date.day,
+             date.month,
+             date.year,
+             core::moneyValue(refund.amount),
+             refundText(refund.remark),
+             refundText(saver.userCode),
+             refundText(saver.userName),
+             refund.year});
+        transaction.commit();
+    });
+}
+
+} // namespace indoor
