@@ -5,6 +5,7 @@
 #include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/db/transaction.h>
 #include <reports/engine/definition.h>
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
@@ -195,6 +196,26 @@ void reportYear(benchmark::State &state, int number)
     state.counters["longest quiet ms"] = double(run.longestQuietMs);
 }
 
+// The investigation masters the summary reads, once: the generated lines' codes 1 to 200 in
+// ten categories.
+void addInvestigations(const QSqlDatabase &conn)
+{
+    db::createScratchTables(conn); // declared after the connection opened
+    if (db::scalar(conn, u"SELECT COUNT(*) FROM InvestigationCategory"_s).value_or(0).toInt() > 0)
+        return;
+    db::Transaction transaction(conn);
+    for (int c = 1; c <= 10; ++c)
+        db::run(conn,
+                u"INSERT INTO InvestigationCategory (Code, Name) VALUES (?, ?)"_s,
+                {QString::number(c), u"CATEGORY %1"_s.arg(c)});
+    for (int i = 1; i <= 200; ++i)
+        db::run(
+            conn,
+            u"INSERT INTO Investigation (Code, Name, InvestigationCategoryCode) VALUES (?, ?, ?)"_s,
+            {QString::number(i), u"INVESTIGATION %1"_s.arg(i), QString::number(1 + i % 10)});
+    transaction.commit();
+}
+
 // A month of the outdoor register up to the busy day's month, in the edition given (13 adds each
 // visit's investigations and the investigation summary); the lines are the register's rows.
 void registerMonth(benchmark::State &state, int edition)
@@ -205,6 +226,7 @@ void registerMonth(benchmark::State &state, int edition)
     const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
     const reports::RegisterPeriod period{from, from.addMonths(1).addDays(-1)};
     const auto conn = db::connection();
+    addInvestigations(conn);
     for (auto _ : state)
         reports::feedRegister(conn, reports::RegisterFeeder::Outdoor, period);
     state.counters["lines"] =
@@ -218,6 +240,7 @@ void summaryMonth(benchmark::State &state)
     core::globals().gintCoCode = 13;
     const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
     const auto conn = db::connection();
+    addInvestigations(conn);
     for (auto _ : state)
         reports::fillInvestigationSummary(conn,
                                           reports::SummarySource::OutdoorAndIndoor,
