@@ -44,12 +44,15 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     amount.column = grid->col(LineRole::Amount);
     amount.kind = kit::EntryColumn::Kind::Value;
     amount.boxName = u"txtAmount"_s;
-    // Only a procedure typed by name whose fee is not fixed may be typed over.
-    amount.editable = [this](int row) { return m_grid->cell(row, LineRole::Mark) == u"N"; };
+    // Only a procedure typed by name whose fee is not fixed may be typed over (at the lab's cash
+    // desk every fee may).
+    if (!context.typesFees)
+        amount.editable = [this](int row) { return m_grid->cell(row, LineRole::Mark) == u"N"; };
     amount.changed = [this](int) { m_context.calculateTotal(); };
     m_entry = new kit::EntryGrid(
         context.desk, grid, procedure.column, amount.column, {procedure, amount});
-    m_engine = new kit::PickAndPlace(grid, context.desk, [this] { m_context.calculateTotal(); }, this);
+    m_engine = new kit::PickAndPlace(
+        grid, context.desk, [this] { m_context.calculateTotal(); }, this);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &ChargePasses::msgProcedure_DblClick);
 }
 
@@ -80,7 +83,13 @@ void ChargePasses::msgProcedure_DblClick(int row)
 
 void ChargePasses::run(const QString &name, const kit::LineFamily &family)
 {
-    ui::guard(name, [&] { m_engine->run(family); });
+    kit::LineFamily placed = family;
+    if (m_context.typesFees) { // typed lines stay; Cancel still tidies the lines
+        placed.sweepsUntyped = false;
+        placed.sweepsEmptyUntyped = true;
+        placed.placesOnCancel = true;
+    }
+    ui::guard(name, [&] { m_engine->run(placed); });
 }
 
 void ChargePasses::setProcedureBill()
@@ -109,6 +118,10 @@ void ChargePasses::setInvestigationBill()
     investigations.price = [](const Choice &choice) {
         return core::getInvRate(db::connection(), choice.code, choice.centre);
     };
+    if (m_context.typesFees) { // the fee is typed, and kept
+        investigations.price = nullptr;
+        investigations.repricesKept = false;
+    }
     run(u"setInvestigationBill"_s, investigations);
 }
 
@@ -120,7 +133,8 @@ void ChargePasses::setDrVisitBill()
         consultants.kind = consultationKind;
         consultants.caption = tr("Consult");
         consultants.offers = kit::consultantOffers;
-        consultants.sweepsUntyped = true;
+        consultants.sweepsUntyped = !m_context.typesFees;
+        consultants.sweepsEmptyUntyped = m_context.typesFees;
         consultants.mark = u"0"_s;
         const auto chosen = m_engine->pick(consultants);
         if (!chosen)
@@ -136,6 +150,8 @@ void ChargePasses::setDrVisitBill()
         const double validDays = core::registrationFeesFromGlobals().validDays;
         consultants.price = [&](const Choice &choice) {
             const kit::DoctorFees fees = kit::doctorFees(cn, choice.code);
+            if (m_context.labDoctorFees)
+                return core::labDoctorVisitFee(fees.day, fees.night, time);
             const auto last = earlier
                                   ? findAllSnoDoctor(cn, m_context.tables(), *earlier, choice.code)
                                   : std::nullopt;
@@ -144,7 +160,9 @@ void ChargePasses::setDrVisitBill()
         };
         const QList<Choice> added = m_engine->place(consultants, *chosen);
         if (chosen->isEmpty()) {
-            m_grid->removeKinds({consultationKind, 0, registrationKind});
+            m_grid->removeKinds(m_context.typesFees
+                                    ? QList<int>{consultationKind, registrationKind}
+                                    : QList<int>{consultationKind, 0, registrationKind});
         } else {
             // The doctor of the newest consultation decides, also when none was added now.
             const QList<Choice> lines = m_grid->linesOfKind(consultationKind, false);

@@ -15,7 +15,7 @@ namespace kit {
 class EntryGrid;
 class PickAndPlace;
 struct LineFamily;
-}
+} // namespace kit
 
 namespace outdoor {
 
@@ -30,6 +30,10 @@ struct PassContext
     std::function<std::optional<EarlierSerial>()> earlierVisit;
     std::function<void()> calculateTotal;
     std::function<bool()> editing; // the desk takes new lines and prices
+    // The lab's cash desk: fees typed on every line (a new investigation line comes without
+    // one), pick lists that keep lines typed by name, the doctor's fee by the lab's hours.
+    bool typesFees = false;
+    bool labDoctorFees = false;
 };
 
 // The charge lines of an outdoor desk: its line families (consultants, procedures,

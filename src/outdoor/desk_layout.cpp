@@ -211,6 +211,8 @@ kit::DocumentDescription outdoorDeskDescription(const core::OutdoorRules &rules)
     description.facility = u"T01"_s;
     description.frames = frames(rules);
     description.modes = modes();
+    if (rules.closeWhileAdding)
+        description.modes << row(3, Right::Held, {{u"cmdClose"_s, State::Shown}}, u"cmdCancel"_s);
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
     description.commands = commands();
     description.namedModes = {{u"view"_s, kit::DocumentWindow::View},

@@ -50,11 +50,6 @@ namespace {
 constexpr int billDocument = 2;
 constexpr int labBillDocument = 33;
 
-const core::OutdoorRules &rules()
-{
-    return core::currentEdition().outdoor;
-}
-
 kit::DocumentKey keyOf(const VisitIdentity &visit)
 {
     return {visit.patientCode, visit.snoYear, visit.fYear};
@@ -78,11 +73,20 @@ QString nowText()
 } // namespace
 
 frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent)
-    : kit::DocumentWindow(outdoorDeskDescription(rules()), parent)
+    : frmOutDoorAll(openFor, core::currentEdition().outdoor, parent)
+{}
+
+frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor,
+                             const core::OutdoorRules &deskRules,
+                             QWidget *parent)
+    : kit::DocumentWindow(outdoorDeskDescription(deskRules), parent)
+    , m_rules(deskRules)
     , m_labOpened(openFor.mode == core::OpenMode::Lab)
-    , m_lab(m_labOpened && rules().chargeButtons)
+    , m_lab(m_labOpened && deskRules.chargeButtons && deskRules.labTables)
 {
-    setObjectName(u"frmOutDoorAll"_s);
+    setObjectName(deskRules.formName.isEmpty() ? u"frmOutDoorAll"_s : deskRules.formName);
+    if (!deskRules.formName.isEmpty())
+        core::setFormName(this, deskRules.formName);
     buildWindow();
     layOutWindow();
     connectEvents();
@@ -106,7 +110,9 @@ frmOutDoorAll::~frmOutDoorAll() = default;
 
 VisitTables frmOutDoorAll::tables() const
 {
-    return m_lab ? labTables() : plainTables();
+    if (m_lab)
+        return labTables();
+    return rules().cashReceiptSave ? cashReceiptTables() : plainTables();
 }
 
 void frmOutDoorAll::buildWindow()
@@ -150,9 +156,10 @@ void frmOutDoorAll::buildWindow()
     cmdQuestionairry = commandButton(u"cmdQuestionairry"_s);
 
     // The lab desk charges investigations only; an edition without them has no lab desk.
-    cmdConsult->setVisible(!m_labOpened);
-    cmdProcedure->setVisible(!m_labOpened);
-    cmdVaccine->setVisible(!m_labOpened);
+    const bool investigationsOnly = m_labOpened || rules().investigationsOnly;
+    cmdConsult->setVisible(!investigationsOnly);
+    cmdProcedure->setVisible(!investigationsOnly);
+    cmdVaccine->setVisible(!investigationsOnly);
     cmdInvestigation->setVisible(true);
     cmdPrint->hide();
     cmdRegistrationCard->hide();
@@ -180,6 +187,8 @@ void frmOutDoorAll::buildWindow()
         calculateTotal();
     };
     context.editing = [this] { return mode() != View; };
+    context.typesFees = rules().typesFees;
+    context.labDoctorFees = rules().labDoctorFees;
     m_passes = new ChargePasses(msgProcedure, context, this);
     m_entry = m_passes->entry();
 }
@@ -227,6 +236,8 @@ void frmOutDoorAll::layOutWindow()
     frame(u"fraTotal"_s)->setEnabled(false);
     resize(10500 / ui::twipsPerPixel, 8200 / ui::twipsPerPixel);
     setTabOrder();
+    if (rules().cashReceiptSave)
+        layOutCashReceipt();
 }
 
 void frmOutDoorAll::setTabOrder()
@@ -280,6 +291,8 @@ void frmOutDoorAll::connectEvents()
     onGotFocus(m_block->txtRegistrationNo,
                [this] { m_registrationNoEntered = m_block->txtRegistrationNo->text(); });
     onLostFocus(m_block->txtRegistrationNo, [this] { txtRegistrationNo_LostFocus(); });
+    if (rules().findsTypedSerial)
+        onLostFocus(txtNewSnoYear, [this] { FindPatientToModify(); });
     onLostFocus(m_block->cboAddress, [this] { m_block->cboAddress_LostFocus(); });
     onLostFocus(m_block->cboDisease, [this] { m_block->cboDisease_LostFocus(db::connection()); });
     onLostFocus(m_block->cboClient, [this] { m_block->cboClient_LostFocus(db::connection()); });
@@ -366,7 +379,7 @@ void frmOutDoorAll::Form_Load()
 
 void frmOutDoorAll::applyEditionCaptions()
 {
-    QString caption = m_labOpened ? tr("Lab.") : rules().caption;
+    QString caption = m_labOpened && rules().labTables ? tr("Lab.") : rules().caption;
     if (rules().patientWording) {
         lblRegNoCC->show();
         caption = rules().caption;
@@ -402,6 +415,12 @@ void frmOutDoorAll::afterMode(int mode)
     }
     cmdPrint->setVisible(cmdSave->isHidden());
     cmdRegistrationCard->setVisible(cmdSave->isHidden());
+    if (rules().printNeedsVisit)
+        cmdPrint->setVisible(mode == View && modeRight(View));
+    if (!rules().visitButtons) {
+        cmdAdmit->hide();
+        cmdRegistrationCard->hide();
+    }
     if (mode == View)
         m_entry->hideBoxes();
 }
@@ -412,6 +431,8 @@ void frmOutDoorAll::clearForm()
     m_entry->hideBoxes();
     msgProcedure->clearLines();
     txtOldYear->setText(core::globals().gstrCurrentYear);
+    if (rules().cashReceiptSave)
+        clearCashReceipt();
 }
 
 void frmOutDoorAll::calculateTotal()
@@ -454,6 +475,10 @@ bool frmOutDoorAll::txtNewSnoYear_Validate()
 
 void frmOutDoorAll::txtOldYear_GotFocus()
 {
+    if (rules().findsTypedSerial) { // leaving the serial box has looked it up
+        kit::SelectWholeText(txtOldYear);
+        return;
+    }
     if (!txtNewSnoYear->text().trimmed().isEmpty()) {
         FindPatientToModify();
     } else {
@@ -491,6 +516,10 @@ void frmOutDoorAll::txtYear_LostFocus()
 
 void frmOutDoorAll::txtRegistrationNo_LostFocus()
 {
+    if (rules().registrationFillsEmptyName) {
+        txtRegistrationNo_Validate();
+        return;
+    }
     // A number typed for a new entry brings its patient; a shown visit keeps its own.
     if (mode() != NewEntry || m_block->txtRegistrationNo->text().trimmed().isEmpty()
         || m_block->txtRegistrationNo->text() == m_registrationNoEntered)
@@ -615,10 +644,17 @@ void frmOutDoorAll::FindPatientToModify()
 {
     m_blnFound = false;
     ui::guard(u"FindPatientToModify"_s, [this] {
-        const auto found = visitByNumber(
-            db::connection(), tables(), core::Val(txtNewSnoYear->text()), lookupYear());
+        const auto cn = db::connection();
+        std::optional<VisitIdentity> found;
+        if (!rules().findsTypedSerial) {
+            found = visitByNumber(cn, tables(), core::Val(txtNewSnoYear->text()), lookupYear());
+        } else if (const auto typed = visitBySerial(
+                       cn, tables(), txtNewSnoYear->text(), core::globals().gstrCurrentYear);
+                   typed && hasBillHeader(cn, tables(), *typed)) {
+            found = typed; // "05" is not the visit numbered 5
+        }
         if (!found) {
-            if (numberIsNext()) {
+            if (rules().findsTypedSerial ? cashSerialIsNext() : numberIsNext()) {
                 txtMonth->clear();
                 setLoaded(std::nullopt);
                 setFormMode(NewEntry);
@@ -687,22 +723,22 @@ std::optional<VisitIdentity> frmOutDoorAll::identityOnDesk() const
 bool frmOutDoorAll::blnSave()
 {
     kit::SaveChecks findings;
-    ui::guard(u"blnSave"_s, [this, &findings] {
+    const bool checked = ui::guard(u"blnSave"_s, [this, &findings] {
         if (m_block->txtName->text().isEmpty())
             findings.fail(tr("Name cannot be blank"), m_block->txtName);
         if (rules().addressRequired && m_block->txtAdd1->text().isEmpty())
             findings.fail(tr("Address cannot be blank"), m_block->cboAddress);
         bool described = false;
         for (int row = 1; row < msgProcedure->Rows(); ++row)
-            described =
-                described
-                || !msgProcedure->cell(row, kit::LineRole::Description).trimmed().isEmpty();
+            described = described
+                        || !msgProcedure->cell(row, kit::LineRole::Description).trimmed().isEmpty();
         if (!described)
             findings.fail(tr("No Procedure exists"), msgProcedure);
         if (!discountFits())
             findings.fail(tr("The discount cannot be more than the total."), txtDiscount);
     });
-    return findings.report();
+    // A check that failed to run refuses the save.
+    return findings.report() && checked;
 }
 
 void frmOutDoorAll::writeDocument()
@@ -712,11 +748,31 @@ void frmOutDoorAll::writeDocument()
     if (loadedDocument())
         visit.loaded = identityOf(*loadedDocument());
     m_block->readInto(visit, m_lab);
+    const bool cash = rules().cashReceiptSave;
     for (int row = 1; row < msgProcedure->Rows(); ++row) {
         const kit::ChargeGrid::Line line = msgProcedure->line(row);
-        visit.lines.append({line.description, line.amount, line.code, line.kind, line.centre});
+        visit.lines.append({line.description,
+                            line.amount,
+                            line.code.trimmed(),
+                            line.kind,
+                            cash ? QString() : line.centre});
     }
-    m_saved = SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals());
+    if (!cash) {
+        m_saved = SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals());
+    } else {
+        // A returning patient's visit, or a stored one, keeps the first visit's serial; a first
+        // visit carries its own code and serial, whatever numbers the desk showed.
+        const bool continues = loadedDocument() || m_blnFound;
+        visit.oldSnoYear = continues ? txtYear->text() : QString();
+        if (!continues)
+            visit.oldPatientCode.clear();
+        SaveRules cashRules;
+        cashRules.registersPatient = false;
+        cashRules.headerNeedsLines = true;
+        cashRules.firstVisitSerial = true;
+        m_saved =
+            SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), cashRules);
+    }
     // The desk shows the numbers the visit got.
     showDrawnNumber(m_saved.numbers.snoYear);
     txtMonth->setText(m_saved.numbers.snoMonth);
@@ -780,6 +836,12 @@ void frmOutDoorAll::printVisitBill(const VisitIdentity &visit, QWidget *desk) co
 
 void frmOutDoorAll::cmdPrint_Click()
 {
+    if (rules().printNeedsVisit) {
+        if (!txtNewSnoYear->text().trimmed().isEmpty()
+            && !m_block->txtName->text().trimmed().isEmpty())
+            printReceipt();
+        return;
+    }
     if (txtNewSnoYear->text().trimmed().isEmpty()) {
         ui::messages().notify(tr("Select Patient for bill"));
         return;
@@ -903,7 +965,10 @@ bool frmOutDoorAll::enterDocumentMode(int mode)
 {
     cmdCancel_Click();
     if (mode == NewEntry) {
-        txtOldYear_GotFocus();
+        if (rules().findsTypedSerial)
+            FindPatientToModify(); // the serial shown is the next free one
+        else
+            txtOldYear_GotFocus();
     } else if (mode == Modify) {
         cmdLast->click();
         if (isLoaded())

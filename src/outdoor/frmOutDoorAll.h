@@ -2,6 +2,7 @@
 
 #include "visit_store.h"
 
+#include <core/registry/outdoor_rules.h>
 #include <reports/documents/document_fields.h>
 
 #include <kit/DocumentWindow.h>
@@ -34,13 +35,17 @@ class PatientBlock;
 // The outdoor registration desk: one visit at a time, its patient block, serial numbers,
 // charge lines and remark. Opened for the lab ("lab" mode) it keeps lab visits in their own
 // tables and charges investigations only. Opened for a visit (a document number and year, or a
-// visit code), it shows that visit.
+// visit code), it shows that visit. Configured by another row of rules it serves as another
+// desk (the lab's cash receipt desk).
 class frmOutDoorAll final : public kit::DocumentWindow, public reports::DocumentCaller
 {
     Q_OBJECT
 
 public:
     explicit frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent = nullptr);
+    frmOutDoorAll(const core::OpenFor &openFor,
+                  const core::OutdoorRules &rules,
+                  QWidget *parent = nullptr);
     ~frmOutDoorAll() override;
 
     // Loading the window: lists, rights, an empty desk in view mode. Can run again.
@@ -66,6 +71,7 @@ protected:
     bool enterDocumentMode(int mode) override;
 
 private:
+    const core::OutdoorRules &rules() const { return m_rules; }
     void buildWindow();
     void layOutWindow();
     void setTabOrder();
@@ -109,6 +115,13 @@ private:
     bool txtDiscount_Validate();
     bool discountFits();
 
+    // The lab's cash receipt desk.
+    void layOutCashReceipt();
+    void clearCashReceipt();
+    void txtRegistrationNo_Validate();
+    bool cashSerialIsNext();
+
+    const core::OutdoorRules m_rules;
     const bool m_labOpened;    // by the Lab command
     const bool m_lab;          // lab visits in the lab tables
     bool m_fromSearch = false; // loading the visit the search result shows: Close cancels

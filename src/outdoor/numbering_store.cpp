@@ -51,11 +51,24 @@ db::SerialDraw patientCodeSerial(const VisitTables &tables)
 const db::SerialDraw registrationCodeSerial{u"Registration"_s, u"Code"_s};
 const db::SerialDraw registrationNoSerial{u"Registration"_s, u"RegistrationNo"_s};
 
+// The yearly serials of the other tables are read only: the visit table's hold keeps the saves
+// of the year apart.
+qint64 atLeastOlderYearly(const QSqlDatabase &db,
+                          qint64 next,
+                          const VisitTables &tables,
+                          const QString &fYear)
+{
+    for (const QString &table : tables.olderYearly) {
+        next = std::max(next, db::expectedSerial(db, table, u"SnoYear"_s, {u"fYear = ?", {fYear}}));
+    }
+    return next;
+}
+
 } // namespace
 
 qint64 getMaxYearlySlNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear)
 {
-    return draw(db, yearlySerial(tables, fYear));
+    return atLeastOlderYearly(db, draw(db, yearlySerial(tables, fYear)), tables, fYear);
 }
 
 qint64 getMaxMonthlySlNo(const QSqlDatabase &db,
@@ -120,6 +133,7 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
         numbers.snoMonth = drawn.at(next++);
         if (older)
             numbers.snoMonth = std::max(numbers.snoMonth, drawn.at(next++));
+        numbers.snoYear = atLeastOlderYearly(db, numbers.snoYear, tables, fYear);
     }
     return numbers;
 }

@@ -100,7 +100,22 @@ void PatientBlock::fillLists(const QSqlDatabase &db)
 
 void PatientBlock::show(const Visit &visit, const QString &registrationNo, const QSqlDatabase &db)
 {
-    const Patient &patient = visit.patient;
+    showPatient(visit.patient);
+    txtDisease->setText(visit.diseaseCode);
+    cboDisease->setEditText(nameOfCode(db, u"Disease"_s, visit.diseaseCode));
+    txtClient->setText(visit.clientCode);
+    cboClient->setEditText(nameOfCode(db, u"Client"_s, visit.clientCode));
+    txtRefCode->setText(visit.refDr);
+    txtRef->setText(nameOfCode(db, u"Doctor"_s, visit.refDr));
+    txtRegistrationCode->setText(visit.registrationCode);
+    txtRegistrationNo->setText(visit.registrationCode.trimmed().isEmpty() ? QString()
+                                                                          : registrationNo);
+    txtReceiptByCode->setText(visit.receiptByCode);
+    txtReceiptByName->setText(nameOfCode(db, u"Bank"_s, visit.receiptByCode));
+}
+
+void PatientBlock::showPatient(const Patient &patient)
+{
     cboSalutation->setCurrentIndex(
         std::max(entryOf(cboSalutation, patient.salutation.trimmed()), 0));
     txtName->setText(patient.name);
@@ -116,17 +131,6 @@ void PatientBlock::show(const Visit &visit, const QString &registrationNo, const
     cboAddress->setEditText(patient.add1);
     txtAdd2->setText(patient.add2);
     txtAdd3->setText(patient.add3);
-    txtDisease->setText(visit.diseaseCode);
-    cboDisease->setEditText(nameOfCode(db, u"Disease"_s, visit.diseaseCode));
-    txtClient->setText(visit.clientCode);
-    cboClient->setEditText(nameOfCode(db, u"Client"_s, visit.clientCode));
-    txtRefCode->setText(visit.refDr);
-    txtRef->setText(nameOfCode(db, u"Doctor"_s, visit.refDr));
-    txtRegistrationCode->setText(visit.registrationCode);
-    txtRegistrationNo->setText(visit.registrationCode.trimmed().isEmpty() ? QString()
-                                                                          : registrationNo);
-    txtReceiptByCode->setText(visit.receiptByCode);
-    txtReceiptByName->setText(nameOfCode(db, u"Bank"_s, visit.receiptByCode));
 }
 
 void PatientBlock::readInto(Visit &visit, bool withClient) const

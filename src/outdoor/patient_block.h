@@ -25,6 +25,8 @@ public:
     void fillLists(const QSqlDatabase &db);
     // The visit's patient, with the names of its codes.
     void show(const Visit &visit, const QString &registrationNo, const QSqlDatabase &db);
+    // The patient alone: salutation, name, age, sex, F/H name, phone, nationality, address.
+    void showPatient(const Patient &patient);
     // The patient and the codes the block holds; a disease typed that the list does not hold is
     // handed on by name, to be added with the visit.
     void readInto(Visit &visit, bool withClient) const;

@@ -8,7 +8,7 @@ namespace outdoor {
 
 VisitTables plainTables()
 {
-    return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, u"OutDoorConsult"_s};
+    return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, u"OutDoorConsult"_s, {}};
 }
 
 VisitTables labTables()
@@ -16,7 +16,15 @@ VisitTables labTables()
     return {u"OutDoorInvestigationOnly"_s,
             u"OutDoorProcInvestigationOnly"_s,
             u"OutDoorProcBillInvestigationOnly"_s,
+            {},
             {}};
+}
+
+VisitTables cashReceiptTables()
+{
+    VisitTables tables = plainTables();
+    tables.olderYearly = {u"OutDoorConsult"_s, u"OutDoorProc"_s};
+    return tables;
 }
 
 SaveStamp stampFromGlobals()

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <optional>
@@ -23,10 +24,28 @@ struct VisitTables
     // Older consultation receipts whose monthly serials still count for plain visits; empty
     // when nothing but the header table counts.
     QString olderMonthly;
+    // Tables whose yearly serials of the year count besides the visit table's; empty when only
+    // the visit table counts.
+    QStringList olderYearly;
 };
 
 VisitTables plainTables();
 VisitTables labTables();
+// The plain tables as the lab's cash receipt desk numbers them: its yearly serial also counts
+// the bill headers and the older consultation receipts of the year.
+VisitTables cashReceiptTables();
+
+// Where a desk's save differs from the outdoor desk's.
+struct SaveRules
+{
+    // A visit without a registration registers its patient; without, its RegNo stays empty.
+    bool registersPatient = true;
+    // The bill header is written only when the visit has a line.
+    bool headerNeedsLines = false;
+    // SnoOldYear holds the patient's first visit's yearly serial (Visit::oldSnoYear), not the
+    // visit's own.
+    bool firstVisitSerial = false;
+};
 
 // The patient block as typed at the desk.
 struct Patient
@@ -85,6 +104,9 @@ struct Visit
     // The first visit's patient code when the desk continues a returning patient; empty on a
     // first visit, which then carries its own code.
     QString oldPatientCode;
+    // The yearly serial of the patient's first visit, when the desk keeps it (SaveRules); empty:
+    // the visit's own.
+    QString oldSnoYear;
     QDate date;
     QTime time; // invalid: stored as 0:00
     Patient patient;

@@ -234,13 +234,19 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
                                        const VisitNumbers &numbers,
                                        const Visit &visit,
                                        const QList<ChargeLine> &lines,
-                                       const SaveStamp &stamp)
+                                       const SaveStamp &stamp,
+                                       const SaveRules &rules)
 {
     const core::DateParts date = core::dateParts(visit.date);
+    if (rules.headerNeedsLines && lines.isEmpty())
+        return {visitRowsDelete(tables.header, numbers)};
+    const QString firstVisit = rules.firstVisitSerial && !visit.oldSnoYear.trimmed().isEmpty()
+                                   ? visit.oldSnoYear.trimmed()
+                                   : numbers.snoYear;
     return {visitRowsDelete(tables.header, numbers),
             rowInsert(tables.header,
                       Row{
-                          {u"SnoOldYear"_s, textValue(numbers.snoYear)},
+                          {u"SnoOldYear"_s, textValue(firstVisit)},
                           {u"SnoYear"_s, textValue(numbers.snoYear)},
                           {u"PatientCode"_s, textValue(numbers.patientCode)},
                           {u"OldPatientCode"_s, textValue(numbers.oldPatientCode)},
@@ -271,7 +277,8 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
 SaveResult saveOnce(const QSqlDatabase &db,
                     const VisitTables &tables,
                     const Visit &visit,
-                    const SaveStamp &stamp)
+                    const SaveStamp &stamp,
+                    const SaveRules &rules)
 {
     db::Transaction transaction(db);
     SaveResult result;
@@ -282,7 +289,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
     const QString continued =
         stored ? QString() : continuedPatientCode(db, tables, visit.oldPatientCode);
     QString registrationCode = visit.registrationCode.trimmed();
-    const bool registers = registrationCode.isEmpty();
+    const bool registers = registrationCode.isEmpty() && rules.registersPatient;
 
     const DrawnNumbers drawn = drawNumbers(db,
                                            tables,
@@ -314,7 +321,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
     result.numbers.registrationCode = registrationCode;
     const QList<ChargeLine> lines = storedLines(visit.lines);
     writes << linesReplacement(tables, result.numbers, lines, stamp)
-           << headerReplacement(tables, result.numbers, visit, lines, stamp)
+           << headerReplacement(tables, result.numbers, visit, lines, stamp, rules)
            << givingBackPlace(stamp.userCode);
     transaction.commit(writes);
     return result;
@@ -418,10 +425,19 @@ SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
                                 const Visit &visit,
                                 const SaveStamp &stamp)
 {
+    return SaveOutDoorProcedure(db, tables, visit, stamp, SaveRules());
+}
+
+SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
+                                const VisitTables &tables,
+                                const Visit &visit,
+                                const SaveStamp &stamp,
+                                const SaveRules &rules)
+{
     if (!visit.date.isValid())
         throw db::Error::refusedValue(core::invalidDateText());
     try {
-        return db::retryOnDuplicate([&] { return saveOnce(db, tables, visit, stamp); });
+        return db::retryOnDuplicate([&] { return saveOnce(db, tables, visit, stamp, rules); });
     } catch (const db::Error &error) {
         if (!error.isLockTimeout())
             throw;
@@ -462,12 +478,13 @@ loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity
     row.finish();
 
     auto header = db::run(db,
-                          u"SELECT Discount, Remarks FROM "_s + db::quoted(tables.header)
-                              + u" WHERE SnoYear = ? AND fYear = ?"_s,
+                          u"SELECT Discount, Remarks, SnoOldYear FROM "_s
+                              + db::quoted(tables.header) + u" WHERE SnoYear = ? AND fYear = ?"_s,
                           {textValue(stored.numbers.snoYear), textValue(stored.numbers.fYear)});
     if (header.next()) {
         visit.discount = core::moneyOrZero(header, 0);
         visit.remarks = db::text(header, 1);
+        visit.oldSnoYear = db::text(header, 2);
     }
     visit.lines = loadLines(db, tables, stored.numbers);
     if (!stored.numbers.registrationCode.trimmed().isEmpty()) {

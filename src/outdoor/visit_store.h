@@ -33,6 +33,12 @@ SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
                                 const VisitTables &tables,
                                 const Visit &visit,
                                 const SaveStamp &stamp);
+// The same save with a desk's own rules.
+SaveResult SaveOutDoorProcedure(const QSqlDatabase &db,
+                                const VisitTables &tables,
+                                const Visit &visit,
+                                const SaveStamp &stamp,
+                                const SaveRules &rules);
 
 // The stored visit with that identity, its lines in line order; nothing when there is none.
 std::optional<StoredVisit>

@@ -2,6 +2,7 @@
 
 #include "frmOutDoorAll.h"
 
+#include <core/registry/outdoor_rules.h>
 #include <core/registry/windows.h>
 
 using namespace Qt::StringLiterals;
@@ -16,7 +17,6 @@ void registerWindows(WindowRegistry &registry)
         {u"frmOutDoorAllMirvolan", u"T01"},
         {u"frmOutDoorAllOstrevy", u"T01"},
         {u"frmOutDoorBrisvane", u"T01"},
-        {u"frmLabBill", u"T01"},
         {u"frmDrConsult", u"T01"},
         {u"frmOutDoorConsult", u"T01"},
         {u"frmOutDoorDiscount", u"T02"},
@@ -31,6 +31,13 @@ void registerWindows(WindowRegistry &registry)
         registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
     // Out Door brings the open desk to the front; the Lab command makes a new lab desk.
     registry.add(u"frmOutDoorAll"_s, factory<frmOutDoorAll>(), u"T01"_s).single();
+    // The lab edition's cash receipt desk: a new one each time.
+    registry.add(
+        u"frmLabBill"_s,
+        [](const OpenFor &openFor) -> QWidget * {
+            return new frmOutDoorAll(openFor, labCashDesk());
+        },
+        u"T01"_s);
 }
 
 } // namespace outdoor

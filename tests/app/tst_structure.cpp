@@ -117,7 +117,7 @@ void tst_structure::unregisteredFormOpensNothing()
     fixture.loginAs(u"0000000000"_s, u"Administrator"_s);
     app::frmMdiMain window;
     QCOMPARE(window.open(u"frmNoSuchWindow"_s), nullptr);
-    QCOMPARE(window.open(u"frmLabBill"_s), nullptr); // known, not built yet
+    QCOMPARE(window.open(u"frmLabRefund"_s), nullptr); // known, not built yet
     QVERIFY(window.open(u"frmDoctor"_s) != nullptr);
     QCOMPARE(core::openWindow(u"frmNoSuchWindow"_s), nullptr);
 }

@@ -82,6 +82,8 @@ void tst_windows::documentWindowsAreWalkedInEveryMode_data()
     QTest::addColumn<QStringList>("modes");
     QTest::newRow("outdoor desk") << u"frmOutDoorAll"_s
                                   << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    QTest::newRow("lab cash desk")
+        << u"frmLabBill"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
     QTest::newRow("admission") << u"frmIndoorPatient"_s
                                << QStringList{
                                       u"view"_s, u"admission"_s, u"modification"_s, u"discharge"_s};

@@ -15,6 +15,8 @@ class tst_outdoor_fees : public QObject
 private slots:
     void consultationFeeByHour_data();
     void consultationFeeByHour();
+    void labDoctorVisitFee_data();
+    void labDoctorVisitFee();
     void registrationFeeByBand_data();
     void registrationFeeByBand();
     void validityDays_data();
@@ -70,6 +72,27 @@ void tst_outdoor_fees::consultationFeeByHour()
     const Money fee = core::consultationFee(
         Money::whole(200), Money::whole(300), hours, time, date, std::nullopt, 7);
     QCOMPARE(fee, Money::whole(dayFee ? 200 : 300));
+}
+
+void tst_outdoor_fees::labDoctorVisitFee_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<bool>("dayFee");
+
+    QTest::newRow("00:00") << QTime(0, 0) << true;
+    QTest::newRow("08:59") << QTime(8, 59) << true;
+    QTest::newRow("09:00") << QTime(9, 0) << false;
+    QTest::newRow("15:30") << QTime(15, 30) << false;
+    QTest::newRow("23:59") << QTime(23, 59) << false;
+}
+
+// The lab's cash desk charges the doctor's Fees early and NightFees from nine, whatever edition.
+void tst_outdoor_fees::labDoctorVisitFee()
+{
+    QFETCH(QTime, time);
+    QFETCH(bool, dayFee);
+    QCOMPARE(core::labDoctorVisitFee(Money::whole(200), Money::whole(300), time),
+             Money::whole(dayFee ? 200 : 300));
 }
 
 void tst_outdoor_fees::registrationFeeByBand_data()

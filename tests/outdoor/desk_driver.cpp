@@ -2,6 +2,7 @@
 
 #include "visit_samples.h"
 
+#include <core/registry/editions.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/widgets.h>
@@ -18,7 +19,11 @@ using namespace platform;
 namespace desk {
 
 Desk::Desk(const core::OpenFor &openFor)
-    : form(openFor)
+    : Desk(openFor, core::currentEdition().outdoor)
+{}
+
+Desk::Desk(const core::OpenFor &openFor, const core::OutdoorRules &rules)
+    : form(openFor, rules)
 {
     form.show();
     QApplication::setActiveWindow(&form);

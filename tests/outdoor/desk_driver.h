@@ -18,6 +18,8 @@ class Desk
 {
 public:
     explicit Desk(const core::OpenFor &openFor = {});
+    // The desk configured by another row of rules (the lab's cash receipt desk).
+    Desk(const core::OpenFor &openFor, const core::OutdoorRules &rules);
 
     outdoor::frmOutDoorAll form;
 

@@ -57,26 +57,33 @@ void tst_numbering_store::yearlySerialAndPatientCode_data()
     QTest::addColumn<bool>("lab");
     QTest::addColumn<qint64>("yearly");  // in the financial year "2026"
     QTest::addColumn<qint64>("patient"); // over all years
+    QTest::addColumn<qint64>("cash");    // the lab's cash desk's yearly serial
 
-    QTest::newRow("empty tables") << QStringList{} << false << qint64(1) << qint64(1);
+    QTest::newRow("empty tables") << QStringList{} << false << qint64(1) << qint64(1) << qint64(1);
     QTest::newRow("first visit of a new year, codes go on")
         << QStringList{u"OutDoor SnoYear=15 fYear=2025 PatientCode=15"_s} << false << qint64(1)
-        << qint64(16);
+        << qint64(16) << qint64(1);
     QTest::newRow("numeric order, not text order")
         << QStringList{u"OutDoor SnoYear=9 fYear=2026 PatientCode=9"_s,
                        u"OutDoor SnoYear=10 fYear=2026 PatientCode=10"_s}
-        << false << qint64(11) << qint64(11);
+        << false << qint64(11) << qint64(11) << qint64(11);
     QTest::newRow("12A counts as 12, a blank as 0")
         << QStringList{u"OutDoor SnoYear=12A fYear=2026 PatientCode=30B"_s,
                        u"OutDoor SnoYear= fYear=2026 PatientCode="_s}
-        << false << qint64(13) << qint64(31);
+        << false << qint64(13) << qint64(31) << qint64(13);
     QTest::newRow("financial year compared as its label")
         << QStringList{u"OutDoor SnoYear=4 fYear=2026-27 PatientCode=4"_s} << false << qint64(1)
-        << qint64(5);
+        << qint64(5) << qint64(1);
     QTest::newRow("lab visits count apart from plain ones")
         << QStringList{u"OutDoor SnoYear=5 fYear=2026 PatientCode=5"_s,
                        u"OutDoorInvestigationOnly SnoYear=2 fYear=2026 PatientCode=3"_s}
-        << true << qint64(3) << qint64(4);
+        << true << qint64(3) << qint64(4) << qint64(6);
+    QTest::newRow("the cash desk counts the headers and older receipts of the year")
+        << QStringList{u"OutDoor SnoYear=3 fYear=2026 PatientCode=3"_s,
+                       u"OutDoorProc SnoYear=7 fYear=2026"_s,
+                       u"OutDoorConsult SnoYear=9 FYear=2026"_s,
+                       u"OutDoorConsult SnoYear=20 FYear=2025"_s}
+        << false << qint64(4) << qint64(4) << qint64(10);
 }
 
 void tst_numbering_store::yearlySerialAndPatientCode()
@@ -85,11 +92,16 @@ void tst_numbering_store::yearlySerialAndPatientCode()
     QFETCH(bool, lab);
     QFETCH(qint64, yearly);
     QFETCH(qint64, patient);
+    QFETCH(qint64, cash);
     support::Fixture fixture;
     addRows(fixture.db(), rows);
     const auto tables = lab ? outdoor::labTables() : outdoor::plainTables();
     QCOMPARE(outdoor::getMaxYearlySlNo(fixture.db(), tables, u"2026"_s), yearly);
     QCOMPARE(outdoor::getMaxPatientCode(fixture.db(), tables), patient);
+    const auto cashTables = outdoor::cashReceiptTables();
+    QCOMPARE(outdoor::getMaxYearlySlNo(fixture.db(), cashTables, u"2026"_s), cash);
+    QCOMPARE(outdoor::getMaxPatientCode(fixture.db(), cashTables),
+             lab ? outdoor::getMaxPatientCode(fixture.db(), outdoor::plainTables()) : patient);
 }
 
 void tst_numbering_store::monthlySerial_data()
@@ -115,6 +127,10 @@ void tst_numbering_store::monthlySerial_data()
     QTest::newRow("March of another financial year")
         << QStringList{u"OutDoorProc SnoYear=1 fYear=2025 Month=03 SnoMonth=4"_s} << march
         << qint64(1) << qint64(1);
+    QTest::newRow("May after last year's May starts again")
+        << QStringList{u"OutDoorProc SnoYear=1 fYear=2025 Month=05 SnoMonth=8"_s,
+                       u"OutDoorConsult SnoYear=1 FYear=2025 Month=05 SnoMonth=3"_s}
+        << QDate(2026, 5, 10) << qint64(1) << qint64(1);
     QTest::newRow("lab headers alone count for lab visits")
         << QStringList{u"OutDoorProcInvestigationOnly SnoYear=1 fYear=2026 Month=03 SnoMonth=6"_s,
                        u"OutDoorConsult SnoYear=1 FYear=2026 Month=03 SnoMonth=9"_s}
@@ -132,6 +148,10 @@ void tst_numbering_store::monthlySerial()
     QCOMPARE(outdoor::getMaxMonthlySlNo(fixture.db(), outdoor::plainTables(), u"2026"_s, date),
              plain);
     QCOMPARE(outdoor::getMaxMonthlySlNo(fixture.db(), outdoor::labTables(), u"2026"_s, date), lab);
+    // The lab's cash desk numbers its months as the outdoor desk does.
+    QCOMPARE(
+        outdoor::getMaxMonthlySlNo(fixture.db(), outdoor::cashReceiptTables(), u"2026"_s, date),
+        plain);
 }
 
 // Registration codes and numbers run over all years and both desks; disease codes over the
@@ -157,7 +177,8 @@ void tst_numbering_store::registrationAndDiseaseNumbers()
 void tst_numbering_store::failedDrawIsAnError()
 {
     support::Fixture fixture;
-    const outdoor::VisitTables missing{u"NoSuchVisit"_s, u"NoSuchHeader"_s, u"NoSuchLines"_s, {}};
+    const outdoor::VisitTables missing{
+        u"NoSuchVisit"_s, u"NoSuchHeader"_s, u"NoSuchLines"_s, {}, {}};
     QVERIFY_THROWS_EXCEPTION(db::Error,
                              outdoor::getMaxYearlySlNo(fixture.db(), missing, u"2026"_s));
     QVERIFY_THROWS_EXCEPTION(db::Error, outdoor::getMaxPatientCode(fixture.db(), missing));

@@ -111,8 +111,10 @@ void tst_saving_queue::placesMoveUpWhereverTheLeavingUserIsStored()
     QCOMPARE(queue(conn), u"A:1 B:2 C:3"_s);
 
     if (saves)
-        outdoor::SaveOutDoorProcedure(
-            conn, outdoor::plainTables(), samples::firstVisit(u"RAVI"_s), {u"A"_s, u"CLERK A"_s, u"2026"_s});
+        outdoor::SaveOutDoorProcedure(conn,
+                                      outdoor::plainTables(),
+                                      samples::firstVisit(u"RAVI"_s),
+                                      {u"A"_s, u"CLERK A"_s, u"2026"_s});
     else
         outdoor::UnsetOutDoorSaving(conn, u"A"_s);
     QCOMPARE(queue(conn), u"B:1 C:2"_s);
@@ -127,7 +129,7 @@ void tst_saving_queue::turnIsGivenBackWhenTheSaveFails()
     outdoor::whetherAlreadySaving(conn, u"B"_s);
 
     outdoor::Visit broken = samples::firstVisit(u"RAVI"_s);
-    const outdoor::VisitTables missing{u"OutDoor"_s, u"OutDoorProc"_s, u"NoSuchLines"_s, {}};
+    const outdoor::VisitTables missing{u"OutDoor"_s, u"OutDoorProc"_s, u"NoSuchLines"_s, {}, {}};
     QVERIFY_THROWS_EXCEPTION(
         db::Error,
         outdoor::SaveOutDoorProcedure(conn, missing, broken, {u"A"_s, u"CLERK A"_s, u"2026"_s}));

@@ -24,7 +24,7 @@ class tst_visit_concurrency : public QObject
     Q_OBJECT
 
 private slots:
-    void workstationsOnThreads();
+    void workstationsOnThreads(); // at the outdoor desk and the lab's cash desk
     void workstationsAsSeparatePrograms();
 };
 
@@ -75,9 +75,10 @@ void tst_visit_concurrency::workstationsOnThreads()
         samples::addUser(fixture.db(), code);
         auto &saved = clerkSaved[i - 1];
         workstations.push_back(std::make_unique<support::Workstation>(
-            fixture.config(), code, [code, &saved](const QSqlDatabase &conn) {
-                saved =
-                    samples::runClerk(conn, {code, u"CLERK "_s + code, u"2026"_s}, visitsPerClerk);
+            fixture.config(), code, [code, &saved, i](const QSqlDatabase &conn) {
+                // Two of them at the lab's cash desk, saving into the same tables.
+                saved = samples::runClerk(
+                    conn, {code, u"CLERK "_s + code, u"2026"_s}, visitsPerClerk, i > 2);
             }));
     }
     for (const auto &workstation : workstations)

@@ -32,6 +32,7 @@ private slots:
     void earlierYearsVisitIsModifiedInItsOwnYear();
     void deletedVisitIsNotStoredAgain();
     void labVisitUsesTheLabTablesAndSharesRegistrations();
+    void cashReceiptRulesRegisterNobodyAndKeepTheFirstSerial();
     void newDiseaseIsAddedWithTheVisit();
     void failedSaveLeavesNothingHalfWritten_data();
     void failedSaveLeavesNothingHalfWritten();
@@ -464,7 +465,6 @@ void tst_visit_store::serverEndingTheConnectionBetweenSaves()
     QCOMPARE(samples::faults(conn, tables), QStringList());
 }
 
-
 void tst_visit_store::valuesTheDatabaseWouldChangeAreRefused_data()
 {
     QTest::addColumn<QString>("spoil"); // what the visit gets wrong
@@ -516,8 +516,8 @@ void tst_visit_store::valuesTheDatabaseWouldChangeAreRefused()
         QVERIFY(error.isRefusedValue());
         QVERIFY2(error.description().startsWith(told), qPrintable(error.description()));
     }
-    for (const auto &table : {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s,
-                              u"Registration"_s}) {
+    for (const auto &table :
+         {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, u"Registration"_s}) {
         QCOMPARE(fixture.count(table), 0);
     }
 }
@@ -543,6 +543,38 @@ void tst_visit_store::amountsAtTheEndsOfTheRangeLoadBackExactly()
     auto header = db::run(conn, u"SELECT BillFees FROM OutDoorProc"_s);
     QVERIFY(header.next());
     QCOMPARE(core::moneyOrZero(header, 0).units(), largest.units());
+}
+
+// The lab's cash desk: nobody registered, the first visit's serial kept in SnoOldYear, no header
+// without lines, the yearly serial past the headers of the year.
+void tst_visit_store::cashReceiptRulesRegisterNobodyAndKeepTheFirstSerial()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const auto tables = outdoor::cashReceiptTables();
+    outdoor::SaveRules rules;
+    rules.registersPatient = false;
+    rules.headerNeedsLines = true;
+    rules.firstVisitSerial = true;
+    db::run(conn, u"INSERT INTO OutDoorConsult (SnoYear, FYear) VALUES ('4', '2026')"_s);
+
+    const auto first =
+        outdoor::SaveOutDoorProcedure(conn, tables, samples::firstVisit(u"ONE"_s), clerk, rules);
+    QCOMPARE(first.numbers.snoYear, u"5"_s);
+    QCOMPARE(first.registrationNo, QString());
+    outdoor::Visit later = samples::laterVisit(first, u"ONE"_s);
+    later.oldSnoYear = first.numbers.snoYear;
+    outdoor::SaveOutDoorProcedure(conn, tables, later, clerk, rules);
+    outdoor::Visit empty = samples::firstVisit(u"NO LINES"_s);
+    empty.lines = {{}};
+    outdoor::SaveOutDoorProcedure(conn, tables, empty, clerk, rules);
+
+    QCOMPARE(fixture.count(u"Registration"_s), 0);
+    QCOMPARE(samples::rows(conn,
+                           u"SELECT v.SnoYear, v.OldPatientCode, v.RegNo, h.SnoOldYear FROM OutDoor"
+                           u" v LEFT JOIN OutDoorProc h ON h.SnoYear = v.SnoYear"
+                           u" ORDER BY v.PatientCode"_s),
+             (QStringList{u"5|1||5"_s, u"6|1||5"_s, u"7|3||"_s}));
 }
 
 HOSPITAL_TEST(tst_visit_store)

@@ -66,8 +66,39 @@ QStringList rows(const QSqlDatabase &db, const QString &sql, const QVariantList 
     return found;
 }
 
-QList<SavedVisit> runClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count)
+namespace {
+
+QList<SavedVisit> runCashClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count)
 {
+    outdoor::SaveRules rules;
+    rules.registersPatient = false;
+    rules.headerNeedsLines = true;
+    rules.firstVisitSerial = true;
+    QList<SavedVisit> saved;
+    QList<outdoor::SaveResult> first;
+    for (int i = 0; i < count; ++i) {
+        const QString name = u"PATIENT %1-%2"_s.arg(stamp.userCode).arg(i);
+        outdoor::Visit visit = firstVisit(name);
+        if (i % 3 == 1 && !first.isEmpty()) {
+            visit = laterVisit(first.last(), name);
+            visit.oldSnoYear = first.last().numbers.snoYear;
+        }
+        const auto result =
+            outdoor::SaveOutDoorProcedure(db, outdoor::cashReceiptTables(), visit, stamp, rules);
+        saved << SavedVisit{false, result.numbers.patientCode, result.numbers.snoYear, {}};
+        if (i % 3 != 1)
+            first << result;
+    }
+    return saved;
+}
+
+} // namespace
+
+QList<SavedVisit>
+runClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count, bool cashDesk)
+{
+    if (cashDesk)
+        return runCashClerk(db, stamp, count);
     QList<SavedVisit> saved;
     QList<outdoor::SaveResult> plain;
     for (int i = 0; i < count; ++i) {
@@ -139,7 +170,8 @@ QStringList faults(const QSqlDatabase &db, const outdoor::VisitTables &tables)
              + l + u" b WHERE b.SnoYear = x.SnoYear AND b.fYear = x.fYear)) > 0.001"_s},
         {u"registration missing"_s,
          u"SELECT v.PatientCode FROM "_s + v
-             + u" v WHERE NOT EXISTS (SELECT 1 FROM Registration r WHERE r.Code = v.RegNo)"_s},
+             + u" v WHERE v.RegNo <> '' AND NOT EXISTS (SELECT 1 FROM Registration r"
+               u" WHERE r.Code = v.RegNo)"_s},
         {u"first visit missing"_s,
          u"SELECT v.PatientCode FROM "_s + v + u" v WHERE NOT EXISTS (SELECT 1 FROM "_s + v
              + u" f WHERE f.PatientCode = v.OldPatientCode)"_s},

@@ -25,8 +25,10 @@ struct SavedVisit
 };
 
 // Saves `count` visits one after another as one clerk: new patients, returning patients, lab
-// visits and modifications of the clerk's own visits. Returns the visits stored as new.
-QList<SavedVisit> runClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count);
+// visits and modifications of the clerk's own visits; at the lab's cash desk (cashDesk), new and
+// returning patients in the plain tables by that desk's rules. Returns the visits stored as new.
+QList<SavedVisit>
+runClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count, bool cashDesk = false);
 
 // The columns of every row the query gives, joined by '|'.
 QStringList rows(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
@@ -36,7 +38,7 @@ void addUser(const QSqlDatabase &db, const QString &code);
 
 // What is wrong with the stored visits of a table set: a number given twice, a visit without
 // its header or lines, lines or a header without their visit, a link to no registration or no
-// first visit. Empty when all is sound.
+// first visit (a visit without a registration links none). Empty when all is sound.
 QStringList faults(const QSqlDatabase &db, const outdoor::VisitTables &tables);
 
 } // namespace samples

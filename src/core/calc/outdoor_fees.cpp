@@ -82,6 +82,11 @@ bool chargesDayFee(const ConsultationHours &hours, const QTime &time, const QDat
     return inHours(summer ? hours.summerHours : hours.hours, time.hour());
 }
 
+Money labDoctorVisitFee(Money fees, Money nightFees, const QTime &time)
+{
+    return time.hour() <= 8 ? fees : nightFees;
+}
+
 RegistrationFees registrationFeesFromGlobals()
 {
     const auto &globals = core::globals();

@@ -23,6 +23,10 @@ QString getTypeOfBill(int typeCode);
 // rather than the night fee (NightFees).
 bool chargesDayFee(const ConsultationHours &hours, const QTime &time, const QDate &visitDate);
 
+// The doctor's visit fee at the lab's cash desk, by the hour alone: the doctor's Fees from 0:00
+// to 8:59 and NightFees from 9:00 to 23:59, the reverse of the consultation desks' hours.
+Money labDoctorVisitFee(Money fees, Money nightFees, const QTime &time);
+
 // The company's registration fees.
 struct RegistrationFees
 {

@@ -323,6 +323,7 @@ QHash<int, Edition> editionRows()
         e.entersMedicineOpeningQty = true;
         e.typesExamination = true;
         e.givesMedicine = true;
+        e.typesMedicineTotal = true;
         e.switchesFileChargesOff = true;
         e.admitsWithoutRegistration = true;
         e.outdoor.repricedLetter = u"D"_s;
@@ -435,6 +436,28 @@ const QHash<int, Edition> &table()
 }
 
 } // namespace
+
+const OutdoorRules &labCashDesk()
+{
+    static const OutdoorRules rules = [] {
+        OutdoorRules r;
+        r.caption = u"Cash Receipt"_s;
+        r.formName = u"frmLabBill"_s;
+        r.labTables = false;
+        r.investigationsOnly = true;
+        r.visitButtons = false;
+        r.closeWhileAdding = true;
+        r.printNeedsVisit = true;
+        r.showsDiscount = true;
+        r.cashReceiptSave = true;
+        r.findsTypedSerial = true;
+        r.registrationFillsEmptyName = true;
+        r.typesFees = true;
+        r.labDoctorFees = true;
+        return r;
+    }();
+    return rules;
+}
 
 const Edition &edition(int number)
 {

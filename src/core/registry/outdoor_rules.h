@@ -51,6 +51,33 @@ struct OutdoorRules
     QString repricePrompt;
     ConsultationHours consultationHours;
     RegistrationFeeRule registrationFee = RegistrationFeeRule::None;
+
+    // Where the lab's cash receipt desk (labCashDesk()) differs; the outdoor desks keep these.
+    QString formName; // the form the desk is known by; empty: the desk's own
+    // Opened for the lab, the desk keeps lab visits in the lab tables (else in the plain ones).
+    bool labTables = true;
+    bool investigationsOnly = false; // the Investigation button alone, however the desk opens
+    bool visitButtons = true;        // Admit and Reg. Card
+    bool closeWhileAdding = false;   // Close stays in a new entry, beside Save and Cancel
+    // Print shows only on a stored visit the user may modify, and prints without asking.
+    bool printNeedsVisit = false;
+    bool showsDiscount = false; // discount and grand total shown; the discount open to modify
+    // The cash receipt's saving and numbering: no registration made, a header with the lines
+    // only, the first visit's yearly serial kept, the yearly serial over every table of the year.
+    bool cashReceiptSave = false;
+    // A typed yearly serial is found by its text in the current year; when it is not stored, the
+    // earlier visit's serial box decides a new entry.
+    bool findsTypedSerial = false;
+    // A registration number fills the patient only into an empty name and links the visit.
+    bool registrationFillsEmptyName = false;
+    // The fee box opens on every line; new investigation lines come without a fee and kept ones
+    // keep theirs; a pick list takes out only empty lines without a kind, on OK and on Cancel.
+    bool typesFees = false;
+    // The doctor's visit costs Fees from 0 to 8 and NightFees from 9 (labDoctorVisitFee).
+    bool labDoctorFees = false;
 };
+
+// The lab edition's cash receipt desk ("Cash Receipt", frmLabBill): the outdoor desk's row for it.
+const OutdoorRules &labCashDesk();
 
 } // namespace core

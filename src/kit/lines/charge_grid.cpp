@@ -180,6 +180,11 @@ void ChargeGrid::removeLine(int row)
 
 int ChargeGrid::ReNumberSerial()
 {
+    if (m_layout.countsLines) {
+        for (int row = firstLine(); row < Rows(); ++row)
+            setCell(row, LineRole::Serial, QString::number(row - firstLine() + 1));
+        return Rows() - firstLine();
+    }
     for (int row = 0; row < Rows(); ++row)
         setCell(row, LineRole::Serial, QString::number(row + 1));
     return Rows();
@@ -242,7 +247,11 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
         const bool surplus = kind == placing.kind
                              && (placing.byPosition ? ++ofKind > chosen.size()
                                                     : !isChosen(row, chosen, placing.byCentre));
-        if ((placing.sweepsUntyped && kind == 0) || surplus)
+        const bool untyped = kind == 0
+                             && (placing.sweepsUntyped
+                                 || (placing.sweepsEmptyUntyped
+                                     && cell(row, LineRole::Description).trimmed().isEmpty()));
+        if (untyped || surplus)
             sweep << row;
     }
     int serial = removeRows(sweep);
@@ -259,8 +268,9 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
         }
         for (; next < chosen.size(); ++next) {
             const Choice &choice = chosen.at(next);
-            appendLine({choice.name, placing.price(choice), choice.code, placing.kind, {}, placing.mark},
-                       ++serial);
+            appendLine(
+                {choice.name, placing.price(choice), choice.code, placing.kind, {}, placing.mark},
+                ++serial);
             added << choice;
         }
         return added;
@@ -268,19 +278,21 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
     for (const Choice &choice : chosen) {
         const int row = findLine(choice, placing.kind, placing.byCentre);
         if (row >= 0) {
-            if (placing.repricesKept) {
+            if (placing.repricesKept && placing.price) {
                 setAmount(row, placing.price(choice).toString());
                 setCell(row, LineRole::Centre, choice.centre);
             }
             continue;
         }
-        appendLine({choice.name,
-                    placing.price(choice),
-                    choice.code,
-                    placing.kind,
-                    placing.byCentre ? choice.centre : QString(),
-                    placing.mark},
-                   ++serial);
+        const int appended = appendLine({choice.name,
+                                         placing.price ? placing.price(choice) : core::Money(),
+                                         choice.code,
+                                         placing.kind,
+                                         placing.byCentre ? choice.centre : QString(),
+                                         placing.mark},
+                                        ++serial);
+        if (!placing.price)
+            setAmount(appended, {});
         added << choice;
     }
     return added;

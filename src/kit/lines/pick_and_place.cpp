@@ -61,7 +61,7 @@ std::optional<QList<Choice>> PickAndPlace::pick(const LineFamily &family)
 }
 
 std::optional<QList<Choice>> PickAndPlace::pickByCentre(const LineFamily &family,
-                                                       const QSqlDatabase &db)
+                                                        const QSqlDatabase &db)
 {
     const QList<Offer> centres = family.centres(db);
     if (centres.isEmpty()) {
@@ -79,7 +79,8 @@ std::optional<QList<Choice>> PickAndPlace::pickByCentre(const LineFamily &family
         for (qsizetype k = 0; k < centres.size(); ++k) {
             dialog.AddItem(int(k + 1), offers.at(r).name);
             const bool held = std::any_of(current.cbegin(), current.cend(), [&](const Choice &c) {
-                return heldCode(c.code, offers.at(r).code) && heldCode(c.centre, centres.at(k).code);
+                return heldCode(c.code, offers.at(r).code)
+                       && heldCode(c.centre, centres.at(k).code);
             });
             dialog.setSelected(int(k + 1), int(r), held);
         }
@@ -105,6 +106,7 @@ QList<Choice> PickAndPlace::place(const LineFamily &family, const QList<Choice> 
     placing.byCentre = family.match == LineFamily::Match::CodeAndCentre;
     placing.byPosition = family.match == LineFamily::Match::Position;
     placing.sweepsUntyped = family.sweepsUntyped;
+    placing.sweepsEmptyUntyped = family.sweepsEmptyUntyped;
     placing.repricesKept = family.repricesKept;
     placing.mark = family.mark;
     placing.price = family.price;
@@ -123,8 +125,7 @@ bool PickAndPlace::run(const LineFamily &family)
     }
     if (family.placesOnCancel)
         place(family,
-              m_grid->linesOfKind(family.kind,
-                                  family.match == LineFamily::Match::CodeAndCentre));
+              m_grid->linesOfKind(family.kind, family.match == LineFamily::Match::CodeAndCentre));
     return false;
 }
 

@@ -30,10 +30,13 @@ struct LineFamily
     // CodeAndCentre: the centres, and the message when there is none.
     std::function<QList<Offer>(const QSqlDatabase &)> centres;
     QString noCentres;
+    // Empty: a new line comes without an amount, to be typed in.
     std::function<core::Money(const ChargeGrid::Choice &)> price;
     bool sweepsUntyped = false; // placing takes out the lines of kind 0 as well
-    bool repricesKept = false;  // a line still chosen takes the current price
-    QString mark;               // the amount-edit mark of a new line
+    // Placing takes out the empty lines of kind 0 only: a line typed by name stays.
+    bool sweepsEmptyUntyped = false;
+    bool repricesKept = false; // a line still chosen takes the current price
+    QString mark;              // the amount-edit mark of a new line
     // A cancelled pick list places the lines again as they were ticked (sweeping and numbering
     // as a placing does); otherwise Cancel leaves the lines exactly as they were.
     bool placesOnCancel = false;

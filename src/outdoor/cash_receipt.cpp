@@ -1,0 +1,129 @@
+// The outdoor desk as the lab edition's cash receipt desk (core::labCashDesk()): what it lays
+// out, clears and looks up in its own way. The rest is the outdoor desk's.
+
+#include "desk_store.h"
+#include "frmOutDoorAll.h"
+#include "numbering_store.h"
+#include "patient_block.h"
+
+#include <core/session/globals.h>
+#include <core/text/conversions.h>
+#include <platform/db/connection.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <kit/lines/charge_grid.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace outdoor {
+
+void frmOutDoorAll::layOutCashReceipt()
+{
+    // No phone, nationality, disease, client or receipt mode; the discount under the total.
+    if (QFormLayout *detail = frameLayout(u"fraDetail"_s)) {
+        for (const char16_t *name : {u"txtPhone", u"cboDisease"}) {
+            if (QWidget *row = fieldRow(QString::fromUtf16(name)))
+                detail->setRowVisible(row, false);
+        }
+    }
+    frame(u"fraReceipt"_s)->hide();
+    frame(u"fraMonthlySlNo"_s)->hide(); // kept and saved, never shown
+    txtPrintInterval->hide();           // printing is never delayed here
+    frame(u"fraDiscount"_s)->show();
+    frame(u"fraTotal"_s)->show();
+    m_block->txtAge->setMaxLength(3);
+    const QList<QWidget *> order{txtNewSnoYear,
+                                 m_block->txtRegistrationNo,
+                                 txtOldYear,
+                                 txtYear,
+                                 dtpDate,
+                                 mskTime,
+                                 m_block->cboSalutation,
+                                 m_block->txtName,
+                                 m_block->txtAge,
+                                 m_block->cboPeriod,
+                                 m_block->cboSex,
+                                 m_block->txtFHName,
+                                 m_block->cboAddress,
+                                 m_block->txtAdd2,
+                                 m_block->txtAdd3,
+                                 m_block->txtRef,
+                                 txtRemarks,
+                                 cmdInvestigation,
+                                 msgProcedure,
+                                 txtDiscount,
+                                 cmdModiy,
+                                 cmdSave,
+                                 cmdCancel,
+                                 cmdClose,
+                                 commandButton(u"cmdFirst"_s),
+                                 commandButton(u"cmdPrevious"_s),
+                                 commandButton(u"cmdNext"_s),
+                                 cmdLast,
+                                 cmdPrint,
+                                 cmdRemove};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void frmOutDoorAll::clearCashReceipt()
+{
+    // The numbers the next visit expects; its save draws its own.
+    ui::guard(u"clearForm"_s, [this] {
+        const auto cn = db::connection();
+        const QString year = core::globals().gstrCurrentYear;
+        const QString code = QString::number(getMaxPatientCode(cn, tables()));
+        txtPatientCode->setText(code);
+        txtOldPatientCode->setText(code);
+        const QString serial = QString::number(getMaxYearlySlNo(cn, tables(), year));
+        txtYear->setText(serial);
+        proposeNumber(serial);
+    });
+}
+
+bool frmOutDoorAll::cashSerialIsNext()
+{
+    // The earlier visit's serial box, not the one looked up, tells a new entry.
+    const qint64 next =
+        getMaxYearlySlNo(db::connection(), tables(), core::globals().gstrCurrentYear);
+    if (core::Val(txtYear->text()) == double(next)) {
+        txtMonth->setText(QString::number(getMaxMonthlySlNo(
+            db::connection(), tables(), core::globals().gstrCurrentYear, dtpDate->date())));
+        return true;
+    }
+    ui::messages().notify(tr("Invalid Yearly Serial No"));
+    return false;
+}
+
+void frmOutDoorAll::txtRegistrationNo_Validate()
+{
+    QLineEdit *number = m_block->txtRegistrationNo;
+    number->setText(number->text().trimmed());
+    if (number->text().isEmpty()) {
+        m_block->txtRegistrationCode->clear();
+        return;
+    }
+    ui::guard(u"txtRegistrationNo_Validate"_s, [this, number] {
+        const auto found = registrationByNumber(db::connection(), number->text());
+        if (!found) {
+            m_block->txtRegistrationCode->clear();
+            number->clear();
+            return;
+        }
+        m_block->txtRegistrationCode->setText(found->code);
+        // A name already typed is never overwritten.
+        if (m_block->txtName->text().trimmed().isEmpty())
+            m_block->showPatient(found->patient);
+    });
+}
+
+} // namespace outdoor

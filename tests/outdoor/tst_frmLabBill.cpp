@@ -1,0 +1,276 @@
+#include "desk_driver.h"
+
+#include <core/registry/outdoor_rules.h>
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
+#include <outdoor/visit_store.h>
+#include <platform/db/connection.h>
+#include <platform/db/query.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+#include <support/widgets.h>
+
+#include <QApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using desk::Desk;
+
+// The lab edition's cash receipt desk driven by its control names: the visit in the plain
+// tables with fees typed in, a returning patient, typed lines among the pick lists, the modes.
+class tst_frmLabBill : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void visitWithTypedFeesIsStored();
+    void returningPatientIsCopiedFromTheFirstVisit();
+    void typedProcedureSurvivesThePickListsAndReloads();
+    void userWithoutRightsTypesOnlyTheSerials();
+    void keysAloneTakeAVisit();
+};
+
+namespace {
+
+struct LabDesk : Desk
+{
+    LabDesk()
+        : Desk(opening(), core::labCashDesk())
+    {}
+
+    static core::OpenFor opening()
+    {
+        core::OpenFor openFor;
+        openFor.mode = core::OpenMode::Lab; // as the Lab command opens it
+        return openFor;
+    }
+
+    // Types the fee of the line into the fee box opened over its cell.
+    void typeFee(int row, const QString &fee)
+    {
+        kit::ChargeGrid *charges = grid();
+        QApplication::setActiveWindow(&form); // back from the pick list
+        charges->setFocus(Qt::TabFocusReason);
+        charges->setCurrentCell(row, 1);
+        charges->setCurrentCell(row, 2);
+        QLineEdit *amount = box(u"txtAmount"_s);
+        QVERIFY(amount->isVisible());
+        amount->selectAll();
+        QTest::keyClicks(amount, fee);
+        QTest::keyClick(amount, Qt::Key_Return); // taken into its line
+    }
+};
+
+void startIn2026(support::Fixture &fixture)
+{
+    fixture.setEdition(5);
+    core::globals().gstrCurrentYear = u"2026"_s;
+}
+
+void addRegistration(const QString &code, const QString &number, const QString &name)
+{
+    db::run(db::connection(),
+            u"INSERT INTO Registration (Code, RegistrationNo, Salutation, Name, Age, AgePeriod,"
+            u" Sex, FHName, Add1, Add2, Add3) VALUES (?, ?, 'Shri', ?, '40', 'Years', 'f', '',"
+            u" 'LAKE ROAD', '', '')"_s,
+            {code, number, name});
+}
+
+} // namespace
+
+void tst_frmLabBill::visitWithTypedFeesIsStored()
+{
+    support::Fixture fixture;
+    startIn2026(fixture);
+    desk::addCentre(u"C1"_s, u"CITY LAB"_s);
+    desk::addInvestigation(u"I1"_s, u"BLOOD SUGAR"_s);
+    desk::addInvestigation(u"I2"_s, u"HAEMOGRAM"_s);
+    desk::addRate(u"C1"_s, u"I1"_s, 90); // the lab types its own fee
+    addRegistration(u"7"_s, u"R7"_s, u"MEERA DAS"_s);
+    LabDesk d;
+    QCOMPARE(d.form.windowTitle(), u"Cash Receipt"_s);
+    QCOMPARE(core::formName(&d.form), u"frmLabBill"_s);
+    QCOMPARE(d.box(u"txtNewSnoYear"_s)->text(), u"1"_s); // the next free serial
+    QVERIFY(!d.shown(u"cmdConsult"_s) && !d.shown(u"cmdProcedure"_s));
+
+    d.showVisit(u"1"_s); // not stored: a new entry
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
+    QVERIFY(d.shown(u"cmdClose"_s) && d.shown(u"cmdSave"_s) && !d.enabled(u"fraDiscount"_s));
+    d.type(u"txtRegistrationNo"_s, u" R7 "_s);
+    d.enter(u"txtOldYear"_s); // the registration fills the empty name
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"MEERA DAS"_s);
+    QCOMPARE(d.combo(u"cboSex"_s)->currentText(), u"Male"_s); // only "F" is female
+    desk::whenPickingInvestigations({{1, u"BLOOD SUGAR"_s}, {1, u"HAEMOGRAM"_s}});
+    d.click(u"cmdInvestigation"_s);
+    QCOMPARE(d.lines(), (QStringList{u"I|BLOOD SUGAR||I1|4|C1"_s, u"I|HAEMOGRAM||I2|4|C1"_s}));
+    d.typeFee(1, u"120"_s);
+    d.typeFee(2, u"80.5"_s);
+    QCOMPARE(d.box(u"txtTotal"_s)->text(), u"200.5"_s);
+    d.saveScreenshot(u"lab-desk.png"_s);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    d.click(u"cmdSave"_s);
+
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(fixture.count(u"Registration"_s), 1); // linked, never written
+    QCOMPARE(fixture.count(u"OutDoorInvestigationOnly"_s), 0);
+    QCOMPARE(desk::rows(u"SELECT SnoYear, PatientCode, OldPatientCode, Year, fYear, Name,"
+                        u" Salutation, Sex, Add1, RegNo, RefDr FROM OutDoor"_s),
+             QStringList{u"1|1|1|2026|2026|MEERA DAS|Shri|M|LAKE ROAD|7|"_s});
+    QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode, ShowedToDoctor"
+                        u" FROM OutDoorProcBill ORDER BY SlNo"_s),
+             (QStringList{u"1|I1|120|4|0"_s, u"2|I2|80.5|4|0"_s}));
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear, BillFees, Discount, Printed FROM"
+                        u" OutDoorProc"_s),
+             QStringList{u"1|1|200.5|0|0"_s});
+    // Cleared for the next visit, whose serial is shown.
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::View));
+    QCOMPARE(d.box(u"txtNewSnoYear"_s)->text(), u"2"_s);
+    QCOMPARE(d.box(u"txtYear"_s)->text(), u"2"_s);
+}
+
+void tst_frmLabBill::returningPatientIsCopiedFromTheFirstVisit()
+{
+    support::Fixture fixture;
+    startIn2026(fixture);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
+    LabDesk d;
+    d.startNewEntry();
+    d.fillPatient(u"asha rao"_s, u"hill road"_s);
+    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdSave"_s);
+
+    // The next visit starts from the first visit's serial.
+    d.showVisit(u"2"_s);
+    d.type(u"txtYear"_s, u"1"_s);
+    d.enter(u"dtpDate"_s);
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA RAO"_s);
+    QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), u"1"_s);
+    QCOMPARE(d.grid()->Rows(), 1);
+    d.addLine(u"DRESSING"_s, 60, u"P1"_s, 1);
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdSave"_s);
+    QCOMPARE(desk::rows(u"SELECT SnoYear, PatientCode, OldPatientCode, Name FROM OutDoor"
+                        u" ORDER BY SnoYear"_s),
+             (QStringList{u"1|1|1|ASHA RAO"_s, u"2|2|1|ASHA RAO"_s}));
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear, BillFees FROM OutDoorProc"
+                        u" ORDER BY SnoYear"_s),
+             (QStringList{u"1|1|50"_s, u"2|1|60"_s}));
+    // "01" is not the visit numbered 1; the not-found check reads the old serial's box.
+    d.showVisit(u"01"_s);
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
+    QCOMPARE(d.box(u"txtName"_s)->text(), QString());
+}
+
+void tst_frmLabBill::typedProcedureSurvivesThePickListsAndReloads()
+{
+    support::Fixture fixture;
+    startIn2026(fixture);
+    desk::addCentre(u"C1"_s, u"CITY LAB"_s);
+    desk::addInvestigation(u"I1"_s, u"BLOOD SUGAR"_s);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50, false);
+    LabDesk d;
+    d.startNewEntry();
+    d.fillPatient(u"ravi"_s, u"park street"_s);
+    kit::ChargeGrid *grid = d.grid();
+    grid->setRows(3); // a line typed by name and an empty one
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentCell(1, 1);
+    QTest::keyClicks(d.box(u"txtProcedure"_s), u"dre"_s);
+    QTest::keyClick(d.box(u"txtProcedure"_s), Qt::Key_Return);
+    QCOMPARE(d.lines().value(0), u"|DRESSING|50|P1||"_s);
+
+    for (const bool ok : {false, true}) { // Cancel tidies as OK does
+        desk::whenPickingInvestigations({{1, u"BLOOD SUGAR"_s}}, ok);
+        d.click(u"cmdInvestigation"_s);
+        QApplication::setActiveWindow(&d.form);
+    }
+    QCOMPARE(d.lines(), (QStringList{u"|DRESSING|50|P1||"_s, u"I|BLOOD SUGAR||I1|4|C1"_s}));
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdSave"_s);
+    QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, TypeCode FROM OutDoorProcBill ORDER BY SlNo"_s),
+             (QStringList{u"1|P1|0"_s, u"2|I1|4"_s}));
+
+    d.showVisit(u"1"_s);
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::View));
+    QCOMPARE(d.lines().value(0), u"P|DRESSING|50|P1|0|"_s);
+}
+
+// No T01 row: the serials can be typed, a new entry opens without Save and the patient stays
+// locked; a stored visit shows without Modify and Print.
+void tst_frmLabBill::userWithoutRightsTypesOnlyTheSerials()
+{
+    support::Fixture fixture;
+    startIn2026(fixture);
+    fixture.addUser(u"5"_s, u"CLERK"_s, u"clerk"_s, u"secret"_s);
+    fixture.loginAs(u"5"_s, u"CLERK"_s);
+    LabDesk d;
+    d.showVisit(u"1"_s);
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
+    QVERIFY(d.enabled(u"fraYearlySlNo"_s) && d.enabled(u"fraNewSerialNo"_s));
+    QVERIFY(!d.enabled(u"fraDetail"_s) && !d.enabled(u"fraProcedure"_s));
+    QVERIFY(!d.shown(u"cmdSave"_s) && !d.shown(u"cmdModiy"_s) && !d.shown(u"cmdPrint"_s));
+    QVERIFY(d.shown(u"cmdClose"_s));
+    QCOMPARE(d.form.escapeButton()->objectName(), u"cmdClose"_s);
+}
+
+// Tab from the serial through the patient to the grid, a procedure typed by name, its fee, then
+// Save: no mouse.
+void tst_frmLabBill::keysAloneTakeAVisit()
+{
+    support::Fixture fixture;
+    startIn2026(fixture);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50, false);
+    LabDesk d;
+    d.enter(u"txtNewSnoYear"_s);
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    // Tab moves on; through the date's day, month and year first.
+    const auto tab = [&] {
+        const QString from = desk::focusName();
+        press(Qt::Key_Tab);
+        for (int section = 1; section < 3 && from == u"dtpDate" && desk::focusName() == from;
+             ++section)
+            press(Qt::Key_Tab);
+        return desk::focusName();
+    };
+    QCOMPARE(tab(), u"txtRegistrationNo"_s);
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
+    for (const QString &name : {u"txtOldYear"_s,
+                                u"txtYear"_s,
+                                u"dtpDate"_s,
+                                u"mskTime"_s,
+                                u"cboSalutation"_s,
+                                u"txtName"_s})
+        QCOMPARE(tab(), name);
+    QTest::keyClicks(QApplication::focusWidget(), u"kala"_s);
+    for (const QString &name :
+         {u"txtAge"_s, u"cboPeriod"_s, u"cboSex"_s, u"txtFHName"_s, u"cboAddress"_s})
+        QCOMPARE(tab(), name);
+    QTest::keyClicks(QApplication::focusWidget(), u"lake road"_s);
+    for (const QString &name :
+         {u"txtAdd2"_s, u"txtAdd3"_s, u"txtRef"_s, u"txtRemarks"_s, u"cmdInvestigation"_s})
+        QCOMPARE(tab(), name);
+    d.grid()->setRows(2); // the empty line a new visit starts with
+    d.grid()->setCurrentCell(1, 1);
+    QCOMPARE(tab(), u"txtProcedure"_s);
+    QTest::keyClicks(QApplication::focusWidget(), u"dres"_s);
+    press(Qt::Key_Return);
+    QCOMPARE(desk::focusName(), u"txtAmount"_s);
+    QTest::keyClicks(QApplication::focusWidget(), u"75"_s);
+    press(Qt::Key_Return); // taken into the line
+    fixture.messages().planAnswer(ui::Answer::No);
+    QCOMPARE(desk::focusName(), u"txtProcedure"_s); // on the next line
+    d.button(u"cmdSave"_s)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT v.Name, v.Add1, b.ProcCode, b.ProcFees, b.TypeCode FROM OutDoor v"
+                        u" JOIN OutDoorProcBill b ON b.SnoYear = v.SnoYear"_s),
+             QStringList{u"KALA|LAKE ROAD|P1|75|0"_s});
+}
+
+HOSPITAL_TEST(tst_frmLabBill)
+#include "tst_frmLabBill.moc"
