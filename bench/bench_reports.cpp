@@ -2,12 +2,16 @@
 #include "generator.h"
 
 #include <app/database.h>
+#include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/db/transaction.h>
 #include <reports/engine/definition.h>
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
 #include <reports/engine/runner.h>
+#include <reports/registers/investigation_summary.h>
+#include <reports/registers/register_feeders.h>
 #include <reports/report_families.h>
 
 #include <QCoreApplication>
@@ -192,6 +196,61 @@ void reportYear(benchmark::State &state, int number)
     state.counters["longest quiet ms"] = double(run.longestQuietMs);
 }
 
+// The investigation masters the summary reads, once: the generated lines' codes 1 to 200 in
+// ten categories.
+void addInvestigations(const QSqlDatabase &conn)
+{
+    db::createScratchTables(conn); // declared after the connection opened
+    if (db::scalar(conn, u"SELECT COUNT(*) FROM InvestigationCategory"_s).value_or(0).toInt() > 0)
+        return;
+    db::Transaction transaction(conn);
+    for (int c = 1; c <= 10; ++c)
+        db::run(conn,
+                u"INSERT INTO InvestigationCategory (Code, Name) VALUES (?, ?)"_s,
+                {QString::number(c), u"CATEGORY %1"_s.arg(c)});
+    for (int i = 1; i <= 200; ++i)
+        db::run(
+            conn,
+            u"INSERT INTO Investigation (Code, Name, InvestigationCategoryCode) VALUES (?, ?, ?)"_s,
+            {QString::number(i), u"INVESTIGATION %1"_s.arg(i), QString::number(1 + i % 10)});
+    transaction.commit();
+}
+
+// A month of the outdoor register up to the busy day's month, in the edition given (13 adds each
+// visit's investigations and the investigation summary); the lines are the register's rows.
+void registerMonth(benchmark::State &state, int edition)
+{
+    const auto &generated = hospital(state.range(0));
+    core::globals().gintCoCode = edition;
+    core::globals().gstrCurrentYear = generated.currentYear;
+    const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
+    const reports::RegisterPeriod period{from, from.addMonths(1).addDays(-1)};
+    const auto conn = db::connection();
+    addInvestigations(conn);
+    for (auto _ : state)
+        reports::feedRegister(conn, reports::RegisterFeeder::Outdoor, period);
+    state.counters["lines"] =
+        double(db::scalar(conn, u"SELECT COUNT(*) FROM crptFields"_s).value_or(0).toLongLong());
+}
+
+// A month of the investigation summary alone, as the summary commands fill it.
+void summaryMonth(benchmark::State &state)
+{
+    const auto &generated = hospital(state.range(0));
+    core::globals().gintCoCode = 13;
+    const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
+    const auto conn = db::connection();
+    addInvestigations(conn);
+    for (auto _ : state)
+        reports::fillInvestigationSummary(conn,
+                                          reports::SummarySource::OutdoorAndIndoor,
+                                          from,
+                                          from.addMonths(1).addDays(-1),
+                                          false);
+    state.counters["lines"] =
+        double(db::scalar(conn, u"SELECT COUNT(*) FROM crptFields2"_s).value_or(0).toLongLong());
+}
+
 // The runs of one size, so that each size is generated once: a month of the consultation fees
 // (3) and of the outdoor detail (25, the busiest), a year of the outdoor register (151); at the
 // large size also a year of 3 and of 25 for their progress.
@@ -205,6 +264,10 @@ void registerSize(qint64 visits)
     add("reportMonth/3", reportMonth, 3);
     add("reportMonth/25", reportMonth, 25);
     add("reportYear/151", reportYear, 151);
+    add("registerMonth/3", registerMonth, 3);
+    add("registerMonth/13", registerMonth, 13);
+    auto *summary = benchmark::RegisterBenchmark("summaryMonth", summaryMonth);
+    summary->Arg(visits)->Unit(benchmark::kMillisecond);
     if (visits > 10000) {
         add("reportYear/3", reportYear, 3)->Iterations(1);
         add("reportYear/25", reportYear, 25)->Iterations(1);
@@ -246,6 +309,9 @@ int main(int argc, char **argv)
     printGrowth(reporter, "reportMonth/3", u"a month of report 3"_s);
     printGrowth(reporter, "reportMonth/25", u"a month of report 25"_s);
     printGrowth(reporter, "reportYear/151", u"a year of report 151"_s);
+    printGrowth(reporter, "registerMonth/3", u"a month of the outdoor register"_s);
+    printGrowth(reporter, "registerMonth/13", u"a month of the register with investigations"_s);
+    printGrowth(reporter, "summaryMonth", u"a month of the investigation summary"_s);
     for (const char *name : {"reportYear/3/1000000", "reportYear/25/1000000"}) {
         bench::GoalReporter::printGoal(
             u"%1: longest time without progress"_s.arg(QLatin1StringView(name)),

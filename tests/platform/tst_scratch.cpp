@@ -1,3 +1,4 @@
+#include <platform/db/postgres.h>
 #include <platform/reportengine/scratch.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -18,6 +19,7 @@ private slots:
     void renumberRestartsWhereTheGroupChanges();
     void sumIsFixedPoint();
     void emptyRemovesEveryRow();
+    void manyLinesCostFewRoundTrips();
 };
 
 // Line 10 and on come after line 9, as written, also with blank and repeated numbers; an order of
@@ -111,6 +113,38 @@ void tst_scratch::emptyRemovesEveryRow()
     appendScratch(fixture.db(), ScratchTable::Fields, {{{u"9"_s}, 1.0}});
     QCOMPARE(support::columnTexts(readScratch(fixture.db(), ScratchTable::Fields), u"Col1"_s),
              QStringList{u"9"_s});
+}
+
+// A register of 10,000 lines is written in one transaction and renumbered in one statement: on
+// PostgreSQL a few round trips, not one per line.
+void tst_scratch::manyLinesCostFewRoundTrips()
+{
+    support::Fixture fixture;
+    const QSqlDatabase db = fixture.db();
+    QList<ScratchLine> lines;
+    for (int i = 0; i < 10000; ++i)
+        lines << ScratchLine{{u"0"_s, {}, {}, {}, {}, {}, {}, {}, QString::number(i / 100)}, 1.0};
+    const auto trips = [&db] {
+        return support::Fixture::postgres()
+                   ? platform::db::postgres::roundTrips(db.connectionName())
+                   : 0;
+    };
+    const qint64 before = trips();
+    appendScratch(db, ScratchTable::Fields2, lines);
+    const qint64 written = trips();
+    renumberScratch(db, ScratchTable::Fields2, u"VAL(Col9)", u"Col9"_s);
+    const qint64 renumbered = trips();
+    if (support::Fixture::postgres()) {
+        QVERIFY2(written - before <= 8, qPrintable(QString::number(written - before)));
+        QCOMPARE(renumbered - written, 1);
+    }
+    const Rows rows = readScratch(db, ScratchTable::Fields2);
+    QCOMPARE(rows.size(), 10000);
+    const QStringList numbers = support::columnTexts(rows, u"Col1"_s);
+    QCOMPARE(numbers.at(0), u"1"_s);
+    QCOMPARE(numbers.at(99), u"100"_s);
+    QCOMPARE(numbers.at(100), u"1"_s);
+    QCOMPARE(numbers.last(), u"100"_s);
 }
 
 HOSPITAL_TEST(tst_scratch)

@@ -358,6 +358,7 @@ QHash<int, Edition> editionRows()
         e.reportLayouts.registerTitleWithRange = true;
         e.registers.registrationColumns = true;
         e.registers.outdoorTitleWithPeriod = u"Outdoor Patient Register ("_s;
+        e.registers.selectsByTime = true;
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::None, true};
         e.reportPage.generalPageLength = 65;
         e.reportPage.bottomMargin = 7;
@@ -392,6 +393,7 @@ QHash<int, Edition> editionRows()
     add(15, [](Edition &e) {
         e.outdoorRegisterByReportEngine = true;
         e.registers.outdoorTitleWithPeriod = u"Out Patient Register ("_s;
+        e.registers.periodWithoutTimes = true;
         e.reportLayouts.outdoorReceiptTitle = u"Patient Receipt"_s;
         e.reportLayouts.receiptNumberPrefix = u"CC "_s;
         e.outdoor.caption = u"Out Patient"_s;

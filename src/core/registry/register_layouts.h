@@ -25,6 +25,14 @@ struct RegisterLayouts
     QString outdoorTitleWithPeriod;
     // The company line of the narrow lab register (empty: the hospital's name).
     QString labCompanyLine;
+
+    // What the register feeders write. The narrow layout's editions write the nature of the
+    // service in place of the disease; the investigations layout's write each visit's
+    // investigations and their summary, with each bill's discount taken off.
+    // The outdoor and indoor registers select by date and time (the dialog's time pickers).
+    bool selectsByTime = false;
+    // The registers' period heading carries the dates alone.
+    bool periodWithoutTimes = false;
 };
 
 } // namespace core

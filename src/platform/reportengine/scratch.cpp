@@ -1,6 +1,7 @@
 #include "scratch.h"
 
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 
 #include <QRegularExpression>
 
@@ -48,45 +49,69 @@ void appendScratch(const QSqlDatabase &db, ScratchTable table, const QList<Scrat
 {
     if (lines.isEmpty())
         return;
-    auto insert = db::prepare(db,
-                              u"INSERT INTO "_s + scratchTableName(table) + u" ("_s
-                                  + columnNames().join(u", "_s) + u") VALUES (?"_s
-                                  + u", ?"_s.repeated(columnCount - 1) + u')');
-    const QVariant none(QMetaType::fromType<double>());
-    for (const auto &line : lines) {
+    const QString sql = u"INSERT INTO "_s + scratchTableName(table) + u" ("_s
+                        + columnNames().join(u", "_s) + u") VALUES (?"_s
+                        + u", ?"_s.repeated(columnCount - 1) + u')';
+    const auto values = [](const ScratchLine &line) {
         Q_ASSERT(line.texts.size() <= textColumns);
+        const QVariant none(QMetaType::fromType<double>());
+        QVariantList row;
+        row.reserve(columnCount);
         for (int i = 0; i < textColumns; ++i) {
             const QString text = line.texts.value(i);
-            insert.addBindValue(text.isNull() ? u""_s : text); // texts are never Null
+            row << (text.isNull() ? u""_s : text); // texts are never Null
         }
-        insert.addBindValue(line.col11 ? QVariant(*line.col11) : none);
-        insert.addBindValue(line.col12 ? QVariant(*line.col12) : none);
+        row << (line.col11 ? QVariant(*line.col11) : none);
+        row << (line.col12 ? QVariant(*line.col12) : none);
+        return row;
+    };
+    // All lines or none, in one transaction; on PostgreSQL the inserts travel in batches of one
+    // round trip each, so a register of thousands of lines costs a few round trips.
+    db::Transaction transaction(db);
+    if (db::isPostgres(db)) {
+        constexpr qsizetype batch = 2000;
+        QList<db::Statement> statements;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            statements.append({sql, values(lines.at(i))});
+            if (statements.size() == batch && i + 1 < lines.size()) {
+                db::runTogether(db, statements);
+                statements.clear();
+            }
+        }
+        transaction.commit(statements);
+        return;
+    }
+    auto insert = db::prepare(db, sql);
+    for (const auto &line : lines) {
+        for (const QVariant &value : values(line))
+            insert.addBindValue(value);
         db::exec(insert);
     }
+    transaction.commit();
 }
 
+// One statement: the rows in the order given are cut into runs where the restart value changes
+// from one row to the next, and numbered within their run.
 void renumberScratch(const QSqlDatabase &db,
                      ScratchTable table,
                      const db::SqlLiteral &orderBy,
                      const QString &restartColumn)
 {
     const QString name = scratchTableName(table);
-    const QString restart =
-        restartColumn.isEmpty() ? u"''"_s : checkedColumn(restartColumn, textColumns);
-    auto rows = db::run(db,
-                        u"SELECT Ordinal, "_s + restart + u" FROM "_s + name + u" ORDER BY "_s
-                            + orderBy.withoutKeyword(u"ORDER BY") + u", Ordinal"_s);
-    QList<QPair<qint64, QString>> order;
-    while (rows.next())
-        order << qMakePair(db::integer(rows, 0), db::text(rows, 1));
-    auto update = db::prepare(db, u"UPDATE "_s + name + u" SET Col1 = ? WHERE Ordinal = ?"_s);
-    int number = 0;
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        number = i > 0 && order.at(i).second == order.at(i - 1).second ? number + 1 : 1;
-        update.addBindValue(QString::number(number));
-        update.addBindValue(order.at(i).first);
-        db::exec(update);
-    }
+    const QString restart = restartColumn.isEmpty() ? u"CAST('' AS VARCHAR(1))"_s
+                                                    : checkedColumn(restartColumn, textColumns);
+    const QString order = orderBy.withoutKeyword(u"ORDER BY") + u", Ordinal"_s;
+    const QString sql =
+        u"UPDATE %1 SET Col1 = n.Number FROM"
+        " (SELECT r.Ordinal,"
+        " CAST(ROW_NUMBER() OVER (PARTITION BY r.Run ORDER BY r.Position) AS VARCHAR(20))"
+        " AS Number"
+        " FROM (SELECT c.Ordinal, c.Position,"
+        " SUM(c.Starts) OVER (ORDER BY c.Position ROWS UNBOUNDED PRECEDING) AS Run"
+        " FROM (SELECT Ordinal, ROW_NUMBER() OVER (ORDER BY %2) AS Position,"
+        " CASE WHEN LAG(%3) OVER (ORDER BY %2) = %3 THEN 0 ELSE 1 END AS Starts"
+        " FROM %1) c) r) n WHERE n.Ordinal = %1.Ordinal"_s.arg(name, order, restart);
+    db::run(db, sql);
 }
 
 Rows readScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy)

@@ -1,0 +1,359 @@
+#include "register_feeders.h"
+
+#include "investigation_summary.h"
+
+#include <core/registry/editions.h>
+#include <core/session/globals.h>
+#include <platform/db/connection.h>
+#include <platform/db/transaction.h>
+#include <platform/reportengine/scratch.h>
+#include <platform/ui/guard.h>
+
+#include <kit/window_opening.h>
+
+using namespace Qt::StringLiterals;
+namespace db = platform::db;
+using namespace platform::reportengine;
+
+namespace reports {
+
+namespace {
+
+// What a register reads.
+enum class Source { Visits, Admissions };
+
+// Where sex and age go.
+enum class SexAge {
+    ApartButInvestigations, // Col5 sex, col6 age; Col5 both in the investigations layout
+    Apart,                  // Col5 sex, col6 age
+    WithReceiptMode,        // Col5 both, col6 the receipt mode
+    AgeThenSex,             // Col5 age, col6 sex
+};
+
+enum class NameCut { TrimmedTo50, To50, Whole };
+
+enum class Heading {
+    Times,       // dates and times, dates alone where the edition says so
+    Dates,       // dates alone, in every edition
+    AlwaysTimes, // dates and times in every edition
+    None,
+};
+
+// The row of the feeder table for one register.
+struct FeederRow
+{
+    RegisterFeeder feeder;
+    QString name;
+    Source source;
+    VisitTables tables;
+    RegisterWindowKind window;
+    int type;
+    SexAge sexAge;
+    bool ageLetter; // a period longer than one character is cut to its first
+    NameCut nameCut;
+    bool hindi;
+    Heading heading;
+    BillHeaderBy billHeader;
+    bool phoneAfterService; // the service or disease text followed by the telephone number
+    bool editionTexts;      // the registration text and the visits' investigations
+    // What becomes of crptFields2: left alone (no value), or emptied and, where the edition
+    // shows the investigations, refilled from this source.
+    std::optional<SummarySource> summary;
+};
+
+using K = RegisterWindowKind;
+
+// clang-format off
+const QList<FeederRow> &feederRows()
+{
+    static const QList<FeederRow> rows{
+        {RegisterFeeder::Outdoor, u"CrystalReportOutDoorRegister"_s, Source::Visits,
+         VisitTables::Outdoor, K::Register, 151, SexAge::ApartButInvestigations, true,
+         NameCut::TrimmedTo50, true, Heading::Times, BillHeaderBy::SerialAndDate, true, true,
+         SummarySource::OutdoorAndIndoor},
+        {RegisterFeeder::OutdoorCategory, u"CrystalReportOutDoorRegisterCategory"_s,
+         Source::Visits, VisitTables::Outdoor, K::Category, 151, SexAge::Apart, false,
+         NameCut::TrimmedTo50, true, Heading::Dates, BillHeaderBy::SerialAndDate, true, true,
+         SummarySource::OutdoorAndIndoor},
+        {RegisterFeeder::OutdoorCategoryLab, u"CrystalReportOutDoorRegisterCategoryLab"_s,
+         Source::Visits, VisitTables::Lab, K::Category, 154, SexAge::Apart, false,
+         NameCut::TrimmedTo50, true, Heading::Times, BillHeaderBy::SerialAndDate, true, true,
+         SummarySource::Lab},
+        {RegisterFeeder::OutdoorLab, u"CrystalReportOutDoorRegisterLab"_s, Source::Visits,
+         VisitTables::Lab, K::Register, 154, SexAge::ApartButInvestigations, true,
+         NameCut::TrimmedTo50, true, Heading::Times, BillHeaderBy::SerialAndDate, true, true,
+         SummarySource::Lab},
+        {RegisterFeeder::ReceiptMode, u"CrystalReportOutDoorRegisterReceiptMode"_s,
+         Source::Visits, VisitTables::Outdoor, K::Register, 155, SexAge::WithReceiptMode, true,
+         NameCut::TrimmedTo50, true, Heading::Times, BillHeaderBy::SerialAndDate, true, true,
+         SummarySource::ReceiptMode},
+        {RegisterFeeder::Indoor, u"CrystalReportIndoorRegister"_s, Source::Admissions,
+         VisitTables::Outdoor, K::Register, 150, SexAge::AgeThenSex, false, NameCut::To50, true,
+         Heading::AlwaysTimes, BillHeaderBy::SerialAndDate, false, true, std::nullopt},
+        {RegisterFeeder::Lab, u"CrystalReportLabRegister"_s, Source::Visits, VisitTables::Lab,
+         K::Register, 153, SexAge::Apart, false, NameCut::Whole, false, Heading::None,
+         BillHeaderBy::PatientAndDate, false, false, std::nullopt},
+    };
+    return rows;
+}
+// clang-format on
+
+const FeederRow &rowOf(RegisterFeeder feeder)
+{
+    for (const FeederRow &row : feederRows()) {
+        if (row.feeder == feeder)
+            return row;
+    }
+    Q_UNREACHABLE();
+}
+
+QString nameText(const FeederRow &row,
+                 const QString &salutation,
+                 const QString &name,
+                 const QString &fhName)
+{
+    const bool hindi = row.hindi && !core::globals().gstrHindiFontName.trimmed().isEmpty();
+    QString text = hindi ? name : salutation + u' ' + name;
+    if (!fhName.trimmed().isEmpty())
+        text += (hindi ? u"  @ "_s : u"  F/H: "_s) + fhName;
+    switch (row.nameCut) {
+    case NameCut::TrimmedTo50:
+        return text.trimmed().left(50);
+    case NameCut::To50:
+        return text.left(50);
+    case NameCut::Whole:
+        break;
+    }
+    return text;
+}
+
+QString ageText(const QString &age, const QString &period, bool letter)
+{
+    return age + u' ' + (letter && period.trimmed().size() > 1 ? period.left(1) : period);
+}
+
+QString addressText(const QString &add1, const QString &add2, const QString &add3)
+{
+    return (add1 + u' ' + add2 + u' ' + add3).left(50);
+}
+
+// The nature of the service by the type of the visit's first charge line.
+QString serviceText(std::optional<int> type)
+{
+    switch (type.value_or(0)) {
+    case 3:
+        return u"Consultancy"_s;
+    case 1:
+        return u"Procedure"_s;
+    case 4:
+        return u"Investigation"_s;
+    case 10:
+        return u"Vaccination"_s;
+    default:
+        return u" "_s;
+    }
+}
+
+QString dateText(const QString &day, const QString &month, const QString &year)
+{
+    return day + u'/' + month + u'/' + year;
+}
+
+QString headingOf(const FeederRow &row, const RegisterPeriod &period)
+{
+    const auto date = [](const QDate &d) { return d.toString(u"dd/MM/yyyy"_s); };
+    const auto time = [](const QTime &t) { return t.toString(u"HH:mm"_s); };
+    const bool times =
+        row.heading == Heading::AlwaysTimes
+        || (row.heading == Heading::Times && !core::currentEdition().registers.periodWithoutTimes);
+    switch (row.heading) {
+    case Heading::None:
+        return {};
+    case Heading::Dates:
+    case Heading::Times:
+    case Heading::AlwaysTimes:
+        break;
+    }
+    if (!times)
+        return date(period.from) + u"  To "_s + date(period.to);
+    return date(period.from) + u' ' + time(period.timeFrom) + u" To "_s + date(period.to) + u' '
+           + time(period.timeTo);
+}
+
+// The number of each row within its day, in the order the rows come.
+class DayCounter
+{
+public:
+    QString next(const QString &day)
+    {
+        if (m_started && day != m_previous)
+            m_number = 0;
+        m_started = true;
+        m_previous = day;
+        return QString::number(++m_number);
+    }
+
+private:
+    bool m_started = false;
+    QString m_previous;
+    int m_number = 0;
+};
+
+QList<ScratchLine>
+visitLines(const QSqlDatabase &db, const FeederRow &row, const RegisterPeriod &period)
+{
+    const core::RegisterLayouts &edition = core::currentEdition().registers;
+    const bool service = edition.outdoor == core::RegisterLayouts::Outdoor::Narrow;
+    const bool investigations =
+        row.editionTexts && edition.outdoor == core::RegisterLayouts::Outdoor::Investigations;
+    const bool registration = row.editionTexts && edition.registrationColumns;
+    const VisitQuery query{row.tables, row.billHeader, row.editionTexts && edition.selectsByTime};
+    const QList<VisitRow> visits = registerVisits(db, query, period);
+    const QHash<QString, QStringList> names =
+        investigations ? visitInvestigations(db, query, period) : QHash<QString, QStringList>();
+    DayCounter counter;
+    QList<ScratchLine> lines;
+    lines.reserve(visits.size());
+    for (const VisitRow &v : visits) {
+        const QString age = ageText(v.age, v.agePeriod, row.ageLetter);
+        const bool together = row.sexAge == SexAge::WithReceiptMode
+                              || (row.sexAge == SexAge::ApartButInvestigations && investigations);
+        QString service_ =
+            service ? serviceText(v.firstLineType) : (v.hasDiseaseCode ? v.diseaseName : u"  "_s);
+        if (row.phoneAfterService)
+            service_ = (service_ + u"   "_s + v.phoneNo).left(50);
+        if (registration)
+            service_ = v.regNo + u" / "_s + v.firstLineCategory;
+        QString list;
+        for (const QString &name : names.value(visitKey(v.snoYear, v.fYear))) {
+            if (!list.trimmed().isEmpty())
+                list += u", "_s;
+            list += name;
+        }
+        QString col6;
+        if (row.sexAge == SexAge::WithReceiptMode)
+            col6 = v.receiptMode;
+        else if (!together)
+            col6 = age;
+        lines << ScratchLine{{counter.next(v.dayKey),
+                              dateText(v.day, v.month, v.year),
+                              v.snoYear,
+                              nameText(row, v.salutation, v.name, v.fhName),
+                              together ? v.sex + u' ' + age : v.sex,
+                              col6,
+                              service_,
+                              addressText(v.add1, v.add2, v.add3),
+                              list.left(250)},
+                             v.billFees.toDouble()};
+    }
+    return lines;
+}
+
+QList<ScratchLine>
+admissionLines(const QSqlDatabase &db, const FeederRow &row, const RegisterPeriod &period)
+{
+    const core::RegisterLayouts &edition = core::currentEdition().registers;
+    const bool roomAndCategory = edition.registrationColumns;
+    DayCounter counter;
+    QList<ScratchLine> lines;
+    for (const AdmissionRow &a : registerAdmissions(db, edition.selectsByTime, period)) {
+        const QString admitted = dateText(a.day, a.month, a.year);
+        core::Money amount = a.received - a.refunded;
+        if (roomAndCategory) {
+            const bool pays =
+                a.categoryFound && !a.categoryFree && !a.categoryName.trimmed().isEmpty();
+            amount = pays ? a.amount : core::Money();
+        }
+        lines << ScratchLine{
+            {counter.next(a.dayKey),
+             admitted,
+             a.ipdNo,
+             nameText(row, a.salutation, a.name, a.fhName),
+             ageText(a.age, a.agePeriod, false),
+             a.sex,
+             addressText(a.add1, a.add2, a.add3),
+             admitted,
+             roomAndCategory ? a.roomName : dateText(a.discDay, a.discMonth, a.discYear),
+             roomAndCategory ? a.categoryName : a.finalDiag},
+            amount.toDouble()};
+    }
+    return lines;
+}
+
+} // namespace
+
+QString feederName(RegisterFeeder feeder)
+{
+    return rowOf(feeder).name;
+}
+
+FedRegister
+feedRegister(const QSqlDatabase &db, RegisterFeeder feeder, const RegisterPeriod &period)
+{
+    const FeederRow &row = rowOf(feeder);
+    db::Transaction transaction(db);
+    emptyScratch(db, ScratchTable::Fields);
+    appendScratch(db,
+                  ScratchTable::Fields,
+                  row.source == Source::Admissions ? admissionLines(db, row, period)
+                                                   : visitLines(db, row, period));
+    if (row.summary) {
+        // The investigation summary reads the dates alone, whatever the time window.
+        if (core::currentEdition().registers.outdoor
+            == core::RegisterLayouts::Outdoor::Investigations)
+            fillInvestigationSummary(db, *row.summary, period.from, period.to, false);
+        else
+            emptyScratch(db, ScratchTable::Fields2);
+    }
+    transaction.commit();
+    return {row.window, {row.type, headingOf(row, period)}};
+}
+
+QWidget *runRegisterFeeder(RegisterFeeder feeder, const RegisterPeriod &period)
+{
+    std::optional<FedRegister> fed;
+    platform::ui::guard(feederName(feeder),
+                        [&] { fed = feedRegister(db::connection(), feeder, period); });
+    if (!fed)
+        return nullptr;
+    auto *window = new RegisterWindow(fed->window, fed->members);
+    kit::showWindow(window);
+    return window;
+}
+
+QWidget *CrystalReportOutDoorRegister(const RegisterPeriod &period)
+{
+    return runRegisterFeeder(RegisterFeeder::Outdoor, period);
+}
+
+QWidget *CrystalReportOutDoorRegisterCategory(const RegisterPeriod &period)
+{
+    return runRegisterFeeder(RegisterFeeder::OutdoorCategory, period);
+}
+
+QWidget *CrystalReportOutDoorRegisterCategoryLab(const RegisterPeriod &period)
+{
+    return runRegisterFeeder(RegisterFeeder::OutdoorCategoryLab, period);
+}
+
+QWidget *CrystalReportOutDoorRegisterLab(const RegisterPeriod &period)
+{
+    return runRegisterFeeder(RegisterFeeder::OutdoorLab, period);
+}
+
+QWidget *CrystalReportOutDoorRegisterReceiptMode(const RegisterPeriod &period)
+{
+    return runRegisterFeeder(RegisterFeeder::ReceiptMode, period);
+}
+
+QWidget *CrystalReportIndoorRegister(const RegisterPeriod &period)
+{
+    return runRegisterFeeder(RegisterFeeder::Indoor, period);
+}
+
+QWidget *CrystalReportLabRegister(const RegisterPeriod &period)
+{
+    return runRegisterFeeder(RegisterFeeder::Lab, period);
+}
+
+} // namespace reports

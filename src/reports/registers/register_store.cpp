@@ -1,0 +1,210 @@
+#include "register_store.h"
+
+#include <platform/db/query.h>
+#include <platform/reportengine/rows.h>
+
+using namespace Qt::StringLiterals;
+namespace db = platform::db;
+
+namespace reports {
+
+namespace {
+
+struct TableNames
+{
+    QString visit;
+    QString header;
+    QString lines;
+};
+
+TableNames tablesOf(VisitTables tables)
+{
+    if (tables == VisitTables::Lab)
+        return {u"OutDoorInvestigationOnly"_s,
+                u"OutDoorProcInvestigationOnly"_s,
+                u"OutDoorProcBillInvestigationOnly"_s};
+    return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s};
+}
+
+QString dayValue(const QDate &date)
+{
+    return date.toString(u"yyyyMMdd"_s);
+}
+
+// The minute as the time window compares it: YYYYMMDDHHNN.
+qint64 minuteValue(const QDate &date, const QTime &time)
+{
+    return dayValue(date).toLongLong() * 10000 + time.hour() * 100 + time.minute();
+}
+
+// The period condition on a table's date columns (alias.year||month||day, which its date index
+// holds), with the time window where asked; its values follow in order.
+QString periodCondition(const QString &key,
+                        const QString &hour,
+                        const QString &minute,
+                        bool byTime,
+                        const RegisterPeriod &period,
+                        QVariantList &values)
+{
+    values << dayValue(period.from) << dayValue(period.to);
+    QString condition = key + u" BETWEEN ? AND ?"_s;
+    if (byTime) {
+        condition += u" AND VAL(%1) * 10000 + COALESCE(%2, 0) * 100 + COALESCE(%3, 0)"
+                     " BETWEEN ? AND ?"_s.arg(key, hour, minute);
+        values << minuteValue(period.from, period.timeFrom)
+               << minuteValue(period.to, period.timeTo);
+    }
+    return condition;
+}
+
+core::Money money(const QSqlQuery &query, const QString &column)
+{
+    return core::Money::fromUnits(
+        platform::reportengine::fixedUnits(query.value(column)).value_or(0));
+}
+
+} // namespace
+
+QString visitKey(const QString &snoYear, const QString &fYear)
+{
+    return snoYear + u'\x1f' + fYear;
+}
+
+QList<VisitRow>
+registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPeriod &period)
+{
+    const TableNames t = tablesOf(query.tables);
+    const QString billKey = query.billHeader == BillHeaderBy::SerialAndDate
+                                ? u"h.SnoYear = v.SnoYear"_s
+                                : u"h.PatientCode = v.PatientCode"_s;
+    QVariantList values;
+    const QString period_ = periodCondition(
+        u"v.Year||v.Month||v.Day"_s, u"v.TimeHr"_s, u"v.timeMin"_s, query.byTime, period, values);
+    const QString sql =
+        u"SELECT x.*, c.Name AS CategoryName FROM (SELECT v.Day, v.Month, v.Year,"
+        " v.Year||v.Month||v.Day AS DayKey, v.SnoYear, v.fYear, v.Salutation, v.Name, v.FHName,"
+        " v.Age, v.AgePeriod, v.Sex, v.Add1, v.Add2, v.Add3, v.PhoneNo, v.RegNo,"
+        " CASE WHEN COALESCE(v.DiseaseCode, '') = '' THEN 0 ELSE 1 END AS HasDisease,"
+        " d.Name AS DiseaseName, bk.Name AS ReceiptMode,"
+        " (SELECT h.BillFees FROM %2 h WHERE %4 AND h.Year = v.Year AND h.Month = v.Month"
+        " AND h.Day = v.Day LIMIT 1) AS BillFees,"
+        " (SELECT b.TypeCode FROM %3 b WHERE b.SnoYear = v.SnoYear AND b.fYear = v.fYear"
+        " ORDER BY b.SlNo LIMIT 1) AS FirstType,"
+        " (SELECT b.ProcCode FROM %3 b WHERE b.SnoYear = v.SnoYear AND b.fYear = v.fYear"
+        " ORDER BY b.SlNo LIMIT 1) AS FirstCode"
+        " FROM %1 v LEFT JOIN Disease d ON d.Code = v.DiseaseCode"
+        " LEFT JOIN Bank bk ON bk.Code = v.ReceiptByCode AND TRIM(v.ReceiptByCode) <> ''"
+        " WHERE %5) x LEFT JOIN OutDoorCategory c ON c.Code = x.FirstCode"
+        " ORDER BY VAL(x.Year), VAL(x.Month), VAL(x.Day), VAL(x.SnoYear)"_s.arg(
+            t.visit, t.header, t.lines, billKey, period_);
+    auto rows = db::run(db, sql, values);
+    QList<VisitRow> visits;
+    while (rows.next()) {
+        VisitRow v;
+        v.day = db::text(rows, u"Day"_s);
+        v.month = db::text(rows, u"Month"_s);
+        v.year = db::text(rows, u"Year"_s);
+        v.dayKey = db::text(rows, u"DayKey"_s);
+        v.snoYear = db::text(rows, u"SnoYear"_s);
+        v.fYear = db::text(rows, u"fYear"_s);
+        v.salutation = db::text(rows, u"Salutation"_s);
+        v.name = db::text(rows, u"Name"_s);
+        v.fhName = db::text(rows, u"FHName"_s);
+        v.age = db::text(rows, u"Age"_s);
+        v.agePeriod = db::text(rows, u"AgePeriod"_s);
+        v.sex = db::text(rows, u"Sex"_s);
+        v.add1 = db::text(rows, u"Add1"_s);
+        v.add2 = db::text(rows, u"Add2"_s);
+        v.add3 = db::text(rows, u"Add3"_s);
+        v.phoneNo = db::text(rows, u"PhoneNo"_s);
+        v.regNo = db::text(rows, u"RegNo"_s);
+        v.hasDiseaseCode = rows.value(u"HasDisease"_s).toInt() != 0;
+        v.diseaseName = db::text(rows, u"DiseaseName"_s);
+        v.receiptMode = db::text(rows, u"ReceiptMode"_s);
+        v.billFees = money(rows, u"BillFees"_s);
+        const QVariant type = rows.value(u"FirstType"_s);
+        if (!type.isNull())
+            v.firstLineType = qRound(type.toDouble());
+        v.firstLineCategory = db::text(rows, u"CategoryName"_s);
+        visits << v;
+    }
+    return visits;
+}
+
+QHash<QString, QStringList>
+visitInvestigations(const QSqlDatabase &db, const VisitQuery &query, const RegisterPeriod &period)
+{
+    const TableNames t = tablesOf(query.tables);
+    QVariantList values;
+    const QString period_ = periodCondition(
+        u"v.Year||v.Month||v.Day"_s, u"v.TimeHr"_s, u"v.timeMin"_s, query.byTime, period, values);
+    const QString sql = u"SELECT v.SnoYear, v.fYear, i.Name FROM %1 v"
+                        " JOIN %2 b ON b.SnoYear = v.SnoYear AND b.fYear = v.fYear"
+                        " LEFT JOIN Investigation i ON i.Code = b.ProcCode"
+                        " WHERE b.TypeCode = 4 AND %3 ORDER BY v.SnoYear, v.fYear, b.SlNo"_s.arg(
+                            t.visit, t.lines, period_);
+    auto rows = db::run(db, sql, values);
+    QHash<QString, QStringList> names;
+    while (rows.next())
+        names[visitKey(db::text(rows, 0), db::text(rows, 1))] << db::text(rows, 2);
+    return names;
+}
+
+QList<AdmissionRow>
+registerAdmissions(const QSqlDatabase &db, bool byTime, const RegisterPeriod &period)
+{
+    QVariantList values;
+    const QString period_ = periodCondition(u"a.DateAdmYear||a.DateAdmMonth||a.DateAdmDate"_s,
+                                            u"a.AdmTimeHr"_s,
+                                            u"a.AdmTimeMin"_s,
+                                            byTime,
+                                            period,
+                                            values);
+    const QString sql =
+        u"SELECT a.DateAdmDate, a.DateAdmMonth, a.DateAdmYear,"
+        " a.DateAdmYear||a.DateAdmMonth||a.DateAdmDate AS DayKey, a.IPDNo, a.Salutation,"
+        " a.Name, a.FHName, a.Age, a.AgePeriod, a.Sex, a.Add1, a.Add2, a.Add3, a.DateDiscDate,"
+        " a.DateDiscMonth, a.DateDiscYear, a.FinalDiag, a.Amount, r.Name AS RoomName,"
+        " c.Code AS CategoryCode, c.Name AS CategoryName, c.Free,"
+        " (SELECT SUM(x.ReceiptAmount) FROM IndoorReceipt x WHERE x.PatientCode = a.Code)"
+        " AS Received,"
+        " (SELECT SUM(y.Amount) FROM IndoorRefund y WHERE y.PatientCode = a.Code) AS Refunded"
+        " FROM Indoor a LEFT JOIN Room r ON r.Code = a.Room"
+        " LEFT JOIN OutDoorCategory c ON c.Code = a.CategoryCode"
+        " WHERE %1 ORDER BY VAL(a.DateAdmYear), VAL(a.DateAdmMonth), VAL(a.DateAdmDate),"
+        " a.IPDNo"_s.arg(period_);
+    auto rows = db::run(db, sql, values);
+    QList<AdmissionRow> admissions;
+    while (rows.next()) {
+        AdmissionRow a;
+        a.day = db::text(rows, u"DateAdmDate"_s);
+        a.month = db::text(rows, u"DateAdmMonth"_s);
+        a.year = db::text(rows, u"DateAdmYear"_s);
+        a.dayKey = db::text(rows, u"DayKey"_s);
+        a.ipdNo = db::text(rows, u"IPDNo"_s);
+        a.salutation = db::text(rows, u"Salutation"_s);
+        a.name = db::text(rows, u"Name"_s);
+        a.fhName = db::text(rows, u"FHName"_s);
+        a.age = db::text(rows, u"Age"_s);
+        a.agePeriod = db::text(rows, u"AgePeriod"_s);
+        a.sex = db::text(rows, u"Sex"_s);
+        a.add1 = db::text(rows, u"Add1"_s);
+        a.add2 = db::text(rows, u"Add2"_s);
+        a.add3 = db::text(rows, u"Add3"_s);
+        a.discDay = db::text(rows, u"DateDiscDate"_s);
+        a.discMonth = db::text(rows, u"DateDiscMonth"_s);
+        a.discYear = db::text(rows, u"DateDiscYear"_s);
+        a.finalDiag = db::text(rows, u"FinalDiag"_s);
+        a.roomName = db::text(rows, u"RoomName"_s);
+        a.categoryFound = !rows.value(u"CategoryCode"_s).isNull();
+        a.categoryName = db::text(rows, u"CategoryName"_s);
+        a.categoryFree = db::yesNo(rows, u"Free"_s);
+        a.amount = money(rows, u"Amount"_s);
+        a.received = money(rows, u"Received"_s);
+        a.refunded = money(rows, u"Refunded"_s);
+        admissions << a;
+    }
+    return admissions;
+}
+
+} // namespace reports
