@@ -3,6 +3,7 @@
 
 #include <core/session/globals.h>
 #include <indoor/frmIndoorPatient.h>
+#include <indoor/medicine/frmMedicineDue.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
@@ -10,6 +11,7 @@
 #include <support/widgets.h>
 
 #include <QDateEdit>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -35,6 +37,8 @@ private slots:
     void finalBillAndIncentiveOnce();
     void stayOfAnEarlierYear();
     void unworkableAccountStopsTheDischarge();
+    void medicineBalanceIsTakenFirst_data();
+    void medicineBalanceIsTakenFirst();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -274,6 +278,44 @@ void tst_discharge::unworkableAccountStopsTheDischarge()
         u"The patient's account cannot be worked out: "_s));
     QCOMPARE(discharged(), u"// 0:0"_s);
     QVERIFY(wards::bedFull(db, u"1"_s));
+}
+
+void tst_discharge::medicineBalanceIsTakenFirst_data()
+{
+    QTest::addColumn<bool>("save"); // the receipt window saved, else cancelled
+    QTest::newRow("received") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// A medicine balance opens the receipt copy with the amount fixed; the discharge goes on once
+// it is received, and not when the window is cancelled.
+void tst_discharge::medicineBalanceIsTakenFirst()
+{
+    QFETCH(bool, save);
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 700);
+    db::run(db,
+            u"INSERT INTO MedicinePending (Code, PatientCode, Amount, Day, Month, Year, FYear)"
+            u" VALUES ('1', '7', 250, '14', '06', '2026', '2026')"_s);
+    m_fixture->grantRights(admin, u"T09"_s, {true, true, false, false});
+    RecordingHost host;
+    host.offer(u"frmMMedicineRecieve"_s, [save](const core::OpenFor &openFor) {
+        indoor::frmMedicineDue window(indoor::MedicineBook::Receipt, true, openFor);
+        window.show();
+        QCOMPARE(child<QLineEdit>(window, u"txtFields(6)"_s)->text(), u"250"_s);
+        QVERIFY(!child<QFrame>(window, u"fraReceiptAmount"_s)->isEnabled());
+        child<QPushButton>(window, save ? u"cmdSave"_s : u"cmdCancel"_s)->click();
+        QVERIFY(!window.isVisible());
+    });
+    m_fixture->messages().planAnswer(ui::Answer::No); // no final bill printed
+
+    indoor::frmIndoorPatient form(dischargeFromBed());
+    saveDischarge(form);
+    QCOMPARE(m_fixture->count(u"MedicineDueReceipt"_s, u"PatientCode = '7' AND Amount = 250"_s),
+             save ? 1 : 0);
+    QCOMPARE(wards::bedFull(db, u"1"_s), !save);
+    QCOMPARE(host.forms().first(), u"frmMMedicineRecieve"_s);
 }
 
 HOSPITAL_TEST(tst_discharge)
