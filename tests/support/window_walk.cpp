@@ -412,6 +412,13 @@ void addSampleRows(const QSqlDatabase &db)
             u" DateAdmYear = ?, DateDiscDate = '', DateDiscMonth = '', DateDiscYear = ''"
             u" WHERE Code = ?"_s,
             {u"1"_s, year, u"16"_s, u"01"_s, u"2026"_s, u"1"_s});
+    // A medicine due and a receipt of that stay, to walk their windows in modification.
+    for (const auto table : {u"MedicinePending", u"MedicineDueReceipt"})
+        db::run(db,
+                u"INSERT INTO "_s + QString::fromUtf16(table)
+                    + u" (Code, PatientCode, Amount, Day, Month, Year, FYear)"
+                      u" VALUES ('1', '1', 100, '16', '01', '2026', ?)"_s,
+                {year});
 }
 
 bool walkWindow(app::frmMdiMain &main,
