@@ -431,7 +431,12 @@ bool walkWindow(app::frmMdiMain &main,
     bool opened = false;
     const auto walk = [&](QWidget *window) {
         opened = true;
+        // A window may close itself while it settles (a report with nothing to show): it is
+        // then gone, and there is nothing left to walk.
+        const QPointer<QWidget> alive = window;
         settle();
+        if (!alive)
+            return;
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
         WalkStep step{form,
                       {},
@@ -472,7 +477,7 @@ bool walkWindow(app::frmMdiMain &main,
     });
     if (entry->opening == core::Opening::Modal)
         whileModal.start(0);
-    QWidget *window = main.open(form, sampleOpening(form));
+    QPointer<QWidget> window = main.open(form, sampleOpening(form));
     whileModal.stop();
     if (!opened && window)
         walk(window);
