@@ -283,8 +283,10 @@ void tst_discharge::unworkableAccountStopsTheDischarge()
 void tst_discharge::medicineBalanceIsTakenFirst_data()
 {
     QTest::addColumn<bool>("save"); // the receipt window saved, else cancelled
-    QTest::newRow("received") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<bool>("mayReceive");
+    QTest::newRow("received") << true << true;
+    QTest::newRow("cancelled") << false << true;
+    QTest::newRow("no right to receive") << true << false;
 }
 
 // A medicine balance opens the receipt copy with the amount fixed; the discharge goes on once
@@ -292,13 +294,14 @@ void tst_discharge::medicineBalanceIsTakenFirst_data()
 void tst_discharge::medicineBalanceIsTakenFirst()
 {
     QFETCH(bool, save);
+    QFETCH(bool, mayReceive);
     const auto db = m_fixture->db();
     admitted(db);
     receive(db, 700);
     db::run(db,
             u"INSERT INTO MedicinePending (Code, PatientCode, Amount, Day, Month, Year, FYear)"
             u" VALUES ('1', '7', 250, '14', '06', '2026', '2026')"_s);
-    m_fixture->grantRights(admin, u"T09"_s, {true, true, false, false});
+    m_fixture->grantRights(admin, u"T09"_s, {true, mayReceive, false, false});
     RecordingHost host;
     host.offer(u"frmMMedicineRecieve"_s, [save](const core::OpenFor &openFor) {
         indoor::frmMedicineDue window(indoor::MedicineBook::Receipt, true, openFor);
@@ -312,10 +315,15 @@ void tst_discharge::medicineBalanceIsTakenFirst()
 
     indoor::frmIndoorPatient form(dischargeFromBed());
     saveDischarge(form);
+    const bool taken = save && mayReceive;
     QCOMPARE(m_fixture->count(u"MedicineDueReceipt"_s, u"PatientCode = '7' AND Amount = 250"_s),
-             save ? 1 : 0);
-    QCOMPARE(wards::bedFull(db, u"1"_s), !save);
-    QCOMPARE(host.forms().first(), u"frmMMedicineRecieve"_s);
+             taken ? 1 : 0);
+    QCOMPARE(wards::bedFull(db, u"1"_s), !taken);
+    QCOMPARE(host.forms().contains(u"frmMMedicineRecieve"_s), mayReceive);
+    QCOMPARE(m_fixture->messages().texts().contains(
+                 u"The patient still owes 250 for medicines, and you have no right to take "
+                 u"medicine receipts."_s),
+             !mayReceive);
 }
 
 HOSPITAL_TEST(tst_discharge)

@@ -332,7 +332,9 @@ void tst_medicine::receiptWindowPresetsTheBalance()
     window.dtpDate_GotFocus();
     child<kit::DataCombo>(window, u"dbcboBed"_s)->setBoundText(u"1"_s);
     QCOMPARE(shownFigures(window, MedicineBook::Receipt), u"1000/800/200/200"_s);
-    child<QPushButton>(window, u"cmdCancel"_s)->click();
+    QTest::keyClick(child<kit::DataCombo>(window, u"dbcboBed"_s), Qt::Key_Escape); // Cancel
+    QCOMPARE(window.mode(), int(kit::DocumentWindow::View));
+    QCOMPARE(number->text(), u"3"_s);
 
     number->setText(u"2"_s);
     window.dtpDate_GotFocus();
