@@ -236,13 +236,14 @@ void tst_medicine::directWindowsFromTheBedMap()
         QVERIFY(!child<QFrame>(receipt, u"fraRoomNo"_s)->isEnabled());
         QVERIFY(child<QLineEdit>(receipt, u"txtFields(6)"_s)->hasFocus());
         typeAmount(receipt, u"350"_s);
-        child<QPushButton>(receipt, u"cmdSave"_s)->click();
-        QCOMPARE(m_fixture->messages().lastText(),
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(m_fixture->messages().lastText(),
                  u"Cannot save - \nAmount cannot be greater than balance amount\n"_s);
         QVERIFY(receipt.isVisible());
+        QTRY_VERIFY(child<QLineEdit>(receipt, u"txtFields(6)"_s)->hasFocus());
         typeAmount(receipt, u"120"_s);
-        child<QPushButton>(receipt, u"cmdSave"_s)->click();
-        QVERIFY(!receipt.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(!receipt.isVisible());
     }
     QCOMPARE(rows(MedicineBook::Receipt).last(), u"2 P1 120 15/06/2026 2026 by %1"_s.arg(admin));
     {
