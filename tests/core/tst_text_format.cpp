@@ -320,7 +320,7 @@ void tst_text_format::unusableValuesShowTheErrorBox()
 {
     QFETCH(int, call);
     QFETCH(QString, message);
-    const QVariant null(QMetaType(QMetaType::Double));
+    const QVariant null{QMetaType(QMetaType::Double)};
     const QList<std::function<QString()>> calls{
         [] { return core::PadString(u"AB"_s, -1); },
         [&null] { return core::StrLen(null, 10, u"C"_s); },

@@ -186,7 +186,9 @@ void tst_change_room::twoWorkstationsIntoOneBed()
     QList<indoor::MoveResult> results;
     QMutex lock;
     std::vector<std::unique_ptr<support::Workstation>> workstations;
-    for (const auto &[patient, from] : {std::pair(u"7"_s, u"1"_s), std::pair(u"8"_s, u"3"_s)}) {
+    for (const auto &pair : {std::pair(u"7"_s, u"1"_s), std::pair(u"8"_s, u"3"_s)}) {
+        const QString patient = pair.first;
+        const QString from = pair.second;
         workstations.push_back(std::make_unique<support::Workstation>(
             m_fixture->config(), u"ws"_s + patient, [&, patient, from](const QSqlDatabase &conn) {
                 indoor::BedMove move;

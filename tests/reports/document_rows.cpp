@@ -287,7 +287,7 @@ void addAdmission(const QSqlDatabase &conn)
                u"IndoorFinalBill"_s,
                {u"BillNo"_s, u"PatientCode"_s, u"Year"_s},
                {{u"5"_s, u"P100"_s, u"2026"_s}});
-    const QVariant open(QMetaType(QMetaType::Double));
+    const QVariant open{QMetaType(QMetaType::Double)};
     insertRows(conn,
                u"RoomCharges"_s,
                {u"PatientCode"_s,

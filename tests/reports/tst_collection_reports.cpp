@@ -294,7 +294,7 @@ void addOutdoorBills(const QSqlDatabase &conn)
                 {u"1000"_s, u"1000"_s, u"2026-1000"_s, y, y, m, d5, 10000, 0, u"0000000001"_s},
                 {u"10"_s, u"10"_s, u"2025-10"_s, u"2025"_s, y, m, d4, 999, 0, u"0000000001"_s}});
     const auto typed = [](int type) { return QVariant(type); };
-    const QVariant untyped(QMetaType(QMetaType::Double));
+    const QVariant untyped{QMetaType(QMetaType::Double)};
     insertRows(conn,
                u"OutDoorProcBill"_s,
                {u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s, u"ProcFees"_s},
