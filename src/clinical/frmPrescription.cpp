@@ -1,9 +1,14 @@
 #include "frmPrescription.h"
 
+#include "frmExamination.h"
+#include "frmPrescriptionMedicineKelvory.h"
+#include "frmSelectDailyCheckUpValue.h"
 #include "prescription_grids.h"
+#include "prescription_picks.h"
 #include "prescription_print.h"
 #include "prescription_store.h"
 
+#include <core/clinical/checkup_values.h>
 #include <core/clinical/patient_visits.h>
 #include <core/clinical/prescription_text.h>
 #include <core/registry/editions.h>
@@ -26,6 +31,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,6 +41,8 @@
 
 #include <kit/document/field_binding.h>
 #include <kit/entry/choice_lists.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/lines/pick_and_place.h>
 #include <kit/optional_date_box.h>
 #include <kit/save.h>
 #include <kit/window_opening.h>
@@ -101,11 +109,40 @@ const kit::FieldBinding<PadPatient> &patientBlock()
     return binding;
 }
 
-FlexGrid *grid(const QString &name)
+template<typename Grid = FlexGrid, typename... Layout>
+Grid *grid(const QString &name, Layout... layout)
 {
-    auto *grid = ui::named(new FlexGrid, name);
+    auto *grid = ui::named(new Grid(nullptr, layout...), name);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return grid;
+}
+
+// The pick lists of the pad's tests, diagnoses and advice. A cancelled pick places the rows
+// again as they were ticked: rows without a name go, the serials run from 1.
+kit::LineFamily padFamily(kit::LineFamily family)
+{
+    family.price = [](const kit::ChargeGrid::Choice &) { return core::Money(); };
+    family.placesOnCancel = true;
+    return family;
+}
+
+kit::LineFamily testFamily()
+{
+    kit::LineFamily family;
+    family.match = kit::LineFamily::Match::CodeAndCentre;
+    family.offers = &kit::investigationOffers;
+    family.centres = &kit::centreOffers;
+    family.noCentres = frmPrescription::tr("Diagnostic Center not present");
+    return padFamily(family);
+}
+
+kit::LineFamily itemFamily(const QString &caption,
+                           QList<kit::Offer> (*offers)(const QSqlDatabase &))
+{
+    kit::LineFamily family;
+    family.caption = caption;
+    family.offers = offers;
+    return padFamily(family);
 }
 
 QPlainTextEdit *textBox(const QString &name)
@@ -150,13 +187,12 @@ frmPrescription::frmPrescription(const core::OpenFor &openFor, QWidget *parent)
     , cmdCheckUpAnalysis(button(tr("Analysis"), u"cmdCheckUpAnalysis"_s))
     , cmdTest(button(tr("Test"), u"cmdTest"_s))
     , Command4(button(tr("Test Analysis"), u"Command4"_s))
-    , msgTest(grid(u"msgTest"_s))
-    , txtTestResult(ui::named(new QLineEdit, u"txtTestResult"_s))
+    , msgTest(grid<kit::ChargeGrid>(u"msgTest"_s, testLines()))
     , cmdDiagnosis(button(tr("Diagnosis"), u"cmdDiagnosis"_s))
-    , msgDiagnosis(grid(u"msgDiagnosis"_s))
+    , msgDiagnosis(grid<kit::ChargeGrid>(u"msgDiagnosis"_s, itemLines()))
     , cmdAdvice(button(tr("Advice"), u"cmdAdvice"_s))
     , rtfAdvise(textBox(u"rtfAdvise"_s))
-    , msgAdvice(grid(u"msgAdvice"_s))
+    , msgAdvice(grid<kit::ChargeGrid>(u"msgAdvice"_s, itemLines()))
     , cmdExamination(button(tr("Examination"), u"cmdExamination"_s))
     , rtfExamination(textBox(u"rtfExamination"_s))
     , msgExamination(grid(u"msgExamination"_s))
@@ -222,7 +258,7 @@ frmPrescription::frmPrescription(const core::OpenFor &openFor, QWidget *parent)
     layout->addLayout(body, 1);
     // The grids behind the texts and the unused buttons are never shown.
     for (QWidget *hidden : std::initializer_list<QWidget *>{
-             txtTestResult, msgAdvice, msgExamination, msgPrescription, cmdModify, cmdCancel}) {
+             msgAdvice, msgExamination, msgPrescription, cmdModify, cmdCancel}) {
         hidden->setParent(this);
         hidden->hide();
     }
@@ -256,6 +292,32 @@ frmPrescription::frmPrescription(const core::OpenFor &openFor, QWidget *parent)
     connect(cmdHistory, &QPushButton::clicked, this, &frmPrescription::cmdHistory_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(msgDailyCheckup, &QTableWidget::cellClicked, this, [this] { SelectDailyCheckValue(); });
+    msgDailyCheckup->installEventFilter(this);
+    connect(cmdCheckUpAnalysis, &QPushButton::clicked, this, [this] { showAnalysis(false); });
+    connect(Command4, &QPushButton::clicked, this, [this] { showAnalysis(true); });
+    connect(cmdTest, &QPushButton::clicked, this, &frmPrescription::setInvestigationBill);
+    connect(cmdDiagnosis, &QPushButton::clicked, this, &frmPrescription::setDiagnosis);
+    connect(cmdAdvice, &QPushButton::clicked, this, &frmPrescription::setAdvice);
+    connect(cmdExamination, &QPushButton::clicked, this, &frmPrescription::cmdExamination_Click);
+    connect(cmdPrescription, &QPushButton::clicked, this, &frmPrescription::cmdPrescription_Click);
+
+    // A test's result is typed over its cell; Enter and Down take it and go down a line (the
+    // last line keeps the box), Shift+Enter, Up and Ctrl+Left go up. However the box is left,
+    // what it holds stays.
+    kit::EntryColumn result;
+    result.column = msgTest->col(kit::LineRole::Note);
+    result.kind = kit::EntryColumn::Kind::Text;
+    result.boxName = u"txtTestResult"_s;
+    result.trims = true;
+    m_results = new kit::EntryGrid(this, msgTest, result.column, result.column, {result});
+    m_results->setGrowsAtEnd(false);
+    m_results->setFilledColumn(msgTest->col(kit::LineRole::Description));
+    m_results->box(result.column)->setMaxLength(200);
+    m_testPicks = new kit::PickAndPlace(msgTest, this, {}, this);
+    m_diagnosisPicks = new kit::PickAndPlace(msgDiagnosis, this, {}, this);
+    m_advicePicks =
+        new kit::PickAndPlace(msgAdvice, this, [this] { fillAdviceInRichText(); }, this);
 
     Form_Load();
     this->openFor(openFor);
@@ -456,6 +518,107 @@ void frmPrescription::cmdHistory_Click()
     core::OpenFor forVisit;
     forVisit.patientCode = txtPatientCode->text();
     kit::openWindowAndWait(u"frmPrescriptionHistory"_s, forVisit);
+}
+
+bool frmPrescription::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter or Space on a check-up's value opens its values, as a click does.
+    if (watched == msgDailyCheckup && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            SelectDailyCheckValue();
+            return true;
+        }
+    }
+    return kit::DocumentWindow::eventFilter(watched, event);
+}
+
+// The values of the check-up of the current column; the one picked (or two, joined by "/")
+// becomes its reading.
+void frmPrescription::SelectDailyCheckValue()
+{
+    constexpr int valueRow = 1;
+    constexpr int codeRow = 2;
+    const int col = msgDailyCheckup->Col();
+    if (msgDailyCheckup->Row() != valueRow || msgDailyCheckup->Cols() == 0 || col < 0
+        || m_blnValueDialogOpen)
+        return;
+    m_blnValueDialogOpen = true;
+    frmSelectDailyCheckUpValue dialog(this);
+    dialog.SetDailyCheckValueGrid(msgDailyCheckup->TextMatrix(codeRow, col));
+    const QRect cell = msgDailyCheckup->cellGeometry(valueRow, col);
+    dialog.move(msgDailyCheckup->viewport()->mapToGlobal(
+        QPoint(cell.left() + 80 / ui::twipsPerPixel, msgDailyCheckup->height())));
+    dialog.exec();
+    if (dialog.selected())
+        msgDailyCheckup->setTextMatrix(valueRow, col, dialog.reading());
+    m_blnValueDialogOpen = false;
+}
+
+// The result-analysis window over the patient's check-ups or tests.
+void frmPrescription::showAnalysis(bool tests)
+{
+    core::OpenFor forVisit;
+    forVisit.patientCode = txtPatientCode->text();
+    forVisit.mode = tests ? core::OpenMode::TestAnalysis : core::OpenMode::CheckupAnalysis;
+    kit::openWindowAndWait(u"frmTestResultAnalysis"_s, forVisit);
+}
+
+void frmPrescription::setInvestigationBill()
+{
+    m_results->commit();
+    ui::guard(u"setInvestigationBill"_s, [this] {
+        const kit::LineFamily family = testFamily();
+        // Without a centre there is nothing to pick from: the message alone, the tests as they are.
+        if (family.centres(db::connection()).isEmpty()) {
+            ui::messages().notify(family.noCentres);
+            return;
+        }
+        m_testPicks->run(family);
+    });
+}
+
+void frmPrescription::setDiagnosis()
+{
+    ui::guard(u"setDiagnosis"_s, [this] {
+        m_diagnosisPicks->run(itemFamily(tr("Daignosis"), &diagnosisOffers));
+    });
+}
+
+void frmPrescription::setAdvice()
+{
+    ui::guard(u"setAdvice"_s, [this] { m_advicePicks->run(itemFamily(tr("Advice"), &adviceOffers)); });
+}
+
+// The examination dialog on the pad's findings; Ok puts back what it holds.
+void frmPrescription::cmdExamination_Click()
+{
+    if (core::currentEdition().typesExamination)
+        return; // the examination is typed
+    frmExamination dialog(this);
+    dialog.handOver(findingsOf(msgExamination));
+    dialog.exec();
+    if (!dialog.accepted())
+        return;
+    placeFindings(msgExamination, dialog.selectedFindings());
+    fillExaminationInRichTextFromGrid();
+}
+
+// The medicine dialog on a working copy of the lines and days; Ok hands them back and sets the
+// next visit the days after this one.
+void frmPrescription::cmdPrescription_Click()
+{
+    frmPrescriptionMedicineKelvory dialog(this);
+    dialog.setPrescription(
+        txtPatientCode->text(), txtPrescriptionForDays->text(), medicinesOf(msgPrescription));
+    dialog.exec();
+    if (!dialog.accepted())
+        return;
+    txtPrescriptionForDays->setText(dialog.days());
+    dtpShowAgain->setValue(core::showAgainDate(dtpDate->date(), dialog.days()));
+    QList<core::MedicineLine> lines = dialog.lines();
+    lines.removeIf([](const core::MedicineLine &line) { return !line.isMedicine(); });
+    placeMedicines(msgPrescription, lines);
 }
 
 void frmPrescription::printPrescription()

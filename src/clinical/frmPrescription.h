@@ -17,7 +17,10 @@ struct OpenFor;
 }
 
 namespace kit {
+class ChargeGrid;
+class EntryGrid;
 class OptionalDateBox;
+class PickAndPlace;
 }
 
 namespace platform::ui {
@@ -53,6 +56,7 @@ public:
     void printPrescription();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // No rights govern the pad: whoever opens it writes in it.
     bool modeRight(int) const override { return true; }
     bool blnSave() override { return true; }
@@ -66,6 +70,13 @@ private:
     PrescriptionToSave prescription() const;
     void cmdSave_Click();
     void cmdHistory_Click();
+    void SelectDailyCheckValue();
+    void showAnalysis(bool tests);
+    void setInvestigationBill();
+    void setDiagnosis();
+    void setAdvice();
+    void cmdExamination_Click();
+    void cmdPrescription_Click();
 
     QLineEdit *txtSlNo;
     QDateEdit *dtpDate;
@@ -83,13 +94,12 @@ private:
     QPushButton *cmdCheckUpAnalysis;
     QPushButton *cmdTest;
     QPushButton *Command4;
-    platform::ui::FlexGrid *msgTest;
-    QLineEdit *txtTestResult;
+    kit::ChargeGrid *msgTest;
     QPushButton *cmdDiagnosis;
-    platform::ui::FlexGrid *msgDiagnosis;
+    kit::ChargeGrid *msgDiagnosis;
     QPushButton *cmdAdvice;
     QPlainTextEdit *rtfAdvise;
-    platform::ui::FlexGrid *msgAdvice;
+    kit::ChargeGrid *msgAdvice;
     QPushButton *cmdExamination;
     QPlainTextEdit *rtfExamination;
     platform::ui::FlexGrid *msgExamination;
@@ -105,6 +115,11 @@ private:
     QPushButton *cmdClose;
     QPushButton *cmdModify;
     QPushButton *cmdCancel;
+    kit::EntryGrid *m_results;       // the tests' results, typed over their cells
+    kit::PickAndPlace *m_testPicks;  // the pick lists that place the tests,
+    kit::PickAndPlace *m_diagnosisPicks; // the diagnoses
+    kit::PickAndPlace *m_advicePicks;    // and the advice
+    bool m_blnValueDialogOpen = false;
     bool m_ready = false;
 };
 

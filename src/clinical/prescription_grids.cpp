@@ -38,6 +38,29 @@ void SetDailyCheckGrid(FlexGrid *grid, const QList<CodeName> &checkups)
     }
 }
 
+kit::LineLayout testLines()
+{
+    using kit::LineColumn;
+    using kit::LineRole;
+    kit::LineLayout layout;
+    layout.columns = {{LineRole::Serial, u"Sl."_s, 450, Qt::AlignRight | Qt::AlignVCenter},
+                      {LineRole::Description, u"Description"_s, 2500, Qt::AlignLeft | Qt::AlignVCenter},
+                      {LineRole::Note, u"Result"_s, 2950, Qt::AlignLeft | Qt::AlignVCenter},
+                      LineColumn::hidden(LineRole::Code),
+                      LineColumn::hidden(LineRole::Centre)};
+    layout.countsLines = true;
+    return layout;
+}
+
+kit::LineLayout itemLines()
+{
+    kit::LineLayout layout;
+    layout.columns = {{kit::LineRole::Description, {}, 5900},
+                      kit::LineColumn::hidden(kit::LineRole::Code)};
+    layout.headingRow = false;
+    return layout;
+}
+
 void SetTestGrid(FlexGrid *grid)
 {
     grid->setCols(5);
@@ -113,9 +136,16 @@ void placeItems(FlexGrid *grid, const QList<CodeName> &items)
 
 void placeExaminations(FlexGrid *grid, const QList<StoredExamination> &rows)
 {
+    QList<core::ExaminationFinding> findings;
+    for (const auto &row : rows)
+        findings << row.finding;
+    placeFindings(grid, findings);
+}
+
+void placeFindings(FlexGrid *grid, const QList<core::ExaminationFinding> &findings)
+{
     grid->setRows(0);
-    for (const auto &row : rows) {
-        const core::ExaminationFinding &f = row.finding;
+    for (const auto &f : findings) {
         addRow(grid,
                {f.mainCode,
                 f.subCode,
@@ -129,16 +159,49 @@ void placeExaminations(FlexGrid *grid, const QList<StoredExamination> &rows)
 
 void placeMedicines(FlexGrid *grid, const QList<core::MedicineLine> &lines)
 {
-    grid->setRows(0);
-    for (const auto &line : lines)
-        addRow(grid,
-               {line.serial,
-                line.medicine,
-                line.whenToTake,
-                line.days,
-                line.total,
-                line.medicineCode,
-                line.whenToTakeCode});
+    grid->setRows(int(lines.size()));
+    for (int row = 0; row < lines.size(); ++row)
+        setMedicineLine(grid, row, lines.at(row));
+}
+
+void setMedicineGrid(FlexGrid *grid, int lines)
+{
+    grid->setCols(7);
+    grid->setRows(1);
+    grid->setFixedRows(1);
+    grid->setFixedCols(0);
+    grid->setRows(1 + lines);
+    const QStringList captions{u"Sl."_s, u"Medicine"_s, u"When"_s, u"Days"_s, u"Tot"_s};
+    const int widths[] = {600, 3500, 5100, 800, 800, 0, 0};
+    constexpr auto right = Qt::AlignRight | Qt::AlignVCenter;
+    constexpr auto left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment alignments[] = {right, left, left, right, right};
+    for (int col = 0; col < 7; ++col) {
+        grid->setColWidth(col, widths[col]);
+        if (col < captions.size()) {
+            grid->setTextMatrix(0, col, captions.at(col));
+            grid->setColAlignment(col, alignments[col]);
+        }
+    }
+}
+
+void setMedicineLine(FlexGrid *grid, int row, const core::MedicineLine &line)
+{
+    const QStringList cells{line.serial,
+                            line.medicine,
+                            line.whenToTake,
+                            line.days,
+                            line.total,
+                            line.medicineCode,
+                            line.whenToTakeCode};
+    for (int col = 0; col < cells.size(); ++col)
+        grid->setTextMatrix(row, col, cells.at(col));
+}
+
+core::MedicineLine medicineLine(const FlexGrid *grid, int row)
+{
+    const auto cell = [grid, row](int col) { return grid->TextMatrix(row, col); };
+    return {cell(0), cell(1), cell(2), cell(3), cell(4), cell(5), cell(6)};
 }
 
 QList<CheckupResult> checkupsOf(const FlexGrid *grid)
@@ -183,10 +246,8 @@ QList<core::ExaminationFinding> findingsOf(const FlexGrid *grid)
 QList<core::MedicineLine> medicinesOf(const FlexGrid *grid)
 {
     QList<core::MedicineLine> lines;
-    for (int row = 0; row < grid->Rows(); ++row) {
-        const auto cell = [grid, row](int col) { return grid->TextMatrix(row, col); };
-        lines.append({cell(0), cell(1), cell(2), cell(3), cell(4), cell(5), cell(6)});
-    }
+    for (int row = 0; row < grid->Rows(); ++row)
+        lines.append(medicineLine(grid, row));
     return lines;
 }
 

@@ -2,6 +2,8 @@
 
 #include "prescription_store.h"
 
+#include <kit/lines/charge_grid.h>
+
 #include <QList>
 #include <QStringList>
 
@@ -23,6 +25,11 @@ void setDiagnosisGrid(platform::ui::FlexGrid *grid);
 // Removes a row by moving the rows below it up one and taking one row off the end.
 void RemoveRow(int row, platform::ui::FlexGrid *grid);
 
+// The line layouts of the test grid (serial, description, result, hidden codes, below a
+// heading row) and of the diagnosis and advice grids (name and hidden code).
+kit::LineLayout testLines();
+kit::LineLayout itemLines();
+
 // A grid of code and name rows without a header (diagnoses, advice), or with the hidden
 // columns of the examination and medicine grids, made for the pad.
 void setItemGrid(platform::ui::FlexGrid *grid, int columns);
@@ -32,7 +39,15 @@ void placeCheckups(platform::ui::FlexGrid *grid, const QList<CheckupResult> &sto
 void placeTests(platform::ui::FlexGrid *grid, const QList<TestLine> &tests);
 void placeItems(platform::ui::FlexGrid *grid, const QList<CodeName> &items); // name, code
 void placeExaminations(platform::ui::FlexGrid *grid, const QList<StoredExamination> &rows);
+void placeFindings(platform::ui::FlexGrid *grid, const QList<core::ExaminationFinding> &findings);
 void placeMedicines(platform::ui::FlexGrid *grid, const QList<core::MedicineLine> &lines);
+
+// The medicine dialogs' grid: the heading row ("Sl.", "Medicine", "When", "Days", "Tot" and the
+// two hidden codes) and the given number of empty lines below it.
+void setMedicineGrid(platform::ui::FlexGrid *grid, int lines);
+// A medicine line in its seven cells, and back.
+void setMedicineLine(platform::ui::FlexGrid *grid, int row, const core::MedicineLine &line);
+core::MedicineLine medicineLine(const platform::ui::FlexGrid *grid, int row);
 
 // What the save reads: every row (or column) in order, blank ones included.
 QList<CheckupResult> checkupsOf(const platform::ui::FlexGrid *grid);

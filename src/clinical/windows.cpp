@@ -1,7 +1,11 @@
 #include "windows.h"
 
+#include "frmExamination.h"
 #include "frmPrescription.h"
 #include "frmPrescriptionHistory.h"
+#include "frmPrescriptionMedicine.h"
+#include "frmPrescriptionMedicineKelvory.h"
+#include "frmSelectDailyCheckUpValue.h"
 
 #include <core/registry/windows.h>
 
@@ -18,6 +22,18 @@ void registerWindows(WindowRegistry &registry)
         .modal()
         .readyWhen(&frmPrescription::mayOpen);
     registry.add(u"frmPrescriptionHistory"_s, factory<frmPrescriptionHistory>()).modal();
+    // The pad's dialogs, each made afresh for one use.
+    registry.add(u"frmSelectDailyCheckUpValue"_s, factory<frmSelectDailyCheckUpValue>()).modal();
+    registry.add(u"frmExamination"_s, factory<frmExamination>()).modal();
+    registry.add(u"frmPrescriptionMedicineKelvory"_s, factory<frmPrescriptionMedicineKelvory>())
+        .modal();
+    registry
+        .add(u"frmPrescriptionMedicineKelvoryItem"_s, factory<frmPrescriptionMedicineKelvoryItem>())
+        .modal();
+    // The in-grid medicine dialog, which a caller may put in the place of the one above.
+    registry.add(u"frmPrescriptionMedicine"_s, factory<frmPrescriptionMedicine>()).modal();
+    // The course of a patient's check-up and test results.
+    registry.planned(u"frmTestResultAnalysis"_s).modal();
     // Known by name and facility code; the window is not part of the program yet.
     registry.planned(u"frmDisease"_s);
     registry.planned(u"frmVaccination"_s);

@@ -1,3 +1,4 @@
+#include <core/clinical/checkup_values.h>
 #include <core/clinical/prescription_text.h>
 #include <support/registry.h>
 
@@ -21,6 +22,12 @@ private slots:
     void adviceText_data();
     void adviceText();
     void historyTexts();
+    void checkupValues_data();
+    void checkupValues();
+    void totals_data();
+    void totals();
+    void showAgainDate_data();
+    void showAgainDate();
 };
 
 namespace {
@@ -139,4 +146,91 @@ void tst_prescription_text::historyTexts()
 }
 
 HOSPITAL_TEST(tst_prescription_text)
+void tst_prescription_text::checkupValues_data()
+{
+    using core::ValueRange;
+    QTest::addColumn<QList<ValueRange>>("ranges");
+    QTest::addColumn<QList<QStringList>>("columns");
+    const auto from = [](int first, int last, int step) {
+        QStringList values;
+        for (int v = first; v <= last; v += step)
+            values << QString::number(v);
+        return values;
+    };
+    QTest::newRow("36-38 by 0.5")
+        << QList<ValueRange>{{36, 38, 0.5}}
+        << QList<QStringList>{{u"36.0"_s, u"36.5"_s, u"37.0"_s, u"37.5"_s, u"38.0"_s}};
+    QTest::newRow("36-38 by 1") << QList<ValueRange>{{36, 38, 1}}
+                                << QList<QStringList>{{u"36"_s, u"37"_s, u"38"_s}};
+    QTest::newRow("50-200 by 10: two columns")
+        << QList<ValueRange>{{50, 200, 10}} << QList<QStringList>{from(50, 140, 10), from(150, 200, 10)};
+    QTest::newRow("1-11 by 3 ends below the end")
+        << QList<ValueRange>{{1, 11, 3}} << QList<QStringList>{{u"1"_s, u"4"_s, u"7"_s, u"10"_s}};
+    QTest::newRow("start at the end") << QList<ValueRange>{{5, 5, 1}}
+                                      << QList<QStringList>{{u"5"_s}};
+    QTest::newRow("second gap 0 lists the first range")
+        << QList<ValueRange>{{1, 3, 1}, {10, 20, 0}} << QList<QStringList>{{u"1"_s, u"2"_s, u"3"_s}};
+    QTest::newRow("gap 0") << QList<ValueRange>{{1, 3, 0}, {1, 3, -1}} << QList<QStringList>{};
+    QTest::newRow("120/80: the second range in a new column")
+        << QList<ValueRange>{{80, 200, 10}, {40, 120, 10}}
+        << QList<QStringList>{from(80, 170, 10), from(180, 200, 10), from(40, 120, 10)};
+    // 0.6 is reached by adding 0.1 six times to 0 (0.5999...), though 6 x 0.1 passes it.
+    QTest::newRow("an end reached by repeated 0.1")
+        << QList<ValueRange>{{0, 0.6, 0.1}}
+        << QList<QStringList>{
+               {u"0.0"_s, u"0.1"_s, u"0.2"_s, u"0.3"_s, u"0.4"_s, u"0.5"_s, u"0.6"_s}};
+    // A range whose column fills no value leaves it empty before the next range's.
+    QTest::newRow("a column left empty")
+        << QList<ValueRange>{{1, 10.5, 1}, {1, 2, 1}}
+        << QList<QStringList>{from(1, 10, 1), {}, {u"1"_s, u"2"_s}};
+}
+
+void tst_prescription_text::checkupValues()
+{
+    QFETCH(QList<core::ValueRange>, ranges);
+    QFETCH(QList<QStringList>, columns);
+    QCOMPARE(core::checkupValueColumns(ranges, QLocale::c()), columns);
+}
+
+void tst_prescription_text::totals_data()
+{
+    QTest::addColumn<double>("perDay");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("itemTotal");
+    QTest::addColumn<double>("lineTotal");
+    QTest::newRow("3 x 5") << 3.0 << u"5"_s << u"15.00"_s << 15.0;
+    QTest::newRow("1.5 x 2.5") << 1.5 << u"2.5"_s << u"3.75"_s << 3.75;
+    QTest::newRow("3 x 2.5 unrounded") << 3.0 << u"2.5"_s << u"7.50"_s << 7.5;
+    QTest::newRow("no days") << 3.0 << u""_s << u"0.00"_s << 0.0;
+    QTest::newRow("letters after the number") << 3.0 << u"2 days"_s << u"0.00"_s << 6.0;
+    QTest::newRow("no instruction") << 0.0 << u"5"_s << u"0.00"_s << 0.0;
+}
+
+void tst_prescription_text::totals()
+{
+    QFETCH(double, perDay);
+    QFETCH(QString, days);
+    QFETCH(QString, itemTotal);
+    QFETCH(double, lineTotal);
+    QCOMPARE(core::itemTotal(perDay, days), itemTotal);
+    QCOMPARE(core::lineTotal(perDay, days), lineTotal);
+}
+
+void tst_prescription_text::showAgainDate_data()
+{
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("7 days") << u"7"_s << QDate(2024, 3, 17);
+    QTest::newRow("fraction dropped") << u"2.9"_s << QDate(2024, 3, 12);
+    QTest::newRow("letters") << u"abc"_s << QDate(2024, 3, 10);
+    QTest::newRow("nothing") << u""_s << QDate(2024, 3, 10);
+}
+
+void tst_prescription_text::showAgainDate()
+{
+    QFETCH(QString, days);
+    QFETCH(QDate, date);
+    QCOMPARE(core::showAgainDate(QDate(2024, 3, 10), days), date);
+}
+
 #include "tst_prescription_text.moc"

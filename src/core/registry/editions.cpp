@@ -323,6 +323,7 @@ QHash<int, Edition> editionRows()
         e.entersMedicineOpeningQty = true;
         e.typesExamination = true;
         e.givesMedicine = true;
+        e.typesMedicineTotal = true;
         e.switchesFileChargesOff = true;
         e.admitsWithoutRegistration = true;
         e.outdoor.repricedLetter = u"D"_s;

@@ -97,6 +97,7 @@ struct Edition
     // The prescription pad.
     bool typesExamination = false; // the examination is typed freely and stored as one text
     bool givesMedicine = false;    // "Give Medicine" shows, ticked: the medicines go to the stock
+    bool typesMedicineTotal = false; // a medicine line's total quantity may be typed over
 
     // Masters.
     bool showsDoctorSpecialityMarks = false; // Anaesthetist and Gynaecologist marks

@@ -34,6 +34,8 @@ enum class OpenMode {
     Outdoor,   // the admission window admitting the patient of an outdoor visit
     // The prescription pad showing the visit's stored examination text as well.
     Examination,
+    CheckupAnalysis, // the result-analysis window over the patient's daily check-ups
+    TestAnalysis,    // ... over the patient's test results
 };
 
 // The right a path to a window needs on the facility code that governs the window.

@@ -193,4 +193,9 @@ QString getMonth(int month)
     return month >= 1 && month <= 12 ? names[month - 1] : QString();
 }
 
+QString tickMark()
+{
+    return QStringLiteral("\u2713");
+}
+
 } // namespace core

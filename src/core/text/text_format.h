@@ -41,4 +41,7 @@ QString CorrectLengthOfString(const QString &text, int width);
 // "January" .. "December"; empty for any other number.
 QString getMonth(int month);
 
+// The check mark a grid cell shows for a ticked row.
+QString tickMark();
+
 } // namespace core

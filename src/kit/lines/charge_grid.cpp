@@ -180,6 +180,11 @@ void ChargeGrid::removeLine(int row)
 
 int ChargeGrid::ReNumberSerial()
 {
+    if (m_layout.countsLines) {
+        for (int row = firstLine(); row < Rows(); ++row)
+            setCell(row, LineRole::Serial, QString::number(row - firstLine() + 1));
+        return Rows() - firstLine();
+    }
     for (int row = 0; row < Rows(); ++row)
         setCell(row, LineRole::Serial, QString::number(row + 1));
     return Rows();

@@ -24,8 +24,9 @@ enum class LineRole {
     Mark,   // the amount-edit mark
     Kind,   // the line kind (TypeCode)
     Centre, // the diagnostic centre's code
+    Note,   // free text typed on the line (a test's result); a new line's is empty
 };
-inline constexpr int lineRoleCount = int(LineRole::Centre) + 1;
+inline constexpr int lineRoleCount = int(LineRole::Note) + 1;
 
 // A column of a line grid, as a layout describes it.
 struct LineColumn
@@ -48,6 +49,9 @@ struct LineLayout
     QList<LineColumn> columns;
     bool headingRow = true;
     std::function<QString(int kind)> kindText;
+    // The serial column counts the lines from 1, below the heading row (which keeps its
+    // heading); otherwise it holds each row's index plus one.
+    bool countsLines = false;
 };
 
 // The outdoor desk's eight columns: the line kind's letter, the description and the amount are
@@ -142,7 +146,8 @@ public:
     // to the first row without a description and a code, which stays; a line at the end is
     // dropped. A row without a description and a code is not removed.
     void removeLine(int row);
-    // Writes each row's index plus one into the serial column; returns the number of rows.
+    // Writes each row's index plus one into the serial column; returns the number of rows (with
+    // a layout that counts lines: each line's number, and the number of lines).
     int ReNumberSerial();
     // Takes out the rows listed in ascending order, then renumbers; returns ReNumberSerial.
     int removeRows(const QList<int> &ascending);

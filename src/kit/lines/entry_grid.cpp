@@ -164,6 +164,8 @@ void EntryGrid::hideBoxes()
 
 bool EntryGrid::editing() const
 {
+    if (m_alwaysEditing)
+        return true;
     const auto *cmdSave = m_form->findChild<QWidget *>(u"cmdSave"_s);
     return cmdSave && cmdSave->isVisibleTo(m_form);
 }
@@ -238,7 +240,7 @@ void EntryGrid::close(bool take)
                     m_grid->setTextMatrix(row, col, core::generalFormat(core::Val(text)));
                 break;
             case EntryColumn::Kind::Text:
-                m_grid->setTextMatrix(row, col, text);
+                m_grid->setTextMatrix(row, col, column->spec.trims ? text.trimmed() : text);
                 break;
             }
         });
@@ -281,7 +283,8 @@ void EntryGrid::advance()
         open(); // the box stays on the last cell
         return;
     }
-    if (!m_grid->TextMatrix(row, m_firstCol).trimmed().isEmpty()) {
+    const int filled = m_filledCol >= 0 ? m_filledCol : m_firstCol;
+    if (!m_grid->TextMatrix(row, filled).trimmed().isEmpty()) {
         if (row + 1 == m_grid->Rows())
             m_grid->setRows(m_grid->Rows() + 1);
         m_grid->setCurrentCell(row + 1, m_firstCol);

@@ -43,6 +43,8 @@ struct EntryColumn
     std::function<bool(int row)> editable;
     // The cell of the row took another name, number or text.
     std::function<void(int row)> changed;
+    // Text: the cell takes the text without the blanks around it.
+    bool trims = false;
 };
 
 // Typing into the cells of a grid, as the bill, desk and master windows do: a box over the
@@ -73,6 +75,12 @@ public:
     // Whether Enter on the last column of the last line adds a line (the default); without, the
     // box stays on that cell.
     void setGrowsAtEnd(bool grows) { m_growsAtEnd = grows; }
+    // The column whose text makes a line filled, so that Enter from the last column goes on to
+    // the next line (the first column when none is set).
+    void setFilledColumn(int column) { m_filledCol = column; }
+    // A dialog that is always typed in (it has no cmdSave): the boxes open whenever a cell is
+    // entered.
+    void setAlwaysEditing(bool always) { m_alwaysEditing = always; }
     // Reads the lists of the master columns.
     void fillLists(const QSqlDatabase &db);
     QLineEdit *box(int column) const;
@@ -115,6 +123,8 @@ private:
     QString m_beforeCode; // ... and its code's
     bool m_closing = false;
     bool m_growsAtEnd = true;
+    int m_filledCol = -1;
+    bool m_alwaysEditing = false;
 };
 
 } // namespace kit
