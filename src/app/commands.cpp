@@ -212,8 +212,8 @@ void addBedPopup(QHash<QString, Command> &c)
     c.insert(u"mnuDirectBill"_s, open(u"frmIndoorBill"_s));
     c.insert(u"mnuDirectRefund"_s, open(u"frmMRefund"_s));
     c.insert(u"mnuDirectChangeRomm"_s, open(u"frmMChangeRoom"_s));
-    c.insert(u"mnuDirectMedicineDue"_s, open(u"frmMedicineDue"_s));
-    c.insert(u"mnuDirectMedicineRecieve"_s, open(u"frmMedicineRecieve"_s));
+    c.insert(u"mnuDirectMedicineDue"_s, open(u"frmMMedicineDue"_s));
+    c.insert(u"mnuDirectMedicineRecieve"_s, open(u"frmMMedicineRecieve"_s));
     c.insert(u"mnuDirectRoomCharges"_s, open(u"frmRoomCharges"_s));
 }
 

@@ -4,6 +4,7 @@
 
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <core/session/rights.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -103,6 +104,15 @@ bool DischargeSettlement::blnFullMedicineReceipt()
         return false;
     if (!due.isPositive())
         return true;
+    bool mayReceive = false;
+    ui::guard(u"blnFullMedicineReceipt"_s,
+              [&] { mayReceive = core::rights().may(u"T09"_s, core::Right::Add); });
+    if (!mayReceive) {
+        tell(tr("The patient still owes %1 for medicines, and you have no right to take medicine "
+                "receipts.")
+                 .arg(due.toString()));
+        return false;
+    }
     if (!openFor(u"frmMMedicineRecieve"_s, {}, due)) {
         tell(tr("The patient still owes %1 for medicines. Take it before the discharge.")
                  .arg(due.toString()));

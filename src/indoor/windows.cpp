@@ -9,6 +9,7 @@
 #include "frmRoomCharges.h"
 #include "frmRoomFrontPageGeneral.h"
 #include "frmSetRoom.h"
+#include "medicine/frmMedicineDue.h"
 #include "receipts/frmIndoorReceipt.h"
 #include "receipts/frmMRefund.h"
 #include "receipts/frmViewReceiptPayment.h"
@@ -52,16 +53,27 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmEquipmentCharges"_s, equipment(EquipmentWindow::Timed), u"T14"_s);
     registry.add(u"frmMEquipmentCharges"_s, equipment(EquipmentWindow::Patient), u"T14"_s).modal();
     registry.add(u"frmEquipmentChargesDaily"_s, equipment(EquipmentWindow::Daily), u"T14"_s);
+    // The medicine account: dues and receipts from the menu, and the modal copies that take one
+    // new entry for the patient of a bed (from the bed map, and receipts at the discharge).
+    const auto medicine = [](MedicineBook book, bool direct) {
+        return [book, direct](const OpenFor &openFor) -> QWidget * {
+            return new frmMedicineDue(book, direct, openFor);
+        };
+    };
+    registry.add(u"frmMedicineDue"_s, medicine(MedicineBook::Due, false), u"T06"_s);
+    registry.add(u"frmMedicineRecieve"_s, medicine(MedicineBook::Receipt, false), u"T09"_s);
+    registry.add(u"frmMMedicineDue"_s, medicine(MedicineBook::Due, true), u"T06"_s)
+        .modal()
+        .readyWhen(&frmMedicineDue::mayTakeEntry);
+    registry.add(u"frmMMedicineRecieve"_s, medicine(MedicineBook::Receipt, true), u"T09"_s)
+        .modal()
+        .readyWhen(&frmMedicineDue::mayTakeEntry);
     // Known by name and facility code; their windows are not part of the program yet.
     const std::pair<const char16_t *, const char16_t *> planned[] = {
         {u"frmIndoorPatientBrisvane", u"T04"},
         {u"frmIndoorBillDirect", u"T05"},
         {u"frmMIndoorBill", u"T05"},
         {u"frmIndoorBillWithoutAdmission", u"T05"},
-        {u"frmMedicineDue", u"T06"},
-        {u"frmMMedicineDue", u"T06"},
-        {u"frmMedicineRecieve", u"T09"},
-        {u"frmMMedicineRecieve", u"T09"},
         {u"frmRefund", u"T11"},
         {u"frmCommScreen", u"T15"},
         {u"frmViewFinalBill", u"T15"},

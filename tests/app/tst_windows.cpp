@@ -94,6 +94,12 @@ void tst_windows::documentWindowsAreWalkedInEveryMode_data()
     QTest::newRow("admission") << u"frmIndoorPatient"_s
                                << QStringList{
                                       u"view"_s, u"admission"_s, u"modification"_s, u"discharge"_s};
+    QTest::newRow("medicine due") << u"frmMedicineDue"_s
+                                  << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    QTest::newRow("medicine receipt")
+        << u"frmMedicineRecieve"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    QTest::newRow("medicine receipt for a bed")
+        << u"frmMMedicineRecieve"_s << QStringList{u"new entry"_s};
 }
 
 void tst_windows::documentWindowsAreWalkedInEveryMode()

@@ -3,6 +3,7 @@
 
 #include <core/session/globals.h>
 #include <indoor/frmIndoorPatient.h>
+#include <indoor/medicine/frmMedicineDue.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
@@ -40,6 +41,8 @@ private slots:
     void settledInTheRealWindows_data();
     void settledInTheRealWindows();
     void advanceReceiptAfterAdmission();
+    void medicineBalanceIsTakenFirst_data();
+    void medicineBalanceIsTakenFirst();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -372,6 +375,52 @@ void tst_discharge::advanceReceiptAfterAdmission()
                               u" AND ReceiptDateDay = '15' AND Year = '2026'"
                               u" AND TransactionType = '1'"_s),
              1);
+}
+
+void tst_discharge::medicineBalanceIsTakenFirst_data()
+{
+    QTest::addColumn<bool>("save"); // the receipt window saved, else cancelled
+    QTest::addColumn<bool>("mayReceive");
+    QTest::newRow("received") << true << true;
+    QTest::newRow("cancelled") << false << true;
+    QTest::newRow("no right to receive") << true << false;
+}
+
+// A medicine balance opens the receipt copy with the amount fixed; the discharge goes on once
+// it is received, and not when the window is cancelled.
+void tst_discharge::medicineBalanceIsTakenFirst()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, mayReceive);
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 700);
+    db::run(db,
+            u"INSERT INTO MedicinePending (Code, PatientCode, Amount, Day, Month, Year, FYear)"
+            u" VALUES ('1', '7', 250, '14', '06', '2026', '2026')"_s);
+    m_fixture->grantRights(admin, u"T09"_s, {true, mayReceive, false, false});
+    RecordingHost host;
+    host.offer(u"frmMMedicineRecieve"_s, [save](const core::OpenFor &openFor) {
+        indoor::frmMedicineDue window(indoor::MedicineBook::Receipt, true, openFor);
+        window.show();
+        QCOMPARE(child<QLineEdit>(window, u"txtFields(6)"_s)->text(), u"250"_s);
+        QVERIFY(!child<QFrame>(window, u"fraReceiptAmount"_s)->isEnabled());
+        child<QPushButton>(window, save ? u"cmdSave"_s : u"cmdCancel"_s)->click();
+        QVERIFY(!window.isVisible());
+    });
+    m_fixture->messages().planAnswer(ui::Answer::No); // no final bill printed
+
+    indoor::frmIndoorPatient form(dischargeFromBed());
+    saveDischarge(form);
+    const bool taken = save && mayReceive;
+    QCOMPARE(m_fixture->count(u"MedicineDueReceipt"_s, u"PatientCode = '7' AND Amount = 250"_s),
+             taken ? 1 : 0);
+    QCOMPARE(wards::bedFull(db, u"1"_s), !taken);
+    QCOMPARE(host.forms().contains(u"frmMMedicineRecieve"_s), mayReceive);
+    QCOMPARE(m_fixture->messages().texts().contains(
+                 u"The patient still owes 250 for medicines, and you have no right to take "
+                 u"medicine receipts."_s),
+             !mayReceive);
 }
 
 HOSPITAL_TEST(tst_discharge)

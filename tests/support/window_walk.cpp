@@ -495,6 +495,13 @@ void addSampleRows(const QSqlDatabase &db)
     db::run(db, billLine, {2, u""_s, u"1"_s, 1, 250, 250, 1, u""_s, year});
     db::run(db, billLine, {3, u"1"_s, u"1"_s, 2, 300, 600, 4, u""_s, year});
     db::run(db, billLine, {4, u""_s, u""_s, 1, 600, 600, 9, u"BED CHARGES"_s, year});
+    // A medicine due and a receipt of that stay, to walk their windows in modification.
+    for (const auto table : {u"MedicinePending", u"MedicineDueReceipt"})
+        db::run(db,
+                u"INSERT INTO "_s + QString::fromUtf16(table)
+                    + u" (Code, PatientCode, Amount, Day, Month, Year, FYear)"
+                      u" VALUES ('1', '1', 100, '16', '01', '2026', ?)"_s,
+                {year});
 }
 
 bool walkWindow(app::frmMdiMain &main,
