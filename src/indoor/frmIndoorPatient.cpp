@@ -106,14 +106,7 @@ void frmIndoorPatient::layOutWindow()
     place(u"fraRemark", 6, 2);
     grid->setRowStretch(5, 1);
     // The browsing commands stand in a frame of their own, which a direct admission disables.
-    auto *navigation = new QHBoxLayout(fraPreviousNext);
-    navigation->setContentsMargins(0, 0, 0, 0);
-    for (const char16_t *name : {u"cmdFirst", u"cmdPrevious", u"cmdNext", u"cmdLast"}) {
-        QPushButton *command = commandButton(QString::fromUtf16(name));
-        commandBar()->removeWidget(command);
-        navigation->addWidget(command);
-    }
-    commandBar()->insertWidget(0, fraPreviousNext);
+    gatherBrowsing(fraPreviousNext);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     frame(u"fraMonthlySlNo"_s)->setFrameShape(QFrame::NoFrame);

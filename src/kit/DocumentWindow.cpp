@@ -161,6 +161,18 @@ void DocumentWindow::buildCommands()
     }
 }
 
+void DocumentWindow::gatherBrowsing(QWidget *frame)
+{
+    auto *browsing = new QHBoxLayout(frame);
+    browsing->setContentsMargins(0, 0, 0, 0);
+    for (const char16_t *name : {u"cmdFirst", u"cmdPrevious", u"cmdNext", u"cmdLast"}) {
+        QPushButton *command = commandButton(QString::fromUtf16(name));
+        m_commandBar->removeWidget(command);
+        browsing->addWidget(command);
+    }
+    m_commandBar->insertWidget(0, frame);
+}
+
 bool DocumentWindow::commandAllowed(const QString &name) const
 {
     for (const Command &entry : m_description.commands) {

@@ -225,6 +225,8 @@ protected:
     // The buttons of the command bar, made from the description; the bar lays them out.
     QPushButton *commandButton(const QString &name) const { return m_commands.value(name); }
     QHBoxLayout *commandBar() const { return m_commandBar; }
+    // Moves the four browsing commands into the frame, which then stands at the left of the bar.
+    void gatherBrowsing(QWidget *frame);
     // Whether the user holds what the command needs (read with the window's rights).
     bool commandAllowed(const QString &name) const;
 

@@ -194,16 +194,7 @@ void frmIndoorBill::layOutWindow()
     totals->addWidget(frame(u"fraTotals"_s));
     detailLayout->addLayout(totals);
 
-    // The browsing commands stand in a frame of their own at the left of the bar.
-    auto *fraPreviousNext = ui::named(new QFrame, u"fraPreviousNext"_s);
-    auto *navigation = new QHBoxLayout(fraPreviousNext);
-    navigation->setContentsMargins(0, 0, 0, 0);
-    for (const char16_t *name : {u"cmdFirst", u"cmdPrevious", u"cmdNext", u"cmdLast"}) {
-        QPushButton *command = commandButton(QString::fromUtf16(name));
-        commandBar()->removeWidget(command);
-        navigation->addWidget(command);
-    }
-    commandBar()->insertWidget(0, fraPreviousNext);
+    gatherBrowsing(ui::named(new QFrame, u"fraPreviousNext"_s));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(header);

@@ -248,14 +248,7 @@ void frmMedicineDue::layOutWindow()
     grid->addWidget(frame(u"fraReceiptAmount"_s), 1, 1);
     grid->addWidget(titled(tr("Patient"), u"fraPatient"_s), 2, 0);
     grid->addWidget(titled(tr("Medicine Amount"), u"fraMedicine"_s), 2, 1);
-    auto *navigation = new QHBoxLayout(fraPreviousNext);
-    navigation->setContentsMargins(0, 0, 0, 0);
-    for (const char16_t *name : {u"cmdFirst", u"cmdPrevious", u"cmdNext", u"cmdLast"}) {
-        QPushButton *command = commandButton(QString::fromUtf16(name));
-        commandBar()->removeWidget(command);
-        navigation->addWidget(command);
-    }
-    commandBar()->insertWidget(0, fraPreviousNext);
+    gatherBrowsing(fraPreviousNext);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(commandBar());
