@@ -183,12 +183,8 @@ QString firstIpdNoWhere(const QSqlDatabase &db,
                         const QVariantList &values,
                         bool descending)
 {
-    const auto number =
-        db::scalar(db,
-                   u"SELECT IPDNo FROM Indoor WHERE VAL(Year) = VAL(?)"_s + condition
-                       + u" ORDER BY VAL(IPDNo)"_s + (descending ? u" DESC"_s : QString()),
-                   values);
-    return number ? number->toString() : QString();
+    return core::firstNumberWhere(
+        db, u"Indoor"_s, u"IPDNo"_s, u"VAL(Year) = VAL(?)"_s + condition, values, descending);
 }
 
 // Moves the open stay row to another bed, at the rates of its room.

@@ -277,4 +277,19 @@ QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &
     return orEmpty::searchInConnection(table, db, u"Code"_s, code, u"Name"_s).toString();
 }
 
+QString firstNumberWhere(const QSqlDatabase &db,
+                         const QString &table,
+                         const QString &numberColumn,
+                         const QString &condition,
+                         const QVariantList &values,
+                         bool descending)
+{
+    auto query = db::run(db,
+                         u"SELECT "_s + numberColumn + u" FROM "_s + table + u" WHERE "_s
+                             + condition + u" ORDER BY VAL("_s + numberColumn + u')'
+                             + (descending ? u" DESC"_s : QString()),
+                         values);
+    return query.next() ? db::text(query, 0) : QString();
+}
+
 } // namespace core

@@ -67,4 +67,14 @@ QVariant searchInConnection(const QString &table,
 // blank or has no row.
 QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &code);
 
+// The number of a document found by browsing: the number column of the first of the table's
+// rows that the condition keeps, in the order of the number's value (the last when descending);
+// empty when no row is kept. The condition's values are bound in order.
+QString firstNumberWhere(const QSqlDatabase &db,
+                         const QString &table,
+                         const QString &numberColumn,
+                         const QString &condition,
+                         const QVariantList &values,
+                         bool descending);
+
 } // namespace core

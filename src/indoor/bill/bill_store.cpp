@@ -26,12 +26,8 @@ QString firstBillNoWhere(const QSqlDatabase &db,
                          const QVariantList &values,
                          bool descending)
 {
-    const auto number =
-        db::scalar(db,
-                   u"SELECT BillNo FROM IndoorBill WHERE Year = ?"_s + condition
-                       + u" ORDER BY VAL(BillNo)"_s + (descending ? u" DESC"_s : QString()),
-                   values);
-    return number ? number->toString() : QString();
+    return core::firstNumberWhere(
+        db, u"IndoorBill"_s, u"BillNo"_s, u"Year = ?"_s + condition, values, descending);
 }
 
 bool billExists(const QSqlDatabase &db, const QString &billNo, const QString &year)

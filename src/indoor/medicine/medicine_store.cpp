@@ -1,5 +1,6 @@
 #include "medicine_store.h"
 
+#include <core/data/lookups.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
@@ -38,12 +39,12 @@ QString firstMedicineNoWhere(const QSqlDatabase &db,
                              const QVariantList &values,
                              bool descending)
 {
-    const auto number = db::scalar(
-        db,
-        u"SELECT Code FROM "_s + medicineTable(book) + u" WHERE VAL(FYear) = VAL(?)"_s + condition
-            + u" ORDER BY VAL(Code)"_s + (descending ? u" DESC"_s : QString()),
-        values);
-    return number ? number->toString() : QString();
+    return core::firstNumberWhere(db,
+                                  medicineTable(book),
+                                  u"Code"_s,
+                                  u"VAL(FYear) = VAL(?)"_s + condition,
+                                  values,
+                                  descending);
 }
 
 // Holds the patient's stay until the save ends, so that receipts for one patient are checked

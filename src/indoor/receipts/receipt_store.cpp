@@ -1,5 +1,6 @@
 #include "receipt_store.h"
 
+#include <core/data/lookups.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
@@ -30,12 +31,12 @@ QString numberWhere(const QSqlDatabase &db,
                     const QVariantList &values,
                     bool descending)
 {
-    auto query = db::run(db,
-                         u"SELECT ReceiptNo FROM IndoorReceipt WHERE Year = ?"_s
-                             + kindCondition(kind) + condition + u" ORDER BY VAL(ReceiptNo)"_s
-                             + (descending ? u" DESC"_s : QString()),
-                         QVariantList{year} + values);
-    return query.next() ? db::text(query, 0) : QString();
+    return core::firstNumberWhere(db,
+                                  u"IndoorReceipt"_s,
+                                  u"ReceiptNo"_s,
+                                  u"Year = ?"_s + kindCondition(kind) + condition,
+                                  QVariantList{year} + values,
+                                  descending);
 }
 
 QString receiptText(const QString &value)

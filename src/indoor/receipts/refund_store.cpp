@@ -1,5 +1,6 @@
 #include "refund_store.h"
 
+#include <core/data/lookups.h>
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
 #include <platform/db/query.h>
@@ -19,11 +20,12 @@ QString refundWhere(const QSqlDatabase &db,
                     const QVariantList &values,
                     bool descending)
 {
-    auto query = db::run(db,
-                         u"SELECT Code FROM IndoorRefund WHERE Year = ?"_s + condition
-                             + u" ORDER BY VAL(Code)"_s + (descending ? u" DESC"_s : QString()),
-                         QVariantList{year} + values);
-    return query.next() ? db::text(query, 0) : QString();
+    return core::firstNumberWhere(db,
+                                  u"IndoorRefund"_s,
+                                  u"Code"_s,
+                                  u"Year = ?"_s + condition,
+                                  QVariantList{year} + values,
+                                  descending);
 }
 
 QString refundText(const QString &value)
