@@ -36,12 +36,7 @@ namespace {
 
 enum Mode { View = 1, Modify = 2 };
 
-struct ColumnShape
-{
-    const char16_t *head;
-    int width; // twips
-    Qt::Alignment alignment;
-};
+using ColumnShape = platform::ui::GridColumn;
 
 // clang-format off
 const ColumnShape columns[] = {
@@ -152,7 +147,7 @@ void frmRoomCharges::setGrid()
         msgRoom->setCols(ColumnCount);
         msgRoom->setFixedRows(1);
         for (int column = 0; column < ColumnCount; ++column) {
-            msgRoom->setTextMatrix(0, column, QString::fromUtf16(columns[column].head));
+            msgRoom->setTextMatrix(0, column, QString::fromUtf16(columns[column].heading));
             msgRoom->setColWidth(column, columns[column].width);
         }
     });

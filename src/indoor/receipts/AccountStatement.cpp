@@ -37,12 +37,7 @@ enum StatementColumn {
 
 constexpr int statementHeadingRows = 2;
 
-struct StatementHeading
-{
-    const char16_t *text;
-    int width; // twips
-    Qt::Alignment alignment;
-};
+using StatementHeading = platform::ui::GridColumn;
 
 const StatementHeading statementHeadings[] = {
     {u"SL No.", 600, Qt::AlignRight},
@@ -106,7 +101,7 @@ void AccountStatement::SetGrid()
                 opensHalf ? (column == ChargeSl ? u"Bill "_s : u"Receipt "_s) : QString());
             if (QTableWidgetItem *item = msgBillReceipt->item(0, column))
                 item->setFont(bold);
-            msgBillReceipt->setTextMatrix(1, column, QString::fromUtf16(heading.text));
+            msgBillReceipt->setTextMatrix(1, column, QString::fromUtf16(heading.heading));
             // The serial columns carry the centred group headings: their cells are aligned one
             // by one (slAligned), the other columns as a whole.
             if (!opensHalf)

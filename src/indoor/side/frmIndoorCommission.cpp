@@ -31,12 +31,7 @@ namespace {
 const auto incentiveCode = u"T15"_s;
 constexpr int actualColumn = 7;
 
-struct IncentiveColumn
-{
-    const char16_t *title;
-    int width; // twips
-    Qt::Alignment alignment;
-};
+using IncentiveColumn = platform::ui::GridColumn;
 
 // clang-format off
 const IncentiveColumn incentiveColumns[] = {
@@ -120,7 +115,7 @@ void frmIndoorCommission::setGridHeader()
         msgHeader->setFixedRows(1);
         for (int col = 0; col < incentiveColumnCount; ++col) {
             msgHeader->setColWidth(col, incentiveColumns[col].width);
-            msgHeader->setTextMatrix(0, col, QString::fromUtf16(incentiveColumns[col].title));
+            msgHeader->setTextMatrix(0, col, QString::fromUtf16(incentiveColumns[col].heading));
         }
         msgHeader->setFixedHeight(msgHeader->rowHeight(0) + 2 * msgHeader->frameWidth());
     });

@@ -4,6 +4,14 @@
 
 namespace platform::ui {
 
+// A column as a window describes it: its heading, width in twips and alignment.
+struct GridColumn
+{
+    const char16_t *heading;
+    int width; // twips
+    Qt::Alignment alignment;
+};
+
 // A flexible grid in the manner the windows expect: fixed rows and columns are part of the
 // grid (row 0 holds the headings and TextMatrix(0, c) reads them), widths are in twips and a
 // width of 0 hides the column. A shown column is never narrower than its headings (the texts
