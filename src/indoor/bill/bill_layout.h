@@ -25,6 +25,20 @@ const QList<BillLineKind> &billLineKinds();
 // The type column of a line of the kind as it is placed; empty for an unknown kind.
 QString placedKindText(int typeCode);
 
+// A kind of line typed in the line editor rather than picked: its set procedure (the name its
+// errors are shown under), the editor's caption (empty: the editor's own) and the first line
+// proposed when the bill has no line of the kind (empty: none).
+struct TypedLineKind
+{
+    int typeCode = 0;
+    QString procedure;
+    QString editorCaption;
+    QString firstLine;
+};
+
+// Other charges, operative procedures, registration fees, OT and room charges.
+const QList<TypedLineKind> &typedLineKinds();
+
 kit::DocumentDescription billDescription();
 
 } // namespace indoor
