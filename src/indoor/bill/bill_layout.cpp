@@ -119,13 +119,19 @@ const QList<BillLineKind> &billLineKinds()
     return kinds;
 }
 
-QString placedKindText(int typeCode)
+const BillLineKind *billLineKind(int typeCode)
 {
     for (const BillLineKind &kind : billLineKinds()) {
         if (kind.typeCode == typeCode)
-            return kind.placedText;
+            return &kind;
     }
-    return {};
+    return nullptr;
+}
+
+QString placedKindText(int typeCode)
+{
+    const BillLineKind *kind = billLineKind(typeCode);
+    return kind ? kind->placedText : QString();
 }
 
 const QList<TypedLineKind> &typedLineKinds()

@@ -22,6 +22,8 @@ struct BillLineKind
 
 // The nine kinds in the order of their buttons, left to right.
 const QList<BillLineKind> &billLineKinds();
+// The kind of that type code; nullptr for an unknown one.
+const BillLineKind *billLineKind(int typeCode);
 // The type column of a line of the kind as it is placed; empty for an unknown kind.
 QString placedKindText(int typeCode);
 

@@ -77,15 +77,6 @@ QList<TeamMember> readTeamGrid(platform::ui::FlexGrid *grid, const QString &empt
     return members;
 }
 
-QString buttonOfKind(int typeCode)
-{
-    for (const BillLineKind &kind : billLineKinds()) {
-        if (kind.typeCode == typeCode)
-            return kind.button;
-    }
-    return {};
-}
-
 core::Money amountIn(const QLineEdit *box)
 {
     return core::Money::leadingAmount(box->text());
@@ -211,7 +202,7 @@ void frmIndoorBill::connectEvents()
     clicked(u"cmdRemove"_s, &frmIndoorBill::cmdRemove_Click);
     clicked(u"cmdProcedure"_s, &frmIndoorBill::setProcedureBill);
     for (const TypedLineKind &kind : typedLineKinds()) {
-        const auto *button = findChild<QPushButton *>(buttonOfKind(kind.typeCode));
+        const auto *button = findChild<QPushButton *>(billLineKind(kind.typeCode)->button);
         connect(button, &QPushButton::clicked, this, [this, kind] { setTypedBill(kind); });
     }
     connect(commandButton(u"cmdClose"_s), &QPushButton::clicked, this, [this] {
