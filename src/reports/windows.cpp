@@ -12,6 +12,7 @@
 #include <reports/layouts/frmRptReceipt.h>
 #include <reports/layouts/frmRptReceiptFinalBill.h>
 #include <reports/layouts/frmRptcrptList.h>
+#include <reports/patient/frmRptPatientRecord1.h>
 #include <reports/patient/patient_windows.h>
 #include <reports/registers/RegisterWindow.h>
 
@@ -23,8 +24,16 @@ void registerWindows(core::WindowRegistry &registry)
 {
     // The day-collection panel; the main window makes it once and shows or hides it.
     registry.add(u"frmTodayTotal"_s, core::factory<frmTodayTotal>()).ownPosition();
-    // The patient's registration card, printed from a stored visit.
-    registry.planned(u"frmRptPatientRecord1"_s);
+    // The patient's record card: opened for a visit it prints at once and shows nothing.
+    registry
+        .add(u"frmRptPatientRecord1"_s,
+             [](const core::OpenFor &openFor) -> QWidget * {
+                 if (openFor.documentNo.trimmed().isEmpty())
+                     return new frmRptPatientRecord1;
+                 printRegistrationCard(openFor.documentNo, openFor.year);
+                 return nullptr;
+             })
+        .readyWhen([](QWidget *window) { return window != nullptr; });
     // Report-engine documents: the feeders make them with their values and show or print them.
     registry.add(u"frmRptReceipt"_s, core::factory<frmRptReceipt>());
     registry.add(u"frmRptReceiptFinalBill"_s, core::factory<frmRptReceiptFinalBill>());
