@@ -48,6 +48,17 @@ Line textLine(const QString &field)
     return line({reports::field(field, 0, Form::Left).noBar()});
 }
 
+core::Money amountOf(const RunView &row, const QString &field)
+{
+    return core::storedAmount(row.value(field));
+}
+
+QString textOf(const RunView &row, const QString &field)
+{
+    const QVariant value = row.value(field);
+    return value.isValid() && !value.isNull() ? value.toString() : QString();
+}
+
 bool has(const RunView &row, const QString &field)
 {
     const QVariant value = row.value(field);
@@ -71,15 +82,18 @@ GroupLevel dayBlocks(const Line &dayTotal)
     return days;
 }
 
-QString pairedVisitCode(const QString &alias, const QString &serial, const DateColumns &date)
+QString pairedVisitCode(const QString &alias,
+                        const QString &serial,
+                        const DateColumns &date,
+                        const QString &visits)
 {
     const QString row = alias + u'.';
     return u"COALESCE(NULLIF(%1PatientCode, ''),"
-           " (SELECT o.PatientCode FROM OutDoor o WHERE VAL(o.SnoYear) = VAL(%1%2)"
+           " (SELECT o.PatientCode FROM %4 o WHERE VAL(o.SnoYear) = VAL(%1%2)"
            " AND o.FYear = NULLIF(%1FYear, '')),"
-           " (SELECT o.PatientCode FROM OutDoor o WHERE o.SnoYear = %1%2"
+           " (SELECT o.PatientCode FROM %4 o WHERE o.SnoYear = %1%2"
            " AND o.Year||o.Month||o.Day <= %3"
-           " ORDER BY o.Year||o.Month||o.Day DESC LIMIT 1))"_s.arg(row, serial, date.key(alias));
+           " ORDER BY o.Year||o.Month||o.Day DESC LIMIT 1))"_s.arg(row, serial, date.key(alias), visits);
 }
 
 } // namespace reports::collections
