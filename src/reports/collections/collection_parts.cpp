@@ -1,6 +1,8 @@
 #include "collection_parts.h"
 
 #include <core/text/money_sql.h>
+#include <core/text/text_format.h>
+#include <reports/engine/page_writer.h>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +59,17 @@ QString textOf(const RunView &row, const QString &field)
 {
     const QVariant value = row.value(field);
     return value.isValid() && !value.isNull() ? value.toString() : QString();
+}
+
+Line centredLine(const QString &field)
+{
+    return line({computed(
+                     [field](const RunView &row) {
+                         return core::strCenter(textOf(row, field), row.writer().pageWidth(), false);
+                     },
+                     0,
+                     Form::Left)
+                     .noBar()});
 }
 
 bool has(const RunView &row, const QString &field)

@@ -40,6 +40,8 @@ Column spaces(int width);
 Column label(const QString &text, int width);
 // A text alone on its line, as it stands.
 Line textLine(const QString &field);
+// A text field alone on its line, centred in the page width.
+Line centredLine(const QString &field);
 
 // An amount field of the row; an empty value is 0.
 core::Money amountOf(const RunView &row, const QString &field);

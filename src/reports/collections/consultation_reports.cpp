@@ -160,15 +160,7 @@ ReportDefinition consultingReceipts()
     definition.companyBlock = false;
     GroupLevel days;
     days.keys = {u"DayKey"_s};
-    days.opening = {line({computed(
-                              [](const RunView &row) {
-                                  return core::strCenter(textOf(row, u"DateText"_s),
-                                                         row.writer().pageWidth(),
-                                                         false);
-                              },
-                              0,
-                              Form::Left)
-                              .noBar()})};
+    days.opening = {centredLine(u"DateText"_s)};
     const auto shown = [](const RunView &row) {
         return !row.atEnd() || row.sum(u"BillFees"_s, 0).isPositive();
     };

@@ -241,6 +241,17 @@ public:
                            + core::PrnCtrl(u"EOF"_s, printer));
     }
     void rule() { plain(m_writer.rule()); }
+    // Marks the run printed; the sheet's own company lines, emphasised, and the page header.
+    void opening()
+    {
+        m_writer.setPrinted();
+        const auto &globals = core::globals();
+        const int width = m_writer.pageWidth();
+        emphasised(core::strCenter(globals.gstrCName, width, false));
+        emphasised(core::strCenter(
+            globals.gstrAddress1 + globals.gstrAddress2 + globals.gstrAddress3, width, false));
+        m_writer.PrintPageHeader();
+    }
     void blanks(int lines)
     {
         for (int i = 0; i < lines; ++i)
@@ -292,14 +303,8 @@ void printCountSheet(const SheetKind &kind, RunContext &context)
     }
 
     PageWriter &writer = context.writer;
-    writer.setPrinted();
     SheetWriter sheet(writer);
-    const auto &globals = core::globals();
-    const int width = writer.pageWidth();
-    sheet.emphasised(core::strCenter(globals.gstrCName, width, false));
-    sheet.emphasised(core::strCenter(
-        globals.gstrAddress1 + globals.gstrAddress2 + globals.gstrAddress3, width, false));
-    writer.PrintPageHeader();
+    sheet.opening();
     if (kind.blankBeforePeriod)
         sheet.blanks(1);
     if (kind.blankBeforePeriod)
@@ -465,14 +470,8 @@ void unitWiseAdmissions(RunContext &context)
     } while (query.next());
 
     PageWriter &writer = context.writer;
-    writer.setPrinted();
     SheetWriter sheet(writer);
-    const auto &globals = core::globals();
-    const int width = writer.pageWidth();
-    sheet.emphasised(core::strCenter(globals.gstrCName, width, false));
-    sheet.emphasised(core::strCenter(
-        globals.gstrAddress1 + globals.gstrAddress2 + globals.gstrAddress3, width, false));
-    writer.PrintPageHeader();
+    sheet.opening();
     std::array<qint64, 2> totals{};
     for (const Unit &unit : std::as_const(units)) {
         QString text = u"|"_s + core::PadString(unit.code, 10) + u'|';

@@ -179,15 +179,7 @@ ReportDefinition indoorBillDetail()
     };
     GroupLevel days;
     days.keys = {u"DayKey"_s};
-    days.opening = {line({computed(
-                              [](const RunView &row) {
-                                  return core::strCenter(textOf(row, u"DateText"_s),
-                                                         row.writer().pageWidth(),
-                                                         false);
-                              },
-                              0,
-                              Form::Left)
-                              .noBar()})};
+    days.opening = {centredLine(u"DateText"_s)};
     days.closing = {ruleLine().onlyWhen(anyAbove(0)),
                     total(u"Day Total"_s, 0).onlyWhen(anyAbove(0)),
                     ruleLine().onlyWhen(anyAbove(0))};
