@@ -303,8 +303,9 @@ void indoorRegisterMonth(benchmark::State &state, int)
 }
 
 // The runs of one size, so that each size is generated once: a month of the consultation fees
-// (3) and of the outdoor detail (25, the busiest), a year of the outdoor register (151); at the
-// large size also a year of 3 and of 25 for their progress.
+// (3), of the outdoor detail (25, the busiest) and of the consultation and registration fees
+// (26), a year of the outdoor register (151) and of the indoor register (150); at the large
+// size also a year of 3, 25 and 26 for their progress.
 void registerSize(qint64 visits)
 {
     const auto add = [visits](const std::string &name, auto function, int number) {
@@ -315,6 +316,8 @@ void registerSize(qint64 visits)
     add("reportMonth/3", reportMonth, 3);
     add("reportMonth/25", reportMonth, 25);
     add("reportYear/151", reportYear, 151);
+    add("reportMonth/26", reportMonth, 26);
+    add("reportYear/150", reportYear, 150);
     add("registerMonth/3", registerMonth, 3);
     add("registerMonth/13", registerMonth, 13);
     add("indoorRegisterMonth", indoorRegisterMonth, 0);
@@ -323,6 +326,7 @@ void registerSize(qint64 visits)
     if (visits > 10000) {
         add("reportYear/3", reportYear, 3)->Iterations(1);
         add("reportYear/25", reportYear, 25)->Iterations(1);
+        add("reportYear/26", reportYear, 26)->Iterations(1);
     }
 }
 
@@ -361,11 +365,14 @@ int main(int argc, char **argv)
     printGrowth(reporter, "reportMonth/3", u"a month of report 3"_s);
     printGrowth(reporter, "reportMonth/25", u"a month of report 25"_s);
     printGrowth(reporter, "reportYear/151", u"a year of report 151"_s);
+    printGrowth(reporter, "reportMonth/26", u"a month of report 26"_s);
+    printGrowth(reporter, "reportYear/150", u"a year of report 150"_s);
     printGrowth(reporter, "registerMonth/3", u"a month of the outdoor register"_s);
     printGrowth(reporter, "registerMonth/13", u"a month of the register with investigations"_s);
     printGrowth(reporter, "summaryMonth", u"a month of the investigation summary"_s);
     printGrowth(reporter, "indoorRegisterMonth", u"a month of the indoor patient register"_s);
-    for (const char *name : {"reportYear/3/1000000", "reportYear/25/1000000"}) {
+    for (const char *name :
+         {"reportYear/3/1000000", "reportYear/25/1000000", "reportYear/26/1000000"}) {
         bench::GoalReporter::printGoal(
             u"%1: longest time without progress"_s.arg(QLatin1StringView(name)),
             reporter.counter(name, "longest quiet ms"),
