@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <kit/entry/entry_helpers.h>
+#include <kit/entry/tab_order.h>
 #include <kit/lines/charge_grid.h>
 #include <kit/lines/entry_grid.h>
 #include <kit/pick/master_picker.h>
@@ -120,7 +121,10 @@ void frmOutDoorAll::buildWindow()
 
 void frmOutDoorAll::layOutWindow()
 {
-    // The registration number with its prefix, and the patient block with the serial frames.
+    // Bands that fit a small screen: the serial frames with the date and time across the top,
+    // the registration number under them; the patient on the left beside the charges; the
+    // remark and the commands along the bottom. The consultation and cash desks keep the
+    // registration number above the serials, where their own Tab order starts.
     auto *frame1 = frame(u"Frame1"_s);
     QFormLayout *top = frameLayout(u"Frame1"_s);
     if (QWidget *row = fieldRow(u"txtRegistrationNo"_s))
@@ -132,8 +136,10 @@ void frmOutDoorAll::layOutWindow()
         if (chkEmergency && frame(QString::fromUtf16(name)) == frame(u"fraNewSerialNo"_s))
             serials->addWidget(chkEmergency);
     }
-    top->addRow(serials);
-    top->addRow(frame(u"fraDetail"_s));
+    if (m_consult || rules().cashReceiptSave)
+        top->addRow(serials);
+    else
+        top->insertRow(0, serials);
 
     auto *fraProcedure = ui::named(new QFrame, u"fraProcedure"_s);
     fraProcedure->setFrameShape(QFrame::StyledPanel);
@@ -154,9 +160,12 @@ void frmOutDoorAll::layOutWindow()
     txtPrintInterval->setMaximumWidth(30);
     commands->addWidget(txtPrintInterval);
 
+    auto *patientAndCharges = new QHBoxLayout;
+    patientAndCharges->addWidget(frame(u"fraDetail"_s), 1);
+    patientAndCharges->addWidget(fraProcedure, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
-    layout->addWidget(fraProcedure, 1);
+    layout->addLayout(patientAndCharges, 1);
     layout->addWidget(frame(u"fraRemark"_s));
     layout->addLayout(commands);
     frame(u"fraDiscount"_s)->hide();
@@ -172,7 +181,7 @@ void frmOutDoorAll::layOutWindow()
                                 static_cast<QWidget *>(m_block->cboDisease)})
             unused->hide();
     }
-    resize(10500 / ui::twipsPerPixel, 8200 / ui::twipsPerPixel);
+    resize(1100, 540);
     setTabOrder();
     if (rules().cashReceiptSave)
         layOutCashReceipt();
@@ -216,44 +225,9 @@ void frmOutDoorAll::setTabOrder()
             QWidget::setTabOrder(order.at(i - 1), order.at(i));
         return;
     }
-    // The serial first, then the earlier visit, then the patient from top to bottom.
-    const QList<QWidget *> order{txtNewSnoYear,
-                                 txtOldYear,
-                                 txtYear,
-                                 m_block->txtRegistrationNo,
-                                 m_block->cboClient,
-                                 m_block->cboSalutation,
-                                 m_block->txtName,
-                                 m_block->txtFHName,
-                                 m_block->txtAge,
-                                 m_block->cboPeriod,
-                                 m_block->cboSex,
-                                 m_block->cboAddress,
-                                 m_block->txtAdd2,
-                                 m_block->txtAdd3,
-                                 m_block->txtPhone,
-                                 m_block->txtNationality,
-                                 m_block->cboDisease,
-                                 m_block->txtRef,
-                                 dtpDate,
-                                 mskTime,
-                                 cmdConsult,
-                                 cmdProcedure,
-                                 cmdInvestigation,
-                                 cmdVaccine,
-                                 cmdRemove,
-                                 msgProcedure,
-                                 m_block->txtReceiptByName,
-                                 txtDiscount,
-                                 txtRemarks,
-                                 cmdSave,
-                                 cmdCancel,
-                                 cmdModiy,
-                                 cmdAdmit,
-                                 cmdPrint,
-                                 cmdClose};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    // Tab follows the layout: the serials, date and time, the registration number, the patient
+    // from top to bottom, the charges, the remark, the commands.
+    kit::followLayoutTabOrder(this);
 }
 
 void frmOutDoorAll::connectEvents()
@@ -280,6 +254,8 @@ void frmOutDoorAll::connectEvents()
     connect(cmdRemove, &QPushButton::clicked, m_passes, &ChargePasses::removeCurrentLine);
     kit::selectWholeTextOnFocus(txtOldYear);
     m_block->txtReceiptByName->installEventFilter(this);
+    if (!m_consult && !rules().cashReceiptSave)
+        m_block->txtRef->installEventFilter(this); // after the doctor list's own filter
 
     connect(cmdSave, &QPushButton::clicked, this, &frmOutDoorAll::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmOutDoorAll::cmdPrint_Click);

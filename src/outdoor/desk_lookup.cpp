@@ -22,6 +22,7 @@
 #include <kit/entry/entry_helpers.h>
 #include <kit/lines/charge_grid.h>
 #include <kit/pick/frmHelpMasterList.h>
+#include <kit/pick/master_picker.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -173,6 +174,12 @@ bool frmOutDoorAll::eventFilter(QObject *watched, QEvent *event)
         const int typed = kit::keyAscii(key);
         if (typed != 0 || key->key() == Qt::Key_Delete)
             return txtReceiptByName_KeyPress(typed);
+    }
+    if (watched == m_block->txtRef && event->type() == QEvent::KeyPress && !m_refHelp->isShown()) {
+        // Enter chooses from the shown doctor list; with the list hidden it does nothing.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
     }
     return kit::DocumentWindow::eventFilter(watched, event);
 }

@@ -113,6 +113,7 @@ void frmOutDoorAll::Form_Load()
     if (m_lab && !m_labLaidOut) {
         m_labLaidOut = true;
         m_block->layOutForLab(frameLayout(u"fraDetail"_s), fieldRow(u"txtName"_s));
+        setTabOrder(); // the client's row stands above the name
     }
 }
 
@@ -151,6 +152,10 @@ void frmOutDoorAll::afterMode(int mode)
             m_entry->hideBoxes();
         return;
     }
+    // A stored visit keeps its registration: the number is typed for a new visit only, whose
+    // patient it brings; in a viewed or modified visit it would show another patient's number.
+    if (!rules().registrationFillsEmptyName)
+        m_block->txtRegistrationNo->setReadOnly(mode != NewEntry);
     if (rules().discountOpen) {
         frame(u"fraDiscount"_s)->show();
         frame(u"fraTotal"_s)->show();
