@@ -227,6 +227,7 @@ QHash<int, Edition> editionRows()
                        {7, 0, u"cmdFWI"_s}, {8, 0, u"cmdFWII"_s}};
     });
     add(5, [](Edition &e) {
+        e.reportLayouts.patientRecordTemplate = u"crptLetterHeadTolgarth"_s;
         e.consultation.dateOpen = true;
         e.consultation.printsLetter = true;
         e.printsReceiptByDefault = true;
@@ -281,6 +282,7 @@ QHash<int, Edition> editionRows()
                        {7, 0, u"cmdFW"_s}, {8, 0, u"cmdNICU"_s}};
     });
     add(8, [](Edition &e) {
+        e.reportLayouts.patientRecordTemplate = u"crptPatientRecord1"_s;
         e.reportLayouts.showsLogo = true;
         e.registers.dailyAndYearlyHeadings = true;
         e.bedMapWindow = u"frmRoomFrontPagePelquist"_s;

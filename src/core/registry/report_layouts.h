@@ -38,6 +38,9 @@ struct ReportLayouts
     // The list window's investigation register: titled "Outdoor Patient Register (" with the
     // date range, whatever the hospital's name.
     bool registerTitleWithRange = false;
+
+    // The patient record card's template.
+    QString patientRecordTemplate = QStringLiteral("crptPatientRecordGeneral");
 };
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "frmRptPatientRecord1.h"
 
+#include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
@@ -39,14 +40,7 @@ frmRptPatientRecord1::frmRptPatientRecord1(const PatientRecordMembers &members, 
 
 QString frmRptPatientRecord1::templateOf(int edition)
 {
-    switch (edition) {
-    case 8:
-        return u"crptPatientRecord1"_s;
-    case 5:
-        return u"crptLetterHeadTolgarth"_s;
-    default:
-        return u"crptPatientRecordGeneral"_s;
-    }
+    return core::edition(edition).reportLayouts.patientRecordTemplate;
 }
 
 void frmRptPatientRecord1::buildReport()
