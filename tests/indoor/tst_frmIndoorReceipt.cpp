@@ -620,10 +620,14 @@ void tst_frmIndoorReceipt::finalBillsOfAMonth()
             u" ('20', '3', 150, '2026')"_s);
     indoor::frmFinalBill form;
     form.show();
-    // The month of one picker, the year of the other.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The month of one picker, the year of the other; Alt+S shows.
     child<QDateEdit>(form, u"dtpMonth"_s)->setDate(QDate(2024, 1, 15));
     child<QDateEdit>(form, u"dtpYear"_s)->setDate(QDate(2026, 7, 10));
-    button(form, u"cmdShow"_s)->click();
+    child<QDateEdit>(form, u"dtpYear"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(form.isBusy() || child<platform::ui::FlexGrid>(form, u"msgFinalBill"_s)->Rows() == 3);
     QTRY_VERIFY(!form.isBusy());
     auto *list = child<platform::ui::FlexGrid>(form, u"msgFinalBill"_s);
     QCOMPARE(list->Rows(), 3);

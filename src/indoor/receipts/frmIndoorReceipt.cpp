@@ -399,7 +399,8 @@ void frmIndoorReceipt::getReceiptDetail()
         if (!bed.isEmpty())
             dbcboBed->setRows({{bed, bedShortName(cn, bed)}});
         dbcboBed->setBoundText(bed);
-        txtBed->setText(bedShortName(cn, bed));
+        // The final bill keeps the bed's code, the others its short name.
+        txtBed->setText(isFinalBill() ? bed : bedShortName(cn, bed));
         const auto names = patientNames(cn, row->patientCode);
         showPatient(
             row->patientCode, names ? names->name : QString(), names ? names->fhName : QString());
@@ -454,7 +455,7 @@ void frmIndoorReceipt::browseTo(const QString &number, const QString &year)
     txtNumber->setText(number);
     getReceiptDetail();
     showOutStandingAmountDetail();
-    showLoadedButtons(m_window == ReceiptWindow::ForPatient);
+    showLoadedButtons(m_window != ReceiptWindow::Desk);
     if (txtPatientCode->text().trimmed().isEmpty() && txtNumber->isEnabled())
         txtNumber->setFocus();
 }
@@ -465,7 +466,7 @@ void frmIndoorReceipt::dtpDate_GotFocus()
     if (mode() != View)
         return;
     if (!txtPatientCode->text().trimmed().isEmpty()) {
-        showLoadedButtons(m_window == ReceiptWindow::ForPatient);
+        showLoadedButtons(m_window != ReceiptWindow::Desk);
         return;
     }
     readRights();
