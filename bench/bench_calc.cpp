@@ -8,6 +8,7 @@
 #include <core/calc/day_totals_store.h>
 #include <core/clinical/patient_visits.h>
 #include <core/session/globals.h>
+#include <indoor/receipts/final_bill_list.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/settings/clock.h>
@@ -52,6 +53,23 @@ void patientAccount(benchmark::State &state)
         const QString &code = generated.samplePatients[next++ % generated.samplePatients.size()];
         benchmark::DoNotOptimize(core::getPatientBillAmount(conn, code));
     }
+}
+
+// Show of the final bills of the busy day's month: the stays discharged in it and the four sums
+// of each.
+void finalBillMonth(benchmark::State &state)
+{
+    const auto &generated = hospital(state.range(0));
+    const auto conn = db::connection();
+    const QDate month = generated.busyDay;
+    qsizetype stays = 0;
+    for (auto _ : state) {
+        const auto list = indoor::staysDischargedIn(conn, month.month(), month.year());
+        stays = list.size();
+        for (const auto &stay : list)
+            benchmark::DoNotOptimize(indoor::staySums(conn, stay.code, month, nullptr));
+    }
+    state.counters["stays"] = double(stays);
 }
 
 void bedHoverText(benchmark::State &state)
@@ -113,6 +131,9 @@ int main(int argc, char **argv)
             ->Arg(visits)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("PatientAccount", patientAccount)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("FinalBillMonth", finalBillMonth)
             ->Arg(visits)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BedHoverText", bedHoverText)

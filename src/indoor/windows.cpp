@@ -10,6 +10,7 @@
 #include "frmRoomFrontPageGeneral.h"
 #include "frmSetRoom.h"
 #include "medicine/frmMedicineDue.h"
+#include "receipts/frmFinalBill.h"
 #include "receipts/frmIndoorReceipt.h"
 #include "receipts/frmMRefund.h"
 #include "receipts/frmViewReceiptPayment.h"
@@ -74,14 +75,10 @@ void registerWindows(WindowRegistry &registry)
         {u"frmIndoorBillDirect", u"T05"},
         {u"frmMIndoorBill", u"T05"},
         {u"frmIndoorBillWithoutAdmission", u"T05"},
-        {u"frmRefund", u"T11"},
         {u"frmCommScreen", u"T15"},
-        {u"frmViewFinalBill", u"T15"},
     };
     for (const auto &[form, code] : planned)
         registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
-    // Their codes follow their mode, or no code governs them.
-    registry.planned(u"frmFinalBill"_s);
     // Receipts and discounts: from the menu, and for one patient by the windows that take his
     // money. The kind they are opened for decides the code (T07 or T08) that governs them.
     const auto receipt = [](ReceiptWindow window) {
@@ -94,9 +91,21 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmMIndoorReceipt"_s, receipt(ReceiptWindow::ForPatient))
         .modal()
         .readyWhen(&frmIndoorReceipt::mayOpen);
+    // The final bill of one stay, opened for its patient by the admission window and the list
+    // of final bills.
+    registry.add(u"frmViewFinalBill"_s, receipt(ReceiptWindow::FinalBill), u"T15"_s).modal();
     // A refund for the patient of a bed (the bed map, the discharge) or a stored one (a
     // statement's refund line).
     registry.add(u"frmMRefund"_s, factory<frmMRefund>(), u"T11"_s).modal();
+    // The refund desk of the menu, a new one each time.
+    registry.add(
+        u"frmRefund"_s,
+        [](const OpenFor &openFor) -> QWidget * {
+            return new frmMRefund(RefundWindow::Desk, openFor);
+        },
+        u"T11"_s);
+    // The final bills of a month, a new list each time.
+    registry.add(u"frmFinalBill"_s, factory<frmFinalBill>(), u"T16"_s);
     // The dues after discharge; the receipt windows it opens ask for their own rights.
     registry.add(u"frmViewReceiptPayment"_s, factory<frmViewReceiptPayment>()).ownPosition();
     // A list of names open to every user, as the masters without a code of their own are.

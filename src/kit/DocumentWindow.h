@@ -166,6 +166,8 @@ struct DocumentBrowse
     bool previousFromNothingIsLast = true;
     // Previous from the first document: stays, or goes to the first again (shown anew).
     bool previousBeforeFirstShowsFirst = false;
+    // Previous and Next do nothing while the number box reads below 1 (Previous: 1 or below).
+    bool stepsNeedANumber = false;
 };
 
 // The window of one document (a visit, a bill, a receipt): a header of fields declared as data,

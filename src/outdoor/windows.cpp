@@ -1,5 +1,6 @@
 #include "windows.h"
 
+#include "adjustments/frmOutDoorAdjustment.h"
 #include "frmAddItemConsultant.h"
 #include "frmOutDoorAll.h"
 
@@ -19,11 +20,7 @@ void registerWindows(WindowRegistry &registry)
         {u"frmOutDoorAllOstrevy", u"T01"},
         {u"frmOutDoorBrisvane", u"T01"},
         {u"frmOutDoorConsult", u"T01"},
-        {u"frmOutDoorDiscount", u"T02"},
-        {u"frmLabDiscount", u"T02"},
         {u"frmOutDoor", u"T02"},
-        {u"frmOutDoorRefund", u"T03"},
-        {u"frmLabRefund", u"T03"},
         {u"frmOutDoorConsultMod", u"T3"},
         {u"frmOutDoorProcedureModify", u"T4"},
     };
@@ -45,6 +42,14 @@ void registerWindows(WindowRegistry &registry)
             return new frmOutDoorAll(openFor, consultationDesk());
         },
         u"T01"_s);
+    // Discounts on outdoor and lab visits and the refunds that pay them back: one window over the
+    // plain or the lab tables, a new one each time.
+    for (const AdjustmentWindow &window : adjustmentWindows()) {
+        registry.add(
+            window.form,
+            [window](const OpenFor &) -> QWidget * { return new frmOutDoorAdjustment(window); },
+            window.facility);
+    }
     registry.add(u"frmAddItemConsultant"_s, factory<frmAddItemConsultant>()).modal();
 }
 

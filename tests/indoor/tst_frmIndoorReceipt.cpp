@@ -3,6 +3,7 @@
 
 #include <core/calc/account_store.h>
 #include <core/session/globals.h>
+#include <indoor/receipts/frmFinalBill.h>
 #include <indoor/receipts/frmIndoorReceipt.h>
 #include <indoor/receipts/frmMRefund.h>
 #include <indoor/receipts/frmViewReceiptPayment.h>
@@ -11,6 +12,7 @@
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/print/printer.h>
+#include <platform/reportengine/scratch.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
@@ -57,6 +59,10 @@ private slots:
     void receiptsAndRefundsSavedAtOnceGetDistinctNumbers();
     void refundProposal_data();
     void refundProposal();
+    void refundDesk_data();
+    void finalBillClosesOnlyWithEqualTotals();
+    void finalBillsOfAMonth();
+    void refundDesk();
     void duesAreRecounted();
     void dueTakenByKeys();
 
@@ -448,6 +454,209 @@ void tst_frmIndoorReceipt::refundProposal()
                          {kept.toDouble(), earlierRefund > 0 ? u"2"_s : u"1"_s}),
         1);
     QVERIFY(!form.isVisible()); // opened for the bed, it closes after the save
+}
+
+// The refund desk proposes the same figures from the bed chosen by keys, refunds the proposal
+// as it stands, numbers it within the year and prints its slip when asked.
+void tst_frmIndoorReceipt::refundDesk_data()
+{
+    refundProposal_data();
+}
+
+void tst_frmIndoorReceipt::refundDesk()
+{
+    QFETCH(double, bill);
+    QFETCH(double, extraReceipt);
+    QFETCH(double, earlierRefund);
+    QFETCH(QStringList, boxes);
+    const auto db = m_fixture->db();
+    m_fixture->grantRights(admin, u"T11"_s, {true, true, true, false});
+    db::run(db, u"DELETE FROM RoomCharges"_s);
+    if (bill > 0)
+        db::run(db,
+                u"INSERT INTO IndoorBill (BillNo, PatientCode, GrandTotalAmount, Year) VALUES"
+                u" ('1', '7', ?, '2026')"_s,
+                {bill});
+    if (extraReceipt > 0)
+        db::run(db,
+                u"INSERT INTO IndoorReceipt (PatientCode, ReceiptNo, ReceiptAmount,"
+                u" DiscountAmount, Year) VALUES ('7', '6', ?, 0, '2026')"_s,
+                {extraReceipt});
+    if (earlierRefund > 0)
+        db::run(db,
+                u"INSERT INTO IndoorRefund (PatientCode, Code, Amount, Year) VALUES"
+                u" ('7', '1', ?, '2025')"_s,
+                {earlierRefund});
+    indoor::frmMRefund form(indoor::RefundWindow::Desk, {});
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.objectName(), u"frmRefund"_s);
+    QCOMPARE(box(form, u"txtBillNo"_s)->text(), u"1"_s); // numbered within the year
+    box(form, u"txtBillNo"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // the date starts the entry
+    // Tab goes through the date's day, month and year, then to the bed.
+    for (int i = 0; i < 4 && QApplication::focusWidget()->objectName() == u"dtpDate"; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"dbcboBed"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QStringList shown;
+    for (const QString &name : {u"txtReceipt"_s,
+                                u"txtBill"_s,
+                                u"txtExcess"_s,
+                                u"txtDiscount"_s,
+                                u"txtTotalExcess"_s,
+                                u"txtPreviousRefund"_s,
+                                u"txtRefund"_s})
+        shown << box(form, name)->text();
+    QCOMPARE(shown, boxes);
+    QVERIFY(box(form, u"txtRefund"_s)->isReadOnly());
+    const QString refund = boxes.constLast();
+    m_fixture->messages().planAnswer(ui::Answer::Yes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    if (refund.isEmpty()) {
+        QTRY_COMPARE(m_fixture->messages().texts(), QStringList{u"Refund should be >0"_s});
+        QCOMPARE(m_fixture->count(u"IndoorRefund"_s, u"Year = '2026'"_s), 0);
+        return;
+    }
+    QTRY_COMPARE(m_fixture->messages().texts(), QStringList{u"Print Refund"_s});
+    QCOMPARE(m_fixture->count(u"IndoorRefund"_s,
+                              u"PatientCode = '7' AND Amount = ? AND Year = '2026' AND Code = '1'"_s,
+                              {refund.toDouble()}),
+             1);
+    const QString printed = m_fixture->printer().printed.join(u'\n');
+    QVERIFY2(printed.contains(refund) && printed.contains(u"ASHA"_s), qPrintable(printed));
+    QCOMPARE(box(form, u"txtBillNo"_s)->text(), u"2"_s);
+    QVERIFY(form.isVisible());
+}
+
+// The final bill of patient 7: Close, and the title bar's close, refused while the totals
+// differ; receipt 1 of last year browsed, modified and printed alone, this year's receipt 1 kept.
+void tst_frmIndoorReceipt::finalBillClosesOnlyWithEqualTotals()
+{
+    const auto db = m_fixture->db();
+    db::run(db,
+            u"INSERT INTO IndoorReceipt (PatientCode, ReceiptNo, ReceiptDateDay, ReceiptDateMonth,"
+            u" ReceiptDateYear, ReceiptAmount, DiscountAmount, Year) VALUES ('7', '1', '20', '03',"
+            u" '2026', 300, 0, '2025')"_s);
+    core::OpenFor openFor;
+    openFor.patientCode = u"7"_s;
+    frmIndoorReceipt form(ReceiptWindow::FinalBill, openFor);
+    form.show();
+    QCOMPARE(form.windowTitle(), u"Final Bill"_s);
+    QCOMPARE(box(form, u"txtFields(2)"_s)->text(), u"5"_s); // over every year
+    QCOMPARE(box(form, u"txtName"_s)->text(), u"ASHA"_s);
+    QCOMPARE(box(form, u"txtReceiptTotal"_s)->text(), u"1400"_s);
+    QVERIFY(box(form, u"txtBillTotal"_s)->text() != u"1400"_s);
+    auto *grid = child<platform::ui::FlexGrid>(form, u"msgBillReceipt"_s);
+    QCOMPARE(grid->TextMatrix(2, 6), u"1 Receipt"_s);
+    QCOMPARE(grid->TextMatrix(2, 9), u"1"_s);
+    button(form, u"cmdClose"_s)->click();
+    form.close(); // the title bar
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList(2, u"Bill Total and Receipt Total are not equal"_s));
+    QVERIFY(form.isVisible());
+
+    button(form, u"cmdFirst"_s)->click(); // receipt 1 of 2025 comes first
+    QCOMPARE(box(form, u"txtFields(2)"_s)->text(), u"1"_s);
+    QCOMPARE(child<QDateEdit>(form, u"dtpDate"_s)->date(), QDate(2026, 3, 20));
+    QVERIFY(button(form, u"cmdModify"_s)->isVisible());
+    button(form, u"cmdModify"_s)->click();
+    child<QDateEdit>(form, u"dtpDate"_s)->setDate(QDate(2026, 3, 25));
+    m_fixture->messages().planAnswer(ui::Answer::Yes);
+    button(form, u"cmdSave"_s)->click();
+    QCOMPARE(m_fixture->messages().texts().constLast(), u"Print Receipt"_s);
+    QCOMPARE(m_fixture->count(u"IndoorReceipt"_s,
+                              u"ReceiptNo = '1' AND Year = '2025' AND ReceiptDateDay = '25'"_s),
+             1);
+    QCOMPARE(receiptRow(u"1"_s).isEmpty(), false);
+    QCOMPARE(m_fixture->count(u"IndoorReceipt"_s,
+                              u"ReceiptNo = '1' AND Year = '2026' AND ReceiptDateDay = '14'"_s),
+             1);
+    const QString printed = m_fixture->printer().printed.join(u'\n');
+    QVERIFY2(printed.contains(u"300"_s) && !printed.contains(u"1000"_s), qPrintable(printed));
+    // Cleared, the statement and its totals empty: Close closes.
+    button(form, u"cmdClose"_s)->click();
+    QVERIFY(!form.isVisible());
+}
+
+// The stays discharged in January 2026, the one admitted the year before too, with their sums
+// and totals; Print lists a range of days through the scratch rows.
+void tst_frmIndoorReceipt::finalBillsOfAMonth()
+{
+    const auto db = m_fixture->db();
+    const auto stay = [&db](const QString &code,
+                            const QString &ipdNo,
+                            const QString &name,
+                            const QDate &admitted,
+                            const QDate &discharged,
+                            const QString &year) {
+        db::run(db,
+                u"INSERT INTO Indoor (Code, IPDNo, Name, DateAdmDate, DateAdmMonth, DateAdmYear,"
+                u" DateDiscDate, DateDiscMonth, DateDiscYear, Year) VALUES (?, ?, ?, ?, ?, ?, ?,"
+                u" ?, ?, ?)"_s,
+                {code,
+                 ipdNo,
+                 name,
+                 admitted.toString(u"dd"_s),
+                 admitted.toString(u"MM"_s),
+                 admitted.toString(u"yyyy"_s),
+                 discharged.toString(u"dd"_s),
+                 discharged.toString(u"MM"_s),
+                 discharged.toString(u"yyyy"_s),
+                 year});
+    };
+    stay(u"20"_s, u"41"_s, u"LAST YEAR"_s, QDate(2025, 12, 20), QDate(2026, 1, 10), u"2025"_s);
+    stay(u"21"_s, u"3"_s, u"THIS YEAR"_s, QDate(2026, 1, 5), QDate(2026, 1, 12), u"2026"_s);
+    stay(u"22"_s, u"4"_s, u"FEBRUARY"_s, QDate(2026, 1, 25), QDate(2026, 2, 1), u"2026"_s);
+    db::run(db,
+            u"INSERT INTO IndoorBill (BillNo, PatientCode, GrandTotalAmount, Year) VALUES"
+            u" ('8', '20', 800, '2025'), ('9', '21', 250.5, '2026')"_s);
+    db::run(db,
+            u"INSERT INTO IndoorReceipt (PatientCode, ReceiptNo, ReceiptAmount, DiscountAmount,"
+            u" Year) VALUES ('20', '7', 900, 0, '2025'), ('20', '8', 0, 50, '2026')"_s);
+    db::run(db,
+            u"INSERT INTO IndoorRefund (PatientCode, Code, Amount, Year) VALUES"
+            u" ('20', '3', 150, '2026')"_s);
+    indoor::frmFinalBill form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The month of one picker, the year of the other; Alt+S shows.
+    child<QDateEdit>(form, u"dtpMonth"_s)->setDate(QDate(2024, 1, 15));
+    child<QDateEdit>(form, u"dtpYear"_s)->setDate(QDate(2026, 7, 10));
+    child<QDateEdit>(form, u"dtpYear"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(form.isBusy() || child<platform::ui::FlexGrid>(form, u"msgFinalBill"_s)->Rows() == 3);
+    QTRY_VERIFY(!form.isBusy());
+    auto *list = child<platform::ui::FlexGrid>(form, u"msgFinalBill"_s);
+    QCOMPARE(list->Rows(), 3);
+    const auto line = [list](int row) {
+        QStringList cells;
+        for (int column = 0; column < 10; ++column)
+            cells << list->TextMatrix(row, column);
+        return cells.join(u'|');
+    };
+    QCOMPARE(line(1), u"1|41|LAST YEAR|20/12/2025|10/01/2026|800|900|50|150|20"_s);
+    QCOMPARE(line(2), u"2|3|THIS YEAR|05/01/2026|12/01/2026|250.5|0|0|0|21"_s);
+    auto *totals = child<platform::ui::FlexGrid>(form, u"msgTotal"_s);
+    QCOMPARE(totals->TextMatrix(0, 2), u"Total"_s);
+    QCOMPARE(totals->TextMatrix(0, 5), u"1050.5"_s);
+    QCOMPARE(totals->TextMatrix(0, 8), u"150"_s);
+
+    child<QDateEdit>(form, u"dtpDateFrom"_s)->setDate(QDate(2026, 1, 1));
+    child<QDateEdit>(form, u"dtpDateTo"_s)->setDate(QDate(2026, 1, 10));
+    button(form, u"cmdPrint"_s)->click();
+    const auto printed =
+        platform::reportengine::readScratch(db, platform::reportengine::ScratchTable::Fields);
+    QCOMPARE(printed.size(), 1);
+    const auto value = [&printed](const QString &column) {
+        return printed.value(0, printed.column(column)).toString();
+    };
+    QCOMPARE(value(u"Col3"_s), u"LAST YEAR"_s);
+    QCOMPARE(value(u"Col1"_s), u"1"_s);
+    QCOMPARE(printed.value(0, printed.column(u"Col11"_s)).toDouble(), 750.0);
+    QCOMPARE(printed.value(0, printed.column(u"Col12"_s)).toDouble(), 750.0);
 }
 
 // Each stored due is recounted as the list is drawn: a changed one is written back, a paid one

@@ -115,7 +115,7 @@ struct Edition
     bool admissionBedsVisibleOnly = false;  // the bed list leaves hidden beds out, by bed number
     bool writesIncentiveAtDischarge = true; // and asks to print the final bill
     int finalBillReport = 52;               // the final bill printed at discharge
-    bool printsReceiptByDefault = false;    // "Print Receipt" of an indoor receipt defaults Yes
+    bool printsReceiptByDefault = false;    // "Print Receipt" and "Print Refund" default Yes
     TicketHead ticketHead{
         QStringLiteral("Durvian Hospital"),
         QStringLiteral("(A Unit of Durvian Medical Services Pvt. Ltd.)"),

@@ -86,15 +86,23 @@ AccountStatement::AccountStatement(const Options &options, QLineEdit *balanceBox
 void AccountStatement::SetGrid()
 {
     ui::guard(u"SetGrid"_s, [this] {
-        msgBillReceipt->setCols(8);
+        msgBillReceipt->setCols(columns());
         msgBillReceipt->setRows(statementHeadingRows);
         msgBillReceipt->setFixedRows(statementHeadingRows);
         QFont bold = msgBillReceipt->font();
         bold.setBold(true);
-        for (int column = 0; column < 8; ++column) {
-            const StatementHeading &heading = statementHeadings[column];
+        for (int column = 0; column < columns(); ++column) {
+            // The final bill's hidden kind and receipt-number columns.
+            if (m_options.finalBill && (column == ChargeAmount + 1 || column == 9)) {
+                msgBillReceipt->setColAlignment(column, Qt::AlignRight | Qt::AlignTop);
+                msgBillReceipt->setColWidth(column, 0);
+                continue;
+            }
+            const bool receiptSide = column >= receiptSl();
+            const StatementHeading &heading =
+                statementHeadings[receiptSide ? column - receiptSl() + ReceiptSl : column];
             // One heading over each half, in its first column.
-            const bool opensHalf = column == ChargeSl || column == ReceiptSl;
+            const bool opensHalf = column == ChargeSl || column == receiptSl();
             msgBillReceipt->setTextMatrix(
                 0,
                 column,
@@ -110,7 +118,7 @@ void AccountStatement::SetGrid()
                 slAligned(1, column);
             msgBillReceipt->setColWidth(column, heading.width);
         }
-        for (const int column : {int(ChargeSl), int(ReceiptSl)}) {
+        for (const int column : {int(ChargeSl), receiptSl()}) {
             msgBillReceipt->item(0, column)->setTextAlignment(Qt::AlignCenter);
             msgBillReceipt->setSpan(0, column, 1, 4);
         }
@@ -131,7 +139,7 @@ void AccountStatement::fitWidth()
                 + msgBillReceipt->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     if (msgBillReceipt->verticalHeader()->isVisible())
         width += msgBillReceipt->verticalHeader()->sizeHint().width();
-    for (int column = 0; column < 8; ++column)
+    for (int column = 0; column < columns(); ++column)
         width += msgBillReceipt->columnWidth(column);
     msgBillReceipt->setMinimumWidth(width);
 }
@@ -158,6 +166,7 @@ void AccountStatement::showOutStandingAmountDetail(const Subject &subject)
         if (m_options.updatesOpenStay)
             options.recomputeOpenStayAt = clock::now();
         options.leaveOutReceipt = subject.shownReceipt;
+        options.receiptsNumberedBelow = subject.receiptsBelow;
         QString problem;
         const auto account = core::patientAccount(
             cn, subject.patientCode, options, globals.gdtmToday, clock::now(), &problem);
@@ -176,7 +185,8 @@ void AccountStatement::setCharge(int line,
                                  const QString &particular,
                                  const QString &date,
                                  const QString &amount,
-                                 const QString &year)
+                                 const QString &year,
+                                 int kind)
 {
     const int row = statementHeadingRows + line - 1;
     if (msgBillReceipt->Rows() <= row)
@@ -186,21 +196,28 @@ void AccountStatement::setCharge(int line,
     msgBillReceipt->setCellValue(row, ChargeParticular, particular, year);
     msgBillReceipt->setTextMatrix(row, ChargeDate, date);
     msgBillReceipt->setTextMatrix(row, ChargeAmount, amount);
+    if (m_options.finalBill)
+        msgBillReceipt->setTextMatrix(row, ChargeAmount + 1, QString::number(kind));
 }
 
 void AccountStatement::setReceipt(int line,
                                   const QString &particular,
                                   const QString &date,
-                                  core::Money amount)
+                                  core::Money amount,
+                                  const QString &number,
+                                  const QString &year)
 {
     const int row = statementHeadingRows + line - 1;
     if (msgBillReceipt->Rows() <= row)
         msgBillReceipt->setRows(row + 1);
-    msgBillReceipt->setTextMatrix(row, ReceiptSl, QString::number(line));
-    slAligned(row, ReceiptSl);
-    msgBillReceipt->setTextMatrix(row, ReceiptParticular, particular);
-    msgBillReceipt->setTextMatrix(row, ReceiptParticular + 1, date);
-    msgBillReceipt->setTextMatrix(row, ReceiptParticular + 2, amount.toString());
+    const int first = receiptSl();
+    msgBillReceipt->setTextMatrix(row, first, QString::number(line));
+    slAligned(row, first);
+    msgBillReceipt->setTextMatrix(row, first + 1, particular);
+    msgBillReceipt->setTextMatrix(row, first + 2, date);
+    msgBillReceipt->setTextMatrix(row, first + 3, amount.toString());
+    if (m_options.finalBill) // the receipt's number, its year kept beside it
+        msgBillReceipt->setCellValue(row, first + 4, number, year);
 }
 
 void AccountStatement::fill(const core::PatientAccount &account,
@@ -211,10 +228,14 @@ void AccountStatement::fill(const core::PatientAccount &account,
     msgBillReceipt->setRows(statementHeadingRows);
     int line = 0;
     for (const auto &bill : account.billLines)
-        setCharge(
-            ++line, u"B"_s + bill.billNo, bill.date, bill.grandTotalAmount->toString(), bill.year);
+        setCharge(++line,
+                  u"B"_s + bill.billNo,
+                  bill.date,
+                  bill.grandTotalAmount->toString(),
+                  bill.year,
+                  1);
     for (const auto &use : account.equipmentLines)
-        setCharge(++line, use.name, use.period, use.rent.toString());
+        setCharge(++line, use.name, use.period, use.rent.toString(), {}, 2);
     const std::pair<QString, core::Money> stayLines[] = {
         {u"Room"_s, account.stay.room},
         {u"Nursing"_s, account.stay.nursing},
@@ -222,22 +243,41 @@ void AccountStatement::fill(const core::PatientAccount &account,
     };
     for (const auto &[particular, amount] : stayLines) {
         if (amount.isPositive())
-            setCharge(++line, particular, stay, amount.toString());
+            setCharge(++line,
+                      particular,
+                      m_options.finalBill && particular == u"Room" ? QString() : stay,
+                      amount.toString(),
+                      {},
+                      3);
     }
     for (const auto &refund : account.refundLines)
-        setCharge(
-            ++line, u"R"_s + refund.code, refund.date, refund.amount->toString(), refund.year);
+        setCharge(++line,
+                  u"R"_s + refund.code,
+                  refund.date,
+                  refund.amount->toString(),
+                  refund.year,
+                  4);
     line = 0;
     for (const auto &receipt : account.receiptLines) {
         const QString number = receipt.receiptNo.trimmed();
         if (receipt.receiptAmount.isPositive())
-            setReceipt(++line, number + u" Receipt"_s, receipt.date, receipt.receiptAmount);
+            setReceipt(++line,
+                       number + u" Receipt"_s,
+                       receipt.date,
+                       receipt.receiptAmount,
+                       number,
+                       receipt.year);
         if (receipt.discountAmount.isPositive())
-            setReceipt(++line, number + u" Discount"_s, receipt.date, receipt.discountAmount);
+            setReceipt(++line,
+                       number + u" Discount"_s,
+                       receipt.date,
+                       receipt.discountAmount,
+                       number,
+                       receipt.year);
     }
     // The stay's period and the receipt's kind are shown whole.
     msgBillReceipt->widenToText(ChargeDate);
-    msgBillReceipt->widenToText(ReceiptParticular);
+    msgBillReceipt->widenToText(receiptSl() + 1);
     fitWidth();
     const core::Money received = account.receipts + account.discounts;
     const core::Money charged = account.charges + account.refunds;
@@ -250,6 +290,13 @@ void AccountStatement::fill(const core::PatientAccount &account,
 // The bill, refund or room charges behind a charge line, found by number and year.
 void AccountStatement::msgBillReceipt_DblClick()
 {
+    if (m_options.finalBill) {
+        const int row = msgBillReceipt->Row();
+        if (row >= statementHeadingRows)
+            ui::guard(u"msgBillReceipt_DblClick"_s, [&] { openByKind(row, msgBillReceipt->Col()); });
+        showOutStandingAmountDetail(m_subject);
+        return;
+    }
     ui::guard(u"msgBillReceipt_DblClick"_s, [this] {
         const int row = msgBillReceipt->Row();
         if (row < statementHeadingRows || msgBillReceipt->Col() > ChargeAmount)
@@ -283,6 +330,54 @@ void AccountStatement::msgBillReceipt_DblClick()
         if (bill && m_options.afterBill)
             m_options.afterBill();
     });
+}
+
+// The final bill's drill-down: the receipt behind a receipt line, and behind a charge line the
+// window of its kind: 1 a bill, 2 the equipment, 3 the room charges, 4 a refund. Each by number
+// and year, modal.
+void AccountStatement::openByKind(int row, int column)
+{
+    core::OpenFor openFor;
+    openFor.patientCode = m_subject.patientCode;
+    openFor.direct = true;
+    openFor.right = core::OpeningRight::View;
+    if (column >= receiptSl() && column < receiptSl() + 4) {
+        const QString number = msgBillReceipt->TextMatrix(row, 9).trimmed();
+        if (number.isEmpty())
+            return;
+        openFor.documentNo = number;
+        openFor.year = msgBillReceipt->CellValue(row, 9).toString();
+        openFor.mode = msgBillReceipt->TextMatrix(row, receiptSl() + 1).endsWith(u"Discount"_s)
+                           ? core::OpenMode::Discount
+                           : core::OpenMode::Receipt;
+        kit::openWindowAndWait(u"frmMIndoorReceipt"_s, openFor);
+        return;
+    }
+    if (column > ChargeAmount)
+        return;
+    const QString particular = msgBillReceipt->TextMatrix(row, ChargeParticular);
+    switch (msgBillReceipt->TextMatrix(row, ChargeAmount + 1).toInt()) {
+    case 1:
+    case 4: {
+        const bool bill = particular.startsWith(u'B');
+        openFor.documentNo = particular.mid(1);
+        if (!bill && core::Val(openFor.documentNo) <= 0)
+            return;
+        openFor.year = msgBillReceipt->CellValue(row, ChargeParticular).toString();
+        kit::openWindowAndWait(bill ? u"frmIndoorBillDirect"_s : u"frmMRefund"_s, openFor);
+        return;
+    }
+    case 2:
+        kit::openWindowAndWait(u"frmMEquipmentCharges"_s, openFor);
+        return;
+    case 3:
+        if (m_options.mayOpenRoomCharges && !m_options.mayOpenRoomCharges())
+            return;
+        kit::openWindowAndWait(u"frmRoomCharges"_s, openFor);
+        return;
+    default:
+        return;
+    }
 }
 
 } // namespace indoor

@@ -35,6 +35,10 @@ public:
         std::function<bool()> mayOpenRoomCharges;
         // What the window does once a bill it opened has closed.
         std::function<void()> afterBill;
+        // The final bill's statement: each charge line keeps its kind and each receipt line its
+        // number in hidden columns, a double-click opens the document of any line by its kind
+        // (receipts and equipment too) and the statement is rebuilt after each.
+        bool finalBill = false;
     };
     // The patient and the receipt on screen, which the statement leaves out.
     struct Subject
@@ -43,6 +47,7 @@ public:
         QString name;
         QString fhName;
         std::optional<core::AccountOptions::NumberInYear> shownReceipt;
+        std::optional<qint64> receiptsBelow; // only the receipts numbered below this one
         QDate asOf; // running equipment is charged up to this date
     };
 
@@ -65,9 +70,18 @@ private:
                    const QString &particular,
                    const QString &date,
                    const QString &amount,
-                   const QString &year = {});
-    void setReceipt(int line, const QString &particular, const QString &date, core::Money amount);
+                   const QString &year = {},
+                   int kind = 0);
+    void setReceipt(int line,
+                    const QString &particular,
+                    const QString &date,
+                    core::Money amount,
+                    const QString &number = {},
+                    const QString &year = {});
     void msgBillReceipt_DblClick();
+    void openByKind(int row, int column);
+    int columns() const { return m_options.finalBill ? 10 : 8; }
+    int receiptSl() const { return m_options.finalBill ? 5 : 4; }
 
     Options m_options;
     Subject m_subject;

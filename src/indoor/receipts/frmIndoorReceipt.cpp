@@ -13,6 +13,8 @@
 #include <platform/ui/messages.h>
 #include <reports/print_report.h>
 
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -70,10 +72,24 @@ frmIndoorReceipt::frmIndoorReceipt(ReceiptWindow window,
     AccountStatement::Options options;
     if (window == ReceiptWindow::ForPatient)
         options.doctorCaption = u"Dr. Visit"_s;
+    if (isFinalBill()) {
+        core::setFormName(this, u"frmViewFinalBill"_s);
+        setWindowTitle(tr("Final Bill"));
+        options.finalBill = true;
+        options.updatesOpenStay = false;
+        // No receipt is taken here: the amounts and the channel stay out of sight.
+        for (const QString &name :
+             {u"fraReceiptAmount"_s, u"fraDiscountAmount"_s, u"fraTransaction"_s})
+            frame(name)->hide();
+        chkOld = new QCheckBox(frame(u"fraPatient"_s));
+        chkOld->setObjectName(u"chkOld"_s);
+        chkOld->setChecked(true);
+        chkOld->hide();
+    }
     options.mayOpenRoomCharges = [this] {
         const auto other = core::rights().other();
         const bool roomRight = other.ViewRoomCharge || other.ModifyRoomCharge;
-        return roomRight && (m_window == ReceiptWindow::ForPatient || right(core::Right::Edit));
+        return roomRight && (m_window != ReceiptWindow::Desk || right(core::Right::Edit));
     };
     options.afterBill = [this] { dbcboBed_Change(); };
     m_statement = new AccountStatement(options, txtOutStandingAmount, this);
@@ -115,9 +131,12 @@ void frmIndoorReceipt::layOutWindow()
     place(u"fraRoomNo", 0, 2);
     place(u"fraPatient", 1, 0, 2);
     place(u"fraBalance", 1, 2);
-    place(u"fraDiscountAmount", 2, 0);
-    place(u"fraReceiptAmount", 2, 1);
-    place(u"fraTransaction", 2, 2);
+    if (!isFinalBill())
+        place(u"fraDiscountAmount", 2, 0);
+    if (!isFinalBill()) {
+        place(u"fraReceiptAmount", 2, 1);
+        place(u"fraTransaction", 2, 2);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(m_statement, 1);
@@ -170,6 +189,37 @@ void frmIndoorReceipt::connectEvents()
     };
     browse.previousFromNothingIsLast = false;
     setBrowse(browse);
+    if (isFinalBill())
+        setFinalBillBrowse();
+}
+
+// The final bill browses the receipts of every year, by number and then year; past the last
+// comes the next free number of them all.
+void frmIndoorReceipt::setFinalBillBrowse()
+{
+    const auto step = [this](std::optional<double> from, bool forward) {
+        const auto &loaded = loadedDocument();
+        const auto found = receiptOfAllYears(
+            db::connection(), from, loaded ? loaded->year : QString(), forward);
+        m_lookupYear = found ? found->year : QString();
+        return found ? found->number : QString();
+    };
+    kit::DocumentBrowse browse;
+    browse.first = [step](const QString &) { return step(std::nullopt, true); };
+    browse.last = [step](const QString &) { return step(std::nullopt, false); };
+    browse.next = [step](const QString &, double from) {
+        const QString found = step(from, true);
+        return found.isEmpty() ? nextReceiptNoOfAllYears(db::connection()) : found;
+    };
+    browse.previous = [step](const QString &, double from) { return step(from, false); };
+    browse.previousFromNothingIsLast = false;
+    setBrowse(browse);
+}
+
+QString frmIndoorReceipt::nextNumber() const
+{
+    const auto cn = db::connection();
+    return isFinalBill() ? nextReceiptNoOfAllYears(cn) : expectedReceiptNo(cn, currentYear());
 }
 
 void frmIndoorReceipt::Form_Load()
@@ -178,7 +228,7 @@ void frmIndoorReceipt::Form_Load()
     ui::guard(u"Form_Load"_s, [this] {
         fillFullBed();
         fillPicks();
-        proposeNumber(expectedReceiptNo(db::connection(), currentYear()));
+        proposeNumber(nextNumber());
     });
     dtpDate->setDate(core::globals().gdtmToday);
     txtTransactionCode->setText(u"1"_s);
@@ -189,6 +239,35 @@ void frmIndoorReceipt::Form_Load()
 // An opener's one entry: the bed (or the patient) and the date it gives, the amount it fixes.
 void frmIndoorReceipt::applyOpening()
 {
+    if (isFinalBill()) {
+        // The stay of the patient its opener gives, shown with his bed as it was.
+        if (m_openFor.patientCode.isEmpty())
+            return;
+        ui::guard(u"getSavedPatientDetail"_s, [this] {
+            const auto cn = db::connection();
+            const auto names = patientNames(cn, m_openFor.patientCode);
+            const QString bed = bedOfPatient(cn, m_openFor.patientCode);
+            if (!bed.isEmpty())
+                dbcboBed->setRows({{bed, bedShortName(cn, bed)}});
+            dbcboBed->setBoundText(bed);
+            showPatient(m_openFor.patientCode,
+                        names ? names->name : QString(),
+                        names ? names->fhName : QString());
+        });
+        if (m_openFor.date.isValid())
+            dtpDate->setDate(m_openFor.date);
+        showOutStandingAmountDetail();
+        return;
+    }
+    if (!m_openFor.documentNo.isEmpty()) {
+        // A stored receipt, from a statement's receipt line: shown by its number and year.
+        txtNumber->setText(m_openFor.documentNo);
+        m_lookupYear = m_openFor.year;
+        getReceiptDetail();
+        showOutStandingAmountDetail();
+        showLoadedButtons(true);
+        return;
+    }
     if (!direct())
         return;
     const auto &globals = core::globals();
@@ -244,7 +323,9 @@ void frmIndoorReceipt::showPatient(const QString &code, const QString &name, con
 
 bool frmIndoorReceipt::modeRight(int mode) const
 {
-    if (mode == Modify && m_window == ReceiptWindow::ForPatient) {
+    if (mode == NewEntry && isFinalBill())
+        return true; // an entry here takes nothing: its save is always refused
+    if (mode == Modify && m_window != ReceiptWindow::Desk) {
         // The kind of the row shown decides whose right a change needs.
         const ReceiptKind rowKind = Money::leadingAmount(txtAmount->text()).isPositive()
                                         ? ReceiptKind::Receipt
@@ -287,7 +368,11 @@ void frmIndoorReceipt::getReceiptDetail()
 {
     ui::guard(u"getReceiptDetail"_s, [this] {
         const auto cn = db::connection();
-        const auto row = findReceipt(cn, txtNumber->text(), currentYear());
+        QString year = m_lookupYear;
+        m_lookupYear.clear();
+        if (year.isEmpty()) // the final bill finds a number in any year, the latest first
+            year = isFinalBill() ? latestYearOfReceipt(cn, txtNumber->text()) : currentYear();
+        const auto row = findReceipt(cn, txtNumber->text(), year);
         m_bedChoice = false;
         if (!row) {
             setLoaded(std::nullopt);
@@ -296,7 +381,8 @@ void frmIndoorReceipt::getReceiptDetail()
             showPatient({}, {}, {});
             txtTransactionCode->setText(u"1"_s);
             txtTransactionType->setText(u"Cash"_s);
-            fillFullBed();
+            if (!isFinalBill())
+                fillFullBed();
             dbcboBed->setBoundText({});
             txtBed->clear();
             txtOutStandingAmount->clear();
@@ -313,7 +399,8 @@ void frmIndoorReceipt::getReceiptDetail()
         if (!bed.isEmpty())
             dbcboBed->setRows({{bed, bedShortName(cn, bed)}});
         dbcboBed->setBoundText(bed);
-        txtBed->setText(bedShortName(cn, bed));
+        // The final bill keeps the bed's code, the others its short name.
+        txtBed->setText(isFinalBill() ? bed : bedShortName(cn, bed));
         const auto names = patientNames(cn, row->patientCode);
         showPatient(
             row->patientCode, names ? names->name : QString(), names ? names->fhName : QString());
@@ -328,8 +415,11 @@ void frmIndoorReceipt::showOutStandingAmountDetail()
     subject.name = txtName->text();
     subject.fhName = txtFHName->text();
     const auto &loaded = loadedDocument();
-    subject.shownReceipt = core::AccountOptions::NumberInYear{loaded ? loaded->year : currentYear(),
-                                                              core::Val(txtNumber->text())};
+    if (isFinalBill()) // the receipts before the one shown, of every year
+        subject.receiptsBelow = qint64(core::Val(txtNumber->text()));
+    else
+        subject.shownReceipt = core::AccountOptions::NumberInYear{
+            loaded ? loaded->year : currentYear(), core::Val(txtNumber->text())};
     subject.asOf = dtpDate->date();
     m_statement->showOutStandingAmountDetail(subject);
 }
@@ -365,7 +455,7 @@ void frmIndoorReceipt::browseTo(const QString &number, const QString &year)
     txtNumber->setText(number);
     getReceiptDetail();
     showOutStandingAmountDetail();
-    showLoadedButtons(m_window == ReceiptWindow::ForPatient);
+    showLoadedButtons(m_window != ReceiptWindow::Desk);
     if (txtPatientCode->text().trimmed().isEmpty() && txtNumber->isEnabled())
         txtNumber->setFocus();
 }
@@ -376,7 +466,7 @@ void frmIndoorReceipt::dtpDate_GotFocus()
     if (mode() != View)
         return;
     if (!txtPatientCode->text().trimmed().isEmpty()) {
-        showLoadedButtons(m_window == ReceiptWindow::ForPatient);
+        showLoadedButtons(m_window != ReceiptWindow::Desk);
         return;
     }
     readRights();
@@ -389,6 +479,8 @@ void frmIndoorReceipt::dtpDate_GotFocus()
 
 void frmIndoorReceipt::dbcboBed_Change()
 {
+    if (chkOld && chkOld->isChecked())
+        return;
     if (isLoaded() || (m_window == ReceiptWindow::Desk && !m_bedChoice && !direct()))
         return;
     ui::guard(u"getPatientDetail"_s, [this] {
@@ -465,7 +557,7 @@ void frmIndoorReceipt::afterSave()
 void frmIndoorReceipt::askToPrint()
 {
     const bool yesFirst =
-        m_window == ReceiptWindow::ForPatient || core::currentEdition().printsReceiptByDefault;
+        m_window != ReceiptWindow::Desk || core::currentEdition().printsReceiptByDefault;
     if (ui::messages().question(
             tr("Print Receipt"), {}, yesFirst ? ui::Answer::Yes : ui::Answer::No))
         reports::PrintDocument(32, shownKey(), this);
@@ -482,8 +574,9 @@ void frmIndoorReceipt::clearReceipt()
     m_bedChoice = false;
     setLoaded(std::nullopt);
     ui::guard(u"clearReceipt"_s, [this] {
-        fillFullBed();
-        proposeNumber(expectedReceiptNo(db::connection(), currentYear()));
+        if (!isFinalBill())
+            fillFullBed();
+        proposeNumber(nextNumber());
     });
     dbcboBed->setBoundText({});
     showPatient({}, {}, {});
@@ -511,9 +604,34 @@ void frmIndoorReceipt::cmdCancel_Click()
     clearReceipt();
 }
 
+// The final bill's totals must agree before it closes.
+bool frmIndoorReceipt::totalsDiffer() const
+{
+    if (!isFinalBill())
+        return false;
+    const auto total = [this](const QString &name) {
+        return Money::leadingAmount(findChild<QLineEdit *>(name)->text());
+    };
+    if (total(u"txtBillTotal"_s) == total(u"txtReceiptTotal"_s))
+        return false;
+    ui::messages().notify(tr("Bill Total and Receipt Total are not equal"));
+    return true;
+}
+
+void frmIndoorReceipt::closeEvent(QCloseEvent *event)
+{
+    if (totalsDiffer()) {
+        event->ignore();
+        return;
+    }
+    kit::DocumentWindow::closeEvent(event);
+}
+
 void frmIndoorReceipt::cmdClose_Click()
 {
     m_bedChoice = false;
+    if (totalsDiffer())
+        return;
     const bool shown = Money::leadingAmount(txtAmount->text()).isPositive()
                        || Money::leadingAmount(txtDiscount->text()).isPositive();
     if (!shown) {

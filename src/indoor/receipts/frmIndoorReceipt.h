@@ -7,6 +7,7 @@
 
 #include <kit/DocumentWindow.h>
 
+class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 
@@ -40,6 +41,7 @@ public:
     void showOutStandingAmountDetail();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     bool modeRight(int mode) const override;
     void afterMode(int mode) override;
     bool blnSave() override;
@@ -69,6 +71,10 @@ private:
     QLineEdit *amountBoxOpen() const;
     QString currentYear() const;
     core::DocumentKey shownKey() const;
+    bool isFinalBill() const { return m_window == ReceiptWindow::FinalBill; }
+    bool totalsDiffer() const;
+    void setFinalBillBrowse();
+    QString nextNumber() const;
 
     ReceiptWindow m_window;
     ReceiptKind m_kind;
@@ -88,6 +94,8 @@ private:
     AccountStatement *m_statement = nullptr;
     bool m_bedChoice = false;   // the user reached the bed box: a change of bed loads its patient
     bool m_amountFixed = false; // the opener fixed the amount (the balance due at a discharge)
+    QCheckBox *chkOld = nullptr; // a stay shown as it was: choosing a bed brings no occupant
+    QString m_lookupYear; // the year of the receipt the next look-up shows; empty: the usual
 };
 
 } // namespace indoor

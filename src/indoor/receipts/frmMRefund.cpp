@@ -4,6 +4,7 @@
 
 #include <core/calc/account_store.h>
 #include <core/calc/refund_proposal.h>
+#include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
 #include <indoor/bed_store.h>
@@ -12,6 +13,7 @@
 #include <platform/settings/clock.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
+#include <reports/print_report.h>
 
 #include <QDateEdit>
 #include <QFrame>
@@ -66,15 +68,17 @@ HeaderField refundControl(HeaderField::Kind kind, const QString &name, const QSt
     return made;
 }
 
-QList<HeaderField> paymentFields()
+QList<HeaderField> paymentFields(RefundWindow window)
 {
     QList<HeaderField> fields;
     for (const PaymentBox &box : payment) {
         HeaderField field = kit::textField(QString::fromUtf16(box.name), {}, 0);
         field.caption = QString::fromUtf16(box.caption);
         field.after = QString::fromUtf16(box.sign);
-        // The proposal is shown only; the refund is typed, within the proposal.
-        field.rules.readOnly = box.name != std::u16string_view(u"txtRefund");
+        // The proposal is shown only; the refund is typed, within the proposal, except at the
+        // desk, which refunds what is proposed.
+        field.rules.readOnly =
+            window == RefundWindow::Desk || box.name != std::u16string_view(u"txtRefund");
         field.rules.selectsOnFocus = !field.rules.readOnly;
         fields << field;
     }
@@ -89,7 +93,7 @@ QList<ModeStep> refundSteps(State state, const QStringList &controls)
     return steps;
 }
 
-kit::DocumentDescription refundDescription()
+kit::DocumentDescription refundDescription(RefundWindow window)
 {
     kit::DocumentDescription description;
     description.facility = u"T11"_s;
@@ -104,7 +108,7 @@ kit::DocumentDescription refundDescription()
          {refundControl(HeaderField::Kind::Text, u"txtName"_s, u"Name:"_s),
           refundControl(HeaderField::Kind::Text, u"txtFHName"_s, u"F/H Name:"_s),
           kit::hiddenField(u"txtPatientCode"_s)}},
-        {u"fraPayment"_s, paymentFields()},
+        {u"fraPayment"_s, paymentFields(window)},
         {u"fraRemark"_s, {remark}},
     };
     const QStringList browsing{u"cmdFirst"_s, u"cmdPrevious"_s, u"cmdNext"_s, u"cmdLast"_s};
@@ -148,7 +152,12 @@ kit::DocumentDescription refundDescription()
 } // namespace
 
 frmMRefund::frmMRefund(const core::OpenFor &openFor, QWidget *parent)
-    : kit::DocumentWindow(refundDescription(), parent)
+    : frmMRefund(RefundWindow::ForPatient, openFor, parent)
+{}
+
+frmMRefund::frmMRefund(RefundWindow window, const core::OpenFor &openFor, QWidget *parent)
+    : kit::DocumentWindow(refundDescription(window), parent)
+    , m_window(window)
     , m_openFor(openFor)
     , txtBillNo(control<QLineEdit>(u"txtBillNo"_s))
     , dtpDate(control<QDateEdit>(u"dtpDate"_s))
@@ -161,7 +170,7 @@ frmMRefund::frmMRefund(const core::OpenFor &openFor, QWidget *parent)
     , txtRefund(control<QLineEdit>(u"txtRefund"_s))
     , txtRemark(control<QLineEdit>(u"txtRemark"_s))
 {
-    setObjectName(u"frmMRefund"_s);
+    setObjectName(isDesk() ? u"frmRefund"_s : u"frmMRefund"_s);
     setWindowTitle(tr("Refund - Indoor"));
     frame(u"fraPatient"_s)->setEnabled(false);
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
@@ -173,18 +182,25 @@ frmMRefund::frmMRefund(const core::OpenFor &openFor, QWidget *parent)
     layOutWindow();
     connectEvents();
     readRights();
-    ui::guard(u"Form_Load"_s, [this] {
-        QList<kit::DataCombo::Row> rows;
-        for (const auto &bed : bedsByOccupancy(db::connection(), true))
-            rows.append({bed.code, bed.shortName});
-        dbcboBed->setRows(rows);
-    });
+    fillBeds();
     ClearData();
     setFormMode(View);
     applyOpening();
 }
 
 frmMRefund::~frmMRefund() = default;
+
+// The beds in which a patient lies.
+void frmMRefund::fillBeds()
+{
+    ui::guard(u"Form_Load"_s, [this] {
+        QList<kit::DataCombo::Row> rows;
+        for (const auto &bed : bedsByOccupancy(db::connection(), true))
+            rows.append({bed.code, bed.shortName});
+        const QSignalBlocker quiet(dbcboBed);
+        dbcboBed->setRows(rows);
+    });
+}
 
 void frmMRefund::layOutWindow()
 {
@@ -263,7 +279,10 @@ QString frmMRefund::shownYear() const
 void frmMRefund::ClearData()
 {
     setLoaded(std::nullopt);
-    ui::guard(u"ClearData"_s, [this] { proposeNumber(expectedRefundNo(db::connection())); });
+    ui::guard(u"ClearData"_s, [this] {
+        proposeNumber(expectedRefundNo(
+            db::connection(), isDesk() ? core::globals().gstrCurrentYear : QString()));
+    });
     dtpDate->setDate(core::globals().gdtmToday);
     const QSignalBlocker quiet(dbcboBed);
     dbcboBed->setBoundText({});
@@ -297,6 +316,8 @@ void frmMRefund::FindRefund(double code, const QString &year)
         txtFHName->setText(names ? names->fhName : QString());
     });
     txtBillNo->setText(refund->code);
+    if (isDesk()) // the desk shows the refund's own date, and prices the equipment by it
+        dtpDate->setDate(refund->date);
     getPaymentDetail();
     txtRefund->setText(refund->amount.toString());
     txtRemark->setText(refund->remark);
@@ -399,6 +420,8 @@ void frmMRefund::cmdModify_Click()
 void frmMRefund::cmdCancel_Click()
 {
     ClearData();
+    if (isDesk()) // a refund shown narrowed the list to its bed
+        fillBeds();
     setFormMode(View);
     if (m_openFor.direct) {
         kit::closeWindow(this);
@@ -418,7 +441,8 @@ bool frmMRefund::blnSave()
 void frmMRefund::writeDocument()
 {
     const auto &globals = core::globals();
-    IndoorRefund refund;
+    IndoorRefund &refund = m_saved;
+    refund = {};
     refund.patientCode = txtPatientCode->text();
     refund.date = dtpDate->date();
     refund.amount = Money::leadingAmount(txtRefund->text());
@@ -426,15 +450,26 @@ void frmMRefund::writeDocument()
     saveRefund(db::connection(),
                refund,
                mode() == Modify ? loadedDocument() : std::nullopt,
-               {globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear});
+               {globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear, isDesk()});
 }
 
 void frmMRefund::afterSave()
 {
+    if (isDesk())
+        askToPrint(m_saved);
     ClearData();
     setFormMode(View);
     if (m_openFor.direct)
         kit::closeWindow(this);
+}
+
+// The refund slip of the refund saved, by its number and year.
+void frmMRefund::askToPrint(const IndoorRefund &refund)
+{
+    const bool yesFirst = core::currentEdition().printsReceiptByDefault;
+    if (ui::messages().question(
+            tr("Print Refund"), {}, yesFirst ? ui::Answer::Yes : ui::Answer::No))
+        reports::PrintDocument(206, {refund.patientCode, refund.code, refund.year}, this);
 }
 
 } // namespace indoor

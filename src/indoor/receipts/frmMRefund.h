@@ -15,6 +15,11 @@ class DataCombo;
 
 namespace indoor {
 
+// The refund window for one patient (modal, opened by the windows that take his money or show
+// his account), or the refund desk of the menu: numbered within the year, the refund shown as
+// proposed and never typed, its slip offered for printing after the save.
+enum class RefundWindow { ForPatient, Desk };
+
 // A refund to an indoor patient who paid more than his stay costs, with the amount proposed:
 // receipts and discounts against bills, equipment rent and stay charges, less the refunds made
 // before this one in any year. Opened for the patient of a bed (the bed map, the discharge) it
@@ -26,6 +31,7 @@ class frmMRefund final : public kit::DocumentWindow
 
 public:
     explicit frmMRefund(const core::OpenFor &openFor = {}, QWidget *parent = nullptr);
+    frmMRefund(RefundWindow window, const core::OpenFor &openFor, QWidget *parent = nullptr);
     ~frmMRefund() override;
 
     void ClearData();
@@ -50,8 +56,13 @@ private:
     void cmdCancel_Click();
     void setRefundLimit();
     QString shownYear() const;
+    bool isDesk() const { return m_window == RefundWindow::Desk; }
+    void fillBeds();
+    void askToPrint(const IndoorRefund &refund);
 
+    RefundWindow m_window;
     core::OpenFor m_openFor;
+    IndoorRefund m_saved; // the refund the last save wrote
     QLineEdit *txtBillNo;
     QDateEdit *dtpDate;
     kit::DataCombo *dbcboBed;

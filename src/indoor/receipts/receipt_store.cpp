@@ -105,6 +105,40 @@ QString previousReceiptNo(const QSqlDatabase &db,
     return numberWhere(db, year, kind, u" AND VAL(ReceiptNo) < ?"_s, {before}, true);
 }
 
+std::optional<core::DocumentKey> receiptOfAllYears(const QSqlDatabase &db,
+                                                   std::optional<double> from,
+                                                   const QString &fromYear,
+                                                   bool forward)
+{
+    QString sql = u"SELECT ReceiptNo, Year, PatientCode FROM IndoorReceipt"_s;
+    QVariantList values;
+    if (from) {
+        sql += forward ? u" WHERE VAL(ReceiptNo) > ? OR (VAL(ReceiptNo) = ? AND"
+                         " COALESCE(Year, '') > ?)"_s
+                       : u" WHERE VAL(ReceiptNo) < ? OR (VAL(ReceiptNo) = ? AND"
+                         " COALESCE(Year, '') < ?)"_s;
+        values = {*from, *from, fromYear};
+    }
+    sql += forward ? u" ORDER BY VAL(ReceiptNo), Year LIMIT 1"_s
+                   : u" ORDER BY VAL(ReceiptNo) DESC, Year DESC LIMIT 1"_s;
+    auto query = db::run(db, sql, values);
+    if (!query.next())
+        return std::nullopt;
+    return core::DocumentKey{db::text(query, 2), db::text(query, 0), db::text(query, 1)};
+}
+
+QString nextReceiptNoOfAllYears(const QSqlDatabase &db)
+{
+    return QString::number(db::expectedSerial(db, u"IndoorReceipt"_s, u"ReceiptNo"_s));
+}
+
+QString latestYearOfReceipt(const QSqlDatabase &db, const QString &receiptNo)
+{
+    const auto year = db::scalar(
+        db, u"SELECT MAX(Year) FROM IndoorReceipt WHERE ReceiptNo = ?"_s, {receiptNo});
+    return year ? year->toString() : QString();
+}
+
 void saveReceipt(const QSqlDatabase &db,
                  IndoorReceipt &receipt,
                  const std::optional<core::DocumentKey> &stored,

@@ -57,6 +57,18 @@ QString previousReceiptNo(const QSqlDatabase &db,
                           std::optional<ReceiptKind> kind,
                           double before);
 
+// The receipts of every year, in the order of their number's value and then of their year: the
+// one after (or before) the number and year given, or from nothing the first (or the last).
+// Nothing when there is none.
+std::optional<core::DocumentKey> receiptOfAllYears(const QSqlDatabase &db,
+                                                   std::optional<double> from,
+                                                   const QString &fromYear,
+                                                   bool forward);
+// One above the highest number of every year's receipts.
+QString nextReceiptNoOfAllYears(const QSqlDatabase &db);
+// The latest financial year holding a receipt of that number (its text); empty when none.
+QString latestYearOfReceipt(const QSqlDatabase &db, const QString &receiptNo);
+
 // Saves a receipt in one transaction. A loaded one (`stored`) is rewritten where it is: its
 // number and year stay, and so do the user and year of its insert. A new one keeps a typed
 // number that the year does not hold yet; otherwise its number is drawn at the save. The row

@@ -33,11 +33,18 @@ QString refundText(const QString &value)
     return value.isNull() ? u""_s : value;
 }
 
+db::Condition refundScope(const QString &year)
+{
+    if (year.isEmpty())
+        return {};
+    return {u"Year = ?", {year}};
+}
+
 } // namespace
 
-QString expectedRefundNo(const QSqlDatabase &db)
+QString expectedRefundNo(const QSqlDatabase &db, const QString &year)
 {
-    return QString::number(db::expectedSerial(db, u"IndoorRefund"_s, u"Code"_s));
+    return QString::number(db::expectedSerial(db, u"IndoorRefund"_s, u"Code"_s, refundScope(year)));
 }
 
 std::optional<IndoorRefund> findRefund(const QSqlDatabase &db, double code, const QString &year)
@@ -105,7 +112,8 @@ void saveRefund(const QSqlDatabase &db,
     db::retryOnDuplicate([&] {
         db::Transaction transaction(db);
         refund.year = saver.currentYear;
-        refund.code = QString::number(db::nextSerial(db, u"IndoorRefund"_s, u"Code"_s));
+        refund.code = QString::number(db::nextSerial(
+            db, u"IndoorRefund"_s, u"Code"_s, refundScope(saver.numberedInYear ? refund.year : QString())));
         db::run(
             db,
             u"INSERT INTO IndoorRefund (PatientCode, Code, DateDay, DateMonth, DateYear,"

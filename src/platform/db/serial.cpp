@@ -41,8 +41,12 @@ qint64 nextSerial(const QSqlDatabase &db,
     return nextSerials(db, {{table, column, scope}}).constFirst();
 }
 
-QList<qint64>
-nextSerials(const QSqlDatabase &db, const QList<SerialDraw> &draws, const QList<Statement> &first)
+namespace {
+
+// The highest values of the draws, held as nextSerials holds them.
+QVariantList highestHeld(const QSqlDatabase &db,
+                         const QList<SerialDraw> &draws,
+                         const QList<Statement> &first)
 {
     Q_ASSERT(inTransaction(db));
     if (draws.isEmpty()) {
@@ -73,10 +77,39 @@ nextSerials(const QSqlDatabase &db, const QList<SerialDraw> &draws, const QList<
     statements.append({u"SELECT "_s + highest.join(u", "_s), values});
     auto row = runTogether(db, statements);
     row.next();
-    QList<qint64> numbers;
+    QVariantList found;
     for (int i = 0; i < draws.size(); ++i)
-        numbers << following(row.value(i));
+        found << row.value(i);
+    return found;
+}
+
+} // namespace
+
+QList<qint64>
+nextSerials(const QSqlDatabase &db, const QList<SerialDraw> &draws, const QList<Statement> &first)
+{
+    QList<qint64> numbers;
+    for (const QVariant &highest : highestHeld(db, draws, first))
+        numbers << following(highest);
     return numbers;
+}
+
+double nextSerialValue(const QSqlDatabase &db,
+                       const QString &table,
+                       const QString &column,
+                       const Condition &scope)
+{
+    const QVariant highest = highestHeld(db, {{table, column, scope}}, {}).constFirst();
+    return (highest.isNull() ? 0 : highest.toDouble()) + 1;
+}
+
+double expectedSerialValue(const QSqlDatabase &db,
+                           const QString &table,
+                           const QString &column,
+                           const Condition &scope)
+{
+    const auto highest = scalar(db, highestOf({table, column, scope}), scope.values);
+    return (!highest || highest->isNull() ? 0 : highest->toDouble()) + 1;
 }
 
 } // namespace platform::db

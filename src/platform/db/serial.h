@@ -40,6 +40,18 @@ qint64 expectedSerial(const QSqlDatabase &db,
                       const QString &column,
                       const Condition &scope = {});
 
+// The next number kept as the column holds it: one above the highest numeric value, its
+// fraction kept (7.5 is followed by 8.5), drawn and held as nextSerial draws.
+double nextSerialValue(const QSqlDatabase &db,
+                       const QString &table,
+                       const QString &column,
+                       const Condition &scope = {});
+// The same number read without holding anything.
+double expectedSerialValue(const QSqlDatabase &db,
+                           const QString &table,
+                           const QString &column,
+                           const Condition &scope = {});
+
 // Runs a whole save again when a unique index refused a number that another program took
 // meanwhile. `save` opens and commits its own transaction.
 template<typename Save>

@@ -1,0 +1,495 @@
+#include "frmOutDoorAdjustment.h"
+
+#include <core/session/globals.h>
+#include <core/text/conversions.h>
+#include <outdoor/visit.h>
+#include <platform/db/connection.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <span>
+
+#include <kit/entry/tab_order.h>
+#include <kit/entry/window_placement.h>
+#include <kit/number_box.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using core::Money;
+
+namespace outdoor {
+
+namespace {
+
+using kit::HeaderField;
+using kit::ModeRow;
+using kit::ModeStep;
+using State = ModeStep::State;
+using Kind = AdjustmentBook::Kind;
+
+// The amounts of the payment frame, in the order of the sum, with the sign before each.
+struct AdjustmentBox
+{
+    const char16_t *name;
+    const char16_t *caption;
+    const char16_t *sign;
+};
+
+const AdjustmentBox refundPayment[] = {
+    {u"txtReceipt", u"Receipt Amount:", u"Rs."},
+    {u"txtDiscount", u"Discount:", u"Rs."},
+    {u"txtPreviousRefund", u"Previous Refund:", u"- Rs."},
+    {u"txtRefund", u"Refund Amount:", u"Rs."},
+};
+
+const AdjustmentBox discountPayment[] = {
+    {u"txtReceipt", u"Receipt Amount:", u"Rs."},
+    {u"txtPreviousDiscount", u"Previous Discount:", u" - Rs."},
+    {u"txtTotalReceipt", u"Total Receipt:", u"Rs."},
+    {u"txtDiscount", u"Discount:", u"Rs."},
+};
+
+std::span<const AdjustmentBox> paymentOf(Kind kind)
+{
+    if (kind == Kind::Refund)
+        return refundPayment;
+    return discountPayment;
+}
+
+HeaderField shownField(const QString &name, const QString &caption)
+{
+    HeaderField field = kit::textField(name, caption, 0);
+    field.rules.readOnly = true;
+    field.rules.selectsOnFocus = false;
+    return field;
+}
+
+QList<HeaderField> adjustmentFields(Kind kind)
+{
+    QList<HeaderField> fields;
+    for (const AdjustmentBox &box : paymentOf(kind)) {
+        const QString name = QString::fromUtf16(box.name);
+        HeaderField field = shownField(name, QString::fromUtf16(box.caption));
+        // The discount is typed; every other amount, the refund too, is shown only.
+        if (kind == Kind::Discount && name == u"txtDiscount") {
+            field = kit::textField(name, field.caption, 6);
+            field.rules.numeric = true;
+        }
+        field.after = QString::fromUtf16(box.sign);
+        fields << field;
+    }
+    fields << kit::textField(u"txtRemark"_s, u"Remark:"_s, 100);
+    return fields;
+}
+
+kit::DocumentDescription adjustmentDescription(const AdjustmentWindow &window)
+{
+    const Kind kind = window.book.kind;
+    kit::DocumentDescription description;
+    description.facility = window.facility;
+    HeaderField number = kit::textField(u"txtBillNo"_s, u"No.:"_s, 10);
+    number.rules.numeric = kind == Kind::Discount;
+    number.onClear = HeaderField::OnClear::Keep;
+    HeaderField date;
+    date.name = u"dtpDate"_s;
+    date.kind = HeaderField::Kind::Date;
+    date.caption = u"Date:"_s;
+    date.onClear = HeaderField::OnClear::Keep;
+    HeaderField year = kit::textField(u"txtYear"_s, u"Year:"_s, 4);
+    year.onClear = HeaderField::OnClear::Keep;
+    HeaderField opdNo = kit::textField(u"txtOPDNo"_s, u"OPD No.:"_s, 10);
+    opdNo.sameRow = true;
+    description.frames = {
+        {u"fraBill"_s, {number}},
+        {u"fraDate"_s, {date}},
+        {u"fraOPD"_s, {year, opdNo}},
+        {u"fraPatient"_s,
+         {shownField(u"txtName"_s, u"Name:"_s),
+          shownField(u"txtFHName"_s, u"F/H Name:"_s),
+          kit::hiddenField(u"txtPatientCode"_s)}},
+        {u"fraPayment"_s, adjustmentFields(kind)},
+    };
+    const QStringList browsing{u"cmdFirst"_s, u"cmdPrevious"_s, u"cmdNext"_s, u"cmdLast"_s};
+    // The refund windows open the patient's frame while editing; the discount windows keep it
+    // closed, and open the discount box alone.
+    QStringList editable{u"fraOPD"_s, u"txtRemark"_s};
+    editable << (kind == Kind::Refund ? u"fraPatient"_s : u"txtDiscount"_s);
+    const QList<ModeStep> entry =
+        kit::modeSteps(State::Disabled, {u"fraBill"_s})
+        + kit::modeSteps(State::Enabled, editable)
+        + kit::modeSteps(State::Shown, {u"cmdSave"_s, u"cmdCancel"_s})
+        + kit::modeSteps(State::Hidden, QStringList{u"cmdClose"_s, u"cmdModify"_s} + browsing);
+    description.modes = {
+        {kit::DocumentWindow::View,
+         ModeRow::Right::Always,
+         kit::modeSteps(State::Enabled, {u"fraBill"_s})
+             + kit::modeSteps(State::Disabled, editable + QStringList{u"fraPatient"_s})
+             + kit::modeSteps(State::Hidden, {u"cmdSave"_s, u"cmdCancel"_s, u"cmdModify"_s})
+             + kit::modeSteps(State::Shown, QStringList{u"cmdClose"_s} + browsing),
+         u"cmdClose"_s,
+         {}},
+        {kit::DocumentWindow::NewEntry, ModeRow::Right::Always, entry, u"cmdCancel"_s, {}},
+        {kit::DocumentWindow::Modify, ModeRow::Right::Always, entry, u"cmdCancel"_s, {}},
+    };
+    description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
+    kit::Command modify =
+        kit::command(u"cmdModify"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView);
+    modify.atRight = true;
+    description.commands = {
+        kit::command(u"cmdFirst"_s, u"|<"_s),
+        kit::command(u"cmdPrevious"_s, u"<"_s),
+        kit::command(u"cmdNext"_s, u">"_s),
+        kit::command(u"cmdLast"_s, u">|"_s),
+        modify,
+        kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton),
+        kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton),
+        kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton),
+    };
+    description.namedModes = {{u"view"_s, kit::DocumentWindow::View},
+                              {u"new entry"_s, kit::DocumentWindow::NewEntry}};
+    description.numberBox = u"txtBillNo"_s;
+    return description;
+}
+
+} // namespace
+
+QList<AdjustmentWindow> adjustmentWindows()
+{
+    return {
+        {u"frmOutDoorRefund"_s,
+         AdjustmentBook::of(Kind::Refund, plainTables()),
+         u"T03"_s,
+         u"Refund - Out Door "_s},
+        {u"frmLabRefund"_s, AdjustmentBook::of(Kind::Refund, labTables()), u"T03"_s, u"Refund - Lab"_s},
+        {u"frmOutDoorDiscount"_s,
+         AdjustmentBook::of(Kind::Discount, plainTables()),
+         u"T02"_s,
+         u"Out Door - Discount"_s},
+        {u"frmLabDiscount"_s,
+         AdjustmentBook::of(Kind::Discount, labTables()),
+         u"T02"_s,
+         u"Lab - Discount"_s},
+    };
+}
+
+frmOutDoorAdjustment::frmOutDoorAdjustment(const AdjustmentWindow &window, QWidget *parent)
+    : kit::DocumentWindow(adjustmentDescription(window), parent)
+    , m_window(window)
+    , txtBillNo(control<QLineEdit>(u"txtBillNo"_s))
+    , dtpDate(control<QDateEdit>(u"dtpDate"_s))
+    , txtYear(control<QLineEdit>(u"txtYear"_s))
+    , txtOPDNo(control<QLineEdit>(u"txtOPDNo"_s))
+    , cmdOPDPrevious(button(u"<"_s, u"cmdOPDPrevious"_s))
+    , cmdOPDNext(button(u">"_s, u"cmdOPDNext"_s))
+    , txtName(control<QLineEdit>(u"txtName"_s))
+    , txtFHName(control<QLineEdit>(u"txtFHName"_s))
+    , txtPatientCode(control<QLineEdit>(u"txtPatientCode"_s))
+    , txtReceipt(control<QLineEdit>(u"txtReceipt"_s))
+    , txtRemark(control<QLineEdit>(u"txtRemark"_s))
+{
+    setObjectName(window.form);
+    setWindowTitle(window.caption);
+    for (QLineEdit *box : findChildren<QLineEdit *>()) {
+        if (box->isReadOnly())
+            box->setFocusPolicy(Qt::NoFocus);
+        if (frame(u"fraPayment"_s)->isAncestorOf(box) && box != txtRemark)
+            box->setAlignment(Qt::AlignRight);
+    }
+    layOutWindow();
+    connectEvents();
+    readRights();
+    txtYear->setText(core::globals().gstrCurrentYear);
+    dtpDate->setDate(core::globals().gdtmToday);
+    ClearData();
+    proposeNext();
+    setFormMode(View);
+    txtBillNo->setFocus();
+}
+
+frmOutDoorAdjustment::~frmOutDoorAdjustment() = default;
+
+void frmOutDoorAdjustment::layOutWindow()
+{
+    // The OPD arrows stand beside the OPD No.
+    auto *row = qobject_cast<QHBoxLayout *>(fieldRow(u"txtOPDNo"_s)->layout());
+    const int at = row->indexOf(txtOPDNo) + 1;
+    row->insertWidget(at, cmdOPDPrevious);
+    row->insertWidget(at + 1, cmdOPDNext);
+    for (QPushButton *arrow : {cmdOPDPrevious, cmdOPDNext})
+        arrow->setFixedWidth(arrow->fontMetrics().horizontalAdvance(u"MM"_s) + 12);
+    auto *grid = new QGridLayout;
+    grid->addWidget(frame(u"fraBill"_s), 0, 0);
+    grid->addWidget(frame(u"fraDate"_s), 0, 1);
+    grid->addWidget(frame(u"fraOPD"_s), 1, 0, 1, 2);
+    grid->addWidget(frame(u"fraPatient"_s), 2, 0, 1, 2);
+    grid->addWidget(frame(u"fraPayment"_s), 3, 0, 1, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(commandBar());
+    kit::followLayoutTabOrder(this);
+}
+
+void frmOutDoorAdjustment::connectEvents()
+{
+    connect(commandButton(u"cmdSave"_s), &QPushButton::clicked, this, [this] { saveDocument(); });
+    connect(commandButton(u"cmdModify"_s),
+            &QPushButton::clicked,
+            this,
+            &frmOutDoorAdjustment::cmdModify_Click);
+    connect(commandButton(u"cmdCancel"_s),
+            &QPushButton::clicked,
+            this,
+            &frmOutDoorAdjustment::cmdCancel_Click);
+    connect(commandButton(u"cmdClose"_s), &QPushButton::clicked, this, [this] {
+        kit::closeWindow(this);
+    });
+    connect(cmdOPDPrevious, &QPushButton::clicked, this, [this] { stepOpd(false); });
+    connect(cmdOPDNext, &QPushButton::clicked, this, [this] { stepOpd(true); });
+    onGotFocus(dtpDate, [this] { dtpDate_GotFocus(); });
+    onLostFocus(txtOPDNo, [this] {
+        if (!txtOPDNo->text().trimmed().isEmpty())
+            takeOpdNo();
+    });
+    if (!isRefund())
+        connect(control<QLineEdit>(u"txtTotalReceipt"_s),
+                &QLineEdit::textChanged,
+                this,
+                &frmOutDoorAdjustment::totalChanged);
+    const AdjustmentBook book = m_window.book;
+    const auto numberOf = [book](const QString &year,
+                                 const QString &condition,
+                                 const QVariantList &values,
+                                 bool descending) {
+        return adjustmentNo(db::connection(), book, year, condition, values, descending);
+    };
+    kit::DocumentBrowse browse;
+    browse.first = [numberOf](const QString &year) { return numberOf(year, {}, {}, false); };
+    browse.last = [numberOf](const QString &year) { return numberOf(year, {}, {}, true); };
+    // Past the last number comes the number a new entry would get.
+    browse.next = [numberOf, book](const QString &year, double from) {
+        const QString next = numberOf(year, u" AND VAL(SlNo) > ?"_s, {from}, false);
+        return next.isEmpty() ? expectedAdjustmentNo(db::connection(), book, year) : next;
+    };
+    browse.previous = [numberOf](const QString &year, double from) {
+        return numberOf(year, u" AND VAL(SlNo) < ?"_s, {from}, true);
+    };
+    browse.stepsNeedANumber = true;
+    setBrowse(browse);
+}
+
+QLineEdit *frmOutDoorAdjustment::amountBox() const
+{
+    return control<QLineEdit>(isRefund() ? u"txtRefund"_s : u"txtDiscount"_s);
+}
+
+void frmOutDoorAdjustment::proposeNext()
+{
+    ui::guard(isRefund() ? u"getMaxRefundCode"_s : u"getMaxDiscountDode"_s, [this] {
+        proposeNumber(expectedAdjustmentNo(
+            db::connection(), m_window.book, core::globals().gstrCurrentYear));
+    });
+}
+
+void frmOutDoorAdjustment::ClearData()
+{
+    setLoaded(std::nullopt);
+    for (QLineEdit *box : {txtOPDNo, txtName, txtFHName, txtPatientCode, txtRemark})
+        box->clear();
+    for (const AdjustmentBox &box : paymentOf(m_window.book.kind))
+        control<QLineEdit>(QString::fromUtf16(box.name))->clear();
+    txtYear->setText(core::globals().gstrCurrentYear);
+}
+
+void frmOutDoorAdjustment::FindEntry(double number)
+{
+    std::optional<Adjustment> entry;
+    ui::guard(isRefund() ? u"FindRefund"_s : u"FindDiscount"_s, [&] {
+        entry = findAdjustment(
+            db::connection(), m_window.book, number, core::globals().gstrCurrentYear);
+    });
+    ClearData();
+    if (!entry)
+        return;
+    setLoaded(core::DocumentKey{entry->patientCode, entry->number, entry->year});
+    txtOPDNo->setText(entry->opdNo);
+    takeOpdNo();
+    amountBox()->setText(entry->amount.toString());
+    txtRemark->setText(entry->remark);
+}
+
+// The visit of the OPD No. in the year of the Year box and its amounts. An OPD No. that names
+// no visit leaves no name and no visit code, so that nothing is saved against it.
+void frmOutDoorAdjustment::takeOpdNo()
+{
+    const auto cn = db::connection();
+    const AdjustmentBook &book = m_window.book;
+    ui::guard(u"getOPDPatientDetail"_s, [&] {
+        const auto visit = findAdjustedVisit(cn, book, core::Val(txtOPDNo->text()), txtYear->text());
+        txtName->setText(visit ? visit->name : QString());
+        txtFHName->setText(visit ? visit->fhName : QString());
+        txtPatientCode->setText(visit ? visit->code : QString());
+    });
+    const QString code = txtPatientCode->text();
+    // The entry shown does not count against itself.
+    const std::optional<core::DocumentKey> &shown = loadedDocument();
+    Money receipt;
+    Money discounts;
+    Money refunds;
+    ui::guard(u"getReceiptAmount"_s, [&] {
+        if (!code.isEmpty())
+            receipt = chargesOfVisit(cn, book, code);
+    });
+    txtReceipt->setText(receipt.toString());
+    if (isRefund()) {
+        ui::guard(u"getDiscountAmount"_s, [&] {
+            if (!code.isEmpty())
+                discounts = discountsOfVisit(cn, book, code);
+        });
+        ui::guard(u"getPreviousRefund"_s, [&] {
+            if (!code.isEmpty())
+                refunds = refundsOfVisit(cn, book, code, shown);
+        });
+        control<QLineEdit>(u"txtDiscount"_s)->setText(discounts.toString());
+        control<QLineEdit>(u"txtPreviousRefund"_s)->setText(refunds.toString());
+        control<QLineEdit>(u"txtRefund"_s)->setText((discounts - refunds).toString());
+        return;
+    }
+    ui::guard(u"getPreviousDiscount"_s, [&] {
+        if (!code.isEmpty())
+            discounts = discountsOfVisit(cn, book, code, shown);
+    });
+    control<QLineEdit>(u"txtPreviousDiscount"_s)->setText(discounts.toString());
+    control<QLineEdit>(u"txtTotalReceipt"_s)->setText((receipt - discounts).toString());
+}
+
+// The discount can be no more than the total receipt: keys are judged on the text they would
+// make, and a discount above a new total is cut down to it. A total of 0 or less leaves nothing
+// to discount.
+void frmOutDoorAdjustment::totalChanged()
+{
+    QLineEdit *discount = amountBox();
+    const Money total = Money::leadingAmount(control<QLineEdit>(u"txtTotalReceipt"_s)->text());
+    discount->setValidator(new kit::NumberValidator(6, total.toDouble(), discount));
+    if (!total.isPositive())
+        discount->clear();
+    else if (Money::leadingAmount(discount->text()) > total)
+        discount->setText(total.toString());
+}
+
+void frmOutDoorAdjustment::afterMode(int mode)
+{
+    if (mode != View)
+        return;
+    const bool shown = isLoaded();
+    commandButton(u"cmdModify"_s)->setVisible(shown && modeRight(View));
+    commandButton(u"cmdCancel"_s)->setVisible(shown);
+    commandButton(u"cmdClose"_s)->setVisible(!shown);
+    setEscapeButton(commandButton(shown ? u"cmdCancel"_s : u"cmdClose"_s));
+}
+
+// Reaching the date shows the entry of the number typed, or starts a new one under it. During an
+// entry it changes nothing.
+void frmOutDoorAdjustment::dtpDate_GotFocus()
+{
+    if (mode() != View)
+        return;
+    FindEntry(core::Val(txtBillNo->text()));
+    readRights();
+    if (isLoaded()) {
+        setFormMode(View);
+        if (modeRight(View))
+            commandButton(u"cmdModify"_s)->setFocus();
+        return;
+    }
+    setFormMode(modeRight(NewEntry) ? NewEntry : View);
+}
+
+void frmOutDoorAdjustment::stepOpd(bool forward)
+{
+    QString found;
+    ui::guard(forward ? u"getNextOPD"_s : u"getPreviousOPD"_s, [&] {
+        found = steppedOpdNo(
+            db::connection(), m_window.book, txtYear->text(), txtOPDNo->text(), forward);
+    });
+    if (found.trimmed().isEmpty())
+        return;
+    txtOPDNo->setText(found);
+    takeOpdNo();
+}
+
+void frmOutDoorAdjustment::browseTo(const QString &number, const QString &year)
+{
+    Q_UNUSED(year)
+    txtBillNo->setText(number);
+    FindEntry(core::Val(number));
+    setFormMode(View);
+}
+
+void frmOutDoorAdjustment::cmdModify_Click()
+{
+    readRights();
+    if (!isLoaded() || !modeRight(Modify))
+        return;
+    setFormMode(Modify);
+    txtOPDNo->setFocus();
+}
+
+void frmOutDoorAdjustment::cmdCancel_Click()
+{
+    ClearData();
+    proposeNext();
+    setFormMode(View);
+    txtBillNo->setFocus();
+}
+
+bool frmOutDoorAdjustment::blnSave()
+{
+    kit::SaveChecks checks = saveChecks();
+    if (txtOPDNo->text().trimmed().isEmpty() || txtPatientCode->text().isEmpty())
+        checks.fail(tr("No Out Door Patient "), txtOPDNo);
+    const Money amount = Money::leadingAmount(amountBox()->text());
+    if (!amount.isPositive())
+        checks.fail(isRefund() ? tr("Refund Amount should be > 0") : tr("Discount should be > 0"),
+                    amountBox());
+    else if (!isRefund()
+             && amount > Money::leadingAmount(control<QLineEdit>(u"txtTotalReceipt"_s)->text()))
+        checks.fail(tr("Discount cannot be greater than Total Receipt Amount"), amountBox());
+    return checks.report();
+}
+
+void frmOutDoorAdjustment::writeDocument()
+{
+    const auto &globals = core::globals();
+    Adjustment entry;
+    entry.number = txtBillNo->text();
+    entry.opdNo = txtOPDNo->text();
+    entry.patientCode = txtPatientCode->text();
+    entry.date = dtpDate->date();
+    entry.amount = Money::leadingAmount(amountBox()->text());
+    entry.remark = txtRemark->text();
+    saveAdjustment(db::connection(),
+                   m_window.book,
+                   entry,
+                   mode() == Modify ? loadedDocument() : std::nullopt,
+                   numberTyped(),
+                   {globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear});
+    showDrawnNumber(entry.number, tr("The number shown was taken meanwhile: saved as No. %1."));
+}
+
+void frmOutDoorAdjustment::afterSave()
+{
+    ClearData();
+    proposeNext();
+    setFormMode(View);
+    txtBillNo->setFocus();
+}
+
+} // namespace outdoor
