@@ -219,6 +219,10 @@ void frmIndoorBill::connectEvents()
     clicked(u"cmdPrint"_s, &frmIndoorBill::cmdPrint_Click);
     clicked(u"cmdRemove"_s, &frmIndoorBill::cmdRemove_Click);
     clicked(u"cmdProcedure"_s, &frmIndoorBill::setProcedureBill);
+    clicked(u"cmdEquipment"_s, &frmIndoorBill::setEquipmentBill);
+    clicked(u"cmdInvestigation"_s, &frmIndoorBill::setInvestigationBill);
+    clicked(u"cmdDrVisit"_s, &frmIndoorBill::cmdDrVisit_Click);
+    connect(msgBill, &QTableWidget::cellDoubleClicked, this, &frmIndoorBill::msgBill_DblClick);
     connect(commandButton(u"cmdClose"_s), &QPushButton::clicked, this, [this] {
         kit::closeWindow(this);
     });

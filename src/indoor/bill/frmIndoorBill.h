@@ -64,6 +64,12 @@ private:
     void cmdCancel_Click();
     void cmdPrint_Click();
     void setProcedureBill();
+    // Equipment, investigation and doctor's-visit lines.
+    void setEquipmentBill();
+    void setInvestigationBill();
+    void cmdDrVisit_Click();
+    void setDrVisitBill();
+    void msgBill_DblClick();
     void printQuestion();
 
     QLineEdit *txtBillNo;
