@@ -742,12 +742,13 @@ void tst_frmIndoorBill::typedVisits()
 void tst_frmIndoorBill::typedVisitChangedByDoubleClick()
 {
     chargeMasters(m_fixture->db());
+    QStringList shown; // outlives the scripts left waiting for a dialog that does not show
     for (const int edition : {7, 1}) {
+        shown.clear();
         m_fixture->setEdition(edition);
         indoor::frmIndoorBill form(fromBed(u"1"_s));
         auto *grid =
             startingLines(form, shownLine(u"DR RAO"_s, u"3"_s, 3, u"100"_s, u"5"_s, u"500"_s));
-        QStringList shown;
         const auto changeVisit = [&] {
             support::whenDialogShows(
                 u"frmIndoorDrVisitInBill"_s,
