@@ -130,6 +130,8 @@ struct Edition
     // Doctor's visits are typed one by one in the visit dialog (doctor, rate, number of visits),
     // and a visit line is changed by a double click, instead of ticked in the doctor list.
     bool indoorBillVisitsByDialog = false;
+    // Operative procedures carry their operating team (the line editor's Doctors button).
+    bool indoorBillOperatingTeam = false;
 
     // Bed map.
     BedSlots bedSlots = BedSlots::Wards;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bill_layout.h"
 #include "bill_store.h"
 
 #include <core/registry/windows.h>
@@ -70,6 +71,8 @@ private:
     void cmdDrVisit_Click();
     void setDrVisitBill();
     void msgBill_DblClick();
+    // The cycle of a kind typed in the line editor; operative procedures carry the team.
+    void setTypedBill(const TypedLineKind &kind);
     void printQuestion();
 
     QLineEdit *txtBillNo;
