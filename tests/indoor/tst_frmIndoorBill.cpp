@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -52,6 +53,16 @@ private slots:
     void numbersByValueWithinTheYear();
     void procedureCycle_data();
     void procedureCycle();
+    void equipmentCycle_data();
+    void equipmentCycle();
+    void investigationCycle_data();
+    void investigationCycle();
+    void visitCycle_data();
+    void visitCycle();
+    void typedVisits_data();
+    void typedVisits();
+    void typedVisitChangedByDoubleClick();
+    void everyLineTypeSavesAndLoadsBackUnchanged();
     void typeButtonsByEdition_data();
     void typeButtonsByEdition();
     void keyboardFlow();
@@ -134,19 +145,24 @@ void click(QWidget &form, const QString &name)
     child<QPushButton>(form, name)->click();
 }
 
-// Ticks and unticks procedures in the pick list when it shows, then OK or Cancel.
+// Ticks and unticks items in the pick list, then presses OK or Cancel.
+void tickAndClose(QDialog *dialog, const QStringList &tick, const QStringList &untick, bool ok)
+{
+    auto *list = dialog->findChild<QListWidget *>(u"lstProcedure"_s);
+    for (const auto &[names, ticked] : {std::pair{tick, true}, std::pair{untick, false}}) {
+        for (const QString &name : names) {
+            for (auto *item : list->findItems(name, Qt::MatchExactly))
+                item->setSelected(ticked);
+        }
+    }
+    dialog->findChild<QPushButton *>(ok ? u"cmdOK"_s : u"cmdCancel"_s)->click();
+}
+
+// The same when the pick list shows.
 void whenPicking(const QStringList &tick, const QStringList &untick, bool ok)
 {
-    support::whenDialogShows(u"frmBillProcedure"_s, [=](QDialog *dialog) {
-        auto *list = dialog->findChild<QListWidget *>(u"lstProcedure"_s);
-        for (const auto &[names, ticked] : {std::pair{tick, true}, std::pair{untick, false}}) {
-            for (const QString &name : names) {
-                for (auto *item : list->findItems(name, Qt::MatchExactly))
-                    item->setSelected(ticked);
-            }
-        }
-        dialog->findChild<QPushButton *>(ok ? u"cmdOK"_s : u"cmdCancel"_s)->click();
-    });
+    support::whenDialogShows(u"frmBillProcedure"_s,
+                             [=](QDialog *dialog) { tickAndClose(dialog, tick, untick, ok); });
 }
 
 core::OpenFor fromBed(const QString &bed)
@@ -179,6 +195,97 @@ void storeBill(const QString &number, const QString &year = u"2026"_s)
             u" AssistantDoctor, MainDoctor, Amount, SlNo, DoctorCode, FYear) VALUES"
             u" (?, '7', 1000, 0, 1, 700, 1, '3', ?), (?, '7', 1000, 1, 0, 300, 2, '4', ?)"_s,
             {number, year, number, year});
+}
+
+// The masters the equipment, investigation and visit lines are priced from: OXYGEN (E1, 100)
+// and MONITOR (E2, 250); APEX LAB (D2) beside CITY LAB (D1), BLOOD SUGAR (I2) beside X-RAY (I1),
+// X-RAY at 150 in CITY LAB and 120 in APEX LAB, BLOOD SUGAR at 40 in CITY LAB; DR RAO (3, fee
+// 150, a consultant) and DR SEN (4, fee 12.5).
+void chargeMasters(const QSqlDatabase &db)
+{
+    db::run(db,
+            u"INSERT INTO Equipment (Code, Name, Amount) VALUES ('E1', 'OXYGEN', 100),"
+            u" ('E2', 'MONITOR', 250)"_s);
+    db::run(db,
+            u"INSERT INTO Diagnostic (Code, Name, ShortName) VALUES ('D2', 'APEX LAB', 'AL')"_s);
+    db::run(db, u"INSERT INTO Investigation (Code, Name) VALUES ('I2', 'BLOOD SUGAR')"_s);
+    db::run(db,
+            u"INSERT INTO InvestigationCharges (DiagCode, InvCode, Amount) VALUES"
+            u" ('D1', 'I1', 150), ('D2', 'I1', 120), ('D1', 'I2', 40)"_s);
+    db::run(db,
+            u"INSERT INTO Doctor (Code, Name, Fees, Consultant) VALUES ('3', 'DR RAO', 150, 1),"
+            u" ('4', 'DR SEN', 12.5, 0)"_s);
+}
+
+// A line of the kind with its rate, quantity and amount as shown.
+kit::ChargeGrid::Line shownLine(const QString &name,
+                                const QString &code,
+                                int kind,
+                                const QString &rate,
+                                const QString &qty,
+                                const QString &amount,
+                                const QString &centre = {})
+{
+    kit::ChargeGrid::Line line(name, core::Money::leadingAmount(amount), code, kind, centre);
+    line.rate = rate;
+    line.qty = qty;
+    return line;
+}
+
+// The lines a cycle starts from: a line of the family, a blank row and an other charge.
+kit::ChargeGrid *startingLines(QWidget &form, const kit::ChargeGrid::Line &first)
+{
+    auto *grid = child<kit::ChargeGrid>(form, u"msgBill"_s);
+    grid->appendLine(first, 1);
+    grid->setRows(grid->Rows() + 1);
+    grid->appendLine(shownLine(u"DIET"_s, {}, 6, u"160"_s, u"1"_s, u"160"_s), 3);
+    return grid;
+}
+
+QString totalOf(const QStringList &lines)
+{
+    core::Money total;
+    for (const QString &line : lines)
+        total += core::Money::leadingAmount(line.section(u'|', 6));
+    return total.toString();
+}
+
+// The visit dialog filled as the clerk fills it: the doctor chosen and left (his fee becomes the
+// rate), then the rate and the number of visits typed; OK.
+struct TypedVisit
+{
+    QString code;
+    QString name;
+    QString rate;
+    QString qty;
+};
+
+void fillVisit(QDialog *dialog, const TypedVisit &visit)
+{
+    auto *name = dialog->findChild<QLineEdit *>(u"txtDrName"_s);
+    if (!visit.code.isEmpty()) {
+        dialog->findChild<QLineEdit *>(u"txtDoctorCode"_s)->setText(visit.code);
+        name->setText(visit.name);
+        QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(name, &leaving);
+    }
+    if (!visit.rate.isNull())
+        dialog->findChild<QLineEdit *>(u"txtRate"_s)->setText(visit.rate);
+    dialog->findChild<QLineEdit *>(u"txtQty"_s)->setText(visit.qty);
+}
+
+// Accepts the visits one by one as the dialog shows again, then cancels it.
+void whenVisiting(QList<TypedVisit> visits)
+{
+    support::whenDialogShows(u"frmIndoorDrVisitInBill"_s, [visits](QDialog *dialog) {
+        if (visits.isEmpty()) {
+            dialog->findChild<QPushButton *>(u"cmdCancel"_s)->click();
+            return;
+        }
+        fillVisit(dialog, visits.first());
+        whenVisiting(visits.mid(1));
+        dialog->findChild<QPushButton *>(u"cmdOk"_s)->click();
+    });
 }
 
 // The line editor, when it shows: its caption and lines are noted, the lines given replace its
@@ -222,6 +329,8 @@ const TypedKind typedKinds[] = {{6, u"cmdOthers", u"Others"},
                                 {9, u"cmdRoom", u"Room Charges"}};
 
 } // namespace
+
+Q_DECLARE_METATYPE(TypedVisit)
 
 void tst_frmIndoorBill::init()
 {
@@ -436,11 +545,7 @@ void tst_frmIndoorBill::procedureCycle()
     support::whenDialogShows(u"frmBillProcedure"_s, [&](QDialog *dialog) {
         auto *list = dialog->findChild<QListWidget *>(u"lstProcedure"_s);
         ticked = list->findItems(u"DRESSING"_s, Qt::MatchExactly).first()->isSelected();
-        for (const QString &name : tick)
-            list->findItems(name, Qt::MatchExactly).first()->setSelected(true);
-        for (const QString &name : untick)
-            list->findItems(name, Qt::MatchExactly).first()->setSelected(false);
-        dialog->findChild<QPushButton *>(ok ? u"cmdOK"_s : u"cmdCancel"_s)->click();
+        tickAndClose(dialog, tick, untick, ok);
     });
     click(form, u"cmdProcedure"_s);
     QVERIFY(ticked); // the code is matched whatever its letter case
@@ -449,6 +554,355 @@ void tst_frmIndoorBill::procedureCycle()
     for (const QString &line : lines)
         total += core::Money::leadingAmount(line.section(u'|', 6));
     QCOMPARE(text(form, u"txtTotalAmount"_s), total.toString());
+}
+
+void tst_frmIndoorBill::equipmentCycle_data()
+{
+    QTest::addColumn<QStringList>("tick");
+    QTest::addColumn<QStringList>("untick");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("offered"); // empty: the quantity dialog does not open
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString diet = u"2|Others||DIET|160|1|160"_s;
+    QTest::newRow("cancel asks the quantities of the bill's lines")
+        << QStringList{u"MONITOR"_s} << QStringList{} << false << QStringList{u"OXYGEN=2"_s}
+        << QStringList{u"3"_s} << QStringList{u"1|Equipment||OXYGEN|80|3|240"_s, diet};
+    QTest::newRow("nothing chosen removes the equipment, no quantities asked")
+        << QStringList{} << QStringList{u"OXYGEN"_s} << true << QStringList{} << QStringList{}
+        << QStringList{u"1|Others||DIET|160|1|160"_s};
+    QTest::newRow("a kept line keeps its rate, a new one takes the master's; 1.5 and 0")
+        << QStringList{u"MONITOR"_s} << QStringList{} << true
+        << QStringList{u"MONITOR=1"_s, u"OXYGEN=2"_s} << QStringList{u"0"_s, u"1.5"_s}
+        << QStringList{
+               u"1|Equipment||OXYGEN|80|1.5|120"_s, diet, u"3|Equipment||MONITOR|250|0|0"_s};
+    QTest::newRow("an emptied quantity is 0")
+        << QStringList{} << QStringList{} << true << QStringList{u"OXYGEN=2"_s}
+        << QStringList{u""_s} << QStringList{u"1|Equipment||OXYGEN|80|0|0"_s, diet};
+}
+
+// The bill holds OXYGEN (code in small letters) at an old rate of 80, twice; a blank row; DIET.
+void tst_frmIndoorBill::equipmentCycle()
+{
+    QFETCH(QStringList, tick);
+    QFETCH(QStringList, untick);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, lines);
+    chargeMasters(m_fixture->db());
+    indoor::frmIndoorBill form(fromBed(u"1"_s));
+    startingLines(form, shownLine(u"OXYGEN"_s, u"e1"_s, 5, u"80"_s, u"2"_s, u"160"_s));
+    bool ticked = false;
+    QStringList asked;
+    support::whenDialogShows(u"frmBillProcedure"_s, [&](QDialog *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(u"lstProcedure"_s);
+        ticked = list->findItems(u"OXYGEN"_s, Qt::MatchExactly).first()->isSelected();
+        if (offered.isEmpty())
+            return tickAndClose(dialog, tick, untick, ok);
+        support::whenDialogShows(u"frmEquipmentQty"_s, [&](QDialog *quantities) {
+            auto *grid = quantities->findChild<ui::FlexGrid *>(u"msgName"_s);
+            for (int row = 0; row < grid->Rows(); ++row) {
+                asked << grid->TextMatrix(row, 0) + u'=' + grid->TextMatrix(row, 1);
+                grid->setTextMatrix(row, 1, given.value(row));
+            }
+            quantities->findChild<QPushButton *>(u"cmdOK"_s)->click();
+        });
+        tickAndClose(dialog, tick, untick, ok);
+    });
+    click(form, u"cmdEquipment"_s);
+    QVERIFY(ticked);
+    QCOMPARE(asked, offered);
+    QCOMPARE(gridLines(form), lines);
+    QCOMPARE(text(form, u"txtTotalAmount"_s), totalOf(lines));
+}
+
+void tst_frmIndoorBill::investigationCycle_data()
+{
+    QTest::addColumn<QString>("centre");   // of the bill's X-RAY line
+    QTest::addColumn<QStringList>("tick"); // list number and item, "1:X-RAY"
+    QTest::addColumn<QStringList>("untick");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString diet = u"2|Others||DIET|160|1|160"_s;
+    const QString kept = u"1|Investigation|CITY LAB|X-RAY|150|2|300"_s;
+    // The lists: 1 APEX LAB, 2 CITY LAB; in each, BLOOD SUGAR then X-RAY.
+    QTest::newRow("one investigation at two centres, each at its own rate")
+        << u"D1"_s << QStringList{u"1:X-RAY"_s} << QStringList{} << true
+        << QStringList{kept, diet, u"3|Investigation|APEX LAB|X-RAY|120|1|120"_s};
+    QTest::newRow("moving to another centre removes the line and appends one")
+        << u"D1"_s << QStringList{u"1:X-RAY"_s} << QStringList{u"2:X-RAY"_s} << true
+        << QStringList{u"1|Others||DIET|160|1|160"_s,
+                       u"2|Investigation|APEX LAB|X-RAY|120|1|120"_s};
+    QTest::newRow("cancel prices the lines afresh and keeps their quantity")
+        << u"D1"_s << QStringList{u"2:BLOOD SUGAR"_s} << QStringList{} << false
+        << QStringList{kept, diet};
+    QTest::newRow("a lost centre: not ticked; cancel keeps the line without a name")
+        << u"D9"_s << QStringList{} << QStringList{} << false
+        << QStringList{u"1|Investigation||X-RAY|0|2|0"_s, diet};
+    QTest::newRow("a lost centre: OK removes the line")
+        << u"D9"_s << QStringList{} << QStringList{} << true
+        << QStringList{u"1|Others||DIET|160|1|160"_s};
+}
+
+// The bill holds X-RAY at the centre given, at an old rate of 100, twice, under an old centre
+// name; a blank row; DIET.
+void tst_frmIndoorBill::investigationCycle()
+{
+    QFETCH(QString, centre);
+    QFETCH(QStringList, tick);
+    QFETCH(QStringList, untick);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, lines);
+    chargeMasters(m_fixture->db());
+    indoor::frmIndoorBill form(fromBed(u"1"_s));
+    kit::ChargeGrid::Line xray =
+        shownLine(u"X-RAY"_s, u"I1"_s, 4, u"100"_s, u"2"_s, u"200"_s, centre);
+    xray.centreName = u"OLD NAME"_s;
+    startingLines(form, xray);
+    QStringList held;
+    support::whenDialogShows(u"frmBillInvestigation"_s, [&](QDialog *dialog) {
+        for (int list = 1; list <= 2; ++list) {
+            auto *box = dialog->findChild<QListWidget *>(u"lstProcedure(%1)"_s.arg(list));
+            for (const auto *item : box->selectedItems())
+                held << u"%1:%2"_s.arg(list).arg(item->text());
+        }
+        for (const QString &choice : tick + untick) {
+            auto *box = dialog->findChild<QListWidget *>(
+                u"lstProcedure(%1)"_s.arg(choice.section(u':', 0, 0)));
+            box->findItems(choice.section(u':', 1), Qt::MatchExactly)
+                .first()
+                ->setSelected(tick.contains(choice));
+        }
+        dialog->findChild<QPushButton *>(ok ? u"cmdOK"_s : u"cmdCancel"_s)->click();
+    });
+    click(form, u"cmdInvestigation"_s);
+    QCOMPARE(held, centre == u"D9" ? QStringList{} : QStringList{u"2:X-RAY"_s});
+    QCOMPARE(gridLines(form), lines);
+    QCOMPARE(text(form, u"txtTotalAmount"_s), totalOf(lines));
+
+    // Without a diagnostic centre there is nothing to pick from: the bill stays as it is.
+    db::run(m_fixture->db(), u"DELETE FROM Diagnostic"_s);
+    const QStringList before = gridLines(form);
+    click(form, u"cmdInvestigation"_s);
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Diagnostic Center not present"_s});
+    QCOMPARE(gridLines(form), before);
+}
+
+void tst_frmIndoorBill::visitCycle_data()
+{
+    QTest::addColumn<QStringList>("tick");
+    QTest::addColumn<QStringList>("untick");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString rao = u"1|Dr. Visit||DR RAO|100|5|500"_s;
+    const QString diet = u"2|Others||DIET|160|1|160"_s;
+    QTest::newRow("a kept visit keeps its quantity, a new doctor comes at his fee")
+        << QStringList{u"DR SEN"_s} << QStringList{} << true
+        << QStringList{rao, diet, u"3|Dr. Visit||DR SEN|12.5|1|12.5"_s};
+    QTest::newRow("cancel keeps the visits")
+        << QStringList{u"DR SEN"_s} << QStringList{} << false << QStringList{rao, diet};
+    QTest::newRow("nothing chosen removes the visits")
+        << QStringList{} << QStringList{u"DR RAO"_s} << true
+        << QStringList{u"1|Others||DIET|160|1|160"_s};
+}
+
+// Outside the editions that type visits: the bill holds five visits of DR RAO at 100 (a stored
+// bill's line); every doctor is offered in the list "Procedure Bill". A later cycle changes
+// nothing.
+void tst_frmIndoorBill::visitCycle()
+{
+    QFETCH(QStringList, tick);
+    QFETCH(QStringList, untick);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, lines);
+    chargeMasters(m_fixture->db());
+    indoor::frmIndoorBill form(fromBed(u"1"_s));
+    startingLines(form, shownLine(u"DR RAO"_s, u"3"_s, 3, u"100"_s, u"5"_s, u"500"_s));
+    QString caption;
+    QStringList offered;
+    support::whenDialogShows(u"frmBillProcedure"_s, [&](QDialog *dialog) {
+        caption = dialog->windowTitle();
+        auto *list = dialog->findChild<QListWidget *>(u"lstProcedure"_s);
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text() + (list->item(i)->isSelected() ? u"*"_s : QString());
+        tickAndClose(dialog, tick, untick, ok);
+    });
+    click(form, u"cmdDrVisit"_s);
+    QCOMPARE(caption, u"Procedure Bill"_s);
+    QCOMPARE(offered, (QStringList{u"DR RAO*"_s, u"DR SEN"_s}));
+    QCOMPARE(gridLines(form), lines);
+    QCOMPARE(text(form, u"txtTotalAmount"_s), totalOf(lines));
+    whenPicking({}, {}, true);
+    click(form, u"cmdDrVisit"_s);
+    QCOMPARE(gridLines(form), lines);
+}
+
+void tst_frmIndoorBill::typedVisits_data()
+{
+    QTest::addColumn<QList<TypedVisit>>("visits");
+    QTest::addColumn<QStringList>("added");
+
+    QTest::newRow("cancel at once changes nothing, not even the numbers")
+        << QList<TypedVisit>{} << QStringList{};
+    QTest::newRow("150 x 3 and 12.5 x 3 in whole units; a doctor billed twice")
+        << QList<TypedVisit>{{u"3"_s, u"DR RAO"_s, {}, u"3"_s},
+                             {u"4"_s, u"DR SEN"_s, {}, u"3"_s},
+                             {u"3"_s, u"DR RAO"_s, u"200"_s, u"1"_s}}
+        << QStringList{u"3|Dr. Visit||DR RAO|150|3|450"_s,
+                       u"4|Dr. Visit||DR SEN|12.5|3|38"_s,
+                       u"5|Dr. Visit||DR RAO|200|1|200"_s};
+    QTest::newRow("without a doctor, still a line")
+        << QList<TypedVisit>{{{}, {}, u"50"_s, u"2"_s}} << QStringList{u"3|Dr. Visit|||50|2|100"_s};
+}
+
+// Edition 7: the visit dialog shows again after each OK, until Cancel. The bill holds DIET
+// numbered 7 and a blank row before.
+void tst_frmIndoorBill::typedVisits()
+{
+    QFETCH(QList<TypedVisit>, visits);
+    QFETCH(QStringList, added);
+    m_fixture->setEdition(7);
+    chargeMasters(m_fixture->db());
+    indoor::frmIndoorBill form(fromBed(u"1"_s));
+    auto *grid = child<kit::ChargeGrid>(form, u"msgBill"_s);
+    grid->setRows(grid->Rows() + 1);
+    grid->appendLine(shownLine(u"DIET"_s, {}, 6, u"160"_s, u"1"_s, u"160"_s), 7);
+    const QStringList before = gridLines(form);
+    const QString totalBefore = text(form, u"txtTotalAmount"_s);
+    whenVisiting(visits);
+    click(form, u"cmdDrVisit"_s);
+    if (added.isEmpty()) {
+        QCOMPARE(gridLines(form), before);
+        QCOMPARE(text(form, u"txtTotalAmount"_s), totalBefore);
+        return;
+    }
+    const QStringList lines = QStringList{u"1||||||"_s, u"2|Others||DIET|160|1|160"_s} + added;
+    QCOMPARE(gridLines(form), lines);
+    QCOMPARE(text(form, u"txtTotalAmount"_s), totalOf(lines));
+}
+
+// Edition 7: a double click on a visit line opens it in the visit dialog; the quantity changed
+// alone keeps the line's rate though the doctor's fee is another. Other lines, and other editions,
+// do not open it.
+void tst_frmIndoorBill::typedVisitChangedByDoubleClick()
+{
+    chargeMasters(m_fixture->db());
+    QStringList shown; // outlives the scripts left waiting for a dialog that does not show
+    for (const int edition : {7, 1}) {
+        shown.clear();
+        m_fixture->setEdition(edition);
+        indoor::frmIndoorBill form(fromBed(u"1"_s));
+        auto *grid =
+            startingLines(form, shownLine(u"DR RAO"_s, u"3"_s, 3, u"100"_s, u"5"_s, u"500"_s));
+        const auto changeVisit = [&] {
+            support::whenDialogShows(
+                u"frmIndoorDrVisitInBill"_s,
+                [&](QDialog *dialog) {
+                    for (const char16_t *box :
+                         {u"txtDrName", u"txtRate", u"txtQty", u"txtDoctorCode"})
+                        shown << dialog->findChild<QLineEdit *>(QString::fromUtf16(box))->text();
+                    dialog->findChild<QLineEdit *>(u"txtQty"_s)->setText(u"4"_s);
+                    dialog->findChild<QPushButton *>(u"cmdOk"_s)->click();
+                },
+                5);
+        };
+        changeVisit();
+        grid->setCurrentCell(2, 3); // DIET
+        emit grid->cellDoubleClicked(2, 3);
+        QTest::qWait(200);
+        QVERIFY(shown.isEmpty());
+        changeVisit();
+        grid->setCurrentCell(0, 3);
+        emit grid->cellDoubleClicked(0, 3);
+        if (edition != 7) {
+            QTest::qWait(200);
+            QVERIFY(shown.isEmpty());
+            QCOMPARE(gridLines(form).first(), u"1|Dr. Visit||DR RAO|100|5|500"_s);
+            continue;
+        }
+        QCOMPARE(shown, (QStringList{u"DR RAO"_s, u"100"_s, u"5"_s, u"3"_s}));
+        QCOMPARE(gridLines(form).first(), u"1|Dr. Visit||DR RAO|100|4|400"_s);
+        QCOMPARE(text(form, u"txtTotalAmount"_s), u"560"_s);
+    }
+}
+
+// A stored bill is shown, lines of every type placed or typed anew (registration lines, typed only
+// where the bill takes charges only, are stored ones), saved, shown and saved again: the same rows
+// both times.
+void tst_frmIndoorBill::everyLineTypeSavesAndLoadsBackUnchanged()
+{
+    chargeMasters(m_fixture->db());
+    storeBill(u"1"_s);
+    const QString line = u"INSERT INTO IndoorBillDetail (BillNo, SlNo, DiagCode, InvCode, Qty,"
+                         u" Rate, Amount, TypeCode, Description, UserName, UserCode, Year)"
+                         u" VALUES ('1', ?, '', '', 1, ?, ?, ?, ?, 'MEENA', '5', '2026')"_s;
+    db::run(m_fixture->db(), line, {6, 50, 50, 7, u"REGISTRATION FEES"_s});
+    const auto open = [](indoor::frmIndoorBill &form) {
+        form.show();
+        child<QLineEdit>(form, u"txtBillNo"_s)->setText(u"1"_s);
+        form.dtpAdmDate_GotFocus();
+        click(form, u"cmdModify"_s);
+    };
+    const QString stored = u"SELECT SlNo, DiagCode, InvCode, Qty, Rate, Amount, TypeCode,"
+                           u" Description FROM IndoorBillDetail ORDER BY SlNo"_s;
+    const QString team = u"SELECT SlNo, DoctorCode, MainDoctor, AssistantDoctor, Amount,"
+                         u" OperationAmount FROM OperationDistribution ORDER BY SlNo"_s;
+    {
+        indoor::frmIndoorBill form;
+        open(form);
+        support::whenDialogShows(u"frmBillProcedure"_s, [](QDialog *dialog) {
+            dialog->findChild<QListWidget *>(u"lstProcedure"_s)->item(1)->setSelected(true);
+            support::whenDialogShows(u"frmEquipmentQty"_s, [](QDialog *quantities) {
+                quantities->findChild<ui::FlexGrid *>(u"msgName"_s)->setTextMatrix(0, 1, u"1.5"_s);
+                quantities->findChild<QPushButton *>(u"cmdOK"_s)->click();
+            });
+            dialog->findChild<QPushButton *>(u"cmdOK"_s)->click();
+        });
+        click(form, u"cmdEquipment"_s); // OXYGEN, 1.5
+        whenPicking({u"DR SEN"_s}, {}, true);
+        click(form, u"cmdDrVisit"_s);
+        support::whenDialogShows(u"frmBillInvestigation"_s, [](QDialog *dialog) {
+            dialog->findChild<QListWidget *>(u"lstProcedure(2)"_s)->item(0)->setSelected(true);
+            dialog->findChild<QPushButton *>(u"cmdOK"_s)->click();
+        });
+        click(form, u"cmdInvestigation"_s); // BLOOD SUGAR at CITY LAB
+        for (const auto &[button, typed] :
+             {std::pair{u"cmdOperativeProcedure"_s, QStringList{u"APPENDIX|1000"_s}},
+              std::pair{u"cmdOthers"_s, QStringList{u"DIET|160"_s, u"LAUNDRY|40"_s}},
+              std::pair{u"cmdOTCharges"_s, QStringList{u"OT CHARGE|900"_s}},
+              std::pair{u"cmdRoom"_s, QStringList{u"BED CHARGES|300"_s}}}) {
+            whenEditing(typed, true);
+            click(form, button);
+        }
+        click(form, u"cmdSave"_s);
+    }
+    const QStringList lines = rows(stored);
+    QCOMPARE(lines,
+             (QStringList{u"1|||1|1000|1000|2|APPENDIX"_s,
+                          u"2||P1|1|40|40|1|DRESSING"_s,
+                          u"3|D1|I1|2|150|300|4|X-RAY"_s,
+                          u"4|||1|160|160|6|DIET"_s,
+                          u"5|||1|50|50|7|REGISTRATION FEES"_s,
+                          u"6||E1|1.5|100|150|5|OXYGEN"_s,
+                          u"7||4|1|12.5|12.5|3|DR SEN"_s,
+                          u"8|D1|I2|1|40|40|4|BLOOD SUGAR"_s,
+                          u"9|||1|40|40|6|LAUNDRY"_s,
+                          u"10|||1|900|900|8|OT CHARGE"_s,
+                          u"11|||1|300|300|9|BED CHARGES"_s}));
+    const QStringList doctors = rows(team);
+    QCOMPARE(doctors.size(), 2);
+    {
+        indoor::frmIndoorBill form;
+        open(form);
+        click(form, u"cmdSave"_s);
+    }
+    QCOMPARE(rows(stored), lines);
+    QCOMPARE(rows(team), doctors);
+    QCOMPARE(rows(u"SELECT TotalAmount FROM IndoorBill"_s), QStringList{u"2992.5"_s});
 }
 
 void tst_frmIndoorBill::typeButtonsByEdition_data()

@@ -272,6 +272,7 @@ QHash<int, Edition> editionRows()
                        {7, 2, u"cmdAC2"_s}, {7, 3, u"cmdAC3"_s}, {8, 0, u"cmdNursery"_s}};
     });
     add(7, [](Edition &e) {
+        e.indoorBillVisitsByDialog = true;
         e.bedMapWindow = u"frmRoomFrontPageMirvolanZazuvu"_s;
         e.outdoorDesk = u"frmOutDoorAllMirvolan"_s;
         e.admissionForm = u"frmIndoorPatientDirect"_s;

@@ -127,6 +127,9 @@ struct Edition
     // procedure, doctor's visit, investigation or equipment lines).
     bool indoorBillChargesOnly = false;
     bool indoorBillPrintsByDefault = false; // Yes is the default answer to printing a saved bill
+    // Doctor's visits are typed one by one in the visit dialog (doctor, rate, number of visits),
+    // and a visit line is changed by a double click, instead of ticked in the doctor list.
+    bool indoorBillVisitsByDialog = false;
     // Operative procedures carry their operating team (the line editor's Doctors button).
     bool indoorBillOperatingTeam = false;
 

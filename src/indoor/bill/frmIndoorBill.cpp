@@ -201,6 +201,10 @@ void frmIndoorBill::connectEvents()
     clicked(u"cmdPrint"_s, &frmIndoorBill::cmdPrint_Click);
     clicked(u"cmdRemove"_s, &frmIndoorBill::cmdRemove_Click);
     clicked(u"cmdProcedure"_s, &frmIndoorBill::setProcedureBill);
+    clicked(u"cmdEquipment"_s, &frmIndoorBill::setEquipmentBill);
+    clicked(u"cmdInvestigation"_s, &frmIndoorBill::setInvestigationBill);
+    clicked(u"cmdDrVisit"_s, &frmIndoorBill::cmdDrVisit_Click);
+    connect(msgBill, &QTableWidget::cellDoubleClicked, this, &frmIndoorBill::msgBill_DblClick);
     for (const TypedLineKind &kind : typedLineKinds()) {
         const auto *button = findChild<QPushButton *>(billLineKind(kind.typeCode)->button);
         connect(button, &QPushButton::clicked, this, [this, kind] { setTypedBill(kind); });

@@ -65,6 +65,12 @@ private:
     void cmdCancel_Click();
     void cmdPrint_Click();
     void setProcedureBill();
+    // Equipment, investigation and doctor's-visit lines.
+    void setEquipmentBill();
+    void setInvestigationBill();
+    void cmdDrVisit_Click();
+    void setDrVisitBill();
+    void msgBill_DblClick();
     // The cycle of a kind typed in the line editor; operative procedures carry the team.
     void setTypedBill(const TypedLineKind &kind);
     void printQuestion();

@@ -52,6 +52,16 @@ QList<Offer> vaccineOffers(const QSqlDatabase &db)
     return offers(db, u"SELECT Code, Name FROM Vaccination ORDER BY VAL(Code)"_s);
 }
 
+QList<Offer> doctorOffers(const QSqlDatabase &db)
+{
+    return offers(db, u"SELECT Code, Name FROM Doctor ORDER BY Name"_s);
+}
+
+QList<Offer> equipmentOffers(const QSqlDatabase &db)
+{
+    return offers(db, u"SELECT Code, Name FROM Equipment ORDER BY Name"_s);
+}
+
 core::Money procedureFee(const QSqlDatabase &db, const QString &code)
 {
     return amountOf(db, u"SELECT Fees FROM HProc WHERE Code = ?"_s, code);
@@ -60,6 +70,11 @@ core::Money procedureFee(const QSqlDatabase &db, const QString &code)
 core::Money vaccineAmount(const QSqlDatabase &db, const QString &code)
 {
     return amountOf(db, u"SELECT Amount FROM Vaccination WHERE Code = ?"_s, code);
+}
+
+core::Money equipmentAmount(const QSqlDatabase &db, const QString &code)
+{
+    return amountOf(db, u"SELECT Amount FROM Equipment WHERE Code = ?"_s, code);
 }
 
 bool procedureHasFixedRate(const QSqlDatabase &db, const QString &code)

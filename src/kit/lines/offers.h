@@ -24,10 +24,14 @@ QList<Offer> centreOffers(const QSqlDatabase &db);
 QList<Offer> investigationOffers(const QSqlDatabase &db);
 QList<Offer> consultantOffers(const QSqlDatabase &db);
 QList<Offer> vaccineOffers(const QSqlDatabase &db);
+// Every doctor, consultant or not, and every equipment, by name.
+QList<Offer> doctorOffers(const QSqlDatabase &db);
+QList<Offer> equipmentOffers(const QSqlDatabase &db);
 
 // An item's price in its master; 0 when the row or its amount is missing.
 core::Money procedureFee(const QSqlDatabase &db, const QString &code);
 core::Money vaccineAmount(const QSqlDatabase &db, const QString &code);
+core::Money equipmentAmount(const QSqlDatabase &db, const QString &code);
 // Whether the procedure keeps its master's fee (FixedRate).
 bool procedureHasFixedRate(const QSqlDatabase &db, const QString &code);
 
