@@ -28,10 +28,6 @@ QList<CatalogueEntry> summaryReports()
         dialogReport(56, u"User Refund(Indoor)"_s, u"User Refund (Summary)"_s, userDialog, u"rdfus.txt"_s),
         dialogReport(68, u"User Refund(Outdoor)"_s, u"User Refund (Summary)"_s, userDialog, u"rdurs.txt"_s),
         dialogReport(157, u"User Refund(Lab)"_s, u"User Refund (Lab) (Summary)"_s, userDialog, u"rlurs.txt"_s),
-        dialogReport(8, u"Doctor's Visit Collection"_s, u"Consultant's Fees Collection (Summary)"_s, dailyList, u"cfcs.txt"_s),
-        dialogReport(18, u"Doctor's Commission - Procedure"_s, u"Doctor's Commission - Procedure (Summary)"_s, dailyList, u"dpcs.txt"_s),
-        dialogReport(63, u"Incentive"_s, u"Doctor's Commission (Summary)"_s, u"frmRptDoctor"_s, u"ridcs.txt"_s),
-        dialogReport(208, u"Diagnostic Center's Collection"_s, u"Diagnostic Center Wise Investigation Charges Collection"_s, dailyList, u"rdc.txt"_s),
     };
 }
 
@@ -41,7 +37,6 @@ QList<CatalogueEntry> detailReports()
         dialogReport(213, u"Day Wise Fees Collection - Denal"_s, u"Day Wise Fees Collection - Dental (Detail)"_s, dailyList, u"dddd.txt"_s).direct(),
         dialogReport(26, u"Day Wise Fees Collection - Consulting && Registration"_s, u"Day Wise Fees Collection - Consulting & Registration (Detail)"_s, dailyList, u"dcrd.txt"_s).direct().governedBy({u"RD03"_s}),
         dialogReport(202, u"Day Wise Fees Collection - Consulting && Registration"_s, u"Day Wise Fees Collection - Consulting"_s, dailyList, u"drddr.txt"_s).direct(),
-        dialogReport(29, u"Day Wise Fees Collection - Procedure Wise"_s, u"Procedure Wise Fees Collection (Detail)"_s, u"frmRptProcedure"_s, u"rdpwd.txt"_s),
         dialogReport(207, u"Day Wise Bill detail - Indoor"_s, u"Day Wise Bill - In Door (Detail)"_s, dailyList, u"ribds.txt"_s),
         dialogReport(53, u"Day Wise Refund(Indoor)"_s, u"Day Wise Refund (Indoor)(Detail)"_s, dailyList, u"rdf.txt"_s).direct().governedBy({u"RD08"_s}),
         dialogReport(65, u"Day Wise Refund(Outdoor)"_s, u"Day Wise Refund (Outdoor)(Detail)"_s, dailyList, u"rodfd.txt"_s).direct().governedBy({u"RD09"_s}),
@@ -50,36 +45,20 @@ QList<CatalogueEntry> detailReports()
         dialogReport(55, u"User Refund (Indoor)"_s, u"User Refund (Detail)"_s, userDialog, u"rdfu.txt"_s),
         dialogReport(67, u"User Refund(Outdoor)"_s, u"User Refund (Outdoor)(Detail)"_s, userDialog, u"rourd.txt"_s),
         dialogReport(156, u"User Refund(Lab)"_s, u"User Refund (Lab)(Detail)"_s, userDialog, u"rlurd.txt"_s),
-        dialogReport(7, u"Doctor's Visit Collection"_s, u"Consultant's Fees Collection (Detail)"_s, u"frmRptDoctor"_s, u"cfc.txt"_s),
-        dialogReport(12, u"Doctor's Commission - Procedure"_s, u"Doctor's Commission - Procedure (Detail)"_s, u"frmRptDoctorAll"_s, u"didc.txt"_s),
-        dialogReport(64, u"Incentive"_s, u"Doctor's Collection (Detail)"_s, u"frmRptDoctor"_s, u"ridcd.txt"_s),
-        dialogReport(36, u"Diagnostic Center's Collection"_s, u"Diagnostic Center Wise Investigation Charges Collection"_s, dailyList, u"rdcd.txt"_s),
     };
 }
 
 QList<CatalogueEntry> otherReports()
 {
     return {
-        dialogReport(57, u"Day Wise Collection"_s, u"Day Wise Consolidated (Summary)"_s, dailyList, u"rcsd.txt"_s),
-        dialogReport(158, u"Collection Summary"_s, u"Consolidated Collection"_s, dailyList, u"rcc.txt"_s),
-        dialogReport(58, u"User Collection"_s, u"Consolidated User Collection - (Summary)"_s, userDialog, u"rcsu.txt"_s),
-        dialogReport(59, u"Doctor Collection"_s, u"Doctor's Collection (Summary)"_s, u"frmRptDoctorAll"_s, u"rcsdc.txt"_s),
         dialogReport(60, u"Day Wise Collection"_s, u"Day Wise Consolidated (Detail)"_s, dailyList, u"rcd.txt"_s),
         dialogReport(61, u"User Collection"_s, u"Consolidated User Collection - (Detail)"_s, userDialog, u"rcdu.txt"_s),
         dialogReport(62, u"Doctor Collection"_s, u"Doctor's Collection (Detail)"_s, u"frmRptDoctor"_s, u"rcdd.txt"_s),
         dialogReport(150, u"Indoor"_s, u"Day Wise Indoor Register"_s, dailyList, u"rireg.txt"_s),
         dialogReport(153, u"Lab"_s, u"Day Wise Lab Register"_s, dailyList, u"rlr.txt"_s),
-        dialogReport(101, u"Income from Room"_s, u"Room Type Income"_s, u"frmRptRoomType"_s, u"rart.txt"_s),
-        dialogReport(102, u"Disease"_s, u"Analysis Disease Wise (Detail)"_s, u"frmRptAnalysis"_s, u"rdwad.txt"_s).analysing(u"Disease"_s),
-        dialogReport(103, u"Age"_s, u"Analysis Age Wise (Detail)"_s, u"frmRptAgeAnalysis"_s, u"ragwad.txt"_s),
-        dialogReport(104, u"Sex"_s, u"Analysis Sex Wise (Detail)"_s, u"frmRptAnalysis"_s, u"rswad.txt"_s).analysing(u"DataForAnalysisSex"_s),
-        dialogReport(105, u"Address"_s, u"Analysis Address Wise (Detail)"_s, u"frmRptAnalysis"_s, u"rawad.txt"_s).analysing(u"DataForAnalysisAddress"_s),
         // Asked for by no menu command.
-        dialogReport(11, {}, u"Doctor's Commission - Out Door (Detail)"_s, u"frmRptDoctorAll"_s, u"dodc.txt"_s),
         dialogReport(14, {}, u"Fees Collection - Out Door (Detail)"_s, dailyList, u"uodc.txt"_s),
         dialogReport(16, {}, u"Fees Collection - Out Door (Summary)"_s, u"frmRptDate"_s, u"uodcs.txt"_s),
-        dialogReport(17, {}, u"Doctor's Commission - Out Door (Summary)"_s, dailyList, u"dodcs.txt"_s),
-        dialogReport(35, {}, u"Consultant's Fees Collection (Detail)"_s, u"frmRptDoctor"_s, u"dvc.txt"_s),
         dialogReport(69, {}, u"Day Wise Refund"_s, dailyList, u"rbfd.txt"_s).direct().governedBy({u"RD08"_s, u"RD09"_s}),
     };
 }

@@ -119,7 +119,9 @@ namespace reports {
 ReportFamily collectionReports()
 {
     return collections::dayReports() + collections::userReports() + collections::headReports()
-           + collections::outdoorReports();
+           + collections::outdoorReports()
+           + collections::feeReports() + collections::consolidatedReports()
+           + collections::centreReports() + collections::analysisReports();
 }
 
 } // namespace reports
