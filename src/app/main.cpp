@@ -4,6 +4,7 @@
 
 #include <platform/db/connection.h>
 #include <platform/settings/home.h>
+#include <reports/documents/engine_receipts.h>
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(u"Hospital"_s);
     settings::setHome(settings::resolveHome(QApplication::arguments()));
     app::registerWindows();
+    reports::installEngineReceipts();
 
     int result = 0;
     {

@@ -27,9 +27,9 @@ QHash<QString, ReportDialog> &dialogs()
     return installed;
 }
 
-EngineTwin &engineTwin()
+EngineDocuments &engineTwin()
 {
-    static EngineTwin installed;
+    static EngineDocuments installed;
     return installed;
 }
 
@@ -61,7 +61,7 @@ void printDocument(const CatalogueEntry &entry, ReportRequest &request, QWidget 
     });
     request.caller = callingForm;
     if (entry.hasEngineTwin && !core::globals().gblnReceiptOnDOSPrinter && engineTwin()) {
-        engineTwin()(entry.number, callingForm);
+        engineTwin()(request);
         return;
     }
     const int general = pageRules(request.edition).generalPageLength;
@@ -134,7 +134,16 @@ ReportDialog reportDialog(const QString &dialogForm)
 
 void setEngineTwin(const EngineTwin &twin)
 {
-    engineTwin() = twin;
+    if (!twin) {
+        engineTwin() = {};
+        return;
+    }
+    engineTwin() = [twin](const ReportRequest &request) { twin(request.number, request.caller); };
+}
+
+void setEngineDocuments(const EngineDocuments &documents)
+{
+    engineTwin() = documents;
 }
 
 } // namespace reports

@@ -46,5 +46,8 @@ ReportDialog reportDialog(const QString &dialogForm);
 // to the raw printer. Until installed, the fixed-pitch document prints.
 using EngineTwin = std::function<void(int reportNumber, QWidget *callingForm)>;
 void setEngineTwin(const EngineTwin &twin);
+// The same, given the whole request (the stored document's key and year among it).
+using EngineDocuments = std::function<void(const ReportRequest &request)>;
+void setEngineDocuments(const EngineDocuments &documents);
 
 } // namespace reports

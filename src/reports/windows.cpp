@@ -6,14 +6,18 @@
 #include "frmTodayTotal.h"
 
 #include <core/registry/windows.h>
+#include <core/session/globals.h>
 #include <reports/dialogs/frmSelPrinter.h>
 #include <reports/dialogs/report_dialogs.h>
 #include <reports/layouts/frmRptBill.h>
 #include <reports/layouts/frmRptReceipt.h>
 #include <reports/layouts/frmRptReceiptFinalBill.h>
 #include <reports/layouts/frmRptcrptList.h>
+#include <reports/patient/frmRptPatientRecord1.h>
 #include <reports/patient/patient_windows.h>
+#include <reports/address_labels.h>
 #include <reports/registers/RegisterWindow.h>
+#include <reports/registers/indoor_patient_register.h>
 
 using namespace Qt::StringLiterals;
 
@@ -23,8 +27,16 @@ void registerWindows(core::WindowRegistry &registry)
 {
     // The day-collection panel; the main window makes it once and shows or hides it.
     registry.add(u"frmTodayTotal"_s, core::factory<frmTodayTotal>()).ownPosition();
-    // The patient's registration card, printed from a stored visit.
-    registry.planned(u"frmRptPatientRecord1"_s);
+    // The patient's record card: opened for a visit it prints at once and shows nothing.
+    registry
+        .add(u"frmRptPatientRecord1"_s,
+             [](const core::OpenFor &openFor) -> QWidget * {
+                 if (openFor.documentNo.trimmed().isEmpty())
+                     return new frmRptPatientRecord1;
+                 printRegistrationCard(openFor.documentNo, openFor.year);
+                 return nullptr;
+             })
+        .readyWhen([](QWidget *window) { return window != nullptr; });
     // Report-engine documents: the feeders make them with their values and show or print them.
     registry.add(u"frmRptReceipt"_s, core::factory<frmRptReceipt>());
     registry.add(u"frmRptReceiptFinalBill"_s, core::factory<frmRptReceiptFinalBill>());
@@ -63,6 +75,19 @@ void registerWindows(core::WindowRegistry &registry)
     registry.add(u"frmRptOutdoorRegisterCategory"_s, [](const core::OpenFor &) -> QWidget * {
         return new RegisterWindow(RegisterWindowKind::Category);
     });
+    // The indoor patient registers of a period (opened for the working day by name) and the
+    // address labels (every address when opened by name).
+    const auto today = [] {
+        const QDate day = core::globals().gdtmToday;
+        return IndoorRegisterMembers::fromPeriod({day, day});
+    };
+    registry.add(u"frmRptIndoorPatientRegister"_s, [today](const core::OpenFor &) {
+        return frmRptIndoorPatientRegister(today());
+    });
+    registry.add(u"frmRptIndoorPatientRegisterBrisvane"_s, [today](const core::OpenFor &) {
+        return frmRptIndoorPatientRegisterBrisvane(today());
+    });
+    registry.add(u"frmRptTrevascoRestaurant"_s, core::factory<frmRptTrevascoRestaurant>());
     // The preview of a text report; the output stage makes it with the report's text.
     registry.add(u"frmShowReport"_s, core::factory<frmShowReport>());
     // The parameter dialogs of the text reports, which the dispatcher shows.

@@ -417,6 +417,21 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
                                  u"txtTime"_s,
                                  u"txtSex"_s,
                                  u"txtAge"_s};
+    // The record card's twelve texts, on each of its three templates.
+    QStringList recordCard;
+    for (const QString &object : {u"SlNo"_s,
+                                  u"Name"_s,
+                                  u"Address1"_s,
+                                  u"Address2"_s,
+                                  u"Address3"_s,
+                                  u"Date"_s,
+                                  u"Time"_s,
+                                  u"Sex"_s,
+                                  u"Age"_s,
+                                  u"MonthlySlNo"_s,
+                                  u"UHID"_s,
+                                  u"FHName"_s})
+        recordCard << u"txt"_s + object;
     QStringList indoorTicket;
     for (const QString &object : {u"IPDNo"_s,
                                   u"RegNo"_s,
@@ -520,6 +535,9 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
         {u"crptPatientRecord2"_s,
          visitBlock + QStringList{u"txtMedicines"_s, u"txtPrescriptionDays"_s, u"txtDoctor"_s}},
         {u"crptQuestionairry"_s, visitBlock},
+        {u"crptPatientRecord1"_s, recordCard},
+        {u"crptLetterHeadTolgarth"_s, recordCard},
+        {u"crptPatientRecordGeneral"_s, recordCard},
         {u"crptOutdoorBrisvaneTicket"_s,
          {u"fldName"_s,
           u"txtFemale"_s,
@@ -535,6 +553,11 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
           u"txtDay3"_s}},
         {u"crptFreeDrugForm"_s, {u"fldName"_s, u"fldFHName"_s, u"txtCategory"_s, u"txtUnit"_s}},
         {u"crptIndoorTicketBrisvane"_s, indoorTicket},
+        {u"crptIndoorPatientRegister"_s,
+         heading + QStringList{u"Subreport1"_s, u"Subreport2"_s, u"Subreport3"_s}},
+        {u"crptIndoorPatientRegisterBrisvane"_s,
+         QStringList{u"txtCompanyName"_s, u"txtAddress"_s, u"txtReportHeading"_s}},
+        {u"crptTrevascoRestaurant"_s, {u"DetailSection1"_s}},
     };
     const auto holds = [](Report &report, const QString &path) {
         const QStringList parts = path.split(u'/');

@@ -85,8 +85,8 @@ void addBill(const QSqlDatabase &conn,
                  u"2026"_s}});
     insertRows(conn,
                tables.at(1),
-               {u"SnoYear"_s, u"SnoOldYear"_s, u"fYear"_s, u"Discount"_s},
-               {{serial, serial, u"2026"_s, discount}});
+               {u"SnoYear"_s, u"SnoOldYear"_s, u"PatientCode"_s, u"fYear"_s, u"Discount"_s},
+               {{serial, serial, u"2026-"_s + serial, u"2026"_s, discount}});
     int slNo = 0;
     for (const auto &[type, code, fees] : lines) {
         insertRows(

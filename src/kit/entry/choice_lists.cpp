@@ -1,5 +1,6 @@
 #include "choice_lists.h"
 
+#include <core/text/patient_texts.h>
 #include <core/text/text_format.h>
 
 #include <QComboBox>
@@ -67,17 +68,7 @@ int getSalutation(const QString &salutation)
 
 QString getRelationFromSalutation(const QString &salutation)
 {
-    const QString given = core::trimBlanks(salutation);
-    const auto is = [&given](const QString &item) {
-        return given.compare(item, Qt::CaseInsensitive) == 0;
-    };
-    if (is(u"Mrs."_s))
-        return u"  W/O  "_s;
-    if (is(u"Miss."_s))
-        return u"  D/O  "_s;
-    if (is(u"Master."_s) || is(u"Mr."_s))
-        return u"  S/O  "_s;
-    return u"  S/D/W / O  "_s;
+    return core::relationFromSalutation(salutation);
 }
 
 int getPeriod(const QString &period)

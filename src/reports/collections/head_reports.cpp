@@ -119,9 +119,11 @@ namespace reports {
 ReportFamily collectionReports()
 {
     return collections::dayReports() + collections::userReports() + collections::headReports()
-           + collections::outdoorReports()
-           + collections::feeReports() + collections::consolidatedReports()
-           + collections::centreReports() + collections::analysisReports();
+           + collections::outdoorReports() + collections::consultationReports()
+           + collections::countSheetReports() + collections::refundReports()
+           + collections::indoorReports() + collections::feeReports()
+           + collections::consolidatedReports() + collections::centreReports()
+           + collections::analysisReports();
 }
 
 } // namespace reports

@@ -1,6 +1,7 @@
 #include "admission_store.h"
 
 #include "document_text.h"
+#include "indoor_store.h"
 
 #include <core/text/conversions.h>
 #include <core/text/money_sql.h>
@@ -10,18 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace reports {
 
-namespace {
-
 namespace db = platform::db;
-
-// A stored number as the documents print it; Null is empty.
-QString numberText(const QSqlQuery &query, int column)
-{
-    const QVariant value = query.value(column);
-    return value.isNull() ? QString() : core::generalFormat(value.toDouble());
-}
-
-} // namespace
 
 QString Admission::admissionDate() const
 {
@@ -41,7 +31,7 @@ std::optional<Admission> readAdmission(const QSqlDatabase &conn, const QString &
         " a.RegNo, a.DateAdmDate, a.DateAdmMonth, a.DateAdmYear, a.AdmTimeHr, a.AdmTimeMin,"
         " a.DateDiscDate, a.DateDiscMonth, a.DateDiscYear, a.DiscTimeHr, a.DiscTimeMin,"
         " a.Add1, a.Add2, a.Add3, a.Pin, a.Phone, a.AdmCondition, a.ResultCondition, a.Amount,"
-        " d.Name, r.Name, w.Name, b.ShortName, u.Name"
+        " d.Name, r.Name, w.Name, b.ShortName, u.Name, a.IPDTolgarth"
         " FROM Indoor a LEFT JOIN Doctor d ON d.Code = a.Consultant"
         " LEFT JOIN Room r ON r.Code = a.Room LEFT JOIN RoomType w ON w.Code = r.RoomTypeCode"
         " LEFT JOIN Bed b ON b.Code = a.Bed LEFT JOIN DrUnit u ON u.Code = a.UnitCode"
@@ -83,6 +73,7 @@ std::optional<Admission> readAdmission(const QSqlDatabase &conn, const QString &
     a.wardName = text(29);
     a.bedShortName = text(30);
     a.unitName = text(31);
+    a.ipdTolgarth = text(32);
     return a;
 }
 

@@ -46,6 +46,7 @@ struct Admission
     QString wardName;
     QString bedShortName;
     QString unitName;
+    QString ipdTolgarth; // the IPD number of the editions that number stays their own way
 
     // Salutation, a blank and the name.
     QString patientName() const { return salutation + u' ' + name; }

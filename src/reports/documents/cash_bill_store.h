@@ -31,11 +31,25 @@ struct CashBillVisit
     QString age;
     QString agePeriod;
     QDate date; // the visit's date
+    QString fhName;
+    QString day; // the date's parts as stored
+    QString month;
+    QString year;
+    QString hour; // the time's parts as stored numbers ("9", "5")
+    QString minute;
+    QString address1;
+    QString address2;
+    QString address3;
+    QString sex;
+    QString registrationNo; // of the visit's registration; empty when it has none
+    bool emergency = false;
 };
 
 struct CashBill
 {
     std::optional<core::Money> discount;
+    std::optional<core::Money> billFees; // the bill's stored total
+    QString patientCode;                 // the visit's code
     QList<CashBillLine> lines;  // by SlNo
     QList<core::Money> refunds; // only where the bill has a refund table
     CashBillVisit visit;
@@ -48,8 +62,14 @@ struct CashBillTables
     QString header;
     QString lines;
     QString refunds; // empty: refunds are not read
+    // The visit is the one of the header's patient code rather than of its first serial.
+    bool visitByPatientCode = false;
+    bool visitHasEmergency = false;
 };
 CashBillTables outdoorBillTables();
+// The outdoor and consultation bills with the visit of their patient code.
+CashBillTables outdoorReceiptTables();
+CashBillTables consultationBillTables();
 CashBillTables labBillTables();
 CashBillTables dentalBillTables();
 

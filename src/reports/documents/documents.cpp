@@ -26,35 +26,11 @@ namespace reports {
 
 namespace {
 
-// The documents whose key is the patient code rather than a document number.
-bool keyedByPatient(int number)
-{
-    return number == 10 || number == 52 || number == 170 || number == 520;
-}
-
-// What a document prints for: the stored document the request names by its key and year, with
-// the fields of the window that asked when it gives them; without a key, the window's fields
-// name the document of the current year.
-struct DocumentFor
-{
-    DocumentFields fields;
-    QString year;
-    bool fromWindow = false;
-};
+using DocumentFor = DocumentTarget;
 
 DocumentFor documentFor(const ReportRequest &request)
 {
-    if (!request.document)
-        return {callerFields(request), request.currentYear, true};
-    DocumentFor made;
-    if (dynamic_cast<const DocumentCaller *>(request.caller)) {
-        made.fields = callerFields(request);
-        made.fromWindow = true;
-    }
-    const core::DocumentKey &key = *request.document;
-    made.fields.key = keyedByPatient(request.number) ? key.code : key.number;
-    made.year = key.year.trimmed().isEmpty() ? request.currentYear : key.year.trimmed();
-    return made;
+    return documentTarget(request);
 }
 
 // The cash bill tables of an outdoor, lab or dental bill.

@@ -1,5 +1,6 @@
 #include "indoor_store.h"
 
+#include <core/text/conversions.h>
 #include <core/text/money_sql.h>
 #include <platform/db/query.h>
 
@@ -36,6 +37,12 @@ readIndoorBillLines(const QSqlDatabase &conn, const QString &billNo, const QStri
 }
 
 } // namespace
+
+QString numberText(const QSqlQuery &query, int column)
+{
+    const QVariant value = query.value(column);
+    return value.isNull() ? QString() : core::generalFormat(value.toDouble());
+}
 
 std::optional<int> storedType(const QSqlQuery &query, int column)
 {
@@ -90,7 +97,8 @@ readIndoorReceipt(const QSqlDatabase &conn, double receiptNo, const QString &yea
     auto query =
         db::run(conn,
                 u"SELECT PatientCode, ReceiptDateDay, ReceiptDateMonth, ReceiptDateYear,"
-                " ReceiptAmount FROM IndoorReceipt WHERE Year = ? AND VAL(ReceiptNo) = ?"_s,
+                " ReceiptAmount, DiscountAmount FROM IndoorReceipt"
+                " WHERE Year = ? AND VAL(ReceiptNo) = ?"_s,
                 {year, receiptNo});
     if (!query.next())
         return std::nullopt;
@@ -98,7 +106,8 @@ readIndoorReceipt(const QSqlDatabase &conn, double receiptNo, const QString &yea
                             db::text(query, 1),
                             db::text(query, 2),
                             db::text(query, 3),
-                            core::moneyOrZero(query, 4)};
+                            core::moneyOrZero(query, 4),
+                            core::moneyOrZero(query, 5)};
 }
 
 std::optional<IndoorRefundRow>

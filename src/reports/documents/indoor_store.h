@@ -38,6 +38,7 @@ struct IndoorReceiptRow
     QString month;
     QString year;
     core::Money amount;
+    core::Money discount;
 };
 
 struct IndoorRefundRow
@@ -49,6 +50,8 @@ struct IndoorRefundRow
     core::Money amount;
 };
 
+// A stored number in its general format ("9", "2.5"); a Null one as an empty text.
+QString numberText(const QSqlQuery &query, int column);
 // A line's type code as stored; none when it is empty.
 std::optional<int> storedType(const QSqlQuery &query, int column);
 
