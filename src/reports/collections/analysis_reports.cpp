@@ -51,9 +51,6 @@ Feeder tickedGroups(const Grouping &grouping)
 {
     return [grouping](const ReportRequest &request) {
         const QStringList codes = parametersOf<TickedRows>(request).codes;
-        QVariantList values;
-        for (const QString &code : codes)
-            values << code;
         return FeederQuery{
             u"SELECT m.Code AS GroupCode, m.Name AS GroupName, %1 FROM %2 m"
             " JOIN OutDoor v ON %3 LEFT JOIN Disease ds ON ds.Code = v.DiseaseCode"
@@ -64,7 +61,7 @@ Feeder tickedGroups(const Grouping &grouping)
                                                  inList(codes.size()),
                                                  plainDate.key(u"v"_s),
                                                  visitOrder),
-            values + periodValues(request)};
+            codeValues(codes) + periodValues(request)};
     };
 }
 

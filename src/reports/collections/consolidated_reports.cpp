@@ -105,6 +105,48 @@ PeriodSums readPeriod(RunContext &context)
     return read;
 }
 
+// The labels of a block's section lines and of its outflow total.
+struct BlockLabels
+{
+    std::array<QString, sourceCount> sections;
+    QString outflowTotal;
+};
+
+void printFramed(PageWriter &writer, const QString &label, Money amount)
+{
+    writer.PrintLine(writer.rule());
+    writer.PrintLine(totalLine(label, amount));
+    writer.PrintLine(writer.rule());
+}
+
+// A block of a day or a user: the numbered section lines of the sums above 0 (the heading
+// before the first), "Total Income" after the income when above 0, the outflow total when
+// above 0, and the balance when asked.
+void printBlock(PageWriter &writer,
+                const QString &heading,
+                const Sums &sums,
+                const BlockLabels &labels,
+                bool balance)
+{
+    qint64 number = 0;
+    for (int index = 0; index < sourceCount; ++index) {
+        if (sums[index].isPositive()) {
+            if (number == 0) {
+                writer.PrintLine({});
+                writer.PrintLine(heading);
+                writer.PrintLine(writer.rule());
+            }
+            writer.PrintLine(sectionLine(++number, labels.sections[index], sums[index]));
+        }
+        if (index == firstOutflow - 1 && incomeOf(sums).isPositive())
+            printFramed(writer, u"Total Income"_s, incomeOf(sums));
+    }
+    if (outflowOf(sums).isPositive())
+        printFramed(writer, labels.outflowTotal, outflowOf(sums));
+    if (balance)
+        printFramed(writer, u"Total Balance"_s, incomeOf(sums) - outflowOf(sums));
+}
+
 // Whether a day's balance prints: income above 0, or any outflow at all.
 bool balancePrints(const Sums &sums)
 {
@@ -122,41 +164,21 @@ void dayWiseSummary(RunContext &context)
     writer.setPrinted();
     writer.ReportHeader();
     writer.PrintPageHeader();
-    const QString outdoor = core::edition(writer.edition()).reportHeadings.consolidatedOutdoorLabel;
-    const std::array<QString, sourceCount> labels{outdoor,
-                                                  u"Indoor Receipts"_s,
-                                                  u"Other Income"_s,
-                                                  u"Expense"_s,
-                                                  u"Indoor Refunds"_s,
-                                                  u"Outdoor Refunds"_s};
-    const auto framed = [&writer](const QString &label, Money amount) {
-        writer.PrintLine(writer.rule());
-        writer.PrintLine(totalLine(label, amount));
-        writer.PrintLine(writer.rule());
-    };
+    const BlockLabels labels{
+        {core::edition(writer.edition()).reportHeadings.consolidatedOutdoorLabel,
+         u"Indoor Receipts"_s,
+         u"Other Income"_s,
+         u"Expense"_s,
+         u"Indoor Refunds"_s,
+         u"Outdoor Refunds"_s},
+        u"Total Expense/Refund"_s};
     Money net;
     for (QDate day = context.request.dateFrom; day <= context.request.dateTo; day = day.addDays(1)) {
         const Sums sums = period.days.value(dayValue(day));
-        qint64 number = 0;
-        for (int index = 0; index < sourceCount; ++index) {
-            if (sums[index].isPositive()) {
-                if (number == 0) {
-                    writer.PrintLine({});
-                    writer.PrintLine(core::PadString(day.toString(u"dd/MM/yyyy"_s), 10));
-                    writer.PrintLine(writer.rule());
-                }
-                writer.PrintLine(sectionLine(++number, labels[index], sums[index]));
-            }
-            if (index == firstOutflow - 1 && incomeOf(sums).isPositive())
-                framed(u"Total Income"_s, incomeOf(sums));
-        }
-        if (outflowOf(sums).isPositive())
-            framed(u"Total Expense/Refund"_s, outflowOf(sums));
-        if (balancePrints(sums)) {
-            const Money balance = incomeOf(sums) - outflowOf(sums);
-            framed(u"Total Balance"_s, balance);
-            net += balance;
-        }
+        const bool balance = balancePrints(sums);
+        printBlock(writer, core::PadString(day.toString(u"dd/MM/yyyy"_s), 10), sums, labels, balance);
+        if (balance)
+            net += incomeOf(sums) - outflowOf(sums);
     }
     writer.PrintLine(writer.rule());
     writer.PrintLine(u"    "_s + core::PadString(u"Net Collection"_s, 25) + u'|'
@@ -253,49 +275,30 @@ void userSummary(RunContext &context)
     writer.setPrinted();
     writer.ReportHeader();
     writer.PrintPageHeader();
-    const std::array<QString, sourceCount> labels{u"Out Door"_s,
-                                                  u"Indoor Receipts"_s,
-                                                  u"Other Income"_s,
-                                                  u"Expense"_s,
-                                                  u"Indoor Refund"_s,
-                                                  u"Outdoor Refund"_s};
+    const BlockLabels labels{{u"Out Door"_s,
+                              u"Indoor Receipts"_s,
+                              u"Other Income"_s,
+                              u"Expense"_s,
+                              u"Indoor Refund"_s,
+                              u"Outdoor Refund"_s},
+                             u"Total Expense"_s};
     const QStringList codes = parametersOf<TickedRows>(context.request).codes;
-    QVariantList values;
-    for (const QString &code : codes)
-        values << code;
-    values << builtInUser;
+    const QVariantList values = codeValues(codes) << builtInUser;
     auto users = db::run(context.db,
                          u"SELECT Code, Name FROM %1 WHERE Code IN %2 AND Code <> ?"
                          " ORDER BY Name, Code"_s.arg(db::quoted(u"User"_s),
                                                       inList(codes.size())),
                          values);
-    const auto framed = [&writer](const QString &label, Money amount) {
-        writer.PrintLine(writer.rule());
-        writer.PrintLine(totalLine(label, amount));
-        writer.PrintLine(writer.rule());
-    };
     Sums all{};
     while (users.next()) {
         const Sums sums = read.users.value(users.value(0).toString().toUpper());
-        const QString name = users.value(1).toString();
-        qint64 number = 0;
-        for (int index = 0; index < sourceCount; ++index) {
-            if (sums[index].isPositive()) {
-                if (number == 0) {
-                    writer.PrintLine({});
-                    writer.PrintLine(core::PadString(name, 50));
-                    writer.PrintLine(writer.rule());
-                }
-                writer.PrintLine(sectionLine(++number, labels[index], sums[index]));
-            }
-            if (index == firstOutflow - 1 && incomeOf(sums).isPositive())
-                framed(u"Total Income"_s, incomeOf(sums));
+        printBlock(writer,
+                   core::PadString(users.value(1).toString(), 50),
+                   sums,
+                   labels,
+                   (incomeOf(sums) + outflowOf(sums)).isPositive());
+        for (int index = 0; index < sourceCount; ++index)
             all[index] += sums[index];
-        }
-        if (outflowOf(sums).isPositive())
-            framed(u"Total Expense"_s, outflowOf(sums));
-        if ((incomeOf(sums) + outflowOf(sums)).isPositive())
-            framed(u"Total Balance"_s, incomeOf(sums) - outflowOf(sums));
     }
     if ((incomeOf(all) + outflowOf(all)).isPositive()) {
         writer.PrintLine({});

@@ -122,36 +122,41 @@ Source dischargeCommission()
 constexpr int procedureLine = 1;
 constexpr int doctorLine = 3;
 
+// Rows of an outdoor table over the period, each tied to the doctor who referred the visit it
+// belongs to (found by the pairing rule); `alias` names the row's table in `from`.
+Source referredRows(const QString &from,
+                    const QString &alias,
+                    const QString &referrer,
+                    const QString &amount)
+{
+    return {u"SELECT UPPER(%1) AS MemberKey, VAL(%2.SnoYear) AS K1, %2.FYear AS K2,"
+            " 0 AS K3, 0 AS K4, VAL(%2.SnoYear) AS BillNumber, %3 AS DateText,"
+            " %4 AS Patient, %5 AS Fee"
+            " FROM %6 LEFT JOIN OutDoor v ON v.PatientCode = %7"
+            " WHERE %8 BETWEEN ? AND ?"_s.arg(referrer,
+                                              alias,
+                                              plainDate.text(alias),
+                                              patientOf(u"v"_s),
+                                              amount,
+                                              from,
+                                              pairedVisitCode(alias, u"SnoOldYear"_s, plainDate),
+                                              plainDate.key(alias)),
+            {}};
+}
+
 // The consultation receipts of the period, each tied to the doctor who referred the patient.
 Source consultationReceipts()
 {
-    return {u"SELECT UPPER(c.RefDr) AS MemberKey, VAL(c.SnoYear) AS K1, c.FYear AS K2,"
-            " 0 AS K3, 0 AS K4, VAL(c.SnoYear) AS BillNumber, %1 AS DateText,"
-            " %2 AS Patient, COALESCE(c.RegFees, 0) + COALESCE(c.ConFees, 0) AS Fee"
-            " FROM OutDoorConsult c LEFT JOIN OutDoor v ON v.PatientCode = %3"
-            " WHERE %4 BETWEEN ? AND ?"_s.arg(plainDate.text(u"c"_s),
-                                              patientOf(u"v"_s),
-                                              pairedVisitCode(u"c"_s,
-                                                              u"SnoOldYear"_s,
-                                                              plainDate),
-                                              plainDate.key(u"c"_s)),
-            {}};
+    return referredRows(u"OutDoorConsult c"_s,
+                        u"c"_s,
+                        u"c.RefDr"_s,
+                        u"COALESCE(c.RegFees, 0) + COALESCE(c.ConFees, 0)"_s);
 }
 
 // The outdoor bills of the period, each tied to the doctor who referred its visit.
 Source referredBills()
 {
-    return {u"SELECT UPPER(v.RefDr) AS MemberKey, VAL(h.SnoYear) AS K1, h.FYear AS K2,"
-            " 0 AS K3, 0 AS K4, VAL(h.SnoYear) AS BillNumber, %1 AS DateText,"
-            " %2 AS Patient, h.BillFees AS Fee"
-            " FROM OutDoorProc h LEFT JOIN OutDoor v ON v.PatientCode = %3"
-            " WHERE %4 BETWEEN ? AND ?"_s.arg(plainDate.text(u"h"_s),
-                                              patientOf(u"v"_s),
-                                              pairedVisitCode(u"h"_s,
-                                                              u"SnoOldYear"_s,
-                                                              plainDate),
-                                              plainDate.key(u"h"_s)),
-            {}};
+    return referredRows(u"OutDoorProc h"_s, u"h"_s, u"v.RefDr"_s, u"h.BillFees"_s);
 }
 
 // The members a statement walks: the rows of a master table, by name.
@@ -166,9 +171,7 @@ struct Members
     QPair<QString, QVariantList> condition(const ReportRequest &request) const
     {
         const QStringList codes = parametersOf<TickedRows>(request).codes;
-        QVariantList values;
-        for (const QString &code : codes)
-            values << code;
+        const QVariantList values = codeValues(codes);
         switch (kind) {
         case Kind::Ticked:
             return {u"m.Code IN "_s + inList(codes.size()), values};
@@ -536,10 +539,8 @@ ReportDefinition indoorCommissionSummary()
     const QString key = commissionDate.key(u"c"_s);
     definition.feeder = [sql, key](const ReportRequest &request) {
         const QStringList codes = parametersOf<TickedRows>(request).codes;
-        QVariantList values;
-        for (const QString &code : codes)
-            values << code;
-        return FeederQuery{sql.arg(inList(codes.size()), key), values + periodValues(request)};
+        return FeederQuery{sql.arg(inList(codes.size()), key),
+                           codeValues(codes) + periodValues(request)};
     };
     const QString amount = u"CAmount"_s;
     const auto earned = [](const RunView &row) { return row.sum(u"CAmount"_s, 0).isPositive(); };
