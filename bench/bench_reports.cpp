@@ -10,6 +10,7 @@
 #include <reports/engine/definition.h>
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
+#include <reports/engine/parameters.h>
 #include <reports/engine/runner.h>
 #include <reports/registers/indoor_patient_register.h>
 #include <reports/registers/investigation_summary.h>
@@ -151,10 +152,43 @@ void addConsultations(const QSqlDatabase &conn)
             " 50, 200, UserCode, PatientCode FROM OutDoor"_s);
 }
 
-// The hospital of the size last asked for, ten years of it, with its consultation receipts.
+// Every source of the doctors' fees for ten doctors: an indoor bill per stay on its day of
+// admission with a visit line and an operation share of each, and a commission on the stay
+// for one of them in turn.
+void addDoctorFees(const QSqlDatabase &conn)
+{
+    db::run(conn,
+            u"INSERT INTO IndoorBill (BillNo, Year, BillDateYear, BillDateMonth, BillDateDay,"
+            " PatientCode) SELECT IPDNo, Year, DateAdmYear, DateAdmMonth, DateAdmDate, Code"
+            " FROM Indoor"_s);
+    db::run(conn,
+            u"INSERT INTO IndoorBillDetail (BillNo, Year, SlNo, TypeCode, InvCode, Amount)"
+            " SELECT b.BillNo, b.Year, ROW_NUMBER() OVER (PARTITION BY b.Year, b.BillNo"
+            " ORDER BY d.Code), 3, d.Code, 300 FROM IndoorBill b"
+            " CROSS JOIN (SELECT Code FROM Doctor ORDER BY Code LIMIT 10) d"_s);
+    db::run(conn,
+            u"INSERT INTO OperationDistribution (BillNo, FYear, SlNo, DoctorCode, Amount)"
+            " SELECT b.BillNo, b.Year, ROW_NUMBER() OVER (PARTITION BY b.Year, b.BillNo"
+            " ORDER BY d.Code), d.Code, 500 FROM IndoorBill b"
+            " CROSS JOIN (SELECT Code FROM Doctor ORDER BY Code LIMIT 10) d"_s);
+    // One commission row per stay, the stays' doctors taken in turn.
+    db::run(conn,
+            u"INSERT INTO IndoorComm (PatientCode, DoctorCode, IPDNo, DateYear, DateMonth,"
+            " DateDay, CAmount, Year, SLNo) SELECT b.PatientCode, d.Code, b.BillNo,"
+            " b.BillDateYear, b.BillDateMonth, b.BillDateDay, 100, b.Year, b.Serial"
+            " FROM (SELECT *, ROW_NUMBER() OVER (ORDER BY Year, BillNo) AS Serial"
+            " FROM IndoorBill) b JOIN (SELECT Code, ROW_NUMBER() OVER (ORDER BY Code) - 1 AS Turn"
+            " FROM Doctor) d ON d.Turn = b.Serial % 10"_s);
+}
+
+// The hospital of the size last asked for, ten years of it, with its consultation receipts
+// and the doctors' fees of its stays.
 const bench::GeneratedHospital &hospital(qint64 outdoorVisits)
 {
-    return bench::hospitalOfSize(u"reports"_s, outdoorVisits, addConsultations);
+    return bench::hospitalOfSize(u"reports"_s, outdoorVisits, [](const QSqlDatabase &conn) {
+        addConsultations(conn);
+        addDoctorFees(conn);
+    });
 }
 
 struct NumberedRun
@@ -176,6 +210,12 @@ NumberedRun runNumbered(int number, const QDate &from, const QDate &to, const QS
     request.currentYear = year;
     request.dateFrom = from;
     request.dateTo = to;
+    // Every doctor ticked, for the statements that walk the doctors.
+    QStringList doctors;
+    auto codes = db::run(conn, u"SELECT Code FROM Doctor"_s);
+    while (codes.next())
+        doctors << codes.value(0).toString();
+    request.parameters = TickedRows{u"Doctor"_s, doctors};
     NullChannel channel;
     PageWriter writer(channel, {1, 55, true, {u"CITY HOSPITAL"_s, {}, {}, {}, {}}});
     writer.setPage(MakePageHeader(
@@ -315,6 +355,8 @@ void registerSize(qint64 visits)
     };
     add("reportMonth/3", reportMonth, 3);
     add("reportMonth/25", reportMonth, 25);
+    add("reportMonth/59", reportMonth, 59);
+    add("reportMonth/57", reportMonth, 57);
     add("reportYear/151", reportYear, 151);
     add("reportMonth/26", reportMonth, 26);
     add("reportYear/150", reportYear, 150);
@@ -326,6 +368,8 @@ void registerSize(qint64 visits)
     if (visits > 10000) {
         add("reportYear/3", reportYear, 3)->Iterations(1);
         add("reportYear/25", reportYear, 25)->Iterations(1);
+        add("reportYear/59", reportYear, 59)->Iterations(1);
+        add("reportYear/57", reportYear, 57)->Iterations(1);
         add("reportYear/26", reportYear, 26)->Iterations(1);
     }
 }
@@ -364,6 +408,8 @@ int main(int argc, char **argv)
     bench::GoalReporter::printHeading();
     printGrowth(reporter, "reportMonth/3", u"a month of report 3"_s);
     printGrowth(reporter, "reportMonth/25", u"a month of report 25"_s);
+    printGrowth(reporter, "reportMonth/59", u"a month of report 59"_s);
+    printGrowth(reporter, "reportMonth/57", u"a month of report 57"_s);
     printGrowth(reporter, "reportYear/151", u"a year of report 151"_s);
     printGrowth(reporter, "reportMonth/26", u"a month of report 26"_s);
     printGrowth(reporter, "reportYear/150", u"a year of report 150"_s);
@@ -371,8 +417,11 @@ int main(int argc, char **argv)
     printGrowth(reporter, "registerMonth/13", u"a month of the register with investigations"_s);
     printGrowth(reporter, "summaryMonth", u"a month of the investigation summary"_s);
     printGrowth(reporter, "indoorRegisterMonth", u"a month of the indoor patient register"_s);
-    for (const char *name :
-         {"reportYear/3/1000000", "reportYear/25/1000000", "reportYear/26/1000000"}) {
+    for (const char *name : {"reportYear/3/1000000",
+                             "reportYear/25/1000000",
+                             "reportYear/26/1000000",
+                             "reportYear/59/1000000",
+                             "reportYear/57/1000000"}) {
         bench::GoalReporter::printGoal(
             u"%1: longest time without progress"_s.arg(QLatin1StringView(name)),
             reporter.counter(name, "longest quiet ms"),

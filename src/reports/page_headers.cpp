@@ -29,31 +29,7 @@ constexpr auto day = Period::First;
 // clang-format off
 QList<PeriodEntry> periodEntries()
 {
-    const Piece sno = right(3, u"SNo"_s);
-    const Piece date = left(10, u"Date"_s);
-    const Piece amount = right(12, u"Amount"_s);
-    return {
-        {7, 86, u"Consultant's Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"P. No."_s), date, left(50, u"Patient"_s), right(12, u"Fees"_s)}},
-        {8, 60, u"Consultant's Fees Collection (Summary)"_s, range, {left(3, u"Sl."_s), left(45, u"Doctor"_s), right(9, u"Fees"_s)}},
-        {11, 80, u"Doctor's Commission - Out Door (Detail)"_s, range, {sno, date, right(6, u"P. No."_s), left(45, u"Patient"_s), right(12, u"Fees"_s)}, false},
-        {12, 80, u"Doctor's Commission - Procedure (detail)"_s, range, {sno, right(6, u"P. No."_s), date, left(45, u"Patient"_s), right(12, u"Fees"_s)}, false},
-        {17, 80, u"Doctor's Commission - Out Door (Summary)"_s, range, {sno, left(44, u"Doctor"_s), right(12, u"Fees"_s), right(5, u"Com.%"_s), right(12, u"Commission"_s)}, false},
-        {18, 80, u"Doctor's Commission - Procedure (summary)"_s, range, {sno, left(44, u"Doctor"_s), right(12, u"Fees"_s), right(5, u"Com.%"_s), right(12, u"Commission"_s)}, false},
-        {29, 86, u"Procedure Wise Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"P. No."_s), date, left(50, u"Patient"_s), right(12, u"Fees"_s)}},
-        {35, 86, u"Doctor's Visit Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"Bill No."_s), date, left(9, u"Bed"_s), left(40, u"Patient"_s), right(12, u"Fees Amount"_s)}},
-        {36, 111, u"Diagnostic Wise Collection (Detail)"_s, range, {left(4, u"Sl."_s), left(4, u"BillNo"_s), date, left(35, u"Patient"_s), left(40, u"Investigation"_s), amount}},
-        {57, 42, u"Consolidated Income(Summary)"_s, range, {sno, left(25, u"Particular"_s), amount}},
-        {58, 42, u"Consolidated User Coll.(Summary)"_s, day, {sno, left(25, u"Particular"_s), amount}},
-        {59, 80, u"Doctor's Total Collection(summary)"_s, range, {sno, left(42, u"Doctor"_s), right(10, u"Visit"_s), right(10, u"Commission"_s), right(10, u"Total"_s)}},
-        {63, 68, u"Doctor's Commission - Indoor(summary)"_s, range, {sno, left(50, u"Doctor"_s), amount}},
-        {64, 80, u"Doctor's Commission - Indoor(Detail)"_s, range, {sno, right(40, u"Patient"_s), right(10, u"IPD No."_s), right(10, u"Disc. Date"_s), amount}},
-        {102, 101, u"Disease Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), left(7, u"Sex"_s)}},
-        {103, 121, u"Age Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(30, u"Address"_s), left(25, u"Disease"_s), left(7, u"Sex"_s)}},
-        {104, 126, u"Sex Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), left(30, u"Disease"_s)}},
-        {105, 96, u"Address Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(30, u"Disease"_s), left(7, u"Sex"_s)}},
-        {158, 42, u"Consolidated Collection"_s, range, {sno, left(25, u"Particular"_s), amount}},
-        {208, 59, u"Diagnostic Wise Collection (Summary)"_s, range, {left(4, u"Sl."_s), left(40, u"Diagnostic Center"_s), amount}},
-    };
+    return {};
 }
 // clang-format on
 

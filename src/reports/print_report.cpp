@@ -4,6 +4,8 @@
 #include "output_stage.h"
 
 #include <core/session/globals.h>
+#include <platform/db/connection.h>
+#include <reports/collections/analysis_reports.h>
 #include <platform/ui/guard.h>
 #include <reports/engine/page_rules.h>
 
@@ -92,6 +94,9 @@ void PrintReport(int reportNumber, QWidget *callingForm, const std::optional<Dir
                          pageLength);
             return;
         }
+        // The address analysis lists the addresses of the visits as they are now.
+        if (entry->analysisTable == u"DataForAnalysisAddress"_s)
+            collections::FillAnalysisAddress(platform::db::connection(), u"OutDoor"_s, entry->analysisTable);
         const auto dialog = dialogs().constFind(entry->dialog);
         if (dialog != dialogs().cend()) {
             QWidget *parent = callingForm ? callingForm : QApplication::activeWindow();

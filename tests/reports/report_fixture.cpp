@@ -142,6 +142,16 @@ std::any ScriptedReportDialogs::parameters(const reports::CatalogueEntry &entry)
         return DoctorListChoice{consultantsOnly};
     if (entry.dialog == u"frmRptDiagnostic"_s)
         return RateListChoice{tickedCodes(u"Diagnostic"_s), printSelfRate};
+    if (entry.dialog == u"frmRptDoctor"_s)
+        return TickedRows{u"Doctor"_s, tickedCodes(u"Doctor"_s, u" AND Consultant <> 0"_s)};
+    if (entry.dialog == u"frmRptDoctorAll"_s)
+        return TickedRows{u"Doctor"_s, tickedCodes(u"Doctor"_s)};
+    if (entry.dialog == u"frmRptProcedure"_s)
+        return TickedRows{u"HProc"_s, tickedCodes(u"HProc"_s)};
+    if (entry.dialog == u"frmRptAnalysis"_s)
+        return TickedRows{entry.analysisTable, tickedCodes(entry.analysisTable)};
+    if (entry.dialog == u"frmRptRoomType"_s)
+        return TickedRows{u"RoomType"_s, tickedCodes(u"RoomType"_s)};
     if (entry.dialog == u"frmRptUser"_s)
         return TickedRows{u"User"_s, tickedCodes(u"User"_s, u" AND Code <> '0000000000'"_s)};
     if (entry.dialog == u"frmRptIncomeExpense"_s) {

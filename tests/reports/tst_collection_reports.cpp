@@ -434,6 +434,325 @@ void addOutdoorBills(const QSqlDatabase &conn)
     addDeskTwins(conn);
 }
 
+const QDate feeFrom(2026, 4, 1);
+const QDate feeTo(2026, 4, 3);
+
+// The doctors' fees and commission of 01/04 to 03/04/2026: ANAND RAO, a ticked consultant at
+// 12.5 %, with consultation lines, indoor visits, operation shares and commission; BINA SHAH,
+// ticked but no consultant, at 10 %; CHANDRA, a ticked consultant without lines; DEEPA NAIR, a
+// consultant not ticked. Outdoor bill 5 and indoor bill 1 exist in the years 2025 and 2026, all
+// dated in the period, each with its own visit or stay; codes stored in other letter case, a
+// doctor code without a master row, rows outside the period, commission of 0 and below.
+void addFeeRows(const QSqlDatabase &conn)
+{
+    using support::insertRows;
+    const QVariant null;
+    const QString y = u"2026"_s, p = u"2025"_s, m = u"04"_s;
+    insertRows(conn,
+               u"Doctor"_s,
+               {u"Code"_s, u"Name"_s, u"Consultant"_s, u"Comm"_s, u"Tag"_s},
+               {{u"D1"_s, u"ANAND RAO"_s, 1, 12.5, 1},
+                {u"D2"_s, u"BINA SHAH"_s, 0, 10, 1},
+                {u"D3"_s, u"CHANDRA"_s, 1, 0, 1},
+                {u"D4"_s, u"DEEPA NAIR"_s, 1, null, 0}});
+    insertRows(conn,
+               u"HProc"_s,
+               {u"Code"_s, u"Name"_s, u"Tag"_s},
+               {{u"P1"_s, u"DRESSING"_s, 1}, {u"P2"_s, u"SUTURE"_s, 1}, {u"P3"_s, u"X-RAY"_s, 0}});
+    insertRows(conn, u"RoomType"_s, {u"Code"_s, u"Name"_s, u"Tag"_s}, {{u"R1"_s, u"GENERAL"_s, 1}});
+    insertRows(conn,
+               u"OutDoor"_s,
+               {u"PatientCode"_s,
+                u"SnoYear"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"Salutation"_s,
+                u"Name"_s,
+                u"RefDr"_s},
+               {{u"2025-5"_s, u"5"_s, p, y, u"03"_s, u"20"_s, u"MR."_s, u"OLD YEAR FIVE"_s, u"d1"_s},
+                {u"2026-5"_s, u"5"_s, y, y, m, u"01"_s, u"MS."_s, u"NEW YEAR FIVE"_s, u"D2"_s},
+                {u"2026-6"_s, u"6"_s, y, y, m, u"02"_s, u""_s, u"SIX"_s, u""_s}});
+    insertRows(conn,
+               u"OutDoorProc"_s,
+               {u"SnoYear"_s,
+                u"SnoOldYear"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"BillFees"_s},
+               {{u"5"_s, u"5"_s, p, y, m, u"01"_s, 300},
+                {u"5"_s, u"5"_s, y, y, m, u"02"_s, 525.5},
+                {u"123"_s, u"6"_s, y, y, m, u"03"_s, 420},
+                {u"7"_s, u"6"_s, y, y, m, u"05"_s, 999}});
+    insertRows(conn,
+               u"OutDoorProcBill"_s,
+               {u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s, u"ProcFees"_s},
+               {{u"5"_s, p, 1, 3, u"D1"_s, 200},
+                {u"5"_s, p, 2, 1, u"P1"_s, 100},
+                {u"5"_s, y, 1, 3, u"D1"_s, 250.5},
+                {u"5"_s, y, 2, 3, u"d2"_s, 200},
+                {u"5"_s, y, 3, 4, u"P1"_s, 75},
+                {u"123"_s, y, 1, 3, u"D4"_s, 300},
+                {u"123"_s, y, 2, 1, u"P1"_s, 120},
+                {u"7"_s, y, 1, 3, u"D1"_s, 999}});
+    insertRows(conn,
+               u"Bed"_s,
+               {u"Code"_s, u"Name"_s, u"ShortName"_s},
+               {{u"B1"_s, u"GENERAL 1"_s, u"G-01"_s}});
+    insertRows(conn,
+               u"Indoor"_s,
+               {u"Code"_s, u"IPDNo"_s, u"Year"_s, u"Salutation"_s, u"Name"_s, u"Bed"_s},
+               {{u"I1"_s, u"1"_s, y, u"MR."_s, u"RAMESH"_s, u"B1"_s},
+                {u"I2"_s, u"2"_s, y, u""_s, u"SITA"_s, u"B9"_s},
+                {u"I3"_s, u"3"_s, y, u"MR."_s, u"MOHAN"_s, u"B1"_s}});
+    insertRows(conn,
+               u"IndoorBill"_s,
+               {u"BillNo"_s,
+                u"Year"_s,
+                u"BillDateYear"_s,
+                u"BillDateMonth"_s,
+                u"BillDateDay"_s,
+                u"PatientCode"_s},
+               {{u"1"_s, p, y, m, u"01"_s, u"I1"_s},
+                {u"1"_s, y, y, m, u"02"_s, u"I2"_s},
+                {u"45"_s, y, y, m, u"03"_s, u"I1"_s},
+                {u"46"_s, y, y, m, u"04"_s, u"I1"_s}});
+    insertRows(conn,
+               u"IndoorBillDetail"_s,
+               {u"BillNo"_s, u"Year"_s, u"SlNo"_s, u"TypeCode"_s, u"InvCode"_s, u"Amount"_s},
+               {{u"1"_s, p, 1, 3, u"D1"_s, 500},
+                {u"1"_s, p, 2, 1, u"P1"_s, 1000},
+                {u"1"_s, y, 1, 3, u"D1"_s, 600},
+                {u"1"_s, y, 2, 3, u"D2"_s, 150},
+                {u"45"_s, y, 1, 3, u"D4"_s, 700},
+                {u"46"_s, y, 1, 3, u"D1"_s, 888}});
+    insertRows(conn,
+               u"OperationDistribution"_s,
+               {u"BillNo"_s, u"FYear"_s, u"SlNo"_s, u"DoctorCode"_s, u"Amount"_s, u"MainDoctor"_s},
+               {{u"45"_s, y, 1, u"D1"_s, 2000, 1},
+                {u"45"_s, y, 2, u"D2"_s, 800, 0},
+                {u"1"_s, p, 1, u"D4"_s, 100, 1}});
+    insertRows(conn,
+               u"IndoorComm"_s,
+               {u"PatientCode"_s,
+                u"DoctorCode"_s,
+                u"IPDNo"_s,
+                u"DateYear"_s,
+                u"DateMonth"_s,
+                u"DateDay"_s,
+                u"CAmount"_s,
+                u"SLNo"_s},
+               {{u"I1"_s, u"D1"_s, u"1"_s, y, m, u"02"_s, 1250.25, 1},
+                {u"I2"_s, u"d1"_s, u"2"_s, y, m, u"03"_s, 0, 2},
+                {u"I3"_s, u"D4"_s, u"3"_s, y, m, u"03"_s, 400, 3},
+                {u"I4"_s, u"D3"_s, u"4"_s, y, m, u"01"_s, -50, 4},
+                {u"I5"_s, u"DX"_s, u"5"_s, y, m, u"02"_s, 80, 5},
+                {u"I6"_s, u"D1"_s, u"6"_s, y, m, u"04"_s, 999, 6}});
+    insertRows(conn,
+               u"OutDoorConsult"_s,
+               {u"SnoYear"_s,
+                u"SnoOldYear"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"RefDr"_s,
+                u"ConDr"_s,
+                u"RegFees"_s,
+                u"ConFees"_s},
+               {{u"1"_s, u"5"_s, p, y, m, u"01"_s, u"D1"_s, u"D3"_s, 50, 200},
+                {u"2"_s, u"5"_s, y, y, m, u"02"_s, u"d2"_s, u"D1"_s, 0, 300},
+                {u"3"_s, u"6"_s, y, y, m, u"03"_s, u"D1"_s, u"D1"_s, 50, 150},
+                {u"4"_s, u"6"_s, y, y, m, u"09"_s, u"D1"_s, u"D1"_s, 50, 999}});
+}
+
+const QDate consolidatedFrom(2026, 6, 1);
+const QDate consolidatedTo(2026, 6, 4);
+
+// Four days of June 2026 from every source: bills 1, 2 and 3 of the current year dated on days
+// 1, 3 and 2 (out of serial order), a bill of the year 2025 on day 1, a bill without a visit of
+// its year; two income vouchers on day 1, a discount-only receipt and an expense on day 2,
+// negative and zero rows, an outdoor refund on day 3 and, on day 4, nothing but an indoor
+// refund of 0.40. Users ASHA and BIMAL are ticked, CHETAN not.
+void addConsolidatedRows(const QSqlDatabase &conn)
+{
+    using support::insertRows;
+    const QString y = u"2026"_s, m = u"06"_s;
+    insertRows(conn,
+               u"User"_s,
+               {u"Code"_s, u"Name"_s, u"UserName"_s, u"Tag"_s},
+               {{u"U1"_s, u"ASHA"_s, u"asha"_s, 1},
+                {u"U2"_s, u"BIMAL"_s, u"bimal"_s, 1},
+                {u"U3"_s, u"CHETAN"_s, u"chetan"_s, 0}});
+    insertRows(conn,
+               u"OutDoor"_s,
+               {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s},
+               {{u"2026-1"_s, u"1"_s, y, y, m, u"01"_s},
+                {u"2026-2"_s, u"2"_s, y, y, m, u"02"_s},
+                {u"2026-3"_s, u"3"_s, y, y, m, u"02"_s},
+                {u"2025-1"_s, u"1"_s, u"2025"_s, y, m, u"01"_s}});
+    insertRows(conn,
+               u"OutDoorProc"_s,
+               {u"SnoYear"_s,
+                u"SnoOldYear"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"BillFees"_s,
+                u"FeesUserCode"_s},
+               {{u"1"_s, u"1"_s, y, y, m, u"01"_s, 500, u"U1"_s},
+                {u"2"_s, u"2"_s, y, y, m, u"03"_s, 300, u"U2"_s},
+                {u"3"_s, u"3"_s, y, y, m, u"02"_s, 120.5, u"u1"_s},
+                {u"4"_s, u"9"_s, y, y, m, u"01"_s, 80, u"U1"_s},
+                {u"1"_s, u"1"_s, u"2025"_s, y, m, u"01"_s, 7000, u"U1"_s}});
+    insertRows(conn,
+               u"OutDoorProcBill"_s,
+               {u"SnoYear"_s,
+                u"FYear"_s,
+                u"SlNo"_s,
+                u"TypeCode"_s,
+                u"ProcFees"_s,
+                u"ProcCode"_s,
+                u"DiagCode"_s},
+               {{u"1"_s, y, 1, 3, 300, u"D1"_s, u""_s},
+                {u"1"_s, y, 2, 4, 200, u"I1"_s, u"C1"_s},
+                {u"2"_s, y, 1, 1, 300, u"P1"_s, u""_s},
+                {u"3"_s, y, 1, 3, 150.5, u"D1"_s, u"c1"_s},
+                {u"3"_s, y, 2, 1, -30, u"P1"_s, u""_s},
+                {u"4"_s, y, 1, 3, 80, u"D1"_s, u""_s},
+                {u"1"_s, u"2025"_s, 1, 3, 7000, u"D1"_s, u""_s}});
+    // Investigation charges: CITY LAB has outdoor and indoor lines, HEART CENTRE indoor lines
+    // only, ZED SCANS none; an indoor bill of the year 2025 and an indoor line of another type
+    // with a centre's code are left out.
+    insertRows(conn,
+               u"Diagnostic"_s,
+               {u"Code"_s, u"Name"_s, u"ShortName"_s},
+               {{u"C1"_s, u"CITY LAB"_s, u"CL"_s},
+                {u"C2"_s, u"HEART CENTRE"_s, u"HC"_s},
+                {u"C3"_s, u"ZED SCANS"_s, u"ZS"_s}});
+    insertRows(conn,
+               u"Investigation"_s,
+               {u"Code"_s, u"Name"_s},
+               {{u"I1"_s, u"BLOOD SUGAR"_s}, {u"I2"_s, u"ECG"_s}});
+    insertRows(conn,
+               u"Indoor"_s,
+               {u"Code"_s, u"IPDNo"_s, u"Year"_s, u"Name"_s},
+               {{u"N1"_s, u"1"_s, y, u"RAMESH"_s}});
+    insertRows(conn,
+               u"IndoorBill"_s,
+               {u"BillNo"_s,
+                u"Year"_s,
+                u"BillDateYear"_s,
+                u"BillDateMonth"_s,
+                u"BillDateDay"_s,
+                u"PatientCode"_s},
+               {{u"7"_s, y, y, m, u"02"_s, u"N1"_s}, {u"7"_s, u"2025"_s, y, m, u"02"_s, u"N1"_s}});
+    insertRows(conn,
+               u"IndoorBillDetail"_s,
+               {u"BillNo"_s,
+                u"Year"_s,
+                u"SlNo"_s,
+                u"TypeCode"_s,
+                u"InvCode"_s,
+                u"Amount"_s,
+                u"DiagCode"_s},
+               {{u"7"_s, y, 1, 4, u"I2"_s, 1234.5, u"C2"_s},
+                {u"7"_s, y, 2, 4, u"I1"_s, -20, u"C1"_s},
+                {u"7"_s, y, 3, 1, u"I1"_s, 500, u"C1"_s},
+                {u"7"_s, u"2025"_s, 1, 4, u"I1"_s, 900, u"C1"_s}});
+    insertRows(conn,
+               u"IndoorReceipt"_s,
+               {u"ReceiptNo"_s,
+                u"Year"_s,
+                u"ReceiptDateYear"_s,
+                u"ReceiptDateMonth"_s,
+                u"ReceiptDateDay"_s,
+                u"ReceiptAmount"_s,
+                u"DiscountAmount"_s,
+                u"UserCode"_s},
+               {{u"1"_s, y, y, m, u"01"_s, 1000, 0, u"U1"_s},
+                {u"2"_s, y, y, m, u"02"_s, 0, 100, u"U2"_s},
+                {u"3"_s, u"2025"_s, y, m, u"01"_s, 250.75, 0, u"U3"_s}});
+    const QStringList voucher{u"Code"_s,
+                              u"SlNo"_s,
+                              u"FYear"_s,
+                              u"Year"_s,
+                              u"Month"_s,
+                              u"Day"_s,
+                              u"Amount"_s,
+                              u"UserCode"_s};
+    insertRows(conn,
+               u"Income"_s,
+               voucher,
+               {{u"1"_s, 1, y, y, m, u"01"_s, 100, u"U2"_s},
+                {u"2"_s, 1, y, y, m, u"01"_s, 50.5, u"U2"_s},
+                {u"3"_s, 1, y, y, m, u"02"_s, -15, u"U1"_s}});
+    insertRows(conn,
+               u"Expense"_s,
+               voucher,
+               {{u"2"_s, 1, y, y, m, u"02"_s, 200, u"U1"_s},
+                {u"1"_s, 1, y, y, m, u"03"_s, 0, u"U1"_s},
+                {u"3"_s, 1, y, y, m, u"01"_s, 60, u"U1"_s}});
+    insertRows(conn,
+               u"IndoorRefund"_s,
+               {u"Code"_s, u"Year"_s, u"DateYear"_s, u"DateMonth"_s, u"DateDay"_s, u"Amount"_s,
+                u"UserCode"_s},
+               {{u"1"_s, y, y, m, u"04"_s, 0.40, u"U2"_s}});
+    insertRows(conn,
+               u"OutDoorRefund"_s,
+               {u"SlNo"_s, u"FYear"_s, u"DateYear"_s, u"DateMonth"_s, u"DateDay"_s, u"Amount"_s,
+                u"UserCode"_s},
+               {{u"2"_s, y, y, m, u"03"_s, 25, u"U1"_s}, {u"1"_s, y, y, m, u"01"_s, 10, u"U2"_s}});
+}
+
+const QDate analysisFrom(2026, 4, 1);
+const QDate analysisTo(2026, 4, 2);
+
+// Outdoor visits of 01/04 and 02/04/2026 for the analyses: an address with an apostrophe in
+// two spellings differing in case, a visit without an address or a disease code, a disease
+// code without a master row, ages in years and months, a visit outside the period. FEVER and
+// ASTHMA (without visits) are ticked, and both sexes.
+void addAnalysisRows(const QSqlDatabase &conn)
+{
+    using support::insertRows;
+    const QString y = u"2026"_s, m = u"04"_s;
+    insertRows(conn,
+               u"Disease"_s,
+               {u"Code"_s, u"Name"_s, u"Tag"_s},
+               {{u"DS1"_s, u"FEVER"_s, 1}, {u"DS2"_s, u"ASTHMA"_s, 1}, {u"DS3"_s, u"COLD"_s, 0}});
+    db::run(conn, u"UPDATE DataForAnalysisSex SET Tag = 1"_s);
+    insertRows(conn,
+               u"OutDoor"_s,
+               {u"PatientCode"_s,
+                u"SnoYear"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"Name"_s,
+                u"Age"_s,
+                u"AgePeriod"_s,
+                u"Sex"_s,
+                u"Add1"_s,
+                u"Add2"_s,
+                u"Add3"_s,
+                u"DiseaseCode"_s},
+               {{u"2026-1"_s, u"1"_s, y, y, m, u"01"_s, u"ASHA"_s, u"34"_s, u"Years"_s, u"F"_s,
+                 u"O'NEIL STREET"_s, u"NEAR THE CLOCK TOWER"_s, u"WEST END"_s, u"DS1"_s},
+                {u"2026-2"_s, u"2"_s, y, y, m, u"01"_s, u"BALU"_s, u"8"_s, u"Months"_s, u"M"_s,
+                 u"o'neil street"_s, u""_s, u""_s, u""_s},
+                {u"2026-3"_s, u"3"_s, y, y, m, u"02"_s, u"CHAND"_s, u"5"_s, u"Years"_s, u""_s,
+                 u""_s, u""_s, u""_s, u"DS1"_s},
+                {u"2026-4"_s, u"4"_s, y, y, m, u"02"_s, u"DEV"_s, u"40"_s, u"Years"_s, u"M"_s,
+                 u"MAIN ROAD"_s, u""_s, u""_s, u"DS9"_s},
+                {u"2026-5"_s, u"5"_s, y, y, u"05"_s, u"01"_s, u"ELA"_s, u"20"_s, u"Years"_s, u"F"_s,
+                 u"MAIN ROAD"_s, u""_s, u""_s, u"DS1"_s}});
+}
+
 // The visits, bill headers and lines of the outdoor desk copied into the twins of the dental,
 // lab and consultation desks; the consultation desk's bill 12 is a receipt of 0, the dental
 // desk has a visit without lines.
@@ -512,6 +831,17 @@ private slots:
     void parametersOfAnotherKindAreRefused();
     void outdoorReportMatchesGolden_data();
     void outdoorReportMatchesGolden();
+    void feeReportMatchesGolden_data();
+    void feeReportMatchesGolden();
+    void feeReportWithNothingToPrint_data();
+    void feeReportWithNothingToPrint();
+    void consolidatedReportMatchesGolden_data();
+    void consolidatedReportMatchesGolden();
+    void consolidatedFiguresAgreeWithTheDayPanel();
+    void analysisMatchesGolden_data();
+    void analysisMatchesGolden();
+    void addressListIsRefilledBeforeTheDialog();
+    void ageAnalysisRefusesAnEmptyBound();
     void consultingLinesOfAVisit_data();
     void consultingLinesOfAVisit();
     void labRegisterNamesTheLaboratoryOnTheFirstPage();
@@ -1153,6 +1483,259 @@ void tst_collection_reports::parametersOfAnotherKindAreRefused()
 
     QCOMPARE(fixture.messages().texts().size(), 1);
     QVERIFY(fixture.messages().texts().first().contains(u"parameters"_s));
+    QVERIFY(support::previews().isEmpty());
+}
+
+void tst_collection_reports::feeReportMatchesGolden_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("7 consultant's fees") << 7 << u"cfc.txt"_s;
+    QTest::newRow("8 consultant's fees summary") << 8 << u"cfcs.txt"_s;
+    QTest::newRow("11 outdoor commission") << 11 << u"dodc.txt"_s;
+    QTest::newRow("12 procedure commission") << 12 << u"didc.txt"_s;
+    QTest::newRow("17 outdoor commission summary") << 17 << u"dodcs.txt"_s;
+    QTest::newRow("18 procedure commission summary") << 18 << u"dpcs.txt"_s;
+    QTest::newRow("29 procedure-wise fees") << 29 << u"rdpwd.txt"_s;
+    QTest::newRow("35 doctor's visit fees") << 35 << u"dvc.txt"_s;
+    QTest::newRow("59 doctor's collection") << 59 << u"rcsdc.txt"_s;
+    QTest::newRow("63 indoor commission summary") << 63 << u"ridcs.txt"_s;
+    QTest::newRow("64 indoor commission") << 64 << u"ridcd.txt"_s;
+    QTest::newRow("101 room type income") << 101 << u"rart.txt"_s;
+}
+
+void tst_collection_reports::feeReportMatchesGolden()
+{
+    QFETCH(int, number);
+    QFETCH(QString, file);
+
+    support::Fixture fixture;
+    support::setCompany();
+    addFeeRows(fixture.db());
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [](ReportRequest &request) {
+        request.dateFrom = feeFrom;
+        request.dateTo = feeTo;
+    };
+
+    PrintReport(number);
+
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(support::previews().size(), 1);
+    const QString golden = u"collections/"_s
+                           + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')
+                           + u".txt"_s;
+    QVERIFY(support::matchesGolden(golden, support::fileBytes(platform::settings::homeFile(file))));
+}
+
+void tst_collection_reports::feeReportWithNothingToPrint_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("emptied");
+
+    // Operation shares and commission alone start no fee statement.
+    const QStringList onlyShares{u"DELETE FROM OutDoorProcBill WHERE TypeCode = 3"_s,
+                                 u"DELETE FROM IndoorBillDetail WHERE TypeCode = 3"_s};
+    QTest::newRow("7 only shares") << 7 << onlyShares;
+    QTest::newRow("8 only shares") << 8 << onlyShares;
+    QTest::newRow("59 only shares and commission") << 59 << onlyShares;
+    QTest::newRow("29 without procedure lines")
+        << 29
+        << QStringList{u"DELETE FROM OutDoorProcBill WHERE TypeCode = 1"_s,
+                       u"DELETE FROM IndoorBillDetail WHERE TypeCode = 1"_s};
+    QTest::newRow("11 without receipts") << 11 << QStringList{u"DELETE FROM OutDoorConsult"_s};
+    QTest::newRow("64 only commission of 0 and below")
+        << 64 << QStringList{u"UPDATE IndoorComm SET CAmount = 0 WHERE CAmount > 0"_s};
+    QTest::newRow("63 no ticked doctor's commission")
+        << 63 << QStringList{u"DELETE FROM IndoorComm WHERE DoctorCode <> 'D4'"_s};
+}
+
+void tst_collection_reports::feeReportWithNothingToPrint()
+{
+    QFETCH(int, number);
+    QFETCH(QStringList, emptied);
+
+    support::Fixture fixture;
+    addFeeRows(fixture.db());
+    for (const QString &statement : emptied)
+        db::run(fixture.db(), statement);
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [](ReportRequest &request) {
+        request.dateFrom = feeFrom;
+        request.dateTo = feeTo;
+    };
+
+    PrintReport(number);
+
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Nothing to print"_s});
+    QVERIFY(support::previews().isEmpty());
+}
+
+void tst_collection_reports::consolidatedReportMatchesGolden_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("57 day-wise consolidated") << 57 << 1 << u"rcsd.txt"_s;
+    QTest::newRow("57 edition 15") << 57 << 15 << u"rcsd.txt"_s;
+    QTest::newRow("158 consolidated collection") << 158 << 1 << u"rcc.txt"_s;
+    QTest::newRow("158 edition 10") << 158 << 10 << u"rcc.txt"_s;
+    QTest::newRow("58 users of a day") << 58 << 1 << u"rcsu.txt"_s;
+    QTest::newRow("36 centre charges") << 36 << 1 << u"rdcd.txt"_s;
+    QTest::newRow("208 centre charges summary") << 208 << 1 << u"rdc.txt"_s;
+}
+
+void tst_collection_reports::consolidatedReportMatchesGolden()
+{
+    QFETCH(int, number);
+    QFETCH(int, edition);
+    QFETCH(QString, file);
+
+    support::Fixture fixture;
+    support::setCompany();
+    fixture.setEdition(edition);
+    core::globals().gstrCurrentYear = u"2026"_s;
+    addConsolidatedRows(fixture.db());
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [](ReportRequest &request) {
+        request.dateFrom = consolidatedFrom;
+        request.dateTo = consolidatedTo;
+    };
+
+    PrintReport(number);
+
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(support::previews().size(), 1);
+    const QString golden = u"collections/"_s
+                           + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')
+                           + u".txt"_s;
+    QVERIFY(support::matchesGolden(golden, support::fileBytes(platform::settings::homeFile(file))));
+}
+
+// The day-wise consolidated summary counts the day as the day panel does.
+void tst_collection_reports::consolidatedFiguresAgreeWithTheDayPanel()
+{
+    support::Fixture fixture;
+    support::addCollectionDay(fixture.db());
+    core::globals().gstrCurrentYear = u"2026"_s;
+    const QDate day = support::collectionDay;
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [day](ReportRequest &request) {
+        request.dateFrom = day;
+        request.dateTo = day;
+    };
+
+    PrintReport(57);
+
+    const core::DayTotals totals = core::calculateDayTotals(fixture.db(), day, u"2026"_s);
+    QHash<QString, QString> printed;
+    for (const QString &line : reportText(u"rcsd.txt"_s).split(u'\n')) {
+        const QStringList columns = line.split(u'|');
+        if (columns.size() >= 3)
+            printed.insert(columns.at(columns.size() - 3).trimmed(),
+                           columns.at(columns.size() - 2).trimmed());
+    }
+    QCOMPARE(printed.value(u"Indoor Receipts"_s), totals.indoor.toFixed2());
+    QCOMPARE(printed.value(u"Other Income"_s), totals.otherIncome.toFixed2());
+    QCOMPARE(printed.value(u"Expense"_s), totals.expense.toFixed2());
+    QCOMPARE(printed.value(u"Outdoor Refunds"_s), totals.outdoorRefund.toFixed2());
+}
+
+void tst_collection_reports::analysisMatchesGolden_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("102 by disease") << 102 << u"rdwad.txt"_s;
+    QTest::newRow("103 by age") << 103 << u"ragwad.txt"_s;
+    QTest::newRow("104 by sex") << 104 << u"rswad.txt"_s;
+    QTest::newRow("105 by address") << 105 << u"rawad.txt"_s;
+}
+
+void tst_collection_reports::analysisMatchesGolden()
+{
+    QFETCH(int, number);
+    QFETCH(QString, file);
+
+    support::Fixture fixture;
+    support::setCompany();
+    addAnalysisRows(fixture.db());
+    const QSqlDatabase conn = fixture.db();
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [number, conn](ReportRequest &request) {
+        request.dateFrom = analysisFrom;
+        request.dateTo = analysisTo;
+        if (number == 103)
+            request.parameters = AgeRange{1, 40, u"Years"_s, u"1"_s, u"40"_s};
+        if (number == 105) { // the user ticks the address with the apostrophe
+            auto ticked = db::run(conn,
+                                  u"SELECT Code FROM DataForAnalysisAddress WHERE Name = ?"_s,
+                                  {u"O'NEIL STREET"_s});
+            QVERIFY(ticked.next());
+            request.parameters = TickedRows{u"DataForAnalysisAddress"_s,
+                                            {ticked.value(0).toString()}};
+        }
+    };
+
+    PrintReport(number);
+
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(support::previews().size(), 1);
+    const QString golden = u"collections/"_s
+                           + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')
+                           + u".txt"_s;
+    QVERIFY(support::matchesGolden(golden, support::fileBytes(platform::settings::homeFile(file))));
+}
+
+// Asking for the address analysis lists every first address line once, whatever its case, the
+// empty one too, numbered and unticked, before the dialog shows.
+void tst_collection_reports::addressListIsRefilledBeforeTheDialog()
+{
+    support::Fixture fixture;
+    addAnalysisRows(fixture.db());
+    support::insertRows(fixture.db(),
+                        u"DataForAnalysisAddress"_s,
+                        {u"Code"_s, u"Name"_s, u"Tag"_s},
+                        {{u"1"_s, u"FROM THE LAST RUN"_s, 1}});
+    QStringList listed;
+    support::ScriptedReportDialogs dialogs(Destination::Screen, false);
+    dialogs.choose = [&](ReportRequest &) {
+        auto rows = db::run(fixture.db(),
+                            u"SELECT Code, Name, Tag FROM DataForAnalysisAddress"
+                            " ORDER BY VAL(Code)"_s);
+        while (rows.next()) {
+            listed << rows.value(0).toString() + u':' + rows.value(1).toString() + u':'
+                          + QString::number(rows.value(2).toInt());
+        }
+    };
+
+    PrintReport(105);
+
+    QCOMPARE(dialogs.shown, 1);
+    QCOMPARE(listed.size(), 3);
+    QCOMPARE(listed.at(0), u"1::0"_s);
+    QCOMPARE(listed.at(1), u"2:MAIN ROAD:0"_s);
+    QVERIFY(listed.at(2) == u"3:O'NEIL STREET:0"_s || listed.at(2) == u"3:o'neil street:0"_s);
+}
+
+// An age bound left empty stops the analysis with the error box; nothing prints.
+void tst_collection_reports::ageAnalysisRefusesAnEmptyBound()
+{
+    support::Fixture fixture;
+    addAnalysisRows(fixture.db());
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [](ReportRequest &request) {
+        request.dateFrom = analysisFrom;
+        request.dateTo = analysisTo;
+        request.parameters = AgeRange{1, 0, u"Years"_s, u"1"_s, u""_s};
+    };
+
+    PrintReport(103);
+
+    QCOMPARE(fixture.messages().texts().size(), 1);
+    QVERIFY(fixture.messages().texts().first().contains(u"ReportAgeWiseAnalysisDetail"_s));
     QVERIFY(support::previews().isEmpty());
 }
 

@@ -241,7 +241,6 @@ void tst_page_headers::numbersWithoutEntryGiveAnEmptyPage_data()
     QTest::addColumn<int>("edition");
     QTest::newRow("10, the admission sheet") << 10 << 1;
     QTest::newRow("28") << 28 << 1;
-    QTest::newRow("101") << 101 << 1;
     QTest::newRow("302 outside its edition") << 302 << 1;
     QTest::newRow("303 outside its edition") << 303 << 5;
 }

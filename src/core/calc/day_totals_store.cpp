@@ -157,7 +157,57 @@ DayTotals datedTotal(const QSqlDatabase &db, Source source, const QDate &day)
     return totals;
 }
 
+Source sourceOf(TakingsSource source)
+{
+    switch (source) {
+    case TakingsSource::Outdoor:
+        return Source::Outdoor;
+    case TakingsSource::Indoor:
+        return Source::Indoor;
+    case TakingsSource::OtherIncome:
+        return Source::OtherIncome;
+    case TakingsSource::Expense:
+        return Source::Expense;
+    case TakingsSource::IndoorRefund:
+        return Source::IndoorRefund;
+    case TakingsSource::OutdoorRefund:
+        break;
+    }
+    return Source::OutdoorRefund;
+}
+
+QString amountCounted(const QString &amount, bool positiveOnly)
+{
+    return positiveOnly ? u"CASE WHEN %1 > 0 THEN %1 ELSE 0 END"_s.arg(amount) : amount;
+}
+
 } // namespace
+
+QString daySumsSql(TakingsSource source, bool positiveOnly)
+{
+    const Source wanted = sourceOf(source);
+    for (const auto &tables : visitTables) {
+        if (tables.source == wanted) {
+            return u"SELECT h.Year||h.Month||h.Day AS DayKey, %1 AS Total FROM %2 h JOIN %3 b"
+                   " ON b.SnoYear = h.SnoYear AND b.FYear = h.FYear"
+                   " WHERE h.Year||h.Month||h.Day BETWEEN ? AND ? AND h.FYear = ?"
+                   " GROUP BY h.Year||h.Month||h.Day ORDER BY 1"_s
+                .arg(moneySum(amountCounted(u"b.ProcFees"_s, positiveOnly)),
+                     str(tables.header),
+                     str(tables.lines));
+        }
+    }
+    for (const auto &table : datedTables) {
+        if (table.source == wanted) {
+            return u"SELECT %1 AS DayKey, %2 AS Total FROM %3 WHERE %1 BETWEEN ? AND ?"
+                   " GROUP BY %1 ORDER BY 1"_s.arg(str(table.date),
+                                                   moneySum(amountCounted(str(table.amount),
+                                                                          positiveOnly)),
+                                                   str(table.table));
+        }
+    }
+    return {};
+}
 
 DayTotals calculateDayTotals(const QSqlDatabase &db, const QDate &day, const QString &currentYear)
 {

@@ -29,4 +29,15 @@ Money calculateTodayExpense(const QSqlDatabase &db, const QDate &day);
 Money calculateTodayOtherIncome(const QSqlDatabase &db, const QDate &day);
 Money calculateTodayMedicine(const QSqlDatabase &db, const QDate &day);
 
+// The sources of the day's takings that the statements of a period read from the same tables
+// as the panel, so that both agree.
+enum class TakingsSource { Outdoor, Indoor, OtherIncome, Expense, IndoorRefund, OutdoorRefund };
+
+// The sums of a source by day over a period, in date order: rows (day "YYYYMMDD", fixed-point
+// sum as moneySum makes it), one for every day that has a row, whatever its amount. Bound
+// values: the first and last day as "YYYYMMDD", then, for the outdoor charge lines (those of
+// the bills of the current year, lines and header), the year. `positiveOnly`: only amounts
+// above 0 add to a day's sum.
+QString daySumsSql(TakingsSource source, bool positiveOnly);
+
 } // namespace core

@@ -328,6 +328,7 @@ QHash<int, Edition> editionRows()
             all(Kind::Show, labFamily) + labCaptions(u"(Quillet Diag. Centre)"_s) + clinicalColumn(0);
     });
     add(10, [](Edition &e) {
+        e.reportHeadings.collectionWithoutExpenses = true;
         e.bedMapWindow = u"frmRoomFrontPageOstrevyNursingHome"_s;
         e.outdoorDesk = u"frmOutDoorAllOstrevy"_s;
         e.entersMedicineOpeningQty = true;
@@ -395,6 +396,7 @@ QHash<int, Edition> editionRows()
         e.outdoor.consultationHours.summerHours = {{9, 13}, {17, 19}};
     });
     add(15, [](Edition &e) {
+        e.reportHeadings.consolidatedOutdoorLabel = u"Out Patient"_s;
         e.outdoorRegisterByReportEngine = true;
         e.registers.outdoorTitleWithPeriod = u"Out Patient Register ("_s;
         e.registers.periodWithoutTimes = true;

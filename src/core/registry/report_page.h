@@ -49,6 +49,10 @@ struct ReportHeadings
     // The outdoor summary by free patient category, the indoor register by IPD/OPD and ward,
     // and the daily and unit-wise IPD reports, each with a header of its own.
     bool unitReportLayouts = false;
+    // The consolidated statements: the label of the outdoor fees, and whether the collection of
+    // a period leaves the expenses out of each day's balance.
+    QString consolidatedOutdoorLabel = QStringLiteral("Out Door");
+    bool collectionWithoutExpenses = false;
 };
 
 } // namespace core

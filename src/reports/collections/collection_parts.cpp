@@ -20,6 +20,15 @@ QString DateColumns::text(const QString &alias) const
     return prefix + day + u"||'/'||"_s + prefix + month + u"||'/'||"_s + prefix + year;
 }
 
+QVariantList codeValues(const QStringList &codes)
+{
+    QVariantList values;
+    values.reserve(codes.size());
+    for (const QString &code : codes)
+        values << code;
+    return values;
+}
+
 QString dayValue(const QDate &date)
 {
     return date.toString(u"yyyyMMdd"_s);

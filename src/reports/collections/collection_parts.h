@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Pieces the day-wise, user-wise and head-wise collection reports share: the date columns of a
@@ -27,6 +28,8 @@ struct DateColumns
 inline const DateColumns plainDate{
     QStringLiteral("Year"), QStringLiteral("Month"), QStringLiteral("Day")};
 
+// The codes as bound values, for an IN list.
+QVariantList codeValues(const QStringList &codes);
 // A date as the date index compares it.
 QString dayValue(const QDate &date);
 // The bound values of a period condition "key BETWEEN ? AND ?".

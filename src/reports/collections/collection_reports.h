@@ -8,7 +8,10 @@ namespace reports {
 // day and by user (41, 42, 34, 43), the other income and expenses by day (44 to 47), by user
 // (48 to 51) and by head (72 to 75); the outdoor bills, visits and consultation receipts by day
 // (9, 19 to 21, 23 to 25, 27, 151, 203 to 205); the consultation and registration fees (22, 26,
-// 202), the dental bills (212, 213) and the lab register (153).
+// 202), the dental bills (212, 213) and the lab register (153); the doctors' fees and
+// commission (7, 8, 11, 12, 17, 18, 29, 35, 59, 63, 64, 101); the consolidated statements (57,
+// 58, 158); the investigation charges by diagnostic centre (36, 208); the analyses of the
+// outdoor visits (102 to 105).
 ReportFamily collectionReports();
 
 namespace collections {
@@ -30,6 +33,10 @@ void outdoorCountSheet(RunContext &context);
 ReportDefinition registerLines(const QString &sql, bool lab);
 // The indoor register (150) and the day-wise indoor bill detail (207).
 ReportFamily indoorReports();
+ReportFamily feeReports();
+ReportFamily consolidatedReports();
+ReportFamily centreReports();
+ReportFamily analysisReports();
 } // namespace collections
 
 } // namespace reports

@@ -121,7 +121,9 @@ ReportFamily collectionReports()
     return collections::dayReports() + collections::userReports() + collections::headReports()
            + collections::outdoorReports() + collections::consultationReports()
            + collections::countSheetReports() + collections::refundReports()
-           + collections::indoorReports();
+           + collections::indoorReports() + collections::feeReports()
+           + collections::consolidatedReports() + collections::centreReports()
+           + collections::analysisReports();
 }
 
 } // namespace reports

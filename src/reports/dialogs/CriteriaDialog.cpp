@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -43,6 +45,9 @@ QLineEdit *ageBox(const QString &name)
     auto *box = ui::named(new QLineEdit, name);
     box->setMaxLength(longestAge);
     kit::filterNumberKeys(box);
+    // A pasted text is held to the same form: digits and one decimal point.
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(u"[0-9]*\\.?[0-9]*"_s), box));
     return box;
 }
 
@@ -176,7 +181,9 @@ void CriteriaDialog::fill(ReportRequest &request) const
     if (cboAgePeriod) {
         request.parameters = AgeRange{core::Val(txtAgeGreaterThan->text()),
                                       core::Val(txtAgeLessThanEqualTo->text()),
-                                      cboAgePeriod->currentText()};
+                                      cboAgePeriod->currentText(),
+                                      txtAgeGreaterThan->text(),
+                                      txtAgeLessThanEqualTo->text()};
     }
 }
 
