@@ -6,10 +6,12 @@
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
+#include <platform/reportengine/rows.h>
 #include <reports/engine/definition.h>
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
 #include <reports/engine/runner.h>
+#include <reports/registers/indoor_patient_register.h>
 #include <reports/registers/investigation_summary.h>
 #include <reports/registers/register_feeders.h>
 #include <reports/report_families.h>
@@ -95,6 +97,28 @@ long residentKb()
     }
     return 0;
 }
+
+// The time this thread has waited for a core so far, in ms (0 where the system does not say):
+// on a loaded machine a long run may spend much of its wall time waiting so.
+double runQueueWaitMs()
+{
+    QFile stat(u"/proc/thread-self/schedstat"_s);
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    return stat.readAll().split(' ').value(1).toDouble() / 1e6;
+}
+
+// Notes the wait for a core per iteration of a run.
+struct WaitCounter
+{
+    double start = runQueueWaitMs();
+    void report(benchmark::State &state) const
+    {
+        if (state.iterations() > 0)
+            state.counters["core wait ms"] =
+                (runQueueWaitMs() - start) / double(state.iterations());
+    }
+};
 
 void playIntoNullChannel(benchmark::State &state)
 {
@@ -227,8 +251,10 @@ void registerMonth(benchmark::State &state, int edition)
     const reports::RegisterPeriod period{from, from.addMonths(1).addDays(-1)};
     const auto conn = db::connection();
     addInvestigations(conn);
+    const WaitCounter wait;
     for (auto _ : state)
         reports::feedRegister(conn, reports::RegisterFeeder::Outdoor, period);
+    wait.report(state);
     state.counters["lines"] =
         double(db::scalar(conn, u"SELECT COUNT(*) FROM crptFields"_s).value_or(0).toLongLong());
 }
@@ -241,19 +267,45 @@ void summaryMonth(benchmark::State &state)
     const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
     const auto conn = db::connection();
     addInvestigations(conn);
+    const WaitCounter wait;
     for (auto _ : state)
         reports::fillInvestigationSummary(conn,
                                           reports::SummarySource::OutdoorAndIndoor,
                                           from,
                                           from.addMonths(1).addDays(-1),
                                           false);
+    wait.report(state);
     state.counters["lines"] =
         double(db::scalar(conn, u"SELECT COUNT(*) FROM crptFields2"_s).value_or(0).toLongLong());
 }
 
+// A month of the indoor patient register, the month of the busy day: the admissions with their
+// beds, receipts, bills and refunds, as the register window reads them; the lines are the
+// admissions.
+void indoorRegisterMonth(benchmark::State &state, int)
+{
+    const auto &generated = hospital(state.range(0));
+    const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
+    const auto members =
+        reports::IndoorRegisterMembers::fromPeriod({from, from.addMonths(1).addDays(-1)});
+    const auto conn = db::connection();
+    qint64 lines = 0;
+    const WaitCounter wait;
+    for (auto _ : state) {
+        lines = reports::indoorRegisterAdmissions(conn, members, false).values.size();
+        benchmark::DoNotOptimize(reports::indoorRegisterBeds(conn, members));
+        benchmark::DoNotOptimize(reports::indoorRegisterReceipts(conn, members));
+        benchmark::DoNotOptimize(reports::indoorRegisterBills(conn, members));
+        benchmark::DoNotOptimize(reports::indoorRegisterRefunds(conn, members));
+    }
+    wait.report(state);
+    state.counters["lines"] = double(lines);
+}
+
 // The runs of one size, so that each size is generated once: a month of the consultation fees
-// (3) and of the outdoor detail (25, the busiest), a year of the outdoor register (151); at the
-// large size also a year of 3 and of 25 for their progress.
+// (3), of the outdoor detail (25, the busiest) and of the consultation and registration fees
+// (26), a year of the outdoor register (151) and of the indoor register (150); at the large
+// size also a year of 3, 25 and 26 for their progress.
 void registerSize(qint64 visits)
 {
     const auto add = [visits](const std::string &name, auto function, int number) {
@@ -264,13 +316,17 @@ void registerSize(qint64 visits)
     add("reportMonth/3", reportMonth, 3);
     add("reportMonth/25", reportMonth, 25);
     add("reportYear/151", reportYear, 151);
+    add("reportMonth/26", reportMonth, 26);
+    add("reportYear/150", reportYear, 150);
     add("registerMonth/3", registerMonth, 3);
     add("registerMonth/13", registerMonth, 13);
+    add("indoorRegisterMonth", indoorRegisterMonth, 0);
     auto *summary = benchmark::RegisterBenchmark("summaryMonth", summaryMonth);
     summary->Arg(visits)->Unit(benchmark::kMillisecond);
     if (visits > 10000) {
         add("reportYear/3", reportYear, 3)->Iterations(1);
         add("reportYear/25", reportYear, 25)->Iterations(1);
+        add("reportYear/26", reportYear, 26)->Iterations(1);
     }
 }
 
@@ -309,10 +365,14 @@ int main(int argc, char **argv)
     printGrowth(reporter, "reportMonth/3", u"a month of report 3"_s);
     printGrowth(reporter, "reportMonth/25", u"a month of report 25"_s);
     printGrowth(reporter, "reportYear/151", u"a year of report 151"_s);
+    printGrowth(reporter, "reportMonth/26", u"a month of report 26"_s);
+    printGrowth(reporter, "reportYear/150", u"a year of report 150"_s);
     printGrowth(reporter, "registerMonth/3", u"a month of the outdoor register"_s);
     printGrowth(reporter, "registerMonth/13", u"a month of the register with investigations"_s);
     printGrowth(reporter, "summaryMonth", u"a month of the investigation summary"_s);
-    for (const char *name : {"reportYear/3/1000000", "reportYear/25/1000000"}) {
+    printGrowth(reporter, "indoorRegisterMonth", u"a month of the indoor patient register"_s);
+    for (const char *name :
+         {"reportYear/3/1000000", "reportYear/25/1000000", "reportYear/26/1000000"}) {
         bench::GoalReporter::printGoal(
             u"%1: longest time without progress"_s.arg(QLatin1StringView(name)),
             reporter.counter(name, "longest quiet ms"),

@@ -2,6 +2,7 @@
 
 #include "frmMdiMain.h"
 #include "menu_data.h"
+#include "windows_report.h"
 
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
@@ -226,6 +227,7 @@ QHash<QString, Command> buildCommands()
     addOutdoor(c);
     addIndoor(c);
     addOthers(c);
+    addWindowsReportCommands(c);
     return c;
 }
 

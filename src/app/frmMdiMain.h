@@ -69,6 +69,8 @@ public:
     // Enables the commands of a menu (and of its sub-menus) by the user's rights.
     void refreshRights(const QString &menuName);
     void refreshToolbarRights();
+    // Says in one line that the command being run has no window in this version yet.
+    void tellNotBuilt();
 
     void mnuFileCorrectNull_Click();
     void mnuOutdoor_Click();
@@ -94,7 +96,6 @@ private:
     QMdiSubWindow *makeCompanion(const QString &form);
     QMdiSubWindow *companion(const QString &form) const;
     void flipCompanion(QMdiSubWindow *window, const QString &settingKey);
-    void tellNotBuilt();
 
     QMdiArea *m_mdi;
     QLabel *m_userPanel;

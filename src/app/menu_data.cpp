@@ -17,10 +17,13 @@ enum Visibility { shown, hidden };
 class Builder
 {
 public:
-    void
-    menu(const QString &parent, const QString &name, const QString &caption, Visibility v = shown)
+    void menu(const QString &parent,
+              const QString &name,
+              const QString &caption,
+              Visibility v = shown,
+              const QString &code = {})
     {
-        entries.append({parent, name, caption, EntryKind::Menu, {}, v == shown});
+        entries.append({parent, name, caption, EntryKind::Menu, code, v == shown});
     }
     void command(const QString &parent,
                  const QString &name,
@@ -283,7 +286,8 @@ void windowsReportMenu(Builder &b)
 {
     const QString m = u"mnuWindowsReport"_s;
     b.command(m, u"mnuWindowsReportOutDoorRegister"_s, u"OutDoor Register"_s, u"WR1"_s);
-    b.command(m, u"mnuWindowsReportOutDoorRegisterReceiptMode"_s, u"OutDoor Register : Receipt Mode"_s);
+    // The receipt-mode register is the outdoor register's, with the same right.
+    b.command(m, u"mnuWindowsReportOutDoorRegisterReceiptMode"_s, u"OutDoor Register : Receipt Mode"_s, u"WR1"_s);
     b.command(m, u"mnuWindowsReportOutDoorRegisterLab"_s, u"OutDoor Register : Lab"_s, u"WR2"_s);
     b.command(m, u"mnuWindowsReportOutDoorRegisterCategoryWise"_s, u"OutDoor Register - Category Wise"_s, u"WR3"_s);
     b.command(m, u"mnuWindowsReportOutDoorRegisterCategoryWiseLab"_s, u"OutDoor Register - Category Wise : Lab"_s, u"WR4"_s);
@@ -295,15 +299,17 @@ void windowsReportMenu(Builder &b)
     b.command(m, u"mnuWindowsReportIndoorRegisterDetail"_s, u"Indoor Register - Detail"_s, u"WR10"_s);
     b.command(m, u"mnuWindowsReportCategoryWiseInvestigation"_s, u"Category Wise Investigation"_s, u"WR11"_s);
     b.command(m, u"mnuWindowsReportCategoryWiseVaccination"_s, u"Category Wise Vaccination"_s, u"WR12"_s);
-    b.menu(m, u"mnuWindowsReportAnalysis"_s, u"Analysis"_s);
+    // The analyses go with the right of their menu, on every path.
+    const QString analysis = u"WR13"_s;
+    b.menu(m, u"mnuWindowsReportAnalysis"_s, u"Analysis"_s, shown, analysis);
     const QString a = u"mnuWindowsReportAnalysis"_s;
-    b.command(a, u"mnuWindowsReportAnalysisDrRefferedBy"_s, u"Dr. Reffered By"_s);
-    b.command(a, u"mnuWindowsReportAnalysisDrRefferedBySummary"_s, u"Dr. Reffered By - Summary"_s);
-    b.command(a, u"mnuWindowsReportAnalysisAddress"_s, u"Address"_s);
-    b.command(a, u"mnuWindowsReportAnalysisAge"_s, u"Age"_s);
-    b.command(a, u"mnuWindowsReportAnalysisDisease"_s, u"Disease"_s);
-    b.command(a, u"mnuWindowsReportAnalysisSex"_s, u"Sex"_s);
-    b.command(a, u"mnuWindowsReportAnalysisPatientRecord"_s, u"Patient Record"_s);
+    b.command(a, u"mnuWindowsReportAnalysisDrRefferedBy"_s, u"Dr. Reffered By"_s, analysis);
+    b.command(a, u"mnuWindowsReportAnalysisDrRefferedBySummary"_s, u"Dr. Reffered By - Summary"_s, analysis);
+    b.command(a, u"mnuWindowsReportAnalysisAddress"_s, u"Address"_s, analysis);
+    b.command(a, u"mnuWindowsReportAnalysisAge"_s, u"Age"_s, analysis);
+    b.command(a, u"mnuWindowsReportAnalysisDisease"_s, u"Disease"_s, analysis);
+    b.command(a, u"mnuWindowsReportAnalysisSex"_s, u"Sex"_s, analysis);
+    b.command(a, u"mnuWindowsReportAnalysisPatientRecord"_s, u"Patient Record"_s, analysis);
     b.command(m, u"mnuWindowsReportDiagnosticCentersInvestigation"_s, u"Diagnostic Center's Investigation"_s, u"WR14"_s);
     b.command(m, u"mnuWindowsReportLabRegister"_s, u"Lab Register"_s, u"WR15"_s);
     b.command(m, u"mnuWindowsReportLab"_s, u"Diagnostic Center's Investigation (Lab)"_s, u"WR16"_s);

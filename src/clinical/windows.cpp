@@ -37,6 +37,7 @@ void registerWindows(WindowRegistry &registry)
     // Known by name and facility code; the window is not part of the program yet.
     registry.planned(u"frmDisease"_s);
     registry.planned(u"frmVaccination"_s);
+    registry.planned(u"frmVaccinationChart"_s);
     registry.planned(u"frmEnterDiseaseCode"_s).ownPosition();
     registry.planned(u"frmDiseaseEntry"_s, u"T02"_s).ownPosition();
     // The prescription pad and questionnaire of the Orbelle edition, opened by the outdoor desk.

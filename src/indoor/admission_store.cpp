@@ -24,7 +24,7 @@ namespace indoor {
 
 namespace {
 
-using Columns = QList<QPair<QString, QVariant>>;
+using Columns = db::ColumnValues;
 
 QString text(const QString &value)
 {
@@ -82,18 +82,8 @@ Columns stayColumns(const Admission &a, const SavedBy &by)
 
 void insertStay(const QSqlDatabase &db, const Columns &columns)
 {
-    QStringList names;
-    QStringList marks;
-    QVariantList values;
-    for (const auto &[name, value] : columns) {
-        names << name;
-        marks << u"?"_s;
-        values << value;
-    }
-    db::run(db,
-            u"INSERT INTO Indoor ("_s + names.join(u", "_s) + u") VALUES ("_s + marks.join(u", "_s)
-                + u')',
-            values);
+    const auto insert = db::insertStatement(u"Indoor"_s, columns);
+    db::run(db, insert.sql, insert.values);
 }
 
 void rewriteStay(const QSqlDatabase &db,
@@ -101,16 +91,9 @@ void rewriteStay(const QSqlDatabase &db,
                  const QString &code,
                  const QString &year)
 {
-    QStringList sets;
-    QVariantList values;
-    for (const auto &[name, value] : columns) {
-        sets << name + u" = ?"_s;
-        values << value;
-    }
-    values << code << year;
-    db::run(db,
-            u"UPDATE Indoor SET "_s + sets.join(u", "_s) + u" WHERE Code = ? AND Year = ?"_s,
-            values);
+    const auto update =
+        db::updateStatement(u"Indoor"_s, columns, u"Code = ? AND Year = ?"_s, {code, year});
+    db::run(db, update.sql, update.values);
 }
 
 bool stayExists(const QSqlDatabase &db, const QString &code, const QString &year)
@@ -441,10 +424,10 @@ AdmitResult admitPatient(
         stored.name = admission.name.toUpper();
         stored.discDate = {};
         Columns columns = stayColumns(stored, by);
-        columns << QPair<QString, QVariant>(u"Discount"_s, 0)
-                << QPair<QString, QVariant>(u"Free"_s, db::yn(false))
-                << QPair<QString, QVariant>(u"AdmBy"_s, text(admission.admBy))
-                << QPair<QString, QVariant>(u"Year"_s, admission.year);
+        columns << std::pair<QString, QVariant>(u"Discount"_s, 0)
+                << std::pair<QString, QVariant>(u"Free"_s, db::yn(false))
+                << std::pair<QString, QVariant>(u"AdmBy"_s, text(admission.admBy))
+                << std::pair<QString, QVariant>(u"Year"_s, admission.year);
         insertStay(db, columns);
         transaction.commit();
         admission.name = stored.name;

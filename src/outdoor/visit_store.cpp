@@ -19,28 +19,12 @@ namespace outdoor {
 
 namespace {
 
-// Column names with their values, in the order they are written.
-using Row = QList<std::pair<QString, QVariant>>;
+using Row = db::ColumnValues;
 
 // Text columns are never Null: an unset text is stored as ''.
 QVariant textValue(const QString &value)
 {
     return value.isNull() ? QVariant(QString(0, QChar())) : QVariant(value);
-}
-
-db::Statement rowInsert(const QString &table, const Row &row)
-{
-    QStringList columns;
-    QStringList marks;
-    QVariantList values;
-    for (const auto &[column, value] : row) {
-        columns << db::quoted(column);
-        marks << u"?"_s;
-        values << value;
-    }
-    return {u"INSERT INTO "_s + db::quoted(table) + u" ("_s + columns.join(u", "_s)
-                + u") VALUES ("_s + marks.join(u", "_s) + u")"_s,
-            values};
 }
 
 // A stored visit is looked up by its patient code, or by its serial and year as stored.
@@ -100,7 +84,7 @@ QString diseaseCodeFor(const QSqlDatabase &db, const Visit &visit, const SaveSta
                                      {name});
     if (existing)
         return existing->toString();
-    const auto insert = rowInsert(
+    const auto insert = db::insertStatement(
         u"Disease"_s,
         Row{{u"Code"_s, code}, {u"Name"_s, name}, {u"Tag"_s, db::yn(false)}} + userRow(stamp));
     db::run(db, insert.sql, insert.values);
@@ -119,7 +103,7 @@ db::Statement registrationInsert(const VisitTables &tables,
                     {u"RegistrationNo"_s, registrationNo}};
     if (tables.consultation)
         row.append({u"IsEmergency"_s, db::yn(visit.emergency)});
-    return rowInsert(u"Registration"_s, row);
+    return db::insertStatement(u"Registration"_s, row);
 }
 
 // The numbers of a stored visit, found by the identity it was loaded with.
@@ -183,7 +167,7 @@ Row visitDetails(const VisitTables &tables,
 db::Statement
 visitInsert(const VisitTables &tables, const VisitNumbers &numbers, const Row &details)
 {
-    return rowInsert(tables.visit,
+    return db::insertStatement(tables.visit,
                      Row{{u"SnoMonth"_s, numbers.snoMonth},
                          {u"SnoYear"_s, numbers.snoYear},
                          {u"PatientCode"_s, numbers.patientCode},
@@ -195,16 +179,8 @@ visitInsert(const VisitTables &tables, const VisitNumbers &numbers, const Row &d
 db::Statement
 visitUpdate(const VisitTables &tables, const VisitNumbers &numbers, const Row &details)
 {
-    QStringList assignments;
-    QVariantList values;
-    for (const auto &[column, value] : details) {
-        assignments << db::quoted(column) + u" = ?"_s;
-        values << value;
-    }
     const auto [where, whereValues] = identityCondition(numbers.identity());
-    return {u"UPDATE "_s + db::quoted(tables.visit) + u" SET "_s + assignments.join(u", "_s)
-                + u" WHERE "_s + where,
-            values + whereValues};
+    return db::updateStatement(tables.visit, details, where, whereValues);
 }
 
 // Removes the visit's rows from its line or bill header table.
@@ -285,7 +261,7 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
         };
     if (!tables.consultation)
         header.append({u"ReceiptByCode"_s, textValue(visit.receiptByCode)});
-    return {visitRowsDelete(tables.header, numbers), rowInsert(tables.header, header)};
+    return {visitRowsDelete(tables.header, numbers), db::insertStatement(tables.header, header)};
 }
 
 // One save in one transaction, with the user's place in the saving queue. Everything that needs

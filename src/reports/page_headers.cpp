@@ -37,42 +37,22 @@ QList<PeriodEntry> periodEntries()
         {8, 60, u"Consultant's Fees Collection (Summary)"_s, range, {left(3, u"Sl."_s), left(45, u"Doctor"_s), right(9, u"Fees"_s)}},
         {11, 80, u"Doctor's Commission - Out Door (Detail)"_s, range, {sno, date, right(6, u"P. No."_s), left(45, u"Patient"_s), right(12, u"Fees"_s)}, false},
         {12, 80, u"Doctor's Commission - Procedure (detail)"_s, range, {sno, right(6, u"P. No."_s), date, left(45, u"Patient"_s), right(12, u"Fees"_s)}, false},
-        {13, 64, u"Fees Collection - Out Door (Detail)"_s, day, {sno, right(6, u"P. No."_s), left(40, u"Patient"_s), amount}, false},
-        {14, 80, u"Fees Collection - Out Door (Detail)"_s, day, {sno, right(5, u"P. No."_s), left(30, u"Patient"_s), left(25, u"Consultant"_s), amount}},
-        {15, 67, u"Fees Collection - Procedure (Summary)"_s, day, {sno, left(50, u"User Name"_s), amount}, false},
-        {16, 67, u"Fees Collection - Out Door (Summary)"_s, day, {sno, left(50, u"User Name"_s), amount}, false},
         {17, 80, u"Doctor's Commission - Out Door (Summary)"_s, range, {sno, left(44, u"Doctor"_s), right(12, u"Fees"_s), right(5, u"Com.%"_s), right(12, u"Commission"_s)}, false},
         {18, 80, u"Doctor's Commission - Procedure (summary)"_s, range, {sno, left(44, u"Doctor"_s), right(12, u"Fees"_s), right(5, u"Com.%"_s), right(12, u"Commission"_s)}, false},
-        {22, 41, u"Day Wise Coll.-Con & Reg. (Sum.)"_s, range, {sno, date, right(12, u"Fees"_s), right(12, u"Reg. Fees"_s)}},
-        {26, 132, u"Day Wise Coll.-Con & Reg. (Detail)"_s, range, {sno, right(10, u"Bill No"_s), date, left(37, u"Patient Name"_s), left(40, u"Doctor"_s), right(8, u"Fees"_s), right(8, u"Reg Fees"_s), right(8, u"Total"_s)}},
         {29, 86, u"Procedure Wise Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"P. No."_s), date, left(50, u"Patient"_s), right(12, u"Fees"_s)}},
         {35, 86, u"Doctor's Visit Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"Bill No."_s), date, left(9, u"Bed"_s), left(40, u"Patient"_s), right(12, u"Fees Amount"_s)}},
         {36, 111, u"Diagnostic Wise Collection (Detail)"_s, range, {left(4, u"Sl."_s), left(4, u"BillNo"_s), date, left(35, u"Patient"_s), left(40, u"Investigation"_s), amount}},
-        {53, 80, u"Day Wise Refund (Indoor)(Detail)"_s, range, {sno, right(6, u"S. No."_s), left(33, u"Patient"_s), left(10, u"Bed"_s), left(10, u"User"_s), amount}},
-        {54, 28, u"Day Wise Refund(Summary)"_s, range, {left(3, u"SNo"_s), date, amount}},
-        {55, 80, u"Refund By User (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(44, u"Patient"_s), left(10, u"Bed"_s), amount}},
-        {56, 30, u"Refund By User (Summary)"_s, day, {sno, right(12, u"User"_s), amount}},
         {57, 42, u"Consolidated Income(Summary)"_s, range, {sno, left(25, u"Particular"_s), amount}},
         {58, 42, u"Consolidated User Coll.(Summary)"_s, day, {sno, left(25, u"Particular"_s), amount}},
         {59, 80, u"Doctor's Total Collection(summary)"_s, range, {sno, left(42, u"Doctor"_s), right(10, u"Visit"_s), right(10, u"Commission"_s), right(10, u"Total"_s)}},
         {63, 68, u"Doctor's Commission - Indoor(summary)"_s, range, {sno, left(50, u"Doctor"_s), amount}},
         {64, 80, u"Doctor's Commission - Indoor(Detail)"_s, range, {sno, right(40, u"Patient"_s), right(10, u"IPD No."_s), right(10, u"Disc. Date"_s), amount}},
-        {65, 76, u"Day Wise Refund (Out Door)(Detail)"_s, range, {sno, right(6, u"S. No."_s), right(6, u"UHID"_s), left(33, u"Patient"_s), left(10, u"User"_s), amount}},
-        {66, 28, u"Day Wise Refund(Summary)"_s, range, {left(3, u"SNo"_s), date, amount}},
-        {67, 69, u"Refund By User (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(44, u"Patient"_s), amount}},
-        {68, 30, u"Refund By User (Outdoor)(Summary)"_s, day, {sno, right(12, u"User"_s), amount}},
         {102, 101, u"Disease Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), left(7, u"Sex"_s)}},
         {103, 121, u"Age Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(30, u"Address"_s), left(25, u"Disease"_s), left(7, u"Sex"_s)}},
         {104, 126, u"Sex Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), left(30, u"Disease"_s)}},
         {105, 96, u"Address Wise Analysis"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(30, u"Disease"_s), left(7, u"Sex"_s)}},
-        {153, 102, u"Day Wise Lab Register"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), right(8, u"Fees"_s)}},
-        {154, 69, u"Day Wise Refund (Lab)(Detail)"_s, range, {sno, right(6, u"S. No."_s), left(33, u"Patient"_s), left(10, u"User"_s), amount}},
-        {155, 28, u"Day Wise Refund(Lab)(Sum.)"_s, range, {left(3, u"SNo"_s), date, amount}},
-        {156, 69, u"Refund By User (Lab)(Detail)"_s, day, {sno, right(6, u"S. No."_s), left(44, u"Patient"_s), amount}},
-        {157, 30, u"Refund By User (Lab)(Summary)"_s, day, {sno, right(12, u"User"_s), amount}},
         {158, 42, u"Consolidated Collection"_s, range, {sno, left(25, u"Particular"_s), amount}},
         {208, 59, u"Diagnostic Wise Collection (Summary)"_s, range, {left(4, u"Sl."_s), left(40, u"Diagnostic Center"_s), amount}},
-        {212, 32, u"Day Wise Coll.-Dental (Sum.)"_s, range, {sno, date, right(16, u"Fees"_s)}},
     };
 }
 // clang-format on
@@ -220,36 +200,10 @@ PageSetup unitWiseIpd(const HeaderInput &input)
              rule}};
 }
 
+// The pending numbers whose headers are built by hand: none left.
 QList<QPair<int, HeaderEntry>> specialEntries()
 {
-    const auto fixedList = [](int width, const QString &title, const QString &heads) {
-        return HeaderEntry([=](const HeaderInput &) { return listHeader(width, title, heads); });
-    };
-    return {
-        {150, indoorRegister},
-        {202,
-         fixedList(65,
-                   u"Daily Collection - Consulting Fees"_s,
-                   headLine({right(5, u"SNo"_s),
-                             left(8, u"R. No."_s),
-                             left(40, u"Patient Name"_s),
-                             right(8, u"Fees"_s)}))},
-        {207,
-         fixedList(121,
-                   u"Day Wise Bill - (Detail)"_s,
-                   u"|"_s
-                       + headLine({right(4, u"SNo"_s),
-                                   left(8, u"R. No."_s),
-                                   left(40, u"Patient"_s),
-                                   right(12, u"Reg. Amount"_s),
-                                   right(12, u"Bed Amount"_s),
-                                   right(12, u"OT Amount"_s),
-                                   right(12, u"Other Amount"_s),
-                                   right(12, u"Total Amount"_s)}))},
-        {213, billAndLinesHeader(u"Day Wise Coll.-Dental (Detail)"_s)},
-        {302, dailyIpd},
-        {303, unitWiseIpd},
-    };
+    return {};
 }
 
 } // namespace
@@ -257,6 +211,38 @@ QList<QPair<int, HeaderEntry>> specialEntries()
 HeaderEntry outdoorSummaryHeader()
 {
     return outdoorSummary;
+}
+
+HeaderEntry dailyIpdHeader()
+{
+    return dailyIpd;
+}
+
+HeaderEntry unitWiseIpdHeader()
+{
+    return unitWiseIpd;
+}
+
+HeaderEntry indoorRegisterHeader()
+{
+    return indoorRegister;
+}
+
+HeaderEntry indoorBillDetailHeader()
+{
+    return [](const HeaderInput &) {
+        return listHeader(121,
+                          u"Day Wise Bill - (Detail)"_s,
+                          u"|"_s
+                              + headLine({right(4, u"SNo"_s),
+                                          left(8, u"R. No."_s),
+                                          left(40, u"Patient"_s),
+                                          right(12, u"Reg. Amount"_s),
+                                          right(12, u"Bed Amount"_s),
+                                          right(12, u"OT Amount"_s),
+                                          right(12, u"Other Amount"_s),
+                                          right(12, u"Total Amount"_s)}));
+    };
 }
 
 HeaderEntry periodHeading(

@@ -25,5 +25,11 @@ HeaderEntry billAndLinesHeader(const QString &title);
 HeaderEntry procedureDetailHeader();
 // The day-wise outdoor summary, or in the unit editions the columns of their categories.
 HeaderEntry outdoorSummaryHeader();
+// The unit editions' daily IPD report and unit-wise IPD report; other editions: no header.
+HeaderEntry dailyIpdHeader();
+HeaderEntry unitWiseIpdHeader();
+// The indoor register, two lines a stay in the unit editions; the day-wise indoor bill detail.
+HeaderEntry indoorRegisterHeader();
+HeaderEntry indoorBillDetailHeader();
 
 } // namespace reports

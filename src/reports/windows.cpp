@@ -6,6 +6,7 @@
 #include "frmTodayTotal.h"
 
 #include <core/registry/windows.h>
+#include <core/session/globals.h>
 #include <reports/dialogs/frmSelPrinter.h>
 #include <reports/dialogs/report_dialogs.h>
 #include <reports/layouts/frmRptBill.h>
@@ -14,7 +15,9 @@
 #include <reports/layouts/frmRptcrptList.h>
 #include <reports/patient/frmRptPatientRecord1.h>
 #include <reports/patient/patient_windows.h>
+#include <reports/address_labels.h>
 #include <reports/registers/RegisterWindow.h>
+#include <reports/registers/indoor_patient_register.h>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +75,19 @@ void registerWindows(core::WindowRegistry &registry)
     registry.add(u"frmRptOutdoorRegisterCategory"_s, [](const core::OpenFor &) -> QWidget * {
         return new RegisterWindow(RegisterWindowKind::Category);
     });
+    // The indoor patient registers of a period (opened for the working day by name) and the
+    // address labels (every address when opened by name).
+    const auto today = [] {
+        const QDate day = core::globals().gdtmToday;
+        return IndoorRegisterMembers::fromPeriod({day, day});
+    };
+    registry.add(u"frmRptIndoorPatientRegister"_s, [today](const core::OpenFor &) {
+        return frmRptIndoorPatientRegister(today());
+    });
+    registry.add(u"frmRptIndoorPatientRegisterBrisvane"_s, [today](const core::OpenFor &) {
+        return frmRptIndoorPatientRegisterBrisvane(today());
+    });
+    registry.add(u"frmRptTrevascoRestaurant"_s, core::factory<frmRptTrevascoRestaurant>());
     // The preview of a text report; the output stage makes it with the report's text.
     registry.add(u"frmShowReport"_s, core::factory<frmShowReport>());
     // The parameter dialogs of the text reports, which the dispatcher shows.

@@ -6,6 +6,7 @@
 #include <core/session/years.h>
 #include <masters/frmMaster.h>
 #include <masters/people/frmDoctor.h>
+#include <core/registry/windows.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/settings/settings.h>
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDateEdit>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolBar>
 
@@ -74,6 +77,46 @@ QStringList commandsUnder(const app::frmMdiMain &window, const QString &menuName
     return names;
 }
 
+// Answers each report dialog the command shows: what `answer` does with it (by default Close),
+// noting its caption and whether it offered the printer.
+struct DialogScript
+{
+    std::function<void(QDialog &)> answer;
+    QStringList seen; // "caption|printer" or "caption|screen only"
+
+    void run(app::frmMdiMain &window, const QString &command)
+    {
+        QTimer::singleShot(0, &window, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            const auto *printer = dialog->findChild<QPushButton *>(u"cmdPrinter"_s);
+            seen << dialog->windowTitle() + u'|'
+                        + (printer && printer->isHidden() ? u"screen only"_s : u"printer"_s);
+            if (answer)
+                answer(*dialog);
+            else
+                dialog->findChild<QPushButton *>(u"cmdClose"_s)->click();
+        });
+        window.run(command);
+    }
+};
+
+void press(QDialog &dialog, const QString &button)
+{
+    dialog.findChild<QPushButton *>(button)->click();
+}
+
+// The newest window of the work area: its form and caption.
+QString newestWindow(const app::frmMdiMain &window)
+{
+    const auto opened = window.mdiArea()->subWindowList();
+    if (opened.isEmpty())
+        return {};
+    const QWidget *top = opened.constLast()->widget();
+    return core::formName(top) + u'|' + top->windowTitle();
+}
+
 } // namespace
 
 class tst_menus : public QObject
@@ -91,6 +134,10 @@ private slots:
     void outdoorDeskOnceLabDeskEachTime();
     void viewToolbarsAreRemembered();
     void closingLogsOutAndAsksForUnsavedTyping();
+    void windowsReportRights_data();
+    void windowsReportRights();
+    void windowsReportCommandsOpenTheirWindows();
+    void windowsReportClosedDialogsRunNothing();
 };
 
 void tst_menus::menusFollowPartialRights()
@@ -514,6 +561,185 @@ void tst_menus::closingLogsOutAndAsksForUnsavedTyping()
     fixture.messages().planAnswer(platform::ui::Answer::Yes);
     QVERIFY(window.close());
     QCOMPARE(fixture.count(u"User"_s, u"LoggedIn = 1"_s), 0);
+}
+
+// Every Windows Report command but the receipt-mode register has a code of its own; the
+// receipt-mode register goes with the outdoor register's, the analyses with their menu's. An
+// item is usable exactly when the user's row for its code holds the view right, on every path.
+void tst_menus::windowsReportRights_data()
+{
+    QTest::addColumn<QStringList>("viewCodes");  // rows with the view right
+    QTest::addColumn<QStringList>("otherCodes"); // rows with every right but the view right
+    QTest::addColumn<QStringList>("enabled");
+
+    QStringList every;
+    for (int k = 1; k <= 22; ++k)
+        every << u"WR"_s + QString::number(k);
+    const QStringList analyses{u"mnuWindowsReportAnalysis"_s,
+                               u"mnuWindowsReportAnalysisDrRefferedBy"_s,
+                               u"mnuWindowsReportAnalysisDrRefferedBySummary"_s,
+                               u"mnuWindowsReportAnalysisAddress"_s,
+                               u"mnuWindowsReportAnalysisAge"_s,
+                               u"mnuWindowsReportAnalysisDisease"_s,
+                               u"mnuWindowsReportAnalysisSex"_s,
+                               u"mnuWindowsReportAnalysisPatientRecord"_s};
+    QTest::newRow("no rows") << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("rows without the view right") << QStringList{} << every << QStringList{};
+    QTest::newRow("the analyses alone") << QStringList{u"WR13"_s} << QStringList{} << analyses;
+    QTest::newRow("the outdoor register alone")
+        << QStringList{u"WR1"_s} << QStringList{u"WR2"_s}
+        << QStringList{u"mnuWindowsReportOutDoorRegister"_s,
+                       u"mnuWindowsReportOutDoorRegisterReceiptMode"_s};
+}
+
+void tst_menus::windowsReportRights()
+{
+    QFETCH(QStringList, viewCodes);
+    QFETCH(QStringList, otherCodes);
+    QFETCH(QStringList, enabled);
+    support::Fixture fixture;
+    fixture.addUser(u"5"_s, u"CLERK"_s, u"CLERK"_s, u"Clerk123"_s);
+    fixture.loginAs(u"5"_s, u"CLERK"_s);
+    for (const QString &code : std::as_const(viewCodes))
+        fixture.grantRights(u"5"_s, code, viewOnly);
+    for (const QString &code : std::as_const(otherCodes))
+        fixture.grantRights(u"5"_s, code, FacilityRights{false, true, true, true});
+    app::frmMdiMain window;
+    QCOMPARE(enabledAfterOpening(window, u"mnuWindowsReport"_s), enabled);
+
+    // The commands ask again when run: the enabled ones show their dialog (Patient Record, which
+    // has none, says it is not built), the others only beep.
+    DialogScript script;
+    int refused = 0;
+    for (const QString &command : app::entriesUnder(u"mnuWindowsReport"_s)) {
+        const app::MenuEntry *entry = app::findEntry(command);
+        if (entry->kind != app::EntryKind::Command || !window.item(command)->isVisible())
+            continue;
+        QVERIFY2(!entry->code.isEmpty(), qPrintable(command));
+        if (!enabled.contains(command))
+            ++refused;
+        script.run(window, command);
+    }
+    QCOMPARE(fixture.messages().beeps, refused);
+    const qsizetype dialogs = enabled.size() - enabled.count(u"mnuWindowsReportAnalysis"_s)
+                              - enabled.count(u"mnuWindowsReportAnalysisPatientRecord"_s);
+    QCOMPARE(script.seen.size(), dialogs);
+    QCOMPARE(window.mdiArea()->subWindowList().size(), 0);
+}
+
+// Screen runs the command's report for the dialog's period and opens its window; the
+// summaries show the dialog's dates and caption.
+void tst_menus::windowsReportCommandsOpenTheirWindows()
+{
+    support::Fixture fixture;
+    auto &globals = core::globals();
+    globals.gstrCName = u"City Hospital"_s;
+    globals.gstrCurrentYear = u"2026"_s;
+    globals.gdtmToday = QDate(2026, 6, 17);
+    app::frmMdiMain window;
+    DialogScript script;
+    script.answer = [](QDialog &dialog) {
+        if (auto *from = dialog.findChild<QDateEdit *>(u"dtpDateFrom"_s)) { // not the tick list
+            from->setDate(QDate(2026, 6, 1));
+            dialog.findChild<QDateEdit *>(u"dtpDateTo"_s)->setDate(QDate(2026, 6, 30));
+        }
+        press(dialog, u"cmdScreen"_s);
+    };
+    const std::pair<QString, QString> launches[] = {
+        {u"mnuWindowsReportOutDoorRegister"_s, u"frmRptOutdoorRegister"_s},
+        {u"mnuWindowsReportOutDoorRegisterReceiptMode"_s, u"frmRptOutdoorRegister"_s},
+        {u"mnuWindowsReportOutDoorRegisterLab"_s, u"frmRptOutdoorRegister"_s},
+        {u"mnuWindowsReportOutDoorRegisterCategoryWise"_s, u"frmRptOutdoorRegisterCategory"_s},
+        {u"mnuWindowsReportOutDoorRegisterCategoryWiseLab"_s, u"frmRptOutdoorRegisterCategory"_s},
+        {u"mnuWindowsReportIndoorRegister"_s, u"frmRptOutdoorRegister"_s},
+        {u"mnuWindowsReportIndoorRegisterDetail"_s,
+         u"frmRptIndoorPatientRegister|Indoor Patient Register"_s},
+        {u"mnuWindowsReportLabRegister"_s, u"frmRptOutdoorRegister"_s},
+        {u"mnuWindowsReportOutDoorRegisterCategoryWiseSummary"_s,
+         u"frmViewInvestigationSummary|Investigation Summary"_s},
+        {u"mnuWindowsReportOutDoorRegisterCategoryWiseCount"_s,
+         u"frmViewInvestigationSummary|Investigation Summary Count"_s},
+        {u"mnuWindowsReportOutDoorRegisterCategoryWiseSummaryLab"_s,
+         u"frmViewInvestigationSummary|Investigation Summary : Lab"_s},
+        {u"mnuWindowsReportOutDoorRegisterCategoryWiseCountLab"_s,
+         u"frmViewInvestigationSummary|Investigation Summary Count : Lab"_s},
+        {u"mnuWindowsReportGenerateLabel"_s, u"frmRptTrevascoRestaurant|Address  - Label"_s},
+        {u"mnuWindowsReportGenerateLabelCategory"_s,
+         u"frmRptTrevascoRestaurant|Address  - Label"_s},
+        {u"mnuWindowsReportGenerateLabelArea"_s, u"frmRptTrevascoRestaurant|Address  - Label"_s},
+    };
+    for (const auto &[command, opened] : launches) {
+        const qsizetype before = window.mdiArea()->subWindowList().size();
+        script.run(window, command);
+        QCOMPARE(window.mdiArea()->subWindowList().size(), before + 1);
+        const QString top = newestWindow(window);
+        QVERIFY2(top.startsWith(opened), qPrintable(command + u": "_s + top));
+    }
+    QCOMPARE(script.seen,
+             (QStringList{u"Day Wise Outdoor Register|screen only"_s,
+                          u"Day Wise Outdoor Register : Receipt Mode|screen only"_s,
+                          u"Day Wise Outdoor Register (Lab)|screen only"_s,
+                          u"Day Wise Outdoor Register|screen only"_s,
+                          u"Day Wise Outdoor Register Lab|screen only"_s,
+                          u"Day Wise Indoor Register|screen only"_s,
+                          u"Day Wise Indoor Register|screen only"_s,
+                          u"Day Wise Lab Register|screen only"_s,
+                          u"Investigation Summary|screen only"_s,
+                          u"Investigation Summary Count|screen only"_s,
+                          u"Investigation Summary : Lab|screen only"_s,
+                          u"Investigation Summary Count : Lab|screen only"_s,
+                          u"Generate Label|printer"_s,
+                          u"Generate Label|printer"_s}));
+
+    // The summary view covers the dialog's period.
+    const auto opened = window.mdiArea()->subWindowList();
+    const auto *summary = opened.at(opened.size() - 4)->widget();
+    QCOMPARE(summary->findChild<QDateEdit *>(u"dtpDateFrom"_s)->date(), QDate(2026, 6, 1));
+    QCOMPARE(summary->findChild<QDateEdit *>(u"dtpDateTo"_s)->date(), QDate(2026, 6, 30));
+
+    // Where the registers select by time, the dialog shows the time pickers for the registers
+    // alone, and the indoor detail is the register by minutes with its range in the title.
+    const int edition = globals.gintCoCode;
+    globals.gintCoCode = 12;
+    QStringList timePickers;
+    script.answer = [&timePickers](QDialog &dialog) {
+        timePickers << (dialog.findChild<QTimeEdit *>(u"dtpTimeFrom"_s)->isVisible() ? u"times"_s
+                                                                                     : u"dates"_s);
+        press(dialog, u"cmdScreen"_s);
+    };
+    script.run(window, u"mnuWindowsReportIndoorRegisterDetail"_s);
+    QCOMPARE(newestWindow(window),
+             u"frmRptIndoorPatientRegisterBrisvane|Indoor Patient Register"_s);
+    script.run(window, u"mnuWindowsReportOutDoorRegisterCategoryWiseCount"_s);
+    globals.gintCoCode = edition;
+    QCOMPARE(timePickers, (QStringList{u"times"_s, u"dates"_s}));
+}
+
+// Close runs nothing and leaves the scratch rows as they were; the address analysis has
+// refilled its list all the same.
+void tst_menus::windowsReportClosedDialogsRunNothing()
+{
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = u"2026"_s;
+    platform::db::run(fixture.db(),
+                      u"INSERT INTO crptFields2 (Col1, Col2) VALUES ('1', 'KEPT')"_s);
+    platform::db::run(fixture.db(),
+                      u"INSERT INTO OutDoor (SnoYear, PatientCode, fYear, Add1) VALUES"
+                      u" ('1', 'P1', '2026', 'MAIN ROAD'), ('2', 'P2', '2026', 'MAIN ROAD'),"
+                      u" ('3', 'P3', '2026', 'HILL STREET')"_s);
+    app::frmMdiMain window;
+    DialogScript script;
+    for (const QString &command : {u"mnuWindowsReportOutDoorRegisterCategoryWiseSummary"_s,
+                                   u"mnuWindowsReportIndoorRegisterDetail"_s,
+                                   u"mnuWindowsReportGenerateLabelCity"_s,
+                                   u"mnuWindowsReportAnalysisAddress"_s})
+        script.run(window, command);
+    QCOMPARE(script.seen.size(), 4);
+    QCOMPARE(script.seen.last(), u"Analysis Address Wise (Detail)|screen only"_s);
+    QCOMPARE(window.mdiArea()->subWindowList().size(), 0);
+    QCOMPARE(fixture.count(u"crptFields2"_s), 1);
+    QCOMPARE(fixture.count(u"DataForAnalysisAddress"_s), 2);
+    QVERIFY(fixture.messages().texts().isEmpty());
 }
 
 HOSPITAL_TEST(tst_menus)

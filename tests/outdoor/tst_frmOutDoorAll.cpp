@@ -6,9 +6,11 @@
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/print/printer.h>
+#include <indoor/recording_host.h>
 #include <platform/reportengine/scratch.h>
 #include <reports/ReportWindow.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
@@ -54,6 +56,11 @@ private slots:
     void storedVisitsReceiptDeductsItsRefunds();
     void orbelleDesk_data();
     void orbelleDesk();
+    void visitByKeysIsSavedFoundAndAdmitted();
+    void referringDoctorKeys();
+    void registrationNumberOfAStoredVisit();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
 };
 
 namespace {
@@ -732,6 +739,178 @@ void tst_frmOutDoorAll::orbelleDesk()
     QVERIFY(d.shown(u"cmdQuestionairry"_s));
     QVERIFY(d.shown(u"lblRegNoCC"_s));
     QVERIFY(!d.form.isLab());
+}
+
+// A clerk's visit typed by the keyboard alone: Tab follows the desk from the serial down the
+// patient to the charges; each charge button's pick list is ticked by keys; Alt+S saves; the
+// serial typed again shows the visit; Alt+A hands it to the admission window.
+void tst_frmOutDoorAll::visitByKeysIsSavedFoundAndAdmitted()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 300);
+    desk::addDoctor(u"4"_s, u"ANIL"_s, 100, 100);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
+    desk::addCentre(u"C1"_s, u"CITY LAB"_s);
+    desk::addInvestigation(u"I1"_s, u"SUGAR"_s);
+    desk::addRate(u"C1"_s, u"I1"_s, 60);
+    RecordingHost host;
+    host.offer(u"frmIndoorPatient"_s);
+    Desk d;
+    d.box(u"txtNewSnoYear"_s)->setFocus();
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
+        .check(u"a new entry"_s,
+               [&d] { return d.form.mode() == kit::DocumentWindow::NewEntry; })
+        .press(u"Tab"_s, u"txtYear"_s)
+        .press(u"Tab"_s, u"dtpDate"_s)
+        .press(u"Tab, Tab, Tab"_s, u"mskTime"_s) // day, month, year
+        .press(u"Tab"_s, u"txtRegistrationNo"_s)
+        .press(u"Tab"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .type(u"asha devi"_s)
+        .press(u"Tab"_s, u"txtFHName"_s)
+        .press(u"Tab"_s, u"txtAge"_s)
+        .type(u"34"_s)
+        .press(u"Tab"_s, u"cboPeriod"_s)
+        .press(u"Tab"_s, u"cboSex"_s)
+        .press(u"Tab"_s, u"cboAddress"_s)
+        .type(u"park street"_s)
+        .press(u"Tab"_s, u"txtAdd2"_s)
+        .press(u"Tab"_s, u"txtAdd3"_s)
+        .press(u"Tab"_s, u"txtPhone"_s)
+        .press(u"Tab"_s, u"txtNationality"_s)
+        .press(u"Tab"_s, u"cboDisease"_s)
+        .press(u"Tab"_s, u"txtRef"_s)
+        .type(u"an"_s)
+        .press(u"Return"_s, u"txtRef"_s) // chooses the doctor
+        .press(u"Tab"_s, u"cmdConsult"_s)
+        .press(u"Space"_s, u"lstProcedure"_s)
+        .type(u"D"_s)
+        .press(u"Alt+O"_s, u"cmdConsult"_s) // the name found is the one chosen
+        .press(u"Tab"_s, u"cmdProcedure"_s)
+        .press(u"Space"_s, u"lstProcedure"_s)
+        .type(u"D"_s)
+        .press(u"Alt+O"_s, u"cmdProcedure"_s)
+        .press(u"Tab"_s, u"cmdInvestigation"_s)
+        .press(u"Space"_s, u"msgName"_s) // the centres
+        .press(u"Tab"_s, u"lstProcedure(1)"_s) // the first centre's investigations
+        .type(u"S"_s)
+        .press(u"Alt+O"_s, u"cmdInvestigation"_s)
+        .check(u"three lines"_s, [&d] { return d.grid()->Rows() == 4; })
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s)
+        .type(u"1"_s)
+        .press(u"Tab"_s) // the visit shows
+        .check(u"the visit shown"_s,
+               [&d] { return d.form.mode() == kit::DocumentWindow::View; })
+        .press(u"Alt+A"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT SnoYear, Name, Age, Sex, Add1, RefDr FROM OutDoor"_s),
+             QStringList{u"1|ASHA DEVI|34|M|PARK STREET|4"_s});
+    const QStringList lines{u"D|DR. SEN|300|3|3|"_s,
+                            u"P|DRESSING|50|P1|1|"_s,
+                            u"I|SUGAR|60|I1|4|C1"_s};
+    QCOMPARE(d.lines(), lines);
+    QCOMPARE(d.box(u"txtRef"_s)->text(), u"ANIL"_s);
+    QCOMPARE(host.forms(), QStringList{u"frmIndoorPatient"_s});
+    const core::OpenFor &admission = host.opened.first().openFor;
+    QCOMPARE(admission.mode, core::OpenMode::Outdoor);
+    QCOMPARE(admission.documentNo, u"1"_s);
+    QCOMPARE(admission.year, u"2026"_s);
+    QCOMPARE(admission.patientCode, d.box(u"txtPatientCode"_s)->text());
+}
+
+// Enter in the referring doctor's box chooses from the shown list and hides it; with the list
+// hidden it does nothing, and the focus stays.
+void tst_frmOutDoorAll::referringDoctorKeys()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    desk::addDoctor(u"3"_s, u"RAVI"_s, 300);
+    desk::addDoctor(u"4"_s, u"RAJ"_s, 100);
+    Desk d;
+    d.startNewEntry();
+    d.enter(u"txtRef"_s);
+    auto *list = d.control(u"msgHelpRef"_s);
+    support::KeyFlow flow;
+    flow.type(u"ra"_s, u"txtRef"_s)
+        .check(u"the list shown"_s, [list] { return list->isVisible(); })
+        .press(u"Down"_s, u"txtRef"_s)
+        .press(u"Return"_s, u"txtRef"_s)
+        .check(u"the list hidden"_s, [list] { return !list->isVisible(); })
+        .press(u"Return"_s, u"txtRef"_s)
+        .press(u"Return"_s, u"txtRef"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(d.box(u"txtRef"_s)->text(), u"RAVI"_s);
+    QCOMPARE(d.box(u"txtRefCode"_s)->text(), u"3"_s);
+}
+
+// A stored visit keeps its registration number: it is typed for a new visit only (where it
+// brings the registered patient); in a shown visit Enter presses Modify, as anywhere there.
+void tst_frmOutDoorAll::registrationNumberOfAStoredVisit()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    const auto first = saveVisit(u"ASHA DEVI"_s);
+    saveVisit(u"RAM LAL"_s);
+    Desk d;
+    d.showVisit(u"2"_s);
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::View));
+    const QString own = d.box(u"txtRegistrationNo"_s)->text();
+    d.enter(u"txtRegistrationNo"_s);
+    support::KeyFlow flow;
+    flow.type(u"1"_s, u"txtRegistrationNo"_s)
+        .press(u"Tab"_s)
+        .check(u"the visit kept"_s,
+               [&d, own] {
+                   return d.box(u"txtRegistrationNo"_s)->text() == own
+                          && d.box(u"txtName"_s)->text() == u"RAM LAL"_s;
+               })
+        .press(u"Shift+Tab"_s, u"txtRegistrationNo"_s)
+        .press(u"Return"_s, u"cboSalutation"_s)
+        .check(u"modify"_s, [&d] { return d.form.mode() == kit::DocumentWindow::Modify; })
+        .press(u"Alt+C"_s, u"txtNewSnoYear"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+
+    d.startNewEntry();
+    d.enter(u"txtRegistrationNo"_s);
+    support::KeyFlow registered;
+    registered.type(first.registrationNo, u"txtRegistrationNo"_s)
+        .press(u"Tab"_s, u"cboSalutation"_s)
+        .check(u"the registered patient brought"_s,
+               [&d] { return d.box(u"txtName"_s)->text() == u"ASHA DEVI"_s; });
+    QVERIFY2(registered.run(), qPrintable(registered.failure()));
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
+}
+
+void tst_frmOutDoorAll::fitsTheScreen_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("lab desk") << 1 << u"lab"_s;
+    QTest::newRow("orbelle") << 15 << QString();
+}
+
+// The lab desk (a row more) and the edition with the prescription commands fit what a 1366x768 screen leaves
+// a window, without scrolling.
+void tst_frmOutDoorAll::fitsTheScreen()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, mode);
+    support::Fixture fixture;
+    fixture.setEdition(edition);
+    workIn(u"2026"_s);
+    core::OpenFor openFor;
+    if (mode == u"lab")
+        openFor.mode = core::OpenMode::Lab;
+    Desk d(openFor);
+    d.startNewEntry();
+    const QSize least = d.form.minimumSizeHint().expandedTo(d.form.minimumSize());
+    QVERIFY2(least.width() <= 1230 && least.height() <= 620,
+             qPrintable(u"%1x%2"_s.arg(least.width()).arg(least.height())));
+    QVERIFY(d.form.width() <= 1230 && d.form.height() <= 620);
 }
 
 HOSPITAL_TEST(tst_frmOutDoorAll)

@@ -553,6 +553,11 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
           u"txtDay3"_s}},
         {u"crptFreeDrugForm"_s, {u"fldName"_s, u"fldFHName"_s, u"txtCategory"_s, u"txtUnit"_s}},
         {u"crptIndoorTicketBrisvane"_s, indoorTicket},
+        {u"crptIndoorPatientRegister"_s,
+         heading + QStringList{u"Subreport1"_s, u"Subreport2"_s, u"Subreport3"_s}},
+        {u"crptIndoorPatientRegisterBrisvane"_s,
+         QStringList{u"txtCompanyName"_s, u"txtAddress"_s, u"txtReportHeading"_s}},
+        {u"crptTrevascoRestaurant"_s, {u"DetailSection1"_s}},
     };
     const auto holds = [](Report &report, const QString &path) {
         const QStringList parts = path.split(u'/');

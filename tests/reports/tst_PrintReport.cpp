@@ -91,7 +91,6 @@ void tst_PrintReport::numberWithoutProcedureEmptiesItsFile_data()
     QTest::addColumn<bool>("rawPrinter");
 
     QTest::newRow("60 on the screen") << 60 << u"rcd.txt"_s << false;
-    QTest::newRow("302 outside its edition") << 302 << u"dids.txt"_s << false;
     QTest::newRow("61 on the raw printer") << 61 << u"rcdu.txt"_s << true;
 }
 

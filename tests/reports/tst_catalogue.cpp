@@ -53,7 +53,9 @@ void tst_catalogue::everyNumberIsOneWholeRecord()
         if (report.run && (!report.header || report.entry.fileName.isEmpty()))
             incomplete << number;
     }
-    QCOMPARE(incomplete, QList<int>{10}); // the admission sheet sets no page of its own
+    // The admission sheet sets no page of its own; the two halves of the day's refunds each set
+    // their report's.
+    QCOMPARE(incomplete, (QList<int>{10, 69}));
 }
 
 void tst_catalogue::aSecondRecordOfANumberIsRefused()

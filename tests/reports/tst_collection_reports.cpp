@@ -1,5 +1,6 @@
 #include "report_fixture.h"
 
+#include <core/calc/account_store.h>
 #include <core/calc/day_totals_store.h>
 #include <core/session/globals.h>
 #include <platform/db/query.h>
@@ -13,6 +14,9 @@
 #include <support/registry.h>
 
 #include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +27,104 @@ namespace {
 
 const QDate firstDay(2026, 6, 15);
 const QDate secondDay(2026, 6, 16);
+
+// Refunds of the indoor, outdoor and lab sides on 15 and 16/06/2026, of two financial years
+// with interleaved numbers: a refund of 0 and a negative one, one of the untagged user CHETAN,
+// a stay whose bed has no master row, an outdoor refund without its visit, lab refunds of an
+// OPD number two years share (the later visit not after the refund is shown) and of one whose
+// only visit comes after the refund.
+void addRefundRows(const QSqlDatabase &conn)
+{
+    using support::insertRows;
+    const QString y = u"2026"_s, old = u"2025"_s, m = u"06"_s, d15 = u"15"_s, d16 = u"16"_s;
+    const QStringList date{u"DateYear"_s, u"DateMonth"_s, u"DateDay"_s};
+    insertRows(conn,
+               u"IndoorRefund"_s,
+               QStringList{u"Code"_s, u"Year"_s} + date
+                   + QStringList{u"PatientCode"_s, u"Amount"_s, u"UserCode"_s},
+               {{u"1"_s, y, y, m, d15, u"I1"_s, 200, u"U1"_s},
+                {u"1"_s, old, y, m, d16, u"I2"_s, 50, u"U2"_s},
+                {u"2"_s, y, y, m, d16, u"I1"_s, 0, u"U1"_s},
+                {u"3"_s, y, y, m, d15, u"I9"_s, 75.5, u"U3"_s},
+                {u"2"_s, old, y, m, d15, u"I2"_s, 30, u"U1"_s}});
+    insertRows(conn,
+               u"OutDoorRefund"_s,
+               QStringList{u"SlNo"_s, u"FYear"_s} + date
+                   + QStringList{u"PatientCode"_s, u"OPDNo"_s, u"Amount"_s, u"UserCode"_s},
+               {{u"1"_s, y, y, m, d15, u"2026-5"_s, u"5"_s, 100, u"U1"_s},
+                {u"1"_s, old, y, m, d16, u"2025-7"_s, u"7"_s, 20, u"U2"_s},
+                {u"2"_s, y, y, m, d16, u"GONE"_s, u"99"_s, 40, u"U2"_s},
+                {u"3"_s, y, y, m, d15, u"2026-7"_s, u"7"_s, -5, u"U1"_s}});
+    insertRows(conn,
+               u"OutDoorInvestigationOnly"_s,
+               {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s,
+                u"Salutation"_s, u"Name"_s},
+               {{u"L2025-5"_s, u"5"_s, old, old, u"05"_s, u"01"_s, u"MR."_s, u"LAB OLD FIVE"_s},
+                {u"L2026-5"_s, u"5"_s, y, y, m, u"14"_s, u"MS."_s, u"LAB NEW FIVE"_s},
+                {u"L2026-8"_s, u"8"_s, y, y, m, u"20"_s, u"MR."_s, u"LAB LATER EIGHT"_s}});
+    insertRows(conn,
+               u"OutDoorInvestigationOnlyRefund"_s,
+               QStringList{u"SlNo"_s, u"FYear"_s} + date
+                   + QStringList{u"OPDNo"_s, u"Amount"_s, u"UserCode"_s},
+               {{u"1"_s, y, y, m, d15, u"5"_s, 60, u"U1"_s},
+                {u"1"_s, old, y, m, d16, u"8"_s, 10, u"U2"_s}});
+}
+
+// Outdoor bills of 15/06/2026 by their fee-taking users (one without a visit code, one of a
+// visit of the year before, one of the untagged user); the consultation receipts taken by their
+// savers; the stays admitted on 15 and 16/06 (one of the year before, with an IPD number of 6
+// digits, a long address and no receipts), their wards and the indoor bills of 15 and 16/06:
+// three "Other" lines of 0.40 on three bills of one day, a bill without its stay, a bill of the
+// year before and one of kinds that fall in no column.
+void addFeeAndStayRows(const QSqlDatabase &conn)
+{
+    using support::insertRows;
+    const QString y = u"2026"_s, m = u"06"_s, d15 = u"15"_s, d16 = u"16"_s;
+    db::run(conn, u"UPDATE OutDoorConsult SET FeesUserCode = UserCode"_s);
+    insertRows(conn,
+               u"OutDoorProc"_s,
+               {u"SnoYear"_s, u"SnoOldYear"_s, u"PatientCode"_s, u"FYear"_s, u"Year"_s,
+                u"Month"_s, u"Day"_s, u"BillFees"_s, u"FeesUserCode"_s},
+               {{u"5"_s, u"5"_s, u"2026-5"_s, y, y, m, d15, 300, u"U1"_s},
+                {u"7"_s, u"7"_s, u""_s, y, y, m, d15, 150, u"U2"_s},
+                {u"9"_s, u"7"_s, u""_s, u"2025"_s, y, m, d15, 80, u"U3"_s},
+                {u"10"_s, u"5"_s, u""_s, y, y, m, d15, 25.5, u"U1"_s}});
+    insertRows(conn, u"Room"_s, {u"Code"_s, u"Name"_s}, {{u"R1"_s, u"GENERAL WARD"_s}});
+    db::run(conn,
+            u"UPDATE Indoor SET DateAdmYear = '2026', DateAdmMonth = '06', DateAdmDate = '15',"
+            " AdmTimeHr = 9, AdmTimeMin = 5, Age = 40, AgePeriod = 'Years', Sex = 'M',"
+            " Room = 'R1', RegNo = '77', FHName = 'SHYAM KUMAR', FinalDiag = 'FRACTURE'"_s);
+    insertRows(conn,
+               u"Indoor"_s,
+               {u"Code"_s, u"IPDNo"_s, u"Year"_s, u"Name"_s, u"DateAdmYear"_s, u"DateAdmMonth"_s,
+                u"DateAdmDate"_s, u"AdmTimeHr"_s, u"AdmTimeMin"_s, u"Add1"_s, u"Add2"_s,
+                u"Add3"_s, u"Room"_s},
+               {{u"I3"_s, u"123456"_s, u"2025"_s, u"GEETA"_s, y, m, d16, 23, 0,
+                 u"FLAT 12, SUNRISE APARTMENTS"_s, u"OPPOSITE THE CENTRAL BUS STATION"_s,
+                 u"NEW INDUSTRIAL TOWNSHIP, SECTOR 9"_s, u"R9"_s}});
+    insertRows(conn,
+               u"IndoorBill"_s,
+               {u"BillNo"_s, u"Year"_s, u"PatientCode"_s, u"BillDateYear"_s, u"BillDateMonth"_s,
+                u"BillDateDay"_s},
+               {{u"1"_s, y, u"I1"_s, y, m, d15},
+                {u"2"_s, y, u"I2"_s, y, m, d15},
+                {u"3"_s, y, u"I9"_s, y, m, d15},
+                {u"4"_s, y, u"I3"_s, y, m, d16},
+                {u"5"_s, y, u"I1"_s, y, m, d16},
+                {u"1"_s, u"2025"_s, u"I2"_s, y, m, d15}});
+    insertRows(conn,
+               u"IndoorBillDetail"_s,
+               {u"BillNo"_s, u"Year"_s, u"SlNo"_s, u"TypeCode"_s, u"Amount"_s},
+               {{u"1"_s, y, 1, 7, 100},
+                {u"1"_s, y, 2, 9, 1200.5},
+                {u"1"_s, y, 3, 6, 0.4},
+                {u"2"_s, y, 1, 8, 5000},
+                {u"2"_s, y, 2, 6, 0.4},
+                {u"3"_s, y, 1, 6, 0.4},
+                {u"4"_s, y, 1, 1, 700},
+                {u"5"_s, y, 1, 3, 300},
+                {u"1"_s, u"2025"_s, 1, 7, 999}});
+}
 
 // Two days of takings: consultation receipts, indoor receipts, income and expense vouchers, of
 // two financial years, with a date out of serial order, discount and zero rows, a negative
@@ -142,7 +244,11 @@ void addCollectionRows(const QSqlDatabase &conn)
                {{u"H1"_s, u"DONATION"_s, 1, 0, 1},
                 {u"H2"_s, u"ELECTRICITY"_s, 0, 1, 1},
                 {u"H3"_s, u"CANTEEN"_s, 1, 1, 1}});
+    addRefundRows(conn);
+    addFeeAndStayRows(conn);
 }
+
+void addDeskTwins(const QSqlDatabase &conn);
 
 const QDate billFrom(2026, 4, 4);
 const QDate billTo(2026, 4, 5);
@@ -325,17 +431,61 @@ void addOutdoorBills(const QSqlDatabase &conn)
                {{u"1"_s, u"11"_s, y, y, m, d4, 50, 200},
                 {u"2"_s, u"10"_s, y, y, m, d5, 0, 10000},
                 {u"3"_s, u"10"_s, u"2025"_s, y, m, d4, 10, 0}});
+    addDeskTwins(conn);
 }
 
-// The amount of the report's last "Total" line.
+// The visits, bill headers and lines of the outdoor desk copied into the twins of the dental,
+// lab and consultation desks; the consultation desk's bill 12 is a receipt of 0, the dental
+// desk has a visit without lines.
+void addDeskTwins(const QSqlDatabase &conn)
+{
+    const QString visit = u"PatientCode, SnoYear, FYear, Year, Month, Day, Salutation, Name, Sex,"
+                          " Age, AgePeriod, Add1, Add2, Add3, RefDr"_s;
+    const QString header = u"SnoYear, SnoOldYear, PatientCode, FYear, Year, Month, Day, BillFees,"
+                           " Discount, UserCode"_s;
+    const QString lines = u"SnoYear, FYear, SlNo, TypeCode, ProcCode, ProcFees"_s;
+    const QList<QStringList> twins{
+        {u"DentalOutDoor"_s, u"DentalOutDoorProc"_s, u"DentalOutDoorProcBill"_s},
+        {u"OutDoorInvestigationOnly"_s,
+         u"OutDoorProcInvestigationOnly"_s,
+         u"OutDoorProcBillInvestigationOnly"_s},
+        {u"OutDoorC"_s, u"OutDoorProcC"_s, u"OutDoorProcBillC"_s}};
+    for (const QStringList &twin : twins) {
+        const auto copy = [&](const QString &to, const QString &from, const QString &columns) {
+            db::run(conn,
+                    u"INSERT INTO %1 (%3) SELECT %3 FROM %2"_s.arg(to, from, columns));
+        };
+        copy(twin.at(0), u"OutDoor"_s, visit);
+        copy(twin.at(1), u"OutDoorProc"_s, header);
+        copy(twin.at(2), u"OutDoorProcBill"_s, lines);
+    }
+    db::run(conn, u"UPDATE OutDoorProcC SET BillFees = 0 WHERE SnoYear = '12'"_s);
+    support::insertRows(conn,
+                        u"DentalOutDoorProc"_s,
+                        {u"SnoYear"_s,
+                         u"SnoOldYear"_s,
+                         u"PatientCode"_s,
+                         u"FYear"_s,
+                         u"Year"_s,
+                         u"Month"_s,
+                         u"Day"_s,
+                         u"BillFees"_s,
+                         u"Discount"_s},
+                        {{u"14"_s, u"14"_s, u"2026-13"_s, u"2026"_s, u"2026"_s, u"04"_s, u"04"_s, 75, 0}});
+}
+
+// The amount of the report's last "Total" line; a report without one, of its last "Day Total".
 QString lastTotal(const QString &text)
 {
     const QStringList lines = text.split(u'\n');
+    QString dayTotal;
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        if (line->contains(u"Total"_s) && !line->contains(u"Day Total"_s))
+        if (line->contains(u"Day Total"_s) && dayTotal.isEmpty())
+            dayTotal = line->section(u'|', -2, -2).trimmed();
+        else if (line->contains(u"Total"_s) && !line->contains(u"Day Total"_s))
             return line->section(u'|', -2, -2).trimmed();
     }
-    return {};
+    return dayTotal;
 }
 
 QString reportText(const QString &file)
@@ -362,6 +512,13 @@ private slots:
     void parametersOfAnotherKindAreRefused();
     void outdoorReportMatchesGolden_data();
     void outdoorReportMatchesGolden();
+    void consultingLinesOfAVisit_data();
+    void consultingLinesOfAVisit();
+    void labRegisterNamesTheLaboratoryOnTheFirstPage();
+    void indoorRegisterAgreesWithTheAccounts();
+    void countSheetMatchesGolden_data();
+    void countSheetMatchesGolden();
+    void unitWiseReportMatchesGolden();
 };
 
 void tst_collection_reports::reportMatchesGolden_data()
@@ -397,6 +554,37 @@ void tst_collection_reports::reportMatchesGolden_data()
     // Every row filtered out: the headers and a Total of 0.00.
     QTest::newRow("41 only a discount")
         << 41 << 1 << QDate(2026, 6, 14) << QDate(2026, 6, 14) << false << u"rir.txt"_s;
+    QTest::newRow("53 indoor refunds") << 53 << 1 << from << to << false << u"rdf.txt"_s;
+    QTest::newRow("54 indoor refunds summary") << 54 << 1 << from << to << false << u"rdfs.txt"_s;
+    QTest::newRow("55 indoor refunds by user") << 55 << 1 << from << to << false << u"rdfu.txt"_s;
+    QTest::newRow("56 indoor refunds by user summary")
+        << 56 << 1 << from << to << false << u"rdfus.txt"_s;
+    QTest::newRow("65 outdoor refunds") << 65 << 1 << from << to << false << u"rodfd.txt"_s;
+    QTest::newRow("66 outdoor refunds summary")
+        << 66 << 1 << from << to << false << u"rodfs.txt"_s;
+    QTest::newRow("67 outdoor refunds by user") << 67 << 1 << from << to << false << u"rourd.txt"_s;
+    QTest::newRow("68 outdoor refunds by user summary")
+        << 68 << 1 << from << to << false << u"rdurs.txt"_s;
+    QTest::newRow("69 refunds from the panel") << 69 << 1 << from << to << true << u"rbfd.txt"_s;
+    QTest::newRow("154 lab refunds") << 154 << 1 << from << to << false << u"rlrd.txt"_s;
+    QTest::newRow("155 lab refunds summary") << 155 << 1 << from << to << false << u"rlrs.txt"_s;
+    QTest::newRow("156 lab refunds by user") << 156 << 1 << from << to << false << u"rlurd.txt"_s;
+    QTest::newRow("157 lab refunds by user summary")
+        << 157 << 1 << from << to << false << u"rlurs.txt"_s;
+    QTest::newRow("13 bill fees by user") << 13 << 1 << from << from << false << u"upc.txt"_s;
+    QTest::newRow("14 consultation fees by user")
+        << 14 << 1 << from << from << false << u"uodc.txt"_s;
+    QTest::newRow("15 bill fees by user summary")
+        << 15 << 1 << from << from << false << u"upcs.txt"_s;
+    QTest::newRow("16 consultation fees by user summary")
+        << 16 << 1 << from << from << false << u"uodcs.txt"_s;
+    QTest::newRow("150 indoor register") << 150 << 1 << from << to << false << u"rireg.txt"_s;
+    QTest::newRow("150 indoor register, unit edition")
+        << 150 << 12 << from << to << false << u"rireg.txt"_s;
+    QTest::newRow("207 indoor bill detail") << 207 << 1 << from << to << false << u"ribds.txt"_s;
+    // Every refund of the day is of 0 or less: the headers alone.
+    QTest::newRow("65 only refunds of 0 or less")
+        << 65 << 1 << QDate(2026, 6, 17) << QDate(2026, 6, 17) << false << u"rodfd.txt"_s;
     QTest::newRow("34 only untagged users' rows")
         << 34 << 1 << QDate(2026, 6, 14) << QDate(2026, 6, 14) << false << u"uidc.txt"_s;
     QTest::newRow("73 heads summing to 0")
@@ -415,6 +603,7 @@ void tst_collection_reports::reportMatchesGolden()
     support::Fixture fixture;
     support::setCompany();
     fixture.setEdition(edition);
+    core::globals().gstrCurrentYear = u"2026"_s;
     addCollectionRows(fixture.db());
     // A day of a discount only, and of an untagged user's receipt only.
     support::insertRows(fixture.db(),
@@ -428,6 +617,11 @@ void tst_collection_reports::reportMatchesGolden()
                          u"ReceiptAmount"_s,
                          u"UserCode"_s},
                         {{u"9"_s, u"2026"_s, u"2026"_s, u"06"_s, u"14"_s, u"I1"_s, 0, u"U3"_s}});
+    support::insertRows(fixture.db(),
+                        u"OutDoorRefund"_s,
+                        {u"SlNo"_s, u"FYear"_s, u"DateYear"_s, u"DateMonth"_s, u"DateDay"_s,
+                         u"Amount"_s, u"UserCode"_s},
+                        {{u"9"_s, u"2026"_s, u"2026"_s, u"06"_s, u"17"_s, 0, u"U1"_s}});
     support::ScriptedReportDialogs dialogs(Destination::Screen);
     dialogs.choose = [&](ReportRequest &request) {
         request.dateFrom = from;
@@ -439,13 +633,46 @@ void tst_collection_reports::reportMatchesGolden()
     else
         PrintReport(number);
 
-    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(fixture.messages().texts().join(u'\n'), QString());
     QCOMPARE(dialogs.shown, panel ? 0 : 1);
     QCOMPARE(support::previews().size(), 1);
     const QString golden = u"collections/"_s
-                           + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')
+                           + QString::fromLatin1(QTest::currentDataTag())
+                                 .replace(u", "_s, u"_"_s)
+                                 .replace(u' ', u'_')
                            + u".txt"_s;
     QVERIFY(support::matchesGolden(golden, support::fileBytes(platform::settings::homeFile(file))));
+}
+
+// Report 150: each stay's amount is what the patient's account has received less refunded.
+void tst_collection_reports::indoorRegisterAgreesWithTheAccounts()
+{
+    support::Fixture fixture;
+    support::setCompany();
+    core::globals().gstrCurrentYear = u"2026"_s;
+    addCollectionRows(fixture.db());
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [](ReportRequest &request) {
+        request.dateFrom = firstDay;
+        request.dateTo = secondDay;
+    };
+
+    PrintReport(150);
+
+    const QStringList lines = reportText(u"rireg.txt"_s).split(u'\n');
+    const QHash<QString, QString> names{
+        {u"I1"_s, u"RAMESH KUMAR"_s}, {u"I2"_s, u"SITA"_s}, {u"I3"_s, u"GEETA"_s}};
+    for (auto stay = names.cbegin(); stay != names.cend(); ++stay) {
+        const auto account = core::patientAccount(
+            fixture.db(), stay.key(), {}, firstDay, QDateTime(firstDay, QTime(12, 0)));
+        QVERIFY(account);
+        const auto printed = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &line) {
+            return line.section(u'|', 2, 2).trimmed() == stay.value();
+        });
+        QVERIFY2(printed != lines.cend(), qPrintable(stay.value()));
+        QCOMPARE(printed->section(u'|', -2, -2).trimmed(),
+                 (account->receipts - account->refunds).toFixed2());
+    }
 }
 
 void tst_collection_reports::nothingToPrint_data()
@@ -494,7 +721,7 @@ void tst_collection_reports::rawRunSendsTheExactBytes()
 
     PrintReport(41);
 
-    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(fixture.messages().texts().join(u'\n'), QString());
     QVERIFY(fixture.printer().printed.isEmpty());
     QVERIFY(support::matchesGolden(u"collections/41_raw.prn"_s, fixture.printer().raw));
 }
@@ -533,6 +760,7 @@ void tst_collection_reports::totalsAgreeWithTheDayPanel_data()
     QTest::newRow("44 other income") << 44 << u"roid.txt"_s;
     QTest::newRow("24 procedures") << 24 << u"dpltd.txt"_s;
     QTest::newRow("27 investigations") << 27 << u"did.txt"_s;
+    QTest::newRow("65 outdoor refunds") << 65 << u"rodfd.txt"_s;
 }
 
 void tst_collection_reports::totalsAgreeWithTheDayPanel()
@@ -551,7 +779,8 @@ void tst_collection_reports::totalsAgreeWithTheDayPanel()
     const QHash<int, core::Money> expected{{41, totals.indoor},
                                            {44, totals.otherIncome},
                                            {24, totals.procedure},
-                                           {27, totals.investigation}};
+                                           {27, totals.investigation},
+                                           {65, totals.outdoorRefund}};
     QCOMPARE(lastTotal(reportText(file)), expected.value(number).toFixed2());
 }
 
@@ -573,6 +802,316 @@ void tst_collection_reports::outdoorReportMatchesGolden_data()
     QTest::newRow("203 lab") << 203 << 1 << u"rdld.txt"_s;
     QTest::newRow("204 ECG") << 204 << 1 << u"rded.txt"_s;
     QTest::newRow("205 sonography") << 205 << 1 << u"rdsd.txt"_s;
+    QTest::newRow("22 consulting summary") << 22 << 1 << u"dcrs.txt"_s;
+    QTest::newRow("26 consulting and registration") << 26 << 1 << u"dcrd.txt"_s;
+    QTest::newRow("202 consulting receipts") << 202 << 5 << u"drddr.txt"_s;
+    QTest::newRow("212 dental summary") << 212 << 1 << u"dds.txt"_s;
+    QTest::newRow("213 dental detail") << 213 << 1 << u"dddd.txt"_s;
+    QTest::newRow("153 lab register") << 153 << 1 << u"rlr.txt"_s;
+}
+
+void tst_collection_reports::consultingLinesOfAVisit_data()
+{
+    QTest::addColumn<QList<QVariantList>>("lines"); // serial, line, type, doctor, fee
+    QTest::addColumn<QStringList>("expected");      // the lines after the page header
+
+    const QString visit = u"1|10|05/04/2026|MR. RAVI|"_s;
+    const QString more = u"||||"_s;
+    QTest::newRow("doctors A and B with a registration fee")
+        << QList<QVariantList>{{u"10"_s, 1, 3, u"D1"_s, 100},
+                               {u"10"_s, 2, 3, u"D2"_s, 150},
+                               {u"10"_s, 3, 7, u""_s, 50}}
+        << QStringList{visit + u"ANAND RAO|100.00|0.00|100.00"_s,
+                       more + u"BINA SHAH|150.00|50.00|200.00"_s,
+                       u"||Day Total||250.00|50.00|300.00"_s,
+                       u"Grand Total||250.00|50.00|300.00"_s};
+    QTest::newRow("a registration fee alone")
+        << QList<QVariantList>{{u"10"_s, 1, 7, u""_s, 50}}
+        << QStringList{visit + u"|0.00|50.00|50.00"_s,
+                       u"||Day Total||0.00|50.00|50.00"_s,
+                       u"Grand Total||0.00|50.00|50.00"_s};
+    QTest::newRow("a first consultation of 0")
+        << QList<QVariantList>{{u"10"_s, 1, 3, u"D1"_s, 0}, {u"10"_s, 2, 3, u"D2"_s, 150}}
+        << QStringList{visit + u"BINA SHAH|150.00|0.00|150.00"_s,
+                       u"||Day Total||150.00|0.00|150.00"_s,
+                       u"Grand Total||150.00|0.00|150.00"_s};
+    QTest::newRow("a last day of zeros")
+        << QList<QVariantList>{{u"10"_s, 1, 3, u"D1"_s, 100},
+                               {u"10"_s, 2, 1, u"P1"_s, 150},
+                               {u"11"_s, 1, 3, u"D2"_s, 0}}
+        << QStringList{visit + u"ANAND RAO|100.00|0.00|100.00"_s,
+                       u"||Day Total||100.00|0.00|100.00"_s,
+                       u"2|11|06/04/2026|MRS. LATA|BINA SHAH|0.00|0.00|0.00"_s,
+                       u"||Day Total||0.00|0.00|0.00"_s,
+                       u"Grand Total||100.00|0.00|100.00"_s};
+}
+
+// The unit edition's count sheets: a paid category and `freeCategories` free ones (five
+// named, the third longer than 10 characters).
+// Report 21: 40 outdoor visits of 05/04/2026 with bill lines, 6 of them in free categories
+// (paid ones when there are none), 4 in the paid category without fee, the rest paid; new and
+// old, men and women, adults and children (17 years, 8 months, an empty age, 18 years), a sex
+// of "m", a visit with three lines (counted once), a visit of another year and one outside the
+// period.
+// Report 302: 6 registered admissions, one of them free, 3 referred, none free, in the window
+// 05/04/2026 08:00 to 06/04/2026 08:00 (both ends included), one at 07:59 before it and one of
+// another year.
+void addCountSheetRows(const QSqlDatabase &conn, int freeCategories)
+{
+    using support::insertRows;
+    const QStringList freeNames{u"BPL CARD"_s,
+                                u"STAFF"_s,
+                                u"SENIOR CITIZEN"_s,
+                                u"POLICE"_s,
+                                u"ARMY"_s};
+    QList<QVariantList> categories{{u"C0"_s, u"GENERAL"_s, 0}};
+    for (int c = 0; c < 5; ++c)
+        categories << QVariantList{u"C%1"_s.arg(c + 1), freeNames.at(c), c < freeCategories ? 1 : 0};
+    db::run(conn, u"DELETE FROM OutDoorCategory"_s);
+    insertRows(conn, u"OutDoorCategory"_s, {u"Code"_s, u"Name"_s, u"Free"_s}, categories);
+    const QString y = u"2026"_s;
+    QList<QVariantList> visits;
+    QList<QVariantList> lines;
+    const QStringList ages{u"40"_s, u"17"_s, u"8"_s, u""_s, u"18"_s};
+    const QStringList periods{u"Years"_s, u"Years"_s, u"Months"_s, u"Years"_s, u"Years"_s};
+    const QStringList sexes{u"M"_s, u"F"_s, u"M"_s, u"m"_s, u"F"_s};
+    for (int n = 1; n <= 42; ++n) {
+        const QString code = u"V%1"_s.arg(n);
+        const bool old = n % 3 == 0;
+        const QString year = n == 41 ? u"2025"_s : y;       // another financial year
+        const QString day = n == 42 ? u"07"_s : u"05"_s;     // outside the period
+        visits << QVariantList{code, QString::number(n), year, y, u"04"_s, day,
+                               old ? u"V1"_s : code, sexes.at(n % 5), ages.at(n % 5),
+                               periods.at(n % 5)};
+        QString category = u"C0"_s;
+        double fee = 10;
+        if (n <= 6 && freeCategories > 0)
+            category = u"C%1"_s.arg((n - 1) % freeCategories + 1);
+        else if (n > 6 && n <= 10)
+            fee = 0;
+        lines << QVariantList{code, code, year, 1, 7, category, fee};
+        if (n == 12) {
+            lines << QVariantList{code, code, year, 2, 3, u"D1"_s, 200};
+            lines << QVariantList{code, code, year, 3, 7, u"C0"_s, 10};
+        }
+    }
+    insertRows(conn,
+               u"OutDoor"_s,
+               {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s,
+                u"OldPatientCode"_s, u"Sex"_s, u"Age"_s, u"AgePeriod"_s},
+               visits);
+    insertRows(conn,
+               u"OutDoorProcBill"_s,
+               {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s,
+                u"ProcCode"_s, u"ProcFees"_s},
+               lines);
+    QList<QVariantList> admissions;
+    const auto admit = [&](int n, const QString &day, int hour, int minute, bool registered,
+                           const QString &category, const QString &sex, const QVariant &age,
+                           const QString &year = u"2026"_s) {
+        admissions << QVariantList{u"A%1"_s.arg(n), QString::number(n), year, u"2026"_s, u"04"_s,
+                                   day, hour, minute, registered ? 1 : 0, category, sex, age,
+                                   u"Years"_s};
+    };
+    admit(1, u"05"_s, 8, 0, true, u"C1"_s, u"M"_s, 40);
+    admit(2, u"05"_s, 12, 30, true, u"C0"_s, u"F"_s, 17);
+    admit(3, u"05"_s, 23, 59, true, u""_s, u"M"_s, 18);
+    admit(4, u"06"_s, 0, 0, true, u"C0"_s, u"m"_s, 70);
+    admit(5, u"06"_s, 7, 0, true, u""_s, u""_s, QVariant());
+    admit(6, u"06"_s, 8, 0, true, u"C0"_s, u"M"_s, 5);
+    admit(7, u"05"_s, 9, 0, false, u""_s, u"M"_s, 30);
+    admit(8, u"05"_s, 10, 0, false, u"C0"_s, u"F"_s, 30);
+    admit(9, u"06"_s, 6, 0, false, u""_s, u"F"_s, 2);
+    admit(10, u"05"_s, 7, 59, true, u"C1"_s, u"M"_s, 40);           // before the window
+    admit(11, u"05"_s, 9, 0, true, u"C1"_s, u"M"_s, 40, u"2025"_s); // another year
+    insertRows(conn,
+               u"InDoor"_s,
+               {u"Code"_s, u"IPDNo"_s, u"Year"_s, u"DateAdmYear"_s, u"DateAdmMonth"_s,
+                u"DateAdmDate"_s, u"AdmTimeHr"_s, u"AdmTimeMin"_s, u"Registered"_s,
+                u"CategoryCode"_s, u"Sex"_s, u"Age"_s, u"AgePeriod"_s},
+               admissions);
+}
+
+void tst_collection_reports::countSheetMatchesGolden_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("freeCategories");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("width");
+
+    for (const int free : {0, 3, 5}) {
+        const int width = free == 5 ? 78 : 67;
+        QTest::addRow("21 daily OPD report, %d free", free) << 21 << free << u"dods.txt"_s << width;
+        QTest::addRow("302 daily IPD report, %d free", free) << 302 << free << u"dids.txt"_s << width;
+    }
+}
+
+void tst_collection_reports::countSheetMatchesGolden()
+{
+    QFETCH(int, number);
+    QFETCH(int, freeCategories);
+    QFETCH(QString, file);
+    QFETCH(int, width);
+
+    support::Fixture fixture;
+    support::setCompany();
+    fixture.setEdition(12);
+    core::globals().gstrCurrentYear = u"2026"_s;
+    addCountSheetRows(fixture.db(), freeCategories);
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [](ReportRequest &request) {
+        request.dateFrom = QDate(2026, 4, 5);
+        request.dateTo = QDate(2026, 4, 6);
+        request.timeFrom = QTime(8, 0);
+        request.timeTo = QTime(8, 0);
+    };
+
+    PrintReport(number);
+
+    QCOMPARE(fixture.messages().texts().join(u'\n'), QString());
+    const QString text = reportText(file);
+    const QStringList lines = text.split(u"\r\n"_s);
+    const auto rule = std::find_if(lines.cbegin(), lines.cend(), [](const QString &line) {
+        return line.startsWith(u"---"_s);
+    });
+    QVERIFY(rule != lines.cend());
+    QCOMPARE(rule->size(), width);
+    const QString golden = u"collections/"_s
+                           + QString::fromLatin1(QTest::currentDataTag())
+                                 .replace(u", "_s, u"_"_s)
+                                 .replace(u' ', u'_')
+                           + u".txt"_s;
+    QVERIFY(support::matchesGolden(golden, text.toUtf8()));
+}
+
+// Report 303 in the unit edition: units by numeric code, morning before evening, an admission
+// of an unknown unit left out.
+void tst_collection_reports::unitWiseReportMatchesGolden()
+{
+    support::Fixture fixture;
+    support::setCompany();
+    fixture.setEdition(12);
+    core::globals().gstrCurrentYear = u"2026"_s;
+    db::run(fixture.db(), u"DELETE FROM DrUnit"_s);
+    support::insertRows(fixture.db(),
+                        u"DrUnit"_s,
+                        {u"Code"_s, u"Name"_s},
+                        {{u"10"_s, u"UNIT TEN"_s}, {u"1"_s, u"UNIT ONE"_s}, {u"2"_s, u"UNIT TWO"_s}});
+    QList<QVariantList> admissions;
+    const auto admit = [&](const QString &unit, bool morning, bool evening, const QString &sex) {
+        const int n = int(admissions.size()) + 1;
+        admissions << QVariantList{u"A%1"_s.arg(n), QString::number(n), u"2026"_s, u"2026"_s,
+                                   u"04"_s, u"05"_s, unit, morning ? 1 : 0, evening ? 1 : 0, sex};
+    };
+    for (int i = 0; i < 3; ++i)
+        admit(u"1"_s, true, false, u"M"_s);
+    admit(u"1"_s, true, true, u"F"_s); // both marks: morning
+    admit(u"1"_s, false, true, u"F"_s);
+    admit(u"1"_s, false, true, u"m"_s);
+    admit(u"1"_s, false, false, u"M"_s); // neither mark
+    admit(u"01"_s, true, false, u"M"_s); // no unit "01"
+    admit(u"10"_s, false, true, u"M"_s);
+    support::insertRows(fixture.db(),
+                        u"InDoor"_s,
+                        {u"Code"_s, u"IPDNo"_s, u"Year"_s, u"DateAdmYear"_s, u"DateAdmMonth"_s,
+                         u"DateAdmDate"_s, u"UnitCode"_s, u"RegMorning"_s, u"RegEvening"_s,
+                         u"Sex"_s},
+                        admissions);
+    support::ScriptedReportDialogs dialogs(Destination::Screen);
+    dialogs.choose = [](ReportRequest &request) {
+        request.dateFrom = QDate(2026, 4, 5);
+        request.dateTo = QDate(2026, 4, 5);
+    };
+
+    PrintReport(303);
+
+    QCOMPARE(fixture.messages().texts().join(u'\n'), QString());
+    QVERIFY(support::matchesGolden(u"collections/303_unit_wise_IPD_report.txt"_s,
+                                   support::fileBytes(platform::settings::homeFile(u"didus.txt"_s))));
+}
+
+// Report 26: the lines of one visit or two, by the fields of each line that is not a rule.
+void tst_collection_reports::consultingLinesOfAVisit()
+{
+    QFETCH(QList<QVariantList>, lines);
+    QFETCH(QStringList, expected);
+
+    support::Fixture fixture;
+    support::setCompany();
+    core::globals().gstrCurrentYear = u"2026"_s;
+    support::addMasterRows(fixture.db());
+    const QString y = u"2026"_s;
+    support::insertRows(fixture.db(),
+                        u"OutDoor"_s,
+                        {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s,
+                         u"Day"_s, u"Salutation"_s, u"Name"_s},
+                        {{u"2026-10"_s, u"10"_s, y, y, u"04"_s, u"05"_s, u"MR."_s, u"RAVI"_s},
+                         {u"2026-11"_s, u"11"_s, y, y, u"04"_s, u"06"_s, u"MRS."_s, u"LATA"_s}});
+    support::insertRows(fixture.db(),
+                        u"OutDoorProc"_s,
+                        {u"SnoYear"_s, u"SnoOldYear"_s, u"PatientCode"_s, u"FYear"_s, u"Year"_s,
+                         u"Month"_s, u"Day"_s, u"BillFees"_s},
+                        {{u"10"_s, u"10"_s, u"2026-10"_s, y, y, u"04"_s, u"05"_s, 0},
+                         {u"11"_s, u"11"_s, u"2026-11"_s, y, y, u"04"_s, u"06"_s, 0}});
+    QList<QVariantList> rows;
+    for (const QVariantList &row : lines)
+        rows << (QVariantList{row.at(0), y} + row.mid(1));
+    support::insertRows(fixture.db(),
+                        u"OutDoorProcBill"_s,
+                        {u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s,
+                         u"ProcFees"_s},
+                        rows);
+
+    PrintReport(26, nullptr, DirectPeriod{QDate(2026, 4, 5), QDate(2026, 4, 6)});
+
+    QCOMPARE(fixture.messages().texts().join(u'\n'), QString());
+    const QStringList text = reportText(u"dcrd.txt"_s).split(u"\r\n"_s);
+    const qsizetype heads = text.indexOf(QRegularExpression(u"SNo\\|.*"_s)); // the whole line
+    QVERIFY(heads > 0);
+    QStringList printed;
+    for (const QString &line : text.mid(heads + 1)) {
+        if (!line.contains(u'|'))
+            continue;
+        QStringList fields = line.split(u'|');
+        fields.removeLast(); // after the last bar
+        for (QString &field : fields)
+            field = field.trimmed();
+        printed << fields.join(u'|');
+    }
+    QCOMPARE(printed, expected);
+}
+
+// Report 153 on the dot-matrix printer: the laboratory's name in the first company block, the
+// hospital's in the block repeated after a page break and in the next report.
+void tst_collection_reports::labRegisterNamesTheLaboratoryOnTheFirstPage()
+{
+    support::Fixture fixture;
+    support::setCompany();
+    QList<QVariantList> visits;
+    for (int n = 1; n <= 70; ++n)
+        visits << QVariantList{u"L%1"_s.arg(n), QString::number(n), u"2026"_s, u"2026"_s,
+                               u"04"_s, u"05"_s, u"PATIENT %1"_s.arg(n)};
+    support::insertRows(fixture.db(),
+                        u"OutDoorInvestigationOnly"_s,
+                        {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s,
+                         u"Day"_s, u"Name"_s},
+                        visits);
+    core::globals().gblnReportsOnDOSPrinter = true;
+    support::ScriptedReportDialogs dialogs(Destination::Printer);
+    dialogs.choose = [](ReportRequest &request) {
+        request.dateFrom = billFrom;
+        request.dateTo = billTo;
+    };
+
+    PrintReport(153);
+
+    QCOMPARE(fixture.messages().texts().join(u'\n'), QString());
+    const QByteArray raw = fixture.printer().raw;
+    const qsizetype lab = raw.indexOf("Quillet Diagnostic Centre");
+    QVERIFY(lab >= 0);
+    QCOMPARE(raw.count("Quillet Diagnostic Centre"), 1);
+    QVERIFY(raw.indexOf("CITY HOSPITAL") > lab);
+    QCOMPARE(core::globals().gstrCName, u"CITY HOSPITAL"_s);
 }
 
 void tst_collection_reports::outdoorReportMatchesGolden()
@@ -594,7 +1133,7 @@ void tst_collection_reports::outdoorReportMatchesGolden()
 
     PrintReport(number);
 
-    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(fixture.messages().texts().join(u'\n'), QString());
     QCOMPARE(support::previews().size(), 1);
     const QString golden = u"collections/"_s
                            + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')

@@ -225,6 +225,8 @@ void tst_report_dialogs::timePickersOnlyWhereTheEditionAsks()
         dialog->show();
         QCOMPARE(child<QTimeEdit>(*dialog, u"dtpTimeFrom"_s)->isVisible(), edition == 12);
         QCOMPARE(child<QTimeEdit>(*dialog, u"dtpTimeTo"_s)->isVisible(), edition == 12);
+        if (edition == 12) // the window runs to the end of the day
+            QCOMPARE(child<QTimeEdit>(*dialog, u"dtpTimeTo"_s)->time(), QTime(23, 59));
     }
 }
 

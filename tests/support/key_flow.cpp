@@ -44,6 +44,12 @@ bool modalNotYetActive()
     return modal && modal->isVisible() && QApplication::activeWindow() != modal;
 }
 
+// A modal window just closed, whose opener has not yet taken the focus back: nothing has it.
+bool focusInPassing()
+{
+    return QApplication::focusWidget() == nullptr;
+}
+
 // A button pressed by its Alt letter clicks a moment later, as a click shows: the step has
 // not ended while it is down.
 bool buttonGoingDown()
@@ -118,7 +124,8 @@ void KeyFlow::advance()
 {
     if (m_done)
         return;
-    if ((modalNotYetActive() || buttonGoingDown()) && m_waits++ < activationWaits) {
+    if ((modalNotYetActive() || buttonGoingDown() || focusInPassing())
+        && m_waits++ < activationWaits) {
         QTimer::singleShot(activationPause, m_context.get(), [this] { advance(); });
         return;
     }

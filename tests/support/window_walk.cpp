@@ -55,9 +55,6 @@ constexpr int sliverPixels = 8;
 // What a 1366x768 screen leaves a window under the main window's menu bar, toolbar, command
 // column and status bar.
 constexpr QSize workArea(1230, 620);
-// Windows whose layout is being reworked to fit; the size check passes them by until then:
-// the outdoor desk and the two desks made from it.
-const QStringList sizeCheckedLater{u"frmOutDoorAll"_s, u"frmLabBill"_s, u"frmDrConsult"_s};
 
 void settle()
 {
@@ -315,8 +312,6 @@ void checkColumns(const WalkStep &step, QStringList &faults)
 
 void checkSize(const WalkStep &step, QStringList &faults)
 {
-    if (sizeCheckedLater.contains(step.form))
-        return;
     // A child window opens no larger than the work area, and a maximised one takes it
     // whatever its size: only their least size counts. A window of its own keeps its size.
     const bool bounded = step.child || step.frame->isMaximized();

@@ -36,22 +36,19 @@ QString unchangedTest(const QString &column, const QVariant &original)
     return original.isNull() ? db::quoted(column) + u" IS NULL"_s : db::quoted(column) + u" = ?"_s;
 }
 
+// The changed columns with their new values.
+db::ColumnValues changedColumns(const MasterRowChange &row)
+{
+    db::ColumnValues columns;
+    for (qsizetype i = 0; i < row.columns.size(); ++i)
+        columns.append({row.columns.at(i), row.values.at(i)});
+    return columns;
+}
+
 void insertRow(const QSqlDatabase &db, const QString &table, const MasterRowChange &row)
 {
-    if (row.columns.isEmpty()) {
-        db::run(db, u"INSERT INTO "_s + db::quoted(table) + u" DEFAULT VALUES"_s);
-        return;
-    }
-    QStringList names;
-    QStringList marks;
-    for (const auto &column : row.columns) {
-        names << db::quoted(column);
-        marks << u"?"_s;
-    }
-    db::run(db,
-            u"INSERT INTO "_s + db::quoted(table) + u" ("_s + names.join(u", "_s) + u") VALUES ("_s
-                + marks.join(u", "_s) + u')',
-            row.values);
+    const auto insert = db::insertStatement(table, changedColumns(row));
+    db::run(db, insert.sql, insert.values);
 }
 
 void updateRow(const QSqlDatabase &db,
@@ -59,24 +56,21 @@ void updateRow(const QSqlDatabase &db,
                const QString &keyColumn,
                const MasterRowChange &row)
 {
-    QStringList sets;
     QStringList tests{db::quoted(keyColumn) + u" = ?"_s};
-    QVariantList values = row.values;
-    values << row.key;
+    QVariantList testValues{row.key};
     for (qsizetype i = 0; i < row.columns.size(); ++i) {
-        sets << db::quoted(row.columns.at(i)) + u" = ?"_s;
         tests << unchangedTest(row.columns.at(i), row.originals.at(i));
         if (!row.originals.at(i).isNull())
-            values << row.originals.at(i);
+            testValues << row.originals.at(i);
     }
-    const QString sql = u"UPDATE "_s + db::quoted(table) + u" SET "_s + sets.join(u", "_s)
-                        + u" WHERE "_s + tests.join(u" AND "_s);
-    const auto query = db::run(db, sql, values);
+    const auto update =
+        db::updateStatement(table, changedColumns(row), tests.join(u" AND "_s), testValues);
+    const auto query = db::run(db, update.sql, update.values);
     if (query.numRowsAffected() == 0)
         throw db::Error(-2147217864,
                         u"Row cannot be located for updating. Some values may have been changed "
                         u"since it was last read."_s,
-                        sql);
+                        update.sql);
 }
 
 } // namespace

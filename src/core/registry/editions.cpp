@@ -275,6 +275,7 @@ QHash<int, Edition> editionRows()
         e.outdoorDesk = u"frmOutDoorAllMirvolan"_s;
         e.admissionForm = u"frmIndoorPatientDirect"_s;
         e.commissionOnFullReceipt = false;
+        e.indoorBillOperatingTeam = true;
         e.bedLayout = {{1, 0, u"cmdMW"_s}, {2, 0, u"cmdObservation"_s}, {3, 0, u"cmdPaed"_s},
                        {4, 0, u"cmdSD"_s}, {5, 0, u"cmdDeluxe"_s}, {6, 0, u"cmdICU"_s},
                        {7, 0, u"cmdFW"_s}, {8, 0, u"cmdNICU"_s}};

@@ -127,6 +127,8 @@ struct Edition
     // procedure, doctor's visit, investigation or equipment lines).
     bool indoorBillChargesOnly = false;
     bool indoorBillPrintsByDefault = false; // Yes is the default answer to printing a saved bill
+    // Operative procedures carry their operating team (the line editor's Doctors button).
+    bool indoorBillOperatingTeam = false;
 
     // Bed map.
     BedSlots bedSlots = BedSlots::Wards;

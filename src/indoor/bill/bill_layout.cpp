@@ -119,13 +119,31 @@ const QList<BillLineKind> &billLineKinds()
     return kinds;
 }
 
-QString placedKindText(int typeCode)
+const BillLineKind *billLineKind(int typeCode)
 {
     for (const BillLineKind &kind : billLineKinds()) {
         if (kind.typeCode == typeCode)
-            return kind.placedText;
+            return &kind;
     }
-    return {};
+    return nullptr;
+}
+
+QString placedKindText(int typeCode)
+{
+    const BillLineKind *kind = billLineKind(typeCode);
+    return kind ? kind->placedText : QString();
+}
+
+const QList<TypedLineKind> &typedLineKinds()
+{
+    static const QList<TypedLineKind> kinds{
+        {6, u"setOtherBill"_s, {}, {}},
+        {2, u"setOperativeProcedureBill"_s, {}, {}},
+        {7, u"setRegBill"_s, u"Reg"_s, u"Registration Fees"_s},
+        {8, u"setOTBill"_s, u"OT Charges"_s, u"OT Charge"_s},
+        {9, u"setRoomBill"_s, u"Room Charges"_s, u"Bed Charges"_s},
+    };
+    return kinds;
 }
 
 kit::DocumentDescription billDescription()

@@ -22,8 +22,24 @@ struct BillLineKind
 
 // The nine kinds in the order of their buttons, left to right.
 const QList<BillLineKind> &billLineKinds();
+// The kind of that type code; nullptr for an unknown one.
+const BillLineKind *billLineKind(int typeCode);
 // The type column of a line of the kind as it is placed; empty for an unknown kind.
 QString placedKindText(int typeCode);
+
+// A kind of line typed in the line editor rather than picked: its set procedure (the name its
+// errors are shown under), the editor's caption (empty: the editor's own) and the first line
+// proposed when the bill has no line of the kind (empty: none).
+struct TypedLineKind
+{
+    int typeCode = 0;
+    QString procedure;
+    QString editorCaption;
+    QString firstLine;
+};
+
+// Other charges, operative procedures, registration fees, OT and room charges.
+const QList<TypedLineKind> &typedLineKinds();
 
 kit::DocumentDescription billDescription();
 

@@ -31,7 +31,9 @@
 #include <kit/entry/window_placement.h>
 #include <kit/lines/charge_grid.h>
 #include <kit/lines/offers.h>
+#include <kit/lines/operation_team.h>
 #include <kit/lines/pick_and_place.h>
+#include <kit/lines/typed_lines.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -42,27 +44,7 @@ namespace {
 
 using kit::LineRole;
 
-// The columns of the operating team's grids.
-constexpr int teamColumns = 8;
-constexpr int assistantColumn = 4;
-constexpr int mainColumn = 5;
-constexpr int shareColumn = 6;
-constexpr int doctorColumn = 7;
-
-const char16_t *truth(bool value)
-{
-    return value ? u"True" : u"False";
-}
-
-// The operating team's grid: one doctor a row, out of sight.
-platform::ui::FlexGrid *teamGrid(const QString &name)
-{
-    auto *grid = ui::named(new platform::ui::FlexGrid, name);
-    grid->setCols(teamColumns);
-    grid->setRows(0);
-    grid->hide();
-    return grid;
-}
+namespace team = kit::team;
 
 void showTeamGrid(platform::ui::FlexGrid *grid, const QList<TeamMember> &team)
 {
@@ -71,28 +53,28 @@ void showTeamGrid(platform::ui::FlexGrid *grid, const QList<TeamMember> &team)
         const int row = grid->Rows();
         grid->setRows(row + 1);
         grid->setTextMatrix(row, 0, QString::number(row + 1));
-        grid->setTextMatrix(row, assistantColumn, QString::fromUtf16(truth(doctor.assistant)));
-        grid->setTextMatrix(row, mainColumn, QString::fromUtf16(truth(doctor.main)));
-        grid->setTextMatrix(row, shareColumn, doctor.amount.toString());
-        grid->setTextMatrix(row, doctorColumn, doctor.doctorCode);
+        grid->setTextMatrix(row, team::assistantColumn, team::truth(doctor.assistant));
+        grid->setTextMatrix(row, team::mainColumn, team::truth(doctor.main));
+        grid->setTextMatrix(row, team::shareColumn, doctor.amount.toString());
+        grid->setTextMatrix(row, team::doctorColumn, doctor.doctorCode);
     }
 }
 
 // The team as the grid holds it; an empty share is written as `emptyShare`, in the grid too.
 QList<TeamMember> readTeamGrid(platform::ui::FlexGrid *grid, const QString &emptyShare)
 {
-    QList<TeamMember> team;
+    QList<TeamMember> members;
     for (int row = 0; row < grid->Rows(); ++row) {
-        if (grid->TextMatrix(row, doctorColumn).trimmed().isEmpty())
+        if (grid->TextMatrix(row, team::doctorColumn).trimmed().isEmpty())
             continue;
-        if (grid->TextMatrix(row, shareColumn).trimmed().isEmpty())
-            grid->setTextMatrix(row, shareColumn, emptyShare);
-        team.append({grid->TextMatrix(row, assistantColumn) == u"True",
-                     grid->TextMatrix(row, mainColumn) == u"True",
-                     core::Money::leadingAmount(grid->TextMatrix(row, shareColumn)),
-                     grid->TextMatrix(row, doctorColumn)});
+        if (grid->TextMatrix(row, team::shareColumn).trimmed().isEmpty())
+            grid->setTextMatrix(row, team::shareColumn, emptyShare);
+        members.append({grid->TextMatrix(row, team::assistantColumn) == u"True",
+                         grid->TextMatrix(row, team::mainColumn) == u"True",
+                         core::Money::leadingAmount(grid->TextMatrix(row, team::shareColumn)),
+                         grid->TextMatrix(row, team::doctorColumn)});
     }
-    return team;
+    return members;
 }
 
 core::Money amountIn(const QLineEdit *box)
@@ -117,8 +99,8 @@ frmIndoorBill::frmIndoorBill(const core::OpenFor &openFor, QWidget *parent)
     , msgHead(ui::named(new platform::ui::FlexGrid, u"msgHead"_s))
     , msgBill(ui::named(new kit::ChargeGrid(nullptr, kit::billLines(placedKindText)),
                         u"msgBill"_s))
-    , msgDoctor(teamGrid(u"msgDoctor"_s))
-    , msgAsstDoctor(teamGrid(u"msgAsstDoctor"_s))
+    , msgDoctor(team::grid(u"msgDoctor"_s))
+    , msgAsstDoctor(team::grid(u"msgAsstDoctor"_s))
 {
     setObjectName(u"frmIndoorBill"_s);
     setWindowTitle(tr("Indoor Bill"));
@@ -219,6 +201,10 @@ void frmIndoorBill::connectEvents()
     clicked(u"cmdPrint"_s, &frmIndoorBill::cmdPrint_Click);
     clicked(u"cmdRemove"_s, &frmIndoorBill::cmdRemove_Click);
     clicked(u"cmdProcedure"_s, &frmIndoorBill::setProcedureBill);
+    for (const TypedLineKind &kind : typedLineKinds()) {
+        const auto *button = findChild<QPushButton *>(billLineKind(kind.typeCode)->button);
+        connect(button, &QPushButton::clicked, this, [this, kind] { setTypedBill(kind); });
+    }
     connect(commandButton(u"cmdClose"_s), &QPushButton::clicked, this, [this] {
         kit::closeWindow(this);
     });
@@ -592,6 +578,36 @@ void frmIndoorBill::setProcedureBill()
         return kit::procedureFee(db::connection(), choice.code);
     };
     ui::guard(u"setProcedureBill"_s, [&] { m_engine->run(procedures); });
+}
+
+// Lines typed in the line editor: the kind's lines become the editor's lines that count, in
+// their order, in the places the kind's lines held; Cancel places them again as they were. An
+// operative procedure's editor finds the referring doctor through the patient, and where the
+// operating team is kept it gets a copy of the team, which comes back only with OK.
+void frmIndoorBill::setTypedBill(const TypedLineKind &kind)
+{
+    kit::TypedFamily family;
+    family.kind = kind.typeCode;
+    family.caption = kind.editorCaption;
+    family.firstLine = kind.firstLine;
+    if (kind.typeCode == 2) {
+        const bool withTeam = core::currentEdition().indoorBillOperatingTeam;
+        family.prepare = [this, withTeam](kit::frmBillOther &editor) {
+            editor.setPatientCode(txtPatientCode->text());
+            if (!withTeam)
+                return;
+            editor.showDoctors();
+            team::copy(msgDoctor, editor.doctorGrid());
+            team::copy(msgAsstDoctor, editor.assistantGrid());
+        };
+        if (withTeam)
+            family.accepted = [this](kit::frmBillOther &editor) {
+                team::copy(editor.doctorGrid(), msgDoctor);
+                team::copy(editor.assistantGrid(), msgAsstDoctor);
+            };
+    }
+    ui::guard(kind.procedure, [&] { kit::editTypedLines(msgBill, this, family); });
+    calculateTotal();
 }
 
 } // namespace indoor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bill_layout.h"
 #include "bill_store.h"
 
 #include <core/registry/windows.h>
@@ -64,6 +65,8 @@ private:
     void cmdCancel_Click();
     void cmdPrint_Click();
     void setProcedureBill();
+    // The cycle of a kind typed in the line editor; operative procedures carry the team.
+    void setTypedBill(const TypedLineKind &kind);
     void printQuestion();
 
     QLineEdit *txtBillNo;

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 using platform::ui::FlexGrid;
 
 namespace kit {
@@ -123,6 +125,23 @@ void TypeAhead::forget()
 {
     m_timer->stop();
     m_findText.clear();
+}
+
+void shiftRowsUp(FlexGrid *grid, int row, const QList<int> &blankColumns)
+{
+    Q_ASSERT(grid);
+    const auto blank = [&](int r) {
+        return std::all_of(blankColumns.cbegin(), blankColumns.cend(), [&](int col) {
+            return grid->TextMatrix(r, col).trimmed().isEmpty();
+        });
+    };
+    for (int r = std::max(row, grid->FixedRows()); r < grid->Rows(); ++r) {
+        if (blank(r))
+            return;
+        const bool last = r + 1 == grid->Rows();
+        for (int col = 0; col < grid->Cols(); ++col)
+            grid->setTextMatrix(r, col, last ? QString() : grid->TextMatrix(r + 1, col));
+    }
 }
 
 void GoUpOrDownInMsg(FlexGrid *grid, int key)

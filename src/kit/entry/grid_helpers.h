@@ -2,6 +2,7 @@
 
 #include <core/text/money.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -74,6 +75,11 @@ private:
 // Up and Down arrows (Qt key codes) move the current row, never onto a fixed row or past the
 // last row; other keys do nothing.
 void GoUpOrDownInMsg(platform::ui::FlexGrid *grid, int key);
+
+// Delete Row of a list typed into a grid: from the row down, each row takes every cell of the
+// row below it, as far as the first row whose cells in the columns given are all blank (which
+// stays as it is); the grid's last row of the run is emptied. The number of rows never changes.
+void shiftRowsUp(platform::ui::FlexGrid *grid, int row, const QList<int> &blankColumns);
 
 // Amounts in grid cells: the cell shows the amount in plain digits and keeps the amount itself,
 // so that reading it back never parses the text shown.

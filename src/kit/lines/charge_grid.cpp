@@ -272,19 +272,34 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
     int serial = removeRows(sweep);
     QList<Choice> added;
     if (placing.byPosition) {
+        const bool typed = !placing.amounts.isEmpty();
+        Q_ASSERT(!typed || placing.amounts.size() == chosen.size());
+        const auto amountOf = [&](qsizetype k) {
+            return typed ? placing.amounts.at(k) : placing.price(chosen.at(k));
+        };
         qsizetype next = 0;
         for (int row = firstLine(); row < Rows() && next < chosen.size(); ++row) {
             if (kindOf(row) != placing.kind)
                 continue;
-            const Choice &choice = chosen.at(next++);
+            const Choice &choice = chosen.at(next);
+            const QString amount = amountOf(next++).toString();
             setCell(row, LineRole::Description, choice.name);
             setCell(row, LineRole::Code, choice.code);
-            setAmount(row, placing.price(choice).toString());
+            setAmount(row, amount);
+            if (typed && placing.ratesNew) {
+                setCell(row, LineRole::Rate, amount);
+                setCell(row, LineRole::Qty, u"1"_s);
+            }
         }
         for (; next < chosen.size(); ++next) {
             const Choice &choice = chosen.at(next);
             Line line = placedLine(choice, placing);
             line.centre.clear();
+            if (typed) {
+                line.amount = placing.amounts.at(next);
+                if (placing.ratesNew)
+                    line.rate = line.amount.toString();
+            }
             appendLine(line, ++serial);
             added << choice;
         }

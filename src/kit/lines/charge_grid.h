@@ -121,6 +121,9 @@ public:
         bool ratesNew = false;     // a new line shows its price as its rate, quantity 1
         // Empty: a new line comes without an amount, to be typed in.
         std::function<core::Money(const Choice &)> price;
+        // By position: the amount of each choice in turn (lines typed with their amounts), in
+        // place of the price; a line it places shows it as its rate, quantity 1, when ratesNew.
+        QList<core::Money> amounts;
     };
 
     explicit ChargeGrid(QWidget *parent = nullptr, const LineLayout &layout = deskLines());

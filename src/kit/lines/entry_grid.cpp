@@ -65,9 +65,14 @@ EntryGrid::EntryGrid(
         column->box = ui::named(new QLineEdit(form), spec.boxName);
         column->box->setFocusPolicy(Qt::ClickFocus); // out of the Tab order
         column->box->hide();
+        if (spec.maxLength > 0)
+            column->box->setMaxLength(spec.maxLength);
         if (spec.kind == EntryColumn::Kind::Value) {
             column->box->setAlignment(Qt::AlignRight);
-            kit::filterNumberKeys(column->box);
+            if (spec.signs)
+                kit::filterSignedNumberKeys(column->box);
+            else
+                kit::filterNumberKeys(column->box);
         } else if (spec.kind == EntryColumn::Kind::Master) {
             PickerOptions options;
             options.source = spec.source;
@@ -208,14 +213,16 @@ void EntryGrid::open()
 
 void EntryGrid::cellEntered()
 {
-    const bool typing = m_open && m_open->box->hasFocus();
-    if (m_open)
-        close(true);
-    if (typing || m_grid->hasFocus())
-        open();
+    ui::guard(m_handlerName + u"_EnterCell"_s, [this] {
+        const bool typing = m_open && m_open->box->hasFocus();
+        if (m_open)
+            close(true);
+        if (typing || m_grid->hasFocus())
+            open();
+    });
 }
 
-void EntryGrid::close(bool take)
+void EntryGrid::close(bool take, bool entered)
 {
     Column *column = m_open;
     if (!column || m_closing)
@@ -236,7 +243,9 @@ void EntryGrid::close(bool take)
                 }
                 break;
             case EntryColumn::Kind::Value:
-                if (text != m_before)
+                if (column->spec.typedOnLeave && !entered)
+                    m_grid->setTextMatrix(row, col, text);
+                else if (text != m_before || column->spec.typedOnLeave)
                     m_grid->setTextMatrix(row, col, core::generalFormat(core::Val(text)));
                 break;
             case EntryColumn::Kind::Text:
@@ -272,7 +281,7 @@ void EntryGrid::restore()
     close(false);
 }
 
-void EntryGrid::advance()
+void EntryGrid::advance(bool fromBox)
 {
     const int row = m_grid->Row();
     if (m_grid->Col() < m_lastCol) {
@@ -284,7 +293,7 @@ void EntryGrid::advance()
         return;
     }
     const int filled = m_filledCol >= 0 ? m_filledCol : m_firstCol;
-    if (!m_grid->TextMatrix(row, filled).trimmed().isEmpty()) {
+    if ((fromBox && m_movesOnUnfilled) || !m_grid->TextMatrix(row, filled).trimmed().isEmpty()) {
         if (row + 1 == m_grid->Rows())
             m_grid->setRows(m_grid->Rows() + 1);
         m_grid->setCurrentCell(row + 1, m_firstCol);
@@ -345,24 +354,40 @@ bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
         return true;
     }
     if (isEnter(key) && held(modifiers) == Qt::NoModifier) {
-        close(true);
-        advance();
+        close(true, true);
+        advance(true);
         return true;
     }
     if (isBack(key, modifiers)) {
-        close(true);
-        goBack();
+        switch (m_open->spec.back) {
+        case EntryColumn::Back::Cell:
+            close(true);
+            goBack();
+            break;
+        case EntryColumn::Back::LineUp:
+            close(true);
+            kit::GoUpOrDownInMsg(m_grid, Qt::Key_Up);
+            if (!m_open)
+                open(); // on the first line the box stays
+            break;
+        case EntryColumn::Back::Nothing:
+            break;
+        }
         return true;
     }
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && held(modifiers) == Qt::NoModifier
         && !listShown) {
         close(true);
         kit::GoUpOrDownInMsg(m_grid, key);
+        if (!m_open && m_alwaysEditing)
+            open(); // at the first or last line: the box stays
         return true;
     }
     if (key == Qt::Key_Escape) {
         if (!listShown) {
             restore();
+            if (m_alwaysEditing)
+                open(); // a dialog that is always typed in keeps its box
             return true;
         }
         // The list closes and what was typed stands in the cell, without the code of another
@@ -387,7 +412,7 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
         else if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             bool used = false;
-            ui::guard(u"Grid_KeyDown"_s, [&] { used = gridKey(key->key(), key->modifiers()); });
+            ui::guard(m_handlerName + u"_KeyDown"_s, [&] { used = gridKey(key->key(), key->modifiers()); });
             return used;
         }
         return QObject::eventFilter(watched, event);

@@ -45,6 +45,17 @@ struct EntryColumn
     std::function<void(int row)> changed;
     // Text: the cell takes the text without the blanks around it.
     bool trims = false;
+    // Value: the box takes a sign ('+', '-') as well as digits and the point.
+    bool signs = false;
+    // Value: Enter stores the number the text starts with; leaving the box any other way (a
+    // click elsewhere, Up, Down) stores the text as typed.
+    bool typedOnLeave = false;
+    // The most characters the box takes; 0: no limit.
+    int maxLength = 0;
+    // What Shift+Enter and Ctrl+Left do in the box: go back a cell (to the last column of the
+    // line above from the first), go up a line in the same column, or nothing.
+    enum class Back { Cell, LineUp, Nothing };
+    Back back = Back::Cell;
 };
 
 // Typing into the cells of a grid, as the bill, desk and master windows do: a box over the
@@ -78,9 +89,15 @@ public:
     // The column whose text makes a line filled, so that Enter from the last column goes on to
     // the next line (the first column when none is set).
     void setFilledColumn(int column) { m_filledCol = column; }
+    // Whether Enter in a box from the last column goes on to the next line even when the line is
+    // not filled (growing at the end, as setGrowsAtEnd says).
+    void setMovesOnUnfilled(bool moves) { m_movesOnUnfilled = moves; }
     // A dialog that is always typed in (it has no cmdSave): the boxes open whenever a cell is
     // entered.
     void setAlwaysEditing(bool always) { m_alwaysEditing = always; }
+    // The grid's name in the common error box of its handlers ("<name>_KeyDown",
+    // "<name>_EnterCell"); "Grid" when none is set.
+    void setHandlerName(const QString &gridName) { m_handlerName = gridName; }
     // Reads the lists of the master columns.
     void fillLists(const QSqlDatabase &db);
     QLineEdit *box(int column) const;
@@ -104,9 +121,9 @@ private:
 
     Column *columnAt(int column) const;
     void cellEntered();
-    void close(bool take);
+    void close(bool take, bool entered = false);
     void restore();
-    void advance();
+    void advance(bool fromBox = false);
     void goBack();
     void leaveGrid(bool forward);
     bool gridKey(int key, Qt::KeyboardModifiers modifiers);
@@ -126,6 +143,8 @@ private:
     bool m_growsAtEnd = true;
     int m_filledCol = -1;
     bool m_alwaysEditing = false;
+    bool m_movesOnUnfilled = false;
+    QString m_handlerName = QStringLiteral("Grid");
 };
 
 } // namespace kit

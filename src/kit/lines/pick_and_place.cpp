@@ -6,6 +6,9 @@
 #include <kit/pick/frmBillInvestigation.h>
 #include <kit/pick/frmBillProcedure.h>
 
+#include <QApplication>
+#include <QPointer>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -19,6 +22,26 @@ bool heldCode(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+
+// The typing goes on where a pick list was opened (the button that opened it), however the list
+// was closed: made before the list, it gives the focus back once the list is gone.
+class FocusKept
+{
+public:
+    FocusKept() = default;
+    FocusKept(const FocusKept &) = delete;
+    FocusKept &operator=(const FocusKept &) = delete;
+    ~FocusKept()
+    {
+        if (m_held && m_held->isVisible() && m_held->isEnabled()) {
+            m_held->activateWindow();
+            m_held->setFocus(Qt::PopupFocusReason);
+        }
+    }
+
+private:
+    QPointer<QWidget> m_held = QApplication::focusWidget();
+};
 
 } // namespace
 
@@ -45,6 +68,7 @@ std::optional<QList<Choice>> PickAndPlace::pick(const LineFamily &family)
         return sole;
     }
     const QList<Choice> current = m_grid->linesOfKind(family.kind, false);
+    const FocusKept focus;
     frmBillProcedure dialog(m_dialogParent);
     if (!family.caption.isEmpty())
         dialog.setWindowTitle(family.caption);
@@ -76,6 +100,7 @@ std::optional<QList<Choice>> PickAndPlace::pickByCentre(const LineFamily &family
     }
     const QList<Offer> offers = family.offers(db);
     const QList<Choice> current = m_grid->linesOfKind(family.kind, true);
+    const FocusKept focus;
     frmBillInvestigation dialog(m_dialogParent);
     if (!family.caption.isEmpty())
         dialog.setWindowTitle(family.caption);

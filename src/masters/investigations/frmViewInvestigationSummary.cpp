@@ -93,6 +93,12 @@ void frmViewInvestigationSummary::setGrid(const QStringList &categories)
     m_netColumn = layout.netColumn;
 }
 
+void frmViewInvestigationSummary::setPeriod(const QDate &from, const QDate &to)
+{
+    dtpDateFrom->setDate(from);
+    dtpDateTo->setDate(to);
+}
+
 void frmViewInvestigationSummary::fillData(bool blnShowCount)
 {
     ui::guard(u"fillData"_s, [&] {

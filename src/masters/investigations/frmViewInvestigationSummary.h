@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QDate;
 class QDateEdit;
 class QPushButton;
 
@@ -21,6 +22,8 @@ class frmViewInvestigationSummary final : public QWidget
 public:
     explicit frmViewInvestigationSummary(QWidget *parent = nullptr);
 
+    // The days the next fillData covers, both included (the opener's period).
+    void setPeriod(const QDate &from, const QDate &to);
     // Fills the grid for every day from dtpDateFrom to dtpDateTo, which the opener sets first.
     // Counting hides the Discount and Net columns.
     void fillData(bool blnShowCount);

@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "postgres.h"
+#include "schema.h"
 
 #include <QCoreApplication>
 #include <QSqlDriver>
@@ -110,6 +111,39 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &va
         query.addBindValue(value);
     exec(query);
     return query;
+}
+
+Statement insertStatement(const QString &table, const ColumnValues &columns)
+{
+    if (columns.isEmpty())
+        return {u"INSERT INTO "_s + quoted(table) + u" DEFAULT VALUES"_s};
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
+    for (const auto &[name, value] : columns) {
+        names << quoted(name);
+        marks << u"?"_s;
+        values << value;
+    }
+    return {u"INSERT INTO "_s + quoted(table) + u" ("_s + names.join(u", "_s) + u") VALUES ("_s
+                + marks.join(u", "_s) + u')',
+            values};
+}
+
+Statement updateStatement(const QString &table,
+                          const ColumnValues &columns,
+                          const QString &condition,
+                          const QVariantList &conditionValues)
+{
+    QStringList assignments;
+    QVariantList values;
+    for (const auto &[name, value] : columns) {
+        assignments << quoted(name) + u" = ?"_s;
+        values << value;
+    }
+    return {u"UPDATE "_s + quoted(table) + u" SET "_s + assignments.join(u", "_s) + u" WHERE "_s
+                + condition,
+            values + conditionValues};
 }
 
 QSqlQuery runTogether(const QSqlDatabase &db, const QList<Statement> &statements)

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace platform::db {
 
@@ -23,6 +24,17 @@ struct Statement
     QString sql;
     QVariantList values = {};
 };
+
+// Column names with their values, in the order they are written.
+using ColumnValues = QList<std::pair<QString, QVariant>>;
+
+// INSERT INTO table (a, b) VALUES (?, ?); with no columns the row takes its defaults.
+Statement insertStatement(const QString &table, const ColumnValues &columns);
+// UPDATE table SET a = ?, b = ? WHERE condition; the condition's values follow the columns'.
+Statement updateStatement(const QString &table,
+                          const ColumnValues &columns,
+                          const QString &condition,
+                          const QVariantList &conditionValues = {});
 
 // Runs statements one after another as one step: on PostgreSQL in one round trip, the server
 // running each in turn (a statement sees what those before it did and the locks they took).

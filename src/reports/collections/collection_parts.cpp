@@ -1,6 +1,8 @@
 #include "collection_parts.h"
 
 #include <core/text/money_sql.h>
+#include <core/text/text_format.h>
+#include <reports/engine/page_writer.h>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +50,28 @@ Line textLine(const QString &field)
     return line({reports::field(field, 0, Form::Left).noBar()});
 }
 
+core::Money amountOf(const RunView &row, const QString &field)
+{
+    return core::storedAmount(row.value(field));
+}
+
+QString textOf(const RunView &row, const QString &field)
+{
+    const QVariant value = row.value(field);
+    return value.isValid() && !value.isNull() ? value.toString() : QString();
+}
+
+Line centredLine(const QString &field)
+{
+    return line({computed(
+                     [field](const RunView &row) {
+                         return core::strCenter(textOf(row, field), row.writer().pageWidth(), false);
+                     },
+                     0,
+                     Form::Left)
+                     .noBar()});
+}
+
 bool has(const RunView &row, const QString &field)
 {
     const QVariant value = row.value(field);
@@ -71,15 +95,18 @@ GroupLevel dayBlocks(const Line &dayTotal)
     return days;
 }
 
-QString pairedVisitCode(const QString &alias, const QString &serial, const DateColumns &date)
+QString pairedVisitCode(const QString &alias,
+                        const QString &serial,
+                        const DateColumns &date,
+                        const QString &visits)
 {
     const QString row = alias + u'.';
     return u"COALESCE(NULLIF(%1PatientCode, ''),"
-           " (SELECT o.PatientCode FROM OutDoor o WHERE VAL(o.SnoYear) = VAL(%1%2)"
+           " (SELECT o.PatientCode FROM %4 o WHERE VAL(o.SnoYear) = VAL(%1%2)"
            " AND o.FYear = NULLIF(%1FYear, '')),"
-           " (SELECT o.PatientCode FROM OutDoor o WHERE o.SnoYear = %1%2"
+           " (SELECT o.PatientCode FROM %4 o WHERE o.SnoYear = %1%2"
            " AND o.Year||o.Month||o.Day <= %3"
-           " ORDER BY o.Year||o.Month||o.Day DESC LIMIT 1))"_s.arg(row, serial, date.key(alias));
+           " ORDER BY o.Year||o.Month||o.Day DESC LIMIT 1))"_s.arg(row, serial, date.key(alias), visits);
 }
 
 } // namespace reports::collections

@@ -40,6 +40,13 @@ Column spaces(int width);
 Column label(const QString &text, int width);
 // A text alone on its line, as it stands.
 Line textLine(const QString &field);
+// A text field alone on its line, centred in the page width.
+Line centredLine(const QString &field);
+
+// An amount field of the row; an empty value is 0.
+core::Money amountOf(const RunView &row, const QString &field);
+// A text field of the row; an empty value is an empty text.
+QString textOf(const RunView &row, const QString &field);
 
 // Whether the row's field holds a value (a joined row was found).
 bool has(const RunView &row, const QString &field);
@@ -54,7 +61,11 @@ GroupLevel dayBlocks(const Line &dayTotal);
 // The code of the outdoor visit a row of another table belongs to: its own visit code when it
 // has one, else the visit of its serial in its financial year, else the latest visit of its
 // serial dated on or before the row. `alias` names the row's table, which has the columns
-// PatientCode, FYear and the date columns; `serial` is its column holding the visit's serial.
-QString pairedVisitCode(const QString &alias, const QString &serial, const DateColumns &date);
+// PatientCode, FYear and the date columns; `serial` is its column holding the visit's serial;
+// `visits` the table of the visits.
+QString pairedVisitCode(const QString &alias,
+                        const QString &serial,
+                        const DateColumns &date,
+                        const QString &visits = QStringLiteral("OutDoor"));
 
 } // namespace reports::collections

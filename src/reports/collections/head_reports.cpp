@@ -119,7 +119,9 @@ namespace reports {
 ReportFamily collectionReports()
 {
     return collections::dayReports() + collections::userReports() + collections::headReports()
-           + collections::outdoorReports();
+           + collections::outdoorReports() + collections::consultationReports()
+           + collections::countSheetReports() + collections::refundReports()
+           + collections::indoorReports();
 }
 
 } // namespace reports

@@ -17,6 +17,23 @@ constexpr int highestType = 12;
 
 } // namespace
 
+BillTableNames tableNames(BillTables tables)
+{
+    switch (tables) {
+    case BillTables::Consultation:
+        return {u"OutDoorC"_s, u"OutDoorProcC"_s, u"OutDoorProcBillC"_s};
+    case BillTables::Dental:
+        return {u"DentalOutDoor"_s, u"DentalOutDoorProc"_s, u"DentalOutDoorProcBill"_s};
+    case BillTables::Lab:
+        return {u"OutDoorInvestigationOnly"_s,
+                u"OutDoorProcInvestigationOnly"_s,
+                u"OutDoorProcBillInvestigationOnly"_s};
+    case BillTables::Outdoor:
+        break;
+    }
+    return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s};
+}
+
 QString lineTypeCondition(const QList<core::OutdoorTotal> &classes)
 {
     if (classes.isEmpty())
@@ -39,12 +56,17 @@ QString lineTypeCondition(const QList<core::OutdoorTotal> &classes)
 Feeder outdoorBillLines(const BillLineQuery &query)
 {
     const QString types = lineTypeCondition(query.classes);
+    const BillTableNames names = tableNames(query.tables);
     const QString sql =
         u"SELECT VAL(h.SnoYear) AS BillSerial, h.SnoYear, %1 AS DayKey, %2 AS DateText,"
         " b.SlNo, b.TypeCode, b.ProcCode, b.ProcFees,"
         " CASE WHEN h.Discount > 0 AND ROW_NUMBER() OVER"
         " (PARTITION BY h.FYear, h.SnoYear ORDER BY b.SlNo) = 1 THEN h.Discount ELSE 0 END"
         " AS BillDiscount,"
+        " CASE WHEN ROW_NUMBER() OVER (PARTITION BY h.FYear, h.SnoYear ORDER BY b.SlNo) = 1"
+        " THEN 1 ELSE 0 END AS FirstLine, h.BillFees,"
+        " CASE WHEN b.TypeCode = 3 THEN b.ProcFees ELSE 0 END AS ConsultFee,"
+        " CASE WHEN b.TypeCode = 7 THEN b.ProcFees ELSE 0 END AS RegistrationFee,"
         " v.Salutation, v.Name AS PatientName, v.Sex, v.Age, v.AgePeriod, v.Add1, v.Add2,"
         " v.Add3,"
         " CASE WHEN b.TypeCode IS NULL OR b.TypeCode = 1 THEN p.Name"
@@ -52,9 +74,9 @@ Feeder outdoorBillLines(const BillLineQuery &query)
         " WHEN b.TypeCode = 7 THEN 'REGISTRATION FEES' WHEN b.TypeCode = 10 THEN vc.Name"
         " END AS LineName,"
         " p.Name AS ProcName, i.Lab, i.ECG, i.Sonography, u.UserName, rd.Name AS RefDoctor"
-        " FROM OutDoorProc h"
-        " JOIN OutDoorProcBill b ON b.SnoYear = h.SnoYear AND b.FYear = h.FYear"
-        " LEFT JOIN OutDoor v ON v.PatientCode = %3"
+        " FROM %6 h"
+        " JOIN %7 b ON b.SnoYear = h.SnoYear AND b.FYear = h.FYear"
+        " LEFT JOIN %8 v ON v.PatientCode = %3"
         " LEFT JOIN HProc p ON p.Code = b.ProcCode"
         " LEFT JOIN Investigation i ON i.Code = b.ProcCode"
         " LEFT JOIN Doctor d ON d.Code = b.ProcCode"
@@ -65,9 +87,12 @@ Feeder outdoorBillLines(const BillLineQuery &query)
         " ORDER BY VAL(h.SnoYear), b.SlNo"_s.arg(
             plainDate.key(u"h"_s),
             plainDate.text(u"h"_s),
-            pairedVisitCode(u"h"_s, u"SnoOldYear"_s, plainDate),
+            pairedVisitCode(u"h"_s, u"SnoOldYear"_s, plainDate, names.visit),
             platform::db::quoted(u"User"_s),
-            types.isEmpty() ? QString() : u" AND "_s + types);
+            types.isEmpty() ? QString() : u" AND "_s + types,
+            names.header,
+            names.lines,
+            names.visit);
     return [sql](const ReportRequest &request) {
         return FeederQuery{sql, QVariantList{request.currentYear} + periodValues(request)};
     };

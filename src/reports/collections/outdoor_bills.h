@@ -9,14 +9,33 @@
 // its lines of the current financial year, with the visit's particulars and the line's name.
 namespace reports::collections {
 
-// The lines a report reads: those of the classes given (none: every line).
+// The tables a desk keeps its visits, bill headers and lines in.
+enum class BillTables {
+    Outdoor,      // the outdoor desk's
+    Consultation, // the consultation desk's
+    Dental,       // the dental desk's
+    Lab,          // the lab desk's
+};
+
+struct BillTableNames
+{
+    QString visit;
+    QString header;
+    QString lines;
+};
+BillTableNames tableNames(BillTables tables);
+
+// The lines a report reads: those of the classes given (none: every line), of the desk's tables.
 struct BillLineQuery
 {
     QList<core::OutdoorTotal> classes;
+    BillTables tables = BillTables::Outdoor;
 };
 
 // Fields: BillSerial (the numeric serial), SnoYear, DayKey, DateText, SlNo, TypeCode, ProcCode,
 // ProcFees, BillDiscount (the header's discount above 0 on the bill's first line, else 0),
+// FirstLine (1 on the bill's first line, else 0), BillFees (the header's), ConsultFee and
+// RegistrationFee (ProcFees of a doctor's visit or registration-fee line, else 0),
 // Salutation, PatientName, Sex, Age, AgePeriod, Add1, Add2, Add3, LineName (by the line's type:
 // a procedure, investigation, doctor or vaccination name, or "REGISTRATION FEES"), Lab, ECG,
 // Sonography (the investigation's marks), ProcName (the procedure master's name whatever the

@@ -5,6 +5,7 @@
 #include <core/registry/editions.h>
 #include <core/text/money_sql.h>
 #include <reports/engine/page_writer.h>
+#include <reports/engine/runner.h>
 #include <reports/page_headers.h>
 
 #include <memory>
@@ -20,17 +21,6 @@ using core::OutdoorTotal;
 
 const QString dailyDialog = u"frmRptDailyPatientList"_s;
 const QString fees = u"ProcFees"_s;
-
-Money amountOf(const RunView &row, const QString &field)
-{
-    return core::storedAmount(row.value(field));
-}
-
-QString textOf(const RunView &row, const QString &field)
-{
-    const QVariant value = row.value(field);
-    return value.isValid() && !value.isNull() ? value.toString() : QString();
-}
 
 // The visit's salutation and name, with the blank between them given.
 Column patient(const QString &between, int width)
@@ -176,10 +166,12 @@ Line billTotal(const QString &text, const Column &amount)
 
 // Reports 24, 25 and 27: the bills numbered over the report, each with its lines and total,
 // under day totals, as the serials come.
-ReportDefinition billDetail(const QList<OutdoorTotal> &classes, const QString &between)
+ReportDefinition billDetail(const QList<OutdoorTotal> &classes,
+                            const QString &between,
+                            BillTables tables = BillTables::Outdoor)
 {
     ReportDefinition definition;
-    definition.feeder = outdoorBillLines({classes});
+    definition.feeder = outdoorBillLines({classes, tables});
     GroupLevel days;
     days.keys = {u"DayKey"_s};
     days.closing = {ruleLine(), billTotal(u"Day Total"_s, sum(fees, 12, 0)), ruleLine()};
@@ -199,11 +191,11 @@ ReportDefinition billDetail(const QList<OutdoorTotal> &classes, const QString &b
     return definition;
 }
 
-// Report 25: every line, and each bill's discount above 0 taken off its bill, its day and the
-// report.
-ReportDefinition outdoorDetail()
+// Reports 25 and 213: every line, and each bill's discount above 0 taken off its bill, its day
+// and the report.
+ReportDefinition outdoorDetail(BillTables tables)
 {
-    ReportDefinition definition = billDetail({}, QString());
+    ReportDefinition definition = billDetail({}, QString(), tables);
     const auto net = [](int level) {
         return computed(
             [level](const RunView &row) {
@@ -316,16 +308,18 @@ ReportDefinition consultationSummary()
     return definition;
 }
 
-// Report 21 outside the unit editions: the bill headers of the current year summed by day.
-ReportDefinition outdoorSummaryByDay()
+// Report 21 outside the unit editions and report 212: the bill headers of the current year
+// summed by day.
+ReportDefinition outdoorSummaryByDay(BillTables tables = BillTables::Outdoor)
 {
     ReportDefinition definition;
-    definition.feeder = [](const ReportRequest &request) {
-        return FeederQuery{
-            u"SELECT %1 AS DayKey, %2 AS DateText, h.BillFees FROM OutDoorProc h"
-            " WHERE h.FYear = ? AND %1 BETWEEN ? AND ?"
-            " ORDER BY DayKey, h.SnoYear"_s.arg(plainDate.key(u"h"_s), plainDate.text(u"h"_s)),
-            QVariantList{request.currentYear} + periodValues(request)};
+    const QString sql = u"SELECT %1 AS DayKey, %2 AS DateText, h.BillFees FROM %3 h"
+                        " WHERE h.FYear = ? AND %1 BETWEEN ? AND ?"
+                        " ORDER BY DayKey, h.SnoYear"_s.arg(plainDate.key(u"h"_s),
+                                                            plainDate.text(u"h"_s),
+                                                            tableNames(tables).header);
+    definition.feeder = [sql](const ReportRequest &request) {
+        return FeederQuery{sql, QVariantList{request.currentYear} + periodValues(request)};
     };
     GroupLevel days;
     days.keys = {u"DayKey"_s};
@@ -338,52 +332,84 @@ ReportDefinition outdoorSummaryByDay()
     return definition;
 }
 
-// Report 151: the visits of the period in any year, each with the fee of its bill header.
-ReportDefinition outdoorRegister()
+// The name the lab register's first company block shows.
+const QString laboratoryName = u"Quillet Diagnostic Centre"_s;
+
+// Reports 151 and 153: the visits of the period in any year, each with the fee of its bill
+// header; the outdoor register also names the disease, the lab register shows the laboratory's
+// name in its first company block.
+ReportDefinition visitRegister(BillTables tables)
 {
-    ReportDefinition definition;
-    definition.feeder = [](const ReportRequest &request) {
-        return FeederQuery{
-            u"SELECT VAL(v.SnoYear) AS Serial, v.Name, %1 AS DayKey, %2 AS DateText,"
-            " COALESCE(v.Age, '')||' '||COALESCE(v.AgePeriod, '') AS AgeText,"
-            " SUBSTR(COALESCE(v.Add1, '')||' '||COALESCE(v.Add2, '')||' '||COALESCE(v.Add3, ''),"
-            " 1, 30) AS Address, d.Name AS DiseaseName,"
-            " COALESCE((SELECT MIN(h.BillFees) FROM OutDoorProc h"
-            " WHERE h.PatientCode = v.PatientCode),"
-            " (SELECT MIN(h.BillFees) FROM OutDoorProc h WHERE NULLIF(h.PatientCode, '') IS NULL"
-            " AND VAL(h.SnoYear) = VAL(v.SnoYear) AND h.FYear = v.FYear), 0) AS Fee"
-            " FROM OutDoor v LEFT JOIN Disease d ON d.Code = v.DiseaseCode"
-            " WHERE %1 BETWEEN ? AND ? ORDER BY DayKey, VAL(v.SnoYear), v.FYear"_s.arg(
-                plainDate.key(u"v"_s), plainDate.text(u"v"_s)),
-            periodValues(request)};
-    };
-    definition.groups = {dayBlocks(line({spaces(4),
-                                         spaces(7),
-                                         spaces(46),
-                                         label(u"Day Total"_s, 66),
-                                         sum(u"Fee"_s, 7, 0).noBar()}))};
-    definition.row = {line({serial(3),
-                            field(u"Serial"_s, 5, Form::Whole),
-                            field(u"Name"_s, 35),
-                            field(u"AgeText"_s, 10),
-                            field(u"Address"_s, 35),
-                            field(u"DiseaseName"_s, 30),
-                            field(u"Fee"_s, 7, Form::Amount)})};
-    definition.closing = {ruleLine(),
-                          line({spaces(50), label(u"Total"_s, 73), sum(u"Fee"_s, 7).noBar()}),
-                          ruleLine()};
+    const bool lab = tables == BillTables::Lab;
+    const BillTableNames names = tableNames(tables);
+    // The outdoor visit's header by its visit code, else by serial in its year; the lab visit's
+    // by its visit code and date.
+    const QString fee =
+        lab ? u"COALESCE((SELECT MIN(h.BillFees) FROM %1 h WHERE h.PatientCode = v.PatientCode"
+              " AND h.Year = v.Year AND h.Month = v.Month AND h.Day = v.Day), 0)"_s.arg(names.header)
+            : u"COALESCE((SELECT MIN(h.BillFees) FROM %1 h WHERE h.PatientCode = v.PatientCode),"
+              " (SELECT MIN(h.BillFees) FROM %1 h WHERE NULLIF(h.PatientCode, '') IS NULL"
+              " AND VAL(h.SnoYear) = VAL(v.SnoYear) AND h.FYear = v.FYear), 0)"_s.arg(names.header);
+    const QString sql =
+        u"SELECT VAL(v.SnoYear) AS Serial, v.Name, %1 AS DayKey, %2 AS DateText,"
+        " v.Age, v.AgePeriod,"
+        " SUBSTR(COALESCE(v.Add1, '')||' '||COALESCE(v.Add2, '')||' '||COALESCE(v.Add3, ''),"
+        " 1, 30) AS Address, %3 AS Fee%4 FROM %5 v%6"
+        " WHERE %1 BETWEEN ? AND ? ORDER BY DayKey, VAL(v.SnoYear), v.FYear"_s.arg(
+            plainDate.key(u"v"_s),
+            plainDate.text(u"v"_s),
+            fee,
+            lab ? QString() : u", d.Name AS DiseaseName"_s,
+            names.visit,
+            lab ? QString() : u" LEFT JOIN Disease d ON d.Code = v.DiseaseCode"_s);
+    ReportDefinition definition = registerLines(sql, lab);
+    if (lab)
+        definition.firstCompanyName = laboratoryName;
     return definition;
 }
 
-// Report 21 is the day-wise summary except in the unit editions, whose own report it is there.
-DefinitionOf outdoorSummary()
+} // namespace
+
+ReportDefinition registerLines(const QString &sql, bool lab)
 {
-    return [](const RunContext &context) {
-        ReportDefinition definition = outdoorSummaryByDay();
-        if (core::edition(context.request.edition).reportHeadings.unitReportLayouts)
-            definition.feeder = fixedQuery(u"SELECT 1 AS Nothing WHERE 1 = 0"_s);
-        return definition;
+    const int feeWidth = lab ? 8 : 7;
+    ReportDefinition definition;
+    definition.feeder = [sql](const ReportRequest &request) {
+        return FeederQuery{sql, periodValues(request)};
     };
+    definition.groups = {dayBlocks(
+        line({spaces(57), label(u"Day Total"_s, lab ? 35 : 66), sum(u"Fee"_s, feeWidth, 0).noBar()}))};
+    QList<Column> row{serial(3),
+                      field(u"Serial"_s, 5, Form::Whole),
+                      field(u"Name"_s, 35),
+                      computed(
+                          [](const RunView &row) {
+                              return textOf(row, u"Age"_s) + u' ' + textOf(row, u"AgePeriod"_s);
+                          },
+                          10,
+                          Form::Text),
+                      field(u"Address"_s, 35)};
+    if (!lab)
+        row << field(u"DiseaseName"_s, 30);
+    row << field(u"Fee"_s, feeWidth, Form::Amount);
+    definition.row = {line(row)};
+    definition.closing = {
+        ruleLine(),
+        line({spaces(50), label(u"Total"_s, lab ? 42 : 73), sum(u"Fee"_s, feeWidth).noBar()}),
+        ruleLine()};
+    return definition;
+}
+
+namespace {
+
+// Report 21 is the day-wise summary except in the unit editions, whose count sheet it is there.
+void outdoorSummaryOfEdition(RunContext &context)
+{
+    if (core::edition(context.request.edition).reportHeadings.unitReportLayouts) {
+        outdoorCountSheet(context);
+        return;
+    }
+    play(outdoorSummaryByDay(), context.request, context.writer, context.db, context.progress);
 }
 
 } // namespace
@@ -405,7 +431,7 @@ ReportFamily outdoorReports()
                periodHeading(28, u"Day Wise Coll.-Proc. (Sum.)"_s, range, {sno, date, right(12, u"Fees"_s)}))
             .playing(periodTexts, [](const RunContext &) { return procedureSummary(); }).failingAs(u"ReportDailyProcedureSummary"_s),
         record(dialogReport(21, u"Day Wise Fees Collection - Out Door"_s, u"Day Wise Fees Collection - Out Door (Summary)"_s, dailyDialog, u"dods.txt"_s), outdoorSummaryHeader())
-            .playing(periodTexts, outdoorSummary()).failingAs(u"ReportDailyOutDoorSummary"_s),
+            .running(periodTexts, outdoorSummaryOfEdition).failingAs(u"ReportDailyOutDoorSummary"_s),
         record(dialogReport(23, u"Day Wise Fees Collection - Investigation"_s, u"Day Wise Fees Collection - Investigation (Summary)"_s, dailyDialog, u"dis.txt"_s),
                periodHeading(28, u"Day Wise Coll.-Inv. (Sum.)"_s, range, {sno, date, right(12, u"Fees"_s)}))
             .playing(periodTexts, [](const RunContext &) { return investigationSummary(); }).failingAs(u"ReportDailyInvestigationSummary"_s),
@@ -414,13 +440,13 @@ ReportFamily outdoorReports()
             .playing(periodTexts, fixed(billDetail({OutdoorTotal::Procedure}, u" "_s))).failingAs(u"ReportDailyProcedureDetail"_s),
         record(dialogReport(25, u"Day Wise Fees Collection - Out Door"_s, u"Day Wise Fees Collection - Out Door (Detail)"_s, dailyDialog, u"dodd.txt"_s).direct().governedBy({u"RD01"_s}),
                billAndLinesHeader(u"Day Wise Coll.-Proc. (Detail)"_s))
-            .playing(periodTexts, fixed(outdoorDetail())).failingAs(u"ReportDailyOutDoorDetail"_s),
+            .playing(periodTexts, fixed(outdoorDetail(BillTables::Outdoor))).failingAs(u"ReportDailyOutDoorDetail"_s),
         record(dialogReport(27, u"Day Wise Fees Collection - Investigation"_s, u"Day Wise Fees Collection - Investigation (Detail)"_s, dailyDialog, u"did.txt"_s).direct().governedBy({u"RD04"_s}),
                billAndLinesHeader(u"Day Wise Coll.-Investigation (Detail)"_s))
             .playing(periodTexts, fixed(billDetail({OutdoorTotal::Investigation}, u" "_s))).failingAs(u"ReportDailyInvestigationDetail"_s),
         record(dialogReport(151, u"Outdoor"_s, u"Day Wise Outdoor Register"_s, dailyDialog, u"ror.txt"_s),
                periodHeading(132, u"Day Wise Outdoor Register"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), left(30, u"Disease"_s), right(7, u"Fees"_s)}))
-            .playing(periodTexts, fixed(outdoorRegister())).failingAs(u"ReportOutdoorRegister"_s),
+            .playing(periodTexts, fixed(visitRegister(BillTables::Outdoor))).failingAs(u"ReportOutdoorRegister"_s),
         record(dialogReport(203, u"Day Wise Fees Collection - Lab"_s, u"Day Wise Fees Collection - Lab (Detail)"_s, dailyDialog, u"rdld.txt"_s).direct(),
                periodHeading(110, u"Day Wise Lab Report (Detail)"_s, range, labHeads))
             .playing(periodTexts, fixed(markedInvestigations(Mark::Lab))).failingAs(u"ReportDailyLabDetail"_s),
@@ -430,6 +456,15 @@ ReportFamily outdoorReports()
         record(dialogReport(205, u"Day Wise Fees Collection - Sonography"_s, u"Day Wise Fees Collection - ECG (Detail)"_s, dailyDialog, u"rdsd.txt"_s).direct(),
                periodHeading(110, u"Day Wise Sonography Report (Detail)"_s, range, labHeads))
             .playing(periodTexts, fixed(markedInvestigations(Mark::Sonography))).failingAs(u"ReportDailyLabDetail"_s),
+        record(dialogReport(212, u"Day Wise Fees Collection - Dental"_s, u"Day Wise Fees Collection - Dental (Summary)"_s, dailyDialog, u"dds.txt"_s),
+               periodHeading(32, u"Day Wise Coll.-Dental (Sum.)"_s, range, {sno, date, right(16, u"Fees"_s)}))
+            .playing(periodTexts, fixed(outdoorSummaryByDay(BillTables::Dental))).failingAs(u"ReportDailyDentalSummary"_s),
+        record(dialogReport(213, u"Day Wise Fees Collection - Denal"_s, u"Day Wise Fees Collection - Dental (Detail)"_s, dailyDialog, u"dddd.txt"_s).direct(),
+               billAndLinesHeader(u"Day Wise Coll.-Dental (Detail)"_s))
+            .playing(periodTexts, fixed(outdoorDetail(BillTables::Dental))).failingAs(u"ReportDailyDentalDetail"_s),
+        record(dialogReport(153, u"Lab"_s, u"Day Wise Lab Register"_s, dailyDialog, u"rlr.txt"_s),
+               periodHeading(102, u"Day Wise Lab Register"_s, range, {sno, right(5, u"SN."_s), left(35, u"Patient"_s), left(10, u"Age"_s), left(35, u"Address"_s), right(8, u"Fees"_s)}))
+            .playing(periodTexts, fixed(visitRegister(BillTables::Lab))).failingAs(u"ReportLabRegister"_s),
     };
 }
 // clang-format on

@@ -1,5 +1,6 @@
 #include "collection_parts.h"
 #include "collection_reports.h"
+#include "user_parts.h"
 
 #include <platform/db/schema.h>
 #include <reports/engine/parameters.h>
@@ -17,15 +18,7 @@ const QString userDialog = u"frmRptUser"_s;
 // The built-in administrator, never listed.
 const QString builtInUser = u"0000000000"_s;
 
-// What the rows of one table on one day give a user-wise report.
-struct DayRows
-{
-    QString table; // the table, with the alias r
-    DateColumns date;
-    QString fields; // the fields of r the report prints, as "r.A, r.B"
-    QString joins;  // further joins for names
-    QString order;  // within a user
-};
+} // namespace
 
 // Every user ticked in the dialog (by name, the built-in user never) with the user's rows of
 // the day, a user without rows once with empty row fields; nothing at all when the day has no
@@ -33,25 +26,39 @@ struct DayRows
 Feeder usersWithRows(const DayRows &rows)
 {
     return [rows](const ReportRequest &request) {
-        const QStringList codes = parametersOf<TickedRows>(request).codes;
+        const bool ticked = rows.members == DayRows::Members::Ticked;
+        const QStringList codes = ticked ? parametersOf<TickedRows>(request).codes
+                                         : QStringList();
         const QString day = dayValue(request.dateFrom);
         const QString key = rows.date.key(u"r"_s);
         QVariantList values{day};
         for (const QString &code : codes)
             values << code;
         values << builtInUser << day;
+        QString members = u"m.Code IN "_s + inList(codes.size());
+        QString rowsOf;
+        if (rows.members == DayRows::Members::Tagged)
+            members = u"m.Tag <> 0"_s;
+        if (rows.members == DayRows::Members::EveryoneRowsOfTagged) {
+            members = u"1 = 1"_s;
+            rowsOf = u" AND m.Tag <> 0"_s;
+        }
         return FeederQuery{
-            u"SELECT m.Code AS MemberCode, m.Name AS MemberName, r.UserCode AS RowUser, %1"
+            u"SELECT m.Code AS MemberCode, m.Name AS MemberName, m.UserName AS MemberLogin,"
+            " r.%8 AS RowUser, %1"
             " FROM (SELECT 1 AS Anchor WHERE EXISTS (SELECT 1 FROM %2 r WHERE %3 = ?)) a"
-            " LEFT JOIN %4 m ON m.Code IN %5 AND m.Code <> ?"
-            " LEFT JOIN %2 r ON UPPER(r.UserCode) = UPPER(m.Code) AND %3 = ?"
-            "%6 ORDER BY m.Name, m.Code, %7"_s.arg(rows.fields,
-                                                   rows.table,
-                                                   key,
-                                                   db::quoted(u"User"_s),
-                                                   inList(codes.size()),
-                                                   rows.joins,
-                                                   rows.order),
+            " LEFT JOIN %4 m ON %5 AND m.Code <> ?"
+            " LEFT JOIN %2 r ON UPPER(r.%8) = UPPER(m.Code) AND %3 = ?%9"
+            "%6 ORDER BY %10, %7"_s.arg(rows.fields,
+                                        rows.table,
+                                        key,
+                                        db::quoted(u"User"_s),
+                                        members,
+                                        rows.joins,
+                                        rows.order,
+                                        rows.userColumn,
+                                        rowsOf)
+                .arg(rows.memberOrder),
             values};
     };
 }
@@ -90,20 +97,27 @@ ReportDefinition userDetail(const DayRows &rows,
     return definition;
 }
 
-// A summary report: a line per listed user with its number, name and total.
-ReportDefinition userSummary(const DayRows &rows, const QString &amount, const Line &total)
+ReportDefinition userSummary(const DayRows &rows, const Line &userLine, const Line &total)
 {
     ReportDefinition definition;
     definition.feeder = usersWithRows(rows);
     definition.keep = listedUser;
     GroupLevel users;
     users.keys = {u"MemberCode"_s};
-    users.closing = {line({groups(0, 5), field(u"MemberName"_s, 40), sum(amount, 12, 0)}),
-                     ruleLine()};
+    users.closing = {userLine, ruleLine()};
     definition.groups = {users};
     definition.closing = {ruleLine(), total, ruleLine()};
     return definition;
 }
+
+ReportDefinition userSummary(const DayRows &rows, const QString &amount, const Line &total)
+{
+    return userSummary(
+        rows, line({groups(0, 5), field(u"MemberName"_s, 40), sum(amount, 12, 0)}), total);
+}
+
+namespace {
+
 
 DayRows receiptRows()
 {
@@ -171,6 +185,86 @@ ReportDefinition vouchersByUserSummary(const QString &table)
         voucherRows(table), amount, line({spaces(6), label(u"Total"_s, 40), sum(amount, 12)}));
 }
 
+// The outdoor fees of the day by the user who took them: the older consultation receipts
+// (14, 16) and the outdoor bills (13, 15), each with the visit of its own visit code.
+DayRows consultationFeeRows(DayRows::Members members)
+{
+    DayRows rows{u"OutDoorConsult"_s,
+                 plainDate,
+                 u"VAL(r.SnoYear) AS Number,"
+                 " COALESCE(r.RegFees, 0) + COALESCE(r.ConFees, 0) AS LineAmount,"
+                 " COALESCE(v.Salutation, '')||' '||COALESCE(v.Name, '') AS Patient,"
+                 " d.Name AS Consultant"_s,
+                 u" LEFT JOIN OutDoor v ON v.PatientCode = %1 LEFT JOIN Doctor d ON d.Code = r.ConDr"_s
+                     .arg(pairedVisitCode(u"r"_s, u"SnoOldYear"_s, plainDate)),
+                 u"VAL(r.SnoYear), r.FYear"_s};
+    rows.userColumn = u"FeesUserCode"_s;
+    rows.members = members;
+    return rows;
+}
+
+DayRows billFeeRows(DayRows::Members members)
+{
+    DayRows rows{u"OutDoorProc"_s,
+                 plainDate,
+                 u"VAL(r.SnoYear) AS Number, r.BillFees,"
+                 " COALESCE(v.Salutation, '')||' '||COALESCE(v.Name, '') AS Patient"_s,
+                 u" LEFT JOIN OutDoor v ON v.PatientCode = %1"_s.arg(
+                     pairedVisitCode(u"r"_s, u"SnoOldYear"_s, plainDate)),
+                 u"VAL(r.SnoYear), r.FYear"_s};
+    rows.userColumn = u"FeesUserCode"_s;
+    rows.members = members;
+    rows.memberOrder = u"m.Code"_s;
+    return rows;
+}
+
+// Report 14: per marked user the receipts, each between rules, and a "Total" of every user
+// printed so far.
+ReportDefinition consultationFeesByUser()
+{
+    const QString amount = u"LineAmount"_s;
+    ReportDefinition definition = userDetail(
+        consultationFeeRows(DayRows::Members::Tagged),
+        {serial(3),
+         field(u"Number"_s, 5, Form::Whole),
+         field(u"Patient"_s, 30),
+         field(u"Consultant"_s, 25),
+         field(amount, 12, Form::Amount)},
+        {ruleLine(), line({spaces(10), label(u"Total"_s, 56), sum(amount, 12)}), ruleLine()},
+        Line());
+    definition.closing.clear();
+    return definition;
+}
+
+// Reports 16 and 15: a numbered line per user with the user's fees.
+ReportDefinition feesByUserSummary(const DayRows &rows, const QString &amount)
+{
+    return userSummary(
+        rows,
+        line({groups(0, 3), field(u"MemberName"_s, 50), sum(amount, 12, 0).noBar()}),
+        line({spaces(14), label(u"Total"_s, 40), sum(amount, 12).noBar()}));
+}
+
+// Report 13: per ticked user, by code, the bills of the day and the user's total.
+ReportDefinition billFeesByUser()
+{
+    const QString amount = u"BillFees"_s;
+    ReportDefinition definition = userDetail(
+        billFeeRows(DayRows::Members::Ticked),
+        {serial(3),
+         field(u"Number"_s, 6, Form::Whole),
+         field(u"Patient"_s, 40),
+         field(amount, 12, Form::Amount).noBar()},
+        {ruleLine(),
+         line({spaces(11), label(u"Total"_s, 40), sum(amount, 12, 0).noBar()}),
+         ruleLine()},
+        Line());
+    definition.groups[0].opening << ruleLine();
+    definition.row = {definition.row.at(1)}; // no rules between the bills
+    definition.closing.clear();
+    return definition;
+}
+
 } // namespace
 
 // clang-format off
@@ -198,6 +292,18 @@ ReportFamily userReports()
         record(dialogReport(51, u"User Expenses"_s, u"Expenses Made (Summary)"_s, userDialog, u"reus.txt"_s),
                periodHeading(60, u"Expenses Made (Summary)"_s, day, {right(5, u"SNo"_s), left(40, u"User"_s), amount}))
             .playing(fromDateText, fixed(vouchersByUserSummary(u"Expense"_s))).failingAs(u"ReportUserIncomeExpenseSummary"_s).reading<TickedRows>(),
+        record(dialogReport(13, u"Fees Collection - Out Door"_s, u"Fees Collection - Procedure (Detail)"_s, userDialog, u"upc.txt"_s),
+               periodHeading(64, u"Fees Collection - Out Door (Detail)"_s, day, {sno, right(6, u"P. No."_s), left(40, u"Patient"_s), amount}, false))
+            .playing(fromDateText, fixed(billFeesByUser())).failingAs(u"ReportUserProcedureColl"_s).reading<TickedRows>(),
+        record(dialogReport(14, {}, u"Fees Collection - Out Door (Detail)"_s, u"frmRptDailyPatientList"_s, u"uodc.txt"_s),
+               periodHeading(80, u"Fees Collection - Out Door (Detail)"_s, day, {sno, right(5, u"P. No."_s), left(30, u"Patient"_s), left(25, u"Consultant"_s), amount}))
+            .playing(fromDateText, fixed(consultationFeesByUser())).failingAs(u"ReportUserOutDoorColl"_s),
+        record(dialogReport(15, u"Fees Collection - Out Door"_s, u"Fees Collection - Procedure (Summary)"_s, u"frmRptDate"_s, u"upcs.txt"_s),
+               periodHeading(67, u"Fees Collection - Procedure (Summary)"_s, day, {sno, left(50, u"User Name"_s), amount}, false))
+            .playing(fromDateText, fixed(feesByUserSummary(billFeeRows(DayRows::Members::EveryoneRowsOfTagged), u"BillFees"_s))).failingAs(u"ReportUserProcedureCollSummary"_s),
+        record(dialogReport(16, {}, u"Fees Collection - Out Door (Summary)"_s, u"frmRptDate"_s, u"uodcs.txt"_s),
+               periodHeading(67, u"Fees Collection - Out Door (Summary)"_s, day, {sno, left(50, u"User Name"_s), amount}, false))
+            .playing(fromDateText, fixed(feesByUserSummary(consultationFeeRows(DayRows::Members::Tagged), u"LineAmount"_s))).failingAs(u"ReportUserOutDoorCollSummary"_s),
     };
 }
 // clang-format on

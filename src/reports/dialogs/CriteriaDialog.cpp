@@ -156,6 +156,8 @@ void CriteriaDialog::showTimes()
     if (dtpTimeFrom) {
         dtpTimeFrom->show();
         dtpTimeTo->show();
+        // The window runs to the end of the day: from 00:00 to 00:00 would hold one minute.
+        dtpTimeTo->setTime(QTime(23, 59));
     }
 }
 

@@ -77,6 +77,11 @@ void ReportDialogFrame::chainFocus(const QList<QWidget *> &order)
         order.first()->setFocus();
 }
 
+void ReportDialogFrame::hidePrinter()
+{
+    cmdPrinter->hide();
+}
+
 bool ReportDialogFrame::makeReport() const
 {
     return chkMakeReport->isChecked();

@@ -21,6 +21,8 @@ class ReportDialogFrame : public QDialog
 
 public:
     bool makeReport() const;
+    // Leaves Screen and Close: what the dialog asks for always goes to the screen.
+    void hidePrinter();
     // Copies the dialog's criteria into the request.
     virtual void fill(ReportRequest &request) const = 0;
 

@@ -125,6 +125,17 @@ ReportDialogFrame *makeReportDialog(const CatalogueEntry &entry, int edition, QW
     return dialog;
 }
 
+ReportDialogFrame *newReportDialog(const QString &form, QWidget *parent)
+{
+    if (form == tickList().form)
+        return new SelectionDialog(tickList(), parent);
+    if (const SelectionForm *selection = findForm(selections(), form))
+        return new SelectionDialog(*selection, parent);
+    if (const CriteriaForm *criteriaForm = findForm(criteria(), form))
+        return new CriteriaDialog(*criteriaForm, parent);
+    return nullptr;
+}
+
 QStringList reportDialogForms()
 {
     QStringList forms;

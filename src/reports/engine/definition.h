@@ -106,6 +106,12 @@ struct ReportDefinition
     std::function<void(const RunView &)> body;
     QList<Line> closing; // after the last row
     QStringList sums;    // fields summed besides those the lines show
+    // What comes before the first line: the company block and the page header, or the page
+    // header alone.
+    bool companyBlock = true;
+    // The name the first company block shows; empty: the hospital's. Later pages show the
+    // hospital's.
+    QString firstCompanyName;
 };
 
 // What lines, conditions and bodies can read while the runner plays a definition.

@@ -82,17 +82,22 @@ QString PageWriter::emphasised(const QString &text) const
 
 void PageWriter::ReportHeader()
 {
+    ReportHeader(m_company);
+}
+
+void PageWriter::ReportHeader(const CompanyBlock &company)
+{
     const CompanyBlockRule &block = m_rules.companyBlock;
     const int width = m_state.page.width;
     const int narrow =
         width > widestPlainPage && toPrinter() ? int(core::roundHalfEven(width * 0.61)) : width;
     PrintLine(QString());
-    if (block.phoneLine && !core::trimBlanks(m_company.phone).isEmpty())
-        PrintLine(core::StrAlign(u"Ph.: "_s + m_company.phone, width, u"R"_s));
+    if (block.phoneLine && !core::trimBlanks(company.phone).isEmpty())
+        PrintLine(core::StrAlign(u"Ph.: "_s + company.phone, width, u"R"_s));
     PrintLine(
-        emphasised(core::strCenter(m_company.name, block.narrowName ? narrow : width, false)));
+        emphasised(core::strCenter(company.name, block.narrowName ? narrow : width, false)));
     if (block.addressLines) {
-        for (const QString &line : {m_company.address1, m_company.address2, m_company.address3}) {
+        for (const QString &line : {company.address1, company.address2, company.address3}) {
             if (!core::trimBlanks(line).isEmpty())
                 PrintLine(core::strCenter(line, width, true));
         }

@@ -82,6 +82,9 @@ public:
     void PrintLine(const QString &text);
     // The company block of the edition.
     void ReportHeader();
+    // The company block of the edition with another block's texts; later pages show the
+    // writer's own.
+    void ReportHeader(const CompanyBlock &company);
     // The non-empty header lines of the page.
     void PrintPageHeader();
     // Raw printer only: blank lines to the end of the page, the bottom margin, a new count.

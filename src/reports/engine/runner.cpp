@@ -290,7 +290,12 @@ void Runner::addRow()
 void Runner::run()
 {
     m_writer.setPrinted();
-    m_writer.ReportHeader();
+    if (m_definition.companyBlock) {
+        CompanyBlock first = m_writer.company();
+        if (!m_definition.firstCompanyName.isEmpty())
+            first.name = m_definition.firstCompanyName;
+        m_writer.ReportHeader(first);
+    }
     m_writer.PrintPageHeader();
     bool anyKept = false;
     do {

@@ -1,0 +1,293 @@
+// The outdoor desk's controls: found in the frames the kit made, laid out, put in Tab order
+// and wired to their handlers.
+#include "charge_passes.h"
+#include "desk_store.h"
+#include "frmOutDoorAll.h"
+#include "patient_block.h"
+
+#include <core/text/conversions.h>
+#include <platform/db/connection.h>
+#include <platform/ui/named.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/tab_order.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/pick/master_picker.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace outdoor {
+
+void frmOutDoorAll::buildWindow()
+{
+    txtPatientCode = control<QLineEdit>(u"txtPatientCode"_s);
+    txtOldPatientCode = control<QLineEdit>(u"txtOldPatientCode"_s);
+    txtOldYear = control<QLineEdit>(u"txtOldYear"_s);
+    txtYear = control<QLineEdit>(u"txtYear"_s);
+    txtNewSnoYear = control<QLineEdit>(u"txtNewSnoYear"_s);
+    txtMonth = control<QLineEdit>(u"txtMonth"_s);
+    dtpDate = control<QDateEdit>(u"dtpDate"_s);
+    mskTime = control<QLineEdit>(u"mskTime"_s);
+    txtTotal = control<QLineEdit>(u"txtTotal"_s);
+    txtDiscount = control<QLineEdit>(u"txtDiscount"_s);
+    txtTotalAmount = control<QLineEdit>(u"txtTotalAmount"_s);
+    txtRemarks = control<QLineEdit>(u"txtRemarks"_s);
+    lblRegNoCC = ui::named(new QLabel(tr("CC")), u"lblRegNoCC"_s);
+    ui::named(new QLabel(tr("Name:"), this), u"lblName"_s)->hide();
+    m_block = std::make_unique<PatientBlock>(this);
+    txtPrintInterval = ui::named(new QLineEdit(u"2"_s), u"txtPrintInterval"_s);
+    timerPrint = ui::named(new QTimer(this), u"timerPrint"_s);
+    timerPrint->setSingleShot(true);
+    timerPrint->setInterval(5000);
+
+    msgProcedure = ui::named(new kit::ChargeGrid, u"msgProcedure"_s);
+    cmdConsult = button(tr("Consult"), u"cmdConsult"_s);
+    cmdProcedure = button(tr("Procedure"), u"cmdProcedure"_s);
+    cmdInvestigation = button(tr("Investigation"), u"cmdInvestigation"_s);
+    cmdVaccine = button(tr("Vaccine"), u"cmdVaccine"_s);
+    cmdRemove = button(tr("&Remove"), u"cmdRemove"_s);
+    cmdRemove->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    cmdSave = commandButton(u"cmdSave"_s);
+    cmdCancel = commandButton(u"cmdCancel"_s);
+    cmdClose = commandButton(u"cmdClose"_s);
+    cmdModiy = commandButton(u"cmdModiy"_s);
+    cmdAdmit = commandButton(u"cmdAdmit"_s);
+    cmdLast = commandButton(u"cmdLast"_s);
+    cmdPrint = commandButton(u"cmdPrint"_s);
+    cmdRegistrationCard = commandButton(u"cmdRegistrationCard"_s);
+    cmdPrescription = commandButton(u"cmdPrescription"_s);
+    cmdQuestionairry = commandButton(u"cmdQuestionairry"_s);
+
+    // The lab desk charges investigations only; an edition without them has no lab desk.
+    const bool investigationsOnly = m_labOpened || rules().investigationsOnly;
+    cmdConsult->setVisible(!investigationsOnly);
+    cmdProcedure->setVisible(!investigationsOnly);
+    cmdVaccine->setVisible(!investigationsOnly);
+    cmdInvestigation->setVisible(true);
+    cmdPrint->hide();
+    cmdRegistrationCard->hide();
+    cmdPrescription->hide();
+    cmdQuestionairry->hide();
+    lblRegNoCC->hide();
+    m_block->cboClient->hide();
+
+    m_refHelp = new kit::MasterPicker(
+        m_block->txtRef, kit::MasterPicker::makeList(this, u"msgHelpRef"_s), {{u"Doctor"_s}});
+    m_refHelp->writeCodeTo(m_block->txtRefCode);
+
+    PassContext context;
+    context.desk = this;
+    context.tables = [this] { return tables(); };
+    context.visitTime = [this] { return QTime::fromString(mskTime->text(), u"HH:mm"_s); };
+    context.visitDate = [this] { return dtpDate->date(); };
+    context.earlierVisit = [this]() -> std::optional<EarlierSerial> {
+        if (txtYear->text().trimmed().isEmpty())
+            return std::nullopt;
+        return EarlierSerial{txtYear->text(), lookupYear()};
+    };
+    context.calculateTotal = [this] {
+        markTyped(); // the lines changed
+        calculateTotal();
+    };
+    context.editing = [this] { return mode() != View; };
+    context.typesFees = rules().typesFees;
+    context.labDoctorFees = rules().labDoctorFees;
+    if (m_consult) {
+        context.series = [this] {
+            return VisitSeries{txtOldPatientCode->text(),
+                               loadedDocument() ? loadedDocument()->code : QString()};
+        };
+    }
+    m_passes = new ChargePasses(msgProcedure, context, this);
+    m_entry = m_passes->entry();
+    if (m_consult)
+        buildConsultation();
+}
+
+void frmOutDoorAll::layOutWindow()
+{
+    // Bands that fit a small screen: the serial frames with the date and time across the top,
+    // the registration number under them; the patient on the left beside the charges; the
+    // remark and the commands along the bottom. The consultation and cash desks keep the
+    // registration number above the serials, where their own Tab order starts.
+    auto *frame1 = frame(u"Frame1"_s);
+    QFormLayout *top = frameLayout(u"Frame1"_s);
+    if (QWidget *row = fieldRow(u"txtRegistrationNo"_s))
+        static_cast<QHBoxLayout *>(row->layout())->insertWidget(0, lblRegNoCC);
+    auto *serials = new QHBoxLayout;
+    for (const char16_t *name :
+         {u"fraNewSerialNo", u"fraYearlySlNo", u"fraMonthlySlNo", u"fraDate"}) {
+        serials->addWidget(frame(QString::fromUtf16(name)));
+        if (chkEmergency && frame(QString::fromUtf16(name)) == frame(u"fraNewSerialNo"_s))
+            serials->addWidget(chkEmergency);
+    }
+    if (m_consult || rules().cashReceiptSave)
+        top->addRow(serials);
+    else
+        top->insertRow(0, serials);
+
+    auto *fraProcedure = ui::named(new QFrame, u"fraProcedure"_s);
+    fraProcedure->setFrameShape(QFrame::StyledPanel);
+    auto *chargeButtons = new QHBoxLayout;
+    for (auto *command : {cmdConsult, cmdProcedure, cmdInvestigation, cmdVaccine, cmdRemove})
+        chargeButtons->addWidget(command);
+    chargeButtons->addStretch();
+    auto *totals = new QHBoxLayout;
+    for (const char16_t *name : {u"fraReceipt", u"fraTotals", u"fraDiscount", u"fraTotal"})
+        totals->addWidget(frame(QString::fromUtf16(name)));
+    auto *charges = new QVBoxLayout(fraProcedure);
+    charges->addLayout(chargeButtons);
+    charges->addWidget(msgProcedure, 1);
+    charges->addLayout(totals);
+    msgProcedure->setMinimumHeight(150);
+
+    QHBoxLayout *commands = commandBar();
+    txtPrintInterval->setMaximumWidth(30);
+    commands->addWidget(txtPrintInterval);
+
+    auto *patientAndCharges = new QHBoxLayout;
+    patientAndCharges->addWidget(frame(u"fraDetail"_s), 1);
+    patientAndCharges->addWidget(fraProcedure, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addLayout(patientAndCharges, 1);
+    layout->addWidget(frame(u"fraRemark"_s));
+    layout->addLayout(commands);
+    frame(u"fraDiscount"_s)->hide();
+    frame(u"fraTotal"_s)->hide();
+    frame(u"fraTotal"_s)->setEnabled(false);
+    if (m_consult) {
+        frame(u"fraDiscount"_s)->show();
+        frame(u"fraTotal"_s)->show();
+        for (const char16_t *name : {u"fraReceipt", u"fraMonthlySlNo"})
+            frame(QString::fromUtf16(name))->hide();
+        txtPrintInterval->hide(); // the consultation desk prints at once
+        for (QWidget *unused : {static_cast<QWidget *>(m_block->txtNationality),
+                                static_cast<QWidget *>(m_block->cboDisease)})
+            unused->hide();
+    }
+    resize(1100, 540);
+    setTabOrder();
+    if (rules().cashReceiptSave)
+        layOutCashReceipt();
+}
+
+void frmOutDoorAll::setTabOrder()
+{
+    if (m_consult) {
+        // The serials, the patient from top to bottom, the remark, then the charges.
+        const QList<QWidget *> order{m_block->txtRegistrationNo,
+                                     txtNewSnoYear,
+                                     txtOldYear,
+                                     txtYear,
+                                     chkEmergency,
+                                     dtpDate,
+                                     mskTime,
+                                     m_block->cboSalutation,
+                                     m_block->txtName,
+                                     m_block->txtAge,
+                                     m_block->cboPeriod,
+                                     m_block->cboSex,
+                                     m_block->txtFHName,
+                                     m_block->cboAddress,
+                                     m_block->txtAdd2,
+                                     m_block->txtAdd3,
+                                     m_block->txtPhone,
+                                     m_block->txtRef,
+                                     txtRemarks,
+                                     cmdConsult,
+                                     msgProcedure,
+                                     txtDiscount,
+                                     cmdModiy,
+                                     cmdSave,
+                                     cmdCancel,
+                                     cmdClose,
+                                     cmdRemove,
+                                     cmdCancelReceipt,
+                                     cmdPrint,
+                                     cmdPrintLetter};
+        for (qsizetype i = 1; i < order.size(); ++i)
+            QWidget::setTabOrder(order.at(i - 1), order.at(i));
+        return;
+    }
+    // Tab follows the layout: the serials, date and time, the registration number, the patient
+    // from top to bottom, the charges, the remark, the commands.
+    kit::followLayoutTabOrder(this);
+}
+
+void frmOutDoorAll::connectEvents()
+{
+    onValidate(txtNewSnoYear, [this] { return txtNewSnoYear_Validate(); });
+    onGotFocus(txtOldYear, [this] { txtOldYear_GotFocus(); });
+    onValidate(txtYear, [this] { return txtYear_Validate(); });
+    onLostFocus(txtYear, [this] { txtYear_LostFocus(); });
+    onGotFocus(m_block->txtRegistrationNo,
+               [this] { m_registrationNoEntered = m_block->txtRegistrationNo->text(); });
+    onLostFocus(m_block->txtRegistrationNo, [this] { txtRegistrationNo_LostFocus(); });
+    if (rules().findsTypedSerial)
+        onLostFocus(txtNewSnoYear, [this] { FindPatientToModify(); });
+    onLostFocus(m_block->cboAddress, [this] { m_block->cboAddress_LostFocus(); });
+    onLostFocus(m_block->cboDisease, [this] { m_block->cboDisease_LostFocus(db::connection()); });
+    onLostFocus(m_block->cboClient, [this] { m_block->cboClient_LostFocus(db::connection()); });
+    onValidate(mskTime, [this] { return mskTime_Validate(); });
+    onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
+    onLostFocus(txtDiscount, [this] { calculateTotal(); });
+    connect(cmdConsult, &QPushButton::clicked, m_passes, &ChargePasses::setDrVisitBill);
+    connect(cmdProcedure, &QPushButton::clicked, m_passes, &ChargePasses::setProcedureBill);
+    connect(cmdInvestigation, &QPushButton::clicked, m_passes, &ChargePasses::setInvestigationBill);
+    connect(cmdVaccine, &QPushButton::clicked, m_passes, &ChargePasses::setVaccineBill);
+    connect(cmdRemove, &QPushButton::clicked, m_passes, &ChargePasses::removeCurrentLine);
+    kit::selectWholeTextOnFocus(txtOldYear);
+    m_block->txtReceiptByName->installEventFilter(this);
+    if (!m_consult && !rules().cashReceiptSave)
+        m_block->txtRef->installEventFilter(this); // after the doctor list's own filter
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmOutDoorAll::cmdSave_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmOutDoorAll::cmdPrint_Click);
+    connect(timerPrint, &QTimer::timeout, this, &frmOutDoorAll::timerPrint_Timer);
+    connect(cmdAdmit, &QPushButton::clicked, this, &frmOutDoorAll::cmdAdmit_Click);
+    connect(cmdRegistrationCard,
+            &QPushButton::clicked,
+            this,
+            &frmOutDoorAll::cmdRegistrationCard_Click);
+    connect(cmdPrescription, &QPushButton::clicked, this, [this] {
+        openForVisit(u"frmPrescriptionOrbelle"_s);
+    });
+    connect(cmdQuestionairry, &QPushButton::clicked, this, [this] {
+        openForVisit(u"frmQuestionairre"_s);
+    });
+    connect(cmdModiy, &QPushButton::clicked, this, &frmOutDoorAll::cmdModiy_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOutDoorAll::cmdCancel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmOutDoorAll::cmdClose_Click);
+    kit::DocumentBrowse browse;
+    browse.first = [this](const QString &year) {
+        return getFirstNo(db::connection(), tables(), year);
+    };
+    browse.last = [this](const QString &year) {
+        return getLastNo(db::connection(), tables(), year);
+    };
+    browse.next = [this](const QString &year, double from) {
+        return getNextNo(db::connection(), tables(), year, from);
+    };
+    browse.previous = [this](const QString &year, double from) {
+        return getPreviousNo(db::connection(), tables(), year, from);
+    };
+    setBrowse(browse);
+}
+
+} // namespace outdoor

@@ -1,0 +1,333 @@
+// The outdoor desk's patient block and serial boxes, and the loading of stored visits.
+#include "consult_store.h"
+#include "desk_identity.h"
+#include "desk_layout.h"
+#include "desk_store.h"
+#include "frmOutDoorAll.h"
+#include "numbering_store.h"
+#include "patient_block.h"
+
+#include <core/session/globals.h>
+#include <core/text/conversions.h>
+#include <platform/db/connection.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <kit/entry/entry_helpers.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/pick/frmHelpMasterList.h>
+#include <kit/pick/master_picker.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace outdoor {
+
+// The patient block.
+
+bool frmOutDoorAll::txtNewSnoYear_Validate()
+{
+    if (txtNewSnoYear->text().trimmed().isEmpty())
+        return true;
+    bool passes = true;
+    ui::guard(u"txtNewSnoYear_Validate"_s, [this, &passes] {
+        const qint64 next =
+            getMaxYearlySlNo(db::connection(), tables(), core::globals().gstrCurrentYear);
+        passes = core::Val(txtNewSnoYear->text()) <= double(next);
+    });
+    if (!passes)
+        ui::messages().notify(tr("Invalid Yearly Serial No."));
+    return passes;
+}
+
+void frmOutDoorAll::txtOldYear_GotFocus()
+{
+    if (m_consult) {
+        // The serial typed is looked up once; the visit being entered stays.
+        if (mode() != NewEntry || txtNewSnoYear->text() != m_searchedSerial)
+            FindPatientToModify();
+        kit::SelectWholeText(txtOldYear);
+        return;
+    }
+    if (rules().findsTypedSerial) { // leaving the serial box has looked it up
+        kit::SelectWholeText(txtOldYear);
+        return;
+    }
+    if (!txtNewSnoYear->text().trimmed().isEmpty()) {
+        FindPatientToModify();
+    } else {
+        setLoaded(std::nullopt);
+        m_blnFound = false;
+        setFormMode(NewEntry);
+    }
+    kit::SelectWholeText(txtOldYear);
+}
+
+bool frmOutDoorAll::txtYear_Validate()
+{
+    if (txtNewSnoYear->text().trimmed().isEmpty()
+        || core::Val(txtNewSnoYear->text()) >= core::Val(txtYear->text()))
+        return true;
+    ui::messages().notify(tr("Invalid Yearly Serial No."));
+    return false;
+}
+
+void frmOutDoorAll::txtYear_LostFocus()
+{
+    if (m_blnFound)
+        return;
+    if (m_consult) {
+        consultationPatient();
+        if (!m_blnFound) {
+            mskTime->setText(nowText());
+            ui::guard(u"getMaxMonthlySlNo"_s, [this] {
+                txtMonth->setText(QString::number(getMaxMonthlySlNo(
+                    db::connection(), tables(), core::globals().gstrCurrentYear, dtpDate->date())));
+            });
+        }
+        return;
+    }
+    if (txtYear->text().trimmed().isEmpty()) {
+        setFormMode(NewEntry);
+    } else {
+        FindPatient();
+    }
+    if (!m_blnFound) {
+        mskTime->setText(nowText());
+        txtMonth->clear();
+        txtYear->clear();
+    }
+}
+
+void frmOutDoorAll::txtRegistrationNo_LostFocus()
+{
+    if (rules().registrationFillsEmptyName) {
+        txtRegistrationNo_Validate();
+        return;
+    }
+    // A number typed for a new entry brings its patient; a shown visit keeps its own.
+    if ((m_consult ? m_blnFound : mode() != NewEntry)
+        || m_block->txtRegistrationNo->text().trimmed().isEmpty()
+        || m_block->txtRegistrationNo->text() == m_registrationNoEntered)
+        return;
+    ui::guard(u"FindPatientDetailFromReg"_s, [this] {
+        const RegisteredPatient found = FindPatientDetailFromReg(
+            db::connection(), tables(), m_block->txtRegistrationNo->text());
+        switch (found.found) {
+        case RegisteredPatient::Found::Nothing:
+            break;
+        case RegisteredPatient::Found::RegistrationOnly:
+            if (m_consult) { // the patient keeps the registration: no second row
+                m_block->txtRegistrationCode->setText(found.registrationCode);
+                break;
+            }
+            m_block->txtRegistrationNo->clear();
+            m_block->txtRegistrationCode->clear();
+            break;
+        case RegisteredPatient::Found::Visit:
+            m_block->txtRegistrationCode->setText(found.registrationCode);
+            txtOldYear->setText(found.fYear);
+            txtYear->setText(found.snoYear);
+            m_blnFound = false;
+            txtYear_LostFocus();
+            break;
+        }
+    });
+}
+
+bool frmOutDoorAll::mskTime_Validate()
+{
+    if (QTime::fromString(mskTime->text(), u"HH:mm"_s).isValid())
+        return true;
+    ui::messages().notify(tr("Invalid Time"));
+    return false;
+}
+
+bool frmOutDoorAll::txtReceiptByName_KeyPress(int keyAscii)
+{
+    if (keyAscii == kit::keyEnter || keyAscii == kit::keyEscape)
+        return false;
+    kit::ShowMasterPickList(
+        keyAscii, u"Bank"_s, m_block->txtReceiptByCode, m_block->txtReceiptByName, nullptr);
+    if (m_block->txtReceiptByName->text().isEmpty()) {
+        m_block->txtReceiptByCode->clear();
+        return true;
+    }
+    ui::guard(u"txtReceiptByName_KeyPress"_s, [this] {
+        m_block->txtReceiptByName->setText(
+            nameOfCode(db::connection(), u"Bank"_s, m_block->txtReceiptByCode->text()));
+    });
+    return true;
+}
+
+bool frmOutDoorAll::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_block->txtReceiptByName && event->type() == QEvent::KeyPress) {
+        // Every key that types or deletes opens the pick list; the name is only ever chosen.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int typed = kit::keyAscii(key);
+        if (typed != 0 || key->key() == Qt::Key_Delete)
+            return txtReceiptByName_KeyPress(typed);
+    }
+    if (watched == m_block->txtRef && event->type() == QEvent::KeyPress && !m_refHelp->isShown()) {
+        // Enter chooses from the shown doctor list; with the list hidden it does nothing.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return kit::DocumentWindow::eventFilter(watched, event);
+}
+
+// Loading visits.
+
+QString frmOutDoorAll::lookupYear() const
+{
+    const QString typed = txtOldYear->text();
+    return typed.trimmed().size() < 4 ? core::globals().gstrCurrentYear : typed.trimmed();
+}
+
+bool frmOutDoorAll::numberIsNext()
+{
+    const QString typed = txtNewSnoYear->text();
+    if (typed.trimmed().isEmpty())
+        return true;
+    const qint64 next =
+        getMaxYearlySlNo(db::connection(), tables(), core::globals().gstrCurrentYear);
+    if (core::Val(typed) == double(next))
+        return true;
+    ui::messages().notify(tr("Invalid Yearly Serial No"));
+    return false;
+}
+
+void frmOutDoorAll::FindPatient()
+{
+    if (m_consult) {
+        consultationPatient();
+        return;
+    }
+    m_blnFound = false;
+    bool wrongNumber = false;
+    ui::guard(u"FindPatient"_s, [this, &wrongNumber] {
+        const auto cn = db::connection();
+        const auto earlier = findEarlierVisit(cn, tables(), txtYear->text(), lookupYear());
+        const auto first = earlier ? loadVisit(cn, tables(), earlier->firstVisit) : std::nullopt;
+        if (first) {
+            Visit patient = first->visit;
+            patient.date = core::globals().gdtmToday;
+            m_block->show(patient, first->registrationNo, cn);
+            txtMonth->setText(first->numbers.snoMonth);
+            txtYear->setText(first->numbers.snoYear);
+            txtOldYear->setText(first->numbers.fYear.isEmpty()
+                                    ? QString::number(first->visit.date.year())
+                                    : first->numbers.fYear);
+            txtOldPatientCode->setText(first->numbers.oldPatientCode);
+            msgProcedure->clearLines();
+            txtRemarks->setText(earlier->remarks);
+            calculateTotal();
+            m_blnFound = true;
+        } else {
+            txtOldPatientCode->clear();
+            wrongNumber = !numberIsNext();
+        }
+        if (wrongNumber) {
+            txtNewSnoYear->setFocus();
+            return;
+        }
+        // Shown only: the save draws the visit's code.
+        txtPatientCode->setText(QString::number(getMaxPatientCode(cn, tables())));
+        setFormMode(NewEntry);
+    });
+    frame(u"fraYearlySlNo"_s)->setEnabled(false);
+}
+
+void frmOutDoorAll::FindPatientToModify()
+{
+    if (m_consult) {
+        consultationToModify();
+        return;
+    }
+    m_blnFound = false;
+    ui::guard(u"FindPatientToModify"_s, [this] {
+        const auto cn = db::connection();
+        std::optional<VisitIdentity> found;
+        if (!rules().findsTypedSerial) {
+            found = visitByNumber(cn, tables(), core::Val(txtNewSnoYear->text()), lookupYear());
+        } else if (const auto typed = visitBySerial(
+                       cn, tables(), txtNewSnoYear->text(), core::globals().gstrCurrentYear);
+                   typed && hasBillHeader(cn, tables(), *typed)) {
+            found = typed; // "05" is not the visit numbered 5
+        }
+        if (!found) {
+            if (rules().findsTypedSerial ? cashSerialIsNext() : numberIsNext()) {
+                txtMonth->clear();
+                setLoaded(std::nullopt);
+                setFormMode(NewEntry);
+            } else {
+                txtNewSnoYear->setFocus();
+            }
+            return;
+        }
+        if (showStoredVisit(*found))
+            setFormMode(View);
+    });
+}
+
+void frmOutDoorAll::FindPatientNo(const QString &year)
+{
+    m_blnFound = false;
+    setLoaded(std::nullopt);
+    ui::guard(u"FindPatientNo"_s, [this, &year] {
+        const auto cn = db::connection();
+        const QString serial = txtNewSnoYear->text();
+        if (m_consult) {
+            const auto header = findConsultationHeader(cn, tables(), serial, year);
+            if (!header || !showStoredVisit(header->visit))
+                clearForm();
+            return;
+        }
+        const auto found = visitBySerial(cn, tables(), serial, year);
+        if (!found || found->patientCode.trimmed().isEmpty()
+            || !hasBillHeader(cn, tables(), *found)) {
+            clearForm();
+            return;
+        }
+        showStoredVisit(*found);
+    });
+}
+
+bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
+{
+    const auto stored = loadVisit(db::connection(), tables(), identity);
+    if (!stored)
+        return false;
+    m_block->show(stored->visit, stored->registrationNo, db::connection());
+    visitFields().show(*this, *stored);
+    if (m_consult) { // the visit stays in its series
+        txtYear->setText(stored->visit.oldSnoYear.isEmpty() ? stored->numbers.snoYear
+                                                            : stored->visit.oldSnoYear);
+        chkEmergency->setChecked(stored->visit.emergency);
+    }
+    showLines(stored->visit.lines);
+    calculateTotal();
+    setLoaded(keyOf(stored->numbers.identity()));
+    m_blnFound = true;
+    return true;
+}
+
+void frmOutDoorAll::showLines(const QList<ChargeLine> &lines)
+{
+    msgProcedure->clearLines();
+    int serial = 1;
+    for (const ChargeLine &line : lines) {
+        msgProcedure->appendLine(
+            {line.description, line.amount, line.code, line.typeCode, line.diagCode, {}}, ++serial);
+    }
+}
+
+} // namespace outdoor

@@ -1,0 +1,276 @@
+// The outdoor desk's save, its bills and registration card, and the hand-over to the
+// windows opened for its visit.
+#include "consult_store.h"
+#include "desk_identity.h"
+#include "desk_layout.h"
+#include "frmOutDoorAll.h"
+#include "patient_block.h"
+
+#include <core/registry/editions.h>
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
+#include <core/text/conversions.h>
+#include <platform/db/connection.h>
+#include <platform/ui/busy_cursor.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
+#include <reports/patient/frmRptPatientRecord1.h>
+#include <reports/print_report.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <kit/entry/save_checks.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/lines/entry_grid.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace outdoor {
+
+namespace {
+
+constexpr int billDocument = 2;
+constexpr int labBillDocument = 33;
+
+} // namespace
+
+// Saving and printing.
+
+std::optional<VisitIdentity> frmOutDoorAll::identityOnDesk() const
+{
+    if (loadedDocument())
+        return identityOf(*loadedDocument());
+    if (txtNewSnoYear->text().trimmed().isEmpty())
+        return std::nullopt;
+    return VisitIdentity{{}, txtNewSnoYear->text(), core::globals().gstrCurrentYear};
+}
+
+bool frmOutDoorAll::blnSave()
+{
+    kit::SaveChecks findings;
+    const bool checked = ui::guard(u"blnSave"_s, [this, &findings] {
+        if (m_block->txtName->text().isEmpty())
+            findings.fail(tr("Name cannot be blank"), m_block->txtName);
+        if (rules().addressRequired && m_block->txtAdd1->text().isEmpty())
+            findings.fail(tr("Address cannot be blank"), m_block->cboAddress);
+        bool described = false;
+        for (int row = 1; row < msgProcedure->Rows(); ++row)
+            described = described
+                        || !msgProcedure->cell(row, kit::LineRole::Description).trimmed().isEmpty();
+        if (!described)
+            findings.fail(tr("No Procedure exists"), msgProcedure);
+        if (!discountFits())
+            findings.fail(tr("The discount cannot be more than the total."), txtDiscount);
+    });
+    // A check that failed to run refuses the save.
+    return findings.report() && checked;
+}
+
+void frmOutDoorAll::writeDocument()
+{
+    m_entry->hideBoxes();
+    Visit visit = visitFields().read(*this).visit;
+    if (loadedDocument())
+        visit.loaded = identityOf(*loadedDocument());
+    m_block->readInto(visit, m_lab);
+    const bool cash = rules().cashReceiptSave;
+    for (int row = 1; row < msgProcedure->Rows(); ++row) {
+        const kit::ChargeGrid::Line line = msgProcedure->line(row);
+        visit.lines.append({line.description,
+                            line.amount,
+                            line.code.trimmed(),
+                            line.kind,
+                            cash ? QString() : line.centre});
+    }
+    if (m_consult) {
+        // A returning patient's visit, or a stored one, keeps its series' first serial; a first
+        // visit carries its own, whatever numbers the desk showed.
+        visit.emergency = chkEmergency->isChecked();
+        visit.oldSnoYear = loadedDocument() || m_blnFound ? txtYear->text() : QString();
+        SaveRules consultRules;
+        consultRules.headerNeedsLines = true;
+        consultRules.firstVisitSerial = true;
+        m_saved = SaveOutDoorProcedure(
+            db::connection(), tables(), visit, stampFromGlobals(), consultRules);
+    } else if (!cash) {
+        m_saved = SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals());
+    } else {
+        // A returning patient's visit, or a stored one, keeps the first visit's serial; a first
+        // visit carries its own code and serial, whatever numbers the desk showed.
+        const bool continues = loadedDocument() || m_blnFound;
+        visit.oldSnoYear = continues ? txtYear->text() : QString();
+        if (!continues)
+            visit.oldPatientCode.clear();
+        SaveRules cashRules;
+        cashRules.registersPatient = false;
+        cashRules.headerNeedsLines = true;
+        cashRules.firstVisitSerial = true;
+        m_saved =
+            SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), cashRules);
+    }
+    // The desk shows the numbers the visit got.
+    showDrawnNumber(m_saved.numbers.snoYear);
+    txtMonth->setText(m_saved.numbers.snoMonth);
+    txtPatientCode->setText(m_saved.numbers.patientCode);
+    txtOldPatientCode->setText(m_saved.numbers.oldPatientCode);
+    m_block->txtRegistrationCode->setText(m_saved.numbers.registrationCode);
+    if (!m_saved.registrationNo.isEmpty())
+        m_block->txtRegistrationNo->setText(m_saved.registrationNo);
+    m_block->txtDisease->setText(m_saved.diseaseCode);
+    setLoaded(keyOf(m_saved.numbers.identity()));
+}
+
+void frmOutDoorAll::cmdSave_Click()
+{
+    saveDocument();
+}
+
+void frmOutDoorAll::afterSave()
+{
+    const VisitIdentity saved = m_saved.numbers.identity();
+    if (m_consult) {
+        if (ui::messages().confirm(tr("Print Bill"), ui::Answer::No)) {
+            if (!core::currentEdition().consultation.printsLetter)
+                printReceipt();
+            else if (!txtNewSnoYear->text().trimmed().isEmpty())
+                printLetter(); // the desk still shows the visit saved
+        }
+        cmdCancel_Click();
+        return;
+    }
+    if (!rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::No))
+        printReceipt();
+    setLoaded(std::nullopt);
+    m_blnFound = false;
+    setFormMode(View);
+    clearForm();
+    txtNewSnoYear->setFocus();
+    if (rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::Yes))
+        printRegistrationCard(saved);
+}
+
+reports::DocumentFields frmOutDoorAll::documentFields(int) const
+{
+    reports::DocumentFields fields;
+    fields.key = txtNewSnoYear->text();
+    if (const auto visit = identityOnDesk()) // a visit of an earlier year prints as its own
+        fields.year = visit->fYear;
+    fields.date = dtpDate->date();
+    fields.referredBy = m_block->txtRef->text();
+    fields.salutation = m_block->cboSalutation->currentText();
+    fields.name = m_block->txtName->text();
+    fields.fhName = m_block->txtFHName->text();
+    fields.age = m_block->txtAge->text();
+    fields.agePeriod = m_block->cboPeriod->currentText();
+    fields.sex = m_block->cboSex->currentText();
+    fields.regNo = m_block->txtRegistrationNo->text();
+    fields.address1 = m_block->txtAdd1->text();
+    fields.address2 = m_block->txtAdd2->text();
+    fields.address3 = m_block->txtAdd3->text();
+    return fields;
+}
+
+void frmOutDoorAll::printReceipt()
+{
+    if (const auto visit = identityOnDesk())
+        printVisitReceipt(*visit, true);
+}
+
+void frmOutDoorAll::printVisitBill(const VisitIdentity &visit, QWidget *desk) const
+{
+    reports::PrintDocument(m_lab ? labBillDocument : billDocument, keyOf(visit), desk);
+}
+
+void frmOutDoorAll::cmdPrint_Click()
+{
+    if (m_consult) {
+        if (!txtNewSnoYear->text().trimmed().isEmpty())
+            printReceipt();
+        return;
+    }
+    if (rules().printNeedsVisit) {
+        if (!txtNewSnoYear->text().trimmed().isEmpty()
+            && !m_block->txtName->text().trimmed().isEmpty())
+            printReceipt();
+        return;
+    }
+    if (txtNewSnoYear->text().trimmed().isEmpty()) {
+        ui::messages().notify(tr("Select Patient for bill"));
+        return;
+    }
+    if (!ui::messages().confirm(tr("Print Bill"), ui::Answer::No))
+        return;
+    const ui::BusyCursor busy;
+    const double seconds = core::Val(txtPrintInterval->text());
+    if (m_lab || core::globals().gblnReceiptOnDOSPrinter || seconds <= 0) {
+        printReceipt();
+        return;
+    }
+    // The visit on the desk now is what prints, whatever the desk shows when the time is up.
+    m_printing = identityOnDesk();
+    timerPrint->start(int(seconds * 1000));
+}
+
+void frmOutDoorAll::timerPrint_Timer()
+{
+    timerPrint->stop();
+    if (core::Val(txtPrintInterval->text()) > 0)
+        printVisit(m_printing);
+    m_printing.reset();
+}
+
+void frmOutDoorAll::printVisit(const std::optional<VisitIdentity> &visit)
+{
+    if (!visit)
+        return;
+    const auto shown = identityOnDesk();
+    if (mode() == View && shown && shown->snoYear == visit->snoYear
+        && shown->fYear == visit->fYear) {
+        printReceipt();
+        return;
+    }
+    // Another visit, or none, stands on the desk now: the bill is the stored visit's.
+    printVisitReceipt(*visit, false);
+}
+
+void frmOutDoorAll::printRegistrationCard(const VisitIdentity &visit)
+{
+    reports::printRegistrationCard(visit.snoYear, visit.fYear);
+}
+
+void frmOutDoorAll::cmdRegistrationCard_Click()
+{
+    if (!txtNewSnoYear->text().trimmed().isEmpty())
+        printDeskCard();
+}
+
+void frmOutDoorAll::openForVisit(const QString &form)
+{
+    if (!rules().prescriptionButtons || txtPatientCode->text().trimmed().isEmpty())
+        return;
+    core::OpenFor openFor;
+    openFor.patientCode = txtPatientCode->text();
+    core::openWindow(form, openFor);
+}
+
+void frmOutDoorAll::cmdAdmit_Click()
+{
+    if (!modeRight(View) || !rules().chargeButtons)
+        return;
+    // The admission form takes the visit's patient; the desk keeps its visit.
+    core::OpenFor openFor;
+    openFor.patientCode = txtPatientCode->text();
+    openFor.documentNo = txtYear->text();
+    if (const auto &loaded = loadedDocument())
+        openFor.year = loaded->year;
+    openFor.mode = core::OpenMode::Outdoor;
+    openFor.right = core::OpeningRight::Add; // an admission
+    core::openWindow(u"frmIndoorPatient"_s, openFor);
+}
+
+} // namespace outdoor
