@@ -159,8 +159,8 @@ void frmOutDoorAll::cmdCancelReceipt_Click()
 
 void frmOutDoorAll::printLetter()
 {
-    if (const auto visit = identityOnDesk())
-        printRegistrationCard(*visit);
+    if (!txtNewSnoYear->text().trimmed().isEmpty())
+        showDeskLetter();
 }
 
 } // namespace outdoor

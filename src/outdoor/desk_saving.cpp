@@ -14,6 +14,7 @@
 #include <platform/ui/busy_cursor.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
+#include <reports/patient/frmRptPatientRecord1.h>
 #include <reports/print_report.h>
 
 #include <QCheckBox>
@@ -157,6 +158,8 @@ reports::DocumentFields frmOutDoorAll::documentFields(int) const
 {
     reports::DocumentFields fields;
     fields.key = txtNewSnoYear->text();
+    if (const auto visit = identityOnDesk()) // a visit of an earlier year prints as its own
+        fields.year = visit->fYear;
     fields.date = dtpDate->date();
     fields.referredBy = m_block->txtRef->text();
     fields.salutation = m_block->cboSalutation->currentText();
@@ -174,12 +177,8 @@ reports::DocumentFields frmOutDoorAll::documentFields(int) const
 
 void frmOutDoorAll::printReceipt()
 {
-    // The consultation receipt is the report-engine receipt filled from the stored visit; its
-    // feeder is not part of the program yet, so it shows nothing.
-    if (m_consult)
-        return;
     if (const auto visit = identityOnDesk())
-        printVisitBill(*visit, this);
+        printVisitReceipt(*visit, true);
 }
 
 void frmOutDoorAll::printVisitBill(const VisitIdentity &visit, QWidget *desk) const
@@ -236,24 +235,18 @@ void frmOutDoorAll::printVisit(const std::optional<VisitIdentity> &visit)
         return;
     }
     // Another visit, or none, stands on the desk now: the bill is the stored visit's.
-    printVisitBill(*visit, nullptr);
+    printVisitReceipt(*visit, false);
 }
 
 void frmOutDoorAll::printRegistrationCard(const VisitIdentity &visit)
 {
-    core::OpenFor openFor;
-    openFor.mode = m_lab ? core::OpenMode::Lab : core::OpenMode::Plain;
-    openFor.patientCode = visit.patientCode;
-    openFor.documentNo = visit.snoYear;
-    openFor.year = visit.fYear;
-    openFor.right = core::OpeningRight::View;
-    core::openWindow(u"frmRptPatientRecord1"_s, openFor);
+    reports::printRegistrationCard(visit.snoYear, visit.fYear);
 }
 
 void frmOutDoorAll::cmdRegistrationCard_Click()
 {
-    if (const auto visit = identityOnDesk())
-        printRegistrationCard(*visit);
+    if (!txtNewSnoYear->text().trimmed().isEmpty())
+        printDeskCard();
 }
 
 void frmOutDoorAll::openForVisit(const QString &form)

@@ -6,6 +6,11 @@
 #include <reports/documents/document_fields.h>
 
 #include <kit/DocumentWindow.h>
+
+namespace reports {
+struct DeskReceiptValues;
+struct PatientRecordMembers;
+}
 #include <memory>
 #include <optional>
 
@@ -111,6 +116,15 @@ private:
     void timerPrint_Timer();
     void printReceipt();
     void printVisitBill(const VisitIdentity &visit, QWidget *desk) const;
+    // The receipt of the visit: the desk's own values while it shows the visit, else the
+    // stored visit's.
+    void printVisitReceipt(const VisitIdentity &visit, bool onDesk);
+    reports::DeskReceiptValues deskReceiptValues(const VisitIdentity &visit) const;
+    // The record card as the desk shows it: the registration card printed at once, or the
+    // consultation letter left open on the screen.
+    reports::PatientRecordMembers deskRecordMembers(bool letter) const;
+    void printDeskCard();
+    void showDeskLetter();
     void printVisit(const std::optional<VisitIdentity> &visit);
     void printRegistrationCard(const VisitIdentity &visit);
     void cmdAdmit_Click();

@@ -9,6 +9,9 @@
 #include <platform/db/query.h>
 #include <platform/settings/home.h>
 #include <platform/ui/flexgrid.h>
+#include <reports/documents/engine_receipts.h>
+#include <reports/layouts/frmRptReceipt.h>
+#include <reports/print_report.h>
 #include <support/fixture.h>
 #include <support/golden.h>
 #include <support/key_flow.h>
@@ -20,6 +23,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <kit/data_combo.h>
@@ -473,6 +477,17 @@ void tst_frmIndoorPatient::printsTheStoredStayAndItsFinalBill()
     QVERIFY(support::matchesGolden(u"documents/52_admission_window.txt"_s,
                                    support::fileBytes(settings::homeFile(u"frb.txt"_s))));
     QVERIFY(form.isVisible()); // shown again after the print
+
+    // While receipts do not go to the raw printer, the report engine makes the final bill.
+    reports::installEngineReceipts();
+    const auto uninstall = qScopeGuard([] { reports::setEngineTwin({}); });
+    core::globals().gblnReceiptOnDOSPrinter = false;
+    m_fixture->messages().planAnswer(ui::Answer::Yes);
+    control<QPushButton>(form, u"cmdFinalBill"_s)->click();
+    const auto windows = support::topLevels<reports::frmRptReceipt>();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.first()->windowTitle(), u"Final Bill"_s);
+    delete windows.first();
 }
 
 HOSPITAL_TEST(tst_frmIndoorPatient)

@@ -6,6 +6,10 @@
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/print/printer.h>
+#include <platform/reportengine/scratch.h>
+#include <reports/layouts/frmRptReceipt.h>
+#include <reports/patient/frmRptPatientRecord1.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/widgets.h>
@@ -35,6 +39,7 @@ private slots:
     void salutationSetsTheSex();
     void newVisitByKeysAlone();
     void itemDialogNeedsADoctor();
+    void printBillAndLetterShowTheVisit();
 };
 
 namespace {
@@ -347,6 +352,37 @@ void tst_frmDrConsult::itemDialogNeedsADoctor()
     support::child<QPushButton>(dialog, u"cmdCancel"_s)->click();
     QVERIFY(!dialog.isVisible());
     QVERIFY(!dialog.ok());
+}
+
+// Print Bill shows the consultation receipt of the stored visit; Print Letter the record card
+// as the desk shows it, left open for the user to print.
+void tst_frmDrConsult::printBillAndLetterShowTheVisit()
+{
+    support::Fixture fixture;
+    openDesk(fixture);
+    Desk d({}, core::consultationDesk());
+    startVisit(d);
+    d.combo(u"cboSalutation"_s)->setCurrentText(u"Mrs."_s);
+    d.fillPatient(u"asha"_s, u"park street"_s);
+    d.type(u"txtFHName"_s, u"raj"_s);
+    d.enter(u"cmdConsult"_s);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    d.click(u"cmdSave"_s);
+    d.showVisit(u"1"_s);
+    d.click(u"cmdPrint"_s);
+    auto receipts = support::topLevels<reports::frmRptReceipt>();
+    QCOMPARE(receipts.size(), 1);
+    const auto rows =
+        platform::reportengine::readScratch(db::connection(), platform::reportengine::ScratchTable::Fields);
+    QCOMPARE(rows.values.size(), 9); // the doctor, the registration fee and seven blank rows
+    QCOMPARE(rows.values.first().at(1).toString(), u"Con.: Dr.DR. SEN"_s);
+    d.click(u"cmdPrintLetter"_s);
+    const auto letters = support::topLevels<reports::frmRptPatientRecord1>();
+    QCOMPARE(letters.size(), 1);
+    QCOMPARE(letters.first()->members().strName, u"Mrs. ASHA  W/O  RAJ"_s);
+    QVERIFY(fixture.printer().pagedNames.isEmpty()); // the user prints from the windows
+    delete receipts.first();
+    delete letters.first();
 }
 
 HOSPITAL_TEST(tst_frmDrConsult)

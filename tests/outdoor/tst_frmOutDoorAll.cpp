@@ -7,6 +7,8 @@
 #include <platform/db/query.h>
 #include <platform/print/printer.h>
 #include <indoor/recording_host.h>
+#include <platform/reportengine/scratch.h>
+#include <reports/ReportWindow.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
@@ -49,6 +51,9 @@ private slots:
     void delayedPrintWaitsForItsTime();
     void printsCardAfterClearingInEditionEight();
     void receiptModeIsPickedFromItsList();
+    void receiptFollowsTheSwitches_data();
+    void receiptFollowsTheSwitches();
+    void storedVisitsReceiptDeductsItsRefunds();
     void orbelleDesk_data();
     void orbelleDesk();
     void visitByKeysIsSavedFoundAndAdmitted();
@@ -83,6 +88,20 @@ void grant(support::Fixture &fixture, bool add, bool edit)
     fixture.loginAs(u"5"_s, u"CLERK"_s);
 }
 
+// The rows the last receipt wrote: "Col1|Col2|Col11" of the rows that have an amount.
+QStringList receiptRows()
+{
+    QStringList rows;
+    for (const QVariantList &row :
+         reportengine::readScratch(db::connection(), reportengine::ScratchTable::Fields).values) {
+        if (!row.at(10).isNull())
+            rows << u"%1|%2|%3"_s.arg(row.at(0).toString(), row.at(1).toString(),
+                                      row.at(10).toString());
+    }
+    return rows;
+}
+
+
 } // namespace
 
 void tst_frmOutDoorAll::newVisitIsStoredAsTyped()
@@ -104,8 +123,9 @@ void tst_frmOutDoorAll::newVisitIsStoredAsTyped()
 
     d.click(u"cmdSave"_s);
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
-    QCOMPARE(fixture.printer().printed.size(), 1); // the bill of the visit just saved
-    QVERIFY(fixture.printer().printed.first().contains(u"RAVI KUMAR"_s));
+    // The bill of the visit just saved, printed at once by the report engine.
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptBillA4HalfSingle"_s});
+    QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, fYear, Day,"
                         u" Month, Year, TimeHr, timeMin, Salutation, Name, Age, AgePeriod, Sex,"
                         u" Add1, DiseaseCode, RegNo FROM OutDoor"_s),
@@ -533,6 +553,7 @@ void tst_frmOutDoorAll::delayedPrintWaitsForItsTime()
     workIn(u"2026"_s);
     saveVisit(u"PRINTED"_s);
     saveVisit(u"SHOWN LATER"_s);
+    db::run(db::connection(), u"UPDATE OutDoorProcBill SET ProcFees = 999 WHERE SnoYear = '2'"_s);
     Desk d;
     d.click(u"cmdPrint"_s);
     QCOMPARE(fixture.messages().texts(), QStringList{u"Select Patient for bill"_s});
@@ -549,10 +570,11 @@ void tst_frmOutDoorAll::delayedPrintWaitsForItsTime()
     QCOMPARE(d.box(u"txtName"_s)->text(), u"SHOWN LATER"_s);
     timer->setInterval(0); // and the time is up
     QTRY_VERIFY(!timer->isActive());
-    QCOMPARE(fixture.printer().printed.size(), 1);
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptBillA4HalfSingle"_s});
     // The visit the clerk asked for, not the one on the desk.
-    QVERIFY(fixture.printer().printed.first().contains(u"PRINTED"_s));
-    QVERIFY(!fixture.printer().printed.first().contains(u"SHOWN LATER"_s));
+    const QStringList printed = receiptRows();
+    QVERIFY(!printed.isEmpty());
+    QVERIFY(!printed.join(u' ').contains(u"|999"_s));
 }
 
 void tst_frmOutDoorAll::printsCardAfterClearingInEditionEight()
@@ -564,12 +586,21 @@ void tst_frmOutDoorAll::printsCardAfterClearingInEditionEight()
     d.startNewEntry();
     d.fillPatient(u"card"_s, u"lane"_s);
     d.addLine(u"DRESSING"_s, 50, u"1"_s, 1);
-    fixture.messages().planAnswer(ui::Answer::No);
+    fixture.messages().planAnswer(ui::Answer::Yes);
     d.click(u"cmdSave"_s);
     QCOMPARE(fixture.messages().shown.size(), 1);
     QCOMPARE(fixture.messages().shown.first().text, u"Print Bill"_s);
     QCOMPARE(d.box(u"txtName"_s)->text(), QString()); // asked once the desk was cleared
     QCOMPARE(fixture.count(u"OutDoor"_s), 1);
+    // Yes: the card of the visit just saved, printed at once.
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptPatientRecord1"_s});
+    QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
+    // The Reg. Card button prints the card of the visit the desk shows.
+    d.showVisit(u"1"_s);
+    d.click(u"cmdRegistrationCard"_s);
+    QCOMPARE(fixture.printer().pagedNames,
+             (QStringList{u"crptPatientRecord1"_s, u"crptPatientRecord1"_s}));
+    QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
 }
 
 void tst_frmOutDoorAll::receiptModeIsPickedFromItsList()
@@ -593,6 +624,89 @@ void tst_frmOutDoorAll::receiptModeIsPickedFromItsList()
     QTest::keyClick(d.box(u"txtReceiptByName"_s), Qt::Key_Backspace);
     QCOMPARE(d.box(u"txtReceiptByName"_s)->text(), QString()); // nothing chosen: both empty
     QCOMPARE(d.box(u"txtReceiptByCode"_s)->text(), QString());
+}
+
+
+void tst_frmOutDoorAll::receiptFollowsTheSwitches_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("raw");
+    QTest::addColumn<bool>("lab");
+    QTest::addColumn<QStringList>("paged");
+    QTest::addColumn<QString>("window"); // the receipt window left open
+    QTest::addColumn<bool>("textBill"); // on the raw printer
+    const QStringList none;
+    QTest::newRow("bill") << 1 << false << false << QStringList{u"crptBillA4HalfSingle"_s}
+                          << QString() << false;
+    QTest::newRow("receipt, edition 5") << 5 << false << false << QStringList{u"crptReceipt"_s}
+                                        << QString() << false;
+    QTest::newRow("raw printer") << 1 << true << false << none << QString() << true;
+    QTest::newRow("lab mode") << 1 << false << true << none << u"Outdoor Bill / Cash Receipt"_s
+                              << false;
+}
+
+// Save, Yes to "Print Bill": the report-engine receipt of the desk's lines, printed at once and
+// leaving no window; in lab mode the lab bill's receipt window; on the raw printer the text bill.
+void tst_frmOutDoorAll::receiptFollowsTheSwitches()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, raw);
+    QFETCH(bool, lab);
+    QFETCH(QStringList, paged);
+    QFETCH(QString, window);
+    QFETCH(bool, textBill);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    fixture.setEdition(edition);
+    core::globals().gblnReceiptOnDOSPrinter = raw;
+    core::OpenFor openFor;
+    if (lab)
+        openFor.mode = core::OpenMode::Lab;
+    Desk d(openFor);
+    d.startNewEntry();
+    d.fillPatient(u"ravi"_s, u"lane"_s);
+    d.type(u"txtAge"_s, u"2.5"_s);
+    d.addLine(u"DR. SEN"_s, 200, u"D1"_s, 3);
+    d.addLine(u"TYPED BY NAME"_s, 40, QString(), 0);
+    d.addLine(u"DRESSING"_s, 50.5, u"P1"_s, 1);
+    fixture.messages().planAnswer(ui::Answer::Yes); // Print Bill
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.printer().pagedNames, paged);
+    QCOMPARE(!fixture.printer().raw.isEmpty(), textBill);
+    QStringList open;
+    for (const reports::ReportWindow *shown : support::topLevels<reports::ReportWindow>())
+        open << shown->windowTitle();
+    QCOMPARE(open, window.isEmpty() ? QStringList() : QStringList{window});
+    if (!paged.isEmpty())
+        QCOMPARE(receiptRows(),
+                 (QStringList{u"1|Con.: Dr.DR. SEN|200"_s,
+                              u"2|TYPED BY NAME|40"_s,
+                              u"3|DRESSING|50.5"_s}));
+    for (QWidget *shown : support::topLevels<reports::ReportWindow>())
+        delete shown;
+}
+
+// The receipt of a visit the desk shows again deducts every refund of the visit, a row each.
+void tst_frmOutDoorAll::storedVisitsReceiptDeductsItsRefunds()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    const outdoor::SaveResult saved = saveVisit(u"REFUNDED"_s);
+    for (const auto &[slNo, amount] : {std::pair{1, 20}, std::pair{2, 5}})
+        db::run(db::connection(),
+                u"INSERT INTO OutDoorRefund (SlNo, OPDNo, FYear, Amount, PatientCode)"
+                " VALUES (?, '1', '2026', ?, ?)"_s,
+                {QString::number(slNo), amount, saved.numbers.patientCode});
+    Desk d;
+    d.showVisit(u"1"_s);
+    d.type(u"txtPrintInterval"_s, u"0"_s);
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    d.click(u"cmdPrint"_s);
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptBillA4HalfSingle"_s});
+    const QStringList rows = receiptRows();
+    QVERIFY(rows.size() >= 2);
+    QCOMPARE(rows.mid(rows.size() - 2),
+             (QStringList{u"  |Discount|-20"_s, u"  |Discount|-5"_s}));
 }
 
 void tst_frmOutDoorAll::orbelleDesk_data()

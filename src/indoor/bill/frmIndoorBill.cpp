@@ -514,6 +514,8 @@ reports::DocumentFields frmIndoorBill::documentFields(int) const
 {
     reports::DocumentFields fields;
     fields.key = txtBillNo->text().trimmed();
+    if (const auto &loaded = loadedDocument()) // a bill of an earlier year prints as its own
+        fields.year = loaded->year;
     return fields;
 }
 

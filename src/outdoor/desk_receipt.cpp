@@ -1,0 +1,138 @@
+#include "frmOutDoorAll.h"
+#include "patient_block.h"
+
+#include <core/registry/editions.h>
+#include <core/session/globals.h>
+#include <platform/db/connection.h>
+#include <platform/ui/guard.h>
+#include <core/text/patient_texts.h>
+#include <kit/window_opening.h>
+#include <reports/documents/engine_receipts.h>
+#include <reports/patient/frmRptPatientRecord1.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include <kit/lines/charge_grid.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+// The desk's receipt printed by the report engine while receipts do not go to the raw printer.
+namespace outdoor {
+
+reports::DeskReceiptValues frmOutDoorAll::deskReceiptValues(const VisitIdentity &visit) const
+{
+    reports::DeskReceiptValues desk;
+    desk.serial = txtNewSnoYear->text();
+    desk.referredBy = m_block->txtRef->text();
+    desk.salutation = m_block->cboSalutation->currentText();
+    desk.name = m_block->txtName->text();
+    desk.fhName = m_block->txtFHName->text();
+    desk.age = m_block->txtAge->text();
+    desk.agePeriod = m_block->cboPeriod->currentText();
+    desk.date = dtpDate->date();
+    desk.time = mskTime->text();
+    desk.address1 = m_block->txtAdd1->text();
+    desk.address2 = m_block->txtAdd2->text();
+    desk.address3 = m_block->txtAdd3->text();
+    desk.sex = m_block->cboSex->currentText();
+    desk.registrationNo = m_block->txtRegistrationNo->text();
+    for (int row = 1; row < msgProcedure->Rows(); ++row) {
+        const kit::ChargeGrid::Line line = msgProcedure->line(row);
+        // A line typed by name has no kind: it prints as a procedure.
+        desk.lines.append({line.kind == 0 ? std::nullopt : std::optional(line.kind),
+                           line.description,
+                           line.amount});
+    }
+    if (!txtDiscount->text().trimmed().isEmpty())
+        desk.discount = core::Money::leadingAmount(txtDiscount->text());
+    desk.total = core::Money::leadingAmount(txtTotalAmount->text());
+    const QString code =
+        visit.patientCode.trimmed().isEmpty() ? txtPatientCode->text() : visit.patientCode;
+    desk.refunds = reports::visitRefunds(db::connection(), code);
+    return desk;
+}
+
+void frmOutDoorAll::printVisitReceipt(const VisitIdentity &visit, bool onDesk)
+{
+    if (m_consult) {
+        reports::CrystalReportDrConsultReceipt(visit.snoYear, visit.fYear);
+        return;
+    }
+    if (core::globals().gblnReceiptOnDOSPrinter) {
+        printVisitBill(visit, onDesk ? this : nullptr);
+        return;
+    }
+    if (rules().cashReceiptSave) {
+        reports::CrystalReportOutdoorReceipt(visit.snoYear, visit.fYear);
+        return;
+    }
+    if (m_lab) {
+        reports::CrystalReportLabBill(visit.snoYear, visit.fYear);
+        return;
+    }
+    std::optional<reports::DeskReceiptValues> values;
+    if (!ui::guard(u"CrystalReportOutdoorReceipt"_s, [&] {
+            values = onDesk ? deskReceiptValues(visit)
+                            : reports::storedDeskReceipt(db::connection(), visit.snoYear, visit.fYear);
+        }))
+        return;
+    if (values)
+        reports::printDeskReceipt(*values);
+}
+
+reports::PatientRecordMembers frmOutDoorAll::deskRecordMembers(bool letter) const
+{
+    reports::PatientRecordMembers card;
+    const QString registrationNo = m_block->txtRegistrationNo->text();
+    card.strRegistrationNo = u"CC-"_s + registrationNo;
+    card.strSlNo = txtNewSnoYear->text();
+    card.strName = core::patientName(m_block->cboSalutation->currentText(),
+                                     m_block->txtName->text(),
+                                     m_block->txtFHName->text(),
+                                     {true,
+                                      letter ? core::NameStyle::Relation::WithFHName
+                                             : core::NameStyle::Relation::None});
+    card.strAddress1 = m_block->txtAdd1->text();
+    card.strAddress2 = m_block->txtAdd2->text();
+    card.strAddress3 = m_block->txtAdd3->text();
+    core::Money charges;
+    QString doctor;
+    for (int row = 1; row < msgProcedure->Rows(); ++row) {
+        const kit::ChargeGrid::Line line = msgProcedure->line(row);
+        charges += line.amount;
+        doctor = u"Dr. "_s + line.description;
+    }
+    card.strDoctorName = doctor;
+    card.strConsultationCharges = charges.toFixed2();
+    card.strDate = dtpDate->date().toString(u"dd/MM/yyyy"_s);
+    card.strTime = mskTime->text();
+    card.strSex = m_block->cboSex->currentText();
+    card.strAge = m_block->txtAge->text() + u' ' + m_block->cboPeriod->currentText();
+    card.strMonthlySlNo = txtMonth->text();
+    if (letter) {
+        card.strUHID = registrationNo;
+    } else {
+        card.strDiagnosis = m_block->txtDisease->text();
+        card.strFHName = m_block->txtFHName->text();
+    }
+    return card;
+}
+
+void frmOutDoorAll::printDeskCard()
+{
+    reports::ReportWindow::printHidden(new reports::frmRptPatientRecord1(deskRecordMembers(false)));
+}
+
+void frmOutDoorAll::showDeskLetter()
+{
+    auto *letter = new reports::frmRptPatientRecord1(deskRecordMembers(true));
+    if (letter->build())
+        kit::showWindow(letter);
+    else
+        delete letter;
+}
+
+} // namespace outdoor
