@@ -12,6 +12,7 @@
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/golden.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
@@ -73,6 +74,7 @@ private slots:
     void proposedFirstLine_data();
     void proposedFirstLine();
     void operatingTeamSavedAndLoaded();
+    void typedLinesByKeys();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -1257,6 +1259,28 @@ void tst_frmIndoorBill::operatingTeamSavedAndLoaded()
     click(shown, u"cmdOperativeProcedure"_s);
     QCOMPARE(copied, 3);
     QCOMPARE(teamShown(u"msgDoctor"_s), (QStringList{u"3000|A"_s, u"3000|C"_s}));
+}
+
+// Keys only: Others by Space opens the editor typing on its first line; the description, its
+// amount and OK by its letter; the line stands in the bill.
+void tst_frmIndoorBill::typedLinesByKeys()
+{
+    indoor::frmIndoorBill form(fromBed(u"1"_s));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    child<QPushButton>(form, u"cmdOthers"_s)->setFocus();
+    support::KeyFlow flow;
+    flow.press(u"Space"_s, u"txtDescription"_s)
+        .type(u"DIET"_s)
+        .press(u"Return"_s, u"txtAmount"_s)
+        .type(u"160.50"_s)
+        .press(u"Return"_s, u"txtDescription"_s)
+        .press(u"Alt+O"_s, u"cmdOthers"_s)
+        .check(u"the line placed"_s, [&form] {
+            return gridLines(form) == QStringList{u"1|Others||DIET|160.5|1|160.5"_s};
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(text(form, u"txtTotalAmount"_s), u"160.5"_s);
 }
 
 HOSPITAL_TEST(tst_frmIndoorBill)
