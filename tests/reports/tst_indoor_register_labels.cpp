@@ -13,6 +13,7 @@
 #include <support/golden.h>
 #include <support/registry.h>
 #include <support/report_output.h>
+#include <support/workstation.h>
 
 #include <QDir>
 #include <QTest>
@@ -37,6 +38,7 @@ private slots:
     void admissionsOfTheRange();
     void subreportRowsOfTheListedStays();
     void membersCarryLeadingZeros();
+    void workstationsKeepTheirOwnRanges();
     void labelListsAreRefilled();
     void labelsOfTheTickedRows_data();
     void labelsOfTheTickedRows();
@@ -46,6 +48,7 @@ private slots:
 
 namespace {
 
+// clang-format off
 // Stays of June 2026 and around it: IPD numbers out of text order, one with letters, one at the
 // last minute of a day, one the day before and one the day after the month.
 void addStays(const QSqlDatabase &db)
@@ -109,6 +112,8 @@ void addStays(const QSqlDatabase &db)
                 {u"P5"_s, u"2"_s, u"20"_s, u"06"_s, u"2026"_s, 70, u"2026"_s}});
 }
 
+// clang-format on
+
 IndoorRegisterMembers members(const QDateTime &from, const QDateTime &to)
 {
     return IndoorRegisterMembers::fromPeriod({from.date(), to.date(), from.time(), to.time()});
@@ -117,6 +122,7 @@ IndoorRegisterMembers members(const QDateTime &from, const QDateTime &to)
 const QDateTime juneFirst(QDate(2026, 6, 1), QTime(0, 0));
 const QDateTime juneLast(QDate(2026, 6, 30), QTime(0, 0));
 
+// clang-format off
 // An address book with areas given and empty, two of one area, in two categories (the
 // address columns are never Null).
 void addAddresses(const QSqlDatabase &db)
@@ -140,6 +146,8 @@ void addAddresses(const QSqlDatabase &db)
                 {u"5"_s, u"BETA STORES"_s, u"CHEMISTS"_s, u"SADAR BAZAR"_s, u"SADAR"_s,
                  u"AGRA"_s, u"282003"_s, u"UP"_s}});
 }
+
+// clang-format on
 
 } // namespace
 
@@ -196,22 +204,69 @@ void tst_indoor_register_labels::subreportRowsOfTheListedStays()
     QCOMPARE(columnTexts(bills, u"BillNo"_s), (QStringList{u"17 Disc."_s, u"3"_s, u"3"_s}));
     QCOMPARE(columnTexts(bills, u"PatientCode"_s), (QStringList{u"P1"_s, u"P1"_s, u"P1"_s}));
     QCOMPARE(bills.values.at(0).at(2).toDouble(), -250.0);
-    QCOMPARE(columnTexts(reports::indoorRegisterRefunds(db, june), u"Code"_s),
-             QStringList{u"1"_s});
+    QCOMPARE(columnTexts(reports::indoorRegisterRefunds(db, june), u"Code"_s), QStringList{u"1"_s});
 }
 
 void tst_indoor_register_labels::membersCarryLeadingZeros()
 {
     const auto m = members(QDateTime(QDate(2005, 1, 5), QTime(9, 0)),
                            QDateTime(QDate(2005, 3, 6), QTime(8, 59)));
-    QCOMPARE(QStringList({m.strAdmDate1, m.strAdmMonth1, m.strAdmYear1, m.strTimeFromHr,
-                          m.strTimeFromMin, m.strAdmDate2, m.strAdmMonth2, m.strTimeToHr,
-                          m.strTimeToMin}),
-             (QStringList{u"05"_s, u"01"_s, u"2005"_s, u"09"_s, u"00"_s, u"06"_s, u"03"_s,
-                          u"08"_s, u"59"_s}));
+    QCOMPARE(
+        QStringList({m.strAdmDate1,
+                     m.strAdmMonth1,
+                     m.strAdmYear1,
+                     m.strTimeFromHr,
+                     m.strTimeFromMin,
+                     m.strAdmDate2,
+                     m.strAdmMonth2,
+                     m.strTimeToHr,
+                     m.strTimeToMin}),
+        (QStringList{
+            u"05"_s, u"01"_s, u"2005"_s, u"09"_s, u"00"_s, u"06"_s, u"03"_s, u"08"_s, u"59"_s}));
     QCOMPARE(m.firstMinute(), 200501050900LL);
     QCOMPARE(m.titleWithRange(),
              u"Indoor Patient Register (05/01/2005 09:00 To 06/03/2005 08:59)"_s);
+}
+
+// Two workstations build registers by minutes of different ranges at once, and refill and tick
+// their area lists: each reads its own range and its own ticks.
+void tst_indoor_register_labels::workstationsKeepTheirOwnRanges()
+{
+    support::Fixture fixture;
+    addStays(fixture.db());
+    addAddresses(fixture.db());
+    const auto first = members(QDateTime(QDate(2026, 6, 1), QTime(9, 0)),
+                               QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+    const auto second = members(QDateTime(QDate(2026, 6, 15), QTime(0, 0)),
+                                QDateTime(QDate(2026, 6, 30), QTime(23, 59)));
+    QStringList otherRows;
+    QStringList otherLabels;
+    support::Workstation other(fixture.config(), u"other"_s, [&](const QSqlDatabase &db) {
+        for (int i = 0; i < 5; ++i) {
+            otherRows = columnTexts(reports::indoorRegisterAdmissions(db, second, true), u"INo"_s);
+            reports::refillAddressList(db, reports::AddressColumn::Area);
+            platform::db::run(db,
+                              u"UPDATE MAddressBookArea SET Tag = ? WHERE Name = ?"_s,
+                              {platform::db::yn(true), u"SADAR"_s});
+            otherLabels = columnTexts(reports::addressLabels(db, LabelKind::Area), u"Name"_s);
+        }
+    });
+    other.start();
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(
+            columnTexts(reports::indoorRegisterAdmissions(fixture.db(), first, true), u"INo"_s),
+            QStringList{u"10"_s});
+        reports::refillAddressList(fixture.db(), reports::AddressColumn::Area);
+        platform::db::run(fixture.db(),
+                          u"UPDATE MAddressBookArea SET Tag = ? WHERE Name = ?"_s,
+                          {platform::db::yn(true), u"CIVIL LINES"_s});
+        QCOMPARE(columnTexts(reports::addressLabels(fixture.db(), LabelKind::Area), u"Name"_s),
+                 (QStringList{u"ALPHA LAB"_s, u"ZETA CLINIC"_s}));
+    }
+    other.wait();
+    QCOMPARE(other.failure, QString());
+    QCOMPARE(otherRows, (QStringList{u"2"_s, u"9"_s}));
+    QCOMPARE(otherLabels, QStringList{u"BETA STORES"_s});
 }
 
 // Each use lists the distinct values afresh, numbered in reading order, nothing ticked.
@@ -223,15 +278,14 @@ void tst_indoor_register_labels::labelListsAreRefilled()
     reports::refillAddressList(db, reports::AddressColumn::Area);
     platform::db::run(db, u"UPDATE MAddressBookArea SET Tag = ?"_s, {platform::db::yn(true)});
     reports::refillAddressList(db, reports::AddressColumn::Area);
-    auto rows = platform::db::run(
-        db, u"SELECT Code, Name, Tag FROM MAddressBookArea ORDER BY Code"_s);
+    auto rows =
+        platform::db::run(db, u"SELECT Code, Name, Tag FROM MAddressBookArea ORDER BY Code"_s);
     QStringList listed;
     while (rows.next())
         listed << u"%1|%2|%3"_s.arg(rows.value(0).toString(),
                                     rows.value(1).isNull() ? u"null"_s : rows.value(1).toString(),
                                     platform::db::yesNo(rows, 2) ? u"ticked"_s : u"-"_s);
-    QCOMPARE(listed,
-             (QStringList{u"1||-"_s, u"2|CIVIL LINES|-"_s, u"3|SADAR|-"_s}));
+    QCOMPARE(listed, (QStringList{u"1||-"_s, u"2|CIVIL LINES|-"_s, u"3|SADAR|-"_s}));
     reports::refillAddressList(db, reports::AddressColumn::State);
     QCOMPARE(fixture.count(u"MAddressBookState"_s), 2);
 }
@@ -244,15 +298,16 @@ void tst_indoor_register_labels::labelsOfTheTickedRows_data()
 
     QTest::newRow("every address, by name")
         << int(LabelKind::All) << QString()
-        << QStringList{u"ALPHA LAB"_s, u"BETA STORES"_s, u"MEDI CARE"_s, u"NO AREA"_s,
-                       u"ZETA CLINIC"_s};
+        << QStringList{
+               u"ALPHA LAB"_s, u"BETA STORES"_s, u"MEDI CARE"_s, u"NO AREA"_s, u"ZETA CLINIC"_s};
     // The blank row takes the addresses without an area.
     QTest::newRow("areas") << int(LabelKind::Area) << u"1,2"_s
-                           << QStringList{u"|MEDI CARE"_s, u"|NO AREA"_s,
-                                          u"CIVIL LINES|ALPHA LAB"_s, u"CIVIL LINES|ZETA CLINIC"_s};
+                           << QStringList{u"|MEDI CARE"_s,
+                                          u"|NO AREA"_s,
+                                          u"CIVIL LINES|ALPHA LAB"_s,
+                                          u"CIVIL LINES|ZETA CLINIC"_s};
     QTest::newRow("nothing ticked") << int(LabelKind::City) << QString() << QStringList{};
-    QTest::newRow("cities") << int(LabelKind::City) << u"2"_s
-                            << QStringList{u"JAIPUR|NO AREA"_s};
+    QTest::newRow("cities") << int(LabelKind::City) << u"2"_s << QStringList{u"JAIPUR|NO AREA"_s};
     QTest::newRow("categories, ticked in the master")
         << int(LabelKind::Category) << QString()
         << QStringList{u"DOCTORS|MEDI CARE"_s, u"DOCTORS|NO AREA"_s, u"DOCTORS|ZETA CLINIC"_s};
@@ -270,10 +325,10 @@ void tst_indoor_register_labels::labelsOfTheTickedRows()
     if (const auto column = reports::labelListColumn(labelKind))
         reports::refillAddressList(db, *column);
     for (const QString &code : ticked.split(u',', Qt::SkipEmptyParts))
-        platform::db::run(db,
-                          u"UPDATE %1 SET Tag = ? WHERE Code = ?"_s.arg(
-                              reports::labelListTable(labelKind)),
-                          {platform::db::yn(true), code.toInt()});
+        platform::db::run(
+            db,
+            u"UPDATE %1 SET Tag = ? WHERE Code = ?"_s.arg(reports::labelListTable(labelKind)),
+            {platform::db::yn(true), code.toInt()});
     const Rows rows = reports::addressLabels(db, labelKind);
     QStringList printed;
     const QStringList names = columnTexts(rows, u"Name"_s);
