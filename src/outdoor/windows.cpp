@@ -1,6 +1,6 @@
 #include "windows.h"
 
-#include "adjustments/frmOutDoorAdjustment.h"
+#include "adjustments/adjustment_window.h"
 #include "frmAddItemConsultant.h"
 #include "frmOutDoorAll.h"
 
@@ -47,7 +47,7 @@ void registerWindows(WindowRegistry &registry)
     for (const AdjustmentWindow &window : adjustmentWindows()) {
         registry.add(
             window.form,
-            [window](const OpenFor &) -> QWidget * { return new frmOutDoorAdjustment(window); },
+            [window](const OpenFor &) -> QWidget * { return new OutDoorAdjustmentWindow(window); },
             window.facility);
     }
     registry.add(u"frmAddItemConsultant"_s, factory<frmAddItemConsultant>()).modal();

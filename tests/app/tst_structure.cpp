@@ -121,9 +121,9 @@ void tst_structure::unregisteredFormOpensNothing() // and an unbuilt one says so
     QCOMPARE(fixture.messages().texts(),
              QStringList{u"This window is not part of this version yet"_s});
     fixture.messages().clear();
-    window.run(u"mnuTransactionLabDiscount"_s);
+    window.run(u"mnuWindowsReportVaccineChart"_s);
     QCOMPARE(fixture.messages().texts(),
-             QStringList{u"Lab Discount is not part of this version yet"_s});
+             QStringList{u"Vaccine Chart is not part of this version yet"_s});
     QVERIFY(window.open(u"frmDoctor"_s) != nullptr);
     QCOMPARE(core::openWindow(u"frmNoSuchWindow"_s), nullptr);
 }

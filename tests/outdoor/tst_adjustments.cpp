@@ -1,6 +1,6 @@
 #include <core/session/globals.h>
 #include <outdoor/adjustments/adjustment_store.h>
-#include <outdoor/adjustments/frmOutDoorAdjustment.h>
+#include <outdoor/adjustments/adjustment_window.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
-using outdoor::frmOutDoorAdjustment;
+using outdoor::OutDoorAdjustmentWindow;
 using support::child;
 
 // The discount and refund windows of outdoor and lab visits: an entry in each of the four by
@@ -203,7 +203,7 @@ void tst_adjustments::entryInEachWindow()
     QFETCH(QString, typed);
     QFETCH(QString, table);
     QFETCH(QString, stored);
-    frmOutDoorAdjustment form(window(which));
+    OutDoorAdjustmentWindow form(window(which));
     showActive(form);
     QCOMPARE(form.windowTitle(), caption);
     const QString number = stored.section(u'|', 0, 0);
@@ -238,7 +238,7 @@ void tst_adjustments::entryInEachWindow()
 // Visit 4: 500 of charge lines, 200 discounted before: 300 can still be discounted.
 void tst_adjustments::discountWithinTheTotalReceipt()
 {
-    frmOutDoorAdjustment form(window(OutDoorDiscount));
+    OutDoorAdjustmentWindow form(window(OutDoorDiscount));
     showActive(form);
     startEntry(form, u"4"_s);
     QCOMPARE(box(form, u"txtReceipt"_s)->text(), u"500"_s);
@@ -314,7 +314,7 @@ void tst_adjustments::refusals()
     QFETCH(QString, opdNo);
     QFETCH(QString, message);
     QFETCH(QString, focus);
-    frmOutDoorAdjustment form(window(which));
+    OutDoorAdjustmentWindow form(window(which));
     showActive(form);
     startEntry(form, opdNo);
     button(form, u"cmdSave"_s)->click();
@@ -328,7 +328,7 @@ void tst_adjustments::refusals()
 
 void tst_adjustments::numbersAndBrowsing()
 {
-    frmOutDoorAdjustment form(window(OutDoorDiscount));
+    OutDoorAdjustmentWindow form(window(OutDoorDiscount));
     showActive(form);
     QLineEdit *number = box(form, u"txtBillNo"_s);
     // A free number with a fraction, typed, is kept as typed; the next proposal follows it.

@@ -227,6 +227,10 @@ QHash<int, Edition> editionRows()
                        {7, 0, u"cmdFWI"_s}, {8, 0, u"cmdFWII"_s}};
     });
     add(5, [](Edition &e) {
+        e.reportLayouts.receiptRowsPadTo = 9;
+        e.reportLayouts.outdoorReceiptSingleBill = true;
+        e.reportLayouts.indoorBillRoomWard = true;
+        e.reportLayouts.indoorBillAgeForConsultant = true;
         e.reportLayouts.patientRecordTemplate = u"crptLetterHeadTolgarth"_s;
         e.consultation.dateOpen = true;
         e.consultation.printsLetter = true;
@@ -412,6 +416,7 @@ QHash<int, Edition> editionRows()
         e.menus.secondGroup = orbelle();
     });
     add(101, [](Edition &e) {
+        e.reportLayouts.finalBillHalfSheet = true;
         e.documents.outdoorBillLinesPerPage = 8;
         e.documents.outdoorBillFeed = DocumentLayouts::Feed::BackAndBlank;
         e.documents.dentalLinesPerPage = 8;

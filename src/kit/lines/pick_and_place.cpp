@@ -6,8 +6,7 @@
 #include <kit/pick/frmBillInvestigation.h>
 #include <kit/pick/frmBillProcedure.h>
 
-#include <QApplication>
-#include <QPointer>
+#include <kit/entry/focus_kept.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -22,26 +21,6 @@ bool heldCode(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
-
-// The typing goes on where a pick list was opened (the button that opened it), however the list
-// was closed: made before the list, it gives the focus back once the list is gone.
-class FocusKept
-{
-public:
-    FocusKept() = default;
-    FocusKept(const FocusKept &) = delete;
-    FocusKept &operator=(const FocusKept &) = delete;
-    ~FocusKept()
-    {
-        if (m_held && m_held->isVisible() && m_held->isEnabled()) {
-            m_held->activateWindow();
-            m_held->setFocus(Qt::PopupFocusReason);
-        }
-    }
-
-private:
-    QPointer<QWidget> m_held = QApplication::focusWidget();
-};
 
 } // namespace
 

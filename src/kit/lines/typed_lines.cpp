@@ -1,6 +1,7 @@
 #include "typed_lines.h"
 
 #include <core/text/conversions.h>
+#include <kit/entry/focus_kept.h>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +47,7 @@ void placeTypedLines(ChargeGrid *grid, int kind, const QList<TypedLine> &lines)
 bool editTypedLines(ChargeGrid *grid, QWidget *parent, const TypedFamily &family)
 {
     QList<TypedLine> lines = typedLinesOfKind(*grid, family.kind);
+    const FocusKept focus;
     frmBillOther editor(parent);
     if (!family.caption.isEmpty())
         editor.setWindowTitle(family.caption);

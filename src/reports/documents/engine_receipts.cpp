@@ -7,6 +7,7 @@
 #include "final_bill_store.h"
 #include "indoor_store.h"
 
+#include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/text/amount_words.h>
 #include <core/text/conversions.h>
@@ -131,7 +132,7 @@ outdoorReceipt(const QSqlDatabase &conn, const QString &serial, const QString &y
         return receipt;
     receipt.found = true;
     ReceiptRowOptions options;
-    options.padTo = edition == 5 ? 9 : 0;
+    options.padTo = core::edition(edition).reportLayouts.receiptRowsPadTo;
     receipt.rows = receiptRows(receiptLines(bill->lines), bill->discount, {}, options);
     const CashBillVisit &visit = bill->visit;
     ReceiptMembers &members = receipt.receipt;
@@ -198,7 +199,7 @@ EngineReceipt indoorBillReceipt(const QSqlDatabase &conn,
         const int type = line.typeCode.value_or(-1);
         if (type == 6 || type == 7 || type == 8 || type == 9)
             text = line.description;
-        if (type == 9 && edition == 5)
+        if (type == 9 && core::edition(edition).reportLayouts.indoorBillRoomWard)
             text += u" ( "_s + stay.wardName + u" )"_s;
         receipt.rows.append(
             {{QString::number(counter), text, core::generalFormat(line.qty)},
@@ -211,8 +212,8 @@ EngineReceipt indoorBillReceipt(const QSqlDatabase &conn,
     members.strRef = stay.ipdTolgarth.trimmed().isEmpty() ? stay.ipdNo : stay.ipdTolgarth;
     members.strName = core::patientName(
         stay.salutation, stay.name, stay.fhName, {true, Relation::Always});
-    // Outside edition 5 the place is captioned "Consult": the stay's consultant.
-    members.strAge = edition == 5
+    // The place is captioned "Consult": the stay's consultant, or the age where the edition says.
+    members.strAge = core::edition(edition).reportLayouts.indoorBillAgeForConsultant
                          ? core::ageText(stay.age, stay.agePeriod, core::AgeStyle::AsStored)
                          : stay.consultantName;
     members.strPatientAddress = stay.address1;
@@ -322,7 +323,7 @@ FinalBillReceipt finalBillReceipt(const QSqlDatabase &conn,
         if (discount.isPositive())
             discounts += discount;
     }
-    if (edition != 101) {
+    if (!core::edition(edition).reportLayouts.finalBillHalfSheet) {
         rows.append(summaryRow(u"RECEIPTS"_s, -receipts));
         rows.append(summaryRow(u"DISCOUNT"_s, -discounts));
         rows.append(summaryRow(u"REFUND AMOUNT"_s, data->refunds));
@@ -364,7 +365,7 @@ OutdoorReceipt deskReceipt(const DeskReceiptValues &desk, int edition)
     OutdoorReceipt receipt;
     receipt.found = true;
     ReceiptRowOptions options;
-    options.padTo = edition == 5 ? 9 : 0;
+    options.padTo = core::edition(edition).reportLayouts.receiptRowsPadTo;
     receipt.rows = receiptRows(desk.lines, desk.discount, desk.refunds, options);
     core::Money total = desk.total;
     for (const core::Money &refund : desk.refunds)
@@ -481,7 +482,10 @@ bool CrystalReportOutdoorReceipt(const QString &serial, const QString &year)
         const auto &globals = core::globals();
         const OutdoorReceipt receipt =
             outdoorReceipt(db::connection(), serial, year, globals.gintCoCode);
-        done = present(receipt, globals.gintCoCode == 5 || globals.gblnPrintSingleBill, false);
+        done = present(receipt,
+                       core::currentEdition().reportLayouts.outdoorReceiptSingleBill
+                           || globals.gblnPrintSingleBill,
+                       false);
     });
     return done;
 }
@@ -519,8 +523,9 @@ bool CrystalReportFinalBill(const QString &patientCode)
         const FinalBillReceipt bill =
             finalBillReceipt(db::connection(), patientCode, globals.gintCoCode, globals.gdtmToday);
         writeRows(bill.rows);
-        shown = globals.gintCoCode == 101 ? show(new frmRptReceiptFinalBill(bill.halfSheet))
-                                          : show(new frmRptReceipt(bill.receipt));
+        shown = core::currentEdition().reportLayouts.finalBillHalfSheet
+                    ? show(new frmRptReceiptFinalBill(bill.halfSheet))
+                    : show(new frmRptReceipt(bill.receipt));
     });
     return shown;
 }
@@ -554,7 +559,8 @@ bool printDeskReceipt(const DeskReceiptValues &desk)
     bool done = false;
     platform::ui::guard(u"CrystalReportOutdoorReceipt"_s, [&] {
         const auto &globals = core::globals();
-        const bool receiptForm = globals.gintCoCode == 5 || globals.gblnPrintSingleBill;
+        const bool receiptForm = core::currentEdition().reportLayouts.outdoorReceiptSingleBill
+                                 || globals.gblnPrintSingleBill;
         done = present(deskReceipt(desk, globals.gintCoCode), false, receiptForm);
     });
     return done;

@@ -1,4 +1,4 @@
-#include "frmOutDoorAdjustment.h"
+#include "adjustment_window.h"
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
@@ -180,7 +180,7 @@ QList<AdjustmentWindow> adjustmentWindows()
     };
 }
 
-frmOutDoorAdjustment::frmOutDoorAdjustment(const AdjustmentWindow &window, QWidget *parent)
+OutDoorAdjustmentWindow::OutDoorAdjustmentWindow(const AdjustmentWindow &window, QWidget *parent)
     : kit::DocumentWindow(adjustmentDescription(window), parent)
     , m_window(window)
     , txtBillNo(control<QLineEdit>(u"txtBillNo"_s))
@@ -214,9 +214,9 @@ frmOutDoorAdjustment::frmOutDoorAdjustment(const AdjustmentWindow &window, QWidg
     txtBillNo->setFocus();
 }
 
-frmOutDoorAdjustment::~frmOutDoorAdjustment() = default;
+OutDoorAdjustmentWindow::~OutDoorAdjustmentWindow() = default;
 
-void frmOutDoorAdjustment::layOutWindow()
+void OutDoorAdjustmentWindow::layOutWindow()
 {
     // The OPD arrows stand beside the OPD No.
     auto *row = qobject_cast<QHBoxLayout *>(fieldRow(u"txtOPDNo"_s)->layout());
@@ -237,17 +237,17 @@ void frmOutDoorAdjustment::layOutWindow()
     kit::followLayoutTabOrder(this);
 }
 
-void frmOutDoorAdjustment::connectEvents()
+void OutDoorAdjustmentWindow::connectEvents()
 {
     connect(commandButton(u"cmdSave"_s), &QPushButton::clicked, this, [this] { saveDocument(); });
     connect(commandButton(u"cmdModify"_s),
             &QPushButton::clicked,
             this,
-            &frmOutDoorAdjustment::cmdModify_Click);
+            &OutDoorAdjustmentWindow::cmdModify_Click);
     connect(commandButton(u"cmdCancel"_s),
             &QPushButton::clicked,
             this,
-            &frmOutDoorAdjustment::cmdCancel_Click);
+            &OutDoorAdjustmentWindow::cmdCancel_Click);
     connect(commandButton(u"cmdClose"_s), &QPushButton::clicked, this, [this] {
         kit::closeWindow(this);
     });
@@ -262,7 +262,7 @@ void frmOutDoorAdjustment::connectEvents()
         connect(control<QLineEdit>(u"txtTotalReceipt"_s),
                 &QLineEdit::textChanged,
                 this,
-                &frmOutDoorAdjustment::totalChanged);
+                &OutDoorAdjustmentWindow::totalChanged);
     const AdjustmentBook book = m_window.book;
     const auto numberOf = [book](const QString &year,
                                  const QString &condition,
@@ -285,12 +285,12 @@ void frmOutDoorAdjustment::connectEvents()
     setBrowse(browse);
 }
 
-QLineEdit *frmOutDoorAdjustment::amountBox() const
+QLineEdit *OutDoorAdjustmentWindow::amountBox() const
 {
     return control<QLineEdit>(isRefund() ? u"txtRefund"_s : u"txtDiscount"_s);
 }
 
-void frmOutDoorAdjustment::proposeNext()
+void OutDoorAdjustmentWindow::proposeNext()
 {
     ui::guard(isRefund() ? u"getMaxRefundCode"_s : u"getMaxDiscountDode"_s, [this] {
         proposeNumber(expectedAdjustmentNo(
@@ -298,7 +298,7 @@ void frmOutDoorAdjustment::proposeNext()
     });
 }
 
-void frmOutDoorAdjustment::ClearData()
+void OutDoorAdjustmentWindow::ClearData()
 {
     setLoaded(std::nullopt);
     for (QLineEdit *box : {txtOPDNo, txtName, txtFHName, txtPatientCode, txtRemark})
@@ -308,7 +308,7 @@ void frmOutDoorAdjustment::ClearData()
     txtYear->setText(core::globals().gstrCurrentYear);
 }
 
-void frmOutDoorAdjustment::FindEntry(double number)
+void OutDoorAdjustmentWindow::FindEntry(double number)
 {
     std::optional<Adjustment> entry;
     ui::guard(isRefund() ? u"FindRefund"_s : u"FindDiscount"_s, [&] {
@@ -327,7 +327,7 @@ void frmOutDoorAdjustment::FindEntry(double number)
 
 // The visit of the OPD No. in the year of the Year box and its amounts. An OPD No. that names
 // no visit leaves no name and no visit code, so that nothing is saved against it.
-void frmOutDoorAdjustment::takeOpdNo()
+void OutDoorAdjustmentWindow::takeOpdNo()
 {
     const auto cn = db::connection();
     const AdjustmentBook &book = m_window.book;
@@ -373,7 +373,7 @@ void frmOutDoorAdjustment::takeOpdNo()
 // The discount can be no more than the total receipt: keys are judged on the text they would
 // make, and a discount above a new total is cut down to it. A total of 0 or less leaves nothing
 // to discount.
-void frmOutDoorAdjustment::totalChanged()
+void OutDoorAdjustmentWindow::totalChanged()
 {
     QLineEdit *discount = amountBox();
     const Money total = Money::leadingAmount(control<QLineEdit>(u"txtTotalReceipt"_s)->text());
@@ -384,7 +384,7 @@ void frmOutDoorAdjustment::totalChanged()
         discount->setText(total.toString());
 }
 
-void frmOutDoorAdjustment::afterMode(int mode)
+void OutDoorAdjustmentWindow::afterMode(int mode)
 {
     if (mode != View)
         return;
@@ -397,7 +397,7 @@ void frmOutDoorAdjustment::afterMode(int mode)
 
 // Reaching the date shows the entry of the number typed, or starts a new one under it. During an
 // entry it changes nothing.
-void frmOutDoorAdjustment::dtpDate_GotFocus()
+void OutDoorAdjustmentWindow::dtpDate_GotFocus()
 {
     if (mode() != View)
         return;
@@ -412,7 +412,7 @@ void frmOutDoorAdjustment::dtpDate_GotFocus()
     setFormMode(modeRight(NewEntry) ? NewEntry : View);
 }
 
-void frmOutDoorAdjustment::stepOpd(bool forward)
+void OutDoorAdjustmentWindow::stepOpd(bool forward)
 {
     QString found;
     ui::guard(forward ? u"getNextOPD"_s : u"getPreviousOPD"_s, [&] {
@@ -425,7 +425,7 @@ void frmOutDoorAdjustment::stepOpd(bool forward)
     takeOpdNo();
 }
 
-void frmOutDoorAdjustment::browseTo(const QString &number, const QString &year)
+void OutDoorAdjustmentWindow::browseTo(const QString &number, const QString &year)
 {
     Q_UNUSED(year)
     txtBillNo->setText(number);
@@ -433,7 +433,7 @@ void frmOutDoorAdjustment::browseTo(const QString &number, const QString &year)
     setFormMode(View);
 }
 
-void frmOutDoorAdjustment::cmdModify_Click()
+void OutDoorAdjustmentWindow::cmdModify_Click()
 {
     readRights();
     if (!isLoaded() || !modeRight(Modify))
@@ -442,7 +442,7 @@ void frmOutDoorAdjustment::cmdModify_Click()
     txtOPDNo->setFocus();
 }
 
-void frmOutDoorAdjustment::cmdCancel_Click()
+void OutDoorAdjustmentWindow::cmdCancel_Click()
 {
     ClearData();
     proposeNext();
@@ -450,7 +450,7 @@ void frmOutDoorAdjustment::cmdCancel_Click()
     txtBillNo->setFocus();
 }
 
-bool frmOutDoorAdjustment::blnSave()
+bool OutDoorAdjustmentWindow::blnSave()
 {
     kit::SaveChecks checks = saveChecks();
     if (txtOPDNo->text().trimmed().isEmpty() || txtPatientCode->text().isEmpty())
@@ -465,7 +465,7 @@ bool frmOutDoorAdjustment::blnSave()
     return checks.report();
 }
 
-void frmOutDoorAdjustment::writeDocument()
+void OutDoorAdjustmentWindow::writeDocument()
 {
     const auto &globals = core::globals();
     Adjustment entry;
@@ -484,7 +484,7 @@ void frmOutDoorAdjustment::writeDocument()
     showDrawnNumber(entry.number, tr("The number shown was taken meanwhile: saved as No. %1."));
 }
 
-void frmOutDoorAdjustment::afterSave()
+void OutDoorAdjustmentWindow::afterSave()
 {
     ClearData();
     proposeNext();

@@ -26,13 +26,13 @@ struct AdjustmentWindow
 // charge lines came to less its other discounts; a refund pays the visit's discounts back and is
 // proposed as they are, less the refunds made before, and cannot be typed. Each entry is
 // numbered within the financial year, drawn at the save unless a free number was typed.
-class frmOutDoorAdjustment final : public kit::DocumentWindow
+class OutDoorAdjustmentWindow final : public kit::DocumentWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmOutDoorAdjustment(const AdjustmentWindow &window, QWidget *parent = nullptr);
-    ~frmOutDoorAdjustment() override;
+    explicit OutDoorAdjustmentWindow(const AdjustmentWindow &window, QWidget *parent = nullptr);
+    ~OutDoorAdjustmentWindow() override;
 
     void ClearData();
     // Shows the entry of that number in the current year; clears the window when there is none.
