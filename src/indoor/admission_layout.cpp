@@ -160,31 +160,28 @@ QList<kit::Command> commands()
         command.otherRight = right;
         return command;
     };
-    kit::Command modify =
-        kit::command(u"cmdModify"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView);
+    kit::Command modify = kit::modifyCommand();
     modify.right = core::Right::Edit;
-    modify.atRight = true;
-    return {
-        kit::command(u"cmdFirst"_s, u"|<"_s),
-        kit::command(u"cmdPrevious"_s, u"<"_s),
-        kit::command(u"cmdNext"_s, u">"_s),
-        kit::command(u"cmdLast"_s, u">|"_s),
-        modify,
-        needs(kit::command(u"cmdDischarge"_s, u"&Discharge"_s, QStyle::SP_ArrowRight),
-              core::OtherRight::Discharge),
-        needs(kit::command(u"cmdTicket"_s, u"&Ticket"_s, QStyle::SP_FileIcon),
-              core::OtherRight::DischargeTicket),
-        kit::command(u"cmdPrint"_s, u"&Print"_s, QStyle::SP_FileDialogContentsView),
-        needs(kit::command(
-                  u"cmdFinalBill"_s, u"Print Final Bill"_s, QStyle::SP_FileDialogContentsView),
-              core::OtherRight::PrintFinalBill),
-        needs(kit::command(
-                  u"cmdViewFinalBill"_s, u"View Final Bill"_s, QStyle::SP_FileDialogInfoView),
-              core::OtherRight::ViewFinalBill),
-        kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton),
-        kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton),
-        kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton),
-    };
+    return kit::browsingCommands()
+           + QList<kit::Command>{
+               modify,
+               needs(kit::command(u"cmdDischarge"_s, u"&Discharge"_s, QStyle::SP_ArrowRight),
+                     core::OtherRight::Discharge),
+               needs(kit::command(u"cmdTicket"_s, u"&Ticket"_s, QStyle::SP_FileIcon),
+                     core::OtherRight::DischargeTicket),
+               kit::sharedCommand(u"cmdPrint"_s),
+               needs(kit::command(u"cmdFinalBill"_s,
+                                  u"Print Final Bill"_s,
+                                  QStyle::SP_FileDialogContentsView),
+                     core::OtherRight::PrintFinalBill),
+               needs(kit::command(u"cmdViewFinalBill"_s,
+                                  u"View Final Bill"_s,
+                                  QStyle::SP_FileDialogInfoView),
+                     core::OtherRight::ViewFinalBill),
+               kit::sharedCommand(u"cmdSave"_s),
+               kit::sharedCommand(u"cmdCancel"_s),
+               kit::sharedCommand(u"cmdClose"_s),
+           };
 }
 
 // The name boxes near the window's bottom open their lists above them.

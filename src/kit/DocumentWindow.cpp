@@ -80,6 +80,57 @@ Command command(const QString &name, const QString &caption, QStyle::StandardPix
     return made;
 }
 
+QList<Command> browsingCommands()
+{
+    return {command(u"cmdFirst"_s, u"|<"_s),
+            command(u"cmdPrevious"_s, u"<"_s),
+            command(u"cmdNext"_s, u">"_s),
+            command(u"cmdLast"_s, u">|"_s)};
+}
+
+Command modifyCommand(const QString &name)
+{
+    Command modify = command(name, u"&Modify"_s, QStyle::SP_FileDialogDetailedView);
+    modify.atRight = true;
+    return modify;
+}
+
+Command sharedCommand(const QString &name)
+{
+    static const QHash<QString, std::pair<QString, QStyle::StandardPixmap>> shared{
+        {u"cmdSave"_s, {u"&Save"_s, QStyle::SP_DialogSaveButton}},
+        {u"cmdPrint"_s, {u"&Print"_s, QStyle::SP_FileDialogContentsView}},
+        {u"cmdCancel"_s, {u"&Cancel"_s, QStyle::SP_DialogCancelButton}},
+        {u"cmdClose"_s, {u"&Close"_s, QStyle::SP_DialogCloseButton}},
+    };
+    Q_ASSERT(shared.contains(name));
+    const auto found = shared.value(name);
+    return command(name, found.first, found.second);
+}
+
+QList<ModeRow> numberedEntryModes(const QString &numberFrame,
+                                  const QStringList &entry,
+                                  const QStringList &closedInView)
+{
+    using State = ModeStep::State;
+    const QStringList browsing{u"cmdFirst"_s, u"cmdPrevious"_s, u"cmdNext"_s, u"cmdLast"_s};
+    const QList<ModeStep> entering =
+        modeSteps(State::Disabled, {numberFrame}) + modeSteps(State::Enabled, entry)
+        + modeSteps(State::Shown, {u"cmdSave"_s, u"cmdCancel"_s})
+        + modeSteps(State::Hidden, QStringList{u"cmdClose"_s, u"cmdModify"_s} + browsing);
+    return {
+        {DocumentWindow::View,
+         ModeRow::Right::Always,
+         modeSteps(State::Enabled, {numberFrame}) + modeSteps(State::Disabled, closedInView)
+             + modeSteps(State::Hidden, {u"cmdSave"_s, u"cmdCancel"_s, u"cmdModify"_s})
+             + modeSteps(State::Shown, QStringList{u"cmdClose"_s} + browsing),
+         u"cmdClose"_s,
+         {}},
+        {DocumentWindow::NewEntry, ModeRow::Right::Always, entering, u"cmdCancel"_s, {}},
+        {DocumentWindow::Modify, ModeRow::Right::Always, entering, u"cmdCancel"_s, {}},
+    };
+}
+
 QList<ModeStep> modeSteps(ModeStep::State state, const QStringList &controls)
 {
     QList<ModeStep> steps;
@@ -250,8 +301,7 @@ void DocumentWindow::browse(const QString &which)
     const QString typed = m_numberBox ? m_numberBox->text().trimmed() : QString();
     const double from = core::Val(typed);
     const bool previous = which == u"cmdPrevious";
-    if (m_browse.stepsNeedANumber
-        && ((previous && from <= 1) || (which == u"cmdNext" && from < 1)))
+    if (m_browse.stepsNeedANumber && ((previous && from <= 1) || (which == u"cmdNext" && from < 1)))
         return;
     // From the first document Previous stays where it is, unless the window shows it anew.
     if (previous && !typed.isEmpty() && from <= 1 && !m_browse.previousBeforeFirstShowsFirst)

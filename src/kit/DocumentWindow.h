@@ -112,6 +112,20 @@ Command command(const QString &name,
                 const QString &caption,
                 QStyle::StandardPixmap icon = QStyle::SP_CustomBase);
 
+// The commands most document windows share: the four browsing buttons (|< < > >|), Modify at
+// the right of the bar, and each of Save, Print, Cancel and Close by its name.
+QList<Command> browsingCommands();
+Command modifyCommand(const QString &name = QStringLiteral("cmdModify"));
+Command sharedCommand(const QString &name);
+
+// The three modes of a numbered document that is browsed in view: in view the number's frame
+// is open, the entry's controls are closed, Close and browsing show and Esc presses Close; in a
+// new entry or a modification the number's frame is closed, the entry's controls are open, Save
+// and Cancel show and Esc presses Cancel.
+QList<ModeRow> numberedEntryModes(const QString &numberFrame,
+                                  const QStringList &entry,
+                                  const QStringList &closedInView);
+
 // A name box of the header that picks a master row: the hidden box of its code, the list that
 // opens beside it and what it lists.
 struct PickedField

@@ -250,21 +250,18 @@ QList<kit::Command> commands()
         command.atRight = true;
         return command;
     };
-    return {
-        kit::command(u"cmdFirst"_s, u"|<"_s),
-        kit::command(u"cmdPrevious"_s, u"<"_s),
-        kit::command(u"cmdNext"_s, u">"_s),
-        kit::command(u"cmdLast"_s, u">|"_s),
-        atRight(kit::command(u"cmdPrescription"_s, u"&Prescription"_s)),
-        kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
-        kit::command(u"cmdRegistrationCard"_s, u"Reg. Card"_s),
-        kit::command(u"cmdPrint"_s, u"&Print"_s),
-        kit::command(u"cmdAdmit"_s, u"&Admit"_s, QStyle::SP_ArrowRight),
-        kit::command(u"cmdModiy"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView),
-        kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton),
-        kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton),
-        kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton),
-    };
+    return kit::browsingCommands()
+           + QList<kit::Command>{
+               atRight(kit::command(u"cmdPrescription"_s, u"&Prescription"_s)),
+               kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
+               kit::command(u"cmdRegistrationCard"_s, u"Reg. Card"_s),
+               kit::command(u"cmdPrint"_s, u"&Print"_s),
+               kit::command(u"cmdAdmit"_s, u"&Admit"_s, QStyle::SP_ArrowRight),
+               kit::command(u"cmdModiy"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView),
+               kit::sharedCommand(u"cmdSave"_s),
+               kit::sharedCommand(u"cmdCancel"_s),
+               kit::sharedCommand(u"cmdClose"_s),
+           };
 }
 
 QDate dateOrToday(const QDate &date)
@@ -300,23 +297,21 @@ kit::DocumentDescription consultationDeskDescription()
         command.atRight = true;
         return command;
     };
-    description.commands = {
-        kit::command(u"cmdFirst"_s, u"|<"_s),
-        kit::command(u"cmdPrevious"_s, u"<"_s),
-        kit::command(u"cmdNext"_s, u">"_s),
-        kit::command(u"cmdLast"_s, u">|"_s),
-        atRight(kit::command(u"cmdCancelReceipt"_s, u"&Cancel Receipt"_s)),
-        kit::command(u"cmdPrintLetter"_s, u"Print &Letter"_s),
-        kit::command(u"cmdPrint"_s, u"&Print Bill"_s, QStyle::SP_FileDialogContentsView),
-        kit::command(u"cmdPrescription"_s, u"&Prescription"_s),
-        kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
-        kit::command(u"cmdRegistrationCard"_s, u"Reg. Card"_s),
-        kit::command(u"cmdAdmit"_s, u"&Admit"_s, QStyle::SP_ArrowRight),
-        kit::command(u"cmdModiy"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView),
-        kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton),
-        kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton),
-        kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton),
-    };
+    description.commands =
+        kit::browsingCommands()
+        + QList<kit::Command>{
+            atRight(kit::command(u"cmdCancelReceipt"_s, u"&Cancel Receipt"_s)),
+            kit::command(u"cmdPrintLetter"_s, u"Print &Letter"_s),
+            kit::command(u"cmdPrint"_s, u"&Print Bill"_s, QStyle::SP_FileDialogContentsView),
+            kit::command(u"cmdPrescription"_s, u"&Prescription"_s),
+            kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
+            kit::command(u"cmdRegistrationCard"_s, u"Reg. Card"_s),
+            kit::command(u"cmdAdmit"_s, u"&Admit"_s, QStyle::SP_ArrowRight),
+            kit::command(u"cmdModiy"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView),
+            kit::sharedCommand(u"cmdSave"_s),
+            kit::sharedCommand(u"cmdCancel"_s),
+            kit::sharedCommand(u"cmdClose"_s),
+        };
     return description;
 }
 

@@ -50,7 +50,8 @@ QList<kit::HeaderFrame> billFrames()
          {billField(Kind::DataList, u"dbcboBed"_s, {}),
           bed,
           kit::hiddenField(u"txtPatientCode"_s)}},
-        {u"fraPatient"_s, {shownField(u"txtName"_s, u"Name:"_s), shownField(u"txtFHName"_s, u"F/H Name:"_s)}},
+        {u"fraPatient"_s,
+         {shownField(u"txtName"_s, u"Name:"_s), shownField(u"txtFHName"_s, u"F/H Name:"_s)}},
         {u"fraTotals"_s,
          {shownField(u"txtTotalAmount"_s, u"Total:"_s),
           discount,
@@ -82,21 +83,14 @@ QList<ModeRow> billModes()
 
 QList<kit::Command> billCommands()
 {
-    kit::Command modify =
-        kit::command(u"cmdModify"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView);
+    kit::Command modify = kit::modifyCommand();
     modify.right = core::Right::Edit;
-    modify.atRight = true;
-    return {
-        kit::command(u"cmdFirst"_s, u"|<"_s),
-        kit::command(u"cmdPrevious"_s, u"<"_s),
-        kit::command(u"cmdNext"_s, u">"_s),
-        kit::command(u"cmdLast"_s, u">|"_s),
-        modify,
-        kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton),
-        kit::command(u"cmdPrint"_s, u"&Print"_s, QStyle::SP_FileDialogContentsView),
-        kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton),
-        kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton),
-    };
+    return kit::browsingCommands()
+           + QList<kit::Command>{modify,
+                                 kit::sharedCommand(u"cmdSave"_s),
+                                 kit::sharedCommand(u"cmdPrint"_s),
+                                 kit::sharedCommand(u"cmdCancel"_s),
+                                 kit::sharedCommand(u"cmdClose"_s)};
 }
 
 } // namespace

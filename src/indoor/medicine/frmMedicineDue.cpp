@@ -143,23 +143,16 @@ QList<ModeRow> medicineModes(MedicineBook book)
 
 QList<kit::Command> medicineCommands()
 {
-    kit::Command modify =
-        kit::command(u"cmdModify"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView);
+    kit::Command modify = kit::modifyCommand();
     modify.right = core::Right::Edit;
-    modify.atRight = true;
     kit::Command remove = kit::command(u"cmdDelete"_s, u"&Delete"_s, QStyle::SP_TrashIcon);
     remove.right = core::Right::Delete;
-    return {
-        kit::command(u"cmdFirst"_s, u"|<"_s),
-        kit::command(u"cmdPrevious"_s, u"<"_s),
-        kit::command(u"cmdNext"_s, u">"_s),
-        kit::command(u"cmdLast"_s, u">|"_s),
-        modify,
-        remove,
-        kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton),
-        kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton),
-        kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton),
-    };
+    return kit::browsingCommands()
+           + QList<kit::Command>{modify,
+                                 remove,
+                                 kit::sharedCommand(u"cmdSave"_s),
+                                 kit::sharedCommand(u"cmdCancel"_s),
+                                 kit::sharedCommand(u"cmdClose"_s)};
 }
 
 kit::DocumentDescription medicineDescription(MedicineBook book, bool direct)

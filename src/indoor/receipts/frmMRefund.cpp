@@ -35,9 +35,6 @@ namespace indoor {
 namespace {
 
 using kit::HeaderField;
-using kit::ModeRow;
-using kit::ModeStep;
-using State = ModeStep::State;
 
 // The proposal's boxes, in the order of the sum, with the sign before each amount.
 struct PaymentBox
@@ -85,14 +82,6 @@ QList<HeaderField> paymentFields(RefundWindow window)
     return fields;
 }
 
-QList<ModeStep> refundSteps(State state, const QStringList &controls)
-{
-    QList<ModeStep> steps;
-    for (const QString &control : controls)
-        steps.append({control, state});
-    return steps;
-}
-
 kit::DocumentDescription refundDescription(RefundWindow window)
 {
     kit::DocumentDescription description;
@@ -111,38 +100,14 @@ kit::DocumentDescription refundDescription(RefundWindow window)
         {u"fraPayment"_s, paymentFields(window)},
         {u"fraRemark"_s, {remark}},
     };
-    const QStringList browsing{u"cmdFirst"_s, u"cmdPrevious"_s, u"cmdNext"_s, u"cmdLast"_s};
-    const QList<ModeStep> entry =
-        refundSteps(State::Disabled, {u"fraBill"_s})
-        + refundSteps(State::Enabled, {u"fraRoomNo"_s, u"fraRemark"_s})
-        + refundSteps(State::Shown, {u"cmdSave"_s, u"cmdCancel"_s})
-        + refundSteps(State::Hidden, QStringList{u"cmdClose"_s, u"cmdModify"_s} + browsing);
-    description.modes = {
-        {kit::DocumentWindow::View,
-         ModeRow::Right::Always,
-         refundSteps(State::Enabled, {u"fraBill"_s})
-             + refundSteps(State::Disabled, {u"fraRoomNo"_s, u"fraRemark"_s})
-             + refundSteps(State::Hidden, {u"cmdSave"_s, u"cmdCancel"_s, u"cmdModify"_s})
-             + refundSteps(State::Shown, QStringList{u"cmdClose"_s} + browsing),
-         u"cmdClose"_s,
-         {}},
-        {kit::DocumentWindow::NewEntry, ModeRow::Right::Always, entry, u"cmdCancel"_s, {}},
-        {kit::DocumentWindow::Modify, ModeRow::Right::Always, entry, u"cmdCancel"_s, {}},
-    };
+    const QStringList entry{u"fraRoomNo"_s, u"fraRemark"_s};
+    description.modes = kit::numberedEntryModes(u"fraBill"_s, entry, entry);
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
-    kit::Command modify =
-        kit::command(u"cmdModify"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView);
-    modify.atRight = true;
-    description.commands = {
-        kit::command(u"cmdFirst"_s, u"|<"_s),
-        kit::command(u"cmdPrevious"_s, u"<"_s),
-        kit::command(u"cmdNext"_s, u">"_s),
-        kit::command(u"cmdLast"_s, u">|"_s),
-        modify,
-        kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton),
-        kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton),
-        kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton),
-    };
+    description.commands = kit::browsingCommands()
+                           + QList<kit::Command>{kit::modifyCommand(),
+                                                 kit::sharedCommand(u"cmdSave"_s),
+                                                 kit::sharedCommand(u"cmdCancel"_s),
+                                                 kit::sharedCommand(u"cmdClose"_s)};
     description.namedModes = {{u"view"_s, kit::DocumentWindow::View},
                               {u"new entry"_s, kit::DocumentWindow::NewEntry}};
     description.numberBox = u"txtBillNo"_s;
@@ -280,8 +245,8 @@ void frmMRefund::ClearData()
 {
     setLoaded(std::nullopt);
     ui::guard(u"ClearData"_s, [this] {
-        proposeNumber(expectedRefundNo(
-            db::connection(), isDesk() ? core::globals().gstrCurrentYear : QString()));
+        proposeNumber(expectedRefundNo(db::connection(),
+                                       isDesk() ? core::globals().gstrCurrentYear : QString()));
     });
     dtpDate->setDate(core::globals().gdtmToday);
     const QSignalBlocker quiet(dbcboBed);

@@ -100,22 +100,12 @@ QList<kit::Command> receiptCommands(ReceiptWindow window)
 {
     kit::Command remove = kit::command(u"cmdRemoveRoomCharges"_s, u"Remove-Room chgs"_s);
     remove.otherRight = core::OtherRight::ModifyRoomCharge;
-    kit::Command modify =
-        kit::command(u"cmdModify"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView);
-    modify.atRight = true;
-    QList<kit::Command> made{
-        kit::command(u"cmdFirst"_s, u"|<"_s),
-        kit::command(u"cmdPrevious"_s, u"<"_s),
-        kit::command(u"cmdNext"_s, u">"_s),
-        kit::command(u"cmdLast"_s, u">|"_s),
-        remove,
-        modify,
-    };
+    QList<kit::Command> made = kit::browsingCommands();
+    made << remove << kit::modifyCommand();
     if (window == ReceiptWindow::Desk)
-        made << kit::command(u"cmdPrint"_s, u"&Print"_s, QStyle::SP_FileDialogContentsView);
-    made << kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton)
-         << kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton)
-         << kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton);
+        made << kit::sharedCommand(u"cmdPrint"_s);
+    made << kit::sharedCommand(u"cmdSave"_s) << kit::sharedCommand(u"cmdCancel"_s)
+         << kit::sharedCommand(u"cmdClose"_s);
     return made;
 }
 

@@ -15,11 +15,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <span>
-
 #include <kit/entry/tab_order.h>
 #include <kit/entry/window_placement.h>
 #include <kit/number_box.h>
+#include <span>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -30,9 +29,6 @@ namespace outdoor {
 namespace {
 
 using kit::HeaderField;
-using kit::ModeRow;
-using kit::ModeStep;
-using State = ModeStep::State;
 using Kind = AdjustmentBook::Kind;
 
 // The amounts of the payment frame, in the order of the sum, with the sign before each.
@@ -117,42 +113,18 @@ kit::DocumentDescription adjustmentDescription(const AdjustmentWindow &window)
           kit::hiddenField(u"txtPatientCode"_s)}},
         {u"fraPayment"_s, adjustmentFields(kind)},
     };
-    const QStringList browsing{u"cmdFirst"_s, u"cmdPrevious"_s, u"cmdNext"_s, u"cmdLast"_s};
     // The refund windows open the patient's frame while editing; the discount windows keep it
     // closed, and open the discount box alone.
     QStringList editable{u"fraOPD"_s, u"txtRemark"_s};
     editable << (kind == Kind::Refund ? u"fraPatient"_s : u"txtDiscount"_s);
-    const QList<ModeStep> entry =
-        kit::modeSteps(State::Disabled, {u"fraBill"_s})
-        + kit::modeSteps(State::Enabled, editable)
-        + kit::modeSteps(State::Shown, {u"cmdSave"_s, u"cmdCancel"_s})
-        + kit::modeSteps(State::Hidden, QStringList{u"cmdClose"_s, u"cmdModify"_s} + browsing);
-    description.modes = {
-        {kit::DocumentWindow::View,
-         ModeRow::Right::Always,
-         kit::modeSteps(State::Enabled, {u"fraBill"_s})
-             + kit::modeSteps(State::Disabled, editable + QStringList{u"fraPatient"_s})
-             + kit::modeSteps(State::Hidden, {u"cmdSave"_s, u"cmdCancel"_s, u"cmdModify"_s})
-             + kit::modeSteps(State::Shown, QStringList{u"cmdClose"_s} + browsing),
-         u"cmdClose"_s,
-         {}},
-        {kit::DocumentWindow::NewEntry, ModeRow::Right::Always, entry, u"cmdCancel"_s, {}},
-        {kit::DocumentWindow::Modify, ModeRow::Right::Always, entry, u"cmdCancel"_s, {}},
-    };
+    description.modes =
+        kit::numberedEntryModes(u"fraBill"_s, editable, editable + QStringList{u"fraPatient"_s});
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
-    kit::Command modify =
-        kit::command(u"cmdModify"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView);
-    modify.atRight = true;
-    description.commands = {
-        kit::command(u"cmdFirst"_s, u"|<"_s),
-        kit::command(u"cmdPrevious"_s, u"<"_s),
-        kit::command(u"cmdNext"_s, u">"_s),
-        kit::command(u"cmdLast"_s, u">|"_s),
-        modify,
-        kit::command(u"cmdSave"_s, u"&Save"_s, QStyle::SP_DialogSaveButton),
-        kit::command(u"cmdCancel"_s, u"&Cancel"_s, QStyle::SP_DialogCancelButton),
-        kit::command(u"cmdClose"_s, u"&Close"_s, QStyle::SP_DialogCloseButton),
-    };
+    description.commands = kit::browsingCommands()
+                           + QList<kit::Command>{kit::modifyCommand(),
+                                                 kit::sharedCommand(u"cmdSave"_s),
+                                                 kit::sharedCommand(u"cmdCancel"_s),
+                                                 kit::sharedCommand(u"cmdClose"_s)};
     description.namedModes = {{u"view"_s, kit::DocumentWindow::View},
                               {u"new entry"_s, kit::DocumentWindow::NewEntry}};
     description.numberBox = u"txtBillNo"_s;
@@ -168,7 +140,10 @@ QList<AdjustmentWindow> adjustmentWindows()
          AdjustmentBook::of(Kind::Refund, plainTables()),
          u"T03"_s,
          u"Refund - Out Door "_s},
-        {u"frmLabRefund"_s, AdjustmentBook::of(Kind::Refund, labTables()), u"T03"_s, u"Refund - Lab"_s},
+        {u"frmLabRefund"_s,
+         AdjustmentBook::of(Kind::Refund, labTables()),
+         u"T03"_s,
+         u"Refund - Lab"_s},
         {u"frmOutDoorDiscount"_s,
          AdjustmentBook::of(Kind::Discount, plainTables()),
          u"T02"_s,
@@ -293,8 +268,8 @@ QLineEdit *OutDoorAdjustmentWindow::amountBox() const
 void OutDoorAdjustmentWindow::proposeNext()
 {
     ui::guard(isRefund() ? u"getMaxRefundCode"_s : u"getMaxDiscountDode"_s, [this] {
-        proposeNumber(expectedAdjustmentNo(
-            db::connection(), m_window.book, core::globals().gstrCurrentYear));
+        proposeNumber(
+            expectedAdjustmentNo(db::connection(), m_window.book, core::globals().gstrCurrentYear));
     });
 }
 
@@ -332,7 +307,8 @@ void OutDoorAdjustmentWindow::takeOpdNo()
     const auto cn = db::connection();
     const AdjustmentBook &book = m_window.book;
     ui::guard(u"getOPDPatientDetail"_s, [&] {
-        const auto visit = findAdjustedVisit(cn, book, core::Val(txtOPDNo->text()), txtYear->text());
+        const auto visit =
+            findAdjustedVisit(cn, book, core::Val(txtOPDNo->text()), txtYear->text());
         txtName->setText(visit ? visit->name : QString());
         txtFHName->setText(visit ? visit->fhName : QString());
         txtPatientCode->setText(visit ? visit->code : QString());
