@@ -1,5 +1,7 @@
 #include "pick_lists.h"
 
+#include "collections/analysis_reports.h"
+
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
@@ -33,8 +35,7 @@ void refillDistinct(const QSqlDatabase &db,
         columns += u", Spare"_s + QString::number(spare);
         marks += u", ?"_s;
     }
-    auto insert =
-        db::prepare(db, u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(list, columns, marks));
+    auto insert = db::prepare(db, u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(list, columns, marks));
     int code = 0;
     for (const QVariant &value : std::as_const(values)) {
         ++code;
@@ -52,7 +53,7 @@ void refillDistinct(const QSqlDatabase &db,
 
 void FillAnalysisAddress(const QSqlDatabase &db)
 {
-    refillDistinct(db, u"DataForAnalysisAddress"_s, u"OutDoor"_s, u"Add1"_s, true, 2);
+    collections::FillAnalysisAddress(db, u"OutDoor"_s, u"DataForAnalysisAddress"_s);
 }
 
 QString addressListTable(AddressColumn column)
@@ -71,8 +72,7 @@ QString addressListTable(AddressColumn column)
 void refillAddressList(const QSqlDatabase &db, AddressColumn column)
 {
     static const QString columns[] = {u"Add3"_s, u"City"_s, u"State"_s};
-    refillDistinct(
-        db, addressListTable(column), u"Address"_s, columns[int(column)], false, 0);
+    refillDistinct(db, addressListTable(column), u"Address"_s, columns[int(column)], false, 0);
 }
 
 } // namespace reports

@@ -5,8 +5,8 @@
 
 #include <core/session/globals.h>
 #include <platform/db/connection.h>
-#include <reports/collections/analysis_reports.h>
 #include <platform/ui/guard.h>
+#include <reports/collections/analysis_reports.h>
 #include <reports/engine/page_rules.h>
 
 #include <QApplication>
@@ -96,7 +96,8 @@ void PrintReport(int reportNumber, QWidget *callingForm, const std::optional<Dir
         }
         // The address analysis lists the addresses of the visits as they are now.
         if (entry->analysisTable == u"DataForAnalysisAddress"_s)
-            collections::FillAnalysisAddress(platform::db::connection(), u"OutDoor"_s, entry->analysisTable);
+            collections::FillAnalysisAddress(
+                platform::db::connection(), u"OutDoor"_s, entry->analysisTable);
         const auto dialog = dialogs().constFind(entry->dialog);
         if (dialog != dialogs().cend()) {
             QWidget *parent = callingForm ? callingForm : QApplication::activeWindow();
