@@ -152,33 +152,32 @@ void addConsultations(const QSqlDatabase &conn)
             " 50, 200, UserCode, PatientCode FROM OutDoor"_s);
 }
 
-// Every source of the doctors' fees for ten doctors: an indoor bill per stay on its day of
-// admission with a visit line and an operation share of each, and a commission on the stay
-// for one of them in turn.
+// Every source of the doctors' fees for ten doctors: on each generated indoor bill a visit line
+// and an operation share of each, and a commission on the bill's stay for one of them in turn.
 void addDoctorFees(const QSqlDatabase &conn)
 {
     db::run(conn,
-            u"INSERT INTO IndoorBill (BillNo, Year, BillDateYear, BillDateMonth, BillDateDay,"
-            " PatientCode) SELECT IPDNo, Year, DateAdmYear, DateAdmMonth, DateAdmDate, Code"
-            " FROM Indoor"_s);
-    db::run(conn,
             u"INSERT INTO IndoorBillDetail (BillNo, Year, SlNo, TypeCode, InvCode, Amount)"
-            " SELECT b.BillNo, b.Year, ROW_NUMBER() OVER (PARTITION BY b.Year, b.BillNo"
+            " SELECT b.BillNo, b.Year, 100 + ROW_NUMBER() OVER (PARTITION BY b.Year, b.BillNo"
             " ORDER BY d.Code), 3, d.Code, 300 FROM IndoorBill b"
             " CROSS JOIN (SELECT Code FROM Doctor ORDER BY Code LIMIT 10) d"_s);
     db::run(conn,
             u"INSERT INTO OperationDistribution (BillNo, FYear, SlNo, DoctorCode, Amount)"
-            " SELECT b.BillNo, b.Year, ROW_NUMBER() OVER (PARTITION BY b.Year, b.BillNo"
+            " SELECT b.BillNo, b.Year, 100 + ROW_NUMBER() OVER (PARTITION BY b.Year, b.BillNo"
             " ORDER BY d.Code), d.Code, 500 FROM IndoorBill b"
             " CROSS JOIN (SELECT Code FROM Doctor ORDER BY Code LIMIT 10) d"_s);
-    // One commission row per stay, the stays' doctors taken in turn.
+    // A commission on each stay the generator gave none, the doctors taken in turn, numbered
+    // after those generated.
     db::run(conn,
             u"INSERT INTO IndoorComm (PatientCode, DoctorCode, IPDNo, DateYear, DateMonth,"
-            " DateDay, CAmount, Year, SLNo) SELECT b.PatientCode, d.Code, b.BillNo,"
-            " b.BillDateYear, b.BillDateMonth, b.BillDateDay, 100, b.Year, b.Serial"
-            " FROM (SELECT *, ROW_NUMBER() OVER (ORDER BY Year, BillNo) AS Serial"
-            " FROM IndoorBill) b JOIN (SELECT Code, ROW_NUMBER() OVER (ORDER BY Code) - 1 AS Turn"
-            " FROM Doctor) d ON d.Turn = b.Serial % 10"_s);
+            " DateDay, CAmount, Year, SLNo) SELECT s.Code, d.Code, s.IPDNo, s.DateAdmYear,"
+            " s.DateAdmMonth, s.DateAdmDate, 100, s.Year,"
+            " (SELECT COALESCE(MAX(SLNo), 0) FROM IndoorComm) + s.Serial"
+            " FROM (SELECT i.*, ROW_NUMBER() OVER (ORDER BY i.Year, i.Code) AS Serial"
+            " FROM Indoor i WHERE NOT EXISTS (SELECT 1 FROM IndoorComm c"
+            " WHERE c.PatientCode = i.Code)) s"
+            " JOIN (SELECT Code, ROW_NUMBER() OVER (ORDER BY Code) - 1 AS Turn FROM Doctor) d"
+            " ON d.Turn = s.Serial % 10"_s);
 }
 
 // The hospital of the size last asked for, ten years of it, with its consultation receipts
