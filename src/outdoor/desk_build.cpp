@@ -254,7 +254,7 @@ void frmOutDoorAll::connectEvents()
     connect(cmdRemove, &QPushButton::clicked, m_passes, &ChargePasses::removeCurrentLine);
     kit::selectWholeTextOnFocus(txtOldYear);
     m_block->txtReceiptByName->installEventFilter(this);
-    if (!m_consult && !rules().cashReceiptSave)
+    if (!m_consult)
         m_block->txtRef->installEventFilter(this); // after the doctor list's own filter
 
     connect(cmdSave, &QPushButton::clicked, this, &frmOutDoorAll::cmdSave_Click);

@@ -220,6 +220,9 @@ void frmOutDoorAll::FindPatient()
         if (first) {
             Visit patient = first->visit;
             patient.date = core::globals().gdtmToday;
+            // The cash desk copies the patient but keeps the age period the box shows.
+            if (rules().cashReceiptSave)
+                patient.patient.agePeriod = m_block->cboPeriod->currentText();
             m_block->show(patient, first->registrationNo, cn);
             txtMonth->setText(first->numbers.snoMonth);
             txtYear->setText(first->numbers.snoYear);

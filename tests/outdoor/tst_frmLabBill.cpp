@@ -10,6 +10,8 @@
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QComboBox>
+
 #include <QApplication>
 #include <QTest>
 
@@ -141,12 +143,15 @@ void tst_frmLabBill::returningPatientIsCopiedFromTheFirstVisit()
     fixture.messages().planAnswer(ui::Answer::No);
     d.click(u"cmdSave"_s);
 
-    // The next visit starts from the first visit's serial.
+    // The next visit starts from the first visit's serial; the age period stays as shown.
     d.showVisit(u"2"_s);
+    auto *period = d.form.findChild<QComboBox *>(u"cboPeriod"_s);
+    period->setCurrentText(u"Months"_s);
     d.type(u"txtYear"_s, u"1"_s);
     d.enter(u"dtpDate"_s);
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
     QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA RAO"_s);
+    QCOMPARE(period->currentText(), u"Months"_s);
     QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), u"1"_s);
     QCOMPARE(d.grid()->Rows(), 1);
     d.addLine(u"DRESSING"_s, 60, u"P1"_s, 1);

@@ -16,6 +16,11 @@ void whenDialogShows(const QString &name, std::function<void(QDialog *)> script,
                 whenDialogShows(name, script, attempts - 1);
             return;
         }
+        // A dialog shown but not yet the active window takes no focus: wait for it a little.
+        if (QApplication::activeWindow() != dialog && attempts > 0) {
+            whenDialogShows(name, script, attempts - 1);
+            return;
+        }
         script(dialog);
         if (dialog->isVisible())
             dialog->reject();
