@@ -57,24 +57,34 @@ HeaderField shown(const QString &name, const QString &caption, const QString &af
     return made;
 }
 
+// A box that takes numbers only, with a word after it where one is given.
+HeaderField
+numericField(const QString &name, const QString &caption, int maxLength, const QString &after = {})
+{
+    HeaderField made = field(name, caption, maxLength);
+    made.rules.numeric = true;
+    made.after = after;
+    return made;
+}
+
+// The visit's date or time box, showing the present moment when the window is cleared.
+HeaderField momentField(const QString &name, Kind kind, const QString &caption)
+{
+    HeaderField made;
+    made.name = name;
+    made.kind = kind;
+    made.caption = caption;
+    made.onClear = OnClear::Now;
+    return made;
+}
+
 QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
 {
     const bool sr = rules.patientWording;
-    HeaderField age = field(u"txtAge"_s, u"Age:"_s, 5);
-    age.rules.numeric = true;
-    HeaderField discount = field(u"txtDiscount"_s, u"Discount:"_s, 0);
-    discount.rules.numeric = true;
-    discount.after = u"Rs."_s;
-    HeaderField time;
-    time.name = u"mskTime"_s;
-    time.kind = Kind::Time;
-    time.caption = u"Time:"_s;
-    time.onClear = OnClear::Now;
-    HeaderField date;
-    date.name = u"dtpDate"_s;
-    date.kind = Kind::Date;
-    date.caption = u"Date:"_s;
-    date.onClear = OnClear::Now;
+    const HeaderField age = numericField(u"txtAge"_s, u"Age:"_s, 5);
+    const HeaderField discount = numericField(u"txtDiscount"_s, u"Discount:"_s, 0, u"Rs."_s);
+    const HeaderField time = momentField(u"mskTime"_s, Kind::Time, u"Time:"_s);
+    const HeaderField date = momentField(u"dtpDate"_s, Kind::Date, u"Date:"_s);
     HeaderField receipt = field(u"txtReceiptByName"_s, u"Rec. Mode :"_s, 10);
     receipt.rules.selectsOnFocus = false;
     return {
@@ -125,21 +135,10 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
 // the date alone in its frame.
 QList<kit::HeaderFrame> consultationFrames()
 {
-    HeaderField age = field(u"txtAge"_s, u"Age:"_s, 3);
-    age.rules.numeric = true;
-    HeaderField discount = field(u"txtDiscount"_s, u"Discount:"_s, 6);
-    discount.rules.numeric = true;
-    discount.after = u"Rs."_s;
-    HeaderField time;
-    time.name = u"mskTime"_s;
-    time.kind = Kind::Time;
-    time.caption = u"Time:"_s;
-    time.onClear = OnClear::Now;
-    HeaderField date;
-    date.name = u"dtpDate"_s;
-    date.kind = Kind::Date;
-    date.caption = u"Date:"_s;
-    date.onClear = OnClear::Now;
+    const HeaderField age = numericField(u"txtAge"_s, u"Age:"_s, 3);
+    const HeaderField discount = numericField(u"txtDiscount"_s, u"Discount:"_s, 6, u"Rs."_s);
+    const HeaderField time = momentField(u"mskTime"_s, Kind::Time, u"Time:"_s);
+    const HeaderField date = momentField(u"dtpDate"_s, Kind::Date, u"Date:"_s);
     HeaderField total = shown(u"txtTotalAmount"_s, u"Grand Total:"_s, u"Rs."_s);
     return {
         {u"Frame1"_s,
