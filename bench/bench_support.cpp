@@ -47,16 +47,40 @@ void dropBenchDatabase(const platform::db::Config &config)
     }
 }
 
+namespace {
+
+// With HOSPITAL_BENCH_KEEP set, a database an earlier run kept and filled to this size is used
+// again rather than generated anew.
+bool keptDatabaseHolds(const QSqlDatabase &db, qint64 size)
+{
+    if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP")
+        || !db.tables().contains(u"BenchFilled"_s, Qt::CaseInsensitive))
+        return false;
+    QSqlQuery query(db);
+    query.prepare(u"SELECT Size FROM BenchFilled"_s);
+    return query.exec() && query.next() && query.value(0).toLongLong() == size;
+}
+
+} // namespace
+
 QSqlDatabase filledDatabase(const QString &label,
                             qint64 size,
                             const std::function<void(const QSqlDatabase &)> &fill)
 {
     static QHash<QString, qint64> filled;
     if (filled.value(label, -1) != size) {
-        const auto config = benchConfig(label);
-        platform::db::open(config);
-        dropBenchDatabase(config);
-        fill(platform::db::open(config));
+        // Kept databases are one per size, so that the sizes of a run do not replace each other.
+        const auto config = benchConfig(qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP")
+                                            ? label
+                                            : u"%1_%2"_s.arg(label).arg(size));
+        const auto kept = platform::db::open(config);
+        if (!keptDatabaseHolds(kept, size)) {
+            dropBenchDatabase(config);
+            const auto conn = platform::db::open(config);
+            fill(conn);
+            platform::db::run(conn, u"CREATE TABLE BenchFilled (Size BIGINT)"_s);
+            platform::db::run(conn, u"INSERT INTO BenchFilled (Size) VALUES (?)"_s, {size});
+        }
         filled.insert(label, size);
     }
     return platform::db::connection();

@@ -18,7 +18,9 @@ platform::db::Config benchConfig(const QString &label);
 void dropBenchDatabase(const platform::db::Config &config);
 
 // The benchmark database of the label, filled by `fill` the first time this size is asked for:
-// each new size starts again from an empty database (also after an interrupted run).
+// each new size starts again from an empty database (also after an interrupted run). With
+// HOSPITAL_BENCH_KEEP set, the database is kept at the end and a kept one of the same size is used
+// again by the next run.
 QSqlDatabase filledDatabase(const QString &label,
                             qint64 size,
                             const std::function<void(const QSqlDatabase &)> &fill);
