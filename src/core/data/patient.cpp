@@ -1,0 +1,139 @@
+#include "patient.h"
+
+#include <core/text/conversions.h>
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace core {
+
+namespace {
+
+namespace db = platform::db;
+
+// The text members with their column names, in the order they are written.
+QList<std::pair<QString, QString Patient::*>> textMembers(const PatientColumns &c)
+{
+    return {
+        {c.salutation, &Patient::salutation},
+        {c.name, &Patient::name},
+        {c.agePeriod, &Patient::agePeriod},
+        {c.sex, &Patient::sex},
+        {c.fhName, &Patient::fhName},
+        {c.phone, &Patient::phone},
+        {c.nationality, &Patient::nationality},
+        {c.add1, &Patient::add1},
+        {c.add2, &Patient::add2},
+        {c.add3, &Patient::add3},
+        {c.pin, &Patient::pin},
+    };
+}
+
+QString notNull(const QString &value)
+{
+    return value.isNull() ? u""_s : value;
+}
+
+} // namespace
+
+PatientColumns outdoorPatientColumns()
+{
+    return {};
+}
+
+PatientColumns consultationPatientColumns()
+{
+    PatientColumns columns;
+    columns.nationality.clear();
+    return columns;
+}
+
+PatientColumns indoorPatientColumns()
+{
+    PatientColumns columns;
+    columns.phone = u"Phone"_s;
+    columns.nationality.clear();
+    columns.pin = u"Pin"_s;
+    columns.numericAge = true;
+    return columns;
+}
+
+Patient readPatient(const QSqlQuery &row, const PatientColumns &columns, const QString &prefix)
+{
+    Patient patient;
+    for (const auto &[column, member] : textMembers(columns)) {
+        if (!column.isEmpty())
+            patient.*member = db::text(row, prefix + column);
+    }
+    if (columns.age.isEmpty())
+        return patient;
+    if (columns.numericAge) {
+        const QVariant age = row.value(prefix + columns.age);
+        patient.age = age.isNull() ? QString() : generalFormat(age.toDouble());
+    } else {
+        patient.age = db::text(row, prefix + columns.age);
+    }
+    return patient;
+}
+
+void appendPatient(db::ColumnValues &row, const Patient &patient, const PatientColumns &columns)
+{
+    for (const auto &[column, member] : textMembers(columns)) {
+        if (!column.isEmpty())
+            row.append({column, notNull(patient.*member)});
+    }
+    if (!columns.age.isEmpty())
+        row.append({columns.age,
+                    columns.numericAge ? QVariant(Val(patient.age)) : QVariant(notNull(patient.age))});
+}
+
+db::ColumnValues patientValues(const Patient &patient, const PatientColumns &columns)
+{
+    db::ColumnValues row;
+    appendPatient(row, patient, columns);
+    return row;
+}
+
+QString patientSelectList(const PatientColumns &columns,
+                          const QString &alias,
+                          const QString &prefix)
+{
+    QStringList names;
+    for (const auto &[column, member] : textMembers(columns))
+        names << column;
+    names << columns.age;
+    QStringList list;
+    for (const QString &name : std::as_const(names)) {
+        if (name.isEmpty())
+            continue;
+        QString item = alias.isEmpty() ? name : alias + u'.' + name;
+        if (!prefix.isEmpty())
+            item += u" AS "_s + prefix + name;
+        list << item;
+    }
+    return list.join(u", "_s);
+}
+
+Patient storedPatient(const Patient &typed)
+{
+    Patient stored = typed;
+    stored.name = typed.name.toUpper();
+    stored.fhName = typed.fhName.toUpper();
+    stored.age = typed.age.trimmed();
+    stored.phone = typed.phone.trimmed();
+    stored.nationality = typed.nationality.trimmed();
+    stored.sex = typed.sex.left(1).toUpper();
+    return stored;
+}
+
+QString sexEntry(const QString &letter)
+{
+    if (letter == u"F")
+        return u"Female"_s;
+    if (letter == u"M")
+        return u"Male"_s;
+    return letter;
+}
+
+} // namespace core
