@@ -172,18 +172,14 @@ QList<CodeName> checkupColumns(const QSqlDatabase &db)
 
 std::optional<PadPatient> padPatient(const QSqlDatabase &db, const QString &firstVisitCode)
 {
+    const core::PatientColumns columns = core::outdoorPatientColumns();
     auto rows = db::run(db,
-                        u"SELECT Salutation, Name, Age, Sex, FHName, AgePeriod FROM OutDoor"
-                        u" WHERE PatientCode = ?"_s,
+                        u"SELECT "_s + core::patientSelectList(columns)
+                            + u" FROM OutDoor WHERE PatientCode = ?"_s,
                         {firstVisitCode});
     if (!rows.next())
         return std::nullopt;
-    return PadPatient{db::text(rows, 0),
-                      db::text(rows, 1),
-                      db::text(rows, 2),
-                      db::text(rows, 3),
-                      db::text(rows, 4),
-                      db::text(rows, 5)};
+    return core::readPatient(rows, columns);
 }
 
 QList<CodeName> storedAdvice(const QSqlDatabase &db, const QString &patientCode)

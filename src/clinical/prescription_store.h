@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <core/clinical/prescription_text.h>
 
 #include <QDate>
@@ -70,15 +71,7 @@ struct PrescriptionDetail
 };
 
 // The patient block of the pad, from the first visit's OutDoor row.
-struct PadPatient
-{
-    QString salutation;
-    QString name;
-    QString age;
-    QString sex;
-    QString fhName;
-    QString agePeriod;
-};
+using PadPatient = core::Patient;
 
 // The check-ups of the master in their order on the pad (SlNo): code and short name.
 QList<CodeName> checkupColumns(const QSqlDatabase &db);

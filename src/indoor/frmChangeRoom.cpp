@@ -148,8 +148,8 @@ void frmChangeRoom::getPatientDetail()
     ui::guard(u"getPatientDetail"_s, [this] {
         if (const auto stay = core::stayInBed(db::connection(), dbcboBed->boundText())) {
             txtPatientCode->setText(stay->code);
-            txtName->setText(stay->name);
-            txtFHName->setText(stay->fhName);
+            txtName->setText(stay->patient.name);
+            txtFHName->setText(stay->patient.fhName);
         }
     });
 }

@@ -115,7 +115,7 @@ frmRoomCharges::frmRoomCharges(const core::OpenFor &openFor, QWidget *parent)
 
     Form_Load();
     ui::guard(u"Form_Load"_s, [&] {
-        if (const auto names = patientNames(db::connection(), openFor.patientCode)) {
+        if (const auto names = stayPatient(db::connection(), openFor.patientCode)) {
             txtName->setText(names->name);
             txtFHName->setText(names->fhName);
         }

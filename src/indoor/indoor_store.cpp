@@ -7,12 +7,16 @@ using namespace platform;
 
 namespace indoor {
 
-std::optional<PatientNames> patientNames(const QSqlDatabase &db, const QString &patientCode)
+std::optional<core::Patient> stayPatient(const QSqlDatabase &db, const QString &patientCode)
 {
-    auto row = db::run(db, u"SELECT Name, FHName FROM Indoor WHERE Code = ?"_s, {patientCode});
+    const core::PatientColumns columns = core::indoorPatientColumns();
+    auto row = db::run(db,
+                       u"SELECT "_s + core::patientSelectList(columns)
+                           + u" FROM Indoor WHERE Code = ?"_s,
+                       {patientCode});
     if (!row.next())
         return std::nullopt;
-    return PatientNames{db::text(row, 0), db::text(row, 1)};
+    return core::readPatient(row, columns);
 }
 
 } // namespace indoor

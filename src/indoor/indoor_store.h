@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/data/patient.h>
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -8,13 +10,7 @@
 // Reads of the stay record (Indoor) shared by the indoor windows.
 namespace indoor {
 
-struct PatientNames
-{
-    QString name;
-    QString fhName;
-};
-
-// The name and father's or husband's name of a stay; nothing when there is no such stay.
-std::optional<PatientNames> patientNames(const QSqlDatabase &db, const QString &patientCode);
+// The patient of a stay; nothing when there is no such stay.
+std::optional<core::Patient> stayPatient(const QSqlDatabase &db, const QString &patientCode);
 
 } // namespace indoor

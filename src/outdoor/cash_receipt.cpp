@@ -4,7 +4,7 @@
 #include "desk_store.h"
 #include "frmOutDoorAll.h"
 #include "numbering_store.h"
-#include "patient_block.h"
+#include <kit/entry/patient_block.h>
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
@@ -106,24 +106,7 @@ bool frmOutDoorAll::cashSerialIsNext()
 
 void frmOutDoorAll::txtRegistrationNo_Validate()
 {
-    QLineEdit *number = m_block->txtRegistrationNo;
-    number->setText(number->text().trimmed());
-    if (number->text().isEmpty()) {
-        m_block->txtRegistrationCode->clear();
-        return;
-    }
-    ui::guard(u"txtRegistrationNo_Validate"_s, [this, number] {
-        const auto found = registrationByNumber(db::connection(), number->text());
-        if (!found) {
-            m_block->txtRegistrationCode->clear();
-            number->clear();
-            return;
-        }
-        m_block->txtRegistrationCode->setText(found->code);
-        // A name already typed is never overwritten.
-        if (m_block->txtName->text().trimmed().isEmpty())
-            m_block->showPatient(found->patient);
-    });
+    m_block->lookUpRegistration(db::connection());
 }
 
 } // namespace outdoor

@@ -4,7 +4,7 @@
 #include "consult_store.h"
 #include "frmOutDoorAll.h"
 #include "numbering_store.h"
-#include "patient_block.h"
+#include <kit/entry/patient_block.h>
 #include "visit_store.h"
 
 #include <core/session/globals.h>
@@ -113,7 +113,7 @@ void frmOutDoorAll::consultationPatient()
             if (first) {
                 Visit patient = first->visit;
                 patient.date = globals.gdtmToday;
-                m_block->show(patient, first->registrationNo, cn);
+                showVisitPatient(patient, first->registrationNo, cn);
                 chkEmergency->setChecked(patient.emergency);
                 dtpDate->setDate(globals.gdtmToday);
                 txtYear->setText(first->numbers.snoYear);

@@ -3,7 +3,7 @@
 #include "charge_passes.h"
 #include "desk_store.h"
 #include "frmOutDoorAll.h"
-#include "patient_block.h"
+#include <kit/entry/patient_block.h>
 
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
@@ -49,7 +49,7 @@ void frmOutDoorAll::buildWindow()
     txtRemarks = control<QLineEdit>(u"txtRemarks"_s);
     lblRegNoCC = ui::named(new QLabel(tr("CC")), u"lblRegNoCC"_s);
     ui::named(new QLabel(tr("Name:"), this), u"lblName"_s)->hide();
-    m_block = std::make_unique<PatientBlock>(this);
+    m_block = std::make_unique<kit::PatientBlock>(this);
     txtPrintInterval = ui::named(new QLineEdit(u"2"_s), u"txtPrintInterval"_s);
     timerPrint = ui::named(new QTimer(this), u"timerPrint"_s);
     timerPrint->setSingleShot(true);

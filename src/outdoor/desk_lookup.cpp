@@ -5,7 +5,7 @@
 #include "desk_store.h"
 #include "frmOutDoorAll.h"
 #include "numbering_store.h"
-#include "patient_block.h"
+#include <kit/entry/patient_block.h>
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
@@ -223,7 +223,7 @@ void frmOutDoorAll::FindPatient()
             // The cash desk copies the patient but keeps the age period the box shows.
             if (rules().cashReceiptSave)
                 patient.patient.agePeriod = m_block->cboPeriod->currentText();
-            m_block->show(patient, first->registrationNo, cn);
+            showVisitPatient(patient, first->registrationNo, cn);
             txtMonth->setText(first->numbers.snoMonth);
             txtYear->setText(first->numbers.snoYear);
             txtOldYear->setText(first->numbers.fYear.isEmpty()
@@ -304,12 +304,30 @@ void frmOutDoorAll::FindPatientNo(const QString &year)
     });
 }
 
+void frmOutDoorAll::showVisitPatient(const Visit &visit,
+                                     const QString &registrationNo,
+                                     const QSqlDatabase &db)
+{
+    m_block->show(visit.patient);
+    m_block->txtDisease->setText(visit.diseaseCode);
+    m_block->cboDisease->setEditText(nameOfCode(db, u"Disease"_s, visit.diseaseCode));
+    m_block->txtClient->setText(visit.clientCode);
+    m_block->cboClient->setEditText(nameOfCode(db, u"Client"_s, visit.clientCode));
+    m_block->txtRefCode->setText(visit.refDr);
+    m_block->txtRef->setText(nameOfCode(db, u"Doctor"_s, visit.refDr));
+    m_block->txtRegistrationCode->setText(visit.registrationCode);
+    m_block->txtRegistrationNo->setText(visit.registrationCode.trimmed().isEmpty() ? QString()
+                                                                          : registrationNo);
+    m_block->txtReceiptByCode->setText(visit.receiptByCode);
+    m_block->txtReceiptByName->setText(nameOfCode(db, u"Bank"_s, visit.receiptByCode));
+}
+
 bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
 {
     const auto stored = loadVisit(db::connection(), tables(), identity);
     if (!stored)
         return false;
-    m_block->show(stored->visit, stored->registrationNo, db::connection());
+    showVisitPatient(stored->visit, stored->registrationNo, db::connection());
     visitFields().show(*this, *stored);
     if (m_consult) { // the visit stays in its series
         txtYear->setText(stored->visit.oldSnoYear.isEmpty() ? stored->numbers.snoYear

@@ -1,5 +1,5 @@
 #include "frmOutDoorAll.h"
-#include "patient_block.h"
+#include <kit/entry/patient_block.h>
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
@@ -27,17 +27,9 @@ reports::DeskReceiptValues frmOutDoorAll::deskReceiptValues(const VisitIdentity 
     reports::DeskReceiptValues desk;
     desk.serial = txtNewSnoYear->text();
     desk.referredBy = m_block->txtRef->text();
-    desk.salutation = m_block->cboSalutation->currentText();
-    desk.name = m_block->txtName->text();
-    desk.fhName = m_block->txtFHName->text();
-    desk.age = m_block->txtAge->text();
-    desk.agePeriod = m_block->cboPeriod->currentText();
+    desk.patient = m_block->patient();
     desk.date = dtpDate->date();
     desk.time = mskTime->text();
-    desk.address1 = m_block->txtAdd1->text();
-    desk.address2 = m_block->txtAdd2->text();
-    desk.address3 = m_block->txtAdd3->text();
-    desk.sex = m_block->cboSex->currentText();
     desk.registrationNo = m_block->txtRegistrationNo->text();
     for (int row = 1; row < msgProcedure->Rows(); ++row) {
         const kit::ChargeGrid::Line line = msgProcedure->line(row);

@@ -4,7 +4,7 @@
 #include "desk_identity.h"
 #include "desk_layout.h"
 #include "frmOutDoorAll.h"
-#include "patient_block.h"
+#include <kit/entry/patient_block.h>
 
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
@@ -71,13 +71,25 @@ bool frmOutDoorAll::blnSave()
     return findings.report() && checked;
 }
 
+void frmOutDoorAll::readVisitPatient(Visit &visit) const
+{
+    visit.registrationCode = m_block->txtRegistrationCode->text();
+    visit.patient = m_block->patient();
+    visit.refDr = m_block->txtRefCode->text().trimmed();
+    visit.diseaseCode = m_block->txtDisease->text().trimmed();
+    visit.newDiseaseName =
+        visit.diseaseCode.isEmpty() ? m_block->cboDisease->currentText().trimmed() : QString();
+    visit.clientCode = m_lab ? m_block->txtClient->text().trimmed() : QString();
+    visit.receiptByCode = m_block->txtReceiptByCode->text();
+}
+
 void frmOutDoorAll::writeDocument()
 {
     m_entry->hideBoxes();
     Visit visit = visitFields().read(*this).visit;
     if (loadedDocument())
         visit.loaded = identityOf(*loadedDocument());
-    m_block->readInto(visit, m_lab);
+    readVisitPatient(visit);
     const bool cash = rules().cashReceiptSave;
     for (int row = 1; row < msgProcedure->Rows(); ++row) {
         const kit::ChargeGrid::Line line = msgProcedure->line(row);
@@ -162,16 +174,8 @@ reports::DocumentFields frmOutDoorAll::documentFields(int) const
         fields.year = visit->fYear;
     fields.date = dtpDate->date();
     fields.referredBy = m_block->txtRef->text();
-    fields.salutation = m_block->cboSalutation->currentText();
-    fields.name = m_block->txtName->text();
-    fields.fhName = m_block->txtFHName->text();
-    fields.age = m_block->txtAge->text();
-    fields.agePeriod = m_block->cboPeriod->currentText();
-    fields.sex = m_block->cboSex->currentText();
+    fields.patient = m_block->patient();
     fields.regNo = m_block->txtRegistrationNo->text();
-    fields.address1 = m_block->txtAdd1->text();
-    fields.address2 = m_block->txtAdd2->text();
-    fields.address3 = m_block->txtAdd3->text();
     return fields;
 }
 

@@ -63,27 +63,11 @@ QString headerSerial(const QSqlDatabase &db,
 
 } // namespace
 
-QStringList masterNames(const QSqlDatabase &db, const QString &table)
-{
-    return column(db,
-                  u"SELECT Name FROM "_s + db::quoted(table)
-                      + u" WHERE Name IS NOT NULL ORDER BY Name"_s);
-}
-
 QStringList addressLines(const QSqlDatabase &db)
 {
     return column(db,
                   u"SELECT DISTINCT Add1 FROM OutDoor WHERE Add1 IS NOT NULL AND Add1 <> ''"
                   u" ORDER BY Add1"_s);
-}
-
-QString codeOfName(const QSqlDatabase &db, const QString &table, const QString &name)
-{
-    if (name.isEmpty())
-        return {};
-    return first(db,
-                 u"SELECT Code FROM "_s + db::quoted(table) + u" WHERE Name = ? ORDER BY Name"_s,
-                 {name});
 }
 
 std::optional<VisitIdentity> visitByNumber(const QSqlDatabase &db,
@@ -100,31 +84,6 @@ std::optional<VisitIdentity> visitBySerial(const QSqlDatabase &db,
                                            const QString &fYear)
 {
     return visitWhere(db, tables, u"fYear = ? AND SnoYear = ?"_s, {fYear, serial});
-}
-
-std::optional<Registered> registrationByNumber(const QSqlDatabase &db,
-                                               const QString &registrationNo)
-{
-    auto row = db::run(db,
-                       u"SELECT Code, Salutation, Name, AgePeriod, Age, Sex, FHName, Add1, Add2,"
-                       u" Add3 FROM Registration WHERE RegistrationNo = ? ORDER BY Code"_s,
-                       {registrationNo});
-    if (!row.next())
-        return std::nullopt;
-    Registered found;
-    found.code = db::text(row, 0);
-    found.patient = {db::text(row, 1),
-                     db::text(row, 2),
-                     db::text(row, 3),
-                     db::text(row, 4),
-                     db::text(row, 5) == u"F" ? u"Female"_s : u"Male"_s,
-                     db::text(row, 6),
-                     {},
-                     {},
-                     db::text(row, 7),
-                     db::text(row, 8),
-                     db::text(row, 9)};
-    return found;
 }
 
 bool hasBillHeader(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity &visit)

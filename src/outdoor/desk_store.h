@@ -13,23 +13,9 @@
 // visits found by their serials. Nothing here writes.
 namespace outdoor {
 
-// The names of a master table in name order (diseases, lab clients).
-QStringList masterNames(const QSqlDatabase &db, const QString &table);
 // The first address lines of the plain visits of every year, each once, in rising order.
 QStringList addressLines(const QSqlDatabase &db);
 using core::nameOfCode;
-// The code of the first row, in name order, whose name is exactly the text; empty when none.
-QString codeOfName(const QSqlDatabase &db, const QString &table, const QString &name);
-
-// The registration whose number is exactly the text typed, with its patient: the sex "Female"
-// when stored as exactly "F", "Male" otherwise.
-struct Registered
-{
-    QString code;
-    Patient patient;
-};
-std::optional<Registered> registrationByNumber(const QSqlDatabase &db,
-                                               const QString &registrationNo);
 
 // The visit of the year whose yearly serial has the numeric value given.
 std::optional<VisitIdentity> visitByNumber(const QSqlDatabase &db,

@@ -4,7 +4,7 @@
 #include "desk_identity.h"
 #include "desk_layout.h"
 #include "numbering_store.h"
-#include "patient_block.h"
+#include <kit/entry/patient_block.h>
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
@@ -85,7 +85,7 @@ void frmOutDoorAll::Form_Load()
         applyEditionCaptions();
         readRights();
         const auto cn = db::connection();
-        m_block->fillLists(cn);
+        m_block->fillLists(cn, addressLines(cn));
         m_entry->fillLists(cn);
         m_refHelp->fill(cn);
         txtOldYear->setText(core::globals().gstrCurrentYear);

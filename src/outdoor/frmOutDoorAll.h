@@ -30,12 +30,12 @@ namespace kit {
 class ChargeGrid;
 class EntryGrid;
 class MasterPicker;
+class PatientBlock;
 } // namespace kit
 
 namespace outdoor {
 
 class ChargePasses;
-class PatientBlock;
 
 // The outdoor registration desk: one visit at a time, its patient block, serial numbers,
 // charge lines and remark. Opened for the lab ("lab" mode) it keeps lab visits in their own
@@ -106,6 +106,11 @@ private:
     void FindPatient();
     void FindPatientNo(const QString &year);
     bool showStoredVisit(const VisitIdentity &identity);
+    // The visit's patient in the patient block, with the names of its codes.
+    void showVisitPatient(const Visit &visit, const QString &registrationNo, const QSqlDatabase &db);
+    // The patient and the codes the block holds; a disease typed that the list does not hold is
+    // handed on by name, to be added with the visit.
+    void readVisitPatient(Visit &visit) const;
     void showLines(const QList<ChargeLine> &lines);
     bool numberIsNext();
     QString lookupYear() const;
@@ -162,7 +167,7 @@ private:
     SaveResult m_saved;
 
     // The header fields are the kit's; these are shortcuts.
-    std::unique_ptr<PatientBlock> m_block;
+    std::unique_ptr<kit::PatientBlock> m_block;
     QLabel *lblRegNoCC;
     QLineEdit *txtPatientCode;
     QLineEdit *txtOldPatientCode;

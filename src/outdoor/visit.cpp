@@ -45,18 +45,6 @@ SaveStamp stampFromGlobals()
     return {globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear};
 }
 
-Patient storedPatient(const Patient &typed)
-{
-    Patient stored = typed;
-    stored.name = typed.name.toUpper();
-    stored.fhName = typed.fhName.toUpper();
-    stored.age = typed.age.trimmed();
-    stored.phoneNo = typed.phoneNo.trimmed();
-    stored.nationality = typed.nationality.trimmed();
-    stored.sex = typed.sex.left(1).toUpper();
-    return stored;
-}
-
 QList<ChargeLine> storedLines(const QList<ChargeLine> &lines)
 {
     QList<ChargeLine> stored;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <core/text/money.h>
 
 #include <QDate>
@@ -52,21 +53,8 @@ struct SaveRules
     bool firstVisitSerial = false;
 };
 
-// The patient block as typed at the desk.
-struct Patient
-{
-    QString salutation;
-    QString name;
-    QString agePeriod; // "Years", "Months" or "Days"
-    QString age;
-    QString sex; // the chosen entry, e.g. "Female"
-    QString fhName;
-    QString phoneNo;
-    QString nationality;
-    QString add1;
-    QString add2;
-    QString add3;
-};
+// The patient block as typed at the desk; its sex is the chosen entry, e.g. "Female".
+using Patient = core::Patient;
 
 // One row of the charge grid.
 struct ChargeLine
@@ -147,9 +135,7 @@ struct SaveStamp
 // The logged-in user and the current financial year.
 SaveStamp stampFromGlobals();
 
-// The patient block as stored: names in capitals, age, phone and nationality without
-// surrounding blanks, the sex as its first letter in capitals; address lines as typed.
-Patient storedPatient(const Patient &typed);
+using core::storedPatient;
 
 // The grid rows that are stored: those with a description, in grid order.
 QList<ChargeLine> storedLines(const QList<ChargeLine> &lines);

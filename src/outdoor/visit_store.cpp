@@ -36,25 +36,15 @@ std::pair<QString, QVariantList> identityCondition(const VisitIdentity &identity
             {textValue(identity.snoYear), textValue(identity.fYear)}};
 }
 
-Row patientRow(const Patient &typed, bool nationality = true)
+core::PatientColumns patientColumns(const VisitTables &tables)
 {
-    const Patient patient = storedPatient(typed);
-    Row row{
-        {u"Salutation"_s, textValue(patient.salutation)},
-        {u"Name"_s, textValue(patient.name)},
-        {u"AgePeriod"_s, textValue(patient.agePeriod)},
-        {u"Age"_s, textValue(patient.age)},
-        {u"Sex"_s, textValue(patient.sex)},
-        {u"FHName"_s, textValue(patient.fhName)},
-        {u"PhoneNo"_s, textValue(patient.phoneNo)},
-        {u"Nationality"_s, textValue(patient.nationality)},
-        {u"Add1"_s, textValue(patient.add1)},
-        {u"Add2"_s, textValue(patient.add2)},
-        {u"Add3"_s, textValue(patient.add3)},
-    };
-    if (!nationality)
-        row.removeIf([](const auto &column) { return column.first == u"Nationality"; });
-    return row;
+    return tables.consultation ? core::consultationPatientColumns()
+                               : core::outdoorPatientColumns();
+}
+
+Row patientRow(const Patient &typed, const core::PatientColumns &columns)
+{
+    return core::patientValues(storedPatient(typed), columns);
 }
 
 Row dateRow(const QDate &date)
@@ -97,7 +87,7 @@ db::Statement registrationInsert(const VisitTables &tables,
                                  const QString &code,
                                  const QString &registrationNo)
 {
-    Row row = dateRow(visit.date) + patientRow(visit.patient) + userRow(stamp)
+    Row row = dateRow(visit.date) + patientRow(visit.patient, core::outdoorPatientColumns()) + userRow(stamp)
               + Row{{u"fYear"_s, textValue(stamp.currentYear)},
                     {u"Code"_s, code},
                     {u"RegistrationNo"_s, registrationNo}};
@@ -149,7 +139,7 @@ Row visitDetails(const VisitTables &tables,
                  const QString &diseaseCode)
 {
     const QTime time = visit.time.isValid() ? visit.time : QTime(0, 0);
-    const Row common = dateRow(visit.date) + patientRow(visit.patient, !tables.consultation)
+    const Row common = dateRow(visit.date) + patientRow(visit.patient, patientColumns(tables))
                        + Row{{u"RefDr"_s, textValue(visit.refDr)}} + userRow(stamp)
                        + Row{{u"TimeHr"_s, time.hour()},
                              {u"timeMin"_s, time.minute()},
@@ -375,31 +365,6 @@ loadLines(const QSqlDatabase &db, const VisitTables &tables, const VisitNumbers 
     return lines;
 }
 
-// The entry of the sex list that a stored letter stands for.
-QString sexEntry(const QString &letter)
-{
-    if (letter == u"F")
-        return u"Female"_s;
-    if (letter == u"M")
-        return u"Male"_s;
-    return letter;
-}
-
-Patient loadPatient(const QSqlQuery &row, bool nationality)
-{
-    return {db::text(row, u"Salutation"_s),
-            db::text(row, u"Name"_s),
-            db::text(row, u"AgePeriod"_s),
-            db::text(row, u"Age"_s),
-            sexEntry(db::text(row, u"Sex"_s)),
-            db::text(row, u"FHName"_s),
-            db::text(row, u"PhoneNo"_s),
-            nationality ? db::text(row, u"Nationality"_s) : QString(),
-            db::text(row, u"Add1"_s),
-            db::text(row, u"Add2"_s),
-            db::text(row, u"Add3"_s)};
-}
-
 } // namespace
 
 QString savingTimedOutText()
@@ -466,7 +431,8 @@ loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity
     const int minute = int(db::number(row, u"timeMin"_s));
     if (hour + minute > 0)
         visit.time = QTime(hour, minute);
-    visit.patient = loadPatient(row, !tables.consultation);
+    visit.patient = core::readPatient(row, patientColumns(tables));
+    visit.patient.sex = core::sexEntry(visit.patient.sex);
     visit.refDr = db::text(row, u"RefDr"_s);
     if (tables.consultation) {
         visit.emergency = db::number(row, u"IsEmergency"_s) != 0;

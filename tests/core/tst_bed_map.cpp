@@ -190,15 +190,16 @@ void tst_bed_map::pressedBedIsThePaintedBed()
 
 void tst_bed_map::hoverText()
 {
-    const core::StayInBed stay{u"P1"_s,
-                               u"Mr."_s,
-                               u"RAM LAL"_s,
-                               u"SHYAM LAL"_s,
-                               u"05"_s,
-                               u"03"_s,
-                               u"2024"_s,
-                               u"D1"_s,
-                               u"FEVER"_s};
+    core::StayInBed stay;
+    stay.code = u"P1"_s;
+    stay.patient.salutation = u"Mr."_s;
+    stay.patient.name = u"RAM LAL"_s;
+    stay.patient.fhName = u"SHYAM LAL"_s;
+    stay.admDay = u"05"_s;
+    stay.admMonth = u"03"_s;
+    stay.admYear = u"2024"_s;
+    stay.refCode = u"D1"_s;
+    stay.provDiag = u"FEVER"_s;
     core::PatientAccount account;
     account.charges = core::Money::whole(7450);
     account.receipts = core::Money::whole(5000);
@@ -209,7 +210,7 @@ void tst_bed_map::hoverText()
              "Diag:FEVER   Receipt:5000   Bill:7450   Balance:2200"_s);
 
     core::StayInBed plain = stay;
-    plain.salutation.clear();
+    plain.patient.salutation.clear();
     account = {};
     account.charges = core::Money::fromDouble(1000.5);
     account.receipts = core::Money::whole(1200);

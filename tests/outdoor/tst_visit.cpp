@@ -35,7 +35,7 @@ void tst_visit::storedPatient()
     QCOMPARE(stored.fhName, u"RAM LAL"_s);
     QCOMPARE(stored.age, u"7"_s);
     QCOMPARE(stored.sex, u"F"_s);
-    QCOMPARE(stored.phoneNo, u"033 2222"_s);
+    QCOMPARE(stored.phone, u"033 2222"_s);
     QCOMPARE(stored.nationality, u"Indian"_s);
     QCOMPARE(stored.salutation, typed.salutation);
     QCOMPARE(stored.agePeriod, typed.agePeriod);

@@ -39,12 +39,12 @@ DocumentFields fieldsFor(int number)
     case 301:
         fields.key = u"15"_s;
         fields.referredBy = u"BINA SHAH"_s;
-        fields.salutation = u"Mr."_s;
-        fields.name = u"RAVI KUMAR"_s;
-        fields.fhName = u"SURESH KUMAR"_s;
-        fields.age = u"34"_s;
-        fields.agePeriod = u"Years"_s;
-        fields.sex = u"Female"_s;
+        fields.patient.salutation = u"Mr."_s;
+        fields.patient.name = u"RAVI KUMAR"_s;
+        fields.patient.fhName = u"SURESH KUMAR"_s;
+        fields.patient.age = u"34"_s;
+        fields.patient.agePeriod = u"Years"_s;
+        fields.patient.sex = u"Female"_s;
         fields.regNo = u"R-77"_s;
         fields.cardNo = u"C9"_s;
         break;
@@ -68,13 +68,13 @@ DocumentFields fieldsFor(int number)
         fields.ipdNo = u"42"_s;
         fields.regNo = u"15"_s;
         fields.category = u"GENERAL"_s;
-        fields.name = u"RAVI KUMAR"_s;
-        fields.fhName = u"SURESH KUMAR"_s;
-        fields.age = u"34"_s;
-        fields.agePeriod = u"Years"_s;
-        fields.sex = u"Male"_s;
-        fields.address1 = u"12 MAIN ROAD"_s;
-        fields.address3 = u"MYSORE"_s;
+        fields.patient.name = u"RAVI KUMAR"_s;
+        fields.patient.fhName = u"SURESH KUMAR"_s;
+        fields.patient.age = u"34"_s;
+        fields.patient.agePeriod = u"Years"_s;
+        fields.patient.sex = u"Male"_s;
+        fields.patient.add1 = u"12 MAIN ROAD"_s;
+        fields.patient.add3 = u"MYSORE"_s;
         fields.admissionTime = u"09:30"_s;
         fields.provisionalDiagnosis = u"FEVER"_s;
         fields.result = u"CURED"_s;
@@ -337,8 +337,8 @@ void tst_documents::earlierYearsVisitPrintsItsOwnBill()
         {u"SnoYear"_s, u"fYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s, u"ProcFees"_s},
         {{u"15"_s, u"2025"_s, 1, 1, u"P1"_s, 75}});
     DocumentFields desk = fieldsFor(2);
-    desk.salutation = u"Mrs."_s;
-    desk.name = u"LATA RAO"_s;
+    desk.patient.salutation = u"Mrs."_s;
+    desk.patient.name = u"LATA RAO"_s;
     support::DocumentWindow window(desk);
     PrintDocument(2, {u"2025-15"_s, u"15"_s, u"2025"_s}, &window);
     QCOMPARE(fixture.messages().texts(), QStringList());

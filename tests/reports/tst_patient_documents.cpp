@@ -480,9 +480,9 @@ void tst_patient_documents::indoorTicketTexts()
                {{u"P1"_s, u"1"_s, u"U1"_s, amount, u"1"_s}, {u"P2"_s, u"2"_s, u""_s, 5, u""_s}});
     reports::IndoorTicketValues values;
     values.code = u"P1"_s;
-    values.name = u"SITA"_s;
-    values.age = u"42"_s;
-    values.add1 = u"7 MG ROAD"_s;
+    values.patient.name = u"SITA"_s;
+    values.patient.age = u"42"_s;
+    values.patient.add1 = u"7 MG ROAD"_s;
     values.admDate = QDate(2005, 3, 5);
     const ObjectTexts texts = reports::indoorTicketTexts(db, values);
     QCOMPARE(texts.size(), 28);
@@ -523,10 +523,10 @@ void tst_patient_documents::indoorTicketsShareNoText()
 {
     support::Fixture fixture;
     reports::IndoorTicketValues first;
-    first.name = u"SITA"_s;
+    first.patient.name = u"SITA"_s;
     first.result = u"CURED"_s;
     reports::IndoorTicketValues second;
-    second.name = u"GITA"_s;
+    second.patient.name = u"GITA"_s;
     std::unique_ptr<reports::ReportWindow> one(reports::frmRptIndoorTicketBrisvane(first));
     QVERIFY(one->build());
     std::unique_ptr<reports::ReportWindow> two(reports::frmRptIndoorTicketBrisvane(second));

@@ -161,8 +161,8 @@ QString bedHoverText(const StayInBed &stay,
                      const std::optional<PatientAccount> &account)
 {
     QStringList pieces{
-        u"Name:"_s + stay.salutation + u' ' + stay.name,
-        u"F/H Name:"_s + stay.fhName,
+        u"Name:"_s + stay.patient.salutation + u' ' + stay.patient.name,
+        u"F/H Name:"_s + stay.patient.fhName,
         u"Adm. Date:"_s + stay.admDay + u'/' + stay.admMonth + u'/' + stay.admYear,
         u"Ref:"_s + doctorName,
         u"Diag:"_s + stay.provDiag,

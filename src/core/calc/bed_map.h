@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include "patient_account.h"
 
 #include <QColor>
@@ -67,9 +68,7 @@ QString bedButtonArray(int edition, int wardValue, int roomNo);
 struct StayInBed
 {
     QString code; // the patient code
-    QString salutation;
-    QString name;
-    QString fhName;
+    Patient patient;
     QString admDay;
     QString admMonth;
     QString admYear;

@@ -1,5 +1,6 @@
 #include "bed_map_store.h"
 
+#include <core/data/patient.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 
@@ -46,25 +47,24 @@ std::optional<BedWard> bedWard(const QSqlDatabase &db, const QString &bedCode)
 
 std::optional<StayInBed> stayInBed(const QSqlDatabase &db, const QString &bedCode)
 {
-    auto row =
-        db::run(db,
-                u"SELECT Code, Salutation, Name, FHName, DateAdmDate, DateAdmMonth,"
-                " DateAdmYear, RefCode, ProvDiag FROM Indoor WHERE Bed = ? AND DateDiscYear = ''"
-                " AND TRIM(DateDiscDate || DateDiscMonth) = ''"
-                " ORDER BY VAL(Code)"_s,
-                {bedCode});
+    const PatientColumns columns = indoorPatientColumns();
+    auto row = db::run(db,
+                       u"SELECT Code, DateAdmDate, DateAdmMonth, DateAdmYear, RefCode, ProvDiag, "_s
+                           + patientSelectList(columns)
+                           + u" FROM Indoor WHERE Bed = ? AND DateDiscYear = ''"
+                             " AND TRIM(DateDiscDate || DateDiscMonth) = ''"
+                             " ORDER BY VAL(Code)"_s,
+                       {bedCode});
     if (!row.next())
         return std::nullopt;
     StayInBed stay;
     stay.code = db::text(row, 0);
-    stay.salutation = db::text(row, 1);
-    stay.name = db::text(row, 2);
-    stay.fhName = db::text(row, 3);
-    stay.admDay = db::text(row, 4);
-    stay.admMonth = db::text(row, 5);
-    stay.admYear = db::text(row, 6);
-    stay.refCode = db::text(row, 7);
-    stay.provDiag = db::text(row, 8);
+    stay.patient = readPatient(row, columns);
+    stay.admDay = db::text(row, 1);
+    stay.admMonth = db::text(row, 2);
+    stay.admYear = db::text(row, 3);
+    stay.refCode = db::text(row, 4);
+    stay.provDiag = db::text(row, 5);
     return stay;
 }
 

@@ -277,6 +277,26 @@ QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &
     return orEmpty::searchInConnection(table, db, u"Code"_s, code, u"Name"_s).toString();
 }
 
+QStringList masterNames(const QSqlDatabase &db, const QString &table)
+{
+    auto rows = db::run(db,
+                        u"SELECT Name FROM "_s + db::quoted(table)
+                            + u" WHERE Name IS NOT NULL ORDER BY Name"_s);
+    QStringList names;
+    while (rows.next())
+        names << db::text(rows, 0);
+    return names;
+}
+
+QString codeOfName(const QSqlDatabase &db, const QString &table, const QString &name)
+{
+    if (name.isEmpty())
+        return {};
+    const auto code = db::scalar(
+        db, u"SELECT Code FROM "_s + db::quoted(table) + u" WHERE Name = ? ORDER BY Name"_s, {name});
+    return code && !code->isNull() ? code->toString() : QString();
+}
+
 QString firstNumberWhere(const QSqlDatabase &db,
                          const QString &table,
                          const QString &numberColumn,

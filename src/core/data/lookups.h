@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Lookups of one field of one row by key, called from nearly every form. A failure throws
@@ -66,6 +67,10 @@ QVariant searchInConnection(const QString &table,
 // The Name of a master row (Disease, Doctor, User, Bank...) by its Code; empty when the code is
 // blank or has no row.
 QString nameOfCode(const QSqlDatabase &db, const QString &table, const QString &code);
+// The names of a master table in name order (diseases, lab clients).
+QStringList masterNames(const QSqlDatabase &db, const QString &table);
+// The code of the first row, in name order, whose name is exactly the text; empty when none.
+QString codeOfName(const QSqlDatabase &db, const QString &table, const QString &name);
 
 // The number of a document found by browsing: the number column of the first of the table's
 // rows that the condition keeps, in the order of the number's value (the last when descending);

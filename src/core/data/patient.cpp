@@ -2,6 +2,7 @@
 
 #include <core/text/conversions.h>
 
+#include <QSqlRecord>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -61,18 +62,20 @@ PatientColumns indoorPatientColumns()
 
 Patient readPatient(const QSqlQuery &row, const PatientColumns &columns, const QString &prefix)
 {
+    const QSqlRecord record = row.record(); // once: the names are looked up in it
     Patient patient;
     for (const auto &[column, member] : textMembers(columns)) {
         if (!column.isEmpty())
-            patient.*member = db::text(row, prefix + column);
+            patient.*member = db::text(row, record.indexOf(prefix + column));
     }
     if (columns.age.isEmpty())
         return patient;
+    const int age = record.indexOf(prefix + columns.age);
     if (columns.numericAge) {
-        const QVariant age = row.value(prefix + columns.age);
-        patient.age = age.isNull() ? QString() : generalFormat(age.toDouble());
+        const QVariant value = row.value(age);
+        patient.age = value.isNull() ? QString() : generalFormat(value.toDouble());
     } else {
-        patient.age = db::text(row, prefix + columns.age);
+        patient.age = db::text(row, age);
     }
     return patient;
 }
@@ -134,6 +137,27 @@ QString sexEntry(const QString &letter)
     if (letter == u"M")
         return u"Male"_s;
     return letter;
+}
+
+std::optional<Registered> registrationByNumber(const QSqlDatabase &db,
+                                               const QString &registrationNo)
+{
+    // The look-up fills the name, age, sex, F/H name and address; phone and nationality are
+    // typed again.
+    PatientColumns columns = outdoorPatientColumns();
+    columns.phone.clear();
+    columns.nationality.clear();
+    auto row = db::run(db,
+                       u"SELECT Code, "_s + patientSelectList(columns)
+                           + u" FROM Registration WHERE RegistrationNo = ? ORDER BY Code"_s,
+                       {registrationNo});
+    if (!row.next())
+        return std::nullopt;
+    Registered found;
+    found.code = db::text(row, u"Code"_s);
+    found.patient = readPatient(row, columns);
+    found.patient.sex = found.patient.sex == u"F" ? u"Female"_s : u"Male"_s;
+    return found;
 }
 
 } // namespace core

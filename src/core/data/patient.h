@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The patient's particulars as every table that keeps a patient stores them, with one reader and
 // one writer over a table's own column names.
 namespace core {
@@ -74,5 +76,15 @@ QString patientSelectList(const PatientColumns &columns,
 Patient storedPatient(const Patient &typed);
 // The entry shown for a stored sex letter: "Female" for F, "Male" for M, else the text itself.
 QString sexEntry(const QString &letter);
+
+// The registration whose number is exactly the text given, with its patient: the name, age,
+// sex ("Female" when stored as exactly "F", "Male" otherwise), F/H name and address.
+struct Registered
+{
+    QString code;
+    Patient patient;
+};
+std::optional<Registered> registrationByNumber(const QSqlDatabase &db,
+                                               const QString &registrationNo);
 
 } // namespace core

@@ -396,7 +396,7 @@ void frmIndoorBill::getPatientDetail()
         const auto lying = core::openBedPatient(cn, dbcboBed->boundText());
         if (!lying)
             return;
-        const auto names = patientNames(cn, lying->Code);
+        const auto names = stayPatient(cn, lying->Code);
         txtPatientCode->setText(lying->Code);
         txtName->setText(names ? names->name : QString());
         txtFHName->setText(names ? names->fhName : QString());
@@ -406,7 +406,7 @@ void frmIndoorBill::getPatientDetail()
 void frmIndoorBill::getSavedPatientDetail(const QString &patientCode)
 {
     ui::guard(u"getSavedPatientDetail"_s, [&] {
-        const auto names = patientNames(db::connection(), patientCode);
+        const auto names = stayPatient(db::connection(), patientCode);
         if (!names)
             return;
         txtPatientCode->setText(patientCode);

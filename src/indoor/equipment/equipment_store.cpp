@@ -54,20 +54,21 @@ QString joinedTime(const QString &hour, const QString &minute)
 std::optional<EquipmentPatient>
 readPatient(const QSqlDatabase &db, const QString &condition, const QString &value)
 {
+    const core::PatientColumns columns = core::indoorPatientColumns();
     auto query = db::run(db,
-                         u"SELECT i.Code, i.Name, i.FHName, i.IPDNo, i.Bed, b.ShortName"
-                         " FROM Indoor i LEFT JOIN Bed b ON b.Code = i.Bed WHERE "_s
+                         u"SELECT i.Code, i.IPDNo, i.Bed, b.ShortName, "_s
+                             + core::patientSelectList(columns, u"i"_s)
+                             + u" FROM Indoor i LEFT JOIN Bed b ON b.Code = i.Bed WHERE "_s
                              + condition + u" ORDER BY i.Code"_s,
                          {value});
     if (!query.next())
         return std::nullopt;
     EquipmentPatient patient;
     patient.code = db::text(query, 0);
-    patient.name = db::text(query, 1);
-    patient.fhName = db::text(query, 2);
-    patient.ipdNo = db::text(query, 3);
-    patient.bedCode = db::text(query, 4).trimmed();
-    patient.bedShortName = db::text(query, 5);
+    patient.patient = core::readPatient(query, columns);
+    patient.ipdNo = db::text(query, 1);
+    patient.bedCode = db::text(query, 2).trimmed();
+    patient.bedShortName = db::text(query, 3);
     return patient;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -62,8 +63,7 @@ struct EquipmentUser
 struct EquipmentPatient
 {
     QString code;
-    QString name;
-    QString fhName;
+    core::Patient patient;
     QString ipdNo;
     QString bedCode;      // empty when the stay has none
     QString bedShortName; // empty when the bed is not found

@@ -340,8 +340,8 @@ void frmEquipmentCharges::getPatientDetail()
     ui::guard(u"getPatientDetail"_s, [this] {
         if (const auto patient = patientInBed(db::connection(), dbcboBed->boundText())) {
             txtPatientCode->setText(patient->code);
-            txtName->setText(patient->name);
-            txtFHName->setText(patient->fhName);
+            txtName->setText(patient->patient.name);
+            txtFHName->setText(patient->patient.fhName);
             txtIPDNo->setText(patient->ipdNo);
         }
     });
@@ -353,8 +353,8 @@ void frmEquipmentCharges::getPatientDetailFromPatientCode()
     ui::guard(u"getPatientDetailFromPatientCode"_s, [this] {
         const auto patient = patientByCode(db::connection(), txtPatientCode->text());
         txtPatientCode->setText(patient ? patient->code : QString());
-        txtName->setText(patient ? patient->name : QString());
-        txtFHName->setText(patient ? patient->fhName : QString());
+        txtName->setText(patient ? patient->patient.name : QString());
+        txtFHName->setText(patient ? patient->patient.fhName : QString());
     });
 }
 

@@ -396,8 +396,8 @@ void frmMedicineDue::showRecord()
             dtpDate->setDate(entry->date);
         getMedicineDue(entry->patientCode);
         if (const auto stay = patientByCode(cn, entry->patientCode)) {
-            box(u"txtName"_s)->setText(stay->name);
-            box(u"txtFHName"_s)->setText(stay->fhName);
+            box(u"txtName"_s)->setText(stay->patient.name);
+            box(u"txtFHName"_s)->setText(stay->patient.fhName);
         }
         showBed(getBedNo(entry->patientCode));
     });
@@ -452,8 +452,8 @@ void frmMedicineDue::getPatientDetail()
             return;
         txtPatientCode->setText(bedPatient->Code);
         const auto stay = patientByCode(cn, bedPatient->Code);
-        box(u"txtName"_s)->setText(stay ? stay->name : QString());
-        box(u"txtFHName"_s)->setText(stay ? stay->fhName : QString());
+        box(u"txtName"_s)->setText(stay ? stay->patient.name : QString());
+        box(u"txtFHName"_s)->setText(stay ? stay->patient.fhName : QString());
     });
 }
 

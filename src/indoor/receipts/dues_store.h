@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <core/text/money.h>
 
 #include <QList>
@@ -15,9 +16,7 @@ struct DueRow
     core::Money dueAmount; // as stored
     QString ipdNo;
     QString regNo;
-    QString salutation;
-    QString name;
-    QString fhName;
+    core::Patient patient;
 };
 
 // The stored dues above 0 of patients who have a stay record.

@@ -245,7 +245,7 @@ void frmIndoorReceipt::applyOpening()
             return;
         ui::guard(u"getSavedPatientDetail"_s, [this] {
             const auto cn = db::connection();
-            const auto names = patientNames(cn, m_openFor.patientCode);
+            const auto names = stayPatient(cn, m_openFor.patientCode);
             const QString bed = bedOfPatient(cn, m_openFor.patientCode);
             if (!bed.isEmpty())
                 dbcboBed->setRows({{bed, bedShortName(cn, bed)}});
@@ -278,7 +278,7 @@ void frmIndoorReceipt::applyOpening()
     }
     if (txtPatientCode->text().trimmed().isEmpty() && !m_openFor.patientCode.isEmpty()) {
         ui::guard(u"getSavedPatientDetail"_s, [this] {
-            const auto names = patientNames(db::connection(), m_openFor.patientCode);
+            const auto names = stayPatient(db::connection(), m_openFor.patientCode);
             showPatient(m_openFor.patientCode,
                         names ? names->name : QString(),
                         names ? names->fhName : QString());
@@ -401,7 +401,7 @@ void frmIndoorReceipt::getReceiptDetail()
         dbcboBed->setBoundText(bed);
         // The final bill keeps the bed's code, the others its short name.
         txtBed->setText(isFinalBill() ? bed : bedShortName(cn, bed));
-        const auto names = patientNames(cn, row->patientCode);
+        const auto names = stayPatient(cn, row->patientCode);
         showPatient(
             row->patientCode, names ? names->name : QString(), names ? names->fhName : QString());
         dtpDate->setDate(row->date);
@@ -485,7 +485,7 @@ void frmIndoorReceipt::dbcboBed_Change()
         return;
     ui::guard(u"getPatientDetail"_s, [this] {
         if (const auto occupant = occupantOfBed(db::connection(), dbcboBed->boundText()))
-            showPatient(occupant->code, occupant->name, occupant->fhName);
+            showPatient(occupant->code, occupant->patient.name, occupant->patient.fhName);
     });
     showOutStandingAmountDetail();
 }

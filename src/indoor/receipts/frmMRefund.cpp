@@ -224,7 +224,7 @@ void frmMRefund::applyOpening()
     setFormMode(NewEntry);
     dbcboBed->setBoundText(m_openFor.bedCode);
     if (txtPatientCode->text().isEmpty() && !m_openFor.patientCode.isEmpty()) {
-        const auto names = patientNames(db::connection(), m_openFor.patientCode);
+        const auto names = stayPatient(db::connection(), m_openFor.patientCode);
         txtPatientCode->setText(m_openFor.patientCode);
         txtName->setText(names ? names->name : QString());
         txtFHName->setText(names ? names->fhName : QString());
@@ -275,7 +275,7 @@ void frmMRefund::FindRefund(double code, const QString &year)
         if (!bed.isEmpty())
             dbcboBed->setRows({{bed, bedShortName(cn, bed)}});
         dbcboBed->setBoundText(bed);
-        const auto names = patientNames(cn, refund->patientCode);
+        const auto names = stayPatient(cn, refund->patientCode);
         txtPatientCode->setText(refund->patientCode);
         txtName->setText(names ? names->name : QString());
         txtFHName->setText(names ? names->fhName : QString());
@@ -356,8 +356,8 @@ void frmMRefund::dbcboBed_Change()
     ui::guard(u"getPatientDetail"_s, [this] {
         if (const auto occupant = occupantOfBed(db::connection(), dbcboBed->boundText())) {
             txtPatientCode->setText(occupant->code);
-            txtName->setText(occupant->name);
-            txtFHName->setText(occupant->fhName);
+            txtName->setText(occupant->patient.name);
+            txtFHName->setText(occupant->patient.fhName);
         }
     });
     getPaymentDetail();

@@ -102,7 +102,7 @@ void frmViewReceiptPayment::showDues()
         const auto balance = core::dblGetBalanceAmountAfterDischarge(cn, due.patientCode, &problem);
         core::Money amount = due.dueAmount;
         if (!balance) {
-            failed << u"%1: %2"_s.arg(due.name, problem);
+            failed << u"%1: %2"_s.arg(due.patient.name, problem);
         } else {
             if (*balance != due.dueAmount)
                 rewriteDue(cn, due.patientCode, *balance);
@@ -115,7 +115,7 @@ void frmViewReceiptPayment::showDues()
         msgItem->setTextMatrix(row, DueSn, QString::number(++shown));
         msgItem->setTextMatrix(row, DueIpdReg, due.ipdNo + u" / "_s + due.regNo);
         msgItem->setTextMatrix(
-            row, DueParticulars, due.salutation + u' ' + due.name + u" / "_s + due.fhName);
+            row, DueParticulars, due.patient.salutation + u' ' + due.patient.name + u" / "_s + due.patient.fhName);
         msgItem->setTextMatrix(row, DueAmount, amount.toFixed2());
         msgItem->setTextMatrix(row, DuePatientCode, due.patientCode);
         msgItem->setTextMatrix(row, DueKind, u"Indoor"_s);

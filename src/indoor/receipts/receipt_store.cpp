@@ -209,14 +209,16 @@ std::optional<BedOccupant> occupantOfBed(const QSqlDatabase &db, const QString &
 {
     if (bedCode.trimmed().isEmpty())
         return std::nullopt;
+    const core::PatientColumns columns = core::indoorPatientColumns();
     auto query = db::run(db,
-                         u"SELECT Code, Name, FHName FROM Indoor WHERE Bed = ? AND"
-                         " TRIM(COALESCE(DateDiscDate, '') || COALESCE(DateDiscMonth, '')"
-                         " || COALESCE(DateDiscYear, '')) = ''"_s,
+                         u"SELECT Code, "_s + core::patientSelectList(columns)
+                             + u" FROM Indoor WHERE Bed = ? AND"
+                               " TRIM(COALESCE(DateDiscDate, '') || COALESCE(DateDiscMonth, '')"
+                               " || COALESCE(DateDiscYear, '')) = ''"_s,
                          {bedCode});
     if (!query.next())
         return std::nullopt;
-    return BedOccupant{db::text(query, 0), db::text(query, 1), db::text(query, 2)};
+    return BedOccupant{db::text(query, 0), core::readPatient(query, columns)};
 }
 
 QString bedOfPatient(const QSqlDatabase &db, const QString &patientCode)

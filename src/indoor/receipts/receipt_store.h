@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <core/data/document_key.h>
 #include <core/text/money.h>
 
@@ -86,8 +87,7 @@ QString bankName(const QSqlDatabase &db, const QString &code);
 struct BedOccupant
 {
     QString code;
-    QString name;
-    QString fhName;
+    core::Patient patient;
 };
 std::optional<BedOccupant> occupantOfBed(const QSqlDatabase &db, const QString &bedCode);
 // The bed of a stay (Indoor.Bed) and its short name; empty when there is none.

@@ -211,12 +211,12 @@ void frmScannedDocument::showPrescription(const QString &visitCode)
         if (!first)
             return;
         if (const auto visit = firstVisit(db::connection(), *first)) {
-            cboSalutation->setCurrentText(visit->salutation);
-            txtName->setText(visit->name);
-            txtAge->setText(visit->age);
-            cboSex->setCurrentIndex(visit->sex.toUpper() == u"F" ? 1 : 0);
-            txtFHName->setText(visit->fhName);
-            cboPeriod->setCurrentText(visit->agePeriod);
+            cboSalutation->setCurrentText(visit->patient.salutation);
+            txtName->setText(visit->patient.name);
+            txtAge->setText(visit->patient.age);
+            cboSex->setCurrentIndex(visit->patient.sex.toUpper() == u"F" ? 1 : 0);
+            txtFHName->setText(visit->patient.fhName);
+            cboPeriod->setCurrentText(visit->patient.agePeriod);
             txtSlNo->setText(visit->slNo);
             dtpDate->setDate(visit->date);
             const bool registered = !visit->regNo.isEmpty();

@@ -46,26 +46,22 @@ std::optional<QString> firstVisitCode(const QSqlDatabase &db, const QString &vis
 
 std::optional<FirstVisit> firstVisit(const QSqlDatabase &db, const QString &firstVisitCode)
 {
+    const core::PatientColumns columns = core::outdoorPatientColumns();
     auto row = db::run(db,
-                       u"SELECT o.Salutation, o.Name, o.Age, o.AgePeriod, o.Sex, o.FHName,"
-                       " o.SnoYear, o.Year, o.Month, o.Day, o.RegNo, r.RegistrationNo, r.Code"
-                       " FROM OutDoor o LEFT JOIN Registration r ON r.Code = o.RegNo"
-                       " WHERE o.PatientCode = ?"_s,
+                       u"SELECT o.SnoYear, o.Year, o.Month, o.Day, o.RegNo, r.RegistrationNo, r.Code, "_s
+                           + core::patientSelectList(columns, u"o"_s)
+                           + u" FROM OutDoor o LEFT JOIN Registration r ON r.Code = o.RegNo"
+                             " WHERE o.PatientCode = ?"_s,
                        {firstVisitCode});
     if (!row.next())
         return std::nullopt;
     FirstVisit visit;
-    visit.salutation = db::text(row, 0);
-    visit.name = db::text(row, 1);
-    visit.age = db::text(row, 2);
-    visit.agePeriod = db::text(row, 3);
-    visit.sex = db::text(row, 4);
-    visit.fhName = db::text(row, 5);
-    visit.slNo = db::text(row, 6);
-    visit.date = core::storedDate(db::text(row, 7), db::text(row, 8), db::text(row, 9));
-    visit.regNo = db::text(row, 10).trimmed();
-    if (!row.value(12).isNull())
-        visit.registrationNo = db::text(row, 11);
+    visit.patient = core::readPatient(row, columns);
+    visit.slNo = db::text(row, 0);
+    visit.date = core::storedDate(db::text(row, 1), db::text(row, 2), db::text(row, 3));
+    visit.regNo = db::text(row, 4).trimmed();
+    if (!row.value(6).isNull())
+        visit.registrationNo = db::text(row, 5);
     return visit;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/data/patient.h>
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -15,12 +17,7 @@ namespace indoor {
 // The patient as his first visit recorded him.
 struct FirstVisit
 {
-    QString salutation;
-    QString name;
-    QString age;
-    QString agePeriod;
-    QString sex;
-    QString fhName;
+    core::Patient patient;
     QString slNo;
     QDate date;
     QString regNo;                         // the Registration code; empty when none

@@ -66,13 +66,14 @@ std::optional<AdjustedVisit> findAdjustedVisit(const QSqlDatabase &db,
                                                 double serial,
                                                 const QString &year)
 {
+    const core::PatientColumns columns = core::outdoorPatientColumns();
     auto query = db::run(db,
-                         u"SELECT Name, FHName, PatientCode FROM "_s + bookTable(book.visits)
-                             + u" WHERE VAL(SnoYear) = ? AND FYear = ?"_s,
+                         u"SELECT PatientCode, "_s + core::patientSelectList(columns) + u" FROM "_s
+                             + bookTable(book.visits) + u" WHERE VAL(SnoYear) = ? AND FYear = ?"_s,
                          {serial, year});
     if (!query.next())
         return std::nullopt;
-    return AdjustedVisit{db::text(query, 0), db::text(query, 1), db::text(query, 2)};
+    return AdjustedVisit{core::readPatient(query, columns), db::text(query, 0)};
 }
 
 core::Money chargesOfVisit(const QSqlDatabase &db, const AdjustmentBook &book, const QString &code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <core/data/document_key.h>
 #include <core/text/money.h>
 
@@ -35,8 +36,7 @@ struct AdjustmentBook
 // The visit of that serial in that year, as the windows show it.
 struct AdjustedVisit
 {
-    QString name;
-    QString fhName;
+    core::Patient patient;
     QString code;
 };
 

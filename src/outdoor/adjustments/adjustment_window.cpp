@@ -309,8 +309,8 @@ void OutDoorAdjustmentWindow::takeOpdNo()
     ui::guard(u"getOPDPatientDetail"_s, [&] {
         const auto visit =
             findAdjustedVisit(cn, book, core::Val(txtOPDNo->text()), txtYear->text());
-        txtName->setText(visit ? visit->name : QString());
-        txtFHName->setText(visit ? visit->fhName : QString());
+        txtName->setText(visit ? visit->patient.name : QString());
+        txtFHName->setText(visit ? visit->patient.fhName : QString());
         txtPatientCode->setText(visit ? visit->code : QString());
     });
     const QString code = txtPatientCode->text();

@@ -40,7 +40,7 @@ QString timeText(const QString &hour, const QString &minute)
 QStringList pageOne(const PageWriter &writer, const Admission &a, const QDate &today)
 {
     const Codes codes(writer);
-    const QString sex = a.sex.compare(u"M"_s, Qt::CaseInsensitive) == 0 ? u"Male"_s : u"Female"_s;
+    const QString sex = a.patient.sex.compare(u"M"_s, Qt::CaseInsensitive) == 0 ? u"Male"_s : u"Female"_s;
     const bool discharged = core::trimBlanks(a.dischargeDate()).size() >= 5;
     const QString discharge = discharged
                                   ? pad(a.dischargeDate(), 12) + u"Time   :"_s
@@ -50,16 +50,16 @@ QStringList pageOne(const PageWriter &writer, const Admission &a, const QDate &t
         writer.rule(),
         pad(u"Admn. Date:"_s + platform::clock::formatDate(today), 24)
             + pad(u"IPD No. :"_s + a.ipdNo, 18) + pad(u"OPD No. :"_s + a.regNo, 18),
-        u"Name      :"_s + pad(a.patientName(), 31) + u"Age     :"_s + a.age + u' ' + a.agePeriod,
+        u"Name      :"_s + pad(a.patientName(), 31) + u"Age     :"_s + a.patient.age + u' ' + a.patient.agePeriod,
         u"Consultant:"_s
             + codes.around(u"BO"_s,
                            pad(u"Dr."_s + a.consultantName, 31) + u"Sex     :"_s + pad(sex, 6),
                            u"BOF"_s),
-        u"F/H Name  :"_s + pad(a.fhName, 31) + pad(u"Ward    :"_s + a.wardName, 22),
-        u"Address   :"_s + pad(a.address1, 40),
-        u"          :"_s + pad(a.address2, 40),
-        u"          :"_s + pad(a.address3, 40),
-        u"Pin       :"_s + pad(a.pin, 27) + u"Phone    :"_s + pad(a.phone, 15),
+        u"F/H Name  :"_s + pad(a.patient.fhName, 31) + pad(u"Ward    :"_s + a.wardName, 22),
+        u"Address   :"_s + pad(a.patient.add1, 40),
+        u"          :"_s + pad(a.patient.add2, 40),
+        u"          :"_s + pad(a.patient.add3, 40),
+        u"Pin       :"_s + pad(a.patient.pin, 27) + u"Phone    :"_s + pad(a.patient.phone, 15),
         u"Adm Date  :"_s + pad(a.admissionDate(), 12) + u"Time   :"_s
             + pad(timeText(a.admissionHour, a.admissionMinute), 7) + u"Condition:"_s
             + pad(a.admissionCondition, 20),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <core/text/money.h>
 
 #include <QSqlDatabase>
@@ -15,12 +16,7 @@ namespace reports {
 struct Admission
 {
     QString code;
-    QString salutation;
-    QString name;
-    QString fhName;
-    QString age;
-    QString agePeriod;
-    QString sex;
+    core::Patient patient;
     QString ipdNo;
     QString regNo;
     QString admissionDay;
@@ -33,11 +29,6 @@ struct Admission
     QString dischargeYear;
     QString dischargeHour;
     QString dischargeMinute;
-    QString address1;
-    QString address2;
-    QString address3;
-    QString pin;
-    QString phone;
     QString admissionCondition;
     QString resultCondition;
     std::optional<core::Money> amount;
@@ -49,7 +40,7 @@ struct Admission
     QString ipdTolgarth; // the IPD number of the editions that number stays their own way
 
     // Salutation, a blank and the name.
-    QString patientName() const { return salutation + u' ' + name; }
+    QString patientName() const { return patient.salutation + u' ' + patient.name; }
     QString admissionDate() const;
     QString dischargeDate() const;
 };

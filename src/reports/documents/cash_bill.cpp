@@ -237,7 +237,7 @@ Foot editionFoot(const PageWriter &writer, core::Money net)
 
 QString billName(const CashBillVisit &visit)
 {
-    return visit.salutation + visit.name;
+    return visit.patient.salutation + visit.patient.name;
 }
 
 QString billAge(const QString &age, const QString &period)

@@ -93,11 +93,13 @@ std::optional<CashBill> readCashBill(const QSqlDatabase &conn,
     const QString visitJoin = tables.visitByPatientCode
                                   ? u"v.PatientCode = h.PatientCode"_s
                                   : u"v.SnoYear = h.SnoOldYear AND v.fYear = h.fYear"_s;
+    const core::PatientColumns patientColumns = tables.visitHasEmergency
+                                                    ? core::consultationPatientColumns()
+                                                    : core::outdoorPatientColumns();
     auto header = db::run(
         conn,
-        u"SELECT h.SnoYear, h.Discount, v.Salutation, v.Name, v.Age,"
-        " v.AgePeriod, d.Name, v.Year, v.Month, v.Day, h.BillFees, v.FHName, v.TimeHr,"
-        " v.timeMin, v.Add1, v.Add2, v.Add3, v.Sex, g.RegistrationNo, %4, h.PatientCode FROM %1 h"
+        u"SELECT h.SnoYear, h.Discount, d.Name, v.Year, v.Month, v.Day, h.BillFees, v.TimeHr,"
+        " v.timeMin, g.RegistrationNo, %4, h.PatientCode, %5 FROM %1 h"
         " LEFT JOIN %2 v ON %3"
         " LEFT JOIN Doctor d ON d.Code = v.RefDr"
         " LEFT JOIN Registration g ON g.Code = v.RegNo"
@@ -105,33 +107,26 @@ std::optional<CashBill> readCashBill(const QSqlDatabase &conn,
             tables.header,
             tables.visit,
             visitJoin,
-            tables.visitHasEmergency ? u"v.IsEmergency"_s : u"NULL"_s),
+            tables.visitHasEmergency ? u"v.IsEmergency"_s : u"NULL"_s,
+            core::patientSelectList(patientColumns, u"v"_s, u"v"_s)),
         {year, serial});
     if (!header.next())
         return std::nullopt;
     CashBill bill;
     bill.discount = core::storedMoney(header, 1);
-    bill.billFees = core::storedMoney(header, 10);
-    bill.patientCode = db::text(header, 20);
+    bill.billFees = core::storedMoney(header, 6);
+    bill.patientCode = db::text(header, 11);
     CashBillVisit &visit = bill.visit;
-    visit.referredBy = db::text(header, 6);
-    visit.salutation = db::text(header, 2);
-    visit.name = db::text(header, 3);
-    visit.age = db::text(header, 4);
-    visit.agePeriod = db::text(header, 5);
-    visit.year = db::text(header, 7);
-    visit.month = db::text(header, 8);
-    visit.day = db::text(header, 9);
+    visit.referredBy = db::text(header, 2);
+    visit.patient = core::readPatient(header, patientColumns, u"v"_s);
+    visit.year = db::text(header, 3);
+    visit.month = db::text(header, 4);
+    visit.day = db::text(header, 5);
     visit.date = core::storedDate(visit.year, visit.month, visit.day);
-    visit.fhName = db::text(header, 11);
-    visit.hour = numberText(header, 12);
-    visit.minute = numberText(header, 13);
-    visit.address1 = db::text(header, 14);
-    visit.address2 = db::text(header, 15);
-    visit.address3 = db::text(header, 16);
-    visit.sex = db::text(header, 17);
-    visit.registrationNo = db::text(header, 18);
-    visit.emergency = db::yesNo(header, 19);
+    visit.hour = numberText(header, 7);
+    visit.minute = numberText(header, 8);
+    visit.registrationNo = db::text(header, 9);
+    visit.emergency = db::yesNo(header, 10);
     bill.lines = readLines(conn, tables.lines, db::text(header, 0), year);
     if (!tables.refunds.isEmpty())
         bill.refunds = readRefunds(conn, tables.refunds, serial, year);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <core/text/money.h>
 
 #include <QDate>
@@ -26,21 +27,13 @@ struct CashBillLine
 struct CashBillVisit
 {
     QString referredBy; // the referring doctor's name
-    QString salutation;
-    QString name;
-    QString age;
-    QString agePeriod;
+    core::Patient patient; // the sex as stored
     QDate date; // the visit's date
-    QString fhName;
     QString day; // the date's parts as stored
     QString month;
     QString year;
     QString hour; // the time's parts as stored numbers ("9", "5")
     QString minute;
-    QString address1;
-    QString address2;
-    QString address3;
-    QString sex;
     QString registrationNo; // of the visit's registration; empty when it has none
     bool emergency = false;
 };

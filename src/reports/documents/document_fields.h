@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <QDate>
 #include <QString>
 
@@ -25,19 +26,11 @@ struct DocumentFields
     // The patient as the window shows it: the wide outdoor bill, the entry pass and the
     // requisition print these instead of the stored visit.
     QString referredBy;
-    QString salutation;
-    QString name;
-    QString fhName;
-    QString age;
-    QString agePeriod;
-    QString sex;
+    core::Patient patient;
     QString ipdNo;
     QString regNo;
     QString cardNo;
     QString category;
-    QString address1;
-    QString address2;
-    QString address3;
     QString admissionTime;
     QString provisionalDiagnosis;
     QString result;

@@ -120,10 +120,7 @@ void outdoorBill(const DocumentRun &run)
         DocumentFields desk = run.fields();
         if (!run.document.fromWindow && bill) {
             desk.referredBy = bill->visit.referredBy;
-            desk.salutation = bill->visit.salutation;
-            desk.name = bill->visit.name;
-            desk.age = bill->visit.age;
-            desk.agePeriod = bill->visit.agePeriod;
+            desk.patient = bill->visit.patient;
         }
         PrintOutDoorProcBillFromForm(run.writer(), bill, desk);
     } else

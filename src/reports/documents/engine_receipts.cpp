@@ -49,7 +49,7 @@ QString visitDate(const CashBillVisit &visit)
 
 QString roundedAge(const CashBillVisit &visit)
 {
-    return core::ageText(visit.age, visit.agePeriod, core::AgeStyle::Rounded);
+    return core::ageText(visit.patient.age, visit.patient.agePeriod, core::AgeStyle::Rounded);
 }
 
 // The half-sheet bill's address: the first line, and the second after ", " when it is not blank.
@@ -63,7 +63,7 @@ void fillFromVisit(ReceiptMembers &members, const CashBillVisit &visit, const co
 {
     members.strDate = visitDate(visit);
     members.strRef = visit.referredBy;
-    members.strName = core::patientName(visit.salutation, visit.name, visit.fhName, name);
+    members.strName = core::patientName(visit.patient.salutation, visit.patient.name, visit.patient.fhName, name);
     members.strAge = roundedAge(visit);
 }
 
@@ -138,9 +138,9 @@ outdoorReceipt(const QSqlDatabase &conn, const QString &serial, const QString &y
     ReceiptMembers &members = receipt.receipt;
     fillFromVisit(members, visit, {false, Relation::Always});
     members.strTime = core::timeText(visit.hour, visit.minute, core::MinuteStyle::AsStored);
-    members.strPatientAddress = visit.address1;
-    members.strPatientAdd2 = visit.address2;
-    members.strPatientAdd3 = visit.address3;
+    members.strPatientAddress = visit.patient.add1;
+    members.strPatientAdd2 = visit.patient.add2;
+    members.strPatientAdd3 = visit.patient.add3;
     members.strUHID = visit.registrationNo;
     BillMembers &printed = receipt.bill;
     printed.strDate = members.strDate;
@@ -148,8 +148,8 @@ outdoorReceipt(const QSqlDatabase &conn, const QString &serial, const QString &y
     printed.strRef = members.strRef;
     printed.strName = members.strName;
     printed.strAge = members.strAge;
-    printed.strSex = visit.sex;
-    printed.strAdd1 = billAddress(visit.address1, visit.address2);
+    printed.strSex = visit.patient.sex;
+    printed.strAdd1 = billAddress(visit.patient.add1, visit.patient.add2);
     printed.dblTotalBill = bill->billFees.value_or(core::Money());
     return receipt;
 }
@@ -172,9 +172,9 @@ consultationReceipt(const QSqlDatabase &conn, const QString &serial, const QStri
         return receipt;
     const CashBillVisit &visit = bill->visit;
     ReceiptMembers &members = receipt.members;
-    members.strPatientAddress = visit.address1;
-    members.strPatientAdd2 = visit.address2;
-    members.strPatientAdd3 = visit.address3;
+    members.strPatientAddress = visit.patient.add1;
+    members.strPatientAdd2 = visit.patient.add2;
+    members.strPatientAdd3 = visit.patient.add3;
     members.strUHID = visit.registrationNo;
     members.blnIsEmergency = visit.emergency;
     return receipt;
@@ -211,14 +211,14 @@ EngineReceipt indoorBillReceipt(const QSqlDatabase &conn,
     members.strTime = stay.wardName;
     members.strRef = stay.ipdTolgarth.trimmed().isEmpty() ? stay.ipdNo : stay.ipdTolgarth;
     members.strName = core::patientName(
-        stay.salutation, stay.name, stay.fhName, {true, Relation::Always});
+        stay.patient.salutation, stay.patient.name, stay.patient.fhName, {true, Relation::Always});
     // The place is captioned "Consult": the stay's consultant, or the age where the edition says.
     members.strAge = core::edition(edition).reportLayouts.indoorBillAgeForConsultant
-                         ? core::ageText(stay.age, stay.agePeriod, core::AgeStyle::AsStored)
+                         ? core::ageText(stay.patient.age, stay.patient.agePeriod, core::AgeStyle::AsStored)
                          : stay.consultantName;
-    members.strPatientAddress = stay.address1;
-    members.strPatientAdd2 = stay.address2;
-    members.strPatientAdd3 = stay.address3;
+    members.strPatientAddress = stay.patient.add1;
+    members.strPatientAdd2 = stay.patient.add2;
+    members.strPatientAdd3 = stay.patient.add3;
     members.strUHID = stay.regNo;
     return receipt;
 }
@@ -244,8 +244,8 @@ EngineReceipt indoorReceipt(const QSqlDatabase &conn,
     members.strDate = doc::joinedDate(row->day, row->month, row->year);
     members.strTime = stay.wardName;
     members.strRef = stay.ipdNo;
-    members.strName = core::patientName(stay.salutation, stay.name, {}, {true, Relation::None});
-    members.strAge = core::ageText(stay.age, stay.agePeriod, core::AgeStyle::AsStored);
+    members.strName = core::patientName(stay.patient.salutation, stay.patient.name, {}, {true, Relation::None});
+    members.strAge = core::ageText(stay.patient.age, stay.patient.agePeriod, core::AgeStyle::AsStored);
     return receipt;
 }
 
@@ -335,7 +335,7 @@ FinalBillReceipt finalBillReceipt(const QSqlDatabase &conn,
     members.strSlNo = stay.ipdNo;
     members.strRef = stay.bedShortName + u' ' + stay.wardName;
     members.strName = stay.patientName();
-    members.strAge = core::ageText(stay.age, stay.agePeriod, core::AgeStyle::AsStored);
+    members.strAge = core::ageText(stay.patient.age, stay.patient.agePeriod, core::AgeStyle::AsStored);
     FinalBillMembers &half = made.halfSheet;
     half.strDate = members.strDate;
     half.strTime = members.strTime;
@@ -343,7 +343,7 @@ FinalBillReceipt finalBillReceipt(const QSqlDatabase &conn,
     half.strRef = members.strRef;
     half.strName = members.strName;
     half.strAge = members.strAge;
-    half.strSex = stay.sex;
+    half.strSex = stay.patient.sex;
     half.strUHID = stay.ipdNo;
     half.strReference = stay.consultantName;
     half.strOPDNo = stay.regNo;
@@ -371,8 +371,8 @@ OutdoorReceipt deskReceipt(const DeskReceiptValues &desk, int edition)
     for (const core::Money &refund : desk.refunds)
         total -= refund;
     const QString name =
-        core::patientName(desk.salutation, desk.name, desk.fhName, {false, Relation::Slash});
-    const QString age = core::ageText(desk.age, desk.agePeriod, core::AgeStyle::Rounded);
+        core::patientName(desk.patient.salutation, desk.patient.name, desk.patient.fhName, {false, Relation::Slash});
+    const QString age = core::ageText(desk.patient.age, desk.patient.agePeriod, core::AgeStyle::Rounded);
     const QString date = desk.date.toString(u"dd/MM/yyyy"_s);
     ReceiptMembers &members = receipt.receipt;
     members.intReportType = 2;
@@ -391,10 +391,10 @@ OutdoorReceipt deskReceipt(const DeskReceiptValues &desk, int edition)
     bill.strRef = desk.referredBy;
     bill.strName = name;
     bill.strAge = age;
-    bill.strSex = desk.sex;
-    bill.strAdd1 = desk.address1;
-    bill.strAdd2 = desk.address2;
-    bill.strAdd3 = desk.address3;
+    bill.strSex = desk.patient.sex;
+    bill.strAdd1 = desk.patient.add1;
+    bill.strAdd2 = desk.patient.add2;
+    bill.strAdd3 = desk.patient.add3;
     bill.dblTotalBill = total;
     bill.strUHID = desk.registrationNo;
     return receipt;
@@ -411,17 +411,9 @@ storedDeskReceipt(const QSqlDatabase &conn, const QString &serial, const QString
     DeskReceiptValues desk;
     desk.serial = serial;
     desk.referredBy = visit.referredBy;
-    desk.salutation = visit.salutation;
-    desk.name = visit.name;
-    desk.fhName = visit.fhName;
-    desk.age = visit.age;
-    desk.agePeriod = visit.agePeriod;
+    desk.patient = visit.patient;
     desk.date = visit.date;
     desk.time = core::timeText((u"00"_s + visit.hour).right(2), visit.minute, core::MinuteStyle::TwoDigits);
-    desk.address1 = visit.address1;
-    desk.address2 = visit.address2;
-    desk.address3 = visit.address3;
-    desk.sex = visit.sex;
     desk.registrationNo = visit.registrationNo;
     desk.lines = receiptLines(bill->lines);
     for (const ReceiptLine &line : std::as_const(desk.lines))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include "receipt_rows.h"
 
 #include <reports/layouts/frmRptBill.h>
@@ -63,17 +64,9 @@ struct DeskReceiptValues
 {
     QString serial;
     QString referredBy;
-    QString salutation;
-    QString name;
-    QString fhName;
-    QString age;
-    QString agePeriod;
+    core::Patient patient;
     QDate date;
     QString time;
-    QString address1;
-    QString address2;
-    QString address3;
-    QString sex;
     QString registrationNo;
     QList<ReceiptLine> lines;
     std::optional<core::Money> discount;

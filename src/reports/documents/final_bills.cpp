@@ -75,7 +75,7 @@ void Statement::header()
         {rule,
          u"Consult :"_s + codes.around(u"BO"_s, pad(u"Dr."_s + a.consultantName, 31), u"BOF"_s),
          u"Name    :"_s + pad(a.patientName(), 31),
-         u"Age     :"_s + pad(a.age + u' ' + a.agePeriod, 15),
+         u"Age     :"_s + pad(a.patient.age + u' ' + a.patient.agePeriod, 15),
          blanks(18) + u"Bed No.   :"_s + pad(a.bedShortName, 9),
          rule,
          u"|SL|"_s + pad(u"Particular"_s, 21) + u'|' + right(u"Amount"_s, 12) + u'|',
@@ -238,7 +238,7 @@ void printItemisedHeader(PageWriter &writer, const FinalBillData &stay)
           << writer.rule()
           << u"Consult :"_s + codes.around(u"BO"_s, pad(u"Dr."_s + a.consultantName, 31), u"BOF"_s)
           << u"Name    :"_s + pad(a.patientName(), 31)
-          << u"Age     :"_s + pad(a.age + u' ' + a.agePeriod, 15) + blanks(30) + u"Bed No.   :"_s
+          << u"Age     :"_s + pad(a.patient.age + u' ' + a.patient.agePeriod, 15) + blanks(30) + u"Bed No.   :"_s
                  + pad(a.bedShortName, 9)
           << writer.rule()
           << u'|' + pad(u"SL"_s, 2) + u'|' + pad(u"Particular"_s, 60) + u'|'

@@ -240,7 +240,7 @@ void DatedCashBill::head(int continuedFrom)
                              ? a.patientName()
                              : u"Continued from page "_s + QString::number(continuedFrom);
     line(condensed(u"Name    :"_s + pad(name, 57)));
-    line(m_codes(u"CO"_s) + u"Age     :"_s + a.age);
+    line(m_codes(u"CO"_s) + u"Age     :"_s + a.patient.age);
     line(m_dashes);
     line(condensed(u"|SL|"_s + pad(u"Particular"_s, 48) + u'|' + right(u"Amount"_s, 12) + u'|'));
     line(m_dashes);

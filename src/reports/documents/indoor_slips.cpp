@@ -34,7 +34,7 @@ QStringList stayLines(const Admission &a, int secondWidth)
 
 QString ageText(const Admission &a)
 {
-    return a.age + u' ' + a.agePeriod;
+    return a.patient.age + u' ' + a.patient.agePeriod;
 }
 
 QStringList twoCopyReceipt(const PageWriter &writer, const ReceiptPrint &values, const Admission &a)
@@ -132,7 +132,7 @@ void PrintIndoorRefund(PageWriter &writer, const RefundPrint &values)
         pad(u"Sl No.:"_s + values.number, 15)
         + right(u"Date      :"_s + joinedDate(refund.day, refund.month, refund.year), 20)};
     lines << stayLines(a, 25) << writer.rule() << u"Name    :"_s + pad(a.patientName(), 31)
-          << u"Age     :"_s + a.age << writer.rule() << u"Refund: Rs."_s + amount(refund.amount, 12)
+          << u"Age     :"_s + a.patient.age << writer.rule() << u"Refund: Rs."_s + amount(refund.amount, 12)
           << codes.around(u"CO"_s, inWords(refund.amount), u"COF"_s) << writer.rule() << QString()
           << QString() << right(u"Signature"_s, 40) << writer.rule();
     printLines(writer, lines);

@@ -65,7 +65,7 @@ void PrintLabBill(PageWriter &writer, const std::optional<CashBill> &bill)
         labBlock(writer, layout.labName);
     writer.PrintPageHeader();
     const QString name = billName(bill->visit);
-    const QString age = billAge(bill->visit.age, bill->visit.agePeriod);
+    const QString age = billAge(bill->visit.patient.age, bill->visit.patient.agePeriod);
     printLines(writer,
                patientLines(layout.cashBillPatient, bill->visit.referredBy, name, age)
                    + tableLines(writer.rule(), labParticulars));
@@ -103,7 +103,7 @@ void PrintDentalBill(PageWriter &writer, const std::optional<CashBill> &bill)
         writer.ReportHeader();
         writer.PrintPageHeader();
         const QString name = billName(bill->visit);
-        const QString age = billAge(bill->visit.age, bill->visit.agePeriod);
+        const QString age = billAge(bill->visit.patient.age, bill->visit.patient.agePeriod);
         printLines(writer,
                    patientLines(LabStyle::NameAge, {}, name, age)
                        + tableLines(writer.rule(), labParticulars));

@@ -74,7 +74,7 @@ void PrintOutDoorProcBill(PageWriter &writer, const std::optional<CashBill> &bil
         return;
     writer.setPrinted();
     const QString name = billName(bill->visit);
-    const QString age = billAge(bill->visit.age, bill->visit.agePeriod);
+    const QString age = billAge(bill->visit.patient.age, bill->visit.patient.agePeriod);
     const bool doubled = twoCopies(writer);
     firstPage(writer, name, age, *bill);
 
@@ -124,8 +124,8 @@ void PrintOutDoorProcBillFromForm(PageWriter &writer,
         printLines(writer,
                    patientLines(BillStyle::ReferredNameAge,
                                 desk.referredBy,
-                                desk.salutation + desk.name,
-                                billAge(desk.age, desk.agePeriod))
+                                desk.patient.salutation + desk.patient.name,
+                                billAge(desk.patient.age, desk.patient.agePeriod))
                        + tableLines(rule, wideParticulars));
         const auto lineOf = [](int serial, const ChargeEntry &entry) {
             return chargeLine(serial, entry.particulars, wideParticulars, entry.amount);

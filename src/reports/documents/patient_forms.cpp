@@ -26,8 +26,8 @@ QString keep(const QString &text, int width)
 
 QString ageLine(const DocumentFields &window)
 {
-    return pad(u"Age:"_s + window.age + u' ' + window.agePeriod, 20)
-           + pad(u"SEX :"_s + window.sex, 20);
+    return pad(u"Age:"_s + window.patient.age + u' ' + window.patient.agePeriod, 20)
+           + pad(u"SEX :"_s + window.patient.sex, 20);
 }
 
 } // namespace
@@ -51,8 +51,8 @@ void PrintEntryPass(PageWriter &writer,
     const QString numbers =
         pad(u"IPD Reg. No.:"_s + window.ipdNo, 20) + pad(u"OPD Reg. No:"_s + window.regNo, 20);
     const QString units = pad(u"Unit:"_s + unit, 20) + pad(u"Ward:"_s + ward, 20);
-    const QString name = pad(u"Name    :"_s + window.name, 40);
-    const QString fhName = pad(u"F/H Name:"_s + window.fhName, 40);
+    const QString name = pad(u"Name    :"_s + window.patient.name, 40);
+    const QString fhName = pad(u"F/H Name:"_s + window.patient.fhName, 40);
     const QString rule = writer.rule();
 
     writer.PrintLine(rule);
@@ -67,8 +67,8 @@ void PrintEntryPass(PageWriter &writer,
         {boldCondensed(fhName + u"Time of Admssion:"_s + window.admissionTime),
          boldCondensed(ageLine(window) + u"Arrival at ward :"_s),
          boldCondensed(blanks(40) + u"Informed Doctor at:"_s),
-         boldCondensed(u"Address:"_s + window.address1 + u' ' + window.address2 + u' '
-                       + window.address3),
+         boldCondensed(u"Address:"_s + window.patient.add1 + u' ' + window.patient.add2 + u' '
+                       + window.patient.add3),
          boldCondensed(u"DOA    :"_s + pad(window.date.toString(u"dd/MM/yyyy"_s), 20)
                        + pad(u"DOD:"_s, 20) + u"P. Diagnosis:"_s + window.provisionalDiagnosis),
          rule,
@@ -125,10 +125,10 @@ void ReportRequisitionForFreeMedicine(PageWriter &writer,
                 u"REQUISITION FORM FOR PROVIDING FREE MEDICINE TO BPL AND OTHER "_s,
                 centred(u"PATIENTS ENTIITLED FOR FREE DRUGS"_s, width),
                 QString()});
-    const bool female = desk.sex.startsWith(u'F');
-    const QString patient = (female ? u"Miss/Mrs. "_s : u"Mr. "_s) + desk.name
-                            + (female ? u"  D/o / W/o "_s : u"  S/o "_s) + desk.fhName + u' '
-                            + desk.age + u' ' + desk.agePeriod;
+    const bool female = desk.patient.sex.startsWith(u'F');
+    const QString patient = (female ? u"Miss/Mrs. "_s : u"Mr. "_s) + desk.patient.name
+                            + (female ? u"  D/o / W/o "_s : u"  S/o "_s) + desk.patient.fhName + u' '
+                            + desk.patient.age + u' ' + desk.patient.agePeriod;
     QStringList lines{
         patient,
         u"Reg. No."_s + desk.regNo + u"  "_s + unit.categoryName + desk.cardNo + u"  "_s

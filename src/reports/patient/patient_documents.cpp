@@ -363,8 +363,8 @@ ObjectTexts indoorTicketTexts(const QSqlDatabase &conn, const IndoorTicketValues
             amount = core::generalFormat(db::number(stay, 1));
         room = lookedUp(conn, u"Room"_s, db::text(stay, 2));
     }
-    const QString age = v.age + u' ' + v.agePeriod;
-    const QString address = v.add1 + u' ' + v.add2 + u' ' + v.add3;
+    const QString age = v.patient.age + u' ' + v.patient.agePeriod;
+    const QString address = v.patient.add1 + u' ' + v.patient.add2 + u' ' + v.patient.add3;
     return {
         {u"txtIPDNo"_s, v.ipdNo},
         {u"txtRegNo"_s, v.regNo},
@@ -372,11 +372,11 @@ ObjectTexts indoorTicketTexts(const QSqlDatabase &conn, const IndoorTicketValues
         {u"txtAmount"_s, amount},
         {u"txtUnit"_s, unit},
         {u"txtRoom"_s, room},
-        {u"txtName"_s, v.name},
-        {u"txtFHName"_s, v.fhName},
+        {u"txtName"_s, v.patient.name},
+        {u"txtFHName"_s, v.patient.fhName},
         {u"txtAdmTime"_s, v.admTime},
         {u"txtAge"_s, age},
-        {u"txtSex"_s, v.sex},
+        {u"txtSex"_s, v.patient.sex},
         {u"txtAddress"_s, address},
         {u"txtAdmDate"_s, v.admDate.toString(u"dd/MM/yyyy"_s)},
         {u"txtProvisionalDiagnosis"_s, v.provisionalDiagnosis},
@@ -389,10 +389,10 @@ ObjectTexts indoorTicketTexts(const QSqlDatabase &conn, const IndoorTicketValues
         {u"txtRegNo2"_s, v.regNo},
         {u"txtUnit2"_s, unit},
         {u"txtRoom2"_s, room},
-        {u"txtName2"_s, v.name},
-        {u"txtFHName2"_s, v.fhName},
+        {u"txtName2"_s, v.patient.name},
+        {u"txtFHName2"_s, v.patient.fhName},
         {u"txtAge2"_s, age},
-        {u"txtSex2"_s, v.sex},
+        {u"txtSex2"_s, v.patient.sex},
         {u"txtAddress2"_s, address},
     };
 }

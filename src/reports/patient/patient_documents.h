@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -94,12 +95,7 @@ struct IndoorTicketValues
     QString category; // the category's name, as the box shows it
     QString admTime;  // "HH:MM" as typed
     QDate admDate;
-    QString name;
-    QString fhName;
-    QString age;
-    QString agePeriod;
-    QString sex;
-    QString add1, add2, add3;
+    core::Patient patient;
     QString provisionalDiagnosis;
     QString result;
 };

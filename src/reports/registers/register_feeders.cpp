@@ -215,13 +215,13 @@ visitLines(const QSqlDatabase &db, const FeederRow &row, const RegisterPeriod &p
     QList<ScratchLine> lines;
     lines.reserve(visits.size());
     for (const VisitRow &v : visits) {
-        const QString age = ageText(v.age, v.agePeriod, row.ageLetter);
+        const QString age = ageText(v.patient.age, v.patient.agePeriod, row.ageLetter);
         const bool together = row.sexAge == SexAge::WithReceiptMode
                               || (row.sexAge == SexAge::ApartButInvestigations && investigations);
         QString service_ =
             service ? serviceText(v.firstLineType) : (v.hasDiseaseCode ? v.diseaseName : u"  "_s);
         if (row.phoneAfterService)
-            service_ = (service_ + u"   "_s + v.phoneNo).left(50);
+            service_ = (service_ + u"   "_s + v.patient.phone).left(50);
         if (registration)
             service_ = v.regNo + u" / "_s + v.firstLineCategory;
         QString list;
@@ -238,11 +238,11 @@ visitLines(const QSqlDatabase &db, const FeederRow &row, const RegisterPeriod &p
         lines << ScratchLine{{counter.next(v.dayKey),
                               dateText(v.day, v.month, v.year),
                               v.snoYear,
-                              nameText(row, v.salutation, v.name, v.fhName),
-                              together ? v.sex + u' ' + age : v.sex,
+                              nameText(row, v.patient.salutation, v.patient.name, v.patient.fhName),
+                              together ? v.patient.sex + u' ' + age : v.patient.sex,
                               col6,
                               service_,
-                              addressText(v.add1, v.add2, v.add3),
+                              addressText(v.patient.add1, v.patient.add2, v.patient.add3),
                               list.left(250)},
                              v.billFees.toDouble()};
     }
@@ -268,10 +268,10 @@ admissionLines(const QSqlDatabase &db, const FeederRow &row, const RegisterPerio
             {counter.next(a.dayKey),
              admitted,
              a.ipdNo,
-             nameText(row, a.salutation, a.name, a.fhName),
-             ageText(a.age, a.agePeriod, false),
-             a.sex,
-             addressText(a.add1, a.add2, a.add3),
+             nameText(row, a.patient.salutation, a.patient.name, a.patient.fhName),
+             ageText(a.patient.age, a.patient.agePeriod, false),
+             a.patient.sex,
+             addressText(a.patient.add1, a.patient.add2, a.patient.add3),
              admitted,
              roomAndCategory ? a.roomName : dateText(a.discDay, a.discMonth, a.discYear),
              roomAndCategory ? a.categoryName : a.finalDiag},

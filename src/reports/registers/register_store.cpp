@@ -80,10 +80,11 @@ registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPe
     QVariantList values;
     const QString period_ = periodCondition(
         u"v.Year||v.Month||v.Day"_s, u"v.TimeHr"_s, u"v.timeMin"_s, query.byTime, period, values);
+    // Every visit table has these; the consultation desk's has no Nationality.
+    const core::PatientColumns patientColumns = core::consultationPatientColumns();
     const QString sql =
         u"SELECT x.*, c.Name AS CategoryName FROM (SELECT v.Day, v.Month, v.Year,"
-        " v.Year||v.Month||v.Day AS DayKey, v.SnoYear, v.fYear, v.Salutation, v.Name, v.FHName,"
-        " v.Age, v.AgePeriod, v.Sex, v.Add1, v.Add2, v.Add3, v.PhoneNo, v.RegNo,"
+        " v.Year||v.Month||v.Day AS DayKey, v.SnoYear, v.fYear, %6, v.RegNo,"
         " CASE WHEN COALESCE(v.DiseaseCode, '') = '' THEN 0 ELSE 1 END AS HasDisease,"
         " d.Name AS DiseaseName, bk.Name AS ReceiptMode,"
         " (SELECT h.BillFees FROM %2 h WHERE %4 AND h.Year = v.Year AND h.Month = v.Month"
@@ -96,7 +97,7 @@ registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPe
         " LEFT JOIN Bank bk ON bk.Code = v.ReceiptByCode AND TRIM(v.ReceiptByCode) <> ''"
         " WHERE %5) x LEFT JOIN OutDoorCategory c ON c.Code = x.FirstCode"
         " ORDER BY VAL(x.Year), VAL(x.Month), VAL(x.Day), VAL(x.SnoYear)"_s.arg(
-            t.visit, t.header, t.lines, billKey, period_);
+            t.visit, t.header, t.lines, billKey, period_, core::patientSelectList(patientColumns, u"v"_s));
     auto rows = db::run(db, sql, values);
     QList<VisitRow> visits;
     while (rows.next()) {
@@ -107,16 +108,7 @@ registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPe
         v.dayKey = db::text(rows, u"DayKey"_s);
         v.snoYear = db::text(rows, u"SnoYear"_s);
         v.fYear = db::text(rows, u"fYear"_s);
-        v.salutation = db::text(rows, u"Salutation"_s);
-        v.name = db::text(rows, u"Name"_s);
-        v.fhName = db::text(rows, u"FHName"_s);
-        v.age = db::text(rows, u"Age"_s);
-        v.agePeriod = db::text(rows, u"AgePeriod"_s);
-        v.sex = db::text(rows, u"Sex"_s);
-        v.add1 = db::text(rows, u"Add1"_s);
-        v.add2 = db::text(rows, u"Add2"_s);
-        v.add3 = db::text(rows, u"Add3"_s);
-        v.phoneNo = db::text(rows, u"PhoneNo"_s);
+        v.patient = core::readPatient(rows, patientColumns);
         v.regNo = db::text(rows, u"RegNo"_s);
         v.hasDiseaseCode = rows.value(u"HasDisease"_s).toInt() != 0;
         v.diseaseName = db::text(rows, u"DiseaseName"_s);
@@ -160,10 +152,10 @@ registerAdmissions(const QSqlDatabase &db, bool byTime, const RegisterPeriod &pe
                                             byTime,
                                             period,
                                             values);
+    const core::PatientColumns patientColumns = core::indoorPatientColumns();
     const QString sql =
         u"SELECT a.DateAdmDate, a.DateAdmMonth, a.DateAdmYear,"
-        " a.DateAdmYear||a.DateAdmMonth||a.DateAdmDate AS DayKey, a.IPDNo, a.Salutation,"
-        " a.Name, a.FHName, a.Age, a.AgePeriod, a.Sex, a.Add1, a.Add2, a.Add3, a.DateDiscDate,"
+        " a.DateAdmYear||a.DateAdmMonth||a.DateAdmDate AS DayKey, a.IPDNo, %2, a.DateDiscDate,"
         " a.DateDiscMonth, a.DateDiscYear, a.FinalDiag, a.Amount, r.Name AS RoomName,"
         " c.Code AS CategoryCode, c.Name AS CategoryName, c.Free,"
         " (SELECT SUM(x.ReceiptAmount) FROM IndoorReceipt x WHERE x.PatientCode = a.Code)"
@@ -172,7 +164,7 @@ registerAdmissions(const QSqlDatabase &db, bool byTime, const RegisterPeriod &pe
         " FROM Indoor a LEFT JOIN Room r ON r.Code = a.Room"
         " LEFT JOIN OutDoorCategory c ON c.Code = a.CategoryCode"
         " WHERE %1 ORDER BY VAL(a.DateAdmYear), VAL(a.DateAdmMonth), VAL(a.DateAdmDate),"
-        " a.IPDNo"_s.arg(period_);
+        " a.IPDNo"_s.arg(period_, core::patientSelectList(patientColumns, u"a"_s));
     auto rows = db::run(db, sql, values);
     QList<AdmissionRow> admissions;
     while (rows.next()) {
@@ -182,15 +174,7 @@ registerAdmissions(const QSqlDatabase &db, bool byTime, const RegisterPeriod &pe
         a.year = db::text(rows, u"DateAdmYear"_s);
         a.dayKey = db::text(rows, u"DayKey"_s);
         a.ipdNo = db::text(rows, u"IPDNo"_s);
-        a.salutation = db::text(rows, u"Salutation"_s);
-        a.name = db::text(rows, u"Name"_s);
-        a.fhName = db::text(rows, u"FHName"_s);
-        a.age = db::text(rows, u"Age"_s);
-        a.agePeriod = db::text(rows, u"AgePeriod"_s);
-        a.sex = db::text(rows, u"Sex"_s);
-        a.add1 = db::text(rows, u"Add1"_s);
-        a.add2 = db::text(rows, u"Add2"_s);
-        a.add3 = db::text(rows, u"Add3"_s);
+        a.patient = core::readPatient(rows, patientColumns);
         a.discDay = db::text(rows, u"DateDiscDate"_s);
         a.discMonth = db::text(rows, u"DateDiscMonth"_s);
         a.discYear = db::text(rows, u"DateDiscYear"_s);

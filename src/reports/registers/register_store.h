@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <core/text/money.h>
 
 #include <QDate>
@@ -42,8 +43,7 @@ struct VisitRow
 {
     QString day, month, year, dayKey; // dayKey: "YYYYMMDD" as stored
     QString snoYear, fYear;
-    QString salutation, name, fhName, age, agePeriod, sex;
-    QString add1, add2, add3, phoneNo;
+    core::Patient patient;
     bool hasDiseaseCode = false;
     QString diseaseName;
     QString regNo;
@@ -67,8 +67,8 @@ QString visitKey(const QString &snoYear, const QString &fYear);
 struct AdmissionRow
 {
     QString day, month, year, dayKey; // of the admission
-    QString ipdNo, salutation, name, fhName, age, agePeriod, sex;
-    QString add1, add2, add3;
+    QString ipdNo;
+    core::Patient patient;
     QString discDay, discMonth, discYear;
     QString finalDiag, roomName, categoryName;
     bool categoryFound = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "visit.h"
+#include <core/data/patient.h>
 
 class QComboBox;
 class QFormLayout;
@@ -9,27 +9,29 @@ class QLineEdit;
 class QSqlDatabase;
 class QWidget;
 
-namespace outdoor {
+namespace kit {
 
-// The patient block of an outdoor desk, reached by its controls' names: its lists, the matching
-// of a typed address, disease or client against them, and a visit's patient shown in it or read
-// back from it. Every outdoor desk with the common patient block uses it.
+// The patient block of a desk, reached by its controls' names: the registration number and its
+// look-up, the patient's particulars shown from and read into a core::Patient, its lists, and
+// the matching of a typed address, disease or client against them.
 class PatientBlock
 {
 public:
     // Finds the block's controls among the desk's children.
     explicit PatientBlock(QWidget *desk);
 
-    // Empties and refills the lists (sex, salutation, age unit, diseases, clients, addresses);
-    // the fixed lists stand on their first entry.
-    void fillLists(const QSqlDatabase &db);
-    // The visit's patient, with the names of its codes.
-    void show(const Visit &visit, const QString &registrationNo, const QSqlDatabase &db);
-    // The patient alone: salutation, name, age, sex, F/H name, phone, nationality, address.
-    void showPatient(const Patient &patient);
-    // The patient and the codes the block holds; a disease typed that the list does not hold is
-    // handed on by name, to be added with the visit.
-    void readInto(Visit &visit, bool withClient) const;
+    // Empties and refills the lists (sex, salutation, age unit, diseases, clients, the address
+    // lines given); the fixed lists stand on their first entry.
+    void fillLists(const QSqlDatabase &db, const QStringList &addresses);
+    // The patient: salutation, name, age, sex ("Female" or else "Male"), F/H name, phone,
+    // nationality, address.
+    void show(const core::Patient &patient);
+    // The patient as typed, the sex as the chosen entry.
+    core::Patient patient() const;
+
+    // The registration number typed, without surrounding blanks: its registration's code, and
+    // its patient when no name is typed yet. A number that is not registered is wiped.
+    void lookUpRegistration(const QSqlDatabase &db);
 
     // Leaving a list box: a text that differs from an entry in case only takes the entry's text.
     void cboAddress_LostFocus();
@@ -68,4 +70,4 @@ public:
     QLineEdit *txtReceiptByCode;
 };
 
-} // namespace outdoor
+} // namespace kit

@@ -1,7 +1,9 @@
 #include "patient_block.h"
 
-#include "desk_store.h"
+#include "choice_lists.h"
 
+#include <core/data/lookups.h>
+#include <platform/db/query.h>
 #include <platform/ui/guard.h>
 
 #include <QComboBox>
@@ -11,12 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <kit/entry/choice_lists.h>
-
 using namespace Qt::StringLiterals;
 using namespace platform;
 
-namespace outdoor {
+namespace kit {
 
 namespace {
 
@@ -84,37 +84,21 @@ PatientBlock::PatientBlock(QWidget *desk)
     , txtReceiptByCode(find<QLineEdit>(desk, u"txtReceiptByCode"_s))
 {}
 
-void PatientBlock::fillLists(const QSqlDatabase &db)
+void PatientBlock::fillLists(const QSqlDatabase &db, const QStringList &addresses)
 {
     for (auto *box : {cboSex, cboSalutation, cboPeriod})
         box->clear();
-    kit::fillSex(cboSex);
-    kit::fillSalutation(cboSalutation);
-    kit::fillPeriod(cboPeriod);
-    refill(cboDisease, masterNames(db, u"Disease"_s));
-    refill(cboClient, masterNames(db, u"Client"_s));
-    refill(cboAddress, addressLines(db));
+    fillSex(cboSex);
+    fillSalutation(cboSalutation);
+    fillPeriod(cboPeriod);
+    refill(cboDisease, core::masterNames(db, u"Disease"_s));
+    refill(cboClient, core::masterNames(db, u"Client"_s));
+    refill(cboAddress, addresses);
     for (auto *box : {cboSex, cboSalutation, cboPeriod})
         box->setCurrentIndex(0);
 }
 
-void PatientBlock::show(const Visit &visit, const QString &registrationNo, const QSqlDatabase &db)
-{
-    showPatient(visit.patient);
-    txtDisease->setText(visit.diseaseCode);
-    cboDisease->setEditText(nameOfCode(db, u"Disease"_s, visit.diseaseCode));
-    txtClient->setText(visit.clientCode);
-    cboClient->setEditText(nameOfCode(db, u"Client"_s, visit.clientCode));
-    txtRefCode->setText(visit.refDr);
-    txtRef->setText(nameOfCode(db, u"Doctor"_s, visit.refDr));
-    txtRegistrationCode->setText(visit.registrationCode);
-    txtRegistrationNo->setText(visit.registrationCode.trimmed().isEmpty() ? QString()
-                                                                          : registrationNo);
-    txtReceiptByCode->setText(visit.receiptByCode);
-    txtReceiptByName->setText(nameOfCode(db, u"Bank"_s, visit.receiptByCode));
-}
-
-void PatientBlock::showPatient(const Patient &patient)
+void PatientBlock::show(const core::Patient &patient)
 {
     cboSalutation->setCurrentIndex(
         std::max(entryOf(cboSalutation, patient.salutation.trimmed()), 0));
@@ -125,7 +109,7 @@ void PatientBlock::showPatient(const Patient &patient)
         cboPeriod->setCurrentIndex(period);
     cboSex->setCurrentIndex(patient.sex == u"Female" ? 1 : 0);
     txtFHName->setText(patient.fhName);
-    txtPhone->setText(patient.phoneNo);
+    txtPhone->setText(patient.phone);
     txtNationality->setText(patient.nationality);
     txtAdd1->setText(patient.add1);
     cboAddress->setEditText(patient.add1);
@@ -133,26 +117,42 @@ void PatientBlock::showPatient(const Patient &patient)
     txtAdd3->setText(patient.add3);
 }
 
-void PatientBlock::readInto(Visit &visit, bool withClient) const
+core::Patient PatientBlock::patient() const
 {
-    visit.registrationCode = txtRegistrationCode->text();
-    visit.patient = {cboSalutation->currentText(),
-                     txtName->text(),
-                     cboPeriod->currentText(),
-                     txtAge->text(),
-                     cboSex->currentText(),
-                     txtFHName->text(),
-                     txtPhone->text(),
-                     txtNationality->text(),
-                     txtAdd1->text(),
-                     txtAdd2->text(),
-                     txtAdd3->text()};
-    visit.refDr = txtRefCode->text().trimmed();
-    visit.diseaseCode = txtDisease->text().trimmed();
-    visit.newDiseaseName =
-        visit.diseaseCode.isEmpty() ? cboDisease->currentText().trimmed() : QString();
-    visit.clientCode = withClient ? txtClient->text().trimmed() : QString();
-    visit.receiptByCode = txtReceiptByCode->text();
+    core::Patient typed;
+    typed.salutation = cboSalutation->currentText();
+    typed.name = txtName->text();
+    typed.agePeriod = cboPeriod->currentText();
+    typed.age = txtAge->text();
+    typed.sex = cboSex->currentText();
+    typed.fhName = txtFHName->text();
+    typed.phone = txtPhone->text();
+    typed.nationality = txtNationality->text();
+    typed.add1 = txtAdd1->text();
+    typed.add2 = txtAdd2->text();
+    typed.add3 = txtAdd3->text();
+    return typed;
+}
+
+void PatientBlock::lookUpRegistration(const QSqlDatabase &db)
+{
+    txtRegistrationNo->setText(txtRegistrationNo->text().trimmed());
+    if (txtRegistrationNo->text().isEmpty()) {
+        txtRegistrationCode->clear();
+        return;
+    }
+    ui::guard(u"txtRegistrationNo_Validate"_s, [this, &db] {
+        const auto found = core::registrationByNumber(db, txtRegistrationNo->text());
+        if (!found) {
+            txtRegistrationCode->clear();
+            txtRegistrationNo->clear();
+            return;
+        }
+        txtRegistrationCode->setText(found->code);
+        // A name already typed is never overwritten.
+        if (txtName->text().trimmed().isEmpty())
+            show(found->patient);
+    });
 }
 
 void PatientBlock::cboAddress_LostFocus()
@@ -168,7 +168,7 @@ void PatientBlock::cboDisease_LostFocus(const QSqlDatabase &db)
     if (!matchEntry(cboDisease))
         return;
     ui::guard(u"cboDisease_Validate"_s, [&] {
-        txtDisease->setText(codeOfName(db, u"Disease"_s, cboDisease->currentText()));
+        txtDisease->setText(core::codeOfName(db, u"Disease"_s, cboDisease->currentText()));
     });
 }
 
@@ -180,7 +180,7 @@ void PatientBlock::cboClient_LostFocus(const QSqlDatabase &db)
         return;
     }
     ui::guard(u"cboClient_Validate"_s,
-              [&] { txtClient->setText(codeOfName(db, u"Client"_s, cboClient->currentText())); });
+              [&] { txtClient->setText(core::codeOfName(db, u"Client"_s, cboClient->currentText())); });
 }
 
 void PatientBlock::layOutForLab(QFormLayout *detail, QWidget *nameRow)
@@ -215,4 +215,4 @@ QList<QWidget *> PatientBlock::enlarged() const
             txtRef};
 }
 
-} // namespace outdoor
+} // namespace kit
