@@ -122,15 +122,15 @@ void drawTicket(QPainter &painter, const reports::DischargeParticulars &p)
         page.empty();
     };
     ruled();
-    page.line({{left, u"Name:"_s + p.name},
-               {middle, u"Age:"_s + p.age + u' ' + p.agePeriod},
-               {right, u"Sex:"_s + p.sex}});
+    page.line({{left, u"Name:"_s + p.patient.name},
+               {middle, u"Age:"_s + p.patient.age + u' ' + p.patient.agePeriod},
+               {right, u"Sex:"_s + p.patient.sex}});
     const double indent = left + page.width(u"Name:"_s);
-    page.line({{left, u"Add:"_s}, {indent, p.add1}});
-    page.line({{indent, p.add2}});
-    page.line({{indent, p.add3}});
+    page.line({{left, u"Add:"_s}, {indent, p.patient.add1}});
+    page.line({{indent, p.patient.add2}});
+    page.line({{indent, p.patient.add3}});
     for (const auto &[label, value] :
-         {std::pair(u"Pin:"_s, p.pin), std::pair(u"Ph.:"_s, p.phone)}) {
+         {std::pair(u"Pin:"_s, p.patient.pin), std::pair(u"Ph.:"_s, p.patient.phone)}) {
         if (value.trimmed().isEmpty())
             page.empty();
         else

@@ -81,15 +81,9 @@ reports::PatientRecordMembers frmOutDoorAll::deskRecordMembers(bool letter) cons
     const QString registrationNo = m_block->txtRegistrationNo->text();
     card.strRegistrationNo = u"CC-"_s + registrationNo;
     card.strSlNo = txtNewSnoYear->text();
-    card.strName = core::patientName(m_block->cboSalutation->currentText(),
-                                     m_block->txtName->text(),
-                                     m_block->txtFHName->text(),
-                                     {true,
-                                      letter ? core::NameStyle::Relation::WithFHName
-                                             : core::NameStyle::Relation::None});
-    card.strAddress1 = m_block->txtAdd1->text();
-    card.strAddress2 = m_block->txtAdd2->text();
-    card.strAddress3 = m_block->txtAdd3->text();
+    reports::fillPatient(card,
+                m_block->patient(),
+                letter ? core::NameStyle::Relation::WithFHName : core::NameStyle::Relation::None);
     core::Money charges;
     QString doctor;
     for (int row = 1; row < msgProcedure->Rows(); ++row) {
@@ -101,8 +95,6 @@ reports::PatientRecordMembers frmOutDoorAll::deskRecordMembers(bool letter) cons
     card.strConsultationCharges = charges.toFixed2();
     card.strDate = dtpDate->date().toString(u"dd/MM/yyyy"_s);
     card.strTime = mskTime->text();
-    card.strSex = m_block->cboSex->currentText();
-    card.strAge = m_block->txtAge->text() + u' ' + m_block->cboPeriod->currentText();
     card.strMonthlySlNo = txtMonth->text();
     if (letter) {
         card.strUHID = registrationNo;

@@ -26,43 +26,36 @@ std::optional<ConsultationBill> readConsultationBill(const QSqlDatabase &conn, d
         return std::nullopt;
     ConsultationBill bill{db::text(query, 2),
                           {},
-                          {},
-                          {},
-                          {},
                           core::moneyOrZero(query, 3),
                           core::moneyOrZero(query, 4),
                           core::moneyOrZero(query, 5)};
     // The visit of that serial number, of the consultation's year where there is one.
+    const core::PatientColumns columns = core::outdoorPatientColumns();
     auto visit = db::run(conn,
-                         u"SELECT Salutation, Name, Age, AgePeriod FROM OutDoor WHERE SnoYear = ?"
-                         " ORDER BY CASE WHEN fYear = ? THEN 0 ELSE 1 END, fYear DESC"_s,
+                         u"SELECT "_s + core::patientSelectList(columns)
+                             + u" FROM OutDoor WHERE SnoYear = ?"
+                               " ORDER BY CASE WHEN fYear = ? THEN 0 ELSE 1 END, fYear DESC"_s,
                          {db::text(query, 0), db::text(query, 1)});
-    if (visit.next()) {
-        bill.salutation = db::text(visit, 0);
-        bill.name = db::text(visit, 1);
-        bill.age = db::text(visit, 2);
-        bill.agePeriod = db::text(visit, 3);
-    }
+    if (visit.next())
+        bill.patient = core::readPatient(visit, columns);
     return bill;
 }
 
 std::optional<DoctorReceipt>
 readDoctorReceipt(const QSqlDatabase &conn, double serial, const QString &year)
 {
+    const core::PatientColumns columns = core::consultationPatientColumns();
     auto visit = db::run(conn,
-                         u"SELECT SnoYear, Salutation, Name, Age, AgePeriod, Day, Month, Year"
-                         " FROM OutDoorC WHERE FYear = ? AND VAL(SnoYear) = ?"_s,
+                         u"SELECT SnoYear, Day, Month, Year, "_s + core::patientSelectList(columns)
+                             + u" FROM OutDoorC WHERE FYear = ? AND VAL(SnoYear) = ?"_s,
                          {year, serial});
     if (!visit.next())
         return std::nullopt;
     DoctorReceipt receipt;
-    receipt.salutation = db::text(visit, 1);
-    receipt.name = db::text(visit, 2);
-    receipt.age = db::text(visit, 3);
-    receipt.agePeriod = db::text(visit, 4);
-    receipt.day = db::text(visit, 5);
-    receipt.month = db::text(visit, 6);
-    receipt.year = db::text(visit, 7);
+    receipt.patient = core::readPatient(visit, columns);
+    receipt.day = db::text(visit, 1);
+    receipt.month = db::text(visit, 2);
+    receipt.year = db::text(visit, 3);
     auto line = db::run(conn,
                         u"SELECT d.Name, d.Qualification, d.RegNo, b.ProcFees"
                         " FROM OutDoorProcBillC b LEFT JOIN Doctor d ON d.Code = b.ProcCode"
@@ -92,8 +85,8 @@ void PrintOutDoorBill(PageWriter &writer, const std::optional<ConsultationBill> 
     QStringList lines{
         condensed(u"Consult :"_s)
             + codes.around(u"BO"_s, pad(u"Dr."_s + bill->doctorName, 40), u"BOF"_s),
-        condensed(u"Name    :"_s + pad(bill->salutation + u' ' + bill->name, 57)),
-        condensed(u"Age     :"_s + pad(billAge(bill->age, bill->agePeriod), 15) + blanks(22)
+        condensed(u"Name    :"_s + pad(bill->patient.salutation + u' ' + bill->patient.name, 57)),
+        condensed(u"Age     :"_s + pad(billAge(bill->patient.age, bill->patient.agePeriod), 15) + blanks(22)
                   + u"Reg.Fees:"_s + amount(bill->registrationFees, 9)),
         condensed(column + u"Con.Fees:"_s + amount(bill->consultationFees, 9)),
         underline,
@@ -136,8 +129,8 @@ void PrintDrBill(PageWriter &writer, const std::optional<DoctorReceipt> &receipt
     lines << QString() << u"Reg. No.:"_s + pad(receipt->doctorRegNo, 15)
           << pad(u"Sl No.  :"_s + receipt->serial, 15)
                  + right(u"Date:"_s + joinedDate(receipt->day, receipt->month, receipt->year), 25)
-          << u"Name    :"_s + pad(receipt->salutation + receipt->name, 31)
-          << u"Age     :"_s + pad(billAge(receipt->age, receipt->agePeriod), 31) << QString()
+          << u"Name    :"_s + pad(receipt->patient.salutation + receipt->patient.name, 31)
+          << u"Age     :"_s + pad(billAge(receipt->patient.age, receipt->patient.agePeriod), 31) << QString()
           << writer.rule() << u"Consultant charge Rs."_s + receipt->charge.toString() + u"/- only"_s
           << codes.around(u"CO"_s, inWords(receipt->charge), u"COF"_s) << QString()
           << blanks(30) + u"Signature"_s << writer.rule();

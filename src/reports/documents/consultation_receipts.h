@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <core/text/money.h>
 
 #include <QSqlDatabase>
@@ -15,10 +16,7 @@ class PageWriter;
 struct ConsultationBill
 {
     QString doctorName;
-    QString salutation;
-    QString name;
-    QString age;
-    QString agePeriod;
+    core::Patient patient;
     core::Money registrationFees;
     core::Money consultationFees;
     core::Money discount;
@@ -30,10 +28,7 @@ std::optional<ConsultationBill> readConsultationBill(const QSqlDatabase &db, dou
 struct DoctorReceipt
 {
     QString serial; // as typed in the box
-    QString salutation;
-    QString name;
-    QString age;
-    QString agePeriod;
+    core::Patient patient;
     QString day;
     QString month;
     QString year;

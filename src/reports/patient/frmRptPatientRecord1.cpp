@@ -66,29 +66,39 @@ void frmRptPatientRecord1::buildReport()
         report.object(object).setText(text);
 }
 
+void fillPatient(PatientRecordMembers &members,
+                 const core::Patient &patient,
+                 core::NameStyle::Relation relation)
+{
+    members.strName =
+        core::patientName(patient.salutation, patient.name, patient.fhName, {true, relation});
+    members.strAddress1 = patient.add1;
+    members.strAddress2 = patient.add2;
+    members.strAddress3 = patient.add3;
+    members.strSex = patient.sex;
+    members.strAge = core::ageText(patient.age, patient.agePeriod, core::AgeStyle::AsStored);
+}
+
 PatientRecordMembers
 patientRecordOfVisit(const QSqlDatabase &conn, const QString &serial, const QString &year)
 {
     PatientRecordMembers members;
+    const core::PatientColumns columns = core::outdoorPatientColumns();
     auto query = db::run(conn,
-                         u"SELECT Salutation, Name, Add1, Add2, Add3, Day, Month, Year, TimeHr,"
-                         " timeMin, Sex, Age, AgePeriod, SnoMonth FROM OutDoor"
-                         " WHERE VAL(SnoYear) = ? AND fYear = ? ORDER BY PatientCode"_s,
+                         u"SELECT Day, Month, Year, TimeHr, timeMin, SnoMonth, "_s
+                             + core::patientSelectList(columns)
+                             + u" FROM OutDoor WHERE VAL(SnoYear) = ? AND fYear = ?"
+                               " ORDER BY PatientCode"_s,
                          {core::Val(serial), year});
     if (!query.next())
         return members;
     const auto text = [&query](int column) { return db::text(query, column); };
     members.strSlNo = serial;
-    members.strName = core::patientName(text(0), text(1), {}, {true, core::NameStyle::Relation::None});
-    members.strAddress1 = text(2);
-    members.strAddress2 = text(3);
-    members.strAddress3 = text(4);
-    members.strDate = doc::joinedDate(text(5), text(6), text(7));
+    fillPatient(members, core::readPatient(query, columns), core::NameStyle::Relation::None);
+    members.strDate = doc::joinedDate(text(0), text(1), text(2));
     members.strTime = core::timeText(
-        numberText(query, 8), numberText(query, 9), core::MinuteStyle::AsStored);
-    members.strSex = text(10);
-    members.strAge = core::ageText(text(11), text(12), core::AgeStyle::AsStored);
-    members.strMonthlySlNo = text(13);
+        numberText(query, 3), numberText(query, 4), core::MinuteStyle::AsStored);
+    members.strMonthlySlNo = text(5);
     return members;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/data/patient.h>
+#include <core/text/patient_texts.h>
 #include <reports/ReportWindow.h>
 
 #include <QSqlDatabase>
@@ -54,6 +56,12 @@ private:
     const PatientRecordMembers m_members;
     QPushButton *cmdPrint;
 };
+
+// The patient's texts of the card: "Salutation Name" (with the F/H name as the relation asks),
+// the address lines, the sex as given and the age with its unit.
+void fillPatient(PatientRecordMembers &members,
+                 const core::Patient &patient,
+                 core::NameStyle::Relation relation);
 
 // The card of the visit of that yearly serial in the year, as stored: serial, name, address,
 // date, time, sex, age and monthly serial. Empty when there is no such visit.

@@ -74,8 +74,9 @@ QString nameOrEmpty(const QSqlDatabase &conn,
 QSqlQuery visitByPatient(const QSqlDatabase &conn, const QString &patientCode)
 {
     return db::run(conn,
-                   u"SELECT RegNo, SnoYear, Name, Add1, Add2, Add3, DiseaseCode, Day, Month, Year,"
-                   " TimeHr, timeMin, Sex, Age, AgePeriod FROM OutDoor WHERE PatientCode = ?"_s,
+                   u"SELECT RegNo, SnoYear, DiseaseCode, Day, Month, Year, TimeHr, timeMin, "_s
+                       + core::patientSelectList(core::outdoorPatientColumns())
+                       + u" FROM OutDoor WHERE PatientCode = ?"_s,
                    {patientCode});
 }
 
@@ -191,15 +192,7 @@ dischargeParticulars(const QSqlDatabase &conn, const QString &patientCode, const
     DischargeParticulars p;
     p.regNo = text(u"RegNo"_s);
     p.bed = lookedUp(conn, u"Bed"_s, text(u"Bed"_s), u"ShortName"_s);
-    p.name = text(u"Name"_s);
-    p.age = row.value(u"Age"_s).toString().trimmed();
-    p.agePeriod = text(u"AgePeriod"_s);
-    p.sex = text(u"Sex"_s);
-    p.add1 = text(u"Add1"_s);
-    p.add2 = text(u"Add2"_s);
-    p.add3 = text(u"Add3"_s);
-    p.pin = text(u"Pin"_s);
-    p.phone = text(u"Phone"_s);
+    p.patient = core::readPatient(row, core::indoorPatientColumns());
     const auto joined = [&text](const QString &day, const QString &month, const QString &year) {
         return text(day) + u'/' + text(month) + u'/' + text(year);
     };
@@ -226,14 +219,14 @@ ObjectTexts dischargeTicketTexts(const DischargeParticulars &p)
     return {
         {u"txtRegNo"_s, p.regNo},
         {u"txtBed"_s, p.bed},
-        {u"txtName"_s, p.name},
-        {u"txtAge"_s, p.age + u' ' + p.agePeriod},
-        {u"txtSex"_s, p.sex},
-        {u"txtAdd1"_s, p.add1},
-        {u"txtAdd2"_s, p.add2},
-        {u"txtAdd3"_s, p.add3},
-        {u"txtPin"_s, p.pin},
-        {u"txtPhone"_s, p.phone},
+        {u"txtName"_s, p.patient.name},
+        {u"txtAge"_s, p.patient.age + u' ' + p.patient.agePeriod},
+        {u"txtSex"_s, p.patient.sex},
+        {u"txtAdd1"_s, p.patient.add1},
+        {u"txtAdd2"_s, p.patient.add2},
+        {u"txtAdd3"_s, p.patient.add3},
+        {u"txtPin"_s, p.patient.pin},
+        {u"txtPhone"_s, p.patient.phone},
         {u"txtAdmissionDate"_s, p.admitted},
         {u"txtDischargeDate"_s, p.discharged},
         {u"txtSpare"_s, QString()},
@@ -256,19 +249,21 @@ ObjectTexts visitBlockTexts(const QSqlDatabase &conn, const QString &patientCode
     const auto registration = [&] {
         return found ? lookedUp(conn, u"Registration"_s, text(0), u"RegistrationNo"_s) : QString();
     };
-    const auto disease = [&] { return found ? lookedUp(conn, u"Disease"_s, text(6)) : QString(); };
+    const auto disease = [&] { return found ? lookedUp(conn, u"Disease"_s, text(2)) : QString(); };
+    const core::Patient patient =
+        found ? core::readPatient(visit, core::outdoorPatientColumns()) : core::Patient();
     return {
         {u"txtRegNo"_s, registration()},
         {u"txtSnoYear"_s, text(1)},
-        {u"txtName"_s, text(2)},
-        {u"txtAdd1"_s, text(3)},
-        {u"txtAdd2"_s, text(4)},
-        {u"txtAdd3"_s, text(5)},
+        {u"txtName"_s, patient.name},
+        {u"txtAdd1"_s, patient.add1},
+        {u"txtAdd2"_s, patient.add2},
+        {u"txtAdd3"_s, patient.add3},
         {u"txtDisease"_s, disease()},
-        {u"txtDate"_s, found ? text(7) + u'/' + text(8) + u'/' + text(9) : QString()},
-        {u"txtTime"_s, found ? text(10) + u" : "_s + text(11) : QString()},
-        {u"txtSex"_s, text(12)},
-        {u"txtAge"_s, found ? text(13) + u' ' + text(14) : QString()},
+        {u"txtDate"_s, found ? text(3) + u'/' + text(4) + u'/' + text(5) : QString()},
+        {u"txtTime"_s, found ? text(6) + u" : "_s + text(7) : QString()},
+        {u"txtSex"_s, patient.sex},
+        {u"txtAge"_s, found ? patient.age + u' ' + patient.agePeriod : QString()},
     };
 }
 

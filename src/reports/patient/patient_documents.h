@@ -39,7 +39,8 @@ fillReportPrescription(const QSqlDatabase &db, const QString &patientCode, int c
 // Throws when the stay or its ticket is not stored.
 struct DischargeParticulars
 {
-    QString regNo, bed, name, age, agePeriod, sex, add1, add2, add3, pin, phone;
+    QString regNo, bed;
+    core::Patient patient;
     QString admitted, discharged, provDiag, consultant, referredBy;
     QString caseSummary, treatmentGiven, investigation, conditionDischarge, treatmentAdvised;
 };
