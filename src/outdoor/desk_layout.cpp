@@ -2,6 +2,7 @@
 
 #include <core/registry/outdoor_rules.h>
 #include <core/session/globals.h>
+#include <kit/entry/patient_block.h>
 
 using namespace Qt::StringLiterals;
 
@@ -31,15 +32,15 @@ HeaderField combo(const QString &name, const QString &caption, int maxLength)
     return made;
 }
 
-HeaderField firstEntry(HeaderField field)
-{
-    field.onClear = OnClear::FirstEntry;
-    return field;
-}
-
 HeaderField beside(HeaderField field)
 {
     field.sameRow = true;
+    return field;
+}
+
+HeaderField uncaptioned(HeaderField field)
+{
+    field.caption.clear();
     return field;
 }
 
@@ -81,7 +82,7 @@ HeaderField momentField(const QString &name, Kind kind, const QString &caption)
 QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
 {
     const bool sr = rules.patientWording;
-    const HeaderField age = numericField(u"txtAge"_s, u"Age:"_s, 5);
+    const HeaderField age = kit::patientField(u"txtAge"_s);
     const HeaderField discount = numericField(u"txtDiscount"_s, u"Discount:"_s, 0, u"Rs."_s);
     const HeaderField time = momentField(u"mskTime"_s, Kind::Time, u"Time:"_s);
     const HeaderField date = momentField(u"dtpDate"_s, Kind::Date, u"Date:"_s);
@@ -89,24 +90,24 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
     receipt.rules.selectsOnFocus = false;
     return {
         {u"Frame1"_s,
-         {labelled(field(u"txtRegistrationNo"_s, u"Reg. No."_s, 50), u"lblRegNo"_s),
+         {labelled(kit::patientField(u"txtRegistrationNo"_s), u"lblRegNo"_s),
           kit::hiddenField(u"txtRegistrationCode"_s)}},
         {u"fraDetail"_s,
-         {labelled(firstEntry(kit::listField(u"cboSalutation"_s, u"Name:"_s)), u"lblClient"_s),
-          beside(field(u"txtName"_s, {}, 50, true)),
+         {labelled(kit::patientField(u"cboSalutation"_s), u"lblClient"_s),
+          beside(kit::patientField(u"txtName"_s)),
           beside(combo(u"cboClient"_s, {}, 40)), // the lab's client
 
           kit::hiddenField(u"txtClient"_s),
-          field(u"txtFHName"_s, u"F/H Name:"_s, 50, true),
+          kit::patientField(u"txtFHName"_s),
           age,
-          beside(firstEntry(kit::listField(u"cboPeriod"_s, {}))),
-          beside(firstEntry(kit::listField(u"cboSex"_s, u"Sex:"_s))),
-          combo(u"cboAddress"_s, u"Address:"_s, 40),
-          kit::hiddenField(u"txtAdd1"_s),
-          field(u"txtAdd2"_s, {}, 40),
-          field(u"txtAdd3"_s, {}, 40),
-          field(u"txtPhone"_s, u"Phone:"_s, 50),
-          beside(field(u"txtNationality"_s, u"Nationality:"_s, 40)),
+          beside(kit::patientField(u"cboPeriod"_s)),
+          beside(kit::patientField(u"cboSex"_s)),
+          kit::patientField(u"cboAddress"_s),
+          kit::patientField(u"txtAdd1"_s),
+          kit::patientField(u"txtAdd2"_s),
+          kit::patientField(u"txtAdd3"_s),
+          kit::patientField(u"txtPhone"_s),
+          beside(kit::patientField(u"txtNationality"_s)),
           combo(u"cboDisease"_s, u"Disease:"_s, 40),
           kit::hiddenField(u"txtDisease"_s),
           field(u"txtRef"_s, u"Ref.: Dr."_s, 40),
@@ -135,31 +136,31 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
 // the date alone in its frame.
 QList<kit::HeaderFrame> consultationFrames()
 {
-    const HeaderField age = numericField(u"txtAge"_s, u"Age:"_s, 3);
+    const HeaderField age = kit::patientField(u"txtAge"_s, 3);
     const HeaderField discount = numericField(u"txtDiscount"_s, u"Discount:"_s, 6, u"Rs."_s);
     const HeaderField time = momentField(u"mskTime"_s, Kind::Time, u"Time:"_s);
     const HeaderField date = momentField(u"dtpDate"_s, Kind::Date, u"Date:"_s);
     HeaderField total = shown(u"txtTotalAmount"_s, u"Grand Total:"_s, u"Rs."_s);
     return {
         {u"Frame1"_s,
-         {labelled(field(u"txtRegistrationNo"_s, u"Reg. No."_s, 50), u"lblRegNo"_s),
+         {labelled(kit::patientField(u"txtRegistrationNo"_s), u"lblRegNo"_s),
           kit::hiddenField(u"txtRegistrationCode"_s)}},
         {u"fraDetail"_s,
          {time,
-          labelled(firstEntry(kit::listField(u"cboSalutation"_s, u"Name:"_s)), u"lblClient"_s),
-          beside(field(u"txtName"_s, {}, 50, true)),
+          labelled(kit::patientField(u"cboSalutation"_s), u"lblClient"_s),
+          beside(kit::patientField(u"txtName"_s)),
           beside(combo(u"cboClient"_s, {}, 40)),
           kit::hiddenField(u"txtClient"_s),
           age,
-          beside(firstEntry(kit::listField(u"cboPeriod"_s, {}))),
-          firstEntry(kit::listField(u"cboSex"_s, u"Sex:"_s)),
-          field(u"txtFHName"_s, u"F/H Name:"_s, 50, true),
-          combo(u"cboAddress"_s, u"Address:"_s, 40),
-          kit::hiddenField(u"txtAdd1"_s),
-          field(u"txtAdd2"_s, {}, 40),
-          field(u"txtAdd3"_s, {}, 40),
-          field(u"txtPhone"_s, u"Phone:"_s, 40),
-          beside(field(u"txtNationality"_s, {}, 40)),
+          beside(kit::patientField(u"cboPeriod"_s)),
+          kit::patientField(u"cboSex"_s),
+          kit::patientField(u"txtFHName"_s),
+          kit::patientField(u"cboAddress"_s),
+          kit::patientField(u"txtAdd1"_s),
+          kit::patientField(u"txtAdd2"_s),
+          kit::patientField(u"txtAdd3"_s),
+          kit::patientField(u"txtPhone"_s, 40),
+          beside(uncaptioned(kit::patientField(u"txtNationality"_s))),
           beside(combo(u"cboDisease"_s, {}, 40)),
           kit::hiddenField(u"txtDisease"_s),
           field(u"txtRef"_s, u"Ref.: Dr."_s, 40),

@@ -57,6 +57,57 @@ void refill(QComboBox *box, const QStringList &items)
 
 } // namespace
 
+HeaderField patientField(const QString &name, int maxLength)
+{
+    using Kind = HeaderField::Kind;
+    struct Shape
+    {
+        const char16_t *name;
+        Kind kind;
+        const char *caption;
+        int maxLength;
+        bool capitals;
+    };
+    static const Shape shapes[] = {
+        {u"txtRegistrationNo", Kind::Text, "Reg. No.", 50, false},
+        {u"cboSalutation", Kind::List, "Name:", 0, false},
+        {u"txtName", Kind::Text, "", 50, true},
+        {u"txtFHName", Kind::Text, "F/H Name:", 50, true},
+        {u"txtAge", Kind::Text, "Age:", 5, false},
+        {u"cboPeriod", Kind::List, "", 0, false},
+        {u"cboSex", Kind::List, "Sex:", 0, false},
+        {u"cboAddress", Kind::EditableList, "Address:", 40, true},
+        {u"txtAdd1", Kind::Hidden, "", 0, false},
+        {u"txtAdd2", Kind::Text, "", 40, false},
+        {u"txtAdd3", Kind::Text, "", 40, false},
+        {u"txtPhone", Kind::Text, "Phone:", 50, false},
+        {u"txtNationality", Kind::Text, "Nationality:", 40, false},
+    };
+    for (const Shape &shape : shapes) {
+        if (name != QStringView(shape.name))
+            continue;
+        HeaderField field;
+        switch (shape.kind) {
+        case Kind::Hidden:
+            return hiddenField(name);
+        case Kind::List:
+            field = listField(name, QCoreApplication::translate("kit", shape.caption));
+            field.onClear = HeaderField::OnClear::FirstEntry;
+            return field;
+        default:
+            field = textField(name,
+                              QCoreApplication::translate("kit", shape.caption),
+                              maxLength > 0 ? maxLength : shape.maxLength);
+            field.kind = shape.kind;
+            field.rules.upperCase = shape.capitals;
+            field.rules.numeric = name == u"txtAge";
+            return field;
+        }
+    }
+    Q_ASSERT_X(false, "patientField", qPrintable(name));
+    return textField(name, {}, maxLength);
+}
+
 PatientBlock::PatientBlock(QWidget *desk)
     : txtRegistrationNo(find<QLineEdit>(desk, u"txtRegistrationNo"_s))
     , txtRegistrationCode(find<QLineEdit>(desk, u"txtRegistrationCode"_s))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/data/patient.h>
+#include <kit/DocumentWindow.h>
 
 class QComboBox;
 class QFormLayout;
@@ -10,6 +11,13 @@ class QSqlDatabase;
 class QWidget;
 
 namespace kit {
+
+// A field of the patient block as a desk's description lays it out, by its control's name
+// (txtRegistrationNo, cboSalutation, txtName, txtFHName, txtAge, cboPeriod, cboSex, cboAddress,
+// txtAdd1, txtAdd2, txtAdd3, txtPhone, txtNationality): its caption and length, the names and
+// the address in capitals, the age in digits, the fixed lists on their first entry when cleared.
+// A maxLength above 0 takes the place of the block's own.
+HeaderField patientField(const QString &name, int maxLength = 0);
 
 // The patient block of a desk, reached by its controls' names: the registration number and its
 // look-up, the patient's particulars shown from and read into a core::Patient, its lists, and
