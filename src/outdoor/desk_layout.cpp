@@ -79,6 +79,25 @@ HeaderField momentField(const QString &name, Kind kind, const QString &caption)
     return made;
 }
 
+// The first row of the patient: salutation and name, and the lab's client.
+QList<HeaderField> nameRow()
+{
+    return {labelled(kit::patientField(u"cboSalutation"_s), u"lblClient"_s),
+            beside(kit::patientField(u"txtName"_s)),
+            beside(combo(u"cboClient"_s, {}, 40)),
+            kit::hiddenField(u"txtClient"_s)};
+}
+
+// Below the patient: the disease's code, the referring doctor and the visit's codes.
+QList<HeaderField> visitCodes()
+{
+    return {kit::hiddenField(u"txtDisease"_s),
+            field(u"txtRef"_s, u"Ref.: Dr."_s, 40),
+            kit::hiddenField(u"txtRefCode"_s),
+            kit::hiddenField(u"txtPatientCode"_s),
+            kit::hiddenField(u"txtOldPatientCode"_s)};
+}
+
 QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
 {
     const bool sr = rules.patientWording;
@@ -93,27 +112,16 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
          {labelled(kit::patientField(u"txtRegistrationNo"_s), u"lblRegNo"_s),
           kit::hiddenField(u"txtRegistrationCode"_s)}},
         {u"fraDetail"_s,
-         {labelled(kit::patientField(u"cboSalutation"_s), u"lblClient"_s),
-          beside(kit::patientField(u"txtName"_s)),
-          beside(combo(u"cboClient"_s, {}, 40)), // the lab's client
-
-          kit::hiddenField(u"txtClient"_s),
-          kit::patientField(u"txtFHName"_s),
-          age,
-          beside(kit::patientField(u"cboPeriod"_s)),
-          beside(kit::patientField(u"cboSex"_s)),
-          kit::patientField(u"cboAddress"_s),
-          kit::patientField(u"txtAdd1"_s),
-          kit::patientField(u"txtAdd2"_s),
-          kit::patientField(u"txtAdd3"_s),
-          kit::patientField(u"txtPhone"_s),
-          beside(kit::patientField(u"txtNationality"_s)),
-          combo(u"cboDisease"_s, u"Disease:"_s, 40),
-          kit::hiddenField(u"txtDisease"_s),
-          field(u"txtRef"_s, u"Ref.: Dr."_s, 40),
-          kit::hiddenField(u"txtRefCode"_s),
-          kit::hiddenField(u"txtPatientCode"_s),
-          kit::hiddenField(u"txtOldPatientCode"_s)}},
+         nameRow()
+             + QList<HeaderField>{kit::patientField(u"txtFHName"_s),
+                                  age,
+                                  beside(kit::patientField(u"cboPeriod"_s)),
+                                  beside(kit::patientField(u"cboSex"_s))}
+             + kit::patientAddressFields()
+             + QList<HeaderField>{kit::patientField(u"txtPhone"_s),
+                                  beside(kit::patientField(u"txtNationality"_s)),
+                                  combo(u"cboDisease"_s, u"Disease:"_s, 40)}
+             + visitCodes()},
         {u"fraYearlySlNo"_s,
          {field(u"txtOldYear"_s, sr ? u"Year (Old Sr. No)"_s : u"Year(Old S.No.):"_s, 4),
           field(u"txtYear"_s, sr ? u"Sr. No(Yearly)(Old)"_s : u"S.No.: (Yearly)(Old)"_s, 10)}},
@@ -146,27 +154,16 @@ QList<kit::HeaderFrame> consultationFrames()
          {labelled(kit::patientField(u"txtRegistrationNo"_s), u"lblRegNo"_s),
           kit::hiddenField(u"txtRegistrationCode"_s)}},
         {u"fraDetail"_s,
-         {time,
-          labelled(kit::patientField(u"cboSalutation"_s), u"lblClient"_s),
-          beside(kit::patientField(u"txtName"_s)),
-          beside(combo(u"cboClient"_s, {}, 40)),
-          kit::hiddenField(u"txtClient"_s),
-          age,
-          beside(kit::patientField(u"cboPeriod"_s)),
-          kit::patientField(u"cboSex"_s),
-          kit::patientField(u"txtFHName"_s),
-          kit::patientField(u"cboAddress"_s),
-          kit::patientField(u"txtAdd1"_s),
-          kit::patientField(u"txtAdd2"_s),
-          kit::patientField(u"txtAdd3"_s),
-          kit::patientField(u"txtPhone"_s, 40),
-          beside(uncaptioned(kit::patientField(u"txtNationality"_s))),
-          beside(combo(u"cboDisease"_s, {}, 40)),
-          kit::hiddenField(u"txtDisease"_s),
-          field(u"txtRef"_s, u"Ref.: Dr."_s, 40),
-          kit::hiddenField(u"txtRefCode"_s),
-          kit::hiddenField(u"txtPatientCode"_s),
-          kit::hiddenField(u"txtOldPatientCode"_s)}},
+         QList<HeaderField>{time} + nameRow()
+             + QList<HeaderField>{age,
+                                  beside(kit::patientField(u"cboPeriod"_s)),
+                                  kit::patientField(u"cboSex"_s),
+                                  kit::patientField(u"txtFHName"_s)}
+             + kit::patientAddressFields()
+             + QList<HeaderField>{kit::patientField(u"txtPhone"_s, 40),
+                                  beside(uncaptioned(kit::patientField(u"txtNationality"_s))),
+                                  beside(combo(u"cboDisease"_s, {}, 40))}
+             + visitCodes()},
         {u"fraYearlySlNo"_s,
          {field(u"txtOldYear"_s, u"Year(Old S.No.):"_s, 4),
           field(u"txtYear"_s, u"S.No.: (Yearly)(Old)"_s, 10)}},

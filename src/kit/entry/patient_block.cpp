@@ -108,6 +108,14 @@ HeaderField patientField(const QString &name, int maxLength)
     return textField(name, {}, maxLength);
 }
 
+QList<HeaderField> patientAddressFields()
+{
+    return {patientField(u"cboAddress"_s),
+            patientField(u"txtAdd1"_s),
+            patientField(u"txtAdd2"_s),
+            patientField(u"txtAdd3"_s)};
+}
+
 PatientBlock::PatientBlock(QWidget *desk)
     : txtRegistrationNo(find<QLineEdit>(desk, u"txtRegistrationNo"_s))
     , txtRegistrationCode(find<QLineEdit>(desk, u"txtRegistrationCode"_s))
