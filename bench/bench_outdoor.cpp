@@ -179,7 +179,8 @@ outdoor::Visit sampleVisit()
                      u"Indian"_s,
                      u"12, Park Street"_s,
                      {},
-                     u"Kolkata"_s};
+                     u"Kolkata"_s,
+                     {}}; // no pin at the outdoor desk
     visit.lines = {{u"Dressing"_s, core::Money::whole(150), u"11"_s, 1, {}},
                    {u"Dr. Sen"_s, core::Money::whole(300), u"3"_s, 3, {}},
                    {u"Registration Fees"_s, core::Money::whole(50), u"0"_s, 7, {}}};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <core/data/patient.h>
 #include <core/clinical/prescription_text.h>
+#include <core/data/patient.h>
 
 #include <QDate>
 #include <QList>

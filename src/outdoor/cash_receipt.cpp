@@ -4,7 +4,6 @@
 #include "desk_store.h"
 #include "frmOutDoorAll.h"
 #include "numbering_store.h"
-#include <kit/entry/patient_block.h>
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
@@ -19,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <kit/entry/patient_block.h>
 #include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,6 @@
 #include "consult_store.h"
 #include "frmOutDoorAll.h"
 #include "numbering_store.h"
-#include <kit/entry/patient_block.h>
 #include "visit_store.h"
 
 #include <core/session/globals.h>
@@ -20,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <kit/entry/patient_block.h>
 #include <kit/lines/charge_grid.h>
 #include <kit/lines/entry_grid.h>
 

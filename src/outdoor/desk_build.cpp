@@ -3,7 +3,6 @@
 #include "charge_passes.h"
 #include "desk_store.h"
 #include "frmOutDoorAll.h"
-#include <kit/entry/patient_block.h>
 
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
@@ -23,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <kit/entry/entry_helpers.h>
+#include <kit/entry/patient_block.h>
 #include <kit/entry/tab_order.h>
 #include <kit/lines/charge_grid.h>
 #include <kit/lines/entry_grid.h>

@@ -2,6 +2,7 @@
 
 #include <core/registry/outdoor_rules.h>
 #include <core/session/globals.h>
+
 #include <kit/entry/patient_block.h>
 
 using namespace Qt::StringLiterals;

@@ -5,7 +5,6 @@
 #include "desk_store.h"
 #include "frmOutDoorAll.h"
 #include "numbering_store.h"
-#include <kit/entry/patient_block.h>
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
@@ -20,6 +19,7 @@
 #include <QLineEdit>
 
 #include <kit/entry/entry_helpers.h>
+#include <kit/entry/patient_block.h>
 #include <kit/lines/charge_grid.h>
 #include <kit/pick/frmHelpMasterList.h>
 #include <kit/pick/master_picker.h>
@@ -316,8 +316,8 @@ void frmOutDoorAll::showVisitPatient(const Visit &visit,
     m_block->txtRefCode->setText(visit.refDr);
     m_block->txtRef->setText(nameOfCode(db, u"Doctor"_s, visit.refDr));
     m_block->txtRegistrationCode->setText(visit.registrationCode);
-    m_block->txtRegistrationNo->setText(visit.registrationCode.trimmed().isEmpty() ? QString()
-                                                                          : registrationNo);
+    m_block->txtRegistrationNo->setText(
+        visit.registrationCode.trimmed().isEmpty() ? QString() : registrationNo);
     m_block->txtReceiptByCode->setText(visit.receiptByCode);
     m_block->txtReceiptByName->setText(nameOfCode(db, u"Bank"_s, visit.receiptByCode));
 }

@@ -1,12 +1,10 @@
 #include "frmOutDoorAll.h"
-#include <kit/entry/patient_block.h>
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <core/text/patient_texts.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
-#include <core/text/patient_texts.h>
-#include <kit/window_opening.h>
 #include <reports/documents/engine_receipts.h>
 #include <reports/patient/frmRptPatientRecord1.h>
 
@@ -14,7 +12,9 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include <kit/entry/patient_block.h>
 #include <kit/lines/charge_grid.h>
+#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -82,8 +82,9 @@ reports::PatientRecordMembers frmOutDoorAll::deskRecordMembers(bool letter) cons
     card.strRegistrationNo = u"CC-"_s + registrationNo;
     card.strSlNo = txtNewSnoYear->text();
     reports::fillPatient(card,
-                m_block->patient(),
-                letter ? core::NameStyle::Relation::WithFHName : core::NameStyle::Relation::None);
+                         m_block->patient(),
+                         letter ? core::NameStyle::Relation::WithFHName
+                                : core::NameStyle::Relation::None);
     core::Money charges;
     QString doctor;
     for (int row = 1; row < msgProcedure->Rows(); ++row) {

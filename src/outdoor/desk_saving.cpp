@@ -4,7 +4,6 @@
 #include "desk_identity.h"
 #include "desk_layout.h"
 #include "frmOutDoorAll.h"
-#include <kit/entry/patient_block.h>
 
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
@@ -23,6 +22,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <kit/entry/patient_block.h>
 #include <kit/entry/save_checks.h>
 #include <kit/lines/charge_grid.h>
 #include <kit/lines/entry_grid.h>

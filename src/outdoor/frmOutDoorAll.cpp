@@ -4,7 +4,6 @@
 #include "desk_identity.h"
 #include "desk_layout.h"
 #include "numbering_store.h"
-#include <kit/entry/patient_block.h>
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
@@ -21,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <kit/entry/patient_block.h>
 #include <kit/entry/window_placement.h>
 #include <kit/lines/charge_grid.h>
 #include <kit/lines/entry_grid.h>

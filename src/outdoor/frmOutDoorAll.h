@@ -107,7 +107,8 @@ private:
     void FindPatientNo(const QString &year);
     bool showStoredVisit(const VisitIdentity &identity);
     // The visit's patient in the patient block, with the names of its codes.
-    void showVisitPatient(const Visit &visit, const QString &registrationNo, const QSqlDatabase &db);
+    void
+    showVisitPatient(const Visit &visit, const QString &registrationNo, const QSqlDatabase &db);
     // The patient and the codes the block holds; a disease typed that the list does not hold is
     // handed on by name, to be added with the visit.
     void readVisitPatient(Visit &visit) const;

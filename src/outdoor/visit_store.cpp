@@ -38,8 +38,7 @@ std::pair<QString, QVariantList> identityCondition(const VisitIdentity &identity
 
 core::PatientColumns patientColumns(const VisitTables &tables)
 {
-    return tables.consultation ? core::consultationPatientColumns()
-                               : core::outdoorPatientColumns();
+    return tables.consultation ? core::consultationPatientColumns() : core::outdoorPatientColumns();
 }
 
 Row patientRow(const Patient &typed, const core::PatientColumns &columns)
@@ -87,7 +86,8 @@ db::Statement registrationInsert(const VisitTables &tables,
                                  const QString &code,
                                  const QString &registrationNo)
 {
-    Row row = dateRow(visit.date) + patientRow(visit.patient, core::outdoorPatientColumns()) + userRow(stamp)
+    Row row = dateRow(visit.date) + patientRow(visit.patient, core::outdoorPatientColumns())
+              + userRow(stamp)
               + Row{{u"fYear"_s, textValue(stamp.currentYear)},
                     {u"Code"_s, code},
                     {u"RegistrationNo"_s, registrationNo}};

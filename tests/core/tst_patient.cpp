@@ -65,20 +65,17 @@ void tst_patient::roundTripsThroughEachKindOfTable_data()
 
     // The outdoor tables keep the age as text; the consultation desk's has no Nationality
     // column, and the stay keeps a Pin and a numeric age.
-    QTest::newRow("outdoor") << u"OutDoor"_s << u"PatientCode"_s
-                             << core::outdoorPatientColumns() << u"2.50"_s << u"2.50"_s
-                             << true << false;
-    QTest::newRow("registration") << u"Registration"_s << u"Code"_s
-                                  << core::outdoorPatientColumns() << u"7"_s << u"7"_s << true
-                                  << false;
+    QTest::newRow("outdoor") << u"OutDoor"_s << u"PatientCode"_s << core::outdoorPatientColumns()
+                             << u"2.50"_s << u"2.50"_s << true << false;
+    QTest::newRow("registration") << u"Registration"_s << u"Code"_s << core::outdoorPatientColumns()
+                                  << u"7"_s << u"7"_s << true << false;
     QTest::newRow("consultation") << u"OutDoorC"_s << u"PatientCode"_s
                                   << core::consultationPatientColumns() << u"34"_s << u"34"_s
                                   << false << false;
-    QTest::newRow("stay") << u"Indoor"_s << u"Code"_s << core::indoorPatientColumns()
-                          << u"2.50"_s << u"2.5"_s << false << true;
-    QTest::newRow("stay, age not typed")
-        << u"Indoor"_s << u"Code"_s << core::indoorPatientColumns() << QString() << u"0"_s
-        << false << true;
+    QTest::newRow("stay") << u"Indoor"_s << u"Code"_s << core::indoorPatientColumns() << u"2.50"_s
+                          << u"2.5"_s << false << true;
+    QTest::newRow("stay, age not typed") << u"Indoor"_s << u"Code"_s << core::indoorPatientColumns()
+                                         << QString() << u"0"_s << false << true;
 }
 
 void tst_patient::roundTripsThroughEachKindOfTable()
@@ -114,8 +111,7 @@ void tst_patient::roundTripsThroughEachKindOfTable()
     QCOMPARE(read.nationality, nationality ? typed.nationality : QString());
     QCOMPARE(read.pin, pin ? typed.pin : QString());
     // A text left unset is stored as '', never Null.
-    QCOMPARE(db::scalar(fixture.db(),
-                        u"SELECT COUNT(*) FROM "_s + table + u" WHERE Add2 = ''"_s)
+    QCOMPARE(db::scalar(fixture.db(), u"SELECT COUNT(*) FROM "_s + table + u" WHERE Add2 = ''"_s)
                  ->toInt(),
              1);
 }

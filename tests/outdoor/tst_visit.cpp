@@ -29,7 +29,8 @@ void tst_visit::storedPatient()
                                  u"\tIndian "_s,
                                  u" 4, Lake Road "_s,
                                  u"Block b  "_s,
-                                 u""_s};
+                                 u""_s,
+                                 {}}; // no pin at the outdoor desk
     const outdoor::Patient stored = outdoor::storedPatient(typed);
     QCOMPARE(stored.name, u"ASHA DEVI"_s);
     QCOMPARE(stored.fhName, u"RAM LAL"_s);

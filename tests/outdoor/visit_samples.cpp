@@ -26,7 +26,8 @@ outdoor::Visit firstVisit(const QString &name, const QDate &date)
                      u" Indian "_s,
                      u"12, Park Street "_s,
                      u"  Near the Market"_s,
-                     u"Kolkata"_s};
+                     u"Kolkata"_s,
+                     {}}; // no pin at the outdoor desk
     visit.refDr = u"3"_s;
     visit.clientCode = u"2"_s;
     visit.receiptByCode = u"1"_s;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <core/data/patient.h>
 #include "patient_account.h"
+
+#include <core/data/patient.h>
 
 #include <QColor>
 #include <QList>

@@ -292,8 +292,10 @@ QString codeOfName(const QSqlDatabase &db, const QString &table, const QString &
 {
     if (name.isEmpty())
         return {};
-    const auto code = db::scalar(
-        db, u"SELECT Code FROM "_s + db::quoted(table) + u" WHERE Name = ? ORDER BY Name"_s, {name});
+    const auto code =
+        db::scalar(db,
+                   u"SELECT Code FROM "_s + db::quoted(table) + u" WHERE Name = ? ORDER BY Name"_s,
+                   {name});
     return code && !code->isNull() ? code->toString() : QString();
 }
 

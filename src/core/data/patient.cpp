@@ -87,8 +87,9 @@ void appendPatient(db::ColumnValues &row, const Patient &patient, const PatientC
             row.append({column, notNull(patient.*member)});
     }
     if (!columns.age.isEmpty())
-        row.append({columns.age,
-                    columns.numericAge ? QVariant(Val(patient.age)) : QVariant(notNull(patient.age))});
+        row.append(
+            {columns.age,
+             columns.numericAge ? QVariant(Val(patient.age)) : QVariant(notNull(patient.age))});
 }
 
 db::ColumnValues patientValues(const Patient &patient, const PatientColumns &columns)
@@ -98,9 +99,8 @@ db::ColumnValues patientValues(const Patient &patient, const PatientColumns &col
     return row;
 }
 
-QString patientSelectList(const PatientColumns &columns,
-                          const QString &alias,
-                          const QString &prefix)
+QString
+patientSelectList(const PatientColumns &columns, const QString &alias, const QString &prefix)
 {
     QStringList names;
     for (const auto &[column, member] : textMembers(columns))
@@ -137,6 +137,16 @@ QString sexEntry(const QString &letter)
     if (letter == u"M")
         return u"Male"_s;
     return letter;
+}
+
+QString patientName(const Patient &patient, const NameStyle &style)
+{
+    return patientName(patient.salutation, patient.name, patient.fhName, style);
+}
+
+QString ageText(const Patient &patient, AgeStyle style)
+{
+    return ageText(patient.age, patient.agePeriod, style);
 }
 
 std::optional<Registered> registrationByNumber(const QSqlDatabase &db,

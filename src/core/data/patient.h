@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/text/patient_texts.h>
 #include <platform/db/query.h>
 
 #include <QString>
@@ -54,9 +55,8 @@ PatientColumns indoorPatientColumns();
 
 // The patient of a query row, read by the columns' names; `prefix` goes before every name (a
 // select list that renamed the columns, see patientSelectList). Null reads as "".
-Patient readPatient(const QSqlQuery &row,
-                    const PatientColumns &columns,
-                    const QString &prefix = QString());
+Patient
+readPatient(const QSqlQuery &row, const PatientColumns &columns, const QString &prefix = QString());
 
 // The patient's columns appended to a row to insert or update. Text is never written as Null;
 // a numeric age is written as the number at the start of the text (0 when none).
@@ -76,6 +76,10 @@ QString patientSelectList(const PatientColumns &columns,
 Patient storedPatient(const Patient &typed);
 // The entry shown for a stored sex letter: "Female" for F, "Male" for M, else the text itself.
 QString sexEntry(const QString &letter);
+
+// The patient's name and age as the printed documents join them (see patient_texts.h).
+QString patientName(const Patient &patient, const NameStyle &style);
+QString ageText(const Patient &patient, AgeStyle style);
 
 // The registration whose number is exactly the text given, with its patient: the name, age,
 // sex ("Female" when stored as exactly "F", "Male" otherwise), F/H name and address.

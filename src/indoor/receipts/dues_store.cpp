@@ -12,12 +12,11 @@ QList<DueRow> storedDues(const QSqlDatabase &db)
 {
     QList<DueRow> rows;
     const core::PatientColumns columns = core::indoorPatientColumns();
-    auto query =
-        db::run(db,
-                u"SELECT d.PatientCode, d.DueAmount, i.IPDNo, i.RegNo, "_s
-                    + core::patientSelectList(columns, u"i"_s)
-                    + u" FROM IndoorDueAfterDischarge d, Indoor i WHERE d.DueAmount > 0"
-                      " AND d.PatientCode = i.Code ORDER BY VAL(i.IPDNo)"_s);
+    auto query = db::run(db,
+                         u"SELECT d.PatientCode, d.DueAmount, i.IPDNo, i.RegNo, "_s
+                             + core::patientSelectList(columns, u"i"_s)
+                             + u" FROM IndoorDueAfterDischarge d, Indoor i WHERE d.DueAmount > 0"
+                               " AND d.PatientCode = i.Code ORDER BY VAL(i.IPDNo)"_s);
     while (query.next()) {
         rows.append({db::text(query, 0),
                      core::moneyOrZero(query, 1),

@@ -114,8 +114,10 @@ void frmViewReceiptPayment::showDues()
         msgItem->setRows(row + 1);
         msgItem->setTextMatrix(row, DueSn, QString::number(++shown));
         msgItem->setTextMatrix(row, DueIpdReg, due.ipdNo + u" / "_s + due.regNo);
-        msgItem->setTextMatrix(
-            row, DueParticulars, due.patient.salutation + u' ' + due.patient.name + u" / "_s + due.patient.fhName);
+        msgItem->setTextMatrix(row,
+                               DueParticulars,
+                               due.patient.salutation + u' ' + due.patient.name + u" / "_s
+                                   + due.patient.fhName);
         msgItem->setTextMatrix(row, DueAmount, amount.toFixed2());
         msgItem->setTextMatrix(row, DuePatientCode, due.patientCode);
         msgItem->setTextMatrix(row, DueKind, u"Indoor"_s);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <core/data/patient.h>
 #include <core/data/document_key.h>
+#include <core/data/patient.h>
 #include <core/text/money.h>
 
 #include <QDate>

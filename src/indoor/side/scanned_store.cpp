@@ -47,12 +47,13 @@ std::optional<QString> firstVisitCode(const QSqlDatabase &db, const QString &vis
 std::optional<FirstVisit> firstVisit(const QSqlDatabase &db, const QString &firstVisitCode)
 {
     const core::PatientColumns columns = core::outdoorPatientColumns();
-    auto row = db::run(db,
-                       u"SELECT o.SnoYear, o.Year, o.Month, o.Day, o.RegNo, r.RegistrationNo, r.Code, "_s
-                           + core::patientSelectList(columns, u"o"_s)
-                           + u" FROM OutDoor o LEFT JOIN Registration r ON r.Code = o.RegNo"
-                             " WHERE o.PatientCode = ?"_s,
-                       {firstVisitCode});
+    auto row =
+        db::run(db,
+                u"SELECT o.SnoYear, o.Year, o.Month, o.Day, o.RegNo, r.RegistrationNo, r.Code, "_s
+                    + core::patientSelectList(columns, u"o"_s)
+                    + u" FROM OutDoor o LEFT JOIN Registration r ON r.Code = o.RegNo"
+                      " WHERE o.PatientCode = ?"_s,
+                {firstVisitCode});
     if (!row.next())
         return std::nullopt;
     FirstVisit visit;

@@ -238,8 +238,9 @@ void PatientBlock::cboClient_LostFocus(const QSqlDatabase &db)
         cboClient->setEditText(QString());
         return;
     }
-    ui::guard(u"cboClient_Validate"_s,
-              [&] { txtClient->setText(core::codeOfName(db, u"Client"_s, cboClient->currentText())); });
+    ui::guard(u"cboClient_Validate"_s, [&] {
+        txtClient->setText(core::codeOfName(db, u"Client"_s, cboClient->currentText()));
+    });
 }
 
 void PatientBlock::layOutForLab(QFormLayout *detail, QWidget *nameRow)

@@ -40,7 +40,8 @@ QString timeText(const QString &hour, const QString &minute)
 QStringList pageOne(const PageWriter &writer, const Admission &a, const QDate &today)
 {
     const Codes codes(writer);
-    const QString sex = a.patient.sex.compare(u"M"_s, Qt::CaseInsensitive) == 0 ? u"Male"_s : u"Female"_s;
+    const QString sex =
+        a.patient.sex.compare(u"M"_s, Qt::CaseInsensitive) == 0 ? u"Male"_s : u"Female"_s;
     const bool discharged = core::trimBlanks(a.dischargeDate()).size() >= 5;
     const QString discharge = discharged
                                   ? pad(a.dischargeDate(), 12) + u"Time   :"_s
@@ -50,7 +51,8 @@ QStringList pageOne(const PageWriter &writer, const Admission &a, const QDate &t
         writer.rule(),
         pad(u"Admn. Date:"_s + platform::clock::formatDate(today), 24)
             + pad(u"IPD No. :"_s + a.ipdNo, 18) + pad(u"OPD No. :"_s + a.regNo, 18),
-        u"Name      :"_s + pad(a.patientName(), 31) + u"Age     :"_s + a.patient.age + u' ' + a.patient.agePeriod,
+        u"Name      :"_s + pad(a.patientName(), 31) + u"Age     :"_s + a.patient.age + u' '
+            + a.patient.agePeriod,
         u"Consultant:"_s
             + codes.around(u"BO"_s,
                            pad(u"Dr."_s + a.consultantName, 31) + u"Sex     :"_s + pad(sex, 6),

@@ -28,7 +28,7 @@ struct CashBillVisit
 {
     QString referredBy; // the referring doctor's name
     core::Patient patient; // the sex as stored
-    QDate date; // the visit's date
+    QDate date;            // the visit's date
     QString day; // the date's parts as stored
     QString month;
     QString year;

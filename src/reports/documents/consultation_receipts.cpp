@@ -86,8 +86,8 @@ void PrintOutDoorBill(PageWriter &writer, const std::optional<ConsultationBill> 
         condensed(u"Consult :"_s)
             + codes.around(u"BO"_s, pad(u"Dr."_s + bill->doctorName, 40), u"BOF"_s),
         condensed(u"Name    :"_s + pad(bill->patient.salutation + u' ' + bill->patient.name, 57)),
-        condensed(u"Age     :"_s + pad(billAge(bill->patient.age, bill->patient.agePeriod), 15) + blanks(22)
-                  + u"Reg.Fees:"_s + amount(bill->registrationFees, 9)),
+        condensed(u"Age     :"_s + pad(billAge(bill->patient.age, bill->patient.agePeriod), 15)
+                  + blanks(22) + u"Reg.Fees:"_s + amount(bill->registrationFees, 9)),
         condensed(column + u"Con.Fees:"_s + amount(bill->consultationFees, 9)),
         underline,
     };
@@ -130,8 +130,9 @@ void PrintDrBill(PageWriter &writer, const std::optional<DoctorReceipt> &receipt
           << pad(u"Sl No.  :"_s + receipt->serial, 15)
                  + right(u"Date:"_s + joinedDate(receipt->day, receipt->month, receipt->year), 25)
           << u"Name    :"_s + pad(receipt->patient.salutation + receipt->patient.name, 31)
-          << u"Age     :"_s + pad(billAge(receipt->patient.age, receipt->patient.agePeriod), 31) << QString()
-          << writer.rule() << u"Consultant charge Rs."_s + receipt->charge.toString() + u"/- only"_s
+          << u"Age     :"_s + pad(billAge(receipt->patient.age, receipt->patient.agePeriod), 31)
+          << QString() << writer.rule()
+          << u"Consultant charge Rs."_s + receipt->charge.toString() + u"/- only"_s
           << codes.around(u"CO"_s, inWords(receipt->charge), u"COF"_s) << QString()
           << blanks(30) + u"Signature"_s << writer.rule();
     printLines(writer, lines);

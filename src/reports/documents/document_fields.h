@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/data/patient.h>
+
 #include <QDate>
 #include <QString>
 

@@ -49,7 +49,7 @@ QString visitDate(const CashBillVisit &visit)
 
 QString roundedAge(const CashBillVisit &visit)
 {
-    return core::ageText(visit.patient.age, visit.patient.agePeriod, core::AgeStyle::Rounded);
+    return core::ageText(visit.patient, core::AgeStyle::Rounded);
 }
 
 // The half-sheet bill's address: the first line, and the second after ", " when it is not blank.
@@ -63,7 +63,7 @@ void fillFromVisit(ReceiptMembers &members, const CashBillVisit &visit, const co
 {
     members.strDate = visitDate(visit);
     members.strRef = visit.referredBy;
-    members.strName = core::patientName(visit.patient.salutation, visit.patient.name, visit.patient.fhName, name);
+    members.strName = core::patientName(visit.patient, name);
     members.strAge = roundedAge(visit);
 }
 
@@ -210,11 +210,10 @@ EngineReceipt indoorBillReceipt(const QSqlDatabase &conn,
     members.strDate = stay.admissionDate();
     members.strTime = stay.wardName;
     members.strRef = stay.ipdTolgarth.trimmed().isEmpty() ? stay.ipdNo : stay.ipdTolgarth;
-    members.strName = core::patientName(
-        stay.patient.salutation, stay.patient.name, stay.patient.fhName, {true, Relation::Always});
+    members.strName = core::patientName(stay.patient, {true, Relation::Always});
     // The place is captioned "Consult": the stay's consultant, or the age where the edition says.
     members.strAge = core::edition(edition).reportLayouts.indoorBillAgeForConsultant
-                         ? core::ageText(stay.patient.age, stay.patient.agePeriod, core::AgeStyle::AsStored)
+                         ? core::ageText(stay.patient, core::AgeStyle::AsStored)
                          : stay.consultantName;
     members.strPatientAddress = stay.patient.add1;
     members.strPatientAdd2 = stay.patient.add2;
@@ -244,8 +243,8 @@ EngineReceipt indoorReceipt(const QSqlDatabase &conn,
     members.strDate = doc::joinedDate(row->day, row->month, row->year);
     members.strTime = stay.wardName;
     members.strRef = stay.ipdNo;
-    members.strName = core::patientName(stay.patient.salutation, stay.patient.name, {}, {true, Relation::None});
-    members.strAge = core::ageText(stay.patient.age, stay.patient.agePeriod, core::AgeStyle::AsStored);
+    members.strName = core::patientName(stay.patient, {true, Relation::None});
+    members.strAge = core::ageText(stay.patient, core::AgeStyle::AsStored);
     return receipt;
 }
 
@@ -335,7 +334,7 @@ FinalBillReceipt finalBillReceipt(const QSqlDatabase &conn,
     members.strSlNo = stay.ipdNo;
     members.strRef = stay.bedShortName + u' ' + stay.wardName;
     members.strName = stay.patientName();
-    members.strAge = core::ageText(stay.patient.age, stay.patient.agePeriod, core::AgeStyle::AsStored);
+    members.strAge = core::ageText(stay.patient, core::AgeStyle::AsStored);
     FinalBillMembers &half = made.halfSheet;
     half.strDate = members.strDate;
     half.strTime = members.strTime;
@@ -370,9 +369,8 @@ OutdoorReceipt deskReceipt(const DeskReceiptValues &desk, int edition)
     core::Money total = desk.total;
     for (const core::Money &refund : desk.refunds)
         total -= refund;
-    const QString name =
-        core::patientName(desk.patient.salutation, desk.patient.name, desk.patient.fhName, {false, Relation::Slash});
-    const QString age = core::ageText(desk.patient.age, desk.patient.agePeriod, core::AgeStyle::Rounded);
+    const QString name = core::patientName(desk.patient, {false, Relation::Slash});
+    const QString age = core::ageText(desk.patient, core::AgeStyle::Rounded);
     const QString date = desk.date.toString(u"dd/MM/yyyy"_s);
     ReceiptMembers &members = receipt.receipt;
     members.intReportType = 2;
@@ -413,7 +411,8 @@ storedDeskReceipt(const QSqlDatabase &conn, const QString &serial, const QString
     desk.referredBy = visit.referredBy;
     desk.patient = visit.patient;
     desk.date = visit.date;
-    desk.time = core::timeText((u"00"_s + visit.hour).right(2), visit.minute, core::MinuteStyle::TwoDigits);
+    desk.time =
+        core::timeText((u"00"_s + visit.hour).right(2), visit.minute, core::MinuteStyle::TwoDigits);
     desk.registrationNo = visit.registrationNo;
     desk.lines = receiptLines(bill->lines);
     for (const ReceiptLine &line : std::as_const(desk.lines))

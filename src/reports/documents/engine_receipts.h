@@ -1,8 +1,8 @@
 #pragma once
 
-#include <core/data/patient.h>
 #include "receipt_rows.h"
 
+#include <core/data/patient.h>
 #include <reports/layouts/frmRptBill.h>
 #include <reports/layouts/frmRptReceiptFinalBill.h>
 #include <reports/layouts/receipt_layouts.h>

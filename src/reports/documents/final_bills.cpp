@@ -238,8 +238,8 @@ void printItemisedHeader(PageWriter &writer, const FinalBillData &stay)
           << writer.rule()
           << u"Consult :"_s + codes.around(u"BO"_s, pad(u"Dr."_s + a.consultantName, 31), u"BOF"_s)
           << u"Name    :"_s + pad(a.patientName(), 31)
-          << u"Age     :"_s + pad(a.patient.age + u' ' + a.patient.agePeriod, 15) + blanks(30) + u"Bed No.   :"_s
-                 + pad(a.bedShortName, 9)
+          << u"Age     :"_s + pad(a.patient.age + u' ' + a.patient.agePeriod, 15) + blanks(30)
+                 + u"Bed No.   :"_s + pad(a.bedShortName, 9)
           << writer.rule()
           << u'|' + pad(u"SL"_s, 2) + u'|' + pad(u"Particular"_s, 60) + u'|'
                  + right(u"Amount"_s, 12) + u'|'

@@ -132,7 +132,8 @@ void PrintIndoorRefund(PageWriter &writer, const RefundPrint &values)
         pad(u"Sl No.:"_s + values.number, 15)
         + right(u"Date      :"_s + joinedDate(refund.day, refund.month, refund.year), 20)};
     lines << stayLines(a, 25) << writer.rule() << u"Name    :"_s + pad(a.patientName(), 31)
-          << u"Age     :"_s + a.patient.age << writer.rule() << u"Refund: Rs."_s + amount(refund.amount, 12)
+          << u"Age     :"_s + a.patient.age << writer.rule()
+          << u"Refund: Rs."_s + amount(refund.amount, 12)
           << codes.around(u"CO"_s, inWords(refund.amount), u"COF"_s) << writer.rule() << QString()
           << QString() << right(u"Signature"_s, 40) << writer.rule();
     printLines(writer, lines);

@@ -127,8 +127,8 @@ void ReportRequisitionForFreeMedicine(PageWriter &writer,
                 QString()});
     const bool female = desk.patient.sex.startsWith(u'F');
     const QString patient = (female ? u"Miss/Mrs. "_s : u"Mr. "_s) + desk.patient.name
-                            + (female ? u"  D/o / W/o "_s : u"  S/o "_s) + desk.patient.fhName + u' '
-                            + desk.patient.age + u' ' + desk.patient.agePeriod;
+                            + (female ? u"  D/o / W/o "_s : u"  S/o "_s) + desk.patient.fhName
+                            + u' ' + desk.patient.age + u' ' + desk.patient.agePeriod;
     QStringList lines{
         patient,
         u"Reg. No."_s + desk.regNo + u"  "_s + unit.categoryName + desk.cardNo + u"  "_s

@@ -70,13 +70,12 @@ void fillPatient(PatientRecordMembers &members,
                  const core::Patient &patient,
                  core::NameStyle::Relation relation)
 {
-    members.strName =
-        core::patientName(patient.salutation, patient.name, patient.fhName, {true, relation});
+    members.strName = core::patientName(patient, {true, relation});
     members.strAddress1 = patient.add1;
     members.strAddress2 = patient.add2;
     members.strAddress3 = patient.add3;
     members.strSex = patient.sex;
-    members.strAge = core::ageText(patient.age, patient.agePeriod, core::AgeStyle::AsStored);
+    members.strAge = core::ageText(patient, core::AgeStyle::AsStored);
 }
 
 PatientRecordMembers
@@ -96,8 +95,8 @@ patientRecordOfVisit(const QSqlDatabase &conn, const QString &serial, const QStr
     members.strSlNo = serial;
     fillPatient(members, core::readPatient(query, columns), core::NameStyle::Relation::None);
     members.strDate = doc::joinedDate(text(0), text(1), text(2));
-    members.strTime = core::timeText(
-        numberText(query, 3), numberText(query, 4), core::MinuteStyle::AsStored);
+    members.strTime =
+        core::timeText(numberText(query, 3), numberText(query, 4), core::MinuteStyle::AsStored);
     members.strMonthlySlNo = text(5);
     return members;
 }

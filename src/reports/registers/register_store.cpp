@@ -97,7 +97,12 @@ registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPe
         " LEFT JOIN Bank bk ON bk.Code = v.ReceiptByCode AND TRIM(v.ReceiptByCode) <> ''"
         " WHERE %5) x LEFT JOIN OutDoorCategory c ON c.Code = x.FirstCode"
         " ORDER BY VAL(x.Year), VAL(x.Month), VAL(x.Day), VAL(x.SnoYear)"_s.arg(
-            t.visit, t.header, t.lines, billKey, period_, core::patientSelectList(patientColumns, u"v"_s));
+            t.visit,
+            t.header,
+            t.lines,
+            billKey,
+            period_,
+            core::patientSelectList(patientColumns, u"v"_s));
     auto rows = db::run(db, sql, values);
     QList<VisitRow> visits;
     while (rows.next()) {
