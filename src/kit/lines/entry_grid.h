@@ -47,6 +47,13 @@ struct EntryColumn
     bool trims = false;
     // Value: the box takes a sign ('+', '-') as well as digits and the point.
     bool signs = false;
+    // Value: the box takes any character, letters as capitals; the cell takes the number the
+    // text starts with ("12a" is 12, "abc" 0).
+    bool anyCharacter = false;
+    // Value: the box walks its column a line at a time. Enter goes down a line as Down does;
+    // on the last line it takes the number and the box stays there, showing it. Up, Down and
+    // going back up (Back::LineUp) leave the box as it is at the first and last line.
+    bool walksColumn = false;
     // Value: Enter stores the number the text starts with; leaving the box any other way (a
     // click elsewhere, Up, Down) stores the text as typed.
     bool typedOnLeave = false;
@@ -128,6 +135,8 @@ private:
     void leaveGrid(bool forward);
     bool gridKey(int key, Qt::KeyboardModifiers modifiers);
     bool boxKey(int key, Qt::KeyboardModifiers modifiers);
+    // Up or Down from a box that walks its column.
+    bool walk(int key);
     bool editing() const;
 
     QWidget *m_form;
