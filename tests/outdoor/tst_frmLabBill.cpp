@@ -49,21 +49,6 @@ struct LabDesk : Desk
         openFor.mode = core::OpenMode::Lab; // as the Lab command opens it
         return openFor;
     }
-
-    // Types the fee of the line into the fee box opened over its cell.
-    void typeFee(int row, const QString &fee)
-    {
-        kit::ChargeGrid *charges = grid();
-        QApplication::setActiveWindow(&form); // back from the pick list
-        charges->setFocus(Qt::TabFocusReason);
-        charges->setCurrentCell(row, 1);
-        charges->setCurrentCell(row, 2);
-        QLineEdit *amount = box(u"txtAmount"_s);
-        QVERIFY(amount->isVisible());
-        amount->selectAll();
-        QTest::keyClicks(amount, fee);
-        QTest::keyClick(amount, Qt::Key_Return); // taken into its line
-    }
 };
 
 void startIn2026(support::Fixture &fixture)
@@ -108,8 +93,16 @@ void tst_frmLabBill::visitWithTypedFeesIsStored()
     desk::whenPickingInvestigations({{1, u"BLOOD SUGAR"_s}, {1, u"HAEMOGRAM"_s}});
     d.click(u"cmdInvestigation"_s);
     QCOMPARE(d.lines(), (QStringList{u"I|BLOOD SUGAR||I1|4|C1"_s, u"I|HAEMOGRAM||I2|4|C1"_s}));
-    d.typeFee(1, u"120"_s);
-    d.typeFee(2, u"80.5"_s);
+    // Tab from the button into the grid opens the first line's fee; Enter goes down the fees.
+    QApplication::setActiveWindow(&d.form); // back from the pick list
+    d.enter(u"cmdInvestigation"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(desk::focusName(), u"txtAmount"_s);
+    QTest::keyClicks(QApplication::focusWidget(), u"120"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(d.grid()->Row(), 2);
+    QTest::keyClicks(QApplication::focusWidget(), u"80.5"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(d.box(u"txtTotal"_s)->text(), u"200.5"_s);
     d.saveScreenshot(u"lab-desk.png"_s);
     fixture.messages().planAnswer(ui::Answer::No); // Print Bill
@@ -281,9 +274,10 @@ void tst_frmLabBill::feeBoxKeys()
     d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
     kit::ChargeGrid *grid = d.grid();
     grid->setAmount(2, {}); // an investigation's fee, still to be typed
-    grid->setCurrentCell(from, 2);
-    grid->setFocus(Qt::TabFocusReason);
+    grid->setFocus(Qt::TabFocusReason); // a new entry starts at the first fee
     QCOMPARE(desk::focusName(), u"txtAmount"_s);
+    QCOMPARE(grid->Row(), 1);
+    grid->setCurrentCell(from, 2);
 
     QTest::keyClicks(QApplication::focusWidget(), typed);
     if (typed == u"12a")
@@ -341,8 +335,10 @@ void tst_frmLabBill::keysAloneTakeAVisit()
          {u"txtAdd2"_s, u"txtAdd3"_s, u"txtRef"_s, u"txtRemarks"_s, u"cmdInvestigation"_s})
         QCOMPARE(tab(), name);
     d.grid()->setRows(2); // the empty line a new visit starts with
-    d.grid()->setCurrentCell(1, 1);
-    QCOMPARE(tab(), u"txtProcedure"_s);
+    QCOMPARE(tab(), u"txtAmount"_s); // a new entry starts at the first fee
+    press(Qt::Key_Escape);
+    press(Qt::Key_Return, Qt::ShiftModifier); // the grid's own Shift+Enter: one cell back
+    QCOMPARE(desk::focusName(), u"txtProcedure"_s);
     QTest::keyClicks(QApplication::focusWidget(), u"dres"_s);
     press(Qt::Key_Return);
     QCOMPARE(desk::focusName(), u"txtAmount"_s);

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 
+#include <utility>
+
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/grid_helpers.h>
 
@@ -437,8 +439,12 @@ bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
 bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid) {
-        if (event->type() == QEvent::FocusIn && movesFocus(event) && !m_closing)
+        if (event->type() == QEvent::FocusIn && movesFocus(event) && !m_closing) {
+            const int start = std::exchange(m_startCol, -1);
+            if (start >= 0 && m_grid->Rows() > m_grid->FixedRows())
+                m_grid->setCurrentCell(m_grid->FixedRows(), start); // opens its box
             open();
+        }
         else if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             bool used = false;

@@ -115,6 +115,9 @@ public:
     void commit();
     // Closes the open box without taking what it holds, and hides the lists.
     void hideBoxes();
+    // The next time the grid takes the focus with a line in it, the first line's cell of the
+    // column becomes current and its box opens (once: a new entry starts at its first fee).
+    void startAtFirstLine(int column) { m_startCol = column; }
     bool isHelpShown() const;
     // Lets the grid and its pickers see the boxes' keys before a window that watches the keys
     // of all its controls (installed after it) does.
@@ -153,6 +156,7 @@ private:
     int m_filledCol = -1;
     bool m_alwaysEditing = false;
     bool m_movesOnUnfilled = false;
+    int m_startCol = -1;
     QString m_handlerName = QStringLiteral("Grid");
 };
 
