@@ -73,8 +73,9 @@ struct EntryColumn
 // filled); Shift+Enter and Ctrl+Left move back; Up and Down take it and move a line (in a master
 // column while its list is closed); Esc puts the cell back as it was when the box opened (in a
 // master column with its list open, Esc first closes the list and puts what was typed in the
-// cell, without a code, until the box is left). Leaving the box takes what it holds. The boxes, the
-// pickers and the cell being typed into are held here; the grid keeps only text.
+// cell, without a code, until the box is left). Leaving the box takes what it holds, and so does
+// pressing a button of the window. The boxes, the pickers and the cell being typed into are held
+// here; the grid keeps only text.
 class EntryGrid final : public QObject
 {
     Q_OBJECT
