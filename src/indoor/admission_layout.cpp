@@ -1,12 +1,20 @@
 #include "admission_layout.h"
 
+#include "bed_store.h"
+
+#include <core/registry/editions.h>
+#include <core/session/globals.h>
 #include <core/session/rights.h>
 
+#include <platform/db/connection.h>
+
+#include <QCoreApplication>
 #include <QTime>
 
 #include <kit/entry/choice_lists.h>
 
 using namespace Qt::StringLiterals;
+using namespace platform;
 
 namespace indoor {
 
@@ -226,6 +234,84 @@ QList<kit::PickedField> picks()
     };
 }
 
+// Three columns and a row under them, so that the window fits under the main window's bars on a
+// 1366x768 screen; Tab goes down each column in turn, then along the row.
+QList<kit::FramePlace> grid()
+{
+    return {
+        {u"fraYearlySlNo"_s, 0, 0},
+        {u"fraNewSerialNo"_s, 1, 0},
+        {u"fraDate"_s, 2, 0},
+        {u"fraAdmissionTime"_s, 3, 0},
+        {u"fraDischarge"_s, 4, 0},
+        {u"fraDetail"_s, 0, 1, 6, 1},
+        {u"fraDr"_s, 0, 2},
+        {u"fraWard"_s, 1, 2},
+        {u"fraDiagnosis"_s, 2, 2},
+        {u"fraResult"_s, 3, 2},
+        {u"fraAdmitted"_s, 6, 0},
+        {u"fraDischarged"_s, 6, 1},
+        {u"fraRemark"_s, 6, 2},
+    };
+}
+
+QList<kit::ListSource> lists()
+{
+    kit::ListSource wards{u"dbcboWard"_s, nullptr, {}, {}};
+    wards.rows = [](const QSqlDatabase &db) {
+        QList<kit::DataCombo::Row> rows;
+        for (const auto &row : wardChoices(db))
+            rows.append({row.code, row.shortName});
+        return rows;
+    };
+    return {{u"cboSex"_s, &kit::fillSex, {}, {}},
+            {u"cboSalutation"_s, &kit::fillSalutation, {}, {}},
+            {u"cboPeriod"_s, &kit::fillPeriod, {}, {}},
+            {u"cboDisease"_s, nullptr, &diseaseNames, {}},
+            {u"cboAddress"_s, nullptr, &admissionAddresses, {}},
+            wards};
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("indoor::frmIndoorPatient", text);
+}
+
+QList<kit::RequiredField> required()
+{
+    const auto regNoNeeded = [] {
+        return core::currentEdition().admissionNeedsRegNo
+               && !core::globals().gblnAdmitPatientDirect;
+    };
+    return {
+        {u"txtIPDNo"_s, tr("IPD No. cannot be blank"), {}, {}},
+        {u"txtRegNo"_s, tr("Registration No. cannot be blank"), {}, regNoNeeded},
+        {u"txtName"_s, tr("Name cannot be blank"), {}, {}},
+        {u"txtAdd1"_s, tr("Address cannot be blank"), u"cboAddress"_s, {}},
+        {u"cboSex"_s, tr("Sex cannot be blank"), {}, {}},
+        {u"dbcboBed"_s, tr("Bed not selected"), {}, {}},
+        {u"txtCondition"_s, tr("Condition cannot be blank"), {}, {}},
+        {u"txtProvisionalDiagnosis"_s, tr("Provisional Diagnosis cannot be blank"), {}, {}},
+    };
+}
+
+// The stays of a financial year by IPD number.
+kit::DocumentBrowse browse()
+{
+    kit::DocumentBrowse browse;
+    browse.first = [](const QString &year) { return firstIpdNo(db::connection(), year); };
+    browse.last = [](const QString &year) { return lastIpdNo(db::connection(), year); };
+    browse.next = [](const QString &year, double from) {
+        return nextIpdNo(db::connection(), year, from);
+    };
+    browse.previous = [](const QString &year, double from) {
+        return previousIpdNo(db::connection(), year, from);
+    };
+    browse.previousFromNothingIsLast = false;
+    browse.previousBeforeFirstShowsFirst = true;
+    return browse;
+}
+
 QVariant timeOrNothing(const QTime &time)
 {
     // A stay not yet discharged keeps 0:00 as its time: it shows as nothing.
@@ -249,6 +335,15 @@ kit::DocumentDescription admissionDescription()
                               {u"discharge"_s, dischargeMode}};
     description.numberBox = u"txtIPDNo"_s;
     description.blankLineBetweenChecks = true;
+    description.grid = grid();
+    description.stretchRow = 5;
+    description.lists = lists();
+    description.codeNames = {{u"txtDischargedBy"_s, u"txtDiscCode"_s, u"User"_s},
+                             {u"txtRef"_s, u"txtRefCode"_s, u"Doctor"_s},
+                             {u"txtConsultant"_s, u"txtConCode"_s, u"Doctor"_s},
+                             {u"cboDisease"_s, u"txtDisease"_s, u"Disease"_s}};
+    description.required = required();
+    description.browse = browse();
     return description;
 }
 

@@ -71,6 +71,13 @@ void afterAdmission(const Admission &admission)
     kit::openWindowAndWait(u"frmMIndoorReceipt"_s, receipt);
 }
 
+void openForPatient(const QString &window, const QString &patientCode)
+{
+    core::OpenFor openFor;
+    openFor.patientCode = patientCode;
+    core::openWindow(window, openFor);
+}
+
 bool dischargeStay(const Admission &admission, QWidget *window)
 {
     const auto &globals = core::globals();

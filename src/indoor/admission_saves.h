@@ -22,4 +22,7 @@ void afterAdmission(const Admission &admission);
 // for `window` when the user asks. False, with the reason told, when nothing was discharged.
 bool dischargeStay(const Admission &admission, QWidget *window);
 
+// Opens a window (the discharge ticket, the final bill) for the patient of a stay.
+void openForPatient(const QString &window, const QString &patientCode);
+
 } // namespace indoor

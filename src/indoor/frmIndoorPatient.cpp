@@ -4,13 +4,11 @@
 #include "admission_saves.h"
 #include "bed_store.h"
 
-#include <core/calc/bed_events.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
-#include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -19,18 +17,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <kit/data_combo.h>
 #include <kit/entry/choice_lists.h>
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/save_checks.h>
 #include <kit/entry/tab_order.h>
-#include <kit/entry/window_placement.h>
 #include <kit/save.h>
 #include <kit/window_opening.h>
 
@@ -38,23 +31,6 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 namespace indoor {
-
-namespace {
-
-QString nameOf(const QString &table, const QString &code)
-{
-    return nameOfCode(db::connection(), table, code);
-}
-
-// A list's entries, none chosen.
-void refill(QComboBox *list, const QStringList &entries)
-{
-    list->clear();
-    list->addItems(entries);
-    list->setCurrentIndex(-1);
-}
-
-} // namespace
 
 frmIndoorPatient::frmIndoorPatient(const core::OpenFor &openFor, QWidget *parent)
     : kit::DocumentWindow(admissionDescription(), parent)
@@ -84,31 +60,10 @@ frmIndoorPatient::~frmIndoorPatient() = default;
 
 void frmIndoorPatient::layOutWindow()
 {
-    auto *grid = new QGridLayout;
-    const auto place =
-        [&](const char16_t *name, int row, int column, int rows = 1, int columns = 1) {
-            grid->addWidget(frame(QString::fromUtf16(name)), row, column, rows, columns);
-        };
-    // Three columns and a row under them, so that the window fits under the main window's bars
-    // on a 1366x768 screen; Tab goes down each column in turn, then along the row.
-    place(u"fraYearlySlNo", 0, 0);
-    place(u"fraNewSerialNo", 1, 0);
-    place(u"fraDate", 2, 0);
-    place(u"fraAdmissionTime", 3, 0);
-    place(u"fraDischarge", 4, 0);
-    place(u"fraDetail", 0, 1, 6, 1);
-    place(u"fraDr", 0, 2);
-    place(u"fraWard", 1, 2);
-    place(u"fraDiagnosis", 2, 2);
-    place(u"fraResult", 3, 2);
-    place(u"fraAdmitted", 6, 0);
-    place(u"fraDischarged", 6, 1);
-    place(u"fraRemark", 6, 2);
-    grid->setRowStretch(5, 1);
     // The browsing commands stand in a frame of their own, which a direct admission disables.
     gatherBrowsing(fraPreviousNext);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addLayout(frameGrid());
     frame(u"fraMonthlySlNo"_s)->setFrameShape(QFrame::NoFrame);
     layout->addWidget(frame(u"fraMonthlySlNo"_s));
     layout->addLayout(commandBar());
@@ -126,12 +81,16 @@ void frmIndoorPatient::connectEvents()
     });
     clicked(u"cmdModify"_s, &frmIndoorPatient::cmdModify_Click);
     clicked(u"cmdDischarge"_s, &frmIndoorPatient::cmdDischarge_Click);
-    clicked(u"cmdTicket"_s, &frmIndoorPatient::cmdTicket_Click);
+    connect(commandButton(u"cmdTicket"_s), &QPushButton::clicked, this, [this] {
+        openForPatient(u"frmIndoorTicket"_s, txtCode->text());
+    });
     connect(commandButton(u"cmdPrint"_s), &QPushButton::clicked, this, [this] {
         reports::PrintDocument(10, storedStay(onScreen()), this);
     });
     clicked(u"cmdFinalBill"_s, &frmIndoorPatient::cmdFinalBill_Click);
-    clicked(u"cmdViewFinalBill"_s, &frmIndoorPatient::cmdViewFinalBill_Click);
+    connect(commandButton(u"cmdViewFinalBill"_s), &QPushButton::clicked, this, [this] {
+        openForPatient(u"frmViewFinalBill"_s, txtCode->text());
+    });
     connect(dbcboWard, &kit::DataCombo::boundChanged, this, &frmIndoorPatient::dbcboWard_Change);
     onGotFocus(dtpAdmDate, [this] { dtpAdmDate_GotFocus(); });
     // With a registration number given, the IPD number is passed over.
@@ -141,49 +100,27 @@ void frmIndoorPatient::connectEvents()
     });
     onLostFocus(cboAddress, [this] { cboAddress_Validate(); });
     onLostFocus(cboDisease, [this] { cboDisease_Validate(); });
-
-    kit::DocumentBrowse browse;
-    browse.first = [](const QString &year) { return firstIpdNo(db::connection(), year); };
-    browse.last = [](const QString &year) { return lastIpdNo(db::connection(), year); };
-    browse.next = [](const QString &year, double from) {
-        return nextIpdNo(db::connection(), year, from);
-    };
-    browse.previous = [](const QString &year, double from) {
-        return previousIpdNo(db::connection(), year, from);
-    };
-    browse.previousFromNothingIsLast = false;
-    browse.previousBeforeFirstShowsFirst = true;
-    setBrowse(browse);
 }
 
 void frmIndoorPatient::Form_Load()
 {
     readRights();
+    fillLists();
     ui::guard(u"Form_Load"_s, [this] {
         const auto cn = db::connection();
-        kit::fillSex(control<QComboBox>(u"cboSex"_s));
-        kit::fillSalutation(control<QComboBox>(u"cboSalutation"_s));
-        kit::fillPeriod(control<QComboBox>(u"cboPeriod"_s));
-        refill(cboDisease, diseaseNames(cn));
-        refill(cboAddress, admissionAddresses(cn));
         const auto &globals = core::globals();
         txtYear->setText(globals.gstrCurrentYear);
         txtCode->setText(expectedPatientCode(cn));
         proposeNumber(expectedIpdNo(cn, globals.gstrCurrentYear));
         dtpAdmDate->setDate(globals.gdtmToday);
         control<QLineEdit>(u"mskAdmTime"_s)->setText(clock::now().time().toString(u"HH:mm"_s));
-        QList<kit::DataCombo::Row> wards;
-        for (const auto &row : wardChoices(cn))
-            wards.append({row.code, row.shortName});
-        dbcboWard->setRows(wards);
         fillPicks();
     });
     // What the discharge date shows before the first discharge.
-    dtpDiscDate->hide();
+    showDischargeDate(false);
     mskDiscTime->clear();
     m_blnFindOnFocus = true;
     m_blnNewEntry = true;
-    m_blnDischarge = false;
     setFormMode(View);
 }
 
@@ -301,8 +238,7 @@ void frmIndoorPatient::EmptyScreen()
         txtCode->setText(expectedPatientCode(cn));
         m_deskCode = false;
         proposeNumber(expectedIpdNo(cn, core::globals().gstrCurrentYear));
-        dtpDiscDate->hide();
-        txtDiscDate->show();
+        showDischargeDate(false);
         if (!m_directAdmit) {
             dbcboWard->setBoundText(QString());
             dbcboBed->setBoundText(QString());
@@ -329,9 +265,7 @@ void frmIndoorPatient::dbcboWard_Change()
 // A known place takes its known spelling; the box's text is the first address line.
 void frmIndoorPatient::cboAddress_Validate()
 {
-    const int known = cboAddress->findText(cboAddress->currentText(), Qt::MatchFixedString);
-    if (known >= 0)
-        cboAddress->setCurrentText(cboAddress->itemText(known));
+    kit::takeKnownEntry(cboAddress, false);
     control<QLineEdit>(u"txtAdd1"_s)->setText(cboAddress->currentText());
 }
 
@@ -340,12 +274,8 @@ void frmIndoorPatient::cboDisease_Validate()
 {
     auto *code = control<QLineEdit>(u"txtDisease"_s);
     code->clear();
-    const int known = cboDisease->findText(cboDisease->currentText(), Qt::MatchFixedString);
-    if (known < 0) {
-        cboDisease->setCurrentText(QString());
+    if (!kit::takeKnownEntry(cboDisease, true))
         return;
-    }
-    cboDisease->setCurrentText(cboDisease->itemText(known));
     ui::guard(u"cboDisease_Validate"_s,
               [&] { code->setText(diseaseCode(db::connection(), cboDisease->currentText())); });
 }
@@ -358,39 +288,23 @@ void frmIndoorPatient::showAdmission(const Admission &a)
         dtpDiscDate->setDate(a.discDate);
         m_blnDischarged = true;
     }
-    dtpDiscDate->setVisible(a.discDate.isValid());
-    txtDiscDate->setVisible(!a.discDate.isValid());
-    control<QLineEdit>(u"txtAdmittedBy"_s)->setText(nameOf(u"User"_s, a.admBy));
+    showDischargeDate(a.discDate.isValid());
+    control<QLineEdit>(u"txtAdmittedBy"_s)
+        ->setText(nameOfCode(db::connection(), u"User"_s, a.admBy));
     m_strStoredBed = a.bed;
     if (!m_directIndoor) {
         dbcboWard->setBoundText(wardOfRoom(db::connection(), a.room));
         dbcboWard_Change();
         dbcboBed->setBoundText(a.bed);
     }
-    showNames();
+    showCodeNames();
 }
 
-// The names of the codes the fields hold; each code box keeps its code.
-void frmIndoorPatient::showNames()
+// The date box of a discharge, or the empty box of a stay not discharged.
+void frmIndoorPatient::showDischargeDate(bool discharged)
 {
-    struct Named
-    {
-        QString name;
-        QString code;
-        QString table;
-    };
-    const Named named[] = {
-        {u"txtDischargedBy"_s, u"txtDiscCode"_s, u"User"_s},
-        {u"txtRef"_s, u"txtRefCode"_s, u"Doctor"_s},
-        {u"txtConsultant"_s, u"txtConCode"_s, u"Doctor"_s},
-    };
-    for (const Named &field : named) {
-        auto *code = control<QLineEdit>(field.code);
-        const QString held = code->text();
-        control<QLineEdit>(field.name)->setText(nameOf(field.table, held));
-        code->setText(held);
-    }
-    cboDisease->setCurrentText(nameOf(u"Disease"_s, control<QLineEdit>(u"txtDisease"_s)->text()));
+    dtpDiscDate->setVisible(discharged);
+    txtDiscDate->setVisible(!discharged);
 }
 
 void frmIndoorPatient::getStoredData()
@@ -422,7 +336,7 @@ void frmIndoorPatient::getDataFromOutDoor()
         if (visit) {
             patientFields().show(*this, *visit);
             txtYear->setText(visit->year);
-            showNames();
+            showCodeNames();
         } else {
             ui::messages().information(tr("Reg. No. %1 names no outdoor visit of %2.")
                                            .arg(txtRegNo->text().trimmed(), txtYear->text()));
@@ -432,20 +346,29 @@ void frmIndoorPatient::getDataFromOutDoor()
             outdoorConsultant(db::connection(), visit ? visit->code : txtCode->text());
         if (!consultant.isEmpty()) {
             control<QLineEdit>(u"txtConCode"_s)->setText(consultant);
-            showNames();
+            showCodeNames();
         }
     });
 }
 
 bool frmIndoorPatient::mayAdmit() const
 {
-    bool allowed = false;
-    ui::guard(u"mayAdmit"_s, [&] {
-        allowed = core::rights().may(QString::fromLatin1(core::inDoorCode), core::Right::Add);
-    });
-    if (!allowed)
-        ui::messages().information(tr("You have no right to admit patients."));
-    return allowed;
+    return mayDo(core::Right::Add, tr("You have no right to admit patients."));
+}
+
+bool frmIndoorPatient::mayModify() const
+{
+    return mayDo(core::Right::Edit, tr("You have no right to save here."));
+}
+
+bool frmIndoorPatient::mayDischarge() const
+{
+    return mayDo(core::OtherRight::Discharge, tr("You have no right to discharge patients."));
+}
+
+bool frmIndoorPatient::discharging() const
+{
+    return mode() == dischargeMode || (mode() == Modify && m_blnDischarged);
 }
 
 void frmIndoorPatient::dtpAdmDate_GotFocus()
@@ -482,29 +405,7 @@ bool frmIndoorPatient::blnSave()
 {
     cboAddress_Validate();
     cboDisease_Validate();
-    kit::SaveChecks checks = saveChecks();
-    const auto blank = [this](const QString &name) {
-        return control<QLineEdit>(name)->text().trimmed().isEmpty();
-    };
-    if (blank(u"txtIPDNo"_s))
-        checks.fail(tr("IPD No. cannot be blank"), txtIPDNo);
-    if (core::currentEdition().admissionNeedsRegNo && !core::globals().gblnAdmitPatientDirect
-        && txtRegNo->text().isEmpty())
-        checks.fail(tr("Registration No. cannot be blank"), txtRegNo);
-    if (control<QLineEdit>(u"txtName"_s)->text().isEmpty())
-        checks.fail(tr("Name cannot be blank"), control<QLineEdit>(u"txtName"_s));
-    if (control<QLineEdit>(u"txtAdd1"_s)->text().isEmpty())
-        checks.fail(tr("Address cannot be blank"), cboAddress);
-    if (control<QComboBox>(u"cboSex"_s)->currentIndex() < 0)
-        checks.fail(tr("Sex cannot be blank"), control<QComboBox>(u"cboSex"_s));
-    if (dbcboBed->boundText().trimmed().isEmpty())
-        checks.fail(tr("Bed not selected"), dbcboBed);
-    if (blank(u"txtCondition"_s))
-        checks.fail(tr("Condition cannot be blank"), control<QLineEdit>(u"txtCondition"_s));
-    if (blank(u"txtProvisionalDiagnosis"_s))
-        checks.fail(tr("Provisional Diagnosis cannot be blank"),
-                    control<QLineEdit>(u"txtProvisionalDiagnosis"_s));
-    return checks.report();
+    return requiredChecks().report();
 }
 
 Admission frmIndoorPatient::onScreen() const
@@ -513,7 +414,7 @@ Admission frmIndoorPatient::onScreen() const
     stayFields().read(*this, a);
     if (const auto &loaded = loadedDocument())
         a.year = loaded->year;
-    if (m_blnDischarge) {
+    if (discharging()) {
         a.discDate = dtpDiscDate->date();
         a.discTime = QTime::fromString(mskDiscTime->text(), u"HH:mm"_s);
     }
@@ -551,10 +452,8 @@ bool frmIndoorPatient::SaveIndoor()
     const bool adding = !isLoaded();
     if (adding && !mayAdmit())
         return false;
-    if (!adding && !core::rights().may(QString::fromLatin1(core::inDoorCode), core::Right::Edit)) {
-        ui::messages().information(tr("You have no right to save here."));
+    if (!adding && !mayModify())
         return false;
-    }
     const QString typedIpdNo = txtIPDNo->text();
     m_written = AdmitResult::NotFound;
     if (!kit::saveWith(u"SaveIndoor"_s, [this] { writeDocument(); }))
@@ -576,10 +475,8 @@ bool frmIndoorPatient::saveDischarge()
 {
     if (!blnSave())
         return false;
-    if (!core::rights().may(core::OtherRight::Discharge)) {
-        ui::messages().information(tr("You have no right to discharge patients."));
+    if (!mayDischarge())
         return false;
-    }
     const Admission admission = onScreen();
     if (!admission.discTime.isValid()) {
         ui::messages().notify(tr("Enter the time of discharge as HH:MM."));
@@ -592,7 +489,6 @@ bool frmIndoorPatient::saveDischarge()
 // Back to an empty screen with the next numbers; a window opened by the bed map closes.
 void frmIndoorPatient::afterSaving()
 {
-    m_blnDischarge = false;
     setLoaded(std::nullopt);
     m_blnFindOnFocus = true;
     m_blnNewEntry = true;
@@ -606,7 +502,7 @@ void frmIndoorPatient::afterSaving()
 
 void frmIndoorPatient::cmdSave_Click()
 {
-    if (m_blnDischarge ? saveDischarge() : blnSave() && SaveIndoor())
+    if (discharging() ? saveDischarge() : blnSave() && SaveIndoor())
         afterSaving();
 }
 
@@ -614,12 +510,9 @@ void frmIndoorPatient::cmdModify_Click()
 {
     if (!isLoaded())
         return;
-    if (!core::rights().may(QString::fromLatin1(core::inDoorCode), core::Right::Edit)) {
-        ui::messages().information(tr("You have no right to save here."));
+    if (!mayModify())
         return;
-    }
     m_blnFindOnFocus = false;
-    m_blnDischarge = m_blnDischarged;
     m_blnNewEntry = false;
     m_strOldBed = dbcboBed->boundText();
     setFormMode(Modify);
@@ -627,16 +520,12 @@ void frmIndoorPatient::cmdModify_Click()
 
 void frmIndoorPatient::cmdDischarge_Click()
 {
-    if (!core::rights().may(core::OtherRight::Discharge)) {
-        ui::messages().information(tr("You have no right to discharge patients."));
+    if (!mayDischarge())
         return;
-    }
-    m_blnDischarge = true;
     m_blnFindOnFocus = false;
     m_blnNewEntry = false;
     setFormMode(dischargeMode);
-    txtDiscDate->hide();
-    dtpDiscDate->show();
+    showDischargeDate(true);
     dtpDiscDate->setDate(core::globals().gdtmToday);
     mskDiscTime->setText(clock::now().time().toString(u"HH:mm"_s));
     if (!m_directIndoor)
@@ -646,7 +535,6 @@ void frmIndoorPatient::cmdDischarge_Click()
 void frmIndoorPatient::cmdCancel_Click()
 {
     EmptyScreen();
-    m_blnDischarge = false;
     setLoaded(std::nullopt);
     m_blnFindOnFocus = true;
     setFormMode(View);
@@ -668,25 +556,11 @@ void frmIndoorPatient::browseTo(const QString &number, const QString &year)
         setFormMode(View);
 }
 
-void frmIndoorPatient::cmdTicket_Click()
-{
-    core::OpenFor ticket;
-    ticket.patientCode = txtCode->text();
-    core::openWindow(u"frmIndoorTicket"_s, ticket);
-}
-
 void frmIndoorPatient::cmdFinalBill_Click()
 {
     if (ui::messages().confirm(tr("Print Final Bill/Receipt"), ui::Answer::No))
         reports::PrintDocument(
             core::currentEdition().finalBillReport, storedStay(onScreen()), this);
-}
-
-void frmIndoorPatient::cmdViewFinalBill_Click()
-{
-    core::OpenFor bill;
-    bill.patientCode = txtCode->text();
-    core::openWindow(u"frmViewFinalBill"_s, bill);
 }
 
 } // namespace indoor

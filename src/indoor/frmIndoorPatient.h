@@ -61,13 +61,15 @@ private:
     void cmdModify_Click();
     void cmdCancel_Click();
     void cmdSave_Click();
-    void cmdTicket_Click();
     void cmdFinalBill_Click();
-    void cmdViewFinalBill_Click();
     void showAdmission(const Admission &admission);
-    void showNames();
+    void showDischargeDate(bool discharged);
     Admission onScreen() const;
     bool mayAdmit() const;
+    bool mayModify() const;
+    bool mayDischarge() const;
+    // Saving writes a discharge: discharging, or modifying a discharged stay.
+    bool discharging() const;
     // The stored stay shown: the patient code, IPD number and year it was loaded with.
     core::DocumentKey storedStay(const Admission &admission) const;
 
@@ -85,7 +87,6 @@ private:
     kit::DataCombo *dbcboBed;
     QWidget *fraPreviousNext;
 
-    bool m_blnDischarge = false;  // discharging, or modifying a discharged stay
     bool m_blnFindOnFocus = true; // entering the admission date looks the numbers up
     bool m_blnNewEntry = true;    // no stay was taken up for modification or discharge
     QString m_strOldBed;          // the bed of the stay as the modification began

@@ -3,6 +3,7 @@
 #include "data_combo.h"
 #include "save.h"
 
+#include <core/data/lookups.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
@@ -21,6 +22,7 @@
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <kit/document/field_values.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/tab_order.h>
 #include <kit/entry/unsaved_typing.h>
@@ -182,6 +185,7 @@ DocumentWindow::DocumentWindow(const DocumentDescription &description, QWidget *
     }
     if (!m_description.numberBox.isEmpty())
         m_numberBox = findChild<QLineEdit *>(m_description.numberBox);
+    m_browse = m_description.browse;
 }
 
 void DocumentWindow::buildCommands()
@@ -281,6 +285,57 @@ void DocumentWindow::fillPicks()
         pick->fill(platform::db::connection());
 }
 
+void DocumentWindow::fillLists()
+{
+    ui::guard(u"Form_Load"_s, [this] {
+        const auto cn = db::connection();
+        for (const ListSource &source : m_description.lists) {
+            auto *data = findChild<DataCombo *>(source.field);
+            if (data && source.rows) {
+                data->setRows(source.rows(cn));
+                continue;
+            }
+            auto *list = findChild<QComboBox *>(source.field);
+            if (!list)
+                continue;
+            list->clear();
+            if (source.fixed)
+                source.fixed(list);
+            else if (source.entries)
+                list->addItems(source.entries(cn));
+            if (list->isEditable())
+                list->setCurrentIndex(-1);
+        }
+    });
+}
+
+void DocumentWindow::showCodeNames()
+{
+    ui::guard(u"showCodeNames"_s, [this] {
+        const auto cn = db::connection();
+        for (const CodeNameField &named : m_description.codeNames) {
+            auto *code = findChild<QWidget *>(named.codeField);
+            auto *name = findChild<QWidget *>(named.nameField);
+            if (!code || !name)
+                continue;
+            // A picked name box clears its code box when its text changes: the code is put back.
+            const QVariant held = fieldValue(code);
+            setFieldValue(name, core::nameOfCode(cn, named.table, held.toString()));
+            setFieldValue(code, held);
+        }
+    });
+}
+
+QGridLayout *DocumentWindow::frameGrid()
+{
+    auto *grid = new QGridLayout;
+    for (const FramePlace &place : m_description.grid)
+        grid->addWidget(frame(place.frame), place.row, place.column, place.rows, place.columns);
+    if (m_description.stretchRow >= 0)
+        grid->setRowStretch(m_description.stretchRow, 1);
+    return grid;
+}
+
 void DocumentWindow::setBrowse(const DocumentBrowse &browse)
 {
     m_browse = browse;
@@ -352,6 +407,42 @@ SaveChecks DocumentWindow::saveChecks() const
     return SaveChecks(m_description.checkFocus == CheckFocus::Last ? SaveChecks::Focus::Last
                                                                    : SaveChecks::Focus::First,
                       m_description.blankLineBetweenChecks);
+}
+
+SaveChecks DocumentWindow::requiredChecks() const
+{
+    SaveChecks checks = saveChecks();
+    for (const RequiredField &required : m_description.required) {
+        auto *field = findChild<QWidget *>(required.field);
+        if (!field || (required.when && !required.when()))
+            continue;
+        const auto *list = qobject_cast<const QComboBox *>(field);
+        const bool blank = list && !list->isEditable() && !qobject_cast<const DataCombo *>(field)
+                               ? list->currentIndex() < 0
+                               : fieldValue(field).toString().trimmed().isEmpty();
+        if (blank)
+            checks.fail(required.message,
+                        required.focus.isEmpty() ? field : findChild<QWidget *>(required.focus));
+    }
+    return checks;
+}
+
+bool DocumentWindow::mayDo(core::Right right, const QString &refusal) const
+{
+    bool held = false;
+    ui::guard(u"mayDo"_s, [&] { held = core::rights().may(m_description.facility, right); });
+    if (!held)
+        ui::messages().information(refusal);
+    return held;
+}
+
+bool DocumentWindow::mayDo(core::OtherRight right, const QString &refusal) const
+{
+    bool held = false;
+    ui::guard(u"mayDo"_s, [&] { held = core::rights().may(right); });
+    if (!held)
+        ui::messages().information(refusal);
+    return held;
 }
 
 QStringList DocumentWindow::modeNames() const

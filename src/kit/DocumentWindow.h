@@ -13,16 +13,20 @@
 #include <QWidget>
 
 #include <functional>
+#include <kit/data_combo.h>
 #include <kit/entry/save_checks.h>
 #include <kit/pick/master_picker.h>
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QFormLayout;
 class QFrame;
+class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
+class QSqlDatabase;
 
 namespace core {
 enum class Right;
@@ -147,6 +151,64 @@ struct NamedMode
 // Where the failed checks of a save put the focus.
 enum class CheckFocus { First, Last };
 
+using core::DocumentKey;
+
+// How a window's stored documents are browsed: their numbers in a financial year, in order. A
+// lookup returns an empty number when there is none.
+struct DocumentBrowse
+{
+    std::function<QString(const QString &year)> first;
+    std::function<QString(const QString &year)> last;
+    std::function<QString(const QString &year, double from)> next;
+    std::function<QString(const QString &year, double from)> previous;
+    // Previous from an empty number box: the last document, or the first.
+    bool previousFromNothingIsLast = true;
+    // Previous from the first document: stays, or goes to the first again (shown anew).
+    bool previousBeforeFirstShowsFirst = false;
+    // Previous and Next do nothing while the number box reads below 1 (Previous: 1 or below).
+    bool stepsNeedANumber = false;
+};
+
+// Where a frame stands in the window's grid of frames (rows and columns it spans).
+struct FramePlace
+{
+    QString frame;
+    int row = 0;
+    int column = 0;
+    int rows = 1;
+    int columns = 1;
+};
+
+// What a list of the header holds, read as the window loads: a fixed choice list's fill
+// (kit::fillSex...), the entries of a list read from the database, or a data list's rows. A list
+// that can be typed into starts with no entry chosen, a list without typing with its first.
+struct ListSource
+{
+    QString field;
+    void (*fixed)(QComboBox *) = nullptr;
+    std::function<QStringList(const QSqlDatabase &)> entries;
+    std::function<QList<DataCombo::Row>(const QSqlDatabase &)> rows;
+};
+
+// A box that shows the name of the master row whose code another box of the header holds.
+struct CodeNameField
+{
+    QString nameField;
+    QString codeField;
+    QString table;
+};
+
+// A field a save cannot do without: blank (spaces only, no entry chosen), it fails the save with
+// its message and the focus goes to `focus` (empty: the field itself). `when`, if given, tells
+// whether the field is needed now.
+struct RequiredField
+{
+    QString field;
+    QString message;
+    QString focus;
+    std::function<bool()> when;
+};
+
 // What makes one document window: its header, its command bar and its modes.
 struct DocumentDescription
 {
@@ -164,24 +226,13 @@ struct DocumentDescription
     QString numberBox;
     CheckFocus checkFocus = CheckFocus::First;
     bool blankLineBetweenChecks = false; // the failed checks' messages a blank line apart
-};
-
-using core::DocumentKey;
-
-// How a window's stored documents are browsed: their numbers in a financial year, in order. A
-// lookup returns an empty number when there is none.
-struct DocumentBrowse
-{
-    std::function<QString(const QString &year)> first;
-    std::function<QString(const QString &year)> last;
-    std::function<QString(const QString &year, double from)> next;
-    std::function<QString(const QString &year, double from)> previous;
-    // Previous from an empty number box: the last document, or the first.
-    bool previousFromNothingIsLast = true;
-    // Previous from the first document: stays, or goes to the first again (shown anew).
-    bool previousBeforeFirstShowsFirst = false;
-    // Previous and Next do nothing while the number box reads below 1 (Previous: 1 or below).
-    bool stepsNeedANumber = false;
+    // The frames in a grid (frameGrid), the row that takes the height left (-1: none).
+    QList<FramePlace> grid;
+    int stretchRow = -1;
+    QList<ListSource> lists;         // filled by fillLists
+    QList<CodeNameField> codeNames;       // shown by showCodeNames
+    QList<RequiredField> required;   // checked by requiredChecks, in order
+    DocumentBrowse browse;           // the browsing the window starts with (setBrowse)
 };
 
 // The window of one document (a visit, a bill, a receipt): a header of fields declared as data,
@@ -250,6 +301,13 @@ protected:
     void clearFields();
     // Reads the lists of the picked fields (as the window loads).
     void fillPicks();
+    // Fills the description's lists (as the window loads); a list is emptied first.
+    void fillLists();
+    // Each name box of the description's code names shows the name of the code its code box
+    // holds (nothing for a code no row has); the code box keeps its code.
+    void showCodeNames();
+    // The frames of the description's grid in their places, in a new layout.
+    QGridLayout *frameGrid();
 
     // Browsing: cmdFirst, cmdPrevious, cmdNext and cmdLast of the bar move through the stored
     // documents of browseYear() by the number in the number box; browseTo shows the one found
@@ -273,6 +331,12 @@ protected:
 
     // The checks of a save, with the description's focus rule and spacing.
     SaveChecks saveChecks() const;
+    // The same, with every required field of the description that is blank failed.
+    SaveChecks requiredChecks() const;
+
+    // Whether the user holds the right now (read afresh); when not, says `refusal`.
+    bool mayDo(core::Right right, const QString &refusal) const;
+    bool mayDo(core::OtherRight right, const QString &refusal) const;
 
     // Enters a mode for the window walk as the window's own commands would; true when the
     // window is in it then. By default the mode is set when its right is held (viewing always).
