@@ -5,7 +5,6 @@
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
-
 #include <platform/db/connection.h>
 
 #include <QCoreApplication>
@@ -160,6 +159,33 @@ QList<ModeRow> modes()
             u"fraDate"_s, u"fraDr"_s, u"fraWard"_s, u"fraAdmitted"_s}), u"cmdCancel"_s, {}};
     return rows;
 }
+
+QList<kit::ConditionalModeRow> conditionalModes()
+{
+    const auto row = [](int mode, const QList<ModeStep> &steps, Right right = Right::Always) {
+        return ModeRow{mode, right, steps, {}, {}};
+    };
+    const QStringList finalBill{u"cmdFinalBill"_s, u"cmdViewFinalBill"_s};
+    const QList<ModeStep> fixedBed = all(State::Disabled, {u"fraNewSerialNo"_s, u"fraWard"_s});
+    return {
+        // Every part of a discharged stay can be put right, but for its number.
+        {{stay::discharged}, row(kit::DocumentWindow::Modify,
+            all(State::Enabled, {u"fraDischarge"_s, u"fraDate"_s, u"fraResult"_s,
+                u"fraDischarged"_s}) + all(State::Disabled, {u"fraNewSerialNo"_s}))},
+        {{u"!"_s + stay::discharged, stay::directAdmit}, row(kit::DocumentWindow::Modify, fixedBed)},
+        {{stay::directAdmit}, row(kit::DocumentWindow::NewEntry, fixedBed)},
+        {{stay::directDischarge}, row(dischargeMode, all(State::Disabled, {u"fraYearlySlNo"_s}))},
+        {{stay::newEntry, u"!"_s + stay::directDischarge}, row(kit::everyMode,
+            all(State::Enabled, {u"fraYearlySlNo"_s, u"fraDate"_s}))},
+        {{stay::newEntry, stay::directDischarge}, row(kit::everyMode,
+            all(State::Disabled, {u"fraYearlySlNo"_s}) + all(State::Enabled, {u"fraDate"_s}))},
+        // A stay found: a discharged one offers its final bill, one not discharged its discharge.
+        {{stay::discharged}, row(kit::DocumentWindow::View,
+            all(State::Hidden, {u"cmdDischarge"_s}) + all(State::Shown, finalBill), Right::Held)},
+        {{u"!"_s + stay::discharged}, row(kit::DocumentWindow::View,
+            all(State::Hidden, finalBill), Right::Held)},
+    };
+}
 // clang-format on
 
 QList<kit::Command> commands()
@@ -272,7 +298,8 @@ QList<kit::ListSource> lists()
             wards};
 }
 
-QString tr(const char *text)
+// The messages are the admission window's own.
+QString windowText(const char *text)
 {
     return QCoreApplication::translate("indoor::frmIndoorPatient", text);
 }
@@ -284,14 +311,14 @@ QList<kit::RequiredField> required()
                && !core::globals().gblnAdmitPatientDirect;
     };
     return {
-        {u"txtIPDNo"_s, tr("IPD No. cannot be blank"), {}, {}},
-        {u"txtRegNo"_s, tr("Registration No. cannot be blank"), {}, regNoNeeded},
-        {u"txtName"_s, tr("Name cannot be blank"), {}, {}},
-        {u"txtAdd1"_s, tr("Address cannot be blank"), u"cboAddress"_s, {}},
-        {u"cboSex"_s, tr("Sex cannot be blank"), {}, {}},
-        {u"dbcboBed"_s, tr("Bed not selected"), {}, {}},
-        {u"txtCondition"_s, tr("Condition cannot be blank"), {}, {}},
-        {u"txtProvisionalDiagnosis"_s, tr("Provisional Diagnosis cannot be blank"), {}, {}},
+        {u"txtIPDNo"_s, windowText("IPD No. cannot be blank"), {}, {}},
+        {u"txtRegNo"_s, windowText("Registration No. cannot be blank"), {}, regNoNeeded},
+        {u"txtName"_s, windowText("Name cannot be blank"), {}, {}},
+        {u"txtAdd1"_s, windowText("Address cannot be blank"), u"cboAddress"_s, {}},
+        {u"cboSex"_s, windowText("Sex cannot be blank"), {}, {}},
+        {u"dbcboBed"_s, windowText("Bed not selected"), {}, {}},
+        {u"txtCondition"_s, windowText("Condition cannot be blank"), {}, {}},
+        {u"txtProvisionalDiagnosis"_s, windowText("Provisional Diagnosis cannot be blank"), {}, {}},
     };
 }
 
@@ -326,6 +353,7 @@ kit::DocumentDescription admissionDescription()
     description.facility = QString::fromLatin1(core::inDoorCode);
     description.frames = frames();
     description.modes = modes();
+    description.conditionalModes = conditionalModes();
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
     description.commands = commands();
     description.picks = picks();

@@ -71,26 +71,16 @@ void frmIndoorPatient::layOutWindow()
 
 void frmIndoorPatient::connectEvents()
 {
-    const auto clicked = [this](const QString &name, void (frmIndoorPatient::*handler)()) {
-        connect(commandButton(name), &QPushButton::clicked, this, handler);
-    };
-    clicked(u"cmdSave"_s, &frmIndoorPatient::cmdSave_Click);
-    clicked(u"cmdCancel"_s, &frmIndoorPatient::cmdCancel_Click);
-    connect(commandButton(u"cmdClose"_s), &QPushButton::clicked, this, [this] {
-        kit::closeWindow(this);
-    });
-    clicked(u"cmdModify"_s, &frmIndoorPatient::cmdModify_Click);
-    clicked(u"cmdDischarge"_s, &frmIndoorPatient::cmdDischarge_Click);
-    connect(commandButton(u"cmdTicket"_s), &QPushButton::clicked, this, [this] {
-        openForPatient(u"frmIndoorTicket"_s, txtCode->text());
-    });
-    connect(commandButton(u"cmdPrint"_s), &QPushButton::clicked, this, [this] {
-        reports::PrintDocument(10, storedStay(onScreen()), this);
-    });
-    clicked(u"cmdFinalBill"_s, &frmIndoorPatient::cmdFinalBill_Click);
-    connect(commandButton(u"cmdViewFinalBill"_s), &QPushButton::clicked, this, [this] {
-        openForPatient(u"frmViewFinalBill"_s, txtCode->text());
-    });
+    onCommand(u"cmdSave"_s, [this] { cmdSave_Click(); });
+    onCommand(u"cmdCancel"_s, [this] { cmdCancel_Click(); });
+    onCommand(u"cmdClose"_s, [this] { kit::closeWindow(this); });
+    onCommand(u"cmdModify"_s, [this] { cmdModify_Click(); });
+    onCommand(u"cmdDischarge"_s, [this] { cmdDischarge_Click(); });
+    onCommand(u"cmdTicket"_s, [this] { openForPatient(u"frmIndoorTicket"_s, txtCode->text()); });
+    onCommand(u"cmdPrint"_s, [this] { reports::PrintDocument(10, storedStay(onScreen()), this); });
+    onCommand(u"cmdFinalBill"_s, [this] { cmdFinalBill_Click(); });
+    onCommand(u"cmdViewFinalBill"_s,
+              [this] { openForPatient(u"frmViewFinalBill"_s, txtCode->text()); });
     connect(dbcboWard, &kit::DataCombo::boundChanged, this, &frmIndoorPatient::dbcboWard_Change);
     onGotFocus(dtpAdmDate, [this] { dtpAdmDate_GotFocus(); });
     // With a registration number given, the IPD number is passed over.
@@ -120,7 +110,7 @@ void frmIndoorPatient::Form_Load()
     showDischargeDate(false);
     mskDiscTime->clear();
     m_blnFindOnFocus = true;
-    m_blnNewEntry = true;
+    setCondition(stay::newEntry, true);
     setFormMode(View);
 }
 
@@ -130,7 +120,7 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
 {
     const auto &globals = core::globals();
     if (openFor.mode == core::OpenMode::Discharge) {
-        m_directIndoor = true;
+        setCondition(stay::directDischarge, true);
         dbcboWard->setBoundText(openFor.ward);
         dbcboBed->setBoundText(openFor.bedCode);
         dtpAdmDate->setDate(globals.gdtmToday);
@@ -139,7 +129,7 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
         getStoredData();
         if (isLoaded())
             cmdDischarge_Click();
-        m_directIndoor = false;
+        setCondition(stay::directDischarge, false);
         return;
     }
     if (openFor.mode == core::OpenMode::Outdoor) {
@@ -158,7 +148,7 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
         return;
     }
     if (openFor.direct && !openFor.bedCode.isEmpty()) {
-        m_directAdmit = true;
+        setCondition(stay::directAdmit, true);
         dbcboWard->setBoundText(openFor.ward);
         dbcboBed->setBoundText(openFor.bedCode);
         dtpAdmDate->setDate(globals.gdtmToday);
@@ -185,39 +175,12 @@ bool frmIndoorPatient::modeRight(int mode) const
     }
 }
 
-void frmIndoorPatient::afterMode(int mode)
-{
-    const auto enable = [this](const QStringList &frames, bool on) {
-        for (const QString &name : frames)
-            frame(name)->setEnabled(on);
-    };
-    if (mode == Modify && m_blnDischarged) {
-        // Every part of a discharged stay can be put right, but for its number.
-        enable({u"fraDischarge"_s, u"fraDate"_s, u"fraResult"_s, u"fraDischarged"_s}, true);
-        enable({u"fraNewSerialNo"_s}, false);
-    } else if (mode == Modify || mode == NewEntry) {
-        enable({u"fraNewSerialNo"_s, u"fraWard"_s}, !m_directAdmit);
-    } else if (mode == dischargeMode) {
-        enable({u"fraYearlySlNo"_s}, !m_directIndoor);
-    }
-    if (m_blnNewEntry) {
-        enable({u"fraYearlySlNo"_s}, !m_directIndoor);
-        enable({u"fraDate"_s}, true);
-    }
-    if (mode == View && isLoaded()) {
-        commandButton(u"cmdDischarge"_s)
-            ->setVisible(commandAllowed(u"cmdDischarge"_s) && !m_blnDischarged);
-        for (const auto &name : {u"cmdFinalBill"_s, u"cmdViewFinalBill"_s})
-            commandButton(name)->setVisible(m_blnDischarged && commandAllowed(name));
-    }
-}
-
 bool frmIndoorPatient::enterDocumentMode(int mode)
 {
     if (this->mode() != View || isLoaded())
         cmdCancel_Click();
     if (mode == NewEntry) {
-        m_blnNewEntry = true;
+        setCondition(stay::newEntry, true);
         if (mayAdmit())
             setFormMode(NewEntry);
     } else if (mode == Modify || mode == dischargeMode) {
@@ -239,7 +202,7 @@ void frmIndoorPatient::EmptyScreen()
         m_deskCode = false;
         proposeNumber(expectedIpdNo(cn, core::globals().gstrCurrentYear));
         showDischargeDate(false);
-        if (!m_directAdmit) {
+        if (!condition(stay::directAdmit)) {
             dbcboWard->setBoundText(QString());
             dbcboBed->setBoundText(QString());
         }
@@ -253,7 +216,7 @@ void frmIndoorPatient::dbcboWard_Change()
         if (!dbcboWard->boundText().isEmpty()) {
             for (const auto &bed : admissionBeds(db::connection(),
                                                  dbcboWard->boundText(),
-                                                 m_directIndoor,
+                                                 condition(stay::directDischarge),
                                                  core::currentEdition().admissionBedsVisibleOnly,
                                                  m_strStoredBed))
                 beds.append({bed.code, bed.shortName});
@@ -292,7 +255,7 @@ void frmIndoorPatient::showAdmission(const Admission &a)
     control<QLineEdit>(u"txtAdmittedBy"_s)
         ->setText(nameOfCode(db::connection(), u"User"_s, a.admBy));
     m_strStoredBed = a.bed;
-    if (!m_directIndoor) {
+    if (!condition(stay::directDischarge)) {
         dbcboWard->setBoundText(wardOfRoom(db::connection(), a.room));
         dbcboWard_Change();
         dbcboBed->setBoundText(a.bed);
@@ -327,27 +290,26 @@ void frmIndoorPatient::getStoredData()
         setLoaded(core::DocumentKey{found->code, found->ipdNo, found->year});
         showAdmission(*found);
     });
+    setCondition(stay::discharged, m_blnDischarged);
 }
 
 void frmIndoorPatient::getDataFromOutDoor()
 {
     ui::guard(u"getDataFromOutDoor"_s, [this] {
-        const auto visit = outdoorVisit(db::connection(), txtRegNo->text(), txtYear->text());
-        if (visit) {
-            patientFields().show(*this, *visit);
-            txtYear->setText(visit->year);
-            showCodeNames();
+        const auto found =
+            outdoorPatient(db::connection(), txtRegNo->text(), txtYear->text(), txtCode->text());
+        if (found.visit) {
+            patientFields().show(*this, *found.visit);
+            txtYear->setText(found.visit->year);
         } else {
             ui::messages().information(tr("Reg. No. %1 names no outdoor visit of %2.")
                                            .arg(txtRegNo->text().trimmed(), txtYear->text()));
         }
         // The consultant of the visit's own patient.
-        const QString consultant =
-            outdoorConsultant(db::connection(), visit ? visit->code : txtCode->text());
-        if (!consultant.isEmpty()) {
-            control<QLineEdit>(u"txtConCode"_s)->setText(consultant);
+        if (!found.consultant.isEmpty())
+            control<QLineEdit>(u"txtConCode"_s)->setText(found.consultant);
+        if (found.visit || !found.consultant.isEmpty())
             showCodeNames();
-        }
     });
 }
 
@@ -383,7 +345,7 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
         getStoredData();
         if (isLoaded()) {
             setFormMode(View);
-            if (!m_directIndoor && right(core::Right::Edit))
+            if (!condition(stay::directDischarge) && right(core::Right::Edit))
                 commandButton(u"cmdModify"_s)->setFocus();
         } else if (!txtRegNo->text().trimmed().isEmpty()) {
             getDataFromOutDoor();
@@ -394,7 +356,7 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
         } else {
             txtRegNo->setFocus();
         }
-    } else if (m_directAdmit) {
+    } else if (condition(stay::directAdmit)) {
         setFormMode(NewEntry);
     }
     m_blnFindOnFocus = false;
@@ -444,15 +406,9 @@ void frmIndoorPatient::writeDocument()
 // Writes the admission or the modification; false, with the reason told, when nothing was saved.
 bool frmIndoorPatient::SaveIndoor()
 {
-    if (!QTime::fromString(control<QLineEdit>(u"mskAdmTime"_s)->text(), u"HH:mm"_s).isValid()) {
-        ui::messages().notify(tr("Enter the time of admission as HH:MM."));
-        control<QLineEdit>(u"mskAdmTime"_s)->setFocus();
+    if (!timeGiven(u"mskAdmTime"_s, tr("Enter the time of admission as HH:MM.")))
         return false;
-    }
-    const bool adding = !isLoaded();
-    if (adding && !mayAdmit())
-        return false;
-    if (!adding && !mayModify())
+    if (!(isLoaded() ? mayModify() : mayAdmit()))
         return false;
     const QString typedIpdNo = txtIPDNo->text();
     m_written = AdmitResult::NotFound;
@@ -473,30 +429,19 @@ bool frmIndoorPatient::SaveIndoor()
 
 bool frmIndoorPatient::saveDischarge()
 {
-    if (!blnSave())
-        return false;
-    if (!mayDischarge())
-        return false;
-    const Admission admission = onScreen();
-    if (!admission.discTime.isValid()) {
-        ui::messages().notify(tr("Enter the time of discharge as HH:MM."));
-        mskDiscTime->setFocus();
-        return false;
-    }
-    return dischargeStay(admission, this);
+    return blnSave() && mayDischarge()
+           && timeGiven(u"mskDiscTime"_s, tr("Enter the time of discharge as HH:MM."))
+           && dischargeStay(onScreen(), this);
 }
 
 // Back to an empty screen with the next numbers; a window opened by the bed map closes.
 void frmIndoorPatient::afterSaving()
 {
-    setLoaded(std::nullopt);
-    m_blnFindOnFocus = true;
-    m_blnNewEntry = true;
-    EmptyScreen();
-    setFormMode(View);
+    setCondition(stay::newEntry, true);
+    startAfresh();
     txtYear->setText(core::globals().gstrCurrentYear);
     txtYear->setFocus();
-    if (m_directAdmit || m_directIndoor)
+    if (condition(stay::directAdmit) || condition(stay::directDischarge))
         kit::closeWindow(this);
 }
 
@@ -508,12 +453,10 @@ void frmIndoorPatient::cmdSave_Click()
 
 void frmIndoorPatient::cmdModify_Click()
 {
-    if (!isLoaded())
-        return;
-    if (!mayModify())
+    if (!isLoaded() || !mayModify())
         return;
     m_blnFindOnFocus = false;
-    m_blnNewEntry = false;
+    setCondition(stay::newEntry, false);
     m_strOldBed = dbcboBed->boundText();
     setFormMode(Modify);
 }
@@ -523,25 +466,31 @@ void frmIndoorPatient::cmdDischarge_Click()
     if (!mayDischarge())
         return;
     m_blnFindOnFocus = false;
-    m_blnNewEntry = false;
+    setCondition(stay::newEntry, false);
     setFormMode(dischargeMode);
     showDischargeDate(true);
     dtpDiscDate->setDate(core::globals().gdtmToday);
     mskDiscTime->setText(clock::now().time().toString(u"HH:mm"_s));
-    if (!m_directIndoor)
+    if (!condition(stay::directDischarge))
         dtpDiscDate->setFocus();
 }
 
-void frmIndoorPatient::cmdCancel_Click()
+// An empty screen in view, with the next numbers; entering the date looks the numbers up.
+void frmIndoorPatient::startAfresh()
 {
     EmptyScreen();
     setLoaded(std::nullopt);
     m_blnFindOnFocus = true;
     setFormMode(View);
+}
+
+void frmIndoorPatient::cmdCancel_Click()
+{
+    startAfresh();
     frame(u"fraYearlySlNo"_s)->setEnabled(true);
     frame(u"fraDate"_s)->setEnabled(true);
     txtRegNo->setFocus();
-    if (m_directAdmit || m_directIndoor)
+    if (condition(stay::directAdmit) || condition(stay::directDischarge))
         kit::closeWindow(this);
 }
 

@@ -39,7 +39,6 @@ public:
 
 protected:
     bool modeRight(int mode) const override;
-    void afterMode(int mode) override;
     bool blnSave() override;
     void writeDocument() override;
     void browseTo(const QString &number, const QString &year) override;
@@ -58,6 +57,7 @@ private:
     bool SaveIndoor();
     bool saveDischarge();
     void afterSaving();
+    void startAfresh();
     void cmdModify_Click();
     void cmdCancel_Click();
     void cmdSave_Click();
@@ -88,11 +88,8 @@ private:
     QWidget *fraPreviousNext;
 
     bool m_blnFindOnFocus = true; // entering the admission date looks the numbers up
-    bool m_blnNewEntry = true;    // no stay was taken up for modification or discharge
     QString m_strOldBed;          // the bed of the stay as the modification began
     QString m_strStoredBed;       // the bed of the stay shown, offered beside the free ones
-    bool m_directAdmit = false;   // opened by the bed map's Admit: ward and bed stay
-    bool m_directIndoor = false;  // while the bed map's Discharge prepares the window
     bool m_deskCode = false;      // the patient code came from an outdoor desk
     AdmitResult m_written = AdmitResult::NotFound;
 };

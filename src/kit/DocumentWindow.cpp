@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTime>
 
 #include <kit/document/field_values.h>
 #include <kit/entry/entry_helpers.h>
@@ -240,6 +241,11 @@ bool DocumentWindow::commandAllowed(const QString &name) const
     return true;
 }
 
+void DocumentWindow::onCommand(const QString &name, const std::function<void()> &handler)
+{
+    connect(commandButton(name), &QPushButton::clicked, this, handler);
+}
+
 void DocumentWindow::hideRefusedCommands()
 {
     for (const Command &entry : m_description.commands) {
@@ -425,6 +431,16 @@ SaveChecks DocumentWindow::requiredChecks() const
                         required.focus.isEmpty() ? field : findChild<QWidget *>(required.focus));
     }
     return checks;
+}
+
+bool DocumentWindow::timeGiven(const QString &field, const QString &message) const
+{
+    auto *box = findChild<QLineEdit *>(field);
+    if (!box || QTime::fromString(box->text(), u"HH:mm"_s).isValid())
+        return true;
+    ui::messages().notify(message);
+    box->setFocus();
+    return false;
 }
 
 bool DocumentWindow::mayDo(core::Right right, const QString &refusal) const
@@ -638,6 +654,37 @@ void DocumentWindow::takeStep(const ModeStep &step)
     }
 }
 
+void DocumentWindow::takeRow(const ModeRow &row, bool held)
+{
+    if ((row.right == ModeRow::Right::Held && !held)
+        || (row.right == ModeRow::Right::NotHeld && held))
+        return;
+    for (const auto &step : row.steps)
+        takeStep(step);
+    if (!row.escapeButton.isEmpty())
+        m_escapeButton = findChild<QPushButton *>(row.escapeButton);
+    if (!row.enterButton.isEmpty())
+        m_enterButton = findChild<QPushButton *>(row.enterButton);
+}
+
+bool DocumentWindow::conditionsHold(const QStringList &when) const
+{
+    for (const QString &name : when) {
+        const bool negated = name.startsWith(u'!');
+        if (condition(negated ? name.mid(1) : name) == negated)
+            return false;
+    }
+    return true;
+}
+
+void DocumentWindow::setCondition(const QString &name, bool holds)
+{
+    if (holds)
+        m_conditions.insert(name);
+    else
+        m_conditions.remove(name);
+}
+
 void DocumentWindow::setFormMode(int mode)
 {
     // A control that had the focus and is disabled or hidden by the mode: the focus stays in
@@ -648,15 +695,13 @@ void DocumentWindow::setFormMode(int mode)
     ui::guard(u"setFormMode"_s, [&] {
         const bool held = modeRight(mode);
         for (const auto &row : m_description.modes) {
-            if (row.mode != mode || (row.right == ModeRow::Right::Held && !held)
-                || (row.right == ModeRow::Right::NotHeld && held))
-                continue;
-            for (const auto &step : row.steps)
-                takeStep(step);
-            if (!row.escapeButton.isEmpty())
-                m_escapeButton = findChild<QPushButton *>(row.escapeButton);
-            if (!row.enterButton.isEmpty())
-                m_enterButton = findChild<QPushButton *>(row.enterButton);
+            if (row.mode == mode)
+                takeRow(row, held);
+        }
+        for (const auto &conditional : m_description.conditionalModes) {
+            const ModeRow &row = conditional.row;
+            if ((row.mode == mode || row.mode == everyMode) && conditionsHold(conditional.when))
+                takeRow(row, held);
         }
         m_mode = mode;
         setEditing(mode != View && held);

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
@@ -99,6 +100,16 @@ struct ModeRow
     QString escapeButton;
     QString enterButton;
 };
+
+// A row of the mode table taken only while conditions the window states (setCondition) hold:
+// each name given must hold, each "!name" must not. These rows are taken after the plain ones, in
+// order; a row of mode everyMode is taken in every mode.
+struct ConditionalModeRow
+{
+    QStringList when;
+    ModeRow row;
+};
+constexpr int everyMode = -1;
 
 // One button of the command bar. The mode table shows and hides it; a right it needs and the
 // user does not hold keeps it hidden in every mode.
@@ -215,6 +226,7 @@ struct DocumentDescription
     QString facility; // the code whose rights govern the window
     QList<HeaderFrame> frames;
     QList<ModeRow> modes; // in the order they are taken
+    QList<ConditionalModeRow> conditionalModes;
     // Buttons whose click leaves a field without its check (Cancel, Close).
     QStringList leaveUnchecked;
     QList<Command> commands; // in the order of the bar
@@ -229,10 +241,10 @@ struct DocumentDescription
     // The frames in a grid (frameGrid), the row that takes the height left (-1: none).
     QList<FramePlace> grid;
     int stretchRow = -1;
-    QList<ListSource> lists;         // filled by fillLists
-    QList<CodeNameField> codeNames;       // shown by showCodeNames
-    QList<RequiredField> required;   // checked by requiredChecks, in order
-    DocumentBrowse browse;           // the browsing the window starts with (setBrowse)
+    QList<ListSource> lists;        // filled by fillLists
+    QList<CodeNameField> codeNames; // shown by showCodeNames
+    QList<RequiredField> required;  // checked by requiredChecks, in order
+    DocumentBrowse browse;          // the browsing the window starts with (setBrowse)
 };
 
 // The window of one document (a visit, a bill, a receipt): a header of fields declared as data,
@@ -277,6 +289,9 @@ protected:
     // the edit right, new entry the add right.
     virtual bool modeRight(int mode) const;
     virtual void afterMode(int) {}
+    // A condition of the mode table's conditional rows; it counts from the next setFormMode.
+    void setCondition(const QString &name, bool holds);
+    bool condition(const QString &name) const { return m_conditions.contains(name); }
 
     // The controls and frames the kit made, by name.
     QFrame *frame(const QString &name) const { return m_frames.value(name); }
@@ -296,6 +311,8 @@ protected:
     void gatherBrowsing(QWidget *frame);
     // Whether the user holds what the command needs (read with the window's rights).
     bool commandAllowed(const QString &name) const;
+    // Runs the handler when the command's button is clicked.
+    void onCommand(const QString &name, const std::function<void()> &handler);
 
     // Every header field as its description clears it.
     void clearFields();
@@ -333,6 +350,10 @@ protected:
     SaveChecks saveChecks() const;
     // The same, with every required field of the description that is blank failed.
     SaveChecks requiredChecks() const;
+
+    // Whether the time box holds a whole time "HH:MM"; when not, says `message` and puts the focus
+    // there.
+    bool timeGiven(const QString &field, const QString &message) const;
 
     // Whether the user holds the right now (read afresh); when not, says `refusal`.
     bool mayDo(core::Right right, const QString &refusal) const;
@@ -383,6 +404,8 @@ private:
     void hideRefusedCommands();
     QWidget *makeControl(const HeaderField &field);
     void takeStep(const ModeStep &step);
+    void takeRow(const ModeRow &row, bool held);
+    bool conditionsHold(const QStringList &when) const;
     FieldEvents &events(QWidget *field);
     bool focusLeft(QWidget *field);
     void focusEntered(QWidget *field);
@@ -406,6 +429,7 @@ private:
     bool m_rights[4] = {false, false, false, false};
     std::optional<DocumentKey> m_loaded;
     int m_mode = 0;
+    QSet<QString> m_conditions;
 };
 
 } // namespace kit
