@@ -366,10 +366,10 @@ kit::DocumentDescription admissionDescription()
     description.grid = grid();
     description.stretchRow = 5;
     description.lists = lists();
-    description.codeNames = {{u"txtDischargedBy"_s, u"txtDiscCode"_s, u"User"_s},
-                             {u"txtRef"_s, u"txtRefCode"_s, u"Doctor"_s},
-                             {u"txtConsultant"_s, u"txtConCode"_s, u"Doctor"_s},
-                             {u"cboDisease"_s, u"txtDisease"_s, u"Disease"_s}};
+    description.codeNames = {{u"txtDischargedBy"_s, u"txtDiscCode"_s, u"User"_s, {}},
+                             {u"txtRef"_s, u"txtRefCode"_s, u"Doctor"_s, {}},
+                             {u"txtConsultant"_s, u"txtConCode"_s, u"Doctor"_s, {}},
+                             {u"cboDisease"_s, u"txtDisease"_s, u"Disease"_s, &diseaseCode}};
     description.required = required();
     description.browse = browse();
     return description;
@@ -407,6 +407,21 @@ const kit::FieldBinding<Admission> &patientFields()
     return binding;
 }
 
+const kit::FieldBinding<Admission> &dischargeFields()
+{
+    static const kit::FieldBinding<Admission> binding = [] {
+        using A = Admission;
+        kit::FieldBinding<A> made;
+        made.bind(u"dtpDiscDate"_s, &A::discDate)
+            .bind(
+                u"mskDiscTime"_s,
+                [](const A &a) { return timeOrNothing(a.discTime); },
+                [](A &a, const QVariant &value) { a.discTime = value.toTime(); });
+        return made;
+    }();
+    return binding;
+}
+
 const kit::FieldBinding<Admission> &stayFields()
 {
     static const kit::FieldBinding<Admission> binding = [] {
@@ -418,7 +433,6 @@ const kit::FieldBinding<Admission> &stayFields()
             .bind(u"txtPhone"_s, &A::phone)
             .bind(u"dtpAdmDate"_s, &A::admDate)
             .bind(u"mskAdmTime"_s, &A::admTime)
-            .bind(u"mskDiscTime"_s, [](const A &a) { return timeOrNothing(a.discTime); })
             .bind(u"txtCondition"_s, &A::admCondition)
             .bind(u"txtProvisionalDiagnosis"_s, &A::provDiag)
             .bind(u"txtFinalDiagnosis"_s, &A::finalDiag)

@@ -29,5 +29,8 @@ kit::DocumentDescription admissionDescription();
 // and the stay's. The names of codes (disease, doctors, users) and the ward are the window's.
 const kit::FieldBinding<Admission> &patientFields();
 const kit::FieldBinding<Admission> &stayFields();
+// The discharge's date and time: shown with the stay (a date only when the stay has one), read
+// only while a discharge is saved.
+const kit::FieldBinding<Admission> &dischargeFields();
 
 } // namespace indoor

@@ -36,6 +36,14 @@ SavedBy savedByLogin()
         globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear, globals.gintCoCode};
 }
 
+AdmitResult writeAdmission(
+    Admission &admission, bool stored, const QString &bedAtModify, bool deskCode, bool ipdNoTyped)
+{
+    const auto cn = db::connection();
+    return stored ? modifyAdmission(cn, admission, bedAtModify, savedByLogin())
+                  : admitPatient(cn, admission, deskCode, ipdNoTyped, savedByLogin());
+}
+
 void tellAdmitResult(AdmitResult result, const QString &bedName, const QString &ipdNo)
 {
     switch (result) {

@@ -9,6 +9,12 @@ namespace indoor {
 // The logged-in user, the current year and the edition a save is stamped with.
 SavedBy savedByLogin();
 
+// Writes a new admission (its patient code, unless `deskCode`, and its IPD number, unless
+// `ipdNoTyped`, drawn and written back) or the modification of a stored stay (`stored`) whose bed
+// was `bedAtModify` as the modification began.
+AdmitResult writeAdmission(
+    Admission &admission, bool stored, const QString &bedAtModify, bool deskCode, bool ipdNoTyped);
+
 // Tells the user why an admission or modification was not saved (a bed or IPD number taken
 // meanwhile, the stay gone); nothing for one that was.
 void tellAdmitResult(AdmitResult result, const QString &bedName, const QString &ipdNo);

@@ -89,7 +89,7 @@ void frmIndoorPatient::connectEvents()
             dtpAdmDate->setFocus();
     });
     onLostFocus(cboAddress, [this] { cboAddress_Validate(); });
-    onLostFocus(cboDisease, [this] { cboDisease_Validate(); });
+    onLostFocus(cboDisease, [this] { takeKnownName(u"cboDisease"_s); });
 }
 
 void frmIndoorPatient::Form_Load()
@@ -232,25 +232,12 @@ void frmIndoorPatient::cboAddress_Validate()
     control<QLineEdit>(u"txtAdd1"_s)->setText(cboAddress->currentText());
 }
 
-// Only a known disease stays, with its code.
-void frmIndoorPatient::cboDisease_Validate()
-{
-    auto *code = control<QLineEdit>(u"txtDisease"_s);
-    code->clear();
-    if (!kit::takeKnownEntry(cboDisease, true))
-        return;
-    ui::guard(u"cboDisease_Validate"_s,
-              [&] { code->setText(diseaseCode(db::connection(), cboDisease->currentText())); });
-}
-
 void frmIndoorPatient::showAdmission(const Admission &a)
 {
     patientFields().show(*this, a);
     stayFields().show(*this, a);
-    if (a.discDate.isValid()) {
-        dtpDiscDate->setDate(a.discDate);
-        m_blnDischarged = true;
-    }
+    dischargeFields().show(*this, a);
+    m_blnDischarged = a.discDate.isValid();
     showDischargeDate(a.discDate.isValid());
     control<QLineEdit>(u"txtAdmittedBy"_s)
         ->setText(nameOfCode(db::connection(), u"User"_s, a.admBy));
@@ -318,11 +305,6 @@ bool frmIndoorPatient::mayAdmit() const
     return mayDo(core::Right::Add, tr("You have no right to admit patients."));
 }
 
-bool frmIndoorPatient::mayModify() const
-{
-    return mayDo(core::Right::Edit, tr("You have no right to save here."));
-}
-
 bool frmIndoorPatient::mayDischarge() const
 {
     return mayDo(core::OtherRight::Discharge, tr("You have no right to discharge patients."));
@@ -366,7 +348,7 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
 bool frmIndoorPatient::blnSave()
 {
     cboAddress_Validate();
-    cboDisease_Validate();
+    takeKnownName(u"cboDisease"_s);
     return requiredChecks().report();
 }
 
@@ -376,10 +358,8 @@ Admission frmIndoorPatient::onScreen() const
     stayFields().read(*this, a);
     if (const auto &loaded = loadedDocument())
         a.year = loaded->year;
-    if (discharging()) {
-        a.discDate = dtpDiscDate->date();
-        a.discTime = QTime::fromString(mskDiscTime->text(), u"HH:mm"_s);
-    }
+    if (discharging())
+        dischargeFields().read(*this, a);
     return a;
 }
 
@@ -391,10 +371,7 @@ core::DocumentKey frmIndoorPatient::storedStay(const Admission &admission) const
 void frmIndoorPatient::writeDocument()
 {
     Admission admission = onScreen();
-    m_written =
-        isLoaded()
-            ? modifyAdmission(db::connection(), admission, m_strOldBed, savedByLogin())
-            : admitPatient(db::connection(), admission, m_deskCode, numberTyped(), savedByLogin());
+    m_written = writeAdmission(admission, isLoaded(), m_strOldBed, m_deskCode, numberTyped());
     if (m_written == AdmitResult::Admitted) {
         txtCode->setText(admission.code);
         showDrawnNumber(admission.ipdNo,
@@ -408,7 +385,7 @@ bool frmIndoorPatient::SaveIndoor()
 {
     if (!timeGiven(u"mskAdmTime"_s, tr("Enter the time of admission as HH:MM.")))
         return false;
-    if (!(isLoaded() ? mayModify() : mayAdmit()))
+    if (!(isLoaded() ? mayDo(core::Right::Edit) : mayAdmit()))
         return false;
     const QString typedIpdNo = txtIPDNo->text();
     m_written = AdmitResult::NotFound;
@@ -453,7 +430,7 @@ void frmIndoorPatient::cmdSave_Click()
 
 void frmIndoorPatient::cmdModify_Click()
 {
-    if (!isLoaded() || !mayModify())
+    if (!isLoaded() || !mayDo(core::Right::Edit))
         return;
     m_blnFindOnFocus = false;
     setCondition(stay::newEntry, false);

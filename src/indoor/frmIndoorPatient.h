@@ -53,7 +53,6 @@ private:
     void getDataFromOutDoor();
     void dbcboWard_Change();
     void cboAddress_Validate();
-    void cboDisease_Validate();
     bool SaveIndoor();
     bool saveDischarge();
     void afterSaving();
@@ -66,7 +65,6 @@ private:
     void showDischargeDate(bool discharged);
     Admission onScreen() const;
     bool mayAdmit() const;
-    bool mayModify() const;
     bool mayDischarge() const;
     // Saving writes a discharge: discharging, or modifying a discharged stay.
     bool discharging() const;

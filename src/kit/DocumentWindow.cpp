@@ -32,6 +32,7 @@
 #include <QTime>
 
 #include <kit/document/field_values.h>
+#include <kit/entry/choice_lists.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/tab_order.h>
 #include <kit/entry/unsaved_typing.h>
@@ -332,6 +333,22 @@ void DocumentWindow::showCodeNames()
     });
 }
 
+void DocumentWindow::takeKnownName(const QString &nameField)
+{
+    for (const CodeNameField &named : m_description.codeNames) {
+        auto *list = findChild<QComboBox *>(named.nameField);
+        auto *code = findChild<QLineEdit *>(named.codeField);
+        if (named.nameField != nameField || !list || !code)
+            continue;
+        code->clear();
+        if (!takeKnownEntry(list, true) || !named.codeOfName)
+            return;
+        ui::guard(u"takeKnownName"_s,
+                  [&] { code->setText(named.codeOfName(db::connection(), list->currentText())); });
+        return;
+    }
+}
+
 QGridLayout *DocumentWindow::frameGrid()
 {
     auto *grid = new QGridLayout;
@@ -448,7 +465,8 @@ bool DocumentWindow::mayDo(core::Right right, const QString &refusal) const
     bool held = false;
     ui::guard(u"mayDo"_s, [&] { held = core::rights().may(m_description.facility, right); });
     if (!held)
-        ui::messages().information(refusal);
+        ui::messages().information(refusal.isEmpty() ? tr("You have no right to save here.")
+                                                     : refusal);
     return held;
 }
 

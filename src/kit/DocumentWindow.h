@@ -201,12 +201,14 @@ struct ListSource
     std::function<QList<DataCombo::Row>(const QSqlDatabase &)> rows;
 };
 
-// A box that shows the name of the master row whose code another box of the header holds.
+// A box that shows the name of the master row whose code another box of the header holds. When
+// the name is typed into a list, `codeOfName` finds the code of a name.
 struct CodeNameField
 {
     QString nameField;
     QString codeField;
     QString table;
+    std::function<QString(const QSqlDatabase &, const QString &name)> codeOfName;
 };
 
 // A field a save cannot do without: blank (spaces only, no entry chosen), it fails the save with
@@ -323,6 +325,9 @@ protected:
     // Each name box of the description's code names shows the name of the code its code box
     // holds (nothing for a code no row has); the code box keeps its code.
     void showCodeNames();
+    // As a name list of the code names is left: only a name the list holds stays (in the
+    // list's spelling), with its code in the code box; any other name is cleared with the code.
+    void takeKnownName(const QString &nameField);
     // The frames of the description's grid in their places, in a new layout.
     QGridLayout *frameGrid();
 
@@ -355,8 +360,9 @@ protected:
     // there.
     bool timeGiven(const QString &field, const QString &message) const;
 
-    // Whether the user holds the right now (read afresh); when not, says `refusal`.
-    bool mayDo(core::Right right, const QString &refusal) const;
+    // Whether the user holds the right now (read afresh); when not, says `refusal` (by default
+    // that there is no right to save here).
+    bool mayDo(core::Right right, const QString &refusal = {}) const;
     bool mayDo(core::OtherRight right, const QString &refusal) const;
 
     // Enters a mode for the window walk as the window's own commands would; true when the
