@@ -249,6 +249,16 @@ struct DocumentDescription
     DocumentBrowse browse;          // the browsing the window starts with (setBrowse)
 };
 
+// A numbered document that is browsed in view and has no commands of its own: the modes of
+// numberedEntryModes, the browsing buttons, Modify, Save, Cancel and Close, Cancel and Close
+// leaving without the save checks, opened in view or for a new entry, its number in
+// `numberBox`.
+void describeNumberedDocument(DocumentDescription &description,
+                              const QString &numberFrame,
+                              const QStringList &entry,
+                              const QStringList &closedInView,
+                              const QString &numberBox);
+
 // The window of one document (a visit, a bill, a receipt): a header of fields declared as data,
 // modes switched by a truth table and the user's rights, Enter moving on from field to field,
 // checks when a field is left, and a save that either stores the document or keeps the entry.
