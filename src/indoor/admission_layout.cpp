@@ -381,25 +381,27 @@ const kit::FieldBinding<Admission> &patientFields()
         using A = Admission;
         kit::FieldBinding<A> made;
         made.bind(u"txtRegNo"_s, &A::regNo)
-            .bind(u"txtName"_s, &A::name)
+            .bind(u"txtName"_s, &A::patient, &core::Patient::name)
             .bind(
                 u"cboSalutation"_s,
-                [](const A &a) { return QVariant(kit::getSalutation(a.salutation)); },
-                [](A &a, const QVariant &value) { a.salutation = value.toString(); })
-            .bind(u"txtFHName"_s, &A::fhName)
-            .bind(u"txtAge"_s, &A::age)
+                [](const A &a) { return QVariant(kit::getSalutation(a.patient.salutation)); },
+                [](A &a, const QVariant &value) { a.patient.salutation = value.toString(); })
+            .bind(u"txtFHName"_s, &A::patient, &core::Patient::fhName)
+            .bind(u"txtAge"_s, &A::patient, &core::Patient::age)
             .bind(
                 u"cboPeriod"_s,
-                [](const A &a) { return QVariant(kit::getPeriod(a.agePeriod)); },
-                [](A &a, const QVariant &value) { a.agePeriod = value.toString(); })
+                [](const A &a) { return QVariant(kit::getPeriod(a.patient.agePeriod)); },
+                [](A &a, const QVariant &value) { a.patient.agePeriod = value.toString(); })
             .bind(
                 u"cboSex"_s,
-                [](const A &a) { return QVariant(kit::getSex(a.sex)); },
-                [](A &a, const QVariant &value) { a.sex = value.toString().left(1).toUpper(); })
-            .bind(u"txtAdd1"_s, &A::add1)
-            .bind(u"cboAddress"_s, [](const A &a) { return QVariant(a.add1); })
-            .bind(u"txtAdd2"_s, &A::add2)
-            .bind(u"txtAdd3"_s, &A::add3)
+                [](const A &a) { return QVariant(kit::getSex(a.patient.sex)); },
+                [](A &a, const QVariant &value) {
+                    a.patient.sex = value.toString().left(1).toUpper();
+                })
+            .bind(u"txtAdd1"_s, &A::patient, &core::Patient::add1)
+            .bind(u"cboAddress"_s, [](const A &a) { return QVariant(a.patient.add1); })
+            .bind(u"txtAdd2"_s, &A::patient, &core::Patient::add2)
+            .bind(u"txtAdd3"_s, &A::patient, &core::Patient::add3)
             .bind(u"txtDisease"_s, &A::diseaseCode)
             .bind(u"txtRefCode"_s, &A::refCode);
         return made;
@@ -429,8 +431,8 @@ const kit::FieldBinding<Admission> &stayFields()
         kit::FieldBinding<A> made;
         made.bind(u"txtCode"_s, &A::code)
             .bind(u"txtIPDNo"_s, &A::ipdNo)
-            .bind(u"txtPin"_s, &A::pin)
-            .bind(u"txtPhone"_s, &A::phone)
+            .bind(u"txtPin"_s, &A::patient, &core::Patient::pin)
+            .bind(u"txtPhone"_s, &A::patient, &core::Patient::phone)
             .bind(u"dtpAdmDate"_s, &A::admDate)
             .bind(u"mskAdmTime"_s, &A::admTime)
             .bind(u"txtCondition"_s, &A::admCondition)

@@ -37,16 +37,10 @@ Columns stayColumns(const Admission &a, const SavedBy &by)
     const core::DateParts adm = core::dateParts(a.admDate);
     const bool discharged = a.discDate.isValid();
     const core::DateParts disc = discharged ? core::dateParts(a.discDate) : core::DateParts{};
-    return {
+    Columns columns{
         {u"Code"_s, text(a.code)},
         {u"IPDNo"_s, text(a.ipdNo)},
         {u"RegNo"_s, text(a.regNo)},
-        {u"Name"_s, text(a.name)},
-        {u"Add1"_s, text(a.add1)},
-        {u"Add2"_s, text(a.add2)},
-        {u"Add3"_s, text(a.add3)},
-        {u"Pin"_s, text(a.pin)},
-        {u"Phone"_s, text(a.phone)},
         {u"DateAdmDate"_s, adm.day},
         {u"DateAdmMonth"_s, adm.month},
         {u"DateAdmYear"_s, adm.year},
@@ -63,9 +57,6 @@ Columns stayColumns(const Admission &a, const SavedBy &by)
         {u"RefCode"_s, text(a.refCode)},
         {u"OutcomeDelivery"_s, text(a.outcomeDelivery)},
         {u"OperativeProcedure"_s, text(a.operativeProcedure)},
-        {u"Age"_s, core::Val(a.age)},
-        {u"AgePeriod"_s, text(a.agePeriod)},
-        {u"Sex"_s, text(a.sex)},
         {u"Room"_s, text(a.room)},
         {u"Bed"_s, text(a.bed)},
         {u"ProvDiag"_s, text(a.provDiag)},
@@ -74,10 +65,10 @@ Columns stayColumns(const Admission &a, const SavedBy &by)
         {u"UserCode"_s, text(by.userCode)},
         {u"UserName"_s, text(by.userName)},
         {u"Remark"_s, text(a.remark)},
-        {u"Salutation"_s, text(a.salutation)},
-        {u"FHName"_s, text(a.fhName)},
         {u"DiseaseCode"_s, text(a.diseaseCode)},
     };
+    core::appendPatient(columns, a.patient, core::indoorPatientColumns());
+    return columns;
 }
 
 void insertStay(const QSqlDatabase &db, const Columns &columns)
@@ -122,18 +113,7 @@ Admission admissionOf(const QSqlQuery &row)
     a.ipdNo = db::text(row, u"IPDNo"_s);
     a.year = db::text(row, u"Year"_s);
     a.regNo = db::text(row, u"RegNo"_s);
-    a.name = db::text(row, u"Name"_s);
-    a.salutation = db::text(row, u"Salutation"_s);
-    a.fhName = db::text(row, u"FHName"_s);
-    const QVariant age = row.value(u"Age"_s);
-    a.age = age.isNull() ? QString() : core::generalFormat(age.toDouble());
-    a.agePeriod = db::text(row, u"AgePeriod"_s);
-    a.sex = db::text(row, u"Sex"_s);
-    a.add1 = db::text(row, u"Add1"_s);
-    a.add2 = db::text(row, u"Add2"_s);
-    a.add3 = db::text(row, u"Add3"_s);
-    a.pin = db::text(row, u"Pin"_s);
-    a.phone = db::text(row, u"Phone"_s);
+    a.patient = core::readPatient(row, core::indoorPatientColumns());
     a.diseaseCode = db::text(row, u"DiseaseCode"_s);
     a.admDate = core::storedDate(db::text(row, u"DateAdmYear"_s),
                                  db::text(row, u"DateAdmMonth"_s),
@@ -321,28 +301,25 @@ std::optional<Admission> findAdmission(const QSqlDatabase &db,
 std::optional<Admission>
 outdoorVisit(const QSqlDatabase &db, const QString &regNo, const QString &year)
 {
+    // The visit's name, age, sex, F/H name and address; its phone is not taken over.
+    core::PatientColumns columns = core::outdoorPatientColumns();
+    columns.phone.clear();
+    columns.nationality.clear();
     auto row = db::run(db,
-                       u"SELECT Name, Age, Sex, Salutation, AgePeriod, FHName, Add1, Add2, Add3,"
-                       u" DiseaseCode, SnoYear, fYear, RefDr, PatientCode FROM OutDoor"
-                       u" WHERE SnoYear = ? AND fYear = ? ORDER BY VAL(SnoYear) DESC"_s,
+                       u"SELECT DiseaseCode, SnoYear, fYear, RefDr, PatientCode, "_s
+                           + core::patientSelectList(columns)
+                           + u" FROM OutDoor WHERE SnoYear = ? AND fYear = ?"
+                             " ORDER BY VAL(SnoYear) DESC"_s,
                        {regNo, year});
     if (!row.next())
         return std::nullopt;
     Admission a;
-    a.name = db::text(row, 0);
-    a.age = db::text(row, 1);
-    a.sex = db::text(row, 2);
-    a.salutation = db::text(row, 3);
-    a.agePeriod = db::text(row, 4);
-    a.fhName = db::text(row, 5);
-    a.add1 = db::text(row, 6);
-    a.add2 = db::text(row, 7);
-    a.add3 = db::text(row, 8);
-    a.diseaseCode = db::text(row, 9);
-    a.regNo = db::text(row, 10);
-    a.year = db::text(row, 11);
-    a.refCode = db::text(row, 12);
-    a.code = db::text(row, 13);
+    a.patient = core::readPatient(row, columns);
+    a.diseaseCode = db::text(row, 0);
+    a.regNo = db::text(row, 1);
+    a.year = db::text(row, 2);
+    a.refCode = db::text(row, 3);
+    a.code = db::text(row, 4);
     return a;
 }
 
@@ -432,7 +409,7 @@ AdmitResult admitPatient(
                                        admission.year});
 
         Admission stored = admission;
-        stored.name = admission.name.toUpper();
+        stored.patient.name = admission.patient.name.toUpper();
         stored.discDate = {};
         Columns columns = stayColumns(stored, by);
         columns << std::pair<QString, QVariant>(u"Discount"_s, 0)
@@ -441,7 +418,7 @@ AdmitResult admitPatient(
                 << std::pair<QString, QVariant>(u"Year"_s, admission.year);
         insertStay(db, columns);
         transaction.commit();
-        admission.name = stored.name;
+        admission.patient.name = stored.patient.name;
         return AdmitResult::Admitted;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/data/lookups.h>
+#include <core/data/patient.h>
 #include <core/text/money.h>
 
 #include <QDate>
@@ -21,17 +22,7 @@ struct Admission
     QString ipdNo;
     QString year; // the financial year of the admission
     QString regNo;
-    QString name;
-    QString salutation;
-    QString fhName;
-    QString age;
-    QString agePeriod;
-    QString sex; // "M" or "F"
-    QString add1;
-    QString add2;
-    QString add3;
-    QString pin;
-    QString phone;
+    core::Patient patient; // the sex "M" or "F"
     QString diseaseCode;
     QDate admDate;
     QTime admTime;
