@@ -50,6 +50,8 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
         amount.editable = [this](int row) { return m_grid->cell(row, LineRole::Mark) == u"N"; };
     } else {
         procedure.maxLength = 50;
+        procedure.backStaysOnFirstLine = true;
+        procedure.arrowsCloseBox = true;
         amount.maxLength = 10;
         amount.anyCharacter = true;
         amount.walksColumn = true;
@@ -58,6 +60,8 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     amount.changed = [this](int) { m_context.calculateTotal(); };
     m_entry = new kit::EntryGrid(
         context.desk, grid, procedure.column, amount.column, {procedure, amount});
+    // At the lab's cash desk the grid's own step back keeps to the procedures.
+    m_entry->setBacksUpFirstColumn(context.typesFees);
     m_engine = new kit::PickAndPlace(
         grid, context.desk, [this] { m_context.calculateTotal(); }, this);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &ChargePasses::msgProcedure_DblClick);

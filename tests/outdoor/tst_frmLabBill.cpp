@@ -32,6 +32,8 @@ private slots:
     void userWithoutRightsTypesOnlyTheSerials();
     void feeBoxKeys_data();
     void feeBoxKeys();
+    void procedureKeys_data();
+    void procedureKeys();
     void keysAloneTakeAVisit();
 };
 
@@ -294,6 +296,89 @@ void tst_frmLabBill::feeBoxKeys()
         cells << grid->TextMatrix(line, 2);
     QCOMPARE(cells.join(u'|'), fees);
     QCOMPARE(d.box(u"txtTotal"_s)->text(), total);
+}
+
+void tst_frmLabBill::procedureKeys_data()
+{
+    QTest::addColumn<int>("from"); // the line whose procedure box is open
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("keys"); // as a key sequence writes them
+    QTest::addColumn<QString>("focus"); // then
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("fees");
+
+    const QString procedure = u"txtProcedure"_s;
+    const QString grid = u"msgProcedure"_s;
+    const QString names = u"BLOOD SUGAR|HAEMOGRAM|DRESSING"_s;
+    const QString fees = u"100||50"_s;
+    // Lines: 100, no fee yet, 50. Esc first leaves the grid itself with the focus.
+    QTest::newRow("grid: Shift+Enter goes up to the procedure")
+        << 2 << QString() << u"Esc, Shift+Return"_s << procedure << 1 << 1 << names << fees;
+    QTest::newRow("grid: Ctrl+Left on the first line stays")
+        << 1 << QString() << u"Esc, Ctrl+Left"_s << grid << 1 << 1 << names << fees;
+    QTest::newRow("grid: Shift+Enter from the fee goes to its procedure")
+        << 2 << QString() << u"Return, Esc, Shift+Return"_s << procedure << 2 << 1 << names
+        << fees;
+    QTest::newRow("box: Shift+Enter goes to the fee above")
+        << 2 << QString() << u"Shift+Return"_s << u"txtAmount"_s << 1 << 2 << names << fees;
+    QTest::newRow("box: Shift+Enter on the first line stays open")
+        << 1 << QString() << u"Shift+Return"_s << procedure << 1 << 1 << names << fees;
+    QTest::newRow("box: Down moves the line and closes the box")
+        << 1 << QString() << u"Down"_s << grid << 2 << 1 << names << fees;
+    QTest::newRow("box: Up moves the line and closes the box")
+        << 3 << QString() << u"Up"_s << grid << 2 << 1 << names << fees;
+    QTest::newRow("box: Up on the first line stays open")
+        << 1 << QString() << u"Up"_s << procedure << 1 << 1 << names << fees;
+    QTest::newRow("box: Down on the last line stays open")
+        << 3 << QString() << u"Down"_s << procedure << 3 << 1 << names << fees;
+    QTest::newRow("box: Down takes the typed procedure and its fee")
+        << 2 << u"ecg"_s << u"Esc, Down"_s << grid << 3 << 1
+        << u"BLOOD SUGAR|ECG|DRESSING"_s << u"100|200|50"_s;
+}
+
+// The procedure box and the grid's own keys in the procedure column.
+void tst_frmLabBill::procedureKeys()
+{
+    QFETCH(int, from);
+    QFETCH(QString, typed);
+    QFETCH(QString, keys);
+    QFETCH(QString, focus);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, names);
+    QFETCH(QString, fees);
+    support::Fixture fixture;
+    startIn2026(fixture);
+    desk::addProcedure(u"P2"_s, u"ECG"_s, 200, false);
+    LabDesk d;
+    d.startNewEntry();
+    d.fillPatient(u"ravi"_s, u"park street"_s);
+    d.addLine(u"BLOOD SUGAR"_s, 100, u"I1"_s, 4);
+    d.addLine(u"HAEMOGRAM"_s, 0, u"I2"_s, 4);
+    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
+    kit::ChargeGrid *grid = d.grid();
+    grid->setAmount(2, {});
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentCell(from, 1);
+    QCOMPARE(desk::focusName(), u"txtProcedure"_s);
+
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    const QKeySequence sequence(keys);
+    for (int i = 0; i < sequence.count(); ++i)
+        QTest::keyClick(
+            QApplication::focusWidget(), sequence[i].key(), sequence[i].keyboardModifiers());
+    QCOMPARE(desk::focusName(), focus);
+    QCOMPARE(grid->Row(), row);
+    QCOMPARE(grid->Col(), col);
+    QStringList cells[2];
+    for (int line = 1; line < grid->Rows(); ++line) {
+        cells[0] << grid->TextMatrix(line, 1);
+        cells[1] << grid->TextMatrix(line, 2);
+    }
+    QCOMPARE(cells[0].join(u'|'), names);
+    QCOMPARE(cells[1].join(u'|'), fees);
 }
 
 // Tab from the serial through the patient to the grid, a procedure typed by name, its fee, a

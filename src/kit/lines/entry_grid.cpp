@@ -226,7 +226,7 @@ void EntryGrid::cellEntered()
         const bool typing = m_open && m_open->box->hasFocus();
         if (m_open)
             close(true);
-        if (typing || m_grid->hasFocus())
+        if (!m_holdBox && (typing || m_grid->hasFocus()))
             open();
     });
 }
@@ -311,13 +311,13 @@ void EntryGrid::advance(bool fromBox)
     m_grid->setCol(m_firstCol);
 }
 
-void EntryGrid::goBack()
+void EntryGrid::goBack(bool fromBox)
 {
     const int row = m_grid->Row();
     if (m_grid->Col() > m_firstCol)
         m_grid->setCol(m_grid->Col() - 1);
     else if (m_grid->Col() == m_firstCol && row - 1 >= m_grid->FixedRows())
-        m_grid->setCurrentCell(row - 1, m_lastCol);
+        m_grid->setCurrentCell(row - 1, m_backsUpFirstColumn && !fromBox ? m_firstCol : m_lastCol);
 }
 
 bool EntryGrid::gridKey(int key, Qt::KeyboardModifiers modifiers)
@@ -353,11 +353,15 @@ void EntryGrid::leaveGrid(bool forward)
     } while (next != m_grid);
 }
 
+bool EntryGrid::atEdge(int key) const
+{
+    return key == Qt::Key_Down ? m_openRow + 1 >= m_grid->Rows()
+                               : m_openRow - 1 < m_grid->FixedRows();
+}
+
 bool EntryGrid::walk(int key)
 {
-    const bool atEnd =
-        key == Qt::Key_Down ? m_openRow + 1 >= m_grid->Rows() : m_openRow - 1 < m_grid->FixedRows();
-    if (atEnd)
+    if (atEdge(key))
         return true; // the box stays as it is
     close(true, true);
     kit::GoUpOrDownInMsg(m_grid, key); // the box opens on the cell entered
@@ -393,8 +397,11 @@ bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
     if (isBack(key, modifiers)) {
         switch (m_open->spec.back) {
         case EntryColumn::Back::Cell:
+            if (m_open->spec.backStaysOnFirstLine && m_grid->Col() == m_firstCol
+                && m_openRow - 1 < m_grid->FixedRows())
+                break; // nothing moves: the box stays as it is
             close(true);
-            goBack();
+            goBack(true);
             break;
         case EntryColumn::Back::LineUp:
             close(true);
@@ -409,6 +416,15 @@ bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
     }
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && held(modifiers) == Qt::NoModifier
         && !listShown) {
+        if (m_open->spec.arrowsCloseBox) {
+            if (atEdge(key))
+                return true; // the box stays as it is
+            close(true);
+            m_holdBox = true; // the grid keeps the focus on the cell entered
+            kit::GoUpOrDownInMsg(m_grid, key);
+            m_holdBox = false;
+            return true;
+        }
         close(true);
         kit::GoUpOrDownInMsg(m_grid, key);
         if (!m_open && m_alwaysEditing)

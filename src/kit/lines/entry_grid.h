@@ -63,6 +63,11 @@ struct EntryColumn
     // line above from the first), go up a line in the same column, or nothing.
     enum class Back { Cell, LineUp, Nothing };
     Back back = Back::Cell;
+    // Back::Cell: on the first line the box stays open as it is (without, it closes there).
+    bool backStaysOnFirstLine = false;
+    // Master: Up and Down with the list closed take the name and move a line, the box closed
+    // and the grid keeping the focus; at the first and last line the box stays as it is.
+    bool arrowsCloseBox = false;
 };
 
 // Typing into the cells of a grid, as the bill, desk and master windows do: a box over the
@@ -103,6 +108,10 @@ public:
     // A dialog that is always typed in (it has no cmdSave): the boxes open whenever a cell is
     // entered.
     void setAlwaysEditing(bool always) { m_alwaysEditing = always; }
+    // Whether the grid's own Shift+Enter and Ctrl+Left in the first column go up a line in that
+    // column (nothing on the first line), rather than to the last column of the line above (where
+    // a box's Shift+Enter still goes).
+    void setBacksUpFirstColumn(bool up) { m_backsUpFirstColumn = up; }
     // The grid's name in the common error box of its handlers ("<name>_KeyDown",
     // "<name>_EnterCell"); "Grid" when none is set.
     void setHandlerName(const QString &gridName) { m_handlerName = gridName; }
@@ -135,12 +144,14 @@ private:
     void close(bool take, bool entered = false);
     void restore();
     void advance(bool fromBox = false);
-    void goBack();
+    void goBack(bool fromBox = false);
     void leaveGrid(bool forward);
     bool gridKey(int key, Qt::KeyboardModifiers modifiers);
     bool boxKey(int key, Qt::KeyboardModifiers modifiers);
     // Up or Down from a box that walks its column.
     bool walk(int key);
+    // Whether Up or Down from the open box would leave the grid's lines.
+    bool atEdge(int key) const;
     bool editing() const;
 
     QWidget *m_form;
@@ -158,6 +169,8 @@ private:
     bool m_alwaysEditing = false;
     bool m_movesOnUnfilled = false;
     int m_startCol = -1;
+    bool m_backsUpFirstColumn = false;
+    bool m_holdBox = false; // a cell entered leaves its box closed
     QString m_handlerName = QStringLiteral("Grid");
 };
 
