@@ -2,8 +2,12 @@
 #include "collection_reports.h"
 
 #include <core/text/money_sql.h>
+#include <platform/db/query.h>
 #include <reports/engine/parameters.h>
 #include <reports/page_headers.h>
+
+#include <QHash>
+#include <QSqlRecord>
 
 #include <memory>
 
@@ -188,38 +192,193 @@ struct Members
     }
 };
 
-// Every member in the order of names, each with his rows of the sources in their order, a
-// member without rows once with empty row fields. Nothing at all when no starting source has a
-// row in the period; one row without a member when they have rows but no member is listed.
-Feeder memberWalk(const Members &members,
-                  const QList<Source> &starting,
-                  const QList<Source> &sources)
+// How many source rows a walk reads between two reports of its progress.
+constexpr qint64 walkProgressStep = 2000;
+
+// What a walk read of its sources: their field names, whether a starting source had a row, and
+// per member key (in capitals) his rows or his sums.
+struct SourceRows
 {
-    return [=](const ReportRequest &request) {
-        QStringList exists;
-        QVariantList values;
-        for (const Source &source : starting) {
-            exists << u"EXISTS ("_s + source.sql + u')';
-            values << source.bound(request);
+    QStringList fields;
+    bool anyStarting = false;
+    QHash<QString, QList<QVariantList>> rows;
+    QHash<QString, QList<Money>> sums;
+};
+
+// Reads each source once, its rows as they come in the order the date index gives them (no sort
+// that must read the whole period before the first row), and keeps the rows of each member, or
+// only the sums of the `summed` fields when given; the progress hears the rows read as they come.
+SourceRows readSources(const QList<Source> &starting,
+                       const QList<Source> &sources,
+                       const QStringList &summed,
+                       const ReportRequest &request,
+                       const QSqlDatabase &db,
+                       const std::function<void(qint64)> &progress)
+{
+    SourceRows read;
+    qint64 count = 0;
+    for (const Source &source : sources) {
+        const bool starts = std::any_of(starting.cbegin(),
+                                        starting.cend(),
+                                        [&source](const Source &start) {
+                                            return start.sql == source.sql
+                                                   && start.values == source.values;
+                                        });
+        const QString sql = summed.isEmpty() ? source.sql
+                                             : u"SELECT s.MemberKey, s.%1 FROM (%2) s"_s.arg(
+                                                   summed.join(u", s."_s), source.sql);
+        auto rows = platform::db::run(db, sql, source.bound(request));
+        const QSqlRecord record = rows.record();
+        if (read.fields.isEmpty()) {
+            for (int i = 0; i < record.count(); ++i)
+                read.fields << record.fieldName(i);
         }
-        const auto [condition, memberValues] = members.condition(request);
-        values << memberValues;
-        QStringList rows;
-        for (const Source &source : sources) {
-            rows << source.sql;
-            values << source.bound(request);
+        const int key = record.indexOf(u"MemberKey"_s);
+        while (rows.next()) {
+            read.anyStarting = read.anyStarting || starts;
+            if (progress && ++count % walkProgressStep == 0)
+                progress(count);
+            if (rows.isNull(key))
+                continue; // joins no member
+            const QString member = rows.value(key).toString();
+            if (summed.isEmpty()) {
+                QVariantList row;
+                row.reserve(record.count());
+                for (int i = 0; i < record.count(); ++i)
+                    row << rows.value(i);
+                read.rows[member] << row;
+                continue;
+            }
+            QList<Money> &sums = read.sums[member];
+            sums.resize(summed.size());
+            for (qsizetype i = 0; i < summed.size(); ++i)
+                sums[i] += core::storedAmount(rows.value(int(i + 1)));
         }
-        return FeederQuery{
-            u"SELECT m.Code AS MemberCode, m.Name AS MemberName%1, r.*"
-            " FROM (SELECT 1 AS Anchor WHERE %2) a"
-            " LEFT JOIN %3 m ON %4"
-            " LEFT JOIN (%5) r ON r.MemberKey = UPPER(m.Code)"
-            " ORDER BY m.Name, m.Code, r.K1, r.K2, r.K3, r.K4"_s.arg(members.fields,
-                                                                  exists.join(u" OR "_s),
-                                                                  members.table,
-                                                                  condition,
-                                                                  rows.join(u" UNION ALL "_s)),
-            values};
+        if (progress)
+            progress(count);
+    }
+    return read;
+}
+
+// Orders two values of a sort key as the database orders them: numbers (also held as texts) by
+// value, other texts as texts.
+int compareKeys(const QVariant &first, const QVariant &second)
+{
+    bool firstIsNumber = false;
+    bool secondIsNumber = false;
+    const double a = first.toDouble(&firstIsNumber);
+    const double b = second.toDouble(&secondIsNumber);
+    if (firstIsNumber && secondIsNumber)
+        return a < b ? -1 : (a > b ? 1 : 0);
+    return QString::compare(first.toString(), second.toString());
+}
+
+// Every member in the order of names, once per row he has (`rowsOf` appends them, or a row of
+// empty row fields when he has none). Nothing at all when no starting source has a row in the
+// period; one row without a member when they have rows but no member is listed.
+MadeRows walkMembers(const Members &members,
+                     const ReportRequest &request,
+                     const QSqlDatabase &db,
+                     const SourceRows &read,
+                     const QStringList &rowFields,
+                     const std::function<void(const QString &key, QList<QVariantList> &)> &rowsOf)
+{
+    MadeRows made;
+    if (!read.anyStarting)
+        return made;
+    const auto [condition, values] = members.condition(request);
+    auto listed = platform::db::run(
+        db,
+        u"SELECT UPPER(m.Code) AS MemberLookup, m.Code AS MemberCode, m.Name AS MemberName%1"
+        " FROM %2 m WHERE %3 ORDER BY m.Name, m.Code"_s.arg(members.fields,
+                                                            members.table,
+                                                            condition),
+        values);
+    const QSqlRecord record = listed.record();
+    for (int i = 1; i < record.count(); ++i)
+        made.fields << record.fieldName(i);
+    made.fields << rowFields;
+    while (listed.next()) {
+        QVariantList member;
+        for (int i = 1; i < record.count(); ++i)
+            member << listed.value(i);
+        QList<QVariantList> rows;
+        if (!listed.isNull(0))
+            rowsOf(listed.value(0).toString(), rows);
+        if (rows.isEmpty())
+            rows << QVariantList(rowFields.size());
+        for (const QVariantList &row : std::as_const(rows))
+            made.rows << member + row;
+    }
+    if (made.rows.isEmpty())
+        made.rows << QVariantList(made.fields.size());
+    return made;
+}
+
+// Every member in the order of names, each with his rows of the sources in the order of the
+// fields K1 to K4 (a member without rows once with empty row fields), the sources read as they
+// come and ordered here.
+RowMaker memberRows(const Members &members,
+                    const QList<Source> &starting,
+                    const QList<Source> &sources)
+{
+    return [=](const ReportRequest &request,
+               const QSqlDatabase &db,
+               const std::function<void(qint64)> &progress) {
+        const SourceRows read = readSources(starting, sources, {}, request, db, progress);
+        QList<int> keys;
+        for (const QString &key : {u"K1"_s, u"K2"_s, u"K3"_s, u"K4"_s}) {
+            keys << int(std::find_if(read.fields.cbegin(),
+                                     read.fields.cend(),
+                                     [&key](const QString &field) {
+                                         return field.compare(key, Qt::CaseInsensitive) == 0;
+                                     })
+                        - read.fields.cbegin());
+        }
+        const auto before = [&keys](const QVariantList &first, const QVariantList &second) {
+            for (const int key : keys) {
+                if (const int order = compareKeys(first.at(key), second.at(key)))
+                    return order < 0;
+            }
+            return false;
+        };
+        return walkMembers(members,
+                           request,
+                           db,
+                           read,
+                           read.fields,
+                           [&](const QString &key, QList<QVariantList> &rows) {
+                               rows = read.rows.value(key);
+                               std::stable_sort(rows.begin(), rows.end(), before);
+                           });
+    };
+}
+
+// Every member in the order of names, once, with his sums of the `summed` fields over his rows
+// of the sources (MemberKey is Null for a member without rows).
+RowMaker memberSums(const Members &members,
+                    const QList<Source> &starting,
+                    const QList<Source> &sources,
+                    const QStringList &summed)
+{
+    return [=](const ReportRequest &request,
+               const QSqlDatabase &db,
+               const std::function<void(qint64)> &progress) {
+        const SourceRows read = readSources(starting, sources, summed, request, db, progress);
+        return walkMembers(members,
+                           request,
+                           db,
+                           read,
+                           QStringList{u"MemberKey"_s} + summed,
+                           [&](const QString &key, QList<QVariantList> &rows) {
+                               const auto found = read.sums.constFind(key);
+                               if (found == read.sums.cend())
+                                   return;
+                               QVariantList row{key};
+                               for (const Money &sum : *found)
+                                   row << amountValue(sum);
+                               rows << row;
+                           });
     };
 }
 
@@ -256,14 +415,14 @@ Line heading(const QString &prefix)
 
 // A detail statement: per member an empty line and the heading, his lines (a rule before the
 // first), then a rule, his total and a rule; at the end a rule, the grand total and a rule.
-ReportDefinition memberDetail(const Feeder &feeder,
+ReportDefinition memberDetail(const RowMaker &maker,
                               const QString &prefix,
                               const QList<Column> &columns,
                               const Line &memberTotal,
                               const Line &grandTotal)
 {
     ReportDefinition definition;
-    definition.feeder = feeder;
+    definition.maker = maker;
     definition.keep = listed;
     GroupLevel members;
     members.keys = {u"MemberCode"_s};
@@ -295,7 +454,7 @@ Line feeTotal(int indent, const QString &text, int width, int level)
 ReportDefinition feeDetail(const Members &members, int type, const QString &prefix)
 {
     const QList<Source> starting = feeSources(type, false);
-    return memberDetail(memberWalk(members, starting, feeSources(type, type == doctorLine)),
+    return memberDetail(memberRows(members, starting, feeSources(type, type == doctorLine)),
                         prefix,
                         {serial(3),
                          field(u"BillText"_s, 6, Form::Right),
@@ -310,7 +469,7 @@ ReportDefinition feeDetail(const Members &members, int type, const QString &pref
 ReportDefinition visitDetail()
 {
     const QList<Source> visits{indoorLines(doctorLine)};
-    return memberDetail(memberWalk({}, visits, visits),
+    return memberDetail(memberRows({}, visits, visits),
                         u"Dr."_s,
                         {serial(3),
                          field(u"BillNumber"_s, 6, Form::Whole),
@@ -326,9 +485,10 @@ ReportDefinition visitDetail()
 ReportDefinition feeSummary()
 {
     ReportDefinition definition;
-    definition.feeder = memberWalk({u"Doctor"_s, Members::Kind::Consultants},
-                                   feeSources(doctorLine, false),
-                                   feeSources(doctorLine, true));
+    definition.maker = memberSums({u"Doctor"_s, Members::Kind::Consultants},
+                                  feeSources(doctorLine, false),
+                                  feeSources(doctorLine, true),
+                                  {fee});
     definition.keep = listed;
     GroupLevel members;
     members.keys = {u"MemberCode"_s};
@@ -349,7 +509,7 @@ ReportDefinition feesBesideCommission(const Members &members, bool shares)
     QList<Source> sources = feeSources(doctorLine, shares);
     sources << dischargeCommission();
     ReportDefinition definition;
-    definition.feeder = memberWalk(members, starting, sources);
+    definition.maker = memberSums(members, starting, sources, {fee, commission});
     definition.keep = listed;
     definition.sums = {fee, commission};
     const auto both = [](int level) {
@@ -393,7 +553,7 @@ Money commissionOn(Money amount, const RunView &row)
 ReportDefinition commissionDetail(const Source &source, bool rulePerLine)
 {
     ReportDefinition definition;
-    definition.feeder = memberWalk({}, {source}, {source});
+    definition.maker = memberRows({}, {source}, {source});
     definition.keep = listed;
     GroupLevel doctors;
     doctors.keys = {u"MemberCode"_s};
@@ -443,7 +603,7 @@ ReportDefinition commissionSummary(const Source &source)
 {
     auto commissions = std::make_shared<Money>();
     ReportDefinition definition;
-    definition.feeder = memberWalk({u"Doctor"_s, Members::Kind::Tagged}, {source}, {source});
+    definition.maker = memberSums({u"Doctor"_s, Members::Kind::Tagged}, {source}, {source}, {fee});
     definition.keep = listed;
     const Column percentage = computed(
         [](const RunView &row) {
