@@ -7,9 +7,12 @@
 #include <reports/page_headers.h>
 
 #include <QHash>
+#include <QSet>
 #include <QSqlRecord>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -192,11 +195,47 @@ struct Members
     }
 };
 
-// How many source rows a walk reads between two reports of its progress.
+// How many rows a walk reads or makes between two reports of its progress.
 constexpr qint64 walkProgressStep = 2000;
 
+// The members a walk lists, in the order of names: each one's key (his code in capitals, as the
+// sources give it) and the member fields of his rows.
+struct ListedMembers
+{
+    QStringList fields;
+    QList<std::pair<QVariant, QVariantList>> members;
+    QSet<QString> keys;
+};
+
+ListedMembers listMembers(const Members &members,
+                          const ReportRequest &request,
+                          const QSqlDatabase &db)
+{
+    const auto [condition, values] = members.condition(request);
+    auto rows = platform::db::run(
+        db,
+        u"SELECT UPPER(m.Code) AS MemberLookup, m.Code AS MemberCode, m.Name AS MemberName%1"
+        " FROM %2 m WHERE %3 ORDER BY m.Name, m.Code"_s.arg(members.fields,
+                                                            members.table,
+                                                            condition),
+        values);
+    const QSqlRecord record = rows.record();
+    ListedMembers listed;
+    for (int i = 1; i < record.count(); ++i)
+        listed.fields << record.fieldName(i);
+    while (rows.next()) {
+        QVariantList fields;
+        for (int i = 1; i < record.count(); ++i)
+            fields << rows.value(i);
+        listed.members.append({rows.value(0), fields});
+        if (!rows.isNull(0))
+            listed.keys.insert(rows.value(0).toString());
+    }
+    return listed;
+}
+
 // What a walk read of its sources: their field names, whether a starting source had a row, and
-// per member key (in capitals) his rows or his sums.
+// per listed member's key his rows or his sums.
 struct SourceRows
 {
     QStringList fields;
@@ -205,18 +244,45 @@ struct SourceRows
     QHash<QString, QList<Money>> sums;
 };
 
+// Counts the source rows a walk reads and reports them every few thousand rows it reads, orders
+// or makes, so that ordering and making the rows of a long period report too.
+struct WalkProgress
+{
+    const std::function<void(qint64)> &progress;
+    qint64 read = 0;
+    qint64 steps = 0;
+
+    void step()
+    {
+        if (progress && ++steps % walkProgressStep == 0)
+            progress(read);
+    }
+    void readRow()
+    {
+        ++read;
+        step();
+    }
+    void report() const
+    {
+        if (progress)
+            progress(read);
+    }
+};
+
 // Reads each source once, its rows as they come in the order the date index gives them (no sort
-// that must read the whole period before the first row), and keeps the rows of each member, or
-// only the sums of the `summed` fields when given; the progress hears the rows read as they come.
+// that must read the whole period before the first row), and keeps the rows of each listed
+// member (after `memberFields` empty values), or only the sums of the `summed` fields when
+// given.
 SourceRows readSources(const QList<Source> &starting,
                        const QList<Source> &sources,
                        const QStringList &summed,
+                       const QSet<QString> &keys,
+                       qsizetype memberFields,
                        const ReportRequest &request,
                        const QSqlDatabase &db,
-                       const std::function<void(qint64)> &progress)
+                       WalkProgress &progress)
 {
     SourceRows read;
-    qint64 count = 0;
     for (const Source &source : sources) {
         const bool starts = std::any_of(starting.cbegin(),
                                         starting.cend(),
@@ -236,14 +302,13 @@ SourceRows readSources(const QList<Source> &starting,
         const int key = record.indexOf(u"MemberKey"_s);
         while (rows.next()) {
             read.anyStarting = read.anyStarting || starts;
-            if (progress && ++count % walkProgressStep == 0)
-                progress(count);
-            if (rows.isNull(key))
-                continue; // joins no member
+            progress.readRow();
             const QString member = rows.value(key).toString();
+            if (rows.isNull(key) || !keys.contains(member))
+                continue; // joins no listed member
             if (summed.isEmpty()) {
-                QVariantList row;
-                row.reserve(record.count());
+                QVariantList row(memberFields); // the member's fields, filled by the walk
+                row.reserve(memberFields + record.count());
                 for (int i = 0; i < record.count(); ++i)
                     row << rows.value(i);
                 read.rows[member] << row;
@@ -254,66 +319,72 @@ SourceRows readSources(const QList<Source> &starting,
             for (qsizetype i = 0; i < summed.size(); ++i)
                 sums[i] += core::storedAmount(rows.value(int(i + 1)));
         }
-        if (progress)
-            progress(count);
+        progress.report();
     }
     return read;
 }
 
-// Orders two values of a sort key as the database orders them: numbers (also held as texts) by
-// value, other texts as texts.
-int compareKeys(const QVariant &first, const QVariant &second)
-{
-    bool firstIsNumber = false;
-    bool secondIsNumber = false;
-    const double a = first.toDouble(&firstIsNumber);
-    const double b = second.toDouble(&secondIsNumber);
-    if (firstIsNumber && secondIsNumber)
-        return a < b ? -1 : (a > b ? 1 : 0);
-    return QString::compare(first.toString(), second.toString());
-}
-
-// Every member in the order of names, once per row he has (`rowsOf` appends them, or a row of
-// empty row fields when he has none). Nothing at all when no starting source has a row in the
+// Every listed member once per row he has: `rowsOf` gives them, each with as many empty values
+// before its row fields as a member has fields (a row of empty row fields when he has none), and
+// the walk fills in the member's. Nothing at all when no starting source has a row in the
 // period; one row without a member when they have rows but no member is listed.
-MadeRows walkMembers(const Members &members,
-                     const ReportRequest &request,
-                     const QSqlDatabase &db,
+MadeRows walkMembers(const ListedMembers &listed,
                      const SourceRows &read,
                      const QStringList &rowFields,
-                     const std::function<void(const QString &key, QList<QVariantList> &)> &rowsOf)
+                     const std::function<QList<QVariantList>(const QString &key)> &rowsOf,
+                     WalkProgress &progress)
 {
     MadeRows made;
     if (!read.anyStarting)
         return made;
-    const auto [condition, values] = members.condition(request);
-    auto listed = platform::db::run(
-        db,
-        u"SELECT UPPER(m.Code) AS MemberLookup, m.Code AS MemberCode, m.Name AS MemberName%1"
-        " FROM %2 m WHERE %3 ORDER BY m.Name, m.Code"_s.arg(members.fields,
-                                                            members.table,
-                                                            condition),
-        values);
-    const QSqlRecord record = listed.record();
-    for (int i = 1; i < record.count(); ++i)
-        made.fields << record.fieldName(i);
-    made.fields << rowFields;
-    while (listed.next()) {
-        QVariantList member;
-        for (int i = 1; i < record.count(); ++i)
-            member << listed.value(i);
-        QList<QVariantList> rows;
-        if (!listed.isNull(0))
-            rowsOf(listed.value(0).toString(), rows);
+    made.fields = listed.fields + rowFields;
+    for (const auto &[key, member] : listed.members) {
+        QList<QVariantList> rows = key.isNull() ? QList<QVariantList>() : rowsOf(key.toString());
         if (rows.isEmpty())
-            rows << QVariantList(rowFields.size());
-        for (const QVariantList &row : std::as_const(rows))
-            made.rows << member + row;
+            rows << QVariantList(made.fields.size());
+        for (QVariantList &row : rows) {
+            std::copy(member.cbegin(), member.cend(), row.begin());
+            made.rows << std::move(row);
+            progress.step();
+        }
     }
     if (made.rows.isEmpty())
         made.rows << QVariantList(made.fields.size());
+    progress.report();
     return made;
 }
+
+// A value of a sort key as the database orders it: numbers (also held as texts) by value, other
+// texts as texts.
+struct SortKey
+{
+    bool number = false;
+    double value = 0;
+    QString text;
+
+    SortKey() = default;
+    explicit SortKey(const QVariant &stored)
+    {
+        value = stored.toDouble(&number);
+        if (!number)
+            text = stored.toString();
+    }
+    int compare(const SortKey &other) const
+    {
+        if (number && other.number)
+            return value < other.value ? -1 : (value > other.value ? 1 : 0);
+        return QString::compare(number ? QString::number(value) : text,
+                                other.number ? QString::number(other.value) : other.text);
+    }
+};
+
+// The fields K1 to K4 of a row, the order of a member's rows, and where the row is.
+constexpr int sortKeys = 4;
+struct Keyed
+{
+    std::array<SortKey, sortKeys> keys;
+    qsizetype index = 0;
+};
 
 // Every member in the order of names, each with his rows of the sources in the order of the
 // fields K1 to K4 (a member without rows once with empty row fields), the sources read as they
@@ -324,33 +395,44 @@ RowMaker memberRows(const Members &members,
 {
     return [=](const ReportRequest &request,
                const QSqlDatabase &db,
-               const std::function<void(qint64)> &progress) {
-        const SourceRows read = readSources(starting, sources, {}, request, db, progress);
-        QList<int> keys;
-        for (const QString &key : {u"K1"_s, u"K2"_s, u"K3"_s, u"K4"_s}) {
-            keys << int(std::find_if(read.fields.cbegin(),
-                                     read.fields.cend(),
-                                     [&key](const QString &field) {
-                                         return field.compare(key, Qt::CaseInsensitive) == 0;
-                                     })
-                        - read.fields.cbegin());
+               const std::function<void(qint64)> &reportProgress) {
+        WalkProgress progress{reportProgress};
+        const ListedMembers listed = listMembers(members, request, db);
+        SourceRows read = readSources(
+            starting, sources, {}, listed.keys, listed.fields.size(), request, db, progress);
+        std::array<int, sortKeys> keys{};
+        for (int k = 0; k < sortKeys; ++k) {
+            const QString key = u"K%1"_s.arg(k + 1);
+            keys[k] = int(std::find_if(read.fields.cbegin(),
+                                       read.fields.cend(),
+                                       [&key](const QString &field) {
+                                           return field.compare(key, Qt::CaseInsensitive) == 0;
+                                       })
+                          - read.fields.cbegin());
         }
-        const auto before = [&keys](const QVariantList &first, const QVariantList &second) {
-            for (const int key : keys) {
-                if (const int order = compareKeys(first.at(key), second.at(key)))
-                    return order < 0;
+        const auto ordered = [&](const QString &key) {
+            QList<QVariantList> rows = read.rows.take(key); // freed as the walk goes
+            std::vector<Keyed> sorted(size_t(rows.size()));
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                for (int k = 0; k < sortKeys; ++k)
+                    sorted[size_t(i)].keys[k] = SortKey(rows.at(i).at(keys[k]));
+                sorted[size_t(i)].index = i;
+                progress.step();
             }
-            return false;
+            std::stable_sort(sorted.begin(), sorted.end(), [](const Keyed &a, const Keyed &b) {
+                for (int k = 0; k < sortKeys; ++k) {
+                    if (const int order = a.keys[k].compare(b.keys[k]))
+                        return order < 0;
+                }
+                return false;
+            });
+            QList<QVariantList> result;
+            result.reserve(rows.size());
+            for (const Keyed &entry : sorted)
+                result << std::move(rows[entry.index]);
+            return result;
         };
-        return walkMembers(members,
-                           request,
-                           db,
-                           read,
-                           read.fields,
-                           [&](const QString &key, QList<QVariantList> &rows) {
-                               rows = read.rows.value(key);
-                               std::stable_sort(rows.begin(), rows.end(), before);
-                           });
+        return walkMembers(listed, read, read.fields, ordered, progress);
     };
 }
 
@@ -363,22 +445,22 @@ RowMaker memberSums(const Members &members,
 {
     return [=](const ReportRequest &request,
                const QSqlDatabase &db,
-               const std::function<void(qint64)> &progress) {
-        const SourceRows read = readSources(starting, sources, summed, request, db, progress);
-        return walkMembers(members,
-                           request,
-                           db,
-                           read,
-                           QStringList{u"MemberKey"_s} + summed,
-                           [&](const QString &key, QList<QVariantList> &rows) {
-                               const auto found = read.sums.constFind(key);
-                               if (found == read.sums.cend())
-                                   return;
-                               QVariantList row{key};
-                               for (const Money &sum : *found)
-                                   row << amountValue(sum);
-                               rows << row;
-                           });
+               const std::function<void(qint64)> &reportProgress) {
+        WalkProgress progress{reportProgress};
+        const ListedMembers listed = listMembers(members, request, db);
+        const SourceRows read = readSources(
+            starting, sources, summed, listed.keys, 0, request, db, progress);
+        const auto sumsOf = [&read, &listed](const QString &key) {
+            const auto found = read.sums.constFind(key);
+            if (found == read.sums.cend())
+                return QList<QVariantList>();
+            QVariantList row(listed.fields.size());
+            row << key;
+            for (const Money &sum : *found)
+                row << amountValue(sum);
+            return QList<QVariantList>{row};
+        };
+        return walkMembers(listed, read, QStringList{u"MemberKey"_s} + summed, sumsOf, progress);
     };
 }
 

@@ -107,11 +107,12 @@ private:
     QSqlRecord m_record; // names match whatever their case
 };
 
+// Rows made in code, each let go once passed, so that a long run frees them as it goes.
 class Made final : public Rows
 {
 public:
-    explicit Made(const MadeRows &rows)
-        : m_rows(rows)
+    explicit Made(MadeRows &&rows)
+        : m_rows(std::move(rows))
     {}
     int indexOf(const QString &field) const override
     {
@@ -123,10 +124,14 @@ public:
     }
     int count() const override { return int(m_rows.fields.size()); }
     QVariant value(int index) const override { return m_rows.rows.at(m_at).value(index); }
-    bool next() override { return ++m_at < m_rows.rows.size(); }
+    bool next() override
+    {
+        m_rows.rows[m_at] = {};
+        return ++m_at < m_rows.rows.size();
+    }
 
 private:
-    const MadeRows &m_rows;
+    MadeRows m_rows;
     qsizetype m_at = 0;
 };
 
@@ -389,10 +394,10 @@ void play(const ReportDefinition &definition,
           const Progress &progress)
 {
     if (definition.maker) {
-        const MadeRows made = definition.maker(request, db, progress);
+        MadeRows made = definition.maker(request, db, progress);
         if (made.rows.isEmpty())
             return;
-        Made rows(made);
+        Made rows(std::move(made));
         Runner(definition, request, writer, rows, progress).run();
         return;
     }
