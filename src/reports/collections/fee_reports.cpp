@@ -283,6 +283,18 @@ SourceRows readSources(const QList<Source> &starting,
                        WalkProgress &progress)
 {
     SourceRows read;
+    // Each text kept once, its rows sharing it: a long period repeats its dates, beds, patients
+    // and bills many times, and a block per value kept would be many small blocks to free.
+    QSet<QString> texts;
+    const auto shared = [&texts](const QVariant &value) {
+        if (value.isNull() || value.typeId() != QMetaType::QString)
+            return value;
+        const QString text = value.toString();
+        auto found = texts.constFind(text);
+        if (found == texts.cend())
+            found = texts.insert(text);
+        return QVariant(*found);
+    };
     for (const Source &source : sources) {
         const bool starts = std::any_of(starting.cbegin(),
                                         starting.cend(),
@@ -310,7 +322,7 @@ SourceRows readSources(const QList<Source> &starting,
                 QVariantList row(memberFields); // the member's fields, filled by the walk
                 row.reserve(memberFields + record.count());
                 for (int i = 0; i < record.count(); ++i)
-                    row << rows.value(i);
+                    row << shared(rows.value(i));
                 read.rows[member] << row;
                 continue;
             }
