@@ -53,8 +53,7 @@ namespace {
 // again rather than generated anew.
 bool keptDatabaseHolds(const QSqlDatabase &db, qint64 size)
 {
-    if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP")
-        || !db.tables().contains(u"BenchFilled"_s, Qt::CaseInsensitive))
+    if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
         return false;
     QSqlQuery query(db);
     query.prepare(u"SELECT Size FROM BenchFilled"_s);
