@@ -422,8 +422,14 @@ RowMaker memberRows(const Members &members,
                                        })
                           - read.fields.cbegin());
         }
+        // Codes that differ only in letter case share their rows: the last of them takes them.
+        QHash<QString, int> remaining;
+        for (const auto &member : listed.members)
+            ++remaining[member.first.toString()];
         const auto ordered = [&](const QString &key) {
-            QList<QVariantList> rows = read.rows.take(key); // freed as the walk goes
+            // Freed as the walk goes.
+            QList<QVariantList> rows = --remaining[key] == 0 ? read.rows.take(key)
+                                                             : read.rows.value(key);
             std::vector<Keyed> sorted(size_t(rows.size()));
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 for (int k = 0; k < sortKeys; ++k)
