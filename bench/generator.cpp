@@ -155,6 +155,17 @@ private:
     BulkInsert m_advice;
 };
 
+// The current year and the days of a hospital of the size, which do not depend on its rows.
+GeneratedHospital daysOf(const HospitalSize &size)
+{
+    GeneratedHospital days;
+    const int current = size.firstYear + size.years - 1;
+    days.currentYear = QString::number(current);
+    days.busyDay = QDate(current, 6, 16);
+    days.typicalDay = QDate(current, 7, 15);
+    return days;
+}
+
 class Generator
 {
 public:
@@ -168,10 +179,7 @@ public:
 
     GeneratedHospital run()
     {
-        const int current = m_size.firstYear + m_size.years - 1;
-        m_result.currentYear = QString::number(current);
-        m_result.busyDay = QDate(current, 6, 16);
-        m_result.typicalDay = QDate(current, 7, 15);
+        m_result = daysOf(m_size);
         masters();
         clinicalMasters();
         outdoor(u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, m_size.outdoorVisits, false);
@@ -963,12 +971,18 @@ const GeneratedHospital &hospitalOfSize(const QString &label,
                                         const std::function<void(const QSqlDatabase &)> &more)
 {
     static GeneratedHospital result;
+    static qint64 resultVisits = -1;
+    HospitalSize size;
+    size.outdoorVisits = outdoorVisits;
+    size.stays = std::max<qint64>(100, outdoorVisits / 10);
+    if (resultVisits != outdoorVisits) {
+        // A kept database is not generated again: its days are those of its size.
+        result = daysOf(size);
+        resultVisits = outdoorVisits;
+    }
     filledDatabase(label, outdoorVisits, [&](const QSqlDatabase &conn) {
         app::declareAllTables();
         platform::db::createMissing(conn);
-        HospitalSize size;
-        size.outdoorVisits = outdoorVisits;
-        size.stays = std::max<qint64>(100, outdoorVisits / 10);
         QElapsedTimer timer;
         timer.start();
         result = generateHospital(conn, size);
