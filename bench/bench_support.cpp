@@ -1,6 +1,7 @@
 #include "bench_support.h"
 
 #include <platform/db/query.h>
+#include <platform/db/schema.h>
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,7 @@ namespace {
 bool keptDatabaseHolds(const QSqlDatabase &db, qint64 size)
 {
     if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP")
-        || !db.tables().contains(u"BenchFilled"_s, Qt::CaseInsensitive))
+        || !platform::db::tableExists(db, u"BenchFilled"_s))
         return false;
     QSqlQuery query(db);
     query.prepare(u"SELECT Size FROM BenchFilled"_s);

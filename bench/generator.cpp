@@ -980,7 +980,7 @@ void keepDescription(const QSqlDatabase &db, const GeneratedHospital &hospital)
 GeneratedHospital keptDescription(const QSqlDatabase &db)
 {
     QHash<QString, QString> values;
-    if (db.tables().contains(u"BenchGenerated"_s, Qt::CaseInsensitive)) {
+    if (db::tableExists(db, u"BenchGenerated"_s)) {
         auto query = db::run(db, u"SELECT Name, Value FROM BenchGenerated"_s);
         while (query.next())
             values.insert(query.value(0).toString(), query.value(1).toString());
