@@ -1,7 +1,6 @@
 #include "bench_support.h"
 
 #include <platform/db/query.h>
-#include <platform/db/schema.h>
 
 #include <QDir>
 #include <QFile>
@@ -54,8 +53,7 @@ namespace {
 // again rather than generated anew.
 bool keptDatabaseHolds(const QSqlDatabase &db, qint64 size)
 {
-    if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP")
-        || !platform::db::tableExists(db, u"BenchFilled"_s))
+    if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
         return false;
     QSqlQuery query(db);
     query.prepare(u"SELECT Size FROM BenchFilled"_s);

@@ -131,6 +131,24 @@ QList<ModeRow> numberedEntryModes(const QString &numberFrame,
     };
 }
 
+void describeNumberedDocument(DocumentDescription &description,
+                              const QString &numberFrame,
+                              const QStringList &entry,
+                              const QStringList &closedInView,
+                              const QString &numberBox)
+{
+    description.modes = numberedEntryModes(numberFrame, entry, closedInView);
+    description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
+    description.commands = browsingCommands()
+                           + QList<Command>{modifyCommand(),
+                                            sharedCommand(u"cmdSave"_s),
+                                            sharedCommand(u"cmdCancel"_s),
+                                            sharedCommand(u"cmdClose"_s)};
+    description.namedModes = {{u"view"_s, DocumentWindow::View},
+                              {u"new entry"_s, DocumentWindow::NewEntry}};
+    description.numberBox = numberBox;
+}
+
 QList<ModeStep> modeSteps(ModeStep::State state, const QStringList &controls)
 {
     QList<ModeStep> steps;

@@ -166,6 +166,16 @@ struct DocumentDescription
     bool blankLineBetweenChecks = false; // the failed checks' messages a blank line apart
 };
 
+// A numbered document that is browsed in view and has no commands of its own: the modes of
+// numberedEntryModes, the browsing buttons, Modify, Save, Cancel and Close, Cancel and Close
+// leaving without the save checks, opened in view or for a new entry, its number in
+// `numberBox`.
+void describeNumberedDocument(DocumentDescription &description,
+                              const QString &numberFrame,
+                              const QStringList &entry,
+                              const QStringList &closedInView,
+                              const QString &numberBox);
+
 using core::DocumentKey;
 
 // How a window's stored documents are browsed: their numbers in a financial year, in order. A

@@ -7,6 +7,13 @@
 
 #include <app/frmMdiMain.h>
 #include <app/windows.h>
+#include <kit/frmGoto.h>
+#include <kit/pick/frmBillInvestigation.h>
+#include <kit/pick/frmBillOther.h>
+#include <kit/pick/frmBillProcedure.h>
+#include <kit/pick/frmEquipmentQty.h>
+#include <kit/pick/frmIndoorDrVisitInBill.h>
+#include <kit/pick/frmOperationAssistantDoctor.h>
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +21,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +64,29 @@ int main(int argc, char *argv[])
         });
         if (!opened)
             std::fprintf(stderr, "%s did not open\n", qPrintable(form));
+    }
+    // The kits' own dialogs, which the desks open as line editors and pickers.
+    const QList<std::pair<QString, std::function<QDialog *(QWidget *)>>> dialogs{
+        {u"frmGoto"_s, [](QWidget *parent) { return new kit::frmGoto(parent); }},
+        {u"frmBillInvestigation"_s,
+         [](QWidget *parent) { return new kit::frmBillInvestigation(parent); }},
+        {u"frmBillProcedure"_s, [](QWidget *parent) { return new kit::frmBillProcedure(parent); }},
+        {u"frmBillOther"_s, [](QWidget *parent) { return new kit::frmBillOther(parent); }},
+        {u"frmBillDental"_s, [](QWidget *parent) { return new kit::frmBillDental(parent); }},
+        {u"frmEquipmentQty"_s, [](QWidget *parent) { return new kit::frmEquipmentQty(parent); }},
+        {u"frmIndoorDrVisitInBill"_s,
+         [](QWidget *parent) { return new kit::frmIndoorDrVisitInBill(parent); }},
+        {u"frmOperationAssistantDoctor"_s,
+         [](QWidget *parent) { return new kit::frmOperationAssistantDoctor(parent); }},
+    };
+    for (const auto &[name, make] : dialogs) {
+        const std::unique_ptr<QDialog> dialog(make(&main));
+        dialog->show();
+        if (QTest::qWaitForWindowExposed(dialog.get()))
+            save(dialog.get(), name);
+        else
+            std::fprintf(stderr, "%s did not show\n", qPrintable(name));
+        dialog->close();
     }
     std::printf("%d pictures in %s\n", pictures, qPrintable(QDir(folder).absolutePath()));
     return 0;

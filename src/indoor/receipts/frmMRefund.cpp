@@ -101,16 +101,7 @@ kit::DocumentDescription refundDescription(RefundWindow window)
         {u"fraRemark"_s, {remark}},
     };
     const QStringList entry{u"fraRoomNo"_s, u"fraRemark"_s};
-    description.modes = kit::numberedEntryModes(u"fraBill"_s, entry, entry);
-    description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
-    description.commands = kit::browsingCommands()
-                           + QList<kit::Command>{kit::modifyCommand(),
-                                                 kit::sharedCommand(u"cmdSave"_s),
-                                                 kit::sharedCommand(u"cmdCancel"_s),
-                                                 kit::sharedCommand(u"cmdClose"_s)};
-    description.namedModes = {{u"view"_s, kit::DocumentWindow::View},
-                              {u"new entry"_s, kit::DocumentWindow::NewEntry}};
-    description.numberBox = u"txtBillNo"_s;
+    kit::describeNumberedDocument(description, u"fraBill"_s, entry, entry, u"txtBillNo"_s);
     return description;
 }
 

@@ -117,17 +117,11 @@ kit::DocumentDescription adjustmentDescription(const AdjustmentWindow &window)
     // closed, and open the discount box alone.
     QStringList editable{u"fraOPD"_s, u"txtRemark"_s};
     editable << (kind == Kind::Refund ? u"fraPatient"_s : u"txtDiscount"_s);
-    description.modes =
-        kit::numberedEntryModes(u"fraBill"_s, editable, editable + QStringList{u"fraPatient"_s});
-    description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
-    description.commands = kit::browsingCommands()
-                           + QList<kit::Command>{kit::modifyCommand(),
-                                                 kit::sharedCommand(u"cmdSave"_s),
-                                                 kit::sharedCommand(u"cmdCancel"_s),
-                                                 kit::sharedCommand(u"cmdClose"_s)};
-    description.namedModes = {{u"view"_s, kit::DocumentWindow::View},
-                              {u"new entry"_s, kit::DocumentWindow::NewEntry}};
-    description.numberBox = u"txtBillNo"_s;
+    kit::describeNumberedDocument(description,
+                                  u"fraBill"_s,
+                                  editable,
+                                  editable + QStringList{u"fraPatient"_s},
+                                  u"txtBillNo"_s);
     return description;
 }
 
