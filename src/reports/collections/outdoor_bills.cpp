@@ -57,13 +57,14 @@ Feeder outdoorBillLines(const BillLineQuery &query)
 {
     const QString types = lineTypeCondition(query.classes);
     const BillTableNames names = tableNames(query.tables);
-    // The bill's first line of those read, found through the line index, so that the rows come
-    // in the order of the headers' serial index as they are read: a long period reports its
-    // progress from the start, with nothing sorted ahead of the first row.
+    // The bill's first line of those read: none of them comes before it in the line index. So
+    // the rows come in the order of the headers' serial index as they are read, and a long
+    // period reports its progress from the start, with nothing sorted ahead of the first row.
     const QString firstTypes =
         types.isEmpty() ? QString() : u" AND "_s + lineTypeCondition(query.classes, u"f"_s);
-    const QString firstLine = u"b.SlNo = (SELECT MIN(f.SlNo) FROM %1 f WHERE f.SnoYear = h.SnoYear"
-                              " AND f.FYear = h.FYear%2)"_s.arg(names.lines, firstTypes);
+    const QString firstLine =
+        u"NOT EXISTS (SELECT 1 FROM %1 f WHERE f.SnoYear = b.SnoYear AND f.FYear = b.FYear"
+        " AND f.SlNo < b.SlNo%2)"_s.arg(names.lines, firstTypes);
     const QString sql =
         u"SELECT VAL(h.SnoYear) AS BillSerial, h.SnoYear, %1 AS DayKey, %2 AS DateText,"
         " b.SlNo, b.TypeCode, b.ProcCode, b.ProcFees,"
