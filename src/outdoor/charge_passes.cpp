@@ -44,10 +44,17 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     amount.column = grid->col(LineRole::Amount);
     amount.kind = kit::EntryColumn::Kind::Value;
     amount.boxName = u"txtAmount"_s;
-    // Only a procedure typed by name whose fee is not fixed may be typed over (at the lab's cash
-    // desk every fee may).
-    if (!context.typesFees)
+    // Only a procedure typed by name whose fee is not fixed may be typed over. At the lab's cash
+    // desk every fee may: the fee box goes down the fees, taking whatever the clerk types.
+    if (!context.typesFees) {
         amount.editable = [this](int row) { return m_grid->cell(row, LineRole::Mark) == u"N"; };
+    } else {
+        procedure.maxLength = 50;
+        amount.maxLength = 10;
+        amount.anyCharacter = true;
+        amount.walksColumn = true;
+        amount.back = kit::EntryColumn::Back::LineUp;
+    }
     amount.changed = [this](int) { m_context.calculateTotal(); };
     m_entry = new kit::EntryGrid(
         context.desk, grid, procedure.column, amount.column, {procedure, amount});

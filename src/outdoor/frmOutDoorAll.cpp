@@ -189,6 +189,8 @@ void frmOutDoorAll::clearForm()
     txtOldYear->setText(core::globals().gstrCurrentYear);
     if (rules().cashReceiptSave)
         clearCashReceipt();
+    if (rules().typesFees) // the fees of the lines a pick list places are typed first
+        m_entry->startAtFirstLine(msgProcedure->col(kit::LineRole::Amount));
     if (!m_consult)
         return;
     // A new consultation visit shows the numbers it is expected to get.

@@ -16,6 +16,7 @@
 #include <platform/settings/clock.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
@@ -61,6 +62,7 @@ private slots:
     void refundProposal();
     void refundDesk_data();
     void finalBillClosesOnlyWithEqualTotals();
+    void finalBillByKeys();
     void finalBillsOfAMonth();
     void refundDesk();
     void duesAreRecounted();
@@ -577,6 +579,39 @@ void tst_frmIndoorReceipt::finalBillClosesOnlyWithEqualTotals()
     QVERIFY2(printed.contains(u"300"_s) && !printed.contains(u"1000"_s), qPrintable(printed));
     // Cleared, the statement and its totals empty: Close closes.
     button(form, u"cmdClose"_s)->click();
+    QVERIFY(!form.isVisible());
+}
+
+// Keys only: Esc refused while the totals differ, the first receipt browsed, modified and
+// saved by its letters, then Esc closes the emptied statement.
+void tst_frmIndoorReceipt::finalBillByKeys()
+{
+    core::OpenFor openFor;
+    openFor.patientCode = u"7"_s;
+    frmIndoorReceipt form(ReceiptWindow::FinalBill, openFor);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(support::KeyFlow::focused(), u"cmdFirst"_s);
+    const auto shown = [&form](const QString &name) { return button(form, name)->isVisible(); };
+    m_fixture->messages().planAnswer(ui::Answer::No); // Print Receipt
+    support::KeyFlow flow;
+    flow.press(u"Esc"_s, u"cmdFirst"_s)
+        .check(u"the window kept"_s, [&form] { return form.isVisible(); })
+        .press(u"Space"_s, u"cmdModify"_s)
+        .check(
+            u"receipt 1 shown"_s,
+            [&] { return box(form, u"txtFields(2)"_s)->text() == u"1"_s && !shown(u"cmdClose"_s); })
+        .press(u"Alt+M"_s)
+        .check(u"Save offered"_s, [&] { return shown(u"cmdSave"_s); })
+        .press(u"Alt+S"_s, u"txtFields(2)"_s)
+        .check(u"cleared"_s,
+               [&] { return box(form, u"txtName"_s)->text().isEmpty() && shown(u"cmdClose"_s); })
+        .press(u"Esc"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(),
+             (QStringList{u"Bill Total and Receipt Total are not equal"_s, u"Print Receipt"_s}));
+    QCOMPARE(receiptRow(u"1"_s), u"7|1000|0|9|2026|14|"_s); // written back as it was shown
     QVERIFY(!form.isVisible());
 }
 

@@ -10,9 +10,9 @@
 #include <support/registry.h>
 #include <support/widgets.h>
 
-#include <QComboBox>
-
 #include <QApplication>
+#include <QComboBox>
+#include <QKeySequence>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +30,8 @@ private slots:
     void returningPatientIsCopiedFromTheFirstVisit();
     void typedProcedureSurvivesThePickListsAndReloads();
     void userWithoutRightsTypesOnlyTheSerials();
+    void feeBoxKeys_data();
+    void feeBoxKeys();
     void keysAloneTakeAVisit();
 };
 
@@ -46,21 +48,6 @@ struct LabDesk : Desk
         core::OpenFor openFor;
         openFor.mode = core::OpenMode::Lab; // as the Lab command opens it
         return openFor;
-    }
-
-    // Types the fee of the line into the fee box opened over its cell.
-    void typeFee(int row, const QString &fee)
-    {
-        kit::ChargeGrid *charges = grid();
-        QApplication::setActiveWindow(&form); // back from the pick list
-        charges->setFocus(Qt::TabFocusReason);
-        charges->setCurrentCell(row, 1);
-        charges->setCurrentCell(row, 2);
-        QLineEdit *amount = box(u"txtAmount"_s);
-        QVERIFY(amount->isVisible());
-        amount->selectAll();
-        QTest::keyClicks(amount, fee);
-        QTest::keyClick(amount, Qt::Key_Return); // taken into its line
     }
 };
 
@@ -106,8 +93,16 @@ void tst_frmLabBill::visitWithTypedFeesIsStored()
     desk::whenPickingInvestigations({{1, u"BLOOD SUGAR"_s}, {1, u"HAEMOGRAM"_s}});
     d.click(u"cmdInvestigation"_s);
     QCOMPARE(d.lines(), (QStringList{u"I|BLOOD SUGAR||I1|4|C1"_s, u"I|HAEMOGRAM||I2|4|C1"_s}));
-    d.typeFee(1, u"120"_s);
-    d.typeFee(2, u"80.5"_s);
+    // Tab from the button into the grid opens the first line's fee; Enter goes down the fees.
+    QApplication::setActiveWindow(&d.form); // back from the pick list
+    d.enter(u"cmdInvestigation"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(desk::focusName(), u"txtAmount"_s);
+    QTest::keyClicks(QApplication::focusWidget(), u"120"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(d.grid()->Row(), 2);
+    QTest::keyClicks(QApplication::focusWidget(), u"80.5"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(d.box(u"txtTotal"_s)->text(), u"200.5"_s);
     d.saveScreenshot(u"lab-desk.png"_s);
     fixture.messages().planAnswer(ui::Answer::No); // Print Bill
@@ -221,8 +216,88 @@ void tst_frmLabBill::userWithoutRightsTypesOnlyTheSerials()
     QCOMPARE(d.form.escapeButton()->objectName(), u"cmdClose"_s);
 }
 
-// Tab from the serial through the patient to the grid, a procedure typed by name, its fee, then
-// Save: no mouse.
+void tst_frmLabBill::feeBoxKeys_data()
+{
+    QTest::addColumn<int>("from"); // the line whose fee box is open
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key");   // as a key sequence writes it
+    QTest::addColumn<QString>("focus"); // then
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("shows"); // the fee box, when it has the focus
+    QTest::addColumn<QString>("fees");
+    QTest::addColumn<QString>("total");
+
+    const QString amount = u"txtAmount"_s;
+    const QString untouched; // nothing taken: the total is not counted again
+    // Lines: 100, no fee yet, 50.
+    QTest::newRow("Enter takes the leading number, down a line")
+        << 2 << u"12a"_s << u"Return"_s << amount << 3 << u"50"_s << u"100|12|50"_s << u"162"_s;
+    QTest::newRow("Down, a text without a number is 0")
+        << 2 << u"abc"_s << u"Down"_s << amount << 3 << u"50"_s << u"100|0|50"_s << u"150"_s;
+    QTest::newRow("Up") << 2 << u"7"_s << u"Up"_s << amount << 1 << u"100"_s << u"100|7|50"_s
+                        << u"157"_s;
+    QTest::newRow("Shift+Enter goes up") << 2 << u"7.5"_s << u"Shift+Return"_s << amount << 1
+                                         << u"100"_s << u"100|7.5|50"_s << u"157.5"_s;
+    QTest::newRow("Ctrl+Left goes up")
+        << 3 << u"60"_s << u"Ctrl+Left"_s << amount << 2 << QString() << u"100||60"_s << u"160"_s;
+    QTest::newRow("Enter on the last line stays there")
+        << 3 << u"60"_s << u"Return"_s << amount << 3 << u"60"_s << u"100||60"_s << u"160"_s;
+    QTest::newRow("at most ten characters")
+        << 3 << u"12345678901"_s << u"Return"_s << amount << 3 << u"1234567890"_s
+        << u"100||1234567890"_s << u"1234567990"_s;
+    QTest::newRow("Down on the last line keeps the typing")
+        << 3 << u"60"_s << u"Down"_s << amount << 3 << u"60"_s << u"100||50"_s << untouched;
+    QTest::newRow("Shift+Enter on the first line keeps the typing")
+        << 1 << u"5"_s << u"Shift+Return"_s << amount << 1 << u"5"_s << u"100||50"_s << untouched;
+    QTest::newRow("Escape puts the fee back") << 1 << u"5"_s << u"Esc"_s << u"msgProcedure"_s << 1
+                                              << QString() << u"100||50"_s << untouched;
+}
+
+// The fee box walks the fees a line at a time and takes any text, read by its leading number.
+void tst_frmLabBill::feeBoxKeys()
+{
+    QFETCH(int, from);
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QFETCH(QString, focus);
+    QFETCH(int, row);
+    QFETCH(QString, shows);
+    QFETCH(QString, fees);
+    QFETCH(QString, total);
+    support::Fixture fixture;
+    startIn2026(fixture);
+    LabDesk d;
+    d.startNewEntry();
+    d.fillPatient(u"ravi"_s, u"park street"_s);
+    d.addLine(u"BLOOD SUGAR"_s, 100, u"I1"_s, 4);
+    d.addLine(u"HAEMOGRAM"_s, 0, u"I2"_s, 4);
+    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
+    kit::ChargeGrid *grid = d.grid();
+    grid->setAmount(2, {}); // an investigation's fee, still to be typed
+    grid->setFocus(Qt::TabFocusReason); // a new entry starts at the first fee
+    QCOMPARE(desk::focusName(), u"txtAmount"_s);
+    QCOMPARE(grid->Row(), 1);
+    grid->setCurrentCell(from, 2);
+
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    if (typed == u"12a")
+        QCOMPARE(d.box(u"txtAmount"_s)->text(), u"12A"_s); // letters in capitals
+    const QKeyCombination pressed = QKeySequence(key)[0];
+    QTest::keyClick(QApplication::focusWidget(), pressed.key(), pressed.keyboardModifiers());
+    QCOMPARE(desk::focusName(), focus);
+    QCOMPARE(grid->Row(), row);
+    QCOMPARE(grid->Col(), 2);
+    if (focus == u"txtAmount")
+        QCOMPARE(d.box(u"txtAmount"_s)->text(), shows);
+    QStringList cells;
+    for (int line = 1; line < grid->Rows(); ++line)
+        cells << grid->TextMatrix(line, 2);
+    QCOMPARE(cells.join(u'|'), fees);
+    QCOMPARE(d.box(u"txtTotal"_s)->text(), total);
+}
+
+// Tab from the serial through the patient to the grid, a procedure typed by name, its fee, a
+// next line begun, then Save by its letter: no mouse.
 void tst_frmLabBill::keysAloneTakeAVisit()
 {
     support::Fixture fixture;
@@ -260,21 +335,30 @@ void tst_frmLabBill::keysAloneTakeAVisit()
          {u"txtAdd2"_s, u"txtAdd3"_s, u"txtRef"_s, u"txtRemarks"_s, u"cmdInvestigation"_s})
         QCOMPARE(tab(), name);
     d.grid()->setRows(2); // the empty line a new visit starts with
-    d.grid()->setCurrentCell(1, 1);
-    QCOMPARE(tab(), u"txtProcedure"_s);
+    QCOMPARE(tab(), u"txtAmount"_s); // a new entry starts at the first fee
+    press(Qt::Key_Escape);
+    press(Qt::Key_Return, Qt::ShiftModifier); // the grid's own Shift+Enter: one cell back
+    QCOMPARE(desk::focusName(), u"txtProcedure"_s);
     QTest::keyClicks(QApplication::focusWidget(), u"dres"_s);
     press(Qt::Key_Return);
     QCOMPARE(desk::focusName(), u"txtAmount"_s);
     QTest::keyClicks(QApplication::focusWidget(), u"75"_s);
-    press(Qt::Key_Return); // taken into the line
+    press(Qt::Key_Return); // taken into the line; the box stays on the last line
+    QCOMPARE(desk::focusName(), u"txtAmount"_s);
+    QCOMPARE(d.box(u"txtTotal"_s)->text(), u"75"_s);
+    press(Qt::Key_Escape); // out of the box: the grid's Enter starts the next line
+    press(Qt::Key_Return);
+    QCOMPARE(desk::focusName(), u"txtProcedure"_s);
+    QCOMPARE(d.grid()->Row(), 2);
+    QTest::keyClicks(QApplication::focusWidget(), u"dres"_s);
+    press(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), u"60"_s);
     fixture.messages().planAnswer(ui::Answer::No);
-    QCOMPARE(desk::focusName(), u"txtProcedure"_s); // on the next line
-    d.button(u"cmdSave"_s)->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Space);
-    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    press(Qt::Key_S, Qt::AltModifier); // Save takes the fee still in its box
+    QTRY_COMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(desk::rows(u"SELECT v.Name, v.Add1, b.ProcCode, b.ProcFees, b.TypeCode FROM OutDoor v"
-                        u" JOIN OutDoorProcBill b ON b.SnoYear = v.SnoYear"_s),
-             QStringList{u"KALA|LAKE ROAD|P1|75|0"_s});
+                        u" JOIN OutDoorProcBill b ON b.SnoYear = v.SnoYear ORDER BY b.SlNo"_s),
+             (QStringList{u"KALA|LAKE ROAD|P1|75|0"_s, u"KALA|LAKE ROAD|P1|60|0"_s}));
 }
 
 HOSPITAL_TEST(tst_frmLabBill)

@@ -141,6 +141,30 @@ void frmIndoorReceipt::layOutWindow()
     layout->addLayout(grid);
     layout->addWidget(m_statement, 1);
     layout->addLayout(commandBar());
+    if (!isFinalBill())
+        return;
+    // Tab runs through the commands and the statement before the receipt block, so the window
+    // opens on the first browsing button.
+    QWidget *previous = nullptr;
+    for (const char16_t *name : {u"cmdModify",
+                                 u"cmdFirst",
+                                 u"cmdPrevious",
+                                 u"cmdNext",
+                                 u"cmdLast",
+                                 u"cmdRemoveRoomCharges",
+                                 u"msgBillReceipt",
+                                 u"cmdCancel",
+                                 u"cmdSave",
+                                 u"cmdClose",
+                                 u"dtpDate",
+                                 u"txtFields(2)",
+                                 u"dbcboBed"}) {
+        QWidget *control = findChild<QWidget *>(QString::fromUtf16(name));
+        Q_ASSERT(control);
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 void frmIndoorReceipt::connectEvents()

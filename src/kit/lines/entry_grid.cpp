@@ -8,7 +8,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlDatabase>
+
+#include <utility>
 
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/grid_helpers.h>
@@ -69,7 +72,9 @@ EntryGrid::EntryGrid(
             column->box->setMaxLength(spec.maxLength);
         if (spec.kind == EntryColumn::Kind::Value) {
             column->box->setAlignment(Qt::AlignRight);
-            if (spec.signs)
+            if (spec.anyCharacter)
+                kit::typeInCapitals(column->box);
+            else if (spec.signs)
                 kit::filterSignedNumberKeys(column->box);
             else
                 kit::filterNumberKeys(column->box);
@@ -196,6 +201,10 @@ void EntryGrid::open()
                          at.y(),
                          cell.width() - 30 / ui::twipsPerPixel,
                          cell.height() - 50 / ui::twipsPerPixel);
+        // A button pressed by its letter in a window of its own is clicked without taking the
+        // focus: what the box holds is taken first, as leaving the box for a click takes it.
+        for (auto *button : m_form->findChildren<QPushButton *>())
+            connect(button, &QPushButton::pressed, this, &EntryGrid::commit, Qt::UniqueConnection);
         m_open = column;
         m_openRow = row;
         m_before = m_grid->TextMatrix(row, col);
@@ -344,9 +353,32 @@ void EntryGrid::leaveGrid(bool forward)
     } while (next != m_grid);
 }
 
+bool EntryGrid::walk(int key)
+{
+    const bool atEnd =
+        key == Qt::Key_Down ? m_openRow + 1 >= m_grid->Rows() : m_openRow - 1 < m_grid->FixedRows();
+    if (atEnd)
+        return true; // the box stays as it is
+    close(true, true);
+    kit::GoUpOrDownInMsg(m_grid, key); // the box opens on the cell entered
+    return true;
+}
+
 bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool listShown = m_open->picker && m_open->picker->isShown();
+    const bool walks = m_open->spec.walksColumn;
+    if (walks && held(modifiers) == Qt::NoModifier && (key == Qt::Key_Up || key == Qt::Key_Down))
+        return walk(key);
+    if (walks && isEnter(key) && held(modifiers) == Qt::NoModifier) {
+        if (m_openRow + 1 < m_grid->Rows())
+            return walk(Qt::Key_Down);
+        close(true, true);
+        open(); // the last line keeps its box, showing what was taken
+        return true;
+    }
+    if (walks && isBack(key, modifiers) && m_open->spec.back == EntryColumn::Back::LineUp)
+        return walk(Qt::Key_Up);
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         const bool forward = key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
         close(true);
@@ -407,8 +439,12 @@ bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
 bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid) {
-        if (event->type() == QEvent::FocusIn && movesFocus(event) && !m_closing)
+        if (event->type() == QEvent::FocusIn && movesFocus(event) && !m_closing) {
+            const int start = std::exchange(m_startCol, -1);
+            if (start >= 0 && m_grid->Rows() > m_grid->FixedRows())
+                m_grid->setCurrentCell(m_grid->FixedRows(), start); // opens its box
             open();
+        }
         else if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             bool used = false;

@@ -47,6 +47,13 @@ struct EntryColumn
     bool trims = false;
     // Value: the box takes a sign ('+', '-') as well as digits and the point.
     bool signs = false;
+    // Value: the box takes any character, letters as capitals; the cell takes the number the
+    // text starts with ("12a" is 12, "abc" 0).
+    bool anyCharacter = false;
+    // Value: the box walks its column a line at a time. Enter goes down a line as Down does;
+    // on the last line it takes the number and the box stays there, showing it. Up, Down and
+    // going back up (Back::LineUp) leave the box as it is at the first and last line.
+    bool walksColumn = false;
     // Value: Enter stores the number the text starts with; leaving the box any other way (a
     // click elsewhere, Up, Down) stores the text as typed.
     bool typedOnLeave = false;
@@ -66,8 +73,9 @@ struct EntryColumn
 // filled); Shift+Enter and Ctrl+Left move back; Up and Down take it and move a line (in a master
 // column while its list is closed); Esc puts the cell back as it was when the box opened (in a
 // master column with its list open, Esc first closes the list and puts what was typed in the
-// cell, without a code, until the box is left). Leaving the box takes what it holds. The boxes, the
-// pickers and the cell being typed into are held here; the grid keeps only text.
+// cell, without a code, until the box is left). Leaving the box takes what it holds, and so does
+// pressing a button of the window. The boxes, the pickers and the cell being typed into are held
+// here; the grid keeps only text.
 class EntryGrid final : public QObject
 {
     Q_OBJECT
@@ -108,6 +116,9 @@ public:
     void commit();
     // Closes the open box without taking what it holds, and hides the lists.
     void hideBoxes();
+    // The next time the grid takes the focus with a line in it, the first line's cell of the
+    // column becomes current and its box opens (once: a new entry starts at its first fee).
+    void startAtFirstLine(int column) { m_startCol = column; }
     bool isHelpShown() const;
     // Lets the grid and its pickers see the boxes' keys before a window that watches the keys
     // of all its controls (installed after it) does.
@@ -128,6 +139,8 @@ private:
     void leaveGrid(bool forward);
     bool gridKey(int key, Qt::KeyboardModifiers modifiers);
     bool boxKey(int key, Qt::KeyboardModifiers modifiers);
+    // Up or Down from a box that walks its column.
+    bool walk(int key);
     bool editing() const;
 
     QWidget *m_form;
@@ -144,6 +157,7 @@ private:
     int m_filledCol = -1;
     bool m_alwaysEditing = false;
     bool m_movesOnUnfilled = false;
+    int m_startCol = -1;
     QString m_handlerName = QStringLiteral("Grid");
 };
 
