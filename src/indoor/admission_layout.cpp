@@ -1,12 +1,19 @@
 #include "admission_layout.h"
 
-#include <core/session/rights.h>
+#include "bed_store.h"
 
+#include <core/registry/editions.h>
+#include <core/session/globals.h>
+#include <core/session/rights.h>
+#include <platform/db/connection.h>
+
+#include <QCoreApplication>
 #include <QTime>
 
 #include <kit/entry/choice_lists.h>
 
 using namespace Qt::StringLiterals;
+using namespace platform;
 
 namespace indoor {
 
@@ -152,6 +159,33 @@ QList<ModeRow> modes()
             u"fraDate"_s, u"fraDr"_s, u"fraWard"_s, u"fraAdmitted"_s}), u"cmdCancel"_s, {}};
     return rows;
 }
+
+QList<kit::ConditionalModeRow> conditionalModes()
+{
+    const auto row = [](int mode, const QList<ModeStep> &steps, Right right = Right::Always) {
+        return ModeRow{mode, right, steps, {}, {}};
+    };
+    const QStringList finalBill{u"cmdFinalBill"_s, u"cmdViewFinalBill"_s};
+    const QList<ModeStep> fixedBed = all(State::Disabled, {u"fraNewSerialNo"_s, u"fraWard"_s});
+    return {
+        // Every part of a discharged stay can be put right, but for its number.
+        {{stay::discharged}, row(kit::DocumentWindow::Modify,
+            all(State::Enabled, {u"fraDischarge"_s, u"fraDate"_s, u"fraResult"_s,
+                u"fraDischarged"_s}) + all(State::Disabled, {u"fraNewSerialNo"_s}))},
+        {{u"!"_s + stay::discharged, stay::directAdmit}, row(kit::DocumentWindow::Modify, fixedBed)},
+        {{stay::directAdmit}, row(kit::DocumentWindow::NewEntry, fixedBed)},
+        {{stay::directDischarge}, row(dischargeMode, all(State::Disabled, {u"fraYearlySlNo"_s}))},
+        {{stay::newEntry, u"!"_s + stay::directDischarge}, row(kit::everyMode,
+            all(State::Enabled, {u"fraYearlySlNo"_s, u"fraDate"_s}))},
+        {{stay::newEntry, stay::directDischarge}, row(kit::everyMode,
+            all(State::Disabled, {u"fraYearlySlNo"_s}) + all(State::Enabled, {u"fraDate"_s}))},
+        // A stay found: a discharged one offers its final bill, one not discharged its discharge.
+        {{stay::discharged}, row(kit::DocumentWindow::View,
+            all(State::Hidden, {u"cmdDischarge"_s}) + all(State::Shown, finalBill), Right::Held)},
+        {{u"!"_s + stay::discharged}, row(kit::DocumentWindow::View,
+            all(State::Hidden, finalBill), Right::Held)},
+    };
+}
 // clang-format on
 
 QList<kit::Command> commands()
@@ -226,6 +260,85 @@ QList<kit::PickedField> picks()
     };
 }
 
+// Three columns and a row under them, so that the window fits under the main window's bars on a
+// 1366x768 screen; Tab goes down each column in turn, then along the row.
+QList<kit::FramePlace> grid()
+{
+    return {
+        {u"fraYearlySlNo"_s, 0, 0},
+        {u"fraNewSerialNo"_s, 1, 0},
+        {u"fraDate"_s, 2, 0},
+        {u"fraAdmissionTime"_s, 3, 0},
+        {u"fraDischarge"_s, 4, 0},
+        {u"fraDetail"_s, 0, 1, 6, 1},
+        {u"fraDr"_s, 0, 2},
+        {u"fraWard"_s, 1, 2},
+        {u"fraDiagnosis"_s, 2, 2},
+        {u"fraResult"_s, 3, 2},
+        {u"fraAdmitted"_s, 6, 0},
+        {u"fraDischarged"_s, 6, 1},
+        {u"fraRemark"_s, 6, 2},
+    };
+}
+
+QList<kit::ListSource> lists()
+{
+    kit::ListSource wards{u"dbcboWard"_s, nullptr, {}, {}};
+    wards.rows = [](const QSqlDatabase &db) {
+        QList<kit::DataCombo::Row> rows;
+        for (const auto &row : wardChoices(db))
+            rows.append({row.code, row.shortName});
+        return rows;
+    };
+    return {{u"cboSex"_s, &kit::fillSex, {}, {}},
+            {u"cboSalutation"_s, &kit::fillSalutation, {}, {}},
+            {u"cboPeriod"_s, &kit::fillPeriod, {}, {}},
+            {u"cboDisease"_s, nullptr, &diseaseNames, {}},
+            {u"cboAddress"_s, nullptr, &admissionAddresses, {}},
+            wards};
+}
+
+// The messages are the admission window's own.
+QString windowText(const char *text)
+{
+    return QCoreApplication::translate("indoor::frmIndoorPatient", text);
+}
+
+QList<kit::RequiredField> required()
+{
+    const auto regNoNeeded = [] {
+        return core::currentEdition().admissionNeedsRegNo
+               && !core::globals().gblnAdmitPatientDirect;
+    };
+    return {
+        {u"txtIPDNo"_s, windowText("IPD No. cannot be blank"), {}, {}},
+        {u"txtRegNo"_s, windowText("Registration No. cannot be blank"), {}, regNoNeeded},
+        {u"txtName"_s, windowText("Name cannot be blank"), {}, {}},
+        {u"txtAdd1"_s, windowText("Address cannot be blank"), u"cboAddress"_s, {}},
+        {u"cboSex"_s, windowText("Sex cannot be blank"), {}, {}},
+        {u"dbcboBed"_s, windowText("Bed not selected"), {}, {}},
+        {u"txtCondition"_s, windowText("Condition cannot be blank"), {}, {}},
+        {u"txtProvisionalDiagnosis"_s, windowText("Provisional Diagnosis cannot be blank"), {}, {}},
+    };
+}
+
+// The stays of a financial year by IPD number.
+kit::DocumentBrowse browse()
+{
+    kit::DocumentBrowse browse;
+    browse.first = [](const QString &year) { return firstIpdNo(db::connection(), year); };
+    browse.last = [](const QString &year) { return lastIpdNo(db::connection(), year); };
+    browse.next = [](const QString &year, double from) {
+        return nextIpdNo(db::connection(), year, from);
+    };
+    browse.previous = [](const QString &year, double from) {
+        return previousIpdNo(db::connection(), year, from);
+    };
+    browse.previousFromNothingIsLast = false;
+    browse.previousBeforeFirstShowsFirst = true;
+    return browse;
+}
+
 QVariant timeOrNothing(const QTime &time)
 {
     // A stay not yet discharged keeps 0:00 as its time: it shows as nothing.
@@ -240,6 +353,7 @@ kit::DocumentDescription admissionDescription()
     description.facility = QString::fromLatin1(core::inDoorCode);
     description.frames = frames();
     description.modes = modes();
+    description.conditionalModes = conditionalModes();
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
     description.commands = commands();
     description.picks = picks();
@@ -249,6 +363,15 @@ kit::DocumentDescription admissionDescription()
                               {u"discharge"_s, dischargeMode}};
     description.numberBox = u"txtIPDNo"_s;
     description.blankLineBetweenChecks = true;
+    description.grid = grid();
+    description.stretchRow = 5;
+    description.lists = lists();
+    description.codeNames = {{u"txtDischargedBy"_s, u"txtDiscCode"_s, u"User"_s, {}},
+                             {u"txtRef"_s, u"txtRefCode"_s, u"Doctor"_s, {}},
+                             {u"txtConsultant"_s, u"txtConCode"_s, u"Doctor"_s, {}},
+                             {u"cboDisease"_s, u"txtDisease"_s, u"Disease"_s, &diseaseCode}};
+    description.required = required();
+    description.browse = browse();
     return description;
 }
 
@@ -284,6 +407,21 @@ const kit::FieldBinding<Admission> &patientFields()
     return binding;
 }
 
+const kit::FieldBinding<Admission> &dischargeFields()
+{
+    static const kit::FieldBinding<Admission> binding = [] {
+        using A = Admission;
+        kit::FieldBinding<A> made;
+        made.bind(u"dtpDiscDate"_s, &A::discDate)
+            .bind(
+                u"mskDiscTime"_s,
+                [](const A &a) { return timeOrNothing(a.discTime); },
+                [](A &a, const QVariant &value) { a.discTime = value.toTime(); });
+        return made;
+    }();
+    return binding;
+}
+
 const kit::FieldBinding<Admission> &stayFields()
 {
     static const kit::FieldBinding<Admission> binding = [] {
@@ -295,7 +433,6 @@ const kit::FieldBinding<Admission> &stayFields()
             .bind(u"txtPhone"_s, &A::phone)
             .bind(u"dtpAdmDate"_s, &A::admDate)
             .bind(u"mskAdmTime"_s, &A::admTime)
-            .bind(u"mskDiscTime"_s, [](const A &a) { return timeOrNothing(a.discTime); })
             .bind(u"txtCondition"_s, &A::admCondition)
             .bind(u"txtProvisionalDiagnosis"_s, &A::provDiag)
             .bind(u"txtFinalDiagnosis"_s, &A::finalDiag)

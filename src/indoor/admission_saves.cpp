@@ -36,6 +36,14 @@ SavedBy savedByLogin()
         globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear, globals.gintCoCode};
 }
 
+AdmitResult writeAdmission(
+    Admission &admission, bool stored, const QString &bedAtModify, bool deskCode, bool ipdNoTyped)
+{
+    const auto cn = db::connection();
+    return stored ? modifyAdmission(cn, admission, bedAtModify, savedByLogin())
+                  : admitPatient(cn, admission, deskCode, ipdNoTyped, savedByLogin());
+}
+
 void tellAdmitResult(AdmitResult result, const QString &bedName, const QString &ipdNo)
 {
     switch (result) {
@@ -69,6 +77,13 @@ void afterAdmission(const Admission &admission)
     receipt.date = admission.admDate;
     receipt.right = core::OpeningRight::Add; // the advance receipt is taken
     kit::openWindowAndWait(u"frmMIndoorReceipt"_s, receipt);
+}
+
+void openForPatient(const QString &window, const QString &patientCode)
+{
+    core::OpenFor openFor;
+    openFor.patientCode = patientCode;
+    core::openWindow(window, openFor);
 }
 
 bool dischargeStay(const Admission &admission, QWidget *window)

@@ -9,6 +9,12 @@ namespace indoor {
 // The logged-in user, the current year and the edition a save is stamped with.
 SavedBy savedByLogin();
 
+// Writes a new admission (its patient code, unless `deskCode`, and its IPD number, unless
+// `ipdNoTyped`, drawn and written back) or the modification of a stored stay (`stored`) whose bed
+// was `bedAtModify` as the modification began.
+AdmitResult writeAdmission(
+    Admission &admission, bool stored, const QString &bedAtModify, bool deskCode, bool ipdNoTyped);
+
 // Tells the user why an admission or modification was not saved (a bed or IPD number taken
 // meanwhile, the stay gone); nothing for one that was.
 void tellAdmitResult(AdmitResult result, const QString &bedName, const QString &ipdNo);
@@ -21,5 +27,8 @@ void afterAdmission(const Admission &admission);
 // discharging without clearing it), the stay closed, the bed freed, and the final bill printed
 // for `window` when the user asks. False, with the reason told, when nothing was discharged.
 bool dischargeStay(const Admission &admission, QWidget *window);
+
+// Opens a window (the discharge ticket, the final bill) for the patient of a stay.
+void openForPatient(const QString &window, const QString &patientCode);
 
 } // namespace indoor

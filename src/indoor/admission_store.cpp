@@ -346,6 +346,17 @@ outdoorVisit(const QSqlDatabase &db, const QString &regNo, const QString &year)
     return a;
 }
 
+OutdoorPatient outdoorPatient(const QSqlDatabase &db,
+                              const QString &regNo,
+                              const QString &year,
+                              const QString &patientCode)
+{
+    OutdoorPatient found;
+    found.visit = outdoorVisit(db, regNo, year);
+    found.consultant = outdoorConsultant(db, found.visit ? found.visit->code : patientCode);
+    return found;
+}
+
 QString outdoorConsultant(const QSqlDatabase &db, const QString &patientCode)
 {
     if (patientCode.trimmed().isEmpty())
@@ -471,7 +482,11 @@ void bookDueAfterDischarge(const QSqlDatabase &db,
         db,
         u"INSERT INTO IndoorDueAfterDischarge (PatientCode, DueAmount, UserCode, UserName, Year)"
         u" VALUES (?, ?, ?, ?, ?)"_s,
-        {patientCode, core::moneyValue(due), text(by.userCode), text(by.userName), text(by.currentYear)});
+        {patientCode,
+         core::moneyValue(due),
+         text(by.userCode),
+         text(by.userName),
+         text(by.currentYear)});
     transaction.commit();
 }
 

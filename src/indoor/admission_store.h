@@ -80,6 +80,18 @@ outdoorVisit(const QSqlDatabase &db, const QString &regNo, const QString &year);
 // The consultant of the patient's outdoor bills; empty when none names one.
 QString outdoorConsultant(const QSqlDatabase &db, const QString &patientCode);
 
+// What an admission takes from an outdoor visit: its patient (nothing when the visit is not
+// stored) and the consultant of the visit's patient, or of `patientCode` when there is no visit.
+struct OutdoorPatient
+{
+    std::optional<Admission> visit;
+    QString consultant;
+};
+OutdoorPatient outdoorPatient(const QSqlDatabase &db,
+                              const QString &regNo,
+                              const QString &year,
+                              const QString &patientCode);
+
 // The IPD numbers of a financial year for browsing: the lowest, the highest, the next above and
 // the next below a number; empty when there is none. After the highest, nextIpdNo gives one
 // more than the highest number of every year, which no stay has.

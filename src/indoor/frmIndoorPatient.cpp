@@ -4,13 +4,11 @@
 #include "admission_saves.h"
 #include "bed_store.h"
 
-#include <core/calc/bed_events.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
-#include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -19,18 +17,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <kit/data_combo.h>
 #include <kit/entry/choice_lists.h>
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/save_checks.h>
 #include <kit/entry/tab_order.h>
-#include <kit/entry/window_placement.h>
 #include <kit/save.h>
 #include <kit/window_opening.h>
 
@@ -38,23 +31,6 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 namespace indoor {
-
-namespace {
-
-QString nameOf(const QString &table, const QString &code)
-{
-    return nameOfCode(db::connection(), table, code);
-}
-
-// A list's entries, none chosen.
-void refill(QComboBox *list, const QStringList &entries)
-{
-    list->clear();
-    list->addItems(entries);
-    list->setCurrentIndex(-1);
-}
-
-} // namespace
 
 frmIndoorPatient::frmIndoorPatient(const core::OpenFor &openFor, QWidget *parent)
     : kit::DocumentWindow(admissionDescription(), parent)
@@ -84,31 +60,10 @@ frmIndoorPatient::~frmIndoorPatient() = default;
 
 void frmIndoorPatient::layOutWindow()
 {
-    auto *grid = new QGridLayout;
-    const auto place =
-        [&](const char16_t *name, int row, int column, int rows = 1, int columns = 1) {
-            grid->addWidget(frame(QString::fromUtf16(name)), row, column, rows, columns);
-        };
-    // Three columns and a row under them, so that the window fits under the main window's bars
-    // on a 1366x768 screen; Tab goes down each column in turn, then along the row.
-    place(u"fraYearlySlNo", 0, 0);
-    place(u"fraNewSerialNo", 1, 0);
-    place(u"fraDate", 2, 0);
-    place(u"fraAdmissionTime", 3, 0);
-    place(u"fraDischarge", 4, 0);
-    place(u"fraDetail", 0, 1, 6, 1);
-    place(u"fraDr", 0, 2);
-    place(u"fraWard", 1, 2);
-    place(u"fraDiagnosis", 2, 2);
-    place(u"fraResult", 3, 2);
-    place(u"fraAdmitted", 6, 0);
-    place(u"fraDischarged", 6, 1);
-    place(u"fraRemark", 6, 2);
-    grid->setRowStretch(5, 1);
     // The browsing commands stand in a frame of their own, which a direct admission disables.
     gatherBrowsing(fraPreviousNext);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addLayout(frameGrid());
     frame(u"fraMonthlySlNo"_s)->setFrameShape(QFrame::NoFrame);
     layout->addWidget(frame(u"fraMonthlySlNo"_s));
     layout->addLayout(commandBar());
@@ -116,22 +71,16 @@ void frmIndoorPatient::layOutWindow()
 
 void frmIndoorPatient::connectEvents()
 {
-    const auto clicked = [this](const QString &name, void (frmIndoorPatient::*handler)()) {
-        connect(commandButton(name), &QPushButton::clicked, this, handler);
-    };
-    clicked(u"cmdSave"_s, &frmIndoorPatient::cmdSave_Click);
-    clicked(u"cmdCancel"_s, &frmIndoorPatient::cmdCancel_Click);
-    connect(commandButton(u"cmdClose"_s), &QPushButton::clicked, this, [this] {
-        kit::closeWindow(this);
-    });
-    clicked(u"cmdModify"_s, &frmIndoorPatient::cmdModify_Click);
-    clicked(u"cmdDischarge"_s, &frmIndoorPatient::cmdDischarge_Click);
-    clicked(u"cmdTicket"_s, &frmIndoorPatient::cmdTicket_Click);
-    connect(commandButton(u"cmdPrint"_s), &QPushButton::clicked, this, [this] {
-        reports::PrintDocument(10, storedStay(onScreen()), this);
-    });
-    clicked(u"cmdFinalBill"_s, &frmIndoorPatient::cmdFinalBill_Click);
-    clicked(u"cmdViewFinalBill"_s, &frmIndoorPatient::cmdViewFinalBill_Click);
+    onCommand(u"cmdSave"_s, [this] { cmdSave_Click(); });
+    onCommand(u"cmdCancel"_s, [this] { cmdCancel_Click(); });
+    onCommand(u"cmdClose"_s, [this] { kit::closeWindow(this); });
+    onCommand(u"cmdModify"_s, [this] { cmdModify_Click(); });
+    onCommand(u"cmdDischarge"_s, [this] { cmdDischarge_Click(); });
+    onCommand(u"cmdTicket"_s, [this] { openForPatient(u"frmIndoorTicket"_s, txtCode->text()); });
+    onCommand(u"cmdPrint"_s, [this] { reports::PrintDocument(10, storedStay(onScreen()), this); });
+    onCommand(u"cmdFinalBill"_s, [this] { cmdFinalBill_Click(); });
+    onCommand(u"cmdViewFinalBill"_s,
+              [this] { openForPatient(u"frmViewFinalBill"_s, txtCode->text()); });
     connect(dbcboWard, &kit::DataCombo::boundChanged, this, &frmIndoorPatient::dbcboWard_Change);
     onGotFocus(dtpAdmDate, [this] { dtpAdmDate_GotFocus(); });
     // With a registration number given, the IPD number is passed over.
@@ -140,50 +89,28 @@ void frmIndoorPatient::connectEvents()
             dtpAdmDate->setFocus();
     });
     onLostFocus(cboAddress, [this] { cboAddress_Validate(); });
-    onLostFocus(cboDisease, [this] { cboDisease_Validate(); });
-
-    kit::DocumentBrowse browse;
-    browse.first = [](const QString &year) { return firstIpdNo(db::connection(), year); };
-    browse.last = [](const QString &year) { return lastIpdNo(db::connection(), year); };
-    browse.next = [](const QString &year, double from) {
-        return nextIpdNo(db::connection(), year, from);
-    };
-    browse.previous = [](const QString &year, double from) {
-        return previousIpdNo(db::connection(), year, from);
-    };
-    browse.previousFromNothingIsLast = false;
-    browse.previousBeforeFirstShowsFirst = true;
-    setBrowse(browse);
+    onLostFocus(cboDisease, [this] { takeKnownName(u"cboDisease"_s); });
 }
 
 void frmIndoorPatient::Form_Load()
 {
     readRights();
+    fillLists();
     ui::guard(u"Form_Load"_s, [this] {
         const auto cn = db::connection();
-        kit::fillSex(control<QComboBox>(u"cboSex"_s));
-        kit::fillSalutation(control<QComboBox>(u"cboSalutation"_s));
-        kit::fillPeriod(control<QComboBox>(u"cboPeriod"_s));
-        refill(cboDisease, diseaseNames(cn));
-        refill(cboAddress, admissionAddresses(cn));
         const auto &globals = core::globals();
         txtYear->setText(globals.gstrCurrentYear);
         txtCode->setText(expectedPatientCode(cn));
         proposeNumber(expectedIpdNo(cn, globals.gstrCurrentYear));
         dtpAdmDate->setDate(globals.gdtmToday);
         control<QLineEdit>(u"mskAdmTime"_s)->setText(clock::now().time().toString(u"HH:mm"_s));
-        QList<kit::DataCombo::Row> wards;
-        for (const auto &row : wardChoices(cn))
-            wards.append({row.code, row.shortName});
-        dbcboWard->setRows(wards);
         fillPicks();
     });
     // What the discharge date shows before the first discharge.
-    dtpDiscDate->hide();
+    showDischargeDate(false);
     mskDiscTime->clear();
     m_blnFindOnFocus = true;
-    m_blnNewEntry = true;
-    m_blnDischarge = false;
+    setCondition(stay::newEntry, true);
     setFormMode(View);
 }
 
@@ -193,7 +120,7 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
 {
     const auto &globals = core::globals();
     if (openFor.mode == core::OpenMode::Discharge) {
-        m_directIndoor = true;
+        setCondition(stay::directDischarge, true);
         dbcboWard->setBoundText(openFor.ward);
         dbcboBed->setBoundText(openFor.bedCode);
         dtpAdmDate->setDate(globals.gdtmToday);
@@ -202,7 +129,7 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
         getStoredData();
         if (isLoaded())
             cmdDischarge_Click();
-        m_directIndoor = false;
+        setCondition(stay::directDischarge, false);
         return;
     }
     if (openFor.mode == core::OpenMode::Outdoor) {
@@ -221,7 +148,7 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
         return;
     }
     if (openFor.direct && !openFor.bedCode.isEmpty()) {
-        m_directAdmit = true;
+        setCondition(stay::directAdmit, true);
         dbcboWard->setBoundText(openFor.ward);
         dbcboBed->setBoundText(openFor.bedCode);
         dtpAdmDate->setDate(globals.gdtmToday);
@@ -248,39 +175,12 @@ bool frmIndoorPatient::modeRight(int mode) const
     }
 }
 
-void frmIndoorPatient::afterMode(int mode)
-{
-    const auto enable = [this](const QStringList &frames, bool on) {
-        for (const QString &name : frames)
-            frame(name)->setEnabled(on);
-    };
-    if (mode == Modify && m_blnDischarged) {
-        // Every part of a discharged stay can be put right, but for its number.
-        enable({u"fraDischarge"_s, u"fraDate"_s, u"fraResult"_s, u"fraDischarged"_s}, true);
-        enable({u"fraNewSerialNo"_s}, false);
-    } else if (mode == Modify || mode == NewEntry) {
-        enable({u"fraNewSerialNo"_s, u"fraWard"_s}, !m_directAdmit);
-    } else if (mode == dischargeMode) {
-        enable({u"fraYearlySlNo"_s}, !m_directIndoor);
-    }
-    if (m_blnNewEntry) {
-        enable({u"fraYearlySlNo"_s}, !m_directIndoor);
-        enable({u"fraDate"_s}, true);
-    }
-    if (mode == View && isLoaded()) {
-        commandButton(u"cmdDischarge"_s)
-            ->setVisible(commandAllowed(u"cmdDischarge"_s) && !m_blnDischarged);
-        for (const auto &name : {u"cmdFinalBill"_s, u"cmdViewFinalBill"_s})
-            commandButton(name)->setVisible(m_blnDischarged && commandAllowed(name));
-    }
-}
-
 bool frmIndoorPatient::enterDocumentMode(int mode)
 {
     if (this->mode() != View || isLoaded())
         cmdCancel_Click();
     if (mode == NewEntry) {
-        m_blnNewEntry = true;
+        setCondition(stay::newEntry, true);
         if (mayAdmit())
             setFormMode(NewEntry);
     } else if (mode == Modify || mode == dischargeMode) {
@@ -301,9 +201,8 @@ void frmIndoorPatient::EmptyScreen()
         txtCode->setText(expectedPatientCode(cn));
         m_deskCode = false;
         proposeNumber(expectedIpdNo(cn, core::globals().gstrCurrentYear));
-        dtpDiscDate->hide();
-        txtDiscDate->show();
-        if (!m_directAdmit) {
+        showDischargeDate(false);
+        if (!condition(stay::directAdmit)) {
             dbcboWard->setBoundText(QString());
             dbcboBed->setBoundText(QString());
         }
@@ -317,7 +216,7 @@ void frmIndoorPatient::dbcboWard_Change()
         if (!dbcboWard->boundText().isEmpty()) {
             for (const auto &bed : admissionBeds(db::connection(),
                                                  dbcboWard->boundText(),
-                                                 m_directIndoor,
+                                                 condition(stay::directDischarge),
                                                  core::currentEdition().admissionBedsVisibleOnly,
                                                  m_strStoredBed))
                 beds.append({bed.code, bed.shortName});
@@ -329,68 +228,33 @@ void frmIndoorPatient::dbcboWard_Change()
 // A known place takes its known spelling; the box's text is the first address line.
 void frmIndoorPatient::cboAddress_Validate()
 {
-    const int known = cboAddress->findText(cboAddress->currentText(), Qt::MatchFixedString);
-    if (known >= 0)
-        cboAddress->setCurrentText(cboAddress->itemText(known));
+    kit::takeKnownEntry(cboAddress, false);
     control<QLineEdit>(u"txtAdd1"_s)->setText(cboAddress->currentText());
-}
-
-// Only a known disease stays, with its code.
-void frmIndoorPatient::cboDisease_Validate()
-{
-    auto *code = control<QLineEdit>(u"txtDisease"_s);
-    code->clear();
-    const int known = cboDisease->findText(cboDisease->currentText(), Qt::MatchFixedString);
-    if (known < 0) {
-        cboDisease->setCurrentText(QString());
-        return;
-    }
-    cboDisease->setCurrentText(cboDisease->itemText(known));
-    ui::guard(u"cboDisease_Validate"_s,
-              [&] { code->setText(diseaseCode(db::connection(), cboDisease->currentText())); });
 }
 
 void frmIndoorPatient::showAdmission(const Admission &a)
 {
     patientFields().show(*this, a);
     stayFields().show(*this, a);
-    if (a.discDate.isValid()) {
-        dtpDiscDate->setDate(a.discDate);
-        m_blnDischarged = true;
-    }
-    dtpDiscDate->setVisible(a.discDate.isValid());
-    txtDiscDate->setVisible(!a.discDate.isValid());
-    control<QLineEdit>(u"txtAdmittedBy"_s)->setText(nameOf(u"User"_s, a.admBy));
+    dischargeFields().show(*this, a);
+    m_blnDischarged = a.discDate.isValid();
+    showDischargeDate(a.discDate.isValid());
+    control<QLineEdit>(u"txtAdmittedBy"_s)
+        ->setText(nameOfCode(db::connection(), u"User"_s, a.admBy));
     m_strStoredBed = a.bed;
-    if (!m_directIndoor) {
+    if (!condition(stay::directDischarge)) {
         dbcboWard->setBoundText(wardOfRoom(db::connection(), a.room));
         dbcboWard_Change();
         dbcboBed->setBoundText(a.bed);
     }
-    showNames();
+    showCodeNames();
 }
 
-// The names of the codes the fields hold; each code box keeps its code.
-void frmIndoorPatient::showNames()
+// The date box of a discharge, or the empty box of a stay not discharged.
+void frmIndoorPatient::showDischargeDate(bool discharged)
 {
-    struct Named
-    {
-        QString name;
-        QString code;
-        QString table;
-    };
-    const Named named[] = {
-        {u"txtDischargedBy"_s, u"txtDiscCode"_s, u"User"_s},
-        {u"txtRef"_s, u"txtRefCode"_s, u"Doctor"_s},
-        {u"txtConsultant"_s, u"txtConCode"_s, u"Doctor"_s},
-    };
-    for (const Named &field : named) {
-        auto *code = control<QLineEdit>(field.code);
-        const QString held = code->text();
-        control<QLineEdit>(field.name)->setText(nameOf(field.table, held));
-        code->setText(held);
-    }
-    cboDisease->setCurrentText(nameOf(u"Disease"_s, control<QLineEdit>(u"txtDisease"_s)->text()));
+    dtpDiscDate->setVisible(discharged);
+    txtDiscDate->setVisible(!discharged);
 }
 
 void frmIndoorPatient::getStoredData()
@@ -413,39 +277,42 @@ void frmIndoorPatient::getStoredData()
         setLoaded(core::DocumentKey{found->code, found->ipdNo, found->year});
         showAdmission(*found);
     });
+    setCondition(stay::discharged, m_blnDischarged);
 }
 
 void frmIndoorPatient::getDataFromOutDoor()
 {
     ui::guard(u"getDataFromOutDoor"_s, [this] {
-        const auto visit = outdoorVisit(db::connection(), txtRegNo->text(), txtYear->text());
-        if (visit) {
-            patientFields().show(*this, *visit);
-            txtYear->setText(visit->year);
-            showNames();
+        const auto found =
+            outdoorPatient(db::connection(), txtRegNo->text(), txtYear->text(), txtCode->text());
+        if (found.visit) {
+            patientFields().show(*this, *found.visit);
+            txtYear->setText(found.visit->year);
         } else {
             ui::messages().information(tr("Reg. No. %1 names no outdoor visit of %2.")
                                            .arg(txtRegNo->text().trimmed(), txtYear->text()));
         }
         // The consultant of the visit's own patient.
-        const QString consultant =
-            outdoorConsultant(db::connection(), visit ? visit->code : txtCode->text());
-        if (!consultant.isEmpty()) {
-            control<QLineEdit>(u"txtConCode"_s)->setText(consultant);
-            showNames();
-        }
+        if (!found.consultant.isEmpty())
+            control<QLineEdit>(u"txtConCode"_s)->setText(found.consultant);
+        if (found.visit || !found.consultant.isEmpty())
+            showCodeNames();
     });
 }
 
 bool frmIndoorPatient::mayAdmit() const
 {
-    bool allowed = false;
-    ui::guard(u"mayAdmit"_s, [&] {
-        allowed = core::rights().may(QString::fromLatin1(core::inDoorCode), core::Right::Add);
-    });
-    if (!allowed)
-        ui::messages().information(tr("You have no right to admit patients."));
-    return allowed;
+    return mayDo(core::Right::Add, tr("You have no right to admit patients."));
+}
+
+bool frmIndoorPatient::mayDischarge() const
+{
+    return mayDo(core::OtherRight::Discharge, tr("You have no right to discharge patients."));
+}
+
+bool frmIndoorPatient::discharging() const
+{
+    return mode() == dischargeMode || (mode() == Modify && m_blnDischarged);
 }
 
 void frmIndoorPatient::dtpAdmDate_GotFocus()
@@ -460,7 +327,7 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
         getStoredData();
         if (isLoaded()) {
             setFormMode(View);
-            if (!m_directIndoor && right(core::Right::Edit))
+            if (!condition(stay::directDischarge) && right(core::Right::Edit))
                 commandButton(u"cmdModify"_s)->setFocus();
         } else if (!txtRegNo->text().trimmed().isEmpty()) {
             getDataFromOutDoor();
@@ -471,7 +338,7 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
         } else {
             txtRegNo->setFocus();
         }
-    } else if (m_directAdmit) {
+    } else if (condition(stay::directAdmit)) {
         setFormMode(NewEntry);
     }
     m_blnFindOnFocus = false;
@@ -481,30 +348,8 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
 bool frmIndoorPatient::blnSave()
 {
     cboAddress_Validate();
-    cboDisease_Validate();
-    kit::SaveChecks checks = saveChecks();
-    const auto blank = [this](const QString &name) {
-        return control<QLineEdit>(name)->text().trimmed().isEmpty();
-    };
-    if (blank(u"txtIPDNo"_s))
-        checks.fail(tr("IPD No. cannot be blank"), txtIPDNo);
-    if (core::currentEdition().admissionNeedsRegNo && !core::globals().gblnAdmitPatientDirect
-        && txtRegNo->text().isEmpty())
-        checks.fail(tr("Registration No. cannot be blank"), txtRegNo);
-    if (control<QLineEdit>(u"txtName"_s)->text().isEmpty())
-        checks.fail(tr("Name cannot be blank"), control<QLineEdit>(u"txtName"_s));
-    if (control<QLineEdit>(u"txtAdd1"_s)->text().isEmpty())
-        checks.fail(tr("Address cannot be blank"), cboAddress);
-    if (control<QComboBox>(u"cboSex"_s)->currentIndex() < 0)
-        checks.fail(tr("Sex cannot be blank"), control<QComboBox>(u"cboSex"_s));
-    if (dbcboBed->boundText().trimmed().isEmpty())
-        checks.fail(tr("Bed not selected"), dbcboBed);
-    if (blank(u"txtCondition"_s))
-        checks.fail(tr("Condition cannot be blank"), control<QLineEdit>(u"txtCondition"_s));
-    if (blank(u"txtProvisionalDiagnosis"_s))
-        checks.fail(tr("Provisional Diagnosis cannot be blank"),
-                    control<QLineEdit>(u"txtProvisionalDiagnosis"_s));
-    return checks.report();
+    takeKnownName(u"cboDisease"_s);
+    return requiredChecks().report();
 }
 
 Admission frmIndoorPatient::onScreen() const
@@ -513,10 +358,8 @@ Admission frmIndoorPatient::onScreen() const
     stayFields().read(*this, a);
     if (const auto &loaded = loadedDocument())
         a.year = loaded->year;
-    if (m_blnDischarge) {
-        a.discDate = dtpDiscDate->date();
-        a.discTime = QTime::fromString(mskDiscTime->text(), u"HH:mm"_s);
-    }
+    if (discharging())
+        dischargeFields().read(*this, a);
     return a;
 }
 
@@ -528,10 +371,7 @@ core::DocumentKey frmIndoorPatient::storedStay(const Admission &admission) const
 void frmIndoorPatient::writeDocument()
 {
     Admission admission = onScreen();
-    m_written =
-        isLoaded()
-            ? modifyAdmission(db::connection(), admission, m_strOldBed, savedByLogin())
-            : admitPatient(db::connection(), admission, m_deskCode, numberTyped(), savedByLogin());
+    m_written = writeAdmission(admission, isLoaded(), m_strOldBed, m_deskCode, numberTyped());
     if (m_written == AdmitResult::Admitted) {
         txtCode->setText(admission.code);
         showDrawnNumber(admission.ipdNo,
@@ -543,18 +383,10 @@ void frmIndoorPatient::writeDocument()
 // Writes the admission or the modification; false, with the reason told, when nothing was saved.
 bool frmIndoorPatient::SaveIndoor()
 {
-    if (!QTime::fromString(control<QLineEdit>(u"mskAdmTime"_s)->text(), u"HH:mm"_s).isValid()) {
-        ui::messages().notify(tr("Enter the time of admission as HH:MM."));
-        control<QLineEdit>(u"mskAdmTime"_s)->setFocus();
+    if (!timeGiven(u"mskAdmTime"_s, tr("Enter the time of admission as HH:MM.")))
         return false;
-    }
-    const bool adding = !isLoaded();
-    if (adding && !mayAdmit())
+    if (!(isLoaded() ? mayDo(core::Right::Edit) : mayAdmit()))
         return false;
-    if (!adding && !core::rights().may(QString::fromLatin1(core::inDoorCode), core::Right::Edit)) {
-        ui::messages().information(tr("You have no right to save here."));
-        return false;
-    }
     const QString typedIpdNo = txtIPDNo->text();
     m_written = AdmitResult::NotFound;
     if (!kit::saveWith(u"SaveIndoor"_s, [this] { writeDocument(); }))
@@ -574,86 +406,68 @@ bool frmIndoorPatient::SaveIndoor()
 
 bool frmIndoorPatient::saveDischarge()
 {
-    if (!blnSave())
-        return false;
-    if (!core::rights().may(core::OtherRight::Discharge)) {
-        ui::messages().information(tr("You have no right to discharge patients."));
-        return false;
-    }
-    const Admission admission = onScreen();
-    if (!admission.discTime.isValid()) {
-        ui::messages().notify(tr("Enter the time of discharge as HH:MM."));
-        mskDiscTime->setFocus();
-        return false;
-    }
-    return dischargeStay(admission, this);
+    return blnSave() && mayDischarge()
+           && timeGiven(u"mskDiscTime"_s, tr("Enter the time of discharge as HH:MM."))
+           && dischargeStay(onScreen(), this);
 }
 
 // Back to an empty screen with the next numbers; a window opened by the bed map closes.
 void frmIndoorPatient::afterSaving()
 {
-    m_blnDischarge = false;
-    setLoaded(std::nullopt);
-    m_blnFindOnFocus = true;
-    m_blnNewEntry = true;
-    EmptyScreen();
-    setFormMode(View);
+    setCondition(stay::newEntry, true);
+    startAfresh();
     txtYear->setText(core::globals().gstrCurrentYear);
     txtYear->setFocus();
-    if (m_directAdmit || m_directIndoor)
+    if (condition(stay::directAdmit) || condition(stay::directDischarge))
         kit::closeWindow(this);
 }
 
 void frmIndoorPatient::cmdSave_Click()
 {
-    if (m_blnDischarge ? saveDischarge() : blnSave() && SaveIndoor())
+    if (discharging() ? saveDischarge() : blnSave() && SaveIndoor())
         afterSaving();
 }
 
 void frmIndoorPatient::cmdModify_Click()
 {
-    if (!isLoaded())
+    if (!isLoaded() || !mayDo(core::Right::Edit))
         return;
-    if (!core::rights().may(QString::fromLatin1(core::inDoorCode), core::Right::Edit)) {
-        ui::messages().information(tr("You have no right to save here."));
-        return;
-    }
     m_blnFindOnFocus = false;
-    m_blnDischarge = m_blnDischarged;
-    m_blnNewEntry = false;
+    setCondition(stay::newEntry, false);
     m_strOldBed = dbcboBed->boundText();
     setFormMode(Modify);
 }
 
 void frmIndoorPatient::cmdDischarge_Click()
 {
-    if (!core::rights().may(core::OtherRight::Discharge)) {
-        ui::messages().information(tr("You have no right to discharge patients."));
+    if (!mayDischarge())
         return;
-    }
-    m_blnDischarge = true;
     m_blnFindOnFocus = false;
-    m_blnNewEntry = false;
+    setCondition(stay::newEntry, false);
     setFormMode(dischargeMode);
-    txtDiscDate->hide();
-    dtpDiscDate->show();
+    showDischargeDate(true);
     dtpDiscDate->setDate(core::globals().gdtmToday);
     mskDiscTime->setText(clock::now().time().toString(u"HH:mm"_s));
-    if (!m_directIndoor)
+    if (!condition(stay::directDischarge))
         dtpDiscDate->setFocus();
+}
+
+// An empty screen in view, with the next numbers; entering the date looks the numbers up.
+void frmIndoorPatient::startAfresh()
+{
+    EmptyScreen();
+    setLoaded(std::nullopt);
+    m_blnFindOnFocus = true;
+    setFormMode(View);
 }
 
 void frmIndoorPatient::cmdCancel_Click()
 {
-    EmptyScreen();
-    m_blnDischarge = false;
-    setLoaded(std::nullopt);
-    m_blnFindOnFocus = true;
-    setFormMode(View);
+    startAfresh();
     frame(u"fraYearlySlNo"_s)->setEnabled(true);
     frame(u"fraDate"_s)->setEnabled(true);
     txtRegNo->setFocus();
-    if (m_directAdmit || m_directIndoor)
+    if (condition(stay::directAdmit) || condition(stay::directDischarge))
         kit::closeWindow(this);
 }
 
@@ -668,25 +482,11 @@ void frmIndoorPatient::browseTo(const QString &number, const QString &year)
         setFormMode(View);
 }
 
-void frmIndoorPatient::cmdTicket_Click()
-{
-    core::OpenFor ticket;
-    ticket.patientCode = txtCode->text();
-    core::openWindow(u"frmIndoorTicket"_s, ticket);
-}
-
 void frmIndoorPatient::cmdFinalBill_Click()
 {
     if (ui::messages().confirm(tr("Print Final Bill/Receipt"), ui::Answer::No))
         reports::PrintDocument(
             core::currentEdition().finalBillReport, storedStay(onScreen()), this);
-}
-
-void frmIndoorPatient::cmdViewFinalBill_Click()
-{
-    core::OpenFor bill;
-    bill.patientCode = txtCode->text();
-    core::openWindow(u"frmViewFinalBill"_s, bill);
 }
 
 } // namespace indoor

@@ -39,7 +39,6 @@ public:
 
 protected:
     bool modeRight(int mode) const override;
-    void afterMode(int mode) override;
     bool blnSave() override;
     void writeDocument() override;
     void browseTo(const QString &number, const QString &year) override;
@@ -54,20 +53,21 @@ private:
     void getDataFromOutDoor();
     void dbcboWard_Change();
     void cboAddress_Validate();
-    void cboDisease_Validate();
     bool SaveIndoor();
     bool saveDischarge();
     void afterSaving();
+    void startAfresh();
     void cmdModify_Click();
     void cmdCancel_Click();
     void cmdSave_Click();
-    void cmdTicket_Click();
     void cmdFinalBill_Click();
-    void cmdViewFinalBill_Click();
     void showAdmission(const Admission &admission);
-    void showNames();
+    void showDischargeDate(bool discharged);
     Admission onScreen() const;
     bool mayAdmit() const;
+    bool mayDischarge() const;
+    // Saving writes a discharge: discharging, or modifying a discharged stay.
+    bool discharging() const;
     // The stored stay shown: the patient code, IPD number and year it was loaded with.
     core::DocumentKey storedStay(const Admission &admission) const;
 
@@ -85,13 +85,9 @@ private:
     kit::DataCombo *dbcboBed;
     QWidget *fraPreviousNext;
 
-    bool m_blnDischarge = false;  // discharging, or modifying a discharged stay
     bool m_blnFindOnFocus = true; // entering the admission date looks the numbers up
-    bool m_blnNewEntry = true;    // no stay was taken up for modification or discharge
     QString m_strOldBed;          // the bed of the stay as the modification began
     QString m_strStoredBed;       // the bed of the stay shown, offered beside the free ones
-    bool m_directAdmit = false;   // opened by the bed map's Admit: ward and bed stay
-    bool m_directIndoor = false;  // while the bed map's Discharge prepares the window
     bool m_deskCode = false;      // the patient code came from an outdoor desk
     AdmitResult m_written = AdmitResult::NotFound;
 };

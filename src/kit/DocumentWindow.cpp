@@ -3,6 +3,7 @@
 #include "data_combo.h"
 #include "save.h"
 
+#include <core/data/lookups.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
@@ -21,13 +22,17 @@
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTime>
 
+#include <kit/document/field_values.h>
+#include <kit/entry/choice_lists.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/tab_order.h>
 #include <kit/entry/unsaved_typing.h>
@@ -200,6 +205,7 @@ DocumentWindow::DocumentWindow(const DocumentDescription &description, QWidget *
     }
     if (!m_description.numberBox.isEmpty())
         m_numberBox = findChild<QLineEdit *>(m_description.numberBox);
+    m_browse = m_description.browse;
 }
 
 void DocumentWindow::buildCommands()
@@ -254,6 +260,11 @@ bool DocumentWindow::commandAllowed(const QString &name) const
     return true;
 }
 
+void DocumentWindow::onCommand(const QString &name, const std::function<void()> &handler)
+{
+    connect(commandButton(name), &QPushButton::clicked, this, handler);
+}
+
 void DocumentWindow::hideRefusedCommands()
 {
     for (const Command &entry : m_description.commands) {
@@ -297,6 +308,73 @@ void DocumentWindow::fillPicks()
 {
     for (MasterPicker *pick : std::as_const(m_picks))
         pick->fill(platform::db::connection());
+}
+
+void DocumentWindow::fillLists()
+{
+    ui::guard(u"Form_Load"_s, [this] {
+        const auto cn = db::connection();
+        for (const ListSource &source : m_description.lists) {
+            auto *data = findChild<DataCombo *>(source.field);
+            if (data && source.rows) {
+                data->setRows(source.rows(cn));
+                continue;
+            }
+            auto *list = findChild<QComboBox *>(source.field);
+            if (!list)
+                continue;
+            list->clear();
+            if (source.fixed)
+                source.fixed(list);
+            else if (source.entries)
+                list->addItems(source.entries(cn));
+            if (list->isEditable())
+                list->setCurrentIndex(-1);
+        }
+    });
+}
+
+void DocumentWindow::showCodeNames()
+{
+    ui::guard(u"showCodeNames"_s, [this] {
+        const auto cn = db::connection();
+        for (const CodeNameField &named : m_description.codeNames) {
+            auto *code = findChild<QWidget *>(named.codeField);
+            auto *name = findChild<QWidget *>(named.nameField);
+            if (!code || !name)
+                continue;
+            // A picked name box clears its code box when its text changes: the code is put back.
+            const QVariant held = fieldValue(code);
+            setFieldValue(name, core::nameOfCode(cn, named.table, held.toString()));
+            setFieldValue(code, held);
+        }
+    });
+}
+
+void DocumentWindow::takeKnownName(const QString &nameField)
+{
+    for (const CodeNameField &named : m_description.codeNames) {
+        auto *list = findChild<QComboBox *>(named.nameField);
+        auto *code = findChild<QLineEdit *>(named.codeField);
+        if (named.nameField != nameField || !list || !code)
+            continue;
+        code->clear();
+        if (!takeKnownEntry(list, true) || !named.codeOfName)
+            return;
+        ui::guard(u"takeKnownName"_s,
+                  [&] { code->setText(named.codeOfName(db::connection(), list->currentText())); });
+        return;
+    }
+}
+
+QGridLayout *DocumentWindow::frameGrid()
+{
+    auto *grid = new QGridLayout;
+    for (const FramePlace &place : m_description.grid)
+        grid->addWidget(frame(place.frame), place.row, place.column, place.rows, place.columns);
+    if (m_description.stretchRow >= 0)
+        grid->setRowStretch(m_description.stretchRow, 1);
+    return grid;
 }
 
 void DocumentWindow::setBrowse(const DocumentBrowse &browse)
@@ -370,6 +448,53 @@ SaveChecks DocumentWindow::saveChecks() const
     return SaveChecks(m_description.checkFocus == CheckFocus::Last ? SaveChecks::Focus::Last
                                                                    : SaveChecks::Focus::First,
                       m_description.blankLineBetweenChecks);
+}
+
+SaveChecks DocumentWindow::requiredChecks() const
+{
+    SaveChecks checks = saveChecks();
+    for (const RequiredField &required : m_description.required) {
+        auto *field = findChild<QWidget *>(required.field);
+        if (!field || (required.when && !required.when()))
+            continue;
+        const auto *list = qobject_cast<const QComboBox *>(field);
+        const bool blank = list && !list->isEditable() && !qobject_cast<const DataCombo *>(field)
+                               ? list->currentIndex() < 0
+                               : fieldValue(field).toString().trimmed().isEmpty();
+        if (blank)
+            checks.fail(required.message,
+                        required.focus.isEmpty() ? field : findChild<QWidget *>(required.focus));
+    }
+    return checks;
+}
+
+bool DocumentWindow::timeGiven(const QString &field, const QString &message) const
+{
+    auto *box = findChild<QLineEdit *>(field);
+    if (!box || QTime::fromString(box->text(), u"HH:mm"_s).isValid())
+        return true;
+    ui::messages().notify(message);
+    box->setFocus();
+    return false;
+}
+
+bool DocumentWindow::mayDo(core::Right right, const QString &refusal) const
+{
+    bool held = false;
+    ui::guard(u"mayDo"_s, [&] { held = core::rights().may(m_description.facility, right); });
+    if (!held)
+        ui::messages().information(refusal.isEmpty() ? tr("You have no right to save here.")
+                                                     : refusal);
+    return held;
+}
+
+bool DocumentWindow::mayDo(core::OtherRight right, const QString &refusal) const
+{
+    bool held = false;
+    ui::guard(u"mayDo"_s, [&] { held = core::rights().may(right); });
+    if (!held)
+        ui::messages().information(refusal);
+    return held;
 }
 
 QStringList DocumentWindow::modeNames() const
@@ -565,6 +690,37 @@ void DocumentWindow::takeStep(const ModeStep &step)
     }
 }
 
+void DocumentWindow::takeRow(const ModeRow &row, bool held)
+{
+    if ((row.right == ModeRow::Right::Held && !held)
+        || (row.right == ModeRow::Right::NotHeld && held))
+        return;
+    for (const auto &step : row.steps)
+        takeStep(step);
+    if (!row.escapeButton.isEmpty())
+        m_escapeButton = findChild<QPushButton *>(row.escapeButton);
+    if (!row.enterButton.isEmpty())
+        m_enterButton = findChild<QPushButton *>(row.enterButton);
+}
+
+bool DocumentWindow::conditionsHold(const QStringList &when) const
+{
+    for (const QString &name : when) {
+        const bool negated = name.startsWith(u'!');
+        if (condition(negated ? name.mid(1) : name) == negated)
+            return false;
+    }
+    return true;
+}
+
+void DocumentWindow::setCondition(const QString &name, bool holds)
+{
+    if (holds)
+        m_conditions.insert(name);
+    else
+        m_conditions.remove(name);
+}
+
 void DocumentWindow::setFormMode(int mode)
 {
     // A control that had the focus and is disabled or hidden by the mode: the focus stays in
@@ -575,15 +731,13 @@ void DocumentWindow::setFormMode(int mode)
     ui::guard(u"setFormMode"_s, [&] {
         const bool held = modeRight(mode);
         for (const auto &row : m_description.modes) {
-            if (row.mode != mode || (row.right == ModeRow::Right::Held && !held)
-                || (row.right == ModeRow::Right::NotHeld && held))
-                continue;
-            for (const auto &step : row.steps)
-                takeStep(step);
-            if (!row.escapeButton.isEmpty())
-                m_escapeButton = findChild<QPushButton *>(row.escapeButton);
-            if (!row.enterButton.isEmpty())
-                m_enterButton = findChild<QPushButton *>(row.enterButton);
+            if (row.mode == mode)
+                takeRow(row, held);
+        }
+        for (const auto &conditional : m_description.conditionalModes) {
+            const ModeRow &row = conditional.row;
+            if ((row.mode == mode || row.mode == everyMode) && conditionsHold(conditional.when))
+                takeRow(row, held);
         }
         m_mode = mode;
         setEditing(mode != View && held);

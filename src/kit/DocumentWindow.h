@@ -7,22 +7,27 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
 #include <QWidget>
 
 #include <functional>
+#include <kit/data_combo.h>
 #include <kit/entry/save_checks.h>
 #include <kit/pick/master_picker.h>
 #include <memory>
 #include <optional>
 
+class QComboBox;
 class QFormLayout;
 class QFrame;
+class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
+class QSqlDatabase;
 
 namespace core {
 enum class Right;
@@ -96,6 +101,16 @@ struct ModeRow
     QString enterButton;
 };
 
+// A row of the mode table taken only while conditions the window states (setCondition) hold:
+// each name given must hold, each "!name" must not. These rows are taken after the plain ones, in
+// order; a row of mode everyMode is taken in every mode.
+struct ConditionalModeRow
+{
+    QStringList when;
+    ModeRow row;
+};
+constexpr int everyMode = -1;
+
 // One button of the command bar. The mode table shows and hides it; a right it needs and the
 // user does not hold keeps it hidden in every mode.
 struct Command
@@ -147,35 +162,6 @@ struct NamedMode
 // Where the failed checks of a save put the focus.
 enum class CheckFocus { First, Last };
 
-// What makes one document window: its header, its command bar and its modes.
-struct DocumentDescription
-{
-    QString facility; // the code whose rights govern the window
-    QList<HeaderFrame> frames;
-    QList<ModeRow> modes; // in the order they are taken
-    // Buttons whose click leaves a field without its check (Cancel, Close).
-    QStringList leaveUnchecked;
-    QList<Command> commands; // in the order of the bar
-    QList<PickedField> picks;
-    // The modes the window walk enters, the first the one the window opens in.
-    QList<NamedMode> namedModes;
-    // The box of the document's number: it shows the number a new document is expected to get,
-    // and the number it got after its save.
-    QString numberBox;
-    CheckFocus checkFocus = CheckFocus::First;
-    bool blankLineBetweenChecks = false; // the failed checks' messages a blank line apart
-};
-
-// A numbered document that is browsed in view and has no commands of its own: the modes of
-// numberedEntryModes, the browsing buttons, Modify, Save, Cancel and Close, Cancel and Close
-// leaving without the save checks, opened in view or for a new entry, its number in
-// `numberBox`.
-void describeNumberedDocument(DocumentDescription &description,
-                              const QString &numberFrame,
-                              const QStringList &entry,
-                              const QStringList &closedInView,
-                              const QString &numberBox);
-
 using core::DocumentKey;
 
 // How a window's stored documents are browsed: their numbers in a financial year, in order. A
@@ -193,6 +179,85 @@ struct DocumentBrowse
     // Previous and Next do nothing while the number box reads below 1 (Previous: 1 or below).
     bool stepsNeedANumber = false;
 };
+
+// Where a frame stands in the window's grid of frames (rows and columns it spans).
+struct FramePlace
+{
+    QString frame;
+    int row = 0;
+    int column = 0;
+    int rows = 1;
+    int columns = 1;
+};
+
+// What a list of the header holds, read as the window loads: a fixed choice list's fill
+// (kit::fillSex...), the entries of a list read from the database, or a data list's rows. A list
+// that can be typed into starts with no entry chosen, a list without typing with its first.
+struct ListSource
+{
+    QString field;
+    void (*fixed)(QComboBox *) = nullptr;
+    std::function<QStringList(const QSqlDatabase &)> entries;
+    std::function<QList<DataCombo::Row>(const QSqlDatabase &)> rows;
+};
+
+// A box that shows the name of the master row whose code another box of the header holds. When
+// the name is typed into a list, `codeOfName` finds the code of a name.
+struct CodeNameField
+{
+    QString nameField;
+    QString codeField;
+    QString table;
+    std::function<QString(const QSqlDatabase &, const QString &name)> codeOfName;
+};
+
+// A field a save cannot do without: blank (spaces only, no entry chosen), it fails the save with
+// its message and the focus goes to `focus` (empty: the field itself). `when`, if given, tells
+// whether the field is needed now.
+struct RequiredField
+{
+    QString field;
+    QString message;
+    QString focus;
+    std::function<bool()> when;
+};
+
+// What makes one document window: its header, its command bar and its modes.
+struct DocumentDescription
+{
+    QString facility; // the code whose rights govern the window
+    QList<HeaderFrame> frames;
+    QList<ModeRow> modes; // in the order they are taken
+    QList<ConditionalModeRow> conditionalModes;
+    // Buttons whose click leaves a field without its check (Cancel, Close).
+    QStringList leaveUnchecked;
+    QList<Command> commands; // in the order of the bar
+    QList<PickedField> picks;
+    // The modes the window walk enters, the first the one the window opens in.
+    QList<NamedMode> namedModes;
+    // The box of the document's number: it shows the number a new document is expected to get,
+    // and the number it got after its save.
+    QString numberBox;
+    CheckFocus checkFocus = CheckFocus::First;
+    bool blankLineBetweenChecks = false; // the failed checks' messages a blank line apart
+    // The frames in a grid (frameGrid), the row that takes the height left (-1: none).
+    QList<FramePlace> grid;
+    int stretchRow = -1;
+    QList<ListSource> lists;        // filled by fillLists
+    QList<CodeNameField> codeNames; // shown by showCodeNames
+    QList<RequiredField> required;  // checked by requiredChecks, in order
+    DocumentBrowse browse;          // the browsing the window starts with (setBrowse)
+};
+
+// A numbered document that is browsed in view and has no commands of its own: the modes of
+// numberedEntryModes, the browsing buttons, Modify, Save, Cancel and Close, Cancel and Close
+// leaving without the save checks, opened in view or for a new entry, its number in
+// `numberBox`.
+void describeNumberedDocument(DocumentDescription &description,
+                              const QString &numberFrame,
+                              const QStringList &entry,
+                              const QStringList &closedInView,
+                              const QString &numberBox);
 
 // The window of one document (a visit, a bill, a receipt): a header of fields declared as data,
 // modes switched by a truth table and the user's rights, Enter moving on from field to field,
@@ -236,6 +301,9 @@ protected:
     // the edit right, new entry the add right.
     virtual bool modeRight(int mode) const;
     virtual void afterMode(int) {}
+    // A condition of the mode table's conditional rows; it counts from the next setFormMode.
+    void setCondition(const QString &name, bool holds);
+    bool condition(const QString &name) const { return m_conditions.contains(name); }
 
     // The controls and frames the kit made, by name.
     QFrame *frame(const QString &name) const { return m_frames.value(name); }
@@ -255,11 +323,23 @@ protected:
     void gatherBrowsing(QWidget *frame);
     // Whether the user holds what the command needs (read with the window's rights).
     bool commandAllowed(const QString &name) const;
+    // Runs the handler when the command's button is clicked.
+    void onCommand(const QString &name, const std::function<void()> &handler);
 
     // Every header field as its description clears it.
     void clearFields();
     // Reads the lists of the picked fields (as the window loads).
     void fillPicks();
+    // Fills the description's lists (as the window loads); a list is emptied first.
+    void fillLists();
+    // Each name box of the description's code names shows the name of the code its code box
+    // holds (nothing for a code no row has); the code box keeps its code.
+    void showCodeNames();
+    // As a name list of the code names is left: only a name the list holds stays (in the
+    // list's spelling), with its code in the code box; any other name is cleared with the code.
+    void takeKnownName(const QString &nameField);
+    // The frames of the description's grid in their places, in a new layout.
+    QGridLayout *frameGrid();
 
     // Browsing: cmdFirst, cmdPrevious, cmdNext and cmdLast of the bar move through the stored
     // documents of browseYear() by the number in the number box; browseTo shows the one found
@@ -283,6 +363,17 @@ protected:
 
     // The checks of a save, with the description's focus rule and spacing.
     SaveChecks saveChecks() const;
+    // The same, with every required field of the description that is blank failed.
+    SaveChecks requiredChecks() const;
+
+    // Whether the time box holds a whole time "HH:MM"; when not, says `message` and puts the focus
+    // there.
+    bool timeGiven(const QString &field, const QString &message) const;
+
+    // Whether the user holds the right now (read afresh); when not, says `refusal` (by default
+    // that there is no right to save here).
+    bool mayDo(core::Right right, const QString &refusal = {}) const;
+    bool mayDo(core::OtherRight right, const QString &refusal) const;
 
     // Enters a mode for the window walk as the window's own commands would; true when the
     // window is in it then. By default the mode is set when its right is held (viewing always).
@@ -329,6 +420,8 @@ private:
     void hideRefusedCommands();
     QWidget *makeControl(const HeaderField &field);
     void takeStep(const ModeStep &step);
+    void takeRow(const ModeRow &row, bool held);
+    bool conditionsHold(const QStringList &when) const;
     FieldEvents &events(QWidget *field);
     bool focusLeft(QWidget *field);
     void focusEntered(QWidget *field);
@@ -352,6 +445,7 @@ private:
     bool m_rights[4] = {false, false, false, false};
     std::optional<DocumentKey> m_loaded;
     int m_mode = 0;
+    QSet<QString> m_conditions;
 };
 
 } // namespace kit

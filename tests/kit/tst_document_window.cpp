@@ -1,6 +1,8 @@
+#include <core/data/lookups.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/money.h>
+#include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/widgets.h>
@@ -44,6 +46,11 @@ private slots:
     void checksPutTheFocusByTheRule_data();
     void checksPutTheFocusByTheRule();
     void walkEntersTheNamedModes();
+    void conditionalRowsFollowWhatTheWindowStates_data();
+    void conditionalRowsFollowWhatTheWindowStates();
+    void requiredFieldsFailTheSave_data();
+    void requiredFieldsFailTheSave();
+    void listsAndCodeNamesFromTheDescription();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -53,6 +60,7 @@ namespace {
 
 const QString admin = u"0000000000"_s;
 const QString facility = u"T77"_s;
+bool amountNeeded = true; // the sample's amount is needed only while this holds
 
 struct Receipt
 {
@@ -93,7 +101,9 @@ kit::DocumentDescription description(kit::CheckFocus focus = kit::CheckFocus::Fi
                      sex,
                      date,
                      time,
-                     kit::textField(u"txtAmount"_s, u"Amount"_s, 12)}}};
+                     kit::textField(u"txtAmount"_s, u"Amount"_s, 12),
+                     field(u"cboDisease"_s, Kind::EditableList),
+                     kit::hiddenField(u"txtDisease"_s)}}};
     const QList<kit::ModeStep> editing{{u"fraDetail"_s, State::Enabled},
                                        {u"cmdSave"_s, State::Shown},
                                        {u"cmdModify"_s, State::Hidden}};
@@ -123,6 +133,32 @@ kit::DocumentDescription description(kit::CheckFocus focus = kit::CheckFocus::Fi
                      close};
     made.namedModes = {{u"view"_s, 1}, {u"new entry"_s, 3}, {u"modify"_s, 2}};
     made.numberBox = u"txtNo"_s;
+    // A paid receipt is not changed; a paid one is printed only as a reprint.
+    made.conditionalModes = {
+        {{u"paid"_s}, {2, Right::Always, {{u"fraDetail"_s, State::Disabled}}, {}, {}}},
+        {{u"paid"_s, u"!reprint"_s},
+         {kit::everyMode, Right::Always, {{u"cmdPrint"_s, State::Hidden}}, {}, {}}},
+    };
+    made.lists = {
+        {u"cboSex"_s, &kit::fillSex, {}, {}},
+        {u"cboDisease"_s,
+         nullptr,
+         [](const QSqlDatabase &) {
+             return QStringList{u"COLD"_s, u"FEVER"_s};
+         },
+         {}},
+    };
+    made.codeNames = {{u"cboDisease"_s,
+                       u"txtDisease"_s,
+                       u"Disease"_s,
+                       [](const QSqlDatabase &db, const QString &name) {
+                           return core::searchInConnection(
+                                      u"Disease"_s, db, u"Name"_s, name, u"Code"_s)
+                               .toString();
+                       }}};
+    made.required = {{u"txtName"_s, u"Name"_s, {}, {}},
+                     {u"cboSex"_s, u"Sex"_s, {}, {}},
+                     {u"txtAmount"_s, u"Amount"_s, u"mskTime"_s, [] { return amountNeeded; }}};
     made.checkFocus = focus;
     made.blankLineBetweenChecks = focus == kit::CheckFocus::Last;
     return made;
@@ -157,7 +193,7 @@ public:
         layout->addWidget(frame(u"fraNumber"_s));
         layout->addWidget(frame(u"fraDetail"_s));
         layout->addLayout(commandBar());
-        kit::fillSex(control<QComboBox>(u"cboSex"_s));
+        fillLists();
         kit::DocumentBrowse browse;
         const auto numbers = [](const QString &year) { return stored.value(year); };
         browse.first = [numbers](const QString &year) { return numbers(year).value(0); };
@@ -186,9 +222,13 @@ public:
     using kit::DocumentWindow::numberTyped;
     using kit::DocumentWindow::proposeNumber;
     using kit::DocumentWindow::readRights;
+    using kit::DocumentWindow::requiredChecks;
     using kit::DocumentWindow::saveChecks;
+    using kit::DocumentWindow::setCondition;
     using kit::DocumentWindow::setLoaded;
+    using kit::DocumentWindow::showCodeNames;
     using kit::DocumentWindow::showDrawnNumber;
+    using kit::DocumentWindow::takeKnownName;
 
     void browseTo(const QString &number, const QString &year) override
     {
@@ -420,6 +460,108 @@ void tst_document_window::walkEntersTheNamedModes()
     QVERIFY(modes.enterMode(u"modify"_s));
     QCOMPARE(window.mode(), int(kit::DocumentWindow::Modify));
     QVERIFY(!modes.enterMode(u"discharge"_s));
+}
+
+void tst_document_window::conditionalRowsFollowWhatTheWindowStates_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("stated");
+    QTest::addColumn<bool>("detailEnabled");
+    QTest::addColumn<bool>("printShown");
+    QTest::newRow("modify, nothing stated") << 2 << QStringList() << true << true;
+    QTest::newRow("modify a paid one") << 2 << QStringList{u"paid"_s} << false << false;
+    QTest::newRow("view a paid one") << 1 << QStringList{u"paid"_s} << false << false;
+    QTest::newRow("a reprint of a paid one")
+        << 1 << QStringList{u"paid"_s, u"reprint"_s} << false << true;
+    QTest::newRow("a reprint alone") << 2 << QStringList{u"reprint"_s} << true << true;
+}
+
+void tst_document_window::conditionalRowsFollowWhatTheWindowStates()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, stated);
+    QFETCH(bool, detailEnabled);
+    QFETCH(bool, printShown);
+    grant(*m_fixture, true, true, true);
+    SampleWindow window;
+    window.setLoaded(kit::DocumentKey{{}, u"1"_s, u"2026"_s});
+    window.show();
+    for (const QString &condition : stated)
+        window.setCondition(condition, true);
+    window.setFormMode(mode);
+    QCOMPARE(child<QFrame>(window, u"fraDetail"_s)->isEnabled(), detailEnabled);
+    QCOMPARE(window.commandButton(u"cmdPrint"_s)->isVisible(), printShown);
+    // A condition no longer stated counts from the next mode taken.
+    window.setCondition(u"paid"_s, false);
+    window.setFormMode(mode);
+    QCOMPARE(child<QFrame>(window, u"fraDetail"_s)->isEnabled(), mode == 2);
+}
+
+void tst_document_window::requiredFieldsFailTheSave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<bool>("needed"); // the amount, left blank
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("all given") << u"ASHA"_s << 0 << false << QString() << QString();
+    QTest::newRow("spaces are blank, no sex chosen")
+        << u"  "_s << -1 << false << u"Cannot save - \nName\nSex\n"_s << u"txtName"_s;
+    QTest::newRow("needed now, the focus where the field says")
+        << u"ASHA"_s << 1 << true << u"Cannot save - \nAmount\n"_s << u"mskTime"_s;
+}
+
+void tst_document_window::requiredFieldsFailTheSave()
+{
+    QFETCH(QString, name);
+    QFETCH(int, sex);
+    QFETCH(bool, needed);
+    QFETCH(QString, text);
+    QFETCH(QString, focused);
+    grant(*m_fixture, true, true, true);
+    amountNeeded = needed;
+    SampleWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.setFormMode(kit::DocumentWindow::NewEntry);
+    child<QLineEdit>(window, u"txtName"_s)->setText(name);
+    child<QComboBox>(window, u"cboSex"_s)->setCurrentIndex(sex);
+    const bool passed = window.requiredChecks().report();
+    amountNeeded = true;
+    QCOMPARE(passed, text.isEmpty());
+    QCOMPARE(m_fixture->messages().texts().join(QString()), text);
+    if (!focused.isEmpty())
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+void tst_document_window::listsAndCodeNamesFromTheDescription()
+{
+    grant(*m_fixture, true, true, true);
+    platform::db::run(
+        m_fixture->db(), u"INSERT INTO Disease (Code, Name) VALUES (?, ?)"_s, {u"7"_s, u"COLD"_s});
+    SampleWindow window;
+    auto *disease = child<QComboBox>(window, u"cboDisease"_s);
+    auto *code = child<QLineEdit>(window, u"txtDisease"_s);
+    // A list that can be typed into starts with none chosen, one without typing with its first.
+    QCOMPARE(disease->count(), 2);
+    QCOMPARE(disease->currentText(), QString());
+    QCOMPARE(child<QComboBox>(window, u"cboSex"_s)->currentText(), u"Male"_s);
+
+    code->setText(u"7"_s);
+    window.showCodeNames();
+    QCOMPARE(disease->currentText(), u"COLD"_s);
+    QCOMPARE(code->text(), u"7"_s);
+
+    disease->setEditText(u"cold"_s);
+    code->clear();
+    window.takeKnownName(u"cboDisease"_s);
+    QCOMPARE(disease->currentText(), u"COLD"_s);
+    QCOMPARE(code->text(), u"7"_s);
+
+    disease->setEditText(u"FLU"_s); // not in the list: cleared, with its code
+    window.takeKnownName(u"cboDisease"_s);
+    QCOMPARE(disease->currentText(), QString());
+    QCOMPARE(code->text(), QString());
 }
 
 HOSPITAL_TEST(tst_document_window)

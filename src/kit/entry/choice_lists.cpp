@@ -54,6 +54,17 @@ void fillSalutation(QComboBox *box)
     box->addItems(salutations());
 }
 
+bool takeKnownEntry(QComboBox *box, bool onlyKnown)
+{
+    Q_ASSERT(box);
+    const int known = box->findText(box->currentText(), Qt::MatchFixedString);
+    if (known >= 0)
+        box->setCurrentText(box->itemText(known));
+    else if (onlyKnown)
+        box->setCurrentText(QString());
+    return known >= 0;
+}
+
 void FillNumber(QComboBox *box, int start, int count)
 {
     Q_ASSERT(box);

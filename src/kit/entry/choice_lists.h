@@ -16,6 +16,11 @@ void fillSalutation(
 // start, start + 1, ..., start + count - 1 as plain decimal text; nothing for a count below 1.
 void FillNumber(QComboBox *box, int start, int count);
 
+// A list that can be typed into, as it is left: a text equal to one of its entries (case
+// ignored) takes the entry's spelling and true is returned; any other text stays unless
+// `onlyKnown`, when it is cleared.
+bool takeKnownEntry(QComboBox *box, bool onlyKnown);
+
 // Position of one of the first six salutations (trimmed, case ignored); 0 for any other text.
 int getSalutation(const QString &salutation);
 // "  W/O  ", "  D/O  ", "  S/O  " for Mrs., Miss., Master. and Mr.; "  S/D/W / O  " otherwise.
