@@ -237,7 +237,8 @@ NumberedRun runNumbered(int number, const QDate &from, const QDate &to, const QS
 
 // The source rows a run of 59 or 57 reads over the period: each of their lines is a doctor or a
 // day summed over all of the period's rows, so the rows read, not the lines, measure the work.
-// 0 for the other reports.
+// For 150 the stays it prints: its other lines (dates, rules, day totals) are most of a small
+// hospital's lines and few of a large one's. 0 for the other reports.
 qint64 sourceRows(int number, const QDate &from, const QDate &to, const QString &year)
 {
     const auto count = [&](const QString &table, const QString &date, const QString &extra) {
@@ -270,6 +271,9 @@ qint64 sourceRows(int number, const QDate &from, const QDate &to, const QString 
                  count(u"Expense"_s, u"Year||Month||Day"_s, {}),
                  count(u"IndoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {}),
                  count(u"OutDoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {})};
+    } else if (number == 150) {
+        // A line per stay admitted in the period, among the lines of its days.
+        parts = {count(u"Indoor"_s, u"DateAdmYear||DateAdmMonth||DateAdmDate"_s, {})};
     } else {
         return 0;
     }
@@ -490,7 +494,7 @@ int main(int argc, char **argv)
     printGrowth(reporter, "reportMonth/57", u"a month of report 57"_s, "source rows");
     printGrowth(reporter, "reportYear/151", u"a year of report 151"_s);
     printGrowth(reporter, "reportMonth/26", u"a month of report 26"_s);
-    printGrowth(reporter, "reportYear/150", u"a year of report 150"_s);
+    printGrowth(reporter, "reportYear/150", u"a year of report 150"_s, "source rows");
     printGrowth(reporter, "registerMonth/3", u"a month of the outdoor register"_s);
     printGrowth(reporter, "registerMonth/13", u"a month of the register with investigations"_s);
     printGrowth(reporter, "summaryMonth", u"a month of the investigation summary"_s);
