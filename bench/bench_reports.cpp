@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -234,6 +235,62 @@ NumberedRun runNumbered(int number, const QDate &from, const QDate &to, const QS
     return result;
 }
 
+// The source rows a run of 59 or 57 reads over the period: each of their lines is a doctor or a
+// day summed over all of the period's rows, so the rows read, not the lines, measure the work.
+// For 150 the stays it prints: its other lines (dates, rules, day totals) are most of a small
+// hospital's lines and few of a large one's. 0 for the other reports.
+qint64 sourceRows(int number, const QDate &from, const QDate &to, const QString &year)
+{
+    const auto count = [&](const QString &table, const QString &date, const QString &extra) {
+        return u"(SELECT COUNT(*) FROM %1 WHERE %2 BETWEEN :from AND :to%3)"_s.arg(table,
+                                                                                  date,
+                                                                                  extra);
+    };
+    const QString outdoor = u"OutDoorProc h JOIN OutDoorProcBill b"
+                            " ON b.SnoYear = h.SnoYear AND b.FYear = h.FYear"_s;
+    const QString outdoorDate = u"h.Year||h.Month||h.Day"_s;
+    const QString billDate = u"h.BillDateYear||h.BillDateMonth||h.BillDateDay"_s;
+    QStringList parts;
+    if (number == 59) {
+        parts = {count(outdoor, outdoorDate, u" AND b.TypeCode = 3"_s),
+                 count(u"IndoorBill h JOIN IndoorBillDetail d"
+                       " ON d.BillNo = h.BillNo AND d.Year = h.Year"_s,
+                       billDate,
+                       u" AND d.TypeCode = 3"_s),
+                 count(u"IndoorBill h JOIN OperationDistribution o"
+                       " ON o.BillNo = h.BillNo AND o.FYear = h.Year"_s,
+                       billDate,
+                       {}),
+                 count(u"IndoorComm"_s, u"DateYear||DateMonth||DateDay"_s, {})};
+    } else if (number == 57) {
+        parts = {count(outdoor, outdoorDate, u" AND h.FYear = :year"_s),
+                 count(u"IndoorReceipt"_s,
+                       u"ReceiptDateYear||ReceiptDateMonth||ReceiptDateDay"_s,
+                       {}),
+                 count(u"Income"_s, u"Year||Month||Day"_s, {}),
+                 count(u"Expense"_s, u"Year||Month||Day"_s, {}),
+                 count(u"IndoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {}),
+                 count(u"OutDoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {})};
+    } else if (number == 150) {
+        // A line per stay admitted in the period, among the lines of its days.
+        parts = {count(u"Indoor"_s, u"DateAdmYear||DateAdmMonth||DateAdmDate"_s, {})};
+    } else {
+        return 0;
+    }
+    QString sql = u"SELECT "_s + parts.join(u" + "_s);
+    QVariantList values;
+    // Positional values, in the order the names appear.
+    static const QRegularExpression names(u":(from|to|year)"_s);
+    for (auto match = names.globalMatch(sql); match.hasNext();) {
+        const QString name = match.next().captured(1);
+        values << (name == u"from"_s ? from.toString(u"yyyyMMdd"_s)
+                   : name == u"to"_s ? to.toString(u"yyyyMMdd"_s)
+                                     : year);
+    }
+    sql.replace(names, u"?"_s);
+    return db::scalar(db::connection(), sql, values).value_or(0).toLongLong();
+}
+
 // A month of a report, the month of the busy day.
 void reportMonth(benchmark::State &state, int number)
 {
@@ -241,9 +298,12 @@ void reportMonth(benchmark::State &state, int number)
     const QDate day = generated.busyDay;
     const QDate from(day.year(), day.month(), 1);
     NumberedRun run;
+    const QDate to = from.addMonths(1).addDays(-1);
     for (auto _ : state)
-        run = runNumbered(number, from, from.addMonths(1).addDays(-1), generated.currentYear);
+        run = runNumbered(number, from, to, generated.currentYear);
     state.counters["lines"] = double(run.lines);
+    if (const qint64 rows = sourceRows(number, from, to, generated.currentYear))
+        state.counters["source rows"] = double(rows);
 }
 
 // A year of a report up to the busy day: it reports its progress all along.
@@ -252,9 +312,12 @@ void reportYear(benchmark::State &state, int number)
     const auto &generated = hospital(state.range(0));
     const QDate to = generated.busyDay;
     NumberedRun run;
+    const QDate from = to.addYears(-1).addDays(1);
     for (auto _ : state)
-        run = runNumbered(number, to.addYears(-1).addDays(1), to, generated.currentYear);
+        run = runNumbered(number, from, to, generated.currentYear);
     state.counters["lines"] = double(run.lines);
+    if (const qint64 rows = sourceRows(number, from, to, generated.currentYear))
+        state.counters["source rows"] = double(rows);
     state.counters["progress reports"] = double(run.progressReports);
     state.counters["longest quiet ms"] = double(run.longestQuietMs);
 }
@@ -369,18 +432,38 @@ void registerSize(qint64 visits)
         add("reportYear/25", reportYear, 25)->Iterations(1);
         add("reportYear/59", reportYear, 59)->Iterations(1);
         add("reportYear/57", reportYear, 57)->Iterations(1);
+        // The other readers of 59's fee sources (doctors ticked): 7 and 35 print every row, 8
+        // and 101 sum.
+        for (const int number : {7, 8, 35, 101})
+            add("reportYear/" + std::to_string(number), reportYear, number)->Iterations(1);
         add("reportYear/26", reportYear, 26)->Iterations(1);
     }
 }
 
-// A report's time at the large size, and the growth of its time per line from the small one.
-void printGrowth(const bench::GoalReporter &reporter, const std::string &name, const QString &what)
+// A report's time at the large size, and the growth of its time per line (or per the counter
+// named) from the small one.
+void printGrowth(const bench::GoalReporter &reporter,
+                 const std::string &name,
+                 const QString &what,
+                 const char *per = "lines")
 {
     const double small = reporter.milliseconds(name + "/10000");
     const double large = reporter.milliseconds(name + "/1000000");
-    const double smallLines = reporter.counter(name + "/10000", "lines");
-    const double largeLines = reporter.counter(name + "/1000000", "lines");
+    const double smallLines = reporter.counter(name + "/10000", per);
+    const double largeLines = reporter.counter(name + "/1000000", per);
     bench::GoalReporter::printGoal(what + u", 1000000 visits"_s, large, u"ms"_s, 2000, true);
+    if (per != std::string("lines")) {
+        // Lines that sum the whole period: the CPU time per row read.
+        const double smallCpu = reporter.cpuMilliseconds(name + "/10000");
+        const double largeCpu = reporter.cpuMilliseconds(name + "/1000000");
+        bench::GoalReporter::printGoal(
+            what + u": CPU time per source row, growth 10000 to 1000000 visits"_s,
+            (largeCpu / largeLines) / (smallCpu / smallLines),
+            u"x"_s,
+            1.5,
+            true);
+        return;
+    }
     bench::GoalReporter::printGoal(what + u": time per line, growth 10000 to 1000000 visits"_s,
                                    (large / largeLines) / (small / smallLines),
                                    u"x"_s,
@@ -407,11 +490,11 @@ int main(int argc, char **argv)
     bench::GoalReporter::printHeading();
     printGrowth(reporter, "reportMonth/3", u"a month of report 3"_s);
     printGrowth(reporter, "reportMonth/25", u"a month of report 25"_s);
-    printGrowth(reporter, "reportMonth/59", u"a month of report 59"_s);
-    printGrowth(reporter, "reportMonth/57", u"a month of report 57"_s);
+    printGrowth(reporter, "reportMonth/59", u"a month of report 59"_s, "source rows");
+    printGrowth(reporter, "reportMonth/57", u"a month of report 57"_s, "source rows");
     printGrowth(reporter, "reportYear/151", u"a year of report 151"_s);
     printGrowth(reporter, "reportMonth/26", u"a month of report 26"_s);
-    printGrowth(reporter, "reportYear/150", u"a year of report 150"_s);
+    printGrowth(reporter, "reportYear/150", u"a year of report 150"_s, "source rows");
     printGrowth(reporter, "registerMonth/3", u"a month of the outdoor register"_s);
     printGrowth(reporter, "registerMonth/13", u"a month of the register with investigations"_s);
     printGrowth(reporter, "summaryMonth", u"a month of the investigation summary"_s);
@@ -420,7 +503,11 @@ int main(int argc, char **argv)
                              "reportYear/25/1000000",
                              "reportYear/26/1000000",
                              "reportYear/59/1000000",
-                             "reportYear/57/1000000"}) {
+                             "reportYear/57/1000000",
+                             "reportYear/7/1000000",
+                             "reportYear/8/1000000",
+                             "reportYear/35/1000000",
+                             "reportYear/101/1000000"}) {
         bench::GoalReporter::printGoal(
             u"%1: longest time without progress"_s.arg(QLatin1StringView(name)),
             reporter.counter(name, "longest quiet ms"),

@@ -133,6 +133,14 @@ double GoalReporter::milliseconds(const std::string &name) const
     return run->GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run->time_unit) * 1000.0;
 }
 
+double GoalReporter::cpuMilliseconds(const std::string &name) const
+{
+    const Run *run = find(name);
+    if (!run)
+        return std::numeric_limits<double>::quiet_NaN();
+    return run->GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run->time_unit) * 1000.0;
+}
+
 double GoalReporter::counter(const std::string &name, const std::string &counter) const
 {
     const Run *run = find(name);

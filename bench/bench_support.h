@@ -36,6 +36,8 @@ public:
     // `name` ("BM_SaveVisit/10000"; the median of the repetitions when they were asked for), or
     // NaN when none ran.
     double milliseconds(const std::string &name) const;
+    // The same in CPU time: the work done, whatever the wait for a core on a loaded machine.
+    double cpuMilliseconds(const std::string &name) const;
     // A counter of that run, NaN when there is none.
     double counter(const std::string &name, const std::string &counter) const;
 

@@ -155,6 +155,17 @@ private:
     BulkInsert m_advice;
 };
 
+// The current year and the days of a hospital of the size, which do not depend on its rows.
+GeneratedHospital daysOf(const HospitalSize &size)
+{
+    GeneratedHospital days;
+    const int current = size.firstYear + size.years - 1;
+    days.currentYear = QString::number(current);
+    days.busyDay = QDate(current, 6, 16);
+    days.typicalDay = QDate(current, 7, 15);
+    return days;
+}
+
 class Generator
 {
 public:
@@ -168,10 +179,7 @@ public:
 
     GeneratedHospital run()
     {
-        const int current = m_size.firstYear + m_size.years - 1;
-        m_result.currentYear = QString::number(current);
-        m_result.busyDay = QDate(current, 6, 16);
-        m_result.typicalDay = QDate(current, 7, 15);
+        m_result = daysOf(m_size);
         masters();
         clinicalMasters();
         outdoor(u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, m_size.outdoorVisits, false);
@@ -958,12 +966,60 @@ GeneratedHospital generateHospital(const QSqlDatabase &db, const HospitalSize &s
     return Generator(db, size).run();
 }
 
+namespace {
+
+// What a generated hospital offers, kept beside it so that a kept database offers it again.
+void keepDescription(const QSqlDatabase &db, const GeneratedHospital &hospital)
+{
+    db::run(db, u"CREATE TABLE BenchGenerated (Name TEXT, Value TEXT)"_s);
+    const QList<std::pair<QString, QString>> values{
+        {u"currentYear"_s, hospital.currentYear},
+        {u"busyDay"_s, hospital.busyDay.toString(Qt::ISODate)},
+        {u"typicalDay"_s, hospital.typicalDay.toString(Qt::ISODate)},
+        {u"samplePatients"_s, hospital.samplePatients.join(u',')},
+        {u"frequentVisit"_s, hospital.frequentVisit},
+        {u"frequentVisits"_s, QString::number(hospital.frequentVisits)},
+        {u"rows"_s, QString::number(hospital.rows)},
+    };
+    for (const auto &[name, value] : values)
+        db::run(db, u"INSERT INTO BenchGenerated (Name, Value) VALUES (?, ?)"_s, {name, value});
+}
+
+GeneratedHospital keptDescription(const QSqlDatabase &db)
+{
+    QHash<QString, QString> values;
+    if (db::tableExists(db, u"BenchGenerated"_s)) {
+        auto query = db::run(db, u"SELECT Name, Value FROM BenchGenerated"_s);
+        while (query.next())
+            values.insert(query.value(0).toString(), query.value(1).toString());
+    }
+    GeneratedHospital hospital;
+    // A database kept before the description was: its dates follow from the default size.
+    const HospitalSize size;
+    const int current = size.firstYear + size.years - 1;
+    hospital.currentYear = values.value(u"currentYear"_s, QString::number(current));
+    hospital.busyDay = QDate::fromString(
+        values.value(u"busyDay"_s, QDate(current, 6, 16).toString(Qt::ISODate)), Qt::ISODate);
+    hospital.typicalDay = QDate::fromString(
+        values.value(u"typicalDay"_s, QDate(current, 7, 15).toString(Qt::ISODate)), Qt::ISODate);
+    hospital.samplePatients = values.value(u"samplePatients"_s).split(u',', Qt::SkipEmptyParts);
+    hospital.frequentVisit = values.value(u"frequentVisit"_s);
+    hospital.frequentVisits = values.value(u"frequentVisits"_s).toInt();
+    hospital.rows = values.value(u"rows"_s).toLongLong();
+    return hospital;
+}
+
+} // namespace
+
 const GeneratedHospital &hospitalOfSize(const QString &label,
                                         qint64 outdoorVisits,
                                         const std::function<void(const QSqlDatabase &)> &more)
 {
     static GeneratedHospital result;
-    filledDatabase(label, outdoorVisits, [&](const QSqlDatabase &conn) {
+    static qint64 described = -1; // the size `result` describes
+    bool generated = false;
+    const auto db = filledDatabase(label, outdoorVisits, [&](const QSqlDatabase &conn) {
+        generated = true;
         app::declareAllTables();
         platform::db::createMissing(conn);
         HospitalSize size;
@@ -981,7 +1037,16 @@ const GeneratedHospital &hospitalOfSize(const QString &label,
                      static_cast<long long>(result.rows),
                      double(timer.elapsed()) / 1000.0);
         platform::db::run(conn, QStringLiteral("ANALYZE"));
+        keepDescription(conn, result);
     });
+    if (!generated && described != outdoorVisits) {
+        // Indexes declared since the database was kept are added as the program's start adds
+        // them.
+        app::declareAllTables();
+        platform::db::createMissing(db);
+        result = keptDescription(db);
+    }
+    described = outdoorVisits;
     return result;
 }
 

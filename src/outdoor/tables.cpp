@@ -28,11 +28,14 @@ QList<Index> visitIndexes(const QString &yearColumn)
     };
 }
 
-// The monthly serial is drawn with "WHERE <year column> = ? AND VAL(Month) = ?".
+// The monthly serial is drawn with "WHERE <year column> = ? AND VAL(Month) = ?". The day-wise
+// collections read a year's bills of a period in the order of their serial, the date beside it
+// in the index.
 QList<Index> billHeaderIndexes(const QString &yearColumn)
 {
     return {
         {u"SnoYearFy"_s, {yearColumn, u"VAL(SnoYear)"_s}, true},
+        {u"SerialDate"_s, {yearColumn, u"VAL(SnoYear)"_s, u"Year||Month||Day"_s}},
         {u"SnoYear"_s, {u"SnoYear"_s}},
         {u"PatientCode"_s, {u"PatientCode"_s}},
         {u"OldPatientCode"_s, {u"OldPatientCode"_s}},

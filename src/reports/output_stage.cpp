@@ -70,8 +70,13 @@ void checkParameters(const ReportRecord &report, const ReportRequest &request)
             -1, u"The report's dialog gave it parameters it does not read."_s, stageName};
 }
 
+// The user stopped the run from its progress notice: nothing is shown or printed.
+struct RunCancelled
+{};
+
 // A long run shows how many rows it has read, from its first second on, and lets the windows
-// repaint meanwhile; the notice is modal, so nothing else starts while the run reads.
+// repaint meanwhile; the notice is modal, so nothing else starts while the run reads, and its
+// Cancel ends the run at the next report of its progress.
 class RunProgress
 {
 public:
@@ -82,7 +87,7 @@ public:
                 return;
             m_dialog = std::make_unique<QProgressDialog>();
             m_dialog->setWindowTitle(u"Report"_s);
-            m_dialog->setCancelButton(nullptr);
+            m_dialog->setCancelButtonText(u"Cancel"_s);
             m_dialog->setRange(0, 0);
             m_dialog->setWindowModality(Qt::ApplicationModal);
             m_dialog->setMinimumDuration(0);
@@ -90,6 +95,8 @@ public:
         }
         m_dialog->setLabelText(u"Reading rows: %1"_s.arg(rowsRead));
         QCoreApplication::processEvents();
+        if (m_dialog->wasCanceled())
+            throw RunCancelled{};
     }
 
 private:
@@ -128,6 +135,8 @@ RunResult run(const ReportRequest &request, OutputChannel &channel, int pageLeng
         RunContext context{request, writer, db, std::ref(progress)};
         try {
             report->run(context);
+        } catch (const RunCancelled &) {
+            throw;
         } catch (...) {
             throw failureOf(std::current_exception(),
                             report->failureName.isEmpty() ? stageName : report->failureName);
@@ -230,6 +239,8 @@ void sendReportTo(const ReportRequest &request, const QString &fileName, int pag
             offerPreview(request, path, result.pageWidth);
     } catch (const RunFailure &failure) {
         ui::ShowErrorMessage(failure.number, failure.description, failure.procedure);
+    } catch (const RunCancelled &) {
+        // Stopped by the user, who knows why nothing shows.
     } catch (...) {
         const RunFailure failure = failureOf(std::current_exception(), stageName);
         ui::ShowErrorMessage(failure.number, failure.description, failure.procedure);

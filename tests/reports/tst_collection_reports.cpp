@@ -6,8 +6,11 @@
 #include <platform/db/query.h>
 #include <platform/print/printer.h>
 #include <platform/settings/home.h>
+#include <reports/engine/output_channel.h>
+#include <reports/engine/page_writer.h>
 #include <reports/engine/parameters.h>
 #include <reports/print_report.h>
+#include <reports/report_families.h>
 #include <support/day_rows.h>
 #include <support/fixture.h>
 #include <support/golden.h>
@@ -15,6 +18,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <QTest>
@@ -835,6 +839,7 @@ private slots:
     void feeReportMatchesGolden();
     void feeReportWithNothingToPrint_data();
     void feeReportWithNothingToPrint();
+    void feeSummaryReportsProgressWhileItReads();
     void consolidatedReportMatchesGolden_data();
     void consolidatedReportMatchesGolden();
     void consolidatedFiguresAgreeWithTheDayPanel();
@@ -1570,6 +1575,39 @@ void tst_collection_reports::feeReportWithNothingToPrint()
 
     QCOMPARE(fixture.messages().texts(), QStringList{u"Nothing to print"_s});
     QVERIFY(support::previews().isEmpty());
+}
+
+// A long period of the doctors' collection reports its progress while it reads the rows, not
+// only once they are all read, so the window can repaint.
+void tst_collection_reports::feeSummaryReportsProgressWhileItReads()
+{
+    support::Fixture fixture;
+    addFeeRows(fixture.db());
+    const int stays = 5000;
+    db::run(fixture.db(),
+            u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+            " INSERT INTO IndoorComm (PatientCode, DoctorCode, IPDNo, DateYear, DateMonth,"
+            " DateDay, CAmount, SLNo) SELECT 'S' || i, 'D2', '', '2026', '04', '02', 1, 100 + i"
+            " FROM n"_s,
+            {stays});
+    ReportRequest request;
+    request.number = 59;
+    request.dateFrom = feeFrom;
+    request.dateTo = feeTo;
+    request.parameters = TickedRows{u"Doctor"_s, {u"D1"_s, u"D2"_s}};
+    NullChannel channel;
+    PageWriter writer(channel, {1, 60, false, {}});
+    QList<qint64> heard;
+    RunContext context{request, writer, fixture.db(), [&heard](qint64 rows) { heard << rows; }};
+
+    reportRegistry().find(59)->run(context);
+
+    QVERIFY(channel.lines > 0);
+    QVERIFY(std::is_sorted(heard.cbegin(), heard.cend()));
+    QVERIFY(heard.last() > stays);
+    // Reports heard only as each of the four sources ends would be four at most.
+    const QSet<qint64> distinct(heard.cbegin(), heard.cend());
+    QVERIFY2(distinct.size() > 4, qPrintable(QString::number(distinct.size())));
 }
 
 void tst_collection_reports::consolidatedReportMatchesGolden_data()

@@ -94,13 +94,13 @@ PeriodSums readPeriod(RunContext &context)
         // Every outdoor line counts whatever its sign; of the others only amounts above 0.
         const bool positiveOnly = sources[index] != TakingsSource::Outdoor;
         auto query = db::run(context.db, core::daySumsSql(sources[index], positiveOnly), values);
+        // The days come in the order of the date index, each as soon as its rows are summed.
         while (query.next()) {
             read.anyRow = true;
             read.days[query.value(0).toString()][index] = core::summedMoney(query, 1);
-            ++rows;
+            if (context.progress)
+                context.progress(++rows);
         }
-        if (context.progress)
-            context.progress(rows);
     }
     return read;
 }

@@ -2,10 +2,17 @@
 #include "collection_reports.h"
 
 #include <core/text/money_sql.h>
+#include <platform/db/query.h>
 #include <reports/engine/parameters.h>
 #include <reports/page_headers.h>
 
+#include <QHash>
+#include <QSet>
+#include <QSqlRecord>
+
+#include <array>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -188,38 +195,290 @@ struct Members
     }
 };
 
-// Every member in the order of names, each with his rows of the sources in their order, a
-// member without rows once with empty row fields. Nothing at all when no starting source has a
-// row in the period; one row without a member when they have rows but no member is listed.
-Feeder memberWalk(const Members &members,
-                  const QList<Source> &starting,
-                  const QList<Source> &sources)
+// How many rows a walk reads or makes between two reports of its progress.
+constexpr qint64 walkProgressStep = 2000;
+
+// The members a walk lists, in the order of names: each one's key (his code in capitals, as the
+// sources give it) and the member fields of his rows.
+struct ListedMembers
 {
-    return [=](const ReportRequest &request) {
-        QStringList exists;
-        QVariantList values;
-        for (const Source &source : starting) {
-            exists << u"EXISTS ("_s + source.sql + u')';
-            values << source.bound(request);
+    QStringList fields;
+    QList<std::pair<QVariant, QVariantList>> members;
+    QSet<QString> keys;
+};
+
+ListedMembers listMembers(const Members &members,
+                          const ReportRequest &request,
+                          const QSqlDatabase &db)
+{
+    const auto [condition, values] = members.condition(request);
+    auto rows = platform::db::run(
+        db,
+        u"SELECT UPPER(m.Code) AS MemberLookup, m.Code AS MemberCode, m.Name AS MemberName%1"
+        " FROM %2 m WHERE %3 ORDER BY m.Name, m.Code"_s.arg(members.fields,
+                                                            members.table,
+                                                            condition),
+        values);
+    const QSqlRecord record = rows.record();
+    ListedMembers listed;
+    for (int i = 1; i < record.count(); ++i)
+        listed.fields << record.fieldName(i);
+    while (rows.next()) {
+        QVariantList fields;
+        for (int i = 1; i < record.count(); ++i)
+            fields << rows.value(i);
+        listed.members.append({rows.value(0), fields});
+        if (!rows.isNull(0))
+            listed.keys.insert(rows.value(0).toString());
+    }
+    return listed;
+}
+
+// What a walk read of its sources: their field names, whether a starting source had a row, and
+// per listed member's key his rows or his sums.
+struct SourceRows
+{
+    QStringList fields;
+    bool anyStarting = false;
+    QHash<QString, QList<QVariantList>> rows;
+    QHash<QString, QList<Money>> sums;
+};
+
+// Counts the source rows a walk reads and reports them every few thousand rows it reads, orders
+// or makes, so that ordering and making the rows of a long period report too.
+struct WalkProgress
+{
+    const std::function<void(qint64)> &progress;
+    qint64 read = 0;
+    qint64 steps = 0;
+
+    void step()
+    {
+        if (progress && ++steps % walkProgressStep == 0)
+            progress(read);
+    }
+    void readRow()
+    {
+        ++read;
+        step();
+    }
+    void report() const
+    {
+        if (progress)
+            progress(read);
+    }
+};
+
+// Reads each source once, its rows as they come in the order the date index gives them (no sort
+// that must read the whole period before the first row), and keeps the rows of each listed
+// member (after `memberFields` empty values), or only the sums of the `summed` fields when
+// given.
+SourceRows readSources(const QList<Source> &starting,
+                       const QList<Source> &sources,
+                       const QStringList &summed,
+                       const QSet<QString> &keys,
+                       qsizetype memberFields,
+                       const ReportRequest &request,
+                       const QSqlDatabase &db,
+                       WalkProgress &progress)
+{
+    SourceRows read;
+    // Each text kept once, its rows sharing it: a long period repeats its dates, beds, patients
+    // and bills many times, and a block per value kept would be many small blocks to free.
+    QSet<QString> texts;
+    const auto shared = [&texts](const QVariant &value) {
+        if (value.isNull() || value.typeId() != QMetaType::QString)
+            return value;
+        const QString text = value.toString();
+        auto found = texts.constFind(text);
+        if (found == texts.cend())
+            found = texts.insert(text);
+        return QVariant(*found);
+    };
+    for (const Source &source : sources) {
+        const bool starts = std::any_of(starting.cbegin(),
+                                        starting.cend(),
+                                        [&source](const Source &start) {
+                                            return start.sql == source.sql
+                                                   && start.values == source.values;
+                                        });
+        const QString sql = summed.isEmpty() ? source.sql
+                                             : u"SELECT s.MemberKey, s.%1 FROM (%2) s"_s.arg(
+                                                   summed.join(u", s."_s), source.sql);
+        auto rows = platform::db::run(db, sql, source.bound(request));
+        const QSqlRecord record = rows.record();
+        if (read.fields.isEmpty()) {
+            for (int i = 0; i < record.count(); ++i)
+                read.fields << record.fieldName(i);
         }
-        const auto [condition, memberValues] = members.condition(request);
-        values << memberValues;
-        QStringList rows;
-        for (const Source &source : sources) {
-            rows << source.sql;
-            values << source.bound(request);
+        const int key = record.indexOf(u"MemberKey"_s);
+        while (rows.next()) {
+            read.anyStarting = read.anyStarting || starts;
+            progress.readRow();
+            const QString member = rows.value(key).toString();
+            if (rows.isNull(key) || !keys.contains(member))
+                continue; // joins no listed member
+            if (summed.isEmpty()) {
+                QVariantList row(memberFields); // the member's fields, filled by the walk
+                row.reserve(memberFields + record.count());
+                for (int i = 0; i < record.count(); ++i)
+                    row << shared(rows.value(i));
+                read.rows[member] << row;
+                continue;
+            }
+            QList<Money> &sums = read.sums[member];
+            sums.resize(summed.size());
+            for (qsizetype i = 0; i < summed.size(); ++i)
+                sums[i] += core::storedAmount(rows.value(int(i + 1)));
         }
-        return FeederQuery{
-            u"SELECT m.Code AS MemberCode, m.Name AS MemberName%1, r.*"
-            " FROM (SELECT 1 AS Anchor WHERE %2) a"
-            " LEFT JOIN %3 m ON %4"
-            " LEFT JOIN (%5) r ON r.MemberKey = UPPER(m.Code)"
-            " ORDER BY m.Name, m.Code, r.K1, r.K2, r.K3, r.K4"_s.arg(members.fields,
-                                                                  exists.join(u" OR "_s),
-                                                                  members.table,
-                                                                  condition,
-                                                                  rows.join(u" UNION ALL "_s)),
-            values};
+        progress.report();
+    }
+    return read;
+}
+
+// Every listed member once per row he has: `rowsOf` gives them, each with as many empty values
+// before its row fields as a member has fields (a row of empty row fields when he has none), and
+// the walk fills in the member's. Nothing at all when no starting source has a row in the
+// period; one row without a member when they have rows but no member is listed.
+MadeRows walkMembers(const ListedMembers &listed,
+                     const SourceRows &read,
+                     const QStringList &rowFields,
+                     const std::function<QList<QVariantList>(const QString &key)> &rowsOf,
+                     WalkProgress &progress)
+{
+    MadeRows made;
+    if (!read.anyStarting)
+        return made;
+    made.fields = listed.fields + rowFields;
+    for (const auto &[key, member] : listed.members) {
+        QList<QVariantList> rows = key.isNull() ? QList<QVariantList>() : rowsOf(key.toString());
+        if (rows.isEmpty())
+            rows << QVariantList(made.fields.size());
+        for (QVariantList &row : rows) {
+            std::copy(member.cbegin(), member.cend(), row.begin());
+            made.rows << std::move(row);
+            progress.step();
+        }
+    }
+    if (made.rows.isEmpty())
+        made.rows << QVariantList(made.fields.size());
+    progress.report();
+    return made;
+}
+
+// A value of a sort key as the database orders it: numbers (also held as texts) by value, other
+// texts as texts.
+struct SortKey
+{
+    bool number = false;
+    double value = 0;
+    QString text;
+
+    SortKey() = default;
+    explicit SortKey(const QVariant &stored)
+    {
+        value = stored.toDouble(&number);
+        if (!number)
+            text = stored.toString();
+    }
+    int compare(const SortKey &other) const
+    {
+        if (number && other.number)
+            return value < other.value ? -1 : (value > other.value ? 1 : 0);
+        return QString::compare(number ? QString::number(value) : text,
+                                other.number ? QString::number(other.value) : other.text);
+    }
+};
+
+// The fields K1 to K4 of a row, the order of a member's rows, and where the row is.
+constexpr int sortKeys = 4;
+struct Keyed
+{
+    std::array<SortKey, sortKeys> keys;
+    qsizetype index = 0;
+};
+
+// Every member in the order of names, each with his rows of the sources in the order of the
+// fields K1 to K4 (a member without rows once with empty row fields), the sources read as they
+// come and ordered here.
+RowMaker memberRows(const Members &members,
+                    const QList<Source> &starting,
+                    const QList<Source> &sources)
+{
+    return [=](const ReportRequest &request,
+               const QSqlDatabase &db,
+               const std::function<void(qint64)> &reportProgress) {
+        WalkProgress progress{reportProgress};
+        const ListedMembers listed = listMembers(members, request, db);
+        SourceRows read = readSources(
+            starting, sources, {}, listed.keys, listed.fields.size(), request, db, progress);
+        std::array<int, sortKeys> keys{};
+        for (int k = 0; k < sortKeys; ++k) {
+            const QString key = u"K%1"_s.arg(k + 1);
+            keys[k] = int(std::find_if(read.fields.cbegin(),
+                                       read.fields.cend(),
+                                       [&key](const QString &field) {
+                                           return field.compare(key, Qt::CaseInsensitive) == 0;
+                                       })
+                          - read.fields.cbegin());
+        }
+        // Codes that differ only in letter case share their rows: the last of them takes them.
+        QHash<QString, int> remaining;
+        for (const auto &member : listed.members)
+            ++remaining[member.first.toString()];
+        const auto ordered = [&](const QString &key) {
+            // Freed as the walk goes.
+            QList<QVariantList> rows = --remaining[key] == 0 ? read.rows.take(key)
+                                                             : read.rows.value(key);
+            std::vector<Keyed> sorted(size_t(rows.size()));
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                for (int k = 0; k < sortKeys; ++k)
+                    sorted[size_t(i)].keys[k] = SortKey(rows.at(i).at(keys[k]));
+                sorted[size_t(i)].index = i;
+                progress.step();
+            }
+            std::stable_sort(sorted.begin(), sorted.end(), [](const Keyed &a, const Keyed &b) {
+                for (int k = 0; k < sortKeys; ++k) {
+                    if (const int order = a.keys[k].compare(b.keys[k]))
+                        return order < 0;
+                }
+                return false;
+            });
+            QList<QVariantList> result;
+            result.reserve(rows.size());
+            for (const Keyed &entry : sorted)
+                result << std::move(rows[entry.index]);
+            return result;
+        };
+        return walkMembers(listed, read, read.fields, ordered, progress);
+    };
+}
+
+// Every member in the order of names, once, with his sums of the `summed` fields over his rows
+// of the sources (MemberKey is Null for a member without rows).
+RowMaker memberSums(const Members &members,
+                    const QList<Source> &starting,
+                    const QList<Source> &sources,
+                    const QStringList &summed)
+{
+    return [=](const ReportRequest &request,
+               const QSqlDatabase &db,
+               const std::function<void(qint64)> &reportProgress) {
+        WalkProgress progress{reportProgress};
+        const ListedMembers listed = listMembers(members, request, db);
+        const SourceRows read = readSources(
+            starting, sources, summed, listed.keys, 0, request, db, progress);
+        const auto sumsOf = [&read, &listed](const QString &key) {
+            const auto found = read.sums.constFind(key);
+            if (found == read.sums.cend())
+                return QList<QVariantList>();
+            QVariantList row(listed.fields.size());
+            row << key;
+            for (const Money &sum : *found)
+                row << amountValue(sum);
+            return QList<QVariantList>{row};
+        };
+        return walkMembers(listed, read, QStringList{u"MemberKey"_s} + summed, sumsOf, progress);
     };
 }
 
@@ -256,14 +515,14 @@ Line heading(const QString &prefix)
 
 // A detail statement: per member an empty line and the heading, his lines (a rule before the
 // first), then a rule, his total and a rule; at the end a rule, the grand total and a rule.
-ReportDefinition memberDetail(const Feeder &feeder,
+ReportDefinition memberDetail(const RowMaker &maker,
                               const QString &prefix,
                               const QList<Column> &columns,
                               const Line &memberTotal,
                               const Line &grandTotal)
 {
     ReportDefinition definition;
-    definition.feeder = feeder;
+    definition.maker = maker;
     definition.keep = listed;
     GroupLevel members;
     members.keys = {u"MemberCode"_s};
@@ -295,7 +554,7 @@ Line feeTotal(int indent, const QString &text, int width, int level)
 ReportDefinition feeDetail(const Members &members, int type, const QString &prefix)
 {
     const QList<Source> starting = feeSources(type, false);
-    return memberDetail(memberWalk(members, starting, feeSources(type, type == doctorLine)),
+    return memberDetail(memberRows(members, starting, feeSources(type, type == doctorLine)),
                         prefix,
                         {serial(3),
                          field(u"BillText"_s, 6, Form::Right),
@@ -310,7 +569,7 @@ ReportDefinition feeDetail(const Members &members, int type, const QString &pref
 ReportDefinition visitDetail()
 {
     const QList<Source> visits{indoorLines(doctorLine)};
-    return memberDetail(memberWalk({}, visits, visits),
+    return memberDetail(memberRows({}, visits, visits),
                         u"Dr."_s,
                         {serial(3),
                          field(u"BillNumber"_s, 6, Form::Whole),
@@ -326,9 +585,10 @@ ReportDefinition visitDetail()
 ReportDefinition feeSummary()
 {
     ReportDefinition definition;
-    definition.feeder = memberWalk({u"Doctor"_s, Members::Kind::Consultants},
-                                   feeSources(doctorLine, false),
-                                   feeSources(doctorLine, true));
+    definition.maker = memberSums({u"Doctor"_s, Members::Kind::Consultants},
+                                  feeSources(doctorLine, false),
+                                  feeSources(doctorLine, true),
+                                  {fee});
     definition.keep = listed;
     GroupLevel members;
     members.keys = {u"MemberCode"_s};
@@ -349,7 +609,7 @@ ReportDefinition feesBesideCommission(const Members &members, bool shares)
     QList<Source> sources = feeSources(doctorLine, shares);
     sources << dischargeCommission();
     ReportDefinition definition;
-    definition.feeder = memberWalk(members, starting, sources);
+    definition.maker = memberSums(members, starting, sources, {fee, commission});
     definition.keep = listed;
     definition.sums = {fee, commission};
     const auto both = [](int level) {
@@ -393,7 +653,7 @@ Money commissionOn(Money amount, const RunView &row)
 ReportDefinition commissionDetail(const Source &source, bool rulePerLine)
 {
     ReportDefinition definition;
-    definition.feeder = memberWalk({}, {source}, {source});
+    definition.maker = memberRows({}, {source}, {source});
     definition.keep = listed;
     GroupLevel doctors;
     doctors.keys = {u"MemberCode"_s};
@@ -443,7 +703,7 @@ ReportDefinition commissionSummary(const Source &source)
 {
     auto commissions = std::make_shared<Money>();
     ReportDefinition definition;
-    definition.feeder = memberWalk({u"Doctor"_s, Members::Kind::Tagged}, {source}, {source});
+    definition.maker = memberSums({u"Doctor"_s, Members::Kind::Tagged}, {source}, {source}, {fee});
     definition.keep = listed;
     const Column percentage = computed(
         [](const RunView &row) {

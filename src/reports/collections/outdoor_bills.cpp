@@ -34,7 +34,7 @@ BillTableNames tableNames(BillTables tables)
     return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s};
 }
 
-QString lineTypeCondition(const QList<core::OutdoorTotal> &classes)
+QString lineTypeCondition(const QList<core::OutdoorTotal> &classes, const QString &alias)
 {
     if (classes.isEmpty())
         return {};
@@ -45,11 +45,11 @@ QString lineTypeCondition(const QList<core::OutdoorTotal> &classes)
     }
     QStringList alternatives;
     if (!codes.isEmpty())
-        alternatives << u"b.TypeCode IN ("_s + codes.join(u", "_s) + u')';
+        alternatives << alias + u".TypeCode IN ("_s + codes.join(u", "_s) + u')';
     if (classes.contains(core::outdoorTotalOf(std::nullopt)))
-        alternatives << u"b.TypeCode IS NULL"_s;
+        alternatives << alias + u".TypeCode IS NULL"_s;
     if (classes.contains(core::OutdoorTotal::None)) // a type no desk writes
-        alternatives << u"b.TypeCode > "_s + QString::number(highestType);
+        alternatives << alias + u".TypeCode > "_s + QString::number(highestType);
     return u'(' + alternatives.join(u" OR "_s) + u')';
 }
 
@@ -57,14 +57,19 @@ Feeder outdoorBillLines(const BillLineQuery &query)
 {
     const QString types = lineTypeCondition(query.classes);
     const BillTableNames names = tableNames(query.tables);
+    // The bill's first line of those read: none of them comes before it in the line index. So
+    // the rows come in the order of the headers' serial index as they are read, and a long
+    // period reports its progress from the start, with nothing sorted ahead of the first row.
+    const QString firstTypes =
+        types.isEmpty() ? QString() : u" AND "_s + lineTypeCondition(query.classes, u"f"_s);
+    const QString firstLine =
+        u"NOT EXISTS (SELECT 1 FROM %1 f WHERE f.SnoYear = b.SnoYear AND f.FYear = b.FYear"
+        " AND f.SlNo < b.SlNo%2)"_s.arg(names.lines, firstTypes);
     const QString sql =
         u"SELECT VAL(h.SnoYear) AS BillSerial, h.SnoYear, %1 AS DayKey, %2 AS DateText,"
         " b.SlNo, b.TypeCode, b.ProcCode, b.ProcFees,"
-        " CASE WHEN h.Discount > 0 AND ROW_NUMBER() OVER"
-        " (PARTITION BY h.FYear, h.SnoYear ORDER BY b.SlNo) = 1 THEN h.Discount ELSE 0 END"
-        " AS BillDiscount,"
-        " CASE WHEN ROW_NUMBER() OVER (PARTITION BY h.FYear, h.SnoYear ORDER BY b.SlNo) = 1"
-        " THEN 1 ELSE 0 END AS FirstLine, h.BillFees,"
+        " CASE WHEN h.Discount > 0 AND %9 THEN h.Discount ELSE 0 END AS BillDiscount,"
+        " CASE WHEN %9 THEN 1 ELSE 0 END AS FirstLine, h.BillFees,"
         " CASE WHEN b.TypeCode = 3 THEN b.ProcFees ELSE 0 END AS ConsultFee,"
         " CASE WHEN b.TypeCode = 7 THEN b.ProcFees ELSE 0 END AS RegistrationFee,"
         " v.Salutation, v.Name AS PatientName, v.Sex, v.Age, v.AgePeriod, v.Add1, v.Add2,"
@@ -92,7 +97,8 @@ Feeder outdoorBillLines(const BillLineQuery &query)
             types.isEmpty() ? QString() : u" AND "_s + types,
             names.header,
             names.lines,
-            names.visit);
+            names.visit,
+            firstLine);
     return [sql](const ReportRequest &request) {
         return FeederQuery{sql, QVariantList{request.currentYear} + periodValues(request)};
     };

@@ -43,7 +43,9 @@ struct BillLineQuery
 // then the line number.
 Feeder outdoorBillLines(const BillLineQuery &query);
 
-// The SQL condition on b.TypeCode of the lines of the classes; empty for none.
-QString lineTypeCondition(const QList<core::OutdoorTotal> &classes);
+// The SQL condition on the TypeCode of the lines of the classes (alias: the lines' table);
+// empty for none.
+QString lineTypeCondition(const QList<core::OutdoorTotal> &classes,
+                          const QString &alias = QStringLiteral("b"));
 
 } // namespace reports::collections

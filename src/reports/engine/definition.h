@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QSqlDatabase;
+
 // A text report as data: a feeder query, the columns of its lines, its group levels and totals.
 // One runner plays every definition through the page writer.
 namespace reports {
@@ -95,9 +97,24 @@ using Feeder = std::function<FeederQuery(const ReportRequest &)>;
 QString inList(qsizetype count);
 Feeder fixedQuery(const QString &sql);
 
+// Rows made in code, as a feeder's query would give them: the names of the fields (matched
+// whatever their case) and each row's values in that order.
+struct MadeRows
+{
+    QStringList fields;
+    QList<QVariantList> rows;
+};
+// Makes the rows of a run from reads of its own; `progress`, when set, hears the number of rows
+// read so far every few thousand rows, as the runner's does.
+using RowMaker = std::function<MadeRows(const ReportRequest &,
+                                        const QSqlDatabase &,
+                                        const std::function<void(qint64 rowsRead)> &progress)>;
+
 struct ReportDefinition
 {
     Feeder feeder;
+    // Set instead of `feeder`: the rows are made in code (sums the database need not sort first).
+    RowMaker maker;
     // Rows that fail it print nothing and count nothing; they still make the report printed.
     std::function<bool(const RunView &)> keep;
     QList<GroupLevel> groups; // outermost first

@@ -79,20 +79,75 @@ QString formatValue(const Column &column, const QVariant &value)
     return formatText(column, textOf(value));
 }
 
+// The rows a run plays, one at a time: a query's or rows made in code.
+class Rows
+{
+public:
+    virtual ~Rows() = default;
+    virtual int indexOf(const QString &field) const = 0; // -1 when there is none
+    virtual int count() const = 0;
+    virtual QVariant value(int index) const = 0;
+    virtual bool next() = 0;
+};
+
+class QueryRows final : public Rows
+{
+public:
+    explicit QueryRows(QSqlQuery &query)
+        : m_query(query)
+        , m_record(query.record())
+    {}
+    int indexOf(const QString &field) const override { return m_record.indexOf(field); }
+    int count() const override { return m_record.count(); }
+    QVariant value(int index) const override { return m_query.value(index); }
+    bool next() override { return m_query.next(); }
+
+private:
+    QSqlQuery &m_query;
+    QSqlRecord m_record; // names match whatever their case
+};
+
+// Rows made in code, each let go once passed, so that a long run frees them as it goes.
+class Made final : public Rows
+{
+public:
+    explicit Made(MadeRows &&rows)
+        : m_rows(std::move(rows))
+    {}
+    int indexOf(const QString &field) const override
+    {
+        for (int i = 0; i < m_rows.fields.size(); ++i) {
+            if (m_rows.fields.at(i).compare(field, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
+    int count() const override { return int(m_rows.fields.size()); }
+    QVariant value(int index) const override { return m_rows.rows.at(m_at).value(index); }
+    bool next() override
+    {
+        m_rows.rows[m_at] = {};
+        return ++m_at < m_rows.rows.size();
+    }
+
+private:
+    MadeRows m_rows;
+    qsizetype m_at = 0;
+};
+
 class Runner final : public RunView
 {
 public:
     Runner(const ReportDefinition &definition,
            const ReportRequest &request,
            PageWriter &writer,
-           QSqlQuery &query,
+           Rows &rows,
            const Progress &progress)
         : m_definition(definition)
         , m_progress(progress)
         , m_request(request)
         , m_writer(writer)
-        , m_query(query)
-        , m_record(query.record())
+        , m_rows(rows)
     {
         collectSums();
         const qsizetype levels = definition.groups.size();
@@ -110,7 +165,7 @@ public:
     QVariant value(const QString &field) const override
     {
         const int index = indexOf(field);
-        return m_closing ? m_last.value(index) : m_query.value(index);
+        return m_closing ? m_last.value(index) : m_rows.value(index);
     }
     core::Money sum(const QString &field, int level) const override;
     qint64 groups(int level) const override { return m_groupCounts.value(level); }
@@ -136,8 +191,7 @@ private:
     qint64 m_read = 0;
     const ReportRequest &m_request;
     PageWriter &m_writer;
-    QSqlQuery &m_query;
-    QSqlRecord m_record;
+    Rows &m_rows;
     mutable QHash<QString, int> m_indexes;
     QStringList m_sumFields;
     QList<int> m_sumColumns;
@@ -156,7 +210,7 @@ int Runner::indexOf(const QString &field) const
     const auto found = m_indexes.constFind(field);
     if (found != m_indexes.cend())
         return *found;
-    const int index = m_record.indexOf(field); // names match whatever their case
+    const int index = m_rows.indexOf(field);
     if (index < 0)
         throw platform::Error(-1, u"The report reads a field its query does not give: "_s + field);
     m_indexes.insert(field, index);
@@ -277,11 +331,11 @@ void Runner::openFrom(qsizetype level)
 
 void Runner::addRow()
 {
-    m_last.resize(m_record.count());
-    for (int i = 0; i < m_record.count(); ++i)
-        m_last[i] = m_query.value(i);
+    m_last.resize(m_rows.count());
+    for (int i = 0; i < m_rows.count(); ++i)
+        m_last[i] = m_rows.value(i);
     for (qsizetype s = 0; s < m_sumColumns.size(); ++s) {
-        const core::Money amount = moneyOf(m_query.value(m_sumColumns.at(s)));
+        const core::Money amount = moneyOf(m_rows.value(m_sumColumns.at(s)));
         for (auto &levelSums : m_sums)
             levelSums[s] += amount;
     }
@@ -323,7 +377,7 @@ void Runner::run()
             m_definition.body(*this);
         else
             print(m_definition.row);
-    } while (m_query.next());
+    } while (m_rows.next());
     m_atEnd = true;
     if (anyKept)
         closeFrom(0);
@@ -339,6 +393,14 @@ void play(const ReportDefinition &definition,
           const QSqlDatabase &db,
           const Progress &progress)
 {
+    if (definition.maker) {
+        MadeRows made = definition.maker(request, db, progress);
+        if (made.rows.isEmpty())
+            return;
+        Made rows(std::move(made));
+        Runner(definition, request, writer, rows, progress).run();
+        return;
+    }
     const FeederQuery feed = definition.feeder(request);
     QSqlQuery query = platform::db::prepare(db, feed.sql);
     for (const QVariant &value : feed.values)
@@ -346,7 +408,8 @@ void play(const ReportDefinition &definition,
     platform::db::exec(query);
     if (!query.next())
         return;
-    Runner(definition, request, writer, query, progress).run();
+    QueryRows rows(query);
+    Runner(definition, request, writer, rows, progress).run();
 }
 
 } // namespace reports

@@ -10,7 +10,8 @@ class PageWriter;
 struct ReportDefinition;
 struct ReportRequest;
 
-// Plays a definition over the rows of its feeder, streamed one by one. When the feeder has a
+// Plays a definition over the rows of its feeder, streamed one by one, or over the rows its
+// maker makes (the maker hears the progress of its own reads). When the feeder has a
 // row the run is marked printed and the company block and page header come first; group lines
 // print as their keys change, the closing lines after the last row. An empty value reads as an
 // empty text or 0. Failures throw (the database's, the output's) and end the run.
