@@ -68,6 +68,21 @@ void addRegistration(const QString &code, const QString &number, const QString &
             {code, number, name});
 }
 
+// A new entry with the lines 100, no fee yet (an investigation's, still to be typed) and 50,
+// the grid given the focus: a new entry starts at the first fee.
+kit::ChargeGrid *threeLines(LabDesk &d)
+{
+    d.startNewEntry();
+    d.fillPatient(u"ravi"_s, u"park street"_s);
+    d.addLine(u"BLOOD SUGAR"_s, 100, u"I1"_s, 4);
+    d.addLine(u"HAEMOGRAM"_s, 0, u"I2"_s, 4);
+    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
+    kit::ChargeGrid *grid = d.grid();
+    grid->setAmount(2, {});
+    grid->setFocus(Qt::TabFocusReason);
+    return grid;
+}
+
 } // namespace
 
 void tst_frmLabBill::visitWithTypedFeesIsStored()
@@ -269,14 +284,7 @@ void tst_frmLabBill::feeBoxKeys()
     support::Fixture fixture;
     startIn2026(fixture);
     LabDesk d;
-    d.startNewEntry();
-    d.fillPatient(u"ravi"_s, u"park street"_s);
-    d.addLine(u"BLOOD SUGAR"_s, 100, u"I1"_s, 4);
-    d.addLine(u"HAEMOGRAM"_s, 0, u"I2"_s, 4);
-    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
-    kit::ChargeGrid *grid = d.grid();
-    grid->setAmount(2, {}); // an investigation's fee, still to be typed
-    grid->setFocus(Qt::TabFocusReason); // a new entry starts at the first fee
+    kit::ChargeGrid *grid = threeLines(d);
     QCOMPARE(desk::focusName(), u"txtAmount"_s);
     QCOMPARE(grid->Row(), 1);
     grid->setCurrentCell(from, 2);
@@ -353,14 +361,7 @@ void tst_frmLabBill::procedureKeys()
     startIn2026(fixture);
     desk::addProcedure(u"P2"_s, u"ECG"_s, 200, false);
     LabDesk d;
-    d.startNewEntry();
-    d.fillPatient(u"ravi"_s, u"park street"_s);
-    d.addLine(u"BLOOD SUGAR"_s, 100, u"I1"_s, 4);
-    d.addLine(u"HAEMOGRAM"_s, 0, u"I2"_s, 4);
-    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
-    kit::ChargeGrid *grid = d.grid();
-    grid->setAmount(2, {});
-    grid->setFocus(Qt::TabFocusReason);
+    kit::ChargeGrid *grid = threeLines(d);
     grid->setCurrentCell(from, 1);
     QCOMPARE(desk::focusName(), u"txtProcedure"_s);
 
