@@ -41,6 +41,7 @@
 
 #include <kit/document/field_binding.h>
 #include <kit/entry/choice_lists.h>
+#include <kit/entry/tab_order.h>
 #include <kit/lines/entry_grid.h>
 #include <kit/lines/pick_and_place.h>
 #include <kit/optional_date_box.h>
@@ -263,29 +264,24 @@ frmPrescription::frmPrescription(const core::OpenFor &openFor, QWidget *parent)
         hidden->hide();
     }
     // Tab goes down the left column, then down the right one.
-    QWidget *previous = nullptr;
-    for (QWidget *next : std::initializer_list<QWidget *>{cmdCheckUpAnalysis,
-                                                          msgDailyCheckup,
-                                                          cmdTest,
-                                                          Command4,
-                                                          msgTest,
-                                                          cmdDiagnosis,
-                                                          msgDiagnosis,
-                                                          cmdAdvice,
-                                                          rtfAdvise,
-                                                          cmdExamination,
-                                                          rtfExamination,
-                                                          txtPrescriptionForDays,
-                                                          dtpShowAgain,
-                                                          chkGiveMedicine,
-                                                          cmdPrescription,
-                                                          cmdHistory,
-                                                          cmdSave,
-                                                          cmdClose}) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    }
+    kit::chainTabOrder({cmdCheckUpAnalysis,
+                        msgDailyCheckup,
+                        cmdTest,
+                        Command4,
+                        msgTest,
+                        cmdDiagnosis,
+                        msgDiagnosis,
+                        cmdAdvice,
+                        rtfAdvise,
+                        cmdExamination,
+                        rtfExamination,
+                        txtPrescriptionForDays,
+                        dtpShowAgain,
+                        chkGiveMedicine,
+                        cmdPrescription,
+                        cmdHistory,
+                        cmdSave,
+                        cmdClose});
     resize(780, 560);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmPrescription::cmdSave_Click);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 #include <kit/entry/patient_block.h>
+#include <kit/entry/tab_order.h>
 #include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;
@@ -41,38 +42,25 @@ void frmOutDoorAll::layOutCashReceipt()
     frame(u"fraDiscount"_s)->show();
     frame(u"fraTotal"_s)->show();
     m_block->txtAge->setMaxLength(3);
-    const QList<QWidget *> order{txtNewSnoYear,
-                                 m_block->txtRegistrationNo,
-                                 txtOldYear,
-                                 txtYear,
-                                 dtpDate,
-                                 mskTime,
-                                 m_block->cboSalutation,
-                                 m_block->txtName,
-                                 m_block->txtAge,
-                                 m_block->cboPeriod,
-                                 m_block->cboSex,
-                                 m_block->txtFHName,
-                                 m_block->cboAddress,
-                                 m_block->txtAdd2,
-                                 m_block->txtAdd3,
-                                 m_block->txtRef,
-                                 txtRemarks,
-                                 cmdInvestigation,
-                                 msgProcedure,
-                                 txtDiscount,
-                                 cmdModiy,
-                                 cmdSave,
-                                 cmdCancel,
-                                 cmdClose,
-                                 commandButton(u"cmdFirst"_s),
-                                 commandButton(u"cmdPrevious"_s),
-                                 commandButton(u"cmdNext"_s),
-                                 cmdLast,
-                                 cmdPrint,
-                                 cmdRemove};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    kit::chainTabOrder(
+        QList<QWidget *>{
+            txtNewSnoYear, m_block->txtRegistrationNo, txtOldYear, txtYear, dtpDate, mskTime}
+        + m_block->entryOrder()
+        + QList<QWidget *>{m_block->txtRef,
+                           txtRemarks,
+                           cmdInvestigation,
+                           msgProcedure,
+                           txtDiscount,
+                           cmdModiy,
+                           cmdSave,
+                           cmdCancel,
+                           cmdClose,
+                           commandButton(u"cmdFirst"_s),
+                           commandButton(u"cmdPrevious"_s),
+                           commandButton(u"cmdNext"_s),
+                           cmdLast,
+                           cmdPrint,
+                           cmdRemove});
 }
 
 void frmOutDoorAll::clearCashReceipt()

@@ -191,38 +191,28 @@ void frmOutDoorAll::setTabOrder()
 {
     if (m_consult) {
         // The serials, the patient from top to bottom, the remark, then the charges.
-        const QList<QWidget *> order{m_block->txtRegistrationNo,
-                                     txtNewSnoYear,
-                                     txtOldYear,
-                                     txtYear,
-                                     chkEmergency,
-                                     dtpDate,
-                                     mskTime,
-                                     m_block->cboSalutation,
-                                     m_block->txtName,
-                                     m_block->txtAge,
-                                     m_block->cboPeriod,
-                                     m_block->cboSex,
-                                     m_block->txtFHName,
-                                     m_block->cboAddress,
-                                     m_block->txtAdd2,
-                                     m_block->txtAdd3,
-                                     m_block->txtPhone,
-                                     m_block->txtRef,
-                                     txtRemarks,
-                                     cmdConsult,
-                                     msgProcedure,
-                                     txtDiscount,
-                                     cmdModiy,
-                                     cmdSave,
-                                     cmdCancel,
-                                     cmdClose,
-                                     cmdRemove,
-                                     cmdCancelReceipt,
-                                     cmdPrint,
-                                     cmdPrintLetter};
-        for (qsizetype i = 1; i < order.size(); ++i)
-            QWidget::setTabOrder(order.at(i - 1), order.at(i));
+        kit::chainTabOrder(QList<QWidget *>{m_block->txtRegistrationNo,
+                                            txtNewSnoYear,
+                                            txtOldYear,
+                                            txtYear,
+                                            chkEmergency,
+                                            dtpDate,
+                                            mskTime}
+                           + m_block->entryOrder()
+                           + QList<QWidget *>{m_block->txtPhone,
+                                              m_block->txtRef,
+                                              txtRemarks,
+                                              cmdConsult,
+                                              msgProcedure,
+                                              txtDiscount,
+                                              cmdModiy,
+                                              cmdSave,
+                                              cmdCancel,
+                                              cmdClose,
+                                              cmdRemove,
+                                              cmdCancelReceipt,
+                                              cmdPrint,
+                                              cmdPrintLetter});
         return;
     }
     // Tab follows the layout: the serials, date and time, the registration number, the patient

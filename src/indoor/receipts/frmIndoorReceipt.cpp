@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <kit/data_combo.h>
+#include <kit/entry/tab_order.h>
 #include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
@@ -145,7 +146,7 @@ void frmIndoorReceipt::layOutWindow()
         return;
     // Tab runs through the commands and the statement before the receipt block, so the window
     // opens on the first browsing button.
-    QWidget *previous = nullptr;
+    QList<QWidget *> order;
     for (const char16_t *name : {u"cmdModify",
                                  u"cmdFirst",
                                  u"cmdPrevious",
@@ -159,12 +160,10 @@ void frmIndoorReceipt::layOutWindow()
                                  u"dtpDate",
                                  u"txtFields(2)",
                                  u"dbcboBed"}) {
-        QWidget *control = findChild<QWidget *>(QString::fromUtf16(name));
-        Q_ASSERT(control);
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
+        order << findChild<QWidget *>(QString::fromUtf16(name));
+        Q_ASSERT(order.last());
     }
+    kit::chainTabOrder(order);
 }
 
 void frmIndoorReceipt::connectEvents()

@@ -260,6 +260,12 @@ void PatientBlock::layOutForLab(QFormLayout *detail, QWidget *nameRow)
     cboClient->show();
 }
 
+QList<QWidget *> PatientBlock::entryOrder() const
+{
+    return {
+        cboSalutation, txtName, txtAge, cboPeriod, cboSex, txtFHName, cboAddress, txtAdd2, txtAdd3};
+}
+
 QList<QWidget *> PatientBlock::enlarged() const
 {
     return {txtName,

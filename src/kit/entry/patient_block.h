@@ -54,6 +54,9 @@ public:
     // their own.
     void layOutForLab(QFormLayout *detail, QWidget *nameRow);
     QList<QWidget *> enlarged() const;
+    // The patient's controls from top to bottom, as Tab takes them in a desk's own order:
+    // salutation, name, age and its unit, sex, F/H name, the address lines.
+    QList<QWidget *> entryOrder() const;
 
     QLineEdit *txtRegistrationNo;
     QLineEdit *txtRegistrationCode;

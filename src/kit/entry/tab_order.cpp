@@ -103,7 +103,11 @@ void disableKeepingFocus(QWidget *part, QWidget *form)
 
 void followLayoutTabOrder(QWidget *window)
 {
-    const QList<QWidget *> controls = controlsInLayoutOrder(window);
+    chainTabOrder(controlsInLayoutOrder(window));
+}
+
+void chainTabOrder(const QList<QWidget *> &controls)
+{
     for (qsizetype i = 1; i < controls.size(); ++i)
         QWidget::setTabOrder(controls.at(i - 1), controls.at(i));
 }

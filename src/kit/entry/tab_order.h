@@ -16,6 +16,9 @@ QList<QWidget *> controlsInLayoutOrder(QWidget *window);
 // added in.
 void followLayoutTabOrder(QWidget *window);
 
+// Tab goes from each control to the next in the list.
+void chainTabOrder(const QList<QWidget *> &controls);
+
 // Moves the focus to the control that Tab reaches after `from` among the form's controls that
 // can take it now; nothing when none can. For a focus that a disabled or hidden part lost.
 void focusNextFrom(QWidget *from, QWidget *form);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <kit/entry/grid_helpers.h>
+#include <kit/entry/tab_order.h>
 #include <kit/lines/entry_grid.h>
 
 using namespace Qt::StringLiterals;
@@ -95,11 +96,8 @@ void LineDialog::layOut(const QList<QWidget *> &buttons, const QList<QWidget *> 
         widget->hide();
     }
     layout->addLayout(ui::buttonRow({cmdOK, cmdCancel}));
-    QWidget *previous = m_lines;
-    for (QWidget *next : buttons + QList<QWidget *>{cmdDeleteRow, cmdOK, cmdCancel}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    kit::chainTabOrder(QList<QWidget *>{m_lines} + buttons
+                       + QList<QWidget *>{cmdDeleteRow, cmdOK, cmdCancel});
     int wide = 0;
     for (int col = 0; col < m_lines->Cols(); ++col)
         wide += m_lines->columnWidth(col);

@@ -67,6 +67,14 @@ void fillFromVisit(ReceiptMembers &members, const CashBillVisit &visit, const co
     members.strAge = roundedAge(visit);
 }
 
+// The patient's address lines in the receipt's three address places.
+void showAddress(ReceiptMembers &members, const core::Patient &patient)
+{
+    members.strPatientAddress = patient.add1;
+    members.strPatientAdd2 = patient.add2;
+    members.strPatientAdd3 = patient.add3;
+}
+
 ReceiptMembers noVisit(int type, const QString &serial)
 {
     ReceiptMembers members;
@@ -138,9 +146,7 @@ outdoorReceipt(const QSqlDatabase &conn, const QString &serial, const QString &y
     ReceiptMembers &members = receipt.receipt;
     fillFromVisit(members, visit, {false, Relation::Always});
     members.strTime = core::timeText(visit.hour, visit.minute, core::MinuteStyle::AsStored);
-    members.strPatientAddress = visit.patient.add1;
-    members.strPatientAdd2 = visit.patient.add2;
-    members.strPatientAdd3 = visit.patient.add3;
+    showAddress(members, visit.patient);
     members.strUHID = visit.registrationNo;
     BillMembers &printed = receipt.bill;
     printed.strDate = members.strDate;
@@ -172,9 +178,7 @@ consultationReceipt(const QSqlDatabase &conn, const QString &serial, const QStri
         return receipt;
     const CashBillVisit &visit = bill->visit;
     ReceiptMembers &members = receipt.members;
-    members.strPatientAddress = visit.patient.add1;
-    members.strPatientAdd2 = visit.patient.add2;
-    members.strPatientAdd3 = visit.patient.add3;
+    showAddress(members, visit.patient);
     members.strUHID = visit.registrationNo;
     members.blnIsEmergency = visit.emergency;
     return receipt;
@@ -215,9 +219,7 @@ EngineReceipt indoorBillReceipt(const QSqlDatabase &conn,
     members.strAge = core::edition(edition).reportLayouts.indoorBillAgeForConsultant
                          ? core::ageText(stay.patient, core::AgeStyle::AsStored)
                          : stay.consultantName;
-    members.strPatientAddress = stay.patient.add1;
-    members.strPatientAdd2 = stay.patient.add2;
-    members.strPatientAdd3 = stay.patient.add3;
+    showAddress(members, stay.patient);
     members.strUHID = stay.regNo;
     return receipt;
 }
