@@ -33,6 +33,8 @@ private slots:
     void changedTableIsReadAfresh();
     void statementsRunTogether();
     void failureInStatementsRunTogetherStopsThem();
+    void streamedRowsLetOtherStatementsRun();
+    void errorCuttingStreamedRowsShortIsThrown();
     void acknowledgedSavesSurviveAPowerCut();
     void lostConnectionIsReportedAndOpenedAgain();
 };
@@ -292,6 +294,68 @@ void tst_db::failureInStatementsRunTogetherStopsThem()
         return;
     db::runTogether(conn, {{insert, {u"2"_s, u"2026"_s}}, {insert, {u"3"_s, u"2026"_s}}});
     QCOMPARE(fixture.count(u"TestSerial"_s), 3); // the connection works on
+}
+
+// Rows read as the server sends them come all and in order, while other statements run on the
+// connection between them; a stream left half read frees the connection, in a transaction too.
+void tst_db::streamedRowsLetOtherStatementsRun()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const QString insert = u"INSERT INTO TestSerial (SlNo, FYear, Amount) VALUES (?, ?, ?)"_s;
+    for (int i = 1; i <= 5; ++i)
+        db::run(conn, insert, {QString::number(i), u"2026"_s, i * 1.5});
+    const QString select =
+        u"SELECT SlNo, Amount FROM TestSerial WHERE FYear = ? ORDER BY VAL(SlNo)"_s;
+    for (const bool inTransaction : {false, true}) {
+        std::optional<db::Transaction> transaction;
+        if (inTransaction)
+            transaction.emplace(conn);
+        auto rows = db::stream(conn, select, {u"2026"_s});
+        QCOMPARE(rows.record().fieldName(1).toLower(), u"amount"_s);
+        QStringList found;
+        while (db::next(rows)) {
+            found << db::text(rows, u"SlNo"_s) + u':' + QString::number(db::number(rows, 1));
+            if (found.size() == 2) { // statements between the rows, the same one twice
+                for (int i = 0; i < 2; ++i)
+                    QCOMPARE(db::scalar(conn, select, {u"2026"_s})->toString(), u"1"_s);
+                QCOMPARE(db::columnNames(conn, u"TestSerial"_s).size(), 4);
+            }
+        }
+        QCOMPARE(found.join(u' '), u"1:1.5 2:3 3:4.5 4:6 5:7.5"_s);
+        QVERIFY(!db::next(rows));
+        {
+            auto none = db::stream(conn, select, {u"2030"_s});
+            QVERIFY(!db::next(none));
+            auto left = db::stream(conn, select, {u"2026"_s});
+            QVERIFY(db::next(left));
+        }
+        db::run(conn, insert, {QString::number(inTransaction ? 7 : 6), u"2027"_s, 1});
+        if (transaction)
+            transaction->commit();
+        QCOMPARE(fixture.count(u"TestSerial"_s), inTransaction ? 7 : 6);
+    }
+}
+
+// A statement that fails after its first rows throws at the row it failed on; the connection
+// goes on.
+void tst_db::errorCuttingStreamedRowsShortIsThrown()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("SQLite reads no row that can fail after the first: its division by 0 is Null");
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    for (int i = 1; i <= 3; ++i)
+        db::run(conn,
+                u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s,
+                {QString::number(i), u"2026"_s});
+    auto rows = db::stream(conn,
+                           u"SELECT 1 / (3 - n) FROM (SELECT VAL(SlNo) AS n FROM TestSerial"
+                           " ORDER BY 1 OFFSET 0) s"_s);
+    QVERIFY(db::next(rows));
+    QVERIFY(db::next(rows));
+    QVERIFY_THROWS_EXCEPTION(db::Error, db::next(rows));
+    QCOMPARE(fixture.count(u"TestSerial"_s), 3);
 }
 
 // Every connection waits for the disk before a commit returns.

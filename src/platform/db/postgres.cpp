@@ -8,6 +8,7 @@
 #include <QSqlResult>
 
 #include <cmath>
+#include <deque>
 #include <libpq-fe.h>
 #include <vector>
 
@@ -44,9 +45,13 @@ struct Statement
     quint64 lastUse = 0;
 };
 
+class Result;
+
 struct Session
 {
     QHash<QByteArray, Statement> statements;
+    Result *streaming = nullptr; // the result whose rows the server is still sending
+    bool firstRowsPlanned = false; // the server plans for the first rows (see startStream)
     quint64 uses = 0;
     int nextName = 0;
     bool lost = false;
@@ -290,15 +295,20 @@ bool startsWithWord(const QString &sql, QLatin1StringView word)
 class Result final : public QSqlResult
 {
 public:
-    Result(const QSqlDatabase &db, std::shared_ptr<Session> session)
+    Result(const QSqlDatabase &db, std::shared_ptr<Session> session, bool streams = false)
         : QSqlResult(db.driver())
         , m_session(std::move(session))
+        , m_streams(streams)
     {}
     ~Result() override { clearResult(); }
 
     // Runs the statements one after another in one round trip; this result becomes the last
     // one's, or the error of the first that failed (those after it do not run).
     bool runTogether(const QList<std::pair<QString, QVariantList>> &statements);
+
+    // Takes in the rows the server has still to send, so that another statement can run on the
+    // connection; they are read from here afterwards.
+    void takeInRest();
 
 protected:
     bool prepare(const QString &sql) override
@@ -319,6 +329,7 @@ protected:
         PGconn *conn = connection();
         if (!conn)
             return failNoConnection();
+        makeWay(conn);
         ++m_session->roundTrips;
         const bool ok = finish(PQexec(conn, sql.toUtf8().constData()));
         // A changed table may change what a prepared statement returns: start again afresh.
@@ -331,31 +342,42 @@ protected:
 
     QVariant data(int field) override
     {
-        if (!m_result || field < 0 || field >= PQnfields(m_result) || at() < 0)
+        const int row = resultRow();
+        if (row < 0 || field < 0 || field >= PQnfields(m_result))
             return {};
         const Oid type = PQftype(m_result, field);
-        if (PQgetisnull(m_result, at(), field))
+        if (PQgetisnull(m_result, row, field))
             return QVariant(columnType(type), nullptr);
-        return columnValue(PQgetvalue(m_result, at(), field), type);
+        return columnValue(PQgetvalue(m_result, row, field), type);
     }
 
     bool isNull(int field) override
     {
-        return !m_result || at() < 0 || PQgetisnull(m_result, at(), field);
+        const int row = resultRow();
+        return row < 0 || PQgetisnull(m_result, row, field);
     }
 
     bool fetch(int row) override
     {
+        if (m_streams) // forward only, a row at a time
+            return row == at() + 1 && fetchNext();
         if (!m_result || row < 0 || row >= PQntuples(m_result))
             return false;
         setAt(row);
         return true;
     }
-    bool fetchFirst() override { return fetch(0); }
-    bool fetchLast() override { return fetch(m_result ? PQntuples(m_result) - 1 : -1); }
-    bool fetchNext() override { return fetch(at() + 1); }
+    bool fetchFirst() override { return m_streams ? at() < 0 && fetchNext() : fetch(0); }
+    bool fetchLast() override
+    {
+        return !m_streams && fetch(m_result ? PQntuples(m_result) - 1 : -1);
+    }
+    bool fetchNext() override { return m_streams ? nextStreamed() : fetch(at() + 1); }
 
-    int size() override { return isSelect() && m_result ? PQntuples(m_result) : -1; }
+    // Unknown until the last row came, for rows that come as the server sends them.
+    int size() override
+    {
+        return isSelect() && m_result && !m_streams ? PQntuples(m_result) : -1;
+    }
 
     int numRowsAffected() override
     {
@@ -390,12 +412,44 @@ private:
 
     void clearResult()
     {
+        if (m_streaming)
+            abandonStream();
+        for (PGresult *taken : m_taken)
+            PQclear(taken);
+        m_taken.clear();
         if (m_result)
             PQclear(m_result);
         m_result = nullptr;
+        m_firstUnread = false;
+        m_ended = false;
         setAt(QSql::BeforeFirstRow);
         setActive(false);
     }
+
+    // The row of the libpq result that is the current row: a streamed result holds one.
+    int resultRow() const
+    {
+        if (!m_result || at() < 0)
+            return -1;
+        return m_streams ? 0 : at();
+    }
+
+    // Before a statement goes to the server: another result's rows still coming are taken in,
+    // and a statement read whole is planned for all its rows again.
+    void makeWay(PGconn *conn)
+    {
+        if (m_session->streaming && m_session->streaming != this)
+            m_session->streaming->takeInRest();
+        if (!m_streams && m_session->firstRowsPlanned)
+            planFor(conn, false);
+    }
+    void planFor(PGconn *conn, bool firstRows);
+
+    bool startStream(const Plan &plan, PGconn *conn);
+    bool nextStreamed();
+    PGresult *nextOfStream();
+    void endOfStream(PGconn *conn);
+    void abandonStream();
 
     bool finish(PGresult *result);
     bool fail(PGresult *result, PGconn *conn);
@@ -409,6 +463,12 @@ private:
     std::shared_ptr<Session> m_session;
     PGresult *m_result = nullptr;
     QString m_prepared;
+    const bool m_streams = false; // rows come as the server sends them, one result per row
+    bool m_streaming = false;     // the server is still sending this result's rows
+    bool m_firstUnread = false;   // the row of m_result came with the execution, not yet read
+    bool m_ended = false;         // the last row was read, or an error ended the rows
+    bool m_cancelable = false;    // started outside a transaction: stopping it harms nothing
+    std::deque<PGresult *> m_taken; // rows taken in while another statement ran
 };
 
 // The way to run the statement with these values; nothing when their number is wrong (the
@@ -479,8 +539,188 @@ bool Result::exec()
     PGconn *conn = connection();
     if (!conn)
         return failNoConnection();
+    makeWay(conn);
     const auto planned = plan(m_prepared, boundValues(), conn);
-    return planned && finish(send(*planned, conn));
+    if (!planned)
+        return false;
+    return m_streams ? startStream(*planned, conn) : finish(send(*planned, conn));
+}
+
+// Rows read as they come are worth having early: the server then plans a statement to hand its
+// first rows soon (nested loops over the indexes, no compiling) rather than to finish soonest
+// (hashing whole tables before the first row). A statement read whole is planned for all its
+// rows. Outside a transaction the setting holds for the session; inside one, for the rest of
+// it, so that a rollback never leaves a setting the session does not know of.
+void Result::planFor(PGconn *conn, bool firstRows)
+{
+    if (m_session->firstRowsPlanned == firstRows)
+        return;
+    QByteArray settings;
+    if (firstRows) {
+        const QByteArray set = PQtransactionStatus(conn) == PQTRANS_INTRANS ? "SET LOCAL "
+                                                                             : "SET ";
+        settings = set + "enable_hashjoin = off; " + set + "enable_mergejoin = off; " + set
+                   + "jit = off";
+    } else {
+        settings = "RESET enable_hashjoin; RESET enable_mergejoin; RESET jit";
+    }
+    ++m_session->roundTrips;
+    PGresult *done = PQexec(conn, settings.constData());
+    if (PQresultStatus(done) == PGRES_COMMAND_OK) // else as it was, tried again next time
+        m_session->firstRowsPlanned = firstRows;
+    PQclear(done);
+}
+
+// Sends the statement and waits for its first row only; the rest are read as they are asked for.
+bool Result::startStream(const Plan &plan, PGconn *conn)
+{
+    const Values &values = plan.values;
+    planFor(conn, true);
+    if (plan.way == Plan::Way::PrepareAndExecute) {
+        ++m_session->roundTrips;
+        PGresult *prepared =
+            PQprepare(conn, plan.name.constData(), plan.sql.constData(), 0, nullptr);
+        if (PQresultStatus(prepared) != PGRES_COMMAND_OK) {
+            m_session->statements.remove(plan.sql);
+            return fail(prepared, conn);
+        }
+        PQclear(prepared);
+    }
+    ++m_session->roundTrips;
+    m_cancelable = PQtransactionStatus(conn) == PQTRANS_IDLE;
+    const int sent = plan.way == Plan::Way::Once ? PQsendQueryParams(conn,
+                                                                     plan.sql.constData(),
+                                                                     values.count(),
+                                                                     nullptr,
+                                                                     values.values(),
+                                                                     values.lengths(),
+                                                                     values.formats(),
+                                                                     0)
+                                                 : PQsendQueryPrepared(conn,
+                                                                       plan.name.constData(),
+                                                                       values.count(),
+                                                                       values.values(),
+                                                                       values.lengths(),
+                                                                       values.formats(),
+                                                                       0);
+    if (sent != 1)
+        return fail(nullptr, conn);
+    PQsetSingleRowMode(conn);
+    m_streaming = true;
+    m_session->streaming = this;
+    PGresult *first = PQgetResult(conn);
+    switch (PQresultStatus(first)) {
+    case PGRES_SINGLE_TUPLE:
+        m_firstUnread = true;
+        break;
+    case PGRES_TUPLES_OK: // no rows
+        m_ended = true;
+        endOfStream(conn);
+        break;
+    default: {
+        const char *state = PQresultErrorField(first, PG_DIAG_SQLSTATE);
+        if (state && (qstrcmp(state, "26000") == 0 || qstrcmp(state, "0A000") == 0))
+            m_session->statements.remove(plan.sql);
+        endOfStream(conn);
+        return fail(first, conn);
+    }
+    }
+    setSelect(true);
+    m_result = first;
+    setActive(true);
+    return true;
+}
+
+// The next row of a streamed result; false at the end, or with the error set when the server
+// ended the rows with one.
+bool Result::nextStreamed()
+{
+    if (!m_result || m_ended)
+        return false;
+    if (m_firstUnread) {
+        m_firstUnread = false;
+        setAt(0);
+        return true;
+    }
+    PGresult *next = nextOfStream();
+    switch (next ? PQresultStatus(next) : PGRES_FATAL_ERROR) {
+    case PGRES_SINGLE_TUPLE:
+        PQclear(m_result);
+        m_result = next;
+        setAt(at() + 1);
+        return true;
+    case PGRES_TUPLES_OK: // after the last row
+        PQclear(next);
+        m_ended = true;
+        return false;
+    default: // an error that cut the rows short
+        m_ended = true;
+        fail(next, connection());
+        return false;
+    }
+}
+
+// The next result of the stream: one taken in earlier, or the server's next.
+PGresult *Result::nextOfStream()
+{
+    if (!m_taken.empty()) {
+        PGresult *taken = m_taken.front();
+        m_taken.pop_front();
+        return taken;
+    }
+    PGconn *conn = m_streaming ? connection() : nullptr;
+    if (!conn)
+        return nullptr;
+    PGresult *next = PQgetResult(conn);
+    if (PQresultStatus(next) != PGRES_SINGLE_TUPLE)
+        endOfStream(conn);
+    return next;
+}
+
+// After the stream's last result: the connection is free for the next statement.
+void Result::endOfStream(PGconn *conn)
+{
+    while (PGresult *rest = PQgetResult(conn))
+        PQclear(rest);
+    m_streaming = false;
+    if (m_session->streaming == this)
+        m_session->streaming = nullptr;
+}
+
+void Result::takeInRest()
+{
+    PGconn *conn = connection();
+    while (m_streaming && conn) {
+        PGresult *next = PQgetResult(conn);
+        if (!next) {
+            endOfStream(conn);
+            break;
+        }
+        m_taken.push_back(next);
+        if (PQresultStatus(next) != PGRES_SINGLE_TUPLE)
+            endOfStream(conn);
+    }
+}
+
+// Rows nobody will read: a statement started outside a transaction is stopped on the server,
+// one inside is read to its end, as stopping it would end the transaction.
+void Result::abandonStream()
+{
+    PGconn *conn = connection();
+    if (!conn) {
+        m_streaming = false;
+        if (m_session->streaming == this)
+            m_session->streaming = nullptr;
+        return;
+    }
+    if (m_cancelable) {
+        if (PGcancel *cancel = PQgetCancel(conn)) {
+            char reason[256];
+            PQcancel(cancel, reason, int(sizeof reason));
+            PQfreeCancel(cancel);
+        }
+    }
+    endOfStream(conn);
 }
 
 bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statements)
@@ -490,6 +730,7 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
     PGconn *conn = connection();
     if (!conn)
         return failNoConnection();
+    makeWay(conn);
     std::vector<Plan> plans;
     for (const auto &[sql, values] : statements) {
         auto planned = plan(sql, values, conn);
@@ -681,9 +922,20 @@ bool Result::failNoConnection()
 
 } // namespace
 
-QSqlResult *createResult(const QSqlDatabase &db)
+QSqlResult *createResult(const QSqlDatabase &db, Rows rows)
 {
-    return new Result(db, sessionOf(db.connectionName()));
+    return new Result(db, sessionOf(db.connectionName()), rows == Rows::AsSent);
+}
+
+void takeInStreams(const QString &connectionName)
+{
+    std::shared_ptr<Session> session;
+    {
+        const QMutexLocker lock(&sessionsMutex);
+        session = sessions.value(connectionName);
+    }
+    if (session && session->streaming)
+        session->streaming->takeInRest();
 }
 
 QSqlQuery runTogether(const QSqlDatabase &db,

@@ -14,8 +14,17 @@ class QSqlResult;
 // kept in a small cache keyed by the SQL text and the kinds of its values.
 namespace platform::db::postgres {
 
+// How a result's rows arrive: all at once when the statement has run, or as the server sends
+// them (read forward only; another statement on the connection first takes in the rows still to
+// come).
+enum class Rows { Whole, AsSent };
+
 // A result for QSqlQuery that runs on the connection's libpq handle.
-QSqlResult *createResult(const QSqlDatabase &db);
+QSqlResult *createResult(const QSqlDatabase &db, Rows rows = Rows::Whole);
+
+// Takes in the rows a result on the connection has still to come, before the connection is used
+// other than through these results.
+void takeInStreams(const QString &connectionName);
 
 // Runs the statements one after another in one round trip (the server's pipeline). The result
 // is the last statement's, or holds the error of the first that failed; those after it do not

@@ -16,12 +16,12 @@ namespace platform::db {
 namespace {
 
 // A new statement on the connection; a PostgreSQL connection that was lost is opened again first.
-QSqlQuery newQuery(const QSqlDatabase &db)
+QSqlQuery newQuery(const QSqlDatabase &db, postgres::Rows rows = postgres::Rows::Whole)
 {
     if (!isPostgres(db))
         return QSqlQuery(db);
     reopenIfLost(db);
-    return QSqlQuery(postgres::createResult(db));
+    return QSqlQuery(postgres::createResult(db, rows));
 }
 
 // The error of a statement that did not run. Qt refuses a statement on a connection the server
@@ -111,6 +111,27 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &va
         query.addBindValue(value);
     exec(query);
     return query;
+}
+
+QSqlQuery stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query = newQuery(db, postgres::Rows::AsSent);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw failure(query, sql);
+    for (const auto &value : values)
+        query.addBindValue(value);
+    exec(query);
+    return query;
+}
+
+bool next(QSqlQuery &query)
+{
+    if (query.next())
+        return true;
+    if (query.lastError().isValid())
+        throw failure(query, query.lastQuery());
+    return false;
 }
 
 Statement insertStatement(const QString &table, const ColumnValues &columns)

@@ -18,6 +18,13 @@ void exec(QSqlQuery &query);
 // Prepares, binds the values in order and executes.
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
+// Runs a SELECT whose rows are read as the server sends them, so that a long read hands its
+// first rows at once (SQLite reads that way anyway). Read it forward with next(); other
+// statements may run on the connection meanwhile.
+QSqlQuery stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
+// The query's next row; false after the last. Throws the Error that cut the rows short.
+bool next(QSqlQuery &query);
+
 // One statement with its values.
 struct Statement
 {

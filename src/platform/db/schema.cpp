@@ -1,5 +1,6 @@
 #include "schema.h"
 
+#include "postgres.h"
 #include "query.h"
 #include "transaction.h"
 
@@ -148,6 +149,8 @@ bool tableExists(const QSqlDatabase &db, const QString &table)
 
 QSqlRecord tableRecord(const QSqlDatabase &db, const QString &table)
 {
+    if (isPostgres(db)) // the driver asks on the connection itself
+        postgres::takeInStreams(db.connectionName());
     return db.record(isPostgres(db) && !isReserved(table) ? table.toLower() : table);
 }
 

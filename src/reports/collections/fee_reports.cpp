@@ -305,14 +305,14 @@ SourceRows readSources(const QList<Source> &starting,
         const QString sql = summed.isEmpty() ? source.sql
                                              : u"SELECT s.MemberKey, s.%1 FROM (%2) s"_s.arg(
                                                    summed.join(u", s."_s), source.sql);
-        auto rows = platform::db::run(db, sql, source.bound(request));
+        auto rows = platform::db::stream(db, sql, source.bound(request));
         const QSqlRecord record = rows.record();
         if (read.fields.isEmpty()) {
             for (int i = 0; i < record.count(); ++i)
                 read.fields << record.fieldName(i);
         }
         const int key = record.indexOf(u"MemberKey"_s);
-        while (rows.next()) {
+        while (platform::db::next(rows)) {
             read.anyStarting = read.anyStarting || starts;
             progress.readRow();
             const QString member = rows.value(key).toString();

@@ -100,7 +100,7 @@ public:
     int indexOf(const QString &field) const override { return m_record.indexOf(field); }
     int count() const override { return m_record.count(); }
     QVariant value(int index) const override { return m_query.value(index); }
-    bool next() override { return m_query.next(); }
+    bool next() override { return platform::db::next(m_query); }
 
 private:
     QSqlQuery &m_query;
@@ -402,12 +402,12 @@ void play(const ReportDefinition &definition,
         return;
     }
     const FeederQuery feed = definition.feeder(request);
-    QSqlQuery query = platform::db::prepare(db, feed.sql);
-    for (const QVariant &value : feed.values)
-        query.addBindValue(value);
-    platform::db::exec(query);
-    if (!query.next())
+    // The rows as the server sends them: a long period prints from its first rows.
+    QSqlQuery query = platform::db::stream(db, feed.sql, feed.values);
+    if (!platform::db::next(query))
         return;
+    if (progress) // the wait for the first row is over
+        progress(1);
     QueryRows rows(query);
     Runner(definition, request, writer, rows, progress).run();
 }
