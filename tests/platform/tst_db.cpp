@@ -298,6 +298,7 @@ void tst_db::failureInStatementsRunTogetherStopsThem()
 
 // Rows read as the server sends them come all and in order, while other statements run on the
 // connection between them; a stream left half read frees the connection, in a transaction too.
+// A statement planned for its first rows leaves the statements after it planned as usual.
 void tst_db::streamedRowsLetOtherStatementsRun()
 {
     support::Fixture fixture;
@@ -307,33 +308,38 @@ void tst_db::streamedRowsLetOtherStatementsRun()
         db::run(conn, insert, {QString::number(i), u"2026"_s, i * 1.5});
     const QString select =
         u"SELECT SlNo, Amount FROM TestSerial WHERE FYear = ? ORDER BY VAL(SlNo)"_s;
-    for (const bool inTransaction : {false, true}) {
-        std::optional<db::Transaction> transaction;
-        if (inTransaction)
-            transaction.emplace(conn);
-        auto rows = db::stream(conn, select, {u"2026"_s});
-        QCOMPARE(rows.record().fieldName(1).toLower(), u"amount"_s);
-        QStringList found;
-        while (db::next(rows)) {
-            found << db::text(rows, u"SlNo"_s) + u':' + QString::number(db::number(rows, 1));
-            if (found.size() == 2) { // statements between the rows, the same one twice
-                for (int i = 0; i < 2; ++i)
-                    QCOMPARE(db::scalar(conn, select, {u"2026"_s})->toString(), u"1"_s);
-                QCOMPARE(db::columnNames(conn, u"TestSerial"_s).size(), 4);
+    int added = 5;
+    for (const auto planning : {db::Planning::AllRows, db::Planning::FirstRows}) {
+        for (const bool inTransaction : {false, true}) {
+            std::optional<db::Transaction> transaction;
+            if (inTransaction)
+                transaction.emplace(conn);
+            auto rows = db::stream(conn, select, {u"2026"_s}, planning);
+            QCOMPARE(rows.record().fieldName(1).toLower(), u"amount"_s);
+            QStringList found;
+            while (db::next(rows)) {
+                found << db::text(rows, u"SlNo"_s) + u':' + QString::number(db::number(rows, 1));
+                if (found.size() == 2) { // statements between the rows, the same one twice
+                    for (int i = 0; i < 2; ++i)
+                        QCOMPARE(db::scalar(conn, select, {u"2026"_s})->toString(), u"1"_s);
+                    QCOMPARE(db::columnNames(conn, u"TestSerial"_s).size(), 4);
+                }
             }
+            QCOMPARE(found.join(u' '), u"1:1.5 2:3 3:4.5 4:6 5:7.5"_s);
+            QVERIFY(!db::next(rows));
+            {
+                auto none = db::stream(conn, select, {u"2030"_s}, planning);
+                QVERIFY(!db::next(none));
+                auto left = db::stream(conn, select, {u"2026"_s}, planning);
+                QVERIFY(db::next(left));
+            }
+            db::run(conn, insert, {QString::number(++added), u"2027"_s, 1});
+            if (support::Fixture::postgres())
+                QCOMPARE(db::scalar(conn, u"SHOW enable_hashjoin"_s)->toString(), u"on"_s);
+            if (transaction)
+                transaction->commit();
+            QCOMPARE(fixture.count(u"TestSerial"_s), added);
         }
-        QCOMPARE(found.join(u' '), u"1:1.5 2:3 3:4.5 4:6 5:7.5"_s);
-        QVERIFY(!db::next(rows));
-        {
-            auto none = db::stream(conn, select, {u"2030"_s});
-            QVERIFY(!db::next(none));
-            auto left = db::stream(conn, select, {u"2026"_s});
-            QVERIFY(db::next(left));
-        }
-        db::run(conn, insert, {QString::number(inTransaction ? 7 : 6), u"2027"_s, 1});
-        if (transaction)
-            transaction->commit();
-        QCOMPARE(fixture.count(u"TestSerial"_s), inTransaction ? 7 : 6);
     }
 }
 

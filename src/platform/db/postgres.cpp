@@ -295,10 +295,11 @@ bool startsWithWord(const QString &sql, QLatin1StringView word)
 class Result final : public QSqlResult
 {
 public:
-    Result(const QSqlDatabase &db, std::shared_ptr<Session> session, bool streams = false)
+    Result(const QSqlDatabase &db, std::shared_ptr<Session> session, Rows rows = Rows::Whole)
         : QSqlResult(db.driver())
         , m_session(std::move(session))
-        , m_streams(streams)
+        , m_streams(rows != Rows::Whole)
+        , m_firstSoon(rows == Rows::FirstSoon)
     {}
     ~Result() override { clearResult(); }
 
@@ -440,7 +441,7 @@ private:
     {
         if (m_session->streaming && m_session->streaming != this)
             m_session->streaming->takeInRest();
-        if (!m_streams && m_session->firstRowsPlanned)
+        if (!m_firstSoon && m_session->firstRowsPlanned)
             planFor(conn, false);
     }
     void planFor(PGconn *conn, bool firstRows);
@@ -464,6 +465,7 @@ private:
     PGresult *m_result = nullptr;
     QString m_prepared;
     const bool m_streams = false; // rows come as the server sends them, one result per row
+    const bool m_firstSoon = false; // the statement is planned to send its first rows soon
     bool m_streaming = false;     // the server is still sending this result's rows
     bool m_firstUnread = false;   // the row of m_result came with the execution, not yet read
     bool m_ended = false;         // the last row was read, or an error ended the rows
@@ -486,6 +488,10 @@ std::optional<Plan> Result::plan(const QString &sql, const QList<QVariant> &valu
             QSqlError::StatementError));
         return std::nullopt;
     }
+    // A streamed statement is planned afresh each time, with the settings of its kind of reading
+    // (a prepared one could keep a plan made for the other kind).
+    if (m_streams)
+        return plan;
     if (Statement *statement = cached(plan.sql, conn)) {
         plan.way = statement->prepared ? Plan::Way::Execute : Plan::Way::PrepareAndExecute;
         plan.name = statement->name;
@@ -546,11 +552,13 @@ bool Result::exec()
     return m_streams ? startStream(*planned, conn) : finish(send(*planned, conn));
 }
 
-// Rows read as they come are worth having early: the server then plans a statement to hand its
-// first rows soon (nested loops over the indexes, no compiling) rather than to finish soonest
-// (hashing whole tables before the first row). A statement read whole is planned for all its
-// rows. Outside a transaction the setting holds for the session; inside one, for the rest of
-// it, so that a rollback never leaves a setting the session does not know of.
+// A statement whose rows are read in the order of its indexes as they come can be planned to
+// hand its first rows soon (nested loops over the indexes, sums of rows read in order, no sort of
+// the whole result, no compiling, no workers whose rows are merged) rather than to finish
+// soonest (hashing whole tables before the first row, sorting all rows at the end). Every other
+// statement is planned as usual. Outside a transaction the setting holds for the session; inside
+// one, for the rest of it, so that a rollback never leaves a setting the session does not know
+// of.
 void Result::planFor(PGconn *conn, bool firstRows)
 {
     if (m_session->firstRowsPlanned == firstRows)
@@ -559,10 +567,16 @@ void Result::planFor(PGconn *conn, bool firstRows)
     if (firstRows) {
         const QByteArray set = PQtransactionStatus(conn) == PQTRANS_INTRANS ? "SET LOCAL "
                                                                              : "SET ";
-        settings = set + "enable_hashjoin = off; " + set + "enable_mergejoin = off; " + set
-                   + "jit = off";
+        for (const char *setting : {"enable_hashjoin = off",
+                                    "enable_mergejoin = off",
+                                    "enable_hashagg = off",
+                                    "enable_sort = off",
+                                    "jit = off",
+                                    "max_parallel_workers_per_gather = 0"})
+            settings += set + setting + "; ";
     } else {
-        settings = "RESET enable_hashjoin; RESET enable_mergejoin; RESET jit";
+        settings = "RESET enable_hashjoin; RESET enable_mergejoin; RESET enable_hashagg;"
+                   " RESET enable_sort; RESET jit; RESET max_parallel_workers_per_gather";
     }
     ++m_session->roundTrips;
     PGresult *done = PQexec(conn, settings.constData());
@@ -575,7 +589,7 @@ void Result::planFor(PGconn *conn, bool firstRows)
 bool Result::startStream(const Plan &plan, PGconn *conn)
 {
     const Values &values = plan.values;
-    planFor(conn, true);
+    planFor(conn, m_firstSoon);
     if (plan.way == Plan::Way::PrepareAndExecute) {
         ++m_session->roundTrips;
         PGresult *prepared =
@@ -924,7 +938,7 @@ bool Result::failNoConnection()
 
 QSqlResult *createResult(const QSqlDatabase &db, Rows rows)
 {
-    return new Result(db, sessionOf(db.connectionName()), rows == Rows::AsSent);
+    return new Result(db, sessionOf(db.connectionName()), rows);
 }
 
 void takeInStreams(const QString &connectionName)

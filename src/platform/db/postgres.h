@@ -16,8 +16,8 @@ namespace platform::db::postgres {
 
 // How a result's rows arrive: all at once when the statement has run, or as the server sends
 // them (read forward only; another statement on the connection first takes in the rows still to
-// come).
-enum class Rows { Whole, AsSent };
+// come), the statement planned as usual (to finish soonest) or to send its first rows soon.
+enum class Rows { Whole, AsSent, FirstSoon };
 
 // A result for QSqlQuery that runs on the connection's libpq handle.
 QSqlResult *createResult(const QSqlDatabase &db, Rows rows = Rows::Whole);

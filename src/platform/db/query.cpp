@@ -113,9 +113,14 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &va
     return query;
 }
 
-QSqlQuery stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+QSqlQuery stream(const QSqlDatabase &db,
+                 const QString &sql,
+                 const QVariantList &values,
+                 Planning planning)
 {
-    QSqlQuery query = newQuery(db, postgres::Rows::AsSent);
+    QSqlQuery query = newQuery(db,
+                               planning == Planning::FirstRows ? postgres::Rows::FirstSoon
+                                                               : postgres::Rows::AsSent);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         throw failure(query, sql);

@@ -18,10 +18,18 @@ void exec(QSqlQuery &query);
 // Prepares, binds the values in order and executes.
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
+// How the server plans a streamed statement: to finish soonest, or to hand its first rows soon,
+// for a statement whose rows come in the order of its indexes (a long period read in the order it
+// prints); a statement that joins or groups whole tables is slower planned that way.
+enum class Planning { AllRows, FirstRows };
+
 // Runs a SELECT whose rows are read as the server sends them, so that a long read hands its
-// first rows at once (SQLite reads that way anyway). Read it forward with next(); other
-// statements may run on the connection meanwhile.
-QSqlQuery stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
+// first rows as soon as the server has them (SQLite reads that way anyway). Read it forward with
+// next(); other statements may run on the connection meanwhile.
+QSqlQuery stream(const QSqlDatabase &db,
+                 const QString &sql,
+                 const QVariantList &values = {},
+                 Planning planning = Planning::AllRows);
 // The query's next row; false after the last. Throws the Error that cut the rows short.
 bool next(QSqlQuery &query);
 

@@ -93,9 +93,12 @@ PeriodSums readPeriod(RunContext &context)
             values << request.currentYear;
         // Every outdoor line counts whatever its sign; of the others only amounts above 0.
         const bool positiveOnly = sources[index] != TakingsSource::Outdoor;
-        auto query = db::run(context.db, core::daySumsSql(sources[index], positiveOnly), values);
+        auto query = db::stream(context.db,
+                                core::daySumsSql(sources[index], positiveOnly),
+                                values,
+                                db::Planning::AllRows);
         // The days come in the order of the date index, each as soon as its rows are summed.
-        while (query.next()) {
+        while (db::next(query)) {
             read.anyRow = true;
             read.days[query.value(0).toString()][index] = core::summedMoney(query, 1);
             if (context.progress)

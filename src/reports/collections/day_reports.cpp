@@ -39,7 +39,8 @@ ReportDefinition consultationFees()
                 date.text(u"c"_s),
                 pairedVisitCode(u"c"_s, u"SnoOldYear"_s, date),
                 user()),
-            periodValues(request)};
+            periodValues(request),
+            true};
     };
     const auto fees = [](const RunView &row, int level) {
         return amountValue(row.sum(u"RegFees"_s, level) + row.sum(u"ConFees"_s, level));

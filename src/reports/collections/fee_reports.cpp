@@ -305,7 +305,10 @@ SourceRows readSources(const QList<Source> &starting,
         const QString sql = summed.isEmpty() ? source.sql
                                              : u"SELECT s.MemberKey, s.%1 FROM (%2) s"_s.arg(
                                                    summed.join(u", s."_s), source.sql);
-        auto rows = platform::db::stream(db, sql, source.bound(request));
+        auto rows = platform::db::stream(db,
+                                         sql,
+                                         source.bound(request),
+                                         platform::db::Planning::FirstRows);
         const QSqlRecord record = rows.record();
         if (read.fields.isEmpty()) {
             for (int i = 0; i < record.count(); ++i)

@@ -100,7 +100,7 @@ Feeder outdoorBillLines(const BillLineQuery &query)
             names.visit,
             firstLine);
     return [sql](const ReportRequest &request) {
-        return FeederQuery{sql, QVariantList{request.currentYear} + periodValues(request)};
+        return FeederQuery{sql, QVariantList{request.currentYear} + periodValues(request), true};
     };
 }
 

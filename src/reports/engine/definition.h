@@ -91,6 +91,8 @@ struct FeederQuery
 {
     QString sql;
     QVariantList values;
+    // Its rows come in print order through the indexes: the server is asked for the first soon.
+    bool inIndexOrder = false;
 };
 using Feeder = std::function<FeederQuery(const ReportRequest &)>;
 // The placeholders of an IN list of n values, "(?, ?)"; "(NULL)", which nothing equals, for none.

@@ -403,7 +403,11 @@ void play(const ReportDefinition &definition,
     }
     const FeederQuery feed = definition.feeder(request);
     // The rows as the server sends them: a long period prints from its first rows.
-    QSqlQuery query = platform::db::stream(db, feed.sql, feed.values);
+    QSqlQuery query = platform::db::stream(db,
+                                           feed.sql,
+                                           feed.values,
+                                           feed.inIndexOrder ? platform::db::Planning::FirstRows
+                                                             : platform::db::Planning::AllRows);
     if (!platform::db::next(query))
         return;
     if (progress) // the wait for the first row is over
