@@ -76,6 +76,20 @@ HeaderField textField(const QString &name, const QString &caption, int maxLength
     return field;
 }
 
+QList<HeaderField> amountFields(std::span<const AmountBox> boxes)
+{
+    QList<HeaderField> fields;
+    for (const AmountBox &box : boxes) {
+        HeaderField field =
+            textField(QString::fromUtf16(box.name), QString::fromUtf16(box.caption), 0);
+        field.after = QString::fromUtf16(box.sign);
+        field.rules.readOnly = true;
+        field.rules.selectsOnFocus = false;
+        fields << field;
+    }
+    return fields;
+}
+
 Command command(const QString &name, const QString &caption, QStyle::StandardPixmap icon)
 {
     Command made;

@@ -19,6 +19,7 @@
 #include <kit/pick/master_picker.h>
 #include <memory>
 #include <optional>
+#include <span>
 
 class QComboBox;
 class QFormLayout;
@@ -69,6 +70,17 @@ struct HeaderField
 
 HeaderField textField(const QString &name, const QString &caption, int maxLength);
 HeaderField hiddenField(const QString &name);
+
+// An amount of a payment frame: its box, its caption and the sign that stands after the caption
+// ("Rs.", "- Rs.").
+struct AmountBox
+{
+    const char16_t *name;
+    const char16_t *caption;
+    const char16_t *sign;
+};
+// The frame's amounts, in their order, shown only (a window makes the one typed into editable).
+QList<HeaderField> amountFields(std::span<const AmountBox> boxes);
 HeaderField listField(const QString &name, const QString &caption);
 
 // A frame of the header: its fields, one row each unless a field stands on the row before.

@@ -37,14 +37,7 @@ namespace {
 using kit::HeaderField;
 
 // The proposal's boxes, in the order of the sum, with the sign before each amount.
-struct PaymentBox
-{
-    const char16_t *name;
-    const char16_t *caption;
-    const char16_t *sign;
-};
-
-const PaymentBox payment[] = {
+const kit::AmountBox payment[] = {
     {u"txtReceipt", u"Receipt Amount:", u"Rs."},
     {u"txtBill", u"Bill Amount:", u"- Rs."},
     {u"txtExcess", u"Excess Amount:", u"Rs."},
@@ -67,17 +60,12 @@ HeaderField refundControl(HeaderField::Kind kind, const QString &name, const QSt
 
 QList<HeaderField> paymentFields(RefundWindow window)
 {
-    QList<HeaderField> fields;
-    for (const PaymentBox &box : payment) {
-        HeaderField field = kit::textField(QString::fromUtf16(box.name), {}, 0);
-        field.caption = QString::fromUtf16(box.caption);
-        field.after = QString::fromUtf16(box.sign);
-        // The proposal is shown only; the refund is typed, within the proposal, except at the
-        // desk, which refunds what is proposed.
-        field.rules.readOnly =
-            window == RefundWindow::Desk || box.name != std::u16string_view(u"txtRefund");
-        field.rules.selectsOnFocus = !field.rules.readOnly;
-        fields << field;
+    QList<HeaderField> fields = kit::amountFields(payment);
+    // The proposal is shown only; the refund (the last box) is typed, within the proposal, except
+    // at the desk, which refunds what is proposed.
+    if (window != RefundWindow::Desk) {
+        fields.last().rules.readOnly = false;
+        fields.last().rules.selectsOnFocus = true;
     }
     return fields;
 }
@@ -244,7 +232,7 @@ void frmMRefund::ClearData()
     dbcboBed->setBoundText({});
     for (QLineEdit *box : {txtPatientCode, txtName, txtFHName, txtRemark})
         box->clear();
-    for (const PaymentBox &box : payment)
+    for (const kit::AmountBox &box : payment)
         control<QLineEdit>(QString::fromUtf16(box.name))->clear();
     setRefundLimit();
     txtRefund->clear();

@@ -32,28 +32,21 @@ using kit::HeaderField;
 using Kind = AdjustmentBook::Kind;
 
 // The amounts of the payment frame, in the order of the sum, with the sign before each.
-struct AdjustmentBox
-{
-    const char16_t *name;
-    const char16_t *caption;
-    const char16_t *sign;
-};
-
-const AdjustmentBox refundPayment[] = {
+const kit::AmountBox refundPayment[] = {
     {u"txtReceipt", u"Receipt Amount:", u"Rs."},
     {u"txtDiscount", u"Discount:", u"Rs."},
     {u"txtPreviousRefund", u"Previous Refund:", u"- Rs."},
     {u"txtRefund", u"Refund Amount:", u"Rs."},
 };
 
-const AdjustmentBox discountPayment[] = {
+const kit::AmountBox discountPayment[] = {
     {u"txtReceipt", u"Receipt Amount:", u"Rs."},
     {u"txtPreviousDiscount", u"Previous Discount:", u" - Rs."},
     {u"txtTotalReceipt", u"Total Receipt:", u"Rs."},
     {u"txtDiscount", u"Discount:", u"Rs."},
 };
 
-std::span<const AdjustmentBox> paymentOf(Kind kind)
+std::span<const kit::AmountBox> paymentOf(Kind kind)
 {
     if (kind == Kind::Refund)
         return refundPayment;
@@ -70,17 +63,15 @@ HeaderField shownField(const QString &name, const QString &caption)
 
 QList<HeaderField> adjustmentFields(Kind kind)
 {
-    QList<HeaderField> fields;
-    for (const AdjustmentBox &box : paymentOf(kind)) {
-        const QString name = QString::fromUtf16(box.name);
-        HeaderField field = shownField(name, QString::fromUtf16(box.caption));
-        // The discount is typed; every other amount, the refund too, is shown only.
-        if (kind == Kind::Discount && name == u"txtDiscount") {
-            field = kit::textField(name, field.caption, 6);
-            field.rules.numeric = true;
-        }
-        field.after = QString::fromUtf16(box.sign);
-        fields << field;
+    QList<HeaderField> fields = kit::amountFields(paymentOf(kind));
+    // The discount (the last box of its frame) is typed; every other amount, the refund too, is
+    // shown only.
+    if (kind == Kind::Discount) {
+        kit::BoxRules &typed = fields.last().rules;
+        typed.readOnly = false;
+        typed.selectsOnFocus = true;
+        typed.maxLength = 6;
+        typed.numeric = true;
     }
     fields << kit::textField(u"txtRemark"_s, u"Remark:"_s, 100);
     return fields;
@@ -272,7 +263,7 @@ void OutDoorAdjustmentWindow::ClearData()
     setLoaded(std::nullopt);
     for (QLineEdit *box : {txtOPDNo, txtName, txtFHName, txtPatientCode, txtRemark})
         box->clear();
-    for (const AdjustmentBox &box : paymentOf(m_window.book.kind))
+    for (const kit::AmountBox &box : paymentOf(m_window.book.kind))
         control<QLineEdit>(QString::fromUtf16(box.name))->clear();
     txtYear->setText(core::globals().gstrCurrentYear);
 }

@@ -214,6 +214,29 @@ struct Plan
     Values values;
 };
 
+// Sends a planned statement without waiting for its answer: its text with the values, or the
+// values for a statement prepared earlier. 1 when it went.
+int sendPlanned(PGconn *conn, const Plan &plan)
+{
+    const Values &values = plan.values;
+    if (plan.way == Plan::Way::Once)
+        return PQsendQueryParams(conn,
+                                 plan.sql.constData(),
+                                 values.count(),
+                                 nullptr,
+                                 values.values(),
+                                 values.lengths(),
+                                 values.formats(),
+                                 0);
+    return PQsendQueryPrepared(conn,
+                               plan.name.constData(),
+                               values.count(),
+                               values.values(),
+                               values.lengths(),
+                               values.formats(),
+                               0);
+}
+
 QMetaType columnType(Oid type)
 {
     switch (type) {
@@ -586,37 +609,13 @@ void Result::planFor(PGconn *conn, bool firstRows)
 }
 
 // Sends the statement and waits for its first row only; the rest are read as they are asked for.
+// A streamed statement is never a prepared one (see plan()).
 bool Result::startStream(const Plan &plan, PGconn *conn)
 {
-    const Values &values = plan.values;
     planFor(conn, m_firstSoon);
-    if (plan.way == Plan::Way::PrepareAndExecute) {
-        ++m_session->roundTrips;
-        PGresult *prepared =
-            PQprepare(conn, plan.name.constData(), plan.sql.constData(), 0, nullptr);
-        if (PQresultStatus(prepared) != PGRES_COMMAND_OK) {
-            m_session->statements.remove(plan.sql);
-            return fail(prepared, conn);
-        }
-        PQclear(prepared);
-    }
     ++m_session->roundTrips;
     m_cancelable = PQtransactionStatus(conn) == PQTRANS_IDLE;
-    const int sent = plan.way == Plan::Way::Once ? PQsendQueryParams(conn,
-                                                                     plan.sql.constData(),
-                                                                     values.count(),
-                                                                     nullptr,
-                                                                     values.values(),
-                                                                     values.lengths(),
-                                                                     values.formats(),
-                                                                     0)
-                                                 : PQsendQueryPrepared(conn,
-                                                                       plan.name.constData(),
-                                                                       values.count(),
-                                                                       values.values(),
-                                                                       values.lengths(),
-                                                                       values.formats(),
-                                                                       0);
+    const int sent = sendPlanned(conn, plan);
     if (sent != 1)
         return fail(nullptr, conn);
     PQsetSingleRowMode(conn);
@@ -631,13 +630,9 @@ bool Result::startStream(const Plan &plan, PGconn *conn)
         m_ended = true;
         endOfStream(conn);
         break;
-    default: {
-        const char *state = PQresultErrorField(first, PG_DIAG_SQLSTATE);
-        if (state && (qstrcmp(state, "26000") == 0 || qstrcmp(state, "0A000") == 0))
-            m_session->statements.remove(plan.sql);
+    default:
         endOfStream(conn);
         return fail(first, conn);
-    }
     }
     setSelect(true);
     m_result = first;
@@ -759,31 +754,12 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
     std::vector<std::pair<const Plan *, bool>> answers;
     bool sent = true;
     for (const auto &plan : plans) {
-        const Values &values = plan.values;
         if (plan.way == Plan::Way::PrepareAndExecute) {
             sent = sent
                    && PQsendPrepare(conn, plan.name.constData(), plan.sql.constData(), 0, nullptr);
             answers.emplace_back(&plan, true);
         }
-        if (plan.way == Plan::Way::Once)
-            sent = sent
-                   && PQsendQueryParams(conn,
-                                        plan.sql.constData(),
-                                        values.count(),
-                                        nullptr,
-                                        values.values(),
-                                        values.lengths(),
-                                        values.formats(),
-                                        0);
-        else
-            sent = sent
-                   && PQsendQueryPrepared(conn,
-                                          plan.name.constData(),
-                                          values.count(),
-                                          values.values(),
-                                          values.lengths(),
-                                          values.formats(),
-                                          0);
+        sent = sent && sendPlanned(conn, plan) == 1;
         answers.emplace_back(&plan, false);
     }
     if (!sent || PQpipelineSync(conn) != 1) {
