@@ -375,7 +375,7 @@ ReportDefinition registerLines(const QString &sql, bool lab)
     const int feeWidth = lab ? 8 : 7;
     ReportDefinition definition;
     definition.feeder = [sql](const ReportRequest &request) {
-        return FeederQuery{sql, periodValues(request)};
+        return FeederQuery{sql, periodValues(request), true};
     };
     definition.groups = {dayBlocks(
         line({spaces(57), label(u"Day Total"_s, lab ? 35 : 66), sum(u"Fee"_s, feeWidth, 0).noBar()}))};
