@@ -183,27 +183,26 @@ QString amountCounted(const QString &amount, bool positiveOnly)
 
 } // namespace
 
-QString daySumsSql(TakingsSource source, bool positiveOnly)
+QString dayAmountsSql(TakingsSource source, bool positiveOnly)
 {
     const Source wanted = sourceOf(source);
     for (const auto &tables : visitTables) {
         if (tables.source == wanted) {
-            return u"SELECT h.Year||h.Month||h.Day AS DayKey, %1 AS Total FROM %2 h JOIN %3 b"
+            return u"SELECT h.Year||h.Month||h.Day AS DayKey, %1 AS Units FROM %2 h JOIN %3 b"
                    " ON b.SnoYear = h.SnoYear AND b.FYear = h.FYear"
                    " WHERE h.Year||h.Month||h.Day BETWEEN ? AND ? AND h.FYear = ?"
-                   " GROUP BY h.Year||h.Month||h.Day ORDER BY 1"_s
-                .arg(moneySum(amountCounted(u"b.ProcFees"_s, positiveOnly)),
+                   " ORDER BY 1"_s
+                .arg(moneyUnits(amountCounted(u"b.ProcFees"_s, positiveOnly)),
                      str(tables.header),
                      str(tables.lines));
         }
     }
     for (const auto &table : datedTables) {
         if (table.source == wanted) {
-            return u"SELECT %1 AS DayKey, %2 AS Total FROM %3 WHERE %1 BETWEEN ? AND ?"
-                   " GROUP BY %1 ORDER BY 1"_s.arg(str(table.date),
-                                                   moneySum(amountCounted(str(table.amount),
-                                                                          positiveOnly)),
-                                                   str(table.table));
+            return u"SELECT %1 AS DayKey, %2 AS Units FROM %3 WHERE %1 BETWEEN ? AND ?"
+                   " ORDER BY 1"_s.arg(str(table.date),
+                                       moneyUnits(amountCounted(str(table.amount), positiveOnly)),
+                                       str(table.table));
         }
     }
     return {};

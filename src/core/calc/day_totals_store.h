@@ -33,11 +33,12 @@ Money calculateTodayMedicine(const QSqlDatabase &db, const QDate &day);
 // as the panel, so that both agree.
 enum class TakingsSource { Outdoor, Indoor, OtherIncome, Expense, IndoorRefund, OutdoorRefund };
 
-// The sums of a source by day over a period, in date order: rows (day "YYYYMMDD", fixed-point
-// sum as moneySum makes it), one for every day that has a row, whatever its amount. Bound
-// values: the first and last day as "YYYYMMDD", then, for the outdoor charge lines (those of
-// the bills of the current year, lines and header), the year. `positiveOnly`: only amounts
-// above 0 add to a day's sum.
-QString daySumsSql(TakingsSource source, bool positiveOnly);
+// The amounts of a source over a period, in date order: a row for each of its rows (day
+// "YYYYMMDD", the amount in whole ten-thousandths as moneyUnits makes it, Null for none), so
+// that a day's sum adds them as the day totals do and a long period's rows come as they are read.
+// Bound values: the first and last day as "YYYYMMDD", then, for the outdoor charge lines (those
+// of the bills of the current year, lines and header), the year. `positiveOnly`: an amount not
+// above 0 reads as 0.
+QString dayAmountsSql(TakingsSource source, bool positiveOnly);
 
 } // namespace core

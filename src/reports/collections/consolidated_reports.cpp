@@ -94,15 +94,22 @@ PeriodSums readPeriod(RunContext &context)
         // Every outdoor line counts whatever its sign; of the others only amounts above 0.
         const bool positiveOnly = sources[index] != TakingsSource::Outdoor;
         auto query = db::stream(context.db,
-                                core::daySumsSql(sources[index], positiveOnly),
+                                core::dayAmountsSql(sources[index], positiveOnly),
                                 values,
-                                db::Planning::AllRows);
-        // The days come in the order of the date index, each as soon as its rows are summed.
+                                db::Planning::FirstRows);
+        // The rows come in the order of the date index and are summed per day as they come.
+        QString day;
+        Money *sum = nullptr;
         while (db::next(query)) {
             read.anyRow = true;
-            read.days[query.value(0).toString()][index] = core::summedMoney(query, 1);
-            if (context.progress)
-                context.progress(++rows);
+            if (!sum || query.value(0).toString() != day) {
+                day = query.value(0).toString();
+                sum = &read.days[day][index];
+                if (context.progress)
+                    context.progress(++rows);
+            }
+            if (!query.isNull(1))
+                *sum += Money::fromUnits(query.value(1).toLongLong());
         }
     }
     return read;

@@ -44,7 +44,8 @@ ReportDefinition indoorRegister()
         " GROUP BY f.PatientCode) rf ON rf.PatientCode = i.Code"
         " WHERE %1 BETWEEN ? AND ? ORDER BY DayKey, VAL(i.IPDNo), i.Year"_s.arg(
             key, admission.text(u"i"_s), stayAddress, admission.key(u"s"_s));
-    ReportDefinition definition = registerLines(sql, false);
+    // Its sums per stay are grouped over the receipts and refunds: planned to finish soonest.
+    ReportDefinition definition = registerLines(sql, false, false);
     const Feeder lines = definition.feeder;
     definition.feeder = [lines](const ReportRequest &request) {
         FeederQuery query = lines(request);

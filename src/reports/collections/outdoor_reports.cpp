@@ -362,7 +362,7 @@ ReportDefinition visitRegister(BillTables tables)
             lab ? QString() : u", d.Name AS DiseaseName"_s,
             names.visit,
             lab ? QString() : u" LEFT JOIN Disease d ON d.Code = v.DiseaseCode"_s);
-    ReportDefinition definition = registerLines(sql, lab);
+    ReportDefinition definition = registerLines(sql, lab, true);
     if (lab)
         definition.firstCompanyName = laboratoryName;
     return definition;
@@ -370,12 +370,12 @@ ReportDefinition visitRegister(BillTables tables)
 
 } // namespace
 
-ReportDefinition registerLines(const QString &sql, bool lab)
+ReportDefinition registerLines(const QString &sql, bool lab, bool inIndexOrder)
 {
     const int feeWidth = lab ? 8 : 7;
     ReportDefinition definition;
-    definition.feeder = [sql](const ReportRequest &request) {
-        return FeederQuery{sql, periodValues(request), true};
+    definition.feeder = [sql, inIndexOrder](const ReportRequest &request) {
+        return FeederQuery{sql, periodValues(request), inIndexOrder};
     };
     definition.groups = {dayBlocks(
         line({spaces(57), label(u"Day Total"_s, lab ? 35 : 66), sum(u"Fee"_s, feeWidth, 0).noBar()}))};
