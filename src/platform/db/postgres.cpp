@@ -526,17 +526,7 @@ std::optional<Plan> Result::plan(const QString &sql, const QList<QVariant> &valu
 // Runs a planned statement and waits for its result.
 PGresult *Result::send(const Plan &plan, PGconn *conn)
 {
-    const Values &values = plan.values;
     ++m_session->roundTrips;
-    if (plan.way == Plan::Way::Once) // the first time: nothing kept on the server
-        return PQexecParams(conn,
-                            plan.sql.constData(),
-                            values.count(),
-                            nullptr,
-                            values.values(),
-                            values.lengths(),
-                            values.formats(),
-                            0);
     if (plan.way == Plan::Way::PrepareAndExecute) {
         PGresult *prepared =
             PQprepare(conn, plan.name.constData(), plan.sql.constData(), 0, nullptr);
@@ -547,17 +537,19 @@ PGresult *Result::send(const Plan &plan, PGconn *conn)
         PQclear(prepared);
         ++m_session->roundTrips;
     }
-    PGresult *result = PQexecPrepared(conn,
-                                      plan.name.constData(),
-                                      values.count(),
-                                      values.values(),
-                                      values.lengths(),
-                                      values.formats(),
-                                      0);
+    if (sendPlanned(conn, plan) != 1)
+        return nullptr; // the connection's error tells why
+    PGresult *result = nullptr; // the statement's answer: its one result
+    while (PGresult *next = PQgetResult(conn)) {
+        if (result)
+            PQclear(result);
+        result = next;
+    }
     const char *state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
     // A statement the server no longer holds, or whose table changed shape, is prepared afresh
     // next time.
-    if (state && (qstrcmp(state, "26000") == 0 || qstrcmp(state, "0A000") == 0))
+    if (plan.way != Plan::Way::Once && state
+        && (qstrcmp(state, "26000") == 0 || qstrcmp(state, "0A000") == 0))
         m_session->statements.remove(plan.sql);
     return result;
 }
