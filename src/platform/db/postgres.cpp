@@ -51,7 +51,7 @@ struct Session
 {
     QHash<QByteArray, Statement> statements;
     Result *streaming = nullptr; // the result whose rows the server is still sending
-    bool firstRowsPlanned = false; // the server plans for the first rows (see startStream)
+    bool firstRowsPlanned = false; // the server plans for the first rows (see planFor)
     quint64 uses = 0;
     int nextName = 0;
     bool lost = false;
@@ -450,12 +450,13 @@ private:
         setActive(false);
     }
 
-    // The row of the libpq result that is the current row: a streamed result holds one.
+    // The row of the libpq result that is the current row: a result of a row sent alone holds
+    // only that one.
     int resultRow() const
     {
         if (!m_result || at() < 0)
             return -1;
-        return m_streams ? 0 : at();
+        return PQresultStatus(m_result) == PGRES_SINGLE_TUPLE ? 0 : at();
     }
 
     // Before a statement goes to the server: another result's rows still coming are taken in,
