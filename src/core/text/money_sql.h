@@ -17,7 +17,7 @@ QString moneyUnits(const QString &column);
 // and added as a whole number, so that the database never adds money in binary floating point.
 // `column` is an identifier or expression written in code.
 QString moneySum(const QString &column);
-// Reads a column made by moneySum (Null, no rows, reads as 0).
+// Reads a column made by moneySum or moneyUnits (Null, no rows, reads as 0).
 Money summedMoney(const QSqlQuery &query, int column);
 // The largest amount a money column keeps to the ten-thousandth (99,999,999,999.9999): fifteen
 // digits, as many as the column's double always holds.

@@ -108,8 +108,7 @@ PeriodSums readPeriod(RunContext &context)
                 if (context.progress)
                     context.progress(++rows);
             }
-            if (!query.isNull(1))
-                *sum += Money::fromUnits(query.value(1).toLongLong());
+            *sum += core::summedMoney(query, 1);
         }
     }
     return read;
