@@ -22,6 +22,7 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 using namespace core;
+using namespace kit;
 
 namespace admin {
 

@@ -24,6 +24,7 @@
 #include <kit/data_combo.h>
 #include <kit/entry/choice_lists.h>
 #include <kit/entry/tab_order.h>
+#include <kit/entry/window_placement.h>
 #include <kit/save.h>
 #include <kit/window_opening.h>
 

@@ -14,8 +14,6 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 
-using namespace core;
-
 namespace kit {
 
 frmGoto::frmGoto(QWidget *parent)

@@ -3,6 +3,7 @@
 #include "charge_passes.h"
 #include "desk_identity.h"
 #include "desk_layout.h"
+#include "desk_store.h"
 #include "numbering_store.h"
 
 #include <core/registry/editions.h>

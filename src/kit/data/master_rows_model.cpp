@@ -4,6 +4,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using core::MasterSnapshot;
 
 namespace kit {
 

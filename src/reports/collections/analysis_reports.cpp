@@ -5,6 +5,7 @@
 
 #include <core/text/text_format.h>
 #include <platform/db/query.h>
+#include <platform/db/schema.h>
 #include <platform/db/transaction.h>
 #include <platform/error.h>
 #include <reports/engine/page_writer.h>
@@ -33,15 +34,16 @@ struct Grouping
 };
 
 // The visit's texts as the analyses print them.
-const QString visitFields
-    = u"VAL(v.SnoYear) AS Serial, v.Name AS PatientName,"
-      " COALESCE(v.Age, '')||' '||COALESCE(v.AgePeriod, '') AS AgeText,"
-      " SUBSTR(COALESCE(v.Add1, '')||' '||COALESCE(v.Add2, '')||' '||COALESCE(v.Add3, ''), 1, 30)"
-      " AS AddressText,"
-      " CASE WHEN COALESCE(v.DiseaseCode, '') = '' THEN '  ' ELSE COALESCE(ds.Name, '') END AS DiseaseText,"
-      " CASE WHEN v.Sex = 'M' THEN 'Male' ELSE 'Female' END AS SexText,"
-      " v.Year||v.Month||v.Day AS DayKey, v.Day||'/'||v.Month||'/'||v.Year AS DateText,"
-      " 1 AS One"_s;
+const QString visitFields =
+    u"VAL(v.SnoYear) AS Serial, v.Name AS PatientName,"
+    " COALESCE(v.Age, '')||' '||COALESCE(v.AgePeriod, '') AS AgeText,"
+    " SUBSTR(COALESCE(v.Add1, '')||' '||COALESCE(v.Add2, '')||' '||COALESCE(v.Add3, ''), 1, 30)"
+    " AS AddressText,"
+    " CASE WHEN COALESCE(v.DiseaseCode, '') = '' THEN '  ' ELSE COALESCE(ds.Name, '') END AS "
+    "DiseaseText,"
+    " CASE WHEN v.Sex = 'M' THEN 'Male' ELSE 'Female' END AS SexText,"
+    " v.Year||v.Month||v.Day AS DayKey, v.Day||'/'||v.Month||'/'||v.Year AS DateText,"
+    " 1 AS One"_s;
 
 const QString visitOrder = u"VAL(v.Year), VAL(v.Month), VAL(v.Day), VAL(v.SnoYear)"_s;
 
@@ -51,17 +53,16 @@ Feeder tickedGroups(const Grouping &grouping)
 {
     return [grouping](const ReportRequest &request) {
         const QStringList codes = parametersOf<TickedRows>(request).codes;
-        return FeederQuery{
-            u"SELECT m.Code AS GroupCode, m.Name AS GroupName, %1 FROM %2 m"
-            " JOIN OutDoor v ON %3 LEFT JOIN Disease ds ON ds.Code = v.DiseaseCode"
-            " WHERE m.Code IN %4 AND %5 BETWEEN ? AND ?"
-            " ORDER BY m.Name, m.Code, %6"_s.arg(visitFields,
-                                                 grouping.table,
-                                                 grouping.visitMatch,
-                                                 inList(codes.size()),
-                                                 plainDate.key(u"v"_s),
-                                                 visitOrder),
-            codeValues(codes) + periodValues(request)};
+        return FeederQuery{u"SELECT m.Code AS GroupCode, m.Name AS GroupName, %1 FROM %2 m"
+                           " JOIN OutDoor v ON %3 LEFT JOIN Disease ds ON ds.Code = v.DiseaseCode"
+                           " WHERE m.Code IN %4 AND %5 BETWEEN ? AND ?"
+                           " ORDER BY m.Name, m.Code, %6"_s.arg(visitFields,
+                                                                grouping.table,
+                                                                grouping.visitMatch,
+                                                                inList(codes.size()),
+                                                                plainDate.key(u"v"_s),
+                                                                visitOrder),
+                           codeValues(codes) + periodValues(request)};
     };
 }
 
@@ -77,13 +78,14 @@ Feeder ageGroup()
 {
     return [](const ReportRequest &request) {
         const AgeRange range = parametersOf<AgeRange>(request);
-        return FeederQuery{u"SELECT '1' AS GroupCode, CAST(? AS TEXT) AS GroupName, %1 FROM OutDoor v"
-                           " LEFT JOIN Disease ds ON ds.Code = v.DiseaseCode"
-                           " WHERE UPPER(v.AgePeriod) = UPPER(?) AND VAL(v.Age) >= ?"
-                           " AND VAL(v.Age) <= ? AND %2 BETWEEN ? AND ? ORDER BY %3"_s.arg(
-                               visitFields, plainDate.key(u"v"_s), visitOrder),
-                           QVariantList{ageHeading(range), range.period, range.from, range.to}
-                               + periodValues(request)};
+        return FeederQuery{
+            u"SELECT '1' AS GroupCode, CAST(? AS TEXT) AS GroupName, %1 FROM OutDoor v"
+            " LEFT JOIN Disease ds ON ds.Code = v.DiseaseCode"
+            " WHERE UPPER(v.AgePeriod) = UPPER(?) AND VAL(v.Age) >= ?"
+            " AND VAL(v.Age) <= ? AND %2 BETWEEN ? AND ? ORDER BY %3"_s.arg(
+                visitFields, plainDate.key(u"v"_s), visitOrder),
+            QVariantList{ageHeading(range), range.period, range.from, range.to}
+                + periodValues(request)};
     };
 }
 
@@ -118,9 +120,10 @@ ReportDefinition analysis(const Feeder &feeder, const QList<Column> &visitColumn
     groups.closing = {ruleLine(), count(u"Total Count : "_s, 8, 0), ruleLine()};
     GroupLevel days;
     days.keys = {u"DayKey"_s};
-    days.opening = {blankLine().onlyWhen([](const RunView &row) { return row.groupsWithin(1) > 1; }),
-                    textLine(u"DateText"_s),
-                    ruleLine()};
+    days.opening = {
+        blankLine().onlyWhen([](const RunView &row) { return row.groupsWithin(1) > 1; }),
+        textLine(u"DateText"_s),
+        ruleLine()};
     days.closing = {ruleLine(), count(u"Day Count : "_s, 4, 1)};
     days.restartsSerial = true;
     definition.groups = {groups, days};
@@ -140,12 +143,10 @@ ReportDefinition ageAnalysis(const RunContext &context)
     const AgeRange range = parametersOf<AgeRange>(context.request);
     if (range.fromText.trimmed().isEmpty() || range.toText.trimmed().isEmpty())
         throw platform::Error(-1, u"Both bounds of the age range are needed."_s);
-    return analysis(ageGroup(),
-                    {field(u"AddressText"_s, 30),
-                     field(u"DiseaseText"_s, 25),
-                     field(u"SexText"_s, 7)});
+    return analysis(
+        ageGroup(),
+        {field(u"AddressText"_s, 30), field(u"DiseaseText"_s, 25), field(u"SexText"_s, 7)});
 }
-
 
 // clang-format off
 ReportFamily family()
@@ -191,7 +192,8 @@ void FillAnalysisAddress(const QSqlDatabase &db, const QString &source, const QS
     // Spellings that differ only in case are one address; the list keeps the first spelling in
     // the order of character codes, so that every backend lists the same.
     QMap<QString, QString> addresses; // by the address in capitals
-    auto read = platform::db::run(db, u"SELECT DISTINCT Add1 FROM "_s + platform::db::quoted(source));
+    auto read =
+        platform::db::run(db, u"SELECT DISTINCT Add1 FROM "_s + platform::db::quoted(source));
     while (read.next()) {
         const QString stored = read.value(0).toString();
         const QString address = stored.isNull() ? u""_s : stored; // stored as an empty text
