@@ -74,7 +74,6 @@ void registerWindows(WindowRegistry &registry)
         {u"frmIndoorPatientBrisvane", u"T04"},
         {u"frmIndoorBillDirect", u"T05"},
         {u"frmMIndoorBill", u"T05"},
-        {u"frmIndoorBillWithoutAdmission", u"T05"},
         {u"frmCommScreen", u"T15"},
     };
     for (const auto &[form, code] : planned)
@@ -125,6 +124,13 @@ void registerWindows(WindowRegistry &registry)
     registry.planned(u"frmIndoorPatientDirect"_s, u"T04"_s).single();
     // Opened from the menu, or by the bed map for the patient in a bed (a new window each time).
     registry.add(u"frmIndoorBill"_s, factory<frmIndoorBill>(), u"T05"_s).single();
+    // The bill without admission: a new window at each use of its command.
+    registry.add(
+        u"frmIndoorBillWithoutAdmission"_s,
+        [](const OpenFor &openFor) -> QWidget * {
+            return new frmIndoorBill(openFor, billVariant(u"frmIndoorBillWithoutAdmission"_s));
+        },
+        u"T05"_s);
 }
 
 } // namespace indoor

@@ -77,6 +77,11 @@ core::Money equipmentAmount(const QSqlDatabase &db, const QString &code)
     return amountOf(db, u"SELECT Amount FROM Equipment WHERE Code = ?"_s, code);
 }
 
+core::Money investigationAmount(const QSqlDatabase &db, const QString &code)
+{
+    return amountOf(db, u"SELECT Amount FROM Investigation WHERE Code = ?"_s, code);
+}
+
 bool procedureHasFixedRate(const QSqlDatabase &db, const QString &code)
 {
     const auto fixed = db::scalar(db, u"SELECT FixedRate FROM HProc WHERE Code = ?"_s, {code});

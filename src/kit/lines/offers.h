@@ -32,6 +32,8 @@ QList<Offer> equipmentOffers(const QSqlDatabase &db);
 core::Money procedureFee(const QSqlDatabase &db, const QString &code);
 core::Money vaccineAmount(const QSqlDatabase &db, const QString &code);
 core::Money equipmentAmount(const QSqlDatabase &db, const QString &code);
+// An investigation's own amount, whatever the centre.
+core::Money investigationAmount(const QSqlDatabase &db, const QString &code);
 // Whether the procedure keeps its master's fee (FixedRate).
 bool procedureHasFixedRate(const QSqlDatabase &db, const QString &code);
 

@@ -3,10 +3,11 @@
 #include <platform/db/connection.h>
 #include <platform/ui/messages.h>
 
-#include <kit/pick/frmBillInvestigation.h>
-#include <kit/pick/frmBillProcedure.h>
+#include <QWidget>
 
 #include <kit/entry/focus_kept.h>
+#include <kit/pick/frmBillInvestigation.h>
+#include <kit/pick/frmBillProcedure.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -30,9 +31,18 @@ PickAndPlace::PickAndPlace(ChargeGrid *grid,
                            QObject *parent)
     : QObject(parent)
     , m_grid(grid)
-    , m_dialogParent(dialogParent)
+    // The pick lists belong to the top window, not to a window of the work area, whose own Alt
+    // letters would otherwise match beside the lists' "&OK".
+    , m_dialogParent(dialogParent ? dialogParent->window() : nullptr)
     , m_changed(std::move(changed))
 {}
+
+// The pick lists belong to the top window, not to a window of the work area, whose own Alt
+// letters would otherwise match beside the lists' "&OK".
+QWidget *PickAndPlace::dialogOwner() const
+{
+    return m_dialogParent ? m_dialogParent->window() : nullptr;
+}
 
 std::optional<QList<Choice>> PickAndPlace::pick(const LineFamily &family)
 {
@@ -48,7 +58,7 @@ std::optional<QList<Choice>> PickAndPlace::pick(const LineFamily &family)
     }
     const QList<Choice> current = m_grid->linesOfKind(family.kind, false);
     const FocusKept focus;
-    frmBillProcedure dialog(m_dialogParent);
+    frmBillProcedure dialog(dialogOwner());
     if (!family.caption.isEmpty())
         dialog.setWindowTitle(family.caption);
     for (qsizetype i = 0; i < offers.size(); ++i) {
@@ -80,7 +90,7 @@ std::optional<QList<Choice>> PickAndPlace::pickByCentre(const LineFamily &family
     const QList<Offer> offers = family.offers(db);
     const QList<Choice> current = m_grid->linesOfKind(family.kind, true);
     const FocusKept focus;
-    frmBillInvestigation dialog(m_dialogParent);
+    frmBillInvestigation dialog(dialogOwner());
     if (!family.caption.isEmpty())
         dialog.setWindowTitle(family.caption);
     for (qsizetype k = 1; k < centres.size(); ++k)
