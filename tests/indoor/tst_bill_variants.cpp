@@ -64,6 +64,10 @@ private slots:
     void investigationRates();
     void editionSevenLines_data();
     void editionSevenLines();
+    void billOpensFromEachStatement_data();
+    void billOpensFromEachStatement();
+    void statementViewOfAnEarlierYear();
+    void olderWindowByKeys();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -491,7 +495,9 @@ void tst_bill_variants::investigationRates_data()
     const QString atCentre = u"1|Investigation|CITY LAB|X-RAY|150|2|300"_s;
     const QString own = u"1|Investigation|CITY LAB|X-RAY|200|2|400"_s;
     QTest::newRow("entry window: the centre's rate") << u"frmIndoorBill"_s << atCentre;
+    QTest::newRow("statement view: the centre's rate") << u"frmIndoorBillDirect"_s << atCentre;
     QTest::newRow("without admission: its own amount") << withoutAdmission << own;
+    QTest::newRow("older window: its own amount") << u"frmMIndoorBill"_s << own;
 }
 
 // X-RAY costs 200 of its own and 150 at CITY LAB; the bill holds it twice at an old rate. The
@@ -565,6 +571,209 @@ void tst_bill_variants::editionSevenLines()
     });
     click(window, u"cmdOperativeProcedure"_s);
     QCOMPARE(doctors, team);
+}
+
+void tst_bill_variants::billOpensFromEachStatement_data()
+{
+    QTest::addColumn<int>("statement");
+    QTest::newRow("the receipt desk") << int(indoor::ReceiptWindow::Desk);
+    QTest::newRow("the patient's receipts") << int(indoor::ReceiptWindow::ForPatient);
+    QTest::newRow("the final bill") << int(indoor::ReceiptWindow::FinalBill);
+}
+
+// A double click on the bill's line opens it in the statement view, modal, the bed and the
+// number closed; by keys it is modified, printed as stored (the change unsaved not printed) and
+// saved, which closes it, and the statement shows the change.
+void tst_bill_variants::billOpensFromEachStatement()
+{
+    QFETCH(int, statement);
+    storeBill(u"1"_s);
+    RecordingHost host;
+    QStringList states;
+    host.offerReal(u"frmIndoorBillDirect"_s, [this, &states](QWidget *window) {
+        auto &form = *qobject_cast<indoor::frmIndoorBill *>(window);
+        const QPointer<QWidget> shown = window; // closed by its save
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(form.isLoaded());
+        QVERIFY(!child<QWidget>(form, u"fraBillNo"_s)->isEnabled());
+        QVERIFY(!child<QWidget>(form, u"fraRoomNo"_s)->isEnabled());
+        m_fixture->messages().planAnswer(ui::Answer::Yes); // Print Indoor Bill
+        m_fixture->messages().planAnswer(ui::Answer::No);  // the same after the save
+        support::KeyFlow modify;
+        modify.press(u"Alt+M"_s).check(u"in Modify"_s, [&form] {
+            return form.mode() == kit::DocumentWindow::Modify;
+        });
+        QVERIFY2(modify.run(), qPrintable(modify.failure()));
+        whenEditing({u"DIET|160"_s, u"LAUNDRY|40"_s}, true); // a line not saved yet
+        click(form, u"cmdOthers"_s);
+        support::KeyFlow print;
+        print.press(u"Alt+P"_s).check(u"Print shows in Modify"_s, [&form] {
+            return child<QPushButton>(form, u"cmdPrint"_s)->isVisible();
+        });
+        QVERIFY2(print.run(), qPrintable(print.failure()));
+        // Back to the window the printing hid and showed again: the offscreen platform does not
+        // give it the keys back by itself.
+        QWidget elsewhere;
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        elsewhere.hide();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        child<QLineEdit>(form, u"txtDiscount"_s)->setFocus();
+        support::KeyFlow save;
+        save.press(u"Alt+S"_s);
+        QVERIFY2(save.run(), qPrintable(save.failure()));
+        states << (shown && shown->isVisible() ? u"open"_s : u"closed"_s);
+    });
+    const auto window = indoor::ReceiptWindow(statement);
+    core::OpenFor openFor;
+    openFor.patientCode = u"7"_s;
+    openFor.bedCode = u"1"_s;
+    openFor.direct = window == indoor::ReceiptWindow::ForPatient;
+    if (window == indoor::ReceiptWindow::Desk) {
+        openFor = {};
+        openFor.mode = core::OpenMode::Receipt;
+    }
+    indoor::frmIndoorReceipt desk(window, openFor);
+    desk.show();
+    if (window == indoor::ReceiptWindow::Desk) {
+        // A new receipt for the patient of the bed chosen, beside his statement.
+        desk.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&desk));
+        child<QLineEdit>(desk, u"txtFields(2)"_s)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }
+    auto *grid = child<ui::FlexGrid>(desk, u"msgBillReceipt"_s);
+    int row = 2;
+    while (row < grid->Rows() && grid->TextMatrix(row, 1) != u"B1")
+        ++row;
+    QVERIFY(row < grid->Rows());
+    QCOMPARE(grid->TextMatrix(row, 3), u"1400"_s);
+    grid->setCurrentCell(row, 1);
+    emit grid->cellDoubleClicked(row, 1);
+    QCOMPARE(host.forms(), QStringList{u"frmIndoorBillDirect"_s});
+    QCOMPARE(host.opened.first().openFor.year, u"2026"_s);
+    QCOMPARE(states, QStringList{u"closed"_s});
+    // Printed as stored, without the line not saved then: 1000 + 40 + 300 + 160.
+    const QString document = shownDocument();
+    QVERIFY2(document.contains(u"|        1500|"_s) && !document.contains(u"LAUNDRY"_s),
+             qPrintable(document));
+    QVERIFY(support::matchesGolden(u"documents/31_statement_view.txt"_s, document.toUtf8()));
+    QCOMPARE(rows(u"SELECT TotalAmount, GrandTotalAmount FROM IndoorBill"_s),
+             QStringList{u"1540|1440"_s});
+    QCOMPARE(grid->TextMatrix(row, 3), u"1440"_s);
+}
+
+// The statement view of a bill of an earlier year shows that bill, not the current year's of the
+// same number; Cancel after a change closes it and writes nothing. Opened for a number no bill
+// has, with the add right, it starts a bill it can never save, having no bed.
+void tst_bill_variants::statementViewOfAnEarlierYear()
+{
+    storeBill(u"1"_s, u"2025"_s);
+    db::run(
+        m_fixture->db(),
+        u"UPDATE IndoorBill SET TotalAmount = 900, GrandTotalAmount = 900 WHERE Year = '2025'"_s);
+    storeBill(u"1"_s);
+    const QStringList before = rows(u"SELECT * FROM IndoorBill ORDER BY Year"_s);
+    core::OpenFor openFor;
+    openFor.documentNo = u"1"_s;
+    openFor.year = u"2025"_s;
+    openFor.patientCode = u"7"_s;
+    openFor.direct = true;
+    {
+        indoor::frmIndoorBill form(openFor, variant(u"frmIndoorBillDirect"_s));
+        form.show();
+        QCOMPARE(text(form, u"txtTotalAmount"_s), u"900"_s);
+        QCOMPARE(form.loadedDocument()->year, u"2025"_s);
+        click(form, u"cmdModify"_s);
+        whenEditing({}, true);
+        click(form, u"cmdOthers"_s);
+        click(form, u"cmdCancel"_s);
+        QVERIFY(!form.isVisible());
+    }
+    QCOMPARE(rows(u"SELECT * FROM IndoorBill ORDER BY Year"_s), before);
+
+    openFor.documentNo = u"5"_s;
+    openFor.year = u"2026"_s;
+    indoor::frmIndoorBill empty(openFor, variant(u"frmIndoorBillDirect"_s));
+    empty.show();
+    QCOMPARE(empty.mode(), int(kit::DocumentWindow::NewEntry));
+    QCOMPARE(text(empty, u"txtBillNo"_s), u"5"_s);
+    whenEditing({u"DIET|160"_s}, true);
+    click(empty, u"cmdOthers"_s);
+    click(empty, u"cmdSave"_s);
+    QCOMPARE(m_fixture->messages().lastText(), u"Cannot save - \nRoom/Bed cannot be blank\n"_s);
+    QVERIFY(empty.isVisible());
+    QCOMPARE(m_fixture->count(u"IndoorBill"_s), 2);
+}
+
+// The older window numbers over every year: bills to 40 in 2025 and to 12 in 2026 propose 41.
+// By keys a bill is begun, its bed chosen, a line typed and saved, asked to print with no Print
+// command; browsing runs over every year and loads only the current one's bills. In edition 7
+// its visits are typed in the visit dialog, one after another.
+void tst_bill_variants::olderWindowByKeys()
+{
+    storeBill(u"40"_s, u"2025"_s);
+    storeBill(u"12"_s);
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> opened = main.open(u"frmMIndoorBill"_s, {});
+    QVERIFY(opened);
+    auto &form = *qobject_cast<indoor::frmIndoorBill *>(opened.data());
+    QCOMPARE(text(form, u"txtBillNo"_s), u"41"_s);
+    QVERIFY(!form.findChild<QPushButton *>(u"cmdPrint"_s));
+    child<QLineEdit>(form, u"txtBillNo"_s)->setFocus();
+    m_fixture->messages().planAnswer(ui::Answer::No);
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"dbcboBed"_s)
+        .press(u"Down"_s, u"dbcboBed"_s)
+        .check(u"the patient in the bed"_s, [&form] { return text(form, u"txtName"_s) == u"ASHA"; })
+        .press(u"Alt+O"_s, u"txtDescription"_s)
+        .press(u"Return"_s, u"txtAmount"_s)
+        .type(u"700"_s)
+        .press(u"Return"_s, u"txtDescription"_s)
+        .press(u"Alt+O"_s, u"cmdOTCharges"_s)
+        .press(u"Alt+S"_s, u"txtBillNo"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Indoor Bill"_s});
+    QCOMPARE(rows(u"SELECT BillNo, Year, PatientCode, TotalAmount FROM IndoorBill WHERE"
+                  u" VAL(BillNo) = 41"_s),
+             QStringList{u"41|2026|7|700"_s});
+    QCOMPARE(text(form, u"txtBillNo"_s), u"42"_s);
+
+    click(form, u"cmdLast"_s);
+    QCOMPARE(text(form, u"txtBillNo"_s), u"41"_s);
+    QVERIFY(form.isLoaded());
+    click(form, u"cmdPrevious"_s); // 40 is a bill of 2025 only
+    QCOMPARE(text(form, u"txtBillNo"_s), u"40"_s);
+    QVERIFY(!form.isLoaded());
+    QVERIFY(gridLines(form).isEmpty());
+    click(form, u"cmdFirst"_s);
+    QCOMPARE(text(form, u"txtBillNo"_s), u"12"_s);
+    QVERIFY(form.isLoaded());
+
+    m_fixture->setEdition(7);
+    indoor::frmIndoorBill older({}, variant(u"frmMIndoorBill"_s));
+    older.show();
+    older.dtpAdmDate_GotFocus();
+    int shown = 0;
+    std::function<void(QDialog *)> visit = [&](QDialog *dialog) {
+        if (++shown == 3) {
+            dialog->findChild<QPushButton *>(u"cmdCancel"_s)->click();
+            return;
+        }
+        dialog->findChild<QLineEdit *>(u"txtRate"_s)->setText(u"150"_s);
+        dialog->findChild<QLineEdit *>(u"txtQty"_s)->setText(u"2"_s);
+        support::whenDialogShows(u"frmIndoorDrVisitInBill"_s, visit);
+        dialog->findChild<QPushButton *>(u"cmdOk"_s)->click();
+    };
+    support::whenDialogShows(u"frmIndoorDrVisitInBill"_s, visit);
+    click(older, u"cmdDrVisit"_s);
+    QCOMPARE(shown, 3);
+    QCOMPARE(gridLines(older),
+             (QStringList{u"1|Dr. Visit|||150|2|300"_s, u"2|Dr. Visit|||150|2|300"_s}));
 }
 
 HOSPITAL_TEST(tst_bill_variants)
