@@ -10,7 +10,7 @@
 #include <indoor/receipts/frmIndoorReceipt.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
-#include <platform/settings/home.h>
+#include <platform/reportengine/scratch.h>
 #include <platform/ui/flexgrid.h>
 #include <reports/layouts/frmRptReceipt.h>
 #include <support/fixture.h>
@@ -184,11 +184,6 @@ QString saveOccupantBill(const QSqlDatabase &db, const QString &billNo, indoor::
     bill.total = bill.grandTotal = core::Money::whole(10);
     bill.lines.append({1, {}, {}, 1, bill.total, bill.total, 6, u"DIET"_s});
     return indoor::saveIndoorBill(db, bill, {}, saver);
-}
-
-QString shownDocument()
-{
-    return QString::fromUtf8(support::fileBytes(settings::homeFile(u"IDBill.txt"_s)));
 }
 
 } // namespace
@@ -656,10 +651,21 @@ void tst_bill_variants::billOpensFromEachStatement()
     QCOMPARE(host.opened.first().openFor.year, u"2026"_s);
     QCOMPARE(states, QStringList{u"closed"_s});
     // Printed as stored, without the line not saved then: 1000 + 40 + 300 + 160.
-    const QString document = shownDocument();
-    QVERIFY2(document.contains(u"|        1500|"_s) && !document.contains(u"LAUNDRY"_s),
-             qPrintable(document));
-    QVERIFY(support::matchesGolden(u"documents/31_statement_view.txt"_s, document.toUtf8()));
+    const auto printed = support::topLevels<reports::frmRptReceipt>();
+    QCOMPARE(printed.size(), 1);
+    const auto scratch =
+        reportengine::readScratch(m_fixture->db(), reportengine::ScratchTable::Fields);
+    QStringList lines;
+    for (const QVariantList &line : scratch.values) {
+        if (!line.at(1).toString().isEmpty())
+            lines << line.at(1).toString() + u'|' + line.at(10).toString();
+    }
+    QCOMPARE(lines,
+             (QStringList{
+                 u"Operative Procedure|1000"_s, u"DRESSING|40"_s, u"X-RAY|300"_s, u"DIET|160"_s}));
+    QCOMPARE(support::printedText(printed.first()->report(), u"fldColTotal11"_s), u"1500.00"_s);
+    QVERIFY(support::matchesGolden(u"pages/31_statement_view.txt"_s,
+                                   support::pageDump(printed.first()->report()).toUtf8()));
     QCOMPARE(rows(u"SELECT TotalAmount, GrandTotalAmount FROM IndoorBill"_s),
              QStringList{u"1540|1440"_s});
     QCOMPARE(grid->TextMatrix(row, 3), u"1440"_s);

@@ -7,12 +7,14 @@
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
-#include <platform/settings/home.h>
+#include <platform/reportengine/scratch.h>
 #include <platform/ui/flexgrid.h>
+#include <reports/ReportWindow.h>
 #include <support/fixture.h>
 #include <support/golden.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/report_output.h>
 #include <support/widgets.h>
 
 #include <QApplication>
@@ -243,9 +245,22 @@ void tst_frmIndoorBill::billFromTheBedMapIsSavedAndPrinted()
              (QStringList{u"1||P1|1|50|50|1|DRESSING|Administrator|2026"_s,
                           u"2||P2|1|20|20|1|INJECTION|Administrator|2026"_s}));
     QCOMPARE(m_fixture->count(u"OperationDistribution"_s), 0);
-    QVERIFY(support::matchesGolden(u"documents/31_bill_window.txt"_s,
-                                   support::fileBytes(settings::homeFile(u"IDBill.txt"_s))));
     QVERIFY(!form.isVisible());
+
+    // A new installation prints the bill through the report engine: its two lines, padded to
+    // ten, and their total 50 + 20.
+    const auto windows = support::topLevels<reports::ReportWindow>();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.first()->windowTitle(), u"Indoor Bill / Cash Receipt"_s);
+    const auto printed =
+        reportengine::readScratch(m_fixture->db(), reportengine::ScratchTable::Fields);
+    QCOMPARE(printed.values.size(), 10);
+    QStringList lines;
+    for (const QVariantList &row : printed.values.first(2))
+        lines << row.at(1).toString() + u'|' + row.at(10).toString();
+    QCOMPARE(lines, (QStringList{u"DRESSING|50"_s, u"INJECTION|20"_s}));
+    QCOMPARE(support::printedText(windows.first()->report(), u"fldColTotal11"_s), u"70.00"_s);
+    delete windows.first();
 }
 
 // A stored bill shows its totals as stored, the master's present names and the typed texts;
