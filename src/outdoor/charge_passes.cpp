@@ -46,7 +46,7 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     amount.boxName = u"txtAmount"_s;
     // Only a procedure typed by name whose fee is not fixed may be typed over. At the lab's cash
     // desk every fee may: the fee box goes down the fees, taking whatever the clerk types.
-    if (!context.typesFees) {
+    if (!context.rules.typesFees) {
         amount.editable = [this](int row) { return m_grid->cell(row, LineRole::Mark) == u"N"; };
     } else {
         procedure.maxLength = 50;
@@ -61,7 +61,7 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     m_entry = new kit::EntryGrid(
         context.desk, grid, procedure.column, amount.column, {procedure, amount});
     // At the lab's cash desk the grid's own step back keeps to the procedures.
-    m_entry->setBacksUpFirstColumn(context.typesFees);
+    m_entry->setBacksUpFirstColumn(context.rules.typesFees);
     m_engine = new kit::PickAndPlace(
         grid, context.desk, [this] { m_context.calculateTotal(); }, this);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &ChargePasses::msgProcedure_DblClick);
@@ -85,7 +85,7 @@ void ChargePasses::procedureTyped(int row)
 
 void ChargePasses::msgProcedure_DblClick(int row)
 {
-    const auto &rules = core::currentEdition().outdoor;
+    const auto &rules = m_context.rules;
     if (row < 1 || rules.repricedLetter.isEmpty() || !m_context.editing()
         || m_grid->cell(row, kit::LineRole::Letter) != rules.repricedLetter)
         return;
@@ -95,7 +95,7 @@ void ChargePasses::msgProcedure_DblClick(int row)
 void ChargePasses::run(const QString &name, const kit::LineFamily &family)
 {
     kit::LineFamily placed = family;
-    if (m_context.typesFees) { // typed lines stay; Cancel still tidies the lines
+    if (m_context.rules.typesFees) { // typed lines stay; Cancel still tidies the lines
         placed.sweepsUntyped = false;
         placed.sweepsEmptyUntyped = true;
         placed.placesOnCancel = true;
@@ -129,7 +129,7 @@ void ChargePasses::setInvestigationBill()
     investigations.price = [](const Choice &choice) {
         return core::getInvRate(db::connection(), choice.code, choice.centre);
     };
-    if (m_context.typesFees) { // the fee is typed, and kept
+    if (m_context.rules.typesFees) { // the fee is typed, and kept
         investigations.price = nullptr;
         investigations.repricesKept = false;
     }
@@ -148,7 +148,7 @@ void ChargePasses::setDrVisitBill()
         // At the lab's cash desk and the consultation desk a line typed by name stays; the
         // consultation desk takes its one consultant without the list, and Cancel places the
         // lines again with the doctors they hold.
-        const bool keepsTyped = m_context.typesFees || consultation;
+        const bool keepsTyped = m_context.rules.typesFees || consultation;
         consultants.sweepsUntyped = !keepsTyped;
         consultants.sweepsEmptyUntyped = keepsTyped;
         consultants.mark = u"0"_s;
@@ -165,11 +165,11 @@ void ChargePasses::setDrVisitBill()
         }
         const QDate date = m_context.visitDate();
         const auto earlier = m_context.earlierVisit();
-        const auto &rules = core::currentEdition().outdoor;
+        const auto &rules = m_context.rules;
         const double validDays = core::registrationFeesFromGlobals().validDays;
         consultants.price = [&](const Choice &choice) {
             const kit::DoctorFees fees = kit::doctorFees(cn, choice.code);
-            if (m_context.labDoctorFees)
+            if (m_context.rules.labDoctorFees)
                 return core::labDoctorVisitFee(fees.day, fees.night, time);
             if (consultation)
                 return core::consultationFee(
@@ -182,7 +182,7 @@ void ChargePasses::setDrVisitBill()
         };
         const QList<Choice> added = m_engine->place(consultants, *chosen);
         if (chosen->isEmpty()) {
-            m_grid->removeKinds(m_context.typesFees || consultation
+            m_grid->removeKinds(m_context.rules.typesFees || consultation
                                     ? QList<int>{consultationKind, registrationKind}
                                     : QList<int>{consultationKind, 0, registrationKind});
         } else {
@@ -213,7 +213,7 @@ void ChargePasses::placeRegistrationFee(const QString &doctorCode, const QTime &
         const auto earlier = m_context.earlierVisit();
         const auto last =
             earlier ? findAllSno(cn, m_context.tables(), *earlier, doctorCode) : std::nullopt;
-        fee = core::registrationFeeDue(core::currentEdition().outdoor.registrationFee,
+        fee = core::registrationFeeDue(m_context.rules.registrationFee,
                                        core::registrationFeesFromGlobals(),
                                        time,
                                        m_context.visitDate(),

@@ -26,7 +26,8 @@ class tst_visit_concurrency : public QObject
 private slots:
     void workstationsOnThreads(); // at the outdoor desk and the lab's cash desk
     void workstationsAsSeparatePrograms();
-    void consultationDesksOnThreads();
+    void desksOfOneTableSetOnThreads_data();
+    void desksOfOneTableSetOnThreads();
 };
 
 namespace {
@@ -141,10 +142,28 @@ void tst_visit_concurrency::workstationsAsSeparatePrograms()
     QCOMPARE(fixture.count(u"User"_s, u"SavingOutDoor <> 0 OR OrderSavingOutDoor <> 0"_s), 0);
 }
 
-// Consultation desks on four workstations: no yearly serial, patient code, registration code or
-// number twice, no visit without its lines, every visit reported stored.
-void tst_visit_concurrency::consultationDesksOnThreads()
+void tst_visit_concurrency::desksOfOneTableSetOnThreads_data()
 {
+    QTest::addColumn<bool>("dental"); // else the consultation desk
+    QTest::newRow("consultation desks") << false;
+    QTest::newRow("dental desks") << true;
+}
+
+// Consultation desks, or dental desks, on four workstations: no yearly serial, patient code,
+// registration code or number twice, no visit without its lines, every visit reported stored.
+void tst_visit_concurrency::desksOfOneTableSetOnThreads()
+{
+    QFETCH(bool, dental);
+    const outdoor::VisitTables tables =
+        dental ? outdoor::dentalTables() : outdoor::consultationTables();
+    outdoor::SaveRules rules;
+    if (dental) {
+        rules.registersPatient = false;
+        rules.blankAsSpace = true;
+    } else {
+        rules.headerNeedsLines = true;
+        rules.firstVisitSerial = true;
+    }
     support::Fixture fixture;
     std::array<QList<samples::SavedVisit>, 4> clerkSaved;
     std::vector<std::unique_ptr<support::Workstation>> workstations;
@@ -153,9 +172,9 @@ void tst_visit_concurrency::consultationDesksOnThreads()
         samples::addUser(fixture.db(), code);
         auto &saved = clerkSaved[i - 1];
         workstations.push_back(std::make_unique<support::Workstation>(
-            fixture.config(), code, [code, &saved](const QSqlDatabase &conn) {
-                saved = samples::runConsultationClerk(
-                    conn, {code, u"CLERK "_s + code, u"2026"_s}, visitsPerClerk / 2);
+            fixture.config(), code, [code, &saved, &tables, &rules](const QSqlDatabase &conn) {
+                saved = samples::runDeskClerk(
+                    conn, {code, u"CLERK "_s + code, u"2026"_s}, visitsPerClerk / 2, tables, rules);
             }));
     }
     for (const auto &workstation : workstations)
@@ -171,7 +190,6 @@ void tst_visit_concurrency::consultationDesksOnThreads()
         }
     }
     const auto conn = fixture.db();
-    const auto tables = outdoor::consultationTables();
     QCOMPARE(samples::faults(conn, tables), QStringList());
     QSet<QString> stored;
     auto rows = db::run(conn, u"SELECT PatientCode, SnoYear FROM "_s + tables.visit);
