@@ -94,12 +94,13 @@ void ChargePasses::msgProcedure_DblClick(int row)
 
 void ChargePasses::run(const QString &name, const kit::LineFamily &family)
 {
+    const auto &rules = m_context.rules;
     kit::LineFamily placed = family;
-    if (m_context.rules.typesFees) { // typed lines stay; Cancel still tidies the lines
+    if (rules.keepsTypedLines && placed.sweepsUntyped) { // the empty ones alone go
         placed.sweepsUntyped = false;
         placed.sweepsEmptyUntyped = true;
-        placed.placesOnCancel = true;
     }
+    placed.placesOnCancel = rules.typesFees || rules.cancelledPickPlaces;
     ui::guard(name, [&] { m_engine->run(placed); });
 }
 
@@ -129,6 +130,11 @@ void ChargePasses::setInvestigationBill()
     investigations.price = [](const Choice &choice) {
         return core::getInvRate(db::connection(), choice.code, choice.centre);
     };
+    if (m_context.rules.investigationAmount) { // the same at every centre
+        investigations.price = [](const Choice &choice) {
+            return kit::investigationAmount(db::connection(), choice.code);
+        };
+    }
     if (m_context.rules.typesFees) { // the fee is typed, and kept
         investigations.price = nullptr;
         investigations.repricesKept = false;
@@ -145,16 +151,17 @@ void ChargePasses::setDrVisitBill()
         consultants.caption = tr("Consult");
         consultants.offers = kit::consultantOffers;
         const bool consultation = bool(m_context.series);
-        // At the lab's cash desk and the consultation desk a line typed by name stays; the
-        // consultation desk takes its one consultant without the list, and Cancel places the
-        // lines again with the doctors they hold.
-        const bool keepsTyped = m_context.rules.typesFees || consultation;
+        // Where typed lines are kept, and at the consultation desk, a line typed by name stays;
+        // the consultation desk takes its one consultant without the list. At that desk, and
+        // where a cancelled pick list places, Cancel places the lines again with the doctors they
+        // hold.
+        const bool keepsTyped = m_context.rules.keepsTypedLines || consultation;
         consultants.sweepsUntyped = !keepsTyped;
         consultants.sweepsEmptyUntyped = keepsTyped;
         consultants.mark = u"0"_s;
         consultants.soleOfferTaken = consultation;
         auto chosen = m_engine->pick(consultants);
-        if (!chosen && consultation)
+        if (!chosen && (consultation || m_context.rules.cancelledPickPlaces))
             chosen = m_grid->linesOfKind(consultationKind, false);
         if (!chosen)
             return;
@@ -182,9 +189,8 @@ void ChargePasses::setDrVisitBill()
         };
         const QList<Choice> added = m_engine->place(consultants, *chosen);
         if (chosen->isEmpty()) {
-            m_grid->removeKinds(m_context.rules.typesFees || consultation
-                                    ? QList<int>{consultationKind, registrationKind}
-                                    : QList<int>{consultationKind, 0, registrationKind});
+            m_grid->removeKinds(keepsTyped ? QList<int>{consultationKind, registrationKind}
+                                           : QList<int>{consultationKind, 0, registrationKind});
         } else {
             // The doctor of the newest consultation decides, also when none was added now.
             const QList<Choice> lines = m_grid->linesOfKind(consultationKind, false);

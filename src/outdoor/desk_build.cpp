@@ -114,6 +114,8 @@ void frmOutDoorAll::buildWindow()
                                loadedDocument() ? loadedDocument()->code : QString()};
         };
     }
+    if (rules().doctorBoxes)
+        buildDoctorBoxes();
     m_passes = new ChargePasses(msgProcedure, context, this);
     m_entry = m_passes->entry();
     if (m_consult)
@@ -158,6 +160,8 @@ void frmOutDoorAll::layOutWindow()
     auto *charges = new QVBoxLayout(fraProcedure);
     charges->addLayout(chargeButtons);
     charges->addWidget(msgProcedure, 1);
+    if (rules().doctorBoxes)
+        layOutDoctorBoxes(charges, chargeButtons);
     charges->addLayout(totals);
     msgProcedure->setMinimumHeight(150);
 

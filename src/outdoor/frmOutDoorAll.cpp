@@ -97,6 +97,8 @@ void frmOutDoorAll::Form_Load()
         m_block->fillLists(cn, addressLines(cn));
         m_entry->fillLists(cn);
         m_refHelp->fill(cn);
+        if (m_doctorHelp)
+            m_doctorHelp->fill(cn);
         txtOldYear->setText(core::globals().gstrCurrentYear);
         dtpDate->setDate(core::globals().gdtmToday);
         setLoaded(std::nullopt);

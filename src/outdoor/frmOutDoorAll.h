@@ -14,6 +14,7 @@ struct PatientRecordMembers;
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -148,6 +149,15 @@ private:
     bool txtDiscount_Validate();
     bool discountFits();
 
+    // The doctor boxes: a doctor's line typed under the grid or taken from the item dialog.
+    void buildDoctorBoxes();
+    void layOutDoctorBoxes(QBoxLayout *charges, QBoxLayout *chargeButtons);
+    void cmdAddDrInList_Click();
+    void cmdAddItem_Click();
+    // Appends a consultation line of the doctor with the fee typed (kind 3, the fee not typed
+    // over in the grid).
+    void PlaceItemInBill(const QString &name, const QString &fees, const QString &code);
+
     // The lab's cash receipt desk.
     void layOutCashReceipt();
     void clearCashReceipt();
@@ -210,6 +220,15 @@ private:
     QPushButton *cmdPrescription;
     QPushButton *cmdQuestionairry;
     QTimer *timerPrint;
+
+    // The doctor boxes, where the desk has them.
+    QLineEdit *txtItemName = nullptr;
+    QLineEdit *txtFees = nullptr;
+    QLineEdit *txtItemCode = nullptr;
+    QCheckBox *chkShowHelp = nullptr;
+    QPushButton *cmdAddDrInList = nullptr;
+    QPushButton *cmdAddItem = nullptr;
+    kit::MasterPicker *m_doctorHelp = nullptr;
 };
 
 } // namespace outdoor

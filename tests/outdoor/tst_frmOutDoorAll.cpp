@@ -925,7 +925,7 @@ void tst_frmOutDoorAll::ostrevyVisitIsStoredInItsTables_data()
         << false << true << u"6|4|2|2"_s << u"ostrevy_desk_bill.prn"_s << typedFirst;
     QTest::newRow("dental: numbered apart, the dental receipt")
         << true << false << u"1|1|1|1"_s << u"dental_desk_bill.txt"_s
-        << QStringList{u"1|4|200|3"_s, u"2|P1|150|0"_s, u"3|9|30|10"_s};
+        << QStringList{u"1|P1|150|0"_s, u"2|9|30|10"_s, u"3|4|200|3"_s};
 }
 
 // The edition-10 desk keeps its visits in the outdoor tables, numbered over the older receipts
@@ -956,17 +956,15 @@ void tst_frmOutDoorAll::ostrevyVisitIsStoredInItsTables()
     d.type(u"txtAge"_s, u"34"_s);
     d.combo(u"cboSex"_s)->setCurrentIndex(1);
     d.fillPatient(u"meena"_s, u"lake road"_s);
-    if (dental) { // the consultant from its pick list
-        desk::whenPicking({u"DR. RAO"_s});
-        d.click(u"cmdConsult"_s);
-    }
     d.addLine(u"SCALING"_s, 150, u"P1"_s, 0); // typed by name
     if (!dental) { // as its pick list placed it, and the vaccine from its own
         d.addLine(u"DR. RAO"_s, 200, u"4"_s, 3);
         desk::whenPicking({u"TETANUS"_s});
         d.click(u"cmdVaccine"_s);
-    } else {
+    } else { // a vaccine as a stored visit has it, the consultant from its pick list
         d.addLine(u"TETANUS"_s, 30, u"9"_s, 10);
+        desk::whenPicking({u"DR. RAO"_s});
+        d.click(u"cmdConsult"_s);
     }
     if (!raw)
         d.saveScreenshot(dental ? u"dental-desk.png"_s : u"outdoor-desk-edition-10.png"_s);

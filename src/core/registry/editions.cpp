@@ -172,7 +172,8 @@ QList<MenuSwitch> orbelle()
 
 // What the edition-10 desk and the dental desk share: the Ostrevy desk, known by its own form,
 // with no registration, print interval, registration card or receipt mode, looking a typed serial
-// up as the old year is left, modifiable from a new entry.
+// up as the old year is left, modifiable from a new entry, keeping typed lines through the pick
+// lists, with the doctor boxes.
 OutdoorRules ostrevyDesk()
 {
     OutdoorRules r;
@@ -181,6 +182,10 @@ OutdoorRules ostrevyDesk()
     r.modifyWithoutAdd = true;
     r.registersPatient = false;
     r.blankAsSpace = true;
+    r.keepsTypedLines = true;
+    r.cancelledPickPlaces = true;
+    r.investigationAmount = true;
+    r.doctorBoxes = true;
     r.leftOut = {u"txtRegistrationNo"_s,
                  u"txtPhone"_s,
                  u"txtNationality"_s,
@@ -505,6 +510,7 @@ const OutdoorRules &labCashDesk()
         r.receipt = ReceiptRoute::OutdoorReceipt;
         r.registrationFillsEmptyName = true;
         r.typesFees = true;
+        r.keepsTypedLines = true;
         r.labDoctorFees = true;
         return r;
     }();

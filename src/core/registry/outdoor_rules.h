@@ -95,7 +95,7 @@ struct OutdoorRules
     // A registration number fills the patient only into an empty name and links the visit.
     bool registrationFillsEmptyName = false;
     // The fee box opens on every line; new investigation lines come without a fee and kept ones
-    // keep theirs; a pick list takes out only empty lines without a kind, on OK and on Cancel.
+    // keep theirs; a cancelled pick list places the lines again.
     bool typesFees = false;
     // The doctor's visit costs Fees from 0 to 8 and NightFees from 9 (labDoctorVisitFee).
     bool labDoctorFees = false;
@@ -116,6 +116,10 @@ struct OutdoorRules
     QStringList leftOut; // fields, frames and commands the desk never shows (its fields empty)
     bool registersPatient = true; // a first visit registers its patient (Registration, RegNo)
     bool blankAsSpace = false;    // an empty disease, ConDr and BillNo are stored as one blank
+    bool keepsTypedLines = false; // the pick lists take out only empty lines typed by name
+    bool cancelledPickPlaces = false; // a cancelled pick list tidies, numbers and prices again
+    bool investigationAmount = false; // an investigation costs its own Amount at every centre
+    bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
 };
 
 // What an edition changes at the doctor's consultation desk.
