@@ -300,7 +300,9 @@ void tst_frmOutDoorAll::visitDeletedMeanwhileIsRefusedAndKept()
     db::run(db::connection(), u"DELETE FROM OutDoor"_s); // another workstation deletes it
     d.click(u"cmdSave"_s);
 
-    QCOMPARE(fixture.messages().texts(), QStringList{outdoor::visitGoneText()}); // no Print Bill
+    QCOMPARE(fixture.messages().texts(), // no Print Bill
+             QStringList{u"This visit was deleted at another workstation after it was loaded, so"
+                         u" it was not saved. Nothing was written."_s});
     QVERIFY(fixture.printer().printed.isEmpty());
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::Modify));
     QCOMPARE(d.box(u"txtName"_s)->text(), u"GONE AGAIN"_s);
