@@ -942,6 +942,7 @@ void tst_frmOutDoorAll::ostrevyVisitIsStoredInItsTables()
     QFETCH(QStringList, lines);
     support::Fixture fixture;
     workIn(u"2026"_s);
+    fixture.setEdition(dental ? 5 : 10); // the Dental command is edition 5's
     core::globals().gstrCName = u"OSTREVY NURSING HOME"_s;
     saveVisit(u"PLAIN"_s);
     db::run(db::connection(),
