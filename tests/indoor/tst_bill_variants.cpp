@@ -295,6 +295,7 @@ void tst_bill_variants::storedDirectBillKeepsWhatTheFrameDidNotShow()
     QVERIFY(child<QFrame>(form, u"fraPatient"_s)->isEnabled());
 
     click(form, u"cmdModify"_s);
+    QCOMPARE(form.focusWidget()->objectName(), u"cboSalutation"_s);
     QVERIFY(child<QWidget>(form, u"fraBillDate"_s)->isEnabled());
     child<QDateEdit>(form, u"dtpAdmDate"_s)->setDate(QDate(2026, 6, 12));
     type(form, u"txtName"_s, u"Gopal Das"_s);

@@ -640,10 +640,14 @@ void frmIndoorBill::browseTo(const QString &number, const QString &)
         txtBillNo->setFocus();
 }
 
+// The typed patient's particulars come first in Modify, where they may be changed.
 void frmIndoorBill::cmdModify_Click()
 {
-    if (isLoaded() && right(core::Right::Edit))
-        setFormMode(Modify);
+    if (!isLoaded() || !right(core::Right::Edit))
+        return;
+    setFormMode(Modify);
+    if (m_variant.typedPatient && !m_admitted)
+        control<QComboBox>(u"cboSalutation"_s)->setFocus();
 }
 
 void frmIndoorBill::cmdCancel_Click()
