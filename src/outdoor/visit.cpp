@@ -39,6 +39,14 @@ VisitTables cashReceiptTables()
     return tables;
 }
 
+VisitTables allYearsTables()
+{
+    VisitTables tables = plainTables();
+    tables.olderYearly = {u"OutDoorConsult"_s, u"OutDoorProc"_s};
+    tables.scope = YearScope::AllYears;
+    return tables;
+}
+
 SaveStamp stampFromGlobals()
 {
     const auto &globals = core::globals();
