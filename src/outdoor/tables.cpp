@@ -49,6 +49,9 @@ QList<Index> billHeaderIndexes(const QString &yearColumn)
 // consultation receipts take part.
 const Index allYearsSerial{u"SnoYearVal"_s, {u"VAL(SnoYear)"_s}};
 const Index allYearsMonthSerial{u"MonthSerialAll"_s, {u"VAL(Month)"_s, u"VAL(SnoMonth)"_s}};
+// The older receipt forms find a patient's receipts by the patient's number in both kinds of
+// receipt.
+const Index olderPatientSerial{u"SnoOldYear"_s, {u"SnoOldYear"_s}};
 
 Table withIndexes(Table table, const QList<Index> &indexes)
 {
@@ -358,7 +361,8 @@ void declareTables()
 {
     QList<Table> tables{
         withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial}),
-        withIndexes(billHeaderTable(u"OutDoorProc"_s), {allYearsSerial, allYearsMonthSerial}),
+        withIndexes(billHeaderTable(u"OutDoorProc"_s),
+                    {allYearsSerial, allYearsMonthSerial, olderPatientSerial}),
         billLineTable(u"OutDoorProcBill"_s),
         visitTable(u"OutDoorInvestigationOnly"_s),
         billHeaderTable(u"OutDoorProcInvestigationOnly"_s),

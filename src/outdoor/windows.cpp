@@ -3,6 +3,7 @@
 #include "adjustments/adjustment_window.h"
 #include "frmAddItemConsultant.h"
 #include "frmOutDoorAll.h"
+#include "older/older_receipt_window.h"
 
 #include <core/registry/outdoor_rules.h>
 #include <core/registry/windows.h>
@@ -19,9 +20,7 @@ void registerWindows(WindowRegistry &registry)
         {u"frmOutDoorAllMirvolan", u"T01"},
         {u"frmOutDoorAllOstrevy", u"T01"},
         {u"frmOutDoorBrisvane", u"T01"},
-        {u"frmOutDoorConsult", u"T01"},
         {u"frmOutDoor", u"T02"},
-        {u"frmOutDoorConsultMod", u"T3"},
         {u"frmOutDoorProcedureModify", u"T4"},
     };
     for (const auto &[form, code] : planned)
@@ -51,6 +50,13 @@ void registerWindows(WindowRegistry &registry)
             window.facility);
     }
     registry.add(u"frmAddItemConsultant"_s, factory<frmAddItemConsultant>()).modal();
+    // The older receipt forms, a new window each time; nothing on the menus opens them.
+    for (const OlderForm &form : olderForms()) {
+        registry.add(
+            form.form,
+            [form](const OpenFor &) -> QWidget * { return new OlderReceiptWindow(form); },
+            form.facility);
+    }
 }
 
 } // namespace outdoor
