@@ -3,6 +3,7 @@
 
 #include <app/database.h>
 #include <outdoor/numbering_store.h>
+#include <outdoor/older/older_receipt_store.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -284,6 +285,19 @@ void BM_NextVisitNumbers(benchmark::State &state)
     countRoundTrips(state, conn, before);
 }
 
+// The older receipt forms' look-up of a patient's receipts by the patient's number, in both
+// kinds of receipt, on tables holding ten years of the per-year desks' rows.
+void BM_OlderReceiptLookup(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    const QList<outdoor::OlderReceiptKind> kinds{outdoor::OlderReceiptKind::Procedure,
+                                                 outdoor::OlderReceiptKind::Consultation};
+    qint64 number = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            outdoor::findOlderReceipt(conn, QString::number(++number % 5000 + 1), kinds));
+}
+
 // Eight workstations, each on a connection of its own, save 500 visits each at the same time.
 void BM_EightWorkstations(benchmark::State &state)
 {
@@ -332,6 +346,9 @@ int main(int argc, char **argv)
             ->Args({visits, 0})
             ->Args({visits, 1})
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_OlderReceiptLookup", BM_OlderReceiptLookup)
+            ->Arg(visits)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_SaveVisit", BM_SaveVisit)
             ->Arg(visits)
             ->Unit(benchmark::kMicrosecond);
@@ -379,6 +396,13 @@ int main(int argc, char **argv)
                 large);
     bench::GoalReporter::printGoal(
         u"numbers over every year, 1000000 / 10000 visits"_s, large / small, u"x"_s, 1.5, true);
+    const double lookupSmall = reporter.milliseconds("BM_OlderReceiptLookup/10000");
+    const double lookupLarge = reporter.milliseconds("BM_OlderReceiptLookup/1000000");
+    bench::GoalReporter::printGoal(u"older receipts of a patient, 1000000 / 10000 visits"_s,
+                                   lookupLarge / lookupSmall,
+                                   u"x"_s,
+                                   1.5,
+                                   true);
     // The goal is the server's: the embedded file takes one writer at a time.
     const QString together =
         u"%1 workstations x %2 saves"_s.arg(workstations).arg(savesPerWorkstation);

@@ -20,8 +20,6 @@ void registerWindows(WindowRegistry &registry)
         {u"frmOutDoorAllMirvolan", u"T01"},
         {u"frmOutDoorAllOstrevy", u"T01"},
         {u"frmOutDoorBrisvane", u"T01"},
-        {u"frmOutDoor", u"T02"},
-        {u"frmOutDoorProcedureModify", u"T4"},
     };
     for (const auto &[form, code] : planned)
         registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
@@ -52,10 +50,12 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmAddItemConsultant"_s, factory<frmAddItemConsultant>()).modal();
     // The older receipt forms, a new window each time; nothing on the menus opens them.
     for (const OlderForm &form : olderForms()) {
-        registry.add(
+        WindowEntry &entry = registry.add(
             form.form,
             [form](const OpenFor &) -> QWidget * { return new OlderReceiptWindow(form); },
             form.facility);
+        if (!form.topLeft)
+            entry.ownPosition();
     }
 }
 

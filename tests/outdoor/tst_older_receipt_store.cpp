@@ -224,8 +224,9 @@ void tst_older_receipt_store::changedElsewhereIsRefused()
     QCOMPARE(row(u"SELECT * FROM OutDoorConsult"_s), receipt);
 }
 
-// Two desks saving at once, new and returning patients: every receipt and every new patient's row
-// under a number of its own, none drawn and lost.
+// A consultation desk and a procedure desk saving at once, new and returning patients: every
+// receipt of either kind and every new patient's row under a number of its own, one sequence
+// over both kinds, none drawn and lost.
 void tst_older_receipt_store::twoWorkstationsDrawDistinctNumbers()
 {
     support::Fixture fixture;
@@ -234,14 +235,17 @@ void tst_older_receipt_store::twoWorkstationsDrawDistinctNumbers()
     for (int i = 1; i <= 2; ++i) {
         const QString code = u"W%1"_s.arg(i);
         workstations.push_back(std::make_unique<support::Workstation>(
-            fixture.config(), code, [code](const QSqlDatabase &conn) {
+            fixture.config(), code, [code, i](const QSqlDatabase &conn) {
                 QString patient;
                 for (int r = 0; r < receipts; ++r) {
-                    const auto saved = outdoor::saveOlderReceipt(
-                        conn,
-                        consultation(code + QString::number(r), r % 3 == 2 ? patient : QString()),
-                        {code, code, u"2026"_s});
-                    patient = saved.patientNo;
+                    auto receipt =
+                        consultation(code + QString::number(r), r % 3 == 2 ? patient : QString());
+                    if (i == 2) {
+                        receipt.kind = OlderReceiptKind::Procedure;
+                        receipt.lines = {{u"P1"_s, u"DRESSING"_s, Money::whole(150)}};
+                    }
+                    patient =
+                        outdoor::saveOlderReceipt(conn, receipt, {code, code, u"2026"_s}).patientNo;
                 }
             }));
     }
@@ -252,11 +256,14 @@ void tst_older_receipt_store::twoWorkstationsDrawDistinctNumbers()
         QCOMPARE(workstation->failure, QString());
     }
     QSet<int> numbers;
-    auto query = db::run(fixture.db(), u"SELECT SnoYear FROM OutDoorConsult"_s);
+    auto query = db::run(fixture.db(),
+                         u"SELECT SnoYear FROM OutDoorConsult UNION ALL SELECT SnoYear FROM"
+                         u" OutDoorProc"_s);
     while (query.next())
         numbers.insert(query.value(0).toInt());
     QCOMPARE(numbers.size(), 2 * receipts);
     QCOMPARE(*std::max_element(numbers.cbegin(), numbers.cend()), 2 * receipts);
+    QCOMPARE(fixture.count(u"OutDoorProcBill"_s), receipts);
     const int patients = fixture.count(u"OutDoor"_s);
     QCOMPARE(patients, 2 * (receipts - receipts / 3));
     QCOMPARE(row(u"SELECT COUNT(DISTINCT PatientCode) FROM OutDoor"_s), QString::number(patients));

@@ -117,14 +117,4 @@ void OlderReceiptWindow::consultantPicked(PickedBy by)
     calculateTotal();
 }
 
-void OlderReceiptWindow::calculateTotal()
-{
-    if (!txtTotalAmount)
-        return;
-    const auto amount = [](const QLineEdit *box) {
-        return box ? core::Money::leadingAmount(box->text()) : core::Money();
-    };
-    setAmount(txtTotalAmount, amount(txtConsultantFees) + amount(txtRegFees) - amount(txtDiscount));
-}
-
 } // namespace outdoor

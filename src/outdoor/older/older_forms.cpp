@@ -116,6 +116,23 @@ QList<kit::HeaderFrame> olderFrames(const OlderForm &form)
         {u"fraDate"_s, {olderMoment(u"dtpDate"_s, Kind::Date, u"Date:"_s)}},
         {u"fraDetail"_s, olderDetailFields(form)},
     };
+    if (!form.consultation()) {
+        HeaderField total = olderFeeBox(u"txtTotal"_s, u"Total:"_s, false);
+        total.rules.maxLength = 12;
+        total.rules.readOnly = true;
+        total.rules.selectsOnFocus = false;
+        made << kit::HeaderFrame{u"fraTotals"_s, {total}};
+        if (desk) {
+            HeaderField grand = olderFeeBox(u"txtTotalAmount"_s, u"Grand Total:"_s, false);
+            grand.rules.maxLength = 12;
+            grand.rules.readOnly = true;
+            grand.rules.selectsOnFocus = false;
+            HeaderField discount = olderFeeBox(u"txtDiscount"_s, u"Discount:"_s, false);
+            discount.rules.maxLength = 6;
+            made << kit::HeaderFrame{u"fraDiscount"_s, {discount}}
+                 << kit::HeaderFrame{u"fraTotal"_s, {grand}};
+        }
+    }
     if (form.consultation()) {
         made << kit::HeaderFrame{u"fraFees"_s,
                                  {olderFeeBox(u"txtRegFees"_s, u"Reg. Fees:"_s, true)}};
@@ -123,6 +140,7 @@ QList<kit::HeaderFrame> olderFrames(const OlderForm &form)
                                  {olderFeeBox(u"txtConsultantFees"_s, u"Con. Fees:"_s, true)}};
         if (desk) {
             HeaderField total = olderFeeBox(u"txtTotalAmount"_s, u"Total:"_s, false);
+            total.rules.maxLength = 12;
             total.rules.readOnly = true;
             total.rules.selectsOnFocus = false;
             made << kit::HeaderFrame{u"fraDiscount"_s,
@@ -147,7 +165,13 @@ const QStringList olderSerials{u"fraNewSerialNo"_s, u"fraYearlySlNo"_s};
 // new entry, each without its right a view with Close.
 QList<ModeRow> olderDeskModes(const OlderForm &form)
 {
-    const QStringList entry{u"fraDetail"_s, u"fraRemark"_s};
+    const QStringList entry = form.consultation()
+        ? QStringList{u"fraDetail"_s, u"fraRemark"_s}
+        : QStringList{u"fraDetail"_s, u"fraRemark"_s, u"fraProcedure"_s};
+    // The procedure desk shows Cancel rather than Close in a new entry.
+    const QStringList adding = form.consultation()
+        ? QStringList{u"cmdSave"_s, u"cmdCancel"_s, u"cmdClose"_s}
+        : QStringList{u"cmdSave"_s, u"cmdCancel"_s};
     const QStringList amounts = form.consultation()
         ? QStringList{u"fraConsultantFees"_s, u"fraDiscount"_s}
         : QStringList{u"fraDiscount"_s};
@@ -181,7 +205,7 @@ QList<ModeRow> olderDeskModes(const OlderForm &form)
     rows << olderModeRow(3, Right::Held,
         kit::modeSteps(State::Disabled, olderBrowsing + amounts + QStringList{u"fraNewSerialNo"_s})
             + kit::modeSteps(State::Enabled, entry + QStringList{u"fraYearlySlNo"_s})
-            + showing({u"cmdSave"_s, u"cmdCancel"_s, u"cmdClose"_s}), u"cmdCancel"_s);
+            + showing(adding), u"cmdCancel"_s);
     rows << olderModeRow(3, Right::NotHeld, kit::modeSteps(State::Enabled, olderSerials) + closed(),
                     u"cmdClose"_s);
     return rows;
@@ -254,6 +278,12 @@ QList<OlderForm> olderForms()
          u"Out Door (Consult - Modify)"_s,
          u"T3"_s,
          OlderReceiptKind::Consultation,
+         true},
+        {u"frmOutDoor"_s, u"Procedure"_s, u"T02"_s, OlderReceiptKind::Procedure, false, false},
+        {u"frmOutDoorProcedureModify"_s,
+         u"Out Door (Procedure - Modify)"_s,
+         u"T4"_s,
+         OlderReceiptKind::Procedure,
          true},
     };
 }

@@ -22,6 +22,8 @@ struct OlderForm
     // the desk: it takes new receipts under the next number, pages through the stored ones and
     // modifies one.
     bool modify = false;
+    // Placed at the top left of the work area; the procedure desk sets no position of its own.
+    bool topLeft = true;
 
     bool consultation() const { return kind == OlderReceiptKind::Consultation; }
 };

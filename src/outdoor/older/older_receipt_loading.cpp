@@ -11,11 +11,13 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/patient_block.h>
@@ -66,7 +68,8 @@ bool OlderReceiptWindow::txtYear_Validate()
         ui::messages().notify(tr("Invalid Yearly Serial No."));
         return false;
     }
-    if (m_blnOldPatient)
+    // The look-up belongs to a new entry (after Cancel the desk is back in view).
+    if (m_blnOldPatient || mode() != NewEntry)
         return true;
     const bool taken = FindPatient();
     if (taken && !m_blnOldPatient && mskTime)
@@ -141,18 +144,25 @@ bool OlderReceiptWindow::FindPatient()
             return false;
         txtYear->setText(patient->snoYear);
         dtpDate->setDate(core::globals().gdtmToday);
-        if (lastPaid)
-            m_strLastFeesDate = olderDateText(*lastPaid);
-        if (m_form.consultation())
-            showConsultant(match->conDr);
         txtRemarks->setText(match->remarks);
         m_patientNo = match->snoOldYear;
         m_blnOldPatient = true;
-        if (m_form.consultation())
+        if (m_form.consultation()) {
+            if (lastPaid)
+                m_strLastFeesDate = olderDateText(*lastPaid);
+            showConsultant(match->conDr);
             proposeFees();
-    } else if (core::Val(typed) != core::Val(next)) {
-        ui::messages().notify(invalidSerialText());
-        return false;
+        } else {
+            clearLines(); // the earlier receipt's lines are not brought over
+        }
+    } else {
+        // A new patient: the next number, typed as the patient's at the consultation desk,
+        // standing as the receipt's own at the procedure desk.
+        const QString checked = m_form.consultation() ? typed : txtNewSnoYear->text();
+        if (core::Val(checked) != core::Val(next)) {
+            ui::messages().notify(invalidSerialText());
+            return false;
+        }
     }
     showNextMonthly();
     setFormMode(NewEntry);
@@ -221,44 +231,123 @@ OlderReceiptWindow::Load OlderReceiptWindow::loadConsultation(const QString &typ
     return Load::Loaded;
 }
 
-// The receipt whose own number stands in the new number's box, taken up for a new entry; the next
-// number starts a new receipt; any other number is refused.
+// The stored receipt of the number typed, of either kind (or the earliest against the
+// registration of that number), on a procedure form: the patient's row, and a procedure
+// receipt's own date, numbers, discount, lines and remark; a consultation receipt brings its
+// patient and remark with no lines, and the save then takes a new procedure receipt.
+OlderReceiptWindow::Load OlderReceiptWindow::loadProcedure(const QString &typed)
+{
+    m_blnOldPatient = false;
+    clearReceipt();
+    std::optional<OlderReceiptMatch> match;
+    std::optional<ProcReceipt> receipt;
+    const bool read = ui::guard(u"FindPatientToModify"_s, [&] {
+        const auto cn = db::connection();
+        match = findOlderReceipt(
+            cn, typed, {OlderReceiptKind::Procedure, OlderReceiptKind::Consultation});
+        if (match && match->kind == OlderReceiptKind::Procedure)
+            receipt = findProcReceipt(cn, match->snoYear);
+    });
+    if (!read)
+        return Load::Failed;
+    if (!match)
+        return Load::NotFound;
+    const auto patient = showPatient(match->snoOldYear);
+    if (!patient)
+        return Load::Failed;
+    const QDate date = receipt && receipt->date.isValid() ? receipt->date : patient->date;
+    dtpDate->setDate(date.isValid() ? date : core::globals().gdtmToday);
+    txtMonth->setText(receipt ? receipt->snoMonth : patient->snoMonth);
+    if (txtDiscount)
+        txtDiscount->setText(match->discount ? match->discount->toString() : QString());
+    showLines(receipt ? receipt->lines : QList<ProcReceiptLine>{});
+    txtRemarks->setText(match->remarks);
+    if (m_form.modify) {
+        txtYear->setText(match->snoYear);
+        txtFirstSno->setText(match->snoOldYear);
+    } else {
+        txtNewSnoYear->setText(match->snoYear);
+        txtYear->setText(patient->snoYear);
+    }
+    calculateTotal();
+    m_patientNo = match->snoOldYear;
+    m_blnOldPatient = true;
+    if (receipt) {
+        receiptLoaded(receipt->snoYear, receipt->version);
+        m_storedMonth = receipt->date.isValid() ? receipt->date.month() : 0;
+    }
+    return Load::Loaded;
+}
+
+OlderReceiptWindow::Load OlderReceiptWindow::loadReceipt(const QString &typed, bool byPatientToo)
+{
+    return m_form.consultation() ? loadConsultation(typed, byPatientToo) : loadProcedure(typed);
+}
+
+void OlderReceiptWindow::invalidSerial(QLineEdit *focus)
+{
+    ui::messages().notify(invalidSerialText());
+    if (focus->isEnabled())
+        focus->setFocus();
+}
+
+// The receipt whose own number stands in the new number's box: a stored consultation receipt is
+// taken up for a new entry, a procedure receipt shown to be modified; the next number starts a
+// new receipt; any other number is refused.
 void OlderReceiptWindow::FindPatientToModify()
 {
-    const Load loaded = loadConsultation(txtNewSnoYear->text(), false);
+    const Load loaded = loadReceipt(txtNewSnoYear->text(), false);
     if (loaded == Load::Failed)
         return;
-    if (loaded == Load::NotFound && core::Val(txtYear->text()) != core::Val(nextSerial())) {
-        ui::messages().notify(invalidSerialText());
-        txtNewSnoYear->setFocus();
+    if (loaded == Load::Loaded) {
+        setFormMode(m_form.consultation() ? NewEntry : View);
         return;
     }
+    if (core::Val(txtYear->text()) != core::Val(nextSerial())) {
+        invalidSerial(txtNewSnoYear);
+        return;
+    }
+    if (!m_form.consultation())
+        showNextMonthly();
     setFormMode(NewEntry);
+}
+
+// The procedure desk looks its number up as the box is left, except for Cancel or Close.
+void OlderReceiptWindow::txtNewSnoYear_LostFocus()
+{
+    const QWidget *next = QApplication::focusWidget();
+    if (next == cmdCancel || next == cmdClose || mode() != View)
+        return;
+    FindPatientToModify();
 }
 
 // The receipt a browsing button stepped to; none: a cleared form on the next number.
 void OlderReceiptWindow::FindPatientNo()
 {
-    if (loadConsultation(txtNewSnoYear->text(), false) == Load::NotFound)
+    if (loadReceipt(txtNewSnoYear->text(), false) == Load::NotFound)
         clearForm();
 }
 
-// The modify form loads the receipt named in the number box as the date is reached, and only
-// while a receipt is being chosen, so that an edit is never loaded over.
+// The modify forms load the receipt named in the number box as the date is reached, and only
+// while a receipt is being chosen, so that an edit is never loaded over. The procedure form opens
+// the newest number without a receipt for an entry that stores nothing.
 void OlderReceiptWindow::dtpDate_GotFocus()
 {
     if (!frame(u"fraYearlySlNo"_s)->isEnabled())
         return;
-    const Load loaded = loadConsultation(txtYear->text(), true);
+    const Load loaded = loadReceipt(txtYear->text(), true);
+    readRights();
     if (loaded == Load::Loaded) {
-        readRights();
         setFormMode(Modify);
         return;
     }
-    if (loaded == Load::NotFound) {
-        ui::messages().notify(invalidSerialText());
-        txtYear->setFocus();
+    if (loaded == Load::Failed)
+        return;
+    if (!m_form.consultation() && core::Val(txtYear->text()) == core::Val(nextSerial())) {
+        setFormMode(NewEntry);
+        return;
     }
+    invalidSerial(txtYear);
 }
 
 } // namespace outdoor

@@ -32,6 +32,9 @@ QVariant olderText(const QString &value)
     return value.isNull() ? olderYear() : QVariant(value);
 }
 
+// Every line of a procedure receipt is a procedure: the bill and the reports read its kind.
+constexpr int olderProcedureKind = 1;
+
 QString receiptTable(OlderReceiptKind kind)
 {
     return kind == OlderReceiptKind::Consultation ? u"OutDoorConsult"_s : u"OutDoorProc"_s;
@@ -208,6 +211,7 @@ void writeProcReceipt(const QSqlDatabase &db,
                                                 Row{{u"SnoYear"_s, saved.snoYear},
                                                     {u"fYear"_s, olderYear()},
                                                     {u"SlNo"_s, ++slNo},
+                                                    {u"TypeCode"_s, olderProcedureKind},
                                                     {u"ProcCode"_s, olderText(line.code)},
                                                     {u"ProcFees"_s, core::moneyValue(line.fees)}}
                                                     + olderUser(stamp));

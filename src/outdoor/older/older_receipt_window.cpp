@@ -10,6 +10,7 @@
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
+#include <platform/ui/named.h>
 #include <reports/print_report.h>
 
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include <kit/entry/patient_block.h>
 #include <kit/entry/tab_order.h>
 #include <kit/entry/window_placement.h>
+#include <kit/lines/entry_grid.h>
 #include <kit/pick/master_picker.h>
 
 using namespace Qt::StringLiterals;
@@ -98,10 +100,12 @@ void OlderReceiptWindow::buildWindow()
     txtConsultantFees = control<QLineEdit>(u"txtConsultantFees"_s);
     txtDiscount = control<QLineEdit>(u"txtDiscount"_s);
     txtTotalAmount = control<QLineEdit>(u"txtTotalAmount"_s);
+    txtTotal = control<QLineEdit>(u"txtTotal"_s);
     cmdModiy = commandButton(u"cmdModiy"_s);
     cmdDelete = commandButton(u"cmdDelete"_s);
     m_block = std::make_unique<kit::PatientBlock>(this);
-    for (QLineEdit *amount : {txtRegFees, txtConsultantFees, txtDiscount, txtTotalAmount}) {
+    for (QLineEdit *amount :
+         {txtRegFees, txtConsultantFees, txtDiscount, txtTotalAmount, txtTotal}) {
         if (amount)
             amount->setAlignment(Qt::AlignRight);
     }
@@ -116,6 +120,7 @@ void OlderReceiptWindow::buildWindow()
         };
         txtConsultant->installEventFilter(this); // sees the keys before the picker does
     } else {
+        buildProcedureLines();
         m_refHelp = olderPicker(this, txtRef, txtRefCode, u"msgHelpRef"_s, {u"Doctor"_s});
     }
 }
@@ -130,15 +135,29 @@ void OlderReceiptWindow::layOutWindow()
     if (m_form.modify)
         frame(u"fraNewSerialNo"_s)->hide(); // it only hands the receipt's number to the printout
 
+    // Beside the patient: the fees of a consultation, or the procedures with their totals.
     auto *amounts = new QVBoxLayout;
-    for (const char16_t *name : {u"fraFees", u"fraConsultantFees", u"fraDiscount", u"fraTotal"}) {
+    QFrame *fraProcedure = nullptr;
+    if (msgProcedure) {
+        fraProcedure = ui::named(new QFrame, u"fraProcedure"_s);
+        fraProcedure->setFrameShape(QFrame::StyledPanel);
+        amounts = new QVBoxLayout(fraProcedure);
+        amounts->addWidget(msgProcedure, 1);
+        msgProcedure->setMinimumHeight(150);
+    }
+    for (const char16_t *name :
+         {u"fraFees", u"fraConsultantFees", u"fraTotals", u"fraDiscount", u"fraTotal"}) {
         if (QFrame *amount = frame(QString::fromUtf16(name)))
             amounts->addWidget(amount);
     }
-    amounts->addStretch();
     auto *detailAndFees = new QHBoxLayout;
     detailAndFees->addWidget(frame(u"fraDetail"_s), 1);
-    detailAndFees->addLayout(amounts);
+    if (fraProcedure) {
+        detailAndFees->addWidget(fraProcedure, 1);
+    } else {
+        amounts->addStretch();
+        detailAndFees->addLayout(amounts);
+    }
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(serials);
@@ -156,7 +175,10 @@ void OlderReceiptWindow::connectEvents()
         connect(cmdDelete, &QPushButton::clicked, this, &OlderReceiptWindow::cmdDelete_Click);
     } else {
         onValidate(txtNewSnoYear, [this] { return txtNewSnoYear_Validate(); });
-        onGotFocus(txtYear, [this] { txtYear_GotFocus(); });
+        if (m_form.consultation())
+            onGotFocus(txtYear, [this] { txtYear_GotFocus(); });
+        else
+            onLostFocus(txtNewSnoYear, [this] { txtNewSnoYear_LostFocus(); });
         onValidate(txtYear, [this] { return txtYear_Validate(); });
         onLostFocus(dtpDate, [this] { dtpDate_LostFocus(); });
         connect(cmdModiy, &QPushButton::clicked, this, &OlderReceiptWindow::cmdModiy_Click);
@@ -200,6 +222,8 @@ void OlderReceiptWindow::Form_Load()
             m_conHelp->fill(cn);
         if (m_refHelp)
             m_refHelp->fill(cn);
+        if (m_entry)
+            m_entry->fillLists(cn);
     });
     m_blnOldPatient = false;
     clearForm();
@@ -239,6 +263,8 @@ void OlderReceiptWindow::clearForm()
     if (m_refHelp)
         m_refHelp->hide();
     txtMonth->clear();
+    if (msgProcedure)
+        clearLines();
     const QString number = nextSerial();
     proposeNumber(number);
     txtNewSnoYear->setText(number);
@@ -266,6 +292,8 @@ void OlderReceiptWindow::afterMode(int mode)
     if (!m_form.modify && mode == NewEntry && !m_storedNumber.isEmpty())
         frame(u"fraYearlySlNo"_s)->setEnabled(false);
     if (mode == View) {
+        if (m_entry)
+            m_entry->hideBoxes();
         if (m_conHelp)
             m_conHelp->hide();
         if (m_refHelp)
@@ -282,7 +310,16 @@ bool OlderReceiptWindow::blnSave()
         checks.fail(tr("Address cannot be blank"), m_block->txtAdd1);
     if (m_form.consultation() && (txtConsultant->text().isEmpty() || txtConCode->text().isEmpty()))
         checks.fail(tr("Consulting Doctor cannot be blank"), txtConsultant);
-    return checks.report();
+    if (!m_form.consultation() && !m_form.modify && !hasNamedLine())
+        checks.fail(tr("No Procedure exists"), msgProcedure);
+    if (!checks.report())
+        return false;
+    // The modify forms store a receipt they called up, never a new one.
+    if (m_form.modify && m_storedNumber.isEmpty()) {
+        ui::messages().notify(tr("No receipt of this number is stored: nothing was saved."));
+        return false;
+    }
+    return true;
 }
 
 void OlderReceiptWindow::writeDocument()
@@ -296,6 +333,8 @@ void OlderReceiptWindow::writeDocument()
     receipt.patient = m_block->patient();
     receipt.refDr = txtRefCode->text();
     receipt.remarks = txtRemarks->text();
+    if (msgProcedure)
+        receipt.lines = namedLines();
     if (m_form.consultation()) {
         receipt.conDr = txtConCode->text();
         receipt.conFees = core::Money::leadingAmount(txtConsultantFees->text());
@@ -352,6 +391,10 @@ void OlderReceiptWindow::cmdCancel_Click()
 
 void OlderReceiptWindow::cmdClose_Click()
 {
+    if (m_entry && m_entry->isHelpShown()) {
+        m_entry->hideBoxes();
+        return;
+    }
     if (m_conHelp && m_conHelp->isShown()) {
         m_conHelp->hide();
         txtConsultant->clear();
@@ -448,6 +491,27 @@ bool OlderReceiptWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return kit::DocumentWindow::eventFilter(watched, event);
+}
+
+// The total of the fees less the discount; on the procedure forms the total of the lines that
+// name a procedure, and at the desk the grand total less the discount.
+void OlderReceiptWindow::calculateTotal()
+{
+    const auto amount = [](const QLineEdit *box) {
+        return box ? core::Money::leadingAmount(box->text()) : core::Money();
+    };
+    if (m_form.consultation()) {
+        if (txtTotalAmount)
+            setAmount(txtTotalAmount,
+                      amount(txtConsultantFees) + amount(txtRegFees) - amount(txtDiscount));
+        return;
+    }
+    core::Money total;
+    for (const ProcReceiptLine &line : namedLines())
+        total += line.fees;
+    setAmount(txtTotal, total);
+    if (txtTotalAmount)
+        setAmount(txtTotalAmount, total - amount(txtDiscount));
 }
 
 } // namespace outdoor

@@ -18,6 +18,8 @@ struct OpenFor;
 }
 
 namespace kit {
+class ChargeGrid;
+class EntryGrid;
 class MasterPicker;
 class PatientBlock;
 } // namespace kit
@@ -63,6 +65,7 @@ private:
 
     // The desks.
     bool txtNewSnoYear_Validate();
+    void txtNewSnoYear_LostFocus();
     void txtYear_GotFocus();
     bool txtYear_Validate();
     void dtpDate_LostFocus();
@@ -85,6 +88,18 @@ private:
     std::optional<OlderPatient> showPatient(const QString &patientNo);
     void showConsultant(const QString &conDr);
     Load loadConsultation(const QString &typed, bool byPatientToo);
+    Load loadProcedure(const QString &typed);
+    Load loadReceipt(const QString &typed, bool byPatientToo);
+    void invalidSerial(QLineEdit *focus);
+
+    // The procedure lines: the grid with its procedure and fee boxes, the lines a receipt shows
+    // and stores, and their total.
+    void buildProcedureLines();
+    void procedureChosen(int row);
+    void clearLines();
+    void showLines(const QList<ProcReceiptLine> &lines);
+    QList<ProcReceiptLine> namedLines() const;
+    bool hasNamedLine() const;
     void receiptLoaded(const QString &number, const QString &version);
     // The consultation fees: by the validity of the patient's last paid visit, and by the way a
     // consultant was picked.
@@ -132,6 +147,9 @@ private:
     QLineEdit *txtConsultantFees = nullptr;
     QLineEdit *txtDiscount = nullptr;
     QLineEdit *txtTotalAmount = nullptr;
+    QLineEdit *txtTotal = nullptr;
+    kit::ChargeGrid *msgProcedure = nullptr;
+    kit::EntryGrid *m_entry = nullptr;
     QLineEdit *txtRemarks;
     QPushButton *cmdSave;
     QPushButton *cmdCancel;
