@@ -33,6 +33,7 @@ private slots:
     void numbersOverEveryTable();
     void newAndReturningPatient();
     void storedReceiptByItsNumberAndEmptyYear();
+    void procedureLinesReplaced();
     void changedElsewhereIsRefused_data();
     void changedElsewhereIsRefused();
     void twoWorkstationsDrawDistinctNumbers();
@@ -190,6 +191,51 @@ void tst_older_receipt_store::storedReceiptByItsNumberAndEmptyYear()
     QCOMPARE(fixture.count(u"OutDoorProc"_s), 1);
     QCOMPARE(fixture.count(u"OutDoorProcBill"_s), 1);
     QCOMPARE(fixture.count(u"OutDoor"_s), 1); // the patient's row stays
+}
+
+// A procedure receipt's header and lines are replaced as a whole: only named lines are stored,
+// numbered without gaps, the bill's fees their total less the discount; without a line the desk
+// keeps no header, the modify form keeps it. The per-year desks' lines of that number stay.
+void tst_older_receipt_store::procedureLinesReplaced()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    outdoor::OlderReceiptSave receipt = consultation(u"ravi"_s);
+    receipt.kind = OlderReceiptKind::Procedure;
+    receipt.lines = {{u"P1"_s, u"DRESSING"_s, Money::whole(150)},
+                     {{}, {}, Money::whole(70)}, // emptied: neither charged nor stored
+                     {u"P2"_s, u"ECG"_s, Money::whole(200)}};
+    outdoor::saveOlderReceipt(conn, receipt, clerk);
+    run(u"INSERT INTO OutDoorProcBill (SnoYear, fYear, SlNo, ProcFees) VALUES ('1', '2026', 1,"
+        u" 999)"_s);
+    QCOMPARE(row(u"SELECT SnoYear, SnoOldYear, BillFees, Discount, ConDr, BillNo FROM"
+                 u" OutDoorProc"_s),
+             u"1|1|330|20||"_s);
+    QCOMPARE(row(u"SELECT COUNT(*), MAX(SlNo), MIN(TypeCode) FROM OutDoorProcBill WHERE fYear ="
+                 u" ''"_s),
+             u"2|2|1"_s);
+
+    auto stored = outdoor::findProcReceipt(conn, u"1"_s);
+    QCOMPARE(stored->lines.size(), 2);
+    outdoor::OlderReceiptSave again = receipt;
+    again.storedNumber = u"1"_s;
+    again.storedVersion = stored->version;
+    again.patientNo = u"1"_s;
+    again.keepsDiscount = true;
+    again.headerNeedsLines = false;
+    again.lines = {{u"P2"_s, u"ECG"_s, Money::whole(180)}};
+    outdoor::saveOlderReceipt(conn, again, clerk);
+    QCOMPARE(row(u"SELECT BillFees, Discount FROM OutDoorProc"_s), u"160|20"_s);
+    QCOMPARE(row(u"SELECT SlNo, ProcCode, ProcFees FROM OutDoorProcBill WHERE fYear = ''"_s),
+             u"1|P2|180"_s);
+
+    stored = outdoor::findProcReceipt(conn, u"1"_s);
+    again.storedVersion = stored->version;
+    again.lines.clear();
+    again.headerNeedsLines = true;
+    outdoor::saveOlderReceipt(conn, again, clerk);
+    QCOMPARE(fixture.count(u"OutDoorProc"_s), 0);
+    QCOMPARE(fixture.count(u"OutDoorProcBill"_s), 1); // the per-year desk's
 }
 
 void tst_older_receipt_store::changedElsewhereIsRefused_data()

@@ -157,6 +157,15 @@ ModeRow olderModeRow(int mode, Right right, QList<ModeStep> steps, const QString
     return {mode, right, std::move(steps), escape, {}};
 }
 
+// The commands shown, the others of the list hidden.
+QList<ModeStep> olderShowing(const QStringList &commands, const QStringList &shown)
+{
+    QStringList hidden = commands;
+    for (const QString &name : shown)
+        hidden.removeAll(name);
+    return kit::modeSteps(State::Shown, shown) + kit::modeSteps(State::Hidden, hidden);
+}
+
 const QStringList olderBrowsing{u"cmdFirst"_s, u"cmdPrevious"_s, u"cmdNext"_s, u"cmdLast"_s};
 const QStringList olderSerials{u"fraNewSerialNo"_s, u"fraYearlySlNo"_s};
 
@@ -177,10 +186,7 @@ QList<ModeRow> olderDeskModes(const OlderForm &form)
         : QStringList{u"fraDiscount"_s};
     const QStringList commands{u"cmdModiy"_s, u"cmdSave"_s, u"cmdCancel"_s, u"cmdClose"_s};
     const auto showing = [&commands](const QStringList &shown) {
-        QStringList hidden = commands;
-        for (const QString &name : shown)
-            hidden.removeAll(name);
-        return kit::modeSteps(State::Shown, shown) + kit::modeSteps(State::Hidden, hidden);
+        return olderShowing(commands, shown);
     };
     const auto closed = [&] {
         return kit::modeSteps(State::Enabled, olderBrowsing)
@@ -220,10 +226,7 @@ QList<ModeRow> olderModifyModes(const OlderForm &form)
         : QStringList{u"fraDetail"_s, u"fraRemark"_s, u"fraProcedure"_s};
     const QStringList commands{u"cmdSave"_s, u"cmdDelete"_s, u"cmdCancel"_s, u"cmdClose"_s};
     const auto showing = [&commands](const QStringList &shown) {
-        QStringList hidden = commands;
-        for (const QString &name : shown)
-            hidden.removeAll(name);
-        return kit::modeSteps(State::Shown, shown) + kit::modeSteps(State::Hidden, hidden);
+        return olderShowing(commands, shown);
     };
     const QList<ModeStep> choosing = kit::modeSteps(State::Enabled,
                                                     {u"fraYearlySlNo"_s, u"fraDate"_s})

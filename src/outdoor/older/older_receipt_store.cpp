@@ -93,17 +93,7 @@ QString patientGoneText(const QString &patientNo)
 }
 
 // The stored receipt a save rewrites, held until the save ends and read as it is now.
-struct HeldReceipt
-{
-    QString snoYear;
-    QString snoOldYear;
-    QString snoMonth;
-    QDate date;
-    std::optional<core::Money> discount;
-    QString version;
-};
-
-std::optional<HeldReceipt>
+std::optional<OlderReceiptRow>
 holdReceipt(const QSqlDatabase &db, OlderReceiptKind kind, const QString &number)
 {
     db::run(db,
@@ -112,24 +102,10 @@ holdReceipt(const QSqlDatabase &db, OlderReceiptKind kind, const QString &number
             {core::Val(number)});
     if (kind == OlderReceiptKind::Consultation) {
         const auto stored = findConsultReceipt(db, number);
-        if (!stored)
-            return std::nullopt;
-        return HeldReceipt{stored->snoYear,
-                           stored->snoOldYear,
-                           stored->snoMonth,
-                           stored->date,
-                           stored->discount,
-                           stored->version};
+        return stored ? std::optional<OlderReceiptRow>(*stored) : std::nullopt;
     }
     const auto stored = findProcReceipt(db, number);
-    if (!stored)
-        return std::nullopt;
-    return HeldReceipt{stored->snoYear,
-                       stored->snoOldYear,
-                       stored->snoMonth,
-                       stored->date,
-                       stored->discount,
-                       stored->version};
+    return stored ? std::optional<OlderReceiptRow>(*stored) : std::nullopt;
 }
 
 // The patient's row: rewritten, or added for a new patient under the receipt's number.
@@ -197,7 +173,7 @@ void writeConsultReceipt(const QSqlDatabase &db,
 void writeProcReceipt(const QSqlDatabase &db,
                       const OlderReceiptSave &receipt,
                       const OlderSaved &saved,
-                      const std::optional<HeldReceipt> &stored,
+                      const std::optional<OlderReceiptRow> &stored,
                       const SaveStamp &stamp)
 {
     db::run(db, u"DELETE FROM OutDoorProcBill WHERE fYear = '' AND SnoYear = ?"_s, {saved.snoYear});
@@ -247,12 +223,13 @@ void writeProcReceipt(const QSqlDatabase &db,
     db::run(db, statement.sql, statement.values);
 }
 
-OlderSaved saveOnce(const QSqlDatabase &db, const OlderReceiptSave &receipt, const SaveStamp &stamp)
+OlderSaved
+saveOlderOnce(const QSqlDatabase &db, const OlderReceiptSave &receipt, const SaveStamp &stamp)
 {
     db::Transaction transaction(db);
     const VisitTables tables = olderReceiptTables();
     OlderSaved saved;
-    std::optional<HeldReceipt> stored;
+    std::optional<OlderReceiptRow> stored;
     qint64 visitCode = 0;
     if (!receipt.storedNumber.isEmpty()) {
         stored = holdReceipt(db, receipt.kind, receipt.storedNumber);
@@ -285,6 +262,21 @@ OlderSaved saveOnce(const QSqlDatabase &db, const OlderReceiptSave &receipt, con
     return saved;
 }
 
+// The receipt of the kind and number, the query standing on its row; false when there is none.
+bool findReceiptRow(const QSqlDatabase &db,
+                    OlderReceiptKind kind,
+                    const QString &typed,
+                    QSqlQuery &query)
+{
+    if (typed.trimmed().isEmpty())
+        return false;
+    query = db::run(db,
+                    u"SELECT * FROM "_s + receiptTable(kind)
+                        + u" WHERE FYear = '' AND VAL(SnoYear) = ?"_s,
+                    {core::Val(typed)});
+    return query.next();
+}
+
 std::optional<QTime> storedTime(const QSqlQuery &query)
 {
     if (query.isNull(u"TimeHr"_s))
@@ -305,6 +297,17 @@ QDate olderStoredDate(const QSqlQuery &query)
 {
     return core::storedDate(
         db::text(query, u"Year"_s), db::text(query, u"Month"_s), db::text(query, u"Day"_s));
+}
+
+OlderReceiptRow olderReceiptRow(const QSqlQuery &query)
+{
+    return {db::text(query, u"SnoYear"_s),
+            db::text(query, u"SnoOldYear"_s),
+            db::text(query, u"SnoMonth"_s),
+            olderStoredDate(query),
+            storedAmountOf(query, u"Discount"_s),
+            db::text(query, u"Remarks"_s),
+            olderVersion(query)};
 }
 
 } // namespace
@@ -391,26 +394,16 @@ std::optional<OlderReceiptMatch> findOlderReceipt(const QSqlDatabase &db,
 
 std::optional<ConsultReceipt> findConsultReceipt(const QSqlDatabase &db, const QString &typed)
 {
-    if (typed.trimmed().isEmpty())
-        return std::nullopt;
-    auto query = db::run(db,
-                         u"SELECT * FROM OutDoorConsult WHERE FYear = '' AND VAL(SnoYear) = ?"_s,
-                         {core::Val(typed)});
-    if (!query.next())
+    QSqlQuery query;
+    if (!findReceiptRow(db, OlderReceiptKind::Consultation, typed, query))
         return std::nullopt;
     ConsultReceipt receipt;
-    receipt.snoYear = db::text(query, u"SnoYear"_s);
-    receipt.snoOldYear = db::text(query, u"SnoOldYear"_s);
-    receipt.snoMonth = db::text(query, u"SnoMonth"_s);
-    receipt.date = olderStoredDate(query);
+    static_cast<OlderReceiptRow &>(receipt) = olderReceiptRow(query);
     receipt.refDr = db::text(query, u"RefDr"_s);
     receipt.conDr = db::text(query, u"ConDr"_s);
     receipt.conFees = storedAmountOf(query, u"ConFees"_s);
     receipt.regFees = storedAmountOf(query, u"RegFees"_s);
-    receipt.discount = storedAmountOf(query, u"Discount"_s);
-    receipt.remarks = db::text(query, u"Remarks"_s);
     receipt.time = storedTime(query);
-    receipt.version = olderVersion(query);
     return receipt;
 }
 
@@ -429,21 +422,12 @@ std::optional<QDate> lastFeePaidDate(const QSqlDatabase &db, const QString &pati
 
 std::optional<ProcReceipt> findProcReceipt(const QSqlDatabase &db, const QString &typed)
 {
-    if (typed.trimmed().isEmpty())
-        return std::nullopt;
-    auto header = db::run(db,
-                          u"SELECT * FROM OutDoorProc WHERE fYear = '' AND VAL(SnoYear) = ?"_s,
-                          {core::Val(typed)});
-    if (!header.next())
+    QSqlQuery header;
+    if (!findReceiptRow(db, OlderReceiptKind::Procedure, typed, header))
         return std::nullopt;
     ProcReceipt receipt;
-    receipt.snoYear = db::text(header, u"SnoYear"_s);
-    receipt.snoOldYear = db::text(header, u"SnoOldYear"_s);
-    receipt.snoMonth = db::text(header, u"SnoMonth"_s);
-    receipt.date = olderStoredDate(header);
-    receipt.discount = storedAmountOf(header, u"Discount"_s);
-    receipt.remarks = db::text(header, u"Remarks"_s);
-    QStringList version{olderVersion(header)};
+    static_cast<OlderReceiptRow &>(receipt) = olderReceiptRow(header);
+    QStringList version{receipt.version};
     header.finish();
     auto lines = db::run(db,
                          u"SELECT b.ProcCode, b.ProcFees, p.Name, b.SlNo FROM OutDoorProcBill b"
@@ -481,7 +465,7 @@ saveOlderReceipt(const QSqlDatabase &db, const OlderReceiptSave &receipt, const 
 {
     if (!receipt.date.isValid())
         throw db::Error::refusedValue(core::invalidDateText());
-    return db::retryOnDuplicate([&] { return saveOnce(db, receipt, stamp); });
+    return db::retryOnDuplicate([&] { return saveOlderOnce(db, receipt, stamp); });
 }
 
 void deleteOlderReceipt(const QSqlDatabase &db, OlderReceiptKind kind, const QString &number)

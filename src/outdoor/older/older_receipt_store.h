@@ -66,21 +66,26 @@ std::optional<OlderReceiptMatch> findOlderReceipt(const QSqlDatabase &db,
                                                   const QList<OlderReceiptKind> &kinds,
                                                   bool byPatientToo = true);
 
-// A consultation receipt as stored; a Null amount stays empty.
-struct ConsultReceipt
+// What a receipt of either kind holds as stored; a Null amount stays empty.
+struct OlderReceiptRow
 {
     QString snoYear;
     QString snoOldYear;
     QString snoMonth;
     QDate date;
+    std::optional<core::Money> discount;
+    QString remarks;
+    QString version; // the receipt as read, which a save finds unchanged
+};
+
+// A consultation receipt as stored.
+struct ConsultReceipt : OlderReceiptRow
+{
     QString refDr;
     QString conDr;
     std::optional<core::Money> conFees;
     std::optional<core::Money> regFees;
-    std::optional<core::Money> discount;
-    QString remarks;
     std::optional<QTime> time; // none when TimeHr is Null or the time is 0:00
-    QString version;           // the row as read, which a save finds unchanged
 };
 std::optional<ConsultReceipt> findConsultReceipt(const QSqlDatabase &db, const QString &typed);
 
@@ -96,16 +101,9 @@ struct ProcReceiptLine
     QString name;
     core::Money fees;
 };
-struct ProcReceipt
+struct ProcReceipt : OlderReceiptRow
 {
-    QString snoYear;
-    QString snoOldYear;
-    QString snoMonth;
-    QDate date;
-    std::optional<core::Money> discount;
-    QString remarks;
-    QList<ProcReceiptLine> lines;
-    QString version; // the header and lines as read, which a save finds unchanged
+    QList<ProcReceiptLine> lines; // the version covers the lines too
 };
 std::optional<ProcReceipt> findProcReceipt(const QSqlDatabase &db, const QString &typed);
 

@@ -29,6 +29,7 @@
 #include <kit/entry/patient_block.h>
 #include <kit/entry/tab_order.h>
 #include <kit/entry/window_placement.h>
+#include <kit/lines/charge_grid.h>
 #include <kit/lines/entry_grid.h>
 #include <kit/pick/master_picker.h>
 
@@ -199,14 +200,15 @@ void OlderReceiptWindow::connectEvents()
     if (mskTime)
         onValidate(mskTime, [this] { return mskTime_Validate(); });
     for (QLineEdit *amount : {txtConsultantFees, txtDiscount}) {
-        if (!amount)
-            continue;
-        if (!m_form.modify)
+        if (amount && !m_form.modify)
             onLostFocus(amount, [this] { calculateTotal(); });
-        amount->installEventFilter(this);
     }
-    if (txtTotalAmount)
-        txtTotalAmount->installEventFilter(this);
+    if (m_form.consultation()) {
+        for (QLineEdit *amount : {txtConsultantFees, txtDiscount, txtTotalAmount}) {
+            if (amount)
+                amount->installEventFilter(this);
+        }
+    }
     connect(cmdSave, &QPushButton::clicked, this, [this] { saveDocument(); });
     connect(cmdCancel, &QPushButton::clicked, this, &OlderReceiptWindow::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &OlderReceiptWindow::cmdClose_Click);
@@ -269,6 +271,17 @@ void OlderReceiptWindow::clearForm()
     proposeNumber(number);
     txtNewSnoYear->setText(number);
     txtYear->setText(number);
+}
+
+// Nothing on the form: the view of a cleared form, the focus in the number that chooses what
+// comes next.
+void OlderReceiptWindow::startAfresh()
+{
+    m_blnOldPatient = false;
+    clearReceipt();
+    setFormMode(View);
+    clearForm();
+    (m_form.modify ? txtYear : txtNewSnoYear)->setFocus();
 }
 
 void OlderReceiptWindow::receiptLoaded(const QString &number, const QString &version)
@@ -364,11 +377,7 @@ void OlderReceiptWindow::afterSave()
         txtNewSnoYear->setText(m_saved.snoYear);
         reports::PrintYearlessDocument(m_form.consultation() ? 1 : 2, m_saved.snoYear, this);
     }
-    m_blnOldPatient = false;
-    clearReceipt();
-    setFormMode(View);
-    clearForm();
-    (m_form.modify ? txtYear : txtNewSnoYear)->setFocus();
+    startAfresh();
 }
 
 void OlderReceiptWindow::cmdCancel_Click()
@@ -382,11 +391,7 @@ void OlderReceiptWindow::cmdCancel_Click()
             m_refHelp->hide();
         return;
     }
-    m_blnOldPatient = false;
-    clearReceipt();
-    setFormMode(View);
-    clearForm();
-    (m_form.modify ? txtYear : txtNewSnoYear)->setFocus();
+    startAfresh();
 }
 
 void OlderReceiptWindow::cmdClose_Click()
@@ -429,11 +434,7 @@ void OlderReceiptWindow::cmdDelete_Click()
     if (!ui::guard(u"cmdDelete_Click"_s,
                    [&] { deleteOlderReceipt(db::connection(), m_form.kind, number); }))
         return;
-    m_blnOldPatient = false;
-    clearReceipt();
-    setFormMode(View);
-    clearForm();
-    txtYear->setFocus();
+    startAfresh();
 }
 
 void OlderReceiptWindow::browseTo(const QString &number, const QString &year)
@@ -482,9 +483,10 @@ bool OlderReceiptWindow::eventFilter(QObject *watched, QEvent *event)
             m_pickedBy = PickedBy::Leaving;
         }
     }
-    // Enter does nothing in the fee, discount and total boxes.
+    // Enter does nothing in the consultation's fee, discount and total boxes.
     const bool amountBox =
-        watched == txtConsultantFees || watched == txtDiscount || watched == txtTotalAmount;
+        m_form.consultation()
+        && (watched == txtConsultantFees || watched == txtDiscount || watched == txtTotalAmount);
     if (amountBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)

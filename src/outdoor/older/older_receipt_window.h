@@ -62,6 +62,7 @@ private:
     void Form_Load();
     void clearForm();
     void clearReceipt();
+    void startAfresh();
 
     // The desks.
     bool txtNewSnoYear_Validate();
