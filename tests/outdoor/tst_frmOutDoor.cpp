@@ -98,6 +98,7 @@ void showActive(QWidget &form)
 void tst_frmOutDoor::init()
 {
     m_fixture = std::make_unique<support::Fixture>();
+    m_fixture->setEdition(1); // the base edition's bill
     core::globals().gstrCurrentYear = u"2026"_s;
     m_fixture->grantRights(admin, u"T02"_s, {true, true, true, true});
     m_fixture->grantRights(admin, u"T4"_s, {true, true, true, true});
