@@ -1,3 +1,5 @@
+#include "older_rows.h"
+
 #include <core/session/globals.h>
 #include <outdoor/older/older_forms.h>
 #include <outdoor/older/older_receipt_window.h>
@@ -20,6 +22,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using older::box;
+using older::rows;
+using older::run;
+using older::showActive;
 using outdoor::OlderReceiptWindow;
 using support::child;
 
@@ -45,29 +51,6 @@ namespace {
 
 const QString admin = u"0000000000"_s;
 
-void run(const QString &sql, const QVariantList &values = {})
-{
-    db::run(db::connection(), sql, values);
-}
-
-QString rows(const QString &sql)
-{
-    auto query = db::run(db::connection(), sql);
-    QStringList found;
-    while (query.next()) {
-        QStringList columns;
-        for (int i = 0; i < query.record().count(); ++i)
-            columns << query.value(i).toString();
-        found << columns.join(u'|');
-    }
-    return found.join(u'\n');
-}
-
-QLineEdit *box(QWidget &form, const QString &name)
-{
-    return child<QLineEdit>(form, name);
-}
-
 platform::ui::FlexGrid *grid(QWidget &form)
 {
     return child<platform::ui::FlexGrid>(form, u"msgProcedure"_s);
@@ -84,13 +67,6 @@ QString cells(QWidget &form)
         lines << line.join(u'|');
     }
     return lines.join(u'\n');
-}
-
-void showActive(QWidget &form)
-{
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "older_rows.h"
+
 #include <core/session/globals.h>
 #include <outdoor/older/older_forms.h>
 #include <outdoor/older/older_receipt_window.h>
@@ -21,6 +23,10 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 using core::Money;
+using older::box;
+using older::rows;
+using older::run;
+using older::showActive;
 using outdoor::OlderReceiptWindow;
 using support::child;
 
@@ -46,36 +52,6 @@ private:
 namespace {
 
 const QString admin = u"0000000000"_s;
-
-void run(const QString &sql, const QVariantList &values = {})
-{
-    db::run(db::connection(), sql, values);
-}
-
-QString row(const QString &sql)
-{
-    auto query = db::run(db::connection(), sql);
-    QStringList rows;
-    while (query.next()) {
-        QStringList columns;
-        for (int i = 0; i < query.record().count(); ++i)
-            columns << query.value(i).toString();
-        rows << columns.join(u'|');
-    }
-    return rows.join(u'\n');
-}
-
-QLineEdit *box(QWidget &form, const QString &name)
-{
-    return child<QLineEdit>(form, name);
-}
-
-void showActive(QWidget &form)
-{
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-}
 
 // Patient 5 of last year, seen by Dr. Roy (fee 200) on the day given; a per-year desk's visit and
 // consultation 5 of this year.
@@ -167,14 +143,14 @@ void tst_frmOutDoorConsult::newAndReturningPatientByKeys()
         .press(u"Alt+S"_s, u"txtNewSnoYear"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(m_fixture->messages().texts(), (QStringList{u"Print Bill"_s, u"Print Bill"_s}));
-    QCOMPARE(row(u"SELECT SnoYear, SnoOldYear, SnoMonth, ConDr, ConFees, RegFees, Year FROM"
-                 u" OutDoorConsult WHERE FYear = '' ORDER BY VAL(SnoYear)"_s),
+    QCOMPARE(rows(u"SELECT SnoYear, SnoOldYear, SnoMonth, ConDr, ConFees, RegFees, Year FROM"
+                  u" OutDoorConsult WHERE FYear = '' ORDER BY VAL(SnoYear)"_s),
              u"5|5|3|D2|200|50|2025\n6|6|1|D1|300|50|2026\n7|5|2|D2|200|50|2026"_s);
-    QCOMPARE(row(u"SELECT SnoYear, PatientCode, Name, FHName, Age, Sex, Add1, Year, SnoMonth FROM"
-                 u" OutDoor WHERE fYear = '' ORDER BY VAL(SnoYear)"_s),
+    QCOMPARE(rows(u"SELECT SnoYear, PatientCode, Name, FHName, Age, Sex, Add1, Year, SnoMonth FROM"
+                  u" OutDoor WHERE fYear = '' ORDER BY VAL(SnoYear)"_s),
              u"5|50|LATA|HARI|61|F|MAIN ROAD|2026|2\n6|52|RAVI KUMAR|R KUMAR|42|M|12 Park"
              u" Street|2026|1"_s);
-    QCOMPARE(row(u"SELECT Name FROM OutDoor WHERE fYear = '2026'"_s), u"OTHER DESK"_s);
+    QCOMPARE(rows(u"SELECT Name FROM OutDoor WHERE fYear = '2026'"_s), u"OTHER DESK"_s);
 }
 
 // Keys only: the modify form opens on the newest number, loads it as the date is reached,
@@ -213,8 +189,8 @@ void tst_frmOutDoorConsult::modifyFormChangesAndDeletesOnlyItsReceipt()
     const QString printed =
         QString::fromUtf8(support::fileBytes(platform::settings::homeFile(u"ODBill.txt"_s)));
     QVERIFY2(printed.contains(u"LATA RAO"_s) && printed.contains(u"250"_s), qPrintable(printed));
-    QCOMPARE(row(u"SELECT SnoYear, FYear, ConFees FROM OutDoorConsult"_s), u"5|2026|999"_s);
-    QCOMPARE(row(u"SELECT Name FROM OutDoor WHERE fYear = ''"_s), u"LATA RAO"_s);
+    QCOMPARE(rows(u"SELECT SnoYear, FYear, ConFees FROM OutDoorConsult"_s), u"5|2026|999"_s);
+    QCOMPARE(rows(u"SELECT Name FROM OutDoor WHERE fYear = ''"_s), u"LATA RAO"_s);
 }
 
 void tst_frmOutDoorConsult::feesOfAPickedConsultant_data()

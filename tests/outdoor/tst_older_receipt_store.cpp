@@ -1,3 +1,5 @@
+#include "older_rows.h"
+
 #include <core/session/globals.h>
 #include <outdoor/older/older_receipt_store.h>
 #include <platform/db/error.h>
@@ -20,6 +22,8 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 using core::Money;
+using older::rows;
+using older::run;
 using outdoor::OlderReceiptKind;
 
 // The older receipt forms' rows: numbered over every year, saved in one transaction under
@@ -43,22 +47,6 @@ private slots:
 namespace {
 
 const outdoor::SaveStamp clerk{u"0000000000"_s, u"Administrator"_s, u"2026"_s};
-
-void run(const QString &sql, const QVariantList &values = {})
-{
-    db::run(db::connection(), sql, values);
-}
-
-QString row(const QString &sql, const QVariantList &values = {})
-{
-    auto query = db::run(db::connection(), sql, values);
-    if (!query.next())
-        return {};
-    QStringList columns;
-    for (int i = 0; i < query.record().count(); ++i)
-        columns << query.value(i).toString();
-    return columns.join(u'|');
-}
 
 outdoor::OlderReceiptSave consultation(const QString &name, const QString &patientNo = {})
 {
@@ -117,12 +105,12 @@ void tst_older_receipt_store::newAndReturningPatient()
     QCOMPARE(first.snoYear, u"1"_s);
     QCOMPARE(first.patientNo, u"1"_s);
     QCOMPARE(first.snoMonth, u"1"_s);
-    QCOMPARE(row(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, Name, Age, Sex, FHName,"
-                 u" Add1, Add3, Procedure, Year, Month, Day, fYear FROM OutDoor"_s),
+    QCOMPARE(rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, Name, Age, Sex, FHName,"
+                  u" Add1, Add3, Procedure, Year, Month, Day, fYear FROM OutDoor"_s),
              u"1|1|1|1|RAVI|42|M|R. KUMAR|12, Park Street|Kolkata|0|2026|06|15|"_s);
-    QCOMPARE(row(u"SELECT SnoYear, SnoOldYear, SnoMonth, ConDr, ConFees, RegFees, Discount,"
-                 u" TimeHr, timeMin, BillNo, FYear, PatientCode, FeesUserCode FROM"
-                 u" OutDoorConsult"_s),
+    QCOMPARE(rows(u"SELECT SnoYear, SnoOldYear, SnoMonth, ConDr, ConFees, RegFees, Discount,"
+                  u" TimeHr, timeMin, BillNo, FYear, PatientCode, FeesUserCode FROM"
+                  u" OutDoorConsult"_s),
              u"1|1|1|D1|300|50|20|10|5||||0000000000"_s);
 
     // Last year's patient 5, and a per-year desk's visit 5 of this year.
@@ -134,10 +122,10 @@ void tst_older_receipt_store::newAndReturningPatient()
     QCOMPARE(later.snoYear, u"6"_s);
     QCOMPARE(later.patientNo, u"5"_s);
     QCOMPARE(
-        row(u"SELECT Name, Year, SnoMonth, PatientCode FROM OutDoor WHERE PatientCode = '9'"_s),
+        rows(u"SELECT Name, Year, SnoMonth, PatientCode FROM OutDoor WHERE PatientCode = '9'"_s),
         u"LATA RAO|2026|2|9"_s);
-    QCOMPARE(row(u"SELECT Name FROM OutDoor WHERE PatientCode = '10'"_s), u"OTHER DESK"_s);
-    QCOMPARE(row(u"SELECT SnoOldYear FROM OutDoorConsult WHERE SnoYear = '6'"_s), u"5"_s);
+    QCOMPARE(rows(u"SELECT Name FROM OutDoor WHERE PatientCode = '10'"_s), u"OTHER DESK"_s);
+    QCOMPARE(rows(u"SELECT SnoOldYear FROM OutDoorConsult WHERE SnoYear = '6'"_s), u"5"_s);
 
     // A patient whose row is gone is refused; nothing is written, no number lost.
     QVERIFY_THROWS_EXCEPTION(db::Error,
@@ -179,10 +167,10 @@ void tst_older_receipt_store::storedReceiptByItsNumberAndEmptyYear()
     const auto saved = outdoor::saveOlderReceipt(conn, again, clerk);
     QCOMPARE(saved.snoYear, u"1"_s);
     QCOMPARE(fixture.count(u"OutDoorConsult"_s), 2);
-    QCOMPARE(row(u"SELECT ConFees, Discount, TimeHr, Year, SnoMonth FROM OutDoorConsult"
-                 u" WHERE FYear = ''"_s),
+    QCOMPARE(rows(u"SELECT ConFees, Discount, TimeHr, Year, SnoMonth FROM OutDoorConsult"
+                  u" WHERE FYear = ''"_s),
              u"250|20|10|2027|1"_s);
-    QCOMPARE(row(u"SELECT Year FROM OutDoor WHERE SnoYear = '1'"_s), u"2027"_s);
+    QCOMPARE(rows(u"SELECT Year FROM OutDoor WHERE SnoYear = '1'"_s), u"2027"_s);
 
     outdoor::deleteOlderReceipt(conn, OlderReceiptKind::Consultation, u"01"_s);
     outdoor::deleteOlderReceipt(conn, OlderReceiptKind::Procedure, u"1"_s);
@@ -208,11 +196,11 @@ void tst_older_receipt_store::procedureLinesReplaced()
     outdoor::saveOlderReceipt(conn, receipt, clerk);
     run(u"INSERT INTO OutDoorProcBill (SnoYear, fYear, SlNo, ProcFees) VALUES ('1', '2026', 1,"
         u" 999)"_s);
-    QCOMPARE(row(u"SELECT SnoYear, SnoOldYear, BillFees, Discount, ConDr, BillNo FROM"
-                 u" OutDoorProc"_s),
+    QCOMPARE(rows(u"SELECT SnoYear, SnoOldYear, BillFees, Discount, ConDr, BillNo FROM"
+                  u" OutDoorProc"_s),
              u"1|1|330|20||"_s);
-    QCOMPARE(row(u"SELECT COUNT(*), MAX(SlNo), MIN(TypeCode) FROM OutDoorProcBill WHERE fYear ="
-                 u" ''"_s),
+    QCOMPARE(rows(u"SELECT COUNT(*), MAX(SlNo), MIN(TypeCode) FROM OutDoorProcBill WHERE fYear ="
+                  u" ''"_s),
              u"2|2|1"_s);
 
     auto stored = outdoor::findProcReceipt(conn, u"1"_s);
@@ -225,8 +213,8 @@ void tst_older_receipt_store::procedureLinesReplaced()
     again.headerNeedsLines = false;
     again.lines = {{u"P2"_s, u"ECG"_s, Money::whole(180)}};
     outdoor::saveOlderReceipt(conn, again, clerk);
-    QCOMPARE(row(u"SELECT BillFees, Discount FROM OutDoorProc"_s), u"160|20"_s);
-    QCOMPARE(row(u"SELECT SlNo, ProcCode, ProcFees FROM OutDoorProcBill WHERE fYear = ''"_s),
+    QCOMPARE(rows(u"SELECT BillFees, Discount FROM OutDoorProc"_s), u"160|20"_s);
+    QCOMPARE(rows(u"SELECT SlNo, ProcCode, ProcFees FROM OutDoorProcBill WHERE fYear = ''"_s),
              u"1|P2|180"_s);
 
     stored = outdoor::findProcReceipt(conn, u"1"_s);
@@ -254,8 +242,8 @@ void tst_older_receipt_store::changedElsewhereIsRefused()
     outdoor::saveOlderReceipt(conn, consultation(u"ravi"_s), clerk);
     const auto stored = outdoor::findConsultReceipt(conn, u"1"_s);
     run(change);
-    const QString patient = row(u"SELECT * FROM OutDoor"_s);
-    const QString receipt = row(u"SELECT * FROM OutDoorConsult"_s);
+    const QString patient = rows(u"SELECT * FROM OutDoor"_s);
+    const QString receipt = rows(u"SELECT * FROM OutDoorConsult"_s);
     outdoor::OlderReceiptSave again = consultation(u"someone else"_s);
     again.storedNumber = u"1"_s;
     again.storedVersion = stored->version;
@@ -266,8 +254,8 @@ void tst_older_receipt_store::changedElsewhereIsRefused()
     } catch (const db::Error &error) {
         QVERIFY(error.isRefusedValue());
     }
-    QCOMPARE(row(u"SELECT * FROM OutDoor"_s), patient);
-    QCOMPARE(row(u"SELECT * FROM OutDoorConsult"_s), receipt);
+    QCOMPARE(rows(u"SELECT * FROM OutDoor"_s), patient);
+    QCOMPARE(rows(u"SELECT * FROM OutDoorConsult"_s), receipt);
 }
 
 // A consultation desk and a procedure desk saving at once, new and returning patients: every
@@ -312,7 +300,7 @@ void tst_older_receipt_store::twoWorkstationsDrawDistinctNumbers()
     QCOMPARE(fixture.count(u"OutDoorProcBill"_s), receipts);
     const int patients = fixture.count(u"OutDoor"_s);
     QCOMPARE(patients, 2 * (receipts - receipts / 3));
-    QCOMPARE(row(u"SELECT COUNT(DISTINCT PatientCode) FROM OutDoor"_s), QString::number(patients));
+    QCOMPARE(rows(u"SELECT COUNT(DISTINCT PatientCode) FROM OutDoor"_s), QString::number(patients));
 }
 
 // Document 1 prints the older receipt of its number, with its patient, whatever the receipt
