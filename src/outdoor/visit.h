@@ -43,6 +43,9 @@ struct VisitTables
     bool consultation = false;
     // The rows the yearly and monthly serials count, in the visit table and the tables above.
     YearScope scope = YearScope::FinancialYear;
+    // Older consultation receipts that count as bill headers when a returning patient's visit or
+    // a visit to show is looked up; empty when only the header table counts.
+    QString olderHeaders{};
 };
 
 VisitTables plainTables();
@@ -55,6 +58,9 @@ VisitTables cashReceiptTables();
 // The plain tables numbered over every year: the yearly serial over the visits, the bill headers
 // and the older consultation receipts, the monthly serial over the headers and those receipts.
 VisitTables allYearsTables();
+// The dental desk's twins: numbered among themselves, the yearly serial over their visits and
+// headers of the year, the monthly serial over their headers.
+VisitTables dentalTables();
 
 // Where a desk's save differs from the outdoor desk's.
 struct SaveRules
@@ -66,6 +72,8 @@ struct SaveRules
     // SnoOldYear holds the patient's first visit's yearly serial (Visit::oldSnoYear), not the
     // visit's own.
     bool firstVisitSerial = false;
+    // An empty disease code, consultant and bill number are stored as a single blank.
+    bool blankAsSpace = false;
 };
 
 // The patient block as typed at the desk; its sex is the chosen entry, e.g. "Female".

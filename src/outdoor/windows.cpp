@@ -5,7 +5,7 @@
 #include "frmOutDoorAll.h"
 #include "older/older_receipt_window.h"
 
-#include <core/registry/outdoor_rules.h>
+#include <core/registry/editions.h>
 #include <core/registry/windows.h>
 
 using namespace Qt::StringLiterals;
@@ -18,7 +18,6 @@ void registerWindows(WindowRegistry &registry)
     // Known by name and facility code; their windows are not part of the program yet.
     const std::pair<const char16_t *, const char16_t *> planned[] = {
         {u"frmOutDoorAllMirvolan", u"T01"},
-        {u"frmOutDoorAllOstrevy", u"T01"},
         {u"frmOutDoorBrisvane", u"T01"},
     };
     for (const auto &[form, code] : planned)
@@ -31,6 +30,15 @@ void registerWindows(WindowRegistry &registry)
         u"frmLabBill"_s,
         [](const OpenFor &openFor) -> QWidget * {
             return new frmOutDoorAll(openFor, labCashDesk());
+        },
+        u"T01"_s);
+    // The Ostrevy desk: edition 10's outdoor desk, or the dental desk when the Dental command
+    // opens it; a new one each time.
+    registry.add(
+        u"frmOutDoorAllOstrevy"_s,
+        [](const OpenFor &openFor) -> QWidget * {
+            return new frmOutDoorAll(
+                openFor, openFor.mode == OpenMode::Dental ? dentalDesk() : edition(10).outdoor);
         },
         u"T01"_s);
     registry.add(
