@@ -31,14 +31,13 @@ PickAndPlace::PickAndPlace(ChargeGrid *grid,
                            QObject *parent)
     : QObject(parent)
     , m_grid(grid)
-    // The pick lists belong to the top window, not to a window of the work area, whose own Alt
-    // letters would otherwise match beside the lists' "&OK".
-    , m_dialogParent(dialogParent ? dialogParent->window() : nullptr)
+    , m_dialogParent(dialogParent)
     , m_changed(std::move(changed))
 {}
 
 // The pick lists belong to the top window, not to a window of the work area, whose own Alt
-// letters would otherwise match beside the lists' "&OK".
+// letters would otherwise match beside the lists' "&OK". Asked at each pick: the window is put
+// into the work area after it is made.
 QWidget *PickAndPlace::dialogOwner() const
 {
     return m_dialogParent ? m_dialogParent->window() : nullptr;
