@@ -1284,13 +1284,17 @@ void tst_frmIndoorBill::operatingTeamSavedAndLoaded()
     QCOMPARE(teamShown(u"msgDoctor"_s), (QStringList{u"3000|A"_s, u"3000|C"_s}));
 }
 
-// Keys only: Others by Space opens the editor typing on its first line; the description, its
-// amount and OK by its letter; the line stands in the bill.
+// Keys only, in the main window: Others by Space opens the editor typing on its first line;
+// the description, its amount and OK by its letter, which the bill's "&OT Charges" beneath the
+// editor does not take; the line stands in the bill.
 void tst_frmIndoorBill::typedLinesByKeys()
 {
-    indoor::frmIndoorBill form(fromBed(u"1"_s));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> opened = main.open(u"frmIndoorBill"_s, fromBed(u"1"_s));
+    QVERIFY(opened);
+    auto &form = *qobject_cast<indoor::frmIndoorBill *>(opened.data());
     child<QPushButton>(form, u"cmdOthers"_s)->setFocus();
     support::KeyFlow flow;
     flow.press(u"Space"_s, u"txtDescription"_s)

@@ -1,5 +1,6 @@
 #include "desk_driver.h"
 
+#include <app/frmMdiMain.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <outdoor/frmAddItemConsultant.h>
@@ -11,11 +12,13 @@
 #include <reports/layouts/frmRptReceipt.h>
 #include <reports/patient/frmRptPatientRecord1.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +38,7 @@ private slots:
     void modifiedReturningVisitStaysInItsSeries();
     void registeredPatientKeepsTheRegistration();
     void cancelReceiptZeroesEveryFee();
+    void sharedLetterPressesNeitherButton();
     void pagingFromUnsavedVisitAsks();
     void salutationSetsTheSex();
     void newVisitByKeysAlone();
@@ -253,6 +257,39 @@ void tst_frmDrConsult::cancelReceiptZeroesEveryFee()
     QCOMPARE(d.lines().size(), 2); // the lines stay
 }
 
+// "&Cancel Receipt" and "&Cancel" share Alt+C: in the main window the letter moves the focus
+// between the two and presses neither, so that Alt+C and Enter never void a receipt.
+void tst_frmDrConsult::sharedLetterPressesNeitherButton()
+{
+    support::Fixture fixture;
+    openDesk(fixture);
+    storeFirstVisit(QDate(2026, 6, 12));
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> desk = main.open(u"frmDrConsult"_s);
+    QVERIFY(desk);
+    QTest::qWait(10); // the desk opens maximized, which the offscreen screen takes as leaving
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto *serial = desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s);
+    serial->setFocus();
+    serial->selectAll();
+    support::KeyFlow flow;
+    flow.type(u"1"_s)
+        .press(u"Return"_s)
+        .check(
+            u"the visit shown"_s,
+            [&desk] { return desk->findChild<QPushButton *>(u"cmdCancelReceipt"_s)->isEnabled(); })
+        .press(u"Alt+C"_s, u"cmdCancelReceipt"_s)
+        .press(u"Alt+C"_s, u"cmdCancel"_s)
+        .press(u"Alt+C"_s, u"cmdCancelReceipt"_s)
+        .check(u"nothing asked"_s, [&fixture] { return fixture.messages().shown.isEmpty(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(desk::rows(u"SELECT ProcFees FROM OutDoorProcBillC"_s),
+             (QStringList{u"200"_s, u"50"_s}));
+}
+
 void tst_frmDrConsult::pagingFromUnsavedVisitAsks()
 {
     support::Fixture fixture;
@@ -372,8 +409,8 @@ void tst_frmDrConsult::printBillAndLetterShowTheVisit()
     d.click(u"cmdPrint"_s);
     auto receipts = support::topLevels<reports::frmRptReceipt>();
     QCOMPARE(receipts.size(), 1);
-    const auto rows =
-        platform::reportengine::readScratch(db::connection(), platform::reportengine::ScratchTable::Fields);
+    const auto rows = platform::reportengine::readScratch(
+        db::connection(), platform::reportengine::ScratchTable::Fields);
     QCOMPARE(rows.values.size(), 9); // the doctor, the registration fee and seven blank rows
     QCOMPARE(rows.values.first().at(1).toString(), u"Con.: Dr.DR. SEN"_s);
     d.click(u"cmdPrintLetter"_s);

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -166,8 +167,34 @@ void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList 
         if (menu->isVisible())
             menuLetters.insert(ui::mnemonicKey(menu->text()));
     }
-    QSet<int> tried;
+    // The controls of the window that answer each letter.
+    QMap<int, QStringList> sharing;
     const auto controls = step.window->findChildren<QWidget *>();
+    for (const QWidget *control : controls) {
+        const int key = ui::mnemonicKey(ui::mnemonicCaption(control));
+        if (key && control->isVisible() && control->isEnabled()
+            && control->window() == step.window->window())
+            sharing[key] << name(control);
+    }
+    QSet<int> tried;
+    for (auto shared = sharing.cbegin(); shared != sharing.cend(); ++shared) {
+        if (shared.value().size() < 2)
+            continue;
+        tried.insert(shared.key());
+        ShortcutRecorder recorder;
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : step.window, Qt::Key(shared.key()), Qt::AltModifier);
+        settle();
+        const QString letter = QKeySequence(shared.key()).toString();
+        if (recorder.receiver && !recorder.ambiguous)
+            faults << u"Alt+%1, shared by %2, presses %3"_s.arg(
+                letter, shared.value().join(u", "_s), name(recorder.receiver));
+        if (QAction *open = main.menuBar()->activeAction()) {
+            faults << u"Alt+%1 opens the menu %2"_s.arg(letter, shownCaption(open->text()));
+            if (open->menu())
+                open->menu()->close();
+        }
+    }
     for (const QWidget *control : controls) {
         const int key = ui::mnemonicKey(ui::mnemonicCaption(control));
         if (!key || !menuLetters.contains(key) || tried.contains(key) || !control->isVisible()
