@@ -1,6 +1,7 @@
 #include "DocumentWindow.h"
 
 #include "data_combo.h"
+#include "date_box.h"
 #include "save.h"
 
 #include <core/data/lookups.h>
@@ -556,9 +557,8 @@ QWidget *DocumentWindow::makeControl(const HeaderField &field)
         return box;
     }
     case HeaderField::Kind::Date: {
-        auto *date = new QDateEdit;
+        auto *date = new DateBox;
         date->setCalendarPopup(true);
-        date->setDisplayFormat(u"dd/MM/yyyy"_s);
         return date;
     }
     case HeaderField::Kind::Time: {
@@ -802,6 +802,9 @@ bool DocumentWindow::focusLeft(QWidget *field)
 {
     if (field != m_focused || m_checking)
         return false;
+    if (auto *date = qobject_cast<DateBox *>(field); date && date->holdsImpossibleDate())
+        return true; // the box tells and keeps the focus; its handlers wait for a date
+
     const QWidget *next = QApplication::focusWidget();
     const bool unchecked = next && m_description.leaveUnchecked.contains(next->objectName());
     const FieldEvents handlers = m_events.value(field);
@@ -866,6 +869,11 @@ bool DocumentWindow::saveDocument()
     if (!modeRight(m_mode)) {
         ui::messages().information(tr("You have no right to save here."));
         return false;
+    }
+    const auto dates = findChildren<DateBox *>();
+    for (DateBox *date : dates) {
+        if (date->isVisible() && !date->checkDate()) // a date that does not exist is never saved
+            return false;
     }
     if (!blnSave())
         return false;

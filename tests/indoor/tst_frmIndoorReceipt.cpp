@@ -396,18 +396,19 @@ void tst_frmIndoorReceipt::refundProposal_data()
     QTest::addColumn<QStringList>("boxes");    // R, C, R - C, D, R - C + D, P, refund
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("told"); // of a key refused
     QTest::newRow("excess")
         << 3000.0 << 4000.0 << 1000.0
         << QStringList{u"5000"_s, u"3000"_s, u"2000"_s, u"100"_s, u"2100"_s, u"1000"_s, u"1100"_s}
-        << u"1200"_s << u"120"_s;
+        << u"1200"_s << u"120"_s << u"The refund cannot be more than 1100."_s;
     QTest::newRow("paid up by the earlier refund")
         << 1100.0 << 1000.0 << 1000.0
         << QStringList{u"2000"_s, u"1100"_s, u"900"_s, u"100"_s, u"1000"_s, u"1000"_s, QString()}
-        << u"5"_s << QString();
+        << u"5"_s << QString() << u"The refund cannot be more than 0."_s;
     QTest::newRow("nothing but the receipts")
         << 0.0 << 0.0 << 0.0
         << QStringList{u"1000"_s, u"0"_s, u"1000"_s, u"100"_s, u"1100"_s, u"0"_s, u"1100"_s}
-        << u"99"_s << u"99"_s;
+        << u"99"_s << u"99"_s << QString();
 }
 
 void tst_frmIndoorReceipt::refundProposal()
@@ -418,6 +419,7 @@ void tst_frmIndoorReceipt::refundProposal()
     QFETCH(QStringList, boxes);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
+    QFETCH(QString, told);
     const auto db = m_fixture->db();
     db::run(db, u"DELETE FROM RoomCharges"_s);
     if (bill > 0)
@@ -458,6 +460,8 @@ void tst_frmIndoorReceipt::refundProposal()
     box(form, u"txtRefund"_s)->setFocus();
     QTest::keyClicks(box(form, u"txtRefund"_s), typed);
     QCOMPARE(box(form, u"txtRefund"_s)->text(), kept);
+    QCOMPARE(m_fixture->messages().texts(), told.isEmpty() ? QStringList() : QStringList{told});
+    m_fixture->messages().clear();
     QTest::keyClick(box(form, u"txtRefund"_s), Qt::Key_S, Qt::AltModifier);
     if (kept.isEmpty()) {
         QTRY_COMPARE(m_fixture->messages().texts(), QStringList{u"Refund should be >0"_s});

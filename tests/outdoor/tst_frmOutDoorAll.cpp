@@ -14,6 +14,7 @@
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
@@ -58,6 +59,7 @@ private slots:
     void orbelleDesk();
     void visitByKeysIsSavedFoundAndAdmitted();
     void referringDoctorKeys();
+    void impossibleDateIsRefused();
     void registrationNumberOfAStoredVisit();
     void fitsTheScreen_data();
     void fitsTheScreen();
@@ -815,6 +817,35 @@ void tst_frmOutDoorAll::visitByKeysIsSavedFoundAndAdmitted()
     QCOMPARE(admission.documentNo, u"1"_s);
     QCOMPARE(admission.year, u"2026"_s);
     QCOMPARE(admission.patientCode, d.box(u"txtPatientCode"_s)->text());
+}
+
+// 31/02/2026 typed into the date stays as typed: leaving the box and saving are refused with a
+// message, the focus stays in the box, nothing is stored; a date that exists is taken.
+void tst_frmOutDoorAll::impossibleDateIsRefused()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    Desk d;
+    d.startNewEntry();
+    d.fillPatient(u"ASHA"_s, u"PARK STREET"_s);
+    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
+    d.enter(u"dtpDate"_s);
+    const QString refusal = u"31/02/2026 is not a date. Enter a date that exists."_s;
+    support::KeyFlow flow;
+    flow.type(u"31022026"_s, u"dtpDate"_s)
+        .press(u"Tab"_s, u"dtpDate"_s)
+        .check(u"leaving refused"_s,
+               [&] { return fixture.messages().texts() == QStringList{refusal}; })
+        .press(u"Alt+S"_s, u"dtpDate"_s)
+        .check(u"saving refused"_s,
+               [&] { return fixture.messages().texts() == QStringList(2, refusal); })
+        .press(u"Home"_s)
+        .type(u"28"_s, u"dtpDate"_s)
+        .check(u"a date that exists"_s, [&d] {
+            return d.form.findChild<QDateEdit *>(u"dtpDate"_s)->date() == QDate(2026, 2, 28);
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.count(u"OutDoor"_s), 0);
 }
 
 // Enter in the referring doctor's box chooses from the shown list and hides it; with the list

@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <kit/date_box.h>
 #include <kit/entry/choice_lists.h>
 #include <kit/memo_box.h>
 #include <kit/save.h>
@@ -50,7 +51,7 @@ Box *display(Box *box)
 
 QDateEdit *pickerNamed(const QString &name)
 {
-    auto *picker = ui::named(new QDateEdit, name);
+    auto *picker = ui::named(new kit::DateBox, name);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(clock::dateFormat());
     return picker;
