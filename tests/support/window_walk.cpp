@@ -383,6 +383,42 @@ void checkTabReach(const WalkStep &step, QStringList &faults)
     }
 }
 
+// A button is reached by Tab or by its Alt letter.
+void checkButtonReach(const WalkStep &step, QStringList &faults)
+{
+    const auto buttons = step.window->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *button : buttons) {
+        if (!button->isVisible() || !button->isEnabled() || qobject_cast<const QCheckBox *>(button)
+            || qobject_cast<const QRadioButton *>(button))
+            continue;
+        if (!(button->focusPolicy() & Qt::TabFocus) && !ui::mnemonicKey(button->text()))
+            faults << u"neither Tab nor a letter reaches %1"_s.arg(name(button));
+    }
+}
+
+// Tab and Shift+Tab go from a grid or list to the next and the previous control.
+void checkTabLeavesGrids(const WalkStep &step, QStringList &faults)
+{
+    const auto views = step.window->findChildren<QAbstractItemView *>();
+    for (QAbstractItemView *view : views) {
+        if (!view->isVisible() || !view->isEnabled() || !(view->focusPolicy() & Qt::TabFocus)
+            || view->window() != step.window->window())
+            continue;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            view->setFocus(Qt::TabFocusReason);
+            settle();
+            if (!view->hasFocus() && !ui::isInside(QApplication::focusWidget(), view))
+                break; // the grid hands its focus on at once (a box over its cell)
+            QTest::keyClick(QApplication::focusWidget(), key);
+            settle();
+            QWidget *focus = QApplication::focusWidget();
+            if (focus && (focus == view || ui::isInside(focus, view)))
+                faults << u"%1 keeps the focus in %2"_s.arg(
+                    key == Qt::Key_Tab ? u"Tab"_s : u"Shift+Tab"_s, name(view));
+        }
+    }
+}
+
 void checkCentred(app::frmMdiMain &main, const WalkStep &step, QStringList &faults)
 {
     if (!step.opening || step.child || step.placesItself || !step.frame->isWindow())
@@ -600,6 +636,8 @@ QStringList windowFaults(app::frmMdiMain &main, const WalkStep &step)
     checkCentred(main, step, faults);
     checkSize(step, faults);
     checkTabReach(step, faults);
+    checkButtonReach(step, faults);
+    checkTabLeavesGrids(step, faults);
     return faults;
 }
 

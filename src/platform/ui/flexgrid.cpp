@@ -37,6 +37,7 @@ FlexGrid::FlexGrid(QWidget *parent)
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false); // Tab and Shift+Tab go on to the window's next control
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 }
 
