@@ -26,11 +26,14 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -106,6 +109,42 @@ private:
     bool m_closing = false;
 };
 
+// A window brought to the front takes the focus: where it last had it, else at its first
+// control, so that no key goes to a window behind it.
+void focusInto(QWidget *window)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && ui::isInside(focus, window))
+        return;
+    if (QWidget *own = window->focusWidget(); own && own->isVisible() && own->isEnabled()) {
+        own->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget *next = window->nextInFocusChain(); next != window;
+         next = next->nextInFocusChain()) {
+        if (window->isAncestorOf(next) && next->isVisible() && next->isEnabled()
+            && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+// Alt pressed and let go alone goes to the menu bar, on every platform.
+class MenuBarAltKey final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint,
+                  const QStyleOption *option,
+                  const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 } // namespace
 
 frmMdiMain::frmMdiMain(QWidget *parent)
@@ -133,7 +172,43 @@ frmMdiMain::frmMdiMain(QWidget *parent)
     connectMenus();
     new ui::ChildMnemonics(m_mdi);
     new ui::TitlesInView(this);
+    connectWindowKeys();
     core::setWindowHost(this);
+}
+
+// Ctrl+F4 closes the active child window (a companion window hides, as its own close does);
+// Alt alone and F10 put the focus on the menu bar, Esc takes it back.
+void frmMdiMain::connectWindowKeys()
+{
+    auto *altNavigation = new MenuBarAltKey;
+    altNavigation->setParent(menuBar());
+    menuBar()->setStyle(altNavigation);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this),
+            &QShortcut::activated,
+            this,
+            &frmMdiMain::closeActiveChild);
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        // The menu bar takes the focus as it does for Alt pressed and let go alone.
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &release);
+    });
+}
+
+void frmMdiMain::closeActiveChild()
+{
+    QMdiSubWindow *active = m_mdi->activeSubWindow();
+    if (!active)
+        return;
+    const core::Edition &edition = core::currentEdition();
+    if (active == companion(edition.bedMapWindow))
+        mnuViewBeds_Click();
+    else if (active == companion(u"frmTodayTotal"_s))
+        mnuViewCollectionToolbar_Click();
+    else
+        active->close();
 }
 
 frmMdiMain::~frmMdiMain()
@@ -225,6 +300,15 @@ QMdiSubWindow *frmMdiMain::addChild(QWidget *window)
 {
     QMdiSubWindow *sub = m_mdi->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Each frame's menu would claim Ctrl+F4 for itself, and two claims press neither: the main
+    // window's one key closes the active child.
+    if (QMenu *frameMenu = sub->systemMenu()) {
+        const auto items = frameMenu->actions();
+        for (QAction *item : items) {
+            if (item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4))
+                item->setShortcut({});
+        }
+    }
     window->installEventFilter(new FrameFollowsWindow(sub));
     return sub;
 }
@@ -263,6 +347,7 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
     if (entry->placement == core::Placement::TopLeft)
         sub->move(0, 0);
     m_mdi->setActiveSubWindow(sub);
+    focusInto(window);
     return window;
 }
 
@@ -271,6 +356,7 @@ void frmMdiMain::adopt(QWidget *window)
     QMdiSubWindow *sub = addChild(window);
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
+    focusInto(window);
 }
 
 QWidget *frmMdiMain::openModal(QWidget *window)
@@ -304,6 +390,7 @@ bool frmMdiMain::bringToFront(const QString &form)
     auto sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
     sub->show();
     m_mdi->setActiveSubWindow(sub);
+    focusInto(window);
     return true;
 }
 

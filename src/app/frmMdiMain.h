@@ -92,6 +92,8 @@ private:
     void buildMasterToolbar();
     void buildTransactionToolbar();
     void connectMenus();
+    void connectWindowKeys();
+    void closeActiveChild();
     void fillWindowMenu();
     QMdiSubWindow *addChild(QWidget *window);
     QWidget *openModal(QWidget *window);
