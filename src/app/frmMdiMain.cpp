@@ -289,10 +289,16 @@ void frmMdiMain::run(const QString &command, const core::OpenFor &openFor)
     });
 }
 
-// One line instead of silence, until the window is part of the program.
-void frmMdiMain::tellNotBuilt()
+// One line instead of silence, until the window is part of the program: the command and the
+// window it would open, as far as they are known.
+void frmMdiMain::tellNotBuilt(const QString &form)
 {
-    const QString what = m_runningCaption.isEmpty() ? tr("This window") : m_runningCaption;
+    QString what = m_runningCaption;
+    if (!form.isEmpty())
+        what = what.isEmpty() ? tr("The window %1").arg(form)
+                              : tr("%1 (the window %2)").arg(what, form);
+    if (what.isEmpty())
+        what = tr("This window");
     ui::messages().information(tr("%1 is not part of this version yet").arg(what));
 }
 
@@ -319,7 +325,7 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
     if (!entry)
         return nullptr;
     if (!entry->built()) {
-        tellNotBuilt();
+        tellNotBuilt(entry->form);
         return nullptr;
     }
     if (!mayOpen(*entry, openFor)) {
