@@ -350,6 +350,8 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
         return openModal(window);
     QMdiSubWindow *sub = addChild(window);
     sub->show();
+    // No larger than the work area (a report window would take its page's size).
+    sub->resize(sub->size().boundedTo(m_mdi->viewport()->size()));
     if (entry->placement == core::Placement::TopLeft)
         sub->move(0, 0);
     m_mdi->setActiveSubWindow(sub);

@@ -111,7 +111,8 @@ void tst_child_windows::escapeCancelsAddingAUser()
 }
 
 // The bed map and the day-collection panel shown again at start-up stay behind a window the user
-// opens: it comes to the front with the focus in it, and Tab goes round its own controls.
+// opens: it comes to the front, within the work area, with the focus in it, and Tab goes round
+// its own controls.
 void tst_child_windows::openedWindowComesAboveTheRememberedViews_data()
 {
     QTest::addColumn<QString>("form");
@@ -144,6 +145,7 @@ void tst_child_windows::openedWindowComesAboveTheRememberedViews()
     auto *frame = qobject_cast<QMdiSubWindow *>(master->parentWidget());
     QCOMPARE(area->activeSubWindow(), frame);
     QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).constLast(), frame);
+    QVERIFY(area->viewport()->rect().contains(frame->geometry())); // within the work area
     QVERIFY(ui::isInside(QApplication::focusWidget(), master));
     for (int press = 0; press < 40; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
