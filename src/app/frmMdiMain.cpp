@@ -20,6 +20,7 @@
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 #include <platform/ui/titles_in_view.h>
+#include <reports/ReportWindow.h>
 
 #include <QAction>
 #include <QApplication>
@@ -349,10 +350,12 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
     if (entry->opening == core::Opening::Modal)
         return openModal(window);
     QMdiSubWindow *sub = addChild(window);
-    sub->show();
-    // No larger than the work area (a report window would take its page's size).
-    sub->resize(sub->size().boundedTo(m_mdi->viewport()->size()));
-    if (entry->placement == core::Placement::TopLeft)
+    // A report takes the whole work area: its page is larger than the room under the menus.
+    if (qobject_cast<reports::ReportWindow *>(window))
+        sub->showMaximized();
+    else
+        sub->show();
+    if (entry->placement == core::Placement::TopLeft && !sub->isMaximized())
         sub->move(0, 0);
     m_mdi->setActiveSubWindow(sub);
     focusInto(window);
@@ -408,6 +411,8 @@ void frmMdiMain::showModalWindow(QWidget *window)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
+    // No larger than the work area of the main window.
+    window->resize(window->size().boundedTo(m_mdi->size()));
     // Over the middle of the main window, as a dialog opens.
     const QRect frame = window->frameGeometry();
     window->move(geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));

@@ -150,6 +150,10 @@ void frmOutDoorAll::layOutWindow()
     auto *totals = new QHBoxLayout;
     for (const char16_t *name : {u"fraReceipt", u"fraTotals", u"fraDiscount", u"fraTotal"})
         totals->addWidget(frame(QString::fromUtf16(name)));
+    // The discount shows eight digits however little room the row leaves it.
+    txtDiscount->setMinimumWidth(
+        std::max(txtDiscount->minimumWidth(),
+                 txtDiscount->fontMetrics().horizontalAdvance(QString(8, u'0')) + 12));
     auto *charges = new QVBoxLayout(fraProcedure);
     charges->addLayout(chargeButtons);
     charges->addWidget(msgProcedure, 1);

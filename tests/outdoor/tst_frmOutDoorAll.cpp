@@ -1,6 +1,7 @@
 #include "desk_driver.h"
 #include "visit_samples.h"
 
+#include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <indoor/recording_host.h>
 #include <outdoor/visit_store.h>
@@ -917,6 +918,8 @@ void tst_frmOutDoorAll::fitsTheScreen_data()
     QTest::addColumn<QString>("mode");
     QTest::newRow("lab desk") << 1 << u"lab"_s;
     QTest::newRow("orbelle") << 15 << QString();
+    QTest::newRow("lab cash desk") << 1 << u"cash"_s;
+    QTest::newRow("consultation desk") << 1 << u"consultation"_s;
 }
 
 // The lab desk (a row more) and the edition with the prescription commands fit what a 1366x768
@@ -931,12 +934,24 @@ void tst_frmOutDoorAll::fitsTheScreen()
     core::OpenFor openFor;
     if (mode == u"lab")
         openFor.mode = core::OpenMode::Lab;
-    Desk d(openFor);
+    const core::OutdoorRules rules = mode == u"cash"           ? core::labCashDesk()
+                                     : mode == u"consultation" ? core::consultationDesk()
+                                                               : core::currentEdition().outdoor;
+    Desk d(openFor, rules);
     d.startNewEntry();
     const QSize least = d.form.minimumSizeHint().expandedTo(d.form.minimumSize());
     QVERIFY2(least.width() <= 1230 && least.height() <= 620,
              qPrintable(u"%1x%2"_s.arg(least.width()).arg(least.height())));
     QVERIFY(d.form.width() <= 1230 && d.form.height() <= 620);
+    // The amounts under the lines show eight digits, also in the least room the window takes.
+    d.form.resize(least);
+    d.form.show();
+    for (const QString &name : {u"txtTotal"_s, u"txtDiscount"_s, u"txtTotalAmount"_s}) {
+        const QLineEdit *amount = d.box(name);
+        if (amount->isVisible())
+            QVERIFY2(amount->width() >= amount->fontMetrics().horizontalAdvance(u"00000000"_s),
+                     qPrintable(name + u" %1 wide"_s.arg(amount->width())));
+    }
 }
 
 HOSPITAL_TEST(tst_frmOutDoorAll)

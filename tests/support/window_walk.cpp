@@ -271,6 +271,12 @@ void checkTexts(const WalkStep &step, QStringList &faults)
             const int icon = iconShown ? button->iconSize().width() + 4 : 0;
             if (widestLine(metrics, text) + icon > room)
                 cut(button, text);
+        } else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget)) {
+            // A date or number box shows its whole text in its inner box.
+            const auto *inner = spin->findChild<QLineEdit *>();
+            if (inner && !spin->text().isEmpty()
+                && widestLine(inner->fontMetrics(), spin->text()) + 4 > inner->width())
+                cut(spin, spin->text());
         } else if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {
             if (!box->title().isEmpty() && box->width() < box->minimumSizeHint().width())
                 cut(box, shownCaption(box->title()));

@@ -117,11 +117,21 @@ void MasterPicker::show()
     QWidget *parent = m_list->parentWidget();
     QRect at = m_options.place ? m_options.place() : QRect();
     if (at.isEmpty()) {
-        const int height =
-            m_list->verticalHeader()->defaultSectionSize() * m_options.shownRows + 4;
+        const int height = m_list->verticalHeader()->defaultSectionSize() * m_options.shownRows + 4;
         const QPoint corner = parent->mapFromGlobal(m_box->mapToGlobal(QPoint(0, 0)));
         const int top = m_options.opensAbove ? corner.y() - height : corner.y() + m_box->height();
-        at = QRect(corner.x(), top, std::max(m_box->width(), m_options.minimumWidth), height);
+        // As wide as its longest name, within the window, so that no name is cut short.
+        int widest = 0;
+        for (int row = 0; row < m_list->Rows(); ++row)
+            widest = std::max(
+                widest,
+                m_list->fontMetrics().horizontalAdvance(m_list->TextMatrix(row, pickedName)));
+        const int named =
+            widest + 2 * m_list->frameWidth() + 12
+            + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+        const int width =
+            std::min(std::max({m_box->width(), m_options.minimumWidth, named}), parent->width());
+        at = QRect(corner.x(), top, width, height);
         // Kept inside the window: a box near its right edge opens the list to its left.
         if (at.right() > parent->width() - 1)
             at.moveRight(parent->width() - 1);
