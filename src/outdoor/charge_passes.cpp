@@ -253,8 +253,9 @@ void ChargePasses::placeRegistrationFee(const QString &doctorCode, const QTime &
             m_grid->setAmount(row, fee.toString());
     }
     if (!present && fee.isPositive()) {
+        const int serial = m_grid->ReNumberSerial();
         m_grid->appendLine({tr("Registration Fees"), fee, u"0"_s, registrationKind, {}, u"0"_s},
-                           m_grid->ReNumberSerial() + 1);
+                           m_context.rules.registrationRepeatsSerial ? serial : serial + 1);
     }
 }
 

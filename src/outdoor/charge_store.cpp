@@ -16,16 +16,24 @@ namespace outdoor {
 
 namespace {
 
-// The bill headers of the earlier visit: in its year, by its serial as the visit of the
-// patient it continues, the newest first.
+// The serial's rows of a table: in the year of the earlier visit, or in every year.
+std::pair<QString, QVariantList> serialCondition(const QString &column, const EarlierSerial &visit)
+{
+    if (visit.anyYear)
+        return {u"VAL("_s + column + u") = ?"_s, {core::Val(visit.serial)}};
+    return {u"VAL("_s + column + u") = ? AND fYear = ?"_s, {core::Val(visit.serial), visit.fYear}};
+}
+
+// The bill headers of the earlier visit: in its year (or every year), by its serial as the visit
+// of the patient it continues, the newest first.
 QSqlQuery
 earlierHeaders(const QSqlDatabase &db, const VisitTables &tables, const EarlierSerial &earlier)
 {
+    const auto [where, values] = serialCondition(u"SnoOldYear"_s, earlier);
     return db::run(db,
                    u"SELECT SnoOldYear, fYear, Year, Month, Day FROM "_s + db::quoted(tables.header)
-                       + u" WHERE VAL(SnoOldYear) = ? AND fYear = ?"
-                         u" ORDER BY VAL(SnoYear) DESC"_s,
-                   {core::Val(earlier.serial), earlier.fYear});
+                       + u" WHERE "_s + where + u" ORDER BY VAL(SnoYear) DESC"_s,
+                   values);
 }
 
 // The date of the first header whose visit answers yes.
@@ -40,7 +48,7 @@ std::optional<QDate> firstQualifying(const QSqlDatabase &db,
     QList<std::pair<EarlierSerial, QDate>> visits;
     while (headers.next()) {
         visits.append(
-            {{db::text(headers, 0), db::text(headers, 1)},
+            {{db::text(headers, 0), db::text(headers, 1), earlier.anyYear},
              core::storedDate(db::text(headers, 2), db::text(headers, 3), db::text(headers, 4))});
     }
     for (const auto &[visit, date] : std::as_const(visits)) {
@@ -61,15 +69,13 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
         return std::nullopt;
     // The visit paid a registration fee and saw the doctor.
     const auto qualifies = [&](const EarlierSerial &visit) {
-        const QString lines = u"SELECT 1 FROM "_s + db::quoted(tables.lines)
-                              + u" WHERE VAL(SnoYear) = ? AND fYear = ? AND "_s;
-        return db::scalar(db,
-                          lines + u"TypeCode = 7 AND ProcFees > 0"_s,
-                          {core::Val(visit.serial), visit.fYear})
-                   .has_value()
+        const auto [where, values] = serialCondition(u"SnoYear"_s, visit);
+        const QString lines =
+            u"SELECT 1 FROM "_s + db::quoted(tables.lines) + u" WHERE "_s + where + u" AND "_s;
+        return db::scalar(db, lines + u"TypeCode = 7 AND ProcFees > 0"_s, values).has_value()
                && db::scalar(db,
                              lines + u"TypeCode = 3 AND UPPER(ProcCode) = UPPER(?)"_s,
-                             {core::Val(visit.serial), visit.fYear, doctorCode})
+                             values + QVariantList{doctorCode})
                       .has_value();
     };
     return firstQualifying(db, tables, earlier, qualifies);

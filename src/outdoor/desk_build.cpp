@@ -100,7 +100,7 @@ void frmOutDoorAll::buildWindow()
     context.earlierVisit = [this]() -> std::optional<EarlierSerial> {
         if (txtYear->text().trimmed().isEmpty())
             return std::nullopt;
-        return EarlierSerial{txtYear->text(), lookupYear()};
+        return EarlierSerial{txtYear->text(), lookupYear(), rules().earlierVisitsOfAnyYear};
     };
     context.calculateTotal = [this] {
         markTyped(); // the lines changed

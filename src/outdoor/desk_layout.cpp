@@ -130,7 +130,7 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
                                   age,
                                   beside(kit::patientField(u"cboPeriod"_s)),
                                   beside(kit::patientField(u"cboSex"_s))}
-             + kit::patientAddressFields()
+             + kit::patientAddressFields(rules.addressInCapitals)
              + QList<HeaderField>{kit::patientField(u"txtPhone"_s),
                                   beside(kit::patientField(u"txtNationality"_s)),
                                   combo(u"cboDisease"_s, u"Disease:"_s, 40)}
@@ -172,7 +172,7 @@ QList<kit::HeaderFrame> consultationFrames()
                                   beside(kit::patientField(u"cboPeriod"_s)),
                                   kit::patientField(u"cboSex"_s),
                                   kit::patientField(u"txtFHName"_s)}
-             + kit::patientAddressFields()
+             + kit::patientAddressFields(core::consultationDesk().addressInCapitals)
              + QList<HeaderField>{kit::patientField(u"txtPhone"_s, 40),
                                   beside(uncaptioned(kit::patientField(u"txtNationality"_s))),
                                   beside(combo(u"cboDisease"_s, {}, 40))}

@@ -92,32 +92,25 @@ void frmOutDoorAll::writeDocument()
                             line.kind,
                             cash ? QString() : line.centre});
     }
-    if (m_consult) {
-        // A returning patient's visit, or a stored one, keeps its series' first serial; a first
-        // visit carries its own, whatever numbers the desk showed.
-        visit.emergency = chkEmergency->isChecked();
-        visit.oldSnoYear = loadedDocument() || m_blnFound ? txtYear->text() : QString();
-        SaveRules consultRules;
-        consultRules.headerNeedsLines = true;
-        consultRules.firstVisitSerial = true;
-        m_saved = SaveOutDoorProcedure(
-            db::connection(), tables(), visit, stampFromGlobals(), consultRules);
-    } else if (!cash) {
-        m_saved = SaveOutDoorProcedure(
-            db::connection(), tables(), visit, stampFromGlobals(), saveRules());
-    } else {
-        // A returning patient's visit, or a stored one, keeps the first visit's serial; a first
-        // visit carries its own code and serial, whatever numbers the desk showed.
+    if (m_consult || cash) {
+        // A returning patient's visit, or a stored one, keeps its series' first serial and code;
+        // a first visit carries its own, drawn at the save, whatever numbers the desk showed.
         const bool continues = loadedDocument() || m_blnFound;
         visit.oldSnoYear = continues ? txtYear->text() : QString();
         if (!continues)
             visit.oldPatientCode.clear();
-        SaveRules cashRules;
-        cashRules.registersPatient = false;
-        cashRules.headerNeedsLines = true;
-        cashRules.firstVisitSerial = true;
+        SaveRules deskRules;
+        deskRules.registersPatient = !cash;
+        deskRules.headerNeedsLines = true;
+        deskRules.firstVisitSerial = true;
+        deskRules.blankNames = cash;
+        if (m_consult)
+            visit.emergency = chkEmergency->isChecked();
         m_saved =
-            SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), cashRules);
+            SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), deskRules);
+    } else {
+        m_saved = SaveOutDoorProcedure(
+            db::connection(), tables(), visit, stampFromGlobals(), saveRules());
     }
     // The desk shows the numbers the visit got.
     showDrawnNumber(m_saved.numbers.snoYear);

@@ -91,6 +91,8 @@ private:
     void txtOldYear_GotFocus();
     bool txtYear_Validate();
     void txtYear_LostFocus();
+    // The monthly serial a new visit of the date shown expects (the save draws its own).
+    void showNextMonthlySerial();
     void txtRegistrationNo_LostFocus();
     bool mskTime_Validate();
     bool txtReceiptByName_KeyPress(int keyAscii);

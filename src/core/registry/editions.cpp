@@ -512,6 +512,9 @@ const OutdoorRules &labCashDesk()
         r.typesFees = true;
         r.keepsTypedLines = true;
         r.labDoctorFees = true;
+        r.addressInCapitals = false;
+        r.earlierVisitsOfAnyYear = true;
+        r.registrationRepeatsSerial = true;
         return r;
     }();
     return rules;
@@ -528,6 +531,8 @@ const OutdoorRules &consultationDesk()
         r.showsDiscount = true;
         r.consultationVisits = true;
         r.receipt = ReceiptRoute::ConsultationReceipt;
+        r.addressInCapitals = false;
+        r.registrationRepeatsSerial = true;
         return r;
     }();
     return rules;

@@ -19,8 +19,9 @@ namespace kit {
 // the address in capitals, the age in digits, the fixed lists on their first entry when cleared.
 // A maxLength above 0 takes the place of the block's own.
 HeaderField patientField(const QString &name, int maxLength = 0);
-// The address: the list of first lines (cboAddress, keeping txtAdd1) and the two lines below.
-QList<HeaderField> patientAddressFields();
+// The address: the list of first lines (cboAddress, keeping txtAdd1) and the two lines below;
+// the first line in capitals, or as typed.
+QList<HeaderField> patientAddressFields(bool capitals = true);
 
 // The patient block of a desk, reached by its controls' names: the registration number and its
 // look-up, the patient's particulars shown from and read into a core::Patient, its lists, and
