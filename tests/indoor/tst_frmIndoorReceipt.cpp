@@ -69,6 +69,8 @@ private slots:
     void refundDesk();
     void duesAreRecounted();
     void dueTakenByKeys();
+    void modifyOfADocumentNoLongerStoredIsRefused_data();
+    void modifyOfADocumentNoLongerStoredIsRefused();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -788,6 +790,43 @@ void tst_frmIndoorReceipt::dueTakenByKeys()
     QTest::keyClick(grid, Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(grid->Rows(), 1);
     QCOMPARE(m_fixture->count(u"IndoorDueAfterDischarge"_s, u"DueAmount <= 0"_s), 1);
+}
+
+void tst_frmIndoorReceipt::modifyOfADocumentNoLongerStoredIsRefused_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::newRow("receipt") << u"receipt"_s;
+    QTest::newRow("refund") << u"refund"_s;
+}
+
+// A receipt or refund removed or renumbered after it was loaded (another workstation, a
+// correction of the year): its modify save changes nothing and says so.
+void tst_frmIndoorReceipt::modifyOfADocumentNoLongerStoredIsRefused()
+{
+    QFETCH(QString, document);
+    const auto db = m_fixture->db();
+    const core::DocumentKey gone{{}, u"8"_s, u"2026"_s};
+    const int before = m_fixture->count(u"IndoorReceipt"_s) + m_fixture->count(u"IndoorRefund"_s);
+    QString told;
+    try {
+        if (document == u"receipt") {
+            indoor::IndoorReceipt receipt{
+                u"7"_s, u"8"_s, u"2026"_s, QDate(2026, 6, 15), core::Money::whole(100), {}, u"1"_s};
+            indoor::saveReceipt(db, receipt, gone, false, {admin, u"Administrator"_s, u"2026"_s});
+        } else {
+            indoor::IndoorRefund refund{
+                u"7"_s, u"8"_s, u"2026"_s, QDate(2026, 6, 15), core::Money::whole(100), {}};
+            indoor::saveRefund(db, refund, gone, {admin, u"Administrator"_s, u"2026"_s});
+        }
+    } catch (const platform::Error &error) {
+        QVERIFY(error.isRefusedValue());
+        told = error.description();
+    }
+    QCOMPARE(told,
+             u"This "_s + document
+                 + u" is no longer stored as it was loaded: another workstation changed or "
+                   u"removed it. It was not saved; nothing was written."_s);
+    QCOMPARE(m_fixture->count(u"IndoorReceipt"_s) + m_fixture->count(u"IndoorRefund"_s), before);
 }
 
 HOSPITAL_TEST(tst_frmIndoorReceipt)

@@ -218,11 +218,13 @@ void OutDoorAdjustmentWindow::connectEvents()
         if (!txtOPDNo->text().trimmed().isEmpty())
             takeOpdNo();
     });
-    if (!isRefund())
+    if (!isRefund()) {
         connect(control<QLineEdit>(u"txtTotalReceipt"_s),
                 &QLineEdit::textChanged,
                 this,
                 &OutDoorAdjustmentWindow::totalChanged);
+        totalChanged(); // before an OPD No. there is no total: only 0 and the point go in
+    }
     const AdjustmentBook book = m_window.book;
     const auto numberOf = [book](const QString &year,
                                  const QString &condition,
