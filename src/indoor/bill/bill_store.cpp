@@ -1,5 +1,6 @@
 #include "bill_store.h"
 
+#include <core/data/document_key.h>
 #include <core/data/lookups.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
@@ -7,6 +8,8 @@
 #include <platform/db/query.h>
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -42,8 +45,7 @@ bool billExists(const QSqlDatabase &db, const QString &billNo, const QString &ye
 // the next free one. The draw comes first, so that two saves of one year take turns.
 QString numberForNewBill(const QSqlDatabase &db, const QString &wanted, const QString &year)
 {
-    const qint64 drawn =
-        db::nextSerial(db, u"IndoorBill"_s, u"BillNo"_s, {u"Year = ?", {year}});
+    const qint64 drawn = db::nextSerial(db, u"IndoorBill"_s, u"BillNo"_s, {u"Year = ?", {year}});
     const QString asked = wanted.trimmed();
     if (core::Val(asked) > 0 && !billExists(db, asked, year))
         return asked;
@@ -85,19 +87,18 @@ void writeTeam(const QSqlDatabase &db,
                const QString &billNo,
                const QString &year)
 {
-    db::run(db,
-            u"DELETE FROM OperationDistribution WHERE BillNo = ? AND FYear = ?"_s,
-            {billNo, year});
+    db::run(
+        db, u"DELETE FROM OperationDistribution WHERE BillNo = ? AND FYear = ?"_s, {billNo, year});
     core::Money operation;
     for (const BillLine &line : bill.lines) {
         if (line.typeCode == 2)
             operation += line.amount;
     }
-    auto insert = db::prepare(
-        db,
-        u"INSERT INTO OperationDistribution (BillNo, PatientCode, OperationAmount,"
-        u" AssistantDoctor, MainDoctor, Amount, SlNo, DoctorCode, FYear)"
-        u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    auto insert =
+        db::prepare(db,
+                    u"INSERT INTO OperationDistribution (BillNo, PatientCode, OperationAmount,"
+                    u" AssistantDoctor, MainDoctor, Amount, SlNo, DoctorCode, FYear)"
+                    u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
     int slNo = 0;
     for (const TeamMember &doctor : bill.mainDoctors + bill.assistants) {
         if (doctor.doctorCode.trimmed().isEmpty())
@@ -116,10 +117,8 @@ void writeTeam(const QSqlDatabase &db,
     }
 }
 
-QList<TeamMember> readTeam(const QSqlDatabase &db,
-                           const QString &billNo,
-                           const QString &year,
-                           const QString &flag)
+QList<TeamMember>
+readTeam(const QSqlDatabase &db, const QString &billNo, const QString &year, const QString &flag)
 {
     QList<TeamMember> team;
     auto rows = db::run(db,
@@ -156,19 +155,21 @@ QString saveIndoorBill(const QSqlDatabase &db,
         if (loaded) {
             billNo = loaded->number;
             year = loaded->year;
-            db::run(db,
-                    u"UPDATE IndoorBill SET PatientCode = ?, BillDateDay = ?, BillDateMonth = ?,"
-                    u" BillDateYear = ?, DiscountAmount = ?, TotalAmount = ?,"
-                    u" GrandTotalAmount = ? WHERE BillNo = ? AND Year = ?"_s,
-                    {stored(bill.patientCode),
-                     date.day,
-                     date.month,
-                     date.year,
-                     core::moneyValue(bill.discount),
-                     core::moneyValue(bill.total),
-                     core::moneyValue(bill.grandTotal),
-                     billNo,
-                     year});
+            db::updateOneRow(
+                db,
+                u"UPDATE IndoorBill SET PatientCode = ?, BillDateDay = ?, BillDateMonth = ?,"
+                u" BillDateYear = ?, DiscountAmount = ?, TotalAmount = ?,"
+                u" GrandTotalAmount = ? WHERE BillNo = ? AND Year = ?"_s,
+                {stored(bill.patientCode),
+                 date.day,
+                 date.month,
+                 date.year,
+                 core::moneyValue(bill.discount),
+                 core::moneyValue(bill.total),
+                 core::moneyValue(bill.grandTotal),
+                 billNo,
+                 year},
+                core::documentGoneText(QCoreApplication::translate("indoor", "bill")));
         } else {
             year = saver.currentYear;
             billNo = numberForNewBill(db, bill.billNo, year);
@@ -195,9 +196,8 @@ QString saveIndoorBill(const QSqlDatabase &db,
     });
 }
 
-std::optional<IndoorBill> readIndoorBill(const QSqlDatabase &db,
-                                         const QString &billNo,
-                                         const QString &year)
+std::optional<IndoorBill>
+readIndoorBill(const QSqlDatabase &db, const QString &billNo, const QString &year)
 {
     auto head = db::run(db,
                         u"SELECT PatientCode, BillNo, BillDateDay, BillDateMonth, BillDateYear,"

@@ -8,6 +8,7 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
+#include <core/text/runtime_errors.h>
 #include <indoor/bed_store.h>
 #include <indoor/indoor_store.h>
 #include <platform/db/connection.h>
@@ -70,9 +71,9 @@ QList<TeamMember> readTeamGrid(platform::ui::FlexGrid *grid, const QString &empt
         if (grid->TextMatrix(row, team::shareColumn).trimmed().isEmpty())
             grid->setTextMatrix(row, team::shareColumn, emptyShare);
         members.append({grid->TextMatrix(row, team::assistantColumn) == u"True",
-                         grid->TextMatrix(row, team::mainColumn) == u"True",
-                         core::Money::leadingAmount(grid->TextMatrix(row, team::shareColumn)),
-                         grid->TextMatrix(row, team::doctorColumn)});
+                        grid->TextMatrix(row, team::mainColumn) == u"True",
+                        core::Money::leadingAmount(grid->TextMatrix(row, team::shareColumn)),
+                        grid->TextMatrix(row, team::doctorColumn)});
     }
     return members;
 }
@@ -97,8 +98,7 @@ frmIndoorBill::frmIndoorBill(const core::OpenFor &openFor, QWidget *parent)
     , txtDiscount(control<QLineEdit>(u"txtDiscount"_s))
     , txtGrandTotal(control<QLineEdit>(u"txtGrandTotal"_s))
     , msgHead(ui::named(new platform::ui::FlexGrid, u"msgHead"_s))
-    , msgBill(ui::named(new kit::ChargeGrid(nullptr, kit::billLines(placedKindText)),
-                        u"msgBill"_s))
+    , msgBill(ui::named(new kit::ChargeGrid(nullptr, kit::billLines(placedKindText)), u"msgBill"_s))
     , msgDoctor(team::grid(u"msgDoctor"_s))
     , msgAsstDoctor(team::grid(u"msgAsstDoctor"_s))
 {
@@ -214,9 +214,10 @@ void frmIndoorBill::connectEvents()
     });
     connect(dbcboBed, &kit::DataCombo::boundChanged, this, &frmIndoorBill::getPatientDetail);
     onGotFocus(dtpAdmDate, [this] { dtpAdmDate_GotFocus(); });
-    onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
+    // Leaving the discount is never refused: the totals follow it, and Save checks it.
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
-    m_engine = new kit::PickAndPlace(msgBill, this, [this] { calculateTotal(); }, this);
+    m_engine = new kit::PickAndPlace(
+        msgBill, this, [this] { calculateTotal(); }, this);
 
     kit::DocumentBrowse browse;
     browse.first = [](const QString &year) { return firstBillNo(db::connection(), year); };
@@ -308,8 +309,7 @@ void frmIndoorBill::dtpAdmDate_GotFocus()
 void frmIndoorBill::ShowBillDetails(const QString &billNo)
 {
     ui::guard(u"ShowBillDetails"_s, [&] {
-        const auto bill =
-            readIndoorBill(db::connection(), billNo, core::globals().gstrCurrentYear);
+        const auto bill = readIndoorBill(db::connection(), billNo, core::globals().gstrCurrentYear);
         EmptyIndoorBill();
         setLoaded(std::nullopt);
         if (!bill) {
@@ -343,12 +343,13 @@ void frmIndoorBill::showBill(const IndoorBill &bill)
         const int type = stored.typeCode;
         // Typed lines show their text; the others the master's present name for the code.
         const bool typed = type == 2 || (type >= 6 && type <= 9);
-        kit::ChargeGrid::Line line(typed ? stored.description
-                                         : getInvestigation(cn, stored.invCode, QString::number(type)),
-                                   stored.amount,
-                                   stored.invCode,
-                                   type,
-                                   stored.diagCode);
+        kit::ChargeGrid::Line line(
+            typed ? stored.description
+                  : getInvestigation(cn, stored.invCode, QString::number(type)),
+            stored.amount,
+            stored.invCode,
+            type,
+            stored.diagCode);
         if (type == 4)
             line.centreName = core::nameOfCode(cn, u"Diagnostic"_s, stored.diagCode);
         line.rate = stored.rate.toString();
@@ -415,19 +416,16 @@ void frmIndoorBill::getSavedPatientDetail(const QString &patientCode)
     });
 }
 
+// An amount that is no number stops the sum with the error box; the totals shown stay.
 void frmIndoorBill::calculateTotal()
 {
-    const core::Money total = msgBill->total();
-    txtTotalAmount->setText(total.toString());
-    txtGrandTotal->setText((total - amountIn(txtDiscount)).toString());
-}
-
-bool frmIndoorBill::txtDiscount_Validate()
-{
-    if (amountIn(txtDiscount) <= msgBill->total())
-        return true;
-    ui::messages().notify(tr("The discount cannot be more than the total."));
-    return false;
+    const std::optional<core::Money> total = msgBill->strictTotal();
+    if (!total) {
+        core::runtime::report(core::runtime::typeMismatch, u"calculateTotal"_s);
+        return;
+    }
+    txtTotalAmount->setText(total->toString());
+    txtGrandTotal->setText((*total - amountIn(txtDiscount)).toString());
 }
 
 bool frmIndoorBill::blnSave()
@@ -435,7 +433,8 @@ bool frmIndoorBill::blnSave()
     kit::SaveChecks checks = saveChecks();
     const bool read = ui::guard(u"blnSave"_s, [&] {
         calculateTotal();
-        if (amountIn(txtDiscount) > msgBill->total())
+        const core::Money discount = amountIn(txtDiscount);
+        if (discount.isPositive() && discount > msgBill->total())
             checks.fail(tr("The discount cannot be more than the total."), txtDiscount);
         if (amountIn(txtTotalAmount).isZero())
             checks.fail(tr("Total Amount cannot be zero"), findChild<QPushButton *>(u"cmdRoom"_s));
