@@ -182,9 +182,15 @@ std::optional<PadPatient> padPatient(const QSqlDatabase &db, const QString &firs
     return core::readPatient(rows, columns);
 }
 
-QList<CodeName> storedAdvice(const QSqlDatabase &db, const QString &patientCode)
+QList<CodeName> storedAdvice(const QSqlDatabase &db, const QString &visitCode)
 {
-    return codesWithNames(db, u"presAdvice"_s, u"AdviceCode"_s, u"Advice"_s, patientCode);
+    QList<CodeName> items;
+    const QStringList codes = core::visitAdviceCodes(db, visitCode);
+    for (const QString &code : codes) {
+        const auto name = db::scalar(db, u"SELECT Name FROM Advice WHERE Code = ?"_s, {code});
+        items.append({code, name ? name->toString() : QString()});
+    }
+    return items;
 }
 
 QList<CodeName> storedDiagnoses(const QSqlDatabase &db, const QString &patientCode)

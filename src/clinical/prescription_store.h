@@ -80,7 +80,8 @@ std::optional<PadPatient> padPatient(const QSqlDatabase &db, const QString &firs
 
 PrescriptionDetail loadPrescription(const QSqlDatabase &db, const QString &visitCode);
 // Advice and diagnoses stored under the code.
-QList<CodeName> storedAdvice(const QSqlDatabase &db, const QString &patientCode);
+// The advice of a visit (kept under the patient's first visit, core::visitAdviceCodes).
+QList<CodeName> storedAdvice(const QSqlDatabase &db, const QString &visitCode);
 QList<CodeName> storedDiagnoses(const QSqlDatabase &db, const QString &patientCode);
 // The examination rows of the visit, by SlNo or in the order the database gives them.
 QList<StoredExamination>

@@ -246,11 +246,18 @@ void tst_startup::newInstallationEdition()
 }
 
 // A new home folder's database is made for the edition its hospital.ini names; the setting does
-// not change a database that exists.
+// not change a database that exists. The folder the program makes is its user's alone.
 void tst_startup::newHomeTakesTheEditionItIsGiven()
 {
     support::Fixture fixture;
-    settings::setHome(QDir(fixture.folder()).filePath(u"fresh"_s));
+    settings::setHome(QDir(fixture.folder()).filePath(u"fresh/home"_s));
+#ifndef Q_OS_WIN
+    for (const QString &made : {settings::home(), QFileInfo(settings::home()).path()})
+        QCOMPARE(QFileInfo(made).permissions()
+                     & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeGroup
+                        | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
+#endif
     db::Config config = fixture.config();
     config.sqlitePath = settings::databasePath();
     config.schema = u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);

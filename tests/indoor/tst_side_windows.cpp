@@ -10,6 +10,7 @@
 #include <support/widgets.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +35,12 @@ private slots:
     void anaesthesiaKindAdded();
     void incentiveSavesChangedRowsUnderItsOwnRight();
     void incentiveRefusesRowChangedElsewhere();
+    void incentiveBeyondTheLargestAmountIsRefused();
     void pictureNames_data();
     void pictureNames();
     void scannedDocumentSavedAndUpdated();
     void twoSavesInOneSecondKeepBothFiles();
+    void documentOfAnotherVisitKeepsItsVisit();
     void noVisitSavesNothing();
 
 private:
@@ -262,6 +265,27 @@ void tst_side_windows::incentiveRefusesRowChangedElsewhere()
     QVERIFY(!none->enterMode(u"edit"_s));
 }
 
+// An amount is read as money: one the database would not keep exactly is refused with a
+// message and nothing is written.
+void tst_side_windows::incentiveBeyondTheLargestAmountIsRefused()
+{
+    incentives(m_fixture->db());
+    m_fixture->grantRights(u"0000000000"_s, u"T15"_s, {true, true, true, true});
+    core::IncentiveRange bySerial;
+    bySerial.bySerial = true;
+    bySerial.fromSlNo = 2;
+    bySerial.toSlNo = 3;
+    auto form = incentiveWindow(bySerial);
+    form->enterMode(u"edit"_s);
+    typeAmount(*form, u"40"_s);
+    typeAmount(*form, u"100000000000"_s);
+    child<QPushButton>(*form, u"cmdSave"_s)->click();
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList{u"The amount 100000000000.00 is larger than the largest that can be "
+                         u"stored (99999999999.9999). Nothing was saved."_s});
+    QCOMPARE(storedAmounts(), (QStringList{u"1:100"_s, u"2:100"_s, u"3:100"_s}));
+}
+
 void tst_side_windows::pictureNames_data()
 {
     QTest::addColumn<QString>("registrationNo");
@@ -357,6 +381,40 @@ void tst_side_windows::twoSavesInOneSecondKeepBothFiles()
     child<QPushButton>(form, u"cmdSave"_s)->click();
     QCOMPARE(pictures().size(), 2);
     QCOMPARE(child<QPlainTextEdit>(form, u"txtDocumentHeading"_s)->toPlainText(), u"THREE"_s);
+}
+
+// The list shows the documents of all the patient's visits; Update rewrites a document of
+// another visit and leaves it with that visit. The copies are their owner's alone.
+void tst_side_windows::documentOfAnotherVisitKeepsItsVisit()
+{
+    visits(m_fixture->db());
+    const QString picked = pickedPicture(m_fixture->folder(), u"scan.png"_s);
+    {
+        indoor::frmScannedDocument first;
+        first.showPrescription(u"V1"_s);
+        enterDocument(first, u"ECG"_s, picked, *m_fixture);
+        child<QPushButton>(first, u"cmdSave"_s)->click();
+    }
+    indoor::frmScannedDocument form;
+    form.showPrescription(u"V2"_s);
+    form.show();
+    auto *list = child<ui::FlexGrid>(form, u"msgTermsAndConditions"_s);
+    QCOMPARE(documentList(form).size(), 1);
+    emit list->cellDoubleClicked(1, 2);
+    child<QPlainTextEdit>(form, u"txtDocumentHeading"_s)->setPlainText(u"ECG REPORT"_s);
+    child<QPushButton>(form, u"cmdUpdate"_s)->click();
+    QCOMPARE(m_fixture->messages().texts(), QStringList());
+    QCOMPARE(m_fixture->count(u"ScannedDocument"_s,
+                              u"PatientCode = 'V1' AND DocumentHeading = 'ECG REPORT'"_s),
+             1);
+#ifndef Q_OS_WIN
+    const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                        | QFileDevice::WriteOther | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(settings::picturesPath()).permissions() & others,
+             QFileDevice::Permissions());
+    const QString copy = QDir(settings::picturesPath()).filePath(pictures().constFirst());
+    QCOMPARE(QFileInfo(copy).permissions() & others, QFileDevice::Permissions());
+#endif
 }
 
 void tst_side_windows::noVisitSavesNothing()

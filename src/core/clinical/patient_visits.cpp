@@ -16,6 +16,19 @@ std::optional<QString> firstVisitOf(const QSqlDatabase &db, const QString &visit
     return code->toString();
 }
 
+QStringList visitAdviceCodes(const QSqlDatabase &db, const QString &visitCode)
+{
+    auto rows = db::run(db,
+                        u"SELECT a.AdviceCode FROM OutDoorProc v"
+                        u" JOIN presAdvice a ON a.PatientCode = v.OldPatientCode"
+                        u" WHERE v.PatientCode = ? ORDER BY a.SlNo"_s,
+                        {visitCode});
+    QStringList codes;
+    while (rows.next())
+        codes << db::text(rows, 0);
+    return codes;
+}
+
 QList<PatientVisit> patientVisitsNewestFirst(const QSqlDatabase &db, const QString &visitCode)
 {
     QList<PatientVisit> visits;

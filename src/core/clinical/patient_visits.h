@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,6 +24,11 @@ struct PatientVisit
 
 // The first visit's code of a visit; nullopt when the visit has no bill header (OutDoorProc).
 std::optional<QString> firstVisitOf(const QSqlDatabase &db, const QString &visitCode);
+
+// The advice codes of a visit, in their order. The pad keeps a patient's advice under the
+// patient's first visit, so every visit of the patient reads the same advice; none when the
+// visit has no bill header.
+QStringList visitAdviceCodes(const QSqlDatabase &db, const QString &visitCode);
 
 // Every visit of the patient of the given visit, the visit itself included, newest first by the
 // visit's date (visits of one day in no given order); none when the visit has no bill header.

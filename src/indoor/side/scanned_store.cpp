@@ -99,11 +99,11 @@ QString visitRegistrationNo(const QSqlDatabase &db, const QString &visitCode)
 
 namespace {
 
+// Every column but the key and the visit, which a document keeps from its first save.
 QVariantList documentValues(const ScannedDocument &document)
 {
     const core::DateParts date = core::dateParts(document.date);
-    return {nonNull(document.visitCode),
-            nonNull(document.heading),
+    return {nonNull(document.heading),
             nonNull(document.filePath),
             date.day,
             date.month,
@@ -124,7 +124,7 @@ qint64 saveScannedDocument(const QSqlDatabase &db, const ScannedDocument &docume
                 u"INSERT INTO ScannedDocument (ScannedID, PatientCode, DocumentHeading,"
                 " DocumentFilePath, DateDay, DateMonth, DateYear, UserName, UserCode, FYear)"
                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                QVariantList{id} + documentValues(document));
+                QVariantList{id, nonNull(document.visitCode)} + documentValues(document));
         transaction.commit();
         return id;
     });
@@ -134,7 +134,7 @@ bool updateScannedDocument(const QSqlDatabase &db, const ScannedDocument &docume
 {
     db::Transaction transaction(db);
     auto query = db::run(db,
-                         u"UPDATE ScannedDocument SET PatientCode = ?, DocumentHeading = ?,"
+                         u"UPDATE ScannedDocument SET DocumentHeading = ?,"
                          " DocumentFilePath = ?, DateDay = ?, DateMonth = ?, DateYear = ?,"
                          " UserName = ?, UserCode = ?, FYear = ? WHERE ScannedID = ?"_s,
                          documentValues(document) + QVariantList{document.scannedId});
@@ -172,7 +172,7 @@ QString pictureFileName(const QString &registrationNo, const QDateTime &moment)
 std::optional<QString> copyPicture(const QString &source, const QString &fileName, QString *error)
 {
     const QDir folder(settings::picturesPath());
-    if (!QDir().mkpath(folder.path())) {
+    if (!settings::makePrivateFolder(folder.path())) {
         *error = QObject::tr("The folder %1 cannot be made.").arg(folder.path());
         return std::nullopt;
     }
@@ -186,8 +186,10 @@ std::optional<QString> copyPicture(const QString &source, const QString &fileNam
         if (QFileInfo::exists(target))
             continue;
         QFile file(source);
-        if (file.copy(target))
+        if (file.copy(target)) {
+            settings::makePrivateFile(target); // the copy holds patient data
             return name;
+        }
         if (!QFileInfo::exists(target)) { // not taken meanwhile: the copy itself failed
             *error = file.errorString();
             return std::nullopt;

@@ -59,6 +59,7 @@ struct ScannedDocument
 // Saves a new document under the next number, drawn inside its transaction; returns it.
 qint64 saveScannedDocument(const QSqlDatabase &db, const ScannedDocument &document);
 // Rewrites the document numbered scannedId, in one statement; false when there is no such row.
+// The document stays with the visit it was saved for (visitCode is not written).
 bool updateScannedDocument(const QSqlDatabase &db, const ScannedDocument &document);
 
 // The stored form of a copy's place: "\PICTURES\" and its name.
