@@ -807,8 +807,7 @@ void tst_frmIndoorReceipt::modifyOfADocumentNoLongerStoredIsRefused()
     const auto db = m_fixture->db();
     const core::DocumentKey gone{{}, u"8"_s, u"2026"_s};
     const int before = m_fixture->count(u"IndoorReceipt"_s) + m_fixture->count(u"IndoorRefund"_s);
-    QString told;
-    try {
+    const QString told = support::refusalOf([&] {
         if (document == u"receipt") {
             indoor::IndoorReceipt receipt{
                 u"7"_s, u"8"_s, u"2026"_s, QDate(2026, 6, 15), core::Money::whole(100), {}, u"1"_s};
@@ -818,10 +817,7 @@ void tst_frmIndoorReceipt::modifyOfADocumentNoLongerStoredIsRefused()
                 u"7"_s, u"8"_s, u"2026"_s, QDate(2026, 6, 15), core::Money::whole(100), {}};
             indoor::saveRefund(db, refund, gone, {admin, u"Administrator"_s, u"2026"_s});
         }
-    } catch (const platform::Error &error) {
-        QVERIFY(error.isRefusedValue());
-        told = error.description();
-    }
+    });
     QCOMPARE(told,
              u"This "_s + document
                  + u" is no longer stored as it was loaded: another workstation changed or "

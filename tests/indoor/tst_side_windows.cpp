@@ -88,6 +88,20 @@ std::unique_ptr<indoor::frmIndoorCommission> incentiveWindow(const core::Incenti
     return form;
 }
 
+// The incentive rows 2 and 3 listed and open for editing by a user with every right on them.
+std::unique_ptr<indoor::frmIndoorCommission> editingRowsTwoAndThree(support::Fixture &fixture)
+{
+    incentives(fixture.db());
+    fixture.grantRights(u"0000000000"_s, u"T15"_s, {true, true, true, true});
+    core::IncentiveRange bySerial;
+    bySerial.bySerial = true;
+    bySerial.fromSlNo = 2;
+    bySerial.toSlNo = 3;
+    auto form = incentiveWindow(bySerial);
+    form->enterMode(u"edit"_s);
+    return form;
+}
+
 QStringList amounts(QWidget &form)
 {
     const auto *grid = child<ui::FlexGrid>(form, u"msgName"_s);
@@ -238,14 +252,7 @@ void tst_side_windows::incentiveSavesChangedRowsUnderItsOwnRight()
 
 void tst_side_windows::incentiveRefusesRowChangedElsewhere()
 {
-    incentives(m_fixture->db());
-    m_fixture->grantRights(u"0000000000"_s, u"T15"_s, {true, true, true, true});
-    core::IncentiveRange bySerial;
-    bySerial.bySerial = true;
-    bySerial.fromSlNo = 2;
-    bySerial.toSlNo = 3;
-    auto form = incentiveWindow(bySerial);
-    form->enterMode(u"edit"_s);
+    auto form = editingRowsTwoAndThree(*m_fixture);
     typeAmount(*form, u"40"_s);
     typeAmount(*form, u"30"_s);
     db::run(m_fixture->db(), u"UPDATE IndoorComm SET CAmount = 55 WHERE SLNo = 3"_s);
@@ -258,6 +265,8 @@ void tst_side_windows::incentiveRefusesRowChangedElsewhere()
     QCOMPARE(amounts(*form), (QStringList{u"2:100"_s, u"3:55"_s}));
 
     // A first serial above the last lists nothing; Modify then does nothing.
+    core::IncentiveRange bySerial;
+    bySerial.bySerial = true;
     bySerial.fromSlNo = 3;
     bySerial.toSlNo = 2;
     auto none = incentiveWindow(bySerial);
@@ -269,14 +278,7 @@ void tst_side_windows::incentiveRefusesRowChangedElsewhere()
 // message and nothing is written.
 void tst_side_windows::incentiveBeyondTheLargestAmountIsRefused()
 {
-    incentives(m_fixture->db());
-    m_fixture->grantRights(u"0000000000"_s, u"T15"_s, {true, true, true, true});
-    core::IncentiveRange bySerial;
-    bySerial.bySerial = true;
-    bySerial.fromSlNo = 2;
-    bySerial.toSlNo = 3;
-    auto form = incentiveWindow(bySerial);
-    form->enterMode(u"edit"_s);
+    auto form = editingRowsTwoAndThree(*m_fixture);
     typeAmount(*form, u"40"_s);
     typeAmount(*form, u"100000000000"_s);
     child<QPushButton>(*form, u"cmdSave"_s)->click();

@@ -321,18 +321,14 @@ void tst_adjustments::modifyOfAnEntryNoLongerStoredIsRefused()
     QFETCH(QString, document);
     outdoor::Adjustment entry{
         u"7"_s, u"2026"_s, u"4"_s, u"P4"_s, QDate(2026, 6, 15), core::Money::whole(10), {}};
-    QString told;
-    try {
+    const QString told = support::refusalOf([&] {
         outdoor::saveAdjustment(db::connection(),
                                 window(which).book,
                                 entry,
                                 core::DocumentKey{{}, u"7"_s, u"2026"_s},
                                 false,
                                 {admin, u"Administrator"_s, u"2026"_s});
-    } catch (const platform::Error &error) {
-        QVERIFY(error.isRefusedValue());
-        told = error.description();
-    }
+    });
     QCOMPARE(told,
              u"This "_s + document
                  + u" is no longer stored as it was loaded: another workstation changed or "

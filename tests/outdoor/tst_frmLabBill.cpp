@@ -72,6 +72,20 @@ void addRegistration(const QString &code, const QString &number, const QString &
             {code, number, name});
 }
 
+// A new entry of the patient with a DRESSING line of 50.
+void startVisit(LabDesk &d, const QString &name)
+{
+    d.startNewEntry();
+    d.fillPatient(name, u"hill road"_s);
+    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
+}
+
+void saveWithoutPrinting(LabDesk &d, support::Fixture &fixture)
+{
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    d.click(u"cmdSave"_s);
+}
+
 // A new entry with the lines 100, no fee yet (an investigation's, still to be typed) and 50,
 // the grid given the focus: a new entry starts at the first fee.
 kit::ChargeGrid *threeLines(LabDesk &d)
@@ -153,11 +167,8 @@ void tst_frmLabBill::returningPatientIsCopiedFromTheFirstVisit()
     startIn2026(fixture);
     desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
     LabDesk d;
-    d.startNewEntry();
-    d.fillPatient(u"asha rao"_s, u"hill road"_s);
-    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
-    fixture.messages().planAnswer(ui::Answer::No);
-    d.click(u"cmdSave"_s);
+    startVisit(d, u"asha rao"_s);
+    saveWithoutPrinting(d, fixture);
 
     // The next visit starts from the first visit's serial; the age period stays as shown.
     d.showVisit(u"2"_s);
@@ -456,12 +467,9 @@ void tst_frmLabBill::lineNamedByABlankIsStored()
     support::Fixture fixture;
     startIn2026(fixture);
     LabDesk d;
-    d.startNewEntry();
-    d.fillPatient(u"ravi"_s, u"park street"_s);
-    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
+    startVisit(d, u"ravi"_s);
     d.addLine(u" "_s, 0, QString(), 0);
-    fixture.messages().planAnswer(ui::Answer::No);
-    d.click(u"cmdSave"_s);
+    saveWithoutPrinting(d, fixture);
     QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode FROM OutDoorProcBill"
                         u" ORDER BY SlNo"_s),
              (QStringList{u"1|P1|50|1"_s, u"2||0|0"_s}));
@@ -474,11 +482,8 @@ void tst_frmLabBill::findsShowTheNumbersANewVisitExpects()
     support::Fixture fixture;
     startIn2026(fixture);
     LabDesk d;
-    d.startNewEntry();
-    d.fillPatient(u"asha"_s, u"hill road"_s);
-    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
-    fixture.messages().planAnswer(ui::Answer::No);
-    d.click(u"cmdSave"_s); // serial 1, monthly serial 1, patient 1
+    startVisit(d, u"asha"_s);
+    saveWithoutPrinting(d, fixture); // serial 1, monthly serial 1, patient 1
 
     d.showVisit(u"2"_s); // not stored: a new entry
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
