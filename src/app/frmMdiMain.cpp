@@ -34,11 +34,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <kit/entry/unsaved_typing.h>
 
 using namespace Qt::StringLiterals;
@@ -411,11 +413,16 @@ void frmMdiMain::showModalWindow(QWidget *window)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
-    // No larger than the work area of the main window.
+    // No larger than the work area of the main window; over the middle of the main window, as a
+    // dialog opens, and kept on the screen: a window larger than the screen starts at its top
+    // left.
     window->resize(window->size().boundedTo(m_mdi->size()));
-    // Over the middle of the main window, as a dialog opens.
     const QRect frame = window->frameGeometry();
-    window->move(geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const QRect available = screen()->availableGeometry();
+    QPoint at = geometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+    at.setX(std::max(available.left(), std::min(at.x(), available.right() - frame.width())));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() - frame.height())));
+    window->move(at);
 }
 
 void frmMdiMain::rebuildCaption()
