@@ -36,12 +36,16 @@ SavedBy savedByLogin()
         globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear, globals.gintCoCode};
 }
 
-AdmitResult writeAdmission(
-    Admission &admission, bool stored, const QString &bedAtModify, bool deskCode, bool ipdNoTyped)
+AdmitResult writeAdmission(Admission &admission,
+                           bool stored,
+                           const QString &bedAtModify,
+                           bool deskCode,
+                           bool ipdNoTyped,
+                           IpdScope scope)
 {
     const auto cn = db::connection();
     return stored ? modifyAdmission(cn, admission, bedAtModify, savedByLogin())
-                  : admitPatient(cn, admission, deskCode, ipdNoTyped, savedByLogin());
+                  : admitPatient(cn, admission, deskCode, ipdNoTyped, savedByLogin(), scope);
 }
 
 void tellAdmitResult(AdmitResult result, const QString &bedName, const QString &ipdNo)

@@ -10,10 +10,14 @@ namespace indoor {
 SavedBy savedByLogin();
 
 // Writes a new admission (its patient code, unless `deskCode`, and its IPD number, unless
-// `ipdNoTyped`, drawn and written back) or the modification of a stored stay (`stored`) whose bed
-// was `bedAtModify` as the modification began.
-AdmitResult writeAdmission(
-    Admission &admission, bool stored, const QString &bedAtModify, bool deskCode, bool ipdNoTyped);
+// `ipdNoTyped`, drawn in the scope's numbering and written back) or the modification of a
+// stored stay (`stored`) whose bed was `bedAtModify` as the modification began.
+AdmitResult writeAdmission(Admission &admission,
+                           bool stored,
+                           const QString &bedAtModify,
+                           bool deskCode,
+                           bool ipdNoTyped,
+                           IpdScope scope = IpdScope::Year);
 
 // Tells the user why an admission or modification was not saved (a bed or IPD number taken
 // meanwhile, the stay gone); nothing for one that was.

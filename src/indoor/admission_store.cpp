@@ -138,16 +138,48 @@ Admission admissionOf(const QSqlQuery &row)
     a.admBy = db::text(row, u"AdmBy"_s);
     a.discBy = db::text(row, u"DiscBy"_s);
     a.remark = db::text(row, u"Remark"_s);
+    a.casteCode = db::text(row, u"CasteCode"_s);
+    a.categoryCode = db::text(row, u"CategoryCode"_s);
+    a.cardNo = db::text(row, u"CardNo"_s);
+    // A stay without the mark came registered.
+    const QVariant registered = row.value(u"Registered"_s);
+    a.registered = registered.isNull() || registered.toInt() != 0;
     return a;
 }
 
+// The first IPD number of the year (or of every year) meeting the condition, in numeric order.
 QString firstIpdNoWhere(const QSqlDatabase &db,
+                        IpdScope scope,
+                        const QString &year,
                         const QString &condition,
                         const QVariantList &values,
                         bool descending)
 {
-    return core::firstNumberWhere(
-        db, u"Indoor"_s, u"IPDNo"_s, u"VAL(Year) = VAL(?)"_s + condition, values, descending);
+    if (scope == IpdScope::AllYears)
+        return core::firstNumberWhere(
+            db, u"Indoor"_s, u"IPDNo"_s, u"1 = 1"_s + condition, values, descending);
+    return core::firstNumberWhere(db,
+                                  u"Indoor"_s,
+                                  u"IPDNo"_s,
+                                  u"VAL(Year) = VAL(?)"_s + condition,
+                                  QVariantList{year} + values,
+                                  descending);
+}
+
+std::optional<Admission>
+firstStay(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    auto row = db::run(db, sql, values);
+    if (!row.next())
+        return std::nullopt;
+    return admissionOf(row);
+}
+
+db::Condition ipdNumbering(IpdScope scope, const QString &year)
+{
+    if (scope == IpdScope::AllYears)
+        return {};
+    return {u"Year = ?", {year}};
 }
 
 // Moves the open stay row to another bed, at the rates of its room.
@@ -243,6 +275,15 @@ QString expectedPatientCode(const QSqlDatabase &db)
     return QString::number(db::expectedSerial(db, u"Indoor"_s, u"Code"_s));
 }
 
+QStringList outdoorAddresses(const QSqlDatabase &db)
+{
+    QStringList lines;
+    auto rows = db::run(db, u"SELECT DISTINCT Add1 FROM OutDoor ORDER BY Add1"_s);
+    while (rows.next())
+        lines << db::text(rows, 0);
+    return lines;
+}
+
 QStringList diseaseNames(const QSqlDatabase &db)
 {
     QStringList names;
@@ -276,9 +317,10 @@ QString wardOfRoom(const QSqlDatabase &db, const QString &room)
         .toString();
 }
 
-QString expectedIpdNo(const QSqlDatabase &db, const QString &year)
+QString expectedIpdNo(const QSqlDatabase &db, const QString &year, IpdScope scope)
 {
-    return QString::number(db::expectedSerial(db, u"Indoor"_s, u"IPDNo"_s, {u"Year = ?", {year}}));
+    return QString::number(
+        db::expectedSerial(db, u"Indoor"_s, u"IPDNo"_s, ipdNumbering(scope, year)));
 }
 
 std::optional<Admission> findAdmission(const QSqlDatabase &db,
@@ -289,13 +331,24 @@ std::optional<Admission> findAdmission(const QSqlDatabase &db,
     const bool byRegNo = !regNo.trimmed().isEmpty();
     if (!byRegNo && ipdNo.trimmed().isEmpty())
         return std::nullopt;
-    auto row = db::run(db,
-                       u"SELECT * FROM Indoor WHERE "_s + (byRegNo ? u"RegNo"_s : u"IPDNo"_s)
-                           + u" = ? AND Year = ? ORDER BY VAL(RegNo) DESC, VAL(Code) DESC"_s,
-                       {byRegNo ? regNo : ipdNo, year});
-    if (!row.next())
+    return firstStay(db,
+                     u"SELECT * FROM Indoor WHERE "_s + (byRegNo ? u"RegNo"_s : u"IPDNo"_s)
+                         + u" = ? AND Year = ? ORDER BY VAL(RegNo) DESC, VAL(Code) DESC"_s,
+                     {byRegNo ? regNo : ipdNo, year});
+}
+
+std::optional<Admission>
+storedAdmission(const QSqlDatabase &db, const QString &code, const QString &year)
+{
+    if (code.trimmed().isEmpty())
         return std::nullopt;
-    return admissionOf(row);
+    return firstStay(db, u"SELECT * FROM Indoor WHERE Code = ? AND Year = ?"_s, {code, year});
+}
+
+QString firstIpdNoOfRegNo(const QSqlDatabase &db, const QString &regNo, const QString &year)
+{
+    return core::firstNumberWhere(
+        db, u"Indoor"_s, u"IPDNo"_s, u"RegNo = ? AND Year = ?"_s, {regNo, year}, false);
 }
 
 std::optional<Admission>
@@ -334,6 +387,39 @@ OutdoorPatient outdoorPatient(const QSqlDatabase &db,
     return found;
 }
 
+std::optional<Admission>
+latestVisitOfRegistration(const QSqlDatabase &db, const QString &regNo, const QString &year)
+{
+    core::PatientColumns columns = core::outdoorPatientColumns();
+    columns.phone.clear();
+    columns.nationality.clear();
+    auto row =
+        db::run(db,
+                u"SELECT DiseaseCode, RegNo, fYear, RefDr, PatientCode, CardNo, CasteCode, "_s
+                    + core::patientSelectList(columns)
+                    + u" FROM OutDoor WHERE RegNo = ? AND fYear = ?"
+                      " ORDER BY VAL(SnoYear) DESC"_s,
+                {regNo, year});
+    if (!row.next())
+        return std::nullopt;
+    Admission a;
+    a.patient = core::readPatient(row, columns);
+    a.diseaseCode = db::text(row, 0);
+    a.regNo = db::text(row, 1);
+    a.year = db::text(row, 2);
+    a.refCode = db::text(row, 3);
+    a.code = db::text(row, 4);
+    a.cardNo = db::text(row, 5);
+    a.casteCode = db::text(row, 6);
+    const auto category = db::scalar(db,
+                                     u"SELECT ProcCode FROM OutDoorProcBill WHERE PatientCode = ?"
+                                     u" AND TypeCode = 11 ORDER BY VAL(SnoYear)"_s,
+                                     {a.code});
+    if (category)
+        a.categoryCode = category->toString();
+    return a;
+}
+
 QString outdoorConsultant(const QSqlDatabase &db, const QString &patientCode)
 {
     if (patientCode.trimmed().isEmpty())
@@ -348,32 +434,36 @@ QString outdoorConsultant(const QSqlDatabase &db, const QString &patientCode)
     return doctor ? doctor->toString() : QString();
 }
 
-QString firstIpdNo(const QSqlDatabase &db, const QString &year)
+QString firstIpdNo(const QSqlDatabase &db, const QString &year, IpdScope scope)
 {
-    return firstIpdNoWhere(db, {}, {year}, false);
+    return firstIpdNoWhere(db, scope, year, {}, {}, false);
 }
 
-QString lastIpdNo(const QSqlDatabase &db, const QString &year)
+QString lastIpdNo(const QSqlDatabase &db, const QString &year, IpdScope scope)
 {
-    return firstIpdNoWhere(db, {}, {year}, true);
+    return firstIpdNoWhere(db, scope, year, {}, {}, true);
 }
 
-QString nextIpdNo(const QSqlDatabase &db, const QString &year, double after)
+QString nextIpdNo(const QSqlDatabase &db, const QString &year, double after, IpdScope scope)
 {
-    const QString next = firstIpdNoWhere(db, u" AND VAL(IPDNo) > ?"_s, {year, after}, false);
+    const QString next = firstIpdNoWhere(db, scope, year, u" AND VAL(IPDNo) > ?"_s, {after}, false);
     if (!next.isEmpty())
         return next;
     const auto highest = db::scalar(db, u"SELECT MAX(VAL(IPDNo)) FROM Indoor"_s);
     return core::generalFormat((highest && !highest->isNull() ? highest->toDouble() : 0.0) + 1);
 }
 
-QString previousIpdNo(const QSqlDatabase &db, const QString &year, double before)
+QString previousIpdNo(const QSqlDatabase &db, const QString &year, double before, IpdScope scope)
 {
-    return firstIpdNoWhere(db, u" AND VAL(IPDNo) < ?"_s, {year, before}, true);
+    return firstIpdNoWhere(db, scope, year, u" AND VAL(IPDNo) < ?"_s, {before}, true);
 }
 
-AdmitResult admitPatient(
-    const QSqlDatabase &db, Admission &admission, bool keepCode, bool ipdNoTyped, const SavedBy &by)
+AdmitResult admitPatient(const QSqlDatabase &db,
+                         Admission &admission,
+                         bool keepCode,
+                         bool ipdNoTyped,
+                         const SavedBy &by,
+                         IpdScope scope)
 {
     return db::retryOnDuplicate([&] {
         db::Transaction transaction(db);
@@ -388,7 +478,7 @@ AdmitResult admitPatient(
                 return AdmitResult::IpdNoTaken;
         } else {
             admission.ipdNo = QString::number(
-                db::nextSerial(db, u"Indoor"_s, u"IPDNo"_s, {u"Year = ?", {admission.year}}));
+                db::nextSerial(db, u"Indoor"_s, u"IPDNo"_s, ipdNumbering(scope, admission.year)));
         }
         if (!claimBed(db, admission.bed))
             return AdmitResult::BedTaken;

@@ -76,6 +76,8 @@ struct Edition
     QString outdoorDesk = QStringLiteral("frmOutDoorAll");
     QString labDesk = QStringLiteral("frmOutDoorAll"); // in lab mode unless its own form
     QString admissionForm = QStringLiteral("frmIndoorPatient");
+    // In Door brings an open direct-entry admission window forward instead of opening another.
+    bool reusesOpenAdmission = false;
     QString clientForm = QStringLiteral("frmClient");
 
     // The outdoor desk.
@@ -97,8 +99,8 @@ struct Edition
     bool showsLabCollection = false; // the day-collection panel's "Lab. :" row
 
     // The prescription pad.
-    bool typesExamination = false; // the examination is typed freely and stored as one text
-    bool givesMedicine = false;    // "Give Medicine" shows, ticked: the medicines go to the stock
+    bool typesExamination = false;   // the examination is typed freely and stored as one text
+    bool givesMedicine = false;      // "Give Medicine" shows, ticked: the medicines go to the stock
     bool typesMedicineTotal = false; // a medicine line's total quantity may be typed over
 
     // Masters.
