@@ -136,5 +136,7 @@ int main(int argc, char **argv)
                                    u"ms"_s,
                                    10,
                                    true);
+    if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
+        bench::dropBenchDatabase(bench::benchConfig(u"admission"_s));
     return 0;
 }

@@ -154,8 +154,17 @@ QList<kit::HeaderFrame> frames(const AdmissionVariant &variant)
           kit::hiddenField(u"txtDiscCode"_s)}},
         {u"fraRemark"_s, {box(u"txtRemarks"_s, u"Remarks:"_s, 100)}},
     };
-    if (variant.disease == AdmissionVariant::Disease::Open)
-        made << openFrame(variant);
+    // Tab goes as the frames are laid out: the edition-12 frame after the ward, the disease alone
+    // after the result.
+    if (variant.disease == AdmissionVariant::Disease::Open) {
+        const QString before = variant.brisvanePatient ? u"fraWard"_s : u"fraResult"_s;
+        for (qsizetype i = 0; i < made.size(); ++i) {
+            if (made[i].name == before) {
+                made.insert(i + 1, openFrame(variant));
+                break;
+            }
+        }
+    }
     return made;
 }
 
@@ -457,6 +466,9 @@ const AdmissionVariant &directAdmission()
         v.stepping = IpdScope::AllYears;
         v.visitCopy = AdmissionVariant::VisitCopy::None;
         v.missAdmits = true;
+        v.settlement = AdmissionVariant::Settlement::BillMedicineExcess;
+        v.dischargeByEdition = false;
+        v.incentiveLessVisits = true;
         return v;
     }();
     return row;
@@ -472,6 +484,8 @@ const AdmissionVariant &searchAdmission()
         v.emptyingKeepsBed = true;
         v.stepping = IpdScope::AllYears;
         v.forOneStay = true;
+        v.settlement = AdmissionVariant::Settlement::BillMedicineExcess;
+        v.dischargeByEdition = false;
         return v;
     }();
     return row;
@@ -488,6 +502,9 @@ const AdmissionVariant &brisvaneAdmission()
         v.visitCopy = AdmissionVariant::VisitCopy::LatestOfRegistration;
         v.missAdmits = true;
         v.brisvanePatient = true;
+        v.printsTicketAfterAdmission = true;
+        v.settlement = AdmissionVariant::Settlement::None;
+        v.dischargeByEdition = false;
         return v;
     }();
     return row;

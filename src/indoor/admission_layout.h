@@ -55,8 +55,24 @@ struct AdmissionVariant
     bool forOneStay = false; // the stay::directIndoor condition holds for the window's life
     // The edition-12 patient: religion, category, registered or referred, card number; the
     // salutation closed, "." as condition and diagnosis, the staff frames hidden, the names in
-    // the Hindi font, and Go to (R).
+    // the Hindi font, and Go to (R). Saving writes them, with the admission charge.
     bool brisvanePatient = false;
+
+    // What follows an admission or a change of a stay still in: the advance receipt, or the
+    // question "Print Bill" and the edition-12 admission ticket.
+    bool printsTicketAfterAdmission = false;
+    // The settlement of a discharge: as the company switches say (the medicine dues first, a
+    // balance left as a due where they allow it); the bill, the medicine dues and the excess in
+    // turn, all three always; or none.
+    enum class Settlement { CompanySwitches, BillMedicineExcess, None };
+    Settlement settlement = Settlement::CompanySwitches;
+    // The final-bill number by the company switch, and the incentive and the final bill offered
+    // as the edition says; else no final-bill number, the incentive at every discharge and the
+    // final bill (report 52) offered after it.
+    bool dischargeByEdition = true;
+    // The incentive's base leaves out the doctor's-visit lines where the edition does not base
+    // it on the full receipts.
+    bool incentiveLessVisits = false;
 };
 
 const AdmissionVariant &generalAdmission();

@@ -127,6 +127,18 @@ struct SavedBy
     QString userName;
     QString currentYear;
     int edition = 0;
+    int shift = 0;    // the shift chosen at start-up (1 chargeable, 2 unchargeable)
+    QString unitCode; // the OPD unit chosen at start-up
+};
+
+// How a window writes the stays it saves: the numbering its IPD numbers are drawn in, and
+// whether it writes the edition-12 patient's marks (religion, category, registered or referred,
+// card number and the admission charge of the shift in force; on insert also the shift and the
+// OPD unit).
+struct StayWriting
+{
+    IpdScope numbers = IpdScope::Year;
+    bool patientMarks = false;
 };
 
 enum class AdmitResult {
@@ -138,23 +150,27 @@ enum class AdmitResult {
 
 // A new admission: the patient code (unless `keepCode`, a code an outdoor desk gave that no
 // stay has yet) and the IPD number (unless one was typed over the proposed one; drawn in the
-// scope's numbering) are drawn inside the transaction and written back into `admission`; the bed
-// is taken, the first stay row opened at the room's rates, the room's automatic equipment
-// started and the stay written.
+// window's numbering) are drawn inside the transaction and written back into `admission`; the
+// bed is taken, the first stay row opened at the room's rates, the room's automatic equipment
+// started and the stay written. An admission without a bed takes none and starts no equipment:
+// its stay row has no bed and no rates.
 AdmitResult admitPatient(const QSqlDatabase &db,
                          Admission &admission,
                          bool keepCode,
                          bool ipdNoTyped,
                          const SavedBy &by,
-                         IpdScope scope = IpdScope::Year);
+                         const StayWriting &writing = {});
 
 // Rewrites a stored stay found by its code and year; the admitting user, the Free mark, the
-// discount and the year stay. When the bed changed, the new bed is taken (refused when it is
-// not free), the old one freed and the open stay row moves to the new bed at its room's rates.
+// discount and the year stay. When the bed of a stay still in changed, the new bed is taken
+// (refused when it is not free), the old one freed and the open stay row moves to the new bed at
+// its room's rates. A stay already discharged keeps its bed and room: only the stay is rewritten,
+// its discharge with it.
 AdmitResult modifyAdmission(const QSqlDatabase &db,
                             const Admission &admission,
                             const QString &bedAtModify,
-                            const SavedBy &by);
+                            const SavedBy &by,
+                            const StayWriting &writing = {});
 
 // Books what a patient leaves owing at discharge (replacing an earlier booking).
 void bookDueAfterDischarge(const QSqlDatabase &db,
@@ -166,17 +182,22 @@ struct DischargeOptions
 {
     bool prepareFinalBill = false;
     bool writeIncentive = true;
+    // The incentive's base leaves out the doctor's-visit lines of the patient's bills.
+    bool incentiveLessVisits = false;
+    bool patientMarks = false; // as StayWriting
 };
 
 enum class DischargeResult {
     Discharged,
-    NotFound,    // the stay is no longer there: nothing written
-    InvalidStay, // the open stay row has no valid date or time in: nothing written
+    NotFound,          // the stay is no longer there: nothing written
+    AlreadyDischarged, // another workstation discharged it meanwhile: nothing written
+    InvalidStay,       // the open stay row has no valid date or time in: nothing written
 };
 
-// The discharge: the running equipment stopped at the discharge date, the stay rewritten with
-// the discharge, the open stay row closed with its days and amounts and its bed freed, the
-// final-bill number and the doctor's incentive written once per patient. One transaction.
+// The discharge of a stay still in: the running equipment stopped at the discharge date, the stay
+// rewritten with the discharge, the open stay row closed with its days and amounts and its bed
+// freed, the final-bill number and the doctor's incentive written once per patient. One
+// transaction.
 DischargeResult dischargePatient(const QSqlDatabase &db,
                                  const Admission &admission,
                                  const DischargeOptions &options,

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QFont>
 #include <QFormLayout>
 #include <QFrame>
@@ -313,7 +314,8 @@ void frmIndoorPatient::showAdmission(const Admission &a)
     control<QLineEdit>(u"txtAdmittedBy"_s)
         ->setText(nameOfCode(db::connection(), u"User"_s, a.admBy));
     m_strStoredBed = a.bed;
-    if (!condition(stay::directIndoor)) {
+    // The bed map's Discharge gave the ward and bed itself; a search's copy shows the stay's.
+    if (!condition(stay::directIndoor) || m_variant.forOneStay) {
         dbcboWard->setBoundText(wardOfRoom(db::connection(), a.room));
         dbcboWard_Change();
         dbcboBed->setBoundText(a.bed);
@@ -392,7 +394,7 @@ bool frmIndoorPatient::mayDischarge() const
     return mayDo(core::OtherRight::Discharge, tr("You have no right to discharge patients."));
 }
 
-bool frmIndoorPatient::discharging() const
+bool frmIndoorPatient::readsDischarge() const
 {
     return mode() == dischargeMode || (mode() == Modify && m_blnDischarged);
 }
@@ -442,7 +444,7 @@ Admission frmIndoorPatient::onScreen() const
     stayFields().read(*this, a);
     if (const auto &loaded = loadedDocument())
         a.year = loaded->year;
-    if (discharging())
+    if (readsDischarge())
         dischargeFields().read(*this, a);
     return a;
 }
@@ -455,8 +457,12 @@ core::DocumentKey frmIndoorPatient::storedStay(const Admission &admission) const
 void frmIndoorPatient::writeDocument()
 {
     Admission admission = onScreen();
-    m_written = writeAdmission(
-        admission, isLoaded(), m_strOldBed, m_deskCode, numberTyped(), m_variant.numbers);
+    m_written = writeAdmission(admission,
+                               isLoaded(),
+                               m_strOldBed,
+                               m_deskCode,
+                               numberTyped(),
+                               {m_variant.numbers, m_variant.brisvanePatient});
     if (m_written == AdmitResult::Admitted) {
         txtCode->setText(admission.code);
         showDrawnNumber(admission.ipdNo,
@@ -466,9 +472,12 @@ void frmIndoorPatient::writeDocument()
 }
 
 // Writes the admission or the modification; false, with the reason told, when nothing was saved.
+// A discharged stay is rewritten alone: nothing follows it.
 bool frmIndoorPatient::SaveIndoor()
 {
-    if (!timeGiven(u"mskAdmTime"_s, tr("Enter the time of admission as HH:MM.")))
+    const bool dischargedStay = isLoaded() && m_blnDischarged;
+    if (!timeGiven(u"mskAdmTime"_s, tr("Enter the time of admission as HH:MM."))
+        || (dischargedStay && !dischargeAfterAdmission()))
         return false;
     if (!(isLoaded() ? mayDo(core::Right::Edit) : mayAdmit()))
         return false;
@@ -485,23 +494,49 @@ bool frmIndoorPatient::SaveIndoor()
     }
     if (m_written != AdmitResult::Admitted)
         return false;
-    afterAdmission(onScreen());
+    if (dischargedStay)
+        return true;
+    if (m_variant.printsTicketAfterAdmission) {
+        const auto *category = control<kit::DataCombo>(u"dbcboCategory"_s);
+        offerAdmissionTicket(onScreen(), category ? category->currentText() : QString());
+    } else {
+        afterAdmission(onScreen());
+    }
     return true;
+}
+
+// A discharge dated before the admission is refused (by the date alone while no discharge time
+// is given).
+bool frmIndoorPatient::dischargeAfterAdmission() const
+{
+    const Admission a = onScreen();
+    const bool timed = a.discTime.isValid() && a.admTime.isValid();
+    if (timed ? QDateTime(a.discDate, a.discTime) >= QDateTime(a.admDate, a.admTime)
+              : a.discDate >= a.admDate)
+        return true;
+    ui::messages().notify(
+        tr("The discharge cannot be dated before the admission on %1.")
+            .arg(timed ? QDateTime(a.admDate, a.admTime).toString(u"dd/MM/yyyy HH:mm"_s)
+                       : a.admDate.toString(u"dd/MM/yyyy"_s)));
+    dtpDiscDate->setFocus();
+    return false;
 }
 
 bool frmIndoorPatient::saveDischarge()
 {
     return blnSave() && mayDischarge()
            && timeGiven(u"mskDiscTime"_s, tr("Enter the time of discharge as HH:MM."))
-           && dischargeStay(onScreen(), this);
+           && dischargeAfterAdmission() && dischargeStay(onScreen(), m_variant, this);
 }
 
-// Back to an empty screen with the next numbers; a window opened by the bed map closes.
-void frmIndoorPatient::afterSaving()
+// Back to an empty screen with the next numbers; a window opened for one stay closes. After a
+// discharge the year box keeps the discharged stay's year.
+void frmIndoorPatient::afterSaving(bool discharge)
 {
+    const QString year = txtYear->text();
     setCondition(stay::newEntry, true);
     startAfresh();
-    txtYear->setText(core::globals().gstrCurrentYear);
+    txtYear->setText(discharge ? year : core::globals().gstrCurrentYear);
     txtYear->setFocus();
     if (condition(stay::directAdmit) || condition(stay::directIndoor))
         kit::closeWindow(this);
@@ -509,8 +544,9 @@ void frmIndoorPatient::afterSaving()
 
 void frmIndoorPatient::cmdSave_Click()
 {
-    if (discharging() ? saveDischarge() : blnSave() && SaveIndoor())
-        afterSaving();
+    const bool discharge = mode() == dischargeMode;
+    if (discharge ? saveDischarge() : blnSave() && SaveIndoor())
+        afterSaving(discharge);
 }
 
 void frmIndoorPatient::cmdModify_Click()

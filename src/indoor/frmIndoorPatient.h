@@ -61,7 +61,7 @@ private:
     void cboAddress_Validate();
     bool SaveIndoor();
     bool saveDischarge();
-    void afterSaving();
+    void afterSaving(bool discharge);
     void startAfresh();
     void backToEmpty();
     void cmdGoto_Click();
@@ -75,8 +75,9 @@ private:
     Admission onScreen() const;
     bool mayAdmit() const;
     bool mayDischarge() const;
-    // Saving writes a discharge: discharging, or modifying a discharged stay.
-    bool discharging() const;
+    // The screen holds a discharge to write: discharging, or modifying a discharged stay.
+    bool readsDischarge() const;
+    bool dischargeAfterAdmission() const;
     // The stored stay shown: the patient code, IPD number and year it was loaded with.
     core::DocumentKey storedStay(const Admission &admission) const;
 

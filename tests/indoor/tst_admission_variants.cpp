@@ -1,3 +1,4 @@
+#include "admission_windows.h"
 #include "recording_host.h"
 #include "wards.h"
 
@@ -61,20 +62,8 @@ namespace {
 
 const QString admin = u"0000000000"_s;
 
-const indoor::AdmissionVariant &variantOf(const QString &form)
-{
-    if (form == u"frmIndoorPatientDirect"_s)
-        return indoor::directAdmission();
-    if (form == u"frmMIndoorPatient"_s)
-        return indoor::searchAdmission();
-    return indoor::brisvaneAdmission();
-}
-
-template<typename T = QLineEdit>
-T *control(QWidget &form, const QString &name)
-{
-    return child<T>(form, name);
-}
+using admission::control;
+using admission::variantOf;
 
 bool shown(QWidget &form, const QString &name)
 {
@@ -401,7 +390,7 @@ void tst_admission_variants::directFindsTheStayOfTheFinancialYear()
 }
 
 // The search opens the stay it found by its patient code and year, although the current year
-// has a stay of the same IPD number; the bed list offers the occupied beds.
+// has a stay of the same IPD number; the bed list offers the occupied beds and the stay's own.
 void tst_admission_variants::searchOpensTheStayItFound()
 {
     grantAll(*m_fixture);
@@ -418,9 +407,9 @@ void tst_admission_variants::searchOpensTheStayItFound()
     QVERIFY(shown(window, u"cmdFinalBill"_s));
     QVERIFY(shown(window, u"cmdViewFinalBill"_s));
     QCOMPARE(control<QComboBox>(window, u"cboAddress"_s)->currentText(), u"PUNE"_s);
-    QCOMPARE(control<kit::DataCombo>(window, u"dbcboWard"_s)->boundText(), QString());
-
-    control<kit::DataCombo>(window, u"dbcboWard"_s)->setBoundText(u"1"_s);
+    // The stay's ward and bed; the list offers the occupied beds besides its own.
+    QCOMPARE(control<kit::DataCombo>(window, u"dbcboWard"_s)->boundText(), u"1"_s);
+    QCOMPARE(control<kit::DataCombo>(window, u"dbcboBed"_s)->boundText(), u"1"_s);
     auto *beds = control<kit::DataCombo>(window, u"dbcboBed"_s);
     QStringList listed;
     for (int row = 0; row < beds->count(); ++row)
