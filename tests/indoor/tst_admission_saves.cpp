@@ -11,7 +11,6 @@
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/print/printer.h>
-#include <platform/settings/home.h>
 #include <reports/patient/patient_documents.h>
 #include <support/fixture.h>
 #include <support/golden.h>
@@ -523,6 +522,7 @@ void tst_admission_saves::dischargeBeforeTheAdmissionIsRefused()
 void tst_admission_saves::directDischargeThroughTheReceiptWindowByKeys()
 {
     m_fixture->setEdition(5);
+    core::globals().gblnReceiptOnDOSPrinter = true; // the text final bill, to the dot-matrix
     const auto db = m_fixture->db();
     admitted(db);
     ModalHost host;
@@ -553,8 +553,8 @@ void tst_admission_saves::directDischargeThroughTheReceiptWindowByKeys()
              1);
     QCOMPARE(indoorColumns(u"7"_s, u"DateDiscDate, DiscTimeHr, DiscTimeMin"_s), u"15|10|30"_s);
     QCOMPARE(m_fixture->count(u"IndoorComm"_s, u"PatientCode = '7' AND BillAmount = 600"_s), 1);
-    const QByteArray finalBill = support::fileBytes(settings::homeFile(u"frb.txt"_s));
-    QVERIFY(support::matchesGolden(u"documents/52_direct_discharge.txt"_s, finalBill));
+    const QByteArray finalBill = m_fixture->printer().raw;
+    QVERIFY(support::matchesGolden(u"documents/52_direct_discharge.prn"_s, finalBill));
     // Two days of 300, paid in full.
     QVERIFY(finalBill.contains("|ROOM CHARGES         |         600|"));
     QVERIFY(finalBill.contains("|RECEIPTS             |         600|"));
