@@ -177,8 +177,9 @@ QList<ModeStep> all(State state, const QStringList &controls)
 }
 
 // clang-format off
-QList<ModeRow> modes()
+QList<ModeRow> modes(const AdmissionVariant &variant)
 {
+    const State admissionDate = variant.admissionDateOpen ? State::Enabled : State::Disabled;
     const QStringList stayFrames{u"fraDetail"_s, u"fraDischarge"_s, u"fraAdmissionTime"_s,
         u"fraDate"_s, u"fraDr"_s, u"fraWard"_s, u"fraDiagnosis"_s, u"fraResult"_s,
         u"fraAdmitted"_s, u"fraDischarged"_s, u"fraRemark"_s};
@@ -190,8 +191,8 @@ QList<ModeRow> modes()
     const QList<ModeStep> admitting = editing
         + all(State::Enabled, {u"fraYearlySlNo"_s, u"fraNewSerialNo"_s, u"fraDetail"_s,
             u"fraAdmissionTime"_s, u"fraDr"_s, u"fraWard"_s, u"fraDiagnosis"_s, u"fraAdmitted"_s})
-        + all(State::Disabled, {u"fraDischarge"_s, u"fraDate"_s, u"fraResult"_s,
-            u"fraDischarged"_s});
+        + all(admissionDate, {u"fraDate"_s})
+        + all(State::Disabled, {u"fraDischarge"_s, u"fraResult"_s, u"fraDischarged"_s});
     QList<ModeRow> rows;
     // Browsing: the numbers to look a stay up by; a stay found offers its commands.
     rows << ModeRow{kit::DocumentWindow::View, Right::Always,
@@ -447,6 +448,13 @@ QVariant timeOrNothing(const QTime &time)
 
 } // namespace
 
+StayWriting stayWriting(const AdmissionVariant &variant)
+{
+    return {variant.numbers,
+            variant.brisvanePatient,
+            variant.disease != AdmissionVariant::Disease::None};
+}
+
 const AdmissionVariant &generalAdmission()
 {
     static const AdmissionVariant row;
@@ -469,6 +477,7 @@ const AdmissionVariant &directAdmission()
         v.settlement = AdmissionVariant::Settlement::BillMedicineExcess;
         v.dischargeByEdition = false;
         v.incentiveLessVisits = true;
+        v.admissionDateOpen = true;
         return v;
     }();
     return row;
@@ -486,6 +495,7 @@ const AdmissionVariant &searchAdmission()
         v.forOneStay = true;
         v.settlement = AdmissionVariant::Settlement::BillMedicineExcess;
         v.dischargeByEdition = false;
+        v.admissionDateOpen = true;
         return v;
     }();
     return row;
@@ -505,6 +515,7 @@ const AdmissionVariant &brisvaneAdmission()
         v.printsTicketAfterAdmission = true;
         v.settlement = AdmissionVariant::Settlement::None;
         v.dischargeByEdition = false;
+        v.admissionDateOpen = true;
         return v;
     }();
     return row;
@@ -515,7 +526,7 @@ kit::DocumentDescription admissionDescription(const AdmissionVariant &variant)
     kit::DocumentDescription description;
     description.facility = QString::fromLatin1(core::inDoorCode);
     description.frames = frames(variant);
-    description.modes = modes();
+    description.modes = modes(variant);
     description.conditionalModes = conditionalModes();
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
     description.commands = commands(variant);

@@ -73,7 +73,13 @@ struct AdmissionVariant
     // The incentive's base leaves out the doctor's-visit lines where the edition does not base
     // it on the full receipts.
     bool incentiveLessVisits = false;
+    // The admission date stays open while a stay is admitted or changed, and the look-up it runs
+    // leaves it open (else it closes once the look-up ran, and a change keeps the date).
+    bool admissionDateOpen = false;
 };
+
+// How the window of the row writes its stays: its IPD numbering, the edition-12 marks, the disease.
+StayWriting stayWriting(const AdmissionVariant &variant);
 
 const AdmissionVariant &generalAdmission();
 const AdmissionVariant &directAdmission();

@@ -159,7 +159,7 @@ bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, 
     options.prepareFinalBill = byEdition && globals.gblnPrepareFinalBillOnDischarge;
     options.writeIncentive = !byEdition || edition.writesIncentiveAtDischarge;
     options.incentiveLessVisits = variant.incentiveLessVisits && !edition.commissionOnFullReceipt;
-    options.patientMarks = variant.brisvanePatient;
+    options.writing = stayWriting(variant);
     auto result = DischargeResult::NotFound;
     if (!kit::saveWith(u"SaveIndoor"_s, [&] {
             result = dischargePatient(db::connection(), admission, options, savedByLogin());

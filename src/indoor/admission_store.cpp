@@ -33,7 +33,7 @@ QString text(const QString &value)
 }
 
 // The columns every save of the window writes, from the window's values.
-Columns stayColumns(const Admission &a, const SavedBy &by)
+Columns stayColumns(const Admission &a, const SavedBy &by, bool disease)
 {
     const core::DateParts adm = core::dateParts(a.admDate);
     const bool discharged = a.discDate.isValid();
@@ -66,8 +66,9 @@ Columns stayColumns(const Admission &a, const SavedBy &by)
         {u"UserCode"_s, text(by.userCode)},
         {u"UserName"_s, text(by.userName)},
         {u"Remark"_s, text(a.remark)},
-        {u"DiseaseCode"_s, text(a.diseaseCode)},
     };
+    if (disease)
+        columns << std::pair<QString, QVariant>(u"DiseaseCode"_s, text(a.diseaseCode));
     core::appendPatient(columns, a.patient, core::indoorPatientColumns());
     return columns;
 }
@@ -514,7 +515,7 @@ AdmitResult admitPatient(const QSqlDatabase &db,
         Admission stored = admission;
         stored.patient.name = admission.patient.name.toUpper();
         stored.discDate = {};
-        Columns columns = stayColumns(stored, by);
+        Columns columns = stayColumns(stored, by, true);
         columns << std::pair<QString, QVariant>(u"Discount"_s, 0)
                 << std::pair<QString, QVariant>(u"Free"_s, db::yn(false))
                 << std::pair<QString, QVariant>(u"AdmBy"_s, text(admission.admBy))
@@ -559,7 +560,7 @@ AdmitResult modifyAdmission(const QSqlDatabase &db,
         }
         stored.room = getRoomCode(db, admission.bed);
     }
-    Columns columns = stayColumns(stored, by);
+    Columns columns = stayColumns(stored, by, writing.disease);
     if (writing.patientMarks)
         appendPatientMarks(db, columns, stored, by, false);
     rewriteStay(db, columns, admission.code, admission.year);
@@ -616,8 +617,8 @@ DischargeResult dischargePatient(const QSqlDatabase &db,
             db, admission.code, admission.discDate, {by.userCode, by.userName, by.currentYear});
         Admission written = admission;
         written.room = getRoomCode(db, admission.bed);
-        Columns columns = stayColumns(written, by);
-        if (options.patientMarks)
+        Columns columns = stayColumns(written, by, options.writing.disease);
+        if (options.writing.patientMarks)
             appendPatientMarks(db, columns, written, by, false);
         rewriteStay(db, columns, admission.code, admission.year);
         const auto closed =

@@ -131,14 +131,15 @@ struct SavedBy
     QString unitCode; // the OPD unit chosen at start-up
 };
 
-// How a window writes the stays it saves: the numbering its IPD numbers are drawn in, and
-// whether it writes the edition-12 patient's marks (religion, category, registered or referred,
-// card number and the admission charge of the shift in force; on insert also the shift and the
-// OPD unit).
+// How a window writes the stays it saves: the numbering its IPD numbers are drawn in, whether it
+// writes the edition-12 patient's marks (religion, category, registered or referred, card number
+// and the admission charge of the shift in force; on insert also the shift and the OPD unit), and
+// whether it writes the disease (a window without one leaves a stored disease as it is).
 struct StayWriting
 {
     IpdScope numbers = IpdScope::Year;
     bool patientMarks = false;
+    bool disease = true;
 };
 
 enum class AdmitResult {
@@ -184,7 +185,7 @@ struct DischargeOptions
     bool writeIncentive = true;
     // The incentive's base leaves out the doctor's-visit lines of the patient's bills.
     bool incentiveLessVisits = false;
-    bool patientMarks = false; // as StayWriting
+    StayWriting writing; // its numbering is not read
 };
 
 enum class DischargeResult {

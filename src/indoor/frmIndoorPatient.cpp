@@ -427,7 +427,8 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
         setFormMode(NewEntry);
     }
     m_blnFindOnFocus = false;
-    kit::disableKeepingFocus(frame(u"fraDate"_s), this);
+    if (!m_variant.admissionDateOpen)
+        kit::disableKeepingFocus(frame(u"fraDate"_s), this);
 }
 
 bool frmIndoorPatient::blnSave()
@@ -457,12 +458,8 @@ core::DocumentKey frmIndoorPatient::storedStay(const Admission &admission) const
 void frmIndoorPatient::writeDocument()
 {
     Admission admission = onScreen();
-    m_written = writeAdmission(admission,
-                               isLoaded(),
-                               m_strOldBed,
-                               m_deskCode,
-                               numberTyped(),
-                               {m_variant.numbers, m_variant.brisvanePatient});
+    m_written = writeAdmission(
+        admission, isLoaded(), m_strOldBed, m_deskCode, numberTyped(), stayWriting(m_variant));
     if (m_written == AdmitResult::Admitted) {
         txtCode->setText(admission.code);
         showDrawnNumber(admission.ipdNo,

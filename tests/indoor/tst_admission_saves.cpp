@@ -90,17 +90,18 @@ void hospital(const QSqlDatabase &db)
     db::run(db, u"INSERT INTO Doctor (Code, Name, Consultant, Comm) VALUES ('1', 'RAVI', 1, 10)"_s);
     db::run(db, u"INSERT INTO Caste (Code, Name) VALUES ('1', 'HINDU')"_s);
     db::run(db, u"INSERT INTO OutDoorCategory (Code, Name, Free) VALUES ('C1', 'GENERAL', 0)"_s);
+    db::run(db, u"INSERT INTO Disease (Code, Name) VALUES ('D1', 'TYPHOID')"_s);
 }
 
-// Patient 7 (IPD 7), admitted on 14 June at 10:00 into bed 3 and referred by RAVI: discharged on
-// the working day, 15 June, at 10:30, he owes two days of 300.
+// Patient 7 (IPD 7), admitted on 14 June at 10:00 into bed 3 and referred by RAVI, with typhoid:
+// discharged on the working day, 15 June, at 10:30, he owes two days of 300.
 void admitted(const QSqlDatabase &db)
 {
     wards::admit(db, u"7"_s, u"3"_s, QDateTime(QDate(2026, 6, 14), QTime(10, 0)), u"ASHA"_s);
     db::run(db,
             u"UPDATE Indoor SET RegNo = '12', Sex = 'F', Add1 = 'PUNE', AdmCondition = 'FEVER',"
-            u" ProvDiag = 'MALARIA', RefCode = '1', CategoryCode = 'C1', Registered = 1"
-            u" WHERE Code = '7'"_s);
+            u" ProvDiag = 'MALARIA', RefCode = '1', CategoryCode = 'C1', Registered = 1,"
+            u" DiseaseCode = 'D1' WHERE Code = '7'"_s);
 }
 
 void insert(const QSqlDatabase &db, const QString &table, double amount)
@@ -290,8 +291,10 @@ void tst_admission_saves::admitAndMove()
         return;
 
     // Moved to bed 2 while the other shift is in force: the charge follows the shift, the
-    // admission's shift and unit stay.
+    // admission's shift and unit stay. The disease a stay was given elsewhere stays (the
+    // direct-entry window has none to write).
     core::globals().gintShift = 2;
+    db::run(db, u"UPDATE Indoor SET DiseaseCode = 'D1' WHERE Code = '1'"_s);
     control(window, u"txtIPDNo"_s)->setText(u"1"_s);
     window.dtpAdmDate_GotFocus();
     control<QPushButton>(window, u"cmdModify"_s)->click();
@@ -302,6 +305,7 @@ void tst_admission_saves::admitAndMove()
     QVERIFY(wards::stayRow(db, u"1"_s, 1).startsWith(u"2 in 15/06/2026 9:5"_s));
     QCOMPARE(host.forms(), after + after);
     QCOMPARE(m_fixture->messages().texts(), asked + asked);
+    QCOMPARE(indoorColumns(u"1"_s, u"DiseaseCode"_s), u"D1"_s);
     if (brisvane)
         QCOMPARE(indoorColumns(u"1"_s, marks), u"1|C1|1|0|K-9|0|1|0|U1"_s);
 }
@@ -380,8 +384,9 @@ void tst_admission_saves::dischargeSettlesInTurn()
         return;
     }
     QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Final Bill/Receipt"_s});
-    QCOMPARE(indoorColumns(u"7"_s, u"DateDiscDate, DateDiscMonth, DateDiscYear, FinalDiag"_s),
-             u"15|06|2026|MALARIA"_s);
+    QCOMPARE(indoorColumns(u"7"_s,
+                           u"DateDiscDate, DateDiscMonth, DateDiscYear, FinalDiag, DiseaseCode"_s),
+             u"15|06|2026|MALARIA|D1"_s);
     QVERIFY(!wards::bedFull(db, u"3"_s));
     QCOMPARE(m_fixture->count(u"IndoorComm"_s, u"PatientCode = '7' AND DoctorCode = '1'"_s), 1);
     QCOMPARE(window->isVisible(), form == u"frmIndoorPatientDirect"_s);
@@ -573,8 +578,9 @@ void tst_admission_saves::brisvaneAdmissionPrintsItsTicketByKeys()
     control(window, u"txtYear"_s)->setFocus();
     support::KeyFlow flow;
     flow.press(u"Tab, Tab"_s, u"txtIPDNo"_s)
-        .press(u"Tab"_s, u"mskAdmTime"_s) // the proposed number begins an admission
-        .press(u"Tab"_s, u"txtName"_s)    // the salutation is closed
+        .press(u"Tab"_s, u"dtpAdmDate"_s) // the proposed number begins an admission
+        .press(u"Tab, Tab, Tab"_s, u"mskAdmTime"_s)
+        .press(u"Tab"_s, u"txtName"_s) // the salutation is closed
         .type(u"sita"_s)
         .press(u"Tab, Tab"_s, u"txtAge"_s)
         .type(u"30"_s)

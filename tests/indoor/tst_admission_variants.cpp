@@ -236,7 +236,10 @@ void tst_admission_variants::openStepShowModifyCancel()
     if (rights) {
         control<QPushButton>(window, u"cmdModify"_s)->click();
         QCOMPARE(window.mode(), int(kit::DocumentWindow::Modify));
-        QVERIFY(window.findChild<QWidget *>(u"fraDetail"_s)->isEnabled());
+        // The admission date of a stay still in may be put right, as its details.
+        for (const QString &frame : {u"fraDetail"_s, u"fraDate"_s})
+            QVERIFY2(window.findChild<QWidget *>(frame)->isEnabled(), qPrintable(frame));
+        QVERIFY(!window.findChild<QWidget *>(u"fraDischarge"_s)->isEnabled());
         QVERIFY(shown(window, u"cmdSave"_s));
     }
     control<QPushButton>(window, u"cmdCancel"_s)->click();
@@ -298,8 +301,14 @@ void tst_admission_variants::directAdmitsFromTheMenuByKeys()
     control(window, u"txtYear"_s)->setFocus();
     support::KeyFlow flow;
     flow.press(u"Tab"_s, u"txtIPDNo"_s)
-        .press(u"Tab"_s, u"mskAdmTime"_s) // the date looked the number up and is settled
-        .check(u"a new admission"_s, [&window] { return shown(window, u"cmdSave"_s); })
+        .press(u"Tab"_s, u"dtpAdmDate"_s)
+        .check(u"a new admission, its date open"_s,
+               [&window] {
+                   return shown(window, u"cmdSave"_s)
+                          && window.findChild<QWidget *>(u"fraDate"_s)->isEnabled();
+               })
+        .type(u"12"_s) // the day of the month; the month is reached
+        .press(u"Tab, Tab"_s, u"mskAdmTime"_s)
         .press(u"Tab"_s, u"cboSalutation"_s)
         .press(u"Tab"_s, u"txtName"_s)
         .type(u"ram"_s)
@@ -324,9 +333,9 @@ void tst_admission_variants::directAdmitsFromTheMenuByKeys()
         .press(u"Alt+S"_s, u"txtYear"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(m_fixture->messages().texts(), QStringList());
-    auto row =
-        db::run(db::connection(),
-                u"SELECT IPDNo, Year, Name, Add1, Bed, RegNo FROM Indoor WHERE Code = '10'"_s);
+    auto row = db::run(db::connection(),
+                       u"SELECT IPDNo, Year, Name, Add1, Bed, RegNo, DateAdmDate FROM Indoor"
+                       u" WHERE Code = '10'"_s);
     QVERIFY(row.next());
     QCOMPARE(row.value(0).toString(), u"6"_s); // one above 5 of 2025
     QCOMPARE(row.value(1).toString(), u"2026"_s);
@@ -334,6 +343,7 @@ void tst_admission_variants::directAdmitsFromTheMenuByKeys()
     QCOMPARE(row.value(3).toString(), u"wardha"_s);
     QCOMPARE(row.value(4).toString(), u"1"_s);
     QCOMPARE(row.value(5).toString(), QString());
+    QCOMPARE(row.value(6).toString(), u"12"_s); // the date typed
     QCOMPARE(host.forms(), QStringList{u"frmMIndoorReceipt"_s});
     QCOMPARE(control(window, u"txtIPDNo"_s)->text(), u"7"_s);
 }
@@ -471,7 +481,7 @@ void tst_admission_variants::brisvaneCopiesTheLatestVisitByKeys()
     support::KeyFlow flow;
     flow.press(u"Tab"_s, u"txtRegNo"_s)
         .type(u"12"_s)
-        .press(u"Tab"_s, u"mskAdmTime"_s) // the IPD number passed over, the date settled
+        .press(u"Tab"_s, u"dtpAdmDate"_s) // the IPD number passed over
         .check(u"a new admission"_s, [&window] { return shown(window, u"cmdSave"_s); });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(control(window, u"txtName"_s)->text(), u"LATEST"_s);
