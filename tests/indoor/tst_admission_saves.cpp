@@ -423,24 +423,34 @@ void tst_admission_saves::incentiveBase_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("received"); // with a discount of the rest of 900
     QTest::addColumn<int>("base");
-    // Receipts of 900; a bill of the stay with a doctor's visit of 200.
+    // Charges of 900: two days of 300 and a bill of the stay with a doctor's visit of 200.
     QTest::newRow("direct, edition 7: less the visit lines")
-        << u"frmIndoorPatientDirect"_s << 7 << 700;
+        << u"frmIndoorPatientDirect"_s << 7 << 900 << 700;
+    QTest::newRow("direct, edition 7: visits above the receipts")
+        << u"frmIndoorPatientDirect"_s << 7 << 100 << -100;
     QTest::newRow("direct, edition 5: the full receipts")
-        << u"frmIndoorPatientDirect"_s << 5 << 900;
-    QTest::newRow("search, edition 7: the full receipts") << u"frmMIndoorPatient"_s << 7 << 900;
+        << u"frmIndoorPatientDirect"_s << 5 << 900 << 900;
+    QTest::newRow("search, edition 7: the full receipts")
+        << u"frmMIndoorPatient"_s << 7 << 900 << 900;
 }
 
 void tst_admission_saves::incentiveBase()
 {
     QFETCH(QString, form);
     QFETCH(int, edition);
+    QFETCH(int, received);
     QFETCH(int, base);
     m_fixture->setEdition(edition);
     const auto db = m_fixture->db();
     admitted(db);
-    insert(db, u"IndoorReceipt"_s, 900);
+    insert(db, u"IndoorReceipt"_s, received);
+    if (received < 900)
+        db::run(db,
+                u"INSERT INTO IndoorReceipt (PatientCode, ReceiptNo, ReceiptAmount,"
+                u" DiscountAmount, Year) VALUES ('7', '99', 0, ?, '2026')"_s,
+                {900 - received});
     db::run(db,
             u"INSERT INTO IndoorBill (PatientCode, BillNo, GrandTotalAmount, Year) VALUES"
             u" ('7', '3', 300, '2026'), ('9', '3', 999, '2025')"_s);
