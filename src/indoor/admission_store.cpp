@@ -317,6 +317,16 @@ std::optional<Admission> latestVisit(const QSqlDatabase &db,
     return a;
 }
 
+// The first column of every row a statement reads, in its order.
+QStringList firstColumn(const QSqlDatabase &db, const QString &sql)
+{
+    QStringList texts;
+    auto rows = db::run(db, sql);
+    while (rows.next())
+        texts << db::text(rows, 0);
+    return texts;
+}
+
 } // namespace
 
 QString expectedPatientCode(const QSqlDatabase &db)
@@ -326,29 +336,17 @@ QString expectedPatientCode(const QSqlDatabase &db)
 
 QStringList outdoorAddresses(const QSqlDatabase &db)
 {
-    QStringList lines;
-    auto rows = db::run(db, u"SELECT DISTINCT Add1 FROM OutDoor ORDER BY Add1"_s);
-    while (rows.next())
-        lines << db::text(rows, 0);
-    return lines;
+    return firstColumn(db, u"SELECT DISTINCT Add1 FROM OutDoor ORDER BY Add1"_s);
 }
 
 QStringList diseaseNames(const QSqlDatabase &db)
 {
-    QStringList names;
-    auto rows = db::run(db, u"SELECT Name FROM Disease ORDER BY Name"_s);
-    while (rows.next())
-        names << db::text(rows, 0);
-    return names;
+    return firstColumn(db, u"SELECT Name FROM Disease ORDER BY Name"_s);
 }
 
 QStringList admissionAddresses(const QSqlDatabase &db)
 {
-    QStringList lines;
-    auto rows = db::run(db, u"SELECT DISTINCT Add1 FROM Indoor ORDER BY Add1"_s);
-    while (rows.next())
-        lines << db::text(rows, 0);
-    return lines;
+    return firstColumn(db, u"SELECT DISTINCT Add1 FROM Indoor ORDER BY Add1"_s);
 }
 
 QString diseaseCode(const QSqlDatabase &db, const QString &name)
