@@ -229,14 +229,14 @@ struct CodeNameField
 
 // A field a save cannot do without: blank (spaces only, no entry chosen), it fails the save with
 // its message and the focus goes to `focus` (empty: the field itself). `when`, if given, tells
-// whether the field is needed now. With `blanksFill`, a text of spaces counts as given.
+// whether the field is needed now.
 struct RequiredField
 {
     QString field;
     QString message;
     QString focus;
     std::function<bool()> when;
-    bool blanksFill = false;
+    bool blanksAreText = false; // only an empty text fails: spaces count as typed
 };
 
 // What makes one document window: its header, its command bar and its modes.
@@ -383,8 +383,10 @@ protected:
 
     // The checks of a save, with the description's focus rule and spacing.
     SaveChecks saveChecks() const;
-    // The same, with every required field of the description that is blank failed.
+    // The same, with every required field of the description that is blank failed; or those
+    // failed on the checks given (a focus rule and spacing of their own).
     SaveChecks requiredChecks() const;
+    SaveChecks requiredChecks(SaveChecks checks) const;
 
     // Whether the time box holds a whole time "HH:MM"; when not, says `message` and puts the focus
     // there.

@@ -134,6 +134,10 @@ struct Edition
     bool indoorBillVisitsByDialog = false;
     // Operative procedures carry their operating team (the line editor's Doctors button).
     bool indoorBillOperatingTeam = false;
+    // The bill without admission: the OT lines its OT editor offers a bill without one, and
+    // whether a stored bill's date may be changed in Modify.
+    QStringList directBillOtLines{QStringLiteral("OT Charge")};
+    bool directBillDateInModify = false;
 
     // Bed map.
     BedSlots bedSlots = BedSlots::Wards;
