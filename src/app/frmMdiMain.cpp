@@ -337,7 +337,7 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
     }
     // A window open once comes to the front; opened for something, it takes that when it can,
     // and otherwise another one opens for it.
-    if (entry->opening == core::Opening::Single) {
+    if (entry->isSingle()) {
         auto *reopens = dynamic_cast<core::ReopensFor *>(openedWindow(form));
         const bool plain = openFor == core::OpenFor{};
         if ((plain || reopens) && bringToFront(form)) {

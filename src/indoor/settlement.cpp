@@ -143,8 +143,14 @@ void DischargeSettlement::tell(const QString &refusal)
     ui::messages().notify(refusal);
 }
 
-bool DischargeSettlement::settle(bool dueBooked)
+bool DischargeSettlement::settle(bool dueBooked, Order order)
 {
+    if (order == Order::BillMedicineExcess) {
+        const bool bill = blnFullBillReceipt();
+        const bool medicine = blnFullMedicineReceipt();
+        const bool refund = blnFullExtraAmountRefund();
+        return bill && medicine && refund;
+    }
     const bool medicine = blnFullMedicineReceipt();
     if (dueBooked && medicine)
         return true;

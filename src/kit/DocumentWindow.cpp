@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTime>
 
 #include <kit/document/field_values.h>
@@ -312,8 +313,12 @@ void DocumentWindow::clearFields()
             } else if (auto *box = qobject_cast<QLineEdit *>(control)) {
                 if (field.kind == Kind::Time && field.onClear == OnClear::Now)
                     box->setText(clock::now().time().toString(u"HH:mm"_s));
+                else if (field.onClear == OnClear::Text)
+                    box->setText(field.clearText);
                 else
                     box->clear();
+            } else if (field.kind == Kind::Option) {
+                setFieldValue(control, field.onClear == OnClear::FirstEntry);
             }
         }
     }
@@ -566,6 +571,8 @@ QWidget *DocumentWindow::makeControl(const HeaderField &field)
         date->setCalendarPopup(true);
         return date;
     }
+    case HeaderField::Kind::Option:
+        return new QRadioButton(field.caption);
     case HeaderField::Kind::Time: {
         auto *time = new QLineEdit;
         time->setInputMask(u"99:99;_"_s);
@@ -601,18 +608,20 @@ void DocumentWindow::buildFrame(const HeaderFrame &frame)
             control->hide();
             continue;
         }
+        // An option carries its caption itself.
+        const QString caption = field.kind == HeaderField::Kind::Option ? QString() : field.caption;
         if (!field.sameRow || !row) {
             endRow();
             auto *rowWidget = new QWidget;
             row = new QHBoxLayout(rowWidget);
             row->setContentsMargins(0, 0, 0, 0);
             rowStretches = false;
-            auto *label = new QLabel(field.caption);
+            auto *label = new QLabel(caption);
             if (!field.labelName.isEmpty())
                 label->setObjectName(field.labelName);
             layout->addRow(label, rowWidget);
-        } else if (!field.caption.isEmpty()) {
-            auto *label = new QLabel(field.caption);
+        } else if (!caption.isEmpty()) {
+            auto *label = new QLabel(caption);
             if (!field.labelName.isEmpty())
                 label->setObjectName(field.labelName);
             row->addWidget(label);
@@ -623,7 +632,8 @@ void DocumentWindow::buildFrame(const HeaderFrame &frame)
             && characters > 0 && characters <= shortField;
         if (isShort)
             sizeShortBox(control, characters);
-        const bool stretches = !isShort && field.kind != HeaderField::Kind::List;
+        const bool stretches = !isShort && field.kind != HeaderField::Kind::List
+                               && field.kind != HeaderField::Kind::Option;
         rowStretches = rowStretches || stretches;
         row->addWidget(control, stretches ? 1 : 0);
         if (!field.after.isEmpty())

@@ -50,13 +50,16 @@ struct HeaderField
         Time,         // a time box "HH:MM" with "_" for a missing digit
         Hidden,       // a text box the window fills and the user never sees
         DataList,     // a list of a table's rows whose value is the chosen row's code
+        Option,       // an option button captioned with the caption; a row's options exclude
+                      // each other
     };
     // What clearing the window puts in the field.
     enum class OnClear {
-        Empty,      // no text; a list without typing chooses no entry; a date stays
+        Empty,      // no text; a list without typing chooses no entry; a date stays; no option
         Now,        // today's date, the time now
-        FirstEntry, // a list's first entry
+        FirstEntry, // a list's first entry; an option chosen
         Keep,       // the window sets it itself
+        Text,       // a text box's clearText
     };
     QString name;
     Kind kind = Kind::Text;
@@ -66,6 +69,7 @@ struct HeaderField
     bool sameRow = false; // stands to the right of the field before it
     QString after;        // a word after the control ("Rs.")
     OnClear onClear = OnClear::Empty;
+    QString clearText; // OnClear::Text
 };
 
 HeaderField textField(const QString &name, const QString &caption, int maxLength);

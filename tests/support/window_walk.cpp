@@ -512,6 +512,12 @@ core::OpenFor sampleOpening(const QString &form)
         openFor.year = u"2026"_s;
         openFor.documentNo = u"1"_s;
     }
+    if (form == u"frmMIndoorPatient"_s) { // opens for the sample stay a patient search found
+        const QString current = core::globals().gstrCurrentYear;
+        openFor.patientCode = u"1"_s;
+        openFor.ipdNo = u"1"_s;
+        openFor.year = current.isEmpty() ? u"2026"_s : current;
+    }
     return openFor;
 }
 

@@ -308,6 +308,7 @@ QHash<int, Edition> editionRows()
         e.bedMapWindow = u"frmRoomFrontPageMirvolanZazuvu"_s;
         e.outdoorDesk = u"frmOutDoorAllMirvolan"_s;
         e.admissionForm = u"frmIndoorPatientDirect"_s;
+        e.reusesOpenAdmission = true;
         e.commissionOnFullReceipt = false;
         e.indoorBillOperatingTeam = true;
         e.bedLayout = {{1, 0, u"cmdMW"_s}, {2, 0, u"cmdObservation"_s}, {3, 0, u"cmdPaed"_s},

@@ -76,6 +76,8 @@ struct Edition
     QString outdoorDesk = QStringLiteral("frmOutDoorAll");
     QString labDesk = QStringLiteral("frmOutDoorAll"); // in lab mode unless its own form
     QString admissionForm = QStringLiteral("frmIndoorPatient");
+    // In Door brings an open direct-entry admission window forward instead of opening another.
+    bool reusesOpenAdmission = false;
     QString clientForm = QStringLiteral("frmClient");
 
     // The outdoor desk.
