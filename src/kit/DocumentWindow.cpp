@@ -250,6 +250,16 @@ void DocumentWindow::buildCommands()
     }
 }
 
+void DocumentWindow::placeArrowsAfter(const QString &field, const QList<QPushButton *> &arrows)
+{
+    auto *row = qobject_cast<QHBoxLayout *>(fieldRow(field)->layout());
+    int at = row->indexOf(findChild<QWidget *>(field)) + 1;
+    for (QPushButton *arrow : arrows) {
+        row->insertWidget(at++, arrow);
+        arrow->setFixedWidth(arrow->fontMetrics().horizontalAdvance(u"MM"_s) + 12);
+    }
+}
+
 void DocumentWindow::gatherBrowsing(QWidget *frame)
 {
     auto *browsing = new QHBoxLayout(frame);
@@ -407,7 +417,7 @@ void DocumentWindow::browse(const QString &which)
 {
     if (!m_browse.first || !mayLeaveEntry())
         return;
-    const QString year = browseYear();
+    const QString year = m_browse.year ? m_browse.year() : browseYear();
     const QString typed = m_numberBox ? m_numberBox->text().trimmed() : QString();
     const double from = core::Val(typed);
     const bool previous = which == u"cmdPrevious";
@@ -866,6 +876,12 @@ bool DocumentWindow::saveDocument()
     if (!modeRight(m_mode)) {
         ui::messages().information(tr("You have no right to save here."));
         return false;
+    }
+    // A name being typed into a picked field is settled as leaving it would (a button pressed by
+    // its shortcut takes no focus).
+    for (MasterPicker *pick : std::as_const(m_picks)) {
+        if (!pick->leave())
+            return false;
     }
     if (!blnSave())
         return false;

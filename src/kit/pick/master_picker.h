@@ -31,6 +31,9 @@ struct PickSource
 enum class Unmatched {
     Keep,   // the text stays as typed, with no code (a name the master does not know)
     Refuse, // a message says so and the box goes back to what it held before the typing
+    // The row the typing or the arrows last highlighted is taken, as Enter takes it; with none
+    // highlighted the box is emptied and nothing is picked.
+    TakeHighlighted,
 };
 
 // A name and the code of the row it names; no code for a kept text that names no row.
@@ -45,9 +48,9 @@ struct PickerOptions
     PickSource source = {};
     Unmatched unmatched = Unmatched::Keep;
     QString refusal = {}; // the message of a refused text
-    int shownRows = 8;   // the list's height in rows
+    int shownRows = 8;    // the list's height in rows
     int minimumWidth = 250;
-    bool opensAbove = false;           // the list opens above the box (near the window's bottom)
+    bool opensAbove = false;          // the list opens above the box (near the window's bottom)
     bool keepsHighlightInView = true; // the list scrolls after an arrow key
     // Where the list shows, in its parent's coordinates; empty: under (or above) the box.
     std::function<QRect()> place = {};
@@ -118,10 +121,11 @@ private:
     platform::ui::FlexGrid *m_list;
     PickerOptions m_options;
     QString m_findText;
-    Picked m_accepted;        // what the box held when it was entered or last picked
+    Picked m_accepted;                      // what the box held when it was entered or last picked
     std::function<QString()> m_currentCode; // the code the box's name has now, when kept apart
-    bool m_typed = false;     // the box's text was typed since then
-    bool m_matched = false;   // the last search found a name beginning with the search text
+    bool m_typed = false;                   // the box's text was typed since then
+    bool m_matched = false;     // the last search found a name beginning with the search text
+    bool m_highlighted = false; // a search or an arrow highlighted a row since the box was entered
     bool m_leavesOnFocusOut = true;
 };
 

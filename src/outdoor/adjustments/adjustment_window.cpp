@@ -10,7 +10,6 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -179,12 +178,7 @@ OutDoorAdjustmentWindow::~OutDoorAdjustmentWindow() = default;
 void OutDoorAdjustmentWindow::layOutWindow()
 {
     // The OPD arrows stand beside the OPD No.
-    auto *row = qobject_cast<QHBoxLayout *>(fieldRow(u"txtOPDNo"_s)->layout());
-    const int at = row->indexOf(txtOPDNo) + 1;
-    row->insertWidget(at, cmdOPDPrevious);
-    row->insertWidget(at + 1, cmdOPDNext);
-    for (QPushButton *arrow : {cmdOPDPrevious, cmdOPDNext})
-        arrow->setFixedWidth(arrow->fontMetrics().horizontalAdvance(u"MM"_s) + 12);
+    placeArrowsAfter(u"txtOPDNo"_s, {cmdOPDPrevious, cmdOPDNext});
     auto *grid = new QGridLayout;
     grid->addWidget(frame(u"fraBill"_s), 0, 0);
     grid->addWidget(frame(u"fraDate"_s), 0, 1);
