@@ -75,7 +75,6 @@ void registerWindows(WindowRegistry &registry)
         {u"frmIndoorBillDirect", u"T05"},
         {u"frmMIndoorBill", u"T05"},
         {u"frmIndoorBillWithoutAdmission", u"T05"},
-        {u"frmCommScreen", u"T15"},
     };
     for (const auto &[form, code] : planned)
         registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));

@@ -1,5 +1,6 @@
 #include "master_window.h"
 
+#include <accounts/frmIncomeExpense.h>
 #include <clinical/diseases/frmDisease.h>
 #include <clinical/diseases/frmVaccination.h>
 #include <masters/people/frmAddress.h>
@@ -21,8 +22,8 @@ using namespace platform;
 using namespace masterwindow;
 
 // The masters of one table each on the common design: clients, addresses, the registrations of
-// the direct-entry edition, diseases and vaccines. What every one of them does is tested as one
-// table; each one's own rules after it.
+// the direct-entry edition, diseases, vaccines and the heads of income and expense. What every one
+// of them does is tested as one table; each one's own rules after it.
 class tst_simple_masters : public QObject
 {
     Q_OBJECT
@@ -36,8 +37,8 @@ private slots:
     void keysAloneAddARow();
     void twoWorkstationsAddingClientsGetDistinctCodes();
     void addressTakesDoctorAndTheCategoryName();
-    void diseaseKindShowsAndIsSavedAsOneFlag_data();
-    void diseaseKindShowsAndIsSavedAsOneFlag();
+    void kindShowsAndIsSavedAsOneFlag_data();
+    void kindShowsAndIsSavedAsOneFlag();
     void vaccineTakesItsChargeAndTheUnitOfItsAge();
     void registrationIdIsProposedAndDrawnAtTheSave();
     void registrationIdTypedOverAnotherIsRefused();
@@ -61,6 +62,8 @@ std::unique_ptr<kit::MasterForm> make(const QString &form)
         return std::make_unique<clinical::frmDisease>();
     if (form == u"frmVaccination")
         return std::make_unique<clinical::frmVaccination>();
+    if (form == u"frmIncomeExpense")
+        return std::make_unique<accounts::frmIncomeExpense>();
     return {};
 }
 
@@ -119,6 +122,9 @@ void tst_simple_masters::addsModifiesAndCancels_data()
     QTest::newRow("vaccine") << u"frmVaccination"_s << u"Vaccination"_s
                              << QStringList{u"1=bcg"_s, u"2=150"_s}
                              << u"Vaccination Charges  -View"_s << u"Amount=150"_s;
+    QTest::newRow("head") << u"frmIncomeExpense"_s << u"IncomeExpense"_s
+                          << QStringList{u"1=electricity"_s} << u"Income/Expense  -View"_s
+                          << u"Income=1"_s;
 }
 
 void tst_simple_masters::addsModifiesAndCancels()
@@ -190,6 +196,9 @@ void tst_simple_masters::refusedSaveSaysWhy_data()
         << u"txtFields(1)"_s;
     QTest::newRow("vaccine, no name, the charge not looked at")
         << u"frmVaccination"_s << QStringList{} << u"Cannot save - \nName cannot be blank\n"_s
+        << u"txtFields(1)"_s;
+    QTest::newRow("head, no name")
+        << u"frmIncomeExpense"_s << QStringList{} << u"Cannot save - \nName cannot be blank\n"_s
         << u"txtFields(1)"_s;
 }
 
@@ -274,6 +283,14 @@ void tst_simple_masters::keysAloneAddARow_data()
                              << u"SELECT COUNT(*) FROM Vaccination WHERE VaccineAge = 6"
                                 u" AND AgePeriodMonths = 1 AND AgePeriodDays = 0"
                                 u" AND AgeCaption = 'AT BIRTH'"_s;
+    QTest::newRow("head") << u"frmIncomeExpense"_s
+                          << QStringList{u"press:Alt+A:txtFields(1)"_s,
+                                         u"type:stationery:"_s,
+                                         u"press:Tab:optFields(2)"_s,
+                                         u"press:Right:optFields(3)"_s,
+                                         u"press:Alt+S:txtFind"_s}
+                          << u"SELECT COUNT(*) FROM IncomeExpense WHERE Expense = 1"
+                             u" AND Income = 0 AND Name = 'STATIONERY'"_s;
 }
 
 void tst_simple_masters::keysAloneAddARow()
@@ -362,39 +379,52 @@ void tst_simple_masters::addressTakesDoctorAndTheCategoryName()
     QCOMPARE(value(u"SELECT Category FROM Address WHERE Code = '1'"_s), u"CLINICS"_s);
 }
 
-void tst_simple_masters::diseaseKindShowsAndIsSavedAsOneFlag_data()
+void tst_simple_masters::kindShowsAndIsSavedAsOneFlag_data()
 {
-    QTest::addColumn<int>("outdoor");
-    QTest::addColumn<int>("indoor");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("first");     // Outdoor, Income
+    QTest::addColumn<int>("second");    // Indoor, Expense
     QTest::addColumn<QString>("shown"); // empty: no choice
-    QTest::addColumn<int>("saved");     // Outdoor * 10 + Indoor
+    QTest::addColumn<int>("saved");     // first * 10 + second
 
-    QTest::newRow("neither, as a desk adds it") << 0 << 0 << QString() << 0;
-    QTest::newRow("both") << 1 << 1 << u"optOutDoor"_s << 10;
-    QTest::newRow("indoor") << 0 << 1 << u"optIndoor"_s << 1;
-    QTest::newRow("outdoor") << 1 << 0 << u"optOutDoor"_s << 10;
+    const QString disease = u"frmDisease"_s;
+    QTest::newRow("disease, neither, as a desk adds it") << disease << 0 << 0 << QString() << 0;
+    QTest::newRow("disease, both") << disease << 1 << 1 << u"optOutDoor"_s << 10;
+    QTest::newRow("disease, indoor") << disease << 0 << 1 << u"optIndoor"_s << 1;
+    QTest::newRow("disease, outdoor") << disease << 1 << 0 << u"optOutDoor"_s << 10;
+    const QString head = u"frmIncomeExpense"_s;
+    QTest::newRow("head, neither") << head << 0 << 0 << QString() << 0;
+    QTest::newRow("head, both") << head << 1 << 1 << u"optFields(3)"_s << 1;
+    QTest::newRow("head, income") << head << 1 << 0 << u"optFields(2)"_s << 10;
 }
 
-void tst_simple_masters::diseaseKindShowsAndIsSavedAsOneFlag()
+void tst_simple_masters::kindShowsAndIsSavedAsOneFlag()
 {
-    QFETCH(int, outdoor);
-    QFETCH(int, indoor);
+    QFETCH(QString, form);
+    QFETCH(int, first);
+    QFETCH(int, second);
     QFETCH(QString, shown);
     QFETCH(int, saved);
     support::Fixture fixture;
-    insert(u"Disease"_s,
-           {u"Code"_s, u"Name"_s, u"Outdoor"_s, u"Indoor"_s},
-           {u"1"_s, u"FEVER"_s, outdoor, indoor});
-    clinical::frmDisease form;
-    open(&form);
-    for (const QString &name : {u"optOutDoor"_s, u"optIndoor"_s})
-        QCOMPARE(option(&form, name)->isChecked(), name == shown);
-    click(&form, u"cmdModify"_s);
-    click(&form, u"cmdSave"_s);
-    QCOMPARE(read(u"SELECT Outdoor * 10 + Indoor FROM Disease"_s).toInt(), saved);
+    const bool disease = form == u"frmDisease";
+    const QString table = disease ? u"Disease"_s : u"IncomeExpense"_s;
+    const QStringList flags =
+        disease ? QStringList{u"Outdoor"_s, u"Indoor"_s} : QStringList{u"Income"_s, u"Expense"_s};
+    const QStringList options = disease ? QStringList{u"optOutDoor"_s, u"optIndoor"_s}
+                                        : QStringList{u"optFields(2)"_s, u"optFields(3)"_s};
+    insert(table, QStringList{u"Code"_s, u"Name"_s} + flags, {u"1"_s, u"FIRST"_s, first, second});
+    const auto window = make(form);
+    open(window.get());
+    for (const QString &name : options)
+        QCOMPARE(option(window.get(), name)->isChecked(), name == shown);
+    click(window.get(), u"cmdModify"_s);
+    click(window.get(), u"cmdSave"_s);
+    QCOMPARE(read(u"SELECT "_s + flags.at(0) + u" * 10 + "_s + flags.at(1) + u" FROM "_s + table)
+                 .toInt(),
+             saved);
 
-    click(&form, u"cmdAdd"_s); // a new disease is an outdoor one
-    QVERIFY(option(&form, u"optOutDoor"_s)->isChecked());
+    click(window.get(), u"cmdAdd"_s); // a new row takes the first kind
+    QVERIFY(option(window.get(), options.at(0))->isChecked());
 }
 
 void tst_simple_masters::vaccineTakesItsChargeAndTheUnitOfItsAge()

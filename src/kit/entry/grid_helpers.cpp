@@ -196,6 +196,8 @@ void setGridColumns(platform::ui::FlexGrid *grid,
                     int count)
 {
     grid->setCols(count);
+    if (grid->Rows() < 1)
+        grid->setRows(1);
     grid->setFixedRows(1);
     for (int col = 0; col < count; ++col) {
         grid->setTextMatrix(0, col, QString::fromUtf16(columns[col].heading));
