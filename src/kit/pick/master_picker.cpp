@@ -281,9 +281,17 @@ bool MasterPicker::keyPress(int keyAscii)
     return true;
 }
 
+void MasterPicker::setActive(bool active)
+{
+    m_active = active;
+    m_typed = false;
+    if (!active)
+        hide();
+}
+
 bool MasterPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_box)
+    if (watched != m_box || !m_active)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();

@@ -96,6 +96,8 @@ public:
     bool isShown() const;
     // While off, leaving the box is the owner's to settle (a grid that closes its box).
     void setLeavesOnFocusOut(bool on) { m_leavesOnFocusOut = on; }
+    // While off, the box is typed into freely and leaving it settles nothing; the list hides.
+    void setActive(bool active);
     // Sees the box's keys before the filters installed on it so far.
     void watchKeys();
 
@@ -127,6 +129,7 @@ private:
     bool m_matched = false;     // the last search found a name beginning with the search text
     bool m_highlighted = false; // a search or an arrow highlighted a row since the box was entered
     bool m_leavesOnFocusOut = true;
+    bool m_active = true;
 };
 
 } // namespace kit
