@@ -125,20 +125,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const QList<qint64> sizes{10'000, 200'000};
-    for (const qint64 vouchers : sizes) {
-        benchmark::RegisterBenchmark("BM_SaveVoucher", BM_SaveVoucher)
-            ->Arg(vouchers)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_Moves", BM_Moves)
-            ->Arg(vouchers)
-            ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
+    bench::registerBySize(sizes, {{"BM_SaveVoucher", BM_SaveVoucher}, {"BM_Moves", BM_Moves}});
     bench::GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    bench::GoalReporter::printHeading();
+    reporter.runAll(&argc, argv);
     const std::string large = '/' + std::to_string(sizes.last());
     // The work of a save; its wall time adds the commit's flush to the disk.
     bench::GoalReporter::printGoal(

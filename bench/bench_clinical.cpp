@@ -160,20 +160,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const QList<qint64> sizes{10'000, 1'000'000};
-    for (const qint64 visits : sizes) {
-        benchmark::RegisterBenchmark("BM_ChartLookup", BM_ChartLookup)
-            ->Arg(visits)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_DayGrid", BM_DayGrid)
-            ->Arg(visits)
-            ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
+    bench::registerBySize(sizes, {{"BM_ChartLookup", BM_ChartLookup}, {"BM_DayGrid", BM_DayGrid}});
     bench::GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    bench::GoalReporter::printHeading();
+    reporter.runAll(&argc, argv);
     const std::string large = '/' + std::to_string(sizes.last());
     bench::GoalReporter::printGoal(u"vaccination chart look-up, ten years"_s,
                                    reporter.milliseconds("BM_ChartLookup" + large),

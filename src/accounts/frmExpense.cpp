@@ -69,11 +69,7 @@ kit::DocumentDescription voucherDescription(VoucherKind kind)
     HeaderField number = kit::textField(u"txtNo"_s, u"Sl No.:"_s, 10);
     number.rules.numeric = true;
     number.onClear = HeaderField::OnClear::Keep;
-    HeaderField date;
-    date.name = u"dtpDate"_s;
-    date.kind = HeaderField::Kind::Date;
-    date.caption = u"Date:"_s;
-    date.onClear = HeaderField::OnClear::Keep;
+    const HeaderField date = kit::dateField(u"dtpDate"_s, u"Date:"_s);
     HeaderField total = kit::textField(u"txtTotal"_s, u"Total:"_s, 0);
     total.rules.readOnly = true;
     total.rules.selectsOnFocus = false;
@@ -193,6 +189,7 @@ frmExpense::frmExpense(const core::OpenFor &openFor, QWidget *parent)
     m_entry = new kit::EntryGrid(this, msgExpense, colHead, colAmount, {head, description, amount});
     m_entry->setFilledColumn(colHead);
     m_entry->setHandlerName(u"msgExpense"_s);
+    m_entry->setEscapeGoesToWindow(true); // Esc abandons the voucher, as Cancel does
 
     layOutWindow();
     connectEvents();

@@ -76,6 +76,16 @@ HeaderField textField(const QString &name, const QString &caption, int maxLength
     return field;
 }
 
+HeaderField dateField(const QString &name, const QString &caption)
+{
+    HeaderField field;
+    field.name = name;
+    field.kind = HeaderField::Kind::Date;
+    field.caption = caption;
+    field.onClear = HeaderField::OnClear::Keep;
+    return field;
+}
+
 QList<HeaderField> amountFields(std::span<const AmountBox> boxes)
 {
     QList<HeaderField> fields;

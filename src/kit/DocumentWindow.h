@@ -69,6 +69,8 @@ struct HeaderField
 };
 
 HeaderField textField(const QString &name, const QString &caption, int maxLength);
+// A date box kept as it is when the window is emptied (the window sets its date).
+HeaderField dateField(const QString &name, const QString &caption);
 HeaderField hiddenField(const QString &name);
 
 // An amount of a payment frame: its box, its caption and the sign that stands after the caption

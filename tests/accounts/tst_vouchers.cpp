@@ -37,6 +37,7 @@ private slots:
     void cleanup();
     void expenseVoucherIsSavedFoundModifiedAndDeleted();
     void incomeVoucherTakesIncomeHeadsUnderItsOwnRights();
+    void keysMoveThroughTheLinesAndEscAbandonsTheVoucher();
     void headBoxTakesTheHighlightedHead_data();
     void headBoxTakesTheHighlightedHead();
     void linesWithoutAHeadAreRefused_data();
@@ -64,6 +65,14 @@ void addHeads()
         db::run(db::connection(),
                 u"INSERT INTO IncomeExpense (Code, Name, Income, Expense) VALUES (?, ?, ?, ?)"_s,
                 head);
+}
+
+// A clerk who may view and add the vouchers of the facility code, and neither modify nor delete.
+void logInToAddOnly(support::Fixture &fixture, const QString &facility)
+{
+    fixture.addUser(u"7"_s, u"CLERK"_s, u"clerk"_s, u"secret"_s);
+    fixture.grantRights(u"7"_s, facility, {true, true, false, false});
+    fixture.loginAs(u"7"_s, u"CLERK"_s);
 }
 
 core::OpenFor kindOf(core::OpenMode mode)
@@ -216,9 +225,7 @@ void tst_vouchers::incomeVoucherTakesIncomeHeadsUnderItsOwnRights()
     support::Fixture fixture;
     core::globals().gstrCurrentYear = year;
     addHeads();
-    fixture.addUser(u"7"_s, u"CASHIER"_s, u"cashier"_s, u"secret"_s);
-    fixture.grantRights(u"7"_s, u"T12"_s, {true, true, false, false});
-    fixture.loginAs(u"7"_s, u"CASHIER"_s);
+    logInToAddOnly(fixture, u"T12"_s);
     accounts::frmExpense expense(kindOf(core::OpenMode::Expense));
     QVERIFY(!accounts::frmExpense::mayOpen(&expense)); // no right on T13
     accounts::frmExpense form(kindOf(core::OpenMode::Income));
@@ -247,6 +254,44 @@ void tst_vouchers::incomeVoucherTakesIncomeHeadsUnderItsOwnRights()
     findVoucher(form, u"1"_s);
     QVERIFY(!form.findChild<QPushButton *>(u"cmdModify"_s)->isVisible());
     QVERIFY(!form.findChild<QPushButton *>(u"cmdDelete"_s)->isVisible());
+}
+
+void tst_vouchers::keysMoveThroughTheLinesAndEscAbandonsTheVoucher()
+{
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = year;
+    addHeads();
+    accounts::frmExpense form(kindOf(core::OpenMode::Expense));
+    startVoucher(form);
+    ui::FlexGrid *grid = lines(form);
+    const auto cell = [grid](int row, int col) { return grid->TextMatrix(row, col); };
+    auto *total = form.findChild<QLineEdit *>(u"txtTotal"_s);
+    grid->setFocus();
+    support::KeyFlow flow;
+    flow.press(u"Return, Return"_s, u"txtAmount"_s)
+        .type(u"40"_s)
+        .press(u"Return"_s, u"txtExpense"_s)
+        .check(u"a line without a head stays, no line added"_s,
+               [&] { return grid->Row() == 1 && grid->Rows() == 2 && cell(1, 2) == u"40"; })
+        .type(u"s"_s)
+        .press(u"Return, Return"_s, u"txtAmount"_s)
+        .type(u"25"_s)
+        .press(u"Return"_s, u"txtExpense"_s)
+        .check(u"a line added under the headed line"_s,
+               [&] { return grid->Row() == 2 && grid->Rows() == 3; })
+        .press(u"Up, Return, Return"_s, u"txtAmount"_s)
+        .type(u"30"_s)
+        .press(u"Down"_s, u"txtAmount"_s)
+        .check(u"the amount left by Down is kept"_s,
+               [&] { return grid->Row() == 2 && cell(1, 2) == u"30" && total->text() == u"30"; })
+        .press(u"Escape"_s, u"txtNo"_s)
+        .check(u"the voucher abandoned"_s, [&] {
+            return form.mode() == kit::DocumentWindow::View && grid->Rows() == 2
+                   && cell(1, 0).isEmpty();
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.count(u"Expense"_s), 0);
+    QCOMPARE(fixture.messages().texts(), QStringList());
 }
 
 void tst_vouchers::headBoxTakesTheHighlightedHead_data()
@@ -436,9 +481,7 @@ void tst_vouchers::dateStaysTheWorkingDayWithoutTheModifyRight()
     support::Fixture fixture;
     core::globals().gstrCurrentYear = year;
     addHeads();
-    fixture.addUser(u"7"_s, u"CLERK"_s, u"clerk"_s, u"secret"_s);
-    fixture.grantRights(u"7"_s, u"T13"_s, {true, true, false, false});
-    fixture.loginAs(u"7"_s, u"CLERK"_s);
+    logInToAddOnly(fixture, u"T13"_s);
     accounts::frmExpense form(kindOf(core::OpenMode::Expense));
     startVoucher(form);
     auto *date = form.findChild<QDateEdit *>(u"dtpDate"_s);

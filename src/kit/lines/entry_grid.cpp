@@ -5,16 +5,16 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
 
-#include <utility>
-
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/grid_helpers.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -194,8 +194,7 @@ void EntryGrid::open()
         const int col = column->spec.column;
         const QRect cell = m_grid->cellGeometry(row, col);
         QWidget *container = box->parentWidget();
-        const QPoint at =
-            container->mapFromGlobal(m_grid->viewport()->mapToGlobal(cell.topLeft()));
+        const QPoint at = container->mapFromGlobal(m_grid->viewport()->mapToGlobal(cell.topLeft()));
         // A little smaller than the cell, so its border stays visible.
         box->setGeometry(at.x(),
                          at.y(),
@@ -208,8 +207,9 @@ void EntryGrid::open()
         m_open = column;
         m_openRow = row;
         m_before = m_grid->TextMatrix(row, col);
-        m_beforeCode =
-            column->spec.codeColumn >= 0 ? m_grid->TextMatrix(row, column->spec.codeColumn) : QString();
+        m_beforeCode = column->spec.codeColumn >= 0
+                           ? m_grid->TextMatrix(row, column->spec.codeColumn)
+                           : QString();
         box->setText(m_before);
         if (column->picker)
             column->picker->start();
@@ -264,10 +264,9 @@ void EntryGrid::close(bool take, bool entered)
         });
     }
     const int codeCol = column->spec.codeColumn;
-    const bool changed =
-        take
-        && (m_grid->TextMatrix(row, col) != m_before
-            || (codeCol >= 0 && m_grid->TextMatrix(row, codeCol) != m_beforeCode));
+    const bool changed = take
+                         && (m_grid->TextMatrix(row, col) != m_before
+                             || (codeCol >= 0 && m_grid->TextMatrix(row, codeCol) != m_beforeCode));
     if (column->box->hasFocus())
         m_grid->setFocus(Qt::OtherFocusReason);
     column->box->hide();
@@ -460,11 +459,11 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
             if (start >= 0 && m_grid->Rows() > m_grid->FixedRows())
                 m_grid->setCurrentCell(m_grid->FixedRows(), start); // opens its box
             open();
-        }
-        else if (event->type() == QEvent::KeyPress) {
+        } else if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             bool used = false;
-            ui::guard(m_handlerName + u"_KeyDown"_s, [&] { used = gridKey(key->key(), key->modifiers()); });
+            ui::guard(m_handlerName + u"_KeyDown"_s,
+                      [&] { used = gridKey(key->key(), key->modifiers()); });
             return used;
         }
         return QObject::eventFilter(watched, event);
@@ -472,7 +471,12 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
     if (!m_open || watched != m_open->box)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (m_escapeGoesToWindow && key->key() == Qt::Key_Escape
+            && held(key->modifiers()) == Qt::NoModifier) {
+            QCoreApplication::sendEvent(m_form, key); // the window closes the boxes with its entry
+            return true;
+        }
         bool used = false;
         ui::guard(u"Box_KeyDown"_s, [&] { used = boxKey(key->key(), key->modifiers()); });
         return used;

@@ -84,11 +84,7 @@ kit::DocumentDescription adjustmentDescription(const AdjustmentWindow &window)
     HeaderField number = kit::textField(u"txtBillNo"_s, u"No.:"_s, 10);
     number.rules.numeric = kind == Kind::Discount;
     number.onClear = HeaderField::OnClear::Keep;
-    HeaderField date;
-    date.name = u"dtpDate"_s;
-    date.kind = HeaderField::Kind::Date;
-    date.caption = u"Date:"_s;
-    date.onClear = HeaderField::OnClear::Keep;
+    const HeaderField date = kit::dateField(u"dtpDate"_s, u"Date:"_s);
     HeaderField year = kit::textField(u"txtYear"_s, u"Year:"_s, 4);
     year.onClear = HeaderField::OnClear::Keep;
     HeaderField opdNo = kit::textField(u"txtOPDNo"_s, u"OPD No.:"_s, 10);
