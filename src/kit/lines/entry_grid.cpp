@@ -76,7 +76,7 @@ EntryGrid::EntryGrid(
                 kit::typeInCapitals(column->box);
             else if (spec.signs)
                 kit::filterSignedNumberKeys(column->box);
-            else
+            else if (!spec.unfiltered)
                 kit::filterNumberKeys(column->box);
         } else if (spec.kind == EntryColumn::Kind::Master) {
             PickerOptions options;
