@@ -7,6 +7,11 @@
 #include "frmPrescriptionMedicineKelvory.h"
 #include "frmSelectDailyCheckUpValue.h"
 
+#include <clinical/diseases/frmDisease.h>
+#include <clinical/diseases/frmDiseaseEntry.h>
+#include <clinical/diseases/frmEnterDiseaseCode.h>
+#include <clinical/diseases/frmVaccination.h>
+#include <clinical/diseases/frmVaccinationChart.h>
 #include <core/registry/windows.h>
 
 using namespace Qt::StringLiterals;
@@ -34,12 +39,13 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmPrescriptionMedicine"_s, factory<frmPrescriptionMedicine>()).modal();
     // The course of a patient's check-up and test results.
     registry.planned(u"frmTestResultAnalysis"_s).modal();
-    // Known by name and facility code; the window is not part of the program yet.
-    registry.planned(u"frmDisease"_s);
-    registry.planned(u"frmVaccination"_s);
-    registry.planned(u"frmVaccinationChart"_s);
-    registry.planned(u"frmEnterDiseaseCode"_s).ownPosition();
-    registry.planned(u"frmDiseaseEntry"_s, u"T02"_s).ownPosition();
+    // The disease and vaccine masters, the vaccination chart and the disease coding of visits;
+    // no facility code governs them (the single visit's Save asks for the modify right on T02).
+    registry.add(u"frmDisease"_s, factory<frmDisease>());
+    registry.add(u"frmVaccination"_s, factory<frmVaccination>());
+    registry.add(u"frmVaccinationChart"_s, factory<frmVaccinationChart>());
+    registry.add(u"frmEnterDiseaseCode"_s, factory<frmEnterDiseaseCode>()).ownPosition();
+    registry.add(u"frmDiseaseEntry"_s, factory<frmDiseaseEntry>()).ownPosition();
     // The prescription pad and questionnaire of the Orbelle edition, opened by the outdoor desk.
     registry.planned(u"frmPrescriptionOrbelle"_s).modal();
     registry.planned(u"frmQuestionairre"_s).modal();

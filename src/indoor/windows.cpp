@@ -70,12 +70,6 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmMMedicineRecieve"_s, medicine(MedicineBook::Receipt, true), u"T09"_s)
         .modal()
         .readyWhen(&frmMedicineDue::mayTakeEntry);
-    // Known by name and facility code; their windows are not part of the program yet.
-    const std::pair<const char16_t *, const char16_t *> planned[] = {
-        {u"frmCommScreen", u"T15"},
-    };
-    for (const auto &[form, code] : planned)
-        registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
     // Receipts and discounts: from the menu, and for one patient by the windows that take his
     // money. The kind they are opened for decides the code (T07 or T08) that governs them.
     const auto receipt = [](ReceiptWindow window) {

@@ -78,6 +78,16 @@ HeaderField textField(const QString &name, const QString &caption, int maxLength
     return field;
 }
 
+HeaderField dateField(const QString &name, const QString &caption)
+{
+    HeaderField field;
+    field.name = name;
+    field.kind = HeaderField::Kind::Date;
+    field.caption = caption;
+    field.onClear = HeaderField::OnClear::Keep;
+    return field;
+}
+
 QList<HeaderField> amountFields(std::span<const AmountBox> boxes)
 {
     QList<HeaderField> fields;
@@ -252,6 +262,16 @@ void DocumentWindow::buildCommands()
     }
 }
 
+void DocumentWindow::placeArrowsAfter(const QString &field, const QList<QPushButton *> &arrows)
+{
+    auto *row = qobject_cast<QHBoxLayout *>(fieldRow(field)->layout());
+    int at = row->indexOf(findChild<QWidget *>(field)) + 1;
+    for (QPushButton *arrow : arrows) {
+        row->insertWidget(at++, arrow);
+        arrow->setFixedWidth(arrow->fontMetrics().horizontalAdvance(u"MM"_s) + 12);
+    }
+}
+
 void DocumentWindow::gatherBrowsing(QWidget *frame)
 {
     auto *browsing = new QHBoxLayout(frame);
@@ -413,7 +433,7 @@ void DocumentWindow::browse(const QString &which)
 {
     if (!m_browse.first || !mayLeaveEntry())
         return;
-    const QString year = browseYear();
+    const QString year = m_browse.year ? m_browse.year() : browseYear();
     const QString typed = m_numberBox ? m_numberBox->text().trimmed() : QString();
     const double from = core::Val(typed);
     const bool previous = which == u"cmdPrevious";
@@ -889,6 +909,12 @@ bool DocumentWindow::saveDocument()
     const auto dates = findChildren<DateBox *>();
     for (DateBox *date : dates) {
         if (date->isVisible() && !date->checkDate()) // a date that does not exist is never saved
+            return false;
+    }
+    // A name being typed into a picked field is settled as leaving it would (a button pressed by
+    // its shortcut takes no focus).
+    for (MasterPicker *pick : std::as_const(m_picks)) {
+        if (!pick->leave())
             return false;
     }
     if (!blnSave())

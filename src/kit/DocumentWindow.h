@@ -73,6 +73,8 @@ struct HeaderField
 };
 
 HeaderField textField(const QString &name, const QString &caption, int maxLength);
+// A date box kept as it is when the window is emptied (the window sets its date).
+HeaderField dateField(const QString &name, const QString &caption);
 HeaderField hiddenField(const QString &name);
 
 // An amount of a payment frame: its box, its caption and the sign that stands after the caption
@@ -194,6 +196,8 @@ struct DocumentBrowse
     bool previousBeforeFirstShowsFirst = false;
     // Previous and Next do nothing while the number box reads below 1 (Previous: 1 or below).
     bool stepsNeedANumber = false;
+    // The financial year the documents are browsed in (a box of the window); none: browseYear().
+    std::function<QString()> year;
 };
 
 // Where a frame stands in the window's grid of frames (rows and columns it spans).
@@ -335,6 +339,8 @@ protected:
     }
     // The row widget a field stands in (its label is the row's label).
     QWidget *fieldRow(const QString &name) const { return m_rows.value(name); }
+    // Puts narrow buttons (the arrows "<", ">") right after a field, in its row.
+    void placeArrowsAfter(const QString &field, const QList<QPushButton *> &arrows);
     QPushButton *button(const QString &caption, const QString &name);
     // The buttons of the command bar, made from the description; the bar lays them out.
     QPushButton *commandButton(const QString &name) const { return m_commands.value(name); }
@@ -365,6 +371,9 @@ protected:
     // documents of browseYear() by the number in the number box; browseTo shows the one found
     // (an empty number when there is none). Unsaved typing is asked about first.
     void setBrowse(const DocumentBrowse &browse);
+    // One browsing step (cmdFirst, cmdPrevious, cmdNext, cmdLast), for a window whose own
+    // buttons step.
+    void browse(const QString &which);
     virtual void browseTo(const QString &number, const QString &year)
     {
         Q_UNUSED(number)
@@ -439,7 +448,6 @@ private:
 
     void buildFrame(const HeaderFrame &frame);
     void buildCommands();
-    void browse(const QString &which);
     void hideRefusedCommands();
     QWidget *makeControl(const HeaderField &field);
     void takeStep(const ModeStep &step);

@@ -92,6 +92,7 @@ void MasterPicker::start()
 {
     m_accepted = {m_box->text(), m_currentCode ? m_currentCode() : QString()};
     m_typed = false;
+    m_highlighted = false;
     m_findText.clear();
 }
 
@@ -109,6 +110,7 @@ void MasterPicker::putBackTyping()
 {
     m_box->setText(m_findText); // what was typed, not the list's choice
     m_typed = true;             // and settled as typed when the box is left
+    m_highlighted = false;      // the list's choice was turned down
     hide();
 }
 
@@ -155,6 +157,7 @@ void MasterPicker::show()
 void MasterPicker::search()
 {
     m_matched = kit::searchDescription(m_findText, m_list, pickedName);
+    m_highlighted = m_highlighted || m_matched;
 }
 
 void MasterPicker::edited()
@@ -229,6 +232,15 @@ bool MasterPicker::leave()
         pick({m_box->text(), {}});
         return true;
     }
+    if (m_options.unmatched == Unmatched::TakeHighlighted) {
+        if (m_highlighted && row >= 0 && row < m_list->Rows()) {
+            pickHighlighted();
+        } else {
+            m_box->clear();
+            pick({});
+        }
+        return true;
+    }
     // Refused: back to what the box held, its code with it.
     m_box->setText(m_accepted.name);
     m_findText.clear();
@@ -245,6 +257,7 @@ bool MasterPicker::keyDown(int key, Qt::KeyboardModifiers modifiers)
         return false;
     ui::guard(u"GoUpOrDownInMsg"_s, [&] {
         kit::GoUpOrDownInMsg(m_list, key);
+        m_highlighted = true;
         pickHighlighted();
         m_box->selectAll();
         if (m_options.keepsHighlightInView)

@@ -88,7 +88,11 @@ SelectionDialog::SelectionDialog(const SelectionForm &form, QWidget *parent)
     kit::typeInCapitals(txtSelection);
     connect(txtSelection, &QLineEdit::textChanged, this, &SelectionDialog::txtSelection_Change);
 
-    ui::guard(u"Form_Load"_s, [this] { fillList(); });
+    ui::guard(u"Form_Load"_s, [this] {
+        fillList();
+        if (m_form.ticksAll)
+            cmdSelectionAll_Click(true);
+    });
 }
 
 QWidget *SelectionDialog::makeSelectFrame()
