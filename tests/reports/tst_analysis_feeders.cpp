@@ -463,8 +463,8 @@ void tst_analysis_feeders::windowShowsTheReferralsOfThePeriod()
     auto *window = qobject_cast<reports::RegisterWindow *>(
         reports::referralsByDay(request({u"1"_s, u"2"_s, u"3"_s})));
     QVERIFY(window);
-    window->resize(1200, 700);
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->resize(1000, 560);
     QCOMPARE(window->report().object(u"txtTitleReport"_s).text(),
              u"Dr. Reffered By List ( 30/03/2026 To 02/04/2026 )"_s);
     QCOMPARE(window->report().rows(1).size(), 10);
