@@ -2,11 +2,11 @@
 #include <app/edition_switches.h>
 #include <app/frmMdiMain.h>
 #include <app/menu_data.h>
-#include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/years.h>
 #include <masters/frmMaster.h>
 #include <masters/people/frmDoctor.h>
+#include <core/registry/windows.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/settings/settings.h>
@@ -17,8 +17,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateEdit>
 #include <QDialog>
+#include <QDateEdit>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
