@@ -171,6 +171,19 @@ QString datedGroup(const EntryTexts &texts, const QString &group)
     return texts.date + QString(50, u' ') + group;
 }
 
+// A line of an analysis of visits or admissions: its number, Col2, the group, the reference, the
+// patient's texts with the sex and Col8 given, the disease and the date's digits.
+ScratchLine entryLine(const QString &number,
+                      const QString &col2,
+                      const QString &group,
+                      const QString &reference,
+                      const EntryTexts &t,
+                      const QString &sex,
+                      const QString &col8)
+{
+    return {{number, col2, group, reference, t.patient, t.age, sex, col8, t.disease, t.dayKey}};
+}
+
 // The rows of the entries by the ticked row they match, in the order they were read.
 QHash<QString, QList<AnalysisEntry>> byMatchKey(const QList<AnalysisEntry> &entries)
 {
@@ -189,16 +202,8 @@ void addVisitLines(QList<ScratchLine> &lines,
     DayCounter counter;
     for (const AnalysisEntry &visit : visits) {
         const EntryTexts t = textsOf(visit, columns);
-        lines << ScratchLine{{counter.next(t.dayKey),
-                              datedGroup(t, group),
-                              group,
-                              visit.number,
-                              t.patient,
-                              t.age,
-                              t.sex,
-                              t.address,
-                              t.disease,
-                              t.dayKey}};
+        lines << entryLine(
+            counter.next(t.dayKey), datedGroup(t, group), group, visit.number, t, t.sex, t.address);
     }
 }
 
@@ -251,31 +256,26 @@ QList<ScratchLine> referralLines(const QSqlDatabase &db,
     for (const AnalysisGroup &doctor : analysisGroups(db, referralGrouping(), codes)) {
         for (const AnalysisEntry &visit : visits.value(doctor.matchKey)) {
             const EntryTexts t = textsOf(visit, row.columns);
-            lines << ScratchLine{
-                {QString(),
-                 row.columns.datedVisitGroup ? datedGroup(t, doctor.name) : doctor.name,
-                 doctor.name,
-                 u"O "_s + visit.number,
-                 t.patient,
-                 t.age,
-                 visit.patient.sex == u"M" ? u"M"_s : u"F"_s,
-                 investigationList(investigations.value(visit.code)),
-                 t.disease,
-                 t.dayKey},
-                visit.billFees.rounded(2).toDouble()};
+            ScratchLine line =
+                entryLine(QString(),
+                          row.columns.datedVisitGroup ? datedGroup(t, doctor.name) : doctor.name,
+                          doctor.name,
+                          u"O "_s + visit.number,
+                          t,
+                          visit.patient.sex == u"M" ? u"M"_s : u"F"_s,
+                          investigationList(investigations.value(visit.code)));
+            line.col11 = visit.billFees.rounded(2).toDouble();
+            lines << line;
         }
         for (const AnalysisEntry &admission : admissions.value(doctor.matchKey)) {
             const EntryTexts t = textsOf(admission, row.columns);
-            lines << ScratchLine{{QString(),
-                                  datedGroup(t, doctor.name),
-                                  doctor.name,
-                                  u"I "_s + admission.number,
-                                  t.patient,
-                                  t.age,
-                                  t.sex,
-                                  t.address,
-                                  t.disease,
-                                  t.dayKey}};
+            lines << entryLine(QString(),
+                               datedGroup(t, doctor.name),
+                               doctor.name,
+                               u"I "_s + admission.number,
+                               t,
+                               t.sex,
+                               t.address);
         }
     }
     return lines;

@@ -131,6 +131,28 @@ QList<AnalysisEntry> readEntries(const QSqlDatabase &db,
     return entries;
 }
 
+// The lines of a query over DiagCode, CentreName, LineDay, LineMonth, LineYear, LineNumber, the
+// patient's columns, Investigation, Amount and Rate.
+QList<CentreLine> readCentreLines(QSqlQuery &rows, const core::PatientColumns &patient)
+{
+    QList<CentreLine> found;
+    while (rows.next()) {
+        CentreLine line;
+        line.centreCode = db::text(rows, u"DiagCode"_s);
+        line.centreName = db::text(rows, u"CentreName"_s);
+        line.entry.day = db::text(rows, u"LineDay"_s);
+        line.entry.month = db::text(rows, u"LineMonth"_s);
+        line.entry.year = db::text(rows, u"LineYear"_s);
+        line.entry.number = db::text(rows, u"LineNumber"_s);
+        line.entry.patient = core::readPatient(rows, patient);
+        line.investigation = db::text(rows, u"Investigation"_s);
+        line.amount = moneyValue(rows.value(u"Amount"_s));
+        line.rate = moneyValue(rows.value(u"Rate"_s));
+        found << line;
+    }
+    return found;
+}
+
 } // namespace
 
 collections::Grouping referralGrouping()
@@ -221,7 +243,8 @@ QList<CentreLine> centreVisitLines(const QSqlDatabase &db,
     const core::PatientColumns patient = core::outdoorPatientColumns();
     auto rows = db::run(
         db,
-        u"SELECT b.DiagCode, dg.Name AS CentreName, v.Day, v.Month, v.Year, v.SnoYear, %3,"
+        u"SELECT b.DiagCode, dg.Name AS CentreName, v.Day AS LineDay, v.Month AS LineMonth,"
+        " v.Year AS LineYear, v.SnoYear AS LineNumber, %3,"
         " i.Name AS Investigation, b.ProcFees AS Amount, r.Amount AS Rate"
         " FROM %1 v JOIN %2 b ON b.PatientCode = v.PatientCode"
         " JOIN Diagnostic dg ON dg.Code = b.DiagCode"
@@ -231,22 +254,7 @@ QList<CentreLine> centreVisitLines(const QSqlDatabase &db,
         " ORDER BY VAL(v.Year), VAL(v.Month), VAL(v.Day), VAL(v.SnoYear), v.PatientCode,"
         " b.SlNo"_s.arg(visits, lines, core::patientSelectList(patient, u"v"_s), marks),
         values);
-    QList<CentreLine> found;
-    while (rows.next()) {
-        CentreLine line;
-        line.centreCode = db::text(rows, u"DiagCode"_s);
-        line.centreName = db::text(rows, u"CentreName"_s);
-        line.entry.day = db::text(rows, u"Day"_s);
-        line.entry.month = db::text(rows, u"Month"_s);
-        line.entry.year = db::text(rows, u"Year"_s);
-        line.entry.number = db::text(rows, u"SnoYear"_s);
-        line.entry.patient = core::readPatient(rows, patient);
-        line.investigation = db::text(rows, u"Investigation"_s);
-        line.amount = moneyValue(rows.value(u"Amount"_s));
-        line.rate = moneyValue(rows.value(u"Rate"_s));
-        found << line;
-    }
-    return found;
+    return readCentreLines(rows, patient);
 }
 
 QList<CentreLine>
@@ -258,8 +266,9 @@ centreBillLines(const QSqlDatabase &db, const QStringList &centres, const Regist
     const core::PatientColumns patient = core::indoorPatientColumns();
     auto rows = db::run(
         db,
-        u"SELECT d.DiagCode, dg.Name AS CentreName, ib.BillDateDay, ib.BillDateMonth,"
-        " ib.BillDateYear, ib.BillNo, %1, i.Name AS Investigation, d.Amount, r.Amount AS Rate"
+        u"SELECT d.DiagCode, dg.Name AS CentreName, ib.BillDateDay AS LineDay,"
+        " ib.BillDateMonth AS LineMonth, ib.BillDateYear AS LineYear, ib.BillNo AS LineNumber, %1,"
+        " i.Name AS Investigation, d.Amount, r.Amount AS Rate"
         " FROM IndoorBill ib JOIN IndoorBillDetail d ON d.BillNo = ib.BillNo AND d.Year = ib.Year"
         " JOIN Diagnostic dg ON dg.Code = d.DiagCode"
         " LEFT JOIN Indoor a ON a.Code = ib.PatientCode"
@@ -270,22 +279,7 @@ centreBillLines(const QSqlDatabase &db, const QStringList &centres, const Regist
         " ORDER BY VAL(ib.BillDateYear), VAL(ib.BillDateMonth), VAL(ib.BillDateDay),"
         " VAL(ib.BillNo), ib.Year, d.SlNo"_s.arg(core::patientSelectList(patient, u"a"_s), marks),
         values);
-    QList<CentreLine> found;
-    while (rows.next()) {
-        CentreLine line;
-        line.centreCode = db::text(rows, u"DiagCode"_s);
-        line.centreName = db::text(rows, u"CentreName"_s);
-        line.entry.day = db::text(rows, u"BillDateDay"_s);
-        line.entry.month = db::text(rows, u"BillDateMonth"_s);
-        line.entry.year = db::text(rows, u"BillDateYear"_s);
-        line.entry.number = db::text(rows, u"BillNo"_s);
-        line.entry.patient = core::readPatient(rows, patient);
-        line.investigation = db::text(rows, u"Investigation"_s);
-        line.amount = moneyValue(rows.value(u"Amount"_s));
-        line.rate = moneyValue(rows.value(u"Rate"_s));
-        found << line;
-    }
-    return found;
+    return readCentreLines(rows, patient);
 }
 
 QHash<int, qint64> countsByMonth(const QSqlDatabase &db, CountedRows rows, const QString &year)

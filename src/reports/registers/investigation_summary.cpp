@@ -1,5 +1,7 @@
 #include "investigation_summary.h"
 
+#include "day_counter.h"
+
 #include <core/registry/editions.h>
 #include <core/text/money.h>
 #include <platform/db/query.h>
@@ -168,15 +170,9 @@ QList<SummaryLine> indoorLines(const QSqlDatabase &db,
 // Numbers the lines of one pass within each day, in the order they come.
 void numberPass(QList<SummaryLine> &lines)
 {
-    int number = 0;
-    QString previous;
-    for (SummaryLine &line : lines) {
-        const QString day = line.texts.at(8);
-        if (!previous.isEmpty() && day != previous)
-            number = 0;
-        line.texts[0] = QString::number(++number);
-        previous = day;
-    }
+    DayCounter counter;
+    for (SummaryLine &line : lines)
+        line.texts[0] = counter.next(line.texts.at(8));
 }
 
 // The rows category by category (in the order of the category's name): its outdoor lines,
