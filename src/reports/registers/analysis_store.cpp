@@ -6,6 +6,8 @@
 #include <reports/collections/analysis_reports.h>
 #include <reports/engine/parameters.h>
 
+#include <QSqlRecord>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +82,7 @@ core::Money moneyValue(const QVariant &value)
 }
 
 // The rows of the table t as v meeting the condition, in the order of their date and number.
+// The columns are looked up by name once: a result builds its record afresh on each asking.
 QList<AnalysisEntry> readEntries(const QSqlDatabase &db,
                                  const EntryTable &t,
                                  const QString &matchKey,
@@ -113,19 +116,26 @@ QList<AnalysisEntry> readEntries(const QSqlDatabase &db,
             dayKey);
     values << periodDay(period.from) << periodDay(period.to);
     auto rows = db::run(db, sql, values);
+    const QSqlRecord record = rows.record();
+    const auto at = [&record](const QString &name) { return record.indexOf(name); };
+    const int matchKeyAt = at(u"MatchKey"_s), dayAt = at(u"EntryDay"_s),
+              monthAt = at(u"EntryMonth"_s), yearAt = at(u"EntryYear"_s),
+              numberAt = at(u"EntryNumber"_s), codeAt = at(u"EntryCode"_s),
+              hasDiseaseAt = at(u"HasDisease"_s), diseaseAt = at(u"DiseaseName"_s),
+              billAt = at(u"BillFees"_s);
     QList<AnalysisEntry> entries;
     while (rows.next()) {
         AnalysisEntry e;
-        e.matchKey = db::text(rows, u"MatchKey"_s);
-        e.day = db::text(rows, u"EntryDay"_s);
-        e.month = db::text(rows, u"EntryMonth"_s);
-        e.year = db::text(rows, u"EntryYear"_s);
-        e.number = db::text(rows, u"EntryNumber"_s);
-        e.code = db::text(rows, u"EntryCode"_s);
-        e.patient = core::readPatient(rows, t.patient);
-        e.hasDiseaseCode = rows.value(u"HasDisease"_s).toInt() != 0;
-        e.diseaseName = db::text(rows, u"DiseaseName"_s);
-        e.billFees = moneyValue(rows.value(u"BillFees"_s));
+        e.matchKey = db::text(rows, matchKeyAt);
+        e.day = db::text(rows, dayAt);
+        e.month = db::text(rows, monthAt);
+        e.year = db::text(rows, yearAt);
+        e.number = db::text(rows, numberAt);
+        e.code = db::text(rows, codeAt);
+        e.patient = core::readPatient(rows, record, t.patient);
+        e.hasDiseaseCode = rows.value(hasDiseaseAt).toInt() != 0;
+        e.diseaseName = db::text(rows, diseaseAt);
+        e.billFees = moneyValue(rows.value(billAt));
         entries << e;
     }
     return entries;
@@ -135,19 +145,25 @@ QList<AnalysisEntry> readEntries(const QSqlDatabase &db,
 // patient's columns, Investigation, Amount and Rate.
 QList<CentreLine> readCentreLines(QSqlQuery &rows, const core::PatientColumns &patient)
 {
+    const QSqlRecord record = rows.record();
+    const auto at = [&record](const QString &name) { return record.indexOf(name); };
+    const int centreAt = at(u"DiagCode"_s), centreNameAt = at(u"CentreName"_s),
+              dayAt = at(u"LineDay"_s), monthAt = at(u"LineMonth"_s), yearAt = at(u"LineYear"_s),
+              numberAt = at(u"LineNumber"_s), investigationAt = at(u"Investigation"_s),
+              amountAt = at(u"Amount"_s), rateAt = at(u"Rate"_s);
     QList<CentreLine> found;
     while (rows.next()) {
         CentreLine line;
-        line.centreCode = db::text(rows, u"DiagCode"_s);
-        line.centreName = db::text(rows, u"CentreName"_s);
-        line.entry.day = db::text(rows, u"LineDay"_s);
-        line.entry.month = db::text(rows, u"LineMonth"_s);
-        line.entry.year = db::text(rows, u"LineYear"_s);
-        line.entry.number = db::text(rows, u"LineNumber"_s);
-        line.entry.patient = core::readPatient(rows, patient);
-        line.investigation = db::text(rows, u"Investigation"_s);
-        line.amount = moneyValue(rows.value(u"Amount"_s));
-        line.rate = moneyValue(rows.value(u"Rate"_s));
+        line.centreCode = db::text(rows, centreAt);
+        line.centreName = db::text(rows, centreNameAt);
+        line.entry.day = db::text(rows, dayAt);
+        line.entry.month = db::text(rows, monthAt);
+        line.entry.year = db::text(rows, yearAt);
+        line.entry.number = db::text(rows, numberAt);
+        line.entry.patient = core::readPatient(rows, record, patient);
+        line.investigation = db::text(rows, investigationAt);
+        line.amount = moneyValue(rows.value(amountAt));
+        line.rate = moneyValue(rows.value(rateAt));
         found << line;
     }
     return found;

@@ -12,9 +12,9 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -53,13 +53,6 @@ struct LineSelection
     bool count = false;                // 1 for every line instead of its amount
 };
 
-// The category followed by 17 blanks and the date of a row with the columns Day, Month, Year.
-QString datedCategory(const QSqlQuery &row)
-{
-    return db::text(row, u"Category"_s) + QString(17, u' ') + db::text(row, u"Day"_s) + u'/'
-           + db::text(row, u"Month"_s) + u'/' + db::text(row, u"Year"_s);
-}
-
 // " AND <code> IN (...)" for the ticked codes, or nothing; the codes follow in the values.
 QString tickedCondition(const LineSelection &selection, const QString &code, QVariantList &values)
 {
@@ -73,29 +66,53 @@ QString tickedCondition(const LineSelection &selection, const QString &code, QVa
     return u" AND %1 IN (%2)"_s.arg(code, marks.isEmpty() ? u"NULL"_s : marks.join(u", "_s));
 }
 
+// How Col2 heads a line: by its category; by its category and the receipt mode of its bill
+// (the column ReceiptMode); or by its category, 17 blanks and its date (the columns Day, Month and
+// Year).
+enum class LineHeading { Category, CategoryAndReceiptMode, DatedCategory };
+
 // The lines of a query over the columns GroupCode (the category's or vaccine's code), Category,
 // DiagCode, Reference (the visit's code or the bill number), Name, Age, AgePeriod, Sex,
 // Investigation, DayKey and Amount, as rows of the kind ("O" outdoor, "I" indoor) with their
-// category text.
-QList<SummaryLine> readLines(QSqlQuery &rows,
-                             const QString &kind,
-                             bool count,
-                             const std::function<QString(const QSqlQuery &)> &category)
+// category text. The columns are looked up by name once: a result builds its record afresh on
+// each asking.
+QList<SummaryLine> readLines(QSqlQuery &rows, const QString &kind, bool count, LineHeading heading)
 {
+    const QSqlRecord record = rows.record();
+    const auto at = [&record](const QString &name) { return record.indexOf(name); };
+    const int categoryAt = at(u"Category"_s), centreAt = at(u"DiagCode"_s),
+              referenceAt = at(u"Reference"_s), nameAt = at(u"Name"_s), ageAt = at(u"Age"_s),
+              periodAt = at(u"AgePeriod"_s), sexAt = at(u"Sex"_s),
+              investigationAt = at(u"Investigation"_s), dayKeyAt = at(u"DayKey"_s),
+              amountAt = at(u"Amount"_s), receiptModeAt = at(u"ReceiptMode"_s),
+              dayAt = at(u"Day"_s), monthAt = at(u"Month"_s), yearAt = at(u"Year"_s);
+    const auto headingOf = [&](const QSqlQuery &row) {
+        const QString category = db::text(row, categoryAt);
+        switch (heading) {
+        case LineHeading::CategoryAndReceiptMode:
+            return category + u"    "_s + db::text(row, receiptModeAt);
+        case LineHeading::DatedCategory:
+            return category + QString(17, u' ') + db::text(row, dayAt) + u'/'
+                   + db::text(row, monthAt) + u'/' + db::text(row, yearAt);
+        case LineHeading::Category:
+            break;
+        }
+        return category;
+    };
     QList<SummaryLine> found;
     while (rows.next()) {
         found << SummaryLine{db::text(rows, 0),
                              {QString(),
-                              category(rows),
-                              db::text(rows, u"DiagCode"_s),
-                              kind + u' ' + db::text(rows, u"Reference"_s),
-                              db::text(rows, u"Name"_s),
-                              db::text(rows, u"Age"_s) + u' ' + db::text(rows, u"AgePeriod"_s),
-                              db::text(rows, u"Sex"_s),
-                              db::text(rows, u"Investigation"_s),
-                              db::text(rows, u"DayKey"_s),
+                              headingOf(rows),
+                              db::text(rows, centreAt),
+                              kind + u' ' + db::text(rows, referenceAt),
+                              db::text(rows, nameAt),
+                              db::text(rows, ageAt) + u' ' + db::text(rows, periodAt),
+                              db::text(rows, sexAt),
+                              db::text(rows, investigationAt),
+                              db::text(rows, dayKeyAt),
                               kind},
-                             count ? core::Money::whole(1) : moneyOf(rows.value(u"Amount"_s))};
+                             count ? core::Money::whole(1) : moneyOf(rows.value(amountAt))};
     }
     return found;
 }
@@ -131,14 +148,11 @@ QList<SummaryLine> outdoorLines(const QSqlDatabase &db,
         " ORDER BY VAL(h.Year), VAL(h.Month), VAL(h.Day), VAL(h.SnoYear), b.SlNo"_s.arg(
             header, lines, visits, items, group, vaccines ? u"i.Name"_s : u"c.Name"_s, ticked);
     auto rows = db::run(db, sql, values);
-    const bool receiptMode = selection.source == SummarySource::ReceiptMode;
-    const bool dated = selection.datedCategory;
-    return readLines(rows, u"O"_s, selection.count, [receiptMode, dated](const QSqlQuery &row) {
-        if (dated)
-            return datedCategory(row);
-        const QString category = db::text(row, u"Category"_s);
-        return receiptMode ? category + u"    "_s + db::text(row, u"ReceiptMode"_s) : category;
-    });
+    const LineHeading heading = selection.datedCategory ? LineHeading::DatedCategory
+                                : selection.source == SummarySource::ReceiptMode
+                                    ? LineHeading::CategoryAndReceiptMode
+                                    : LineHeading::Category;
+    return readLines(rows, u"O"_s, selection.count, heading);
 }
 
 // The indoor bill lines of the period, of every financial year, each joined to its own bill
@@ -164,7 +178,7 @@ QList<SummaryLine> indoorLines(const QSqlDatabase &db,
         " BETWEEN ? AND ?%1 ORDER BY VAL(ib.BillDateYear), VAL(ib.BillDateMonth),"
         " VAL(ib.BillDateDay), VAL(ib.BillNo), d.SlNo"_s.arg(ticked);
     auto rows = db::run(db, sql, values);
-    return readLines(rows, u"I"_s, selection.count, datedCategory);
+    return readLines(rows, u"I"_s, selection.count, LineHeading::DatedCategory);
 }
 
 // Numbers the lines of one pass within each day, in the order they come.
