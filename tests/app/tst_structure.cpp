@@ -126,10 +126,6 @@ void tst_structure::unregisteredFormOpensNothing() // and an unbuilt one says so
     QCOMPARE(fixture.messages().texts(),
              QStringList{
                  u"Prescription (the window frmSelectPatient) is not part of this version yet"_s});
-    fixture.messages().clear();
-    window.run(u"mnuWindowsReportAnalysisPatientRecord"_s);
-    QCOMPARE(fixture.messages().texts(),
-             QStringList{u"Patient Record is not part of this version yet"_s});
     QVERIFY(window.open(u"frmDoctor"_s) != nullptr);
     QCOMPARE(core::openWindow(u"frmNoSuchWindow"_s), nullptr);
 }

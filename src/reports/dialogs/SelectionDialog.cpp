@@ -101,6 +101,8 @@ QWidget *SelectionDialog::makeSelectFrame()
     msgSelection->setRows(0);
     msgSelection->setSelectionMode(QAbstractItemView::ContiguousSelection);
     msgSelection->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrows move through the list; Tab goes on to the buttons (a table would keep it).
+    msgSelection->setTabKeyNavigation(false);
     msgSelection->setMinimumSize(3600 / ui::twipsPerPixel, 3000 / ui::twipsPerPixel);
     auto *buttons = new QVBoxLayout;
     for (QPushButton *button :
