@@ -95,6 +95,16 @@ void open(QWidget *form)
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
+// Edit, then the beginning of a disease typed for the first visit of the day and Enter.
+void typeFirstDisease(clinical::frmEnterDiseaseCode &form, const QString &typed)
+{
+    form.findChild<QPushButton *>(u"cmdEdit"_s)->click();
+    auto *box = form.findChild<QLineEdit *>(u"txtAmount"_s);
+    QTRY_VERIFY(box->isVisible());
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 } // namespace
 
 void tst_disease_coding::dayListsItsVisitsBySerial()
@@ -153,11 +163,7 @@ void tst_disease_coding::visitChangedElsewhereDuringAnEditKeepsItsChange()
     addVisit(u"V2"_s, u"2"_s, u"TWO"_s, u""_s);
     clinical::frmEnterDiseaseCode form;
     open(&form);
-    form.findChild<QPushButton *>(u"cmdEdit"_s)->click();
-    auto *box = form.findChild<QLineEdit *>(u"txtAmount"_s);
-    QTRY_VERIFY(box->isVisible());
-    QTest::keyClicks(box, u"fe"_s);
-    QTest::keyClick(box, Qt::Key_Return);
+    typeFirstDisease(form, u"fe"_s);
     // Meanwhile another workstation codes the second visit.
     db::run(fixture.openSecond(u"other"_s),
             u"UPDATE OutDoor SET DiseaseCode = '2' WHERE PatientCode = 'V2'"_s);
@@ -174,15 +180,11 @@ void tst_disease_coding::cancelLeavesTheDayAsStored()
     addVisit(u"V1"_s, u"1"_s, u"ONE"_s, u"2"_s);
     clinical::frmEnterDiseaseCode form;
     open(&form);
-    form.findChild<QPushButton *>(u"cmdEdit"_s)->click();
-    auto *box = form.findChild<QLineEdit *>(u"txtAmount"_s);
-    QTRY_VERIFY(box->isVisible());
-    QTest::keyClicks(box, u"fe"_s);
-    QTest::keyClick(box, Qt::Key_Return);
+    typeFirstDisease(form, u"fe"_s);
     form.findChild<QPushButton *>(u"cmdCancel"_s)->click();
     QCOMPARE(diseaseOf(u"V1"_s), u"2"_s);
     QCOMPARE(column(form.findChild<ui::FlexGrid *>(u"msgMarks"_s), 2), QStringList{u"FLU"_s});
-    QVERIFY(!box->isVisible());
+    QVERIFY(!form.findChild<QLineEdit *>(u"txtAmount"_s)->isVisible());
 }
 
 void tst_disease_coding::oneVisitIsCodedByKeysAlone()
