@@ -376,8 +376,9 @@ void tst_admission_saves::dischargeSettlesInTurn()
     QCOMPARE(opened, windows);
     QCOMPARE(m_fixture->count(u"IndoorDueAfterDischarge"_s), 0);
     QCOMPARE(m_fixture->count(u"IndoorFinalBill"_s), 0);
-    if (cancel) {
-        QCOMPARE(m_fixture->messages().texts(), QStringList());
+    if (cancel) { // the discharge says why it did not go ahead
+        QCOMPARE(m_fixture->messages().texts(),
+                 QStringList{u"The patient still owes 0.01. Take it before the discharge."_s});
         QCOMPARE(indoorColumns(u"7"_s, u"DateDiscDate"_s), QString());
         QVERIFY(wards::bedFull(db, u"3"_s));
         QCOMPARE(window->mode(), indoor::dischargeMode);
