@@ -410,19 +410,22 @@ void writeFollowUp(const QSqlDatabase &db, const PrescriptionToSave &p, const QV
     followUp.insert({p.visitCode, show.day, show.month, show.year, core::Val(p.daysText)});
 }
 
-void markShown(const QSqlDatabase &db, const PrescriptionToSave &p)
+} // namespace
+
+void markShown(const QSqlDatabase &db,
+               const QString &serial,
+               const QString &year,
+               const QString &doctorCode)
 {
     QString sql =
         u"UPDATE OutDoorProcBill SET ShowedToDoctor = 1 WHERE SnoYear = ? AND fYear = ?"_s;
-    QVariantList values{p.serial, p.year};
-    if (!p.doctorCode.trimmed().isEmpty()) {
+    QVariantList values{serial, year};
+    if (!doctorCode.trimmed().isEmpty()) {
         sql += u" AND ProcCode = ?"_s;
-        values << p.doctorCode.trimmed();
+        values << doctorCode.trimmed();
     }
     db::run(db, sql, values);
 }
-
-} // namespace
 
 void savePrescription(const QSqlDatabase &db, const PrescriptionToSave &p)
 {
@@ -487,7 +490,7 @@ void savePrescription(const QSqlDatabase &db, const PrescriptionToSave &p)
     writeExamination(db, p, stamp);
     writeMedicines(db, p, stamp);
     writeFollowUp(db, p, stamp);
-    markShown(db, p);
+    markShown(db, p.serial, p.year, p.doctorCode);
     transaction.commit();
 }
 

@@ -138,6 +138,13 @@ struct PrescriptionToSave
 // refused (platform::Error) before anything is written.
 void savePrescription(const QSqlDatabase &db, const PrescriptionToSave &prescription);
 
+// Marks the charge lines of the visit numbered `serial` in the financial year shown to the
+// doctor: every line, or only the doctor's when a doctor is given. Part of the caller's save.
+void markShown(const QSqlDatabase &db,
+               const QString &serial,
+               const QString &year,
+               const QString &doctorCode);
+
 // Where SlNo of a table's rows starts: the first row's number.
 enum class PrescriptionTable { Checkups, Tests, Diagnoses, Advice, Examinations, Medicines };
 int firstSlNo(PrescriptionTable table);

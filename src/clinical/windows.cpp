@@ -1,5 +1,8 @@
 #include "windows.h"
 
+#include "free_text/frmPrescriptionOrbelle.h"
+#include "free_text/frmQuestionairre.h"
+#include "free_text/frmQuestionairreHistory.h"
 #include "frmExamination.h"
 #include "frmPrescription.h"
 #include "frmPrescriptionHistory.h"
@@ -40,9 +43,19 @@ void registerWindows(WindowRegistry &registry)
     registry.planned(u"frmVaccinationChart"_s);
     registry.planned(u"frmEnterDiseaseCode"_s).ownPosition();
     registry.planned(u"frmDiseaseEntry"_s, u"T02"_s).ownPosition();
-    // The prescription pad and questionnaire of the Orbelle edition, opened by the outdoor desk.
-    registry.planned(u"frmPrescriptionOrbelle"_s).modal();
-    registry.planned(u"frmQuestionairre"_s).modal();
+    // The free-text prescription and the questionnaire of a visit, opened by the outdoor desk,
+    // the prescription also by the doctor's waiting list, and their histories; no rights govern
+    // them.
+    registry.add(u"frmPrescriptionOrbelle"_s, factory<frmPrescriptionOrbelle>()).modal();
+    registry
+        .add(u"frmPrescriptionHistoryOrbelle"_s,
+             [](const OpenFor &openFor) -> QWidget * {
+                 return new frmPrescriptionHistory(frmPrescriptionHistory::freeTextLayout(),
+                                                   openFor);
+             })
+        .modal();
+    registry.add(u"frmQuestionairre"_s, factory<frmQuestionairre>()).modal();
+    registry.add(u"frmQuestionairreHistory"_s, factory<frmQuestionairreHistory>()).modal();
 }
 
 } // namespace clinical

@@ -412,6 +412,13 @@ core::OpenFor sampleOpening(const QString &form)
         openFor.year = u"2026"_s;
         openFor.documentNo = u"1"_s;
     }
+    // Shown for the sample visit, as their openers do.
+    if (QStringList{u"frmPrescriptionOrbelle"_s,
+                    u"frmQuestionairre"_s,
+                    u"frmQuestionairreHistory"_s,
+                    u"frmPrescriptionHistoryOrbelle"_s}
+            .contains(form))
+        openFor.patientCode = sampleVisit;
     return openFor;
 }
 

@@ -410,6 +410,8 @@ QHash<int, Edition> editionRows()
         e.outdoor.patientWording = true;
         e.outdoor.chargeButtons = false;
         e.outdoor.prescriptionButtons = true;
+        e.prescriptionPad = u"frmPrescriptionOrbelle"_s;
+        e.takesQuestionnaire = true;
         e.outdoor.repricedLetter = u"P"_s;
         e.outdoor.repricePrompt = u"Enter Charges"_s;
         e.outdoor.registrationFee = RegistrationFeeRule::Normal;

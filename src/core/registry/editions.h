@@ -97,8 +97,10 @@ struct Edition
     bool showsLabCollection = false; // the day-collection panel's "Lab. :" row
 
     // The prescription pad.
-    bool typesExamination = false; // the examination is typed freely and stored as one text
-    bool givesMedicine = false;    // "Give Medicine" shows, ticked: the medicines go to the stock
+    QString prescriptionPad = QStringLiteral("frmPrescription"); // opened by the waiting list
+    bool takesQuestionnaire = false; // the quality-of-life questionnaire of a visit
+    bool typesExamination = false;   // the examination is typed freely and stored as one text
+    bool givesMedicine = false;      // "Give Medicine" shows, ticked: the medicines go to the stock
     bool typesMedicineTotal = false; // a medicine line's total quantity may be typed over
 
     // Masters.
