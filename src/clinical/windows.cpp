@@ -35,8 +35,6 @@ void registerWindows(WindowRegistry &registry)
         .modal();
     // The in-grid medicine dialog, which a caller may put in the place of the one above.
     registry.add(u"frmPrescriptionMedicine"_s, factory<frmPrescriptionMedicine>()).modal();
-    // The course of a patient's check-up and test results.
-    registry.planned(u"frmTestResultAnalysis"_s).modal();
     // Known by name and facility code; the window is not part of the program yet.
     registry.planned(u"frmDisease"_s);
     registry.planned(u"frmVaccination"_s);

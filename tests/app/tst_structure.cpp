@@ -117,7 +117,8 @@ void tst_structure::unregisteredFormOpensNothing() // and an unbuilt one says so
     fixture.loginAs(u"0000000000"_s, u"Administrator"_s);
     app::frmMdiMain window;
     QCOMPARE(window.open(u"frmNoSuchWindow"_s), nullptr);
-    QCOMPARE(window.open(u"frmTestResultAnalysis"_s), nullptr); // known, not built yet: told in a line
+    // Known, not built yet: told in a line.
+    QCOMPARE(window.open(u"frmVaccinationChart"_s), nullptr);
     QCOMPARE(fixture.messages().texts(),
              QStringList{u"This window is not part of this version yet"_s});
     fixture.messages().clear();

@@ -2,10 +2,6 @@
 
 #include <platform/db/query.h>
 
-#include <QDir>
-#include <QFile>
-#include <QPixmap>
-
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -107,17 +103,6 @@ clinical::PrescriptionToSave fullPrescription()
     p.userName = u"Administrator"_s;
     p.userCode = u"0000000000"_s;
     return p;
-}
-
-void keepForDocs(QWidget *window, const QString &fileName, const QString &printed)
-{
-    const QString folder = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    const QString target = QDir(folder).filePath(fileName);
-    QFile::remove(target);
-    if (window ? !window->grab().save(target) : !QFile::copy(printed, target))
-        qWarning("%s was not saved", qPrintable(fileName));
 }
 
 TableAway::TableAway(const QSqlDatabase &db, const QString &table)

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
-#include <QWidget>
 
 // A patient with two visits and masters for every kind of prescription row.
 namespace samples {
@@ -31,10 +30,6 @@ void addPatient(const QSqlDatabase &db);
 
 // A prescription of the return visit with every kind of row.
 clinical::PrescriptionToSave fullPrescription();
-
-// With HOSPITAL_SCREENSHOTS set, a picture of the window (or a copy of a printed file) for the
-// documentation.
-void keepForDocs(QWidget *window, const QString &fileName, const QString &printed = {});
 
 // A table out of reach while the guard lives, so that reading or writing it fails; it is put
 // back before the next test takes the database.

@@ -183,7 +183,7 @@ void tst_free_text::savedByKeysFromTheDesk()
     QCOMPARE(ticks(reopened), (QStringList{u"CETIRIZINE:20 ml"_s, u"CETIRIZINE:40 ml"_s}));
     reopened.show();
     QVERIFY(QTest::qWaitForWindowExposed(&reopened));
-    samples::keepForDocs(&reopened, u"free-text-prescription.png"_s);
+    support::keepForDocs(&reopened, u"free-text-prescription.png"_s);
 }
 
 void tst_free_text::repeatVisitSavesItsOwnDate()

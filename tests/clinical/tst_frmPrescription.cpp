@@ -125,7 +125,7 @@ void tst_frmPrescription::loadsEveryKindOfRow()
     QVERIFY(child<QCheckBox>(pad, u"chkGiveMedicine"_s)->isHidden());
     pad.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pad));
-    samples::keepForDocs(&pad, u"prescription-pad.png"_s);
+    support::keepForDocs(&pad, u"prescription-pad.png"_s);
 }
 
 void tst_frmPrescription::returnVisitShowsOnlyTheStandingItems()
@@ -329,7 +329,7 @@ void tst_frmPrescription::printedPrescription()
     QCOMPARE(recorder.pagedNames, QStringList{u"Prescription"_s});
     QCOMPARE(recorder.pagedCounts, QList<int>{1});
     QCOMPARE(support::pdfPageCount(QDir(fixture.folder()).filePath(u"pages1.pdf"_s)), 1);
-    samples::keepForDocs(
+    support::keepForDocs(
         nullptr, u"prescription-print.pdf"_s, QDir(fixture.folder()).filePath(u"pages1.pdf"_s));
     QVERIFY(fixture.messages().shown.isEmpty());
 }

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -260,10 +259,7 @@ void frmPrescriptionOrbelle::setGrid()
         if (!medicines.isEmpty())
             grid->setCurrentCell(1, colFirstQty);
         // Every column shown whole, the quantities' headings never cut.
-        int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
-        for (int col = 0; col < medicineColumns; ++col)
-            width += grid->isColumnHidden(col) ? 0 : grid->columnWidth(col);
-        grid->setFixedWidth(std::max(width, 6015 / ui::twipsPerPixel));
+        grid->setFixedWidth(std::max(grid->wholeColumnsWidth(), 6015 / ui::twipsPerPixel));
     });
 }
 

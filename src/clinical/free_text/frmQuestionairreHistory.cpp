@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -78,9 +77,7 @@ frmQuestionairreHistory::frmQuestionairreHistory(const core::OpenFor &openFor, Q
     });
     // The dates shown whole.
     msgDate->widenToText(colDate);
-    msgDate->setFixedWidth(msgDate->columnWidth(colDateSN) + msgDate->columnWidth(colDate)
-                           + 2 * msgDate->frameWidth()
-                           + msgDate->verticalScrollBar()->sizeHint().width());
+    msgDate->setFixedWidth(msgDate->wholeColumnsWidth());
     if (msgDate->Rows() > 1) {
         msgDate->setCurrentCell(1, colDate);
         msgDate_Click();
