@@ -7,12 +7,21 @@
 #include <indoor/tables.h>
 #include <masters/tables.h>
 #include <outdoor/tables.h>
+#include <platform/db/connection.h>
+#include <platform/db/error.h>
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
 #include <reports/tables.h>
 #include <views/tables.h>
 
 namespace app {
+
+namespace {
+
+// A connection that does not open at once gets one more try before the start-up gives up.
+constexpr int openAttempts = 2;
+
+} // namespace
 
 void declareAllTables()
 {
@@ -37,6 +46,21 @@ bool prepareDatabase(const QSqlDatabase &db)
         core::seedNewDatabase(db);
     transaction.commit();
     return fresh;
+}
+
+bool openDatabase(const platform::db::Config &config)
+{
+    declareAllTables();
+    QSqlDatabase connection;
+    for (int attempt = 1; !connection.isOpen(); ++attempt) {
+        try {
+            connection = platform::db::open(config);
+        } catch (const platform::db::Error &) {
+            if (attempt == openAttempts)
+                throw;
+        }
+    }
+    return prepareDatabase(connection); // a missing database is created with its rows
 }
 
 } // namespace app

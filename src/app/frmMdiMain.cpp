@@ -327,9 +327,14 @@ void frmMdiMain::showModalWindow(QWidget *window)
 
 void frmMdiMain::rebuildCaption()
 {
+    setCaption(core::globals().gstrCName);
+}
+
+void frmMdiMain::setCaption(const QString &hospitalName)
+{
     const auto &globals = core::globals();
     setWindowTitle(
-        core::mainWindowCaption(globals.gstrCName, globals.gdtmYearStart, globals.gdtmYearEnd));
+        core::mainWindowCaption(hospitalName, globals.gdtmYearStart, globals.gdtmYearEnd));
 }
 
 void frmMdiMain::showUser()

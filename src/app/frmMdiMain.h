@@ -60,6 +60,8 @@ public:
 
     // The hospital name and the current year's first and last day.
     void rebuildCaption();
+    // The hospital's name and the financial year's range.
+    void setCaption(const QString &hospitalName);
     void showUser();
     void applyEditionSwitches(SwitchPoint point);
     // The bed map, the day-collection panel and their placement, in editions with a bed map.

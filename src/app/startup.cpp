@@ -35,9 +35,6 @@ namespace app {
 
 namespace {
 
-// A connection that does not open at once gets one more try before the start-up gives up.
-constexpr int openAttempts = 2;
-
 // The year label of an installation without a year, or whose newest year has a blank label.
 const QString fallbackYear = u"2005"_s;
 
@@ -108,27 +105,19 @@ void Startup::beforeLogin()
     placeWindow();
     clock::setDateFormat(QString::fromLatin1(clock::shortDateFormat));
     openDatabase();
-    auto &globals = core::globals();
-    globals.gdtmToday = clock::today();
-    globals.gdtmTotalsDate = globals.gdtmToday;
-    readYear();
-    readCompany();
+    // The caption keeps the stored name; every later header shows the edition's own.
+    const QString storedName = readWorkingState(db::connection());
+    m_window.applyEditionSwitches(SwitchPoint::CompanyInfo);
     const core::Edition &edition = core::currentEdition();
     if (!edition.bedMapWindow.isEmpty())
         m_window.loadCompanions();
     core::getRoomCodesInArray(db::connection(), edition.number); // in every edition, once a run
-    m_window.rebuildCaption();
-    // The caption keeps the stored name; every later header shows the edition's own.
-    if (const QString name = edition.fixedHospitalName; !name.isEmpty())
-        globals.gstrCName = name;
+    m_window.setCaption(storedName);
 }
 
 void Startup::afterLogin()
 {
-    auto &globals = core::globals();
     m_window.applyEditionSwitches(SwitchPoint::FirstGroup);
-    if (core::currentEdition().admitsWithoutRegistration)
-        globals.gblnAdmitPatientDirect = true;
     m_window.showUser();
     m_window.reopenViews();
     m_window.applyEditionSwitches(SwitchPoint::SecondGroup);
@@ -144,23 +133,15 @@ void Startup::openDatabase()
     core::globals().gstrDatabasePath = settings::databasePath();
     const QString ini = settings::iniPath();
     checkConnectionConfiguration(ini);
-    const auto config = db::readConfig(ini, settings::databasePath());
-    QSqlDatabase connection;
-    for (int attempt = 1; !connection.isOpen(); ++attempt) {
-        try {
-            connection = db::open(config);
-        } catch (const db::Error &) {
-            if (attempt == openAttempts)
-                throw;
-        }
-    }
-    prepareDatabase(connection); // a missing database is created with the rows it ships with
+    app::openDatabase(db::readConfig(ini, settings::databasePath()));
 }
 
-void Startup::readYear()
+QString readWorkingState(const QSqlDatabase &db)
 {
     auto &globals = core::globals();
-    if (const auto year = core::latestYear(db::connection())) {
+    globals.gdtmToday = clock::today();
+    globals.gdtmTotalsDate = globals.gdtmToday;
+    if (const auto year = core::latestYear(db)) {
         core::applyYear(*year);
     } else {
         globals.gstrCurrentYear.clear();
@@ -170,11 +151,14 @@ void Startup::readYear()
     }
     if (globals.gstrCurrentYear.trimmed().isEmpty())
         globals.gstrCurrentYear = fallbackYear;
+    core::applyCompanyInfo(core::readCompanyInfo(db));
+    const QString storedName = globals.gstrCName;
+    applyEditionSettings();
+    return storedName;
 }
 
-void Startup::readCompany()
+void applyEditionSettings()
 {
-    core::applyCompanyInfo(core::readCompanyInfo(db::connection()));
     auto &globals = core::globals();
     const core::Edition &edition = core::currentEdition();
     globals.gblnCommissionOnFullReceipt = edition.commissionOnFullReceipt;
@@ -182,7 +166,10 @@ void Startup::readCompany()
         globals.gblnChargeFileCharges = false;
         globals.gdblFileChargeAmount = core::Money();
     }
-    m_window.applyEditionSwitches(SwitchPoint::CompanyInfo);
+    if (edition.admitsWithoutRegistration)
+        globals.gblnAdmitPatientDirect = true;
+    if (const QString name = edition.fixedHospitalName; !name.isEmpty())
+        globals.gstrCName = name;
 }
 
 } // namespace app

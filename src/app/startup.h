@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
+#include <QSqlDatabase>
+#include <QString>
 
-class QString;
+#include <functional>
 
 namespace app {
 
@@ -40,8 +41,6 @@ private:
     void afterLogin();
     void placeWindow();
     void openDatabase();
-    void readYear();
-    void readCompany();
 
     frmMdiMain &m_window;
     Steps m_steps;
@@ -51,5 +50,14 @@ private:
 // of the home folder), and "DSN Creation Failed" says when it cannot be written. A file that
 // holds a database password and that others may read is warned about.
 void checkConnectionConfiguration(const QString &iniPath);
+
+// What start-up reads before the login, for the program and the tests alike: the working date,
+// the financial year (the newest; "2005" without one) and the company record with the settings
+// its edition overrides. Returns the hospital's name as stored, which the caption shows.
+QString readWorkingState(const QSqlDatabase &db);
+// The settings the installation's edition (gintCoCode) puts over the company record's: the
+// incentive on the full receipt, no file charge, admission without an outdoor registration and
+// the hospital's name of the printed headers.
+void applyEditionSettings();
 
 } // namespace app

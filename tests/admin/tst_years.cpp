@@ -195,7 +195,8 @@ void tst_years::nextYearIsCreatedOnceFromTwoWindows()
     child<QPushButton>(second, u"cmdOK"_s)->click();
 
     QCOMPARE(fixture.count(u"TakeYear"_s, u"VAL(YearOfOperation) = 2026"_s), 1);
-    QCOMPARE(fixture.messages().texts(), QStringList{core::yearExistsText()});
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"This year already exists, \ncannot create next year"_s});
     QCOMPARE(second.result(), int(QDialog::Accepted));
 }
 

@@ -2,11 +2,11 @@
 #include <app/edition_switches.h>
 #include <app/frmMdiMain.h>
 #include <app/menu_data.h>
+#include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/years.h>
 #include <masters/frmMaster.h>
 #include <masters/people/frmDoctor.h>
-#include <core/registry/windows.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/settings/settings.h>
@@ -16,8 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -477,7 +477,8 @@ void tst_menus::commandsOpenTheirWindows()
                       u" EndDate, EndMonth, EndYear) VALUES ('2027', '01', '04', '2027', '31',"
                       u" '03', '2028')"_s);
     window.run(u"mnuFileCreateNextYear"_s);
-    QCOMPARE(fixture.messages().texts(), QStringList{core::yearExistsText()});
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"This year already exists, \ncannot create next year"_s});
 
     // After Change Year the caption shows the company and the current year.
     globals.gdtmYearStart = QDate(2026, 4, 1);
@@ -721,8 +722,7 @@ void tst_menus::windowsReportClosedDialogsRunNothing()
 {
     support::Fixture fixture;
     core::globals().gstrCurrentYear = u"2026"_s;
-    platform::db::run(fixture.db(),
-                      u"INSERT INTO crptFields2 (Col1, Col2) VALUES ('1', 'KEPT')"_s);
+    platform::db::run(fixture.db(), u"INSERT INTO crptFields2 (Col1, Col2) VALUES ('1', 'KEPT')"_s);
     platform::db::run(fixture.db(),
                       u"INSERT INTO OutDoor (SnoYear, PatientCode, fYear, Add1) VALUES"
                       u" ('1', 'P1', '2026', 'MAIN ROAD'), ('2', 'P2', '2026', 'MAIN ROAD'),"

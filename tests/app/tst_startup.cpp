@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -94,6 +95,7 @@ class tst_startup : public QObject
 private slots:
     void startsWithTheYearTheCompanyAndTheLogin();
     void missingDatabaseIsCreatedWithItsRows();
+    void programPrintsAnEngineDocumentOnANewAndAnExistingHome();
     void currentYear_data();
     void currentYear();
     void noCompanyRow();
@@ -170,6 +172,40 @@ void tst_startup::missingDatabaseIsCreatedWithItsRows()
     else
         QVERIFY(QFile::exists(settings::databasePath()));
     window.close();
+}
+
+// The program as main starts it, in a process of its own (the declared tables are the test
+// program's once it has made its first fixture), prints a report-engine receipt: on a new home
+// folder, whose database the start-up makes, and again on the same folder.
+void tst_startup::programPrintsAnEngineDocumentOnANewAndAnExistingHome()
+{
+    support::Fixture fixture;
+    const QDir home(QDir(fixture.folder()).filePath(u"home"_s));
+    QVERIFY(QDir().mkpath(home.path()));
+    db::Config config = fixture.config();
+    config.sqlitePath = home.filePath(u"data/Hospital.db"_s);
+    config.schema = u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
+    QVERIFY(db::writeConfig(home.filePath(u"hospital.ini"_s), config));
+
+    for (const QString &run : {u"new"_s, u"existing"_s}) {
+        const QString pdfFolder = QDir(fixture.folder()).filePath(run);
+        QVERIFY(QDir().mkpath(pdfFolder));
+        QProcess program;
+        program.start(QString::fromUtf8(STARTUP_PROGRAM), {u"--home"_s, home.path(), pdfFolder});
+        QVERIFY(program.waitForFinished(120000));
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 qPrintable(run + u": "_s + QString::fromUtf8(program.readAllStandardError())));
+        QFile pdf(QDir(pdfFolder).filePath(u"pages1.pdf"_s));
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(run));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+    {
+        const auto both = db::open(config, u"home"_s); // both runs worked on the one database
+        QCOMPARE(db::scalar(both, u"SELECT COUNT(*) FROM OutDoor"_s)->toInt(), 2);
+    }
+    db::close(u"home"_s);
+    if (support::Fixture::postgres())
+        db::run(fixture.db(), u"DROP SCHEMA "_s + config.schema + u" CASCADE"_s);
 }
 
 void tst_startup::currentYear_data()

@@ -119,6 +119,7 @@ void tst_discharge::init()
 {
     m_fixture = std::make_unique<support::Fixture>();
     core::globals().gstrCurrentYear = u"2026"_s;
+    m_fixture->setEdition(14); // whole days charged, no bed map of its own
     m_fixture->grantRights(admin, u"T04"_s, {true, true, true, false});
     core::OtherRights other;
     other.Discharge = true;

@@ -1,19 +1,20 @@
 #include "wards.h"
 
 #include <app/frmMdiMain.h>
-
 #include <core/session/globals.h>
 #include <indoor/bill/bill_store.h>
 #include <indoor/bill/frmIndoorBill.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
-#include <platform/settings/home.h>
+#include <platform/reportengine/scratch.h>
 #include <platform/ui/flexgrid.h>
+#include <reports/ReportWindow.h>
 #include <support/fixture.h>
 #include <support/golden.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/report_output.h>
 #include <support/widgets.h>
 
 #include <QApplication>
@@ -25,13 +26,12 @@
 #include <QSqlRecord>
 #include <QTest>
 
-#include <tuple>
-
 #include <kit/data_combo.h>
 #include <kit/lines/charge_grid.h>
 #include <kit/lines/operation_team.h>
 #include <kit/pick/frmBillOther.h>
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -292,7 +292,9 @@ void whenVisiting(QList<TypedVisit> visits)
 
 // The line editor, when it shows: its caption and lines are noted, the lines given replace its
 // own ("description|amount"), then OK or Cancel.
-void whenEditing(const QStringList &typed, bool ok, QString *caption = nullptr,
+void whenEditing(const QStringList &typed,
+                 bool ok,
+                 QString *caption = nullptr,
                  QStringList *shown = nullptr)
 {
     support::whenDialogShows(u"frmBillOther"_s, [=](QDialog *dialog) {
@@ -362,8 +364,9 @@ void tst_frmIndoorBill::billFromTheBedMapIsSavedAndPrinted()
 
     whenPicking({u"DRESSING"_s, u"INJECTION"_s}, {}, true);
     click(form, u"cmdProcedure"_s);
-    QCOMPARE(gridLines(form),
-             (QStringList{u"1|Procedure||DRESSING|50|1|50"_s, u"2|Procedure||INJECTION|20|1|20"_s}));
+    QCOMPARE(
+        gridLines(form),
+        (QStringList{u"1|Procedure||DRESSING|50|1|50"_s, u"2|Procedure||INJECTION|20|1|20"_s}));
     QCOMPARE(text(form, u"txtTotalAmount"_s), u"70"_s);
     child<QLineEdit>(form, u"txtDiscount"_s)->setText(u"10"_s);
 
@@ -378,9 +381,22 @@ void tst_frmIndoorBill::billFromTheBedMapIsSavedAndPrinted()
              (QStringList{u"1||P1|1|50|50|1|DRESSING|Administrator|2026"_s,
                           u"2||P2|1|20|20|1|INJECTION|Administrator|2026"_s}));
     QCOMPARE(m_fixture->count(u"OperationDistribution"_s), 0);
-    QVERIFY(support::matchesGolden(u"documents/31_bill_window.txt"_s,
-                                   support::fileBytes(settings::homeFile(u"IDBill.txt"_s))));
     QVERIFY(!form.isVisible());
+
+    // A new installation prints the bill through the report engine: its two lines, padded to
+    // ten, and their total 50 + 20.
+    const auto windows = support::topLevels<reports::ReportWindow>();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.first()->windowTitle(), u"Indoor Bill / Cash Receipt"_s);
+    const auto printed =
+        reportengine::readScratch(m_fixture->db(), reportengine::ScratchTable::Fields);
+    QCOMPARE(printed.values.size(), 10);
+    QStringList lines;
+    for (const QVariantList &row : printed.values.first(2))
+        lines << row.at(1).toString() + u'|' + row.at(10).toString();
+    QCOMPARE(lines, (QStringList{u"DRESSING|50"_s, u"INJECTION|20"_s}));
+    QCOMPARE(support::printedText(windows.first()->report(), u"fldColTotal11"_s), u"70.00"_s);
+    delete windows.first();
 }
 
 // A stored bill shows its totals as stored, the master's present names and the typed texts;
@@ -519,9 +535,8 @@ void tst_frmIndoorBill::procedureCycle_data()
         << QStringList{u"1|Others||DIET|160|1|160"_s};
     QTest::newRow("a kept line keeps its rate, a new one comes at the end")
         << QStringList{u"INJECTION"_s} << QStringList{} << true
-        << QStringList{dressing,
-                       u"2|Others||DIET|160|1|160"_s,
-                       u"3|Procedure||INJECTION|20|1|20"_s};
+        << QStringList{
+               dressing, u"2|Others||DIET|160|1|160"_s, u"3|Procedure||INJECTION|20|1|20"_s};
 }
 
 // The lines a cycle starts from: a procedure placed with a lower-case code at an old fee, a
@@ -912,20 +927,17 @@ void tst_frmIndoorBill::typeButtonsByEdition_data()
     QTest::addColumn<int>("edition");
     QTest::addColumn<QStringList>("buttons");
     QTest::newRow("edition 5") << 5
-                               << QStringList{u"&Registration"_s,
-                                              u"Room"_s,
-                                              u"&OT Charges"_s,
-                                              u"Others"_s};
-    QTest::newRow("other editions")
-        << 7
-        << QStringList{u"Op. Proc."_s,
-                       u"Procedure"_s,
-                       u"Room"_s,
-                       u"Dr.'s Visit"_s,
-                       u"&OT Charges"_s,
-                       u"Investigation"_s,
-                       u"Equipment"_s,
-                       u"Others"_s};
+                               << QStringList{
+                                      u"&Registration"_s, u"Room"_s, u"&OT Charges"_s, u"Others"_s};
+    QTest::newRow("other editions") << 7
+                                    << QStringList{u"Op. Proc."_s,
+                                                   u"Procedure"_s,
+                                                   u"Room"_s,
+                                                   u"Dr.'s Visit"_s,
+                                                   u"&OT Charges"_s,
+                                                   u"Investigation"_s,
+                                                   u"Equipment"_s,
+                                                   u"Others"_s};
 }
 
 void tst_frmIndoorBill::typeButtonsByEdition()
@@ -1049,12 +1061,15 @@ void tst_frmIndoorBill::typedFamilies_data()
                    << family.kind << QString::fromUtf16(family.button);
         };
         row("B deleted") << QStringList{u"A|100"_s, u"C|300"_s} << true
-                         << QStringList{line(1, u"A"_s, u"100"_s), dressing,
-                                        line(3, u"C"_s, u"300"_s)};
+                         << QStringList{
+                                line(1, u"A"_s, u"100"_s), dressing, line(3, u"C"_s, u"300"_s)};
         row("more lines are appended")
             << QStringList{u"A|100"_s, u"B|200"_s, u"C|300"_s, u"D|400"_s} << true
-            << QStringList{line(1, u"A"_s, u"100"_s), dressing, line(3, u"B"_s, u"200"_s),
-                           line(4, u"C"_s, u"300"_s), line(5, u"D"_s, u"400"_s)};
+            << QStringList{line(1, u"A"_s, u"100"_s),
+                           dressing,
+                           line(3, u"B"_s, u"200"_s),
+                           line(4, u"C"_s, u"300"_s),
+                           line(5, u"D"_s, u"400"_s)};
         row("all deleted") << QStringList{} << true
                            << QStringList{u"1|Procedure||DRESSING|40|1|40"_s};
         row("Cancel places the lines as read") << QStringList{u"X|1"_s} << false
@@ -1063,11 +1078,21 @@ void tst_frmIndoorBill::typedFamilies_data()
                                                               line(3, u"B"_s, u"200"_s),
                                                               line(4, u"C"_s, u"300"_s)};
         row("amounts rounding to 0 and blank descriptions drop")
-            << QStringList{u"A|0.4"_s, u"B|0.5"_s, u"C|0.6"_s, u"D|1.5"_s, u"E|-100"_s,
-                           u"F|2147483648"_s, u"|5"_s, u"  |7"_s, u" G |-0.5"_s}
+            << QStringList{u"A|0.4"_s,
+                           u"B|0.5"_s,
+                           u"C|0.6"_s,
+                           u"D|1.5"_s,
+                           u"E|-100"_s,
+                           u"F|2147483648"_s,
+                           u"|5"_s,
+                           u"  |7"_s,
+                           u" G |-0.5"_s}
             << true
-            << QStringList{line(1, u"C"_s, u"0.6"_s), dressing, line(3, u"D"_s, u"1.5"_s),
-                           line(4, u"E"_s, u"-100"_s), line(5, u"F"_s, u"2147483648"_s)};
+            << QStringList{line(1, u"C"_s, u"0.6"_s),
+                           dressing,
+                           line(3, u"D"_s, u"1.5"_s),
+                           line(4, u"E"_s, u"-100"_s),
+                           line(5, u"F"_s, u"2147483648"_s)};
         row("raw text is read by its leading number")
             << QStringList{u" A |250abc"_s, u"B|1.2.3"_s} << true
             << QStringList{line(1, u" A "_s, u"250"_s), dressing, line(3, u"B"_s, u"1.2"_s)};
@@ -1115,13 +1140,13 @@ void tst_frmIndoorBill::proposedFirstLine_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("OT") << u"cmdOTCharges"_s << u"OT Charges"_s << u"OT Charge"_s << u"2500"_s
                         << QStringList{u"1|OT||OT Charge|2500|1|2500"_s};
-    QTest::newRow("OT without an amount") << u"cmdOTCharges"_s << u"OT Charges"_s
-                                          << u"OT Charge"_s << QString() << QStringList{};
+    QTest::newRow("OT without an amount")
+        << u"cmdOTCharges"_s << u"OT Charges"_s << u"OT Charge"_s << QString() << QStringList{};
     QTest::newRow("room") << u"cmdRoom"_s << u"Room Charges"_s << u"Bed Charges"_s << u"900"_s
                           << QStringList{u"1|Room Charges||Bed Charges|900|1|900"_s};
-    QTest::newRow("registration")
-        << u"cmdRegistrationCharges"_s << u"Reg"_s << u"Registration Fees"_s << u"50"_s
-        << QStringList{u"1|Reg Fees||Registration Fees|50|1|50"_s};
+    QTest::newRow("registration") << u"cmdRegistrationCharges"_s << u"Reg"_s
+                                  << u"Registration Fees"_s << u"50"_s
+                                  << QStringList{u"1|Reg Fees||Registration Fees|50|1|50"_s};
     QTest::newRow("others propose nothing")
         << u"cmdOthers"_s << u"Other Bill"_s << QString() << u"70"_s << QStringList{};
     QTest::newRow("nor do operations")
@@ -1154,8 +1179,7 @@ void tst_frmIndoorBill::proposedFirstLine()
     QCOMPARE(shownCaption, caption);
     QCOMPARE(shown, QStringList{proposed + u'|'});
     QCOMPARE(gridLines(form), lines);
-    QCOMPARE(text(form, u"txtTotalAmount"_s),
-             lines.isEmpty() ? u"0"_s : amount);
+    QCOMPARE(text(form, u"txtTotalAmount"_s), lines.isEmpty() ? u"0"_s : amount);
 }
 
 // Edition 7: the operating team set through the editor's Doctors comes back with OK, is saved
@@ -1222,16 +1246,15 @@ void tst_frmIndoorBill::operatingTeamSavedAndLoaded()
                          + grid->TextMatrix(row, kit::team::doctorColumn);
         return found;
     };
-    QCOMPARE(teamOf(u"msgDoctor"_s),
-             (QStringList{u"False|True|3000|A"_s, u"False|True|3000|C"_s}));
+    QCOMPARE(teamOf(u"msgDoctor"_s), (QStringList{u"False|True|3000|A"_s, u"False|True|3000|C"_s}));
     QCOMPARE(teamOf(u"msgAsstDoctor"_s), QStringList{u"True|False||B"_s});
 
     m_fixture->messages().planAnswer(ui::Answer::No);
     click(form, u"cmdSave"_s);
     QCOMPARE(rows(u"SELECT SlNo, DoctorCode, MainDoctor, AssistantDoctor, Amount,"
                   u" OperationAmount, PatientCode FROM OperationDistribution ORDER BY SlNo"_s),
-             (QStringList{u"1|A|1|0|3000|10000|7"_s, u"2|C|1|0|3000|10000|7"_s,
-                          u"3|B|0|1|600|10000|7"_s}));
+             (QStringList{
+                 u"1|A|1|0|3000|10000|7"_s, u"2|C|1|0|3000|10000|7"_s, u"3|B|0|1|600|10000|7"_s}));
 
     indoor::frmIndoorBill shown;
     shown.show();

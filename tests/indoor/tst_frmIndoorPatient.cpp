@@ -7,11 +7,10 @@
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/print/printer.h>
 #include <platform/settings/home.h>
 #include <platform/ui/flexgrid.h>
-#include <reports/documents/engine_receipts.h>
-#include <reports/layouts/frmRptReceipt.h>
-#include <reports/print_report.h>
+#include <reports/ReportWindow.h>
 #include <support/fixture.h>
 #include <support/golden.h>
 #include <support/key_flow.h>
@@ -23,7 +22,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <kit/data_combo.h>
@@ -471,23 +469,25 @@ void tst_frmIndoorPatient::printsTheStoredStayAndItsFinalBill()
     QVERIFY(support::matchesGolden(u"documents/10_admission_window.txt"_s,
                                    support::fileBytes(settings::homeFile(u"ipd.txt"_s))));
 
+    // A new installation makes the final bill by the report engine.
     m_fixture->messages().planAnswer(ui::Answer::Yes);
     control<QPushButton>(form, u"cmdFinalBill"_s)->click();
     QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Final Bill/Receipt"_s});
-    QVERIFY(support::matchesGolden(u"documents/52_admission_window.txt"_s,
-                                   support::fileBytes(settings::homeFile(u"frb.txt"_s))));
-    QVERIFY(form.isVisible()); // shown again after the print
-
-    // While receipts do not go to the raw printer, the report engine makes the final bill.
-    reports::installEngineReceipts();
-    const auto uninstall = qScopeGuard([] { reports::setEngineTwin({}); });
-    core::globals().gblnReceiptOnDOSPrinter = false;
-    m_fixture->messages().planAnswer(ui::Answer::Yes);
-    control<QPushButton>(form, u"cmdFinalBill"_s)->click();
-    const auto windows = support::topLevels<reports::frmRptReceipt>();
+    const auto windows = support::topLevels<reports::ReportWindow>();
     QCOMPARE(windows.size(), 1);
     QCOMPARE(windows.first()->windowTitle(), u"Final Bill"_s);
     delete windows.first();
+    QVERIFY(form.isVisible()); // shown again after the print
+
+    // With receipts on the dot-matrix printer, the text final bill goes to it.
+    core::globals().gblnReceiptOnDOSPrinter = true;
+    m_fixture->messages().clear();
+    m_fixture->messages().planAnswer(ui::Answer::Yes);
+    control<QPushButton>(form, u"cmdFinalBill"_s)->click();
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Final Bill/Receipt"_s});
+    QVERIFY(
+        support::matchesGolden(u"documents/52_admission_window.prn"_s, m_fixture->printer().raw));
+    QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
 }
 
 HOSPITAL_TEST(tst_frmIndoorPatient)

@@ -15,9 +15,11 @@
 #include <platform/reportengine/scratch.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/flexgrid.h>
+#include <reports/ReportWindow.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/report_output.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 
@@ -73,6 +75,17 @@ private:
 };
 
 namespace {
+
+// The pages of the one report-engine receipt shown since the last call, which closes it.
+QString shownReceipt()
+{
+    const auto windows = support::topLevels<reports::ReportWindow>();
+    if (windows.size() != 1)
+        return u"%1 receipt windows"_s.arg(windows.size());
+    const QString pages = support::pageDump(windows.first()->report());
+    delete windows.first();
+    return pages;
+}
 
 const QString admin = u"0000000000"_s;
 
@@ -139,6 +152,7 @@ void tst_frmIndoorReceipt::init()
 {
     m_fixture = std::make_unique<support::Fixture>();
     core::globals().gstrCurrentYear = u"2026"_s;
+    m_fixture->setEdition(14); // whole days charged, no bed map of its own
     for (const QString &code : {u"T07"_s, u"T08"_s})
         m_fixture->grantRights(admin, code, {true, true, true, false});
     hospital(m_fixture->db());
@@ -287,7 +301,7 @@ void tst_frmIndoorReceipt::printsTheSavedReceipt()
     m_fixture->messages().planAnswer(ui::Answer::Yes);
     button(form, u"cmdSave"_s)->click();
     QCOMPARE(receiptRow(u"5"_s), u"7|750|0|1|2026|15|0000000000"_s);
-    const QString printed = m_fixture->printer().printed.join(u'\n');
+    const QString printed = shownReceipt();
     QVERIFY2(printed.contains(u"750"_s) && printed.contains(u"ASHA"_s), qPrintable(printed));
 }
 
@@ -522,10 +536,11 @@ void tst_frmIndoorReceipt::refundDesk()
         return;
     }
     QTRY_COMPARE(m_fixture->messages().texts(), QStringList{u"Print Refund"_s});
-    QCOMPARE(m_fixture->count(u"IndoorRefund"_s,
-                              u"PatientCode = '7' AND Amount = ? AND Year = '2026' AND Code = '1'"_s,
-                              {refund.toDouble()}),
-             1);
+    QCOMPARE(
+        m_fixture->count(u"IndoorRefund"_s,
+                         u"PatientCode = '7' AND Amount = ? AND Year = '2026' AND Code = '1'"_s,
+                         {refund.toDouble()}),
+        1);
     const QString printed = m_fixture->printer().printed.join(u'\n');
     QVERIFY2(printed.contains(refund) && printed.contains(u"ASHA"_s), qPrintable(printed));
     QCOMPARE(box(form, u"txtBillNo"_s)->text(), u"2"_s);
@@ -575,7 +590,7 @@ void tst_frmIndoorReceipt::finalBillClosesOnlyWithEqualTotals()
     QCOMPARE(m_fixture->count(u"IndoorReceipt"_s,
                               u"ReceiptNo = '1' AND Year = '2026' AND ReceiptDateDay = '14'"_s),
              1);
-    const QString printed = m_fixture->printer().printed.join(u'\n');
+    const QString printed = shownReceipt();
     QVERIFY2(printed.contains(u"300"_s) && !printed.contains(u"1000"_s), qPrintable(printed));
     // Cleared, the statement and its totals empty: Close closes.
     button(form, u"cmdClose"_s)->click();
@@ -657,12 +672,15 @@ void tst_frmIndoorReceipt::finalBillsOfAMonth()
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (const QString &picker : {u"dtpMonth"_s, u"dtpYear"_s, u"dtpDateFrom"_s, u"dtpDateTo"_s})
+        QCOMPARE(child<QDateEdit>(form, picker)->date(), QDate(2026, 6, 15)); // the working date
     // The month of one picker, the year of the other; Alt+S shows.
     child<QDateEdit>(form, u"dtpMonth"_s)->setDate(QDate(2024, 1, 15));
     child<QDateEdit>(form, u"dtpYear"_s)->setDate(QDate(2026, 7, 10));
     child<QDateEdit>(form, u"dtpYear"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QTRY_VERIFY(form.isBusy() || child<platform::ui::FlexGrid>(form, u"msgFinalBill"_s)->Rows() == 3);
+    QTRY_VERIFY(form.isBusy()
+                || child<platform::ui::FlexGrid>(form, u"msgFinalBill"_s)->Rows() == 3);
     QTRY_VERIFY(!form.isBusy());
     auto *list = child<platform::ui::FlexGrid>(form, u"msgFinalBill"_s);
     QCOMPARE(list->Rows(), 3);

@@ -2,11 +2,11 @@
 #include "visit_samples.h"
 
 #include <core/session/globals.h>
+#include <indoor/recording_host.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/print/printer.h>
-#include <indoor/recording_host.h>
 #include <platform/reportengine/scratch.h>
 #include <reports/ReportWindow.h>
 #include <support/fixture.h>
@@ -95,12 +95,11 @@ QStringList receiptRows()
     for (const QVariantList &row :
          reportengine::readScratch(db::connection(), reportengine::ScratchTable::Fields).values) {
         if (!row.at(10).isNull())
-            rows << u"%1|%2|%3"_s.arg(row.at(0).toString(), row.at(1).toString(),
-                                      row.at(10).toString());
+            rows << u"%1|%2|%3"_s.arg(
+                row.at(0).toString(), row.at(1).toString(), row.at(10).toString());
     }
     return rows;
 }
-
 
 } // namespace
 
@@ -270,7 +269,9 @@ void tst_frmOutDoorAll::visitDeletedMeanwhileIsRefusedAndKept()
     db::run(db::connection(), u"DELETE FROM OutDoor"_s); // another workstation deletes it
     d.click(u"cmdSave"_s);
 
-    QCOMPARE(fixture.messages().texts(), QStringList{outdoor::visitGoneText()}); // no Print Bill
+    QCOMPARE(fixture.messages().texts(), // no Print Bill
+             QStringList{u"This visit was deleted at another workstation after it was loaded, so"
+                         u" it was not saved. Nothing was written."_s});
     QVERIFY(fixture.printer().printed.isEmpty());
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::Modify));
     QCOMPARE(d.box(u"txtName"_s)->text(), u"GONE AGAIN"_s);
@@ -626,7 +627,6 @@ void tst_frmOutDoorAll::receiptModeIsPickedFromItsList()
     QCOMPARE(d.box(u"txtReceiptByCode"_s)->text(), QString());
 }
 
-
 void tst_frmOutDoorAll::receiptFollowsTheSwitches_data()
 {
     QTest::addColumn<int>("edition");
@@ -634,12 +634,12 @@ void tst_frmOutDoorAll::receiptFollowsTheSwitches_data()
     QTest::addColumn<bool>("lab");
     QTest::addColumn<QStringList>("paged");
     QTest::addColumn<QString>("window"); // the receipt window left open
-    QTest::addColumn<bool>("textBill"); // on the raw printer
+    QTest::addColumn<bool>("textBill");  // on the raw printer
     const QStringList none;
     QTest::newRow("bill") << 1 << false << false << QStringList{u"crptBillA4HalfSingle"_s}
                           << QString() << false;
-    QTest::newRow("receipt, edition 5") << 5 << false << false << QStringList{u"crptReceipt"_s}
-                                        << QString() << false;
+    QTest::newRow("receipt, edition 5")
+        << 5 << false << false << QStringList{u"crptReceipt"_s} << QString() << false;
     QTest::newRow("raw printer") << 1 << true << false << none << QString() << true;
     QTest::newRow("lab mode") << 1 << false << true << none << u"Outdoor Bill / Cash Receipt"_s
                               << false;
@@ -679,9 +679,8 @@ void tst_frmOutDoorAll::receiptFollowsTheSwitches()
     QCOMPARE(open, window.isEmpty() ? QStringList() : QStringList{window});
     if (!paged.isEmpty())
         QCOMPARE(receiptRows(),
-                 (QStringList{u"1|Con.: Dr.DR. SEN|200"_s,
-                              u"2|TYPED BY NAME|40"_s,
-                              u"3|DRESSING|50.5"_s}));
+                 (QStringList{
+                     u"1|Con.: Dr.DR. SEN|200"_s, u"2|TYPED BY NAME|40"_s, u"3|DRESSING|50.5"_s}));
     for (QWidget *shown : support::topLevels<reports::ReportWindow>())
         delete shown;
 }
@@ -705,8 +704,7 @@ void tst_frmOutDoorAll::storedVisitsReceiptDeductsItsRefunds()
     QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptBillA4HalfSingle"_s});
     const QStringList rows = receiptRows();
     QVERIFY(rows.size() >= 2);
-    QCOMPARE(rows.mid(rows.size() - 2),
-             (QStringList{u"  |Discount|-20"_s, u"  |Discount|-5"_s}));
+    QCOMPARE(rows.mid(rows.size() - 2), (QStringList{u"  |Discount|-20"_s, u"  |Discount|-5"_s}));
 }
 
 void tst_frmOutDoorAll::orbelleDesk_data()
@@ -761,8 +759,7 @@ void tst_frmOutDoorAll::visitByKeysIsSavedFoundAndAdmitted()
     fixture.messages().planAnswer(ui::Answer::No); // Print Bill
     support::KeyFlow flow;
     flow.press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
-        .check(u"a new entry"_s,
-               [&d] { return d.form.mode() == kit::DocumentWindow::NewEntry; })
+        .check(u"a new entry"_s, [&d] { return d.form.mode() == kit::DocumentWindow::NewEntry; })
         .press(u"Tab"_s, u"txtYear"_s)
         .press(u"Tab"_s, u"dtpDate"_s)
         .press(u"Tab, Tab, Tab"_s, u"mskTime"_s) // day, month, year
@@ -794,7 +791,7 @@ void tst_frmOutDoorAll::visitByKeysIsSavedFoundAndAdmitted()
         .type(u"D"_s)
         .press(u"Alt+O"_s, u"cmdProcedure"_s)
         .press(u"Tab"_s, u"cmdInvestigation"_s)
-        .press(u"Space"_s, u"msgName"_s) // the centres
+        .press(u"Space"_s, u"msgName"_s)       // the centres
         .press(u"Tab"_s, u"lstProcedure(1)"_s) // the first centre's investigations
         .type(u"S"_s)
         .press(u"Alt+O"_s, u"cmdInvestigation"_s)
@@ -802,16 +799,14 @@ void tst_frmOutDoorAll::visitByKeysIsSavedFoundAndAdmitted()
         .press(u"Alt+S"_s, u"txtNewSnoYear"_s)
         .type(u"1"_s)
         .press(u"Tab"_s) // the visit shows
-        .check(u"the visit shown"_s,
-               [&d] { return d.form.mode() == kit::DocumentWindow::View; })
+        .check(u"the visit shown"_s, [&d] { return d.form.mode() == kit::DocumentWindow::View; })
         .press(u"Alt+A"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(desk::rows(u"SELECT SnoYear, Name, Age, Sex, Add1, RefDr FROM OutDoor"_s),
              QStringList{u"1|ASHA DEVI|34|M|PARK STREET|4"_s});
-    const QStringList lines{u"D|DR. SEN|300|3|3|"_s,
-                            u"P|DRESSING|50|P1|1|"_s,
-                            u"I|SUGAR|60|I1|4|C1"_s};
+    const QStringList lines{
+        u"D|DR. SEN|300|3|3|"_s, u"P|DRESSING|50|P1|1|"_s, u"I|SUGAR|60|I1|4|C1"_s};
     QCOMPARE(d.lines(), lines);
     QCOMPARE(d.box(u"txtRef"_s)->text(), u"ANIL"_s);
     QCOMPARE(host.forms(), QStringList{u"frmIndoorPatient"_s});
@@ -893,8 +888,8 @@ void tst_frmOutDoorAll::fitsTheScreen_data()
     QTest::newRow("orbelle") << 15 << QString();
 }
 
-// The lab desk (a row more) and the edition with the prescription commands fit what a 1366x768 screen leaves
-// a window, without scrolling.
+// The lab desk (a row more) and the edition with the prescription commands fit what a 1366x768
+// screen leaves a window, without scrolling.
 void tst_frmOutDoorAll::fitsTheScreen()
 {
     QFETCH(int, edition);

@@ -163,7 +163,9 @@ void tst_saving_queue::waitEndsAtTheLockTimeoutWithAClearMessage()
                                           {u"A"_s, u"CLERK A"_s, u"2026"_s});
             QFAIL("the save must not wait without end");
         } catch (const db::Error &error) {
-            QCOMPARE(error.description(), outdoor::savingTimedOutText());
+            QCOMPARE(error.description(),
+                     u"Another workstation kept the database busy, so the visit was not saved."
+                     u" Nothing was written; please save again."_s);
         }
     }
     QCOMPARE(fixture.count(u"OutDoor"_s), 0);

@@ -334,7 +334,9 @@ void tst_visit_store::deletedVisitIsNotStoredAgain()
         outdoor::SaveOutDoorProcedure(conn, tables, stored->visit, clerk);
         QFAIL("a deleted visit was saved");
     } catch (const db::Error &error) {
-        QCOMPARE(error.description(), outdoor::visitGoneText());
+        QCOMPARE(error.description(),
+                 u"This visit was deleted at another workstation after it was loaded, so it was"
+                 u" not saved. Nothing was written."_s);
     }
     QCOMPARE(fixture.count(u"OutDoor"_s), 0);
     QCOMPARE(fixture.count(u"OutDoorProcBill"_s), lines);
@@ -474,7 +476,9 @@ void tst_visit_store::valuesTheDatabaseWouldChangeAreRefused_data()
     QTest::newRow("NUL in the name") << u"name"_s << text;
     QTest::newRow("NUL in the remark") << u"remark"_s << text;
     QTest::newRow("half a surrogate pair in the name") << u"surrogate"_s << text;
-    QTest::newRow("no date") << u"date"_s << core::invalidDateText();
+    QTest::newRow("no date") << u"date"_s
+                             << u"The date is not a valid date, so it cannot be stored. Enter the"
+                                u" date again; nothing was saved."_s;
     QTest::newRow("an amount of eighteen digits") << u"digits"_s << amount;
     QTest::newRow("the largest amount of the program") << u"largest"_s << amount;
     QTest::newRow("a bill larger than its lines") << u"sum"_s << amount;

@@ -104,6 +104,8 @@ Run print(int number,
     globals.gintCoCode = edition;
     globals.gstrCurrentYear = u"2026"_s;
     globals.gblnReportsOnDOSPrinter = raw;
+    // The report engine stands in for these while receipts do not go to the dot-matrix printer.
+    globals.gblnReceiptOnDOSPrinter = findReport(number)->hasEngineTwin;
     support::DocumentWindow window(fields);
     if (key)
         PrintDocument(number, *key, nullptr);
@@ -116,6 +118,49 @@ Run print(int number,
             : support::fileBytes(platform::settings::homeFile(findReport(number)->fileName));
     support::closePreviews();
     return run;
+}
+
+// A figure each document prints, worked out by hand from the document rows.
+QString workedFigure(int number, int edition, const QString &key)
+{
+    switch (number) {
+    case 1: // registration 50 and consultation 300, less the discount of 25
+        return u"325.00"_s;
+    case 2:
+        if (key == u"16") // 100 + 101 + ... + 110 = 1155, and 12345.50
+            return u"13500.50"_s;
+        // 150 + 300 + 200 + 50 + 75.50 + 100 + 999 = 1874.50; less the refund of 100, less the
+        // discount of 50. Edition 13 shows no refund; edition 11 gives the sum before the
+        // discount in words.
+        if (edition == 13)
+            return u"1824.50"_s;
+        return edition == 11 ? u"Rupees One Thousand Seven Hundred Seventy Four"_s : u"1724.50"_s;
+    case 10: // admitted on 10 June at 9:30
+        return u"10/06/2026  Time   :9:30"_s;
+    case 31: // 2000 + 15000 + 5000 + 1200 + 600 + 450 + 1250.50 = 25500.50, printed whole
+        return u"25501"_s;
+    case 32: // receipt 3
+        return u"10000.00"_s;
+    case 33: // 300 + 80 + 20
+        return u"400.00"_s;
+    case 52: // as 520, printed whole
+        return u"28001"_s;
+    case 170: // the stay's amount
+        return u"Adm. Reg. Charge:150"_s;
+    case 201: // the doctor's fee of visit 12
+        return u"Rs.300/-"_s;
+    case 206: // refund 2
+        return u"250.00"_s;
+    case 211: // 500 + 300, less the discount of 100
+        return u"700.00"_s;
+    case 301: // the registration and card of visit 15
+        return u"Reg. No.R-77  C9"_s;
+    case 520: // the bill's 25500.50, room 4 x 500, nursing 4 x 100, oxygen 2 x 250 + 100 for the
+              // first time, less the discount of 500
+        return u"28000.50"_s;
+    default:
+        return QString();
+    }
 }
 
 } // namespace
@@ -146,12 +191,14 @@ void tst_documents::documentMatchesGolden_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("edition");
     QTest::addColumn<bool>("raw");
-    QTest::addColumn<QString>("key"); // empty: the document's own
+    QTest::addColumn<QString>("key");    // empty: the document's own
+    QTest::addColumn<QString>("figure"); // worked out by hand from the document rows
 
     const auto add = [](int number, int edition, bool raw = false, const QString &key = {}) {
         const QString name = u"%1_e%2%3%4"_s.arg(number).arg(edition).arg(
             key.isEmpty() ? QString() : u"_"_s + key, raw ? u"_raw"_s : QString());
-        QTest::newRow(qPrintable(name)) << number << edition << raw << key;
+        QTest::newRow(qPrintable(name))
+            << number << edition << raw << key << workedFigure(number, edition, key);
     };
     for (const int edition : {3, 1, 5, 9, 11, 13, 101})
         add(2, edition);
@@ -159,13 +206,13 @@ void tst_documents::documentMatchesGolden_data()
     add(2, 11, true);
     add(2, 3, false, u"16"_s); // pages, and an amount of five digits
     add(2, 1, false, u"16"_s);
+    // The bill, the receipt, the final bill and the consultation bill print fixed-pitch only
+    // where receipts go to the dot-matrix printer: raw, or on the screen in edition 5.
+    add(31, 5);
+    for (const int edition : {3, 9, 11, 101})
+        add(31, edition, true);
     for (const int edition : {3, 5, 9, 11, 101})
-        add(31, edition);
-    add(31, 3, true);
-    add(31, 11, true);
-    for (const int edition : {3, 5, 9, 11, 101})
-        add(32, edition);
-    add(32, 3, true);
+        add(32, edition, true);
     for (const int edition : {3, 5, 9})
         add(206, edition);
     add(206, 3, true);
@@ -176,11 +223,11 @@ void tst_documents::documentMatchesGolden_data()
         add(211, edition);
     add(211, 3, true);
     for (const int edition : {3, 11, 101})
-        add(52, edition);
-    add(52, 3, true);
+        add(52, edition, true);
     add(520, 1);
     add(520, 3);
-    for (const int number : {1, 10, 170, 201, 301}) {
+    add(1, 3, true);
+    for (const int number : {10, 170, 201, 301}) {
         add(number, 3);
         add(number, 3, true);
     }
@@ -193,12 +240,14 @@ void tst_documents::documentMatchesGolden()
     QFETCH(int, edition);
     QFETCH(bool, raw);
     QFETCH(QString, key);
+    QFETCH(QString, figure);
 
     DocumentFields fields = fieldsFor(number);
     if (!key.isEmpty())
         fields.key = key;
     const Run run = print(number, edition, raw, fields);
     QCOMPARE(run.messages, QStringList());
+    QVERIFY2(run.bytes.contains(figure.toLatin1()), qPrintable(figure));
     const QString golden = u"documents/"_s + QString::fromLatin1(QTest::currentDataTag())
                            + (raw ? u".prn"_s : u".txt"_s);
     QVERIFY(support::matchesGolden(golden, run.bytes));
@@ -246,6 +295,7 @@ void tst_documents::failureIsToldUnderTheDocumentsName()
     support::Fixture fixture;
     support::addDocumentRows(fixture.db());
     core::globals().gstrCurrentYear = u"2026"_s;
+    core::globals().gblnReceiptOnDOSPrinter = true; // the fixed-pitch documents
     db::run(fixture.db(), broken);
     DocumentFields fields = fieldsFor(number);
     fields.key = key;
@@ -255,6 +305,7 @@ void tst_documents::failureIsToldUnderTheDocumentsName()
     QVERIFY2(fixture.messages().lastText().endsWith(u"in module:"_s + procedure),
              qPrintable(fixture.messages().lastText()));
     QVERIFY(fixture.printer().printed.isEmpty());
+    QVERIFY(fixture.printer().raw.isEmpty());
 }
 
 void tst_documents::windowWithoutFieldsPrintsNothing()
@@ -276,9 +327,9 @@ void tst_documents::documentByKeyPrintsWithoutWindow_data()
     QTest::newRow("2_e13") << 2 << 13 << core::DocumentKey{{}, u"15"_s, u"2026"_s};
     QTest::newRow("33_e3") << 33 << 3 << core::DocumentKey{{}, u"007"_s, u"2026"_s};
     QTest::newRow("211_e3") << 211 << 3 << core::DocumentKey{{}, u"3"_s, u"2026"_s};
-    QTest::newRow("31_e3") << 31 << 3 << core::DocumentKey{{}, u"007"_s, u"2026"_s};
+    QTest::newRow("31_e3_raw") << 31 << 3 << core::DocumentKey{{}, u"007"_s, u"2026"_s};
     QTest::newRow("10_e3") << 10 << 3 << stay;
-    QTest::newRow("52_e3") << 52 << 3 << stay;
+    QTest::newRow("52_e3_raw") << 52 << 3 << stay;
     QTest::newRow("520_e1") << 520 << 1 << stay;
 }
 
@@ -289,10 +340,11 @@ void tst_documents::documentByKeyPrintsWithoutWindow()
     QFETCH(int, number);
     QFETCH(int, edition);
     QFETCH(core::DocumentKey, key);
-    const Run run = print(number, edition, false, {}, key);
+    const bool raw = QByteArray(QTest::currentDataTag()).endsWith("_raw");
+    const Run run = print(number, edition, raw, {}, key);
     QCOMPARE(run.messages, QStringList());
-    const QString golden =
-        u"documents/"_s + QString::fromLatin1(QTest::currentDataTag()) + u".txt"_s;
+    const QString golden = u"documents/"_s + QString::fromLatin1(QTest::currentDataTag())
+                           + (raw ? u".prn"_s : u".txt"_s);
     QVERIFY(support::matchesGolden(golden, run.bytes));
 }
 

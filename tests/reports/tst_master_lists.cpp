@@ -40,19 +40,35 @@ void tst_master_lists::listMatchesGolden_data()
     QTest::addColumn<bool>("consultants");
     QTest::addColumn<bool>("selfRate");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("figure"); // worked out by hand from the master rows
 
-    QTest::newRow("4 doctors") << 4 << false << false << u"dpl.txt"_s;
-    QTest::newRow("4 consultants") << 4 << true << false << u"dpl.txt"_s;
-    QTest::newRow("5 procedures") << 5 << false << false << u"pl.txt"_s;
-    QTest::newRow("6 users") << 6 << false << false << u"ul.txt"_s;
-    QTest::newRow("30 vaccinations") << 30 << false << false << u"vl.txt"_s;
-    QTest::newRow("37 equipment") << 37 << false << false << u"rel.txt"_s;
-    QTest::newRow("38 investigations") << 38 << false << false << u"ril.txt"_s;
-    QTest::newRow("39 diagnostic centres") << 39 << false << false << u"rdcl.txt"_s;
-    QTest::newRow("40 rates") << 40 << false << false << u"rdcrl.txt"_s;
-    QTest::newRow("40 rates with own rate") << 40 << false << true << u"rdcrl.txt"_s;
-    QTest::newRow("70 income heads") << 70 << false << false << u"rili.txt"_s;
-    QTest::newRow("71 expense heads") << 71 << false << false << u"rele.txt"_s;
+    // Four doctors by name; two of them consultants.
+    QTest::newRow("4 doctors") << 4 << false << false << u"dpl.txt"_s << u"4  |DEEPA NAIR"_s;
+    QTest::newRow("4 consultants")
+        << 4 << true << false << u"dpl.txt"_s << u"2  |CHARLES ALEXANDER"_s;
+    QTest::newRow("5 procedures") << 5 << false << false << u"pl.txt"_s << u"    2|DRESSING"_s;
+    // The built-in user is left out.
+    QTest::newRow("6 users") << 6 << false << false << u"ul.txt"_s << u"2  |MEERA IYER"_s;
+    QTest::newRow("30 vaccinations") << 30 << false << false << u"vl.txt"_s << u"    2|POLIO"_s;
+    // No amount prints as 0.00.
+    QTest::newRow("37 equipment") << 37 << false << false << u"rel.txt"_s
+                                  << u"    2|VENTILATOR                                        |"
+                                     u"      0.00|"_s;
+    QTest::newRow("38 investigations")
+        << 38 << false << false << u"ril.txt"_s << u"    3|X-RAY CHEST"_s;
+    QTest::newRow("39 diagnostic centres")
+        << 39 << false << false << u"rdcl.txt"_s << u"    3|NORTH CLINIC"_s;
+    // Blood sugar has no rate at APEX SCANS and 85.50 at CITY LAB, printed whole; the third
+    // centre is not ticked.
+    QTest::newRow("40 rates") << 40 << false << false << u"rdcrl.txt"_s
+                              << u"|          |        86|\r\n"_s;
+    QTest::newRow("40 rates with own rate")
+        << 40 << false << true << u"rdcrl.txt"_s << u"|        80|          |        86|"_s;
+    // Donation and canteen are income heads, electricity and canteen expense heads.
+    QTest::newRow("70 income heads")
+        << 70 << false << false << u"rili.txt"_s << u"    2|DONATION"_s;
+    QTest::newRow("71 expense heads")
+        << 71 << false << false << u"rele.txt"_s << u"    2|ELECTRICITY"_s;
 }
 
 // The file that the preview shows, against the golden copy of the row's name.
@@ -62,6 +78,7 @@ void tst_master_lists::listMatchesGolden()
     QFETCH(bool, consultants);
     QFETCH(bool, selfRate);
     QFETCH(QString, file);
+    QFETCH(QString, figure);
 
     support::Fixture fixture;
     support::addMasterRows(fixture.db());
@@ -80,6 +97,7 @@ void tst_master_lists::listMatchesGolden()
     const QString golden =
         QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + u".txt"_s;
     QVERIFY(support::matchesGolden(golden, text));
+    QVERIFY2(text.contains(figure.toUtf8()), qPrintable(figure));
     QCOMPARE(windows.first()->text(), QString::fromUtf8(text).replace(u"\r\n"_s, u"\n"_s));
 }
 

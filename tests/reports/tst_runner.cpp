@@ -89,6 +89,8 @@ void tst_runner::groupsAndTotals()
     play(billsByDay(), {}, writer, fixture.db());
     QVERIFY(writer.printed());
     QVERIFY(support::matchesGolden(u"runner_groups.txt"_s, channel.bytes));
+    // 100.50 - 20 + 1234567.891 + 0.005 + 0.10 = 1234648.496, the ECG of no amount counting 0
+    QVERIFY(channel.bytes.contains("Grand Total                         1234648.50|"));
 }
 
 void tst_runner::rowsLeftOutCountNothing()

@@ -4,9 +4,11 @@
 #include "test_database.h"
 
 #include <app/database.h>
+#include <app/startup.h>
 #include <core/session/globals.h>
 #include <core/session/password.h>
 #include <core/session/rights_store.h>
+#include <core/text/money.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/print/printer.h>
@@ -14,6 +16,7 @@
 #include <platform/settings/home.h>
 #include <platform/settings/settings.h>
 #include <platform/spreadsheet/workbook.h>
+#include <reports/documents/engine_receipts.h>
 
 #include <QDir>
 #include <QTest>
@@ -22,6 +25,51 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 namespace support {
+
+namespace {
+
+// The settings an edition puts over the company record's.
+struct EditionSettings
+{
+    bool commission = true;
+    bool chargeFileCharges = false;
+    core::Money fileChargeAmount;
+    bool admitDirect = false;
+    QString hospitalName;
+
+    static EditionSettings now()
+    {
+        const auto &g = core::globals();
+        return {g.gblnCommissionOnFullReceipt,
+                g.gblnChargeFileCharges,
+                g.gdblFileChargeAmount,
+                g.gblnAdmitPatientDirect,
+                g.gstrCName};
+    }
+};
+
+// Before and after the edition last switched to put its settings over the company's.
+struct EditionSwitch
+{
+    EditionSettings under;
+    EditionSettings over;
+};
+
+EditionSwitch &lastSwitch()
+{
+    static EditionSwitch value;
+    return value;
+}
+
+// A setting the edition put there and the test left alone goes back to the company's.
+template<typename T>
+void restore(T &setting, const T &over, const T &under)
+{
+    if (setting == over)
+        setting = under;
+}
+
+} // namespace
 
 bool Fixture::postgres()
 {
@@ -42,13 +90,15 @@ Fixture::Fixture()
         return true;
     });
 
-    app::declareAllTables();
+    // What main does before and during the start-up: the engine documents, the database opened
+    // and prepared, and what the start-up reads before the login (edition, year and settings of
+    // a new installation).
+    reports::installEngineReceipts();
     m_config = freshDatabase(m_dir.path());
-    db::open(m_config);
-
-    auto &globals = core::globals();
-    globals = core::Globals{};
-    globals.gdtmToday = clock::today();
+    app::openDatabase(m_config);
+    core::globals() = core::Globals{};
+    app::readWorkingState(db::connection());
+    lastSwitch() = {EditionSettings::now(), EditionSettings::now()};
     loginAs(u"0000000000"_s, u"Administrator"_s);
 }
 
@@ -103,7 +153,17 @@ void Fixture::loginAs(const QString &userCode, const QString &userName)
 
 void Fixture::setEdition(int coCode)
 {
-    core::globals().gintCoCode = coCode;
+    auto &g = core::globals();
+    const EditionSwitch &last = lastSwitch();
+    restore(g.gblnCommissionOnFullReceipt, last.over.commission, last.under.commission);
+    restore(g.gblnChargeFileCharges, last.over.chargeFileCharges, last.under.chargeFileCharges);
+    restore(g.gdblFileChargeAmount, last.over.fileChargeAmount, last.under.fileChargeAmount);
+    restore(g.gblnAdmitPatientDirect, last.over.admitDirect, last.under.admitDirect);
+    restore(g.gstrCName, last.over.hospitalName, last.under.hospitalName);
+    const EditionSettings under = EditionSettings::now();
+    g.gintCoCode = coCode;
+    app::applyEditionSettings();
+    lastSwitch() = {under, EditionSettings::now()};
 }
 
 void Fixture::addUser(const QString &code,

@@ -17,8 +17,10 @@ namespace support {
 
 // A fresh database for one test on the selected backend (SQLite in a temporary folder, or a
 // database of its own on the PostgreSQL server named by HOSPITAL_TEST_PG_*), with every table
-// created and the rows of a new installation (copied from the first test's), a scripted message
-// service, a recording printer, an isolated settings store and a fixed clock.
+// created and the rows of a new installation (copied from the first test's), opened and read as
+// the program's start-up does (edition 101, its financial year, its settings, the report-engine
+// documents), a scripted message service, a recording printer, an isolated settings store and a
+// fixed clock.
 class Fixture
 {
 public:
@@ -43,6 +45,8 @@ public:
 
     // Sets the login globals as a login would.
     void loginAs(const QString &userCode, const QString &userName);
+    // Switches the edition and applies the settings it puts over the company record's, as the
+    // start-up does.
     void setEdition(int coCode);
     // Adds a user with no rights; the password is stored hashed, as the user master stores it.
     void addUser(const QString &code,

@@ -23,6 +23,11 @@ bool matchesGolden(const QString &name, const QByteArray &actual)
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(actual) == actual.size();
     }
+    if (!QFileInfo::exists(path)) {
+        qWarning("%s is missing: make it with HOSPITAL_UPDATE_GOLDEN=1 and review it",
+                 qPrintable(name));
+        return false;
+    }
     const QByteArray expected = fileBytes(path);
     if (expected == actual)
         return true;

@@ -169,12 +169,14 @@ void makeTemplate()
         made.folder = std::make_unique<QTemporaryDir>();
         config = testDatabase(made.folder->filePath(u"Hospital.db"_s));
     }
-    const auto conn = db::open(config, templateConnection);
-    app::prepareDatabase(conn);
-    if (onPostgres())
-        keepSeedRows(conn);
-    else // everything into the file itself, so that a copy of it is whole
-        db::run(conn, u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+    {
+        const auto conn = db::open(config, templateConnection);
+        app::prepareDatabase(conn);
+        if (onPostgres())
+            keepSeedRows(conn);
+        else // everything into the file itself, so that a copy of it is whole
+            db::run(conn, u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+    }
     db::close(templateConnection);
     made.declared = db::declaredTables().size();
 }

@@ -73,8 +73,8 @@ frmFinalBill::frmFinalBill(const core::OpenFor &, QWidget *parent)
     : QWidget(parent)
     , dtpMonth(picker(u"dtpMonth"_s, u"MMMM"_s, core::globals().gdtmToday))
     , dtpYear(picker(u"dtpYear"_s, u"yyyy"_s, core::globals().gdtmToday))
-    , dtpDateFrom(picker(u"dtpDateFrom"_s, u"dd/MM/yyyy"_s, QDate::currentDate()))
-    , dtpDateTo(picker(u"dtpDateTo"_s, u"dd/MM/yyyy"_s, QDate::currentDate()))
+    , dtpDateFrom(picker(u"dtpDateFrom"_s, u"dd/MM/yyyy"_s, core::globals().gdtmToday))
+    , dtpDateTo(picker(u"dtpDateTo"_s, u"dd/MM/yyyy"_s, core::globals().gdtmToday))
     , msgFinalBill(ui::named(new ui::FlexGrid, u"msgFinalBill"_s))
     , msgTotal(ui::named(new ui::FlexGrid, u"msgTotal"_s))
     , cmdShow(ui::named(new QPushButton(tr("&Show")), u"cmdShow"_s))
@@ -120,9 +120,8 @@ frmFinalBill::frmFinalBill(const core::OpenFor &, QWidget *parent)
         if (!m_busy)
             kit::closeWindow(this);
     });
-    connect(msgFinalBill, &QTableWidget::cellDoubleClicked, this, [this] {
-        msgFinalBill_DblClick();
-    });
+    connect(
+        msgFinalBill, &QTableWidget::cellDoubleClicked, this, [this] { msgFinalBill_DblClick(); });
 }
 
 frmFinalBill::~frmFinalBill() = default;
@@ -166,7 +165,8 @@ void frmFinalBill::cmdShow_Click()
     m_listed = 0;
     m_pending.clear();
     ui::guard(u"getData"_s, [this] {
-        m_pending = staysDischargedIn(db::connection(), dtpMonth->date().month(), dtpYear->date().year());
+        m_pending =
+            staysDischargedIn(db::connection(), dtpMonth->date().month(), dtpYear->date().year());
     });
     m_busy = true;
     setCursor(Qt::WaitCursor);
@@ -209,8 +209,7 @@ void frmFinalBill::fillSome()
         msgFinalBill->setTextMatrix(row, fbCode, stay.code);
         writeSums(row, sumsOf(stay.code));
     }
-    lblProgress->setText(m_pending.isEmpty() ? QString()
-                                             : tr("%1 of %2").arg(m_listed).arg(total));
+    lblProgress->setText(m_pending.isEmpty() ? QString() : tr("%1 of %2").arg(m_listed).arg(total));
     if (m_pending.isEmpty())
         finishShow();
 }
