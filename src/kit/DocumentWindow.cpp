@@ -863,7 +863,8 @@ bool DocumentWindow::saveDocument()
     if (m_mode != NewEntry && m_mode != Modify)
         return false;
     readRights(); // a right taken away meanwhile counts at once
-    if (!modeRight(m_mode)) {
+    // A document not stored yet is added, whichever mode the window reached it in.
+    if (!modeRight(m_mode) || (!isLoaded() && !right(core::Right::Add))) {
         ui::messages().information(tr("You have no right to save here."));
         return false;
     }

@@ -397,9 +397,10 @@ protected:
     void onLostFocus(QWidget *field, const std::function<void()> &handler);
     void onValidate(QWidget *field, const std::function<bool()> &check);
 
-    // Save: the checks, then the document written in one call (which throws db::Error on
-    // failure), then what follows a save. A failed write shows its message and keeps the entry
-    // and the mode, and nothing that follows a save happens. True when the document was saved.
+    // Save: the mode's right (and the add right for a document not loaded, in any mode), the
+    // checks, then the document written in one call (which throws db::Error on failure), then
+    // what follows a save. A failed write shows its message and keeps the entry and the mode,
+    // and nothing that follows a save happens. True when the document was saved.
     bool saveDocument();
     virtual bool blnSave() = 0;
     virtual void writeDocument() = 0;

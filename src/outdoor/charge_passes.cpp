@@ -46,7 +46,7 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     amount.boxName = u"txtAmount"_s;
     // Only a procedure typed by name whose fee is not fixed may be typed over. At the lab's cash
     // desk every fee may: the fee box goes down the fees, taking whatever the clerk types.
-    if (!context.typesFees) {
+    if (!context.rules.typesFees) {
         amount.editable = [this](int row) { return m_grid->cell(row, LineRole::Mark) == u"N"; };
     } else {
         procedure.maxLength = 50;
@@ -61,7 +61,7 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     m_entry = new kit::EntryGrid(
         context.desk, grid, procedure.column, amount.column, {procedure, amount});
     // At the lab's cash desk the grid's own step back keeps to the procedures.
-    m_entry->setBacksUpFirstColumn(context.typesFees);
+    m_entry->setBacksUpFirstColumn(context.rules.typesFees);
     m_engine = new kit::PickAndPlace(
         grid, context.desk, [this] { m_context.calculateTotal(); }, this);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &ChargePasses::msgProcedure_DblClick);
@@ -85,7 +85,7 @@ void ChargePasses::procedureTyped(int row)
 
 void ChargePasses::msgProcedure_DblClick(int row)
 {
-    const auto &rules = core::currentEdition().outdoor;
+    const auto &rules = m_context.rules;
     if (row < 1 || rules.repricedLetter.isEmpty() || !m_context.editing()
         || m_grid->cell(row, kit::LineRole::Letter) != rules.repricedLetter)
         return;
@@ -94,12 +94,13 @@ void ChargePasses::msgProcedure_DblClick(int row)
 
 void ChargePasses::run(const QString &name, const kit::LineFamily &family)
 {
+    const auto &rules = m_context.rules;
     kit::LineFamily placed = family;
-    if (m_context.typesFees) { // typed lines stay; Cancel still tidies the lines
+    if (rules.keepsTypedLines && placed.sweepsUntyped) { // the empty ones alone go
         placed.sweepsUntyped = false;
         placed.sweepsEmptyUntyped = true;
-        placed.placesOnCancel = true;
     }
+    placed.placesOnCancel = rules.typesFees || rules.cancelledPickPlaces;
     ui::guard(name, [&] { m_engine->run(placed); });
 }
 
@@ -129,7 +130,12 @@ void ChargePasses::setInvestigationBill()
     investigations.price = [](const Choice &choice) {
         return core::getInvRate(db::connection(), choice.code, choice.centre);
     };
-    if (m_context.typesFees) { // the fee is typed, and kept
+    if (m_context.rules.investigationAmount) { // the same at every centre
+        investigations.price = [](const Choice &choice) {
+            return kit::investigationAmount(db::connection(), choice.code);
+        };
+    }
+    if (m_context.rules.typesFees) { // the fee is typed, and kept
         investigations.price = nullptr;
         investigations.repricesKept = false;
     }
@@ -145,16 +151,17 @@ void ChargePasses::setDrVisitBill()
         consultants.caption = tr("Consult");
         consultants.offers = kit::consultantOffers;
         const bool consultation = bool(m_context.series);
-        // At the lab's cash desk and the consultation desk a line typed by name stays; the
-        // consultation desk takes its one consultant without the list, and Cancel places the
-        // lines again with the doctors they hold.
-        const bool keepsTyped = m_context.typesFees || consultation;
+        // Where typed lines are kept, and at the consultation desk, a line typed by name stays;
+        // the consultation desk takes its one consultant without the list. At that desk, and
+        // where a cancelled pick list places, Cancel places the lines again with the doctors they
+        // hold.
+        const bool keepsTyped = m_context.rules.keepsTypedLines || consultation;
         consultants.sweepsUntyped = !keepsTyped;
         consultants.sweepsEmptyUntyped = keepsTyped;
         consultants.mark = u"0"_s;
         consultants.soleOfferTaken = consultation;
         auto chosen = m_engine->pick(consultants);
-        if (!chosen && consultation)
+        if (!chosen && (consultation || m_context.rules.cancelledPickPlaces))
             chosen = m_grid->linesOfKind(consultationKind, false);
         if (!chosen)
             return;
@@ -165,11 +172,11 @@ void ChargePasses::setDrVisitBill()
         }
         const QDate date = m_context.visitDate();
         const auto earlier = m_context.earlierVisit();
-        const auto &rules = core::currentEdition().outdoor;
+        const auto &rules = m_context.rules;
         const double validDays = core::registrationFeesFromGlobals().validDays;
         consultants.price = [&](const Choice &choice) {
             const kit::DoctorFees fees = kit::doctorFees(cn, choice.code);
-            if (m_context.labDoctorFees)
+            if (m_context.rules.labDoctorFees)
                 return core::labDoctorVisitFee(fees.day, fees.night, time);
             if (consultation)
                 return core::consultationFee(
@@ -182,9 +189,8 @@ void ChargePasses::setDrVisitBill()
         };
         const QList<Choice> added = m_engine->place(consultants, *chosen);
         if (chosen->isEmpty()) {
-            m_grid->removeKinds(m_context.typesFees || consultation
-                                    ? QList<int>{consultationKind, registrationKind}
-                                    : QList<int>{consultationKind, 0, registrationKind});
+            m_grid->removeKinds(keepsTyped ? QList<int>{consultationKind, registrationKind}
+                                           : QList<int>{consultationKind, 0, registrationKind});
         } else {
             // The doctor of the newest consultation decides, also when none was added now.
             const QList<Choice> lines = m_grid->linesOfKind(consultationKind, false);
@@ -213,7 +219,7 @@ void ChargePasses::placeRegistrationFee(const QString &doctorCode, const QTime &
         const auto earlier = m_context.earlierVisit();
         const auto last =
             earlier ? findAllSno(cn, m_context.tables(), *earlier, doctorCode) : std::nullopt;
-        fee = core::registrationFeeDue(core::currentEdition().outdoor.registrationFee,
+        fee = core::registrationFeeDue(m_context.rules.registrationFee,
                                        core::registrationFeesFromGlobals(),
                                        time,
                                        m_context.visitDate(),

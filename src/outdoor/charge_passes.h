@@ -2,6 +2,8 @@
 
 #include "charge_store.h"
 
+#include <core/registry/outdoor_rules.h>
+
 #include <QObject>
 #include <QTime>
 
@@ -30,10 +32,10 @@ struct PassContext
     std::function<std::optional<EarlierSerial>()> earlierVisit;
     std::function<void()> calculateTotal;
     std::function<bool()> editing; // the desk takes new lines and prices
-    // The lab's cash desk: fees typed on every line (a new investigation line comes without
-    // one), pick lists that keep lines typed by name, the doctor's fee by the lab's hours.
-    bool typesFees = false;
-    bool labDoctorFees = false;
+    // The desk's rules: its hours and registration fee, its re-pricing, the lab's cash desk's
+    // typed fees (a new investigation line comes without one, pick lists keep lines typed by
+    // name) and its doctor's fee by the lab's hours.
+    core::OutdoorRules rules;
     // Set for the consultation desk: the patient's series of visits, which keeps a paid
     // registration fee valid. Its consultants cost the day or night fee alone.
     std::function<VisitSeries()> series;

@@ -1,9 +1,13 @@
 #include "charge_store.h"
 
+#include "numbering_store.h"
+
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/db/serial.h>
+#include <platform/db/transaction.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -124,6 +128,30 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
     const QDate date =
         core::storedDate(db::text(latest, 0), db::text(latest, 1), db::text(latest, 2));
     return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+QString doctorCodeFor(const QSqlDatabase &db,
+                      const QString &name,
+                      const QString &userCode,
+                      const QString &userName)
+{
+    return db::retryOnDuplicate([&] {
+        db::Transaction transaction(db);
+        const QString code = getNextDrCode(db); // holds the draw before the name is looked up
+        const auto existing =
+            db::scalar(db, u"SELECT Code FROM Doctor WHERE Name = ? ORDER BY Code"_s, {name});
+        if (existing) {
+            transaction.commit();
+            return existing->toString();
+        }
+        // Its other texts empty, its fees 0 and its marks off: the table's defaults.
+        const db::ColumnValues row{{u"Code"_s, code},
+                                   {u"Name"_s, name},
+                                   {u"UserName"_s, userName},
+                                   {u"UserCode"_s, userCode}};
+        transaction.commit({db::insertStatement(u"Doctor"_s, row)});
+        return code;
+    });
 }
 
 } // namespace outdoor

@@ -50,4 +50,12 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
                                 const VisitSeries &series,
                                 const QString &doctorCode);
 
+// The code of the doctor a desk names for a line: the Doctor row of exactly that name, or a new
+// row under the next code (getNextDrCode), drawn and written in one transaction, so that two
+// workstations adding doctors at once get distinct codes.
+QString doctorCodeFor(const QSqlDatabase &db,
+                      const QString &name,
+                      const QString &userCode,
+                      const QString &userName);
+
 } // namespace outdoor

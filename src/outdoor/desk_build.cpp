@@ -72,6 +72,8 @@ void frmOutDoorAll::buildWindow()
     cmdRegistrationCard = commandButton(u"cmdRegistrationCard"_s);
     cmdPrescription = commandButton(u"cmdPrescription"_s);
     cmdQuestionairry = commandButton(u"cmdQuestionairry"_s);
+    chkPrescription = ui::named(new QCheckBox(tr("Prescription")), u"chkPrescription"_s);
+    chkPrescription->setVisible(rules().prescriptionTick);
 
     // The lab desk charges investigations only; an edition without them has no lab desk.
     const bool investigationsOnly = m_labOpened || rules().investigationsOnly;
@@ -105,14 +107,15 @@ void frmOutDoorAll::buildWindow()
         calculateTotal();
     };
     context.editing = [this] { return mode() != View; };
-    context.typesFees = rules().typesFees;
-    context.labDoctorFees = rules().labDoctorFees;
+    context.rules = rules();
     if (m_consult) {
         context.series = [this] {
             return VisitSeries{txtOldPatientCode->text(),
                                loadedDocument() ? loadedDocument()->code : QString()};
         };
     }
+    if (rules().doctorBoxes)
+        buildDoctorBoxes();
     m_passes = new ChargePasses(msgProcedure, context, this);
     m_entry = m_passes->entry();
     if (m_consult)
@@ -129,6 +132,9 @@ void frmOutDoorAll::layOutWindow()
     QFormLayout *top = frameLayout(u"Frame1"_s);
     if (QWidget *row = fieldRow(u"txtRegistrationNo"_s))
         static_cast<QHBoxLayout *>(row->layout())->insertWidget(0, lblRegNoCC);
+    else
+        lblRegNoCC->setParent(this); // a desk without the registration number
+
     auto *serials = new QHBoxLayout;
     for (const char16_t *name :
          {u"fraNewSerialNo", u"fraYearlySlNo", u"fraMonthlySlNo", u"fraDate"}) {
@@ -136,6 +142,7 @@ void frmOutDoorAll::layOutWindow()
         if (chkEmergency && frame(QString::fromUtf16(name)) == frame(u"fraNewSerialNo"_s))
             serials->addWidget(chkEmergency);
     }
+    serials->addWidget(chkPrescription);
     if (m_consult || rules().cashReceiptSave)
         top->addRow(serials);
     else
@@ -153,6 +160,8 @@ void frmOutDoorAll::layOutWindow()
     auto *charges = new QVBoxLayout(fraProcedure);
     charges->addLayout(chargeButtons);
     charges->addWidget(msgProcedure, 1);
+    if (rules().doctorBoxes)
+        layOutDoctorBoxes(charges, chargeButtons);
     charges->addLayout(totals);
     msgProcedure->setMinimumHeight(150);
 
@@ -229,8 +238,16 @@ void frmOutDoorAll::connectEvents()
     onGotFocus(m_block->txtRegistrationNo,
                [this] { m_registrationNoEntered = m_block->txtRegistrationNo->text(); });
     onLostFocus(m_block->txtRegistrationNo, [this] { txtRegistrationNo_LostFocus(); });
-    if (rules().findsTypedSerial)
+    switch (rules().lookUpOn) {
+    case core::VisitLookUp::LeavingSerial:
         onLostFocus(txtNewSnoYear, [this] { FindPatientToModify(); });
+        break;
+    case core::VisitLookUp::LeavingOldYear:
+        onLostFocus(txtOldYear, [this] { FindPatientToModify(); });
+        break;
+    case core::VisitLookUp::EnteringOldYear:
+        break; // txtOldYear_GotFocus
+    }
     onLostFocus(m_block->cboAddress, [this] { m_block->cboAddress_LostFocus(); });
     onLostFocus(m_block->cboDisease, [this] { m_block->cboDisease_LostFocus(db::connection()); });
     onLostFocus(m_block->cboClient, [this] { m_block->cboClient_LostFocus(db::connection()); });
@@ -256,10 +273,11 @@ void frmOutDoorAll::connectEvents()
             this,
             &frmOutDoorAll::cmdRegistrationCard_Click);
     connect(cmdPrescription, &QPushButton::clicked, this, [this] {
-        openForVisit(u"frmPrescriptionOrbelle"_s);
+        openForVisit(rules().prescriptionForm);
     });
     connect(cmdQuestionairry, &QPushButton::clicked, this, [this] {
-        openForVisit(u"frmQuestionairre"_s);
+        if (rules().prescriptionButtons)
+            openForVisit(u"frmQuestionairre"_s);
     });
     connect(cmdModiy, &QPushButton::clicked, this, &frmOutDoorAll::cmdModiy_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOutDoorAll::cmdCancel_Click);

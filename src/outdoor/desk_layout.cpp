@@ -99,6 +99,18 @@ QList<HeaderField> visitCodes()
             kit::hiddenField(u"txtOldPatientCode"_s)};
 }
 
+// The frames with the fields the desk leaves out made hidden boxes: they stay empty.
+QList<kit::HeaderFrame> withoutLeftOut(QList<kit::HeaderFrame> frames, const QStringList &leftOut)
+{
+    for (kit::HeaderFrame &frame : frames) {
+        for (HeaderField &field : frame.fields) {
+            if (leftOut.contains(field.name))
+                field = kit::hiddenField(field.name);
+        }
+    }
+    return frames;
+}
+
 QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
 {
     const bool sr = rules.patientWording;
@@ -187,7 +199,7 @@ ModeRow row(int mode, Right right, QList<ModeStep> steps, const QString &escape 
 }
 
 // clang-format off
-QList<ModeRow> modes(bool consultation)
+QList<ModeRow> modes(const core::OutdoorRules &rules, bool consultation)
 {
     const auto all = [](State state, const QStringList &controls) {
         QList<ModeStep> steps;
@@ -200,12 +212,14 @@ QList<ModeRow> modes(bool consultation)
     const QStringList printButtons{u"cmdPrint"_s, u"cmdPrintLetter"_s};
     const QStringList editButtons = consultation
         ? QStringList{u"cmdModiy"_s, u"cmdCancelReceipt"_s} + printButtons
-        : QStringList{u"cmdModiy"_s, u"cmdAdmit"_s};
+        : QStringList{u"cmdModiy"_s, u"cmdAdmit"_s, u"cmdPrescription"_s};
+    const QStringList shownWithModify = consultation
+        ? editButtons : QStringList{u"cmdModiy"_s} + rules.visitCommands;
     QList<ModeRow> rows;
     for (const int mode : {1, 2, 3})
         rows << row(mode, Right::Always, {{u"fraMonthlySlNo"_s, State::Disabled}});
     ModeRow viewHeld = row(1, Right::Held,
-        all(State::Shown, editButtons)
+        all(State::Shown, shownWithModify)
         + all(State::Disabled, {u"fraYearlySlNo"_s, u"fraNewSerialNo"_s}));
     viewHeld.enterButton = u"cmdModiy"_s;
     rows << viewHeld;
@@ -238,6 +252,13 @@ QList<ModeRow> modes(bool consultation)
         + all(State::Hidden, editButtons + QStringList{u"cmdSave"_s, u"cmdCancel"_s}), u"cmdClose"_s);
     if (consultation)
         rows << row(3, Right::NotHeld, all(State::Shown, printButtons));
+    if (rules.modifyWithoutAdd)
+        rows << row(3, Right::NotHeld, {{u"cmdModiy"_s, State::Shown}});
+    if (rules.dateInModifyOnly) { // the time stays open
+        for (const int mode : {1, 2, 3})
+            rows << row(mode, Right::Always,
+                        {{u"dtpDate"_s, mode == 2 ? State::Enabled : State::Disabled}});
+    }
     return rows;
 }
 // clang-format on
@@ -273,8 +294,8 @@ kit::DocumentDescription outdoorDeskDescription(const core::OutdoorRules &rules)
 {
     kit::DocumentDescription description;
     description.facility = u"T01"_s;
-    description.frames = frames(rules);
-    description.modes = modes(false);
+    description.frames = withoutLeftOut(frames(rules), rules.leftOut);
+    description.modes = modes(rules, false);
     if (rules.closeWhileAdding)
         description.modes << row(3, Right::Held, {{u"cmdClose"_s, State::Shown}}, u"cmdCancel"_s);
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
@@ -290,7 +311,7 @@ kit::DocumentDescription consultationDeskDescription()
 {
     kit::DocumentDescription description = outdoorDeskDescription(core::OutdoorRules{});
     description.frames = consultationFrames();
-    description.modes = modes(true);
+    description.modes = modes(core::consultationDesk(), true);
     const auto atRight = [](kit::Command command) {
         command.atRight = true;
         return command;

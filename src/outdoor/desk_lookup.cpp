@@ -55,7 +55,7 @@ void frmOutDoorAll::txtOldYear_GotFocus()
         kit::SelectWholeText(txtOldYear);
         return;
     }
-    if (rules().findsTypedSerial) { // leaving the serial box has looked it up
+    if (rules().lookUpOn != core::VisitLookUp::EnteringOldYear) { // looked up elsewhere
         kit::SelectWholeText(txtOldYear);
         return;
     }

@@ -1,3 +1,4 @@
+#include "desk_identity.h"
 #include "frmOutDoorAll.h"
 
 #include <core/registry/editions.h>
@@ -7,6 +8,7 @@
 #include <platform/ui/guard.h>
 #include <reports/documents/engine_receipts.h>
 #include <reports/patient/frmRptPatientRecord1.h>
+#include <reports/print_report.h>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,6 +23,15 @@ using namespace platform;
 
 // The desk's receipt printed by the report engine while receipts do not go to the raw printer.
 namespace outdoor {
+
+namespace {
+
+// The text documents of the receipts.
+constexpr int billDocument = 2;
+constexpr int labBillDocument = 33;
+constexpr int dentalBillDocument = 211;
+
+} // namespace
 
 reports::DeskReceiptValues frmOutDoorAll::deskReceiptValues(const VisitIdentity &visit) const
 {
@@ -47,28 +58,42 @@ reports::DeskReceiptValues frmOutDoorAll::deskReceiptValues(const VisitIdentity 
     return desk;
 }
 
+core::ReceiptRoute frmOutDoorAll::receiptRoute() const
+{
+    return m_lab ? core::ReceiptRoute::LabBill : rules().receipt;
+}
+
 void frmOutDoorAll::printVisitReceipt(const VisitIdentity &visit, bool onDesk)
 {
-    if (m_consult) {
+    using Route = core::ReceiptRoute;
+    const Route route = receiptRoute();
+    QWidget *caller = onDesk ? this : nullptr;
+    if (route == Route::DentalBill) {
+        reports::PrintDocument(dentalBillDocument, keyOf(visit), caller);
+        return;
+    }
+    if (route == Route::ConsultationReceipt) {
         reports::CrystalReportDrConsultReceipt(visit.snoYear, visit.fYear);
         return;
     }
     if (core::globals().gblnReceiptOnDOSPrinter) {
-        printVisitBill(visit, onDesk ? this : nullptr);
+        reports::PrintDocument(
+            route == Route::LabBill ? labBillDocument : billDocument, keyOf(visit), caller);
         return;
     }
-    if (rules().cashReceiptSave) {
+    if (route == Route::OutdoorReceipt) {
         reports::CrystalReportOutdoorReceipt(visit.snoYear, visit.fYear);
         return;
     }
-    if (m_lab) {
+    if (route == Route::LabBill) {
         reports::CrystalReportLabBill(visit.snoYear, visit.fYear);
         return;
     }
     std::optional<reports::DeskReceiptValues> values;
     if (!ui::guard(u"CrystalReportOutdoorReceipt"_s, [&] {
-            values = onDesk ? deskReceiptValues(visit)
-                            : reports::storedDeskReceipt(db::connection(), visit.snoYear, visit.fYear);
+            values = onDesk
+                         ? deskReceiptValues(visit)
+                         : reports::storedDeskReceipt(db::connection(), visit.snoYear, visit.fYear);
         }))
         return;
     if (values)

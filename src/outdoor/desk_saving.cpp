@@ -32,13 +32,6 @@ using namespace platform;
 
 namespace outdoor {
 
-namespace {
-
-constexpr int billDocument = 2;
-constexpr int labBillDocument = 33;
-
-} // namespace
-
 // Saving and printing.
 
 std::optional<VisitIdentity> frmOutDoorAll::identityOnDesk() const
@@ -110,7 +103,8 @@ void frmOutDoorAll::writeDocument()
         m_saved = SaveOutDoorProcedure(
             db::connection(), tables(), visit, stampFromGlobals(), consultRules);
     } else if (!cash) {
-        m_saved = SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals());
+        m_saved = SaveOutDoorProcedure(
+            db::connection(), tables(), visit, stampFromGlobals(), saveRules());
     } else {
         // A returning patient's visit, or a stored one, keeps the first visit's serial; a first
         // visit carries its own code and serial, whatever numbers the desk showed.
@@ -137,6 +131,14 @@ void frmOutDoorAll::writeDocument()
     setLoaded(keyOf(m_saved.numbers.identity()));
 }
 
+SaveRules frmOutDoorAll::saveRules() const
+{
+    SaveRules saving;
+    saving.registersPatient = rules().registersPatient;
+    saving.blankAsSpace = rules().blankAsSpace;
+    return saving;
+}
+
 void frmOutDoorAll::cmdSave_Click()
 {
     saveDocument();
@@ -155,6 +157,10 @@ void frmOutDoorAll::afterSave()
         cmdCancel_Click();
         return;
     }
+    // A new visit saved with "Prescription" ticked goes to the pad before its bill.
+    if (rules().prescriptionTick && chkPrescription->isChecked() && mode() == NewEntry
+        && m_saved.newVisit)
+        openForVisit(rules().prescriptionForm);
     if (!rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::No))
         printReceipt();
     setLoaded(std::nullopt);
@@ -183,11 +189,6 @@ void frmOutDoorAll::printReceipt()
 {
     if (const auto visit = identityOnDesk())
         printVisitReceipt(*visit, true);
-}
-
-void frmOutDoorAll::printVisitBill(const VisitIdentity &visit, QWidget *desk) const
-{
-    reports::PrintDocument(m_lab ? labBillDocument : billDocument, keyOf(visit), desk);
 }
 
 void frmOutDoorAll::cmdPrint_Click()
@@ -255,16 +256,20 @@ void frmOutDoorAll::cmdRegistrationCard_Click()
 
 void frmOutDoorAll::openForVisit(const QString &form)
 {
-    if (!rules().prescriptionButtons || txtPatientCode->text().trimmed().isEmpty())
+    if (form.isEmpty() || txtPatientCode->text().trimmed().isEmpty())
         return;
     core::OpenFor openFor;
     openFor.patientCode = txtPatientCode->text();
+    const auto visit = identityOnDesk();
+    openFor.year = visit ? visit->fYear : core::globals().gstrCurrentYear;
+    openFor.documentNo = txtNewSnoYear->text();
     core::openWindow(form, openFor);
 }
 
 void frmOutDoorAll::cmdAdmit_Click()
 {
-    if (!modeRight(View) || !rules().chargeButtons)
+    if (!modeRight(View) || !rules().chargeButtons
+        || !rules().visitCommands.contains(u"cmdAdmit"_s))
         return;
     // The admission form takes the visit's patient; the desk keeps its visit.
     core::OpenFor openFor;

@@ -93,9 +93,9 @@ bool hasBillHeader(const QSqlDatabase &db, const VisitTables &tables, const Visi
                        + u" WHERE PatientCode = ? AND fYear = ?"_s,
                    {visit.patientCode, visit.fYear}))
         return true;
-    return !tables.olderMonthly.isEmpty()
+    return !tables.olderHeaders.isEmpty()
            && db::scalar(db,
-                         u"SELECT 1 FROM "_s + db::quoted(tables.olderMonthly)
+                         u"SELECT 1 FROM "_s + db::quoted(tables.olderHeaders)
                              + u" WHERE PatientCode = ?"_s,
                          {visit.patientCode});
 }
@@ -142,9 +142,9 @@ std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
     QString sql = u"SELECT OldPatientCode, Remarks, SnoYear FROM "_s + db::quoted(tables.header)
                   + u" WHERE PatientCode = ? AND fYear = ?"_s;
     QVariantList values{typed->patientCode, fYear};
-    if (!tables.olderMonthly.isEmpty()) {
+    if (!tables.olderHeaders.isEmpty()) {
         sql += u" UNION ALL SELECT OldPatientCode, Remarks, SnoYear FROM "_s
-               + db::quoted(tables.olderMonthly) + u" WHERE PatientCode = ? AND fYear = ?"_s;
+               + db::quoted(tables.olderHeaders) + u" WHERE PatientCode = ? AND fYear = ?"_s;
         values << typed->patientCode << fYear;
     }
     auto headers = db::run(db, u"SELECT * FROM ("_s + sql + u") h ORDER BY VAL(SnoYear)"_s, values);

@@ -27,8 +27,8 @@ std::optional<VisitIdentity> visitBySerial(const QSqlDatabase &db,
                                            const VisitTables &tables,
                                            const QString &serial,
                                            const QString &fYear);
-// Whether the visit has a bill header in its year (or, for the plain desk, an older
-// consultation receipt).
+// Whether the visit has a bill header in its year, or an older consultation receipt where the
+// tables count those.
 bool hasBillHeader(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity &visit);
 
 // The neighbouring serials among the bill headers of the year, as stored; empty when none.

@@ -71,6 +71,7 @@ QString frmAddItemConsultant::fees() const
 
 void frmAddItemConsultant::clearItem()
 {
+    chkOk->setChecked(false); // shown again, it is answered again
     txtItemCode->clear();
     txtItemName->clear();
     txtFees->clear();

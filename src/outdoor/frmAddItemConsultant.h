@@ -22,7 +22,7 @@ public:
     QString doctorCode() const;
     QString doctorName() const;
     QString fees() const;
-    // Empties the doctor and the fee for the next line.
+    // Empties the doctor and the fee for the next line, unanswered.
     void clearItem();
 
 protected:

@@ -77,7 +77,15 @@ VisitTables frmOutDoorAll::tables() const
         return consultationTables();
     if (m_lab)
         return labTables();
-    return rules().cashReceiptSave ? cashReceiptTables() : plainTables();
+    switch (rules().visitTables) {
+    case core::VisitTableSet::EveryOfYear:
+        return cashReceiptTables();
+    case core::VisitTableSet::Dental:
+        return dentalTables();
+    case core::VisitTableSet::Plain:
+        break;
+    }
+    return plainTables();
 }
 
 void frmOutDoorAll::Form_Load()
@@ -89,6 +97,8 @@ void frmOutDoorAll::Form_Load()
         m_block->fillLists(cn, addressLines(cn));
         m_entry->fillLists(cn);
         m_refHelp->fill(cn);
+        if (m_doctorHelp)
+            m_doctorHelp->fill(cn);
         txtOldYear->setText(core::globals().gstrCurrentYear);
         dtpDate->setDate(core::globals().gdtmToday);
         setLoaded(std::nullopt);
@@ -178,6 +188,10 @@ void frmOutDoorAll::afterMode(int mode)
         cmdAdmit->hide();
         cmdRegistrationCard->hide();
     }
+    for (const QString &name : rules().leftOut) {
+        if (auto *left = findChild<QWidget *>(name))
+            left->hide();
+    }
     if (mode == View)
         m_entry->hideBoxes();
 }
@@ -232,6 +246,12 @@ bool frmOutDoorAll::txtDiscount_Validate()
 
 void frmOutDoorAll::cmdModiy_Click()
 {
+    // Pressed by its letter, Modify first takes the focus, so that the box left does what
+    // leaving it does (and keeps the focus when its check fails) before the mode changes.
+    QWidget *left = focusWidget();
+    cmdModiy->setFocus(Qt::OtherFocusReason);
+    if (left && left != cmdModiy && focusWidget() == left)
+        return;
     setFormMode(Modify);
     m_block->cboSalutation->setFocus();
 }
@@ -274,10 +294,10 @@ bool frmOutDoorAll::enterDocumentMode(int mode)
 {
     cmdCancel_Click();
     if (mode == NewEntry) {
-        if (rules().findsTypedSerial)
-            FindPatientToModify(); // the serial shown is the next free one
-        else
+        if (rules().lookUpOn == core::VisitLookUp::EnteringOldYear)
             txtOldYear_GotFocus();
+        else
+            FindPatientToModify(); // the serial shown is blank or the next free one
     } else if (mode == Modify) {
         cmdLast->click();
         if (isLoaded())

@@ -10,10 +10,11 @@
 namespace reports {
 struct DeskReceiptValues;
 struct PatientRecordMembers;
-}
+} // namespace reports
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -61,6 +62,8 @@ public:
     void FindPatientToModify();
     bool isLab() const { return m_lab; }
     bool isConsultation() const { return m_consult; }
+    // The row of rules the desk was made from.
+    const core::OutdoorRules &rules() const { return m_rules; }
     // The tables the desk keeps its visits in.
     VisitTables tables() const;
     // The visit as the desk shows it, for its bill.
@@ -77,7 +80,6 @@ protected:
     bool enterDocumentMode(int mode) override;
 
 private:
-    const core::OutdoorRules &rules() const { return m_rules; }
     void buildWindow();
     void layOutWindow();
     void setTabOrder();
@@ -121,7 +123,6 @@ private:
     void cmdPrint_Click();
     void timerPrint_Timer();
     void printReceipt();
-    void printVisitBill(const VisitIdentity &visit, QWidget *desk) const;
     // The receipt of the visit: the desk's own values while it shows the visit, else the
     // stored visit's.
     void printVisitReceipt(const VisitIdentity &visit, bool onDesk);
@@ -135,7 +136,10 @@ private:
     void printRegistrationCard(const VisitIdentity &visit);
     void cmdAdmit_Click();
     void cmdRegistrationCard_Click();
+    // Opens the form for the visit the desk shows: its code, year and yearly serial.
     void openForVisit(const QString &form);
+    core::ReceiptRoute receiptRoute() const;
+    SaveRules saveRules() const;
     void cmdModiy_Click();
     void cmdCancel_Click();
     void cmdClose_Click();
@@ -144,6 +148,15 @@ private:
     void calculateTotal();
     bool txtDiscount_Validate();
     bool discountFits();
+
+    // The doctor boxes: a doctor's line typed under the grid or taken from the item dialog.
+    void buildDoctorBoxes();
+    void layOutDoctorBoxes(QBoxLayout *charges, QBoxLayout *chargeButtons);
+    void cmdAddDrInList_Click();
+    void cmdAddItem_Click();
+    // Appends a consultation line of the doctor with the fee typed (kind 3, the fee not typed
+    // over in the grid).
+    void PlaceItemInBill(const QString &name, const QString &fees, const QString &code);
 
     // The lab's cash receipt desk.
     void layOutCashReceipt();
@@ -156,6 +169,7 @@ private:
     bool m_blnAutoConsult = true;
     QString m_searchedSerial; // the yearly serial the consultation desk last looked up
     QCheckBox *chkEmergency = nullptr;
+    QCheckBox *chkPrescription = nullptr;
     QPushButton *cmdCancelReceipt = nullptr;
     QPushButton *cmdPrintLetter = nullptr;
     const bool m_labOpened;    // by the Lab command
@@ -206,6 +220,15 @@ private:
     QPushButton *cmdPrescription;
     QPushButton *cmdQuestionairry;
     QTimer *timerPrint;
+
+    // The doctor boxes, where the desk has them.
+    QLineEdit *txtItemName = nullptr;
+    QLineEdit *txtFees = nullptr;
+    QLineEdit *txtItemCode = nullptr;
+    QCheckBox *chkShowHelp = nullptr;
+    QPushButton *cmdAddDrInList = nullptr;
+    QPushButton *cmdAddItem = nullptr;
+    kit::MasterPicker *m_doctorHelp = nullptr;
 };
 
 } // namespace outdoor

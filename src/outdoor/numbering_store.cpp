@@ -100,6 +100,11 @@ QString getMaxDiseaseCode(const QSqlDatabase &db)
     return QString::number(draw(db, {u"Disease"_s, u"Code"_s}));
 }
 
+QString getNextDrCode(const QSqlDatabase &db)
+{
+    return QString::number(draw(db, {u"Doctor"_s, u"Code"_s}));
+}
+
 DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const VisitTables &tables,
                          const QString &fYear,

@@ -27,6 +27,8 @@ qint64 getNextRegistrationCode(const QSqlDatabase &db);
 qint64 getNextRegistrationNo(const QSqlDatabase &db);
 // The code of a new disease, as text.
 QString getMaxDiseaseCode(const QSqlDatabase &db);
+// The code of a new doctor, as text.
+QString getNextDrCode(const QSqlDatabase &db);
 
 // The numbers a save draws inside its transaction, all at once, in the order every workstation
 // draws them: the registration's code and number when the patient registers with the visit,

@@ -8,17 +8,22 @@ namespace outdoor {
 
 VisitTables plainTables()
 {
-    return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s, u"OutDoorConsult"_s, {}, false};
+    VisitTables tables;
+    tables.visit = u"OutDoor"_s;
+    tables.header = u"OutDoorProc"_s;
+    tables.lines = u"OutDoorProcBill"_s;
+    tables.olderMonthly = u"OutDoorConsult"_s;
+    tables.olderHeaders = u"OutDoorConsult"_s;
+    return tables;
 }
 
 VisitTables labTables()
 {
-    return {u"OutDoorInvestigationOnly"_s,
-            u"OutDoorProcInvestigationOnly"_s,
-            u"OutDoorProcBillInvestigationOnly"_s,
-            {},
-            {},
-            false};
+    VisitTables tables;
+    tables.visit = u"OutDoorInvestigationOnly"_s;
+    tables.header = u"OutDoorProcInvestigationOnly"_s;
+    tables.lines = u"OutDoorProcBillInvestigationOnly"_s;
+    return tables;
 }
 
 VisitTables consultationTables()
@@ -36,6 +41,17 @@ VisitTables cashReceiptTables()
 {
     VisitTables tables = plainTables();
     tables.olderYearly = {u"OutDoorConsult"_s, u"OutDoorProc"_s};
+    return tables;
+}
+
+VisitTables dentalTables()
+{
+    VisitTables tables;
+    tables.visit = u"DentalOutDoor"_s;
+    tables.header = u"DentalOutDoorProc"_s;
+    tables.lines = u"DentalOutDoorProcBill"_s;
+    tables.olderYearly = {tables.header};
+    tables.olderHeaders = u"OutDoorConsult"_s;
     return tables;
 }
 

@@ -31,6 +31,9 @@ struct VisitTables
     // The consultation desk's tables: a visit keeps its emergency tick, and has no disease,
     // client, nationality, receipt mode or centre.
     bool consultation = false;
+    // Older consultation receipts that count as bill headers when a returning patient's visit or
+    // a visit to show is looked up; empty when only the header table counts.
+    QString olderHeaders{};
 };
 
 VisitTables plainTables();
@@ -40,6 +43,9 @@ VisitTables consultationTables();
 // The plain tables as the lab's cash receipt desk numbers them: its yearly serial also counts
 // the bill headers and the older consultation receipts of the year.
 VisitTables cashReceiptTables();
+// The dental desk's twins: numbered among themselves, the yearly serial over their visits and
+// headers of the year, the monthly serial over their headers.
+VisitTables dentalTables();
 
 // Where a desk's save differs from the outdoor desk's.
 struct SaveRules
@@ -51,6 +57,8 @@ struct SaveRules
     // SnoOldYear holds the patient's first visit's yearly serial (Visit::oldSnoYear), not the
     // visit's own.
     bool firstVisitSerial = false;
+    // An empty disease code, consultant and bill number are stored as a single blank.
+    bool blankAsSpace = false;
 };
 
 // The patient block as typed at the desk; its sex is the chosen entry, e.g. "Female".

@@ -27,6 +27,14 @@ QVariant textValue(const QString &value)
     return value.isNull() ? QVariant(QString(0, QChar())) : QVariant(value);
 }
 
+// An empty text as the desk's rules store it: '' or, where they keep blanks, a single blank.
+QVariant blankOr(const QString &value, const SaveRules &rules)
+{
+    if (rules.blankAsSpace && value.trimmed().isEmpty())
+        return QVariant(u" "_s);
+    return textValue(value);
+}
+
 // A stored visit is looked up by its patient code, or by its serial and year as stored.
 std::pair<QString, QVariantList> identityCondition(const VisitIdentity &identity)
 {
@@ -136,7 +144,8 @@ Row visitDetails(const VisitTables &tables,
                  const Visit &visit,
                  const SaveStamp &stamp,
                  const QString &registrationCode,
-                 const QString &diseaseCode)
+                 const QString &diseaseCode,
+                 const SaveRules &rules)
 {
     const QTime time = visit.time.isValid() ? visit.time : QTime(0, 0);
     const Row common = dateRow(visit.date) + patientRow(visit.patient, patientColumns(tables))
@@ -148,7 +157,7 @@ Row visitDetails(const VisitTables &tables,
         return common + Row{{u"IsEmergency"_s, db::yn(visit.emergency)}};
     return common
            + Row{
-               {u"DiseaseCode"_s, textValue(diseaseCode)},
+               {u"DiseaseCode"_s, blankOr(diseaseCode, rules)},
                {u"ClientCode"_s, textValue(visit.clientCode)},
                {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
            };
@@ -158,12 +167,12 @@ db::Statement
 visitInsert(const VisitTables &tables, const VisitNumbers &numbers, const Row &details)
 {
     return db::insertStatement(tables.visit,
-                     Row{{u"SnoMonth"_s, numbers.snoMonth},
-                         {u"SnoYear"_s, numbers.snoYear},
-                         {u"PatientCode"_s, numbers.patientCode},
-                         {u"OldPatientCode"_s, numbers.oldPatientCode},
-                         {u"fYear"_s, textValue(numbers.fYear)}}
-                         + details);
+                               Row{{u"SnoMonth"_s, numbers.snoMonth},
+                                   {u"SnoYear"_s, numbers.snoYear},
+                                   {u"PatientCode"_s, numbers.patientCode},
+                                   {u"OldPatientCode"_s, numbers.oldPatientCode},
+                                   {u"fYear"_s, textValue(numbers.fYear)}}
+                                   + details);
 }
 
 db::Statement
@@ -237,8 +246,8 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
             {u"SnoMonth"_s, textValue(numbers.snoMonth)},
             {u"Month"_s, textValue(date.month)},
             {u"Day"_s, textValue(date.day)},
-            {u"ConDr"_s, textValue({})},
-            {u"BillNo"_s, textValue({})},
+            {u"ConDr"_s, blankOr({}, rules)},
+            {u"BillNo"_s, blankOr({}, rules)},
             {u"BillFees"_s, core::moneyValue(billFees(lines, visit.discount))},
         }
         + userRow(stamp)
@@ -289,7 +298,8 @@ SaveResult saveOnce(const QSqlDatabase &db,
         result.registrationNo = QString::number(drawn.registrationNo);
         writes << registrationInsert(tables, visit, stamp, registrationCode, result.registrationNo);
     }
-    const Row details = visitDetails(tables, visit, stamp, registrationCode, result.diseaseCode);
+    const Row details =
+        visitDetails(tables, visit, stamp, registrationCode, result.diseaseCode, rules);
     result.newVisit = !stored;
     if (stored) {
         result.numbers = *stored;

@@ -4,7 +4,7 @@
 #include "frmAddItemConsultant.h"
 #include "frmOutDoorAll.h"
 
-#include <core/registry/outdoor_rules.h>
+#include <core/registry/editions.h>
 #include <core/registry/windows.h>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +17,6 @@ void registerWindows(WindowRegistry &registry)
     // Known by name and facility code; their windows are not part of the program yet.
     const std::pair<const char16_t *, const char16_t *> planned[] = {
         {u"frmOutDoorAllMirvolan", u"T01"},
-        {u"frmOutDoorAllOstrevy", u"T01"},
         {u"frmOutDoorBrisvane", u"T01"},
         {u"frmOutDoorConsult", u"T01"},
         {u"frmOutDoor", u"T02"},
@@ -34,6 +33,15 @@ void registerWindows(WindowRegistry &registry)
         u"frmLabBill"_s,
         [](const OpenFor &openFor) -> QWidget * {
             return new frmOutDoorAll(openFor, labCashDesk());
+        },
+        u"T01"_s);
+    // The Ostrevy desk: edition 10's outdoor desk, or the dental desk when the Dental command
+    // opens it; a new one each time.
+    registry.add(
+        u"frmOutDoorAllOstrevy"_s,
+        [](const OpenFor &openFor) -> QWidget * {
+            return new frmOutDoorAll(
+                openFor, openFor.mode == OpenMode::Dental ? dentalDesk() : edition(10).outdoor);
         },
         u"T01"_s);
     registry.add(

@@ -87,6 +87,10 @@ void tst_windows::documentWindowsAreWalkedInEveryMode_data()
                                   << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
     QTest::newRow("lab cash desk")
         << u"frmLabBill"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    QTest::newRow("edition-10 desk")
+        << u"frmOutDoorAllOstrevy"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    QTest::newRow("dental desk") << u"frmOutDoorAllOstrevy(dental)"_s
+                                 << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
     QTest::newRow("consultation desk")
         << u"frmDrConsult"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
     QTest::newRow("indoor bill") << u"frmIndoorBill"_s

@@ -33,6 +33,14 @@ namespace {
 const core::RegistrationFees fees{
     true, Money::whole(50), Money::whole(75), Money::whole(100), Money::whole(20), 7};
 
+// Rows for the dental desk, whose rules are a named row of their own.
+constexpr int dentalDesk = -1;
+
+const core::OutdoorRules &outdoorRules(int edition)
+{
+    return edition == dentalDesk ? core::dentalDesk() : core::edition(edition).outdoor;
+}
+
 } // namespace
 
 void tst_outdoor_fees::consultationFeeByHour_data()
@@ -47,6 +55,10 @@ void tst_outdoor_fees::consultationFeeByHour_data()
     QTest::newRow("10 at 22:00") << 10 << QTime(22, 0) << june << true;
     QTest::newRow("10 at 23:00") << 10 << QTime(23, 0) << june << false;
     QTest::newRow("10 at 08:59") << 10 << QTime(8, 59) << june << false;
+    QTest::newRow("10 at 09:00") << 10 << QTime(9, 0) << june << true;
+    QTest::newRow("10 at 22:59") << 10 << QTime(22, 59) << june << true;
+    QTest::newRow("dental desk at 23:59") << dentalDesk << QTime(23, 59) << june << true;
+    QTest::newRow("dental desk at 08:59") << dentalDesk << QTime(8, 59) << june << false;
     QTest::newRow("11 at 08:00") << 11 << QTime(8, 0) << june << true;
     QTest::newRow("11 at 07:59") << 11 << QTime(7, 59) << june << false;
     QTest::newRow("101 at 16:59") << 101 << QTime(16, 59) << june << true;
@@ -69,7 +81,7 @@ void tst_outdoor_fees::consultationFeeByHour()
     QFETCH(QTime, time);
     QFETCH(QDate, date);
     QFETCH(bool, dayFee);
-    const auto &hours = core::edition(edition).outdoor.consultationHours;
+    const auto &hours = outdoorRules(edition).consultationHours;
     QCOMPARE(core::chargesDayFee(hours, time, date), dayFee);
     const Money fee = core::consultationFee(
         Money::whole(200), Money::whole(300), hours, time, date, std::nullopt, 7);
@@ -186,6 +198,8 @@ void tst_outdoor_fees::registrationFeeOfTheLine_data()
     QTest::newRow("2, first visit: file charge alone") << 2 << QTime(10, 0) << -1 << 20;
     QTest::newRow("2, revisit: nothing") << 2 << QTime(10, 0) << 9 << 0;
     QTest::newRow("15, revisit in validity at 03:00") << 15 << QTime(3, 0) << 1 << 0;
+    QTest::newRow("dental desk, first visit at 21:00: the file charge alone") << dentalDesk << QTime(21, 0) << -1 << 20;
+    QTest::newRow("10, revisit after validity at 21:00: nothing") << 10 << QTime(21, 0) << 9 << 0;
     // clang-format on
 }
 
@@ -198,7 +212,7 @@ void tst_outdoor_fees::registrationFeeOfTheLine()
     const QDate visit(2026, 6, 15);
     const std::optional<QDate> last =
         daysSinceLast < 0 ? std::nullopt : std::optional(visit.addDays(-daysSinceLast));
-    const auto rule = core::edition(edition).outdoor.registrationFee;
+    const auto rule = outdoorRules(edition).registrationFee;
     QCOMPARE(core::registrationFeeDue(rule, fees, time, visit, last), Money::whole(fee));
 }
 

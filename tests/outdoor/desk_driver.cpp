@@ -92,6 +92,10 @@ void Desk::showVisit(const QString &serial)
 {
     type(u"txtNewSnoYear"_s, serial);
     QTest::keyClick(box(u"txtNewSnoYear"_s), Qt::Key_Return); // Enter moves on to the old year
+    // A desk that looks the serial up as the old year is left: on past it.
+    if (form.rules().lookUpOn == core::VisitLookUp::LeavingOldYear
+        && box(u"txtOldYear"_s)->hasFocus())
+        QTest::keyClick(box(u"txtOldYear"_s), Qt::Key_Return);
 }
 
 void Desk::saveScreenshot(const QString &fileName)

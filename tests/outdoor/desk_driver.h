@@ -36,7 +36,8 @@ public:
     void click(const QString &name);
     // A new entry: the serial box left blank, the focus on to the old-year box.
     void startNewEntry();
-    // Shows the stored visit of the serial: typed into the serial box, then on to the old year.
+    // Shows the stored visit of the serial: typed into the serial box, then on to the old year
+    // (and past it, on a desk that looks the serial up as it is left).
     void showVisit(const QString &serial);
     // The clerk's patient block: a name and an address; the focus ends in the remark.
     void fillPatient(const QString &name, const QString &address);

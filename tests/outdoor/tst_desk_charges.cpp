@@ -1,14 +1,19 @@
 #include "desk_driver.h"
 #include "visit_samples.h"
 
+#include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/widgets.h>
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QTest>
 
 #include <kit/lines/entry_grid.h>
@@ -26,7 +31,8 @@ class tst_desk_charges : public QObject
 private slots:
     void procedurePass_data();
     void procedurePass();
-    void investigationsArePricedPerCentre();
+    void investigationPrices_data();
+    void investigationPrices();
     void consultationAndRegistrationFees_data();
     void consultationAndRegistrationFees();
     void vaccinePass();
@@ -37,6 +43,8 @@ private slots:
     void referringDoctor_data();
     void referringDoctor();
     void everyKindOfLineComesBackAsSaved();
+    void doctorLinesFromTheBoxesAndTheItemDialog();
+    void typedLinesByKeys();
 };
 
 namespace {
@@ -58,6 +66,9 @@ void chargeRegistration()
     globals.gdblFileChargeAmount = core::Money::whole(20);
     globals.gdblRegFeesValidDays = 7;
 }
+
+// Rows for the dental desk, whose rules are a named row of their own.
+constexpr int dentalDesk = -1;
 
 // A new entry with a procedure and a consultation on it.
 void startWithTwoLines(Desk &d)
@@ -108,11 +119,37 @@ void tst_desk_charges::procedurePass()
                                     : QString());
 }
 
-void tst_desk_charges::investigationsArePricedPerCentre()
+void tst_desk_charges::investigationPrices_data()
 {
+    QTest::addColumn<bool>("ownAmount"); // the investigation's own Amount at every centre
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("again"); // the first line once chosen again
+    QTest::addColumn<QString>("total");
+
+    // Never the investigation's own amount: the centre's rate, 0 without one.
+    QTest::newRow("by centre") << false
+                               << QStringList{u"I|SUGAR|60|I1|4|C1"_s,
+                                              u"I|SUGAR|45|I1|4|C2"_s,
+                                              u"I|UREA|0|I2|4|C2"_s}
+                               << u"I|SUGAR|65|I1|4|C1"_s << u"110"_s;
+    // The same amount at every centre, read again for a line still chosen.
+    QTest::newRow("its own amount")
+        << true
+        << QStringList{u"I|SUGAR|999|I1|4|C1"_s, u"I|SUGAR|999|I1|4|C2"_s, u"I|UREA|999|I2|4|C2"_s}
+        << u"I|SUGAR|70|I1|4|C1"_s << u"1139"_s;
+}
+
+void tst_desk_charges::investigationPrices()
+{
+    QFETCH(bool, ownAmount);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, again);
+    QFETCH(QString, total);
     support::Fixture fixture;
     workIn2026();
-    Desk d;
+    core::OutdoorRules rules;
+    rules.investigationAmount = ownAmount;
+    Desk d({}, rules);
     d.startNewEntry();
     d.click(u"cmdInvestigation"_s);
     QCOMPARE(fixture.messages().texts(), QStringList{u"Diagnostic Center not present"_s});
@@ -125,17 +162,15 @@ void tst_desk_charges::investigationsArePricedPerCentre()
     desk::addRate(u"C2"_s, u"I1"_s, 45);
     desk::whenPickingInvestigations({{1, u"SUGAR"_s}, {2, u"SUGAR"_s}, {2, u"UREA"_s}});
     d.click(u"cmdInvestigation"_s);
-    // Never the investigation's own amount: the centre's rate, 0 without one.
-    QCOMPARE(
-        d.lines(),
-        (QStringList{u"I|SUGAR|60|I1|4|C1"_s, u"I|SUGAR|45|I1|4|C2"_s, u"I|UREA|0|I2|4|C2"_s}));
+    QCOMPARE(d.lines(), lines);
 
     db::run(db::connection(),
             u"UPDATE InvestigationCharges SET Amount = 65 WHERE DiagCode = 'C1'"_s);
+    db::run(db::connection(), u"UPDATE Investigation SET Amount = 70 WHERE Code = 'I1'"_s);
     desk::whenPickingInvestigations({});
     d.click(u"cmdInvestigation"_s);
-    QCOMPARE(d.lines().first(), u"I|SUGAR|65|I1|4|C1"_s); // chosen again: the current rate
-    QCOMPARE(d.box(u"txtTotal"_s)->text(), u"110"_s);
+    QCOMPARE(d.lines().first(), again); // chosen again: the current price
+    QCOMPARE(d.box(u"txtTotal"_s)->text(), total);
 }
 
 void tst_desk_charges::consultationAndRegistrationFees_data()
@@ -156,6 +191,9 @@ void tst_desk_charges::consultationAndRegistrationFees_data()
     QTest::newRow("10 at 23:00: the night fee, the file charge alone")
         << 10 << u"23:00"_s << -1 << QString()
         << QStringList{u"D|DR. SEN|500|3|3|"_s, u"R|Registration Fees|20|0|7|"_s};
+    QTest::newRow("dental desk at 23:59: the day fee, the file charge alone")
+        << dentalDesk << u"23:59"_s << -1 << QString()
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|20|0|7|"_s};
     QTest::newRow("1, revisit 3 days on at 10:30: nothing to pay")
         << 1 << u"10:30"_s << 3 << u"2026"_s
         << QStringList{u"D|DR. SEN|0|3|3|"_s};
@@ -177,7 +215,7 @@ void tst_desk_charges::consultationAndRegistrationFees()
     QFETCH(QStringList, lines);
     support::Fixture fixture;
     workIn2026();
-    fixture.setEdition(edition);
+    fixture.setEdition(edition == dentalDesk ? 5 : edition);
     chargeRegistration();
     desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
     if (lastVisitDaysAgo >= 0) {
@@ -196,7 +234,7 @@ void tst_desk_charges::consultationAndRegistrationFees()
         }
         outdoor::SaveOutDoorProcedure(db::connection(), outdoor::plainTables(), visit, stamp);
     }
-    Desk d;
+    Desk d({}, edition == dentalDesk ? core::dentalDesk() : core::currentEdition().outdoor);
     d.startNewEntry();
     if (lastVisitDaysAgo >= 0) {
         d.type(u"txtYear"_s, u"1"_s);
@@ -411,6 +449,120 @@ void tst_desk_charges::everyKindOfLineComesBackAsSaved()
     loaded[1] = u"R|Registration|70|0|7|"_s; // a stored registration fee is named by its kind
     QCOMPARE(d.lines(), loaded);
     QCOMPARE(d.box(u"txtTotalAmount"_s)->text(), u"515.5"_s);
+}
+
+// "..." takes the doctor named under the grid: one the master lacks is added to it under the
+// next code, one it has keeps its code. "Add Item" gives a line for each OK until Cancel.
+void tst_desk_charges::doctorLinesFromTheBoxesAndTheItemDialog()
+{
+    support::Fixture fixture;
+    workIn2026();
+    desk::addDoctor(u"7"_s, u"MEHTA"_s, 100);
+    Desk d({}, core::edition(10).outdoor);
+    d.startNewEntry();
+    QVERIFY(!d.shown(u"txtItemCode"_s));
+    d.type(u"txtItemName"_s, u"new doctor "_s); // typed freely while "Show Help" is off
+    d.type(u"txtFees"_s, u"2a50"_s);
+    d.click(u"cmdAddDrInList"_s);
+    qobject_cast<QCheckBox *>(d.control(u"chkShowHelp"_s))->setChecked(true);
+    d.type(u"txtItemName"_s, u"me"_s); // now the doctor list helps
+    QVERIFY(d.control(u"msgHelpDoctor"_s)->isVisible());
+    d.type(u"txtFees"_s, u"120.5"_s); // leaving the name picks the doctor
+    QCOMPARE(d.box(u"txtItemCode"_s)->text(), u"7"_s);
+    d.click(u"cmdAddDrInList"_s);
+    d.click(u"cmdAddDrInList"_s); // no name: nothing
+    QCOMPARE(desk::rows(u"SELECT Code, Name, Fees, Consultant, UserCode FROM Doctor"
+                        u" ORDER BY Code"_s),
+             (QStringList{u"7|MEHTA|100|1|"_s, u"8|new doctor|0|0|0000000000"_s}));
+    QCOMPARE(d.lines(), (QStringList{u"D|new doctor |250|8|3|"_s, u"D|MEHTA|120.5|7|3|"_s}));
+    QCOMPARE(d.box(u"txtItemName"_s)->text(), QString());
+    QCOMPARE(desk::focusName(), u"txtItemName"_s);
+    QCOMPARE(d.box(u"txtTotal"_s)->text(), u"370.5"_s);
+
+    int shown = 0;
+    std::function<void(QDialog *)> answer = [&](QDialog *dialog) {
+        if (++shown <= 3) {
+            support::whenDialogShows(u"frmAddItemConsultant"_s, answer);
+            support::child<QLineEdit>(*dialog, u"txtItemCode"_s)->setText(u"7"_s);
+            support::child<QLineEdit>(*dialog, u"txtItemName"_s)->setText(u"MEHTA"_s);
+            support::child<QLineEdit>(*dialog, u"txtFees"_s)->setText(QString::number(shown * 10));
+            support::child<QPushButton>(*dialog, u"cmdOk"_s)->click();
+        } else {
+            support::child<QPushButton>(*dialog, u"cmdCancel"_s)->click();
+        }
+    };
+    support::whenDialogShows(u"frmAddItemConsultant"_s, answer);
+    d.click(u"cmdAddItem"_s);
+    QCOMPARE(shown, 4);
+    QCOMPARE(d.lines().mid(2),
+             (QStringList{u"D|MEHTA|10|7|3|"_s, u"D|MEHTA|20|7|3|"_s, u"D|MEHTA|30|7|3|"_s}));
+    for (int row = 3; row <= 5; ++row) // each numbered as its row
+        QCOMPARE(d.grid()->cell(row, kit::LineRole::Serial), QString::number(row));
+    QCOMPARE(d.box(u"txtTotal"_s)->text(), u"430.5"_s);
+    QCOMPARE(fixture.count(u"Doctor"_s), 2);
+}
+
+// A procedure typed by keys into the dental desk's grid: a partial name and Enter take the
+// highlighted procedure, an amount typed on its line and Esc give it back, Remove takes the line
+// out and a move brings no value to another line. A line typed by name outlives the Procedure
+// pass, is saved without a kind and comes back as a procedure.
+void tst_desk_charges::typedLinesByKeys()
+{
+    support::Fixture fixture;
+    workIn2026();
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50, false);
+    desk::addProcedure(u"P2"_s, u"INJECTION"_s, 20, true);
+    Desk d({}, core::dentalDesk());
+    d.startNewEntry();
+    d.fillPatient(u"meena"_s, u"lake road"_s);
+    d.enter(u"txtItemName"_s);
+    kit::ChargeGrid *grid = d.grid();
+    const auto amounts = [grid] {
+        QStringList found;
+        for (int row = 1; row < grid->Rows(); ++row)
+            found << grid->cell(row, kit::LineRole::Amount);
+        return found.join(u',');
+    };
+    fixture.messages().planAnswer(ui::Answer::Yes); // Remove
+    fixture.messages().planAnswer(ui::Answer::No);  // Print Bill
+    support::KeyFlow flow;
+    flow.type(u"rao"_s, u"txtItemName"_s)
+        .press(u"Tab"_s, u"txtFees"_s)
+        .type(u"200"_s)
+        .press(u"Tab"_s, u"cmdAddDrInList"_s)
+        .press(u"Space"_s, u"txtItemName"_s)
+        .check(u"the doctor's line"_s, [grid] { return grid->Rows() == 2; })
+        .press(u"Shift+Tab, Shift+Tab"_s, u"msgProcedure"_s)
+        .press(u"Down, Right"_s, u"txtProcedure"_s) // the doctor line's name
+        .press(u"Return"_s, u"msgProcedure"_s)      // its fee is not typed
+        .press(u"Return"_s, u"txtProcedure"_s)      // a new line
+        .type(u"in"_s)
+        .press(u"Return"_s, u"msgProcedure"_s) // INJECTION, a fixed fee
+        .press(u"Return"_s, u"txtProcedure"_s)
+        .type(u"dr"_s)
+        .press(u"Return"_s, u"txtAmount"_s) // DRESSING, its fee open
+        .type(u"65"_s)
+        .press(u"Escape"_s)
+        .check(u"the fee given back"_s, [&amounts] { return amounts() == u"200,20,50"_s; })
+        .press(u"Alt+R"_s, u"msgProcedure"_s)
+        .press(u"Up"_s)
+        .check(u"no value on another line"_s, [&amounts] { return amounts() == u"200,20"_s; })
+        .check(u"the typed line"_s, [&d] { return d.lines().value(1) == u"|INJECTION|20|P2||"_s; })
+        .press(u"Left"_s, u"txtProcedure"_s) // a box leaves the grid by Tab
+        .press(u"Shift+Tab, Shift+Tab, Shift+Tab"_s, u"cmdProcedure"_s)
+        .press(u"Space"_s, u"lstProcedure"_s)
+        .press(u"Alt+O"_s, u"cmdProcedure"_s) // nothing ticked: the typed line stays
+        .check(u"two lines"_s, [&d] { return d.lines().size() == 2; })
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s)
+        .type(u"1"_s)
+        .press(u"Tab"_s, u"txtOldYear"_s)
+        .press(u"Tab"_s)
+        .check(u"the visit shown"_s, [&d] { return d.form.mode() == kit::DocumentWindow::View; });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode FROM DentalOutDoorProcBill"
+                        u" ORDER BY SlNo"_s),
+             (QStringList{u"1|1|200|3"_s, u"2|P2|20|0"_s}));
+    QCOMPARE(d.lines(), (QStringList{u"D|rao|200|1|3|"_s, u"P|INJECTION|20|P2|0|"_s}));
 }
 
 HOSPITAL_TEST(tst_desk_charges)

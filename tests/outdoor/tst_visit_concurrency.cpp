@@ -1,5 +1,6 @@
 #include "visit_samples.h"
 
+#include <outdoor/charge_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -26,7 +27,9 @@ class tst_visit_concurrency : public QObject
 private slots:
     void workstationsOnThreads(); // at the outdoor desk and the lab's cash desk
     void workstationsAsSeparatePrograms();
-    void consultationDesksOnThreads();
+    void desksOfOneTableSetOnThreads_data();
+    void desksOfOneTableSetOnThreads();
+    void doctorsAddedOnThreads();
 };
 
 namespace {
@@ -141,10 +144,28 @@ void tst_visit_concurrency::workstationsAsSeparatePrograms()
     QCOMPARE(fixture.count(u"User"_s, u"SavingOutDoor <> 0 OR OrderSavingOutDoor <> 0"_s), 0);
 }
 
-// Consultation desks on four workstations: no yearly serial, patient code, registration code or
-// number twice, no visit without its lines, every visit reported stored.
-void tst_visit_concurrency::consultationDesksOnThreads()
+void tst_visit_concurrency::desksOfOneTableSetOnThreads_data()
 {
+    QTest::addColumn<bool>("dental"); // else the consultation desk
+    QTest::newRow("consultation desks") << false;
+    QTest::newRow("dental desks") << true;
+}
+
+// Consultation desks, or dental desks, on four workstations: no yearly serial, patient code,
+// registration code or number twice, no visit without its lines, every visit reported stored.
+void tst_visit_concurrency::desksOfOneTableSetOnThreads()
+{
+    QFETCH(bool, dental);
+    const outdoor::VisitTables tables =
+        dental ? outdoor::dentalTables() : outdoor::consultationTables();
+    outdoor::SaveRules rules;
+    if (dental) {
+        rules.registersPatient = false;
+        rules.blankAsSpace = true;
+    } else {
+        rules.headerNeedsLines = true;
+        rules.firstVisitSerial = true;
+    }
     support::Fixture fixture;
     std::array<QList<samples::SavedVisit>, 4> clerkSaved;
     std::vector<std::unique_ptr<support::Workstation>> workstations;
@@ -153,9 +174,9 @@ void tst_visit_concurrency::consultationDesksOnThreads()
         samples::addUser(fixture.db(), code);
         auto &saved = clerkSaved[i - 1];
         workstations.push_back(std::make_unique<support::Workstation>(
-            fixture.config(), code, [code, &saved](const QSqlDatabase &conn) {
-                saved = samples::runConsultationClerk(
-                    conn, {code, u"CLERK "_s + code, u"2026"_s}, visitsPerClerk / 2);
+            fixture.config(), code, [code, &saved, &tables, &rules](const QSqlDatabase &conn) {
+                saved = samples::runDeskClerk(
+                    conn, {code, u"CLERK "_s + code, u"2026"_s}, visitsPerClerk / 2, tables, rules);
             }));
     }
     for (const auto &workstation : workstations)
@@ -171,7 +192,6 @@ void tst_visit_concurrency::consultationDesksOnThreads()
         }
     }
     const auto conn = fixture.db();
-    const auto tables = outdoor::consultationTables();
     QCOMPARE(samples::faults(conn, tables), QStringList());
     QSet<QString> stored;
     auto rows = db::run(conn, u"SELECT PatientCode, SnoYear FROM "_s + tables.visit);
@@ -181,6 +201,47 @@ void tst_visit_concurrency::consultationDesksOnThreads()
     const auto highest = db::scalar(conn, u"SELECT MAX(VAL(SnoYear)) FROM "_s + tables.visit);
     QCOMPARE(highest->toInt(), int(reported.size()));
     QCOMPARE(fixture.count(u"Registration"_s), int(registered));
+}
+
+// Doctors named at four desks at once, each new to the master: every one is added once, under a
+// code of its own, and the desk gets the code of its own name; a name added meanwhile is found.
+void tst_visit_concurrency::doctorsAddedOnThreads()
+{
+    support::Fixture fixture;
+    constexpr int doctorsPerDesk = 10;
+    std::array<QStringList, 4> deskCodes;
+    std::vector<std::unique_ptr<support::Workstation>> workstations;
+    for (int i = 1; i <= 4; ++i) {
+        const QString code = u"D%1"_s.arg(i);
+        samples::addUser(fixture.db(), code);
+        auto &codes = deskCodes[i - 1];
+        workstations.push_back(std::make_unique<support::Workstation>(
+            fixture.config(), code, [code, &codes](const QSqlDatabase &conn) {
+                for (int n = 0; n < doctorsPerDesk; ++n) {
+                    // Every desk names the shared doctor first; the others are its own.
+                    const QString name = n == 0 ? u"SHARED"_s : u"DR %1-%2"_s.arg(code).arg(n);
+                    codes << name + u'=' + outdoor::doctorCodeFor(conn, name, code, code);
+                }
+            }));
+    }
+    for (const auto &workstation : workstations)
+        workstation->start();
+    QStringList reported;
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(workstations[i]->wait(120000));
+        QCOMPARE(workstations[i]->failure, QString());
+        reported += deskCodes[i];
+    }
+    const QStringList stored = samples::rows(fixture.db(), u"SELECT Name, Code FROM Doctor"_s);
+    QCOMPARE(stored.size(), 4 * (doctorsPerDesk - 1) + 1);
+    for (const QString &answer : std::as_const(reported)) {
+        const QString name = answer.section(u'=', 0, 0);
+        QVERIFY2(stored.contains(name + u'|' + answer.section(u'=', 1)), qPrintable(answer));
+    }
+    QSet<QString> codes;
+    for (const QString &row : stored)
+        codes.insert(row.section(u'|', 1));
+    QCOMPARE(codes.size(), stored.size());
 }
 
 HOSPITAL_TEST(tst_visit_concurrency)

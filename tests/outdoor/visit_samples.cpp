@@ -128,13 +128,12 @@ runClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count, boo
     return saved;
 }
 
-QList<SavedVisit>
-runConsultationClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count)
+QList<SavedVisit> runDeskClerk(const QSqlDatabase &db,
+                               const outdoor::SaveStamp &stamp,
+                               int count,
+                               const outdoor::VisitTables &tables,
+                               const outdoor::SaveRules &rules)
 {
-    const outdoor::VisitTables tables = outdoor::consultationTables();
-    outdoor::SaveRules rules;
-    rules.headerNeedsLines = true;
-    rules.firstVisitSerial = true;
     QList<SavedVisit> saved;
     QList<outdoor::SaveResult> stored;
     for (int i = 0; i < count; ++i) {
@@ -150,8 +149,8 @@ runConsultationClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, in
         const QString name = u"PATIENT %1-%2"_s.arg(stamp.userCode).arg(i);
         const bool returning = i % 3 == 1 && !stored.isEmpty();
         outdoor::Visit visit = returning ? laterVisit(stored.last(), name) : firstVisit(name);
-        visit.emergency = i % 2 == 0;
-        if (returning)
+        visit.emergency = tables.consultation && i % 2 == 0;
+        if (returning && rules.firstVisitSerial)
             visit.oldSnoYear = stored.last().numbers.snoYear;
         const auto result = outdoor::SaveOutDoorProcedure(db, tables, visit, stamp, rules);
         saved << SavedVisit{

@@ -30,10 +30,13 @@ struct SavedVisit
 QList<SavedVisit>
 runClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count, bool cashDesk = false);
 
-// The same at the consultation desk: new and returning patients and modifications, all in the
-// consultation tables. Returns the visits stored as new.
-QList<SavedVisit>
-runConsultationClerk(const QSqlDatabase &db, const outdoor::SaveStamp &stamp, int count);
+// The same at a desk of one table set and its save rules (the consultation desk, the dental
+// desk): new and returning patients and modifications. Returns the visits stored as new.
+QList<SavedVisit> runDeskClerk(const QSqlDatabase &db,
+                               const outdoor::SaveStamp &stamp,
+                               int count,
+                               const outdoor::VisitTables &tables,
+                               const outdoor::SaveRules &rules);
 
 // The columns of every row the query gives, joined by '|'.
 QStringList rows(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});

@@ -38,6 +38,7 @@
 #include <QToolButton>
 
 #include <kit/window_modes.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -45,6 +46,26 @@ using namespace platform;
 namespace support {
 
 namespace {
+
+// A window that a command opens in a mode of its own, which changes what it shows: walked once
+// more in that mode, as "form(name)".
+struct ModeOpening
+{
+    const char16_t *form;
+    const char16_t *name;
+    core::OpenMode mode;
+};
+const ModeOpening modeOpenings[] = {
+    {u"frmOutDoorAllOstrevy", u"dental", core::OpenMode::Dental},
+};
+
+// The registered form a walked name stands for ("frmOutDoorAllOstrevy(dental)" for
+// "frmOutDoorAllOstrevy").
+QString registeredForm(const QString &walked)
+{
+    const qsizetype mode = walked.indexOf(u'(');
+    return mode < 0 ? walked : walked.left(mode);
+}
 
 // The buttons that close a window, in the order a user would look for them.
 const QStringList closingButtons{u"cmdClose"_s, u"cmdExit"_s, u"cmdCancel"_s};
@@ -398,8 +419,13 @@ QStringList builtForms()
     const auto &registry = core::windowRegistry();
     const auto forms = registry.forms();
     for (const auto &form : forms) {
-        if (registry.find(form)->built())
-            built << form;
+        if (!registry.find(form)->built())
+            continue;
+        built << form;
+        for (const ModeOpening &opening : modeOpenings) {
+            if (form == QStringView(opening.form))
+                built << form + u'(' + QString::fromUtf16(opening.name) + u')';
+        }
     }
     return built;
 }
@@ -407,6 +433,10 @@ QStringList builtForms()
 core::OpenFor sampleOpening(const QString &form)
 {
     core::OpenFor openFor;
+    for (const ModeOpening &opening : modeOpenings) {
+        if (form == registeredForm(form) + u'(' + QString::fromUtf16(opening.name) + u')')
+            openFor.mode = opening.mode;
+    }
     if (form == u"frmPrescription"_s) { // opens for a visit only
         openFor.patientCode = sampleVisit;
         openFor.year = u"2026"_s;
@@ -459,26 +489,29 @@ void addSampleRows(const QSqlDatabase &db)
     // modes for a stored document too.
     const QString current = core::globals().gstrCurrentYear;
     const QString year = current.isEmpty() ? u"2026"_s : current;
-    // The visit is also the one the windows that open only for a visit are walked on.
-    db::run(
-        db,
-        u"INSERT INTO OutDoor (SnoYear, PatientCode, OldPatientCode, fYear, Name, Day, Month,"
-        u" Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-        {u"1"_s, sampleVisit, sampleVisit, year, u"SAMPLE PATIENT"_s, u"16"_s, u"01"_s, u"2026"_s});
-    db::run(db,
-            u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, PatientCode, OldPatientCode, fYear,"
-            u" Day, Month, Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {u"1"_s, u"1"_s, sampleVisit, sampleVisit, year, u"16"_s, u"01"_s, u"2026"_s});
-    // The same visit at the consultation desk.
-    db::run(
-        db,
-        u"INSERT INTO OutDoorC (SnoYear, PatientCode, OldPatientCode, FYear, Name, Day, Month,"
-        u" Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-        {u"1"_s, sampleVisit, sampleVisit, year, u"SAMPLE PATIENT"_s, u"16"_s, u"01"_s, u"2026"_s});
-    db::run(db,
-            u"INSERT INTO OutDoorProcC (SnoYear, SnoOldYear, PatientCode, OldPatientCode, FYear,"
-            u" Day, Month, Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {u"1"_s, u"1"_s, sampleVisit, sampleVisit, year, u"16"_s, u"01"_s, u"2026"_s});
+    // The visit, at the outdoor, dental and consultation desks; the outdoor one is also the one
+    // the windows that open only for a visit are walked on.
+    for (const auto &[visit, header] : {std::pair{u"OutDoor", u"OutDoorProc"},
+                                        std::pair{u"DentalOutDoor", u"DentalOutDoorProc"},
+                                        std::pair{u"OutDoorC", u"OutDoorProcC"}}) {
+        db::run(db,
+                u"INSERT INTO "_s + QString::fromUtf16(visit)
+                    + u" (SnoYear, PatientCode, OldPatientCode, fYear, Name, Day, Month, Year)"
+                      u" VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                {u"1"_s,
+                 sampleVisit,
+                 sampleVisit,
+                 year,
+                 u"SAMPLE PATIENT"_s,
+                 u"16"_s,
+                 u"01"_s,
+                 u"2026"_s});
+        db::run(db,
+                u"INSERT INTO "_s + QString::fromUtf16(header)
+                    + u" (SnoYear, SnoOldYear, PatientCode, OldPatientCode, fYear, Day, Month,"
+                      u" Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                {u"1"_s, u"1"_s, sampleVisit, sampleVisit, year, u"16"_s, u"01"_s, u"2026"_s});
+    }
     db::run(db,
             u"UPDATE Indoor SET IPDNo = ?, Year = ?, DateAdmDate = ?, DateAdmMonth = ?,"
             u" DateAdmYear = ?, DateDiscDate = '', DateDiscMonth = '', DateDiscYear = ''"
@@ -511,7 +544,7 @@ bool walkWindow(app::frmMdiMain &main,
                 const std::function<void(const WalkStep &)> &visit,
                 const std::function<void()> &closed)
 {
-    const core::WindowEntry *entry = core::windowRegistry().find(form);
+    const core::WindowEntry *entry = core::windowRegistry().find(registeredForm(form));
     Q_ASSERT(entry && entry->built());
     bool opened = false;
     const auto walk = [&](QWidget *window) {
@@ -562,7 +595,7 @@ bool walkWindow(app::frmMdiMain &main,
     });
     if (entry->opening == core::Opening::Modal)
         whileModal.start(0);
-    QPointer<QWidget> window = main.open(form, sampleOpening(form));
+    QPointer<QWidget> window = main.open(registeredForm(form), sampleOpening(form));
     whileModal.stop();
     if (!opened && window)
         walk(window);

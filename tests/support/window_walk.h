@@ -34,15 +34,16 @@ struct WalkStep
     bool opening;      // the mode the window opens in
 };
 
-// The built windows of the registry, in registration order.
+// The built windows of the registry, in registration order; a window that a command opens in a
+// mode that changes what it shows comes once more as "form(mode)".
 QStringList builtForms();
 
 // A few rows that every window can show and modify: one row of code and name in every empty
 // table that has both, a second user, a notice and an outdoor visit.
 void addSampleRows(const QSqlDatabase &db);
 inline const QString sampleVisit = QStringLiteral("S1");
-// What the walk opens a window for: the sample visit for the windows that open for a visit
-// only, else nothing.
+// What the walk opens a window for: its mode for "form(mode)", the sample visit for the windows
+// that open for a visit only, else nothing.
 core::OpenFor sampleOpening(const QString &form);
 
 // Opens the form from the main window (shown and active), hands each of its modes to `visit`,

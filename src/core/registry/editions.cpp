@@ -170,6 +170,32 @@ QList<MenuSwitch> orbelle()
     return switches;
 }
 
+// What the edition-10 desk and the dental desk share: the Ostrevy desk, known by its own form,
+// with no registration, print interval, registration card or receipt mode, looking a typed serial
+// up as the old year is left, modifiable from a new entry, keeping typed lines through the pick
+// lists, with the doctor boxes.
+OutdoorRules ostrevyDesk()
+{
+    OutdoorRules r;
+    r.formName = u"frmOutDoorAllOstrevy"_s;
+    r.lookUpOn = VisitLookUp::LeavingOldYear;
+    r.modifyWithoutAdd = true;
+    r.registersPatient = false;
+    r.blankAsSpace = true;
+    r.keepsTypedLines = true;
+    r.cancelledPickPlaces = true;
+    r.investigationAmount = true;
+    r.doctorBoxes = true;
+    r.leftOut = {u"txtRegistrationNo"_s,
+                 u"txtPhone"_s,
+                 u"txtNationality"_s,
+                 u"fraReceipt"_s,
+                 u"txtPrintInterval"_s,
+                 u"cmdPrint"_s,
+                 u"cmdRegistrationCard"_s};
+    return r;
+}
+
 // The row of every edition without one of its own.
 Edition otherEditions(int number)
 {
@@ -341,6 +367,15 @@ QHash<int, Edition> editionRows()
         e.typesMedicineTotal = true;
         e.switchesFileChargesOff = true;
         e.admitsWithoutRegistration = true;
+        e.outdoor = ostrevyDesk();
+        e.outdoor.caption = u"Out Door Ostrevy"_s;
+        e.outdoor.leftOut += QStringList{u"cmdConsult"_s, u"cmdProcedure"_s, u"cmdInvestigation"_s};
+        e.outdoor.visitTables = VisitTableSet::EveryOfYear;
+        e.outdoor.receipt = ReceiptRoute::OutdoorReceipt;
+        e.outdoor.prescriptionForm = u"frmPrescription"_s;
+        e.outdoor.prescriptionTick = true;
+        e.outdoor.visitCommands = {u"cmdAdmit"_s, u"cmdPrescription"_s};
+        e.outdoor.dateInModifyOnly = true;
         e.outdoor.repricedLetter = u"D"_s;
         e.outdoor.repricePrompt = u"Enter consultation Charges"_s;
         e.outdoor.consultationHours.hours = {{9, 22}};
@@ -412,6 +447,7 @@ QHash<int, Edition> editionRows()
         e.outdoor.patientWording = true;
         e.outdoor.chargeButtons = false;
         e.outdoor.prescriptionButtons = true;
+        e.outdoor.prescriptionForm = u"frmPrescriptionOrbelle"_s;
         e.prescriptionPad = u"frmPrescriptionOrbelle"_s;
         e.searchResultHidesIpd = true;
         e.takesQuestionnaire = true;
@@ -474,8 +510,12 @@ const OutdoorRules &labCashDesk()
         r.showsDiscount = true;
         r.cashReceiptSave = true;
         r.findsTypedSerial = true;
+        r.lookUpOn = VisitLookUp::LeavingSerial;
+        r.visitTables = VisitTableSet::EveryOfYear;
+        r.receipt = ReceiptRoute::OutdoorReceipt;
         r.registrationFillsEmptyName = true;
         r.typesFees = true;
+        r.keepsTypedLines = true;
         r.labDoctorFees = true;
         return r;
     }();
@@ -492,6 +532,21 @@ const OutdoorRules &consultationDesk()
         r.visitButtons = false;
         r.showsDiscount = true;
         r.consultationVisits = true;
+        r.receipt = ReceiptRoute::ConsultationReceipt;
+        return r;
+    }();
+    return rules;
+}
+
+const OutdoorRules &dentalDesk()
+{
+    static const OutdoorRules rules = [] {
+        OutdoorRules r = ostrevyDesk();
+        r.caption = u"Dental Care"_s;
+        r.leftOut += QStringList{u"cmdInvestigation"_s, u"cmdVaccine"_s};
+        r.visitTables = VisitTableSet::Dental;
+        r.receipt = ReceiptRoute::DentalBill;
+        r.visitCommands.clear();
         return r;
     }();
     return rules;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What an edition changes at the outdoor desks (a column of the edition table).
 namespace core {
@@ -31,6 +32,29 @@ enum class RegistrationFeeRule {
     Normal,    // always the normal fee
 };
 
+// When the desk looks up the visit whose yearly serial the clerk typed (FindPatientToModify).
+enum class VisitLookUp {
+    EnteringOldYear, // as the focus enters the old-year box
+    LeavingOldYear,  // as the focus leaves the old-year box
+    LeavingSerial,   // as the focus leaves the serial box
+};
+
+// The tables a desk keeps its visits in (a desk opened for the lab keeps the lab tables).
+enum class VisitTableSet {
+    Plain,       // OutDoor, its bill headers and lines
+    EveryOfYear, // the same, the yearly serial counted also over the headers and older receipts
+    Dental,      // the dental twins, numbered among themselves
+};
+
+// What "Print Bill" prints for a visit.
+enum class ReceiptRoute {
+    DeskReceipt,    // the desk's lines by the report engine; the text bill (2) on the raw printer
+    OutdoorReceipt, // the stored visit's engine receipt; the text bill (2) on the raw printer
+    DentalBill,     // the text dental receipt (211), whatever the printer
+    LabBill,        // the lab bill's engine receipt; the text lab bill (33) on the raw printer
+    ConsultationReceipt, // the consultation desk's engine receipt, whatever the printer
+};
+
 struct OutdoorRules
 {
     QString caption = QStringLiteral("Out Door");
@@ -39,7 +63,7 @@ struct OutdoorRules
     // The Procedure, Investigation and Vaccine buttons and Admit; without them a desk opened
     // for the lab has no charge button and keeps to the plain visit tables.
     bool chargeButtons = true;
-    bool prescriptionButtons = false; // Prescription and Questionnaire
+    bool prescriptionButtons = false; // Prescription and Questionnaire, in every mode
     bool largeFonts = false;          // the patient block, totals and grid in a larger type
     bool discountOpen = false;        // discount and grand total shown, discount open always
     bool addressRequired = true;
@@ -71,13 +95,31 @@ struct OutdoorRules
     // A registration number fills the patient only into an empty name and links the visit.
     bool registrationFillsEmptyName = false;
     // The fee box opens on every line; new investigation lines come without a fee and kept ones
-    // keep theirs; a pick list takes out only empty lines without a kind, on OK and on Cancel.
+    // keep theirs; a cancelled pick list places the lines again.
     bool typesFees = false;
     // The doctor's visit costs Fees from 0 to 8 and NightFees from 9 (labDoctorVisitFee).
     bool labDoctorFees = false;
     // The doctor's consultation desk (consultationDesk()): its own visit tables, the series of
     // a returning patient, the consultants' day and night fees, Cancel Receipt and the letter.
     bool consultationVisits = false;
+
+    // Where the Ostrevy desk (edition 10's column) and the dental desk (dentalDesk()) differ.
+    VisitLookUp lookUpOn = VisitLookUp::EnteringOldYear; // when a typed serial is looked up
+    VisitTableSet visitTables = VisitTableSet::Plain;    // where the desk's visits are kept
+    ReceiptRoute receipt = ReceiptRoute::DeskReceipt;    // what "Print Bill" prints
+    QString prescriptionForm;      // the pad Prescription opens for the visit shown; empty: none
+    bool prescriptionTick = false; // "Prescription" ticked: a new visit's save opens the pad
+    // The commands shown beside Modify on a stored visit the user may modify.
+    QStringList visitCommands{QStringLiteral("cmdAdmit")};
+    bool modifyWithoutAdd = false; // a new entry the user may not add offers Modify
+    bool dateInModifyOnly = false; // the visit date is open in modify only (else always)
+    QStringList leftOut; // fields, frames and commands the desk never shows (its fields empty)
+    bool registersPatient = true; // a first visit registers its patient (Registration, RegNo)
+    bool blankAsSpace = false;    // an empty disease, ConDr and BillNo are stored as one blank
+    bool keepsTypedLines = false; // the pick lists take out only empty lines typed by name
+    bool cancelledPickPlaces = false; // a cancelled pick list tidies, numbers and prices again
+    bool investigationAmount = false; // an investigation costs its own Amount at every centre
+    bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
 };
 
 // What an edition changes at the doctor's consultation desk.
@@ -92,5 +134,7 @@ struct ConsultationDeskRules
 const OutdoorRules &labCashDesk();
 // The doctor's consultation desk ("Consult", frmDrConsult): the outdoor desk's row for it.
 const OutdoorRules &consultationDesk();
+// The dental desk ("Dental Care", the Ostrevy desk opened by the Dental command).
+const OutdoorRules &dentalDesk();
 
 } // namespace core

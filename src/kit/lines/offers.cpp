@@ -72,6 +72,11 @@ core::Money vaccineAmount(const QSqlDatabase &db, const QString &code)
     return amountOf(db, u"SELECT Amount FROM Vaccination WHERE Code = ?"_s, code);
 }
 
+core::Money investigationAmount(const QSqlDatabase &db, const QString &code)
+{
+    return amountOf(db, u"SELECT Amount FROM Investigation WHERE Code = ?"_s, code);
+}
+
 core::Money equipmentAmount(const QSqlDatabase &db, const QString &code)
 {
     return amountOf(db, u"SELECT Amount FROM Equipment WHERE Code = ?"_s, code);

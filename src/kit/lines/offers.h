@@ -31,6 +31,8 @@ QList<Offer> equipmentOffers(const QSqlDatabase &db);
 // An item's price in its master; 0 when the row or its amount is missing.
 core::Money procedureFee(const QSqlDatabase &db, const QString &code);
 core::Money vaccineAmount(const QSqlDatabase &db, const QString &code);
+// The investigation's own Amount, the same at every centre.
+core::Money investigationAmount(const QSqlDatabase &db, const QString &code);
 core::Money equipmentAmount(const QSqlDatabase &db, const QString &code);
 // Whether the procedure keeps its master's fee (FixedRate).
 bool procedureHasFixedRate(const QSqlDatabase &db, const QString &code);

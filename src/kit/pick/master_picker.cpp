@@ -117,8 +117,7 @@ void MasterPicker::show()
     QWidget *parent = m_list->parentWidget();
     QRect at = m_options.place ? m_options.place() : QRect();
     if (at.isEmpty()) {
-        const int height =
-            m_list->verticalHeader()->defaultSectionSize() * m_options.shownRows + 4;
+        const int height = m_list->verticalHeader()->defaultSectionSize() * m_options.shownRows + 4;
         const QPoint corner = parent->mapFromGlobal(m_box->mapToGlobal(QPoint(0, 0)));
         const int top = m_options.opensAbove ? corner.y() - height : corner.y() + m_box->height();
         at = QRect(corner.x(), top, std::max(m_box->width(), m_options.minimumWidth), height);
@@ -269,9 +268,17 @@ bool MasterPicker::keyPress(int keyAscii)
     return true;
 }
 
+void MasterPicker::setActive(bool active)
+{
+    m_active = active;
+    m_typed = false;
+    if (!active)
+        hide();
+}
+
 bool MasterPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_box)
+    if (watched != m_box || !m_active)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();

@@ -45,9 +45,9 @@ struct PickerOptions
     PickSource source = {};
     Unmatched unmatched = Unmatched::Keep;
     QString refusal = {}; // the message of a refused text
-    int shownRows = 8;   // the list's height in rows
+    int shownRows = 8;    // the list's height in rows
     int minimumWidth = 250;
-    bool opensAbove = false;           // the list opens above the box (near the window's bottom)
+    bool opensAbove = false;          // the list opens above the box (near the window's bottom)
     bool keepsHighlightInView = true; // the list scrolls after an arrow key
     // Where the list shows, in its parent's coordinates; empty: under (or above) the box.
     std::function<QRect()> place = {};
@@ -93,6 +93,8 @@ public:
     bool isShown() const;
     // While off, leaving the box is the owner's to settle (a grid that closes its box).
     void setLeavesOnFocusOut(bool on) { m_leavesOnFocusOut = on; }
+    // While off, the box is typed into freely and leaving it settles nothing; the list hides.
+    void setActive(bool active);
     // Sees the box's keys before the filters installed on it so far.
     void watchKeys();
 
@@ -118,11 +120,12 @@ private:
     platform::ui::FlexGrid *m_list;
     PickerOptions m_options;
     QString m_findText;
-    Picked m_accepted;        // what the box held when it was entered or last picked
+    Picked m_accepted;                      // what the box held when it was entered or last picked
     std::function<QString()> m_currentCode; // the code the box's name has now, when kept apart
-    bool m_typed = false;     // the box's text was typed since then
-    bool m_matched = false;   // the last search found a name beginning with the search text
+    bool m_typed = false;                   // the box's text was typed since then
+    bool m_matched = false; // the last search found a name beginning with the search text
     bool m_leavesOnFocusOut = true;
+    bool m_active = true;
 };
 
 } // namespace kit
