@@ -41,6 +41,7 @@ private slots:
     void enquiryByRelativeAndAddress_data();
     void enquiryByRelativeAndAddress();
     void nothingFoundIsSaid();
+    void aTypedPercentSignMatchesItself();
     void searchedAndOpenedByKeys();
     void finderMovesToTheTypedName();
 
@@ -274,6 +275,16 @@ void tst_patient_search::nothingFoundIsSaid()
 {
     QVERIFY(!openResult(views::generalSearch(), u"NOBODY"_s));
     QCOMPARE(m_fixture->messages().texts(), QStringList{u"Nothing To Show"_s});
+}
+
+void tst_patient_search::aTypedPercentSignMatchesItself()
+{
+    addVisit(
+        m_fixture->db(), u"25004"_s, u"25004"_s, u"4"_s, u"2025"_s, QDate(2025, 5, 5), u"RA%M"_s);
+    QWidget *result = openResult(views::generalSearch(), u"%"_s);
+    QVERIFY(result);
+    QCOMPARE(rows(*result),
+             QStringList{u"1|4|05/05/2025|||Mr. RA%M   F/H: HARI|40 Years|PARK ST KOLKATA"_s});
 }
 
 // Keys only: the name, Alt+S searches, Down takes the first row, Alt+S shows it in the desk.
