@@ -161,13 +161,17 @@ std::optional<FollowUp> storedFollowUp(const QSqlDatabase &db, const QString &vi
 
 } // namespace
 
+QList<CodeName> codeNames(QSqlQuery rows)
+{
+    QList<CodeName> list;
+    while (rows.next())
+        list.append({db::text(rows, 0), db::text(rows, 1)});
+    return list;
+}
+
 QList<CodeName> checkupColumns(const QSqlDatabase &db)
 {
-    QList<CodeName> columns;
-    auto rows = db::run(db, u"SELECT Code, ShortName FROM DailyCheckup ORDER BY SlNo"_s);
-    while (rows.next())
-        columns.append({db::text(rows, 0), db::text(rows, 1)});
-    return columns;
+    return codeNames(db::run(db, u"SELECT Code, ShortName FROM DailyCheckup ORDER BY SlNo"_s));
 }
 
 std::optional<PadPatient> padPatient(const QSqlDatabase &db, const QString &firstVisitCode)

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,9 @@ struct CodeName
     QString name;
     bool operator==(const CodeName &) const = default;
 };
+
+// The rows of a query whose first two columns are a code and a name.
+QList<CodeName> codeNames(QSqlQuery rows);
 
 // A check-up column of the pad: the check-up's code, its short name and this visit's result.
 struct CheckupResult

@@ -66,11 +66,7 @@ std::optional<VisitHeader> lockVisitHeader(const QSqlDatabase &db, const QString
 
 QList<CodeName> medicinesByName(const QSqlDatabase &db)
 {
-    QList<CodeName> medicines;
-    auto rows = db::run(db, u"SELECT Code, Name FROM Medicine ORDER BY Name, Code"_s);
-    while (rows.next())
-        medicines.append({db::text(rows, 0), db::text(rows, 1)});
-    return medicines;
+    return codeNames(db::run(db, u"SELECT Code, Name FROM Medicine ORDER BY Name, Code"_s));
 }
 
 std::optional<SavedFreeText> savedFreeText(const QSqlDatabase &db, const QString &visitCode)
