@@ -11,6 +11,7 @@
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
+#include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
