@@ -164,7 +164,8 @@ QWidget *tst_patient_search::openResult(const views::SearchDialogRules &rules, c
     if (!dialog)
         return nullptr;
     child<QLineEdit>(*dialog, u"txtName"_s)->setText(name);
-    child<QDateEdit>(*dialog, u"dtpFromDate"_s)->setDate(QDate(2024, 1, 1));
+    // Years wide, so that SQLite reads the names first; the enquiry's window is narrower.
+    child<QDateEdit>(*dialog, u"dtpFromDate"_s)->setDate(QDate(2020, 1, 1));
     child<QDateEdit>(*dialog, u"dtpToDate"_s)->setDate(QDate(2025, 12, 31));
     child<QPushButton>(*dialog, u"cmdSearch"_s)->click();
     return opened(u"frmSearchResult"_s);

@@ -25,6 +25,15 @@ db::Condition allOf(const QList<db::Condition> &conditions)
     return all;
 }
 
+// Whether the visits are best read from the names: over a window of years the date's index
+// would lead through most visits, each looked up for its name. PostgreSQL weighs that itself;
+// SQLite cannot weigh a name's pattern and is told the order (CROSS JOIN keeps it).
+bool namesFirst(const QSqlDatabase &db, const SearchCriteria &criteria)
+{
+    constexpr qint64 yearsOfDays = 2 * 366;
+    return !db::isPostgres(db) && criteria.from.daysTo(criteria.to) > yearsOfDays;
+}
+
 } // namespace
 
 QList<FoundVisit> findVisits(const QSqlDatabase &db, const SearchCriteria &criteria)
@@ -33,8 +42,10 @@ QList<FoundVisit> findVisits(const QSqlDatabase &db, const SearchCriteria &crite
     const db::Condition named = db::containsText(u"n.Name", criteria.name);
     const QString sql = u"SELECT p.SnoYear, p.PatientCode, p.fYear, p.Day, p.Month, p.Year, "_s
                         + core::patientSelectList(columns, u"n"_s, u"n_"_s) + u", "_s
-                        + core::patientSelectList(columns, u"o"_s, u"o_"_s)
-                        + u" FROM OutDoorProc p JOIN OutDoor n ON n.PatientCode = p."_s
+                        + core::patientSelectList(columns, u"o"_s, u"o_"_s) + u" FROM "_s
+                        + (namesFirst(db, criteria) ? u"OutDoor n CROSS JOIN OutDoorProc p"_s
+                                                    : u"OutDoorProc p JOIN OutDoor n"_s)
+                        + u" ON n.PatientCode = p."_s
                         + (criteria.firstVisitName ? u"OldPatientCode"_s : u"PatientCode"_s)
                         + u" LEFT JOIN OutDoor o ON o.PatientCode = p.PatientCode"
                           u" WHERE p.Year || p.Month || p.Day BETWEEN ? AND ? AND "_s
