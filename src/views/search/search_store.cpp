@@ -25,13 +25,33 @@ db::Condition allOf(const QList<db::Condition> &conditions)
     return all;
 }
 
-// Whether the visits are best read from the names: over a window of years the date's index
-// would lead through most visits, each looked up for its name. PostgreSQL weighs that itself;
-// SQLite cannot weigh a name's pattern and is told the order (CROSS JOIN keeps it).
-bool namesFirst(const QSqlDatabase &db, const SearchCriteria &criteria)
+// How the visits meet the names they are found by. Over a window of years the names are read
+// first (on SQLite, whose planner cannot weigh a name pattern, CROSS JOIN keeps that order;
+// PostgreSQL chooses it itself). Over a shorter window the date's index leads and each visit's
+// name is tested by a subquery, which no planner turns into a scan of every name (PostgreSQL
+// would, underrating how many names a pattern matches).
+struct VisitSource
+{
+    QString from;
+    db::SqlLiteral name;
+};
+
+VisitSource visitSource(const QSqlDatabase &db, const SearchCriteria &criteria)
 {
     constexpr qint64 yearsOfDays = 2 * 366;
-    return !db::isPostgres(db) && criteria.from.daysTo(criteria.to) > yearsOfDays;
+    const QString namedBy = criteria.firstVisitName ? u"OldPatientCode"_s : u"PatientCode"_s;
+    if (criteria.from.daysTo(criteria.to) > yearsOfDays) {
+        return {(db::isPostgres(db) ? u"OutDoorProc p JOIN OutDoor n"_s
+                                    : u"OutDoor n CROSS JOIN OutDoorProc p"_s)
+                    + u" ON n.PatientCode = p."_s + namedBy,
+                u"n.Name"};
+    }
+    return {u"OutDoorProc p JOIN OutDoor n ON n.PatientCode = p."_s + namedBy,
+            criteria.firstVisitName
+                ? db::SqlLiteral(
+                    u"(SELECT f.Name FROM OutDoor f WHERE f.PatientCode = p.OldPatientCode)")
+                : db::SqlLiteral(
+                    u"(SELECT f.Name FROM OutDoor f WHERE f.PatientCode = p.PatientCode)")};
 }
 
 } // namespace
@@ -39,14 +59,12 @@ bool namesFirst(const QSqlDatabase &db, const SearchCriteria &criteria)
 QList<FoundVisit> findVisits(const QSqlDatabase &db, const SearchCriteria &criteria)
 {
     const core::PatientColumns columns = core::outdoorPatientColumns();
-    const db::Condition named = db::containsText(u"n.Name", criteria.name);
+    const VisitSource source = visitSource(db, criteria);
+    const db::Condition named = db::containsText(source.name, criteria.name);
     const QString sql = u"SELECT p.SnoYear, p.PatientCode, p.fYear, p.Day, p.Month, p.Year, "_s
                         + core::patientSelectList(columns, u"n"_s, u"n_"_s) + u", "_s
                         + core::patientSelectList(columns, u"o"_s, u"o_"_s) + u" FROM "_s
-                        + (namesFirst(db, criteria) ? u"OutDoor n CROSS JOIN OutDoorProc p"_s
-                                                    : u"OutDoorProc p JOIN OutDoor n"_s)
-                        + u" ON n.PatientCode = p."_s
-                        + (criteria.firstVisitName ? u"OldPatientCode"_s : u"PatientCode"_s)
+                        + source.from
                         + u" LEFT JOIN OutDoor o ON o.PatientCode = p.PatientCode"
                           u" WHERE p.Year || p.Month || p.Day BETWEEN ? AND ? AND "_s
                         + named.sql.toString()
