@@ -4,6 +4,8 @@
 #include <platform/db/condition.h>
 #include <platform/db/query.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -82,7 +84,7 @@ QList<FoundVisit> findVisits(const QSqlDatabase &db, const SearchCriteria &crite
         visit.date = joinedDate(rows, 3);
         visit.named = core::readPatient(rows, columns, u"n_"_s);
         visit.own = core::readPatient(rows, columns, u"o_"_s);
-        visits << visit;
+        visits << std::move(visit);
     }
     return visits;
 }
@@ -121,7 +123,7 @@ QList<FoundStay> findStays(const QSqlDatabase &db, const SearchCriteria &criteri
         stay.discharged = joinedDate(rows, 7);
         stay.ward = db::text(rows, 10);
         stay.patient = core::readPatient(rows, columns, u"i_"_s);
-        stays << stay;
+        stays << std::move(stay);
     }
     return stays;
 }
