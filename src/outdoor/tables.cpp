@@ -44,6 +44,21 @@ QList<Index> billHeaderIndexes(const QString &yearColumn)
     };
 }
 
+// The desks that number over every year draw "SELECT MAX(VAL(SnoYear))" with no condition and
+// the monthly serial "WHERE VAL(Month) = ?" in any year: OutDoor, OutDoorProc and the older
+// consultation receipts take part.
+const Index allYearsSerial{u"SnoYearVal"_s, {u"VAL(SnoYear)"_s}};
+const Index allYearsMonthSerial{u"MonthSerialAll"_s, {u"VAL(Month)"_s, u"VAL(SnoMonth)"_s}};
+// The older receipt forms find a patient's receipts by the patient's number in both kinds of
+// receipt.
+const Index olderPatientSerial{u"SnoOldYear"_s, {u"SnoOldYear"_s}};
+
+Table withIndexes(Table table, const QList<Index> &indexes)
+{
+    table.indexes += indexes;
+    return table;
+}
+
 // Lines are joined to their header on the serial and year as stored.
 QList<Index> billLineIndexes(const QString &yearColumn)
 {
@@ -336,6 +351,7 @@ Table consultReceiptTable()
                 {u"OldPatientCode"_s, {u"OldPatientCode"_s}},
                 {u"Date"_s, {u"Year||Month||Day"_s}},
                 {u"MonthSerial"_s, {u"FYear"_s, u"VAL(Month)"_s, u"VAL(SnoMonth)"_s}},
+                allYearsMonthSerial,
             }};
 }
 
@@ -344,8 +360,9 @@ Table consultReceiptTable()
 void declareTables()
 {
     QList<Table> tables{
-        visitTable(u"OutDoor"_s),
-        billHeaderTable(u"OutDoorProc"_s),
+        withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial}),
+        withIndexes(billHeaderTable(u"OutDoorProc"_s),
+                    {allYearsSerial, allYearsMonthSerial, olderPatientSerial}),
         billLineTable(u"OutDoorProcBill"_s),
         visitTable(u"OutDoorInvestigationOnly"_s),
         billHeaderTable(u"OutDoorProcInvestigationOnly"_s),
