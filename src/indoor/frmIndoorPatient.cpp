@@ -196,6 +196,15 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
         txtRegNo->setFocus();
         return;
     }
+    // A stay shown by its IPD number in its own year (a row of a patient search).
+    if (openFor.direct && !openFor.ipdNo.isEmpty() && openFor.bedCode.isEmpty()) {
+        txtRegNo->clear();
+        txtIPDNo->setText(openFor.ipdNo);
+        txtYear->setText(openFor.year);
+        getStoredData();
+        setFormMode(View);
+        return;
+    }
     if (openFor.direct && !openFor.bedCode.isEmpty()) {
         setCondition(stay::directAdmit, true);
         dbcboWard->setBoundText(openFor.ward);

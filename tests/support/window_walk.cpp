@@ -518,6 +518,13 @@ core::OpenFor sampleOpening(const QString &form)
         openFor.ipdNo = u"1"_s;
         openFor.year = current.isEmpty() ? u"2026"_s : current;
     }
+    // Shown for the sample visit, as their openers do.
+    if (QStringList{u"frmPrescriptionOrbelle"_s,
+                    u"frmQuestionairre"_s,
+                    u"frmQuestionairreHistory"_s,
+                    u"frmPrescriptionHistoryOrbelle"_s}
+            .contains(form))
+        openFor.patientCode = sampleVisit;
     return openFor;
 }
 

@@ -401,6 +401,8 @@ QHash<int, Edition> editionRows()
         e.menus.firstGroup += clinicalColumn(2);
     });
     add(12, [](Edition &e) {
+        e.enquiryFindsStaysOnly = true;
+        e.searchResultWards = true;
         e.reportHeadings.unitReportLayouts = true;
         e.reportLayouts.registerTitleWithRange = true;
         e.registers.registrationColumns = true;
@@ -449,6 +451,9 @@ QHash<int, Edition> editionRows()
         e.outdoor.chargeButtons = false;
         e.outdoor.prescriptionButtons = true;
         e.outdoor.prescriptionForm = u"frmPrescriptionOrbelle"_s;
+        e.prescriptionPad = u"frmPrescriptionOrbelle"_s;
+        e.searchResultHidesIpd = true;
+        e.takesQuestionnaire = true;
         e.outdoor.repricedLetter = u"P"_s;
         e.outdoor.repricePrompt = u"Enter Charges"_s;
         e.outdoor.registrationFee = RegistrationFeeRule::Normal;

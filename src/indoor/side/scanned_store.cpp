@@ -35,37 +35,6 @@ QString withSuffix(const QString &fileName, int attempt)
 
 } // namespace
 
-std::optional<QString> firstVisitCode(const QSqlDatabase &db, const QString &visitCode)
-{
-    const auto code = db::scalar(
-        db, u"SELECT OldPatientCode FROM OutDoorProc WHERE PatientCode = ?"_s, {visitCode});
-    if (!code)
-        return std::nullopt;
-    return code->toString();
-}
-
-std::optional<FirstVisit> firstVisit(const QSqlDatabase &db, const QString &firstVisitCode)
-{
-    const core::PatientColumns columns = core::outdoorPatientColumns();
-    auto row =
-        db::run(db,
-                u"SELECT o.SnoYear, o.Year, o.Month, o.Day, o.RegNo, r.RegistrationNo, r.Code, "_s
-                    + core::patientSelectList(columns, u"o"_s)
-                    + u" FROM OutDoor o LEFT JOIN Registration r ON r.Code = o.RegNo"
-                      " WHERE o.PatientCode = ?"_s,
-                {firstVisitCode});
-    if (!row.next())
-        return std::nullopt;
-    FirstVisit visit;
-    visit.patient = core::readPatient(row, columns);
-    visit.slNo = db::text(row, 0);
-    visit.date = core::storedDate(db::text(row, 1), db::text(row, 2), db::text(row, 3));
-    visit.regNo = db::text(row, 4).trimmed();
-    if (!row.value(6).isNull())
-        visit.registrationNo = db::text(row, 5);
-    return visit;
-}
-
 QList<ScannedDocumentRow> scannedDocuments(const QSqlDatabase &db, const QString &firstVisitCode)
 {
     auto query =

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -165,6 +166,14 @@ int FlexGrid::textWidth(int row, int col) const
     for (const QString &line : lines)
         widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
     return widest + 2 * margin + gridLine + layoutRoom;
+}
+
+int FlexGrid::wholeColumnsWidth() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < columnCount(); ++col)
+        width += isColumnHidden(col) ? 0 : columnWidth(col);
+    return width;
 }
 
 void FlexGrid::widenToText(int col)
