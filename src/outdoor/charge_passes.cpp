@@ -3,6 +3,7 @@
 #include <core/calc/outdoor_fees.h>
 #include <core/calc/rates_store.h>
 #include <core/registry/editions.h>
+#include <core/session/globals.h>
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
@@ -24,6 +25,7 @@ constexpr int consultationKind = 3;
 constexpr int investigationKind = 4;
 constexpr int registrationKind = 7;
 constexpr int vaccinationKind = 10;
+constexpr int categoryKind = 11;
 
 } // namespace
 
@@ -250,6 +252,40 @@ void ChargePasses::setVaccineBill()
         return kit::vaccineAmount(db::connection(), choice.code);
     };
     run(u"setVaccineBill"_s, vaccines);
+}
+
+kit::LineFamily ChargePasses::categoryFamily() const
+{
+    kit::LineFamily categories;
+    categories.kind = categoryKind;
+    categories.caption = tr("Category");
+    categories.offers = kit::categoryOffers;
+    categories.sweepsUntyped = !m_context.rules.keepsTypedLines;
+    categories.sweepsEmptyUntyped = m_context.rules.keepsTypedLines;
+    categories.mark = u"0"_s;
+    categories.placesFirstOnly = true; // one category a visit
+    return categories;
+}
+
+void ChargePasses::placeRegisteredCategory(const ChargeLine &category,
+                                           const QString &oldPatientCode)
+{
+    ui::guard(u"getRegData"_s, [&] {
+        const auto cn = db::connection();
+        core::Money amount = kit::categoryFee(cn, category.code);
+        if (amount.isPositive()) {
+            const auto last = getLastChargedDate(
+                cn, m_context.tables(), oldPatientCode, core::globals().gstrCurrentYear);
+            if (last
+                && core::withinValidity(m_context.visitDate(),
+                                        *last,
+                                        core::registrationFeesFromGlobals().validDays))
+                amount = {};
+        }
+        kit::LineFamily categories = categoryFamily();
+        categories.price = [amount](const Choice &) { return amount; };
+        m_engine->place(categories, {{category.code, category.description, {}}});
+    });
 }
 
 void ChargePasses::removeCurrentLine()

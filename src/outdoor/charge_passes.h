@@ -60,6 +60,10 @@ public:
     void setProcedureBill();
     void setInvestigationBill();
     void setVaccineBill();
+    // A returning patient's category (the line of the patient's first visit of the year) placed
+    // as the category pass places it: no second line of it, and free within the validity days of
+    // the patient's last charged visit of the year.
+    void placeRegisteredCategory(const ChargeLine &category, const QString &oldPatientCode);
     // Takes the current line out after asking, and gives the grid the focus.
     void removeCurrentLine();
     // Asks the amount of the line and writes it with two decimals; an empty answer changes
@@ -70,6 +74,7 @@ private:
     using Choice = kit::ChargeGrid::Choice;
 
     void run(const QString &name, const kit::LineFamily &family);
+    kit::LineFamily categoryFamily() const;
     void placeRegistrationFee(const QString &doctorCode, const QTime &time);
     void procedureTyped(int row);
     void msgProcedure_DblClick(int row);

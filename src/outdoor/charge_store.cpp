@@ -130,6 +130,30 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
+bool getWhetherCardNoRequired(const QSqlDatabase &db, const QString &categoryCode)
+{
+    const auto card =
+        db::scalar(db, u"SELECT CardNo FROM OutDoorCategory WHERE Code = ?"_s, {categoryCode});
+    return card && card->toInt() != 0;
+}
+
+std::optional<QDate> getLastChargedDate(const QSqlDatabase &db,
+                                        const VisitTables &tables,
+                                        const QString &oldPatientCode,
+                                        const QString &fYear)
+{
+    auto latest = db::run(db,
+                          u"SELECT Year, Month, Day FROM "_s + db::quoted(tables.header)
+                              + u" WHERE OldPatientCode = ? AND fYear = ? AND BillFees > 0"
+                                u" ORDER BY VAL(Year||Month||Day) DESC, VAL(SnoYear) DESC"_s,
+                          {oldPatientCode, fYear});
+    if (!latest.next())
+        return std::nullopt;
+    const QDate date =
+        core::storedDate(db::text(latest, 0), db::text(latest, 1), db::text(latest, 2));
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
 QString doctorCodeFor(const QSqlDatabase &db,
                       const QString &name,
                       const QString &userCode,

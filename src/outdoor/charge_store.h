@@ -50,6 +50,18 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
                                 const VisitSeries &series,
                                 const QString &doctorCode);
 
+// Whether the patient category of the code needs a card number; false for a code no category
+// has.
+bool getWhetherCardNoRequired(const QSqlDatabase &db, const QString &categoryCode);
+
+// The date of the patient's latest visit of the financial year that charged anything (its bill
+// total above 0), the patient known by the first visit's code; of two visits on one day the one
+// with the higher yearly serial by number. Nothing when there is none.
+std::optional<QDate> getLastChargedDate(const QSqlDatabase &db,
+                                        const VisitTables &tables,
+                                        const QString &oldPatientCode,
+                                        const QString &fYear);
+
 // The code of the doctor a desk names for a line: the Doctor row of exactly that name, or a new
 // row under the next code (getNextDrCode), drawn and written in one transaction, so that two
 // workstations adding doctors at once get distinct codes.

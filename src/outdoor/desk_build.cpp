@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <kit/data_combo.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/patient_block.h>
 #include <kit/entry/tab_order.h>
@@ -74,6 +75,13 @@ void frmOutDoorAll::buildWindow()
     cmdQuestionairry = commandButton(u"cmdQuestionairry"_s);
     chkPrescription = ui::named(new QCheckBox(tr("Prescription")), u"chkPrescription"_s);
     chkPrescription->setVisible(rules().prescriptionTick);
+    txtRegNo = control<QLineEdit>(u"txtRegNo"_s);
+    txtCardNo = control<QLineEdit>(u"txtCardNo"_s);
+    dbcboCaste = control<kit::DataCombo>(u"dbcboCaste"_s);
+    for (const QString &name : rules().closedFields) {
+        if (auto *closed = control<QWidget>(name))
+            closed->setEnabled(false);
+    }
 
     // The lab desk charges investigations only; an edition without them has no lab desk.
     const bool investigationsOnly = m_labOpened || rules().investigationsOnly;
@@ -143,6 +151,7 @@ void frmOutDoorAll::layOutWindow()
             serials->addWidget(chkEmergency);
     }
     serials->addWidget(chkPrescription);
+    layOutOwnFrames(serials);
     if (m_consult || rules().cashReceiptSave)
         top->addRow(serials);
     else
@@ -170,15 +179,22 @@ void frmOutDoorAll::layOutWindow()
     commands->addWidget(txtPrintInterval);
 
     auto *patientAndCharges = new QHBoxLayout;
-    patientAndCharges->addWidget(frame(u"fraDetail"_s), 1);
+    if (QFrame *card = frame(u"fraCardNo"_s)) { // under the patient, open in every mode
+        auto *patient = new QVBoxLayout;
+        patient->addWidget(frame(u"fraDetail"_s), 1);
+        patient->addWidget(card);
+        patientAndCharges->addLayout(patient, 1);
+    } else {
+        patientAndCharges->addWidget(frame(u"fraDetail"_s), 1);
+    }
     patientAndCharges->addWidget(fraProcedure, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addLayout(patientAndCharges, 1);
     layout->addWidget(frame(u"fraRemark"_s));
     layout->addLayout(commands);
-    frame(u"fraDiscount"_s)->hide();
-    frame(u"fraTotal"_s)->hide();
+    frame(u"fraDiscount"_s)->setVisible(rules().showsDiscount);
+    frame(u"fraTotal"_s)->setVisible(rules().showsDiscount);
     frame(u"fraTotal"_s)->setEnabled(false);
     if (m_consult) {
         frame(u"fraDiscount"_s)->show();
@@ -232,6 +248,17 @@ void frmOutDoorAll::setTabOrder()
 void frmOutDoorAll::connectEvents()
 {
     onValidate(txtNewSnoYear, [this] { return txtNewSnoYear_Validate(); });
+    if (txtRegNo)
+        onValidate(txtRegNo, [this] { return txtRegNo_Validate(); });
+    const QList<std::pair<const char16_t *, void (frmOutDoorAll::*)()>> extra{
+        {u"cmdGotoSN", &frmOutDoorAll::cmdGotoSN_Click},
+        {u"cmdGoto", &frmOutDoorAll::cmdGoto_Click},
+        {u"cmdPrintBill", &frmOutDoorAll::cmdPrintBill_Click},
+        {u"cmdPrintFreeForm", &frmOutDoorAll::cmdPrintFreeForm_Click}};
+    for (const auto &[name, handler] : extra) {
+        if (QPushButton *command = commandButton(QString::fromUtf16(name)))
+            connect(command, &QPushButton::clicked, this, handler);
+    }
     onGotFocus(txtOldYear, [this] { txtOldYear_GotFocus(); });
     onValidate(txtYear, [this] { return txtYear_Validate(); });
     onLostFocus(txtYear, [this] { txtYear_LostFocus(); });

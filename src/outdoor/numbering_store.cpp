@@ -48,6 +48,12 @@ db::SerialDraw patientCodeSerial(const VisitTables &tables)
     return {tables.visit, u"PatientCode"_s};
 }
 
+// Patients numbered afresh every year keep their number in the plain visits' RegNo.
+db::SerialDraw regNoSerial(const QString &fYear)
+{
+    return {u"OutDoor"_s, u"RegNo"_s, {u"fYear = ?", {fYear}}};
+}
+
 const db::SerialDraw registrationCodeSerial{u"Registration"_s, u"Code"_s};
 const db::SerialDraw registrationNoSerial{u"Registration"_s, u"RegistrationNo"_s};
 
@@ -95,6 +101,11 @@ qint64 getNextRegistrationNo(const QSqlDatabase &db)
     return draw(db, registrationNoSerial);
 }
 
+qint64 getMaxRegNo(const QSqlDatabase &db, const QString &fYear)
+{
+    return draw(db, regNoSerial(fYear));
+}
+
 QString getMaxDiseaseCode(const QSqlDatabase &db)
 {
     return QString::number(draw(db, {u"Disease"_s, u"Code"_s}));
@@ -111,7 +122,8 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const QDate &visitDate,
                          bool registration,
                          bool visit,
-                         const QList<db::Statement> &first)
+                         const QList<db::Statement> &first,
+                         bool yearlyRegNo)
 {
     QList<db::SerialDraw> draws;
     if (registration)
@@ -125,6 +137,8 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
         olderMonthly.hold = false;
         draws << olderMonthly;
     }
+    if (yearlyRegNo)
+        draws << regNoSerial(fYear);
     const QList<qint64> drawn = db::nextSerials(db, draws, first);
     DrawnNumbers numbers;
     qsizetype next = 0;
@@ -140,6 +154,8 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
             numbers.snoMonth = std::max(numbers.snoMonth, drawn.at(next++));
         numbers.snoYear = atLeastOlderYearly(db, numbers.snoYear, tables, fYear);
     }
+    if (yearlyRegNo)
+        numbers.regNo = drawn.at(next++);
     return numbers;
 }
 

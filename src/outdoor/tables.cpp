@@ -148,6 +148,15 @@ Table visitTable(const QString &name)
     return {name, visitColumns(), {}, visitIndexes(u"fYear"_s)};
 }
 
+// The plain visits: where patients are numbered afresh every year, the next number is drawn
+// with "SELECT MAX(VAL(RegNo)) ... WHERE fYear = ?" and a number is looked up within its year.
+Table outdoorTable()
+{
+    Table table = visitTable(u"OutDoor"_s);
+    table.indexes.append({u"RegNoFy"_s, {u"fYear"_s, u"VAL(RegNo)"_s}});
+    return table;
+}
+
 Table billHeaderTable(const QString &name)
 {
     return {name, billHeaderColumns(), {}, billHeaderIndexes(u"fYear"_s)};
@@ -344,7 +353,7 @@ Table consultReceiptTable()
 void declareTables()
 {
     QList<Table> tables{
-        visitTable(u"OutDoor"_s),
+        outdoorTable(),
         billHeaderTable(u"OutDoorProc"_s),
         billLineTable(u"OutDoorProcBill"_s),
         visitTable(u"OutDoorInvestigationOnly"_s),
