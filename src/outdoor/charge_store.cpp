@@ -78,9 +78,10 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
 std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                                       const VisitTables &tables,
                                       const EarlierSerial &earlier,
+                                      int kind,
                                       const QString &code)
 {
-    // Any visit of the patient had a consultation line with the code.
+    // Any visit of the patient had a line of the kind with the code.
     const auto qualifies = [&](const EarlierSerial &visit) {
         const auto patient = db::scalar(db,
                                         u"SELECT OldPatientCode FROM "_s + db::quoted(tables.visit)
@@ -92,12 +93,40 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                           u"SELECT 1 FROM "_s + db::quoted(tables.visit) + u" v JOIN "_s
                               + db::quoted(tables.lines)
                               + u" l ON l.SnoYear = v.SnoYear AND l.fYear = v.fYear"
-                                u" WHERE v.OldPatientCode = ? AND l.TypeCode = 3"
+                                u" WHERE v.OldPatientCode = ? AND l.TypeCode = ?"
                                 u" AND UPPER(l.ProcCode) = UPPER(?)"_s,
-                          {patient->toString(), code})
+                          {patient->toString(), kind, code})
             .has_value();
     };
     return firstQualifying(db, tables, earlier, qualifies);
+}
+
+std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
+                                      const VisitTables &tables,
+                                      const YearlyPatient &patient,
+                                      int kind,
+                                      const QString &code)
+{
+    if (patient.regNo.trimmed().isEmpty())
+        return std::nullopt;
+    const QString visits = db::quoted(tables.visit);
+    // Bound as text, never as Null, also for a new visit.
+    const QString except = patient.except.isNull() ? QString(0, QChar()) : patient.except;
+    auto latest = db::run(db,
+                          u"SELECT v.Year, v.Month, v.Day FROM "_s + visits
+                              + u" v WHERE VAL(v.RegNo) = ? AND v.fYear = ? AND v.PatientCode <> ?"
+                                u" AND EXISTS (SELECT 1 FROM "_s
+                              + visits + u" p JOIN "_s + db::quoted(tables.lines)
+                              + u" l ON l.SnoYear = p.SnoYear AND l.fYear = p.fYear"
+                                u" WHERE p.OldPatientCode = v.OldPatientCode AND p.PatientCode <> ?"
+                                u" AND l.TypeCode = ? AND UPPER(l.ProcCode) = UPPER(?))"
+                                u" ORDER BY VAL(v.SnoYear) DESC"_s,
+                          {core::Val(patient.regNo), patient.fYear, except, except, kind, code});
+    if (!latest.next())
+        return std::nullopt;
+    const QDate date =
+        core::storedDate(db::text(latest, 0), db::text(latest, 1), db::text(latest, 2));
+    return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
 std::optional<QDate> findAllSno(const QSqlDatabase &db,

@@ -28,10 +28,30 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
                                 const EarlierSerial &earlier,
                                 const QString &doctorCode);
 // The date of the patient's earlier visit when any visit of the patient (found through that
-// visit's first-visit code) had a consultation line with the code; nothing otherwise.
+// visit's first-visit code) had a line of the kind (3 consultation, 11 patient category) with
+// the code; nothing otherwise.
 std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                                       const VisitTables &tables,
                                       const EarlierSerial &earlier,
+                                      int kind,
+                                      const QString &code);
+
+// A patient known by the number of the financial year (RegNo, where patients are numbered afresh
+// every year), and the visit on the desk, which is no earlier visit of its own.
+struct YearlyPatient
+{
+    QString regNo;
+    QString fYear;
+    QString except; // the patient code of the visit on the desk; empty for a new visit
+};
+
+// The date of the latest visit of the year under the patient's number (by value, "07" is 7)
+// when the patient (by the first-visit code) had a line of the kind with the code on another
+// visit; nothing otherwise, and nothing for a blank number.
+std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
+                                      const VisitTables &tables,
+                                      const YearlyPatient &patient,
+                                      int kind,
                                       const QString &code);
 
 // A patient's series of visits at the consultation desk: the visits whose first-visit code is

@@ -4,6 +4,7 @@
 #include "desk_store.h"
 #include "frmOutDoorAll.h"
 
+#include <core/session/globals.h>
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/ui/named.h>
@@ -56,7 +57,9 @@ void frmOutDoorAll::buildWindow()
     timerPrint->setSingleShot(true);
     timerPrint->setInterval(5000);
 
-    msgProcedure = ui::named(new kit::ChargeGrid, u"msgProcedure"_s);
+    msgProcedure = ui::named(new kit::ChargeGrid(nullptr, kit::deskLines(rules().lineLetters)),
+                             u"msgProcedure"_s);
+    cmdCategory = button(tr("Cat&egory"), u"cmdCategory"_s);
     cmdConsult = button(tr("Consult"), u"cmdConsult"_s);
     cmdProcedure = button(tr("Procedure"), u"cmdProcedure"_s);
     cmdInvestigation = button(tr("Investigation"), u"cmdInvestigation"_s);
@@ -89,6 +92,11 @@ void frmOutDoorAll::buildWindow()
     cmdProcedure->setVisible(!investigationsOnly);
     cmdVaccine->setVisible(!investigationsOnly);
     cmdInvestigation->setVisible(true);
+    for (QPushButton *charge :
+         {cmdCategory, cmdConsult, cmdProcedure, cmdInvestigation, cmdVaccine}) {
+        if (!rules().chargeCommands.contains(charge->objectName()))
+            charge->hide();
+    }
     cmdPrint->hide();
     cmdRegistrationCard->hide();
     cmdPrescription->hide();
@@ -120,6 +128,13 @@ void frmOutDoorAll::buildWindow()
         context.series = [this] {
             return VisitSeries{txtOldPatientCode->text(),
                                loadedDocument() ? loadedDocument()->code : QString()};
+        };
+    }
+    if (rules().yearlyRegNo) {
+        context.yearlyPatient = [this] {
+            return YearlyPatient{txtRegNo->text(),
+                                 core::globals().gstrCurrentYear,
+                                 loadedDocument() ? loadedDocument()->code : QString()};
         };
     }
     if (rules().doctorBoxes)
@@ -160,7 +175,8 @@ void frmOutDoorAll::layOutWindow()
     auto *fraProcedure = ui::named(new QFrame, u"fraProcedure"_s);
     fraProcedure->setFrameShape(QFrame::StyledPanel);
     auto *chargeButtons = new QHBoxLayout;
-    for (auto *command : {cmdConsult, cmdProcedure, cmdInvestigation, cmdVaccine, cmdRemove})
+    for (auto *command :
+         {cmdCategory, cmdConsult, cmdProcedure, cmdInvestigation, cmdVaccine, cmdRemove})
         chargeButtons->addWidget(command);
     chargeButtons->addStretch();
     auto *totals = new QHBoxLayout;
@@ -281,6 +297,7 @@ void frmOutDoorAll::connectEvents()
     onValidate(mskTime, [this] { return mskTime_Validate(); });
     onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
+    connect(cmdCategory, &QPushButton::clicked, m_passes, &ChargePasses::setPatientCategory);
     connect(cmdConsult, &QPushButton::clicked, m_passes, &ChargePasses::setDrVisitBill);
     connect(cmdProcedure, &QPushButton::clicked, m_passes, &ChargePasses::setProcedureBill);
     connect(cmdInvestigation, &QPushButton::clicked, m_passes, &ChargePasses::setInvestigationBill);

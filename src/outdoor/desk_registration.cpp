@@ -22,6 +22,7 @@
 #include <QPushButton>
 
 #include <kit/data_combo.h>
+#include <kit/entry/focus_kept.h>
 #include <kit/entry/patient_block.h>
 #include <kit/frmGoto.h>
 #include <kit/lines/charge_grid.h>
@@ -93,6 +94,7 @@ void frmOutDoorAll::cmdGoto_Click()
 {
     if (!mayLeaveEntry())
         return;
+    const kit::FocusKept focus; // back where the dialog was asked for
     kit::frmGoto dialog(this);
     dialog.exec();
     const QString typed = dialog.txtGoto->text().trimmed();

@@ -221,6 +221,7 @@ private:
     kit::MasterPicker *m_refHelp = nullptr;
     ChargePasses *m_passes = nullptr;
 
+    QPushButton *cmdCategory;
     QPushButton *cmdConsult;
     QPushButton *cmdProcedure;
     QPushButton *cmdInvestigation;

@@ -41,59 +41,9 @@ private slots:
 
 namespace {
 
-const outdoor::SaveStamp clerk{u"0000000000"_s, u"Administrator"_s, u"2026"_s};
-
 const core::OutdoorRules &brisvane()
 {
     return core::edition(12).outdoor;
-}
-
-outdoor::SaveRules brisvaneSaving()
-{
-    outdoor::SaveRules rules;
-    rules.registersPatient = false;
-    rules.yearlyRegNo = true;
-    rules.cardAndReligion = true;
-    return rules;
-}
-
-// The edition's masters: religions, categories (the first needs a card and prints the free drug
-// form), the unit on duty.
-void startEdition12(support::Fixture &fixture)
-{
-    fixture.setEdition(12);
-    auto &globals = core::globals();
-    globals.gstrCurrentYear = u"2026"_s;
-    globals.gstrUnitCode = u"U1"_s;
-    globals.gdblRegFeesValidDays = 7;
-    const auto conn = db::connection();
-    for (const auto &[code, name] :
-         {std::pair{u"1"_s, u"HINDU"_s}, {u"2"_s, u"MUSLIM"_s}, {u"3"_s, u"SIKH"_s}})
-        db::run(conn, u"INSERT INTO Caste (Code, Name) VALUES (?, ?)"_s, {code, name});
-    db::run(conn,
-            u"INSERT INTO OutDoorCategory (Code, Name, Fees, Free, CardNo, PrintFreeForm)"
-            u" VALUES ('C1', 'BPL', 10, 1, 1, 1), ('C2', 'GENERAL', 20, 0, 0, 0)"_s);
-    db::run(conn, u"INSERT INTO DrUnit (Code, Name, Day1) VALUES ('U1', 'MEDICINE UNIT', 2)"_s);
-}
-
-// A visit saved at the desk's rules: the patient's number typed (empty: drawn), the category.
-outdoor::SaveResult saveVisit(const QString &name,
-                              const QString &regNo,
-                              const QString &category,
-                              const QString &year = u"2026"_s,
-                              const QDate &date = QDate(2026, 6, 15))
-{
-    outdoor::Visit visit = samples::firstVisit(name, date);
-    visit.registrationCode = regNo;
-    visit.lines = {{u"Category"_s, core::Money::whole(10), category, 11, {}}};
-    visit.discount = {};
-    visit.unitCode = u"U1"_s;
-    visit.cardNo = u"CARD-1"_s;
-    visit.casteCode = u"2"_s;
-    outdoor::SaveStamp stamp = clerk;
-    stamp.currentYear = year;
-    return outdoor::SaveOutDoorProcedure(
-        db::connection(), outdoor::cashReceiptTables(), visit, stamp, brisvaneSaving());
 }
 
 QStringList visits()
@@ -104,18 +54,19 @@ QStringList visits()
 
 } // namespace
 
-// A clerk at the keyboard alone: a new patient gets the year's first number, with the unit,
-// religion and card; typed again, the number brings the patient back as a new visit; "Go to (R)"
-// shows the patient's latest visit, and its modification keeps what the desk does not show.
+// A clerk at the keyboard alone: a new patient's category ticked in its list (with the file
+// charge), the year's first number, with the unit, religion and card; typed again, the number
+// brings the patient back as a new visit; "Go to (R)" shows the patient's latest visit, and its
+// modification keeps what the desk does not show.
 void tst_frmOutDoorBrisvane::visitsByKeys()
 {
     support::Fixture fixture;
-    startEdition12(fixture);
-    saveVisit(u"LAST YEAR"_s, {}, u"C2"_s, u"2025"_s); // numbers restart with the year
+    desk::startEdition12(fixture);
+    desk::saveYearlyVisit(u"LAST YEAR"_s, {}, u"C2"_s, u"2025"_s); // numbers restart with the year
     Desk d({}, brisvane());
     QCOMPARE(d.form.objectName(), u"frmOutDoorBrisvane"_s);
     QCOMPARE(d.form.windowTitle(), u"Out Door"_s);
-    d.addLine(u"BPL"_s, 10, u"C1"_s, 11); // as the category pass places it
+    core::globals().gdblFileChargeAmount = core::Money::whole(50);
     d.box(u"txtRegNo"_s)->setFocus();
     for (int i = 0; i < 3; ++i)
         fixture.messages().planAnswer(ui::Answer::No); // Print Bill
@@ -137,13 +88,21 @@ void tst_frmOutDoorBrisvane::visitsByKeys()
         .press(u"Tab, Tab, Tab, Tab"_s, u"txtRef"_s)
         .press(u"Tab"_s, u"txtCardNo"_s)
         .type(u"c-77"_s)
+        .press(u"Alt+E"_s, u"lstProcedure"_s) // the categories by name: BPL first
+        .press(u"Space"_s)
+        .press(u"Alt+O"_s, u"txtCardNo"_s) // back where Alt+E was pressed
+        .check(u"the category and the file charge"_s,
+               [&d] {
+                   return d.lines()
+                          == QStringList{u"C|BPL|10|C1|11|"_s, u"R|Registration Fees|50|0|7|"_s};
+               })
         .press(u"Alt+S"_s, u"txtRegNo"_s)
         .type(u"1"_s)
         .press(u"Tab"_s, u"txtNewSnoYear"_s)
         .check(u"the patient brought back"_s,
                [&d] {
                    return d.box(u"txtName"_s)->text() == u"ASHA DEVI"_s
-                          && d.lines() == QStringList{u"|BPL|0|C1|11|"_s};
+                          && d.lines() == QStringList{u"C|BPL|0|C1|11|"_s};
                })
         .press(u"Tab"_s, u"txtOldYear"_s)
         .press(u"Alt+S"_s, u"txtRegNo"_s)
@@ -154,7 +113,8 @@ void tst_frmOutDoorBrisvane::visitsByKeys()
                            u" AND fYear = '2026'"_s);
                    return true;
                })
-        .press(u"Shift+Tab"_s, u"cmdGoto"_s)
+        .press(u"Shift+Tab"_s, u"cmdClose"_s) // the commands, from the right
+        .press(u"Shift+Tab, Shift+Tab, Shift+Tab"_s, u"cmdGoto"_s)
         .press(u"Space"_s, u"txtGoto"_s)
         .type(u"1"_s)
         .press(u"Return"_s, u"cmdGoto"_s)
@@ -193,9 +153,9 @@ void tst_frmOutDoorBrisvane::regNoBox()
     QFETCH(QString, typed);
     QFETCH(QString, name);
     support::Fixture fixture;
-    startEdition12(fixture);
-    saveVisit(u"OTHER YEAR"_s, u"3"_s, u"C2"_s, u"2025"_s);
-    saveVisit(u"SEVENTH"_s, u"7"_s, u"C2"_s);
+    desk::startEdition12(fixture);
+    desk::saveYearlyVisit(u"OTHER YEAR"_s, u"3"_s, u"C2"_s, u"2025"_s);
+    desk::saveYearlyVisit(u"SEVENTH"_s, u"7"_s, u"C2"_s);
     Desk d({}, brisvane());
     d.type(u"txtRegNo"_s, typed);
     d.enter(u"txtNewSnoYear"_s);
@@ -206,8 +166,7 @@ void tst_frmOutDoorBrisvane::regNoBox()
     QCOMPARE(d.box(u"txtName"_s)->text(), name);
     if (!name.isEmpty()) {
         QCOMPARE(d.box(u"txtCardNo"_s)->text(), u"CARD-1"_s);
-        QCOMPARE(qobject_cast<kit::DataCombo *>(d.control(u"dbcboCaste"_s))->boundText(),
-                 u"2"_s);
+        QCOMPARE(qobject_cast<kit::DataCombo *>(d.control(u"dbcboCaste"_s))->boundText(), u"2"_s);
         QCOMPARE(d.box(u"txtPatientCode"_s)->text(), QString());
         QCOMPARE(d.box(u"txtOldYear"_s)->text(), u"2026"_s);
     }
@@ -223,7 +182,8 @@ void tst_frmOutDoorBrisvane::blnSaveGathersItsMessages_data()
     QTest::newRow("a category that needs a card")
         << u"C1"_s << QString() << QStringList{u"Enter Card No."_s} << u"txtCardNo"_s;
     QTest::newRow("its card given") << u"C1"_s << u"77"_s << QStringList() << QString();
-    QTest::newRow("a category without a card") << u"C2"_s << QString() << QStringList() << QString();
+    QTest::newRow("a category without a card")
+        << u"C2"_s << QString() << QStringList() << QString();
     QTest::newRow("no line: no card asked")
         << QString() << QString() << QStringList{u"No Procedure exists"_s} << u"msgProcedure"_s;
 }
@@ -236,7 +196,7 @@ void tst_frmOutDoorBrisvane::blnSaveGathersItsMessages()
     QFETCH(QStringList, messages);
     QFETCH(QString, focus);
     support::Fixture fixture;
-    startEdition12(fixture);
+    desk::startEdition12(fixture);
     Desk d({}, brisvane());
     d.startNewEntry();
     d.type(u"txtName"_s, u"meena"_s);
@@ -265,10 +225,10 @@ void tst_frmOutDoorBrisvane::blnSaveGathersItsMessages()
 void tst_frmOutDoorBrisvane::storedVisitComesBackWhole()
 {
     support::Fixture fixture;
-    startEdition12(fixture);
-    saveVisit(u"FIRST"_s, {}, u"C2"_s);
+    desk::startEdition12(fixture);
+    desk::saveYearlyVisit(u"FIRST"_s, {}, u"C2"_s);
     for (int i = 0; i < 6; ++i)
-        saveVisit(u"LATER %1"_s.arg(i), u"1"_s, u"C2"_s);
+        desk::saveYearlyVisit(u"LATER %1"_s.arg(i), u"1"_s, u"C2"_s);
     Desk d({}, brisvane());
     d.showVisit(u"07"_s);
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::View));
@@ -313,7 +273,7 @@ void tst_frmOutDoorBrisvane::ticketAndFreeDrugForm()
     QFETCH(QStringList, afterSave);
     QFETCH(QStringList, freeForm);
     support::Fixture fixture;
-    startEdition12(fixture);
+    desk::startEdition12(fixture);
     Desk d({}, brisvane());
     d.click(u"cmdPrintBill"_s); // nothing shown: nothing printed, nothing asked
     d.click(u"cmdPrintFreeForm"_s);
@@ -343,8 +303,8 @@ void tst_frmOutDoorBrisvane::ticketAndFreeDrugForm()
 void tst_frmOutDoorBrisvane::modesAndCommands()
 {
     support::Fixture fixture;
-    startEdition12(fixture);
-    saveVisit(u"SHOWN"_s, {}, u"C2"_s);
+    desk::startEdition12(fixture);
+    desk::saveYearlyVisit(u"SHOWN"_s, {}, u"C2"_s);
     fixture.addUser(u"5"_s, u"CLERK"_s, u"clerk"_s, u"secret"_s);
     fixture.grantRights(u"5"_s, u"T01"_s, {true, false, true, false});
     fixture.loginAs(u"5"_s, u"CLERK"_s);

@@ -202,12 +202,10 @@ void tst_visit_concurrency::desksOfOneTableSetOnThreads()
     QCOMPARE(samples::faults(conn, tables, rules), QStringList());
     if (rules.yearlyRegNo) { // every new patient numbered, from 1 without a gap
         QCOMPARE(fixture.count(tables.visit, u"RegNo = ''"_s), 0);
-        const auto highest = db::scalar(
-            conn,
-            u"SELECT MAX(VAL(RegNo)) FROM "_s + tables.visit
-                + u" WHERE PatientCode = OldPatientCode"_s);
-        QCOMPARE(highest->toInt(),
-                 fixture.count(tables.visit, u"PatientCode = OldPatientCode"_s));
+        const auto highest = db::scalar(conn,
+                                        u"SELECT MAX(VAL(RegNo)) FROM "_s + tables.visit
+                                            + u" WHERE PatientCode = OldPatientCode"_s);
+        QCOMPARE(highest->toInt(), fixture.count(tables.visit, u"PatientCode = OldPatientCode"_s));
     }
     QSet<QString> stored;
     auto rows = db::run(conn, u"SELECT PatientCode, SnoYear FROM "_s + tables.visit);

@@ -199,7 +199,8 @@ OutdoorRules ostrevyDesk()
 // The Brisvane desk (edition 12's column): patients numbered afresh in every financial year, a
 // religion, a card number and the OPD unit with every visit, the serial looked up as it is left,
 // numbered over the year's headers and older receipts, no registration, disease or receipt
-// mode beyond those, its ticket and free drug form printed.
+// mode beyond those, its ticket and free drug form printed. Its lines come from the category
+// list ("C"), nothing typed; Cancel places again, an investigation costs its own amount.
 OutdoorRules brisvaneDesk()
 {
     OutdoorRules r;
@@ -215,8 +216,12 @@ OutdoorRules brisvaneDesk()
     r.modifyWithoutAdd = true;
     r.showsDiscount = true;
     r.closedFields = {u"cboSalutation"_s};
-    r.extraCommands = {
-        u"cmdGotoSN"_s, u"cmdGoto"_s, u"cmdPrintBill"_s, u"cmdPrintFreeForm"_s};
+    r.cancelledPickPlaces = true;
+    r.investigationAmount = true;
+    r.chargeCommands = {u"cmdCategory"_s};
+    r.lineLetters = {{11, u"C"_s}};
+    r.typesProcedures = false;
+    r.extraCommands = {u"cmdGotoSN"_s, u"cmdGoto"_s, u"cmdPrintBill"_s, u"cmdPrintFreeForm"_s};
     r.leftOut = {u"txtRegistrationNo"_s,
                  u"txtPhone"_s,
                  u"txtNationality"_s,

@@ -118,9 +118,9 @@ struct OutdoorRules
     bool modifyWithoutAdd = false; // a new entry the user may not add offers Modify
     bool dateInModifyOnly = false; // the visit date is open in modify only (else always)
     QStringList leftOut; // fields, frames and commands the desk never shows (its fields empty)
-    bool registersPatient = true; // a first visit registers its patient (Registration, RegNo)
-    bool blankAsSpace = false;    // an empty disease, ConDr and BillNo are stored as one blank
-    bool keepsTypedLines = false; // the pick lists take out only empty lines typed by name
+    bool registersPatient = true;     // a first visit registers its patient (Registration, RegNo)
+    bool blankAsSpace = false;        // an empty disease, ConDr and BillNo are stored as one blank
+    bool keepsTypedLines = false;     // the pick lists take out only empty lines typed by name
     bool cancelledPickPlaces = false; // a cancelled pick list tidies, numbers and prices again
     bool investigationAmount = false; // an investigation costs its own Amount at every centre
     bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
@@ -137,6 +137,17 @@ struct OutdoorRules
     // Commands of the bar beyond the general desk's (cmdGotoSN, cmdGoto, cmdPrintBill,
     // cmdPrintFreeForm), always shown.
     QStringList extraCommands;
+    // The charge buttons the desk shows (cmdConsult, cmdProcedure, cmdInvestigation,
+    // cmdVaccine, cmdCategory); the others stay hidden with their passes.
+    QStringList chargeCommands{QStringLiteral("cmdConsult"),
+                               QStringLiteral("cmdProcedure"),
+                               QStringLiteral("cmdInvestigation"),
+                               QStringLiteral("cmdVaccine")};
+    // Letters of line kinds beyond the general table (core::getTypeOfBill), by kind.
+    QHash<int, QString> lineLetters;
+    // A procedure may be typed by name into the grid; without it the grid's keys still move and
+    // add the empty line, but no box opens.
+    bool typesProcedures = true;
 };
 
 // What an edition changes at the doctor's consultation desk.

@@ -18,7 +18,7 @@ bool sameCode(const QString &a, const QString &b)
 
 } // namespace
 
-LineLayout deskLines()
+LineLayout deskLines(const QHash<int, QString> &letters)
 {
     constexpr auto right = Qt::AlignRight;
     LineLayout layout;
@@ -30,7 +30,9 @@ LineLayout deskLines()
                       LineColumn::hidden(LineRole::Mark),
                       LineColumn::hidden(LineRole::Kind),
                       LineColumn::hidden(LineRole::Centre)};
-    layout.kindText = [](int kind) { return core::getTypeOfBill(kind); };
+    layout.kindText = [letters](int kind) {
+        return letters.value(kind, core::getTypeOfBill(kind));
+    };
     return layout;
 }
 

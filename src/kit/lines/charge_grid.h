@@ -3,6 +3,7 @@
 #include <core/text/money.h>
 #include <platform/ui/flexgrid.h>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -56,7 +57,8 @@ struct LineLayout
 
 // The outdoor desk's eight columns: the line kind's letter, the description and the amount are
 // shown; the serial, the item's code, the amount-edit mark, the kind and the centre are hidden.
-LineLayout deskLines();
+// A kind shows its letter among `letters`, else the general one (core::getTypeOfBill).
+LineLayout deskLines(const QHash<int, QString> &letters = {});
 // The indoor bill's ten columns: serial, kind's name, centre name, description, rate, quantity
 // and amount shown; item code, centre code and kind hidden; no heading row of its own.
 LineLayout billLines(std::function<QString(int kind)> kindText);
