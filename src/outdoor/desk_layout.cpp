@@ -147,12 +147,12 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
     const HeaderField time = momentField(u"mskTime"_s, Kind::Time, u"Time:"_s);
     const HeaderField date = momentField(u"dtpDate"_s, Kind::Date, u"Date:"_s);
     // Where the date is not shown, the time stands in a frame of its own.
-    const QList<HeaderField> dateAndTime =
-        rules.leftOut.contains(u"fraDate"_s) ? QList<HeaderField>{date}
-                                              : QList<HeaderField>{date, beside(time)};
+    const QList<HeaderField> dateAndTime = rules.leftOut.contains(u"fraDate"_s)
+                                               ? QList<HeaderField>{date}
+                                               : QList<HeaderField>{date, beside(time)};
     HeaderField receipt = field(u"txtReceiptByName"_s, u"Rec. Mode :"_s, 10);
     receipt.rules.selectsOnFocus = false;
-    return ownFrames(rules, time) + QList<kit::HeaderFrame>{
+    const QList<kit::HeaderFrame> shared{
         {u"Frame1"_s,
          {labelled(kit::patientField(u"txtRegistrationNo"_s), u"lblRegNo"_s),
           kit::hiddenField(u"txtRegistrationCode"_s)}},
@@ -182,6 +182,7 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
         {u"fraTotal"_s, {shown(u"txtTotalAmount"_s, u"Grand Total:"_s, u"Rs."_s)}},
         {u"fraRemark"_s, {field(u"txtRemarks"_s, u"Remark"_s, 100)}},
     };
+    return ownFrames(rules, time) + shared;
 }
 
 // The consultation desk's header: the outdoor desk's patient block without the disease,
@@ -223,6 +224,7 @@ QList<kit::HeaderFrame> consultationFrames()
         {u"fraTotal"_s, {total}},
         {u"fraRemark"_s, {field(u"txtRemarks"_s, u"Remark"_s, 100)}},
     };
+    return ownFrames(rules, time) + shared;
 }
 
 ModeRow row(int mode, Right right, QList<ModeStep> steps, const QString &escape = {})

@@ -178,10 +178,8 @@ std::optional<VisitIdentity> getRegData(const QSqlDatabase &db,
                                         const QString &regNo,
                                         const QString &fYear)
 {
-    return visitWhere(db,
-                      tables,
-                      u"RegNo = ? AND fYear = ? ORDER BY VAL(SnoYear), SnoYear"_s,
-                      {regNo, fYear});
+    return visitWhere(
+        db, tables, u"RegNo = ? AND fYear = ? ORDER BY VAL(SnoYear), SnoYear"_s, {regNo, fYear});
 }
 
 bool getPrintFreeForm(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity &visit)
@@ -193,8 +191,8 @@ bool getPrintFreeForm(const QSqlDatabase &db, const VisitTables &tables, const V
                                     ? QVariantList{visit.snoYear, visit.fYear}
                                     : QVariantList{visit.patientCode};
     auto found = db::run(db,
-                         u"SELECT c.PrintFreeForm FROM "_s + db::quoted(tables.visit) + u" v JOIN "_s
-                             + db::quoted(tables.lines)
+                         u"SELECT c.PrintFreeForm FROM "_s + db::quoted(tables.visit)
+                             + u" v JOIN "_s + db::quoted(tables.lines)
                              + u" l ON l.SnoYear = v.SnoYear AND l.fYear = v.fYear"
                                u" LEFT JOIN OutDoorCategory c ON c.Code = l.ProcCode WHERE "_s
                              + identity + u" AND l.TypeCode = 11 ORDER BY l.SlNo"_s,

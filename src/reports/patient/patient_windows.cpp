@@ -170,16 +170,16 @@ ReportWindow *frmRptQuestionairry(const QString &patientCode)
 
 ReportWindow *frmRptOutDoorReceiptBrisvane(const QString &snoYear, const QString &fYear)
 {
-    return new PatientDocument(
-        u"frmRptOutDoorReceiptBrisvane"_s,
-        u"crptOutdoorBrisvaneTicket"_s,
-        u"Outdoor Ticket"_s,
-        [snoYear, fYear](Report &report) {
-            const OutdoorTicketMarks marks = outdoorTicketMarks(db::connection(), snoYear, fYear);
-            applyHindiFont(report, {u"fldName"_s});
-            showMarks(report, marks);
-            bindVisitAndLines(report, snoYear, fYear);
-        });
+    return new PatientDocument(u"frmRptOutDoorReceiptBrisvane"_s,
+                               u"crptOutdoorBrisvaneTicket"_s,
+                               u"Outdoor Ticket"_s,
+                               [snoYear, fYear](Report &report) {
+                                   const OutdoorTicketMarks marks =
+                                       outdoorTicketMarks(db::connection(), snoYear, fYear);
+                                   applyHindiFont(report, {u"fldName"_s});
+                                   showMarks(report, marks);
+                                   bindVisitAndLines(report, snoYear, fYear);
+                               });
 }
 
 ReportWindow *frmRptFreeDrugForm(const QString &snoYear, const QString &fYear)
