@@ -224,7 +224,6 @@ QList<kit::HeaderFrame> consultationFrames()
         {u"fraTotal"_s, {total}},
         {u"fraRemark"_s, {field(u"txtRemarks"_s, u"Remark"_s, 100)}},
     };
-    return ownFrames(rules, time) + shared;
 }
 
 ModeRow row(int mode, Right right, QList<ModeStep> steps, const QString &escape = {})

@@ -1252,10 +1252,11 @@ void tst_frmOutDoorAll::fitsTheScreen_data()
     QTest::newRow("orbelle") << 15 << QString();
     QTest::newRow("edition-10 desk") << 10 << u"ostrevy"_s;
     QTest::newRow("dental desk") << 5 << u"dental"_s;
+    QTest::newRow("edition-12 desk") << 12 << QString();
 }
 
-// The lab desk (a row more) and the edition with the prescription commands fit what a 1366x768
-// screen leaves a window, without scrolling.
+// The lab desk (a row more), the edition with the prescription commands and the desks with
+// commands of their own fit what a 1366x768 screen leaves a window, without scrolling.
 void tst_frmOutDoorAll::fitsTheScreen()
 {
     QFETCH(int, edition);
