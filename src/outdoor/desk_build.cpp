@@ -77,7 +77,10 @@ void frmOutDoorAll::buildWindow()
     cmdPrescription = commandButton(u"cmdPrescription"_s);
     cmdQuestionairry = commandButton(u"cmdQuestionairry"_s);
     chkPrescription = ui::named(new QCheckBox(tr("Prescription")), u"chkPrescription"_s);
-    chkPrescription->setVisible(rules().prescriptionTick);
+    // Controls without a parent yet are only ever hidden here: one shown now would open as a
+    // window of its own and take the activation from the program's main window.
+    if (!rules().prescriptionTick)
+        chkPrescription->hide();
     txtRegNo = control<QLineEdit>(u"txtRegNo"_s);
     txtCardNo = control<QLineEdit>(u"txtCardNo"_s);
     dbcboCaste = control<kit::DataCombo>(u"dbcboCaste"_s);
@@ -88,13 +91,11 @@ void frmOutDoorAll::buildWindow()
 
     // The lab desk charges investigations only; an edition without them has no lab desk.
     const bool investigationsOnly = m_labOpened || rules().investigationsOnly;
-    cmdConsult->setVisible(!investigationsOnly);
-    cmdProcedure->setVisible(!investigationsOnly);
-    cmdVaccine->setVisible(!investigationsOnly);
-    cmdInvestigation->setVisible(true);
     for (QPushButton *charge :
          {cmdCategory, cmdConsult, cmdProcedure, cmdInvestigation, cmdVaccine}) {
-        if (!rules().chargeCommands.contains(charge->objectName()))
+        const bool shown = rules().chargeCommands.contains(charge->objectName())
+                           && (charge == cmdInvestigation || !investigationsOnly);
+        if (!shown)
             charge->hide();
     }
     cmdPrint->hide();

@@ -45,6 +45,11 @@ void frmOutDoorAll::layOutOwnFrames(QBoxLayout *serials)
         serials->insertWidget(0, regNo);
     if (QFrame *time = frame(u"fraTime"_s))
         serials->addWidget(time);
+    // The commands of the bar beyond the general desk's keep their captions whole.
+    for (const QString &name : rules().extraCommands) {
+        if (QPushButton *command = commandButton(name))
+            command->setMinimumWidth(command->sizeHint().width());
+    }
 }
 
 bool frmOutDoorAll::txtRegNo_Validate()

@@ -96,6 +96,11 @@ void tst_frmOutDoorBrisvane::visitsByKeys()
                    return d.lines()
                           == QStringList{u"C|BPL|10|C1|11|"_s, u"R|Registration Fees|50|0|7|"_s};
                })
+        .check(u"a picture of the desk"_s,
+               [&d] {
+                   d.saveScreenshot(u"outdoor-desk-edition-12.png"_s);
+                   return true;
+               })
         .press(u"Alt+S"_s, u"txtRegNo"_s)
         .type(u"1"_s)
         .press(u"Tab"_s, u"txtNewSnoYear"_s)
@@ -358,7 +363,6 @@ void tst_frmOutDoorBrisvane::modesAndCommands()
     QVERIFY(d.enabled(u"txtRegNo"_s));
     QVERIFY(!d.enabled(u"fraDetail"_s));
     QCOMPARE(shownAmong(always), always);
-    d.saveScreenshot(u"outdoor-desk-edition-12.png"_s);
 }
 
 HOSPITAL_TEST(tst_frmOutDoorBrisvane)
