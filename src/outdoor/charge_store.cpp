@@ -9,6 +9,8 @@
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
 
+#include <QSqlQuery>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -48,6 +50,15 @@ std::optional<QDate> firstQualifying(const QSqlDatabase &db,
             return date.isValid() ? std::optional(date) : std::nullopt;
     }
     return std::nullopt;
+}
+
+// The date (Year, Month, Day) of the first row; nothing when there is none or it is no date.
+std::optional<QDate> firstDate(QSqlQuery &rows)
+{
+    if (!rows.next())
+        return std::nullopt;
+    const QDate date = core::storedDate(db::text(rows, 0), db::text(rows, 1), db::text(rows, 2));
+    return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
 } // namespace
@@ -122,11 +133,7 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                                 u" AND l.TypeCode = ? AND UPPER(l.ProcCode) = UPPER(?))"
                                 u" ORDER BY VAL(v.SnoYear) DESC"_s,
                           {core::Val(patient.regNo), patient.fYear, except, except, kind, code});
-    if (!latest.next())
-        return std::nullopt;
-    const QDate date =
-        core::storedDate(db::text(latest, 0), db::text(latest, 1), db::text(latest, 2));
-    return date.isValid() ? std::optional(date) : std::nullopt;
+    return firstDate(latest);
 }
 
 std::optional<QDate> findAllSno(const QSqlDatabase &db,
@@ -152,11 +159,7 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
                               + u" WHERE OldPatientCode = ? AND PatientCode <> ?"
                                 u" ORDER BY VAL(PatientCode) DESC"_s,
                           {first, QString(u""_s + series.except.trimmed())});
-    if (!latest.next())
-        return std::nullopt;
-    const QDate date =
-        core::storedDate(db::text(latest, 0), db::text(latest, 1), db::text(latest, 2));
-    return date.isValid() ? std::optional(date) : std::nullopt;
+    return firstDate(latest);
 }
 
 bool getWhetherCardNoRequired(const QSqlDatabase &db, const QString &categoryCode)
@@ -176,11 +179,7 @@ std::optional<QDate> getLastChargedDate(const QSqlDatabase &db,
                               + u" WHERE OldPatientCode = ? AND fYear = ? AND BillFees > 0"
                                 u" ORDER BY VAL(Year||Month||Day) DESC, VAL(SnoYear) DESC"_s,
                           {oldPatientCode, fYear});
-    if (!latest.next())
-        return std::nullopt;
-    const QDate date =
-        core::storedDate(db::text(latest, 0), db::text(latest, 1), db::text(latest, 2));
-    return date.isValid() ? std::optional(date) : std::nullopt;
+    return firstDate(latest);
 }
 
 QString doctorCodeFor(const QSqlDatabase &db,

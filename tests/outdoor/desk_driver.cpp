@@ -154,6 +154,16 @@ bool Desk::shown(const QString &name) const
     return control(name)->isVisibleTo(const_cast<outdoor::frmOutDoorAll *>(&form));
 }
 
+QStringList Desk::shownAmong(const QStringList &names) const
+{
+    QStringList found;
+    for (const QString &name : names) {
+        if (shown(name))
+            found << name;
+    }
+    return found;
+}
+
 bool Desk::enabled(const QString &name) const
 {
     return control(name)->isEnabled();

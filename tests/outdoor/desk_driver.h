@@ -57,6 +57,8 @@ public:
     void saveScreenshot(const QString &fileName);
     // Whether the control would be seen: shown within its window.
     bool shown(const QString &name) const;
+    // The names of those of the controls that would be seen, in the order given.
+    QStringList shownAmong(const QStringList &names) const;
     bool enabled(const QString &name) const;
 };
 

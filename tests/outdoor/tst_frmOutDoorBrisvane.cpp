@@ -304,7 +304,8 @@ void tst_frmOutDoorBrisvane::ticketAndFreeDrugForm()
 }
 
 // The commands by mode and rights: Reg. No. open where no visit is entered; without the add
-// right a new entry offers Modify; Go to and print always shown; time and card open always.
+// right a new entry offers Modify; Go to and print always shown; time and card open always;
+// Category and Remove the only charge buttons, open to a visit entered or modified.
 void tst_frmOutDoorBrisvane::modesAndCommands()
 {
     support::Fixture fixture;
@@ -316,14 +317,6 @@ void tst_frmOutDoorBrisvane::modesAndCommands()
     Desk d({}, brisvane());
     const QStringList always{
         u"cmdGotoSN"_s, u"cmdGoto"_s, u"cmdPrintBill"_s, u"cmdPrintFreeForm"_s, u"cmdFirst"_s};
-    const auto shownAmong = [&d](const QStringList &names) {
-        QStringList shown;
-        for (const QString &name : names) {
-            if (d.shown(name))
-                shown << name;
-        }
-        return shown;
-    };
     const QStringList commands{u"cmdSave"_s,
                                u"cmdCancel"_s,
                                u"cmdClose"_s,
@@ -339,30 +332,40 @@ void tst_frmOutDoorBrisvane::modesAndCommands()
                               u"dtpDate"_s,
                               u"txtTotal"_s,
                               u"txtTotalAmount"_s};
-    QCOMPARE(shownAmong(leftOut), QStringList());
-    QCOMPARE(shownAmong(always), always);
+    QCOMPARE(d.shownAmong(leftOut), QStringList());
+    QCOMPARE(d.shownAmong(always), always);
     QVERIFY(d.shown(u"txtDiscount"_s));
     QVERIFY(!d.enabled(u"cboSalutation"_s));
     QVERIFY(d.enabled(u"txtRegNo"_s));
-    QCOMPARE(shownAmong(commands), QStringList{u"cmdClose"_s});
+    QCOMPARE(d.shownAmong(commands), QStringList{u"cmdClose"_s});
 
     d.showVisit(u"1"_s);
-    QCOMPARE(shownAmong(commands), (QStringList{u"cmdCancel"_s, u"cmdModiy"_s, u"cmdAdmit"_s}));
+    QCOMPARE(d.shownAmong(commands), (QStringList{u"cmdCancel"_s, u"cmdModiy"_s, u"cmdAdmit"_s}));
     QVERIFY(!d.enabled(u"txtRegNo"_s));
     QVERIFY(d.enabled(u"mskTime"_s) && d.enabled(u"txtCardNo"_s));
     QVERIFY(!d.enabled(u"txtDiscount"_s));
+    const QStringList charges{u"cmdCategory"_s,
+                              u"cmdConsult"_s,
+                              u"cmdProcedure"_s,
+                              u"cmdInvestigation"_s,
+                              u"cmdVaccine"_s,
+                              u"cmdRemove"_s};
+    QCOMPARE(d.shownAmong(charges), (QStringList{u"cmdCategory"_s, u"cmdRemove"_s}));
+    QVERIFY(!d.enabled(u"cmdCategory"_s) && !d.enabled(u"msgProcedure"_s));
     d.click(u"cmdModiy"_s);
     QCOMPARE(desk::focusName(), u"txtName"_s);
     QVERIFY(d.enabled(u"txtDiscount"_s));
+    QCOMPARE(d.shownAmong(charges), (QStringList{u"cmdCategory"_s, u"cmdRemove"_s}));
+    QVERIFY(d.enabled(u"cmdCategory"_s));
     QVERIFY(!d.enabled(u"cboSalutation"_s));
     d.click(u"cmdCancel"_s);
     QCOMPARE(desk::focusName(), u"txtRegNo"_s);
 
     d.startNewEntry(); // no add right
-    QCOMPARE(shownAmong(commands), (QStringList{u"cmdClose"_s, u"cmdModiy"_s}));
+    QCOMPARE(d.shownAmong(commands), (QStringList{u"cmdClose"_s, u"cmdModiy"_s}));
     QVERIFY(d.enabled(u"txtRegNo"_s));
     QVERIFY(!d.enabled(u"fraDetail"_s));
-    QCOMPARE(shownAmong(always), always);
+    QCOMPARE(d.shownAmong(always), always);
 }
 
 HOSPITAL_TEST(tst_frmOutDoorBrisvane)
