@@ -4,6 +4,7 @@
 #include <app/database.h>
 #include <outdoor/desk_store.h>
 #include <outdoor/numbering_store.h>
+#include <outdoor/older/older_receipt_store.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -269,11 +270,13 @@ void BM_BareTransaction(benchmark::State &state)
     countRoundTrips(state, conn, before);
 }
 
-// Every number a new visit of a new patient draws, inside a transaction that is then left.
+// Every number a new visit of a new patient draws, inside a transaction that is then left:
+// numbered within the financial year (range(1) 0), or over every year (range(1) 1), as the older
+// receipt forms draw a new receipt's numbers.
 void BM_NextVisitNumbers(benchmark::State &state)
 {
     const auto conn = prepared(state.range(0));
-    const auto tables = outdoor::plainTables();
+    const auto tables = state.range(1) ? outdoor::allYearsTables() : outdoor::plainTables();
     const QDate date(2025, 6, 15);
     const qint64 before = db::roundTrips(conn);
     for (auto _ : state) {
@@ -310,6 +313,19 @@ void BM_RegNoLookUps(benchmark::State &state)
         benchmark::DoNotOptimize(outdoor::getRegData(conn, tables, regNo, currentYear));
         benchmark::DoNotOptimize(outdoor::getLastRegNo(conn, tables, regNo, currentYear));
     }
+}
+
+// The older receipt forms' look-up of a patient's receipts by the patient's number, in both
+// kinds of receipt, on tables holding ten years of the per-year desks' rows.
+void BM_OlderReceiptLookup(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    const QList<outdoor::OlderReceiptKind> kinds{outdoor::OlderReceiptKind::Procedure,
+                                                 outdoor::OlderReceiptKind::Consultation};
+    qint64 number = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            outdoor::findOlderReceipt(conn, QString::number(++number % 5000 + 1), kinds));
 }
 
 // Eight workstations, each on a connection of its own, save 500 visits each at the same time.
@@ -357,6 +373,10 @@ int main(int argc, char **argv)
     const QList<qint64> sizes{10'000, 1'000'000};
     for (const qint64 visits : sizes) {
         benchmark::RegisterBenchmark("BM_NextVisitNumbers", BM_NextVisitNumbers)
+            ->Args({visits, 0})
+            ->Args({visits, 1})
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_OlderReceiptLookup", BM_OlderReceiptLookup)
             ->Arg(visits)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_SaveVisit", BM_SaveVisit)
@@ -422,6 +442,23 @@ int main(int argc, char **argv)
                                        1.5,
                                        true);
     }
+    // Over every year the numbers are the highest of three tables of ten years: an index each
+    // keeps them as quick on a large hospital as on a small one.
+    const double small = reporter.milliseconds("BM_NextVisitNumbers/10000/1");
+    const double large = reporter.milliseconds("BM_NextVisitNumbers/1000000/1");
+    std::printf("  numbers of a new visit over every year: %.3f ms (10000 visits), %.3f ms"
+                " (1000000 visits)\n",
+                small,
+                large);
+    bench::GoalReporter::printGoal(
+        u"numbers over every year, 1000000 / 10000 visits"_s, large / small, u"x"_s, 1.5, true);
+    const double lookupSmall = reporter.milliseconds("BM_OlderReceiptLookup/10000");
+    const double lookupLarge = reporter.milliseconds("BM_OlderReceiptLookup/1000000");
+    bench::GoalReporter::printGoal(u"older receipts of a patient, 1000000 / 10000 visits"_s,
+                                   lookupLarge / lookupSmall,
+                                   u"x"_s,
+                                   1.5,
+                                   true);
     // The goal is the server's: the embedded file takes one writer at a time.
     const QString together =
         u"%1 workstations x %2 saves"_s.arg(workstations).arg(savesPerWorkstation);

@@ -870,8 +870,9 @@ bool DocumentWindow::saveDocument()
     }
     if (!blnSave())
         return false;
-    // A refused write is told as its description alone; the window keeps its mode and typing.
-    if (!saveWith({}, [this] { writeDocument(); }))
+    // A refused write is told as its description alone (or in the error box of the window's save
+    // procedure); the window keeps its mode and typing.
+    if (!saveWith(m_description.saveProcedure, [this] { writeDocument(); }))
         return false;
     setEditing(false);
     ui::guard(u"cmdSave_Click"_s, [this] { afterSave(); });

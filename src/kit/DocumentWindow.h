@@ -259,6 +259,9 @@ struct DocumentDescription
     QList<CodeNameField> codeNames; // shown by showCodeNames
     QList<RequiredField> required;  // checked by requiredChecks, in order
     DocumentBrowse browse;          // the browsing the window starts with (setBrowse)
+    // The procedure a failed write names in the common error box; empty: the failure is told as
+    // its description alone.
+    QString saveProcedure;
 };
 
 // A numbered document that is browsed in view and has no commands of its own: the modes of

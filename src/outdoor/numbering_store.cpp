@@ -19,18 +19,39 @@ qint64 draw(const QSqlDatabase &db, const db::SerialDraw &serial)
     return db::expectedSerial(db, serial.table, serial.column, serial.scope);
 }
 
-db::SerialDraw yearlySerial(const VisitTables &tables, const QString &fYear)
+// The rows of a yearly serial: those of the financial year label, or every row.
+db::Condition yearlyScope(const VisitTables &tables, const QString &fYear)
 {
-    return {tables.visit, u"SnoYear"_s, {u"fYear = ?", {fYear}}};
+    if (tables.scope == YearScope::AllYears)
+        return {};
+    return {u"fYear = ?", {fYear}};
 }
 
-db::SerialDraw monthlySerial(const QString &table, const QString &fYear, const QDate &visitDate)
+// The rows of a monthly serial: those of the month number of the visit date, within the
+// financial year label or in any year.
+db::Condition monthlyScope(const VisitTables &tables, const QString &fYear, const QDate &visitDate)
 {
     Q_ASSERT(visitDate.isValid());
-    return {table, u"SnoMonth"_s, {u"fYear = ? AND VAL(Month) = ?", {fYear, visitDate.month()}}};
+    if (tables.scope == YearScope::AllYears)
+        return {u"VAL(Month) = ?", {visitDate.month()}};
+    return {u"fYear = ? AND VAL(Month) = ?", {fYear, visitDate.month()}};
 }
 
-// The older receipts are no longer written; reading them is enough.
+db::SerialDraw yearlySerial(const VisitTables &tables, const QString &fYear)
+{
+    return {tables.visit, u"SnoYear"_s, yearlyScope(tables, fYear)};
+}
+
+db::SerialDraw monthlySerial(const QString &table,
+                             const VisitTables &tables,
+                             const QString &fYear,
+                             const QDate &visitDate)
+{
+    return {table, u"SnoMonth"_s, monthlyScope(tables, fYear, visitDate)};
+}
+
+// The older receipts' monthly serials are read without a hold of their own: the desks that still
+// write them draw the header's monthly serial too, and that hold keeps their saves apart.
 qint64 atLeastOlderMonthly(const QSqlDatabase &db,
                            qint64 next,
                            const VisitTables &tables,
@@ -39,7 +60,7 @@ qint64 atLeastOlderMonthly(const QSqlDatabase &db,
 {
     if (tables.olderMonthly.isEmpty())
         return next;
-    const auto older = monthlySerial(tables.olderMonthly, fYear, visitDate);
+    const auto older = monthlySerial(tables.olderMonthly, tables, fYear, visitDate);
     return std::max(next, db::expectedSerial(db, older.table, older.column, older.scope));
 }
 
@@ -58,15 +79,15 @@ const db::SerialDraw registrationCodeSerial{u"Registration"_s, u"Code"_s};
 const db::SerialDraw registrationNoSerial{u"Registration"_s, u"RegistrationNo"_s};
 
 // The yearly serials of the other tables are read only: the visit table's hold keeps the saves
-// of the year apart.
+// of the scope apart.
 qint64 atLeastOlderYearly(const QSqlDatabase &db,
                           qint64 next,
                           const VisitTables &tables,
                           const QString &fYear)
 {
-    for (const QString &table : tables.olderYearly) {
-        next = std::max(next, db::expectedSerial(db, table, u"SnoYear"_s, {u"fYear = ?", {fYear}}));
-    }
+    for (const QString &table : tables.olderYearly)
+        next =
+            std::max(next, db::expectedSerial(db, table, u"SnoYear"_s, yearlyScope(tables, fYear)));
     return next;
 }
 
@@ -82,7 +103,7 @@ qint64 getMaxMonthlySlNo(const QSqlDatabase &db,
                          const QString &fYear,
                          const QDate &visitDate)
 {
-    const qint64 next = draw(db, monthlySerial(tables.header, fYear, visitDate));
+    const qint64 next = draw(db, monthlySerial(tables.header, tables, fYear, visitDate));
     return atLeastOlderMonthly(db, next, tables, fYear, visitDate);
 }
 
@@ -131,9 +152,9 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
     const bool older = visit && !tables.olderMonthly.isEmpty();
     if (visit)
         draws << patientCodeSerial(tables) << yearlySerial(tables, fYear)
-              << monthlySerial(tables.header, fYear, visitDate);
+              << monthlySerial(tables.header, tables, fYear, visitDate);
     if (older) {
-        auto olderMonthly = monthlySerial(tables.olderMonthly, fYear, visitDate);
+        auto olderMonthly = monthlySerial(tables.olderMonthly, tables, fYear, visitDate);
         olderMonthly.hold = false;
         draws << olderMonthly;
     }

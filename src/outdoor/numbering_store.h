@@ -12,10 +12,12 @@
 // number the next save would get now, for display only. A failed read throws db::Error.
 namespace outdoor {
 
-// The yearly serial: over the visit table, within the financial year label.
+// The yearly serial: over the visit table (and the tables' olderYearly), within the financial
+// year label, or over every year when the tables' scope says so.
 qint64 getMaxYearlySlNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear);
 // The monthly serial: over the header table (and the older consultation receipts of the plain
-// desk), within the financial year label and the month of the visit date.
+// desk), within the month number of the visit date and the financial year label, or in any year
+// when the tables' scope says so.
 qint64 getMaxMonthlySlNo(const QSqlDatabase &db,
                          const VisitTables &tables,
                          const QString &fYear,
@@ -35,9 +37,10 @@ QString getNextDrCode(const QSqlDatabase &db);
 
 // The numbers a save draws inside its transaction, all at once, in the order every workstation
 // draws them: the registration's code and number when the patient registers with the visit,
-// then the patient code and the yearly and monthly serials when the visit is new, then the
-// patient's number of the year (yearlyRegNo). Numbers not drawn are 0. `first` are statements of
-// the save that run in the same step, before the draws.
+// then the patient code and the yearly and monthly serials when the visit is new, in the tables'
+// year scope (the label `fYear` plays no part over all years), then the patient's number of the
+// year (yearlyRegNo). Numbers not drawn are 0. `first` are statements of the save that run in the
+// same step, before the draws.
 struct DrawnNumbers
 {
     qint64 registrationCode = 0;

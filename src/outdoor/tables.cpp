@@ -44,6 +44,24 @@ QList<Index> billHeaderIndexes(const QString &yearColumn)
     };
 }
 
+// The desks that number over every year draw "SELECT MAX(VAL(SnoYear))" with no condition and
+// the monthly serial "WHERE VAL(Month) = ?" in any year: OutDoor, OutDoorProc and the older
+// consultation receipts take part.
+const Index allYearsSerial{u"SnoYearVal"_s, {u"VAL(SnoYear)"_s}};
+const Index allYearsMonthSerial{u"MonthSerialAll"_s, {u"VAL(Month)"_s, u"VAL(SnoMonth)"_s}};
+// The older receipt forms find a patient's receipts by the patient's number in both kinds of
+// receipt.
+const Index olderPatientSerial{u"SnoOldYear"_s, {u"SnoOldYear"_s}};
+// Where patients are numbered afresh every year, the next number is drawn with
+// "SELECT MAX(VAL(RegNo)) ... WHERE fYear = ?" and a number is looked up within its year.
+const Index regNoOfYear{u"RegNoFy"_s, {u"fYear"_s, u"VAL(RegNo)"_s}};
+
+Table withIndexes(Table table, const QList<Index> &indexes)
+{
+    table.indexes += indexes;
+    return table;
+}
+
 // Lines are joined to their header on the serial and year as stored.
 QList<Index> billLineIndexes(const QString &yearColumn)
 {
@@ -146,15 +164,6 @@ QList<Column> billLineColumns()
 Table visitTable(const QString &name)
 {
     return {name, visitColumns(), {}, visitIndexes(u"fYear"_s)};
-}
-
-// The plain visits: where patients are numbered afresh every year, the next number is drawn
-// with "SELECT MAX(VAL(RegNo)) ... WHERE fYear = ?" and a number is looked up within its year.
-Table outdoorTable()
-{
-    Table table = visitTable(u"OutDoor"_s);
-    table.indexes.append({u"RegNoFy"_s, {u"fYear"_s, u"VAL(RegNo)"_s}});
-    return table;
 }
 
 Table billHeaderTable(const QString &name)
@@ -345,6 +354,7 @@ Table consultReceiptTable()
                 {u"OldPatientCode"_s, {u"OldPatientCode"_s}},
                 {u"Date"_s, {u"Year||Month||Day"_s}},
                 {u"MonthSerial"_s, {u"FYear"_s, u"VAL(Month)"_s, u"VAL(SnoMonth)"_s}},
+                allYearsMonthSerial,
             }};
 }
 
@@ -353,8 +363,9 @@ Table consultReceiptTable()
 void declareTables()
 {
     QList<Table> tables{
-        outdoorTable(),
-        billHeaderTable(u"OutDoorProc"_s),
+        withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial, regNoOfYear}),
+        withIndexes(billHeaderTable(u"OutDoorProc"_s),
+                    {allYearsSerial, allYearsMonthSerial, olderPatientSerial}),
         billLineTable(u"OutDoorProcBill"_s),
         visitTable(u"OutDoorInvestigationOnly"_s),
         billHeaderTable(u"OutDoorProcInvestigationOnly"_s),

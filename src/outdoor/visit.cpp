@@ -44,6 +44,14 @@ VisitTables cashReceiptTables()
     return tables;
 }
 
+VisitTables allYearsTables()
+{
+    VisitTables tables = plainTables();
+    tables.olderYearly = {u"OutDoorConsult"_s, u"OutDoorProc"_s};
+    tables.scope = YearScope::AllYears;
+    return tables;
+}
+
 VisitTables dentalTables()
 {
     VisitTables tables;

@@ -15,6 +15,16 @@
 // the visit and its charge lines, as plain values.
 namespace outdoor {
 
+// Which stored rows the serial numbers of a visit are counted over.
+enum class YearScope {
+    // The rows of the financial year the visit is saved in: the numbers start again each year.
+    FinancialYear,
+    // Every row, whatever its year: the yearly serial never starts again, and the monthly serial
+    // of a month goes on from the highest of that month number in any year. The financial year
+    // label plays no part in the numbers.
+    AllYears,
+};
+
 // The tables a visit is kept in: the plain desk's, or the lab desk's twins. Registration is
 // shared by both.
 struct VisitTables
@@ -31,6 +41,8 @@ struct VisitTables
     // The consultation desk's tables: a visit keeps its emergency tick, and has no disease,
     // client, nationality, receipt mode or centre.
     bool consultation = false;
+    // The rows the yearly and monthly serials count, in the visit table and the tables above.
+    YearScope scope = YearScope::FinancialYear;
     // Older consultation receipts that count as bill headers when a returning patient's visit or
     // a visit to show is looked up; empty when only the header table counts.
     QString olderHeaders{};
@@ -43,6 +55,9 @@ VisitTables consultationTables();
 // The plain tables as the lab's cash receipt desk numbers them: its yearly serial also counts
 // the bill headers and the older consultation receipts of the year.
 VisitTables cashReceiptTables();
+// The plain tables numbered over every year: the yearly serial over the visits, the bill headers
+// and the older consultation receipts, the monthly serial over the headers and those receipts.
+VisitTables allYearsTables();
 // The dental desk's twins: numbered among themselves, the yearly serial over their visits and
 // headers of the year, the monthly serial over their headers.
 VisitTables dentalTables();

@@ -3,6 +3,7 @@
 #include "adjustments/adjustment_window.h"
 #include "frmAddItemConsultant.h"
 #include "frmOutDoorAll.h"
+#include "older/older_receipt_window.h"
 
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
@@ -17,10 +18,6 @@ void registerWindows(WindowRegistry &registry)
     // Known by name and facility code; their windows are not part of the program yet.
     const std::pair<const char16_t *, const char16_t *> planned[] = {
         {u"frmOutDoorAllMirvolan", u"T01"},
-        {u"frmOutDoorConsult", u"T01"},
-        {u"frmOutDoor", u"T02"},
-        {u"frmOutDoorConsultMod", u"T3"},
-        {u"frmOutDoorProcedureModify", u"T4"},
     };
     for (const auto &[form, code] : planned)
         registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
@@ -65,6 +62,15 @@ void registerWindows(WindowRegistry &registry)
             window.facility);
     }
     registry.add(u"frmAddItemConsultant"_s, factory<frmAddItemConsultant>()).modal();
+    // The older receipt forms, a new window each time; nothing on the menus opens them.
+    for (const OlderForm &form : olderForms()) {
+        WindowEntry &entry = registry.add(
+            form.form,
+            [form](const OpenFor &) -> QWidget * { return new OlderReceiptWindow(form); },
+            form.facility);
+        if (!form.topLeft)
+            entry.ownPosition();
+    }
 }
 
 } // namespace outdoor

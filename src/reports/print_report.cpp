@@ -60,7 +60,8 @@ void printDocument(const CatalogueEntry &entry, ReportRequest &request, QWidget 
             hidden->show();
     });
     request.caller = callingForm;
-    if (entry.hasEngineTwin && !core::globals().gblnReceiptOnDOSPrinter && engineTwin()) {
+    if (entry.hasEngineTwin && !request.withoutYear && !core::globals().gblnReceiptOnDOSPrinter
+        && engineTwin()) {
         engineTwin()(request);
         return;
     }
@@ -116,6 +117,19 @@ void PrintDocument(int reportNumber, const core::DocumentKey &key, QWidget *call
             return;
         ReportRequest request = newRequest(*entry, reportEdition());
         request.document = key;
+        printDocument(*entry, request, callingForm);
+    });
+}
+
+void PrintYearlessDocument(int reportNumber, const QString &number, QWidget *callingForm)
+{
+    platform::ui::guard(u"PrintReport"_s, [&] {
+        const CatalogueEntry *entry = findReport(reportNumber);
+        if (!entry || entry->kind != ReportKind::Document)
+            return;
+        ReportRequest request = newRequest(*entry, reportEdition());
+        request.document = core::DocumentKey{{}, number, {}};
+        request.withoutYear = true;
         printDocument(*entry, request, callingForm);
     });
 }

@@ -33,6 +33,10 @@ void PrintReport(int reportNumber,
 // window: the few documents that print what their window shows take those fields from
 // `callingForm` when it gives them, the others read everything from the record.
 void PrintDocument(int reportNumber, const core::DocumentKey &key, QWidget *callingForm = nullptr);
+// Prints a document kept without a financial year (the older receipt forms' receipts, documents
+// 1 and 2) for the receipt of that number: always the fixed-pitch document, whatever the
+// receipt printer switch says.
+void PrintYearlessDocument(int reportNumber, const QString &number, QWidget *callingForm = nullptr);
 
 // A report's parameter dialog: shows modally with the entry's caption and settings, fills the
 // request (period, choices, destination) and returns false when the user closed it. The

@@ -93,6 +93,14 @@ void tst_windows::documentWindowsAreWalkedInEveryMode_data()
                                  << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
     QTest::newRow("consultation desk")
         << u"frmDrConsult"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    QTest::newRow("older consultation receipt desk")
+        << u"frmOutDoorConsult"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    QTest::newRow("older consultation receipt modify form")
+        << u"frmOutDoorConsultMod"_s << QStringList{u"choosing"_s, u"modify"_s};
+    QTest::newRow("older procedure receipt desk")
+        << u"frmOutDoor"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    QTest::newRow("older procedure receipt modify form")
+        << u"frmOutDoorProcedureModify"_s << QStringList{u"choosing"_s, u"modify"_s};
     QTest::newRow("indoor bill") << u"frmIndoorBill"_s
                                  << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
     QTest::newRow("admission") << u"frmIndoorPatient"_s

@@ -26,6 +26,8 @@ private slots:
     void typeLetters();
     void consultationDeskFees_data();
     void consultationDeskFees();
+    void olderFormsFourBands_data();
+    void olderFormsFourBands();
 };
 
 namespace {
@@ -280,6 +282,47 @@ void tst_outdoor_fees::consultationDeskFees()
     const auto rule = core::edition(edition).consultation.registrationFee;
     QCOMPARE(core::consultationRegistrationFeeDue(rule, notForOutdoor, time, visit, last),
              Money::whole(registrationFee));
+}
+
+void tst_outdoor_fees::olderFormsFourBands_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("daysSinceLast"); // -1: no paid visit
+    QTest::addColumn<int>("nightFee");
+    QTest::addColumn<int>("fee");
+
+    // clang-format off
+    QTest::newRow("05:59 night") << QTime(5, 59) << -1 << 100 << 100;
+    QTest::newRow("06:00 morning") << QTime(6, 0) << -1 << 100 << 75;
+    QTest::newRow("07:59 morning") << QTime(7, 59) << -1 << 100 << 75;
+    QTest::newRow("08:00 normal") << QTime(8, 0) << -1 << 100 << 50;
+    QTest::newRow("14:00 normal, no afternoon band") << QTime(14, 0) << -1 << 100 << 50;
+    QTest::newRow("20:30 normal") << QTime(20, 30) << -1 << 100 << 50;
+    QTest::newRow("20:31 evening") << QTime(20, 31) << -1 << 100 << 75;
+    QTest::newRow("follow-up in validity at 10:00") << QTime(10, 0) << 6 << 100 << 0;
+    QTest::newRow("follow-up in validity at 22:00") << QTime(22, 0) << 6 << 100 << 75;
+    QTest::newRow("follow-up at 03:00, night fee the normal one") << QTime(3, 0) << 0 << 50 << 0;
+    QTest::newRow("follow-up after validity at 10:00") << QTime(10, 0) << 7 << 100 << 50;
+    // clang-format on
+}
+
+// The older receipt forms' registration fee: four bands, whatever the company's switch, and no
+// file charge for a first visit.
+void tst_outdoor_fees::olderFormsFourBands()
+{
+    QFETCH(QTime, time);
+    QFETCH(int, daysSinceLast);
+    QFETCH(int, nightFee);
+    QFETCH(int, fee);
+    core::RegistrationFees notCharged = fees;
+    notCharged.charged = false;
+    notCharged.night = Money::whole(nightFee);
+    const QDate visit(2026, 6, 15);
+    const std::optional<QDate> last =
+        daysSinceLast < 0 ? std::nullopt : std::optional(visit.addDays(-daysSinceLast));
+    QCOMPARE(core::consultationRegistrationFeeDue(
+                 core::RegistrationFeeRule::FourBands, notCharged, time, visit, last),
+             Money::whole(fee));
 }
 
 HOSPITAL_TEST(tst_outdoor_fees)

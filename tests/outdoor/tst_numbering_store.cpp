@@ -26,6 +26,8 @@ private slots:
     void FindPatientDetailFromReg_data();
     void FindPatientDetailFromReg();
     void consultationSerialsCountTheOlderTables();
+    void allYearsScope_data();
+    void allYearsScope();
     void yearlyRegNoWithTheVisitNumbers_data();
     void yearlyRegNoWithTheVisitNumbers();
 };
@@ -255,6 +257,63 @@ void tst_numbering_store::consultationSerialsCountTheOlderTables()
     QCOMPARE(drawn.snoYear, qint64(13));
     QCOMPARE(drawn.snoMonth, qint64(6));
     QCOMPARE(drawn.patientCode, qint64(41));
+}
+
+void tst_numbering_store::allYearsScope_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<qint64>("yearly");
+    QTest::addColumn<qint64>("monthly");
+    QTest::addColumn<qint64>("patient");
+
+    const QDate march(2027, 3, 10);
+    QTest::newRow("empty tables") << QStringList{} << march << qint64(1) << qint64(1) << qint64(1);
+    QTest::newRow("yearly runs on across a new financial year")
+        << QStringList{u"OutDoor SnoYear=15 fYear=2025 PatientCode=15"_s,
+                       u"OutDoor SnoYear=3 fYear=2026 PatientCode=16"_s}
+        << march << qint64(16) << qint64(1) << qint64(17);
+    QTest::newRow("highest of visits, receipts and headers: 40, 52, 47 give 53")
+        << QStringList{u"OutDoor SnoYear=40 fYear= PatientCode=1"_s,
+                       u"OutDoorConsult SnoYear=52 FYear="_s,
+                       u"OutDoorProc SnoYear=47 fYear=2024"_s}
+        << march << qint64(53) << qint64(1) << qint64(2);
+    QTest::newRow("A12 counts 0, 12A counts 12")
+        << QStringList{u"OutDoorConsult SnoYear=A12 FYear="_s, u"OutDoorProc SnoYear=12A fYear="_s}
+        << march << qint64(13) << qint64(1) << qint64(1);
+    QTest::newRow("March counts March of every year")
+        << QStringList{u"OutDoorConsult SnoYear=1 FYear=2024 Month=03 SnoMonth=30"_s,
+                       u"OutDoorProc SnoYear=2 fYear= Month=3 SnoMonth=12"_s,
+                       u"OutDoorProc SnoYear=3 fYear=2026 Month=04 SnoMonth=50"_s}
+        << march << qint64(4) << qint64(31) << qint64(1);
+    QTest::newRow("the visits' monthly serials do not count")
+        << QStringList{u"OutDoor SnoYear=1 fYear=2026 Month=03 SnoMonth=70 PatientCode=1"_s}
+        << march << qint64(2) << qint64(1) << qint64(2);
+}
+
+// Numbered over every year: the serials ignore the financial year label, yet a save draws them
+// as every scope does.
+void tst_numbering_store::allYearsScope()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QDate, date);
+    QFETCH(qint64, yearly);
+    QFETCH(qint64, monthly);
+    QFETCH(qint64, patient);
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    addRows(conn, rows);
+    const auto tables = outdoor::allYearsTables();
+    for (const QString &label : {u"2026"_s, QString()}) {
+        QCOMPARE(outdoor::getMaxYearlySlNo(conn, tables, label), yearly);
+        QCOMPARE(outdoor::getMaxMonthlySlNo(conn, tables, label, date), monthly);
+    }
+    QCOMPARE(outdoor::getMaxPatientCode(conn, tables), patient);
+    db::Transaction transaction(conn);
+    const auto drawn = outdoor::drawNumbers(conn, tables, u"2027"_s, date, false, true);
+    QCOMPARE(drawn.snoYear, yearly);
+    QCOMPARE(drawn.snoMonth, monthly);
+    QCOMPARE(drawn.patientCode, patient);
 }
 
 void tst_numbering_store::yearlyRegNoWithTheVisitNumbers_data()

@@ -125,6 +125,13 @@ void tst_outdoor_schema::lookupUsesAnIndex_data()
         << u"SELECT MAX(VAL(SnoYear)) FROM OutDoor WHERE fYear = ?"_s;
     QTest::newRow("next monthly serial")
         << u"SELECT MAX(VAL(SnoMonth)) FROM OutDoorProc WHERE fYear = ? AND VAL(Month) = ?"_s;
+    QTest::newRow("next yearly serial over all years")
+        << u"SELECT MAX(VAL(SnoYear)) FROM OutDoorProc"_s;
+    QTest::newRow("next monthly serial over all years")
+        << u"SELECT MAX(VAL(SnoMonth)) FROM OutDoorConsult WHERE VAL(Month) = ?"_s;
+    QTest::newRow("older receipts of a patient")
+        << u"SELECT SnoYear FROM OutDoorProc WHERE FYear = '' AND SnoOldYear = ?"
+           u" UNION SELECT SnoYear FROM OutDoorConsult WHERE FYear = '' AND SnoOldYear = ?"_s;
     QTest::newRow("patient's earlier visits")
         << u"SELECT PatientCode FROM OutDoorProc WHERE OldPatientCode = ?"_s;
     QTest::newRow("open stay in a bed")

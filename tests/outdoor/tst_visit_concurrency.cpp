@@ -30,6 +30,7 @@ private slots:
     void desksOfOneTableSetOnThreads_data();
     void desksOfOneTableSetOnThreads();
     void doctorsAddedOnThreads();
+    void allYearsDesksOnThreads();
 };
 
 namespace {
@@ -256,6 +257,45 @@ void tst_visit_concurrency::doctorsAddedOnThreads()
     for (const QString &row : stored)
         codes.insert(row.section(u'|', 1));
     QCOMPARE(codes.size(), stored.size());
+}
+
+// Desks numbering over every year, saving into two financial years at once: no yearly serial or
+// patient code twice over both years, and none drawn and lost.
+void tst_visit_concurrency::allYearsDesksOnThreads()
+{
+    support::Fixture fixture;
+    std::vector<std::unique_ptr<support::Workstation>> workstations;
+    for (int i = 1; i <= 4; ++i) {
+        const QString code = u"A%1"_s.arg(i);
+        samples::addUser(fixture.db(), code);
+        const QString year = i % 2 ? u"2025"_s : u"2026"_s;
+        workstations.push_back(std::make_unique<support::Workstation>(
+            fixture.config(), code, [code, year](const QSqlDatabase &conn) {
+                for (int v = 0; v < visitsPerClerk / 2; ++v)
+                    outdoor::SaveOutDoorProcedure(
+                        conn,
+                        outdoor::allYearsTables(),
+                        samples::firstVisit(u"PATIENT %1-%2"_s.arg(code).arg(v)),
+                        {code, u"CLERK "_s + code, year});
+            }));
+    }
+    for (const auto &workstation : workstations)
+        workstation->start();
+    for (const auto &workstation : workstations) {
+        QVERIFY(workstation->wait(120000));
+        QCOMPARE(workstation->failure, QString());
+    }
+    const auto conn = fixture.db();
+    const int saved = 4 * (visitsPerClerk / 2);
+    QCOMPARE(samples::faults(conn, outdoor::plainTables()), QStringList());
+    for (const QString &column : {u"SnoYear"_s, u"PatientCode"_s}) {
+        const auto distinct =
+            db::scalar(conn, u"SELECT COUNT(DISTINCT VAL(%1)) FROM OutDoor"_s.arg(column));
+        QCOMPARE(distinct->toInt(), saved);
+        const auto highest = db::scalar(conn, u"SELECT MAX(VAL(%1)) FROM OutDoor"_s.arg(column));
+        QCOMPARE(highest->toInt(), saved);
+    }
+    QCOMPARE(fixture.count(u"OutDoor"_s, u"fYear = '2025'"_s), saved / 2);
 }
 
 HOSPITAL_TEST(tst_visit_concurrency)

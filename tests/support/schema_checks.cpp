@@ -38,8 +38,9 @@ QStringList queryPlan(const QSqlDatabase &db, const QString &sql, const QVariant
     db::run(db, u"SET enable_seqscan = off"_s);
     db::run(db, u"SET plan_cache_mode = force_generic_plan"_s);
     db::run(db, u"PREPARE schema_plan AS "_s + numbered);
-    auto rows = db::run(
-        db, u"EXPLAIN EXECUTE schema_plan("_s + QStringList(marks, u"NULL"_s).join(u", "_s) + u')');
+    const QString arguments =
+        marks > 0 ? u"("_s + QStringList(marks, u"NULL"_s).join(u", "_s) + u')' : QString();
+    auto rows = db::run(db, u"EXPLAIN EXECUTE schema_plan"_s + arguments);
     while (rows.next())
         plan << db::text(rows, 0);
     db::run(db, u"DEALLOCATE schema_plan"_s);

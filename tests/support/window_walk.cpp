@@ -3,6 +3,7 @@
 #include <app/frmMdiMain.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <core/session/rights_store.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -530,6 +531,30 @@ void addSampleRows(const QSqlDatabase &db)
                     + u" (Code, PatientCode, Amount, Day, Month, Year, FYear)"
                       u" VALUES ('1', '1', 100, '16', '01', '2026', ?)"_s,
                 {year});
+    // A patient of the older receipt forms (their rows carry no financial year) with a
+    // consultation and a procedure receipt, to walk those forms with a receipt loaded.
+    db::run(
+        db,
+        u"INSERT INTO OutDoor (SnoYear, SnoMonth, PatientCode, OldPatientCode, fYear, Salutation,"
+        u" Name, Age, AgePeriod, Sex, FHName, Add1, Day, Month, Year) VALUES ('2', '1', 'O2',"
+        u" 'O2', '', 'Mr.', 'SAMPLE PATIENT', '40', 'Years', 'M', 'SAMPLE FATHER', 'MAIN ROAD',"
+        u" '16', '01', '2026')"_s);
+    db::run(db,
+            u"INSERT INTO OutDoorConsult (SnoYear, SnoOldYear, SnoMonth, FYear, ConDr, ConFees,"
+            u" RegFees, Discount, TimeHr, timeMin, Day, Month, Year) VALUES ('2', '2', '1', '',"
+            u" '1', 300, 50, 0, 10, 30, '16', '01', '2026')"_s);
+    db::run(db,
+            u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, SnoMonth, fYear, BillFees, Discount,"
+            u" Day, Month, Year) VALUES ('3', '2', '2', '', 450, 0, '16', '01', '2026')"_s);
+    db::run(db,
+            u"INSERT INTO OutDoorProcBill (SnoYear, fYear, SlNo, ProcCode, ProcFees) VALUES ('3',"
+            u" '', 1, '1', 450)"_s);
+    // The older modify forms' codes have no row in the facility list: the administrator the
+    // windows are walked as holds them.
+    core::saveFacilityRights(
+        db,
+        u"0000000000"_s,
+        {{u"T3"_s, {true, true, true, true}}, {u"T4"_s, {true, true, true, true}}});
 }
 
 bool walkWindow(app::frmMdiMain &main,

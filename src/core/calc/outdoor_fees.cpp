@@ -50,6 +50,19 @@ Band bandAt(const QTime &time)
     return Band::Night;
 }
 
+// The older receipt forms' bands: by the hour alone, except at 20 o'clock, where the minutes
+// up to 30 still take the normal fee.
+Band fourBandsAt(const QTime &time)
+{
+    if (time.hour() < 6)
+        return Band::Night;
+    if (time.hour() < 8)
+        return Band::MorningEvening;
+    if (time.hour() < 20 || (time.hour() == 20 && time.minute() <= 30))
+        return Band::Normal;
+    return Band::MorningEvening;
+}
+
 } // namespace
 
 QString getTypeOfBill(int typeCode)
@@ -113,9 +126,10 @@ Money getRegistrationFees(RegistrationFeeRule rule, const RegistrationFees &fees
     case RegistrationFeeRule::Normal:
         return fees.normal;
     case RegistrationFeeRule::TimeBands:
+    case RegistrationFeeRule::FourBands:
         break;
     }
-    switch (bandAt(time)) {
+    switch (rule == RegistrationFeeRule::FourBands ? fourBandsAt(time) : bandAt(time)) {
     case Band::Normal:
         return fees.normal;
     case Band::MorningEvening:

@@ -31,6 +31,9 @@ enum class RegistrationFeeRule {
     None,      // no registration fee (a first visit may still pay the file charge)
     TimeBands, // normal, morning/evening and night fees by the time of the visit
     Normal,    // always the normal fee
+    // The older receipt forms' four bands: the night fee to 05:59, the morning and evening fee
+    // from 06:00 to 07:59 and from 20:31, the normal fee from 08:00 to 20:30.
+    FourBands,
 };
 
 // When the desk looks up the visit whose yearly serial the clerk typed (FindPatientToModify).

@@ -28,6 +28,13 @@ Control *find(QWidget *desk, const QString &name)
     return found;
 }
 
+// A control of the block that a desk may leave out.
+template<typename Control>
+Control *findOptional(QWidget *desk, const QString &name)
+{
+    return desk->findChild<Control *>(name);
+}
+
 // The list entry equal to the text, case ignored; -1 when none is.
 int entryOf(const QComboBox *box, const QString &text)
 {
@@ -117,30 +124,30 @@ QList<HeaderField> patientAddressFields()
 }
 
 PatientBlock::PatientBlock(QWidget *desk)
-    : txtRegistrationNo(find<QLineEdit>(desk, u"txtRegistrationNo"_s))
-    , txtRegistrationCode(find<QLineEdit>(desk, u"txtRegistrationCode"_s))
-    , lblClient(find<QLabel>(desk, u"lblClient"_s))
-    , lblName(find<QLabel>(desk, u"lblName"_s))
+    : txtRegistrationNo(findOptional<QLineEdit>(desk, u"txtRegistrationNo"_s))
+    , txtRegistrationCode(findOptional<QLineEdit>(desk, u"txtRegistrationCode"_s))
+    , lblClient(findOptional<QLabel>(desk, u"lblClient"_s))
+    , lblName(findOptional<QLabel>(desk, u"lblName"_s))
     , cboSalutation(find<QComboBox>(desk, u"cboSalutation"_s))
     , txtName(find<QLineEdit>(desk, u"txtName"_s))
-    , cboClient(find<QComboBox>(desk, u"cboClient"_s))
-    , txtClient(find<QLineEdit>(desk, u"txtClient"_s))
+    , cboClient(findOptional<QComboBox>(desk, u"cboClient"_s))
+    , txtClient(findOptional<QLineEdit>(desk, u"txtClient"_s))
     , txtFHName(find<QLineEdit>(desk, u"txtFHName"_s))
     , txtAge(find<QLineEdit>(desk, u"txtAge"_s))
     , cboPeriod(find<QComboBox>(desk, u"cboPeriod"_s))
     , cboSex(find<QComboBox>(desk, u"cboSex"_s))
-    , cboAddress(find<QComboBox>(desk, u"cboAddress"_s))
+    , cboAddress(findOptional<QComboBox>(desk, u"cboAddress"_s))
     , txtAdd1(find<QLineEdit>(desk, u"txtAdd1"_s))
     , txtAdd2(find<QLineEdit>(desk, u"txtAdd2"_s))
     , txtAdd3(find<QLineEdit>(desk, u"txtAdd3"_s))
-    , txtPhone(find<QLineEdit>(desk, u"txtPhone"_s))
-    , txtNationality(find<QLineEdit>(desk, u"txtNationality"_s))
-    , cboDisease(find<QComboBox>(desk, u"cboDisease"_s))
-    , txtDisease(find<QLineEdit>(desk, u"txtDisease"_s))
-    , txtRef(find<QLineEdit>(desk, u"txtRef"_s))
-    , txtRefCode(find<QLineEdit>(desk, u"txtRefCode"_s))
-    , txtReceiptByName(find<QLineEdit>(desk, u"txtReceiptByName"_s))
-    , txtReceiptByCode(find<QLineEdit>(desk, u"txtReceiptByCode"_s))
+    , txtPhone(findOptional<QLineEdit>(desk, u"txtPhone"_s))
+    , txtNationality(findOptional<QLineEdit>(desk, u"txtNationality"_s))
+    , cboDisease(findOptional<QComboBox>(desk, u"cboDisease"_s))
+    , txtDisease(findOptional<QLineEdit>(desk, u"txtDisease"_s))
+    , txtRef(findOptional<QLineEdit>(desk, u"txtRef"_s))
+    , txtRefCode(findOptional<QLineEdit>(desk, u"txtRefCode"_s))
+    , txtReceiptByName(findOptional<QLineEdit>(desk, u"txtReceiptByName"_s))
+    , txtReceiptByCode(findOptional<QLineEdit>(desk, u"txtReceiptByCode"_s))
 {}
 
 void PatientBlock::fillLists(const QSqlDatabase &db, const QStringList &addresses)
@@ -150,9 +157,12 @@ void PatientBlock::fillLists(const QSqlDatabase &db, const QStringList &addresse
     fillSex(cboSex);
     fillSalutation(cboSalutation);
     fillPeriod(cboPeriod);
-    refill(cboDisease, core::masterNames(db, u"Disease"_s));
-    refill(cboClient, core::masterNames(db, u"Client"_s));
-    refill(cboAddress, addresses);
+    if (cboDisease)
+        refill(cboDisease, core::masterNames(db, u"Disease"_s));
+    if (cboClient)
+        refill(cboClient, core::masterNames(db, u"Client"_s));
+    if (cboAddress)
+        refill(cboAddress, addresses);
     for (auto *box : {cboSex, cboSalutation, cboPeriod})
         box->setCurrentIndex(0);
 }
@@ -168,10 +178,13 @@ void PatientBlock::show(const core::Patient &patient)
         cboPeriod->setCurrentIndex(period);
     cboSex->setCurrentIndex(patient.sex == u"Female" ? 1 : 0);
     txtFHName->setText(patient.fhName);
-    txtPhone->setText(patient.phone);
-    txtNationality->setText(patient.nationality);
+    if (txtPhone)
+        txtPhone->setText(patient.phone);
+    if (txtNationality)
+        txtNationality->setText(patient.nationality);
     txtAdd1->setText(patient.add1);
-    cboAddress->setEditText(patient.add1);
+    if (cboAddress)
+        cboAddress->setEditText(patient.add1);
     txtAdd2->setText(patient.add2);
     txtAdd3->setText(patient.add3);
 }
@@ -185,8 +198,8 @@ core::Patient PatientBlock::patient() const
     typed.age = txtAge->text();
     typed.sex = cboSex->currentText();
     typed.fhName = txtFHName->text();
-    typed.phone = txtPhone->text();
-    typed.nationality = txtNationality->text();
+    typed.phone = txtPhone ? txtPhone->text() : QString();
+    typed.nationality = txtNationality ? txtNationality->text() : QString();
     typed.add1 = txtAdd1->text();
     typed.add2 = txtAdd2->text();
     typed.add3 = txtAdd3->text();
@@ -262,8 +275,9 @@ void PatientBlock::layOutForLab(QFormLayout *detail, QWidget *nameRow)
 
 QList<QWidget *> PatientBlock::entryOrder() const
 {
+    QWidget *firstLine = cboAddress ? static_cast<QWidget *>(cboAddress) : txtAdd1;
     return {
-        cboSalutation, txtName, txtAge, cboPeriod, cboSex, txtFHName, cboAddress, txtAdd2, txtAdd3};
+        cboSalutation, txtName, txtAge, cboPeriod, cboSex, txtFHName, firstLine, txtAdd2, txtAdd3};
 }
 
 QList<QWidget *> PatientBlock::enlarged() const

@@ -24,7 +24,10 @@ QList<HeaderField> patientAddressFields();
 
 // The patient block of a desk, reached by its controls' names: the registration number and its
 // look-up, the patient's particulars shown from and read into a core::Patient, its lists, and
-// the matching of a typed address, disease or client against them.
+// the matching of a typed address, disease or client against them. The particulars (salutation,
+// name, F/H name, age and its unit, sex, the three address lines) are every desk's; the other
+// controls a desk may leave out, and their members are then null: a desk without the address
+// list (cboAddress) types the first address line into txtAdd1.
 class PatientBlock
 {
 public:

@@ -36,6 +36,19 @@ LineLayout deskLines(const QHash<int, QString> &letters)
     return layout;
 }
 
+LineLayout procedureReceiptLines(bool fixedRateMark)
+{
+    LineLayout layout;
+    layout.columns = {
+        {LineRole::Description, u"Procedure"_s, 2500, {}, false, false},
+        {LineRole::Amount, u"Fees"_s, 1000, Qt::AlignRight | Qt::AlignTop, true, false},
+        LineColumn::hidden(LineRole::Note),
+        LineColumn::hidden(LineRole::Code)};
+    if (fixedRateMark)
+        layout.columns << LineColumn::hidden(LineRole::Mark);
+    return layout;
+}
+
 LineLayout billLines(std::function<QString(int kind)> kindText)
 {
     constexpr auto right = Qt::AlignRight | Qt::AlignTop;

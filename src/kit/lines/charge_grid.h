@@ -59,6 +59,10 @@ struct LineLayout
 // shown; the serial, the item's code, the amount-edit mark, the kind and the centre are hidden.
 // A kind shows its letter among `letters`, else the general one (core::getTypeOfBill).
 LineLayout deskLines(const QHash<int, QString> &letters = {});
+// The older procedure receipt forms' grid: the procedure and its fee shown (the fee at the right
+// and top of its cell); an unused column, the procedure's code and, when asked, its fixed-rate
+// mark hidden.
+LineLayout procedureReceiptLines(bool fixedRateMark);
 // The indoor bill's ten columns: serial, kind's name, centre name, description, rate, quantity
 // and amount shown; item code, centre code and kind hidden; no heading row of its own.
 LineLayout billLines(std::function<QString(int kind)> kindText);

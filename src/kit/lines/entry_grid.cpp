@@ -11,10 +11,9 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 
-#include <utility>
-
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/grid_helpers.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -76,7 +75,7 @@ EntryGrid::EntryGrid(
                 kit::typeInCapitals(column->box);
             else if (spec.signs)
                 kit::filterSignedNumberKeys(column->box);
-            else
+            else if (!spec.unfiltered)
                 kit::filterNumberKeys(column->box);
         } else if (spec.kind == EntryColumn::Kind::Master) {
             PickerOptions options;
@@ -194,8 +193,7 @@ void EntryGrid::open()
         const int col = column->spec.column;
         const QRect cell = m_grid->cellGeometry(row, col);
         QWidget *container = box->parentWidget();
-        const QPoint at =
-            container->mapFromGlobal(m_grid->viewport()->mapToGlobal(cell.topLeft()));
+        const QPoint at = container->mapFromGlobal(m_grid->viewport()->mapToGlobal(cell.topLeft()));
         // A little smaller than the cell, so its border stays visible.
         box->setGeometry(at.x(),
                          at.y(),
@@ -208,8 +206,9 @@ void EntryGrid::open()
         m_open = column;
         m_openRow = row;
         m_before = m_grid->TextMatrix(row, col);
-        m_beforeCode =
-            column->spec.codeColumn >= 0 ? m_grid->TextMatrix(row, column->spec.codeColumn) : QString();
+        m_beforeCode = column->spec.codeColumn >= 0
+                           ? m_grid->TextMatrix(row, column->spec.codeColumn)
+                           : QString();
         box->setText(m_before);
         if (column->picker)
             column->picker->start();
@@ -264,10 +263,9 @@ void EntryGrid::close(bool take, bool entered)
         });
     }
     const int codeCol = column->spec.codeColumn;
-    const bool changed =
-        take
-        && (m_grid->TextMatrix(row, col) != m_before
-            || (codeCol >= 0 && m_grid->TextMatrix(row, codeCol) != m_beforeCode));
+    const bool changed = take
+                         && (m_grid->TextMatrix(row, col) != m_before
+                             || (codeCol >= 0 && m_grid->TextMatrix(row, codeCol) != m_beforeCode));
     if (column->box->hasFocus())
         m_grid->setFocus(Qt::OtherFocusReason);
     column->box->hide();
@@ -460,11 +458,11 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
             if (start >= 0 && m_grid->Rows() > m_grid->FixedRows())
                 m_grid->setCurrentCell(m_grid->FixedRows(), start); // opens its box
             open();
-        }
-        else if (event->type() == QEvent::KeyPress) {
+        } else if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             bool used = false;
-            ui::guard(m_handlerName + u"_KeyDown"_s, [&] { used = gridKey(key->key(), key->modifiers()); });
+            ui::guard(m_handlerName + u"_KeyDown"_s,
+                      [&] { used = gridKey(key->key(), key->modifiers()); });
             return used;
         }
         return QObject::eventFilter(watched, event);

@@ -37,7 +37,7 @@ struct EntryColumn
     Unmatched unmatched = Unmatched::Keep;
     QString refusal;
     int codeColumn = -1;
-    QWidget *listParent = nullptr;  // the form when none is given
+    QWidget *listParent = nullptr;    // the form when none is given
     std::function<QRect()> placeList; // under the box when none is given
     // Whether a row's cell takes typing; empty: every row's does.
     std::function<bool(int row)> editable;
@@ -57,6 +57,9 @@ struct EntryColumn
     // Value: Enter stores the number the text starts with; leaving the box any other way (a
     // click elsewhere, Up, Down) stores the text as typed.
     bool typedOnLeave = false;
+    // Value: the box takes any character as typed (the cell still counts the number the text
+    // starts with).
+    bool unfiltered = false;
     // The most characters the box takes; 0: no limit.
     int maxLength = 0;
     // What Shift+Enter and Ctrl+Left do in the box: go back a cell (to the last column of the

@@ -15,13 +15,16 @@ namespace reports {
 namespace db = platform::db;
 using namespace doc;
 
-std::optional<ConsultationBill> readConsultationBill(const QSqlDatabase &conn, double serial)
+std::optional<ConsultationBill>
+readConsultationBill(const QSqlDatabase &conn, double serial, const QString &year)
 {
     auto query = db::run(conn,
                          u"SELECT c.SnoOldYear, c.FYear, d.Name, c.RegFees, c.ConFees, c.Discount"
                          " FROM OutDoorConsult c LEFT JOIN Doctor d ON d.Code = c.ConDr"
-                         " WHERE VAL(c.SnoYear) = ? ORDER BY c.FYear DESC"_s,
-                         {serial});
+                         " WHERE VAL(c.SnoYear) = ?"
+                         " ORDER BY CASE WHEN COALESCE(c.FYear, '') = ? THEN 0 ELSE 1 END,"
+                         " c.FYear DESC"_s,
+                         {serial, QVariant(year.isNull() ? QString(0, QChar()) : year)});
     if (!query.next())
         return std::nullopt;
     ConsultationBill bill{db::text(query, 2),

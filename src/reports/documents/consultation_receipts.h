@@ -21,8 +21,11 @@ struct ConsultationBill
     core::Money consultationFees;
     core::Money discount;
 };
-// The consultation of that serial number (its forms number it without a yearly restart).
-std::optional<ConsultationBill> readConsultationBill(const QSqlDatabase &db, double serial);
+// The consultation of that serial number (its forms number it without a yearly restart): the one
+// of the financial year given when there is one (the empty year of the older receipt forms'
+// rows), else the latest year's.
+std::optional<ConsultationBill>
+readConsultationBill(const QSqlDatabase &db, double serial, const QString &year);
 
 // A visit of the doctor's consultation desk and the doctor of its first charge line.
 struct DoctorReceipt

@@ -45,7 +45,7 @@ DocumentTarget documentTarget(const ReportRequest &request)
     }
     const core::DocumentKey &key = *request.document;
     made.fields.key = keyedByPatient(request.number) ? key.code : key.number;
-    made.year = yearOr(key.year, request.currentYear);
+    made.year = request.withoutYear ? QString(0, QChar()) : yearOr(key.year, request.currentYear);
     return made;
 }
 

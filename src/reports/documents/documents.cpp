@@ -159,7 +159,8 @@ ReportFamily records()
         printing(document(1, u"ODBill.txt"_s, 35).withEngineTwin(),
                  keyText,
                  [](const DocumentRun &run) {
-                     PrintOutDoorBill(run.writer(), readConsultationBill(run.db(), run.key()));
+                     PrintOutDoorBill(run.writer(),
+                                      readConsultationBill(run.db(), run.key(), run.year()));
                  }),
         printing(
             document(2, u"ODPBill.txt"_s, 17).withPageLength(17, {{5, 49}}).onScreenIn(tolgarth),

@@ -34,6 +34,9 @@ struct ReportRequest
     // The stored document a document prints, by its key and financial year; none: the calling
     // window's fields name it in the current year.
     std::optional<core::DocumentKey> document;
+    // The document is kept without a financial year (the older receipt forms' receipts): it is
+    // found under the empty year, and prints fixed-pitch, as no report-engine form reads it.
+    bool withoutYear = false;
 };
 
 // The parameters of a request as the report's struct; its defaults when the request carries none.

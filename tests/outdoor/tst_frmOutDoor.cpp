@@ -1,0 +1,271 @@
+#include "older_rows.h"
+
+#include <core/session/globals.h>
+#include <outdoor/older/older_forms.h>
+#include <outdoor/older/older_receipt_window.h>
+#include <platform/db/query.h>
+#include <platform/settings/home.h>
+#include <platform/ui/flexgrid.h>
+#include <reports/frmShowReport.h>
+#include <support/fixture.h>
+#include <support/golden.h>
+#include <support/key_flow.h>
+#include <support/registry.h>
+#include <support/widgets.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using older::box;
+using older::rows;
+using older::run;
+using older::showActive;
+using outdoor::OlderReceiptWindow;
+using support::child;
+
+// The procedure receipt desk and its modify form, driven by keys: a receipt of three typed
+// procedures saved, printed, corrected and deleted, and what the grid's boxes take.
+class tst_frmOutDoor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void receiptSavedModifiedAndDeletedByKeys();
+    void gridCommits_data();
+    void gridCommits();
+    void modifyFormStoresNoNewReceipt();
+
+private:
+    std::unique_ptr<support::Fixture> m_fixture;
+};
+
+namespace {
+
+const QString admin = u"0000000000"_s;
+
+platform::ui::FlexGrid *grid(QWidget &form)
+{
+    return child<platform::ui::FlexGrid>(form, u"msgProcedure"_s);
+}
+
+QString cells(QWidget &form)
+{
+    QStringList lines;
+    const auto *lineGrid = grid(form);
+    for (int row = 1; row < lineGrid->Rows(); ++row) {
+        QStringList line;
+        for (int col = 0; col < lineGrid->Cols(); ++col)
+            line << lineGrid->TextMatrix(row, col);
+        lines << line.join(u'|');
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+void tst_frmOutDoor::init()
+{
+    m_fixture = std::make_unique<support::Fixture>();
+    m_fixture->setEdition(1); // the base edition's bill
+    core::globals().gstrCurrentYear = u"2026"_s;
+    m_fixture->grantRights(admin, u"T02"_s, {true, true, true, true});
+    m_fixture->grantRights(admin, u"T4"_s, {true, true, true, true});
+    run(u"INSERT INTO HProc (Code, Name, Fees, FixedRate) VALUES ('P1', 'DRESSING', 150, 0),"
+        u" ('P2', 'ECG', 200, 1), ('P3', 'X-RAY CHEST', 300, 0)"_s);
+    run(u"INSERT INTO Doctor (Code, Name, Consultant) VALUES ('D1', 'SEN', 1)"_s);
+}
+
+void tst_frmOutDoor::cleanup()
+{
+    for (auto *preview : support::topLevels<reports::frmShowReport>())
+        delete preview;
+    m_fixture.reset();
+}
+
+// Keys only: a new patient's receipt of three procedures (the fixed-rate ECG at its master fee,
+// the X-ray's fee typed over) with a discount left out, printed; then corrected and deleted in
+// the modify form, while a per-year desk's receipt of the same number in another year stays.
+void tst_frmOutDoor::receiptSavedModifiedAndDeletedByKeys()
+{
+    OlderReceiptWindow desk(outdoor::olderForm(u"frmOutDoor"_s));
+    showActive(desk);
+    QCOMPARE(support::KeyFlow::focused(), u"txtNewSnoYear"_s);
+    m_fixture->messages().planAnswer(ui::Answer::Yes); // Print Bill
+    support::KeyFlow entry;
+    entry.press(u"Tab"_s, u"txtYear"_s)
+        .press(u"Tab"_s, u"dtpDate"_s)
+        .press(u"Tab, Tab, Tab"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .type(u"ravi"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"cboSex"_s)
+        .press(u"Tab"_s, u"txtAdd1"_s)
+        .type(u"Main Road"_s)
+        .press(u"Tab, Tab, Tab"_s, u"txtRef"_s)
+        .type(u"se"_s)
+        .press(u"Return"_s, u"txtRef"_s)
+        .press(u"Tab"_s, u"txtProcedure"_s)
+        .type(u"dr"_s)
+        .press(u"Return"_s, u"txtAmount"_s)
+        .press(u"Return"_s, u"txtProcedure"_s)
+        .type(u"ec"_s)
+        .press(u"Return"_s, u"msgProcedure"_s)
+        .check(u"the ECG's fee is fixed"_s,
+               [&desk] { return cells(desk).contains(u"ECG|200||P2|Y"_s); })
+        .press(u"Return"_s, u"txtProcedure"_s)
+        .type(u"x"_s)
+        .press(u"Return"_s, u"txtAmount"_s)
+        .type(u"275"_s)
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s);
+    QVERIFY2(entry.run(), qPrintable(entry.failure()));
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(rows(u"SELECT SnoYear, SnoOldYear, SnoMonth, BillFees, Discount, Printed, fYear FROM"
+                  u" OutDoorProc"_s),
+             u"1|1|1|625|0|0|"_s);
+    QCOMPARE(rows(u"SELECT SlNo, ProcCode, ProcFees FROM OutDoorProcBill ORDER BY SlNo"_s),
+             u"1|P1|150\n2|P2|200\n3|P3|275"_s);
+    QCOMPARE(rows(u"SELECT SnoYear, Name, RefDr, Add1 FROM OutDoor"_s), u"1|RAVI|D1|Main Road"_s);
+    QVERIFY(
+        support::matchesGolden(u"documents/2_older_receipt.txt"_s,
+                               support::fileBytes(platform::settings::homeFile(u"ODPBill.txt"_s))));
+
+    // A per-year desk's receipt 1 of this financial year.
+    run(u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, fYear, BillFees) VALUES ('1', '1', '2026',"
+        u" 999)"_s);
+    run(u"INSERT INTO OutDoorProcBill (SnoYear, fYear, SlNo, ProcCode, ProcFees) VALUES ('1',"
+        u" '2026', 1, 'P1', 999)"_s);
+    OlderReceiptWindow modify(outdoor::olderForm(u"frmOutDoorProcedureModify"_s));
+    showActive(modify);
+    QCOMPARE(support::KeyFlow::focused(), u"txtYear"_s);
+    m_fixture->messages().planAnswer(ui::Answer::Yes); // Print Bill
+    m_fixture->messages().planAnswer(ui::Answer::Yes); // Are you sure, Delete
+    support::KeyFlow change;
+    change.press(u"Return"_s, u"dtpDate"_s)
+        .check(u"receipt 1 with its lines"_s,
+               [&modify] {
+                   return cells(modify) == u"DRESSING|150||P1\nECG|200||P2\nX-RAY CHEST|275||P3"
+                          && box(modify, u"txtTotal"_s)->text() == u"625";
+               })
+        .press(u"Tab, Tab, Tab"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .type(u"ravi kumar"_s)
+        .press(u"Alt+S"_s, u"txtYear"_s)
+        .press(u"Return"_s, u"dtpDate"_s)
+        .check(
+            u"loaded again"_s,
+            [&modify] { return child<QLineEdit>(modify, u"txtName"_s)->text() == u"RAVI KUMAR"; })
+        .press(u"Alt+D"_s, u"txtYear"_s);
+    QVERIFY2(change.run(), qPrintable(change.failure()));
+    QCOMPARE(m_fixture->messages().texts(),
+             (QStringList{u"Print Bill"_s, u"Print Bill"_s, u"Are you sure, Delete"_s}));
+    const QString printed =
+        QString::fromUtf8(support::fileBytes(platform::settings::homeFile(u"ODPBill.txt"_s)));
+    QVERIFY2(printed.contains(u"RAVI KUMAR"_s) && printed.contains(u"625.00"_s)
+                 && !printed.contains(u"999"_s),
+             qPrintable(printed));
+    QCOMPARE(rows(u"SELECT SnoYear, fYear, BillFees FROM OutDoorProc"_s), u"1|2026|999"_s);
+    QCOMPARE(rows(u"SELECT fYear, ProcFees FROM OutDoorProcBill"_s), u"2026|999"_s);
+    QCOMPARE(rows(u"SELECT Name FROM OutDoor"_s), u"RAVI KUMAR"_s);
+}
+
+void tst_frmOutDoor::gridCommits_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("procedure"); // typed into the procedure box of line 1
+    QTest::addColumn<QString>("fee");       // typed into the fee box, when it opens
+    QTest::addColumn<QString>("line");      // line 1 as the grid holds it
+    QTest::addColumn<QString>("total");
+
+    const QString desk = u"frmOutDoor"_s;
+    const QString modify = u"frmOutDoorProcedureModify"_s;
+    // clang-format off
+    QTest::newRow("desk, fee typed over") << desk << u"dr"_s << u"120"_s << u"DRESSING|120||P1|N"_s << u"120"_s;
+    QTest::newRow("desk, fixed fee, no box") << desk << u"ec"_s << u"999"_s << u"ECG|200||P2|Y"_s << u"200"_s;
+    QTest::newRow("desk, a letter in capitals") << desk << u"dr"_s << u"12a"_s << u"DRESSING|12||P1|N"_s << u"12"_s;
+    QTest::newRow("desk, emptied line") << desk << QString() << u"50"_s << u"||||"_s << u"0"_s;
+    QTest::newRow("modify, fixed fee typed over") << modify << u"ec"_s << u"180"_s << u"ECG|180||P2"_s << u"180"_s;
+    QTest::newRow("modify, a letter as typed") << modify << u"dr"_s << u"12a"_s << u"DRESSING|12a||P1"_s << u"12"_s;
+    QTest::newRow("modify, emptied line") << modify << QString() << u"50"_s << u"|50||"_s << u"0"_s;
+    // clang-format on
+}
+
+// A procedure picked into line 1, then its fee box (if it opens) typed into and left by a click
+// elsewhere: what line 1 holds and what the total counts.
+void tst_frmOutDoor::gridCommits()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, procedure);
+    QFETCH(QString, fee);
+    QFETCH(QString, line);
+    QFETCH(QString, total);
+    OlderReceiptWindow window(outdoor::olderForm(form));
+    showActive(window);
+    if (form == u"frmOutDoor") {
+        box(window, u"txtNewSnoYear"_s)->setFocus();
+        QTest::keyClick(box(window, u"txtNewSnoYear"_s), Qt::Key_Tab); // a new entry
+    } else {
+        run(u"INSERT INTO OutDoor (SnoYear, fYear, PatientCode, Name) VALUES ('1', '', '1', 'A')"_s);
+        run(u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, fYear) VALUES ('1', '1', '')"_s);
+        run(u"INSERT INTO OutDoorProcBill (SnoYear, fYear, SlNo, ProcCode, ProcFees) VALUES ('1',"
+            u" '', 1, 'P3', 300)"_s);
+        box(window, u"txtYear"_s)->setText(u"1"_s);
+        QTest::keyClick(box(window, u"txtYear"_s), Qt::Key_Return); // loads receipt 1
+    }
+    QCOMPARE(window.mode() == OlderReceiptWindow::View, false);
+    auto *lines = grid(window);
+    lines->setFocus();
+    lines->setCurrentCell(1, 0);
+    QLineEdit *name = box(window, u"txtProcedure"_s);
+    QVERIFY(name->isVisible());
+    name->selectAll();
+    if (procedure.isEmpty())
+        QTest::keyClick(name, Qt::Key_Delete);
+    else
+        QTest::keyClicks(name, procedure);
+    QTest::keyClick(name, Qt::Key_Return); // the pick
+    lines->setCurrentCell(1, 1);
+    QLineEdit *amount = box(window, form == u"frmOutDoor" ? u"txtAmount"_s : u"txtFees"_s);
+    if (amount->isVisible()) {
+        amount->selectAll();
+        QTest::keyClicks(amount, fee);
+        box(window, u"txtRemarks"_s)->setFocus(); // left by a click elsewhere
+    }
+    QCOMPARE(cells(window).section(u'\n', 0, 0), line);
+    QCOMPARE(box(window, u"txtTotal"_s)->text(), total);
+}
+
+// The modify form opens the newest number without a receipt (another desk's visit) for an entry,
+// but stores nothing there, nor changes the patient row of the receipt shown before.
+void tst_frmOutDoor::modifyFormStoresNoNewReceipt()
+{
+    run(u"INSERT INTO OutDoor (SnoYear, fYear, PatientCode, Name) VALUES ('1', '', '1', 'A')"_s);
+    run(u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, fYear) VALUES ('1', '1', '')"_s);
+    run(u"INSERT INTO OutDoor (SnoYear, fYear, PatientCode, Name) VALUES ('4', '2026', '2',"
+        u" 'OTHER DESK')"_s);
+    OlderReceiptWindow form(outdoor::olderForm(u"frmOutDoorProcedureModify"_s));
+    showActive(form);
+    box(form, u"txtYear"_s)->setText(u"1"_s);
+    QTest::keyClick(box(form, u"txtYear"_s), Qt::Key_Return); // receipt 1 shown
+    child<QPushButton>(form, u"cmdCancel"_s)->click();
+    QCOMPARE(box(form, u"txtYear"_s)->text(), u"4"_s);
+    QTest::keyClick(box(form, u"txtYear"_s), Qt::Key_Return);
+    QCOMPARE(form.mode(), int(OlderReceiptWindow::NewEntry));
+    box(form, u"txtName"_s)->setText(u"B"_s);
+    box(form, u"txtAdd1"_s)->setText(u"ROAD"_s);
+    child<QPushButton>(form, u"cmdSave"_s)->click();
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList{u"No receipt of this number is stored: nothing was saved."_s});
+    QCOMPARE(rows(u"SELECT SnoYear, Name FROM OutDoor ORDER BY VAL(SnoYear)"_s),
+             u"1|A\n4|OTHER DESK"_s);
+    QCOMPARE(rows(u"SELECT SnoYear FROM OutDoorProc"_s), u"1"_s);
+}
+
+HOSPITAL_TEST(tst_frmOutDoor)
+#include "tst_frmOutDoor.moc"
