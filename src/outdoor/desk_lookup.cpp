@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <kit/data_combo.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/patient_block.h>
 #include <kit/lines/charge_grid.h>
@@ -296,6 +297,9 @@ void frmOutDoorAll::FindPatientToModify()
         }
         if (showStoredVisit(*found))
             setFormMode(View);
+        // A desk that never shows the monthly serial keeps its box empty.
+        if (rules().leftOut.contains(u"fraMonthlySlNo"_s))
+            txtMonth->clear();
     });
 }
 
@@ -338,6 +342,8 @@ void frmOutDoorAll::showVisitPatient(const Visit &visit,
         visit.registrationCode.trimmed().isEmpty() ? QString() : registrationNo);
     m_block->txtReceiptByCode->setText(visit.receiptByCode);
     m_block->txtReceiptByName->setText(nameOfCode(db, u"Bank"_s, visit.receiptByCode));
+    if (dbcboCaste)
+        dbcboCaste->setBoundText(visit.casteCode);
 }
 
 bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
@@ -347,6 +353,10 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
         return false;
     showVisitPatient(stored->visit, stored->registrationNo, db::connection());
     visitFields().show(*this, *stored);
+    if (txtRegNo) // the patient's number of the visit's year
+        txtRegNo->setText(stored->numbers.registrationCode);
+    if (txtCardNo)
+        txtCardNo->setText(stored->visit.cardNo);
     if (m_consult) { // the visit stays in its series
         txtYear->setText(stored->visit.oldSnoYear.isEmpty() ? stored->numbers.snoYear
                                                             : stored->visit.oldSnoYear);

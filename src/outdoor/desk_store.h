@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <kit/data_combo.h>
 #include <optional>
 
 // What the outdoor desk reads besides a whole visit: its drop-down lists, names by code, and the
@@ -16,6 +17,8 @@ namespace outdoor {
 // The first address lines of the plain visits of every year, each once, in rising order.
 QStringList addressLines(const QSqlDatabase &db);
 using core::nameOfCode;
+// The religions (Caste) by name, each standing for its code.
+QList<kit::DataCombo::Row> casteRows(const QSqlDatabase &db);
 
 // The visit of the year whose yearly serial has the numeric value given.
 std::optional<VisitIdentity> visitByNumber(const QSqlDatabase &db,
@@ -54,5 +57,23 @@ std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
                                              const VisitTables &tables,
                                              const QString &serial,
                                              const QString &fYear);
+
+// Where patients are numbered afresh every year (the plain visits' RegNo):
+// The patient's first visit of the year under the number, compared as text ("007" is not "7").
+std::optional<VisitIdentity> getRegData(const QSqlDatabase &db,
+                                        const VisitTables &tables,
+                                        const QString &regNo,
+                                        const QString &fYear);
+// Whether the free drug form is printed after the visit's ticket: its patient category (the
+// first category line stored with it) asks for it.
+bool getPrintFreeForm(const QSqlDatabase &db,
+                      const VisitTables &tables,
+                      const VisitIdentity &visit);
+// The yearly serial of the patient's latest visit of the year under the number, compared as a
+// number ("007" is 7); empty when the number is blank or no visit has it.
+QString getLastRegNo(const QSqlDatabase &db,
+                     const VisitTables &tables,
+                     const QString &regNo,
+                     const QString &fYear);
 
 } // namespace outdoor

@@ -54,6 +54,9 @@ const Index allYearsMonthSerial{u"MonthSerialAll"_s, {u"VAL(Month)"_s, u"VAL(Sno
 // The older receipt forms find a patient's receipts by the patient's number in both kinds of
 // receipt.
 const Index olderPatientSerial{u"SnoOldYear"_s, {u"SnoOldYear"_s}};
+// Where patients are numbered afresh every year, the next number is drawn with
+// "SELECT MAX(VAL(RegNo)) ... WHERE fYear = ?" and a number is looked up within its year.
+const Index regNoOfYear{u"RegNoFy"_s, {u"fYear"_s, u"VAL(RegNo)"_s}};
 
 Table withIndexes(Table table, const QList<Index> &indexes)
 {
@@ -362,7 +365,7 @@ Table consultReceiptTable()
 void declareTables()
 {
     QList<Table> tables{
-        withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial}),
+        withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial, regNoOfYear}),
         withIndexes(billHeaderTable(u"OutDoorProc"_s),
                     {allYearsSerial, allYearsMonthSerial, olderPatientSerial}),
         billLineTable(u"OutDoorProcBill"_s),

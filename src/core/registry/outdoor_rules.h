@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,9 @@ enum class ReceiptRoute {
     DentalBill,     // the text dental receipt (211), whatever the printer
     LabBill,        // the lab bill's engine receipt; the text lab bill (33) on the raw printer
     ConsultationReceipt, // the consultation desk's engine receipt, whatever the printer
+    // The engine's outdoor ticket of the stored visit, whatever the printer; after a save the
+    // free drug form follows when the visit's patient category asks for it.
+    TicketAndDrugForm,
 };
 
 struct OutdoorRules
@@ -106,8 +110,6 @@ struct OutdoorRules
     // The last registration with a doctor is looked for in the patient's visits of every
     // financial year (else in the year of the earlier serial).
     bool earlierVisitsOfAnyYear = false;
-    // The registration-fee line takes the serial of the line before it instead of the next.
-    bool registrationRepeatsSerial = false;
     // The doctor's consultation desk (consultationDesk()): its own visit tables, the series of
     // a returning patient, the consultants' day and night fees, Cancel Receipt and the letter.
     bool consultationVisits = false;
@@ -129,6 +131,30 @@ struct OutdoorRules
     bool cancelledPickPlaces = false; // a cancelled pick list tidies, numbers and prices again
     bool investigationAmount = false; // an investigation costs its own Amount at every centre
     bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
+
+    // Where the Brisvane desk (edition 12's column) differs.
+    // Patients are numbered afresh in every financial year (txtRegNo, the visit's RegNo): a
+    // returning patient's number brings the patient back, a blank one is drawn at the save.
+    bool yearlyRegNo = false;
+    // The visit keeps the patient's religion (dbcboCaste) and card number (txtCardNo), open in
+    // every mode, and the OPD unit of the workstation.
+    bool cardAndReligion = false;
+    bool hindiFont = false;   // the name, F/H name and address in the Hindi font, when one is set
+    QStringList closedFields; // fields shown but never open
+    // Commands of the bar beyond the general desk's (cmdGotoSN, cmdGoto, cmdPrintBill,
+    // cmdPrintFreeForm), always shown.
+    QStringList extraCommands;
+    // The charge buttons the desk shows (cmdConsult, cmdProcedure, cmdInvestigation,
+    // cmdVaccine, cmdCategory); the others stay hidden with their passes.
+    QStringList chargeCommands{QStringLiteral("cmdConsult"),
+                               QStringLiteral("cmdProcedure"),
+                               QStringLiteral("cmdInvestigation"),
+                               QStringLiteral("cmdVaccine")};
+    // Letters of line kinds beyond the general table (core::getTypeOfBill), by kind.
+    QHash<int, QString> lineLetters;
+    // A procedure may be typed by name into the grid; without it the grid's keys still move and
+    // add the empty line, but no box opens.
+    bool typesProcedures = true;
 };
 
 // What an edition changes at the doctor's consultation desk.
