@@ -362,7 +362,7 @@ kit::DocumentDescription outdoorDeskDescription(const core::OutdoorRules &rules)
                               {u"modify"_s, kit::DocumentWindow::Modify}};
     description.numberBox = u"txtNewSnoYear"_s;
     if (rules.cardAndReligion)
-        description.lists = {{u"dbcboCaste"_s, nullptr, {}, casteRows}};
+        description.lists = {kit::masterNameList(u"dbcboCaste"_s, u"Caste"_s)};
     return description;
 }
 

@@ -70,15 +70,6 @@ QStringList addressLines(const QSqlDatabase &db)
                   u" ORDER BY Add1"_s);
 }
 
-QList<kit::DataCombo::Row> casteRows(const QSqlDatabase &db)
-{
-    auto rows = db::run(db, u"SELECT Code, Name FROM Caste ORDER BY Name, Code"_s);
-    QList<kit::DataCombo::Row> found;
-    while (rows.next())
-        found.append({db::text(rows, 0), db::text(rows, 1)});
-    return found;
-}
-
 std::optional<VisitIdentity> visitByNumber(const QSqlDatabase &db,
                                            const VisitTables &tables,
                                            double serial,

@@ -7,7 +7,6 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
-#include <kit/data_combo.h>
 #include <optional>
 
 // What the outdoor desk reads besides a whole visit: its drop-down lists, names by code, and the
@@ -17,8 +16,6 @@ namespace outdoor {
 // The first address lines of the plain visits of every year, each once, in rising order.
 QStringList addressLines(const QSqlDatabase &db);
 using core::nameOfCode;
-// The religions (Caste) by name, each standing for its code.
-QList<kit::DataCombo::Row> casteRows(const QSqlDatabase &db);
 
 // The visit of the year whose yearly serial has the numeric value given.
 std::optional<VisitIdentity> visitByNumber(const QSqlDatabase &db,
