@@ -2,7 +2,6 @@
 
 #include <core/text/conversions.h>
 
-#include <QSqlRecord>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -62,15 +61,14 @@ PatientColumns indoorPatientColumns()
 
 Patient readPatient(const QSqlQuery &row, const PatientColumns &columns, const QString &prefix)
 {
-    const QSqlRecord record = row.record(); // once: the names are looked up in it
     Patient patient;
     for (const auto &[column, member] : textMembers(columns)) {
         if (!column.isEmpty())
-            patient.*member = db::text(row, record.indexOf(prefix + column));
+            patient.*member = db::text(row, prefix.isEmpty() ? column : prefix + column);
     }
     if (columns.age.isEmpty())
         return patient;
-    const int age = record.indexOf(prefix + columns.age);
+    const int age = db::fieldIndex(row, prefix + columns.age);
     if (columns.numericAge) {
         const QVariant value = row.value(age);
         patient.age = value.isNull() ? QString() : generalFormat(value.toDouble());

@@ -61,7 +61,7 @@ QList<SummaryLine> readLines(QSqlQuery &rows,
                               db::text(rows, u"Investigation"_s),
                               db::text(rows, u"DayKey"_s),
                               kind},
-                             count ? core::Money::whole(1) : moneyOf(rows.value(u"Amount"_s))};
+                             count ? core::Money::whole(1) : moneyOf(db::value(rows, u"Amount"_s))};
     }
     return found;
 }
