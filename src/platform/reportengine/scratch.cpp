@@ -114,7 +114,12 @@ void renumberScratch(const QSqlDatabase &db,
     db::run(db, sql);
 }
 
-Rows readScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy)
+namespace {
+
+Rows scratchRows(const QSqlDatabase &db,
+                 ScratchTable table,
+                 const db::SqlLiteral &orderBy,
+                 Rows (*read)(QSqlQuery &))
 {
     const QStringList columns = columnNames();
     QString sql = u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s + scratchTableName(table)
@@ -122,9 +127,21 @@ Rows readScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLitera
     if (!orderBy.isBlank())
         sql += orderBy.withoutKeyword(u"ORDER BY") + u", "_s;
     auto query = db::run(db, sql + u"Ordinal"_s);
-    Rows rows = Rows::fromQuery(query);
+    Rows rows = read(query);
     rows.columns = columns; // the driver may hand them back in lower case
     return rows;
+}
+
+} // namespace
+
+Rows readScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy)
+{
+    return scratchRows(db, table, orderBy, &Rows::fromQuery);
+}
+
+Rows spoolScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy)
+{
+    return scratchRows(db, table, orderBy, &Rows::spooledFromQuery);
 }
 
 qint64 sumScratch(const QSqlDatabase &db,
