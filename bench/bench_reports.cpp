@@ -373,6 +373,7 @@ void registerWindow(benchmark::State &state, int edition)
     const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
     const reports::RegisterPeriod period{from, from.addMonths(1).addDays(-1)};
     const auto conn = db::connection();
+    db::createScratchTables(conn); // declared after the connection opened
     qint64 trips = 0;
     for (auto _ : state) {
         const qint64 before = db::roundTrips(conn);

@@ -10,10 +10,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 using namespace Qt::StringLiterals;
 
 namespace platform::print {
@@ -67,25 +63,9 @@ bool paintText(QPrinter &device, const QString &text)
     return painter.end();
 }
 
-// Qt's PDF writer, which printing goes through too, takes two buffers of 10 MB for every page
-// it closes and frees them again. The C library handed that memory back to the system at every
-// page and had it mapped anew at the next, which took about half the time of a long report's
-// PDF; it keeps up to that much free memory for the next page instead.
-void keepPageBuffers()
-{
-#ifdef __GLIBC__
-    static const bool kept = [] {
-        return mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024) == 1
-               && mallopt(M_TRIM_THRESHOLD, 48 * 1024 * 1024) == 1;
-    }();
-    Q_UNUSED(kept);
-#endif
-}
-
 // Paints the document on full pages of its paper, scaled from twips to the device.
 bool paintPages(QPrinter &device, const PagedDocument &document)
 {
-    keepPageBuffers();
     const QPageSize size(document.paper / 1440.0, QPageSize::Inch);
     device.setFullPage(true);
     device.setPageLayout(QPageLayout(
