@@ -1,6 +1,7 @@
 #include "rows.h"
 
 #include <QDataStream>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryFile>
@@ -219,16 +220,25 @@ Rows Rows::spooledFromQuery(QSqlQuery &query)
     if (!spool->open())
         return fromQuery(query);
     Rows rows;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        rows.columns << record.fieldName(i);
+    // A query whose rows come as the server sends them knows its columns from its first row.
+    const auto takeColumns = [&rows, &query] {
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i)
+            rows.columns << record.fieldName(i);
+    };
     QVariantList row;
     while (query.next()) {
+        if (rows.columns.isEmpty())
+            takeColumns();
         row.clear();
         for (int i = 0; i < rows.columns.size(); ++i)
             row << query.value(i);
         spool->append(row);
     }
+    if (query.lastError().isValid())
+        throw Error(query.lastError().text());
+    if (rows.columns.isEmpty())
+        takeColumns();
     if (!spool->finish())
         throw Error(u"The rows of the report could not be kept in a temporary file."_s);
     rows.spool = std::move(spool);

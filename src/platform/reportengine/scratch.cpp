@@ -116,32 +116,32 @@ void renumberScratch(const QSqlDatabase &db,
 
 namespace {
 
-Rows scratchRows(const QSqlDatabase &db,
-                 ScratchTable table,
-                 const db::SqlLiteral &orderBy,
-                 Rows (*read)(QSqlQuery &))
+QString scratchSelect(ScratchTable table, const db::SqlLiteral &orderBy)
 {
-    const QStringList columns = columnNames();
-    QString sql = u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s + scratchTableName(table)
+    QString sql = u"SELECT "_s + columnNames().join(u", "_s) + u" FROM "_s + scratchTableName(table)
                   + u" ORDER BY "_s;
     if (!orderBy.isBlank())
         sql += orderBy.withoutKeyword(u"ORDER BY") + u", "_s;
-    auto query = db::run(db, sql + u"Ordinal"_s);
-    Rows rows = read(query);
-    rows.columns = columns; // the driver may hand them back in lower case
-    return rows;
+    return sql + u"Ordinal"_s;
 }
 
 } // namespace
 
 Rows readScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy)
 {
-    return scratchRows(db, table, orderBy, &Rows::fromQuery);
+    auto query = db::run(db, scratchSelect(table, orderBy));
+    Rows rows = Rows::fromQuery(query);
+    rows.columns = columnNames(); // the driver may hand them back in lower case
+    return rows;
 }
 
+// Read as the server sends them: no copy of the whole table is held on the way to the file.
 Rows spoolScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy)
 {
-    return scratchRows(db, table, orderBy, &Rows::spooledFromQuery);
+    auto query = db::stream(db, scratchSelect(table, orderBy));
+    Rows rows = Rows::spooledFromQuery(query);
+    rows.columns = columnNames();
+    return rows;
 }
 
 qint64 sumScratch(const QSqlDatabase &db,
