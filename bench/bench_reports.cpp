@@ -343,15 +343,22 @@ void addInvestigations(const QSqlDatabase &conn)
     transaction.commit();
 }
 
-// A month of the outdoor register up to the busy day's month, in the edition given (13 adds each
-// visit's investigations and the investigation summary); the lines are the register's rows.
-void registerMonth(benchmark::State &state, int edition)
+// The busy day's month of the hospital of the benchmark's size, with the edition and the year set
+// as a login sets them.
+reports::RegisterPeriod busyMonth(benchmark::State &state, int edition)
 {
     const auto &generated = hospital(state.range(0));
     core::globals().gintCoCode = edition;
     core::globals().gstrCurrentYear = generated.currentYear;
     const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
-    const reports::RegisterPeriod period{from, from.addMonths(1).addDays(-1)};
+    return {from, from.addMonths(1).addDays(-1)};
+}
+
+// A month of the outdoor register up to the busy day's month, in the edition given (13 adds each
+// visit's investigations and the investigation summary); the lines are the register's rows.
+void registerMonth(benchmark::State &state, int edition)
+{
+    const reports::RegisterPeriod period = busyMonth(state, edition);
     const auto conn = db::connection();
     addInvestigations(conn);
     const WaitCounter wait;
@@ -367,11 +374,7 @@ void registerMonth(benchmark::State &state, int edition)
 // trips on PostgreSQL are counted beside.
 void registerWindow(benchmark::State &state, int edition)
 {
-    const auto &generated = hospital(state.range(0));
-    core::globals().gintCoCode = edition;
-    core::globals().gstrCurrentYear = generated.currentYear;
-    const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
-    const reports::RegisterPeriod period{from, from.addMonths(1).addDays(-1)};
+    const reports::RegisterPeriod period = busyMonth(state, edition);
     const auto conn = db::connection();
     db::createScratchTables(conn); // declared after the connection opened
     qint64 trips = 0;
@@ -392,10 +395,7 @@ void registerWindow(benchmark::State &state, int edition)
 // The baseline of the register window: the register's query alone, its rows read.
 void registerQuery(benchmark::State &state, int edition)
 {
-    const auto &generated = hospital(state.range(0));
-    core::globals().gintCoCode = edition;
-    const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
-    const reports::RegisterPeriod period{from, from.addMonths(1).addDays(-1)};
+    const reports::RegisterPeriod period = busyMonth(state, edition);
     const auto conn = db::connection();
     qint64 rows = 0;
     for (auto _ : state)
