@@ -118,6 +118,15 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &va
     return query;
 }
 
+void updateOneRow(const QSqlDatabase &db,
+                  const QString &sql,
+                  const QVariantList &values,
+                  const QString &refusal)
+{
+    if (run(db, sql, values).numRowsAffected() != 1)
+        throw Error::refusedValue(refusal);
+}
+
 QSqlQuery
 stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values, Planning planning)
 {
