@@ -24,6 +24,9 @@ void dropBenchDatabase(const platform::db::Config &config);
 QSqlDatabase filledDatabase(const QString &label,
                             qint64 size,
                             const std::function<void(const QSqlDatabase &)> &fill);
+// The database filledDatabase last opened for the label (the kept one of its size with
+// HOSPITAL_BENCH_KEEP), for more connections to it.
+platform::db::Config filledConfig(const QString &label);
 
 // The console report, keeping each run so that the goals can be printed side by side at the end.
 class GoalReporter : public benchmark::ConsoleReporter
@@ -43,10 +46,15 @@ public:
 
     // Prints a heading with the backend the benchmarks ran on.
     static void printHeading();
+    // The error of the first run whose name begins with `name` that failed; empty when none did.
+    std::string failure(const std::string &name) const;
+
     // One goal: what was measured, its figure, and whether the figure is within the limit
     // ("at most" when atMost, else "at least"). Nothing is printed for a figure that did not run.
     static void
     printGoal(const QString &what, double figure, const QString &unit, double limit, bool atMost);
+    // A goal whose runs failed: the failure instead of a figure.
+    static void printFailure(const QString &what, const std::string &failure);
 
     // A figure without a goal.
     static void printFigure(const QString &what, double figure, const QString &unit);
@@ -55,6 +63,7 @@ private:
     const Run *find(const std::string &name) const;
 
     std::map<std::string, Run> m_runs;
+    std::map<std::string, std::string> m_failures;
 };
 
 } // namespace bench

@@ -126,6 +126,38 @@ QString getNextDrCode(const QSqlDatabase &db)
     return QString::number(draw(db, {u"Doctor"_s, u"Code"_s}));
 }
 
+VisitDraws visitDraws(const VisitTables &tables,
+                      const QString &fYear,
+                      const QDate &visitDate,
+                      bool registration,
+                      bool visit)
+{
+    VisitDraws found;
+    auto &draws = found.draws;
+    if (registration) {
+        found.registrationCode = int(draws.size());
+        draws << registrationCodeSerial;
+        found.registrationNo = int(draws.size());
+        draws << registrationNoSerial;
+    }
+    if (visit) {
+        found.patientCode = int(draws.size());
+        draws << patientCodeSerial(tables);
+        // The yearly serials of the other tables, and the older receipts' monthly serials, are
+        // read only: the visit table's and the header's holds keep the saves of the scope apart.
+        auto yearly = yearlySerial(tables, fYear);
+        yearly.alsoOver = tables.olderYearly;
+        found.snoYear = int(draws.size());
+        draws << yearly;
+        auto monthly = monthlySerial(tables.header, tables, fYear, visitDate);
+        if (!tables.olderMonthly.isEmpty())
+            monthly.alsoOver = {tables.olderMonthly};
+        found.snoMonth = int(draws.size());
+        draws << monthly;
+    }
+    return found;
+}
+
 DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const VisitTables &tables,
                          const QString &fYear,
@@ -134,34 +166,14 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          bool visit,
                          const QList<db::Statement> &first)
 {
-    QList<db::SerialDraw> draws;
-    if (registration)
-        draws << registrationCodeSerial << registrationNoSerial;
-    const bool older = visit && !tables.olderMonthly.isEmpty();
-    if (visit)
-        draws << patientCodeSerial(tables) << yearlySerial(tables, fYear)
-              << monthlySerial(tables.header, tables, fYear, visitDate);
-    if (older) {
-        auto olderMonthly = monthlySerial(tables.olderMonthly, tables, fYear, visitDate);
-        olderMonthly.hold = false;
-        draws << olderMonthly;
-    }
-    const QList<qint64> drawn = db::nextSerials(db, draws, first);
-    DrawnNumbers numbers;
-    qsizetype next = 0;
-    if (registration) {
-        numbers.registrationCode = drawn.at(next++);
-        numbers.registrationNo = drawn.at(next++);
-    }
-    if (visit) {
-        numbers.patientCode = drawn.at(next++);
-        numbers.snoYear = drawn.at(next++);
-        numbers.snoMonth = drawn.at(next++);
-        if (older)
-            numbers.snoMonth = std::max(numbers.snoMonth, drawn.at(next++));
-        numbers.snoYear = atLeastOlderYearly(db, numbers.snoYear, tables, fYear);
-    }
-    return numbers;
+    const VisitDraws draws = visitDraws(tables, fYear, visitDate, registration, visit);
+    const QList<qint64> drawn = db::nextSerials(db, draws.draws, first);
+    const auto at = [&drawn](int place) { return place < 0 ? 0 : drawn.at(place); };
+    return {at(draws.registrationCode),
+            at(draws.registrationNo),
+            at(draws.patientCode),
+            at(draws.snoYear),
+            at(draws.snoMonth)};
 }
 
 RegisteredPatient FindPatientDetailFromReg(const QSqlDatabase &db,

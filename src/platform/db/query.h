@@ -53,27 +53,30 @@ Statement updateStatement(const QString &table,
 
 // Runs statements one after another as one step: on PostgreSQL in one round trip, the server
 // running each in turn (a statement sees what those before it did and the locks they took).
-// Returns the last statement's result; throws the Error of the first that fails, and those after
-// it do not run.
-QSqlQuery runTogether(const QSqlDatabase &db, const QList<Statement> &statements);
+// Returns the result of the statement `resultOf` (the last one's when -1); throws the Error of
+// the first that fails, and those after it do not run.
+QSqlQuery
+runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetype resultOf = -1);
 
 // A yes/no value as stored: 0 or 1.
-inline int yn(bool value) { return value ? 1 : 0; }
+inline int yn(bool value)
+{
+    return value ? 1 : 0;
+}
 
 // Typed reads that make Null explicit.
 QString text(const QSqlQuery &query, int column);            // Null -> ""
 QString text(const QSqlQuery &query, const QString &column); // Null -> ""
 double number(const QSqlQuery &query, int column);           // Null -> 0
 double number(const QSqlQuery &query, const QString &column);
-qint64 integer(const QSqlQuery &query, int column);          // Null -> 0
-bool yesNo(const QSqlQuery &query, int column);              // Null -> false
+qint64 integer(const QSqlQuery &query, int column); // Null -> 0
+bool yesNo(const QSqlQuery &query, int column);     // Null -> false
 bool yesNo(const QSqlQuery &query, const QString &column);
 std::optional<QString> optionalText(const QSqlQuery &query, int column);
 
 // First column of the first row, or nothing when no row.
-std::optional<QVariant> scalar(const QSqlDatabase &db,
-                               const QString &sql,
-                               const QVariantList &values = {});
+std::optional<QVariant>
+scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
 bool isPostgres(const QSqlDatabase &db);
 

@@ -4,6 +4,7 @@
 #include "query.h"
 #include "transaction.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlRecord>
@@ -50,19 +51,60 @@ QString indexPart(const QString &part)
     return isPlainName(part) ? quoted(part) : u"("_s + part + u")"_s;
 }
 
-// A database made by an earlier version gains the columns declared since.
-void addMissingColumns(const QSqlDatabase &db, const Table &table)
+// The program's tables as the database holds them, read from its catalogue in one statement:
+// the columns of each table and the names of the indexes, all in lower case.
+struct PresentSchema
 {
-    QSet<QString> present;
-    for (const auto &name : columnNames(db, table.name))
-        present.insert(name.toLower());
-    for (const auto &column : table.columns) {
-        if (present.contains(column.name.toLower()) || column.type == Type::Ordinal)
+    QHash<QString, QSet<QString>> columns; // by table
+    QSet<QString> indexes;
+};
+
+PresentSchema presentSchema(const QSqlDatabase &db)
+{
+    const QString sql =
+        isPostgres(db) ? u"SELECT c.relname, c.relkind = 'i', a.attname FROM pg_class c"
+                         u" JOIN pg_namespace n ON n.oid = c.relnamespace"
+                         u" LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND c.relkind <> 'i'"
+                         u" AND a.attnum > 0 AND NOT a.attisdropped"
+                         u" WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'i')"_s
+                       : u"SELECT m.name, m.type = 'index', p.name FROM sqlite_master m"
+                         u" LEFT JOIN pragma_table_info(m.name) p ON m.type = 'table'"
+                         u" WHERE m.type IN ('table', 'index')"_s;
+    PresentSchema present;
+    auto rows = run(db, sql);
+    while (rows.next()) {
+        const QString name = rows.value(0).toString().toLower();
+        if (rows.value(1).toBool()) {
+            present.indexes.insert(name);
             continue;
-        run(db,
-            u"ALTER TABLE "_s + quoted(table.name) + u" ADD COLUMN "_s + quoted(column.name) + u' '
-                + columnType(column, isPostgres(db)));
+        }
+        auto &columns = present.columns[name];
+        if (!rows.value(2).isNull())
+            columns.insert(rows.value(2).toString().toLower());
     }
+    return present;
+}
+
+// What a table lacks of its declaration: all of it when it is missing, else the columns and
+// indexes declared since the database was made.
+QStringList missingOf(const Table &table, const PresentSchema &present, bool postgres)
+{
+    const QStringList create = createStatements(table, postgres);
+    const auto columns = present.columns.constFind(table.name.toLower());
+    if (columns == present.columns.constEnd())
+        return create;
+    QStringList missing;
+    for (const auto &column : table.columns) {
+        if (columns->contains(column.name.toLower()) || column.type == Type::Ordinal)
+            continue;
+        missing << u"ALTER TABLE "_s + quoted(table.name) + u" ADD COLUMN "_s + quoted(column.name)
+                       + u' ' + columnType(column, postgres);
+    }
+    for (qsizetype i = 0; i < table.indexes.size(); ++i) {
+        if (!present.indexes.contains(indexName(table, table.indexes.at(i)).toLower()))
+            missing << create.at(i + 1);
+    }
+    return missing;
 }
 
 } // namespace
@@ -179,17 +221,18 @@ bool createMissing(const QSqlDatabase &db)
 {
     const bool postgres = isPostgres(db);
     Transaction transaction(db);
-    const bool fresh = !tableExists(db, u"User"_s);
+    const PresentSchema present = presentSchema(db);
+    const bool fresh = !present.columns.contains(u"user"_s);
+    QStringList missing;
     for (const auto &table : std::as_const(registry())) {
-        if (table.temporary)
-            continue;
-        const bool existed = !fresh && tableExists(db, table.name);
-        const QStringList statements = createStatements(table, postgres);
-        run(db, statements.first());
-        if (existed)
-            addMissingColumns(db, table);
-        for (qsizetype i = 1; i < statements.size(); ++i)
-            run(db, statements.at(i));
+        if (!table.temporary)
+            missing += missingOf(table, present, postgres);
+    }
+    if (postgres && !missing.isEmpty()) { // all in one round trip
+        run(db, missing.join(u"; "_s));
+    } else {
+        for (const auto &statement : std::as_const(missing))
+            run(db, statement);
     }
     transaction.commit();
     return fresh;
