@@ -101,13 +101,16 @@ QSqlQuery Transaction::commit(const QList<Statement> &last, qsizetype resultOf)
     }
     QList<Statement> statements = last;
     // Numbers others wait for are given back when the commit is seen, before it is on disk;
-    // the statement after the commit then waits for the disk, in the same round trip.
+    // the statement after the commit then waits for the disk, in the same round trip: a
+    // transaction of its own that writes a record of a few bytes to the server's log and commits
+    // it as every commit is, on disk, with everything logged before it (the save's commit
+    // included). A transaction that writes nothing would not wait for the disk.
     const bool early = postgres && holdsNumbers(name);
     if (early)
         statements.append({u"SELECT set_config('synchronous_commit', 'off', true)"_s});
     statements.append({u"COMMIT"_s});
     if (early)
-        statements.append({u"SELECT txid_current()"_s});
+        statements.append({u"SELECT pg_logical_emit_message(true, 'hospital', 'saved')"_s});
     auto query = runTogether(m_db, statements, resultOf < 0 ? statements.size() - 1 : resultOf);
     m_done = true;
     markOpen(name, false);
