@@ -361,11 +361,19 @@ void BM_EightWorkstations(benchmark::State &state)
         state.SetIterationTime(seconds);
         state.counters["saves/s"] = double(workstations * savesPerWorkstation) / seconds;
         state.counters["failed"] = failed.load();
-        if (failed > 0) {
-            state.SkipWithError(u"%1 of %2 workstations failed"_s.arg(failed.load())
-                                    .arg(workstations)
-                                    .toStdString()
-                                    .c_str());
+        // Numbers stored twice in the year the desks saved into (the unique indexes refuse them).
+        const auto twice = db::scalar(conn,
+                                      u"SELECT COUNT(*) - COUNT(DISTINCT VAL(SnoYear))"
+                                      u" FROM OutDoor WHERE fYear = ?"_s,
+                                      {currentYear});
+        state.counters["duplicates"] = twice ? twice->toDouble() : -1;
+        QString failure;
+        if (twice && twice->toInt() != 0)
+            failure = u"a yearly serial was stored twice"_s;
+        else if (failed > 0)
+            failure = u"%1 of %2 workstations failed"_s.arg(failed.load()).arg(workstations);
+        if (!failure.isEmpty()) {
+            state.SkipWithError(failure.toStdString().c_str());
             break;
         }
     }
@@ -400,12 +408,8 @@ int main(int argc, char **argv)
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
     bench::GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    bench::GoalReporter::printHeading();
+    reporter.runAll(argc, argv);
     for (const qint64 visits : sizes) {
         const std::string size = '/' + std::to_string(visits);
         const double save = reporter.milliseconds("BM_SaveVisit" + size);
@@ -450,10 +454,10 @@ int main(int argc, char **argv)
     const std::string saving = "BM_EightWorkstations/" + std::to_string(sizes.last()) + "/0";
     const std::string bareRows = "BM_EightWorkstations/" + std::to_string(sizes.last()) + "/1";
     const double rate = reporter.counter(saving, "saves/s");
-    if (const auto failure = reporter.failure(saving); !failure.empty())
+    if (bench::benchConfig(u"outdoor"_s).backend == db::Config::Backend::Postgres)
+        reporter.printGoalOf(saving, together, rate, u"saves/s"_s, 1000, false);
+    else if (const auto failure = reporter.failure(saving); !failure.empty())
         bench::GoalReporter::printFailure(together, failure);
-    else if (bench::benchConfig(u"outdoor"_s).backend == db::Config::Backend::Postgres)
-        bench::GoalReporter::printGoal(together, rate, u"saves/s"_s, 1000, false);
     else
         bench::GoalReporter::printFigure(together, rate, u"saves/s"_s);
     if (const auto failure = reporter.failure(bareRows); !failure.empty())

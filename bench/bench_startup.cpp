@@ -112,18 +112,14 @@ int main(int argc, char **argv)
         ->UseManualTime()
         ->Iterations(10)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
     bench::GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    bench::GoalReporter::printHeading();
-    const QString existing = u"start-up to login, existing database"_s;
-    if (const auto failure = reporter.failure("BM_StartUpToLogin/0"); !failure.empty())
-        bench::GoalReporter::printFailure(existing, failure);
-    else
-        bench::GoalReporter::printGoal(
-            existing, reporter.milliseconds("BM_StartUpToLogin/0"), u"ms"_s, 150, true);
+    reporter.runAll(argc, argv);
+    reporter.printGoalOf("BM_StartUpToLogin/0",
+                         u"start-up to login, existing database"_s,
+                         reporter.milliseconds("BM_StartUpToLogin/0"),
+                         u"ms"_s,
+                         150,
+                         true);
     bench::GoalReporter::printFigure(u"start-up to login, new database"_s,
                                      reporter.milliseconds("BM_StartUpToLogin/1"),
                                      u"ms"_s);

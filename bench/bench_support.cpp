@@ -207,6 +207,27 @@ void GoalReporter::printFailure(const QString &what, const std::string &failure)
     std::printf("  %-52s FAILED: %s\n", qPrintable(what), failure.c_str());
 }
 
+void GoalReporter::printGoalOf(const std::string &name,
+                               const QString &what,
+                               double figure,
+                               const QString &unit,
+                               double limit,
+                               bool atMost) const
+{
+    if (const std::string failed = failure(name); !failed.empty())
+        printFailure(what, failed);
+    else
+        printGoal(what, figure, unit, limit, atMost);
+}
+
+void GoalReporter::runAll(int &argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(this);
+    benchmark::Shutdown();
+    printHeading();
+}
+
 void GoalReporter::printFigure(const QString &what, double figure, const QString &unit)
 {
     if (!std::isnan(figure))

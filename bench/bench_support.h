@@ -55,6 +55,17 @@ public:
     printGoal(const QString &what, double figure, const QString &unit, double limit, bool atMost);
     // A goal whose runs failed: the failure instead of a figure.
     static void printFailure(const QString &what, const std::string &failure);
+    // The goal of the run `name`: its failure when it failed, else as printGoal prints it.
+    void printGoalOf(const std::string &name,
+                     const QString &what,
+                     double figure,
+                     const QString &unit,
+                     double limit,
+                     bool atMost) const;
+
+    // Runs the benchmarks the command line chose, reporting to this reporter, then prints the
+    // heading of the goals.
+    void runAll(int &argc, char **argv);
 
     // A figure without a goal.
     static void printFigure(const QString &what, double figure, const QString &unit);

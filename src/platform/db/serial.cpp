@@ -218,6 +218,9 @@ QList<qint64> commitWithNumbers(Transaction &transaction,
     }
     if (const auto holds = holdsOf(db, draws))
         written << *holds;
+    // The draw and the writes come again with every save: the server plans each once, not at
+    // every execution (for the rest of the transaction).
+    written << db::Statement{u"SELECT set_config('plan_cache_mode', 'force_generic_plan', true)"_s};
     const qsizetype drawing = written.size();
     written << serverDraws(draws);
     for (const auto &statement : statements)
