@@ -288,10 +288,10 @@ QString drawnText(const QList<qint64> &drawn, int place)
     return QString::number(drawn.at(place));
 }
 
-// One save in one transaction. Everything that needs no number is read first; then the numbers
-// are drawn, in one order on every workstation (registration, visit), and the rows are written
-// under them, all in one step with the user's place in the saving queue given back and the
-// commit: on PostgreSQL one round trip, the numbers drawn on the server and held only until the
+// One save in one transaction. Everything that needs no number is read first; then, in one step,
+// the user's place in the saving queue is given back, the numbers are drawn in one order on every
+// workstation (registration, visit), the rows are written under them and the transaction
+// commits: on PostgreSQL one round trip, the numbers drawn on the server and held only until the
 // rows can be seen. The place is not taken first: taken and given back inside one transaction,
 // no other workstation would ever see it.
 SaveResult saveOnce(const QSqlDatabase &db,
@@ -335,9 +335,9 @@ SaveResult saveOnce(const QSqlDatabase &db,
     }
     const QList<ChargeLine> lines = storedLines(visit.lines);
     writes << linesReplacement(tables, numbers, lines, stamp)
-           << headerReplacement(tables, numbers, visit, lines, stamp, rules)
-           << givingBackPlace(stamp.userCode);
-    const QList<qint64> drawn = db::commitWithNumbers(transaction, db, draws.draws, writes);
+           << headerReplacement(tables, numbers, visit, lines, stamp, rules);
+    const QList<qint64> drawn = db::commitWithNumbers(
+        transaction, db, draws.draws, writes, givingBackPlace(stamp.userCode));
 
     result.newVisit = !stored;
     result.numbers.registrationCode = typedRegistration;

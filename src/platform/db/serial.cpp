@@ -205,22 +205,28 @@ QVariant drawnNumber(int draw)
 QList<qint64> commitWithNumbers(Transaction &transaction,
                                 const QSqlDatabase &db,
                                 const QList<SerialDraw> &draws,
-                                const QList<Statement> &statements)
+                                const QList<Statement> &statements,
+                                const QList<Statement> &first)
 {
     Q_ASSERT(inTransaction(db));
     QList<Statement> written;
     if (!isPostgres(db)) {
-        const QList<qint64> numbers = nextSerials(db, draws);
+        const QList<qint64> numbers = nextSerials(db, draws, first);
         for (const auto &statement : statements)
             written << withDrawnNumbers(statement, &numbers);
         transaction.commit(written);
         return numbers;
     }
-    if (const auto holds = holdsOf(db, draws))
-        written << *holds;
+    if (draws.isEmpty()) {
+        transaction.commit(first + statements);
+        return {};
+    }
     // The draw and the writes come again with every save: the server plans each once, not at
     // every execution (for the rest of the transaction).
-    written << db::Statement{u"SELECT set_config('plan_cache_mode', 'force_generic_plan', true)"_s};
+    written << Statement{u"SELECT set_config('plan_cache_mode', 'force_generic_plan', true)"_s};
+    written += first;
+    if (const auto holds = holdsOf(db, draws))
+        written << *holds;
     const qsizetype drawing = written.size();
     written << serverDraws(draws);
     for (const auto &statement : statements)

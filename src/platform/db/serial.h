@@ -48,11 +48,14 @@ QVariant drawnNumber(int draw);
 // nextSerials does, runs the statements, in whose values drawnNumber(i) stands for the i-th
 // number, and commits. On PostgreSQL the numbers are drawn on the server and everything, the
 // transaction's BEGIN included when nothing went before, goes in one round trip; the holds end
-// as soon as the rows can be seen (see markNumbersHeld). Returns the numbers drawn.
+// as soon as the rows can be seen (see markNumbersHeld). `first` are statements of the save that
+// need no number: they run in the same step before the draws, so that the numbers are not held
+// while they run. Returns the numbers drawn.
 QList<qint64> commitWithNumbers(Transaction &transaction,
                                 const QSqlDatabase &db,
                                 const QList<SerialDraw> &draws,
-                                const QList<Statement> &statements);
+                                const QList<Statement> &statements,
+                                const QList<Statement> &first = {});
 
 // Reads the same number without holding anything: the number a window shows before saving.
 qint64 expectedSerial(const QSqlDatabase &db,
