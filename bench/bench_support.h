@@ -2,6 +2,7 @@
 
 #include <platform/db/connection.h>
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace bench {
 
@@ -27,6 +29,12 @@ QSqlDatabase filledDatabase(const QString &label,
 // The database filledDatabase last opened for the label (the kept one of its size with
 // HOSPITAL_BENCH_KEEP), for more connections to it.
 platform::db::Config filledConfig(const QString &label);
+
+// Registers each benchmark once for every database size, timed in milliseconds, all of one size
+// before the next, so that each database is generated once.
+using Benchmark = void (*)(benchmark::State &);
+void registerBySize(const QList<qint64> &sizes,
+                    const QList<std::pair<const char *, Benchmark>> &benchmarks);
 
 // The console report, keeping each run so that the goals can be printed side by side at the end.
 class GoalReporter : public benchmark::ConsoleReporter
@@ -69,6 +77,10 @@ public:
 
     // A figure without a goal.
     static void printFigure(const QString &what, double figure, const QString &unit);
+
+    // Runs the benchmarks registered (as the command line chooses), reporting here, then prints
+    // the heading of the goals.
+    void runAll(int *argc, char **argv);
 
 private:
     const Run *find(const std::string &name) const;

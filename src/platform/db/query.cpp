@@ -137,9 +137,24 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &va
     return beginningAgainIfLost(db, [&] { return runOnce(db, sql, values); });
 }
 
+<<<<<<< HEAD
 QSqlQuery
 stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values, Planning planning)
 {
+=======
+void updateOneRow(const QSqlDatabase &db,
+                  const QString &sql,
+                  const QVariantList &values,
+                  const QString &refusal)
+{
+    if (run(db, sql, values).numRowsAffected() != 1)
+        throw Error::refusedValue(refusal);
+}
+
+QSqlQuery
+stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values, Planning planning)
+{
+>>>>>>> main
     QSqlQuery query = newQuery(
         db, planning == Planning::FirstRows ? postgres::Rows::FirstSoon : postgres::Rows::AsSent);
     query.setForwardOnly(true);

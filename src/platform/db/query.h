@@ -18,6 +18,14 @@ void exec(QSqlQuery &query);
 // Prepares, binds the values in order and executes.
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
+// Runs an UPDATE meant for exactly one stored row. When it changed none (the row was removed or
+// renumbered meanwhile) or more than one, throws a refusal with the text given, so that the
+// caller's transaction keeps nothing and the user is told.
+void updateOneRow(const QSqlDatabase &db,
+                  const QString &sql,
+                  const QVariantList &values,
+                  const QString &refusal);
+
 // How the server plans a streamed statement: to finish soonest, or to hand its first rows soon,
 // for a statement whose rows come in the order of its indexes (a long period read in the order it
 // prints); a statement that joins or groups whole tables is slower planned that way.

@@ -217,6 +217,8 @@ bool indexExists(const QSqlDatabase &db, const QString &name)
     return found && found->toInt() > 0;
 }
 
+// Only what the catalogue lacks is made, so that a start on a prepared database costs one read
+// of the catalogue.
 bool createMissing(const QSqlDatabase &db)
 {
     const bool postgres = isPostgres(db);
