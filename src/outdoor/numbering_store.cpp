@@ -139,15 +139,16 @@ VisitDraws visitDraws(const VisitTables &tables,
                       const QString &fYear,
                       const QDate &visitDate,
                       bool registration,
-                      bool visit)
+                      bool visit,
+                      bool yearlyRegNo)
 {
     VisitDraws found;
     auto &draws = found.draws;
     if (registration) {
         found.registrationCode = int(draws.size());
-        draws << registrationCodeSerial;
+        draws << core::registrationCodeDraw();
         found.registrationNo = int(draws.size());
-        draws << registrationNoSerial;
+        draws << core::registrationNoDraw();
     }
     if (visit) {
         found.patientCode = int(draws.size());
@@ -164,6 +165,10 @@ VisitDraws visitDraws(const VisitTables &tables,
         found.snoMonth = int(draws.size());
         draws << monthly;
     }
+    if (yearlyRegNo) {
+        found.regNo = int(draws.size());
+        draws << regNoSerial(fYear);
+    }
     return found;
 }
 
@@ -176,49 +181,15 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const QList<db::Statement> &first,
                          bool yearlyRegNo)
 {
-<<<<<<< HEAD
-    const VisitDraws draws = visitDraws(tables, fYear, visitDate, registration, visit);
+    const VisitDraws draws = visitDraws(tables, fYear, visitDate, registration, visit, yearlyRegNo);
     const QList<qint64> drawn = db::nextSerials(db, draws.draws, first);
     const auto at = [&drawn](int place) { return place < 0 ? 0 : drawn.at(place); };
     return {at(draws.registrationCode),
             at(draws.registrationNo),
             at(draws.patientCode),
             at(draws.snoYear),
-            at(draws.snoMonth)};
-=======
-    QList<db::SerialDraw> draws;
-    if (registration)
-        draws << core::registrationCodeDraw() << core::registrationNoDraw();
-    const bool older = visit && !tables.olderMonthly.isEmpty();
-    if (visit)
-        draws << patientCodeSerial(tables) << yearlySerial(tables, fYear)
-              << monthlySerial(tables.header, tables, fYear, visitDate);
-    if (older) {
-        auto olderMonthly = monthlySerial(tables.olderMonthly, tables, fYear, visitDate);
-        olderMonthly.hold = false;
-        draws << olderMonthly;
-    }
-    if (yearlyRegNo)
-        draws << regNoSerial(fYear);
-    const QList<qint64> drawn = db::nextSerials(db, draws, first);
-    DrawnNumbers numbers;
-    qsizetype next = 0;
-    if (registration) {
-        numbers.registrationCode = drawn.at(next++);
-        numbers.registrationNo = drawn.at(next++);
-    }
-    if (visit) {
-        numbers.patientCode = drawn.at(next++);
-        numbers.snoYear = drawn.at(next++);
-        numbers.snoMonth = drawn.at(next++);
-        if (older)
-            numbers.snoMonth = std::max(numbers.snoMonth, drawn.at(next++));
-        numbers.snoYear = atLeastOlderYearly(db, numbers.snoYear, tables, fYear);
-    }
-    if (yearlyRegNo)
-        numbers.regNo = drawn.at(next++);
-    return numbers;
->>>>>>> main
+            at(draws.snoMonth),
+            at(draws.regNo)};
 }
 
 RegisteredPatient FindPatientDetailFromReg(const QSqlDatabase &db,

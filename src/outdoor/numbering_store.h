@@ -61,12 +61,14 @@ struct VisitDraws
     int patientCode = -1;
     int snoYear = -1;
     int snoMonth = -1;
+    int regNo = -1;
 };
 VisitDraws visitDraws(const VisitTables &tables,
                       const QString &fYear,
                       const QDate &visitDate,
                       bool registration,
-                      bool visit);
+                      bool visit,
+                      bool yearlyRegNo = false);
 DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const VisitTables &tables,
                          const QString &fYear,

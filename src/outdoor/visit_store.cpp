@@ -321,33 +321,19 @@ SaveResult saveOnce(const QSqlDatabase &db,
     // whatever code the desk proposed for it.
     const bool returning = !rules.firstVisitSerial || !visit.oldSnoYear.trimmed().isEmpty();
     const QString continued =
-<<<<<<< HEAD
-        stored ? QString() : continuedPatientCode(db, tables, visit.oldPatientCode);
-    const QString typedRegistration = visit.registrationCode.trimmed();
-    const bool registers = typedRegistration.isEmpty() && rules.registersPatient;
-
-    const VisitDraws draws = visitDraws(tables, stamp.currentYear, visit.date, registers, !stored);
-=======
         stored || !returning ? QString() : continuedPatientCode(db, tables, visit.oldPatientCode);
-    QString registrationCode = visit.registrationCode.trimmed();
+    const QString typedRegistration = visit.registrationCode.trimmed();
     const bool registers =
-        registrationCode.isEmpty() && rules.registersPatient && !rules.yearlyRegNo;
+        typedRegistration.isEmpty() && rules.registersPatient && !rules.yearlyRegNo;
     // A new patient numbered by year gets the next number of the year; a stored visit keeps its.
-    const bool drawsRegNo = rules.yearlyRegNo && registrationCode.isEmpty() && !stored;
+    const bool drawsRegNo = rules.yearlyRegNo && typedRegistration.isEmpty() && !stored;
 
-    const DrawnNumbers drawn = drawNumbers(db,
-                                           tables,
-                                           stamp.currentYear,
-                                           visit.date,
-                                           registers,
-                                           !stored,
-                                           {takingPlace(stamp.userCode)},
-                                           drawsRegNo);
-    if (drawsRegNo)
-        registrationCode = QString::number(drawn.regNo);
->>>>>>> main
+    const VisitDraws draws =
+        visitDraws(tables, stamp.currentYear, visit.date, registers, !stored, drawsRegNo);
     QList<db::Statement> writes;
     QVariant registrationCode = textValue(typedRegistration);
+    if (drawsRegNo)
+        registrationCode = db::drawnNumber(draws.regNo);
     if (registers) {
         registrationCode = db::drawnNumber(draws.registrationCode);
         writes << registrationInsert(
@@ -367,7 +353,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
         numbers.snoMonth = db::drawnNumber(draws.snoMonth);
         writes << visitInsert(tables, numbers, details);
     }
-    const QList<ChargeLine> lines = storedLines(visit.lines);
+    const QList<ChargeLine> lines = storedLines(visit.lines, rules.blankNames);
     writes << linesReplacement(tables, numbers, lines, stamp)
            << headerReplacement(tables, numbers, visit, lines, stamp, rules);
     const QList<qint64> drawn = db::commitWithNumbers(
@@ -375,6 +361,8 @@ SaveResult saveOnce(const QSqlDatabase &db,
 
     result.newVisit = !stored;
     result.numbers.registrationCode = typedRegistration;
+    if (drawsRegNo)
+        result.numbers.registrationCode = drawnText(drawn, draws.regNo);
     if (registers) {
         result.numbers.registrationCode = drawnText(drawn, draws.registrationCode);
         result.registrationNo = drawnText(drawn, draws.registrationNo);
@@ -391,15 +379,6 @@ SaveResult saveOnce(const QSqlDatabase &db,
         result.numbers.snoYear = drawnText(drawn, draws.snoYear);
         result.numbers.snoMonth = drawnText(drawn, draws.snoMonth);
     }
-<<<<<<< HEAD
-=======
-    result.numbers.registrationCode = registrationCode;
-    const QList<ChargeLine> lines = storedLines(visit.lines, rules.blankNames);
-    writes << linesReplacement(tables, result.numbers, lines, stamp)
-           << headerReplacement(tables, result.numbers, visit, lines, stamp, rules)
-           << givingBackPlace(stamp.userCode);
-    transaction.commit(writes);
->>>>>>> main
     return result;
 }
 

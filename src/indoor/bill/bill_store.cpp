@@ -9,11 +9,9 @@
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
 
-<<<<<<< HEAD
-#include <functional>
-=======
 #include <QCoreApplication>
->>>>>>> main
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -137,11 +137,6 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &va
     return beginningAgainIfLost(db, [&] { return runOnce(db, sql, values); });
 }
 
-<<<<<<< HEAD
-QSqlQuery
-stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values, Planning planning)
-{
-=======
 void updateOneRow(const QSqlDatabase &db,
                   const QString &sql,
                   const QVariantList &values,
@@ -154,7 +149,6 @@ void updateOneRow(const QSqlDatabase &db,
 QSqlQuery
 stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values, Planning planning)
 {
->>>>>>> main
     QSqlQuery query = newQuery(
         db, planning == Planning::FirstRows ? postgres::Rows::FirstSoon : postgres::Rows::AsSent);
     query.setForwardOnly(true);
