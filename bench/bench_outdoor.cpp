@@ -224,15 +224,22 @@ QList<std::pair<QString, QSqlRecord>> rowsOfOneSave(const QSqlDatabase &conn)
     return rows;
 }
 
-// The baseline of a save: one transaction that writes the same rows with nothing else, each row
-// under numbers of its own (negative ones, which no save draws). Its rows go statement by
-// statement (range(1) 0), as a plain program writes them, or all in one step with the commit
-// (range(1) 1), as the save writes its rows.
-void BM_BareTransaction(benchmark::State &state)
+// The numbers bare transactions write their rows under: negative ones, which no save draws,
+// below any that an earlier run left in a kept database.
+std::atomic<qint64> &bareNumber(const QSqlDatabase &conn)
 {
-    const auto conn = prepared(state.range(0));
-    const bool oneStep = state.range(1) != 0;
-    const auto rows = rowsOfOneSave(conn);
+    static std::atomic<qint64> next = 0;
+    const auto lowest = db::scalar(conn, u"SELECT MIN(VAL(PatientCode)) FROM OutDoor"_s);
+    const qint64 below = lowest && lowest->toDouble() < 0 ? qint64(-lowest->toDouble()) : 0;
+    qint64 now = next.load();
+    while (now < below && !next.compare_exchange_weak(now, below)) {
+    }
+    return next;
+}
+
+// The rows of one save as one bare transaction writes them, under the number given.
+QList<db::Statement> bareInserts(const QList<std::pair<QString, QSqlRecord>> &rows, qint64 number)
+{
     static const QStringList numbers{u"code"_s,
                                      u"registrationno"_s,
                                      u"patientcode"_s,
@@ -240,25 +247,38 @@ void BM_BareTransaction(benchmark::State &state)
                                      u"snoyear"_s,
                                      u"snooldyear"_s,
                                      u"regno"_s};
-    static qint64 next = 0;
+    const QString text = QString::number(-number);
+    QList<db::Statement> inserts;
+    for (const auto &[table, row] : rows) {
+        QStringList columns;
+        QVariantList values;
+        for (int i = 0; i < row.count(); ++i) {
+            columns << db::quoted(row.fieldName(i));
+            values << (numbers.contains(row.fieldName(i).toLower()) ? QVariant(text)
+                                                                    : row.value(i));
+        }
+        inserts.append({u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s)
+                            + u") VALUES ("_s + QStringList(columns.size(), u"?"_s).join(u", "_s)
+                            + u")"_s,
+                        values});
+    }
+    return inserts;
+}
+
+// The baseline of a save: one transaction that writes the same rows with nothing else, each row
+// under numbers of its own (negative ones, which no save draws). Its rows go statement by
+// statement (range(1) 0), as a plain program writes them, or all in one step with the BEGIN and
+// the commit (range(1) 1), as the save writes its rows.
+void BM_BareTransaction(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    const bool oneStep = state.range(1) != 0;
+    const auto rows = rowsOfOneSave(conn);
+    auto &next = bareNumber(conn);
     const qint64 before = db::roundTrips(conn);
     for (auto _ : state) {
-        const QString number = QString::number(-++next);
+        const auto inserts = bareInserts(rows, ++next);
         db::Transaction transaction(conn);
-        QList<db::Statement> inserts;
-        for (const auto &[table, row] : rows) {
-            QStringList columns;
-            QVariantList values;
-            for (int i = 0; i < row.count(); ++i) {
-                columns << db::quoted(row.fieldName(i));
-                values << (numbers.contains(row.fieldName(i).toLower()) ? QVariant(number)
-                                                                        : row.value(i));
-            }
-            inserts.append({u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s)
-                                + u") VALUES ("_s
-                                + QStringList(columns.size(), u"?"_s).join(u", "_s) + u")"_s,
-                            values});
-        }
         if (oneStep) {
             transaction.commit(inserts);
             continue;
@@ -328,26 +348,36 @@ void BM_OlderReceiptLookup(benchmark::State &state)
             outdoor::findOlderReceipt(conn, QString::number(++number % 5000 + 1), kinds));
 }
 
-// Eight workstations, each on a connection of its own, save 500 visits each at the same time.
+// Eight workstations, each on a connection of its own, save 500 visits each at the same time
+// (range(1) 0); or, as their baseline, write the rows of 500 saves each as bare transactions in
+// one step (range(1) 1). A run in which a workstation fails reports the failure, not a rate.
 void BM_EightWorkstations(benchmark::State &state)
 {
-    prepared(state.range(0));
-    const auto config = bench::benchConfig(u"outdoor"_s);
+    const auto conn = prepared(state.range(0));
+    const bool bare = state.range(1) != 0;
+    const auto rows = bare ? rowsOfOneSave(conn) : QList<std::pair<QString, QSqlRecord>>();
+    auto &next = bareNumber(conn);
+    const auto config = bench::filledConfig(u"outdoor"_s);
     for (auto _ : state) {
         std::atomic<int> failed = 0;
         std::vector<std::thread> threads;
         QElapsedTimer timer;
         timer.start();
         for (int w = 1; w <= workstations; ++w) {
-            threads.emplace_back([&config, &failed, w] {
+            threads.emplace_back([&, w] {
                 const QString name = u"workstation%1"_s.arg(w);
                 try {
-                    const auto conn = db::open(config, name);
+                    const auto desk = db::open(config, name);
                     const outdoor::Visit visit = sampleVisit();
                     const outdoor::SaveStamp stamp{
                         workstationUser(w), u"CLERK "_s + workstationUser(w), currentYear};
-                    for (int i = 0; i < savesPerWorkstation; ++i)
-                        outdoor::SaveOutDoorProcedure(conn, outdoor::plainTables(), visit, stamp);
+                    for (int i = 0; i < savesPerWorkstation; ++i) {
+                        if (bare)
+                            db::Transaction(desk).commit(bareInserts(rows, ++next));
+                        else
+                            outdoor::SaveOutDoorProcedure(
+                                desk, outdoor::plainTables(), visit, stamp);
+                    }
                 } catch (const db::Error &error) {
                     std::fprintf(stderr, "%s: %s\n", qPrintable(name), error.what());
                     ++failed;
@@ -361,6 +391,21 @@ void BM_EightWorkstations(benchmark::State &state)
         state.SetIterationTime(seconds);
         state.counters["saves/s"] = double(workstations * savesPerWorkstation) / seconds;
         state.counters["failed"] = failed.load();
+        // Numbers stored twice in the year the desks saved into (the unique indexes refuse them).
+        const auto twice = db::scalar(conn,
+                                      u"SELECT COUNT(*) - COUNT(DISTINCT VAL(SnoYear))"
+                                      u" FROM OutDoor WHERE fYear = ?"_s,
+                                      {currentYear});
+        state.counters["duplicates"] = twice ? twice->toDouble() : -1;
+        QString failure;
+        if (twice && twice->toInt() != 0)
+            failure = u"a yearly serial was stored twice"_s;
+        else if (failed > 0)
+            failure = u"%1 of %2 workstations failed"_s.arg(failed.load()).arg(workstations);
+        if (!failure.isEmpty()) {
+            state.SkipWithError(failure.toStdString().c_str());
+            break;
+        }
     }
 }
 
@@ -394,16 +439,13 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_EightWorkstations", BM_EightWorkstations)
-        ->Arg(sizes.last())
+        ->Args({sizes.last(), 0})
+        ->Args({sizes.last(), 1})
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
     bench::GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    bench::GoalReporter::printHeading();
+    reporter.runAll(argc, argv);
     for (const qint64 visits : sizes) {
         const std::string size = '/' + std::to_string(visits);
         const double save = reporter.milliseconds("BM_SaveVisit" + size);
@@ -417,10 +459,13 @@ int main(int argc, char **argv)
                     oneStep);
         bench::GoalReporter::printGoal(
             u"save / bare transaction, %1 visits"_s.arg(visits), save / bare, u"x"_s, 2, true);
-        bench::GoalReporter::printFigure(
+        // The floor: the same rows written from BEGIN to COMMIT in one round trip.
+        bench::GoalReporter::printGoal(
             u"save / bare transaction in one step, %1 visits"_s.arg(visits),
             save / oneStep,
-            u"x"_s);
+            u"x"_s,
+            1.5,
+            true);
     }
     // A patient's number of the year stays as quick on ten years of a busy hospital as on a
     // small one.
@@ -462,11 +507,21 @@ int main(int argc, char **argv)
     // The goal is the server's: the embedded file takes one writer at a time.
     const QString together =
         u"%1 workstations x %2 saves"_s.arg(workstations).arg(savesPerWorkstation);
-    const double rate = reporter.counter("BM_EightWorkstations", "saves/s");
+    const std::string saving = "BM_EightWorkstations/" + std::to_string(sizes.last()) + "/0";
+    const std::string bareRows = "BM_EightWorkstations/" + std::to_string(sizes.last()) + "/1";
+    const double rate = reporter.counter(saving, "saves/s");
     if (bench::benchConfig(u"outdoor"_s).backend == db::Config::Backend::Postgres)
-        bench::GoalReporter::printGoal(together, rate, u"saves/s"_s, 200, false);
+        reporter.printGoalOf(saving, together, rate, u"saves/s"_s, 1000, false);
+    else if (const auto failure = reporter.failure(saving); !failure.empty())
+        bench::GoalReporter::printFailure(together, failure);
     else
         bench::GoalReporter::printFigure(together, rate, u"saves/s"_s);
+    if (const auto failure = reporter.failure(bareRows); !failure.empty())
+        bench::GoalReporter::printFailure(together + u", bare transactions"_s, failure);
+    else
+        bench::GoalReporter::printFigure(together + u", bare transactions"_s,
+                                         reporter.counter(bareRows, "saves/s"),
+                                         u"saves/s"_s);
     bench::dropBenchDatabase(bench::benchConfig(u"outdoor"_s));
     return 0;
 }

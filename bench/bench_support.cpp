@@ -62,6 +62,21 @@ bool keptDatabaseHolds(const QSqlDatabase &db, qint64 size)
 
 } // namespace
 
+namespace {
+
+QHash<QString, platform::db::Config> &filledConfigs()
+{
+    static QHash<QString, platform::db::Config> configs;
+    return configs;
+}
+
+} // namespace
+
+platform::db::Config filledConfig(const QString &label)
+{
+    return filledConfigs().value(label, benchConfig(label));
+}
+
 QSqlDatabase filledDatabase(const QString &label,
                             qint64 size,
                             const std::function<void(const QSqlDatabase &)> &fill)
@@ -72,6 +87,7 @@ QSqlDatabase filledDatabase(const QString &label,
         const auto config = benchConfig(qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP")
                                             ? label
                                             : u"%1_%2"_s.arg(label).arg(size));
+        filledConfigs().insert(label, config);
         const auto kept = platform::db::open(config);
         if (!keptDatabaseHolds(kept, size)) {
             dropBenchDatabase(config);
@@ -108,6 +124,10 @@ void GoalReporter::ReportRuns(const std::vector<Run> &runs)
     // With --benchmark_repetitions the goals take the median of the repetitions, so that one
     // repetition slowed by other work on the machine does not decide them.
     for (const auto &run : runs) {
+        if (run.error_occurred) {
+            m_failures.emplace(run.benchmark_name(), run.error_message);
+            continue;
+        }
         if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
             m_runs.insert_or_assign(run.run_name.str(), run);
         else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
@@ -123,6 +143,15 @@ const benchmark::BenchmarkReporter::Run *GoalReporter::find(const std::string &n
             return &run;
     }
     return nullptr;
+}
+
+std::string GoalReporter::failure(const std::string &name) const
+{
+    for (const auto &[runName, message] : m_failures) {
+        if (runName == name || runName.rfind(name + '/', 0) == 0)
+            return message.empty() ? std::string("failed") : message;
+    }
+    return {};
 }
 
 double GoalReporter::milliseconds(const std::string &name) const
@@ -188,6 +217,32 @@ void GoalReporter::printGoal(
                 atMost ? "at most" : "at least",
                 limit,
                 met ? "met" : "NOT MET");
+}
+
+void GoalReporter::printFailure(const QString &what, const std::string &failure)
+{
+    std::printf("  %-52s FAILED: %s\n", qPrintable(what), failure.c_str());
+}
+
+void GoalReporter::printGoalOf(const std::string &name,
+                               const QString &what,
+                               double figure,
+                               const QString &unit,
+                               double limit,
+                               bool atMost) const
+{
+    if (const std::string failed = failure(name); !failed.empty())
+        printFailure(what, failed);
+    else
+        printGoal(what, figure, unit, limit, atMost);
+}
+
+void GoalReporter::runAll(int &argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(this);
+    benchmark::Shutdown();
+    printHeading();
 }
 
 void GoalReporter::printFigure(const QString &what, double figure, const QString &unit)

@@ -26,6 +26,9 @@ void dropBenchDatabase(const platform::db::Config &config);
 QSqlDatabase filledDatabase(const QString &label,
                             qint64 size,
                             const std::function<void(const QSqlDatabase &)> &fill);
+// The database filledDatabase last opened for the label (the kept one of its size with
+// HOSPITAL_BENCH_KEEP), for more connections to it.
+platform::db::Config filledConfig(const QString &label);
 
 // Registers each benchmark once for every database size, timed in milliseconds, all of one size
 // before the next, so that each database is generated once.
@@ -51,10 +54,26 @@ public:
 
     // Prints a heading with the backend the benchmarks ran on.
     static void printHeading();
+    // The error of the first run whose name begins with `name` that failed; empty when none did.
+    std::string failure(const std::string &name) const;
+
     // One goal: what was measured, its figure, and whether the figure is within the limit
     // ("at most" when atMost, else "at least"). Nothing is printed for a figure that did not run.
     static void
     printGoal(const QString &what, double figure, const QString &unit, double limit, bool atMost);
+    // A goal whose runs failed: the failure instead of a figure.
+    static void printFailure(const QString &what, const std::string &failure);
+    // The goal of the run `name`: its failure when it failed, else as printGoal prints it.
+    void printGoalOf(const std::string &name,
+                     const QString &what,
+                     double figure,
+                     const QString &unit,
+                     double limit,
+                     bool atMost) const;
+
+    // Runs the benchmarks the command line chose, reporting to this reporter, then prints the
+    // heading of the goals.
+    void runAll(int &argc, char **argv);
 
     // A figure without a goal.
     static void printFigure(const QString &what, double figure, const QString &unit);
@@ -67,6 +86,7 @@ private:
     const Run *find(const std::string &name) const;
 
     std::map<std::string, Run> m_runs;
+    std::map<std::string, std::string> m_failures;
 };
 
 } // namespace bench

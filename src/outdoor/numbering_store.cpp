@@ -135,6 +135,43 @@ QString getNextDrCode(const QSqlDatabase &db)
     return QString::number(draw(db, {u"Doctor"_s, u"Code"_s}));
 }
 
+VisitDraws visitDraws(const VisitTables &tables,
+                      const QString &fYear,
+                      const QDate &visitDate,
+                      bool registration,
+                      bool visit,
+                      bool yearlyRegNo)
+{
+    VisitDraws found;
+    auto &draws = found.draws;
+    if (registration) {
+        found.registrationCode = int(draws.size());
+        draws << core::registrationCodeDraw();
+        found.registrationNo = int(draws.size());
+        draws << core::registrationNoDraw();
+    }
+    if (visit) {
+        found.patientCode = int(draws.size());
+        draws << patientCodeSerial(tables);
+        // The yearly serials of the other tables, and the older receipts' monthly serials, are
+        // read only: the visit table's and the header's holds keep the saves of the scope apart.
+        auto yearly = yearlySerial(tables, fYear);
+        yearly.alsoOver = tables.olderYearly;
+        found.snoYear = int(draws.size());
+        draws << yearly;
+        auto monthly = monthlySerial(tables.header, tables, fYear, visitDate);
+        if (!tables.olderMonthly.isEmpty())
+            monthly.alsoOver = {tables.olderMonthly};
+        found.snoMonth = int(draws.size());
+        draws << monthly;
+    }
+    if (yearlyRegNo) {
+        found.regNo = int(draws.size());
+        draws << regNoSerial(fYear);
+    }
+    return found;
+}
+
 DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const VisitTables &tables,
                          const QString &fYear,
@@ -144,38 +181,15 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const QList<db::Statement> &first,
                          bool yearlyRegNo)
 {
-    QList<db::SerialDraw> draws;
-    if (registration)
-        draws << core::registrationCodeDraw() << core::registrationNoDraw();
-    const bool older = visit && !tables.olderMonthly.isEmpty();
-    if (visit)
-        draws << patientCodeSerial(tables) << yearlySerial(tables, fYear)
-              << monthlySerial(tables.header, tables, fYear, visitDate);
-    if (older) {
-        auto olderMonthly = monthlySerial(tables.olderMonthly, tables, fYear, visitDate);
-        olderMonthly.hold = false;
-        draws << olderMonthly;
-    }
-    if (yearlyRegNo)
-        draws << regNoSerial(fYear);
-    const QList<qint64> drawn = db::nextSerials(db, draws, first);
-    DrawnNumbers numbers;
-    qsizetype next = 0;
-    if (registration) {
-        numbers.registrationCode = drawn.at(next++);
-        numbers.registrationNo = drawn.at(next++);
-    }
-    if (visit) {
-        numbers.patientCode = drawn.at(next++);
-        numbers.snoYear = drawn.at(next++);
-        numbers.snoMonth = drawn.at(next++);
-        if (older)
-            numbers.snoMonth = std::max(numbers.snoMonth, drawn.at(next++));
-        numbers.snoYear = atLeastOlderYearly(db, numbers.snoYear, tables, fYear);
-    }
-    if (yearlyRegNo)
-        numbers.regNo = drawn.at(next++);
-    return numbers;
+    const VisitDraws draws = visitDraws(tables, fYear, visitDate, registration, visit, yearlyRegNo);
+    const QList<qint64> drawn = db::nextSerials(db, draws.draws, first);
+    const auto at = [&drawn](int place) { return place < 0 ? 0 : drawn.at(place); };
+    return {at(draws.registrationCode),
+            at(draws.registrationNo),
+            at(draws.patientCode),
+            at(draws.snoYear),
+            at(draws.snoMonth),
+            at(draws.regNo)};
 }
 
 RegisteredPatient FindPatientDetailFromReg(const QSqlDatabase &db,

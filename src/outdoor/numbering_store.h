@@ -3,6 +3,7 @@
 #include "visit.h"
 
 #include <platform/db/query.h>
+#include <platform/db/serial.h>
 
 #include <QSqlDatabase>
 
@@ -50,6 +51,24 @@ struct DrawnNumbers
     qint64 snoMonth = 0;
     qint64 regNo = 0;
 };
+// The draws behind drawNumbers, for a save that draws them with its rows
+// (platform::db::commitWithNumbers), and the place of each number among them (-1: not drawn).
+struct VisitDraws
+{
+    QList<platform::db::SerialDraw> draws;
+    int registrationCode = -1;
+    int registrationNo = -1;
+    int patientCode = -1;
+    int snoYear = -1;
+    int snoMonth = -1;
+    int regNo = -1;
+};
+VisitDraws visitDraws(const VisitTables &tables,
+                      const QString &fYear,
+                      const QDate &visitDate,
+                      bool registration,
+                      bool visit,
+                      bool yearlyRegNo = false);
 DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const VisitTables &tables,
                          const QString &fYear,

@@ -54,18 +54,22 @@ db::Statement takingPlace(const QString &userCode)
 // also when a later place finishes first; a user without a place moves nobody. Two statements,
 // the leaving user's row last: the first reads the user's place while that row stays as it is
 // (a statement that changed the row too could read it changed, SQLite promises no order), and
-// only then is the user's own place given back.
+// only then is the user's own place given back. A user already out of the queue is left as is,
+// so that a save, which gives back the place of a user who holds one, writes nothing here
+// otherwise.
 QList<db::Statement> givingBackPlace(const QString &userCode)
 {
-    return {{u"UPDATE "_s + userTable()
-                 + u" SET OrderSavingOutDoor = OrderSavingOutDoor - 1"
-                   u" WHERE UPPER(Code) <> UPPER(?) AND OrderSavingOutDoor >"
-                   u" (SELECT NULLIF(MAX(OrderSavingOutDoor), 0) FROM "_s
-                 + userTable() + u" WHERE UPPER(Code) = UPPER(?))"_s,
-             {userCode, userCode}},
-            {u"UPDATE "_s + userTable()
-                 + u" SET SavingOutDoor = 0, OrderSavingOutDoor = 0 WHERE UPPER(Code) = UPPER(?)"_s,
-             {userCode}}};
+    return {
+        {u"UPDATE "_s + userTable()
+             + u" SET OrderSavingOutDoor = OrderSavingOutDoor - 1"
+               u" WHERE UPPER(Code) <> UPPER(?) AND OrderSavingOutDoor >"
+               u" (SELECT NULLIF(MAX(OrderSavingOutDoor), 0) FROM "_s
+             + userTable() + u" WHERE UPPER(Code) = UPPER(?))"_s,
+         {userCode, userCode}},
+        {u"UPDATE "_s + userTable()
+             + u" SET SavingOutDoor = 0, OrderSavingOutDoor = 0 WHERE UPPER(Code) = UPPER(?)"
+               u" AND (COALESCE(SavingOutDoor, 1) <> 0 OR COALESCE(OrderSavingOutDoor, 1) <> 0)"_s,
+         {userCode}}};
 }
 
 int whetherAlreadySaving(const QSqlDatabase &db, const QString &userCode)

@@ -19,12 +19,13 @@ int whetherAlreadySaving(const QSqlDatabase &db, const QString &userCode);
 // Takes the user out of the queue and moves everyone behind the user up one place.
 void UnsetOutDoorSaving(const QSqlDatabase &db, const QString &userCode);
 
-// A user's place in the queue for one save, taken and given back inside the save's own
-// transaction: a save that fails rolls the place back with its rows, one that succeeds gives it
-// back before it commits, so no place is ever left held. The statements run with the save's
-// others; no other workstation sees the place before the save commits, by when it is given back,
-// so no hold on the queue is taken and saves do not wait for each other here.
+// Taking the user's place after the highest one held, unless the user already holds one.
 platform::db::Statement takingPlace(const QString &userCode);
+// Giving back the user's place, the statements of a save's last step: a save that succeeds gives
+// back a place its user held, one that fails leaves the queue as it was. A save takes no place of
+// its own: inside its transaction no other workstation would see it before it is given back, so
+// taking it would only write what nobody can observe. No hold on the queue is taken, and saves
+// do not wait for each other here.
 QList<platform::db::Statement> givingBackPlace(const QString &userCode);
 
 } // namespace outdoor

@@ -21,6 +21,17 @@ namespace {
 
 using Row = db::ColumnValues;
 
+// The numbers a save writes a visit's rows under: stored ones, or numbers the save draws as it
+// writes (db::drawnNumber).
+struct WrittenNumbers
+{
+    QVariant patientCode;
+    QVariant oldPatientCode;
+    QVariant snoYear;
+    QVariant snoMonth;
+    QVariant fYear;
+};
+
 // Text columns are never Null: an unset text is stored as ''.
 QVariant textValue(const QString &value)
 {
@@ -95,8 +106,8 @@ QString diseaseCodeFor(const QSqlDatabase &db, const Visit &visit, const SaveSta
 db::Statement registrationInsert(const VisitTables &tables,
                                  const Visit &visit,
                                  const SaveStamp &stamp,
-                                 const QString &code,
-                                 const QString &registrationNo)
+                                 const QVariant &code,
+                                 const QVariant &registrationNo)
 {
     Row row = dateRow(visit.date) + patientRow(visit.patient, core::outdoorPatientColumns())
               + userRow(stamp)
@@ -147,7 +158,7 @@ continuedPatientCode(const QSqlDatabase &db, const VisitTables &tables, const QS
 Row visitDetails(const VisitTables &tables,
                  const Visit &visit,
                  const SaveStamp &stamp,
-                 const QString &registrationCode,
+                 const QVariant &registrationCode,
                  const QString &diseaseCode,
                  const SaveRules &rules)
 {
@@ -157,7 +168,7 @@ Row visitDetails(const VisitTables &tables,
                        + Row{{u"RefDr"_s, textValue(visit.refDr)}} + userRow(stamp)
                        + Row{{u"TimeHr"_s, time.hour()},
                              {u"timeMin"_s, time.minute()},
-                             {u"RegNo"_s, textValue(registrationCode)}};
+                             {u"RegNo"_s, registrationCode}};
     if (tables.consultation)
         return common + Row{{u"IsEmergency"_s, db::yn(visit.emergency)}};
     Row details = common
@@ -175,14 +186,14 @@ Row visitDetails(const VisitTables &tables,
 }
 
 db::Statement
-visitInsert(const VisitTables &tables, const VisitNumbers &numbers, const Row &details)
+visitInsert(const VisitTables &tables, const WrittenNumbers &numbers, const Row &details)
 {
     return db::insertStatement(tables.visit,
                                Row{{u"SnoMonth"_s, numbers.snoMonth},
                                    {u"SnoYear"_s, numbers.snoYear},
                                    {u"PatientCode"_s, numbers.patientCode},
                                    {u"OldPatientCode"_s, numbers.oldPatientCode},
-                                   {u"fYear"_s, textValue(numbers.fYear)}}
+                                   {u"fYear"_s, numbers.fYear}}
                                    + details);
 }
 
@@ -194,15 +205,15 @@ visitUpdate(const VisitTables &tables, const VisitNumbers &numbers, const Row &d
 }
 
 // Removes the visit's rows from its line or bill header table.
-db::Statement visitRowsDelete(const QString &table, const VisitNumbers &numbers)
+db::Statement visitRowsDelete(const QString &table, const WrittenNumbers &numbers)
 {
     return {u"DELETE FROM "_s + db::quoted(table) + u" WHERE SnoYear = ? AND fYear = ?"_s,
-            {textValue(numbers.snoYear), textValue(numbers.fYear)}};
+            {numbers.snoYear, numbers.fYear}};
 }
 
 // The visit's lines replace whatever its numbers had, all in one insert.
 QList<db::Statement> linesReplacement(const VisitTables &tables,
-                                      const VisitNumbers &numbers,
+                                      const WrittenNumbers &numbers,
                                       const QList<ChargeLine> &lines,
                                       const SaveStamp &stamp)
 {
@@ -214,10 +225,9 @@ QList<db::Statement> linesReplacement(const VisitTables &tables,
     QVariantList values;
     int slNo = 0;
     for (const auto &line : lines) {
-        values << textValue(numbers.fYear) << textValue(numbers.snoYear)
-               << textValue(numbers.patientCode) << ++slNo << textValue(line.code)
-               << core::moneyValue(line.amount) << line.typeCode << textValue(stamp.userName)
-               << textValue(stamp.userCode) << db::yn(false);
+        values << numbers.fYear << numbers.snoYear << numbers.patientCode << ++slNo
+               << textValue(line.code) << core::moneyValue(line.amount) << line.typeCode
+               << textValue(stamp.userName) << textValue(stamp.userCode) << db::yn(false);
         if (centre)
             values << textValue(line.diagCode);
     }
@@ -234,7 +244,7 @@ QList<db::Statement> linesReplacement(const VisitTables &tables,
 }
 
 QList<db::Statement> headerReplacement(const VisitTables &tables,
-                                       const VisitNumbers &numbers,
+                                       const WrittenNumbers &numbers,
                                        const Visit &visit,
                                        const QList<ChargeLine> &lines,
                                        const SaveStamp &stamp,
@@ -243,18 +253,18 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
     const core::DateParts date = core::dateParts(visit.date);
     if (rules.headerNeedsLines && lines.isEmpty())
         return {visitRowsDelete(tables.header, numbers)};
-    const QString firstVisit = rules.firstVisitSerial && !visit.oldSnoYear.trimmed().isEmpty()
-                                   ? visit.oldSnoYear.trimmed()
-                                   : numbers.snoYear;
+    const QVariant firstVisit = rules.firstVisitSerial && !visit.oldSnoYear.trimmed().isEmpty()
+                                    ? QVariant(visit.oldSnoYear.trimmed())
+                                    : numbers.snoYear;
     Row header =
         Row{
-            {u"SnoOldYear"_s, textValue(firstVisit)},
-            {u"SnoYear"_s, textValue(numbers.snoYear)},
-            {u"PatientCode"_s, textValue(numbers.patientCode)},
-            {u"OldPatientCode"_s, textValue(numbers.oldPatientCode)},
+            {u"SnoOldYear"_s, firstVisit},
+            {u"SnoYear"_s, numbers.snoYear},
+            {u"PatientCode"_s, numbers.patientCode},
+            {u"OldPatientCode"_s, numbers.oldPatientCode},
             {u"Printed"_s, db::yn(false)},
             {u"Year"_s, textValue(date.year)},
-            {u"SnoMonth"_s, textValue(numbers.snoMonth)},
+            {u"SnoMonth"_s, numbers.snoMonth},
             {u"Month"_s, textValue(date.month)},
             {u"Day"_s, textValue(date.day)},
             {u"ConDr"_s, blankOr({}, rules)},
@@ -267,18 +277,34 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
             {u"FeesUserName"_s, textValue(stamp.userName)},
             {u"Remarks"_s, textValue(visit.remarks)},
             {u"Discount"_s, core::moneyValue(visit.discount)},
-            {u"fYear"_s, textValue(numbers.fYear)},
+            {u"fYear"_s, numbers.fYear},
         };
     if (!tables.consultation)
         header.append({u"ReceiptByCode"_s, textValue(visit.receiptByCode)});
     return {visitRowsDelete(tables.header, numbers), db::insertStatement(tables.header, header)};
 }
 
-// One save in one transaction, with the user's place in the saving queue. Everything that needs
-// no number is read first; then the place is taken and the numbers are drawn in one step, in one
-// order on every workstation (disease, registration, visit), and held until the commit. The rows
-// are written right after, all in one step with the place given back and the commit, so that
-// other saves wait for the numbers as briefly as possible.
+WrittenNumbers writtenNumbers(const VisitNumbers &stored)
+{
+    return {textValue(stored.patientCode),
+            textValue(stored.oldPatientCode),
+            textValue(stored.snoYear),
+            textValue(stored.snoMonth),
+            textValue(stored.fYear)};
+}
+
+// The number drawn at `place` of the draws, as the save writes it.
+QString drawnText(const QList<qint64> &drawn, int place)
+{
+    return QString::number(drawn.at(place));
+}
+
+// One save in one transaction. Everything that needs no number is read first; then, in one step,
+// the user's place in the saving queue is given back, the numbers are drawn in one order on every
+// workstation (registration, visit), the rows are written under them and the transaction
+// commits: on PostgreSQL one round trip, the numbers drawn on the server and held only until the
+// rows can be seen. The place is not taken first: taken and given back inside one transaction,
+// no other workstation would ever see it.
 SaveResult saveOnce(const QSqlDatabase &db,
                     const VisitTables &tables,
                     const Visit &visit,
@@ -296,49 +322,63 @@ SaveResult saveOnce(const QSqlDatabase &db,
     const bool returning = !rules.firstVisitSerial || !visit.oldSnoYear.trimmed().isEmpty();
     const QString continued =
         stored || !returning ? QString() : continuedPatientCode(db, tables, visit.oldPatientCode);
-    QString registrationCode = visit.registrationCode.trimmed();
+    const QString typedRegistration = visit.registrationCode.trimmed();
     const bool registers =
-        registrationCode.isEmpty() && rules.registersPatient && !rules.yearlyRegNo;
+        typedRegistration.isEmpty() && rules.registersPatient && !rules.yearlyRegNo;
     // A new patient numbered by year gets the next number of the year; a stored visit keeps its.
-    const bool drawsRegNo = rules.yearlyRegNo && registrationCode.isEmpty() && !stored;
+    const bool drawsRegNo = rules.yearlyRegNo && typedRegistration.isEmpty() && !stored;
 
-    const DrawnNumbers drawn = drawNumbers(db,
-                                           tables,
-                                           stamp.currentYear,
-                                           visit.date,
-                                           registers,
-                                           !stored,
-                                           {takingPlace(stamp.userCode)},
-                                           drawsRegNo);
-    if (drawsRegNo)
-        registrationCode = QString::number(drawn.regNo);
+    const VisitDraws draws =
+        visitDraws(tables, stamp.currentYear, visit.date, registers, !stored, drawsRegNo);
     QList<db::Statement> writes;
+    QVariant registrationCode = textValue(typedRegistration);
+    if (drawsRegNo)
+        registrationCode = db::drawnNumber(draws.regNo);
     if (registers) {
-        registrationCode = QString::number(drawn.registrationCode);
-        result.registrationNo = QString::number(drawn.registrationNo);
-        writes << registrationInsert(tables, visit, stamp, registrationCode, result.registrationNo);
+        registrationCode = db::drawnNumber(draws.registrationCode);
+        writes << registrationInsert(
+            tables, visit, stamp, registrationCode, db::drawnNumber(draws.registrationNo));
     }
     const Row details =
         visitDetails(tables, visit, stamp, registrationCode, result.diseaseCode, rules);
-    result.newVisit = !stored;
+    WrittenNumbers numbers;
     if (stored) {
+        numbers = writtenNumbers(*stored);
+        writes << visitUpdate(tables, *stored, details);
+    } else {
+        numbers.fYear = textValue(stamp.currentYear);
+        numbers.patientCode = db::drawnNumber(draws.patientCode);
+        numbers.oldPatientCode = continued.isEmpty() ? numbers.patientCode : QVariant(continued);
+        numbers.snoYear = db::drawnNumber(draws.snoYear);
+        numbers.snoMonth = db::drawnNumber(draws.snoMonth);
+        writes << visitInsert(tables, numbers, details);
+    }
+    const QList<ChargeLine> lines = storedLines(visit.lines, rules.blankNames);
+    writes << linesReplacement(tables, numbers, lines, stamp)
+           << headerReplacement(tables, numbers, visit, lines, stamp, rules);
+    const QList<qint64> drawn = db::commitWithNumbers(
+        transaction, db, draws.draws, writes, givingBackPlace(stamp.userCode));
+
+    result.newVisit = !stored;
+    result.numbers.registrationCode = typedRegistration;
+    if (drawsRegNo)
+        result.numbers.registrationCode = drawnText(drawn, draws.regNo);
+    if (registers) {
+        result.numbers.registrationCode = drawnText(drawn, draws.registrationCode);
+        result.registrationNo = drawnText(drawn, draws.registrationNo);
+    }
+    if (stored) {
+        const QString registration = result.numbers.registrationCode;
         result.numbers = *stored;
-        writes << visitUpdate(tables, result.numbers, details);
+        result.numbers.registrationCode = registration;
     } else {
         result.numbers.fYear = stamp.currentYear;
-        result.numbers.patientCode = QString::number(drawn.patientCode);
+        result.numbers.patientCode = drawnText(drawn, draws.patientCode);
         result.numbers.oldPatientCode =
             continued.isEmpty() ? result.numbers.patientCode : continued;
-        result.numbers.snoYear = QString::number(drawn.snoYear);
-        result.numbers.snoMonth = QString::number(drawn.snoMonth);
-        writes << visitInsert(tables, result.numbers, details);
+        result.numbers.snoYear = drawnText(drawn, draws.snoYear);
+        result.numbers.snoMonth = drawnText(drawn, draws.snoMonth);
     }
-    result.numbers.registrationCode = registrationCode;
-    const QList<ChargeLine> lines = storedLines(visit.lines, rules.blankNames);
-    writes << linesReplacement(tables, result.numbers, lines, stamp)
-           << headerReplacement(tables, result.numbers, visit, lines, stamp, rules)
-           << givingBackPlace(stamp.userCode);
-    transaction.commit(writes);
     return result;
 }
 

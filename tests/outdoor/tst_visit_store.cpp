@@ -4,6 +4,7 @@
 #include <core/text/money_sql.h>
 #include <outdoor/numbering_store.h>
 #include <outdoor/visit_store.h>
+#include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -25,6 +26,7 @@ class tst_visit_store : public QObject
 private slots:
     void newVisitIsStoredAsTheDeskHoldsIt();
     void numbersTakenMeanwhileGiveTheNextFreeOnes();
+    void newVisitIsSavedInOneRoundTrip();
     void returningPatient_data();
     void returningPatient();
     void modifyKeepsTheNumbersAndReplacesLinesAndHeader();
@@ -147,6 +149,26 @@ void tst_visit_store::numbersTakenMeanwhileGiveTheNextFreeOnes()
     QCOMPARE(result.registrationNo, u"2"_s);
     QCOMPARE(row(conn, u"SELECT SnoYear, SnoMonth, RegNo FROM OutDoor WHERE Name = 'SECOND'"_s),
              u"2|2|2"_s);
+}
+
+// On PostgreSQL a new patient's first visit, with its registration, lines and header, the queue
+// place given back and the commit, is one round trip; the commit is on disk when the save returns.
+void tst_visit_store::newVisitIsSavedInOneRoundTrip()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no round trips");
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const auto tables = outdoor::plainTables();
+    outdoor::SaveOutDoorProcedure(conn, tables, samples::firstVisit(u"FIRST"_s), clerk);
+    const qint64 before = db::roundTrips(conn);
+    const auto result =
+        outdoor::SaveOutDoorProcedure(conn, tables, samples::firstVisit(u"SECOND"_s), clerk);
+    QCOMPARE(db::roundTrips(conn) - before, 1);
+    QCOMPARE(result.numbers.snoYear, u"2"_s);
+    QCOMPARE(row(conn, u"SELECT SnoYear, PatientCode, RegNo FROM OutDoor WHERE Name = 'SECOND'"_s),
+             u"2|2|2"_s);
+    QCOMPARE(db::scalar(conn, u"SHOW synchronous_commit"_s)->toString(), u"on"_s);
 }
 
 void tst_visit_store::returningPatient_data()

@@ -1,3 +1,4 @@
+#include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
@@ -23,9 +24,12 @@ class tst_db : public QObject
 private slots:
     void initTestCase();
     void declaredTablesAreCreated();
+    void schemaIsReadInOneStatementAndCompleted();
     void val_data();
     void val();
     void rollbackLeavesNoRows();
+    void transactionBeginsWithItsFirstStatement();
+    void numbersDrawnWithTheRowsFollowTheHighest();
     void uniqueIndexRefusesSecondSerial();
     void twoConnectionsNeverDrawTheSameNumber();
     void scratchTablesArePrivateToTheirConnection();
@@ -50,6 +54,7 @@ void tst_db::initTestCase()
          {},
          {{u"SlNoYear"_s, {u"FYear"_s, u"VAL(SlNo)"_s}, true}}},
         {u"TestScratch"_s, {{u"Ord"_s, Type::Ordinal, 0}, text(u"Col1"_s)}, {}, {}, true},
+        {u"TestGrown"_s, {text(u"A"_s), text(u"B"_s)}, {}, {{u"B"_s, {u"B"_s}}}},
     });
 }
 
@@ -99,6 +104,27 @@ void tst_db::declaredTablesAreCreated()
     }
 }
 
+// A database made by an earlier version gets the columns and indexes declared since; what it
+// holds is read from the catalogue in one statement (on PostgreSQL one round trip with the BEGIN,
+// and one for the commit when nothing is missing).
+void tst_db::schemaIsReadInOneStatementAndCompleted()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const qint64 before = db::roundTrips(conn);
+    QCOMPARE(db::createMissing(conn), false);
+    if (support::Fixture::postgres())
+        QCOMPARE(db::roundTrips(conn) - before, 2);
+
+    db::run(conn, u"DROP TABLE TestGrown"_s);
+    db::run(conn, u"CREATE TABLE TestGrown (A TEXT)"_s);
+    db::run(conn, u"INSERT INTO TestGrown (A) VALUES ('kept')"_s);
+    QCOMPARE(db::createMissing(conn), false);
+    QCOMPARE(db::columnNames(conn, u"TestGrown"_s).size(), 2);
+    QVERIFY(db::indexExists(conn, u"ix_testgrown_b"_s));
+    QCOMPARE(fixture.count(u"TestGrown"_s, u"A = 'kept' AND B = ''"_s), 1);
+}
+
 void tst_db::val_data()
 {
     QTest::addColumn<QString>("input");
@@ -138,6 +164,77 @@ void tst_db::rollbackLeavesNoRows()
     } catch (const db::Error &) {
     }
     QCOMPARE(fixture.count(u"TestSerial"_s), 0);
+}
+
+// On PostgreSQL a transaction's BEGIN goes with its first statement, and one that did nothing
+// sends nothing; on both, a transaction whose later statement fails keeps nothing.
+void tst_db::transactionBeginsWithItsFirstStatement()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const QString insert = u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s;
+    const bool postgres = support::Fixture::postgres();
+    qint64 before = db::roundTrips(conn);
+    {
+        db::Transaction nothing(conn);
+        nothing.commit();
+    }
+    {
+        db::Transaction left(conn);
+    }
+    if (postgres)
+        QCOMPARE(db::roundTrips(conn) - before, 0);
+
+    before = db::roundTrips(conn);
+    {
+        db::Transaction transaction(conn);
+        db::run(conn, insert, {u"1"_s, u"2026"_s});
+        if (postgres)
+            QCOMPARE(db::roundTrips(conn) - before, 1);
+        QVERIFY_THROWS_EXCEPTION(db::Error, db::run(conn, insert, {u"01"_s, u"2026"_s}));
+    }
+    QCOMPARE(fixture.count(u"TestSerial"_s), 0);
+
+    db::Transaction transaction(conn);
+    transaction.commit({{insert, {u"2"_s, u"2026"_s}}});
+    QCOMPARE(fixture.count(u"TestSerial"_s), 1);
+}
+
+// Rows written under numbers drawn in the same step: each number one above the highest of its
+// scope; a value and a later statement's condition both take it, and the next save gets the next
+// one. On PostgreSQL all of it, the BEGIN and the commit, is one round trip.
+void tst_db::numbersDrawnWithTheRowsFollowTheHighest()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    db::run(conn, u"INSERT INTO TestSerial (SlNo, FYear) VALUES ('7.5', '2025'), ('3', '2026')"_s);
+    db::run(conn, u"INSERT INTO TestGrown (A, B) VALUES ('5', '')"_s);
+    const db::SerialDraw draw{u"TestSerial"_s, u"SlNo"_s, {u"FYear = ?", {u"2026"_s}}};
+    db::SerialDraw overBoth = draw;
+    overBoth.column = u"A"_s;
+    overBoth.table = u"TestGrown"_s;
+    overBoth.scope = {};
+    const auto save = [&] {
+        db::Transaction transaction(conn);
+        return db::commitWithNumbers(
+            transaction,
+            conn,
+            {draw, overBoth},
+            {{u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s,
+              {db::drawnNumber(0), u"2026"_s}},
+             {u"UPDATE TestSerial SET Tag = 1 WHERE SlNo = ? AND FYear = '2026'"_s,
+              {db::drawnNumber(0)}},
+             {u"INSERT INTO TestGrown (A, B) VALUES (?, ?)"_s,
+              {db::drawnNumber(1), db::drawnNumber(0)}}});
+    };
+    const qint64 before = db::roundTrips(conn);
+    QCOMPARE(save(), (QList<qint64>{4, 6}));
+    if (support::Fixture::postgres())
+        QCOMPARE(db::roundTrips(conn) - before, 1);
+    QCOMPARE(save(), (QList<qint64>{5, 7}));
+    QCOMPARE(fixture.count(u"TestSerial"_s, u"FYear = '2026' AND SlNo IN ('4', '5') AND Tag = 1"_s),
+             2);
+    QCOMPARE(fixture.count(u"TestGrown"_s, u"(A = '6' AND B = '4') OR (A = '7' AND B = '5')"_s), 2);
 }
 
 void tst_db::uniqueIndexRefusesSecondSerial()

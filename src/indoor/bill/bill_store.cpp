@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -159,6 +161,39 @@ readTeam(const QSqlDatabase &db, const QString &billNo, const QString &year, con
     return team;
 }
 
+// The name of a master's row whose code is in the column of the bill line `d`: the code matched
+// exactly, else regardless of case, as a code is looked up one at a time (core::nameOfCode).
+QString nameIn(const QString &master, const QString &column)
+{
+    return u"COALESCE((SELECT Name FROM "_s + master + u" WHERE Code = d."_s + column
+           + u"), (SELECT Name FROM "_s + master + u" WHERE UPPER(Code) = UPPER(d."_s + column
+           + u") LIMIT 1))"_s;
+}
+
+// What a line of the kind names: a fixed text, or its item's name in the master of its kind
+// (`named` gives it from the master's table).
+QString itemNameOfKind(int typeCode, const std::function<QString(const QString &)> &named)
+{
+    switch (typeCode) {
+    case 0:
+        return u"Room Charges"_s;
+    case 1:
+        return named(u"HProc"_s);
+    case 2:
+        return u"Operative Procedure"_s;
+    case 3:
+        return named(u"Doctor"_s);
+    case 4:
+        return named(u"Investigation"_s);
+    case 5:
+        return named(u"Equipment"_s);
+    case 6:
+        return u"Others"_s;
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 QString expectedBillNo(const QSqlDatabase &db, const QString &year, BillScope scope)
@@ -251,20 +286,36 @@ readIndoorBill(const QSqlDatabase &db, const QString &billNo, const QString &yea
     bill.userName = db::text(head, 8);
     bill.userCode = db::text(head, 9);
     bill.year = db::text(head, 10);
-    auto lines = db::run(db,
-                         u"SELECT SlNo, DiagCode, InvCode, Qty, Rate, Amount, TypeCode,"
-                         u" Description FROM IndoorBillDetail WHERE BillNo = ? AND Year = ?"
-                         u" ORDER BY SlNo"_s,
-                         {bill.billNo, bill.year});
-    while (lines.next())
-        bill.lines.append({int(db::integer(lines, 0)),
-                           db::text(lines, 1),
-                           db::text(lines, 2),
-                           db::number(lines, 3),
-                           core::moneyOrZero(lines, 4),
-                           core::moneyOrZero(lines, 5),
-                           int(db::integer(lines, 6)),
-                           db::text(lines, 7)});
+    // The lines with the names their masters give them, all in one statement.
+    auto lines =
+        db::run(db,
+                u"SELECT SlNo, DiagCode, InvCode, Qty, Rate, Amount, TypeCode, Description,"
+                u" CASE TypeCode WHEN 1 THEN "_s
+                    + nameIn(u"HProc"_s, u"InvCode"_s) + u" WHEN 3 THEN "_s
+                    + nameIn(u"Doctor"_s, u"InvCode"_s) + u" WHEN 4 THEN "_s
+                    + nameIn(u"Investigation"_s, u"InvCode"_s) + u" WHEN 5 THEN "_s
+                    + nameIn(u"Equipment"_s, u"InvCode"_s) + u" END, CASE WHEN TypeCode = 4 THEN "_s
+                    + nameIn(u"Diagnostic"_s, u"DiagCode"_s)
+                    + u" END FROM IndoorBillDetail d WHERE BillNo = ? AND Year = ?"
+                      u" ORDER BY SlNo"_s,
+                {bill.billNo, bill.year});
+    while (lines.next()) {
+        const BillLine line{int(db::integer(lines, 0)),
+                            db::text(lines, 1),
+                            db::text(lines, 2),
+                            db::number(lines, 3),
+                            core::moneyOrZero(lines, 4),
+                            core::moneyOrZero(lines, 5),
+                            int(db::integer(lines, 6)),
+                            db::text(lines, 7)};
+        const QString named = line.invCode.trimmed().isEmpty() ? QString() : db::text(lines, 8);
+        BillLineNames names;
+        names.item = itemNameOfKind(line.typeCode, [&](const QString &) { return named; });
+        if (line.typeCode == 4 && !line.diagCode.trimmed().isEmpty())
+            names.centre = db::text(lines, 9);
+        bill.lines.append(line);
+        bill.lineNames.append(names);
+    }
     bill.mainDoctors = readTeam(db, bill.billNo, bill.year, u"MainDoctor"_s);
     bill.assistants = readTeam(db, bill.billNo, bill.year, u"AssistantDoctor"_s);
     return bill;
@@ -322,22 +373,12 @@ QString getTypeOfBill(int typeCode)
 
 QString getInvestigation(const QSqlDatabase &db, const QString &itemCode, const QString &typeCode)
 {
-    const auto named = [&](const QString &table) { return core::nameOfCode(db, table, itemCode); };
-    if (typeCode == u"0")
-        return u"Room Charges"_s;
-    if (typeCode == u"1")
-        return named(u"HProc"_s);
-    if (typeCode == u"2")
-        return u"Operative Procedure"_s;
-    if (typeCode == u"3")
-        return named(u"Doctor"_s);
-    if (typeCode == u"4")
-        return named(u"Investigation"_s);
-    if (typeCode == u"5")
-        return named(u"Equipment"_s);
-    if (typeCode == u"6")
-        return u"Others"_s;
-    return {};
+    bool number = false;
+    const int kind = typeCode.toInt(&number);
+    if (!number || QString::number(kind) != typeCode)
+        return {};
+    return itemNameOfKind(
+        kind, [&](const QString &table) { return core::nameOfCode(db, table, itemCode); });
 }
 
 } // namespace indoor

@@ -29,6 +29,14 @@ struct BillLine
     QString description;
 };
 
+// What a stored line names, read with its bill: what its kind and item code name
+// (getInvestigation), and for an investigation the name of its centre.
+struct BillLineNames
+{
+    QString item;
+    QString centre;
+};
+
 // A doctor of the operating team with his share.
 struct TeamMember
 {
@@ -50,6 +58,7 @@ struct IndoorBill
     QString userCode;
     QString year;
     QList<BillLine> lines;
+    QList<BillLineNames> lineNames; // of each line, when the bill was read
     QList<TeamMember> mainDoctors;
     QList<TeamMember> assistants;
     bool withTeam = true; // the team is written; false leaves a stored bill's team as it is

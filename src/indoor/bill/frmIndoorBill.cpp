@@ -430,19 +430,19 @@ void frmIndoorBill::showBill(const IndoorBill &bill)
 
     msgBill->clearLines();
     int serial = 0;
-    for (const BillLine &stored : bill.lines) {
+    for (qsizetype i = 0; i < bill.lines.size(); ++i) {
+        const BillLine &stored = bill.lines.at(i);
+        const BillLineNames names = bill.lineNames.value(i);
         const int type = stored.typeCode;
         // Typed lines show their text; the others the master's present name for the code.
         const bool typed = type == 2 || (type >= 6 && type <= 9) || type == 12;
-        kit::ChargeGrid::Line line(
-            typed ? stored.description
-                  : getInvestigation(cn, stored.invCode, QString::number(type)),
-            stored.amount,
-            stored.invCode,
-            type,
-            stored.diagCode);
+        kit::ChargeGrid::Line line(typed ? stored.description : names.item,
+                                   stored.amount,
+                                   stored.invCode,
+                                   type,
+                                   stored.diagCode);
         if (type == 4)
-            line.centreName = core::nameOfCode(cn, u"Diagnostic"_s, stored.diagCode);
+            line.centreName = names.centre;
         line.rate = stored.rate.toString();
         line.qty = core::generalFormat(stored.qty);
         const int row = msgBill->appendLine(line, ++serial);

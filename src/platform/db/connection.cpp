@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSettings>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -165,6 +165,11 @@ void installFunctions(const QSqlDatabase &db)
     if (isPostgres(db)) {
         // Workstations that connect at the same moment take turns: two creating the function
         // at once would collide in the catalogue.
+        const QString present = u"SELECT COUNT(*) FROM pg_proc p JOIN pg_namespace n"
+                                u" ON n.oid = p.pronamespace"
+                                u" WHERE p.proname = 'val' AND n.nspname = current_schema()"_s;
+        if (const auto found = scalar(db, present); found && found->toInt() >= 2)
+            return; // as on every start after the first, without taking turns
         constexpr qint64 functionsLock = 0x48535056414c; // any number, the same everywhere
         run(db, u"SELECT pg_advisory_lock(?)"_s, {functionsLock});
         const auto unlock = qScopeGuard([&db] {
@@ -174,11 +179,7 @@ void installFunctions(const QSqlDatabase &db)
                 // a lost connection has given the lock back already
             }
         });
-        const auto present = scalar(db,
-                                    u"SELECT COUNT(*) FROM pg_proc p JOIN pg_namespace n"
-                                    u" ON n.oid = p.pronamespace"
-                                    u" WHERE p.proname = 'val' AND n.nspname = current_schema()"_s);
-        if (present && present->toInt() >= 2)
+        if (const auto found = scalar(db, present); found && found->toInt() >= 2)
             return;
         // Created once per schema; the expression indexes use it, so it must be IMMUTABLE.
         run(db, uR"(CREATE OR REPLACE FUNCTION val(t text) RETURNS double precision
@@ -294,9 +295,12 @@ void close(const QString &name)
 void reopenIfLost(const QSqlDatabase &db)
 {
     const QString name = db.connectionName();
-    // Qt's driver reports a connection the server ended as not open.
-    if (!isPostgres(db) || (!postgres::isLost(name) && db.isOpen()) || inTransaction(db))
+    // Qt's driver reports a connection the server ended as not open. A transaction whose BEGIN
+    // has not gone yet has done nothing, so it may go on a connection opened again.
+    const bool begun = inTransaction(db) && !postgres::beginPending(name);
+    if (!isPostgres(db) || (!postgres::isLost(name) && db.isOpen()) || begun)
         return;
+    const bool beginPending = postgres::beginPending(name);
     Opened how;
     {
         const QMutexLocker lock(&openedMutex);
@@ -312,6 +316,7 @@ void reopenIfLost(const QSqlDatabase &db)
     }
     postgres::resetSession(name);
     setUp(again, how.config, how.readOnly);
+    postgres::beginWithNextStatement(name, beginPending);
 }
 
 qint64 roundTrips(const QSqlDatabase &db)

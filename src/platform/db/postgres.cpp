@@ -50,11 +50,12 @@ class Result;
 struct Session
 {
     QHash<QByteArray, Statement> statements;
-    Result *streaming = nullptr; // the result whose rows the server is still sending
+    Result *streaming = nullptr;   // the result whose rows the server is still sending
     bool firstRowsPlanned = false; // the server plans for the first rows (see planFor)
     quint64 uses = 0;
     int nextName = 0;
     bool lost = false;
+    bool beginPending = false; // a transaction began that the server has not been told of yet
     qint64 roundTrips = 0;
 };
 
@@ -326,9 +327,11 @@ public:
     {}
     ~Result() override { clearResult(); }
 
-    // Runs the statements one after another in one round trip; this result becomes the last
-    // one's, or the error of the first that failed (those after it do not run).
-    bool runTogether(const QList<std::pair<QString, QVariantList>> &statements);
+    // Runs the statements one after another in one round trip; this result becomes the one of
+    // the statement `resultOf` (the last one's when -1), or the error of the first that failed
+    // (those after it do not run).
+    bool runTogether(const QList<std::pair<QString, QVariantList>> &statements,
+                     qsizetype resultOf = -1);
 
     // Takes in the rows the server has still to send, so that another statement can run on the
     // connection; they are read from here afterwards.
@@ -355,7 +358,10 @@ protected:
             return failNoConnection();
         makeWay(conn);
         ++m_session->roundTrips;
-        const bool ok = finish(PQexec(conn, sql.toUtf8().constData()));
+        // A transaction's BEGIN goes with its first statement.
+        const QByteArray begin = m_session->beginPending ? "BEGIN; " : "";
+        m_session->beginPending = false;
+        const bool ok = finish(PQexec(conn, (begin + sql.toUtf8()).constData()));
         // A changed table may change what a prepared statement returns: start again afresh.
         if (ok
             && (startsWithWord(sql, "ALTER"_L1) || startsWithWord(sql, "DROP"_L1)
@@ -398,10 +404,7 @@ protected:
     bool fetchNext() override { return m_streams ? nextStreamed() : fetch(at() + 1); }
 
     // Unknown until the last row came, for rows that come as the server sends them.
-    int size() override
-    {
-        return isSelect() && m_result && !m_streams ? PQntuples(m_result) : -1;
-    }
+    int size() override { return isSelect() && m_result && !m_streams ? PQntuples(m_result) : -1; }
 
     int numRowsAffected() override
     {
@@ -471,6 +474,7 @@ private:
     void planFor(PGconn *conn, bool firstRows);
 
     bool startStream(const Plan &plan, PGconn *conn);
+    void sendBegin(PGconn *conn);
     bool nextStreamed();
     PGresult *nextOfStream();
     void endOfStream(PGconn *conn);
@@ -488,12 +492,12 @@ private:
     std::shared_ptr<Session> m_session;
     PGresult *m_result = nullptr;
     QString m_prepared;
-    const bool m_streams = false; // rows come as the server sends them, one result per row
+    const bool m_streams = false;   // rows come as the server sends them, one result per row
     const bool m_firstSoon = false; // the statement is planned to send its first rows soon
-    bool m_streaming = false;     // the server is still sending this result's rows
-    bool m_firstUnread = false;   // the row of m_result came with the execution, not yet read
-    bool m_ended = false;         // the last row was read, or an error ended the rows
-    bool m_cancelable = false;    // started outside a transaction: stopping it harms nothing
+    bool m_streaming = false;       // the server is still sending this result's rows
+    bool m_firstUnread = false;     // the row of m_result came with the execution, not yet read
+    bool m_ended = false;           // the last row was read, or an error ended the rows
+    bool m_cancelable = false;      // started outside a transaction: stopping it harms nothing
     std::deque<PGresult *> m_taken; // rows taken in while another statement ran
 };
 
@@ -539,7 +543,7 @@ PGresult *Result::send(const Plan &plan, PGconn *conn)
         ++m_session->roundTrips;
     }
     if (sendPlanned(conn, plan) != 1)
-        return nullptr; // the connection's error tells why
+        return nullptr;         // the connection's error tells why
     PGresult *result = nullptr; // the statement's answer: its one result
     while (PGresult *next = PQgetResult(conn)) {
         if (result)
@@ -561,11 +565,25 @@ bool Result::exec()
     PGconn *conn = connection();
     if (!conn)
         return failNoConnection();
+    // A transaction's BEGIN goes with its first statement, in the same round trip.
+    if (m_session->beginPending && !m_streams)
+        return runTogether({{m_prepared, boundValues()}});
     makeWay(conn);
     const auto planned = plan(m_prepared, boundValues(), conn);
     if (!planned)
         return false;
     return m_streams ? startStream(*planned, conn) : finish(send(*planned, conn));
+}
+
+// A streamed statement that opens a transaction sends its BEGIN alone first: the stream's
+// settings depend on whether a transaction is open.
+void Result::sendBegin(PGconn *conn)
+{
+    if (!m_session->beginPending)
+        return;
+    m_session->beginPending = false;
+    ++m_session->roundTrips;
+    PQclear(PQexec(conn, "BEGIN"));
 }
 
 // A statement whose rows are read in the order of its indexes as they come can be planned to
@@ -581,8 +599,7 @@ void Result::planFor(PGconn *conn, bool firstRows)
         return;
     QByteArray settings;
     if (firstRows) {
-        const QByteArray set = PQtransactionStatus(conn) == PQTRANS_INTRANS ? "SET LOCAL "
-                                                                             : "SET ";
+        const QByteArray set = PQtransactionStatus(conn) == PQTRANS_INTRANS ? "SET LOCAL " : "SET ";
         for (const char *setting : {"enable_hashjoin = off",
                                     "enable_mergejoin = off",
                                     "enable_hashagg = off",
@@ -605,6 +622,7 @@ void Result::planFor(PGconn *conn, bool firstRows)
 // A streamed statement is never a prepared one (see plan()).
 bool Result::startStream(const Plan &plan, PGconn *conn)
 {
+    sendBegin(conn);
     planFor(conn, m_firstSoon);
     ++m_session->roundTrips;
     m_cancelable = PQtransactionStatus(conn) == PQTRANS_IDLE;
@@ -725,21 +743,32 @@ void Result::abandonStream()
     endOfStream(conn);
 }
 
-bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statements)
+bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statements,
+                         qsizetype resultOf)
 {
     clearResult();
-    setQuery(statements.isEmpty() ? QString() : statements.constLast().first);
+    if (resultOf < 0)
+        resultOf = statements.size() - 1;
+    setQuery(statements.isEmpty() ? QString() : statements.at(resultOf).first);
     PGconn *conn = connection();
     if (!conn)
         return failNoConnection();
     makeWay(conn);
     std::vector<Plan> plans;
+    // A transaction's BEGIN goes with its first statements.
+    if (m_session->beginPending) {
+        Plan begin;
+        begin.sql = "BEGIN";
+        plans.push_back(std::move(begin));
+        ++resultOf;
+    }
     for (const auto &[sql, values] : statements) {
         auto planned = plan(sql, values, conn);
         if (!planned)
             return false;
         plans.push_back(std::move(*planned));
     }
+    m_session->beginPending = false;
     if (PQenterPipelineMode(conn) != 1)
         return fail(nullptr, conn);
     ++m_session->roundTrips;
@@ -760,8 +789,9 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
         return fail(nullptr, conn);
     }
     PGresult *failure = nullptr;
-    PGresult *last = nullptr;
+    PGresult *last = nullptr; // the result kept: the one of resultOf
     bool broken = false;
+    bool rolledBack = false; // a COMMIT only ended a transaction that an error had ended
     for (const auto &[plan, isPrepare] : answers) {
         PGresult *result = PQgetResult(conn);
         if (!result) {
@@ -772,9 +802,12 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
         const bool failed = status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
         if (failed && isPrepare)
             m_session->statements.remove(plan->sql);
+        if (!failed && !isPrepare && plan->sql == "COMMIT"
+            && qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0)
+            rolledBack = true;
         if (failed && status != PGRES_PIPELINE_ABORTED && !failure)
             failure = result;
-        else if (!failed && !isPrepare && plan == &plans.back())
+        else if (!failed && !isPrepare && plan == &plans[size_t(resultOf)])
             last = result;
         else
             PQclear(result);
@@ -791,6 +824,14 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
         if (last)
             PQclear(last);
         return fail(failure, conn);
+    }
+    if (rolledBack) {
+        if (last)
+            PQclear(last);
+        setLastError(QSqlError(u"The transaction was rolled back: a statement in it failed."_s,
+                               {},
+                               QSqlError::TransactionError));
+        return false;
     }
     return finish(last);
 }
@@ -922,13 +963,26 @@ void takeInStreams(const QString &connectionName)
 }
 
 QSqlQuery runTogether(const QSqlDatabase &db,
-                      const QList<std::pair<QString, QVariantList>> &statements)
+                      const QList<std::pair<QString, QVariantList>> &statements,
+                      qsizetype resultOf)
 {
     auto *result = new Result(db, sessionOf(db.connectionName()));
     QSqlQuery query(result);
     query.setForwardOnly(true);
-    result->runTogether(statements);
+    result->runTogether(statements, resultOf);
     return query;
+}
+
+void beginWithNextStatement(const QString &connectionName, bool pending)
+{
+    sessionOf(connectionName)->beginPending = pending;
+}
+
+bool beginPending(const QString &connectionName)
+{
+    const QMutexLocker lock(&sessionsMutex);
+    const auto session = sessions.value(connectionName);
+    return session && session->beginPending;
 }
 
 void resetSession(const QString &connectionName)

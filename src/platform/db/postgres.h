@@ -27,10 +27,17 @@ QSqlResult *createResult(const QSqlDatabase &db, Rows rows = Rows::Whole);
 void takeInStreams(const QString &connectionName);
 
 // Runs the statements one after another in one round trip (the server's pipeline). The result
-// is the last statement's, or holds the error of the first that failed; those after it do not
-// run.
+// is the statement `resultOf`'s (the last one's when -1), or holds the error of the first that
+// failed; those after it do not run.
 QSqlQuery runTogether(const QSqlDatabase &db,
-                      const QList<std::pair<QString, QVariantList>> &statements);
+                      const QList<std::pair<QString, QVariantList>> &statements,
+                      qsizetype resultOf = -1);
+
+// A transaction begun on the connection is told to the server with the next statement, in the
+// same round trip (pending), or is not to be told any more (it ended before any statement).
+void beginWithNextStatement(const QString &connectionName, bool pending);
+// True while a transaction has begun that the server has not been told of.
+bool beginPending(const QString &connectionName);
 
 // Forgets what the server held for the connection (prepared statements, a lost connection):
 // after the connection was opened again, or closed.

@@ -84,6 +84,39 @@ void checkValues(const QVariantList &values)
     }
 }
 
+// Runs the first statements of a transaction on PostgreSQL, which carry its BEGIN: when they find
+// the connection lost, nothing of the transaction was done, so they run once more on the
+// connection opened again.
+template<typename Run>
+QSqlQuery beginningAgainIfLost(const QSqlDatabase &db, const Run &run)
+{
+    const bool begins = isPostgres(db) && postgres::beginPending(db.connectionName());
+    try {
+        return run();
+    } catch (const Error &error) {
+        if (!begins || !error.isConnectionLost())
+            throw;
+        postgres::beginWithNextStatement(db.connectionName(), true);
+        return run();
+    }
+}
+
+QSqlQuery runOnce(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    if (values.isEmpty()) { // statements without values (DDL, SET) run unprepared
+        QSqlQuery query = newQuery(db);
+        query.setForwardOnly(true);
+        if (!query.exec(sql))
+            throw failure(query, sql);
+        return query;
+    }
+    auto query = prepare(db, sql);
+    for (const auto &value : values)
+        query.addBindValue(value);
+    exec(query);
+    return query;
+}
+
 } // namespace
 
 QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
@@ -104,18 +137,7 @@ void exec(QSqlQuery &query)
 
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
-    if (values.isEmpty()) { // statements without values (DDL, SET) run unprepared
-        QSqlQuery query = newQuery(db);
-        query.setForwardOnly(true);
-        if (!query.exec(sql))
-            throw failure(query, sql);
-        return query;
-    }
-    auto query = prepare(db, sql);
-    for (const auto &value : values)
-        query.addBindValue(value);
-    exec(query);
-    return query;
+    return beginningAgainIfLost(db, [&] { return runOnce(db, sql, values); });
 }
 
 void updateOneRow(const QSqlDatabase &db,
@@ -183,25 +205,34 @@ Statement updateStatement(const QString &table,
             values + conditionValues};
 }
 
-QSqlQuery runTogether(const QSqlDatabase &db, const QList<Statement> &statements)
+QSqlQuery
+runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetype resultOf)
 {
     if (statements.isEmpty())
         return QSqlQuery();
+    if (resultOf < 0)
+        resultOf = statements.size() - 1;
     for (const auto &statement : statements) // before any of them runs
         checkValues(statement.values);
     if (!isPostgres(db)) {
-        for (qsizetype i = 0; i + 1 < statements.size(); ++i)
-            run(db, statements.at(i).sql, statements.at(i).values);
-        return run(db, statements.constLast().sql, statements.constLast().values);
+        QSqlQuery kept;
+        for (qsizetype i = 0; i < statements.size(); ++i) {
+            auto query = run(db, statements.at(i).sql, statements.at(i).values);
+            if (i == resultOf)
+                kept = std::move(query);
+        }
+        return kept;
     }
-    reopenIfLost(db);
     QList<std::pair<QString, QVariantList>> pairs;
     for (const auto &statement : statements)
         pairs.append({statement.sql, statement.values});
-    auto query = postgres::runTogether(db, pairs);
-    if (!query.isActive())
-        throw Error::fromSql(query.lastError(), query.lastQuery(), true);
-    return query;
+    return beginningAgainIfLost(db, [&] {
+        reopenIfLost(db);
+        auto query = postgres::runTogether(db, pairs, resultOf);
+        if (!query.isActive())
+            throw Error::fromSql(query.lastError(), query.lastQuery(), true);
+        return query;
+    });
 }
 
 namespace {

@@ -61,9 +61,10 @@ Statement updateStatement(const QString &table,
 
 // Runs statements one after another as one step: on PostgreSQL in one round trip, the server
 // running each in turn (a statement sees what those before it did and the locks they took).
-// Returns the last statement's result; throws the Error of the first that fails, and those after
-// it do not run.
-QSqlQuery runTogether(const QSqlDatabase &db, const QList<Statement> &statements);
+// Returns the result of the statement `resultOf` (the last one's when -1); throws the Error of
+// the first that fails, and those after it do not run.
+QSqlQuery
+runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetype resultOf = -1);
 
 // A yes/no value as stored: 0 or 1.
 inline int yn(bool value)

@@ -51,45 +51,60 @@ QString indexPart(const QString &part)
     return isPlainName(part) ? quoted(part) : u"("_s + part + u")"_s;
 }
 
-// What the database holds, read from its catalogue at once: the tables with their columns and
-// the indexes, all names in lower case.
-struct Catalogue
+// The program's tables as the database holds them, read from its catalogue in one statement:
+// the columns of each table and the names of the indexes, all in lower case.
+struct PresentSchema
 {
     QHash<QString, QSet<QString>> columns; // by table
     QSet<QString> indexes;
 };
 
-Catalogue readCatalogue(const QSqlDatabase &db)
+PresentSchema presentSchema(const QSqlDatabase &db)
 {
-    Catalogue catalogue;
-    const bool postgres = isPostgres(db);
-    auto columns = run(db,
-                       postgres ? u"SELECT table_name, column_name FROM information_schema.columns"
-                                  u" WHERE table_schema = current_schema()"_s
-                                : u"SELECT m.name, p.name FROM sqlite_master m"
-                                  u" JOIN pragma_table_info(m.name) p WHERE m.type = 'table'"_s);
-    while (columns.next())
-        catalogue.columns[columns.value(0).toString().toLower()].insert(
-            columns.value(1).toString().toLower());
-    auto indexes = run(db,
-                       postgres ? u"SELECT indexname FROM pg_indexes"
-                                  u" WHERE schemaname = current_schema()"_s
-                                : u"SELECT name FROM sqlite_master WHERE type = 'index'"_s);
-    while (indexes.next())
-        catalogue.indexes.insert(indexes.value(0).toString().toLower());
-    return catalogue;
+    const QString sql =
+        isPostgres(db) ? u"SELECT c.relname, c.relkind = 'i', a.attname FROM pg_class c"
+                         u" JOIN pg_namespace n ON n.oid = c.relnamespace"
+                         u" LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND c.relkind <> 'i'"
+                         u" AND a.attnum > 0 AND NOT a.attisdropped"
+                         u" WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'i')"_s
+                       : u"SELECT m.name, m.type = 'index', p.name FROM sqlite_master m"
+                         u" LEFT JOIN pragma_table_info(m.name) p ON m.type = 'table'"
+                         u" WHERE m.type IN ('table', 'index')"_s;
+    PresentSchema present;
+    auto rows = run(db, sql);
+    while (rows.next()) {
+        const QString name = rows.value(0).toString().toLower();
+        if (rows.value(1).toBool()) {
+            present.indexes.insert(name);
+            continue;
+        }
+        auto &columns = present.columns[name];
+        if (!rows.value(2).isNull())
+            columns.insert(rows.value(2).toString().toLower());
+    }
+    return present;
 }
 
-// A database made by an earlier version gains the columns declared since.
-void addMissingColumns(const QSqlDatabase &db, const Table &table, const QSet<QString> &present)
+// What a table lacks of its declaration: all of it when it is missing, else the columns and
+// indexes declared since the database was made.
+QStringList missingOf(const Table &table, const PresentSchema &present, bool postgres)
 {
+    const QStringList create = createStatements(table, postgres);
+    const auto columns = present.columns.constFind(table.name.toLower());
+    if (columns == present.columns.constEnd())
+        return create;
+    QStringList missing;
     for (const auto &column : table.columns) {
-        if (present.contains(column.name.toLower()) || column.type == Type::Ordinal)
+        if (columns->contains(column.name.toLower()) || column.type == Type::Ordinal)
             continue;
-        run(db,
-            u"ALTER TABLE "_s + quoted(table.name) + u" ADD COLUMN "_s + quoted(column.name) + u' '
-                + columnType(column, isPostgres(db)));
+        missing << u"ALTER TABLE "_s + quoted(table.name) + u" ADD COLUMN "_s + quoted(column.name)
+                       + u' ' + columnType(column, postgres);
     }
+    for (qsizetype i = 0; i < table.indexes.size(); ++i) {
+        if (!present.indexes.contains(indexName(table, table.indexes.at(i)).toLower()))
+            missing << create.at(i + 1);
+    }
+    return missing;
 }
 
 } // namespace
@@ -202,27 +217,24 @@ bool indexExists(const QSqlDatabase &db, const QString &name)
     return found && found->toInt() > 0;
 }
 
-// Only what the catalogue lacks is made, so that a start on a prepared database costs two
-// reads of the catalogue.
+// Only what the catalogue lacks is made, so that a start on a prepared database costs one read
+// of the catalogue.
 bool createMissing(const QSqlDatabase &db)
 {
     const bool postgres = isPostgres(db);
     Transaction transaction(db);
-    const Catalogue catalogue = readCatalogue(db);
-    const bool fresh = !catalogue.columns.contains(u"user"_s);
+    const PresentSchema present = presentSchema(db);
+    const bool fresh = !present.columns.contains(u"user"_s);
+    QStringList missing;
     for (const auto &table : std::as_const(registry())) {
-        if (table.temporary)
-            continue;
-        const QStringList statements = createStatements(table, postgres);
-        const auto present = catalogue.columns.constFind(table.name.toLower());
-        if (present == catalogue.columns.cend())
-            run(db, statements.first());
-        else
-            addMissingColumns(db, table, *present);
-        for (qsizetype i = 0; i < table.indexes.size(); ++i) {
-            if (!catalogue.indexes.contains(indexName(table, table.indexes.at(i))))
-                run(db, statements.at(i + 1));
-        }
+        if (!table.temporary)
+            missing += missingOf(table, present, postgres);
+    }
+    if (postgres && !missing.isEmpty()) { // all in one round trip
+        run(db, missing.join(u"; "_s));
+    } else {
+        for (const auto &statement : std::as_const(missing))
+            run(db, statement);
     }
     transaction.commit();
     return fresh;

@@ -5,8 +5,8 @@
 #include "postgres.h"
 #include "query.h"
 
+#include <QHash>
 #include <QMutex>
-#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -14,17 +14,24 @@ namespace platform::db {
 
 namespace {
 
-// Connections (by name) that have an open transaction; workstations in tests run on threads.
+// Connections (by name) that have an open transaction, and whether it holds drawn numbers;
+// workstations in tests run on threads.
 QMutex openMutex;
-QSet<QString> openNames;
+QHash<QString, bool> openNames;
 
 void markOpen(const QString &name, bool open)
 {
     const QMutexLocker lock(&openMutex);
     if (open)
-        openNames.insert(name);
+        openNames.insert(name, false);
     else
         openNames.remove(name);
+}
+
+bool holdsNumbers(const QString &name)
+{
+    const QMutexLocker lock(&openMutex);
+    return openNames.value(name, false);
 }
 
 } // namespace
@@ -35,24 +42,23 @@ bool inTransaction(const QSqlDatabase &db)
     return openNames.contains(db.connectionName());
 }
 
+void markNumbersHeld(const QSqlDatabase &db)
+{
+    const QMutexLocker lock(&openMutex);
+    const auto open = openNames.find(db.connectionName());
+    if (open != openNames.end())
+        *open = true;
+}
+
 Transaction::Transaction(const QSqlDatabase &db)
     : m_db(db)
 {
     if (inTransaction(db))
         return;
-    if (isPostgres(db)) {
-        try {
-            run(m_db, u"BEGIN"_s);
-        } catch (const Error &error) {
-            // A connection found lost before anything was done is opened again for this
-            // transaction, once.
-            if (!error.isConnectionLost())
-                throw;
-            run(m_db, u"BEGIN"_s);
-        }
-    } else {
+    if (isPostgres(db))
+        postgres::beginWithNextStatement(db.connectionName(), true);
+    else
         run(m_db, u"BEGIN IMMEDIATE"_s);
-    }
     m_owner = true;
     markOpen(db.connectionName(), true);
 }
@@ -61,10 +67,17 @@ Transaction::~Transaction()
 {
     if (!m_owner || m_done)
         return;
-    markOpen(m_db.connectionName(), false);
-    // A lost connection took its transaction with it; a destructor never opens one again.
-    if (isPostgres(m_db) && (postgres::isLost(m_db.connectionName()) || !m_db.isOpen()))
-        return;
+    const QString name = m_db.connectionName();
+    markOpen(name, false);
+    if (isPostgres(m_db)) {
+        if (postgres::beginPending(name)) { // the server never heard of it
+            postgres::beginWithNextStatement(name, false);
+            return;
+        }
+        // A lost connection took its transaction with it; a destructor never opens one again.
+        if (postgres::isLost(name) || !m_db.isOpen())
+            return;
+    }
     try {
         run(m_db, u"ROLLBACK"_s);
     } catch (const Error &error) {
@@ -72,17 +85,36 @@ Transaction::~Transaction()
     }
 }
 
-void Transaction::commit(const QList<Statement> &last)
+QSqlQuery Transaction::commit(const QList<Statement> &last, qsizetype resultOf)
 {
     if (m_done)
-        return;
-    if (!m_owner) {
-        runTogether(m_db, last);
-        return;
+        return QSqlQuery();
+    if (!m_owner)
+        return last.isEmpty() ? QSqlQuery() : runTogether(m_db, last, resultOf);
+    const QString name = m_db.connectionName();
+    const bool postgres = isPostgres(m_db);
+    if (postgres && last.isEmpty() && postgres::beginPending(name)) { // nothing was done
+        postgres::beginWithNextStatement(name, false);
+        m_done = true;
+        markOpen(name, false);
+        return QSqlQuery();
     }
-    runTogether(m_db, last + QList<Statement>{{u"COMMIT"_s}});
+    QList<Statement> statements = last;
+    // Numbers others wait for are given back when the commit is seen, before it is on disk;
+    // the statement after the commit then waits for the disk, in the same round trip: a
+    // transaction of its own that writes a record of a few bytes to the server's log and commits
+    // it as every commit is, on disk, with everything logged before it (the save's commit
+    // included). A transaction that writes nothing would not wait for the disk.
+    const bool early = postgres && holdsNumbers(name);
+    if (early)
+        statements.append({u"SELECT set_config('synchronous_commit', 'off', true)"_s});
+    statements.append({u"COMMIT"_s});
+    if (early)
+        statements.append({u"SELECT pg_logical_emit_message(true, 'hospital', 'saved')"_s});
+    auto query = runTogether(m_db, statements, resultOf < 0 ? statements.size() - 1 : resultOf);
     m_done = true;
-    markOpen(m_db.connectionName(), false);
+    markOpen(name, false);
+    return query;
 }
 
 } // namespace platform::db

@@ -9,6 +9,7 @@ namespace platform::db {
 // One save, all rows or none. commit() keeps everything; leaving the scope without it, or
 // throwing, rolls back. On SQLite the transaction starts IMMEDIATE, so two workstations queue
 // their writes at the database's own lock (bounded by the busy timeout) instead of failing late.
+// On PostgreSQL the BEGIN goes with the transaction's first statements, in their round trip.
 // A guard opened while the connection already has one joins it: the outermost owns the commit.
 class Transaction
 {
@@ -19,8 +20,9 @@ public:
     Transaction &operator=(const Transaction &) = delete;
 
     // Runs the save's last statements, if any, and commits: on PostgreSQL in one round trip.
-    // A guard that joined another runs the statements only.
-    void commit(const QList<Statement> &last = {});
+    // Returns the result of the statement `resultOf` of `last` (the last one's when -1). A guard
+    // that joined another runs the statements only.
+    QSqlQuery commit(const QList<Statement> &last = {}, qsizetype resultOf = -1);
 
 private:
     QSqlDatabase m_db;
@@ -30,5 +32,11 @@ private:
 
 // True while the connection is inside a transaction opened by Transaction.
 bool inTransaction(const QSqlDatabase &db);
+
+// The connection's transaction holds serial numbers it drew, which other workstations wait for
+// (PostgreSQL). Its commit then gives them back as soon as its rows can be seen, and waits for
+// the server to have the commit on disk only after that: the save is still acknowledged only
+// once it is on disk, but the next workstation draws while the disk is written.
+void markNumbersHeld(const QSqlDatabase &db);
 
 } // namespace platform::db
