@@ -1,5 +1,9 @@
 #include "windows.h"
 
+#include "frmViewClient.h"
+#include "frmViewPatient.h"
+#include "frmViewPatientListForInvestigation.h"
+
 #include <core/registry/windows.h>
 
 using namespace Qt::StringLiterals;
@@ -11,9 +15,13 @@ void registerWindows(core::WindowRegistry &registry)
     // Known by name; their windows are not part of the program yet.
     for (const auto form : {u"frmSelectPatient", u"frmSearchPatient", u"frmSearchPatientBrisvane"})
         registry.planned(QString::fromUtf16(form));
-    for (const auto form :
-         {u"frmViewPatient", u"frmViewClient", u"frmViewPatientListForInvestigation"})
-        registry.planned(QString::fromUtf16(form)).ownPosition();
+    // The views: a new window each time a command opens one.
+    registry.add(u"frmViewPatient"_s, core::factory<frmViewPatient>()).ownPosition();
+    registry.add(u"frmViewClient"_s, core::factory<frmViewClient>()).ownPosition();
+    registry
+        .add(u"frmViewPatientListForInvestigation"_s,
+             core::factory<frmViewPatientListForInvestigation>())
+        .ownPosition();
 }
 
 } // namespace views
