@@ -51,12 +51,26 @@ void dayList(benchmark::State &state, int list)
     state.counters["rows"] = double(rows);
 }
 
+// The visits of a table dated in a range: the rows a range list reads through.
+double
+visitsBetween(const QSqlDatabase &conn, const QString &table, const QDate &from, const QDate &to)
+{
+    return db::scalar(
+               conn,
+               u"SELECT COUNT(*) FROM %1 WHERE Year||Month||Day BETWEEN ? AND ?"_s.arg(table),
+               {from.toString(u"yyyyMMdd"_s), to.toString(u"yyyyMMdd"_s)})
+        .value_or(0)
+        .toDouble();
+}
+
 // The client view of the busy day's month, every client.
 void clientMonth(benchmark::State &state)
 {
     const auto &generated = hospital(state.range(0));
     const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
     const auto conn = db::connection();
+    state.counters["source rows"] =
+        visitsBetween(conn, u"OutDoorInvestigationOnly"_s, from, from.addMonths(1).addDays(-1));
     qsizetype rows = 0;
     for (auto _ : state)
         rows = views::clientRows(
@@ -71,6 +85,8 @@ void investigationYear(benchmark::State &state)
 {
     const auto &generated = hospital(state.range(0));
     const auto conn = db::connection();
+    state.counters["source rows"] = visitsBetween(
+        conn, u"OutDoor"_s, generated.busyDay.addYears(-1).addDays(1), generated.busyDay);
     qsizetype rows = 0;
     for (auto _ : state)
         rows = views::investigationRows(
@@ -107,21 +123,25 @@ void registerSize(qint64 visits)
 }
 
 // A run's time at the large size within a second or two, and its growth from the small size:
-// of its time when both sizes list the same rows (the busy day), else of its time per row.
-void printGoals(const bench::GoalReporter &reporter, const std::string &name, bool perRow)
+// of its time when both sizes list the same rows (the busy day), else of its time per row of the
+// counter named (the rows listed, or the visits of the range read through).
+void printGoals(const bench::GoalReporter &reporter,
+                const std::string &name,
+                const char *per = nullptr)
 {
     const double small = reporter.milliseconds(name + "/10000");
     const double large = reporter.milliseconds(name + "/1000000");
     const QString what = QString::fromStdString(name);
     bench::GoalReporter::printGoal(what + u", 1000000 visits"_s, large, u"ms"_s, 2000, true);
-    if (!perRow) {
+    if (!per) {
         bench::GoalReporter::printGoal(
             what + u": growth 10000 to 1000000 visits"_s, large / small, u"x"_s, 1.5, true);
         return;
     }
-    const double smallRows = reporter.counter(name + "/10000", "rows");
-    const double largeRows = reporter.counter(name + "/1000000", "rows");
-    bench::GoalReporter::printGoal(what + u": time per row, growth 10000 to 1000000 visits"_s,
+    const double smallRows = reporter.counter(name + "/10000", per);
+    const double largeRows = reporter.counter(name + "/1000000", per);
+    bench::GoalReporter::printGoal(what + u": time per "_s + QString::fromLatin1(per)
+                                       + u", growth 10000 to 1000000 visits"_s,
                                    (large / largeRows) / (small / smallRows),
                                    u"x"_s,
                                    1.5,
@@ -142,9 +162,9 @@ int main(int argc, char **argv)
 
     bench::GoalReporter::printHeading();
     for (const auto &[name, list] : dayLists) // the stays in hospital grow with the hospital
-        printGoals(reporter, name, list == views::IndoorStays);
-    printGoals(reporter, "clientMonth", true);
-    printGoals(reporter, "investigationYear", true);
+        printGoals(reporter, name, list == views::IndoorStays ? "rows" : nullptr);
+    printGoals(reporter, "clientMonth", "source rows");
+    printGoals(reporter, "investigationYear", "source rows");
     if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
         bench::dropBenchDatabase(bench::benchConfig(u"views"_s));
     return 0;
