@@ -123,8 +123,8 @@ void registerSize(qint64 visits)
 }
 
 // A run's time at the large size within a second or two, and its growth from the small size:
-// of its time when both sizes list the same rows (the busy day), else of its time per row of the
-// counter named (the rows listed, or the visits of the range read through).
+// of its time per row of the counter named (the visits of the range read through), else per row
+// listed, or of its time when a size lists none.
 void printGoals(const bench::GoalReporter &reporter,
                 const std::string &name,
                 const char *per = nullptr)
@@ -133,6 +133,10 @@ void printGoals(const bench::GoalReporter &reporter,
     const double large = reporter.milliseconds(name + "/1000000");
     const QString what = QString::fromStdString(name);
     bench::GoalReporter::printGoal(what + u", 1000000 visits"_s, large, u"ms"_s, 2000, true);
+    const bool listsRows = reporter.counter(name + "/10000", "rows") > 0
+                           && reporter.counter(name + "/1000000", "rows") > 0;
+    if (!per && listsRows)
+        per = "rows";
     if (!per) {
         bench::GoalReporter::printGoal(
             what + u": growth 10000 to 1000000 visits"_s, large / small, u"x"_s, 1.5, true);
@@ -161,8 +165,8 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     bench::GoalReporter::printHeading();
-    for (const auto &[name, list] : dayLists) // the stays in hospital grow with the hospital
-        printGoals(reporter, name, list == views::IndoorStays ? "rows" : nullptr);
+    for (const auto &entry : dayLists)
+        printGoals(reporter, entry.first);
     printGoals(reporter, "clientMonth", "source rows");
     printGoals(reporter, "investigationYear", "source rows");
     if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))

@@ -199,9 +199,10 @@ QList<DayStay> staysOn(const QSqlDatabase &db, const QDate &day, StaysOfDay whic
     QString condition = admitted + u" = ?"_s;
     QVariantList values{key};
     if (which == StaysOfDay::InHospital) {
-        condition = admitted
-                    + u" <= ? AND (s.DateDiscYear||s.DateDiscMonth||s.DateDiscDate >= ?"
-                      " OR COALESCE(s.DateDiscYear, '') = '')"_s;
+        // Still in: no discharge date (its stored parts empty).
+        const QString discharged = u"s.DateDiscYear||s.DateDiscMonth||s.DateDiscDate"_s;
+        condition =
+            admitted + u" <= ? AND ("_s + discharged + u" >= ? OR "_s + discharged + u" = '')"_s;
         values = {key, key};
     }
     auto rows = db::run(db,
@@ -266,9 +267,8 @@ QList<ListedVisit> visitsWithInvestigation(const QSqlDatabase &db,
 {
     auto rows = db::run(db,
                         listedVisitSql(u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s)
-                            + u" AND EXISTS (SELECT 1 FROM OutDoorProcBill x"
-                              " WHERE x.PatientCode = v.PatientCode AND x.TypeCode = 4"
-                              " AND x.ProcCode = ?)"
+                            + u" AND v.PatientCode IN (SELECT x.PatientCode FROM OutDoorProcBill x"
+                              " WHERE x.ProcCode = ? AND x.TypeCode = 4)"
                               " ORDER BY VAL(v.SnoYear), v.PatientCode, b.SlNo"_s,
                         {core::dayKey(from), core::dayKey(to), investigationCode});
     return readListedVisits(rows);
