@@ -199,10 +199,12 @@ QList<DayStay> staysOn(const QSqlDatabase &db, const QDate &day, StaysOfDay whic
     QString condition = admitted + u" = ?"_s;
     QVariantList values{key};
     if (which == StaysOfDay::InHospital) {
-        // Still in: no discharge date (its stored parts empty).
+        // Still in: no discharge date (its stored parts empty). The admission date is compared
+        // outside its index, so that the discharge date's index finds the few stays that were
+        // still in on the day rather than every stay admitted before it.
         const QString discharged = u"s.DateDiscYear||s.DateDiscMonth||s.DateDiscDate"_s;
-        condition =
-            admitted + u" <= ? AND ("_s + discharged + u" >= ? OR "_s + discharged + u" = '')"_s;
+        condition = u"COALESCE("_s + admitted + u", '') <= ? AND ("_s + discharged + u" >= ? OR "_s
+                    + discharged + u" = '')"_s;
         values = {key, key};
     }
     auto rows = db::run(db,
