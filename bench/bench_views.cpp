@@ -80,18 +80,27 @@ void clientMonth(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 
+const QString investigation = QStringLiteral("7");
+
 // The patient list of one investigation over the year up to the busy day.
 void investigationYear(benchmark::State &state)
 {
     const auto &generated = hospital(state.range(0));
     const auto conn = db::connection();
-    state.counters["source rows"] = visitsBetween(
-        conn, u"OutDoor"_s, generated.busyDay.addYears(-1).addDays(1), generated.busyDay);
+    // Found through the investigation's lines of every year, which it reads through.
+    state.counters["source rows"] =
+        db::scalar(conn,
+                   u"SELECT COUNT(*) FROM OutDoorProcBill WHERE ProcCode = ? AND TypeCode = 4"_s,
+                   {investigation})
+            .value_or(0)
+            .toDouble();
     qsizetype rows = 0;
     for (auto _ : state)
         rows = views::investigationRows(
-                   views::visitsWithInvestigation(
-                       conn, generated.busyDay.addYears(-1).addDays(1), generated.busyDay, u"7"_s),
+                   views::visitsWithInvestigation(conn,
+                                                  generated.busyDay.addYears(-1).addDays(1),
+                                                  generated.busyDay,
+                                                  investigation),
                    core::currentEdition().views)
                    .size();
     state.counters["rows"] = double(rows);
@@ -123,7 +132,7 @@ void registerSize(qint64 visits)
 }
 
 // A run's time at the large size within a second or two, and its growth from the small size:
-// of its time per row of the counter named (the visits of the range read through), else per row
+// of its time per row of the counter named (the rows the list reads through), else per row
 // listed, or of its time when a size lists none.
 void printGoals(const bench::GoalReporter &reporter,
                 const std::string &name,
