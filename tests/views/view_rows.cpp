@@ -243,26 +243,19 @@ void addDay(const QSqlDatabase &db)
 
     addStay(db, u"201"_s, u"5"_s, day);
     db::run(db, u"UPDATE Indoor SET Amount = 20, Name = 'MOHAN' WHERE Code = '201'"_s);
+    const QStringList bill{u"BillNo"_s,
+                           u"Year"_s,
+                           u"PatientCode"_s,
+                           u"BillDateDay"_s,
+                           u"BillDateMonth"_s,
+                           u"BillDateYear"_s,
+                           u"GrandTotalAmount"_s};
     insert(db,
            u"IndoorBill"_s,
-           {u"BillNo"_s,
-            u"Year"_s,
-            u"PatientCode"_s,
-            u"BillDateDay"_s,
-            u"BillDateMonth"_s,
-            u"BillDateYear"_s,
-            u"GrandTotalAmount"_s},
+           bill,
            {u"3"_s, u"2026"_s, u"201"_s, u"15"_s, u"06"_s, u"2026"_s, 1000});
-    insert(db,
-           u"IndoorBill"_s,
-           {u"BillNo"_s,
-            u"Year"_s,
-            u"PatientCode"_s,
-            u"BillDateDay"_s,
-            u"BillDateMonth"_s,
-            u"BillDateYear"_s,
-            u"GrandTotalAmount"_s},
-           {u"2"_s, u"2026"_s, u"999"_s, u"15"_s, u"06"_s, u"2026"_s, 200});
+    insert(
+        db, u"IndoorBill"_s, bill, {u"2"_s, u"2026"_s, u"999"_s, u"15"_s, u"06"_s, u"2026"_s, 200});
     const QStringList receipt{u"ReceiptNo"_s,
                               u"Year"_s,
                               u"PatientCode"_s,
