@@ -5,9 +5,9 @@
 #include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
-#include <views/day_lists.h>
-#include <views/range_lists.h>
-#include <views/view_store.h>
+#include <views/lists/day_lists.h>
+#include <views/lists/range_lists.h>
+#include <views/lists/view_store.h>
 
 #include <QCoreApplication>
 

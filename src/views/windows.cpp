@@ -1,8 +1,8 @@
 #include "windows.h"
 
-#include "frmViewClient.h"
-#include "frmViewPatient.h"
-#include "frmViewPatientListForInvestigation.h"
+#include "lists/frmViewClient.h"
+#include "lists/frmViewPatient.h"
+#include "lists/frmViewPatientListForInvestigation.h"
 
 #include <core/registry/windows.h>
 

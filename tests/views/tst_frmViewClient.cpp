@@ -11,7 +11,7 @@
 #include <support/report_output.h>
 #include <support/widgets.h>
 #include <support/xlsx.h>
-#include <views/frmViewClient.h>
+#include <views/lists/frmViewClient.h>
 
 #include <QCheckBox>
 #include <QDateEdit>

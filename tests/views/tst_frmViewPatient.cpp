@@ -9,7 +9,7 @@
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
-#include <views/frmViewPatient.h>
+#include <views/lists/frmViewPatient.h>
 
 #include <QDateEdit>
 #include <QMdiArea>

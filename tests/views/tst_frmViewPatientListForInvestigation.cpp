@@ -7,7 +7,7 @@
 #include <support/registry.h>
 #include <support/widgets.h>
 #include <support/xlsx.h>
-#include <views/frmViewPatientListForInvestigation.h>
+#include <views/lists/frmViewPatientListForInvestigation.h>
 
 #include <QCheckBox>
 #include <QDateEdit>
