@@ -2,6 +2,7 @@
 #include "bulk_insert.h"
 
 #include <app/database.h>
+#include <outdoor/desk_store.h>
 #include <outdoor/numbering_store.h>
 #include <outdoor/older/older_receipt_store.h>
 #include <outdoor/visit_store.h>
@@ -285,6 +286,35 @@ void BM_NextVisitNumbers(benchmark::State &state)
     countRoundTrips(state, conn, before);
 }
 
+// The number of the year a new patient would get, where patients are numbered afresh every year.
+void BM_NextRegNo(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(outdoor::getMaxRegNo(conn, currentYear));
+}
+
+// A returning patient by the number of the year: the first visit of the year (the number as
+// text) and the latest (the number by value), for numbers spread over the year.
+void BM_RegNoLookUps(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    const auto tables = outdoor::cashReceiptTables();
+    auto rows = db::run(conn,
+                        u"SELECT RegNo FROM OutDoor WHERE fYear = ? ORDER BY VAL(PatientCode)"_s,
+                        {currentYear});
+    QStringList regNos;
+    while (rows.next())
+        regNos << db::text(rows, 0);
+    qsizetype next = 0;
+    for (auto _ : state) {
+        const QString regNo = regNos.at(next);
+        next = (next + regNos.size() / 7 + 1) % regNos.size();
+        benchmark::DoNotOptimize(outdoor::getRegData(conn, tables, regNo, currentYear));
+        benchmark::DoNotOptimize(outdoor::getLastRegNo(conn, tables, regNo, currentYear));
+    }
+}
+
 // The older receipt forms' look-up of a patient's receipts by the patient's number, in both
 // kinds of receipt, on tables holding ten years of the per-year desks' rows.
 void BM_OlderReceiptLookup(benchmark::State &state)
@@ -352,6 +382,12 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("BM_SaveVisit", BM_SaveVisit)
             ->Arg(visits)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_NextRegNo", BM_NextRegNo)
+            ->Arg(visits)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_RegNoLookUps", BM_RegNoLookUps)
+            ->Arg(visits)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_BareTransaction", BM_BareTransaction)
             ->Args({visits, 0})
             ->Args({visits, 1})
@@ -385,6 +421,26 @@ int main(int argc, char **argv)
             u"save / bare transaction in one step, %1 visits"_s.arg(visits),
             save / oneStep,
             u"x"_s);
+    }
+    // A patient's number of the year stays as quick on ten years of a busy hospital as on a
+    // small one.
+    for (const char *name : {"BM_NextRegNo", "BM_RegNoLookUps"}) {
+        const std::string base = name;
+        const double small = reporter.milliseconds(base + '/' + std::to_string(sizes.first()));
+        const double large = reporter.milliseconds(base + '/' + std::to_string(sizes.last()));
+        std::printf("  %s: %.3f ms on %lld visits, %.3f ms on %lld\n",
+                    name,
+                    small,
+                    static_cast<long long>(sizes.first()),
+                    large,
+                    static_cast<long long>(sizes.last()));
+        bench::GoalReporter::printGoal(u"%1, %2 / %3 visits"_s.arg(QString::fromLatin1(name))
+                                           .arg(sizes.last())
+                                           .arg(sizes.first()),
+                                       large / small,
+                                       u"x"_s,
+                                       1.5,
+                                       true);
     }
     // Over every year the numbers are the highest of three tables of ten years: an index each
     // keeps them as quick on a large hospital as on a small one.

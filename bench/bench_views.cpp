@@ -1,13 +1,18 @@
 #include "bench_support.h"
 #include "generator.h"
 
+#include <core/clinical/result_history.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <views/history/result_store.h>
 #include <views/lists/day_lists.h>
 #include <views/lists/range_lists.h>
 #include <views/lists/view_store.h>
+#include <views/search/search_store.h>
+#include <views/selection/waiting_store.h>
 
 #include <QCoreApplication>
 
@@ -32,6 +37,63 @@ const bench::GeneratedHospital &hospital(qint64 outdoorVisits)
                     {QString::number(i), u"INVESTIGATION %1"_s.arg(i)});
         transaction.commit();
     });
+}
+
+// A name search of the general dialog: visits and stays whose name holds the text, admitted or
+// seen between the dates.
+void patientSearch(benchmark::State &state, bool tenYears)
+{
+    const auto &generated = hospital(state.range(0));
+    const auto conn = db::connection();
+    views::SearchCriteria criteria;
+    criteria.name = u"PATIENT 77"_s;
+    criteria.to = generated.busyDay;
+    criteria.from = tenYears ? generated.busyDay.addYears(-10) : generated.busyDay.addMonths(-1);
+    qsizetype found = 0;
+    for (auto _ : state) {
+        found = views::findVisits(conn, criteria).size() + views::findStays(conn, criteria).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = double(found);
+}
+
+// The waiting list of one doctor on the busy day.
+void waitingList(benchmark::State &state)
+{
+    const auto &generated = hospital(state.range(0));
+    const auto conn = db::connection();
+    qsizetype lines = 0;
+    for (auto _ : state)
+        lines = views::waitingLines(conn, u"7"_s, generated.busyDay, generated.currentYear).size();
+    state.counters["lines"] = double(lines);
+}
+
+// The patients in the wards now.
+void indoorFinder(benchmark::State &state)
+{
+    hospital(state.range(0));
+    const auto conn = db::connection();
+    qsizetype patients = 0;
+    for (auto _ : state)
+        patients = views::admittedPatients(conn).size();
+    state.counters["patients"] = double(patients);
+}
+
+// The check-up and the test history of the patient who came often.
+void resultHistory(benchmark::State &state)
+{
+    const auto &generated = hospital(state.range(0));
+    const auto conn = db::connection();
+    qsizetype dates = 0;
+    for (auto _ : state) {
+        for (const auto kind : {views::ResultKind::Checkups, views::ResultKind::Tests}) {
+            core::ResultHistory history;
+            for (const auto &result : views::patientResults(conn, generated.frequentVisit, kind))
+                core::placeResult(history, result.code, result.name, result.date, result.result);
+            dates = history.dates.size();
+        }
+    }
+    state.counters["dates"] = double(dates);
 }
 
 // One list of the patient day view on the busy day, read and turned into its rows.
@@ -129,6 +191,22 @@ void registerSize(qint64 visits)
     benchmark::RegisterBenchmark("investigationYear", investigationYear)
         ->Arg(visits)
         ->Unit(benchmark::kMillisecond);
+    // The searches, the waiting list, the indoor finder and the result history.
+    benchmark::RegisterBenchmark("PatientSearchMonth", patientSearch, false)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PatientSearchTenYears", patientSearch, true)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("WaitingList", waitingList)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("IndoorFinder", indoorFinder)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ResultHistory", resultHistory)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
 }
 
 // A run's time at the large size within a second or two, and its growth from the small size:
@@ -178,6 +256,18 @@ int main(int argc, char **argv)
         printGoals(reporter, entry.first);
     printGoals(reporter, "clientMonth", "source rows");
     printGoals(reporter, "investigationYear", "source rows");
+    const std::pair<const char *, double> searchGoals[] = {{"PatientSearchMonth", 50},
+                                                           {"PatientSearchTenYears", 1200},
+                                                           {"WaitingList", 50},
+                                                           {"IndoorFinder", 50},
+                                                           {"ResultHistory", 50}};
+    for (const auto &[name, limit] : searchGoals) {
+        bench::GoalReporter::printGoal(u"%1, 1000000 visits"_s.arg(QLatin1StringView(name)),
+                                       reporter.milliseconds(std::string(name) + "/1000000"),
+                                       u"ms"_s,
+                                       limit,
+                                       true);
+    }
     if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
         bench::dropBenchDatabase(bench::benchConfig(u"views"_s));
     return 0;

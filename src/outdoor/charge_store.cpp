@@ -9,6 +9,8 @@
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
 
+#include <QSqlQuery>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -16,16 +18,24 @@ namespace outdoor {
 
 namespace {
 
-// The bill headers of the earlier visit: in its year, by its serial as the visit of the
-// patient it continues, the newest first.
+// The serial's rows of a table: in the year of the earlier visit, or in every year.
+std::pair<QString, QVariantList> serialCondition(const QString &column, const EarlierSerial &visit)
+{
+    if (visit.anyYear)
+        return {u"VAL("_s + column + u") = ?"_s, {core::Val(visit.serial)}};
+    return {u"VAL("_s + column + u") = ? AND fYear = ?"_s, {core::Val(visit.serial), visit.fYear}};
+}
+
+// The bill headers of the earlier visit: in its year (or every year), by its serial as the visit
+// of the patient it continues, the newest first.
 QSqlQuery
 earlierHeaders(const QSqlDatabase &db, const VisitTables &tables, const EarlierSerial &earlier)
 {
+    const auto [where, values] = serialCondition(u"SnoOldYear"_s, earlier);
     return db::run(db,
                    u"SELECT SnoOldYear, fYear, Year, Month, Day FROM "_s + db::quoted(tables.header)
-                       + u" WHERE VAL(SnoOldYear) = ? AND fYear = ?"
-                         u" ORDER BY VAL(SnoYear) DESC"_s,
-                   {core::Val(earlier.serial), earlier.fYear});
+                       + u" WHERE "_s + where + u" ORDER BY VAL(SnoYear) DESC"_s,
+                   values);
 }
 
 // The date of the first header whose visit answers yes.
@@ -40,7 +50,7 @@ std::optional<QDate> firstQualifying(const QSqlDatabase &db,
     QList<std::pair<EarlierSerial, QDate>> visits;
     while (headers.next()) {
         visits.append(
-            {{db::text(headers, 0), db::text(headers, 1)},
+            {{db::text(headers, 0), db::text(headers, 1), earlier.anyYear},
              core::storedDate(db::text(headers, 2), db::text(headers, 3), db::text(headers, 4))});
     }
     for (const auto &[visit, date] : std::as_const(visits)) {
@@ -48,6 +58,15 @@ std::optional<QDate> firstQualifying(const QSqlDatabase &db,
             return date.isValid() ? std::optional(date) : std::nullopt;
     }
     return std::nullopt;
+}
+
+// The date (Year, Month, Day) of the first row; nothing when there is none or it is no date.
+std::optional<QDate> firstDate(QSqlQuery &rows)
+{
+    if (!rows.next())
+        return std::nullopt;
+    const QDate date = core::storedDate(db::text(rows, 0), db::text(rows, 1), db::text(rows, 2));
+    return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
 } // namespace
@@ -61,15 +80,13 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
         return std::nullopt;
     // The visit paid a registration fee and saw the doctor.
     const auto qualifies = [&](const EarlierSerial &visit) {
-        const QString lines = u"SELECT 1 FROM "_s + db::quoted(tables.lines)
-                              + u" WHERE VAL(SnoYear) = ? AND fYear = ? AND "_s;
-        return db::scalar(db,
-                          lines + u"TypeCode = 7 AND ProcFees > 0"_s,
-                          {core::Val(visit.serial), visit.fYear})
-                   .has_value()
+        const auto [where, values] = serialCondition(u"SnoYear"_s, visit);
+        const QString lines =
+            u"SELECT 1 FROM "_s + db::quoted(tables.lines) + u" WHERE "_s + where + u" AND "_s;
+        return db::scalar(db, lines + u"TypeCode = 7 AND ProcFees > 0"_s, values).has_value()
                && db::scalar(db,
                              lines + u"TypeCode = 3 AND UPPER(ProcCode) = UPPER(?)"_s,
-                             {core::Val(visit.serial), visit.fYear, doctorCode})
+                             values + QVariantList{doctorCode})
                       .has_value();
     };
     return firstQualifying(db, tables, earlier, qualifies);
@@ -78,9 +95,10 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
 std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                                       const VisitTables &tables,
                                       const EarlierSerial &earlier,
+                                      int kind,
                                       const QString &code)
 {
-    // Any visit of the patient had a consultation line with the code.
+    // Any visit of the patient had a line of the kind with the code.
     const auto qualifies = [&](const EarlierSerial &visit) {
         const auto patient = db::scalar(db,
                                         u"SELECT OldPatientCode FROM "_s + db::quoted(tables.visit)
@@ -92,12 +110,36 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                           u"SELECT 1 FROM "_s + db::quoted(tables.visit) + u" v JOIN "_s
                               + db::quoted(tables.lines)
                               + u" l ON l.SnoYear = v.SnoYear AND l.fYear = v.fYear"
-                                u" WHERE v.OldPatientCode = ? AND l.TypeCode = 3"
+                                u" WHERE v.OldPatientCode = ? AND l.TypeCode = ?"
                                 u" AND UPPER(l.ProcCode) = UPPER(?)"_s,
-                          {patient->toString(), code})
+                          {patient->toString(), kind, code})
             .has_value();
     };
     return firstQualifying(db, tables, earlier, qualifies);
+}
+
+std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
+                                      const VisitTables &tables,
+                                      const YearlyPatient &patient,
+                                      int kind,
+                                      const QString &code)
+{
+    if (patient.regNo.trimmed().isEmpty())
+        return std::nullopt;
+    const QString visits = db::quoted(tables.visit);
+    // Bound as text, never as Null, also for a new visit.
+    const QString except = patient.except.isNull() ? QString(0, QChar()) : patient.except;
+    auto latest = db::run(db,
+                          u"SELECT v.Year, v.Month, v.Day FROM "_s + visits
+                              + u" v WHERE VAL(v.RegNo) = ? AND v.fYear = ? AND v.PatientCode <> ?"
+                                u" AND EXISTS (SELECT 1 FROM "_s
+                              + visits + u" p JOIN "_s + db::quoted(tables.lines)
+                              + u" l ON l.SnoYear = p.SnoYear AND l.fYear = p.fYear"
+                                u" WHERE p.OldPatientCode = v.OldPatientCode AND p.PatientCode <> ?"
+                                u" AND l.TypeCode = ? AND UPPER(l.ProcCode) = UPPER(?))"
+                                u" ORDER BY VAL(v.SnoYear) DESC"_s,
+                          {core::Val(patient.regNo), patient.fYear, except, except, kind, code});
+    return firstDate(latest);
 }
 
 std::optional<QDate> findAllSno(const QSqlDatabase &db,
@@ -123,11 +165,27 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
                               + u" WHERE OldPatientCode = ? AND PatientCode <> ?"
                                 u" ORDER BY VAL(PatientCode) DESC"_s,
                           {first, QString(u""_s + series.except.trimmed())});
-    if (!latest.next())
-        return std::nullopt;
-    const QDate date =
-        core::storedDate(db::text(latest, 0), db::text(latest, 1), db::text(latest, 2));
-    return date.isValid() ? std::optional(date) : std::nullopt;
+    return firstDate(latest);
+}
+
+bool getWhetherCardNoRequired(const QSqlDatabase &db, const QString &categoryCode)
+{
+    const auto card =
+        db::scalar(db, u"SELECT CardNo FROM OutDoorCategory WHERE Code = ?"_s, {categoryCode});
+    return card && card->toInt() != 0;
+}
+
+std::optional<QDate> getLastChargedDate(const QSqlDatabase &db,
+                                        const VisitTables &tables,
+                                        const QString &oldPatientCode,
+                                        const QString &fYear)
+{
+    auto latest = db::run(db,
+                          u"SELECT Year, Month, Day FROM "_s + db::quoted(tables.header)
+                              + u" WHERE OldPatientCode = ? AND fYear = ? AND BillFees > 0"
+                                u" ORDER BY VAL(Year||Month||Day) DESC, VAL(SnoYear) DESC"_s,
+                          {oldPatientCode, fYear});
+    return firstDate(latest);
 }
 
 QString doctorCodeFor(const QSqlDatabase &db,

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <kit/data_combo.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/patient_block.h>
 #include <kit/lines/charge_grid.h>
@@ -86,10 +87,7 @@ void frmOutDoorAll::txtYear_LostFocus()
         consultationPatient();
         if (!m_blnFound) {
             mskTime->setText(nowText());
-            ui::guard(u"getMaxMonthlySlNo"_s, [this] {
-                txtMonth->setText(QString::number(getMaxMonthlySlNo(
-                    db::connection(), tables(), core::globals().gstrCurrentYear, dtpDate->date())));
-            });
+            showNextMonthlySerial();
         }
         return;
     }
@@ -98,11 +96,23 @@ void frmOutDoorAll::txtYear_LostFocus()
     } else {
         FindPatient();
     }
-    if (!m_blnFound) {
-        mskTime->setText(nowText());
-        txtMonth->clear();
-        txtYear->clear();
+    if (m_blnFound)
+        return;
+    mskTime->setText(nowText());
+    if (rules().cashReceiptSave) { // the cash desk shows the monthly serial the visit expects
+        showNextMonthlySerial();
+        return;
     }
+    txtMonth->clear();
+    txtYear->clear();
+}
+
+void frmOutDoorAll::showNextMonthlySerial()
+{
+    ui::guard(u"getMaxMonthlySlNo"_s, [this] {
+        txtMonth->setText(QString::number(getMaxMonthlySlNo(
+            db::connection(), tables(), core::globals().gstrCurrentYear, dtpDate->date())));
+    });
 }
 
 void frmOutDoorAll::txtRegistrationNo_LostFocus()
@@ -224,7 +234,8 @@ void frmOutDoorAll::FindPatient()
             if (rules().cashReceiptSave)
                 patient.patient.agePeriod = m_block->cboPeriod->currentText();
             showVisitPatient(patient, first->registrationNo, cn);
-            txtMonth->setText(first->numbers.snoMonth);
+            // The cash desk shows the monthly serial the new visit expects (set below).
+            txtMonth->setText(rules().cashReceiptSave ? QString() : first->numbers.snoMonth);
             txtYear->setText(first->numbers.snoYear);
             txtOldYear->setText(first->numbers.fYear.isEmpty()
                                     ? QString::number(first->visit.date.year())
@@ -235,15 +246,22 @@ void frmOutDoorAll::FindPatient()
             calculateTotal();
             m_blnFound = true;
         } else {
-            txtOldPatientCode->clear();
+            // The cash desk shows the code a first visit expects; its save draws its own.
+            if (rules().cashReceiptSave)
+                txtOldPatientCode->setText(QString::number(getMaxPatientCode(cn, tables())));
+            else
+                txtOldPatientCode->clear();
             wrongNumber = !numberIsNext();
         }
         if (wrongNumber) {
             txtNewSnoYear->setFocus();
             return;
         }
-        // Shown only: the save draws the visit's code.
+        // Shown only: the save draws the visit's code and numbers.
         txtPatientCode->setText(QString::number(getMaxPatientCode(cn, tables())));
+        if (rules().cashReceiptSave)
+            txtMonth->setText(QString::number(
+                getMaxMonthlySlNo(cn, tables(), core::globals().gstrCurrentYear, dtpDate->date())));
         setFormMode(NewEntry);
     });
     frame(u"fraYearlySlNo"_s)->setEnabled(false);
@@ -268,7 +286,8 @@ void frmOutDoorAll::FindPatientToModify()
         }
         if (!found) {
             if (rules().findsTypedSerial ? cashSerialIsNext() : numberIsNext()) {
-                txtMonth->clear();
+                if (!rules().findsTypedSerial) // the cash desk shows the next monthly serial
+                    txtMonth->clear();
                 setLoaded(std::nullopt);
                 setFormMode(NewEntry);
             } else {
@@ -278,6 +297,9 @@ void frmOutDoorAll::FindPatientToModify()
         }
         if (showStoredVisit(*found))
             setFormMode(View);
+        // A desk that never shows the monthly serial keeps its box empty.
+        if (rules().leftOut.contains(u"fraMonthlySlNo"_s))
+            txtMonth->clear();
     });
 }
 
@@ -320,6 +342,8 @@ void frmOutDoorAll::showVisitPatient(const Visit &visit,
         visit.registrationCode.trimmed().isEmpty() ? QString() : registrationNo);
     m_block->txtReceiptByCode->setText(visit.receiptByCode);
     m_block->txtReceiptByName->setText(nameOfCode(db, u"Bank"_s, visit.receiptByCode));
+    if (dbcboCaste)
+        dbcboCaste->setBoundText(visit.casteCode);
 }
 
 bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
@@ -329,6 +353,10 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
         return false;
     showVisitPatient(stored->visit, stored->registrationNo, db::connection());
     visitFields().show(*this, *stored);
+    if (txtRegNo) // the patient's number of the visit's year
+        txtRegNo->setText(stored->numbers.registrationCode);
+    if (txtCardNo)
+        txtCardNo->setText(stored->visit.cardNo);
     if (m_consult) { // the visit stays in its series
         txtYear->setText(stored->visit.oldSnoYear.isEmpty() ? stored->numbers.snoYear
                                                             : stored->visit.oldSnoYear);

@@ -1,5 +1,6 @@
 // The outdoor desk's save, its bills and registration card, and the hand-over to the
 // windows opened for its visit.
+#include "charge_store.h"
 #include "consult_store.h"
 #include "desk_identity.h"
 #include "desk_layout.h"
@@ -14,6 +15,7 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <reports/patient/frmRptPatientRecord1.h>
+#include <reports/patient/patient_windows.h>
 #include <reports/print_report.h>
 
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <kit/data_combo.h>
 #include <kit/entry/patient_block.h>
 #include <kit/entry/save_checks.h>
 #include <kit/lines/charge_grid.h>
@@ -49,6 +52,13 @@ bool frmOutDoorAll::blnSave()
     const bool checked = ui::guard(u"blnSave"_s, [this, &findings] {
         if (m_block->txtName->text().isEmpty())
             findings.fail(tr("Name cannot be blank"), m_block->txtName);
+        // The visit's patient category may need a card number.
+        if (txtCardNo && txtCardNo->text().trimmed().isEmpty()) {
+            const auto categories = msgProcedure->linesOfKind(11, false);
+            if (!categories.isEmpty()
+                && getWhetherCardNoRequired(db::connection(), categories.first().code))
+                findings.fail(tr("Enter Card No."), txtCardNo);
+        }
         if (rules().addressRequired && m_block->txtAdd1->text().isEmpty())
             findings.fail(tr("Address cannot be blank"), m_block->cboAddress);
         bool described = false;
@@ -74,6 +84,13 @@ void frmOutDoorAll::readVisitPatient(Visit &visit) const
         visit.diseaseCode.isEmpty() ? m_block->cboDisease->currentText().trimmed() : QString();
     visit.clientCode = m_lab ? m_block->txtClient->text().trimmed() : QString();
     visit.receiptByCode = m_block->txtReceiptByCode->text();
+    if (txtRegNo) // the patient's number of the year, or blank for the next one
+        visit.registrationCode = txtRegNo->text();
+    if (rules().cardAndReligion) {
+        visit.unitCode = core::globals().gstrUnitCode; // the workstation's, also when modified
+        visit.cardNo = txtCardNo->text();
+        visit.casteCode = dbcboCaste->boundText();
+    }
 }
 
 void frmOutDoorAll::writeDocument()
@@ -92,32 +109,25 @@ void frmOutDoorAll::writeDocument()
                             line.kind,
                             cash ? QString() : line.centre});
     }
-    if (m_consult) {
-        // A returning patient's visit, or a stored one, keeps its series' first serial; a first
-        // visit carries its own, whatever numbers the desk showed.
-        visit.emergency = chkEmergency->isChecked();
-        visit.oldSnoYear = loadedDocument() || m_blnFound ? txtYear->text() : QString();
-        SaveRules consultRules;
-        consultRules.headerNeedsLines = true;
-        consultRules.firstVisitSerial = true;
-        m_saved = SaveOutDoorProcedure(
-            db::connection(), tables(), visit, stampFromGlobals(), consultRules);
-    } else if (!cash) {
-        m_saved = SaveOutDoorProcedure(
-            db::connection(), tables(), visit, stampFromGlobals(), saveRules());
-    } else {
-        // A returning patient's visit, or a stored one, keeps the first visit's serial; a first
-        // visit carries its own code and serial, whatever numbers the desk showed.
+    if (m_consult || cash) {
+        // A returning patient's visit, or a stored one, keeps its series' first serial and code;
+        // a first visit carries its own, drawn at the save, whatever numbers the desk showed.
         const bool continues = loadedDocument() || m_blnFound;
         visit.oldSnoYear = continues ? txtYear->text() : QString();
         if (!continues)
             visit.oldPatientCode.clear();
-        SaveRules cashRules;
-        cashRules.registersPatient = false;
-        cashRules.headerNeedsLines = true;
-        cashRules.firstVisitSerial = true;
+        SaveRules deskRules;
+        deskRules.registersPatient = !cash;
+        deskRules.headerNeedsLines = true;
+        deskRules.firstVisitSerial = true;
+        deskRules.blankNames = cash;
+        if (m_consult)
+            visit.emergency = chkEmergency->isChecked();
         m_saved =
-            SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), cashRules);
+            SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), deskRules);
+    } else {
+        m_saved = SaveOutDoorProcedure(
+            db::connection(), tables(), visit, stampFromGlobals(), saveRules());
     }
     // The desk shows the numbers the visit got.
     showDrawnNumber(m_saved.numbers.snoYear);
@@ -127,6 +137,8 @@ void frmOutDoorAll::writeDocument()
     m_block->txtRegistrationCode->setText(m_saved.numbers.registrationCode);
     if (!m_saved.registrationNo.isEmpty())
         m_block->txtRegistrationNo->setText(m_saved.registrationNo);
+    if (txtRegNo)
+        txtRegNo->setText(m_saved.numbers.registrationCode);
     m_block->txtDisease->setText(m_saved.diseaseCode);
     setLoaded(keyOf(m_saved.numbers.identity()));
 }
@@ -136,6 +148,8 @@ SaveRules frmOutDoorAll::saveRules() const
     SaveRules saving;
     saving.registersPatient = rules().registersPatient;
     saving.blankAsSpace = rules().blankAsSpace;
+    saving.yearlyRegNo = rules().yearlyRegNo;
+    saving.cardAndReligion = rules().cardAndReligion;
     return saving;
 }
 
@@ -161,13 +175,17 @@ void frmOutDoorAll::afterSave()
     if (rules().prescriptionTick && chkPrescription->isChecked() && mode() == NewEntry
         && m_saved.newVisit)
         openForVisit(rules().prescriptionForm);
-    if (!rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::No))
+    if (!rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::No)) {
         printReceipt();
+        // Read from the visit as stored, after its ticket.
+        if (receiptRoute() == core::ReceiptRoute::TicketAndDrugForm && printsFreeForm(saved))
+            reports::CrystalReportOutdoorFreeDurgForm(saved.snoYear, saved.fYear);
+    }
     setLoaded(std::nullopt);
     m_blnFound = false;
     setFormMode(View);
     clearForm();
-    txtNewSnoYear->setFocus();
+    firstBox()->setFocus();
     if (rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::Yes))
         printRegistrationCard(saved);
 }

@@ -29,6 +29,7 @@ struct OpenFor;
 
 namespace kit {
 class ChargeGrid;
+class DataCombo;
 class EntryGrid;
 class MasterPicker;
 class PatientBlock;
@@ -91,6 +92,8 @@ private:
     void txtOldYear_GotFocus();
     bool txtYear_Validate();
     void txtYear_LostFocus();
+    // The monthly serial a new visit of the date shown expects (the save draws its own).
+    void showNextMonthlySerial();
     void txtRegistrationNo_LostFocus();
     bool mskTime_Validate();
     bool txtReceiptByName_KeyPress(int keyAscii);
@@ -158,6 +161,18 @@ private:
     // over in the grid).
     void PlaceItemInBill(const QString &name, const QString &fees, const QString &code);
 
+    // Patients numbered afresh every year, their religion and card.
+    QWidget *firstBox() const; // where the desk starts a visit
+    bool txtRegNo_Validate();
+    // The patient of the number's first visit of the year, with that visit's patient category.
+    void showRegisteredPatient(const VisitIdentity &first);
+    void cmdGoto_Click();
+    void cmdGotoSN_Click();
+    void cmdPrintBill_Click();
+    void cmdPrintFreeForm_Click();
+    bool printsFreeForm(const VisitIdentity &visit) const;
+    void layOutOwnFrames(QBoxLayout *serials);
+
     // The lab's cash receipt desk.
     void layOutCashReceipt();
     void clearCashReceipt();
@@ -197,6 +212,10 @@ private:
     QLineEdit *txtTotalAmount;
     QLineEdit *txtRemarks;
     QLineEdit *txtPrintInterval;
+    // Where the desk has them.
+    QLineEdit *txtRegNo = nullptr;
+    QLineEdit *txtCardNo = nullptr;
+    kit::DataCombo *dbcboCaste = nullptr;
 
     // Charges.
     kit::ChargeGrid *msgProcedure;
@@ -204,6 +223,7 @@ private:
     kit::MasterPicker *m_refHelp = nullptr;
     ChargePasses *m_passes = nullptr;
 
+    QPushButton *cmdCategory;
     QPushButton *cmdConsult;
     QPushButton *cmdProcedure;
     QPushButton *cmdInvestigation;

@@ -1,5 +1,6 @@
 #include "numbering_store.h"
 
+#include <core/data/registration_numbers.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
@@ -69,8 +70,11 @@ db::SerialDraw patientCodeSerial(const VisitTables &tables)
     return {tables.visit, u"PatientCode"_s};
 }
 
-const db::SerialDraw registrationCodeSerial{u"Registration"_s, u"Code"_s};
-const db::SerialDraw registrationNoSerial{u"Registration"_s, u"RegistrationNo"_s};
+// Patients numbered afresh every year keep their number in the plain visits' RegNo.
+db::SerialDraw regNoSerial(const QString &fYear)
+{
+    return {u"OutDoor"_s, u"RegNo"_s, {u"fYear = ?", {fYear}}};
+}
 
 // The yearly serials of the other tables are read only: the visit table's hold keeps the saves
 // of the scope apart.
@@ -108,12 +112,17 @@ qint64 getMaxPatientCode(const QSqlDatabase &db, const VisitTables &tables)
 
 qint64 getNextRegistrationCode(const QSqlDatabase &db)
 {
-    return draw(db, registrationCodeSerial);
+    return draw(db, core::registrationCodeDraw());
 }
 
 qint64 getNextRegistrationNo(const QSqlDatabase &db)
 {
-    return draw(db, registrationNoSerial);
+    return draw(db, core::registrationNoDraw());
+}
+
+qint64 getMaxRegNo(const QSqlDatabase &db, const QString &fYear)
+{
+    return draw(db, regNoSerial(fYear));
 }
 
 QString getMaxDiseaseCode(const QSqlDatabase &db)
@@ -132,11 +141,12 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const QDate &visitDate,
                          bool registration,
                          bool visit,
-                         const QList<db::Statement> &first)
+                         const QList<db::Statement> &first,
+                         bool yearlyRegNo)
 {
     QList<db::SerialDraw> draws;
     if (registration)
-        draws << registrationCodeSerial << registrationNoSerial;
+        draws << core::registrationCodeDraw() << core::registrationNoDraw();
     const bool older = visit && !tables.olderMonthly.isEmpty();
     if (visit)
         draws << patientCodeSerial(tables) << yearlySerial(tables, fYear)
@@ -146,6 +156,8 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
         olderMonthly.hold = false;
         draws << olderMonthly;
     }
+    if (yearlyRegNo)
+        draws << regNoSerial(fYear);
     const QList<qint64> drawn = db::nextSerials(db, draws, first);
     DrawnNumbers numbers;
     qsizetype next = 0;
@@ -161,6 +173,8 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
             numbers.snoMonth = std::max(numbers.snoMonth, drawn.at(next++));
         numbers.snoYear = atLeastOlderYearly(db, numbers.snoYear, tables, fYear);
     }
+    if (yearlyRegNo)
+        numbers.regNo = drawn.at(next++);
     return numbers;
 }
 

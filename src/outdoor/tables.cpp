@@ -14,11 +14,13 @@ using namespace platform::db;
 // financial year: the database refuses a second visit with the same number in the same year
 // (also when written "07" for 7), and the same index draws the next number with
 // "SELECT MAX(VAL(SnoYear)) ... WHERE fYear = ?". Day lists and date ranges compare
-// "Year||Month||Day" with the eight-digit date text.
+// "Year||Month||Day" with the eight-digit date text; the vaccination chart finds a visit by its
+// serial within the calendar year of its date.
 QList<Index> visitIndexes(const QString &yearColumn)
 {
     return {
         {u"SnoYearFy"_s, {yearColumn, u"VAL(SnoYear)"_s}, true},
+        {u"SerialCalendarYear"_s, {u"Year"_s, u"VAL(SnoYear)"_s}},
         {u"SnoYear"_s, {u"SnoYear"_s}},
         {u"PatientCode"_s, {u"PatientCode"_s}, true},
         {u"PatientCodeVal"_s, {u"VAL(PatientCode)"_s}},
@@ -52,6 +54,9 @@ const Index allYearsMonthSerial{u"MonthSerialAll"_s, {u"VAL(Month)"_s, u"VAL(Sno
 // The older receipt forms find a patient's receipts by the patient's number in both kinds of
 // receipt.
 const Index olderPatientSerial{u"SnoOldYear"_s, {u"SnoOldYear"_s}};
+// Where patients are numbered afresh every year, the next number is drawn with
+// "SELECT MAX(VAL(RegNo)) ... WHERE fYear = ?" and a number is looked up within its year.
+const Index regNoOfYear{u"RegNoFy"_s, {u"fYear"_s, u"VAL(RegNo)"_s}};
 
 Table withIndexes(Table table, const QList<Index> &indexes)
 {
@@ -362,7 +367,7 @@ Table consultReceiptTable()
 void declareTables()
 {
     QList<Table> tables{
-        withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial}),
+        withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial, regNoOfYear}),
         withIndexes(billHeaderTable(u"OutDoorProc"_s),
                     {allYearsSerial, allYearsMonthSerial, olderPatientSerial}),
         billLineTable(u"OutDoorProcBill"_s),

@@ -49,9 +49,13 @@ core::PatientColumns patientColumns(const VisitTables &tables)
     return tables.consultation ? core::consultationPatientColumns() : core::outdoorPatientColumns();
 }
 
-Row patientRow(const Patient &typed, const core::PatientColumns &columns)
+// The consultation desk's visit row keeps the phone as typed; its registration trims it.
+Row patientRow(const Patient &typed, const core::PatientColumns &columns, bool phoneAsTyped = false)
 {
-    return core::patientValues(storedPatient(typed), columns);
+    Patient stored = storedPatient(typed);
+    if (phoneAsTyped)
+        stored.phone = typed.phone;
+    return core::patientValues(stored, columns);
 }
 
 Row dateRow(const QDate &date)
@@ -148,19 +152,26 @@ Row visitDetails(const VisitTables &tables,
                  const SaveRules &rules)
 {
     const QTime time = visit.time.isValid() ? visit.time : QTime(0, 0);
-    const Row common = dateRow(visit.date) + patientRow(visit.patient, patientColumns(tables))
+    const Row common = dateRow(visit.date)
+                       + patientRow(visit.patient, patientColumns(tables), tables.consultation)
                        + Row{{u"RefDr"_s, textValue(visit.refDr)}} + userRow(stamp)
                        + Row{{u"TimeHr"_s, time.hour()},
                              {u"timeMin"_s, time.minute()},
                              {u"RegNo"_s, textValue(registrationCode)}};
     if (tables.consultation)
         return common + Row{{u"IsEmergency"_s, db::yn(visit.emergency)}};
-    return common
-           + Row{
-               {u"DiseaseCode"_s, blankOr(diseaseCode, rules)},
-               {u"ClientCode"_s, textValue(visit.clientCode)},
-               {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
-           };
+    Row details = common
+                  + Row{
+                      {u"DiseaseCode"_s, blankOr(diseaseCode, rules)},
+                      {u"ClientCode"_s, textValue(visit.clientCode)},
+                      {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
+                  };
+    if (rules.cardAndReligion) {
+        details += Row{{u"UnitCode"_s, textValue(visit.unitCode)},
+                       {u"CardNo"_s, textValue(visit.cardNo)},
+                       {u"CasteCode"_s, textValue(visit.casteCode)}};
+    }
+    return details;
 }
 
 db::Statement
@@ -280,10 +291,16 @@ SaveResult saveOnce(const QSqlDatabase &db,
     const auto stored = visit.loaded ? storedNumbers(db, tables, *visit.loaded) : std::nullopt;
     if (visit.loaded && !stored)
         throw db::Error(0, visitGoneText());
+    // Where the desk keeps the first visit's serial, a visit without one starts its own series,
+    // whatever code the desk proposed for it.
+    const bool returning = !rules.firstVisitSerial || !visit.oldSnoYear.trimmed().isEmpty();
     const QString continued =
-        stored ? QString() : continuedPatientCode(db, tables, visit.oldPatientCode);
+        stored || !returning ? QString() : continuedPatientCode(db, tables, visit.oldPatientCode);
     QString registrationCode = visit.registrationCode.trimmed();
-    const bool registers = registrationCode.isEmpty() && rules.registersPatient;
+    const bool registers =
+        registrationCode.isEmpty() && rules.registersPatient && !rules.yearlyRegNo;
+    // A new patient numbered by year gets the next number of the year; a stored visit keeps its.
+    const bool drawsRegNo = rules.yearlyRegNo && registrationCode.isEmpty() && !stored;
 
     const DrawnNumbers drawn = drawNumbers(db,
                                            tables,
@@ -291,7 +308,10 @@ SaveResult saveOnce(const QSqlDatabase &db,
                                            visit.date,
                                            registers,
                                            !stored,
-                                           {takingPlace(stamp.userCode)});
+                                           {takingPlace(stamp.userCode)},
+                                           drawsRegNo);
+    if (drawsRegNo)
+        registrationCode = QString::number(drawn.regNo);
     QList<db::Statement> writes;
     if (registers) {
         registrationCode = QString::number(drawn.registrationCode);
@@ -314,7 +334,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
         writes << visitInsert(tables, result.numbers, details);
     }
     result.numbers.registrationCode = registrationCode;
-    const QList<ChargeLine> lines = storedLines(visit.lines);
+    const QList<ChargeLine> lines = storedLines(visit.lines, rules.blankNames);
     writes << linesReplacement(tables, result.numbers, lines, stamp)
            << headerReplacement(tables, result.numbers, visit, lines, stamp, rules)
            << givingBackPlace(stamp.userCode);
@@ -339,6 +359,9 @@ QString lineDescription(const QSqlDatabase &db, int typeCode, const QString &cod
         break;
     case 10:
         master = u"Vaccination"_s;
+        break;
+    case 11:
+        master = u"OutDoorCategory"_s;
         break;
     default:
         break;
@@ -450,6 +473,9 @@ loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity
         visit.diseaseCode = db::text(row, u"DiseaseCode"_s);
         visit.clientCode = db::text(row, u"ClientCode"_s);
         visit.receiptByCode = db::text(row, u"ReceiptByCode"_s);
+        visit.unitCode = db::text(row, u"UnitCode"_s);
+        visit.cardNo = db::text(row, u"CardNo"_s);
+        visit.casteCode = db::text(row, u"CasteCode"_s);
     }
     row.finish();
 

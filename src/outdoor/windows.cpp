@@ -18,7 +18,6 @@ void registerWindows(WindowRegistry &registry)
     // Known by name and facility code; their windows are not part of the program yet.
     const std::pair<const char16_t *, const char16_t *> planned[] = {
         {u"frmOutDoorAllMirvolan", u"T01"},
-        {u"frmOutDoorBrisvane", u"T01"},
     };
     for (const auto &[form, code] : planned)
         registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
@@ -39,6 +38,13 @@ void registerWindows(WindowRegistry &registry)
         [](const OpenFor &openFor) -> QWidget * {
             return new frmOutDoorAll(
                 openFor, openFor.mode == OpenMode::Dental ? dentalDesk() : edition(10).outdoor);
+        },
+        u"T01"_s);
+    // The Brisvane desk, edition 12's outdoor desk; a new one each time.
+    registry.add(
+        u"frmOutDoorBrisvane"_s,
+        [](const OpenFor &openFor) -> QWidget * {
+            return new frmOutDoorAll(openFor, edition(12).outdoor);
         },
         u"T01"_s);
     registry.add(

@@ -61,11 +61,15 @@ void registerWindows(core::WindowRegistry &registry)
              [](const core::OpenFor &openFor) { return frmRptQuestionairry(openFor.patientCode); })
         .modal();
     // Printed at once by their feeders, never shown by them.
-    registry.add(u"frmRptOutDoorReceiptBrisvane"_s, [](const core::OpenFor &openFor) {
-        return frmRptOutDoorReceiptBrisvane(openFor.documentNo);
+    // The visit of the serial in its year; opened without a year, in the current one.
+    const auto visitYear = [](const core::OpenFor &openFor) {
+        return openFor.year.isEmpty() ? core::globals().gstrCurrentYear : openFor.year;
+    };
+    registry.add(u"frmRptOutDoorReceiptBrisvane"_s, [visitYear](const core::OpenFor &openFor) {
+        return frmRptOutDoorReceiptBrisvane(openFor.documentNo, visitYear(openFor));
     });
-    registry.add(u"frmRptFreeDrugForm"_s, [](const core::OpenFor &openFor) {
-        return frmRptFreeDrugForm(openFor.documentNo);
+    registry.add(u"frmRptFreeDrugForm"_s, [visitYear](const core::OpenFor &openFor) {
+        return frmRptFreeDrugForm(openFor.documentNo, visitYear(openFor));
     });
     registry.add(u"frmRptIndoorTicketBrisvane"_s,
                  [](const core::OpenFor &) { return frmRptIndoorTicketBrisvane({}); });

@@ -196,6 +196,46 @@ OutdoorRules ostrevyDesk()
     return r;
 }
 
+// The Brisvane desk (edition 12's column): patients numbered afresh in every financial year, a
+// religion, a card number and the OPD unit with every visit, the serial looked up as it is left,
+// numbered over the year's headers and older receipts, no registration, disease or receipt
+// mode beyond those, its ticket and free drug form printed. Its lines come from the category
+// list ("C"), nothing typed; Cancel places again, an investigation costs its own amount.
+OutdoorRules brisvaneDesk()
+{
+    OutdoorRules r;
+    r.formName = u"frmOutDoorBrisvane"_s;
+    r.lookUpOn = VisitLookUp::LeavingSerial;
+    r.visitTables = VisitTableSet::EveryOfYear;
+    r.receipt = ReceiptRoute::TicketAndDrugForm;
+    r.registersPatient = false;
+    r.yearlyRegNo = true;
+    r.cardAndReligion = true;
+    r.hindiFont = true;
+    r.addressRequired = false;
+    r.modifyWithoutAdd = true;
+    r.showsDiscount = true;
+    r.closedFields = {u"cboSalutation"_s};
+    r.cancelledPickPlaces = true;
+    r.investigationAmount = true;
+    r.chargeCommands = {u"cmdCategory"_s};
+    r.lineLetters = {{11, u"C"_s}};
+    r.typesProcedures = false;
+    r.extraCommands = {u"cmdGotoSN"_s, u"cmdGoto"_s, u"cmdPrintBill"_s, u"cmdPrintFreeForm"_s};
+    r.leftOut = {u"txtRegistrationNo"_s,
+                 u"txtPhone"_s,
+                 u"txtNationality"_s,
+                 u"fraReceipt"_s,
+                 u"fraMonthlySlNo"_s,
+                 u"fraDate"_s,
+                 u"fraTotals"_s,
+                 u"fraTotal"_s,
+                 u"txtPrintInterval"_s,
+                 u"cmdPrint"_s,
+                 u"cmdRegistrationCard"_s};
+    return r;
+}
+
 // The row of every edition without one of its own.
 Edition otherEditions(int number)
 {
@@ -308,6 +348,7 @@ QHash<int, Edition> editionRows()
         e.bedMapWindow = u"frmRoomFrontPageMirvolanZazuvu"_s;
         e.outdoorDesk = u"frmOutDoorAllMirvolan"_s;
         e.admissionForm = u"frmIndoorPatientDirect"_s;
+        e.reusesOpenAdmission = true;
         e.commissionOnFullReceipt = false;
         e.indoorBillOperatingTeam = true;
         e.bedLayout = {{1, 0, u"cmdMW"_s}, {2, 0, u"cmdObservation"_s}, {3, 0, u"cmdPaed"_s},
@@ -401,6 +442,8 @@ QHash<int, Edition> editionRows()
         e.menus.firstGroup += clinicalColumn(2);
     });
     add(12, [](Edition &e) {
+        e.enquiryFindsStaysOnly = true;
+        e.searchResultWards = true;
         e.reportHeadings.unitReportLayouts = true;
         e.reportLayouts.registerTitleWithRange = true;
         e.registers.registrationColumns = true;
@@ -410,6 +453,7 @@ QHash<int, Edition> editionRows()
         e.reportPage.generalPageLength = 65;
         e.reportPage.bottomMargin = 7;
         e.outdoorDesk = u"frmOutDoorBrisvane"_s;
+        e.outdoor = brisvaneDesk();
         e.admissionForm = u"frmIndoorPatientBrisvane"_s;
         e.asksUnitAndShift = true;
         e.admitsWithoutRegistration = true;
@@ -451,6 +495,9 @@ QHash<int, Edition> editionRows()
         e.outdoor.chargeButtons = false;
         e.outdoor.prescriptionButtons = true;
         e.outdoor.prescriptionForm = u"frmPrescriptionOrbelle"_s;
+        e.prescriptionPad = u"frmPrescriptionOrbelle"_s;
+        e.searchResultHidesIpd = true;
+        e.takesQuestionnaire = true;
         e.views.prescriptionForm = u"frmPrescriptionOrbelle"_s;
         e.views.outdoorListOnly = true;
         e.views.clientPrintSubheading = false;
@@ -521,6 +568,8 @@ const OutdoorRules &labCashDesk()
         r.typesFees = true;
         r.keepsTypedLines = true;
         r.labDoctorFees = true;
+        r.addressInCapitals = false;
+        r.earlierVisitsOfAnyYear = true;
         return r;
     }();
     return rules;
@@ -537,6 +586,7 @@ const OutdoorRules &consultationDesk()
         r.showsDiscount = true;
         r.consultationVisits = true;
         r.receipt = ReceiptRoute::ConsultationReceipt;
+        r.addressInCapitals = false;
         return r;
     }();
     return rules;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,9 @@ enum class ReceiptRoute {
     DentalBill,     // the text dental receipt (211), whatever the printer
     LabBill,        // the lab bill's engine receipt; the text lab bill (33) on the raw printer
     ConsultationReceipt, // the consultation desk's engine receipt, whatever the printer
+    // The engine's outdoor ticket of the stored visit, whatever the printer; after a save the
+    // free drug form follows when the visit's patient category asks for it.
+    TicketAndDrugForm,
 };
 
 struct OutdoorRules
@@ -70,6 +74,7 @@ struct OutdoorRules
     bool largeFonts = false;          // the patient block, totals and grid in a larger type
     bool discountOpen = false;        // discount and grand total shown, discount open always
     bool addressRequired = true;
+    bool addressInCapitals = true; // the first address line turns typed letters into capitals
     // After a save the desk clears first, then asks "Print Bill" and prints the registration
     // card of the saved visit instead of the bill.
     bool printsCardAfterSave = false;
@@ -102,6 +107,9 @@ struct OutdoorRules
     bool typesFees = false;
     // The doctor's visit costs Fees from 0 to 8 and NightFees from 9 (labDoctorVisitFee).
     bool labDoctorFees = false;
+    // The last registration with a doctor is looked for in the patient's visits of every
+    // financial year (else in the year of the earlier serial).
+    bool earlierVisitsOfAnyYear = false;
     // The doctor's consultation desk (consultationDesk()): its own visit tables, the series of
     // a returning patient, the consultants' day and night fees, Cancel Receipt and the letter.
     bool consultationVisits = false;
@@ -117,12 +125,36 @@ struct OutdoorRules
     bool modifyWithoutAdd = false; // a new entry the user may not add offers Modify
     bool dateInModifyOnly = false; // the visit date is open in modify only (else always)
     QStringList leftOut; // fields, frames and commands the desk never shows (its fields empty)
-    bool registersPatient = true; // a first visit registers its patient (Registration, RegNo)
-    bool blankAsSpace = false;    // an empty disease, ConDr and BillNo are stored as one blank
-    bool keepsTypedLines = false; // the pick lists take out only empty lines typed by name
+    bool registersPatient = true;     // a first visit registers its patient (Registration, RegNo)
+    bool blankAsSpace = false;        // an empty disease, ConDr and BillNo are stored as one blank
+    bool keepsTypedLines = false;     // the pick lists take out only empty lines typed by name
     bool cancelledPickPlaces = false; // a cancelled pick list tidies, numbers and prices again
     bool investigationAmount = false; // an investigation costs its own Amount at every centre
     bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
+
+    // Where the Brisvane desk (edition 12's column) differs.
+    // Patients are numbered afresh in every financial year (txtRegNo, the visit's RegNo): a
+    // returning patient's number brings the patient back, a blank one is drawn at the save.
+    bool yearlyRegNo = false;
+    // The visit keeps the patient's religion (dbcboCaste) and card number (txtCardNo), open in
+    // every mode, and the OPD unit of the workstation.
+    bool cardAndReligion = false;
+    bool hindiFont = false;   // the name, F/H name and address in the Hindi font, when one is set
+    QStringList closedFields; // fields shown but never open
+    // Commands of the bar beyond the general desk's (cmdGotoSN, cmdGoto, cmdPrintBill,
+    // cmdPrintFreeForm), always shown.
+    QStringList extraCommands;
+    // The charge buttons the desk shows (cmdConsult, cmdProcedure, cmdInvestigation,
+    // cmdVaccine, cmdCategory); the others stay hidden with their passes.
+    QStringList chargeCommands{QStringLiteral("cmdConsult"),
+                               QStringLiteral("cmdProcedure"),
+                               QStringLiteral("cmdInvestigation"),
+                               QStringLiteral("cmdVaccine")};
+    // Letters of line kinds beyond the general table (core::getTypeOfBill), by kind.
+    QHash<int, QString> lineLetters;
+    // A procedure may be typed by name into the grid; without it the grid's keys still move and
+    // add the empty line, but no box opens.
+    bool typesProcedures = true;
 };
 
 // What an edition changes at the doctor's consultation desk.

@@ -18,7 +18,7 @@ bool sameCode(const QString &a, const QString &b)
 
 } // namespace
 
-LineLayout deskLines()
+LineLayout deskLines(const QHash<int, QString> &letters)
 {
     constexpr auto right = Qt::AlignRight;
     LineLayout layout;
@@ -30,7 +30,9 @@ LineLayout deskLines()
                       LineColumn::hidden(LineRole::Mark),
                       LineColumn::hidden(LineRole::Kind),
                       LineColumn::hidden(LineRole::Centre)};
-    layout.kindText = [](int kind) { return core::getTypeOfBill(kind); };
+    layout.kindText = [letters](int kind) {
+        return letters.value(kind, core::getTypeOfBill(kind));
+    };
     return layout;
 }
 
@@ -122,6 +124,21 @@ core::Money ChargeGrid::total() const
     core::Money sum;
     for (int row = firstLine(); row < Rows(); ++row)
         sum += amountOf(row);
+    return sum;
+}
+
+std::optional<core::Money> ChargeGrid::strictTotal() const
+{
+    core::Money sum;
+    for (int row = firstLine(); row < Rows(); ++row) {
+        const QString amount = cell(row, LineRole::Amount);
+        if (amount.trimmed().isEmpty())
+            continue;
+        const auto read = core::Money::fromText(amount);
+        if (!read)
+            return std::nullopt;
+        sum += *read;
+    }
     return sum;
 }
 
@@ -318,7 +335,8 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
         }
         return added;
     }
-    for (const Choice &choice : chosen) {
+    for (qsizetype k = 0; k < chosen.size(); ++k) {
+        const Choice &choice = chosen.at(k);
         const int row = findLine(choice, placing.kind, placing.byCentre);
         if (row >= 0) {
             if (placing.repricesKept && placing.price) {
@@ -327,6 +345,8 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
             }
             continue;
         }
+        if (placing.placesFirstOnly && k > 0)
+            continue;
         const int appended = appendLine(placedLine(choice, placing), ++serial);
         if (!placing.price)
             setAmount(appended, {});

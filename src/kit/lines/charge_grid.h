@@ -3,11 +3,13 @@
 #include <core/text/money.h>
 #include <platform/ui/flexgrid.h>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace kit {
 
@@ -56,7 +58,8 @@ struct LineLayout
 
 // The outdoor desk's eight columns: the line kind's letter, the description and the amount are
 // shown; the serial, the item's code, the amount-edit mark, the kind and the centre are hidden.
-LineLayout deskLines();
+// A kind shows its letter among `letters`, else the general one (core::getTypeOfBill).
+LineLayout deskLines(const QHash<int, QString> &letters = {});
 // The older procedure receipt forms' grid: the procedure and its fee shown (the fee at the right
 // and top of its cell); an unused column, the procedure's code and, when asked, its fixed-rate
 // mark hidden.
@@ -128,6 +131,8 @@ public:
         // By position: the amount of each choice in turn (lines typed with their amounts), in
         // place of the price; a line it places shows it as its rate, quantity 1, when ratesNew.
         QList<core::Money> amounts;
+        // Only the first choice gets a new line; the others keep a line they have.
+        bool placesFirstOnly = false;
     };
 
     explicit ChargeGrid(QWidget *parent = nullptr, const LineLayout &layout = deskLines());
@@ -146,6 +151,9 @@ public:
     core::Money amountOf(int row) const;
     // The sum of the lines' amounts.
     core::Money total() const;
+    // The same sum with each amount read strictly: nothing when a line's amount is text that is
+    // no number (an empty amount counts 0).
+    std::optional<core::Money> strictTotal() const;
     // Adds a line at the end with the serial given; its letter follows its kind.
     int appendLine(const Line &line, int serial);
     Line line(int row) const;
