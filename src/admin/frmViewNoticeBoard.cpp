@@ -2,8 +2,8 @@
 
 #include <core/session/globals.h>
 #include <core/session/notice_store.h>
+#include <core/session/view_switches.h>
 #include <platform/db/connection.h>
-#include <platform/settings/settings.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
@@ -192,7 +192,7 @@ void frmViewNoticeBoard::cmdDelete_Click()
 void frmViewNoticeBoard::cmdClose_Click()
 {
     close();
-    settings::saveFlag(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewNoticeBoard"_s, false);
+    saveViewSwitch(u"ViewNoticeBoard"_s, false);
 }
 
 } // namespace admin

@@ -12,9 +12,9 @@
 #include <core/session/globals.h>
 #include <core/session/login.h>
 #include <core/session/rights.h>
+#include <core/session/view_switches.h>
 #include <core/session/years.h>
 #include <platform/db/connection.h>
-#include <platform/settings/settings.h>
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -50,10 +50,6 @@ namespace app {
 
 namespace {
 
-// The view switches the main window remembers for the next start, per user of the workstation.
-const QString viewSettings = u"HospitalQuorbel"_s;
-const QString settingsSection = u"Settings"_s;
-
 bool isForm(const QWidget *window, const QString &form)
 {
     return window && core::formName(window).compare(form, Qt::CaseInsensitive) == 0;
@@ -77,7 +73,7 @@ bool readyToShow(const core::WindowEntry &entry, QWidget *window)
 
 void store(const QString &key, bool value)
 {
-    settings::saveFlag(viewSettings, settingsSection, key, value);
+    core::saveViewSwitch(key, value);
 }
 
 // A child window that closes itself (its own Close or Cancel) takes its frame in the work area
@@ -597,7 +593,7 @@ void frmMdiMain::reopenViews()
         {u"ViewNoticeBoard", &frmMdiMain::mnuViewNoticeBoard_Click},
     };
     for (const auto &[key, command] : views) {
-        if (settings::getFlag(viewSettings, settingsSection, QString::fromUtf16(key)))
+        if (core::viewSwitch(QString::fromUtf16(key)))
             (this->*command)();
     }
 }

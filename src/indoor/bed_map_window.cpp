@@ -6,8 +6,8 @@
 #include <core/calc/bed_popup.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <core/session/view_switches.h>
 #include <platform/db/connection.h>
-#include <platform/settings/settings.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
@@ -265,7 +265,7 @@ void BedMapWindow::cmdVisible_Click()
         frame->hide();
     hide();
     if (core::currentEdition().remembersBedMapView)
-        settings::saveFlag(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewBeds"_s, false);
+        core::saveViewSwitch(u"ViewBeds"_s, false);
 }
 
 } // namespace indoor

@@ -67,12 +67,14 @@ Table withIndexes(Table table, const QList<Index> &indexes)
     return table;
 }
 
-// Lines are joined to their header on the serial and year as stored.
+// Lines are joined to their header on the serial and year as stored. The visits that carried
+// an item (the patient list of one investigation) are found through the item's lines.
 QList<Index> billLineIndexes(const QString &yearColumn)
 {
     return {
         {u"Line"_s, {u"SnoYear"_s, yearColumn, u"SlNo"_s}, true},
         {u"PatientCode"_s, {u"PatientCode"_s}},
+        {u"ProcCode"_s, {u"ProcCode"_s, u"TypeCode"_s}},
     };
 }
 

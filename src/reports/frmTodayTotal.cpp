@@ -6,9 +6,9 @@
 #include <core/calc/day_totals_store.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <core/session/view_switches.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
-#include <platform/settings/settings.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -265,8 +265,7 @@ void frmTodayTotal::cmdVisible_Click()
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
         frame->hide();
     hide();
-    platform::settings::saveFlag(
-        u"HospitalQuorbel"_s, u"Settings"_s, u"ViewCollectionToolbar"_s, false);
+    core::saveViewSwitch(u"ViewCollectionToolbar"_s, false);
 }
 
 // The day's reports of a head, for the day shown, each in a preview of its own.

@@ -3,6 +3,9 @@
 #include "history/frmOutDoorPreviousPrescriptions.h"
 #include "history/frmOutdoorPatient.h"
 #include "history/frmTestResultAnalysis.h"
+#include "lists/frmViewClient.h"
+#include "lists/frmViewPatient.h"
+#include "lists/frmViewPatientListForInvestigation.h"
 #include "search/frmSearchIndoorPatient.h"
 #include "search/frmSearchPatient.h"
 #include "search/frmSearchResult.h"
@@ -34,10 +37,12 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmSearchIndoorPatient"_s, factory<frmSearchIndoorPatient>());
     registry.add(u"frmOutDoorPreviousPrescriptions"_s, factory<frmOutDoorPreviousPrescriptions>());
     registry.add(u"frmOutdoorPatient"_s, factory<frmOutdoorPatient>());
-    // Known by name; their windows are not part of the program yet.
-    for (const auto form :
-         {u"frmViewPatient", u"frmViewClient", u"frmViewPatientListForInvestigation"})
-        registry.planned(QString::fromUtf16(form)).ownPosition();
+    // The views: a new window each time a command opens one.
+    registry.add(u"frmViewPatient"_s, factory<frmViewPatient>()).ownPosition();
+    registry.add(u"frmViewClient"_s, factory<frmViewClient>()).ownPosition();
+    registry
+        .add(u"frmViewPatientListForInvestigation"_s, factory<frmViewPatientListForInvestigation>())
+        .ownPosition();
 }
 
 } // namespace views

@@ -114,16 +114,19 @@ void tst_structure::editionIsComparedOnlyInTheEditionTable()
 void tst_structure::unregisteredFormOpensNothing() // and an unbuilt one says so
 {
     support::Fixture fixture;
+    fixture.setEdition(7);
     fixture.loginAs(u"0000000000"_s, u"Administrator"_s);
     app::frmMdiMain window;
     QCOMPARE(window.open(u"frmNoSuchWindow"_s), nullptr);
-    QCOMPARE(window.open(u"frmViewClient"_s), nullptr); // known, not built yet: told in a line
+    // Known, not built yet: told in a line.
+    QCOMPARE(window.open(u"frmOutDoorAllMirvolan"_s), nullptr);
     QCOMPARE(fixture.messages().texts(),
-             QStringList{u"The window frmViewClient is not part of this version yet"_s});
+             QStringList{u"The window frmOutDoorAllMirvolan is not part of this version yet"_s});
     fixture.messages().clear();
-    window.run(u"mnuViewClient"_s);
+    window.run(u"mnuTransactionsOutDoor"_s);
     QCOMPARE(fixture.messages().texts(),
-             QStringList{u"Client (the window frmViewClient) is not part of this version yet"_s});
+             QStringList{u"Out Door (the window frmOutDoorAllMirvolan) is not part of this "
+                         u"version yet"_s});
     QVERIFY(window.open(u"frmDoctor"_s) != nullptr);
     QCOMPARE(core::openWindow(u"frmNoSuchWindow"_s), nullptr);
 }

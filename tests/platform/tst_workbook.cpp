@@ -2,6 +2,7 @@
 #include <support/registry.h>
 #include <support/xlsx.h>
 
+#include <QDate>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@ class tst_workbook : public QObject
 
 private slots:
     void cellsArePlainValues();
+    void mergedRangesAndDates();
     void unwritableFileLeavesNothing();
 };
 
@@ -40,6 +42,31 @@ void tst_workbook::cellsArePlainValues()
     QCOMPARE(cells.value(u"B2"_s).value, u"2.5"_s);
     QCOMPARE(cells.value(u"AB2"_s).kind, Kind::Number);
     QCOMPARE(cells.value(u"AB2"_s).value, u"-1200"_s);
+}
+
+void tst_workbook::mergedRangesAndDates()
+{
+    QTemporaryDir folder;
+    spreadsheet::Workbook book;
+    book.mergeRange(0, 0, 0, 6, u"City Hospital"_s, Qt::AlignHCenter | Qt::AlignBottom);
+    book.mergeRange(1, 0, 1, 6, u"Station Road"_s, Qt::AlignLeft | Qt::AlignTop);
+    book.writeDate(2, 1, QDate(2026, 6, 15));
+    book.writeDate(2, 2, QDate()); // left out
+    book.writeText(2, 3, u"15/06/2026"_s);
+    const QString path = folder.filePath(u"book.xlsx"_s);
+    QVERIFY2(book.save(path), qPrintable(book.errorString()));
+
+    using Kind = support::SheetCell::Kind;
+    const auto cells = support::readFirstSheet(path);
+    QCOMPARE(cells.value(u"A1"_s).value, u"City Hospital"_s);
+    QCOMPARE(cells.value(u"A2"_s).value, u"Station Road"_s);
+    QCOMPARE(cells.value(u"B3"_s).kind, Kind::Date);
+    QCOMPARE(cells.value(u"B3"_s).value, u"15/06/2026"_s);
+    QVERIFY(!cells.contains(u"C3"_s));
+    QCOMPARE(cells.value(u"D3"_s).kind, Kind::Text);
+    const QList<support::SheetMerge> merges{{u"A1:G1"_s, u"center"_s, u"bottom"_s},
+                                            {u"A2:G2"_s, u"left"_s, u"top"_s}};
+    QCOMPARE(support::readFirstSheetMerges(path), merges);
 }
 
 void tst_workbook::unwritableFileLeavesNothing()

@@ -7,6 +7,7 @@
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/settings/clock.h>
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/titles_in_view.h>
@@ -528,6 +529,57 @@ core::OpenFor sampleOpening(const QString &form)
     return openFor;
 }
 
+namespace {
+
+// Two outdoor visits (the first with a doctor's line) and a lab visit of the working day, for
+// the views of a day.
+void addSampleDay(const QSqlDatabase &db, const QString &year)
+{
+    const QDate today = platform::clock::today();
+    const QVariantList date{
+        today.toString(u"dd"_s), today.toString(u"MM"_s), today.toString(u"yyyy"_s)};
+    struct DayVisit
+    {
+        const char16_t *table;
+        const char16_t *serial;
+        const char16_t *code;
+        const char16_t *salutation;
+        const char16_t *address;
+        double fees;
+        int lineType;
+    };
+    const DayVisit visits[] = {
+        {u"", u"11", u"V1", u"Mr.", u"MAIN ROAD", 350, 3},
+        {u"", u"12", u"V2", u"Mrs.", u"STATION ROAD", 200, 0},
+        {u"InvestigationOnly", u"11", u"L1", u"Mr.", u"CIVIL LINES", 500, 4},
+    };
+    for (const DayVisit &v : visits) {
+        const QString suffix = QString::fromUtf16(v.table);
+        const QVariantList key{QString::fromUtf16(v.serial), QString::fromUtf16(v.code), year};
+        db::run(
+            db,
+            u"INSERT INTO OutDoor"_s + suffix
+                + u" (SnoYear, PatientCode, OldPatientCode, fYear, Day, Month, Year,"
+                  u" Salutation, Name, Age, AgePeriod, Sex, Add1, ClientCode) VALUES"
+                  u" (?, ?, ?, ?, ?, ?, ?, ?, 'SAMPLE PATIENT', '40', 'Years', 'M', ?, '1')"_s,
+            QVariantList{key[0], key[1], key[1], year} + date
+                + QVariantList{QString::fromUtf16(v.salutation), QString::fromUtf16(v.address)});
+        db::run(db,
+                u"INSERT INTO OutDoorProc"_s + suffix
+                    + u" (SnoYear, PatientCode, fYear, Day, Month, Year, BillFees) VALUES"
+                      u" (?, ?, ?, ?, ?, ?, ?)"_s,
+                key + date + QVariantList{v.fees});
+        if (v.lineType != 0)
+            db::run(db,
+                    u"INSERT INTO OutDoorProcBill"_s + suffix
+                        + u" (SnoYear, PatientCode, fYear, SlNo, TypeCode, ProcCode, ProcFees)"
+                          u" VALUES (?, ?, ?, 1, ?, '1', ?)"_s,
+                    key + QVariantList{v.lineType, v.fees});
+    }
+}
+
+} // namespace
+
 void addSampleRows(const QSqlDatabase &db)
 {
     const auto &tables = db::declaredTables();
@@ -631,6 +683,7 @@ void addSampleRows(const QSqlDatabase &db)
     db::run(db,
             u"INSERT INTO OutDoorProcBill (SnoYear, fYear, SlNo, ProcCode, ProcFees) VALUES ('3',"
             u" '', 1, '1', 450)"_s);
+    addSampleDay(db, year);
     // The older modify forms' codes have no row in the facility list: the administrator the
     // windows are walked as holds them.
     core::saveFacilityRights(

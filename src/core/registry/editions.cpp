@@ -417,6 +417,7 @@ QHash<int, Edition> editionRows()
         e.outdoor.receipt = ReceiptRoute::OutdoorReceipt;
         e.outdoor.prescriptionForm = u"frmPrescription"_s;
         e.outdoor.prescriptionTick = true;
+        e.views.prescriptionForm = u"frmRptPrescription"_s;
         e.outdoor.visitCommands = {u"cmdAdmit"_s, u"cmdPrescription"_s};
         e.outdoor.dateInModifyOnly = true;
         e.outdoor.repricedLetter = u"D"_s;
@@ -456,6 +457,8 @@ QHash<int, Edition> editionRows()
         e.admissionForm = u"frmIndoorPatientBrisvane"_s;
         e.asksUnitAndShift = true;
         e.admitsWithoutRegistration = true;
+        e.views.listsRegNo = true;
+        e.views.indoorAdmittedOnDay = true;
         e.stayRules = {AdmissionPart::None, EndPart::WholeFromQuarter};
         e.menus.firstGroup += all(Kind::Show,
                                   {u"mnuReportSummaryDayWiseIPDSummary"_s,
@@ -495,12 +498,16 @@ QHash<int, Edition> editionRows()
         e.prescriptionPad = u"frmPrescriptionOrbelle"_s;
         e.searchResultHidesIpd = true;
         e.takesQuestionnaire = true;
+        e.views.prescriptionForm = u"frmPrescriptionOrbelle"_s;
+        e.views.outdoorListOnly = true;
+        e.views.clientPrintSubheading = false;
         e.outdoor.repricedLetter = u"P"_s;
         e.outdoor.repricePrompt = u"Enter Charges"_s;
         e.outdoor.registrationFee = RegistrationFeeRule::Normal;
         e.menus.secondGroup = orbelle();
     });
     add(101, [](Edition &e) {
+        e.views.prescriptionForm = u"frmRptPrescription"_s;
         e.reportLayouts.finalBillHalfSheet = true;
         e.documents.outdoorBillLinesPerPage = 8;
         e.documents.outdoorBillFeed = DocumentLayouts::Feed::BackAndBlank;

@@ -67,6 +67,20 @@ struct TicketHead
     QString timing;
 };
 
+// What an edition changes in the view windows.
+struct ViewRules
+{
+    // "OPD No." of the outdoor, lab and investigation lists shows the registration number.
+    bool listsRegNo = false;
+    // The day view's Indoor list holds the stays admitted that day and shows, of their account,
+    // the receipts with the amount taken at admission; else the stays in hospital that day.
+    bool indoorAdmittedOnDay = false;
+    // What the day view's Prescription opens for a listed visit; empty: no Prescription.
+    QString prescriptionForm;
+    bool outdoorListOnly = false;      // the day view lists the outdoor visits alone
+    bool clientPrintSubheading = true; // the printed client list names the client
+};
+
 struct Edition
 {
     int number = 0;
@@ -158,6 +172,9 @@ struct Edition
     // The report-engine documents laid out at run time.
     ReportLayouts reportLayouts;
     RegisterLayouts registers; // the register windows' layouts
+
+    // The view windows.
+    ViewRules views;
 
     // Menus.
     EditionMenus menus;

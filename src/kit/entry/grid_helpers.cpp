@@ -174,9 +174,10 @@ void msgRowColChange(FlexGrid *grid)
     }
 }
 
-void setCellMoney(FlexGrid *grid, int row, int col, core::Money amount)
+void setCellMoney(FlexGrid *grid, int row, int col, core::Money amount, int decimals)
 {
-    grid->setCellValue(row, col, amount.toString(), QVariant::fromValue(amount));
+    const QString shown = decimals < 0 ? amount.toString() : amount.toFixed(decimals);
+    grid->setCellValue(row, col, shown, QVariant::fromValue(amount));
 }
 
 bool holdsMoney(const FlexGrid *grid, int row, int col)

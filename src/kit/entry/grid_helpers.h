@@ -97,9 +97,10 @@ void GoUpOrDownInMsg(platform::ui::FlexGrid *grid, int key);
 // stays as it is); the grid's last row of the run is emptied. The number of rows never changes.
 void shiftRowsUp(platform::ui::FlexGrid *grid, int row, const QList<int> &blankColumns);
 
-// Amounts in grid cells: the cell shows the amount in plain digits and keeps the amount itself,
-// so that reading it back never parses the text shown.
-void setCellMoney(platform::ui::FlexGrid *grid, int row, int col, core::Money amount);
+// Amounts in grid cells: the cell shows the amount in plain digits (or with that many decimals,
+// 0 to 4) and keeps the amount itself, so that reading it back never parses the text shown.
+void setCellMoney(
+    platform::ui::FlexGrid *grid, int row, int col, core::Money amount, int decimals = -1);
 // True when the cell keeps an amount.
 bool holdsMoney(const platform::ui::FlexGrid *grid, int row, int col);
 // The amount a cell keeps; a cell with text only reads as the amount its text starts with.

@@ -5,15 +5,12 @@
 #include <core/calc/investigation_summary.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
-#include <platform/settings/home.h>
 #include <platform/spreadsheet/workbook.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
-#include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -21,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <kit/entry/grid_helpers.h>
+#include <kit/spreadsheet_copy.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -134,17 +132,6 @@ void frmViewInvestigationSummary::fillData(bool blnShowCount)
     });
 }
 
-// A new file of the home folder for each copy, so that a copy still open elsewhere is never
-// written over.
-QString frmViewInvestigationSummary::newWorkbookPath() const
-{
-    const QString stem = u"InvestigationSummary_"_s + clock::now().toString(u"yyyyMMdd_HHmmss"_s);
-    QString path = settings::homeFile(stem + u".xlsx"_s);
-    for (int copy = 2; QFileInfo::exists(path); ++copy)
-        path = settings::homeFile(stem + u'_' + QString::number(copy) + u".xlsx"_s);
-    return path;
-}
-
 // Every cell of the grid, hidden columns too, as a plain value: the serials and amounts the grid
 // keeps as numbers, the headings and the rest as texts.
 void frmViewInvestigationSummary::cmdExcel_Click()
@@ -163,16 +150,9 @@ void frmViewInvestigationSummary::cmdExcel_Click()
                 book.writeText(row, column, text);
         }
     }
-    const QString path = newWorkbookPath();
-    if (!book.save(path)) {
-        ui::messages().warning(
-            tr("The spreadsheet could not be written to %1:\n%2").arg(path, book.errorString()));
-        return;
-    }
-    m_lastWorkbook = path;
-    if (!spreadsheet::openWithDesktop(path))
-        ui::messages().information(
-            tr("The spreadsheet was saved as %1, but no program could open it.").arg(path));
+    const QString path = kit::copyToSpreadsheet(book, u"InvestigationSummary"_s);
+    if (!path.isEmpty())
+        m_lastWorkbook = path;
 }
 
 void frmViewInvestigationSummary::cmdClose_Click()

@@ -36,7 +36,6 @@ private:
     void setGrid(const QStringList &categories);
     void cmdExcel_Click();
     void cmdClose_Click();
-    QString newWorkbookPath() const;
 
     platform::ui::FlexGrid *msgOutdoor;
     QDateEdit *dtpDateFrom;

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -22,11 +23,71 @@ std::function<bool(const QString &)> &opener()
     return replacement;
 }
 
+// The formats a workbook's cells take, each made once per workbook as it is first needed.
+class Formats
+{
+public:
+    explicit Formats(lxw_workbook *book)
+        : m_book(book)
+    {}
+
+    lxw_format *date()
+    {
+        if (!m_date) {
+            m_date = workbook_add_format(m_book);
+            format_set_num_format(m_date, "dd/mm/yyyy");
+        }
+        return m_date;
+    }
+
+    lxw_format *aligned(Qt::Alignment alignment)
+    {
+        const int key = int(alignment & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask));
+        auto found = m_aligned.constFind(key);
+        if (found != m_aligned.cend())
+            return *found;
+        lxw_format *format = workbook_add_format(m_book);
+        if (alignment & Qt::AlignLeft)
+            format_set_align(format, LXW_ALIGN_LEFT);
+        else if (alignment & Qt::AlignHCenter)
+            format_set_align(format, LXW_ALIGN_CENTER);
+        else if (alignment & Qt::AlignRight)
+            format_set_align(format, LXW_ALIGN_RIGHT);
+        if (alignment & Qt::AlignTop)
+            format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+        else if (alignment & Qt::AlignVCenter)
+            format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        else if (alignment & Qt::AlignBottom)
+            format_set_align(format, LXW_ALIGN_VERTICAL_BOTTOM);
+        m_aligned.insert(key, format);
+        return format;
+    }
+
+private:
+    lxw_workbook *m_book;
+    lxw_format *m_date = nullptr;
+    QHash<int, lxw_format *> m_aligned;
+};
+
+lxw_error writeCell(lxw_worksheet *sheet, int row, int col, const QVariant &value, Formats &formats)
+{
+    const auto r = lxw_row_t(row);
+    const auto c = lxw_col_t(col);
+    if (value.typeId() == QMetaType::Double)
+        return worksheet_write_number(sheet, r, c, value.toDouble(), nullptr);
+    if (value.typeId() == QMetaType::QDate) {
+        const QDate date = value.toDate();
+        lxw_datetime moment{date.year(), date.month(), date.day(), 0, 0, 0};
+        return worksheet_write_datetime(sheet, r, c, &moment, formats.date());
+    }
+    return worksheet_write_string(sheet, r, c, value.toString().toUtf8().constData(), nullptr);
+}
+
 } // namespace
 
 void Workbook::addSheet(const QString &name)
 {
-    m_sheets.append({sheetName(name), {}});
+    m_sheets.append({sheetName(name), {}, {}});
 }
 
 QString Workbook::sheetName(const QString &wanted) const
@@ -63,6 +124,22 @@ void Workbook::writeText(int row, int col, const QString &text)
     current().cells.append({row, col, text});
 }
 
+void Workbook::writeDate(int row, int col, const QDate &date)
+{
+    if (date.isValid())
+        current().cells.append({row, col, date});
+}
+
+void Workbook::mergeRange(int firstRow,
+                          int firstCol,
+                          int lastRow,
+                          int lastCol,
+                          const QString &text,
+                          Qt::Alignment alignment)
+{
+    current().merges.append({firstRow, firstCol, lastRow, lastCol, text, alignment});
+}
+
 void Workbook::writeNumber(int row, int col, double value)
 {
     // A spreadsheet holds no infinite or undefined number; such a value keeps its text.
@@ -84,25 +161,27 @@ bool Workbook::save(const QString &path)
         return false;
     }
     lxw_error failure = LXW_NO_ERROR;
+    Formats formats(book);
     for (const auto &sheet : std::as_const(m_sheets)) {
         lxw_worksheet *worksheet = workbook_add_worksheet(book, sheet.name.toUtf8().constData());
         if (!worksheet) {
             failure = LXW_ERROR_SHEETNAME_ALREADY_USED;
             break;
         }
-        for (const auto &cell : sheet.cells) {
-            const auto row = lxw_row_t(cell.row);
-            const auto col = lxw_col_t(cell.col);
-            lxw_error written = LXW_NO_ERROR;
-            if (cell.value.typeId() == QMetaType::Double)
-                written =
-                    worksheet_write_number(worksheet, row, col, cell.value.toDouble(), nullptr);
-            else
-                written = worksheet_write_string(
-                    worksheet, row, col, cell.value.toString().toUtf8().constData(), nullptr);
+        const auto keep = [&failure](lxw_error written) {
             if (written != LXW_NO_ERROR && failure == LXW_NO_ERROR)
                 failure = written;
-        }
+        };
+        for (const auto &cell : sheet.cells)
+            keep(writeCell(worksheet, cell.row, cell.col, cell.value, formats));
+        for (const auto &merge : sheet.merges)
+            keep(worksheet_merge_range(worksheet,
+                                       lxw_row_t(merge.firstRow),
+                                       lxw_col_t(merge.firstCol),
+                                       lxw_row_t(merge.lastRow),
+                                       lxw_col_t(merge.lastCol),
+                                       merge.text.toUtf8().constData(),
+                                       formats.aligned(merge.alignment)));
     }
     const lxw_error closed = workbook_close(book); // frees the workbook in every case
     if (failure == LXW_NO_ERROR)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -19,6 +20,17 @@ public:
     // Rows and columns count from 0; a sheet is added first when there is none.
     void writeText(int row, int col, const QString &text);
     void writeNumber(int row, int col, double value);
+    // A date the spreadsheet keeps as a date, shown "dd/mm/yyyy"; an invalid date is left out.
+    void writeDate(int row, int col, const QDate &date);
+    // Merges the cells of a range into one that shows the text, aligned horizontally and
+    // vertically as given (the alignment's default parts are the spreadsheet's own), without
+    // wrapping, indent or shrinking.
+    void mergeRange(int firstRow,
+                    int firstCol,
+                    int lastRow,
+                    int lastCol,
+                    const QString &text,
+                    Qt::Alignment alignment);
 
     // Writes the workbook; on failure no file is left at the path and errorString() tells why.
     bool save(const QString &path);
@@ -29,12 +41,22 @@ private:
     {
         int row;
         int col;
-        QVariant value; // QString or double
+        QVariant value; // QString, double or QDate
+    };
+    struct Merge
+    {
+        int firstRow;
+        int firstCol;
+        int lastRow;
+        int lastCol;
+        QString text;
+        Qt::Alignment alignment;
     };
     struct Sheet
     {
         QString name;
         QList<Cell> cells;
+        QList<Merge> merges;
     };
 
     Sheet &current();

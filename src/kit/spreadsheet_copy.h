@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace platform::spreadsheet {
+class Workbook;
+}
+
+namespace kit {
+
+// Writes a window's spreadsheet copy to a new file of the home folder, "<stem>_<moment>.xlsx"
+// (numbered when that name is taken, so that a copy still open elsewhere is never written over),
+// and opens it with the desktop's application for spreadsheets. Tells the user when the file
+// could not be written or no program opened it. Returns the file written; empty when none was.
+QString copyToSpreadsheet(platform::spreadsheet::Workbook &book, const QString &stem);
+
+} // namespace kit
