@@ -2,6 +2,8 @@
 #include "bulk_insert.h"
 
 #include <app/database.h>
+#include <outdoor/charge_store.h>
+#include <outdoor/desk_store.h>
 #include <outdoor/numbering_store.h>
 #include <outdoor/older/older_receipt_store.h>
 #include <outdoor/visit_store.h>
@@ -298,6 +300,22 @@ void BM_OlderReceiptLookup(benchmark::State &state)
             outdoor::findOlderReceipt(conn, QString::number(++number % 5000 + 1), kinds));
 }
 
+// The look-ups of the desk with a typed registration number, over every year: the bill of a
+// number or the first of a patient's chain (SnoYear or SnoOldYear, the older receipts with
+// them), and whether the chain of an old bill number paid a registration fee with the doctor.
+void BM_BillChainLookup(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    const outdoor::VisitTables tables = outdoor::allYearsTables();
+    qint64 number = 0;
+    for (auto _ : state) {
+        const QString bill = QString::number(++number % 5000 + 1);
+        benchmark::DoNotOptimize(outdoor::findChainBill(conn, tables, bill, true));
+        benchmark::DoNotOptimize(
+            outdoor::findAllSno(conn, tables, outdoor::EarlierSerial{bill, {}}, u"3"_s));
+    }
+}
+
 // Eight workstations, each on a connection of its own, save 500 visits each at the same time.
 void BM_EightWorkstations(benchmark::State &state)
 {
@@ -347,6 +365,9 @@ int main(int argc, char **argv)
             ->Args({visits, 1})
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_OlderReceiptLookup", BM_OlderReceiptLookup)
+            ->Arg(visits)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_BillChainLookup", BM_BillChainLookup)
             ->Arg(visits)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_SaveVisit", BM_SaveVisit)
@@ -400,6 +421,17 @@ int main(int argc, char **argv)
     const double lookupLarge = reporter.milliseconds("BM_OlderReceiptLookup/1000000");
     bench::GoalReporter::printGoal(u"older receipts of a patient, 1000000 / 10000 visits"_s,
                                    lookupLarge / lookupSmall,
+                                   u"x"_s,
+                                   1.5,
+                                   true);
+    const double chainSmall = reporter.milliseconds("BM_BillChainLookup/10000");
+    const double chainLarge = reporter.milliseconds("BM_BillChainLookup/1000000");
+    std::printf("  a bill and its chain's registration fee over every year: %.3f ms (10000 visits),"
+                " %.3f ms (1000000 visits)\n",
+                chainSmall,
+                chainLarge);
+    bench::GoalReporter::printGoal(u"bill chain look-ups, 1000000 / 10000 visits"_s,
+                                   chainLarge / chainSmall,
                                    u"x"_s,
                                    1.5,
                                    true);

@@ -40,6 +40,8 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     procedure.source = {u"HProc"_s};
     procedure.codeColumn = grid->col(LineRole::Code);
     procedure.changed = [this](int row) { procedureTyped(row); };
+    if (!context.rules.typesProcedures) // the grid's keys still move and add the empty line
+        procedure.editable = [](int) { return false; };
     kit::EntryColumn amount;
     amount.column = grid->col(LineRole::Amount);
     amount.kind = kit::EntryColumn::Kind::Value;
@@ -60,8 +62,9 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     amount.changed = [this](int) { m_context.calculateTotal(); };
     m_entry = new kit::EntryGrid(
         context.desk, grid, procedure.column, amount.column, {procedure, amount});
-    // At the lab's cash desk the grid's own step back keeps to the procedures.
-    m_entry->setBacksUpFirstColumn(context.rules.typesFees);
+    // At the lab's cash desk, and where the desk says so, the grid's own step back keeps to the
+    // items.
+    m_entry->setBacksUpFirstColumn(context.rules.typesFees || context.rules.backsUpItems);
     m_engine = new kit::PickAndPlace(
         grid, context.desk, [this] { m_context.calculateTotal(); }, this);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &ChargePasses::msgProcedure_DblClick);
@@ -181,7 +184,7 @@ void ChargePasses::setDrVisitBill()
             if (consultation)
                 return core::consultationFee(
                     fees.day, fees.night, core::ConsultationHours{}, time, date, {}, 0);
-            const auto last = earlier
+            const auto last = earlier && rules.waivesRepeatConsultation
                                   ? findAllSnoDoctor(cn, m_context.tables(), *earlier, choice.code)
                                   : std::nullopt;
             return core::consultationFee(
@@ -219,11 +222,18 @@ void ChargePasses::placeRegistrationFee(const QString &doctorCode, const QTime &
         const auto earlier = m_context.earlierVisit();
         const auto last =
             earlier ? findAllSno(cn, m_context.tables(), *earlier, doctorCode) : std::nullopt;
-        fee = core::registrationFeeDue(m_context.rules.registrationFee,
-                                       core::registrationFeesFromGlobals(),
-                                       time,
-                                       m_context.visitDate(),
-                                       last);
+        fee = m_context.rules.consultationRegistrationFee
+                  ? core::consultationRegistrationFeeDue(
+                      core::currentEdition().consultation.registrationFee,
+                      core::registrationFeesFromGlobals(),
+                      time,
+                      m_context.visitDate(),
+                      last)
+                  : core::registrationFeeDue(m_context.rules.registrationFee,
+                                             core::registrationFeesFromGlobals(),
+                                             time,
+                                             m_context.visitDate(),
+                                             last);
     }
     bool present = false;
     for (int row = m_grid->firstLine(); row < m_grid->Rows(); ++row) {

@@ -16,16 +16,27 @@ namespace outdoor {
 
 namespace {
 
+// The rows whose serial column has the serial's numeric value: in the serial's year, or in any
+// year where the serials run over every year (and a serial names one visit).
+std::pair<QString, QVariantList>
+serialRows(const VisitTables &tables, const QString &column, const EarlierSerial &serial)
+{
+    const QString condition = u"VAL("_s + column + u") = ?"_s;
+    if (tables.scope == YearScope::AllYears)
+        return {condition, {core::Val(serial.serial)}};
+    return {condition + u" AND fYear = ?"_s, {core::Val(serial.serial), serial.fYear}};
+}
+
 // The bill headers of the earlier visit: in its year, by its serial as the visit of the
 // patient it continues, the newest first.
 QSqlQuery
 earlierHeaders(const QSqlDatabase &db, const VisitTables &tables, const EarlierSerial &earlier)
 {
+    const auto [where, values] = serialRows(tables, u"SnoOldYear"_s, earlier);
     return db::run(db,
                    u"SELECT SnoOldYear, fYear, Year, Month, Day FROM "_s + db::quoted(tables.header)
-                       + u" WHERE VAL(SnoOldYear) = ? AND fYear = ?"
-                         u" ORDER BY VAL(SnoYear) DESC"_s,
-                   {core::Val(earlier.serial), earlier.fYear});
+                       + u" WHERE "_s + where + u" ORDER BY VAL(SnoYear) DESC"_s,
+                   values);
 }
 
 // The date of the first header whose visit answers yes.
@@ -61,15 +72,13 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
         return std::nullopt;
     // The visit paid a registration fee and saw the doctor.
     const auto qualifies = [&](const EarlierSerial &visit) {
-        const QString lines = u"SELECT 1 FROM "_s + db::quoted(tables.lines)
-                              + u" WHERE VAL(SnoYear) = ? AND fYear = ? AND "_s;
-        return db::scalar(db,
-                          lines + u"TypeCode = 7 AND ProcFees > 0"_s,
-                          {core::Val(visit.serial), visit.fYear})
-                   .has_value()
+        const auto [where, values] = serialRows(tables, u"SnoYear"_s, visit);
+        const QString lines =
+            u"SELECT 1 FROM "_s + db::quoted(tables.lines) + u" WHERE "_s + where + u" AND "_s;
+        return db::scalar(db, lines + u"TypeCode = 7 AND ProcFees > 0"_s, values).has_value()
                && db::scalar(db,
                              lines + u"TypeCode = 3 AND UPPER(ProcCode) = UPPER(?)"_s,
-                             {core::Val(visit.serial), visit.fYear, doctorCode})
+                             values + QVariantList{doctorCode})
                       .has_value();
     };
     return firstQualifying(db, tables, earlier, qualifies);
@@ -82,10 +91,11 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
 {
     // Any visit of the patient had a consultation line with the code.
     const auto qualifies = [&](const EarlierSerial &visit) {
+        const auto [where, values] = serialRows(tables, u"SnoYear"_s, visit);
         const auto patient = db::scalar(db,
                                         u"SELECT OldPatientCode FROM "_s + db::quoted(tables.visit)
-                                            + u" WHERE VAL(SnoYear) = ? AND fYear = ?"_s,
-                                        {core::Val(visit.serial), visit.fYear});
+                                            + u" WHERE "_s + where,
+                                        values);
         if (!patient || patient->toString().trimmed().isEmpty())
             return false;
         return db::scalar(db,

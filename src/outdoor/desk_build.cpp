@@ -4,6 +4,7 @@
 #include "desk_store.h"
 #include "frmOutDoorAll.h"
 
+#include <core/session/globals.h>
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/ui/named.h>
@@ -55,7 +56,9 @@ void frmOutDoorAll::buildWindow()
     timerPrint->setSingleShot(true);
     timerPrint->setInterval(5000);
 
-    msgProcedure = ui::named(new kit::ChargeGrid, u"msgProcedure"_s);
+    msgProcedure = ui::named(
+        new kit::ChargeGrid(nullptr, kit::deskLines(rules().lineLetters, rules().descriptionWidth)),
+        u"msgProcedure"_s);
     cmdConsult = button(tr("Consult"), u"cmdConsult"_s);
     cmdProcedure = button(tr("Procedure"), u"cmdProcedure"_s);
     cmdInvestigation = button(tr("Investigation"), u"cmdInvestigation"_s);
@@ -91,6 +94,13 @@ void frmOutDoorAll::buildWindow()
     m_refHelp = new kit::MasterPicker(
         m_block->txtRef, kit::MasterPicker::makeList(this, u"msgHelpRef"_s), {{u"Doctor"_s}});
     m_refHelp->writeCodeTo(m_block->txtRefCode);
+    if (rules().organisation)
+        buildOrganisation();
+    txtRegNo = control<QLineEdit>(u"txtRegNo"_s);
+    if (rules().dateSkipped) { // shown, never typed: Tab passes it by
+        dtpDate->setReadOnly(true);
+        dtpDate->setFocusPolicy(Qt::NoFocus);
+    }
 
     PassContext context;
     context.desk = this;
@@ -227,6 +237,30 @@ void frmOutDoorAll::setTabOrder()
     // Tab follows the layout: the serials, date and time, the registration number, the patient
     // from top to bottom, the charges, the remark, the commands.
     kit::followLayoutTabOrder(this);
+    if (!rules().tabMoves.isEmpty())
+        setTabMoves();
+}
+
+void frmOutDoorAll::setTabMoves()
+{
+    QList<QWidget *> order = kit::controlsInLayoutOrder(this);
+    for (const auto &[name, after] : rules().tabMoves) {
+        auto *moved = findChild<QWidget *>(name);
+        if (!moved || !order.removeOne(moved))
+            continue;
+        const qsizetype at = after.isEmpty() ? -1 : order.indexOf(findChild<QWidget *>(after));
+        order.insert(at < 0 ? order.size() : at + 1, moved);
+    }
+    kit::chainTabOrder(order);
+}
+
+void frmOutDoorAll::buildOrganisation()
+{
+    txtOrg = control<QLineEdit>(u"txtOrg"_s);
+    txtOrgCode = control<QLineEdit>(u"txtOrgCode"_s);
+    m_orgHelp = new kit::MasterPicker(
+        txtOrg, kit::MasterPicker::makeList(this, u"msgHelpOrg"_s), {{u"Organisation"_s}});
+    m_orgHelp->writeCodeTo(txtOrgCode);
 }
 
 void frmOutDoorAll::connectEvents()
@@ -248,8 +282,16 @@ void frmOutDoorAll::connectEvents()
     case core::VisitLookUp::EnteringOldYear:
         break; // txtOldYear_GotFocus
     }
-    onLostFocus(m_block->cboAddress, [this] { m_block->cboAddress_LostFocus(); });
-    onLostFocus(m_block->cboDisease, [this] { m_block->cboDisease_LostFocus(db::connection()); });
+    if (txtRegNo)
+        onValidate(txtRegNo, [this] {
+            txtRegNo_Validate();
+            return true;
+        });
+    if (m_block->cboAddress)
+        onLostFocus(m_block->cboAddress, [this] { m_block->cboAddress_LostFocus(); });
+    if (m_block->cboDisease)
+        onLostFocus(m_block->cboDisease,
+                    [this] { m_block->cboDisease_LostFocus(db::connection()); });
     onLostFocus(m_block->cboClient, [this] { m_block->cboClient_LostFocus(db::connection()); });
     onValidate(mskTime, [this] { return mskTime_Validate(); });
     onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
@@ -295,6 +337,19 @@ void frmOutDoorAll::connectEvents()
     browse.previous = [this](const QString &year, double from) {
         return getPreviousNo(db::connection(), tables(), year, from);
     };
+    if (rules().finding == core::VisitFinding::BillChain) { // every year's bills
+        browse.first = [this](const QString &) {
+            return getFirstBillNo(db::connection(), tables());
+        };
+        browse.last = [this](const QString &) { return getLastBillNo(db::connection(), tables()); };
+        browse.next = [this](const QString &, double from) {
+            return getNextBillNo(
+                db::connection(), tables(), core::globals().gdtmToday.year(), from);
+        };
+        browse.previous = [this](const QString &, double from) {
+            return getPreviousBillNo(db::connection(), tables(), from);
+        };
+    }
     setBrowse(browse);
 }
 

@@ -98,11 +98,35 @@ void frmOutDoorAll::txtYear_LostFocus()
     } else {
         FindPatient();
     }
+    if (m_blnFound)
+        return;
+    mskTime->setText(nowText());
+    if (rules().proposesNumbers) { // the numbers a new patient's visit expects stay shown
+        showNextMonthlySerial();
+        return;
+    }
+    txtMonth->clear();
+    txtYear->clear();
+}
+
+void frmOutDoorAll::txtRegNo_Validate()
+{
+    // A number typed for a new visit brings the patient of its earlier visits.
+    if (m_blnFound)
+        return;
+    FindPatient();
     if (!m_blnFound) {
         mskTime->setText(nowText());
-        txtMonth->clear();
-        txtYear->clear();
+        showNextMonthlySerial();
     }
+}
+
+void frmOutDoorAll::showNextMonthlySerial()
+{
+    ui::guard(u"getMaxMonthlySlNo"_s, [this] {
+        txtMonth->setText(QString::number(getMaxMonthlySlNo(
+            db::connection(), tables(), core::globals().gstrCurrentYear, dtpDate->date())));
+    });
 }
 
 void frmOutDoorAll::txtRegistrationNo_LostFocus()
@@ -189,7 +213,7 @@ bool frmOutDoorAll::eventFilter(QObject *watched, QEvent *event)
 QString frmOutDoorAll::lookupYear() const
 {
     const QString typed = txtOldYear->text();
-    return typed.trimmed().size() < 4 ? core::globals().gstrCurrentYear : typed.trimmed();
+    return typed.trimmed().size() < 4 ? clearedYear() : typed.trimmed();
 }
 
 bool frmOutDoorAll::numberIsNext()
@@ -215,8 +239,14 @@ void frmOutDoorAll::FindPatient()
     bool wrongNumber = false;
     ui::guard(u"FindPatient"_s, [this, &wrongNumber] {
         const auto cn = db::connection();
-        const auto earlier = findEarlierVisit(cn, tables(), txtYear->text(), lookupYear());
+        // By the bill number of any visit of the patient, or by the registration number typed.
+        const auto earlier =
+            rules().finding == core::VisitFinding::BillChain
+                ? findChainPatient(
+                    cn, tables(), txtYear->text(), txtRegNo ? txtRegNo->text() : QString())
+                : findEarlierVisit(cn, tables(), txtYear->text(), lookupYear());
         const auto first = earlier ? loadVisit(cn, tables(), earlier->firstVisit) : std::nullopt;
+        const QString nextCode = QString::number(getMaxPatientCode(cn, tables()));
         if (first) {
             Visit patient = first->visit;
             patient.date = core::globals().gdtmToday;
@@ -226,24 +256,30 @@ void frmOutDoorAll::FindPatient()
             showVisitPatient(patient, first->registrationNo, cn);
             txtMonth->setText(first->numbers.snoMonth);
             txtYear->setText(first->numbers.snoYear);
-            txtOldYear->setText(first->numbers.fYear.isEmpty()
+            // Over every year the box holds the calendar year of the first visit.
+            txtOldYear->setText(first->numbers.fYear.isEmpty() || numbersOverAllYears()
                                     ? QString::number(first->visit.date.year())
                                     : first->numbers.fYear);
             txtOldPatientCode->setText(first->numbers.oldPatientCode);
+            // The patient's own number, where the first visit kept one.
+            if (txtRegNo && !first->numbers.registrationCode.trimmed().isEmpty())
+                txtRegNo->setText(first->numbers.registrationCode);
             msgProcedure->clearLines();
             txtRemarks->setText(earlier->remarks);
             calculateTotal();
             m_blnFound = true;
         } else {
-            txtOldPatientCode->clear();
+            txtOldPatientCode->setText(rules().proposesNumbers ? nextCode : QString());
             wrongNumber = !numberIsNext();
         }
         if (wrongNumber) {
             txtNewSnoYear->setFocus();
             return;
         }
-        // Shown only: the save draws the visit's code.
-        txtPatientCode->setText(QString::number(getMaxPatientCode(cn, tables())));
+        // Shown only: the save draws the visit's numbers.
+        if (rules().proposesNumbers)
+            showNextMonthlySerial();
+        txtPatientCode->setText(nextCode);
         setFormMode(NewEntry);
     });
     frame(u"fraYearlySlNo"_s)->setEnabled(false);
@@ -259,7 +295,9 @@ void frmOutDoorAll::FindPatientToModify()
     ui::guard(u"FindPatientToModify"_s, [this] {
         const auto cn = db::connection();
         std::optional<VisitIdentity> found;
-        if (!rules().findsTypedSerial) {
+        if (rules().finding == core::VisitFinding::BillChain) {
+            found = findChainBill(cn, tables(), txtNewSnoYear->text(), false);
+        } else if (!rules().findsTypedSerial) {
             found = visitByNumber(cn, tables(), core::Val(txtNewSnoYear->text()), lookupYear());
         } else if (const auto typed = visitBySerial(
                        cn, tables(), txtNewSnoYear->text(), core::globals().gstrCurrentYear);
@@ -267,8 +305,12 @@ void frmOutDoorAll::FindPatientToModify()
             found = typed; // "05" is not the visit numbered 5
         }
         if (!found) {
-            if (rules().findsTypedSerial ? cashSerialIsNext() : numberIsNext()) {
-                txtMonth->clear();
+            // Where the desk shows the numbers a new visit expects, the old serial's box (still
+            // the next serial) tells a new entry, and the next monthly serial shows.
+            const bool proposes = rules().findsTypedSerial || rules().proposesNumbers;
+            if (proposes ? cashSerialIsNext() : numberIsNext()) {
+                if (!rules().proposesNumbers)
+                    txtMonth->clear();
                 setLoaded(std::nullopt);
                 setFormMode(NewEntry);
             } else {
@@ -294,6 +336,12 @@ void frmOutDoorAll::FindPatientNo(const QString &year)
                 clearForm();
             return;
         }
+        if (rules().finding == core::VisitFinding::BillChain) { // the bill in any year
+            const auto bill = findChainBill(cn, tables(), serial, true);
+            if (!bill || bill->patientCode.trimmed().isEmpty() || !showStoredVisit(*bill))
+                clearForm();
+            return;
+        }
         const auto found = visitBySerial(cn, tables(), serial, year);
         if (!found || found->patientCode.trimmed().isEmpty()
             || !hasBillHeader(cn, tables(), *found)) {
@@ -310,7 +358,12 @@ void frmOutDoorAll::showVisitPatient(const Visit &visit,
 {
     m_block->show(visit.patient);
     m_block->txtDisease->setText(visit.diseaseCode);
-    m_block->cboDisease->setEditText(nameOfCode(db, u"Disease"_s, visit.diseaseCode));
+    if (m_block->cboDisease)
+        m_block->cboDisease->setEditText(nameOfCode(db, u"Disease"_s, visit.diseaseCode));
+    if (txtOrg) {
+        txtOrgCode->setText(visit.orgCode);
+        txtOrg->setText(nameOfCode(db, u"Organisation"_s, visit.orgCode));
+    }
     m_block->txtClient->setText(visit.clientCode);
     m_block->cboClient->setEditText(nameOfCode(db, u"Client"_s, visit.clientCode));
     m_block->txtRefCode->setText(visit.refDr);
@@ -329,11 +382,14 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
         return false;
     showVisitPatient(stored->visit, stored->registrationNo, db::connection());
     visitFields().show(*this, *stored);
-    if (m_consult) { // the visit stays in its series
+    if (m_consult || rules().firstVisitSerial) { // the visit stays in its series
         txtYear->setText(stored->visit.oldSnoYear.isEmpty() ? stored->numbers.snoYear
                                                             : stored->visit.oldSnoYear);
-        chkEmergency->setChecked(stored->visit.emergency);
     }
+    if (m_consult)
+        chkEmergency->setChecked(stored->visit.emergency);
+    if (txtRegNo) // the number the visit was saved with
+        txtRegNo->setText(stored->numbers.registrationCode);
     showLines(stored->visit.lines);
     calculateTotal();
     setLoaded(keyOf(stored->numbers.identity()));

@@ -50,7 +50,9 @@ bool frmOutDoorAll::blnSave()
         if (m_block->txtName->text().isEmpty())
             findings.fail(tr("Name cannot be blank"), m_block->txtName);
         if (rules().addressRequired && m_block->txtAdd1->text().isEmpty())
-            findings.fail(tr("Address cannot be blank"), m_block->cboAddress);
+            findings.fail(tr("Address cannot be blank"),
+                          m_block->cboAddress ? static_cast<QWidget *>(m_block->cboAddress)
+                                              : m_block->txtAdd1);
         bool described = false;
         for (int row = 1; row < msgProcedure->Rows(); ++row)
             described = described
@@ -66,12 +68,15 @@ bool frmOutDoorAll::blnSave()
 
 void frmOutDoorAll::readVisitPatient(Visit &visit) const
 {
-    visit.registrationCode = m_block->txtRegistrationCode->text();
+    // Where the number is typed, the visit keeps it as typed, with no registration behind it.
+    visit.registrationCode = txtRegNo ? txtRegNo->text() : m_block->txtRegistrationCode->text();
     visit.patient = m_block->patient();
     visit.refDr = m_block->txtRefCode->text().trimmed();
+    visit.orgCode = txtOrgCode ? txtOrgCode->text().trimmed() : QString();
     visit.diseaseCode = m_block->txtDisease->text().trimmed();
-    visit.newDiseaseName =
-        visit.diseaseCode.isEmpty() ? m_block->cboDisease->currentText().trimmed() : QString();
+    visit.newDiseaseName = visit.diseaseCode.isEmpty() && m_block->cboDisease
+                               ? m_block->cboDisease->currentText().trimmed()
+                               : QString();
     visit.clientCode = m_lab ? m_block->txtClient->text().trimmed() : QString();
     visit.receiptByCode = m_block->txtReceiptByCode->text();
 }
@@ -102,22 +107,17 @@ void frmOutDoorAll::writeDocument()
         consultRules.firstVisitSerial = true;
         m_saved = SaveOutDoorProcedure(
             db::connection(), tables(), visit, stampFromGlobals(), consultRules);
-    } else if (!cash) {
+    } else {
+        if (saveRules().firstVisitSerial) {
+            // A returning patient's visit, or a stored one, keeps the first visit's serial; a
+            // first visit carries its own code and serial, whatever numbers the desk showed.
+            const bool continues = loadedDocument() || m_blnFound;
+            visit.oldSnoYear = continues ? txtYear->text() : QString();
+            if (!continues)
+                visit.oldPatientCode.clear();
+        }
         m_saved = SaveOutDoorProcedure(
             db::connection(), tables(), visit, stampFromGlobals(), saveRules());
-    } else {
-        // A returning patient's visit, or a stored one, keeps the first visit's serial; a first
-        // visit carries its own code and serial, whatever numbers the desk showed.
-        const bool continues = loadedDocument() || m_blnFound;
-        visit.oldSnoYear = continues ? txtYear->text() : QString();
-        if (!continues)
-            visit.oldPatientCode.clear();
-        SaveRules cashRules;
-        cashRules.registersPatient = false;
-        cashRules.headerNeedsLines = true;
-        cashRules.firstVisitSerial = true;
-        m_saved =
-            SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), cashRules);
     }
     // The desk shows the numbers the visit got.
     showDrawnNumber(m_saved.numbers.snoYear);
@@ -133,9 +133,15 @@ void frmOutDoorAll::writeDocument()
 
 SaveRules frmOutDoorAll::saveRules() const
 {
+    // The cash receipt desk registers no patient and keeps the first visit's serial.
+    const bool cash = rules().cashReceiptSave;
     SaveRules saving;
-    saving.registersPatient = rules().registersPatient;
+    saving.registersPatient = rules().registersPatient && !cash;
     saving.blankAsSpace = rules().blankAsSpace;
+    saving.headerNeedsLines = rules().headerNeedsLines || cash;
+    saving.firstVisitSerial = rules().firstVisitSerial || cash;
+    saving.linesCarryYear = rules().linesCarryYear;
+    saving.billNoOnVisit = rules().typedRegNo;
     return saving;
 }
 

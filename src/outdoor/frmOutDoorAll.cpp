@@ -82,10 +82,23 @@ VisitTables frmOutDoorAll::tables() const
         return cashReceiptTables();
     case core::VisitTableSet::Dental:
         return dentalTables();
+    case core::VisitTableSet::AllYears:
+        return allYearsTables();
     case core::VisitTableSet::Plain:
         break;
     }
     return plainTables();
+}
+
+bool frmOutDoorAll::numbersOverAllYears() const
+{
+    return tables().scope == YearScope::AllYears;
+}
+
+QString frmOutDoorAll::clearedYear() const
+{
+    return numbersOverAllYears() ? QString::number(core::globals().gdtmToday.year())
+                                 : core::globals().gstrCurrentYear;
 }
 
 void frmOutDoorAll::Form_Load()
@@ -97,9 +110,11 @@ void frmOutDoorAll::Form_Load()
         m_block->fillLists(cn, addressLines(cn));
         m_entry->fillLists(cn);
         m_refHelp->fill(cn);
-        if (m_doctorHelp)
-            m_doctorHelp->fill(cn);
-        txtOldYear->setText(core::globals().gstrCurrentYear);
+        for (kit::MasterPicker *help : {m_doctorHelp, m_orgHelp}) {
+            if (help)
+                help->fill(cn);
+        }
+        txtOldYear->setText(clearedYear());
         dtpDate->setDate(core::globals().gdtmToday);
         setLoaded(std::nullopt);
         mskTime->setText(nowText());
@@ -171,6 +186,9 @@ void frmOutDoorAll::afterMode(int mode)
         frame(u"fraDiscount"_s)->show();
         frame(u"fraTotal"_s)->show();
         frame(u"fraDiscount"_s)->setEnabled(true);
+    } else if (rules().showsDiscount) { // open to a modification only, by the mode rows
+        frame(u"fraDiscount"_s)->show();
+        frame(u"fraTotal"_s)->show();
     }
     if (!rules().chargeButtons) {
         for (auto *command : {cmdAdmit, cmdProcedure, cmdInvestigation, cmdVaccine})
@@ -201,8 +219,8 @@ void frmOutDoorAll::clearForm()
     clearFields();
     m_entry->hideBoxes();
     msgProcedure->clearLines();
-    txtOldYear->setText(core::globals().gstrCurrentYear);
-    if (rules().cashReceiptSave)
+    txtOldYear->setText(clearedYear());
+    if (rules().cashReceiptSave || rules().proposesNumbers)
         clearCashReceipt();
     if (rules().typesFees) // the fees of the lines a pick list places are typed first
         m_entry->startAtFirstLine(msgProcedure->col(kit::LineRole::Amount));
@@ -277,6 +295,12 @@ void frmOutDoorAll::cmdClose_Click()
         m_refHelp->hide();
         m_block->txtRef->clear();
         m_block->txtRefCode->clear();
+        return;
+    }
+    if (m_orgHelp && m_orgHelp->isShown()) {
+        m_orgHelp->hide();
+        txtOrg->clear();
+        txtOrgCode->clear();
         return;
     }
     kit::closeFormWindow(this);

@@ -158,11 +158,21 @@ private:
     // over in the grid).
     void PlaceItemInBill(const QString &name, const QString &fees, const QString &code);
 
-    // The lab's cash receipt desk.
+    // The lab's cash receipt desk, and the desks that show the numbers a new visit expects.
     void layOutCashReceipt();
     void clearCashReceipt();
     void txtRegistrationNo_Validate();
     bool cashSerialIsNext();
+    void showNextMonthlySerial();
+
+    // The desks numbered over every year: the organisation, the typed registration number and
+    // the bill numbers of a patient's chain.
+    void buildOrganisation();
+    void txtRegNo_Validate();
+    // Whether the serials run over every year; the year box then holds a calendar year.
+    bool numbersOverAllYears() const;
+    QString clearedYear() const;
+    void setTabMoves();
 
     const core::OutdoorRules m_rules;
     const bool m_consult; // configured as the consultation desk
@@ -197,11 +207,15 @@ private:
     QLineEdit *txtTotalAmount;
     QLineEdit *txtRemarks;
     QLineEdit *txtPrintInterval;
+    QLineEdit *txtOrg = nullptr; // where the desk takes the organisation
+    QLineEdit *txtOrgCode = nullptr;
+    QLineEdit *txtRegNo = nullptr; // where the registration number is typed
 
     // Charges.
     kit::ChargeGrid *msgProcedure;
     kit::EntryGrid *m_entry = nullptr;
     kit::MasterPicker *m_refHelp = nullptr;
+    kit::MasterPicker *m_orgHelp = nullptr; // where the desk takes the organisation
     ChargePasses *m_passes = nullptr;
 
     QPushButton *cmdConsult;

@@ -74,6 +74,10 @@ struct SaveRules
     bool firstVisitSerial = false;
     // An empty disease code, consultant and bill number are stored as a single blank.
     bool blankAsSpace = false;
+    // The lines keep the visit's calendar year (Year).
+    bool linesCarryYear = false;
+    // The visit row keeps its yearly serial as its bill number (BillNo).
+    bool billNoOnVisit = false;
 };
 
 // The patient block as typed at the desk; its sex is the chosen entry, e.g. "Female".
@@ -127,6 +131,7 @@ struct Visit
     QTime time; // invalid: stored as 0:00
     Patient patient;
     QString refDr;
+    QString orgCode; // the organisation that sends the patient
     QString diseaseCode;
     // A disease typed at the desk that the list does not hold (diseaseCode empty): the save
     // finds it by name or adds it to the disease master.

@@ -160,6 +160,7 @@ Row visitDetails(const VisitTables &tables,
                {u"DiseaseCode"_s, blankOr(diseaseCode, rules)},
                {u"ClientCode"_s, textValue(visit.clientCode)},
                {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
+               {u"OrgCode"_s, textValue(visit.orgCode)},
            };
 }
 
@@ -192,14 +193,30 @@ db::Statement visitRowsDelete(const QString &table, const VisitNumbers &numbers)
 // The visit's lines replace whatever its numbers had, all in one insert.
 QList<db::Statement> linesReplacement(const VisitTables &tables,
                                       const VisitNumbers &numbers,
+                                      const Visit &visit,
                                       const QList<ChargeLine> &lines,
-                                      const SaveStamp &stamp)
+                                      const SaveStamp &stamp,
+                                      const SaveRules &rules)
 {
     QList<db::Statement> statements{visitRowsDelete(tables.lines, numbers)};
     if (lines.isEmpty())
         return statements;
     // The consultation desk's lines have no diagnostic centre.
     const bool centre = !tables.consultation;
+    QStringList columns{u"fYear"_s,
+                        u"SnoYear"_s,
+                        u"PatientCode"_s,
+                        u"SlNo"_s,
+                        u"ProcCode"_s,
+                        u"ProcFees"_s,
+                        u"TypeCode"_s,
+                        u"UserName"_s,
+                        u"UserCode"_s,
+                        u"ShowedToDoctor"_s};
+    if (centre)
+        columns << u"DiagCode"_s;
+    if (rules.linesCarryYear)
+        columns << u"Year"_s;
     QVariantList values;
     int slNo = 0;
     for (const auto &line : lines) {
@@ -209,16 +226,14 @@ QList<db::Statement> linesReplacement(const VisitTables &tables,
                << textValue(stamp.userCode) << db::yn(false);
         if (centre)
             values << textValue(line.diagCode);
+        if (rules.linesCarryYear)
+            values << textValue(core::dateParts(visit.date).year);
     }
-    const QString marks =
-        centre ? u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s : u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
-    statements.append(
-        {u"INSERT INTO "_s + db::quoted(tables.lines)
-             + u" (fYear, SnoYear, PatientCode, SlNo, ProcCode, ProcFees, TypeCode, UserName,"
-               u" UserCode, ShowedToDoctor"_s
-             + (centre ? u", DiagCode"_s : QString()) + u") VALUES "_s
-             + QStringList(lines.size(), marks).join(u", "_s),
-         values});
+    const QString marks = u"("_s + QStringList(columns.size(), u"?"_s).join(u", "_s) + u")"_s;
+    statements.append({u"INSERT INTO "_s + db::quoted(tables.lines) + u" ("_s
+                           + columns.join(u", "_s) + u") VALUES "_s
+                           + QStringList(lines.size(), marks).join(u", "_s),
+                       values});
     return statements;
 }
 
@@ -298,12 +313,10 @@ SaveResult saveOnce(const QSqlDatabase &db,
         result.registrationNo = QString::number(drawn.registrationNo);
         writes << registrationInsert(tables, visit, stamp, registrationCode, result.registrationNo);
     }
-    const Row details =
-        visitDetails(tables, visit, stamp, registrationCode, result.diseaseCode, rules);
+    Row details = visitDetails(tables, visit, stamp, registrationCode, result.diseaseCode, rules);
     result.newVisit = !stored;
     if (stored) {
         result.numbers = *stored;
-        writes << visitUpdate(tables, result.numbers, details);
     } else {
         result.numbers.fYear = stamp.currentYear;
         result.numbers.patientCode = QString::number(drawn.patientCode);
@@ -311,11 +324,14 @@ SaveResult saveOnce(const QSqlDatabase &db,
             continued.isEmpty() ? result.numbers.patientCode : continued;
         result.numbers.snoYear = QString::number(drawn.snoYear);
         result.numbers.snoMonth = QString::number(drawn.snoMonth);
-        writes << visitInsert(tables, result.numbers, details);
     }
+    if (rules.billNoOnVisit)
+        details.append({u"BillNo"_s, textValue(result.numbers.snoYear)});
+    writes << (stored ? visitUpdate(tables, result.numbers, details)
+                      : visitInsert(tables, result.numbers, details));
     result.numbers.registrationCode = registrationCode;
     const QList<ChargeLine> lines = storedLines(visit.lines);
-    writes << linesReplacement(tables, result.numbers, lines, stamp)
+    writes << linesReplacement(tables, result.numbers, visit, lines, stamp, rules)
            << headerReplacement(tables, result.numbers, visit, lines, stamp, rules)
            << givingBackPlace(stamp.userCode);
     transaction.commit(writes);
@@ -450,6 +466,7 @@ loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity
         visit.diseaseCode = db::text(row, u"DiseaseCode"_s);
         visit.clientCode = db::text(row, u"ClientCode"_s);
         visit.receiptByCode = db::text(row, u"ReceiptByCode"_s);
+        visit.orgCode = db::text(row, u"OrgCode"_s);
     }
     row.finish();
 

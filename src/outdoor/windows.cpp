@@ -16,12 +16,7 @@ namespace outdoor {
 void registerWindows(WindowRegistry &registry)
 {
     // Known by name and facility code; their windows are not part of the program yet.
-    const std::pair<const char16_t *, const char16_t *> planned[] = {
-        {u"frmOutDoorAllMirvolan", u"T01"},
-        {u"frmOutDoorBrisvane", u"T01"},
-    };
-    for (const auto &[form, code] : planned)
-        registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
+    registry.planned(u"frmOutDoorBrisvane"_s, u"T01"_s);
     // Out Door brings the open desk to the front; the Lab command makes a new lab desk.
     registry.add(u"frmOutDoorAll"_s, factory<frmOutDoorAll>(), u"T01"_s).single();
     // The lab edition's cash receipt desk and the doctor's consultation desk: the outdoor desk
@@ -39,6 +34,21 @@ void registerWindows(WindowRegistry &registry)
         [](const OpenFor &openFor) -> QWidget * {
             return new frmOutDoorAll(
                 openFor, openFor.mode == OpenMode::Dental ? dentalDesk() : edition(10).outdoor);
+        },
+        u"T01"_s);
+    // Edition 7's desk, numbered over every year with the organisation that sends the patient;
+    // and the desk on which the registration number is typed, which no menu opens. A new one
+    // each time.
+    registry.add(
+        u"frmOutDoorAllMirvolan"_s,
+        [](const OpenFor &openFor) -> QWidget * {
+            return new frmOutDoorAll(openFor, edition(7).outdoor);
+        },
+        u"T01"_s);
+    registry.add(
+        u"frmOutDoorAllWithRegNo"_s,
+        [](const OpenFor &openFor) -> QWidget * {
+            return new frmOutDoorAll(openFor, typedRegistrationDesk());
         },
         u"T01"_s);
     registry.add(

@@ -112,7 +112,8 @@ void Desk::saveScreenshot(const QString &fileName)
 void Desk::fillPatient(const QString &name, const QString &address)
 {
     type(u"txtName"_s, name);
-    type(u"cboAddress"_s, address);
+    // The list of first lines, or the first of three address boxes.
+    type(form.findChild<QComboBox *>(u"cboAddress"_s) ? u"cboAddress"_s : u"txtAdd1"_s, address);
     enter(u"txtRemarks"_s);
 }
 

@@ -71,6 +71,7 @@ private slots:
     void ostrevyModesAndCommands_data();
     void ostrevyModesAndCommands();
     void ostrevyPrescriptionByKeys();
+    void editionSevenVisitByKeys();
     void fitsTheScreen_data();
     void fitsTheScreen();
 };
@@ -1244,6 +1245,134 @@ void tst_frmOutDoorAll::ostrevyPrescriptionByKeys()
     }
 }
 
+// Edition 7's desk by keys alone, on a working date in the next calendar year of the financial
+// year: leaving the serial box on the number it proposes (the serials run on from last year's)
+// opens a new visit; the time is typed with the patient, the referring doctor and the
+// organisation are picked by their first letters, each pick list places its line; the save
+// registers nobody and keeps the organisation, the lines' calendar year and their centre. The
+// serial typed again shows the visit, which is modified and then stepped to with >|.
+void tst_frmOutDoorAll::editionSevenVisitByKeys()
+{
+    support::Fixture fixture;
+    fixture.setEdition(7);
+    workIn(u"2026"_s);
+    core::globals().gdtmToday = QDate(2027, 3, 10);
+    core::globals().gdblFileChargeAmount = core::Money::whole(20);
+    outdoor::SaveStamp lastYear = clerk;
+    lastYear.currentYear = u"2025"_s;
+    outdoor::SaveOutDoorProcedure(db::connection(),
+                                  outdoor::allYearsTables(),
+                                  samples::firstVisit(u"LAST YEAR"_s, QDate(2026, 3, 2)),
+                                  lastYear);
+    desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
+    desk::addDoctor(u"4"_s, u"ANIL"_s, 100, 100);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
+    desk::addCentre(u"C1"_s, u"CITY LAB"_s);
+    desk::addInvestigation(u"I1"_s, u"SUGAR"_s);
+    db::run(db::connection(), u"UPDATE Investigation SET Amount = 60"_s);
+    db::run(db::connection(),
+            u"INSERT INTO Organisation (Code, Name) VALUES ('7', 'CITY MILLS'),"
+            u" ('8', 'COAL BOARD')"_s);
+    Desk d;
+    QCOMPARE(d.form.objectName(), u"frmOutDoorAllMirvolan"_s);
+    QCOMPARE(d.form.windowTitle(), u"Out Door"_s);
+    d.box(u"txtNewSnoYear"_s)->setFocus();
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill, after the modification
+    const auto shows = [&d](const QString &name, const QString &text) {
+        return d.box(name)->text() == text;
+    };
+    support::KeyFlow flow;
+    flow.check(
+            u"the next serial proposed"_s,
+            [&] { return shows(u"txtNewSnoYear"_s, u"2"_s) && shows(u"txtOldYear"_s, u"2027"_s); })
+        .press(u"Tab"_s, u"txtOldYear"_s)
+        .check(u"a new entry"_s, [&d] { return d.form.mode() == kit::DocumentWindow::NewEntry; })
+        .press(u"Tab"_s, u"txtYear"_s)
+        .press(u"Tab"_s, u"mskTime"_s) // the date is closed
+        .type(u"1030"_s)
+        .press(u"Tab"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .type(u"asha devi"_s)
+        .press(u"Tab"_s, u"txtFHName"_s)
+        .press(u"Tab"_s, u"txtAge"_s)
+        .type(u"34"_s)
+        .press(u"Tab"_s, u"cboPeriod"_s)
+        .press(u"Tab"_s, u"cboSex"_s)
+        .press(u"Tab"_s, u"txtAdd1"_s)
+        .type(u"Park Street"_s)
+        .press(u"Tab"_s, u"txtAdd2"_s)
+        .press(u"Tab"_s, u"txtAdd3"_s)
+        .press(u"Tab"_s, u"txtRef"_s)
+        .type(u"an"_s)
+        .press(u"Return"_s, u"txtRef"_s)
+        .press(u"Tab"_s, u"txtOrg"_s)
+        .type(u"co"_s)
+        .press(u"Return"_s, u"txtOrg"_s)
+        .press(u"Tab"_s, u"txtRemarks"_s)
+        .press(u"Tab"_s, u"cmdConsult"_s)
+        .press(u"Space"_s, u"lstProcedure"_s)
+        .type(u"D"_s)
+        .press(u"Alt+O"_s, u"cmdConsult"_s)
+        .press(u"Tab"_s, u"cmdProcedure"_s)
+        .press(u"Space"_s, u"lstProcedure"_s)
+        .type(u"D"_s)
+        .press(u"Alt+O"_s, u"cmdProcedure"_s)
+        .press(u"Tab"_s, u"cmdInvestigation"_s)
+        .press(u"Space"_s, u"msgName"_s)
+        .press(u"Tab"_s, u"lstProcedure(1)"_s)
+        .type(u"S"_s)
+        .press(u"Alt+O"_s, u"cmdInvestigation"_s)
+        .check(u"four lines"_s,
+               [&d] {
+                   d.saveScreenshot(u"outdoor-desk-edition-7.png"_s);
+                   return d.grid()->Rows() == 5;
+               })
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s)
+        .check(u"the next serial proposed"_s, [&] { return shows(u"txtNewSnoYear"_s, u"3"_s); })
+        .type(u"2"_s)
+        .press(u"Tab"_s)
+        .check(u"the visit shown"_s,
+               [&] {
+                   return d.form.mode() == kit::DocumentWindow::View
+                          && shows(u"txtName"_s, u"ASHA DEVI"_s)
+                          && shows(u"txtOrg"_s, u"COAL BOARD"_s);
+               })
+        .press(u"Alt+M"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .type(u"asha rani"_s)
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s)
+        .press(u"Shift+Tab"_s, u"txtOldYear"_s) // leaving the serial opens a new entry
+        .press(u"Shift+Tab"_s, u"cmdClose"_s)
+        .press(u"Shift+Tab, Shift+Tab, Shift+Tab"_s, u"cmdLast"_s) // past Cancel and Save
+        .press(u"Space"_s)
+        .check(u"the last visit shown"_s, [&] {
+            return d.form.mode() == kit::DocumentWindow::View && shows(u"txtNewSnoYear"_s, u"2"_s)
+                   && shows(u"txtName"_s, u"ASHA RANI"_s) && shows(u"txtRef"_s, u"ANIL"_s);
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), (QStringList{u"Print Bill"_s, u"Print Bill"_s}));
+    // The monthly serial goes on from last year's March; no registration is made.
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, fYear, Name, Age, Add1, RefDr, OrgCode, RegNo,"
+                        u" TimeHr, timeMin, Day, Month, Year FROM OutDoor WHERE SnoYear = '2'"_s),
+             QStringList{u"2|2|2026|ASHA RANI|34|Park Street|4|8||10|30|10|03|2027"_s});
+    QCOMPARE(fixture.count(u"Registration"_s), 1); // last year's visit's
+    QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode, Year, fYear, DiagCode"
+                        u" FROM OutDoorProcBill WHERE SnoYear = '2' ORDER BY SlNo"_s),
+             (QStringList{u"1|3|300|3|2027|2026|"_s,
+                          u"2|0|20|7|2027|2026|"_s,
+                          u"3|P1|50|1|2027|2026|"_s,
+                          u"4|I1|60|4|2027|2026|C1"_s}));
+    QCOMPARE(desk::rows(u"SELECT SnoOldYear, BillNo, BillFees, fYear FROM OutDoorProc"
+                        u" WHERE SnoYear = '2'"_s),
+             QStringList{u"2||430|2026"_s});
+    QCOMPARE(d.lines(),
+             (QStringList{u"D|DR. SEN|300|3|3|"_s,
+                          u"R|Registration|20|0|7|"_s,
+                          u"P|DRESSING|50|P1|1|"_s,
+                          u"I|SUGAR|60|I1|4|C1"_s}));
+}
+
 void tst_frmOutDoorAll::fitsTheScreen_data()
 {
     QTest::addColumn<int>("edition");
@@ -1252,6 +1381,8 @@ void tst_frmOutDoorAll::fitsTheScreen_data()
     QTest::newRow("orbelle") << 15 << QString();
     QTest::newRow("edition-10 desk") << 10 << u"ostrevy"_s;
     QTest::newRow("dental desk") << 5 << u"dental"_s;
+    QTest::newRow("edition-7 desk") << 7 << QString();
+    QTest::newRow("typed registration desk") << 1 << u"typed"_s;
 }
 
 // The lab desk (a row more) and the edition with the prescription commands fit what a 1366x768
@@ -1267,7 +1398,10 @@ void tst_frmOutDoorAll::fitsTheScreen()
     if (mode == u"lab")
         openFor.mode = core::OpenMode::Lab;
     const bool ostrevyDesk = mode == u"ostrevy" || mode == u"dental";
-    Desk d(openFor, ostrevyDesk ? ostrevy(mode == u"dental") : core::currentEdition().outdoor);
+    Desk d(openFor,
+           ostrevyDesk        ? ostrevy(mode == u"dental")
+           : mode == u"typed" ? core::typedRegistrationDesk()
+                              : core::currentEdition().outdoor);
     d.startNewEntry();
     const QSize least = d.form.minimumSizeHint().expandedTo(d.form.minimumSize());
     QVERIFY2(least.width() <= 1230 && least.height() <= 620,

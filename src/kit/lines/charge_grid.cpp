@@ -18,19 +18,21 @@ bool sameCode(const QString &a, const QString &b)
 
 } // namespace
 
-LineLayout deskLines()
+LineLayout deskLines(const QHash<int, QString> &letters, int descriptionWidth)
 {
     constexpr auto right = Qt::AlignRight;
     LineLayout layout;
     layout.columns = {{LineRole::Letter, u"Type"_s, 500, {}, false, false},
-                      {LineRole::Description, u"Procedure"_s, 3100, {}, false, true},
+                      {LineRole::Description, u"Procedure"_s, descriptionWidth, {}, false, true},
                       {LineRole::Amount, u"Fees"_s, 1000, right, true, false},
                       LineColumn::hidden(LineRole::Serial),
                       LineColumn::hidden(LineRole::Code),
                       LineColumn::hidden(LineRole::Mark),
                       LineColumn::hidden(LineRole::Kind),
                       LineColumn::hidden(LineRole::Centre)};
-    layout.kindText = [](int kind) { return core::getTypeOfBill(kind); };
+    layout.kindText = [letters](int kind) {
+        return letters.value(kind, core::getTypeOfBill(kind));
+    };
     return layout;
 }
 
