@@ -72,6 +72,7 @@ private slots:
     void ostrevyModesAndCommands();
     void ostrevyPrescriptionByKeys();
     void editionSevenVisitByKeys();
+    void typedRegistrationVisitsByKeys();
     void fitsTheScreen_data();
     void fitsTheScreen();
 };
@@ -1371,6 +1372,149 @@ void tst_frmOutDoorAll::editionSevenVisitByKeys()
                           u"R|Registration|20|0|7|"_s,
                           u"P|DRESSING|50|P1|1|"_s,
                           u"I|SUGAR|60|I1|4|C1"_s}));
+}
+
+// The desk with a typed registration number, which no menu opens, by keys alone in edition 1:
+// leaving the bill number on the one it proposes opens a new visit; the registration number typed
+// finds no earlier visit, so the time is the clerk's; a consultation at 14:40 (the normal
+// registration fee of that band, without the file charge and whatever the company's switch says)
+// and a procedure typed by name are saved with the financial year and printed as the text bill.
+// Four days later the same number brings the patient back for a visit whose registration fee is the
+// morning/evening one within the validity; that later visit, typed by its bill number, shows and
+// keeps its own date when modified.
+void tst_frmOutDoorAll::typedRegistrationVisitsByKeys()
+{
+    support::Fixture fixture;
+    fixture.setEdition(1);
+    workIn(u"2026"_s);
+    auto &globals = core::globals();
+    globals.gdtmToday = QDate(2026, 6, 15);
+    globals.gblnChargeRegFeesForOutDoor = false;
+    globals.gdblRegFees = core::Money::whole(50);
+    globals.gdblRegFeesMorningEveningFees = core::Money::whole(75);
+    globals.gdblRegFeesNightFees = core::Money::whole(100);
+    globals.gdblFileChargeAmount = core::Money::whole(20);
+    globals.gdblRegFeesValidDays = 7;
+    globals.gstrCName = u"DURVIAN HOSPITAL"_s;
+    desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 40, false);
+    Desk d({}, core::typedRegistrationDesk());
+    QCOMPARE(d.form.objectName(), u"frmOutDoorAllWithRegNo"_s);
+    d.box(u"txtNewSnoYear"_s)->setFocus();
+    fixture.messages().planAnswer(ui::Answer::Yes); // Print Bill
+    const auto shows = [&d](const QString &name, const QString &text) {
+        return d.box(name)->text() == text;
+    };
+    support::KeyFlow first;
+    first.press(u"Tab"_s, u"txtRegNo"_s)
+        .check(u"a new entry"_s, [&d] { return d.form.mode() == kit::DocumentWindow::NewEntry; })
+        .type(u"R-17"_s)
+        .press(u"Tab"_s, u"mskTime"_s) // the date is passed by
+        .type(u"1440"_s)
+        .press(u"Tab"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .type(u"ramesh"_s)
+        .press(u"Tab"_s, u"txtFHName"_s)
+        .press(u"Tab"_s, u"txtAge"_s)
+        .type(u"40"_s)
+        .press(u"Tab"_s, u"cboPeriod"_s)
+        .press(u"Tab"_s, u"cboSex"_s)
+        .press(u"Tab"_s, u"txtAdd1"_s)
+        .type(u"Lake Road"_s)
+        .press(u"Tab"_s, u"txtAdd2"_s)
+        .press(u"Tab"_s, u"txtAdd3"_s)
+        .press(u"Tab"_s, u"txtRef"_s)
+        .press(u"Tab"_s, u"txtRemarks"_s)
+        .type(u"first visit"_s)
+        .press(u"Tab"_s, u"cmdConsult"_s)
+        .press(u"Space"_s, u"lstProcedure"_s)
+        .type(u"D"_s)
+        .press(u"Alt+O"_s, u"cmdConsult"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"msgProcedure"_s)
+        .press(u"Down, Down, Right"_s, u"txtProcedure"_s)
+        .press(u"Return"_s, u"msgProcedure"_s)
+        .press(u"Return"_s, u"txtProcedure"_s) // a new line
+        .type(u"dr"_s)
+        .press(u"Return"_s, u"txtAmount"_s) // its fee open
+        .type(u"45"_s)
+        .press(u"Return"_s)
+        .check(u"three lines"_s,
+               [&d] {
+                   d.saveScreenshot(u"outdoor-desk-typed-registration.png"_s);
+                   return d.lines().size() >= 3;
+               })
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s)
+        .check(u"the registration number kept"_s, [&] { return shows(u"txtRegNo"_s, u"R-17"_s); });
+    QVERIFY2(first.run(), qPrintable(first.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    const QByteArray bill = support::fileBytes(platform::settings::homeFile(u"ODPBill.txt"_s));
+    QVERIFY(bill.contains("395.00")); // 300 + 50 + 45
+    QVERIFY(support::matchesGolden(u"typed_registration_desk_bill.txt"_s, bill));
+
+    globals.gdtmToday = QDate(2026, 6, 19);
+    d.click(u"cmdCancel"_s); // the desk cleared on the new working date
+    d.box(u"txtNewSnoYear"_s)->setFocus();
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill, after the modification
+    support::KeyFlow later;
+    later.press(u"Tab"_s, u"txtRegNo"_s)
+        .press(u"Tab"_s, u"mskTime"_s) // the number brings the patient back
+        .check(u"the patient brought back"_s,
+               [&] {
+                   return shows(u"txtName"_s, u"RAMESH"_s) && shows(u"txtYear"_s, u"1"_s)
+                          && shows(u"txtRemarks"_s, u"first visit"_s);
+               })
+        .type(u"1435"_s)
+        .press(u"Tab"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .press(u"Tab"_s, u"txtFHName"_s)
+        .press(u"Tab"_s, u"txtAge"_s)
+        .press(u"Tab"_s, u"cboPeriod"_s)
+        .press(u"Tab"_s, u"cboSex"_s)
+        .press(u"Tab"_s, u"txtAdd1"_s)
+        .press(u"Tab"_s, u"txtAdd2"_s)
+        .press(u"Tab"_s, u"txtAdd3"_s)
+        .press(u"Tab"_s, u"txtRef"_s)
+        .press(u"Tab"_s, u"txtRemarks"_s)
+        .press(u"Tab"_s, u"cmdConsult"_s)
+        .press(u"Space"_s, u"lstProcedure"_s)
+        .type(u"D"_s)
+        .press(u"Alt+O"_s, u"cmdConsult"_s)
+        .check(u"the fees within the validity"_s,
+               [&d] {
+                   return d.lines()
+                          == QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|75|0|7|"_s};
+               })
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s)
+        .type(u"2"_s)
+        .press(u"Tab"_s)
+        .check(u"the later visit shown with its own date"_s,
+               [&] {
+                   return d.form.mode() == kit::DocumentWindow::View
+                          && d.control(u"dtpDate"_s)->property("date").toDate()
+                                 == QDate(2026, 6, 19)
+                          && shows(u"txtYear"_s, u"1"_s) && shows(u"txtRegNo"_s, u"R-17"_s);
+               })
+        .press(u"Alt+M"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .type(u"ramesh kumar"_s)
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s);
+    QVERIFY2(later.run(), qPrintable(later.failure()));
+    QCOMPARE(desk::rows(u"SELECT SnoYear, BillNo, RegNo, fYear, Day, Month, Year, Name, TimeHr,"
+                        u" timeMin FROM OutDoor ORDER BY VAL(SnoYear)"_s),
+             (QStringList{u"1|1|R-17|2026|15|06|2026|RAMESH|14|40"_s,
+                          u"2|2|R-17|2026|19|06|2026|RAMESH KUMAR|14|35"_s}));
+    QCOMPARE(fixture.count(u"Registration"_s), 0);
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear, BillNo, BillFees, fYear FROM OutDoorProc"
+                        u" ORDER BY VAL(SnoYear)"_s),
+             (QStringList{u"1|1||395|2026"_s, u"2|1||375|2026"_s}));
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SlNo, ProcCode, ProcFees, TypeCode, Year, fYear"
+                        u" FROM OutDoorProcBill ORDER BY VAL(SnoYear), SlNo"_s),
+             (QStringList{u"1|1|3|300|3|2026|2026"_s,
+                          u"1|2|0|50|7|2026|2026"_s,
+                          u"1|3|P1|45|0|2026|2026"_s,
+                          u"2|1|3|300|3|2026|2026"_s,
+                          u"2|2|0|75|7|2026|2026"_s}));
 }
 
 void tst_frmOutDoorAll::fitsTheScreen_data()
