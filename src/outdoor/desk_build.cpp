@@ -110,6 +110,10 @@ void frmOutDoorAll::buildWindow()
     context.earlierVisit = [this]() -> std::optional<EarlierSerial> {
         if (txtYear->text().trimmed().isEmpty())
             return std::nullopt;
+        // The serial a new patient's visit expects names no earlier visit of the patient (another
+        // workstation may have saved a visit under it meanwhile).
+        if (rules().proposesNumbers && !m_blnFound && !isLoaded())
+            return std::nullopt;
         return EarlierSerial{txtYear->text(), lookupYear()};
     };
     context.calculateTotal = [this] {

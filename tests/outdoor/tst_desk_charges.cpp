@@ -71,6 +71,9 @@ void chargeRegistration()
 // rules are named rows of their own.
 constexpr int dentalDesk = -1;
 constexpr int typedDesk = -2;
+// As lastVisitDaysAgo: another workstation saves a visit under the serial the desk shows for a
+// new patient, after it showed it.
+constexpr int takenMeanwhile = -2;
 
 // A new entry with a procedure and a consultation on it.
 void startWithTwoLines(Desk &d)
@@ -229,6 +232,9 @@ void tst_desk_charges::consultationAndRegistrationFees_data()
     QTest::newRow("typed, new patient at 20:31: the morning/evening fee")
         << typedDesk << u"20:31"_s << -1 << QString()
         << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|75|0|7|"_s};
+    QTest::newRow("typed, the serial shown taken meanwhile: a new patient's fees")
+        << typedDesk << u"14:36"_s << takenMeanwhile << QString()
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|50|0|7|"_s};
     QTest::newRow("typed, revisit 6 days on at 10:30: the consultation alone")
         << typedDesk << u"10:30"_s << 6 << u"2026"_s
         << QStringList{u"D|DR. SEN|300|3|3|"_s};
@@ -282,6 +288,13 @@ void tst_desk_charges::consultationAndRegistrationFees()
         const bool noRegistrationBox = d.form.rules().leftOut.contains(u"txtRegistrationNo"_s);
         d.enter(noRegistrationBox ? u"txtRemarks"_s : u"txtRegistrationNo"_s);
         QCOMPARE(d.box(u"txtName"_s)->text(), u"RETURNING"_s);
+    }
+    if (lastVisitDaysAgo == takenMeanwhile) {
+        QCOMPARE(d.box(u"txtYear"_s)->text(), u"1"_s);
+        outdoor::SaveOutDoorProcedure(db::connection(),
+                                      outdoor::allYearsTables(),
+                                      samples::firstVisit(u"ANOTHER"_s, core::globals().gdtmToday),
+                                      clerk);
     }
     QLineEdit *timeBox = d.box(u"mskTime"_s);
     timeBox->setText(time);

@@ -1337,7 +1337,8 @@ void tst_frmOutDoorAll::editionSevenVisitByKeys()
                [&] {
                    return d.form.mode() == kit::DocumentWindow::View
                           && shows(u"txtName"_s, u"ASHA DEVI"_s)
-                          && shows(u"txtOrg"_s, u"COAL BOARD"_s);
+                          && shows(u"txtOrg"_s, u"COAL BOARD"_s) && d.enabled(u"txtOrg"_s)
+                          && !d.enabled(u"fraDetail"_s);
                })
         .press(u"Alt+M"_s, u"cboSalutation"_s)
         .press(u"Tab"_s, u"txtName"_s)
