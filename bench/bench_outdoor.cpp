@@ -407,34 +407,24 @@ int main(int argc, char **argv)
             save / oneStep,
             u"x"_s);
     }
-    // Over every year the numbers are the highest of three tables of ten years: an index each
-    // keeps them as quick on a large hospital as on a small one.
-    const double small = reporter.milliseconds("BM_NextVisitNumbers/10000/1");
-    const double large = reporter.milliseconds("BM_NextVisitNumbers/1000000/1");
-    std::printf("  numbers of a new visit over every year: %.3f ms (10000 visits), %.3f ms"
-                " (1000000 visits)\n",
-                small,
-                large);
-    bench::GoalReporter::printGoal(
-        u"numbers over every year, 1000000 / 10000 visits"_s, large / small, u"x"_s, 1.5, true);
-    const double lookupSmall = reporter.milliseconds("BM_OlderReceiptLookup/10000");
-    const double lookupLarge = reporter.milliseconds("BM_OlderReceiptLookup/1000000");
-    bench::GoalReporter::printGoal(u"older receipts of a patient, 1000000 / 10000 visits"_s,
-                                   lookupLarge / lookupSmall,
-                                   u"x"_s,
-                                   1.5,
-                                   true);
-    const double chainSmall = reporter.milliseconds("BM_BillChainLookup/10000");
-    const double chainLarge = reporter.milliseconds("BM_BillChainLookup/1000000");
-    std::printf("  a bill and its chain's registration fee over every year: %.3f ms (10000 visits),"
-                " %.3f ms (1000000 visits)\n",
-                chainSmall,
-                chainLarge);
-    bench::GoalReporter::printGoal(u"bill chain look-ups, 1000000 / 10000 visits"_s,
-                                   chainLarge / chainSmall,
-                                   u"x"_s,
-                                   1.5,
-                                   true);
+    // Over every year the numbers are the highest of three tables of ten years, and the look-ups
+    // find a patient's rows among ten years': an index each keeps them as quick on a large
+    // hospital as on a small one.
+    const auto growth = [&reporter](const char *what,
+                                    const std::string &benchmark,
+                                    const std::string &arguments = {}) {
+        const double small = reporter.milliseconds(benchmark + "/10000" + arguments);
+        const double large = reporter.milliseconds(benchmark + "/1000000" + arguments);
+        std::printf("  %s: %.3f ms (10000 visits), %.3f ms (1000000 visits)\n", what, small, large);
+        bench::GoalReporter::printGoal(QString::fromLatin1(what) + u", 1000000 / 10000 visits"_s,
+                                       large / small,
+                                       u"x"_s,
+                                       1.5,
+                                       true);
+    };
+    growth("numbers of a new visit over every year", "BM_NextVisitNumbers", "/1");
+    growth("older receipts of a patient", "BM_OlderReceiptLookup");
+    growth("a bill and its chain's registration fee over every year", "BM_BillChainLookup");
     // The goal is the server's: the embedded file takes one writer at a time.
     const QString together =
         u"%1 workstations x %2 saves"_s.arg(workstations).arg(savesPerWorkstation);

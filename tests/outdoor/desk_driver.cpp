@@ -3,6 +3,7 @@
 #include "visit_samples.h"
 
 #include <core/registry/editions.h>
+#include <core/session/globals.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/widgets.h>
@@ -239,6 +240,17 @@ void addProcedure(const QString &code, const QString &name, double fees, bool fi
     db::run(db::connection(),
             u"INSERT INTO HProc (Code, Name, Fees, FixedRate) VALUES (?, ?, ?, ?)"_s,
             {code, name, fees, db::yn(fixedRate)});
+}
+
+void chargeRegistration()
+{
+    auto &globals = core::globals();
+    globals.gblnChargeRegFeesForOutDoor = true;
+    globals.gdblRegFees = core::Money::whole(50);
+    globals.gdblRegFeesMorningEveningFees = core::Money::whole(75);
+    globals.gdblRegFeesNightFees = core::Money::whole(100);
+    globals.gdblFileChargeAmount = core::Money::whole(20);
+    globals.gdblRegFeesValidDays = 7;
 }
 
 QStringList rows(const QString &sql, const QVariantList &values)

@@ -64,6 +64,9 @@ void addVaccine(const QString &code, const QString &name, double amount);
 // Master rows the desk offers.
 void addDoctor(const QString &code, const QString &name, double fees, double nightFees = 0);
 void addProcedure(const QString &code, const QString &name, double fees, bool fixedRate = true);
+// The company's registration fees: 50 in the normal hours, 75 in the morning and evening, 100
+// at night, a file charge of 20, valid for 7 days, charged at the outdoor desk.
+void chargeRegistration();
 // The columns of every row the query gives, joined by '|'.
 QStringList rows(const QString &sql, const QVariantList &values = {});
 

@@ -56,17 +56,6 @@ void workIn2026()
     core::globals().gstrCurrentYear = u"2026"_s;
 }
 
-void chargeRegistration()
-{
-    auto &globals = core::globals();
-    globals.gblnChargeRegFeesForOutDoor = true;
-    globals.gdblRegFees = core::Money::whole(50);
-    globals.gdblRegFeesMorningEveningFees = core::Money::whole(75);
-    globals.gdblRegFeesNightFees = core::Money::whole(100);
-    globals.gdblFileChargeAmount = core::Money::whole(20);
-    globals.gdblRegFeesValidDays = 7;
-}
-
 // Rows for the dental desk and the desk with a typed registration number (in edition 1), whose
 // rules are named rows of their own.
 constexpr int dentalDesk = -1;
@@ -257,7 +246,7 @@ void tst_desk_charges::consultationAndRegistrationFees()
     support::Fixture fixture;
     workIn2026();
     fixture.setEdition(edition == dentalDesk ? 5 : edition == typedDesk ? 1 : edition);
-    chargeRegistration();
+    desk::chargeRegistration();
     if (edition == typedDesk)
         core::globals().gblnChargeRegFeesForOutDoor = false;
     desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
@@ -466,7 +455,7 @@ void tst_desk_charges::everyKindOfLineComesBackAsSaved()
     support::Fixture fixture;
     workIn2026();
     fixture.setEdition(1);
-    chargeRegistration();
+    desk::chargeRegistration();
     desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
     desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
     desk::addCentre(u"C1"_s, u"CITY LAB"_s);

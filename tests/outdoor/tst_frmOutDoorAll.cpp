@@ -121,6 +121,32 @@ void grant(support::Fixture &fixture, bool add, bool edit)
     fixture.loginAs(u"5"_s, u"CLERK"_s);
 }
 
+// Tab down the patient of a desk whose address is typed into three boxes, from the salutation to
+// the referring doctor's box, typing the name, the age and the first address line where given.
+support::KeyFlow &
+patientByKeys(support::KeyFlow &flow, const QString &name, const QString &age, const QString &add1)
+{
+    flow.press(u"Tab"_s, u"cboSalutation"_s).press(u"Tab"_s, u"txtName"_s);
+    if (!name.isEmpty())
+        flow.type(name);
+    flow.press(u"Tab"_s, u"txtFHName"_s).press(u"Tab"_s, u"txtAge"_s);
+    if (!age.isEmpty())
+        flow.type(age);
+    flow.press(u"Tab"_s, u"cboPeriod"_s).press(u"Tab"_s, u"cboSex"_s).press(u"Tab"_s, u"txtAdd1"_s);
+    if (!add1.isEmpty())
+        flow.type(add1);
+    return flow.press(u"Tab"_s, u"txtAdd2"_s)
+        .press(u"Tab"_s, u"txtAdd3"_s)
+        .press(u"Tab"_s, u"txtRef"_s);
+}
+
+// Space on the charge button that has the focus opens its pick list; the entry beginning with
+// the letter is ticked and OK gives the focus back to the button.
+support::KeyFlow &pickByKeys(support::KeyFlow &flow, const QString &button, const QString &letter)
+{
+    return flow.press(u"Space"_s, u"lstProcedure"_s).type(letter).press(u"Alt+O"_s, button);
+}
+
 // The rows the last receipt wrote: "Col1|Col2|Col11" of the rows that have an amount.
 QStringList receiptRows()
 {
@@ -1291,34 +1317,17 @@ void tst_frmOutDoorAll::editionSevenVisitByKeys()
         .check(u"a new entry"_s, [&d] { return d.form.mode() == kit::DocumentWindow::NewEntry; })
         .press(u"Tab"_s, u"txtYear"_s)
         .press(u"Tab"_s, u"mskTime"_s) // the date is closed
-        .type(u"1030"_s)
-        .press(u"Tab"_s, u"cboSalutation"_s)
-        .press(u"Tab"_s, u"txtName"_s)
-        .type(u"asha devi"_s)
-        .press(u"Tab"_s, u"txtFHName"_s)
-        .press(u"Tab"_s, u"txtAge"_s)
-        .type(u"34"_s)
-        .press(u"Tab"_s, u"cboPeriod"_s)
-        .press(u"Tab"_s, u"cboSex"_s)
-        .press(u"Tab"_s, u"txtAdd1"_s)
-        .type(u"Park Street"_s)
-        .press(u"Tab"_s, u"txtAdd2"_s)
-        .press(u"Tab"_s, u"txtAdd3"_s)
-        .press(u"Tab"_s, u"txtRef"_s)
+        .type(u"1030"_s);
+    patientByKeys(flow, u"asha devi"_s, u"34"_s, u"Park Street"_s)
         .type(u"an"_s)
         .press(u"Return"_s, u"txtRef"_s)
         .press(u"Tab"_s, u"txtOrg"_s)
         .type(u"co"_s)
         .press(u"Return"_s, u"txtOrg"_s)
         .press(u"Tab"_s, u"txtRemarks"_s)
-        .press(u"Tab"_s, u"cmdConsult"_s)
-        .press(u"Space"_s, u"lstProcedure"_s)
-        .type(u"D"_s)
-        .press(u"Alt+O"_s, u"cmdConsult"_s)
-        .press(u"Tab"_s, u"cmdProcedure"_s)
-        .press(u"Space"_s, u"lstProcedure"_s)
-        .type(u"D"_s)
-        .press(u"Alt+O"_s, u"cmdProcedure"_s)
+        .press(u"Tab"_s, u"cmdConsult"_s);
+    pickByKeys(flow, u"cmdConsult"_s, u"D"_s).press(u"Tab"_s, u"cmdProcedure"_s);
+    pickByKeys(flow, u"cmdProcedure"_s, u"D"_s)
         .press(u"Tab"_s, u"cmdInvestigation"_s)
         .press(u"Space"_s, u"msgName"_s)
         .press(u"Tab"_s, u"lstProcedure(1)"_s)
@@ -1388,14 +1397,10 @@ void tst_frmOutDoorAll::typedRegistrationVisitsByKeys()
     support::Fixture fixture;
     fixture.setEdition(1);
     workIn(u"2026"_s);
+    desk::chargeRegistration();
     auto &globals = core::globals();
+    globals.gblnChargeRegFeesForOutDoor = false; // plays no part at this desk
     globals.gdtmToday = QDate(2026, 6, 15);
-    globals.gblnChargeRegFeesForOutDoor = false;
-    globals.gdblRegFees = core::Money::whole(50);
-    globals.gdblRegFeesMorningEveningFees = core::Money::whole(75);
-    globals.gdblRegFeesNightFees = core::Money::whole(100);
-    globals.gdblFileChargeAmount = core::Money::whole(20);
-    globals.gdblRegFeesValidDays = 7;
     globals.gstrCName = u"DURVIAN HOSPITAL"_s;
     desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
     desk::addProcedure(u"P1"_s, u"DRESSING"_s, 40, false);
@@ -1411,26 +1416,12 @@ void tst_frmOutDoorAll::typedRegistrationVisitsByKeys()
         .check(u"a new entry"_s, [&d] { return d.form.mode() == kit::DocumentWindow::NewEntry; })
         .type(u"R-17"_s)
         .press(u"Tab"_s, u"mskTime"_s) // the date is passed by
-        .type(u"1440"_s)
-        .press(u"Tab"_s, u"cboSalutation"_s)
-        .press(u"Tab"_s, u"txtName"_s)
-        .type(u"ramesh"_s)
-        .press(u"Tab"_s, u"txtFHName"_s)
-        .press(u"Tab"_s, u"txtAge"_s)
-        .type(u"40"_s)
-        .press(u"Tab"_s, u"cboPeriod"_s)
-        .press(u"Tab"_s, u"cboSex"_s)
-        .press(u"Tab"_s, u"txtAdd1"_s)
-        .type(u"Lake Road"_s)
-        .press(u"Tab"_s, u"txtAdd2"_s)
-        .press(u"Tab"_s, u"txtAdd3"_s)
-        .press(u"Tab"_s, u"txtRef"_s)
+        .type(u"1440"_s);
+    patientByKeys(first, u"ramesh"_s, u"40"_s, u"Lake Road"_s)
         .press(u"Tab"_s, u"txtRemarks"_s)
         .type(u"first visit"_s)
-        .press(u"Tab"_s, u"cmdConsult"_s)
-        .press(u"Space"_s, u"lstProcedure"_s)
-        .type(u"D"_s)
-        .press(u"Alt+O"_s, u"cmdConsult"_s)
+        .press(u"Tab"_s, u"cmdConsult"_s);
+    pickByKeys(first, u"cmdConsult"_s, u"D"_s)
         .press(u"Tab, Tab, Tab, Tab"_s, u"msgProcedure"_s)
         .press(u"Down, Down, Right"_s, u"txtProcedure"_s)
         .press(u"Return"_s, u"msgProcedure"_s)
@@ -1465,22 +1456,11 @@ void tst_frmOutDoorAll::typedRegistrationVisitsByKeys()
                    return shows(u"txtName"_s, u"RAMESH"_s) && shows(u"txtYear"_s, u"1"_s)
                           && shows(u"txtRemarks"_s, u"first visit"_s);
                })
-        .type(u"1435"_s)
-        .press(u"Tab"_s, u"cboSalutation"_s)
-        .press(u"Tab"_s, u"txtName"_s)
-        .press(u"Tab"_s, u"txtFHName"_s)
-        .press(u"Tab"_s, u"txtAge"_s)
-        .press(u"Tab"_s, u"cboPeriod"_s)
-        .press(u"Tab"_s, u"cboSex"_s)
-        .press(u"Tab"_s, u"txtAdd1"_s)
-        .press(u"Tab"_s, u"txtAdd2"_s)
-        .press(u"Tab"_s, u"txtAdd3"_s)
-        .press(u"Tab"_s, u"txtRef"_s)
+        .type(u"1435"_s);
+    patientByKeys(later, {}, {}, {})
         .press(u"Tab"_s, u"txtRemarks"_s)
-        .press(u"Tab"_s, u"cmdConsult"_s)
-        .press(u"Space"_s, u"lstProcedure"_s)
-        .type(u"D"_s)
-        .press(u"Alt+O"_s, u"cmdConsult"_s)
+        .press(u"Tab"_s, u"cmdConsult"_s);
+    pickByKeys(later, u"cmdConsult"_s, u"D"_s)
         .check(u"the fees within the validity"_s,
                [&d] {
                    return d.lines()
