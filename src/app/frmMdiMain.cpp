@@ -31,10 +31,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <kit/entry/unsaved_typing.h>
 
 using namespace Qt::StringLiterals;
@@ -313,9 +315,14 @@ void frmMdiMain::showModalWindow(QWidget *window)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
-    // Over the middle of the main window, as a dialog opens.
+    // Over the middle of the main window, as a dialog opens, and kept on the screen: a window
+    // larger than the screen starts at its top left.
     const QRect frame = window->frameGeometry();
-    window->move(geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const QRect available = screen()->availableGeometry();
+    QPoint at = geometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+    at.setX(std::max(available.left(), std::min(at.x(), available.right() - frame.width())));
+    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() - frame.height())));
+    window->move(at);
 }
 
 void frmMdiMain::rebuildCaption()

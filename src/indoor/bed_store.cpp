@@ -9,12 +9,14 @@ using namespace platform;
 
 namespace indoor {
 
-QList<BedChoice> bedsByOccupancy(const QSqlDatabase &db, bool full)
+QList<BedChoice> bedsByOccupancy(const QSqlDatabase &db, std::optional<bool> full)
 {
     QList<BedChoice> beds;
-    auto rows = db::run(db,
-                        u"SELECT Code, ShortName FROM Bed WHERE \"Full\" = ? ORDER BY Name, Code"_s,
-                        {db::yn(full)});
+    auto rows = full ? db::run(db,
+                               u"SELECT Code, ShortName FROM Bed WHERE \"Full\" = ?"
+                               u" ORDER BY Name, Code"_s,
+                               {db::yn(*full)})
+                     : db::run(db, u"SELECT Code, ShortName FROM Bed ORDER BY Name, Code"_s);
     while (rows.next())
         beds.append({db::text(rows, 0), db::text(rows, 1)});
     return beds;

@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 // Occupancy of the beds and what a bed costs, for the indoor windows.
 namespace indoor {
 
@@ -17,8 +19,8 @@ struct BedChoice
 };
 
 // The occupied (or the free) beds by name, hidden ones included; a bed whose flag is missing
-// is in neither list.
-QList<BedChoice> bedsByOccupancy(const QSqlDatabase &db, bool full);
+// is in neither list. Without a state: every bed by name, whatever its flag.
+QList<BedChoice> bedsByOccupancy(const QSqlDatabase &db, std::optional<bool> full);
 
 // Every ward by its short name.
 QList<BedChoice> wardChoices(const QSqlDatabase &db);

@@ -72,9 +72,6 @@ void registerWindows(WindowRegistry &registry)
     // Known by name and facility code; their windows are not part of the program yet.
     const std::pair<const char16_t *, const char16_t *> planned[] = {
         {u"frmIndoorPatientBrisvane", u"T04"},
-        {u"frmIndoorBillDirect", u"T05"},
-        {u"frmMIndoorBill", u"T05"},
-        {u"frmIndoorBillWithoutAdmission", u"T05"},
         {u"frmCommScreen", u"T15"},
     };
     for (const auto &[form, code] : planned)
@@ -125,6 +122,19 @@ void registerWindows(WindowRegistry &registry)
     registry.planned(u"frmIndoorPatientDirect"_s, u"T04"_s).single();
     // Opened from the menu, or by the bed map for the patient in a bed (a new window each time).
     registry.add(u"frmIndoorBill"_s, factory<frmIndoorBill>(), u"T05"_s).single();
+    // The indoor bill's variants: the bill without admission (a new window at each use of its
+    // command), the statement view of one bill (modal to the statement that opens it) and the
+    // older bill window.
+    const auto billWindow = [](const QString &form) {
+        return [form](const OpenFor &openFor) -> QWidget * {
+            return new frmIndoorBill(openFor, billVariant(form));
+        };
+    };
+    registry.add(u"frmIndoorBillWithoutAdmission"_s,
+                 billWindow(u"frmIndoorBillWithoutAdmission"_s),
+                 u"T05"_s);
+    registry.add(u"frmIndoorBillDirect"_s, billWindow(u"frmIndoorBillDirect"_s), u"T05"_s).modal();
+    registry.add(u"frmMIndoorBill"_s, billWindow(u"frmMIndoorBill"_s), u"T05"_s);
 }
 
 } // namespace indoor

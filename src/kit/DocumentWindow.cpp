@@ -466,15 +466,20 @@ SaveChecks DocumentWindow::saveChecks() const
 
 SaveChecks DocumentWindow::requiredChecks() const
 {
-    SaveChecks checks = saveChecks();
+    return requiredChecks(saveChecks());
+}
+
+SaveChecks DocumentWindow::requiredChecks(SaveChecks checks) const
+{
     for (const RequiredField &required : m_description.required) {
         auto *field = findChild<QWidget *>(required.field);
         if (!field || (required.when && !required.when()))
             continue;
         const auto *list = qobject_cast<const QComboBox *>(field);
+        const QString text = fieldValue(field).toString();
         const bool blank = list && !list->isEditable() && !qobject_cast<const DataCombo *>(field)
                                ? list->currentIndex() < 0
-                               : fieldValue(field).toString().trimmed().isEmpty();
+                               : (required.blanksAreText ? text : text.trimmed()).isEmpty();
         if (blank)
             checks.fail(required.message,
                         required.focus.isEmpty() ? field : findChild<QWidget *>(required.focus));

@@ -232,6 +232,7 @@ struct RequiredField
     QString message;
     QString focus;
     std::function<bool()> when;
+    bool blanksAreText = false; // only an empty text fails: spaces count as typed
 };
 
 // What makes one document window: its header, its command bar and its modes.
@@ -378,8 +379,10 @@ protected:
 
     // The checks of a save, with the description's focus rule and spacing.
     SaveChecks saveChecks() const;
-    // The same, with every required field of the description that is blank failed.
+    // The same, with every required field of the description that is blank failed; or those
+    // failed on the checks given (a focus rule and spacing of their own).
     SaveChecks requiredChecks() const;
+    SaveChecks requiredChecks(SaveChecks checks) const;
 
     // Whether the time box holds a whole time "HH:MM"; when not, says `message` and puts the focus
     // there.

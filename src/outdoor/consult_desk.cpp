@@ -47,11 +47,7 @@ void frmOutDoorAll::buildConsultation()
 
 void frmOutDoorAll::cboSalutation_LostFocus()
 {
-    const QString salutation = m_block->cboSalutation->currentText();
-    if (salutation == u"Mrs." || salutation == u"Miss.")
-        m_block->cboSex->setCurrentIndex(m_block->cboSex->findText(u"Female"_s));
-    else if (salutation == u"Mr." || salutation == u"Master.")
-        m_block->cboSex->setCurrentIndex(m_block->cboSex->findText(u"Male"_s));
+    kit::sexFromSalutation(m_block->cboSalutation, m_block->cboSex);
 }
 
 void frmOutDoorAll::cmdConsult_GotFocus()

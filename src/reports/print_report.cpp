@@ -51,13 +51,20 @@ ReportRequest newRequest(const CatalogueEntry &entry, int edition)
 void printDocument(const CatalogueEntry &entry, ReportRequest &request, QWidget *callingForm)
 {
     QPointer<QWidget> hidden;
+    QPointer<QWidget> focused;
     if (entry.hidesCaller && callingForm && callingForm->isVisible()) {
         hidden = callingForm;
+        focused = callingForm->focusWidget();
         callingForm->hide();
     }
-    const auto showAgain = qScopeGuard([&hidden] {
-        if (hidden)
-            hidden->show();
+    // Shown again, the window takes the keys where they were.
+    const auto showAgain = qScopeGuard([&hidden, &focused] {
+        if (!hidden)
+            return;
+        hidden->show();
+        hidden->activateWindow();
+        if (focused)
+            focused->setFocus();
     });
     request.caller = callingForm;
     if (entry.hasEngineTwin && !request.withoutYear && !core::globals().gblnReceiptOnDOSPrinter

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -49,10 +50,11 @@ public:
             }
             window->setAttribute(Qt::WA_DeleteOnClose);
             window->show();
+            const QPointer<QWidget> shown = window; // the action may close it for good
             (*real)(window);
-            if (window->isVisible())
-                window->close();
-            return window;
+            if (shown && shown->isVisible())
+                shown->close();
+            return shown.data();
         }
         const auto action = m_actions.constFind(form);
         if (action == m_actions.cend())

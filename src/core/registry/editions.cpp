@@ -319,6 +319,8 @@ QHash<int, Edition> editionRows()
         e.clientForm = u"frmClientModal"_s;
         e.indoorBillChargesOnly = true;
         e.indoorBillPrintsByDefault = true;
+        e.directBillOtLines = {u"O.T. Charges"_s, u"Surgeon Charges"_s, u"Anesthetist Charges"_s};
+        e.directBillDateInModify = true;
         e.consultingDetailIsOwnReport = true;
         e.bedLayout = {{1, 0, u"cmdPVTI"_s}, {2, 0, u"cmdPvtII"_s}, {3, 0, u"cmdPvtIII"_s},
                        {4, 0, u"cmdPvtIV"_s}, {5, 0, u"cmdFWI"_s}, {6, 0, u"cmdMWI"_s},

@@ -97,8 +97,8 @@ struct Edition
     bool showsLabCollection = false; // the day-collection panel's "Lab. :" row
 
     // The prescription pad.
-    bool typesExamination = false; // the examination is typed freely and stored as one text
-    bool givesMedicine = false;    // "Give Medicine" shows, ticked: the medicines go to the stock
+    bool typesExamination = false;   // the examination is typed freely and stored as one text
+    bool givesMedicine = false;      // "Give Medicine" shows, ticked: the medicines go to the stock
     bool typesMedicineTotal = false; // a medicine line's total quantity may be typed over
 
     // Masters.
@@ -132,6 +132,10 @@ struct Edition
     bool indoorBillVisitsByDialog = false;
     // Operative procedures carry their operating team (the line editor's Doctors button).
     bool indoorBillOperatingTeam = false;
+    // The bill without admission: the OT lines its OT editor offers a bill without one, and
+    // whether a stored bill's date may be changed in Modify.
+    QStringList directBillOtLines{QStringLiteral("OT Charge")};
+    bool directBillDateInModify = false;
 
     // Bed map.
     BedSlots bedSlots = BedSlots::Wards;

@@ -120,14 +120,20 @@ void frmIndoorBill::setEquipmentBill()
 }
 
 // Investigation lines: investigations ticked per diagnostic centre, a line for each investigation
-// at each centre. Every placing, Cancel too, prices each line afresh at its centre's rate and
-// shows the centre's present name; a line keeps its quantity.
+// at each centre. Every placing, Cancel too, prices each line afresh at its centre's rate (or,
+// where the bill says so, at the investigation's own amount) and shows the centre's present
+// name; a line keeps its quantity.
 void frmIndoorBill::setInvestigationBill()
 {
     const QString noCentre = tr("Diagnostic Center not present");
+    const bool ownAmount = m_variant.masterInvestigationRate;
+    const auto rate = [ownAmount](
+                          const QSqlDatabase &db, const QString &code, const QString &centre) {
+        return ownAmount ? kit::investigationAmount(db, code) : core::getInvRate(db, code, centre);
+    };
     kit::LineFamily family =
-        pickedFamily(investigationKind, kit::investigationOffers, [](const Choice &choice) {
-            return core::getInvRate(db::connection(), choice.code, choice.centre);
+        pickedFamily(investigationKind, kit::investigationOffers, [rate](const Choice &choice) {
+            return rate(db::connection(), choice.code, choice.centre);
         });
     family.match = kit::LineFamily::Match::CodeAndCentre;
     family.centres = kit::centreOffers;
@@ -147,18 +153,19 @@ void frmIndoorBill::setInvestigationBill()
                 row, LineRole::CentreName, core::nameOfCode(cn, u"Diagnostic"_s, centre));
             multiplyOut(*msgBill,
                         row,
-                        core::getInvRate(cn, msgBill->cell(row, LineRole::Code), centre),
+                        rate(cn, msgBill->cell(row, LineRole::Code), centre),
                         core::Val(msgBill->cell(row, LineRole::Qty)));
         }
         calculateTotal();
     });
 }
 
-// Doctor's visits: ticked in the list of every doctor at the doctor's fee, or, where visits are
-// typed, added one by one through the visit dialog until it is cancelled.
+// Doctor's visits: ticked in the list of every doctor at the doctor's fee, or, where the edition
+// types visits (and the window follows it), added one by one through the visit dialog until it is
+// cancelled.
 void frmIndoorBill::cmdDrVisit_Click()
 {
-    if (!core::currentEdition().indoorBillVisitsByDialog) {
+    if (!m_variant.editionVisits || !core::currentEdition().indoorBillVisitsByDialog) {
         setDrVisitBill();
         return;
     }
@@ -190,8 +197,9 @@ void frmIndoorBill::setDrVisitBill()
 void frmIndoorBill::msgBill_DblClick()
 {
     const int row = msgBill->Row();
-    if (!core::currentEdition().indoorBillVisitsByDialog || row < msgBill->firstLine()
-        || row >= msgBill->Rows() || msgBill->kindOf(row) != visitKind)
+    if (!m_variant.editionVisits || !core::currentEdition().indoorBillVisitsByDialog
+        || row < msgBill->firstLine() || row >= msgBill->Rows()
+        || msgBill->kindOf(row) != visitKind)
         return;
     kit::frmIndoorDrVisitInBill dialog(this);
     dialog.setVisit({msgBill->cell(row, LineRole::Description),

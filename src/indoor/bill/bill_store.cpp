@@ -21,13 +21,35 @@ QString stored(const QString &text)
     return text.isNull() ? u""_s : text;
 }
 
+// The bills of the scope, and the values their condition binds first.
+QString scopeCondition(BillScope scope)
+{
+    return scope == BillScope::Year ? u"Year = ?"_s : u"1 = 1"_s;
+}
+
+QVariantList scopeValues(const QString &year, BillScope scope)
+{
+    return scope == BillScope::Year ? QVariantList{year} : QVariantList{};
+}
+
+db::Condition numbering(const QString &year, BillScope scope)
+{
+    return scope == BillScope::Year ? db::Condition{u"Year = ?", {year}} : db::Condition{};
+}
+
 QString firstBillNoWhere(const QSqlDatabase &db,
+                         const QString &year,
+                         BillScope scope,
                          const QString &condition,
                          const QVariantList &values,
                          bool descending)
 {
-    return core::firstNumberWhere(
-        db, u"IndoorBill"_s, u"BillNo"_s, u"Year = ?"_s + condition, values, descending);
+    return core::firstNumberWhere(db,
+                                  u"IndoorBill"_s,
+                                  u"BillNo"_s,
+                                  scopeCondition(scope) + condition,
+                                  scopeValues(year, scope) + values,
+                                  descending);
 }
 
 bool billExists(const QSqlDatabase &db, const QString &billNo, const QString &year)
@@ -39,11 +61,13 @@ bool billExists(const QSqlDatabase &db, const QString &billNo, const QString &ye
 }
 
 // The number a new bill is saved under: the one asked for while it is free in the year, else
-// the next free one. The draw comes first, so that two saves of one year take turns.
-QString numberForNewBill(const QSqlDatabase &db, const QString &wanted, const QString &year)
+// the next one of the scope. The draw comes first, so that two saves take turns.
+QString numberForNewBill(const QSqlDatabase &db,
+                         const QString &wanted,
+                         const QString &year,
+                         BillScope scope)
 {
-    const qint64 drawn =
-        db::nextSerial(db, u"IndoorBill"_s, u"BillNo"_s, {u"Year = ?", {year}});
+    const qint64 drawn = db::nextSerial(db, u"IndoorBill"_s, u"BillNo"_s, numbering(year, scope));
     const QString asked = wanted.trimmed();
     if (core::Val(asked) > 0 && !billExists(db, asked, year))
         return asked;
@@ -85,19 +109,18 @@ void writeTeam(const QSqlDatabase &db,
                const QString &billNo,
                const QString &year)
 {
-    db::run(db,
-            u"DELETE FROM OperationDistribution WHERE BillNo = ? AND FYear = ?"_s,
-            {billNo, year});
+    db::run(
+        db, u"DELETE FROM OperationDistribution WHERE BillNo = ? AND FYear = ?"_s, {billNo, year});
     core::Money operation;
     for (const BillLine &line : bill.lines) {
         if (line.typeCode == 2)
             operation += line.amount;
     }
-    auto insert = db::prepare(
-        db,
-        u"INSERT INTO OperationDistribution (BillNo, PatientCode, OperationAmount,"
-        u" AssistantDoctor, MainDoctor, Amount, SlNo, DoctorCode, FYear)"
-        u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    auto insert =
+        db::prepare(db,
+                    u"INSERT INTO OperationDistribution (BillNo, PatientCode, OperationAmount,"
+                    u" AssistantDoctor, MainDoctor, Amount, SlNo, DoctorCode, FYear)"
+                    u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
     int slNo = 0;
     for (const TeamMember &doctor : bill.mainDoctors + bill.assistants) {
         if (doctor.doctorCode.trimmed().isEmpty())
@@ -116,10 +139,8 @@ void writeTeam(const QSqlDatabase &db,
     }
 }
 
-QList<TeamMember> readTeam(const QSqlDatabase &db,
-                           const QString &billNo,
-                           const QString &year,
-                           const QString &flag)
+QList<TeamMember>
+readTeam(const QSqlDatabase &db, const QString &billNo, const QString &year, const QString &flag)
 {
     QList<TeamMember> team;
     auto rows = db::run(db,
@@ -137,19 +158,26 @@ QList<TeamMember> readTeam(const QSqlDatabase &db,
 
 } // namespace
 
-QString expectedBillNo(const QSqlDatabase &db, const QString &year)
+QString expectedBillNo(const QSqlDatabase &db, const QString &year, BillScope scope)
 {
     return QString::number(
-        db::expectedSerial(db, u"IndoorBill"_s, u"BillNo"_s, {u"Year = ?", {year}}));
+        db::expectedSerial(db, u"IndoorBill"_s, u"BillNo"_s, numbering(year, scope)));
 }
 
 QString saveIndoorBill(const QSqlDatabase &db,
-                       const IndoorBill &bill,
+                       const IndoorBill &written,
                        const std::optional<core::DocumentKey> &loaded,
-                       const BillSaver &saver)
+                       const BillSaver &saver,
+                       const BeforeBill &before)
 {
     return db::retryOnDuplicate([&] {
         db::Transaction transaction(db);
+        IndoorBill bill = written;
+        if (before) {
+            const QString patientCode = before(db);
+            if (!patientCode.isEmpty())
+                bill.patientCode = patientCode;
+        }
         const core::DateParts date = core::dateParts(bill.date);
         QString billNo;
         QString year;
@@ -171,7 +199,7 @@ QString saveIndoorBill(const QSqlDatabase &db,
                      year});
         } else {
             year = saver.currentYear;
-            billNo = numberForNewBill(db, bill.billNo, year);
+            billNo = numberForNewBill(db, bill.billNo, year, saver.numbering);
             db::run(db,
                     u"INSERT INTO IndoorBill (PatientCode, BillNo, BillDateDay, BillDateMonth,"
                     u" BillDateYear, DiscountAmount, TotalAmount, GrandTotalAmount, UserName,"
@@ -189,15 +217,15 @@ QString saveIndoorBill(const QSqlDatabase &db,
                      year});
         }
         writeLines(db, bill, billNo, year, saver);
-        writeTeam(db, bill, billNo, year);
+        if (bill.withTeam)
+            writeTeam(db, bill, billNo, year);
         transaction.commit();
         return billNo;
     });
 }
 
-std::optional<IndoorBill> readIndoorBill(const QSqlDatabase &db,
-                                         const QString &billNo,
-                                         const QString &year)
+std::optional<IndoorBill>
+readIndoorBill(const QSqlDatabase &db, const QString &billNo, const QString &year)
 {
     auto head = db::run(db,
                         u"SELECT PatientCode, BillNo, BillDateDay, BillDateMonth, BillDateYear,"
@@ -237,25 +265,26 @@ std::optional<IndoorBill> readIndoorBill(const QSqlDatabase &db,
     return bill;
 }
 
-QString firstBillNo(const QSqlDatabase &db, const QString &year)
+QString firstBillNo(const QSqlDatabase &db, const QString &year, BillScope scope)
 {
-    return firstBillNoWhere(db, {}, {year}, false);
+    return firstBillNoWhere(db, year, scope, {}, {}, false);
 }
 
-QString lastBillNo(const QSqlDatabase &db, const QString &year)
+QString lastBillNo(const QSqlDatabase &db, const QString &year, BillScope scope)
 {
-    return firstBillNoWhere(db, {}, {year}, true);
+    return firstBillNoWhere(db, year, scope, {}, {}, true);
 }
 
-QString nextBillNo(const QSqlDatabase &db, const QString &year, double after)
+QString nextBillNo(const QSqlDatabase &db, const QString &year, double after, BillScope scope)
 {
-    const QString next = firstBillNoWhere(db, u" AND VAL(BillNo) > ?"_s, {year, after}, false);
-    return next.isEmpty() ? expectedBillNo(db, year) : next;
+    const QString next =
+        firstBillNoWhere(db, year, scope, u" AND VAL(BillNo) > ?"_s, {after}, false);
+    return next.isEmpty() ? expectedBillNo(db, year, scope) : next;
 }
 
-QString previousBillNo(const QSqlDatabase &db, const QString &year, double before)
+QString previousBillNo(const QSqlDatabase &db, const QString &year, double before, BillScope scope)
 {
-    return firstBillNoWhere(db, u" AND VAL(BillNo) < ?"_s, {year, before}, true);
+    return firstBillNoWhere(db, year, scope, u" AND VAL(BillNo) < ?"_s, {before}, true);
 }
 
 std::optional<StayBed> stayBed(const QSqlDatabase &db, const QString &patientCode)
@@ -281,6 +310,8 @@ QString getTypeOfBill(int typeCode)
                                             u"Reg",
                                             u"OT",
                                             u"Room Charges"};
+    if (typeCode == 12)
+        return u"Dental"_s;
     return typeCode >= 0 && typeCode <= 9 ? QString::fromUtf16(texts[typeCode]) : QString();
 }
 

@@ -1,6 +1,7 @@
 #include "frmIndoorBill.h"
 
 #include "bill_layout.h"
+#include "billed_stay_store.h"
 
 #include <core/calc/bed_patient_store.h>
 #include <core/data/lookups.h>
@@ -17,6 +18,7 @@
 #include <platform/ui/named.h>
 #include <reports/print_report.h>
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
@@ -27,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <kit/data_combo.h>
+#include <kit/entry/patient_block.h>
 #include <kit/entry/save_checks.h>
 #include <kit/entry/window_placement.h>
 #include <kit/lines/charge_grid.h>
@@ -34,6 +37,9 @@
 #include <kit/lines/operation_team.h>
 #include <kit/lines/pick_and_place.h>
 #include <kit/lines/typed_lines.h>
+#include <kit/pick/frmBillOther.h>
+#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -70,9 +76,9 @@ QList<TeamMember> readTeamGrid(platform::ui::FlexGrid *grid, const QString &empt
         if (grid->TextMatrix(row, team::shareColumn).trimmed().isEmpty())
             grid->setTextMatrix(row, team::shareColumn, emptyShare);
         members.append({grid->TextMatrix(row, team::assistantColumn) == u"True",
-                         grid->TextMatrix(row, team::mainColumn) == u"True",
-                         core::Money::leadingAmount(grid->TextMatrix(row, team::shareColumn)),
-                         grid->TextMatrix(row, team::doctorColumn)});
+                        grid->TextMatrix(row, team::mainColumn) == u"True",
+                        core::Money::leadingAmount(grid->TextMatrix(row, team::shareColumn)),
+                        grid->TextMatrix(row, team::doctorColumn)});
     }
     return members;
 }
@@ -84,8 +90,10 @@ core::Money amountIn(const QLineEdit *box)
 
 } // namespace
 
-frmIndoorBill::frmIndoorBill(const core::OpenFor &openFor, QWidget *parent)
-    : kit::DocumentWindow(billDescription(), parent)
+frmIndoorBill::frmIndoorBill(const core::OpenFor &openFor,
+                             const BillVariant &variant,
+                             QWidget *parent)
+    : kit::DocumentWindow(billDescription(variant), parent)
     , txtBillNo(control<QLineEdit>(u"txtBillNo"_s))
     , dtpAdmDate(control<QDateEdit>(u"dtpAdmDate"_s))
     , dbcboBed(control<kit::DataCombo>(u"dbcboBed"_s))
@@ -97,12 +105,14 @@ frmIndoorBill::frmIndoorBill(const core::OpenFor &openFor, QWidget *parent)
     , txtDiscount(control<QLineEdit>(u"txtDiscount"_s))
     , txtGrandTotal(control<QLineEdit>(u"txtGrandTotal"_s))
     , msgHead(ui::named(new platform::ui::FlexGrid, u"msgHead"_s))
-    , msgBill(ui::named(new kit::ChargeGrid(nullptr, kit::billLines(placedKindText)),
-                        u"msgBill"_s))
+    , msgBill(ui::named(new kit::ChargeGrid(nullptr, kit::billLines(placedKindText)), u"msgBill"_s))
     , msgDoctor(team::grid(u"msgDoctor"_s))
     , msgAsstDoctor(team::grid(u"msgAsstDoctor"_s))
+    , m_variant(variant)
+    , m_year(variant.statementView ? openFor.year.trimmed() : QString())
 {
-    setObjectName(u"frmIndoorBill"_s);
+    setObjectName(variant.form);
+    core::setFormName(this, variant.form);
     setWindowTitle(tr("Indoor Bill"));
     layOutWindow();
     connectEvents();
@@ -133,23 +143,7 @@ void frmIndoorBill::layOutWindow()
         msgBill->setColumnWidth(col, msgHead->columnWidth(col));
     msgBill->setRows(1); // a new window shows one blank line
 
-    const auto group = [](const QString &name, const QString &title, QWidget *inside) {
-        auto *box = ui::named(new QGroupBox(title), name);
-        auto *layout = new QVBoxLayout(box);
-        layout->addWidget(inside);
-        return box;
-    };
-    auto *frame3 = ui::named(new QGroupBox(tr("Bill No. && Date")), u"frame3"_s);
-    auto *dates = new QHBoxLayout(frame3);
-    dates->addWidget(frame(u"fraBillNo"_s));
-    dates->addWidget(frame(u"fraBillDate"_s));
-    for (const char16_t *name : {u"fraBillNo", u"fraBillDate", u"fraRoomNo", u"fraPatient"})
-        frame(QString::fromUtf16(name))->setFrameShape(QFrame::NoFrame);
-    auto *header = new QHBoxLayout;
-    header->addWidget(frame3);
-    header->addWidget(group(u"Frame2"_s, tr("Room/Bed No."), frame(u"fraRoomNo"_s)));
-    header->addWidget(group(u"fraPatientBox"_s, tr("Patient"), frame(u"fraPatient"_s)), 1);
-    frame(u"fraPatient"_s)->setEnabled(false);
+    QLayout *header = layOutHeader();
     for (auto *shownOnly : {txtTotalAmount, txtGrandTotal})
         shownOnly->setFocusPolicy(Qt::NoFocus);
 
@@ -157,6 +151,21 @@ void frmIndoorBill::layOutWindow()
     detail->setFrameShape(QFrame::StyledPanel);
     auto *types = new QHBoxLayout;
     QWidgetList order{dbcboBed};
+    if (m_variant.typedPatient) {
+        for (const char16_t *name : {u"cboSalutation",
+                                     u"txtName",
+                                     u"txtFHName",
+                                     u"txtAge",
+                                     u"cboPeriod",
+                                     u"cboSex",
+                                     u"txtPhoneNo",
+                                     u"txtAdd1",
+                                     u"txtAdd2",
+                                     u"txtAdd3",
+                                     u"txtUHID",
+                                     u"txtIPDTolgarth"})
+            order << control<QWidget>(QString::fromUtf16(name));
+    }
     for (const BillLineKind &kind : billLineKinds()) {
         QPushButton *type = button(kind.caption, kind.button);
         types->addWidget(type);
@@ -180,6 +189,10 @@ void frmIndoorBill::layOutWindow()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(header);
+    if (QFrame *times = frame(u"fraAdmissionTime"_s)) {
+        layout->addWidget(times); // the stay's times, set by the window, out of sight
+        times->hide();
+    }
     layout->addWidget(detail, 1);
     layout->addWidget(msgDoctor);
     layout->addWidget(msgAsstDoctor);
@@ -190,10 +203,46 @@ void frmIndoorBill::layOutWindow()
     resize(1000, 600);
 }
 
+// The bill's number and date, the bed and the patient, side by side; the typed patient's frame
+// stands under the number and the bed, across the window.
+QLayout *frmIndoorBill::layOutHeader()
+{
+    const auto group = [](const QString &name, const QString &title, QWidget *inside) {
+        auto *box = ui::named(new QGroupBox(title), name);
+        auto *layout = new QVBoxLayout(box);
+        layout->addWidget(inside);
+        return box;
+    };
+    auto *frame3 = ui::named(new QGroupBox(tr("Bill No. && Date")), u"frame3"_s);
+    auto *dates = new QHBoxLayout(frame3);
+    dates->addWidget(frame(u"fraBillNo"_s));
+    dates->addWidget(frame(u"fraBillDate"_s));
+    for (const char16_t *name : {u"fraBillNo", u"fraBillDate", u"fraRoomNo", u"fraPatient"})
+        frame(QString::fromUtf16(name))->setFrameShape(QFrame::NoFrame);
+    QWidget *bed = group(u"Frame2"_s, tr("Room/Bed No."), frame(u"fraRoomNo"_s));
+    auto *patient = ui::named(new QGroupBox(tr("Patient")), u"fraPatientBox"_s);
+    auto *top = new QHBoxLayout;
+    top->addWidget(frame3);
+    top->addWidget(bed);
+    if (!m_variant.typedPatient) {
+        (new QVBoxLayout(patient))->addWidget(frame(u"fraPatient"_s));
+        frame(u"fraPatient"_s)->setEnabled(false);
+        top->addWidget(patient, 1);
+        return top;
+    }
+    top->addStretch();
+    layOutTypedPatient(patient);
+    auto *header = new QVBoxLayout;
+    header->addLayout(top);
+    header->addWidget(patient);
+    return header;
+}
+
 void frmIndoorBill::connectEvents()
 {
     const auto clicked = [this](const QString &name, void (frmIndoorBill::*handler)()) {
-        connect(findChild<QPushButton *>(name), &QPushButton::clicked, this, handler);
+        if (auto *command = findChild<QPushButton *>(name)) // the older window prints no bill
+            connect(command, &QPushButton::clicked, this, handler);
     };
     connect(commandButton(u"cmdSave"_s), &QPushButton::clicked, this, [this] { saveDocument(); });
     clicked(u"cmdCancel"_s, &frmIndoorBill::cmdCancel_Click);
@@ -212,20 +261,33 @@ void frmIndoorBill::connectEvents()
     connect(commandButton(u"cmdClose"_s), &QPushButton::clicked, this, [this] {
         kit::closeWindow(this);
     });
-    connect(dbcboBed, &kit::DataCombo::boundChanged, this, &frmIndoorBill::getPatientDetail);
+    if (m_variant.typedPatient)
+        onLostFocus(control<QComboBox>(u"cboSalutation"_s), [this] {
+            kit::sexFromSalutation(control<QComboBox>(u"cboSalutation"_s),
+                                   control<QComboBox>(u"cboSex"_s));
+        });
+    else
+        connect(dbcboBed, &kit::DataCombo::boundChanged, this, &frmIndoorBill::getPatientDetail);
     onGotFocus(dtpAdmDate, [this] { dtpAdmDate_GotFocus(); });
     onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
-    m_engine = new kit::PickAndPlace(msgBill, this, [this] { calculateTotal(); }, this);
+    m_engine = new kit::PickAndPlace(
+        msgBill, this, [this] { calculateTotal(); }, this);
 
+    // The bills of the window's year (or of every year), whatever year the kit offers.
+    const BillScope scope = m_variant.numbering;
     kit::DocumentBrowse browse;
-    browse.first = [](const QString &year) { return firstBillNo(db::connection(), year); };
-    browse.last = [](const QString &year) { return lastBillNo(db::connection(), year); };
-    browse.next = [](const QString &year, double from) {
-        return nextBillNo(db::connection(), year, from);
+    browse.first = [this, scope](const QString &) {
+        return firstBillNo(db::connection(), billYear(), scope);
     };
-    browse.previous = [](const QString &year, double from) {
-        return previousBillNo(db::connection(), year, from);
+    browse.last = [this, scope](const QString &) {
+        return lastBillNo(db::connection(), billYear(), scope);
+    };
+    browse.next = [this, scope](const QString &, double from) {
+        return nextBillNo(db::connection(), billYear(), from, scope);
+    };
+    browse.previous = [this, scope](const QString &, double from) {
+        return previousBillNo(db::connection(), billYear(), from, scope);
     };
     setBrowse(browse);
 }
@@ -233,22 +295,45 @@ void frmIndoorBill::connectEvents()
 void frmIndoorBill::Form_Load()
 {
     const bool chargesOnly = core::currentEdition().indoorBillChargesOnly;
-    for (const BillLineKind &kind : billLineKinds())
-        findChild<QPushButton *>(kind.button)
-            ->setVisible(kind.allEditions || kind.chargesOnly == chargesOnly);
+    for (const BillLineKind &kind : billLineKinds()) {
+        const bool shown = kind.dental ? m_variant.dentalLines && chargesOnly
+                                       : kind.allEditions || kind.chargesOnly == chargesOnly;
+        findChild<QPushButton *>(kind.button)->setVisible(shown);
+    }
     readRights();
     ui::guard(u"Form_Load"_s, [this] {
         fillFullBed();
-        proposeNumber(expectedBillNo(db::connection(), core::globals().gstrCurrentYear));
+        proposeBillNo();
     });
     dtpAdmDate->setDate(core::globals().gdtmToday);
+    if (m_variant.typedPatient) {
+        fillPatientLists();
+        emptyTypedPatient();
+    }
     setFormMode(View);
     txtBillNo->setFocus();
 }
 
-// The bed map's Bill: a new bill for the patient in the bed, the number and the bed fixed.
+QString frmIndoorBill::billYear() const
+{
+    return m_year.isEmpty() ? core::globals().gstrCurrentYear : m_year;
+}
+
+void frmIndoorBill::proposeBillNo()
+{
+    proposeNumber(expectedBillNo(db::connection(), billYear(), m_variant.numbering));
+}
+
+// The statement's bill line: that bill of its year, the window closing after it. The bed map's
+// Bill: a new bill for the patient in the bed, the number and the bed fixed.
 void frmIndoorBill::applyOpening(const core::OpenFor &openFor)
 {
+    if (m_variant.statementView) {
+        txtBillNo->setText(openFor.documentNo.trimmed());
+        dtpAdmDate_GotFocus();
+        dtpAdmDate->setFocus();
+        return;
+    }
     if (!openFor.direct || openFor.bedCode.isEmpty())
         return;
     m_direct = true;
@@ -276,11 +361,13 @@ bool frmIndoorBill::enterDocumentMode(int mode)
 {
     readRights();
     if (this->mode() != View || isLoaded())
-        cmdCancel_Click();
+        startAgain();
     if (mode == NewEntry) {
         dtpAdmDate_GotFocus();
     } else if (mode == Modify) {
-        commandButton(u"cmdLast"_s)->click();
+        // The last bill of the year the window loads from, whatever its numbers run over.
+        ui::guard(u"enterDocumentMode"_s,
+                  [this] { browseTo(lastBillNo(db::connection(), billYear()), billYear()); });
         if (isLoaded())
             cmdModify_Click();
     }
@@ -308,8 +395,7 @@ void frmIndoorBill::dtpAdmDate_GotFocus()
 void frmIndoorBill::ShowBillDetails(const QString &billNo)
 {
     ui::guard(u"ShowBillDetails"_s, [&] {
-        const auto bill =
-            readIndoorBill(db::connection(), billNo, core::globals().gstrCurrentYear);
+        const auto bill = readIndoorBill(db::connection(), billNo, billYear());
         EmptyIndoorBill();
         setLoaded(std::nullopt);
         if (!bill) {
@@ -332,23 +418,28 @@ void frmIndoorBill::showBill(const IndoorBill &bill)
     const auto bed = stayBed(cn, bill.patientCode);
     txtBed->setText(bed ? bed->shortName : QString());
     if (bed) {
-        fillBeds({*bed});
+        if (!m_variant.everyBed)
+            fillBeds({*bed});
         dbcboBed->setBoundText(bed->code);
     }
-    getSavedPatientDetail(bill.patientCode);
+    if (m_variant.typedPatient)
+        showTypedPatient(bill.patientCode);
+    else
+        getSavedPatientDetail(bill.patientCode);
 
     msgBill->clearLines();
     int serial = 0;
     for (const BillLine &stored : bill.lines) {
         const int type = stored.typeCode;
         // Typed lines show their text; the others the master's present name for the code.
-        const bool typed = type == 2 || (type >= 6 && type <= 9);
-        kit::ChargeGrid::Line line(typed ? stored.description
-                                         : getInvestigation(cn, stored.invCode, QString::number(type)),
-                                   stored.amount,
-                                   stored.invCode,
-                                   type,
-                                   stored.diagCode);
+        const bool typed = type == 2 || (type >= 6 && type <= 9) || type == 12;
+        kit::ChargeGrid::Line line(
+            typed ? stored.description
+                  : getInvestigation(cn, stored.invCode, QString::number(type)),
+            stored.amount,
+            stored.invCode,
+            type,
+            stored.diagCode);
         if (type == 4)
             line.centreName = core::nameOfCode(cn, u"Diagnostic"_s, stored.diagCode);
         line.rate = stored.rate.toString();
@@ -367,6 +458,8 @@ void frmIndoorBill::EmptyIndoorBill()
         msgBill->clearLines();
         msgDoctor->setRows(0);
         msgAsstDoctor->setRows(0);
+        if (m_variant.typedPatient)
+            emptyTypedPatient();
     });
 }
 
@@ -382,7 +475,9 @@ void frmIndoorBill::fillFullBed()
 {
     ui::guard(u"fillFullBed"_s, [this] {
         QList<StayBed> beds;
-        for (const BedChoice &bed : bedsByOccupancy(db::connection(), true))
+        const std::optional<bool> occupied =
+            m_variant.everyBed ? std::nullopt : std::optional<bool>(true);
+        for (const BedChoice &bed : bedsByOccupancy(db::connection(), occupied))
             beds.append({bed.code, bed.shortName});
         fillBeds(beds);
     });
@@ -444,7 +539,12 @@ bool frmIndoorBill::blnSave()
         if (mode() == NewEntry && dbcboBed->boundText().isEmpty())
             checks.fail(tr("Room/Bed cannot be blank"), dbcboBed);
     });
-    return read && checks.report();
+    const bool billPasses = read && checks.report();
+    // The patient typed is checked after the bill, in a box of his own.
+    if (!m_variant.typedPatient || m_admitted)
+        return billPasses;
+    const bool patientPasses = blnSaveIndoor();
+    return billPasses && patientPasses;
 }
 
 IndoorBill frmIndoorBill::onScreen()
@@ -474,17 +574,24 @@ IndoorBill frmIndoorBill::onScreen()
     }
     bill.mainDoctors = readTeamGrid(msgDoctor, u"0"_s);
     bill.assistants = readTeamGrid(msgAsstDoctor, u"600"_s);
+    bill.withTeam = m_variant.operatingTeam;
     return bill;
 }
 
 void frmIndoorBill::writeDocument()
 {
     const auto &globals = core::globals();
+    const BillSaver saver{
+        globals.gstrUserName, globals.gstrUserCode, globals.gstrCurrentYear, m_variant.numbering};
+    BeforeBill before;
+    if (m_variant.typedPatient) {
+        // The patient is registered in the bill's own transaction.
+        before = [stay = typedStay(), newBill = !isLoaded(), saver](const QSqlDatabase &db) {
+            return writeBilledStay(db, stay, newBill, saver);
+        };
+    }
     const QString saved =
-        saveIndoorBill(db::connection(),
-                       onScreen(),
-                       loadedDocument(),
-                       {globals.gstrUserName, globals.gstrUserCode, globals.gstrCurrentYear});
+        saveIndoorBill(db::connection(), onScreen(), loadedDocument(), saver, before);
     showDrawnNumber(saved, tr("The bill is saved under Bill No. %1."));
 }
 
@@ -492,9 +599,9 @@ void frmIndoorBill::afterSave()
 {
     printQuestion(); // before the number moves on, so the bill just saved prints
     setLoaded(std::nullopt);
-    proposeNumber(expectedBillNo(db::connection(), core::globals().gstrCurrentYear));
+    proposeBillNo();
     EmptyIndoorBill();
-    if (m_direct) {
+    if (m_direct || m_variant.statementView) {
         kit::closeWindow(this);
         return;
     }
@@ -504,9 +611,12 @@ void frmIndoorBill::afterSave()
 
 void frmIndoorBill::printQuestion()
 {
-    const ui::Answer preferred =
-        core::currentEdition().indoorBillPrintsByDefault ? ui::Answer::Yes : ui::Answer::No;
-    if (ui::messages().confirm(tr("Print Indoor Bill"), preferred))
+    const bool yes = !m_variant.printsByEngine && core::currentEdition().indoorBillPrintsByDefault;
+    if (!ui::messages().confirm(tr("Print Indoor Bill"), yes ? ui::Answer::Yes : ui::Answer::No))
+        return;
+    if (m_variant.printsByEngine)
+        printStoredBill();
+    else
         reports::PrintReport(31, this);
 }
 
@@ -530,29 +640,43 @@ void frmIndoorBill::browseTo(const QString &number, const QString &)
         txtBillNo->setFocus();
 }
 
+// The typed patient's particulars come first in Modify, where they may be changed.
 void frmIndoorBill::cmdModify_Click()
 {
-    if (isLoaded() && right(core::Right::Edit))
-        setFormMode(Modify);
+    if (!isLoaded() || !right(core::Right::Edit))
+        return;
+    setFormMode(Modify);
+    if (m_variant.typedPatient && !m_admitted)
+        control<QComboBox>(u"cboSalutation"_s)->setFocus();
 }
 
 void frmIndoorBill::cmdCancel_Click()
 {
     setLoaded(std::nullopt);
     setFormMode(View);
-    if (m_direct) {
+    if (m_direct || m_variant.statementView) {
         kit::closeWindow(this);
         return;
     }
-    ui::guard(u"cmdCancel_Click"_s, [this] {
-        proposeNumber(expectedBillNo(db::connection(), core::globals().gstrCurrentYear));
-    });
-    EmptyIndoorBill();
+    startAgain();
     txtBillNo->setFocus();
+}
+
+void frmIndoorBill::startAgain()
+{
+    setLoaded(std::nullopt);
+    setFormMode(View);
+    ui::guard(u"cmdCancel_Click"_s, [this] { proposeBillNo(); });
+    EmptyIndoorBill();
 }
 
 void frmIndoorBill::cmdPrint_Click()
 {
+    if (m_variant.printsByEngine) {
+        if (!txtBillNo->text().trimmed().isEmpty() && !txtName->text().trimmed().isEmpty())
+            printStoredBill();
+        return;
+    }
     if (txtBillNo->text().trimmed().isEmpty()) {
         ui::messages().notify(tr("Select Indoor Bill to print"));
         return;
@@ -593,9 +717,16 @@ void frmIndoorBill::setTypedBill(const TypedLineKind &kind)
     kit::TypedFamily family;
     family.kind = kind.typeCode;
     family.caption = kind.editorCaption;
-    family.firstLine = kind.firstLine;
+    family.firstLines = kind.firstLines;
+    if (kind.typeCode == 8 && m_variant.editionOtLines)
+        family.firstLines = core::currentEdition().directBillOtLines;
+    if (kind.dentalEditor)
+        family.editor = [](QWidget *parent) -> std::unique_ptr<kit::frmBillOther> {
+            return std::make_unique<kit::frmBillDental>(parent);
+        };
     if (kind.typeCode == 2) {
-        const bool withTeam = core::currentEdition().indoorBillOperatingTeam;
+        const bool withTeam =
+            m_variant.operatingTeam && core::currentEdition().indoorBillOperatingTeam;
         family.prepare = [this, withTeam](kit::frmBillOther &editor) {
             editor.setPatientCode(txtPatientCode->text());
             if (!withTeam)

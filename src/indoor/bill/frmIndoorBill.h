@@ -9,6 +9,7 @@
 #include <kit/DocumentWindow.h>
 
 class QDateEdit;
+class QLayout;
 class QLineEdit;
 
 namespace platform::ui {
@@ -23,15 +24,22 @@ class PickAndPlace;
 
 namespace indoor {
 
+struct BilledStay;
+
 // The indoor bill window: the bills of admitted patients, numbered per financial year, made of
 // charge lines of nine kinds with a discount, browsed, modified and printed. Opened by the bed
-// map for the patient in a bed, it starts that patient's bill and closes after it.
+// map for the patient in a bed, it starts that patient's bill and closes after it. Its variants
+// (BillVariant) are the bill without admission, which registers the patient typed into it, the
+// statement view of one bill, opened by the patient's statements, and the older bill window
+// numbered over every year.
 class frmIndoorBill final : public kit::DocumentWindow, public reports::DocumentCaller
 {
     Q_OBJECT
 
 public:
-    explicit frmIndoorBill(const core::OpenFor &openFor = {}, QWidget *parent = nullptr);
+    explicit frmIndoorBill(const core::OpenFor &openFor = {},
+                           const BillVariant &variant = billVariants().constFirst(),
+                           QWidget *parent = nullptr);
     ~frmIndoorBill() override;
 
     void dtpAdmDate_GotFocus();
@@ -49,9 +57,13 @@ protected:
 
 private:
     void layOutWindow();
+    QLayout *layOutHeader();
     void connectEvents();
     void Form_Load();
     void applyOpening(const core::OpenFor &openFor);
+    // The financial year the window numbers, browses and loads bills in.
+    QString billYear() const;
+    void proposeBillNo();
     void EmptyIndoorBill();
     void fillBeds(const QList<StayBed> &beds);
     void fillFullBed();
@@ -63,7 +75,17 @@ private:
     void cmdRemove_Click();
     void cmdModify_Click();
     void cmdCancel_Click();
+    // Back to view, emptied, with the next number proposed.
+    void startAgain();
     void cmdPrint_Click();
+    // The typed patient of the bill without admission.
+    void layOutTypedPatient(QWidget *patientBox);
+    void fillPatientLists();
+    void emptyTypedPatient();
+    void showTypedPatient(const QString &patientCode);
+    bool blnSaveIndoor();
+    BilledStay typedStay() const;
+    void printStoredBill();
     void setProcedureBill();
     // Equipment, investigation and doctor's-visit lines.
     void setEquipmentBill();
@@ -90,7 +112,10 @@ private:
     platform::ui::FlexGrid *msgDoctor;
     platform::ui::FlexGrid *msgAsstDoctor;
     kit::PickAndPlace *m_engine = nullptr;
-    bool m_direct = false; // opened by the bed map for the patient in a bed
+    const BillVariant m_variant;
+    const QString m_year;    // the statement view's bill's year; empty: the current one
+    bool m_direct = false;   // opened by the bed map for the patient in a bed
+    bool m_admitted = false; // the bill's patient came through an admission window
 };
 
 } // namespace indoor

@@ -89,6 +89,9 @@ HeaderField patientField(const QString &name, int maxLength)
         {u"txtAdd3", Kind::Text, "", 40, false},
         {u"txtPhone", Kind::Text, "Phone:", 50, false},
         {u"txtNationality", Kind::Text, "Nationality:", 40, false},
+        {u"txtPhoneNo", Kind::Text, "Phone No.:", 40, false},
+        {u"txtUHID", Kind::Text, "UHID :", 50, false},
+        {u"txtIPDTolgarth", Kind::Text, "IPD  :", 50, false},
     };
     for (const Shape &shape : shapes) {
         if (name != QStringView(shape.name))
@@ -121,6 +124,15 @@ QList<HeaderField> patientAddressFields()
             patientField(u"txtAdd1"_s),
             patientField(u"txtAdd2"_s),
             patientField(u"txtAdd3"_s)};
+}
+
+void sexFromSalutation(const QComboBox *salutation, QComboBox *sex)
+{
+    const QString chosen = salutation->currentText();
+    if (chosen == u"Mrs." || chosen == u"Miss.")
+        sex->setCurrentIndex(sex->findText(u"Female"_s));
+    else if (chosen == u"Mr." || chosen == u"Master.")
+        sex->setCurrentIndex(sex->findText(u"Male"_s));
 }
 
 PatientBlock::PatientBlock(QWidget *desk)

@@ -15,12 +15,17 @@ namespace kit {
 
 // A field of the patient block as a desk's description lays it out, by its control's name
 // (txtRegistrationNo, cboSalutation, txtName, txtFHName, txtAge, cboPeriod, cboSex, cboAddress,
-// txtAdd1, txtAdd2, txtAdd3, txtPhone, txtNationality): its caption and length, the names and
-// the address in capitals, the age in digits, the fixed lists on their first entry when cleared.
-// A maxLength above 0 takes the place of the block's own.
+// txtAdd1, txtAdd2, txtAdd3, txtPhone, txtNationality; the stay's txtPhoneNo, txtUHID and
+// txtIPDTolgarth): its caption and length, the names and the address in capitals, the age in
+// digits, the fixed lists on their first entry when cleared. A maxLength above 0 takes the place
+// of the block's own.
 HeaderField patientField(const QString &name, int maxLength = 0);
 // The address: the list of first lines (cboAddress, keeping txtAdd1) and the two lines below.
 QList<HeaderField> patientAddressFields();
+
+// Leaving the salutation: Mrs. and Miss. choose the sex Female, Mr. and Master. Male; any other
+// salutation, or none, leaves the sex as it was.
+void sexFromSalutation(const QComboBox *salutation, QComboBox *sex);
 
 // The patient block of a desk, reached by its controls' names: the registration number and its
 // look-up, the patient's particulars shown from and read into a core::Patient, its lists, and

@@ -3,10 +3,11 @@
 #include <platform/db/connection.h>
 #include <platform/ui/messages.h>
 
-#include <kit/pick/frmBillInvestigation.h>
-#include <kit/pick/frmBillProcedure.h>
+#include <QWidget>
 
 #include <kit/entry/focus_kept.h>
+#include <kit/pick/frmBillInvestigation.h>
+#include <kit/pick/frmBillProcedure.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -34,6 +35,14 @@ PickAndPlace::PickAndPlace(ChargeGrid *grid,
     , m_changed(std::move(changed))
 {}
 
+// The pick lists belong to the top window, not to a window of the work area, whose own Alt
+// letters would otherwise match beside the lists' "&OK". Asked at each pick: the window is put
+// into the work area after it is made.
+QWidget *PickAndPlace::dialogOwner() const
+{
+    return m_dialogParent ? m_dialogParent->window() : nullptr;
+}
+
 std::optional<QList<Choice>> PickAndPlace::pick(const LineFamily &family)
 {
     const auto db = db::connection();
@@ -48,7 +57,7 @@ std::optional<QList<Choice>> PickAndPlace::pick(const LineFamily &family)
     }
     const QList<Choice> current = m_grid->linesOfKind(family.kind, false);
     const FocusKept focus;
-    frmBillProcedure dialog(m_dialogParent);
+    frmBillProcedure dialog(dialogOwner());
     if (!family.caption.isEmpty())
         dialog.setWindowTitle(family.caption);
     for (qsizetype i = 0; i < offers.size(); ++i) {
@@ -80,7 +89,7 @@ std::optional<QList<Choice>> PickAndPlace::pickByCentre(const LineFamily &family
     const QList<Offer> offers = family.offers(db);
     const QList<Choice> current = m_grid->linesOfKind(family.kind, true);
     const FocusKept focus;
-    frmBillInvestigation dialog(m_dialogParent);
+    frmBillInvestigation dialog(dialogOwner());
     if (!family.caption.isEmpty())
         dialog.setWindowTitle(family.caption);
     for (qsizetype k = 1; k < centres.size(); ++k)

@@ -68,6 +68,7 @@ public:
     bool run(const LineFamily &family);
 
 private:
+    QWidget *dialogOwner() const;
     std::optional<QList<ChargeGrid::Choice>> pickByCentre(const LineFamily &family,
                                                           const QSqlDatabase &db);
 

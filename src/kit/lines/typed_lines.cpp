@@ -1,6 +1,9 @@
 #include "typed_lines.h"
 
 #include <core/text/conversions.h>
+
+#include <QWidget>
+
 #include <kit/entry/focus_kept.h>
 
 using namespace Qt::StringLiterals;
@@ -48,11 +51,16 @@ bool editTypedLines(ChargeGrid *grid, QWidget *parent, const TypedFamily &family
 {
     QList<TypedLine> lines = typedLinesOfKind(*grid, family.kind);
     const FocusKept focus;
-    frmBillOther editor(parent);
+    // Owned by the top window, not by a window of the work area: the Alt letters of the child
+    // window it is opened from (its "&OT Charges") would otherwise match beside its own "&OK".
+    QWidget *owner = parent ? parent->window() : nullptr;
+    const std::unique_ptr<frmBillOther> made =
+        family.editor ? family.editor(owner) : std::make_unique<frmBillOther>(owner);
+    frmBillOther &editor = *made;
     if (!family.caption.isEmpty())
         editor.setWindowTitle(family.caption);
-    if (lines.isEmpty() && !family.firstLine.isEmpty())
-        editor.propose(family.firstLine);
+    if (lines.isEmpty() && !family.firstLines.isEmpty())
+        editor.propose(family.firstLines);
     else
         editor.preload(lines);
     if (family.prepare)

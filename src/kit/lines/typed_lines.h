@@ -2,12 +2,13 @@
 
 #include "charge_grid.h"
 
-#include <kit/pick/frmBillOther.h>
-
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <kit/pick/frmBillOther.h>
+#include <memory>
 
 class QWidget;
 
@@ -18,8 +19,11 @@ namespace kit {
 struct TypedFamily
 {
     int kind = 0;
-    QString caption;   // the editor's caption; empty: its own
-    QString firstLine; // proposed, without an amount, when the bill has no line of the kind
+    QString caption; // the editor's caption; empty: its own
+    // Proposed, without amounts, when the bill has no line of the kind.
+    QStringList firstLines;
+    // Makes the editor; empty: the line editor of other charges (frmBillOther).
+    std::function<std::unique_ptr<frmBillOther>(QWidget *parent)> editor;
     // Before the editor shows (fill the operating team, show Doctors), and after its OK.
     std::function<void(frmBillOther &)> prepare;
     std::function<void(frmBillOther &)> accepted;

@@ -12,12 +12,11 @@
 #include <platform/ui/named.h>
 
 #include <QLineEdit>
-
-#include <optional>
 #include <QPushButton>
 
 #include <kit/lines/entry_grid.h>
 #include <kit/lines/operation_team.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -39,10 +38,11 @@ QList<TeamDoctor> flagged(const ui::FlexGrid *grid, int flagColumn)
         if (grid->TextMatrix(row, flagColumn) != u"True")
             continue;
         const QString code = grid->TextMatrix(row, team::doctorColumn);
-        doctors.append({code,
-                        core::orEmpty::searchInConnection(u"Doctor"_s, cn, u"Code"_s, code, u"Name"_s)
-                            .toString(),
-                        grid->TextMatrix(row, team::shareColumn)});
+        doctors.append(
+            {code,
+             core::orEmpty::searchInConnection(u"Doctor"_s, cn, u"Code"_s, code, u"Name"_s)
+                 .toString(),
+             grid->TextMatrix(row, team::shareColumn)});
     }
     return doctors;
 }
@@ -121,12 +121,16 @@ void frmBillOther::preload(const QList<TypedLine> &lines)
     }
 }
 
-void frmBillOther::propose(const QString &description)
+void frmBillOther::propose(const QStringList &descriptions)
 {
     ui::FlexGrid *grid = lineGrid();
     if (grid->Rows() < 2)
         grid->setRows(2);
-    grid->setTextMatrix(1, lineDescription, description);
+    for (qsizetype k = 1; k <= descriptions.size(); ++k) {
+        if (k > 1)
+            grid->setRows(grid->Rows() + 1);
+        grid->setTextMatrix(int(k), lineDescription, descriptions.at(k - 1));
+    }
 }
 
 QList<TypedLine> frmBillOther::typedLines() const

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 class QPushButton;
@@ -37,8 +38,8 @@ public:
 
     // Writes the lines into rows 1 to n, the empty line of a fresh editor moving below them.
     void preload(const QList<TypedLine> &lines);
-    // Proposes a first line with that description and no amount.
-    void propose(const QString &description);
+    // Proposes lines 1 to n with those descriptions and no amounts.
+    void propose(const QStringList &descriptions);
     // Every line from row 1 to the last, as it stands (empty lines too).
     QList<TypedLine> typedLines() const;
     // The patient code of the stay, which finds the referring doctor of an operation.

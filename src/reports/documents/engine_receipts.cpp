@@ -14,7 +14,6 @@
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
 #include <core/text/patient_texts.h>
-#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/guard.h>
@@ -22,6 +21,7 @@
 #include <reports/layouts/frmRptReceipt.h>
 #include <reports/print_report.h>
 
+#include <kit/window_opening.h>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -184,10 +184,8 @@ consultationReceipt(const QSqlDatabase &conn, const QString &serial, const QStri
     return receipt;
 }
 
-EngineReceipt indoorBillReceipt(const QSqlDatabase &conn,
-                                const QString &billNo,
-                                const QString &year,
-                                int edition)
+EngineReceipt
+indoorBillReceipt(const QSqlDatabase &conn, const QString &billNo, const QString &year, int edition)
 {
     EngineReceipt receipt;
     receipt.members.intReportType = 31;
@@ -201,13 +199,12 @@ EngineReceipt indoorBillReceipt(const QSqlDatabase &conn,
         ++counter;
         QString text = line.itemName;
         const int type = line.typeCode.value_or(-1);
-        if (type == 6 || type == 7 || type == 8 || type == 9)
+        if (type == 6 || type == 7 || type == 8 || type == 9 || type == 12)
             text = line.description;
         if (type == 9 && core::edition(edition).reportLayouts.indoorBillRoomWard)
             text += u" ( "_s + stay.wardName + u" )"_s;
-        receipt.rows.append(
-            {{QString::number(counter), text, core::generalFormat(line.qty)},
-             line.amount.toDouble()});
+        receipt.rows.append({{QString::number(counter), text, core::generalFormat(line.qty)},
+                             line.amount.toDouble()});
     }
     padRows(receipt.rows, counter, 10, {{QString(), QString(), QString()}, 0.0});
     ReceiptMembers &members = receipt.members;
@@ -238,9 +235,9 @@ EngineReceipt indoorReceipt(const QSqlDatabase &conn,
     const Admission stay = readAdmission(conn, row->patientCode).value_or(Admission{});
     const core::Money amount = asReceipt ? row->amount : row->discount;
     const QString first = asReceipt ? u"Received: Rs."_s : u"Discount of : Rs."_s;
-    receipt.rows = {{{u" "_s, first + plain(amount)}, 0.0},
-                    {{u" "_s, u"(In words) Rupees "_s + core::NumberToWords(amount) + u" Only"_s},
-                     0.0}};
+    receipt.rows = {
+        {{u" "_s, first + plain(amount)}, 0.0},
+        {{u" "_s, u"(In words) Rupees "_s + core::NumberToWords(amount) + u" Only"_s}, 0.0}};
     ReceiptMembers &members = receipt.members;
     members.strDate = doc::joinedDate(row->day, row->month, row->year);
     members.strTime = stay.wardName;
@@ -266,11 +263,11 @@ FinalBillReceipt finalBillReceipt(const QSqlDatabase &conn,
         return made;
     const Admission &stay = *found;
     // An open stay prices its running equipment up to the working date.
-    const std::optional<FinalBillData> data = readFinalBill(
-        conn,
-        patientCode,
-        core::storedDate(stay.dischargeYear, stay.dischargeMonth, stay.dischargeDay),
-        workingDate);
+    const std::optional<FinalBillData> data =
+        readFinalBill(conn,
+                      patientCode,
+                      core::storedDate(stay.dischargeYear, stay.dischargeMonth, stay.dischargeDay),
+                      workingDate);
     if (!data)
         return made;
     QList<ScratchLine> &rows = made.rows;
