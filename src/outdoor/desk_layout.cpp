@@ -303,7 +303,7 @@ QList<ModeRow> modes(const core::OutdoorRules &rules, bool consultation)
         rows << row(3, Right::NotHeld, all(State::Shown, printButtons));
     if (rules.modifyWithoutAdd)
         rows << row(3, Right::NotHeld, {{u"cmdModiy"_s, State::Shown}});
-    if (rules.dateInModifyOnly || rules.dateClosed) { // the time stays open
+    if (rules.dateInModifyOnly || rules.dateClosed) { // the date alone, not the time
         for (const int mode : {1, 2, 3})
             rows << row(mode, Right::Always,
                         {{u"dtpDate"_s, mode == 2 && !rules.dateClosed ? State::Enabled
