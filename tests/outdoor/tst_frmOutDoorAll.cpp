@@ -1476,7 +1476,10 @@ void tst_frmOutDoorAll::typedRegistrationVisitsByKeys()
                                  == QDate(2026, 6, 19)
                           && shows(u"txtYear"_s, u"1"_s) && shows(u"txtRegNo"_s, u"R-17"_s);
                })
+        .check(u"the discount closed"_s, [&d] { return !d.enabled(u"fraDiscount"_s); })
         .press(u"Alt+M"_s, u"cboSalutation"_s)
+        .check(u"the discount open to the modification"_s,
+               [&d] { return d.enabled(u"fraDiscount"_s) && d.shown(u"txtDiscount"_s); })
         .press(u"Tab"_s, u"txtName"_s)
         .type(u"ramesh kumar"_s)
         .press(u"Alt+S"_s, u"txtNewSnoYear"_s);
