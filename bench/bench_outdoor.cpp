@@ -307,9 +307,11 @@ void BM_BillChainLookup(benchmark::State &state)
 {
     const auto conn = prepared(state.range(0));
     const outdoor::VisitTables tables = outdoor::allYearsTables();
+    // Numbers every year of both sizes holds (a thousand visits a year and more): each is found
+    // in all ten years.
     qint64 number = 0;
     for (auto _ : state) {
-        const QString bill = QString::number(++number % 5000 + 1);
+        const QString bill = QString::number(++number % 1000 + 1);
         benchmark::DoNotOptimize(outdoor::findChainBill(conn, tables, bill, true));
         benchmark::DoNotOptimize(
             outdoor::findAllSno(conn, tables, outdoor::EarlierSerial{bill, {}}, u"3"_s));
