@@ -12,6 +12,7 @@
 #include <reports/engine/page_writer.h>
 #include <reports/engine/parameters.h>
 #include <reports/engine/runner.h>
+#include <reports/registers/analysis_feeders.h>
 #include <reports/registers/indoor_patient_register.h>
 #include <reports/registers/investigation_summary.h>
 #include <reports/registers/register_feeders.h>
@@ -381,6 +382,38 @@ void summaryMonth(benchmark::State &state)
         double(db::scalar(conn, u"SELECT COUNT(*) FROM crptFields2"_s).value_or(0).toLongLong());
 }
 
+// A month of an analysis up to the busy day's month, every doctor (or category) ticked: the
+// referrals numbered by day (106), or the investigations by category (171); the lines are the
+// rows written.
+void analysisMonth(benchmark::State &state, int type)
+{
+    const auto &generated = hospital(state.range(0));
+    core::globals().gintCoCode = 3;
+    const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
+    const auto conn = db::connection();
+    addInvestigations(conn);
+    const bool referrals = type == 106;
+    ReportRequest request;
+    request.dateFrom = from;
+    request.dateTo = from.addMonths(1).addDays(-1);
+    request.currentYear = generated.currentYear;
+    QStringList codes;
+    auto rows = db::run(conn,
+                        referrals ? u"SELECT Code FROM Doctor"_s
+                                  : u"SELECT Code FROM InvestigationCategory"_s);
+    while (rows.next())
+        codes << rows.value(0).toString();
+    request.parameters = TickedRows{{}, codes};
+    const auto feeder = referrals ? reports::AnalysisFeeder::ReferredByDay
+                                  : reports::AnalysisFeeder::CategoryInvestigations;
+    const WaitCounter wait;
+    for (auto _ : state)
+        reports::feedAnalysis(conn, feeder, request);
+    wait.report(state);
+    state.counters["lines"] =
+        double(db::scalar(conn, u"SELECT COUNT(*) FROM crptFields"_s).value_or(0).toLongLong());
+}
+
 // A month of the indoor patient register, the month of the busy day: the admissions with their
 // beds, receipts, bills and refunds, as the register window reads them; the lines are the
 // admissions.
@@ -425,6 +458,8 @@ void registerSize(qint64 visits)
     add("registerMonth/3", registerMonth, 3);
     add("registerMonth/13", registerMonth, 13);
     add("indoorRegisterMonth", indoorRegisterMonth, 0);
+    add("analysisMonth/106", analysisMonth, 106);
+    add("analysisMonth/171", analysisMonth, 171);
     auto *summary = benchmark::RegisterBenchmark("summaryMonth", summaryMonth);
     summary->Arg(visits)->Unit(benchmark::kMillisecond);
     if (visits > 10000) {
@@ -499,6 +534,8 @@ int main(int argc, char **argv)
     printGrowth(reporter, "registerMonth/13", u"a month of the register with investigations"_s);
     printGrowth(reporter, "summaryMonth", u"a month of the investigation summary"_s);
     printGrowth(reporter, "indoorRegisterMonth", u"a month of the indoor patient register"_s);
+    printGrowth(reporter, "analysisMonth/106", u"a month of the referrals by day"_s);
+    printGrowth(reporter, "analysisMonth/171", u"a month of the investigations by category"_s);
     for (const char *name : {"reportYear/3/1000000",
                              "reportYear/25/1000000",
                              "reportYear/26/1000000",

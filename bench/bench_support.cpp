@@ -151,6 +151,23 @@ double GoalReporter::counter(const std::string &name, const std::string &counter
     return value->second.value;
 }
 
+void registerBySize(const QList<qint64> &sizes,
+                    const QList<std::pair<const char *, Benchmark>> &benchmarks)
+{
+    for (const qint64 size : sizes) {
+        for (const auto &[name, run] : benchmarks)
+            benchmark::RegisterBenchmark(name, run)->Arg(size)->Unit(benchmark::kMillisecond);
+    }
+}
+
+void GoalReporter::runAll(int *argc, char **argv)
+{
+    benchmark::Initialize(argc, argv);
+    benchmark::RunSpecifiedBenchmarks(this);
+    benchmark::Shutdown();
+    printHeading();
+}
+
 void GoalReporter::printHeading()
 {
     const bool postgres =

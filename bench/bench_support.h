@@ -2,6 +2,7 @@
 
 #include <platform/db/connection.h>
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace bench {
 
@@ -24,6 +26,12 @@ void dropBenchDatabase(const platform::db::Config &config);
 QSqlDatabase filledDatabase(const QString &label,
                             qint64 size,
                             const std::function<void(const QSqlDatabase &)> &fill);
+
+// Registers each benchmark once for every database size, timed in milliseconds, all of one size
+// before the next, so that each database is generated once.
+using Benchmark = void (*)(benchmark::State &);
+void registerBySize(const QList<qint64> &sizes,
+                    const QList<std::pair<const char *, Benchmark>> &benchmarks);
 
 // The console report, keeping each run so that the goals can be printed side by side at the end.
 class GoalReporter : public benchmark::ConsoleReporter
@@ -50,6 +58,10 @@ public:
 
     // A figure without a goal.
     static void printFigure(const QString &what, double figure, const QString &unit);
+
+    // Runs the benchmarks registered (as the command line chooses), reporting here, then prints
+    // the heading of the goals.
+    void runAll(int *argc, char **argv);
 
 private:
     const Run *find(const std::string &name) const;

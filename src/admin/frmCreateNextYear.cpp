@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <kit/date_box.h>
 #include <kit/entry/save_checks.h>
 #include <kit/save.h>
 
@@ -32,7 +33,7 @@ namespace {
 
 QDateEdit *datePicker(const QString &name)
 {
-    auto picker = ui::named(new QDateEdit, name);
+    auto picker = ui::named(new kit::DateBox, name);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(clock::dateFormat());
     return picker;

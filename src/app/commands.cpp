@@ -4,12 +4,19 @@
 #include "menu_data.h"
 #include "windows_report.h"
 
+#include <accounts/frmCommScreen.h>
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <core/session/rights.h>
+#include <indoor/side/frmIndoorCommission.h>
+#include <platform/ui/messages.h>
 #include <reports/print_report.h>
 
 #include <QHash>
+#include <QPointer>
+
+#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using core::OpenFor;
@@ -152,6 +159,25 @@ void addOutdoor(QHash<QString, Command> &c)
     c.insert(u"mnuTransactionsProcedureModify"_s, open(u"frmOutDoorProcedureModify"_s));
 }
 
+// The doctors' incentive: the range chosen in the incentive dialog, then the incentive window
+// on that range (both governed by T15).
+void openIncentive(frmMdiMain &main)
+{
+    QPointer<accounts::frmCommScreen> screen =
+        qobject_cast<accounts::frmCommScreen *>(main.open(u"frmCommScreen"_s));
+    if (!screen || !screen->makesReport())
+        return;
+    const QString facility = core::governingFacility(u"frmIndoorCommission"_s);
+    if (!core::rights().mayOpen(facility, core::OpeningRight::Any)) {
+        platform::ui::messages().beep();
+        return;
+    }
+    indoor::frmIndoorCommission commission(&main);
+    commission.setCommissionVariables(*screen);
+    kit::CenterFormOnScreen(&commission);
+    commission.exec();
+}
+
 void addIndoor(QHash<QString, Command> &c)
 {
     c.insert(u"mnuTransactionIndoorBillWithoutAdmission"_s,
@@ -168,6 +194,10 @@ void addIndoor(QHash<QString, Command> &c)
     c.insert(u"mnuTransactionsMedineDues"_s, open(u"frmMedicineDue"_s));
     c.insert(u"mnuTransactionMedicineReceive"_s, open(u"frmMedicineRecieve"_s));
     c.insert(u"mnuTransactionFinalBill"_s, open(u"frmFinalBill"_s));
+    c.insert(u"mnuTransactionDoctorCommission"_s,
+             [](frmMdiMain &main, const OpenFor &) { openIncentive(main); });
+    // Hidden in every edition; nothing follows the dialog.
+    c.insert(u"mnuTransactionsDoctorComm"_s, open(u"frmCommissionDoctorAll"_s));
 }
 
 void addOthers(QHash<QString, Command> &c)

@@ -2,6 +2,7 @@
 
 #include <accounts/tables.h>
 #include <clinical/tables.h>
+#include <core/registry/editions.h>
 #include <core/session/seed.h>
 #include <core/tables.h>
 #include <indoor/tables.h>
@@ -13,6 +14,10 @@
 #include <platform/db/transaction.h>
 #include <reports/tables.h>
 #include <views/tables.h>
+
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
 
 namespace app {
 
@@ -35,7 +40,7 @@ void declareAllTables()
     accounts::declareTables();
 }
 
-bool prepareDatabase(const QSqlDatabase &db)
+bool prepareDatabase(const QSqlDatabase &db, int newEdition)
 {
     declareAllTables();
     // The tables and the shipped rows of a new database come together or not at all, so that a
@@ -43,12 +48,12 @@ bool prepareDatabase(const QSqlDatabase &db)
     platform::db::Transaction transaction(db);
     const bool fresh = platform::db::createMissing(db);
     if (fresh)
-        core::seedNewDatabase(db);
+        core::seedNewDatabase(db, newEdition);
     transaction.commit();
     return fresh;
 }
 
-bool openDatabase(const platform::db::Config &config)
+bool openDatabase(const platform::db::Config &config, int newEdition)
 {
     declareAllTables();
     QSqlDatabase connection;
@@ -60,7 +65,27 @@ bool openDatabase(const platform::db::Config &config)
                 throw;
         }
     }
-    return prepareDatabase(connection); // a missing database is created with its rows
+    return prepareDatabase(connection, newEdition); // a missing database is made with its rows
+}
+
+int newInstallationEdition(const QStringList &arguments, const QString &iniPath, QString *refused)
+{
+    QString given;
+    if (const qsizetype at = arguments.indexOf(u"--edition"_s);
+        at >= 0 && at + 1 < arguments.size())
+        given = arguments.at(at + 1);
+    else
+        given =
+            QSettings(iniPath, QSettings::IniFormat).value(u"installation/edition"_s).toString();
+    if (given.trimmed().isEmpty())
+        return core::defaultEdition;
+    bool number = false;
+    const int edition = given.trimmed().toInt(&number);
+    if (number && core::editionNumbers().contains(edition))
+        return edition;
+    if (refused)
+        *refused = given;
+    return core::defaultEdition;
 }
 
 } // namespace app

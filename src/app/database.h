@@ -1,6 +1,9 @@
 #pragma once
 
+#include <core/session/seed.h>
+
 #include <QSqlDatabase>
+#include <QStringList>
 
 namespace platform::db {
 struct Config;
@@ -11,13 +14,20 @@ namespace app {
 // Declares the tables of every module (once per run).
 void declareAllTables();
 // Creates what is missing in the database and, when it was empty, writes the rows a new
-// installation ships with. Returns true for a new database.
-bool prepareDatabase(const QSqlDatabase &db);
+// installation of the edition ships with. Returns true for a new database.
+bool prepareDatabase(const QSqlDatabase &db, int newEdition = core::defaultEdition);
 
 // The program's database as start-up opens it, for the program and the tests alike: every
 // module's tables declared first, so that the connection makes its scratch tables from them as
 // it opens (a connection that does not open at once gets one more try), then what is missing
 // created. Returns true for a new database. Throws db::Error when it cannot be opened.
-bool openDatabase(const platform::db::Config &config);
+bool openDatabase(const platform::db::Config &config, int newEdition = core::defaultEdition);
+
+// The edition a new database is made for: the start option "--edition N", else the setting
+// "edition" of the section [installation] of hospital.ini, else 101. A number that is no edition
+// of the program is told (through `refused`) and the default taken.
+int newInstallationEdition(const QStringList &arguments,
+                           const QString &iniPath,
+                           QString *refused = nullptr);
 
 } // namespace app

@@ -20,18 +20,22 @@
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 #include <platform/ui/titles_in_view.h>
+#include <reports/ReportWindow.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -108,6 +112,42 @@ private:
     bool m_closing = false;
 };
 
+// A window brought to the front takes the focus: where it last had it, else at its first
+// control, so that no key goes to a window behind it.
+void focusInto(QWidget *window)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && ui::isInside(focus, window))
+        return;
+    if (QWidget *own = window->focusWidget(); own && own->isVisible() && own->isEnabled()) {
+        own->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget *next = window->nextInFocusChain(); next != window;
+         next = next->nextInFocusChain()) {
+        if (window->isAncestorOf(next) && next->isVisible() && next->isEnabled()
+            && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+// Alt pressed and let go alone goes to the menu bar, on every platform.
+class MenuBarAltKey final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint,
+                  const QStyleOption *option,
+                  const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 } // namespace
 
 frmMdiMain::frmMdiMain(QWidget *parent)
@@ -135,7 +175,43 @@ frmMdiMain::frmMdiMain(QWidget *parent)
     connectMenus();
     new ui::ChildMnemonics(m_mdi);
     new ui::TitlesInView(this);
+    connectWindowKeys();
     core::setWindowHost(this);
+}
+
+// Ctrl+F4 closes the active child window (a companion window hides, as its own close does);
+// Alt alone and F10 put the focus on the menu bar, Esc takes it back.
+void frmMdiMain::connectWindowKeys()
+{
+    auto *altNavigation = new MenuBarAltKey;
+    altNavigation->setParent(menuBar());
+    menuBar()->setStyle(altNavigation);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this),
+            &QShortcut::activated,
+            this,
+            &frmMdiMain::closeActiveChild);
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        // The menu bar takes the focus as it does for Alt pressed and let go alone.
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &release);
+    });
+}
+
+void frmMdiMain::closeActiveChild()
+{
+    QMdiSubWindow *active = m_mdi->activeSubWindow();
+    if (!active)
+        return;
+    const core::Edition &edition = core::currentEdition();
+    if (active == companion(edition.bedMapWindow))
+        mnuViewBeds_Click();
+    else if (active == companion(u"frmTodayTotal"_s))
+        mnuViewCollectionToolbar_Click();
+    else
+        active->close();
 }
 
 frmMdiMain::~frmMdiMain()
@@ -216,10 +292,16 @@ void frmMdiMain::run(const QString &command, const core::OpenFor &openFor)
     });
 }
 
-// One line instead of silence, until the window is part of the program.
-void frmMdiMain::tellNotBuilt()
+// One line instead of silence, until the window is part of the program: the command and the
+// window it would open, as far as they are known.
+void frmMdiMain::tellNotBuilt(const QString &form)
 {
-    const QString what = m_runningCaption.isEmpty() ? tr("This window") : m_runningCaption;
+    QString what = m_runningCaption;
+    if (!form.isEmpty())
+        what = what.isEmpty() ? tr("The window %1").arg(form)
+                              : tr("%1 (the window %2)").arg(what, form);
+    if (what.isEmpty())
+        what = tr("This window");
     ui::messages().information(tr("%1 is not part of this version yet").arg(what));
 }
 
@@ -227,6 +309,15 @@ QMdiSubWindow *frmMdiMain::addChild(QWidget *window)
 {
     QMdiSubWindow *sub = m_mdi->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Each frame's menu would claim Ctrl+F4 for itself, and two claims press neither: the main
+    // window's one key closes the active child.
+    if (QMenu *frameMenu = sub->systemMenu()) {
+        const auto items = frameMenu->actions();
+        for (QAction *item : items) {
+            if (item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4))
+                item->setShortcut({});
+        }
+    }
     window->installEventFilter(new FrameFollowsWindow(sub));
     return sub;
 }
@@ -237,7 +328,7 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
     if (!entry)
         return nullptr;
     if (!entry->built()) {
-        tellNotBuilt();
+        tellNotBuilt(entry->form);
         return nullptr;
     }
     if (!mayOpen(*entry, openFor)) {
@@ -246,7 +337,7 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
     }
     // A window open once comes to the front; opened for something, it takes that when it can,
     // and otherwise another one opens for it.
-    if (entry->opening == core::Opening::Single) {
+    if (entry->isSingle()) {
         auto *reopens = dynamic_cast<core::ReopensFor *>(openedWindow(form));
         const bool plain = openFor == core::OpenFor{};
         if ((plain || reopens) && bringToFront(form)) {
@@ -261,10 +352,15 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
     if (entry->opening == core::Opening::Modal)
         return openModal(window);
     QMdiSubWindow *sub = addChild(window);
-    sub->show();
-    if (entry->placement == core::Placement::TopLeft)
+    // A report takes the whole work area: its page is larger than the room under the menus.
+    if (qobject_cast<reports::ReportWindow *>(window))
+        sub->showMaximized();
+    else
+        sub->show();
+    if (entry->placement == core::Placement::TopLeft && !sub->isMaximized())
         sub->move(0, 0);
     m_mdi->setActiveSubWindow(sub);
+    focusInto(window);
     return window;
 }
 
@@ -273,6 +369,7 @@ void frmMdiMain::adopt(QWidget *window)
     QMdiSubWindow *sub = addChild(window);
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
+    focusInto(window);
 }
 
 QWidget *frmMdiMain::openModal(QWidget *window)
@@ -306,6 +403,7 @@ bool frmMdiMain::bringToFront(const QString &form)
     auto sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
     sub->show();
     m_mdi->setActiveSubWindow(sub);
+    focusInto(window);
     return true;
 }
 
@@ -315,8 +413,10 @@ void frmMdiMain::showModalWindow(QWidget *window)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
-    // Over the middle of the main window, as a dialog opens, and kept on the screen: a window
-    // larger than the screen starts at its top left.
+    // No larger than the work area of the main window; over the middle of the main window, as a
+    // dialog opens, and kept on the screen: a window larger than the screen starts at its top
+    // left.
+    window->resize(window->size().boundedTo(m_mdi->size()));
     const QRect frame = window->frameGeometry();
     const QRect available = screen()->availableGeometry();
     QPoint at = geometry().center() - QPoint(frame.width() / 2, frame.height() / 2);

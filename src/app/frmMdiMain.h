@@ -72,7 +72,7 @@ public:
     void refreshRights(const QString &menuName);
     void refreshToolbarRights();
     // Says in one line that the command being run has no window in this version yet.
-    void tellNotBuilt();
+    void tellNotBuilt(const QString &form = {});
 
     void mnuFileCorrectNull_Click();
     void mnuOutdoor_Click();
@@ -92,6 +92,8 @@ private:
     void buildMasterToolbar();
     void buildTransactionToolbar();
     void connectMenus();
+    void connectWindowKeys();
+    void closeActiveChild();
     void fillWindowMenu();
     QMdiSubWindow *addChild(QWidget *window);
     QWidget *openModal(QWidget *window);

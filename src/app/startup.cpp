@@ -133,7 +133,16 @@ void Startup::openDatabase()
     core::globals().gstrDatabasePath = settings::databasePath();
     const QString ini = settings::iniPath();
     checkConnectionConfiguration(ini);
-    app::openDatabase(db::readConfig(ini, settings::databasePath()));
+    QString refused;
+    const int edition = newInstallationEdition(QCoreApplication::arguments(), ini, &refused);
+    const bool fresh = app::openDatabase(db::readConfig(ini, settings::databasePath()), edition);
+    if (fresh && !refused.isEmpty())
+        ui::messages().warning(
+            QCoreApplication::translate("startup",
+                                        "\"%1\" is not an edition of this program; the new "
+                                        "database was made for edition %2.")
+                .arg(refused)
+                .arg(edition));
 }
 
 QString readWorkingState(const QSqlDatabase &db)

@@ -3,6 +3,7 @@
 #include "frmMdiMain.h"
 
 #include <core/registry/editions.h>
+#include <core/session/globals.h>
 #include <masters/investigations/frmViewInvestigationSummary.h>
 #include <platform/db/connection.h>
 #include <platform/ui/busy_cursor.h>
@@ -12,6 +13,7 @@
 #include <reports/dialogs/report_dialogs.h>
 #include <reports/engine/request.h>
 #include <reports/pick_lists.h>
+#include <reports/registers/analysis_feeders.h>
 #include <reports/registers/indoor_patient_register.h>
 #include <reports/registers/investigation_summary.h>
 #include <reports/registers/register_feeders.h>
@@ -141,12 +143,16 @@ Command dateLaunch(const DateLaunch &row)
 
 // ---- The selection dialogs of the analyses: the rows of a table ticked for the report.
 
+// The feeder of an analysis, given what its dialog was left with.
+using AnalysisFeed = QWidget *(*)(const reports::ReportRequest &);
+
 struct SelectionLaunch
 {
     QString command;
     QString form;
     QString table; // the table listed; empty for a dialog without a list
     QString caption;
+    AnalysisFeed feed;
     bool refillsAddresses = false; // the first address lines of the visits, listed afresh
 };
 
@@ -155,23 +161,24 @@ QList<SelectionLaunch> selectionLaunches()
 {
     const QString analysis = u"frmRptAnalysis"_s;
     const QString referred = u"Dr. Referred by List"_s;
+    const QString centres = u"Investigations of Diagnostic Center"_s;
     return {
-        {u"mnuWindowsReportCategoryWiseInvestigation"_s, analysis, u"InvestigationCategory"_s, u"Category Wise Investigation"_s},
-        {u"mnuWindowsReportCategoryWiseVaccination"_s, analysis, u"Vaccination"_s, u"Category Wise Vaccination"_s},
-        {u"mnuWindowsReportAnalysisDrRefferedBy"_s, analysis, u"Doctor"_s, referred},
-        {u"mnuWindowsReportAnalysisDrRefferedBySummary"_s, analysis, u"Doctor"_s, referred},
-        {u"mnuWindowsReportAnalysisAddress"_s, analysis, u"DataForAnalysisAddress"_s, u"Analysis Address Wise (Detail)"_s, true},
-        {u"mnuWindowsReportAnalysisAge"_s, u"frmRptAgeAnalysis"_s, {}, u"Analysis Age Wise (Detail)"_s},
-        {u"mnuWindowsReportAnalysisDisease"_s, analysis, u"Disease"_s, u"Analysis Disease Wise (Detail)"_s},
-        {u"mnuWindowsReportAnalysisSex"_s, analysis, u"DataForAnalysisSex"_s, u"Analysis Sex Wise (Detail)"_s},
-        {u"mnuWindowsReportDiagnosticCentersInvestigation"_s, analysis, u"Diagnostic"_s, u"Investigations of Diagnostic Center"_s},
-        {u"mnuWindowsReportLab"_s, analysis, u"Diagnostic"_s, u"Investigations of Diagnostic Center"_s},
+        {u"mnuWindowsReportCategoryWiseInvestigation"_s, analysis, u"InvestigationCategory"_s, u"Category Wise Investigation"_s, reports::investigationsByCategory},
+        {u"mnuWindowsReportCategoryWiseVaccination"_s, analysis, u"Vaccination"_s, u"Category Wise Vaccination"_s, reports::vaccinationsByVaccine},
+        {u"mnuWindowsReportAnalysisDrRefferedBy"_s, analysis, u"Doctor"_s, referred, reports::referralsByDay},
+        {u"mnuWindowsReportAnalysisDrRefferedBySummary"_s, analysis, u"Doctor"_s, referred, reports::referralsByDoctor},
+        {u"mnuWindowsReportAnalysisAddress"_s, analysis, u"DataForAnalysisAddress"_s, u"Analysis Address Wise (Detail)"_s, reports::visitsByAddress, true},
+        {u"mnuWindowsReportAnalysisAge"_s, u"frmRptAgeAnalysis"_s, {}, u"Analysis Age Wise (Detail)"_s, reports::visitsByAge},
+        {u"mnuWindowsReportAnalysisDisease"_s, analysis, u"Disease"_s, u"Analysis Disease Wise (Detail)"_s, reports::visitsByDisease},
+        {u"mnuWindowsReportAnalysisSex"_s, analysis, u"DataForAnalysisSex"_s, u"Analysis Sex Wise (Detail)"_s, reports::visitsBySex},
+        {u"mnuWindowsReportDiagnosticCentersInvestigation"_s, analysis, u"Diagnostic"_s, centres, reports::centreInvestigations},
+        {u"mnuWindowsReportLab"_s, analysis, u"Diagnostic"_s, centres, reports::centreLabInvestigations},
     };
 }
 // clang-format on
 
 // The table is named before anything else of the dialog is touched; the analyses always go to
-// the screen. Their feeders are not part of the program yet: Screen says so.
+// the screen. The feeder is handed what the dialog was left with once the dialog has gone.
 Command selectionLaunch(const SelectionLaunch &row)
 {
     return [row](frmMdiMain &main, const OpenFor &) {
@@ -182,10 +189,15 @@ Command selectionLaunch(const SelectionLaunch &row)
             selection->ShowForm(row.table);
         dialog->setWindowTitle(row.caption);
         dialog->hidePrinter();
-        const bool run = asked(dialog);
+        std::optional<reports::ReportRequest> request;
+        if (asked(dialog)) {
+            request.emplace();
+            request->currentYear = core::globals().gstrCurrentYear;
+            dialog->fill(*request);
+        }
         delete dialog;
-        if (run)
-            main.tellNotBuilt();
+        if (request)
+            row.feed(*request);
     };
 }
 
@@ -222,9 +234,9 @@ void addWindowsReportCommands(QHash<QString, Command> &c)
         c.insert(row.command, dateLaunch(row));
     for (const SelectionLaunch &row : selectionLaunches())
         c.insert(row.command, selectionLaunch(row));
-    // The patient-record count has no feeder yet.
+    // The patient-record count has no dialog: it counts the current financial year at once.
     c.insert(u"mnuWindowsReportAnalysisPatientRecord"_s,
-             [](frmMdiMain &main, const OpenFor &) { main.tellNotBuilt(); });
+             [](frmMdiMain &, const OpenFor &) { reports::patientCountByMonth(); });
     c.insert(u"mnuWindowsReportVaccineChart"_s, [](frmMdiMain &main, const OpenFor &) {
         main.open(u"frmVaccinationChart"_s);
     });

@@ -1,5 +1,6 @@
 #include "frmPrescriptionHistory.h"
 
+#include "free_text/free_text_store.h"
 #include "prescription_store.h"
 
 #include <core/clinical/patient_visits.h>
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -35,18 +37,27 @@ QString shown(const QString &text)
 } // namespace
 
 frmPrescriptionHistory::frmPrescriptionHistory(const core::OpenFor &openFor, QWidget *parent)
+    : frmPrescriptionHistory(padLayout(), openFor, parent)
+{}
+
+frmPrescriptionHistory::frmPrescriptionHistory(const HistoryLayout &historyLayout,
+                                               const core::OpenFor &openFor,
+                                               QWidget *parent)
     : QDialog(parent)
+    , m_layout(historyLayout)
     , msgHistory(ui::named(new ui::FlexGrid, u"msgHistory"_s))
     , cmdOk(ui::commandButton(tr("&Ok"), u"cmdOk"_s, QStyle::SP_DialogOkButton))
     , txtPatientCode(ui::named(new QLineEdit, u"txtPatientCode"_s))
 {
-    setObjectName(u"frmPrescriptionHistory"_s);
+    setObjectName(m_layout.form);
+    core::setFormName(this, m_layout.form);
     setWindowTitle(tr("History"));
     txtPatientCode->setParent(this);
     txtPatientCode->hide();
     msgHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgHistory->setWordWrap(true);
-    msgHistory->setFixedSize(10875 / twips, 6375 / twips);
+    msgHistory->setFixedHeight(6375 / twips);
+    msgHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(msgHistory);
     layout->addLayout(ui::buttonRow({cmdOk}));
@@ -62,20 +73,69 @@ frmPrescriptionHistory::frmPrescriptionHistory(const core::OpenFor &openFor, QWi
     });
 }
 
+HistoryLayout frmPrescriptionHistory::padLayout()
+{
+    HistoryLayout layout;
+    layout.form = u"frmPrescriptionHistory"_s;
+    layout.columns = {
+        {tr("Date"), 1500}, {tr("Examination"), 3000}, {tr("Medicine"), 3000}, {tr("Tests"), 3000}};
+    layout.row = [](const QSqlDatabase &db,
+                    const QString &visitCode,
+                    const QString &visitDate) -> std::optional<QStringList> {
+        const auto found =
+            historyRow(db, visitCode, visitDate, core::currentEdition().typesExamination);
+        if (!found)
+            return std::nullopt;
+        return QStringList{found->date, found->examination, found->medicines, found->tests};
+    };
+    return layout;
+}
+
+HistoryLayout frmPrescriptionHistory::freeTextLayout()
+{
+    HistoryLayout layout;
+    layout.form = u"frmPrescriptionHistoryOrbelle"_s;
+    layout.columns = {{tr("Date"), 1500},
+                      {tr("Medicine"), 3000},
+                      {tr("Chief Comp."), 3000},
+                      {tr("Past History"), 3000},
+                      {tr("Personal Hist."), 3000},
+                      {tr("Family History"), 3000},
+                      {tr("Syst. Exam."), 3000},
+                      {tr("Investigation"), 3000},
+                      {tr("Diagnosis"), 3000},
+                      {tr("Gen. Advise"), 3000}};
+    layout.row = [](const QSqlDatabase &db, const QString &visitCode, const QString &) {
+        return freeTextHistoryRow(db, visitCode);
+    };
+    return layout;
+}
+
 void frmPrescriptionHistory::setGrid()
 {
     ui::guard(u"setGrid"_s, [this] {
-        msgHistory->setCols(4);
+        const int columns = int(m_layout.columns.size());
+        msgHistory->setCols(columns);
         msgHistory->setRows(1);
         msgHistory->setFixedRows(1);
         msgHistory->setFixedCols(0);
-        const QStringList captions{tr("Date"), tr("Examination"), tr("Medicine"), tr("Tests")};
-        const int widths[] = {1500, 3000, 3000, 3000};
-        for (int col = 0; col < 4; ++col) {
-            msgHistory->setTextMatrix(0, col, captions.at(col));
-            msgHistory->setColWidth(col, widths[col]);
+        for (int col = 0; col < columns; ++col) {
+            msgHistory->setTextMatrix(0, col, m_layout.columns.at(col).first);
+            msgHistory->setColWidth(col, m_layout.columns.at(col).second);
             msgHistory->setColAlignment(col, Qt::AlignLeft | Qt::AlignTop);
         }
+        // As wide as the whole columns that fit the history's width: none shows cut at the
+        // right edge, the others are scrolled to.
+        const int frame =
+            2 * msgHistory->frameWidth() + msgHistory->verticalScrollBar()->sizeHint().width();
+        int shown = 0;
+        for (int col = 0; col < columns; ++col) {
+            const int width = msgHistory->columnWidth(col);
+            if (shown + width + frame > 10875 / twips)
+                break;
+            shown += width;
+        }
+        msgHistory->setFixedWidth(shown + frame);
     });
 }
 
@@ -83,16 +143,13 @@ void frmPrescriptionHistory::fillPatientPrescriptionDetailInMsg(const QString &p
                                                                 const QString &date)
 {
     ui::guard(u"fillPatientPrescriptionDetailInMsg"_s, [&] {
-        const auto found = historyRow(
-            db::connection(), patientCode, date, core::currentEdition().typesExamination);
-        if (!found)
+        const auto cells = m_layout.row(db::connection(), patientCode, date);
+        if (!cells)
             return;
         const int row = msgHistory->Rows();
         msgHistory->setRows(row + 1);
-        msgHistory->setTextMatrix(row, 0, found->date);
-        msgHistory->setTextMatrix(row, 1, shown(found->examination));
-        msgHistory->setTextMatrix(row, 2, shown(found->medicines));
-        msgHistory->setTextMatrix(row, 3, shown(found->tests));
+        for (int col = 0; col < cells->size() && col < msgHistory->Cols(); ++col)
+            msgHistory->setTextMatrix(row, col, shown(cells->at(col)));
         msgHistory->setRowHeight(row, 3000 / twips);
     });
 }

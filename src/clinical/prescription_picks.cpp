@@ -11,18 +11,6 @@ using namespace platform;
 
 namespace clinical {
 
-namespace {
-
-QList<CodeName> codeNames(QSqlQuery rows)
-{
-    QList<CodeName> list;
-    while (rows.next())
-        list.append({db::text(rows, 0), db::text(rows, 1)});
-    return list;
-}
-
-} // namespace
-
 std::optional<CheckupRanges> checkupRanges(const QSqlDatabase &db, const QString &code)
 {
     auto row = db::run(db,
@@ -90,19 +78,18 @@ QStringList fromWhenWords(const QSqlDatabase &db)
 QList<FindingRow>
 findings(const QSqlDatabase &db, const QString &examinationCode, const QString &subCode)
 {
-    const QString underSub = subCode.isEmpty()
-                                 ? u"TRIM(COALESCE(ExaminationSubCode, '')) = ''"_s
-                                 : u"ExaminationSubCode = ?"_s;
+    const QString underSub = subCode.isEmpty() ? u"TRIM(COALESCE(ExaminationSubCode, '')) = ''"_s
+                                               : u"ExaminationSubCode = ?"_s;
     QVariantList values{examinationCode};
     if (!subCode.isEmpty())
         values << subCode;
-    auto rows = db::run(db,
-                        u"SELECT "_s + db::quoted(u"Left"_s) + u", Name, "_s
-                            + db::quoted(u"Right"_s)
-                            + u", Code, ExaminationCode, ExaminationSubCode FROM ExaminationActual"
-                              u" WHERE ExaminationCode = ? AND "_s
-                            + underSub + u" ORDER BY Name"_s,
-                        values);
+    auto rows =
+        db::run(db,
+                u"SELECT "_s + db::quoted(u"Left"_s) + u", Name, "_s + db::quoted(u"Right"_s)
+                    + u", Code, ExaminationCode, ExaminationSubCode FROM ExaminationActual"
+                      u" WHERE ExaminationCode = ? AND "_s
+                    + underSub + u" ORDER BY Name"_s,
+                values);
     QList<FindingRow> list;
     while (rows.next()) {
         list.append({db::yesNo(rows, 0),
@@ -117,7 +104,8 @@ findings(const QSqlDatabase &db, const QString &examinationCode, const QString &
 
 double qtyInOneDay(const QSqlDatabase &db, const QString &whenCode)
 {
-    auto row = db::run(db, u"SELECT QtyInOneDay FROM MedicineProcessWhen WHERE Code = ?"_s, {whenCode});
+    auto row =
+        db::run(db, u"SELECT QtyInOneDay FROM MedicineProcessWhen WHERE Code = ?"_s, {whenCode});
     return row.next() ? db::number(row, 0) : 0;
 }
 

@@ -161,13 +161,17 @@ std::optional<FollowUp> storedFollowUp(const QSqlDatabase &db, const QString &vi
 
 } // namespace
 
+QList<CodeName> codeNames(QSqlQuery rows)
+{
+    QList<CodeName> list;
+    while (rows.next())
+        list.append({db::text(rows, 0), db::text(rows, 1)});
+    return list;
+}
+
 QList<CodeName> checkupColumns(const QSqlDatabase &db)
 {
-    QList<CodeName> columns;
-    auto rows = db::run(db, u"SELECT Code, ShortName FROM DailyCheckup ORDER BY SlNo"_s);
-    while (rows.next())
-        columns.append({db::text(rows, 0), db::text(rows, 1)});
-    return columns;
+    return codeNames(db::run(db, u"SELECT Code, ShortName FROM DailyCheckup ORDER BY SlNo"_s));
 }
 
 std::optional<PadPatient> padPatient(const QSqlDatabase &db, const QString &firstVisitCode)
@@ -182,9 +186,15 @@ std::optional<PadPatient> padPatient(const QSqlDatabase &db, const QString &firs
     return core::readPatient(rows, columns);
 }
 
-QList<CodeName> storedAdvice(const QSqlDatabase &db, const QString &patientCode)
+QList<CodeName> storedAdvice(const QSqlDatabase &db, const QString &visitCode)
 {
-    return codesWithNames(db, u"presAdvice"_s, u"AdviceCode"_s, u"Advice"_s, patientCode);
+    QList<CodeName> items;
+    const QStringList codes = core::visitAdviceCodes(db, visitCode);
+    for (const QString &code : codes) {
+        const auto name = db::scalar(db, u"SELECT Name FROM Advice WHERE Code = ?"_s, {code});
+        items.append({code, name ? name->toString() : QString()});
+    }
+    return items;
 }
 
 QList<CodeName> storedDiagnoses(const QSqlDatabase &db, const QString &patientCode)
@@ -410,19 +420,22 @@ void writeFollowUp(const QSqlDatabase &db, const PrescriptionToSave &p, const QV
     followUp.insert({p.visitCode, show.day, show.month, show.year, core::Val(p.daysText)});
 }
 
-void markShown(const QSqlDatabase &db, const PrescriptionToSave &p)
+} // namespace
+
+void markShown(const QSqlDatabase &db,
+               const QString &serial,
+               const QString &year,
+               const QString &doctorCode)
 {
     QString sql =
         u"UPDATE OutDoorProcBill SET ShowedToDoctor = 1 WHERE SnoYear = ? AND fYear = ?"_s;
-    QVariantList values{p.serial, p.year};
-    if (!p.doctorCode.trimmed().isEmpty()) {
+    QVariantList values{serial, year};
+    if (!doctorCode.trimmed().isEmpty()) {
         sql += u" AND ProcCode = ?"_s;
-        values << p.doctorCode.trimmed();
+        values << doctorCode.trimmed();
     }
     db::run(db, sql, values);
 }
-
-} // namespace
 
 void savePrescription(const QSqlDatabase &db, const PrescriptionToSave &p)
 {
@@ -487,7 +500,7 @@ void savePrescription(const QSqlDatabase &db, const PrescriptionToSave &p)
     writeExamination(db, p, stamp);
     writeMedicines(db, p, stamp);
     writeFollowUp(db, p, stamp);
-    markShown(db, p);
+    markShown(db, p.serial, p.year, p.doctorCode);
     transaction.commit();
 }
 

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,9 @@ struct CodeName
     QString name;
     bool operator==(const CodeName &) const = default;
 };
+
+// The rows of a query whose first two columns are a code and a name.
+QList<CodeName> codeNames(QSqlQuery rows);
 
 // A check-up column of the pad: the check-up's code, its short name and this visit's result.
 struct CheckupResult
@@ -80,7 +84,8 @@ std::optional<PadPatient> padPatient(const QSqlDatabase &db, const QString &firs
 
 PrescriptionDetail loadPrescription(const QSqlDatabase &db, const QString &visitCode);
 // Advice and diagnoses stored under the code.
-QList<CodeName> storedAdvice(const QSqlDatabase &db, const QString &patientCode);
+// The advice of a visit (kept under the patient's first visit, core::visitAdviceCodes).
+QList<CodeName> storedAdvice(const QSqlDatabase &db, const QString &visitCode);
 QList<CodeName> storedDiagnoses(const QSqlDatabase &db, const QString &patientCode);
 // The examination rows of the visit, by SlNo or in the order the database gives them.
 QList<StoredExamination>
@@ -137,6 +142,13 @@ struct PrescriptionToSave
 // visit's lines shown to the doctor, all in one transaction. A visit without its bill header is
 // refused (platform::Error) before anything is written.
 void savePrescription(const QSqlDatabase &db, const PrescriptionToSave &prescription);
+
+// Marks the charge lines of the visit numbered `serial` in the financial year shown to the
+// doctor: every line, or only the doctor's when a doctor is given. Part of the caller's save.
+void markShown(const QSqlDatabase &db,
+               const QString &serial,
+               const QString &year,
+               const QString &doctorCode);
 
 // Where SlNo of a table's rows starts: the first row's number.
 enum class PrescriptionTable { Checkups, Tests, Diagnoses, Advice, Examinations, Medicines };

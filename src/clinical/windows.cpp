@@ -1,5 +1,8 @@
 #include "windows.h"
 
+#include "free_text/frmPrescriptionOrbelle.h"
+#include "free_text/frmQuestionairre.h"
+#include "free_text/frmQuestionairreHistory.h"
 #include "frmExamination.h"
 #include "frmPrescription.h"
 #include "frmPrescriptionHistory.h"
@@ -7,6 +10,11 @@
 #include "frmPrescriptionMedicineKelvory.h"
 #include "frmSelectDailyCheckUpValue.h"
 
+#include <clinical/diseases/frmDisease.h>
+#include <clinical/diseases/frmDiseaseEntry.h>
+#include <clinical/diseases/frmEnterDiseaseCode.h>
+#include <clinical/diseases/frmVaccination.h>
+#include <clinical/diseases/frmVaccinationChart.h>
 #include <core/registry/windows.h>
 
 using namespace Qt::StringLiterals;
@@ -32,17 +40,26 @@ void registerWindows(WindowRegistry &registry)
         .modal();
     // The in-grid medicine dialog, which a caller may put in the place of the one above.
     registry.add(u"frmPrescriptionMedicine"_s, factory<frmPrescriptionMedicine>()).modal();
-    // The course of a patient's check-up and test results.
-    registry.planned(u"frmTestResultAnalysis"_s).modal();
-    // Known by name and facility code; the window is not part of the program yet.
-    registry.planned(u"frmDisease"_s);
-    registry.planned(u"frmVaccination"_s);
-    registry.planned(u"frmVaccinationChart"_s);
-    registry.planned(u"frmEnterDiseaseCode"_s).ownPosition();
-    registry.planned(u"frmDiseaseEntry"_s, u"T02"_s).ownPosition();
-    // The prescription pad and questionnaire of the Orbelle edition, opened by the outdoor desk.
-    registry.planned(u"frmPrescriptionOrbelle"_s).modal();
-    registry.planned(u"frmQuestionairre"_s).modal();
+    // The disease and vaccine masters, the vaccination chart and the disease coding of visits;
+    // no facility code governs them (the single visit's Save asks for the modify right on T02).
+    registry.add(u"frmDisease"_s, factory<frmDisease>());
+    registry.add(u"frmVaccination"_s, factory<frmVaccination>());
+    registry.add(u"frmVaccinationChart"_s, factory<frmVaccinationChart>());
+    registry.add(u"frmEnterDiseaseCode"_s, factory<frmEnterDiseaseCode>()).ownPosition();
+    registry.add(u"frmDiseaseEntry"_s, factory<frmDiseaseEntry>()).ownPosition();
+    // The free-text prescription and the questionnaire of a visit, opened by the outdoor desk,
+    // the prescription also by the doctor's waiting list, and their histories; no rights govern
+    // them.
+    registry.add(u"frmPrescriptionOrbelle"_s, factory<frmPrescriptionOrbelle>()).modal();
+    registry
+        .add(u"frmPrescriptionHistoryOrbelle"_s,
+             [](const OpenFor &openFor) -> QWidget * {
+                 return new frmPrescriptionHistory(frmPrescriptionHistory::freeTextLayout(),
+                                                   openFor);
+             })
+        .modal();
+    registry.add(u"frmQuestionairre"_s, factory<frmQuestionairre>()).modal();
+    registry.add(u"frmQuestionairreHistory"_s, factory<frmQuestionairreHistory>()).modal();
 }
 
 } // namespace clinical

@@ -2,6 +2,7 @@
 
 #include "bed_store.h"
 
+#include <core/data/list_store.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
@@ -58,9 +59,66 @@ HeaderField kept(HeaderField field)
     return field;
 }
 
-QList<kit::HeaderFrame> frames()
+HeaderField shownAs(HeaderField field, OnClear onClear, const QString &clearText = {})
 {
-    return {
+    field.onClear = onClear;
+    field.clearText = clearText;
+    return field;
+}
+
+QList<HeaderField> diseaseFields()
+{
+    return {of(Kind::EditableList, u"cboDisease"_s, u"Disease :"_s),
+            kit::hiddenField(u"txtDisease"_s)};
+}
+
+// The patient's details: the first address line a list or a plain box, the disease among them
+// when the window has it there, and the edition-12 religion.
+QList<HeaderField> detailFields(const AdmissionVariant &variant)
+{
+    using Variant = AdmissionVariant;
+    QList<HeaderField> fields{of(Kind::List, u"cboSalutation"_s, u"Name:"_s),
+                              beside(box(u"txtName"_s, {}, 50)),
+                              box(u"txtFHName"_s, u"F/H Name:"_s, 50),
+                              box(u"txtAge"_s, u"Age:"_s, 5),
+                              beside(of(Kind::List, u"cboPeriod"_s, {})),
+                              of(Kind::List, u"cboSex"_s, u"Sex:"_s)};
+    if (variant.brisvanePatient)
+        fields << of(Kind::DataList, u"dbcboCaste"_s, u"Religion:"_s);
+    if (variant.address == Variant::Address::Box)
+        fields << box(u"txtAdd1"_s, u"Address:"_s, 40);
+    else
+        fields << of(Kind::EditableList, u"cboAddress"_s, u"Address:"_s);
+    fields << box(u"txtAdd2"_s, {}, 40) << box(u"txtAdd3"_s, {}, 40)
+           << box(u"txtPin"_s, u"Pin:"_s, 6) << box(u"txtPhone"_s, u"Phone:"_s, 15);
+    if (variant.disease == Variant::Disease::Detail)
+        fields << diseaseFields();
+    fields << kept(kit::hiddenField(u"txtCode"_s));
+    if (variant.address != Variant::Address::Box)
+        fields << kit::hiddenField(u"txtAdd1"_s);
+    return fields;
+}
+
+// The frame no mode closes: the disease alone, or with the edition-12 patient's marks.
+kit::HeaderFrame openFrame(const AdmissionVariant &variant)
+{
+    if (!variant.brisvanePatient)
+        return {u"Frame1"_s, diseaseFields()};
+    HeaderField registered = of(Kind::Option, u"optRegistered"_s, u"Registered"_s);
+    registered.onClear = OnClear::FirstEntry;
+    return {u"fraBed"_s,
+            diseaseFields()
+                + QList<HeaderField>{of(Kind::DataList, u"dbcboCategory"_s, u"Category:"_s),
+                                     registered,
+                                     beside(of(Kind::Option, u"optReferred"_s, u"Referred"_s)),
+                                     box(u"txtCardNo"_s, u"Card No.:"_s, 40, false)}};
+}
+
+QList<kit::HeaderFrame> frames(const AdmissionVariant &variant)
+{
+    // The edition-12 window clears the condition and the diagnosis to a point.
+    const OnClear noted = variant.brisvanePatient ? OnClear::Text : OnClear::Empty;
+    QList<kit::HeaderFrame> made{
         {u"fraYearlySlNo"_s,
          {kept(box(u"txtYear"_s, u"Year:"_s, 4, false)),
           box(u"txtRegNo"_s, u"Reg. No.:"_s, 10, false)}},
@@ -72,22 +130,7 @@ QList<kit::HeaderFrame> frames()
          {box(u"txtDiscDate"_s, u"Disc. Date:"_s, 0, false),
           beside(of(Kind::Date, u"dtpDiscDate"_s, {})),
           of(Kind::Time, u"mskDiscTime"_s, u"Time:"_s)}},
-        {u"fraDetail"_s,
-         {of(Kind::List, u"cboSalutation"_s, u"Name:"_s),
-          beside(box(u"txtName"_s, {}, 50)),
-          box(u"txtFHName"_s, u"F/H Name:"_s, 50),
-          box(u"txtAge"_s, u"Age:"_s, 5),
-          beside(of(Kind::List, u"cboPeriod"_s, {})),
-          of(Kind::List, u"cboSex"_s, u"Sex:"_s),
-          of(Kind::EditableList, u"cboAddress"_s, u"Address:"_s),
-          box(u"txtAdd2"_s, {}, 40),
-          box(u"txtAdd3"_s, {}, 40),
-          box(u"txtPin"_s, u"Pin:"_s, 6),
-          box(u"txtPhone"_s, u"Phone:"_s, 15),
-          of(Kind::EditableList, u"cboDisease"_s, u"Disease :"_s),
-          kept(kit::hiddenField(u"txtCode"_s)),
-          kit::hiddenField(u"txtAdd1"_s),
-          kit::hiddenField(u"txtDisease"_s)}},
+        {u"fraDetail"_s, detailFields(variant)},
         {u"fraDr"_s,
          {box(u"txtConsultant"_s, u"Consultant: Dr."_s, 0, false),
           box(u"txtRef"_s, u"Ref.: Dr."_s, 0, false),
@@ -97,8 +140,8 @@ QList<kit::HeaderFrame> frames()
          {of(Kind::DataList, u"dbcboWard"_s, u"Ward:"_s, OnClear::Keep),
           of(Kind::DataList, u"dbcboBed"_s, u"Bed:"_s, OnClear::Keep)}},
         {u"fraDiagnosis"_s,
-         {box(u"txtCondition"_s, u"Condition:"_s, 0),
-          box(u"txtProvisionalDiagnosis"_s, u"Prov. Diagnosis:"_s, 50),
+         {shownAs(box(u"txtCondition"_s, u"Condition:"_s, 0), noted, u"."_s),
+          shownAs(box(u"txtProvisionalDiagnosis"_s, u"Prov. Diagnosis:"_s, 50), noted, u"."_s),
           box(u"txtFinalDiagnosis"_s, u"Final Diagnosis:"_s, 50),
           box(u"txtOperativeProcedure"_s, u"Op. Procedure:"_s, 50)}},
         {u"fraResult"_s,
@@ -111,6 +154,18 @@ QList<kit::HeaderFrame> frames()
           kit::hiddenField(u"txtDiscCode"_s)}},
         {u"fraRemark"_s, {box(u"txtRemarks"_s, u"Remarks:"_s, 100)}},
     };
+    // Tab goes as the frames are laid out: the edition-12 frame after the ward, the disease alone
+    // after the result.
+    if (variant.disease == AdmissionVariant::Disease::Open) {
+        const QString before = variant.brisvanePatient ? u"fraWard"_s : u"fraResult"_s;
+        for (qsizetype i = 0; i < made.size(); ++i) {
+            if (made[i].name == before) {
+                made.insert(i + 1, openFrame(variant));
+                break;
+            }
+        }
+    }
+    return made;
 }
 
 QList<ModeStep> all(State state, const QStringList &controls)
@@ -122,8 +177,9 @@ QList<ModeStep> all(State state, const QStringList &controls)
 }
 
 // clang-format off
-QList<ModeRow> modes()
+QList<ModeRow> modes(const AdmissionVariant &variant)
 {
+    const State admissionDate = variant.admissionDateOpen ? State::Enabled : State::Disabled;
     const QStringList stayFrames{u"fraDetail"_s, u"fraDischarge"_s, u"fraAdmissionTime"_s,
         u"fraDate"_s, u"fraDr"_s, u"fraWard"_s, u"fraDiagnosis"_s, u"fraResult"_s,
         u"fraAdmitted"_s, u"fraDischarged"_s, u"fraRemark"_s};
@@ -135,8 +191,8 @@ QList<ModeRow> modes()
     const QList<ModeStep> admitting = editing
         + all(State::Enabled, {u"fraYearlySlNo"_s, u"fraNewSerialNo"_s, u"fraDetail"_s,
             u"fraAdmissionTime"_s, u"fraDr"_s, u"fraWard"_s, u"fraDiagnosis"_s, u"fraAdmitted"_s})
-        + all(State::Disabled, {u"fraDischarge"_s, u"fraDate"_s, u"fraResult"_s,
-            u"fraDischarged"_s});
+        + all(admissionDate, {u"fraDate"_s})
+        + all(State::Disabled, {u"fraDischarge"_s, u"fraResult"_s, u"fraDischarged"_s});
     QList<ModeRow> rows;
     // Browsing: the numbers to look a stay up by; a stay found offers its commands.
     rows << ModeRow{kit::DocumentWindow::View, Right::Always,
@@ -174,10 +230,10 @@ QList<kit::ConditionalModeRow> conditionalModes()
                 u"fraDischarged"_s}) + all(State::Disabled, {u"fraNewSerialNo"_s}))},
         {{u"!"_s + stay::discharged, stay::directAdmit}, row(kit::DocumentWindow::Modify, fixedBed)},
         {{stay::directAdmit}, row(kit::DocumentWindow::NewEntry, fixedBed)},
-        {{stay::directDischarge}, row(dischargeMode, all(State::Disabled, {u"fraYearlySlNo"_s}))},
-        {{stay::newEntry, u"!"_s + stay::directDischarge}, row(kit::everyMode,
+        {{stay::directIndoor}, row(dischargeMode, all(State::Disabled, {u"fraYearlySlNo"_s}))},
+        {{stay::newEntry, u"!"_s + stay::directIndoor}, row(kit::everyMode,
             all(State::Enabled, {u"fraYearlySlNo"_s, u"fraDate"_s}))},
-        {{stay::newEntry, stay::directDischarge}, row(kit::everyMode,
+        {{stay::newEntry, stay::directIndoor}, row(kit::everyMode,
             all(State::Disabled, {u"fraYearlySlNo"_s}) + all(State::Enabled, {u"fraDate"_s}))},
         // A stay found: a discharged one offers its final bill, one not discharged its discharge.
         {{stay::discharged}, row(kit::DocumentWindow::View,
@@ -188,7 +244,7 @@ QList<kit::ConditionalModeRow> conditionalModes()
 }
 // clang-format on
 
-QList<kit::Command> commands()
+QList<kit::Command> commands(const AdmissionVariant &variant)
 {
     const auto needs = [](kit::Command command, core::OtherRight right) {
         command.otherRight = right;
@@ -196,7 +252,10 @@ QList<kit::Command> commands()
     };
     kit::Command modify = kit::modifyCommand();
     modify.right = core::Right::Edit;
-    return kit::browsingCommands()
+    QList<kit::Command> made = kit::browsingCommands();
+    if (variant.brisvanePatient)
+        made << kit::command(u"cmdGoto"_s, u"Go to (R)"_s);
+    return made
            + QList<kit::Command>{
                modify,
                needs(kit::command(u"cmdDischarge"_s, u"&Discharge"_s, QStyle::SP_ArrowRight),
@@ -261,10 +320,12 @@ QList<kit::PickedField> picks()
 }
 
 // Three columns and a row under them, so that the window fits under the main window's bars on a
-// 1366x768 screen; Tab goes down each column in turn, then along the row.
-QList<kit::FramePlace> grid()
+// 1366x768 screen; Tab goes down each column in turn, then along the row. The frame no mode
+// closes stands in the third column: the disease alone last, the edition-12 patient's marks
+// after the ward, beside the dates (the result then under the discharge).
+QList<kit::FramePlace> grid(const AdmissionVariant &variant)
 {
-    return {
+    QList<kit::FramePlace> places{
         {u"fraYearlySlNo"_s, 0, 0},
         {u"fraNewSerialNo"_s, 1, 0},
         {u"fraDate"_s, 2, 0},
@@ -273,15 +334,37 @@ QList<kit::FramePlace> grid()
         {u"fraDetail"_s, 0, 1, 6, 1},
         {u"fraDr"_s, 0, 2},
         {u"fraWard"_s, 1, 2},
-        {u"fraDiagnosis"_s, 2, 2},
-        {u"fraResult"_s, 3, 2},
         {u"fraAdmitted"_s, 6, 0},
         {u"fraDischarged"_s, 6, 1},
         {u"fraRemark"_s, 6, 2},
     };
+    if (variant.brisvanePatient) {
+        places << kit::FramePlace{u"fraBed"_s, 2, 2, 2, 1}
+               << kit::FramePlace{u"fraDiagnosis"_s, 4, 2, 2, 1}
+               << kit::FramePlace{u"fraResult"_s, 5, 0};
+        return places;
+    }
+    places << kit::FramePlace{u"fraDiagnosis"_s, 2, 2} << kit::FramePlace{u"fraResult"_s, 3, 2};
+    if (variant.disease == AdmissionVariant::Disease::Open)
+        places << kit::FramePlace{u"Frame1"_s, 4, 2};
+    return places;
 }
 
-QList<kit::ListSource> lists()
+kit::ListSource masterRows(const QString &field, const QString &table)
+{
+    kit::ListSource source{field, nullptr, {}, {}};
+    source.rows = [table](const QSqlDatabase &db) {
+        QList<kit::DataCombo::Row> rows;
+        const auto listed = core::readListRows(
+            db, core::mainHelpStatement(table, u"Name"_s, {}), {}, u"Name"_s, u"Code"_s, false);
+        for (const auto &row : listed)
+            rows.append({row.code, row.description});
+        return rows;
+    };
+    return source;
+}
+
+QList<kit::ListSource> lists(const AdmissionVariant &variant)
 {
     kit::ListSource wards{u"dbcboWard"_s, nullptr, {}, {}};
     wards.rows = [](const QSqlDatabase &db) {
@@ -290,12 +373,18 @@ QList<kit::ListSource> lists()
             rows.append({row.code, row.shortName});
         return rows;
     };
-    return {{u"cboSex"_s, &kit::fillSex, {}, {}},
-            {u"cboSalutation"_s, &kit::fillSalutation, {}, {}},
-            {u"cboPeriod"_s, &kit::fillPeriod, {}, {}},
-            {u"cboDisease"_s, nullptr, &diseaseNames, {}},
-            {u"cboAddress"_s, nullptr, &admissionAddresses, {}},
-            wards};
+    const bool visitAddresses = variant.address == AdmissionVariant::Address::VisitList;
+    QList<kit::ListSource> made{
+        {u"cboSex"_s, &kit::fillSex, {}, {}},
+        {u"cboSalutation"_s, &kit::fillSalutation, {}, {}},
+        {u"cboPeriod"_s, &kit::fillPeriod, {}, {}},
+        {u"cboDisease"_s, nullptr, &diseaseNames, {}},
+        {u"cboAddress"_s, nullptr, visitAddresses ? &outdoorAddresses : &admissionAddresses, {}},
+        wards};
+    if (variant.brisvanePatient)
+        made << masterRows(u"dbcboCaste"_s, u"Caste"_s)
+             << masterRows(u"dbcboCategory"_s, u"OutDoorCategory"_s);
+    return made;
 }
 
 // The messages are the admission window's own.
@@ -304,35 +393,47 @@ QString windowText(const char *text)
     return QCoreApplication::translate("indoor::frmIndoorPatient", text);
 }
 
-QList<kit::RequiredField> required()
+QList<kit::RequiredField> required(const AdmissionVariant &variant)
 {
     const auto regNoNeeded = [] {
         return core::currentEdition().admissionNeedsRegNo
                && !core::globals().gblnAdmitPatientDirect;
     };
-    return {
-        {u"txtIPDNo"_s, windowText("IPD No. cannot be blank"), {}, {}},
-        {u"txtRegNo"_s, windowText("Registration No. cannot be blank"), {}, regNoNeeded},
-        {u"txtName"_s, windowText("Name cannot be blank"), {}, {}},
-        {u"txtAdd1"_s, windowText("Address cannot be blank"), u"cboAddress"_s, {}},
-        {u"cboSex"_s, windowText("Sex cannot be blank"), {}, {}},
-        {u"dbcboBed"_s, windowText("Bed not selected"), {}, {}},
-        {u"txtCondition"_s, windowText("Condition cannot be blank"), {}, {}},
-        {u"txtProvisionalDiagnosis"_s, windowText("Provisional Diagnosis cannot be blank"), {}, {}},
-    };
+    const bool addressBox = variant.address == AdmissionVariant::Address::Box;
+    QList<kit::RequiredField> made{{u"txtIPDNo"_s, windowText("IPD No. cannot be blank"), {}, {}}};
+    if (variant.regNoChecked)
+        made.append(
+            {u"txtRegNo"_s, windowText("Registration No. cannot be blank"), {}, regNoNeeded, true});
+    made.append({u"txtName"_s, windowText("Name cannot be blank"), {}, {}, true});
+    made.append({u"txtAdd1"_s,
+                 windowText("Address cannot be blank"),
+                 addressBox ? QString() : u"cboAddress"_s,
+                 {},
+                 true});
+    made.append({u"cboSex"_s, windowText("Sex cannot be blank"), {}, {}});
+    if (variant.bedRequired)
+        made.append({u"dbcboBed"_s, windowText("Bed not selected"), {}, {}});
+    made.append({u"txtCondition"_s, windowText("Condition cannot be blank"), {}, {}});
+    made.append({u"txtProvisionalDiagnosis"_s,
+                 windowText("Provisional Diagnosis cannot be blank"),
+                 {},
+                 {}});
+    return made;
 }
 
-// The stays of a financial year by IPD number.
-kit::DocumentBrowse browse()
+// The stays by IPD number: of a financial year, or of every year.
+kit::DocumentBrowse browse(IpdScope scope)
 {
     kit::DocumentBrowse browse;
-    browse.first = [](const QString &year) { return firstIpdNo(db::connection(), year); };
-    browse.last = [](const QString &year) { return lastIpdNo(db::connection(), year); };
-    browse.next = [](const QString &year, double from) {
-        return nextIpdNo(db::connection(), year, from);
+    browse.first = [scope](const QString &year) {
+        return firstIpdNo(db::connection(), year, scope);
     };
-    browse.previous = [](const QString &year, double from) {
-        return previousIpdNo(db::connection(), year, from);
+    browse.last = [scope](const QString &year) { return lastIpdNo(db::connection(), year, scope); };
+    browse.next = [scope](const QString &year, double from) {
+        return nextIpdNo(db::connection(), year, from, scope);
+    };
+    browse.previous = [scope](const QString &year, double from) {
+        return previousIpdNo(db::connection(), year, from, scope);
     };
     browse.previousFromNothingIsLast = false;
     browse.previousBeforeFirstShowsFirst = true;
@@ -347,15 +448,88 @@ QVariant timeOrNothing(const QTime &time)
 
 } // namespace
 
-kit::DocumentDescription admissionDescription()
+StayWriting stayWriting(const AdmissionVariant &variant)
+{
+    return {variant.numbers,
+            variant.brisvanePatient,
+            variant.disease != AdmissionVariant::Disease::None};
+}
+
+const AdmissionVariant &generalAdmission()
+{
+    static const AdmissionVariant row;
+    return row;
+}
+
+const AdmissionVariant &directAdmission()
+{
+    static const AdmissionVariant row = [] {
+        AdmissionVariant v;
+        v.formName = u"frmIndoorPatientDirect"_s;
+        v.regNoShown = false;
+        v.regNoChecked = false;
+        v.address = AdmissionVariant::Address::Box;
+        v.disease = AdmissionVariant::Disease::None;
+        v.numbers = IpdScope::AllYears;
+        v.stepping = IpdScope::AllYears;
+        v.visitCopy = AdmissionVariant::VisitCopy::None;
+        v.missAdmits = true;
+        v.settlement = AdmissionVariant::Settlement::BillMedicineExcess;
+        v.dischargeByEdition = false;
+        v.incentiveLessVisits = true;
+        v.admissionDateOpen = true;
+        return v;
+    }();
+    return row;
+}
+
+const AdmissionVariant &searchAdmission()
+{
+    static const AdmissionVariant row = [] {
+        AdmissionVariant v;
+        v.formName = u"frmMIndoorPatient"_s;
+        v.address = AdmissionVariant::Address::VisitList;
+        v.disease = AdmissionVariant::Disease::Open;
+        v.emptyingKeepsBed = true;
+        v.stepping = IpdScope::AllYears;
+        v.forOneStay = true;
+        v.settlement = AdmissionVariant::Settlement::BillMedicineExcess;
+        v.dischargeByEdition = false;
+        v.admissionDateOpen = true;
+        return v;
+    }();
+    return row;
+}
+
+const AdmissionVariant &brisvaneAdmission()
+{
+    static const AdmissionVariant row = [] {
+        AdmissionVariant v;
+        v.formName = u"frmIndoorPatientBrisvane"_s;
+        v.regNoChecked = false;
+        v.bedRequired = false;
+        v.disease = AdmissionVariant::Disease::Open;
+        v.visitCopy = AdmissionVariant::VisitCopy::LatestOfRegistration;
+        v.missAdmits = true;
+        v.brisvanePatient = true;
+        v.printsTicketAfterAdmission = true;
+        v.settlement = AdmissionVariant::Settlement::None;
+        v.dischargeByEdition = false;
+        v.admissionDateOpen = true;
+        return v;
+    }();
+    return row;
+}
+
+kit::DocumentDescription admissionDescription(const AdmissionVariant &variant)
 {
     kit::DocumentDescription description;
     description.facility = QString::fromLatin1(core::inDoorCode);
-    description.frames = frames();
-    description.modes = modes();
+    description.frames = frames(variant);
+    description.modes = modes(variant);
     description.conditionalModes = conditionalModes();
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
-    description.commands = commands();
+    description.commands = commands(variant);
     description.picks = picks();
     description.namedModes = {{u"view"_s, kit::DocumentWindow::View},
                               {u"admission"_s, kit::DocumentWindow::NewEntry},
@@ -363,15 +537,15 @@ kit::DocumentDescription admissionDescription()
                               {u"discharge"_s, dischargeMode}};
     description.numberBox = u"txtIPDNo"_s;
     description.blankLineBetweenChecks = true;
-    description.grid = grid();
+    description.grid = grid(variant);
     description.stretchRow = 5;
-    description.lists = lists();
+    description.lists = lists(variant);
     description.codeNames = {{u"txtDischargedBy"_s, u"txtDiscCode"_s, u"User"_s, {}},
                              {u"txtRef"_s, u"txtRefCode"_s, u"Doctor"_s, {}},
                              {u"txtConsultant"_s, u"txtConCode"_s, u"Doctor"_s, {}},
                              {u"cboDisease"_s, u"txtDisease"_s, u"Disease"_s, &diseaseCode}};
-    description.required = required();
-    description.browse = browse();
+    description.required = required(variant);
+    description.browse = browse(variant.stepping);
     return description;
 }
 
@@ -403,7 +577,15 @@ const kit::FieldBinding<Admission> &patientFields()
             .bind(u"txtAdd2"_s, &A::patient, &core::Patient::add2)
             .bind(u"txtAdd3"_s, &A::patient, &core::Patient::add3)
             .bind(u"txtDisease"_s, &A::diseaseCode)
-            .bind(u"txtRefCode"_s, &A::refCode);
+            .bind(u"txtRefCode"_s, &A::refCode)
+            .bind(u"dbcboCaste"_s, &A::casteCode)
+            .bind(u"dbcboCategory"_s, &A::categoryCode)
+            .bind(u"txtCardNo"_s, &A::cardNo)
+            .bind(
+                u"optRegistered"_s,
+                [](const A &a) { return QVariant(a.registered); },
+                [](A &a, const QVariant &value) { a.registered = value.toBool(); })
+            .bind(u"optReferred"_s, [](const A &a) { return QVariant(!a.registered); });
         return made;
     }();
     return binding;

@@ -1,5 +1,6 @@
 #include "admission_saves.h"
 
+#include "admission_layout.h"
 #include "settlement.h"
 
 #include <core/calc/bed_events.h>
@@ -8,6 +9,7 @@
 #include <core/session/globals.h>
 #include <platform/db/connection.h>
 #include <platform/ui/messages.h>
+#include <reports/patient/patient_windows.h>
 #include <reports/print_report.h>
 
 #include <QCoreApplication>
@@ -32,16 +34,24 @@ QString tr(const char *text)
 SavedBy savedByLogin()
 {
     const auto &globals = core::globals();
-    return {
-        globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear, globals.gintCoCode};
+    return {globals.gstrUserCode,
+            globals.gstrUserName,
+            globals.gstrCurrentYear,
+            globals.gintCoCode,
+            globals.gintShift,
+            globals.gstrUnitCode};
 }
 
-AdmitResult writeAdmission(
-    Admission &admission, bool stored, const QString &bedAtModify, bool deskCode, bool ipdNoTyped)
+AdmitResult writeAdmission(Admission &admission,
+                           bool stored,
+                           const QString &bedAtModify,
+                           bool deskCode,
+                           bool ipdNoTyped,
+                           const StayWriting &writing)
 {
     const auto cn = db::connection();
-    return stored ? modifyAdmission(cn, admission, bedAtModify, savedByLogin())
-                  : admitPatient(cn, admission, deskCode, ipdNoTyped, savedByLogin());
+    return stored ? modifyAdmission(cn, admission, bedAtModify, savedByLogin(), writing)
+                  : admitPatient(cn, admission, deskCode, ipdNoTyped, savedByLogin(), writing);
 }
 
 void tellAdmitResult(AdmitResult result, const QString &bedName, const QString &ipdNo)
@@ -79,6 +89,33 @@ void afterAdmission(const Admission &admission)
     kit::openWindowAndWait(u"frmMIndoorReceipt"_s, receipt);
 }
 
+reports::IndoorTicketValues admissionTicket(const Admission &admission, const QString &category)
+{
+    reports::IndoorTicketValues values;
+    values.code = admission.code;
+    values.ipdNo = admission.ipdNo;
+    values.regNo = admission.regNo;
+    values.category = category;
+    values.admTime = admission.admTime.toString(u"HH:mm"_s);
+    values.admDate = admission.admDate;
+    values.patient = admission.patient;
+    // The sex as its list shows it.
+    if (admission.patient.sex == u"M")
+        values.patient.sex = u"Male"_s;
+    else if (admission.patient.sex == u"F")
+        values.patient.sex = u"Female"_s;
+    values.provisionalDiagnosis = admission.provDiag;
+    values.result = admission.resultCondition;
+    return values;
+}
+
+void offerAdmissionTicket(const Admission &admission, const QString &category)
+{
+    core::notifyBedsChanged();
+    if (ui::messages().confirm(tr("Print Bill"), ui::Answer::No))
+        reports::CrystalReportIndoorTicketBrisvaneHospital(admissionTicket(admission, category));
+}
+
 void openForPatient(const QString &window, const QString &patientCode)
 {
     core::OpenFor openFor;
@@ -86,41 +123,55 @@ void openForPatient(const QString &window, const QString &patientCode)
     core::openWindow(window, openFor);
 }
 
-bool dischargeStay(const Admission &admission, QWidget *window)
+bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, QWidget *window)
 {
     const auto &globals = core::globals();
-    DischargeSettlement settlement(
-        admission.code, admission.bed, {admission.discDate, admission.discTime});
-    bool dueBooked = false;
-    if (globals.gblnDischargeWithoutClearingAccount) {
-        const auto owed = settlement.balance();
-        if (!owed)
-            return false;
-        if (owed->isPositive()
-            && ui::messages().confirm(tr("Discharge Patient without clearing account"),
-                                      ui::Answer::No)) {
-            const auto due = settlement.balance();
-            if (!due || !kit::saveWith(u"cmdSave_Click"_s, [&] {
-                    bookDueAfterDischarge(db::connection(), admission.code, *due, savedByLogin());
-                }))
-                return false;
-            dueBooked = true;
-        }
-    }
-    if (!settlement.settle(dueBooked))
-        return false;
     const auto &edition = core::currentEdition();
+    using Settlement = AdmissionVariant::Settlement;
+    bool dueBooked = false;
+    if (variant.settlement != Settlement::None) {
+        DischargeSettlement settlement(
+            admission.code, admission.bed, {admission.discDate, admission.discTime});
+        const bool bySwitches = variant.settlement == Settlement::CompanySwitches;
+        if (bySwitches && globals.gblnDischargeWithoutClearingAccount) {
+            const auto owed = settlement.balance();
+            if (!owed)
+                return false;
+            if (owed->isPositive()
+                && ui::messages().confirm(tr("Discharge Patient without clearing account"),
+                                          ui::Answer::No)) {
+                const auto due = settlement.balance();
+                if (!due || !kit::saveWith(u"cmdSave_Click"_s, [&] {
+                        bookDueAfterDischarge(
+                            db::connection(), admission.code, *due, savedByLogin());
+                    }))
+                    return false;
+                dueBooked = true;
+            }
+        }
+        if (!settlement.settle(dueBooked,
+                               bySwitches ? DischargeSettlement::Order::MedicineFirst
+                                          : DischargeSettlement::Order::BillMedicineExcess))
+            return false;
+    }
+    const bool byEdition = variant.dischargeByEdition;
+    DischargeOptions options;
+    options.prepareFinalBill = byEdition && globals.gblnPrepareFinalBillOnDischarge;
+    options.writeIncentive = !byEdition || edition.writesIncentiveAtDischarge;
+    options.incentiveLessVisits = variant.incentiveLessVisits && !edition.commissionOnFullReceipt;
+    options.writing = stayWriting(variant);
     auto result = DischargeResult::NotFound;
     if (!kit::saveWith(u"SaveIndoor"_s, [&] {
-            result = dischargePatient(
-                db::connection(),
-                admission,
-                {globals.gblnPrepareFinalBillOnDischarge, edition.writesIncentiveAtDischarge},
-                savedByLogin());
+            result = dischargePatient(db::connection(), admission, options, savedByLogin());
         }))
         return false;
     if (result == DischargeResult::NotFound) {
         ui::messages().notify(tr("This admission is no longer stored; nothing was saved."));
+        return false;
+    }
+    if (result == DischargeResult::AlreadyDischarged) {
+        ui::messages().notify(
+            tr("The patient was discharged at another workstation meanwhile; nothing was saved."));
         return false;
     }
     if (result == DischargeResult::InvalidStay) {
@@ -129,10 +180,11 @@ bool dischargeStay(const Admission &admission, QWidget *window)
         return false;
     }
     core::notifyBedsChanged();
-    if (edition.writesIncentiveAtDischarge
+    if (options.writeIncentive
         && ui::messages().confirm(tr("Print Final Bill/Receipt"), ui::Answer::No))
-        reports::PrintDocument(
-            edition.finalBillReport, {admission.code, admission.ipdNo, admission.year}, window);
+        reports::PrintDocument(byEdition ? edition.finalBillReport : 52,
+                               {admission.code, admission.ipdNo, admission.year},
+                               window);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "settlement_store.h"
 
 #include <core/calc/equipment_store.h>
+#include <core/calc/rates_store.h>
 #include <core/calc/room_charge_store.h>
 #include <core/data/lookups.h>
 #include <core/text/conversions.h>
@@ -32,7 +33,7 @@ QString text(const QString &value)
 }
 
 // The columns every save of the window writes, from the window's values.
-Columns stayColumns(const Admission &a, const SavedBy &by)
+Columns stayColumns(const Admission &a, const SavedBy &by, bool disease)
 {
     const core::DateParts adm = core::dateParts(a.admDate);
     const bool discharged = a.discDate.isValid();
@@ -65,10 +66,31 @@ Columns stayColumns(const Admission &a, const SavedBy &by)
         {u"UserCode"_s, text(by.userCode)},
         {u"UserName"_s, text(by.userName)},
         {u"Remark"_s, text(a.remark)},
-        {u"DiseaseCode"_s, text(a.diseaseCode)},
     };
+    if (disease)
+        columns << std::pair<QString, QVariant>(u"DiseaseCode"_s, text(a.diseaseCode));
     core::appendPatient(columns, a.patient, core::indoorPatientColumns());
     return columns;
+}
+
+// The edition-12 patient's marks, with the admission charge of the shift in force at the save;
+// a new stay also the shift and the OPD unit it was admitted in.
+void appendPatientMarks(
+    const QSqlDatabase &db, Columns &columns, const Admission &a, const SavedBy &by, bool inserted)
+{
+    const core::Money amount =
+        core::getBrisvaneIndoorAmount(db, a.categoryCode, a.registered, !a.registered, by.shift);
+    columns << std::pair<QString, QVariant>(u"CasteCode"_s, text(a.casteCode))
+            << std::pair<QString, QVariant>(u"CategoryCode"_s, text(a.categoryCode))
+            << std::pair<QString, QVariant>(u"Registered"_s, db::yn(a.registered))
+            << std::pair<QString, QVariant>(u"Referred"_s, db::yn(!a.registered))
+            << std::pair<QString, QVariant>(u"CardNo"_s, text(a.cardNo))
+            << std::pair<QString, QVariant>(u"Amount"_s, core::moneyValue(amount));
+    if (!inserted)
+        return;
+    columns << std::pair<QString, QVariant>(u"RegMorning"_s, db::yn(by.shift == 1))
+            << std::pair<QString, QVariant>(u"RegEvening"_s, db::yn(by.shift == 2))
+            << std::pair<QString, QVariant>(u"UnitCode"_s, text(by.unitCode));
 }
 
 void insertStay(const QSqlDatabase &db, const Columns &columns)
@@ -85,12 +107,6 @@ void rewriteStay(const QSqlDatabase &db,
     const auto update =
         db::updateStatement(u"Indoor"_s, columns, u"Code = ? AND Year = ?"_s, {code, year});
     db::run(db, update.sql, update.values);
-}
-
-bool stayExists(const QSqlDatabase &db, const QString &code, const QString &year)
-{
-    return db::scalar(db, u"SELECT Code FROM Indoor WHERE Code = ? AND Year = ?"_s, {code, year})
-        .has_value();
 }
 
 // Whether another stay of the year bears the IPD number.
@@ -138,16 +154,48 @@ Admission admissionOf(const QSqlQuery &row)
     a.admBy = db::text(row, u"AdmBy"_s);
     a.discBy = db::text(row, u"DiscBy"_s);
     a.remark = db::text(row, u"Remark"_s);
+    a.casteCode = db::text(row, u"CasteCode"_s);
+    a.categoryCode = db::text(row, u"CategoryCode"_s);
+    a.cardNo = db::text(row, u"CardNo"_s);
+    // A stay without the mark came registered.
+    const QVariant registered = row.value(u"Registered"_s);
+    a.registered = registered.isNull() || registered.toInt() != 0;
     return a;
 }
 
+// The first IPD number of the year (or of every year) meeting the condition, in numeric order.
 QString firstIpdNoWhere(const QSqlDatabase &db,
+                        IpdScope scope,
+                        const QString &year,
                         const QString &condition,
                         const QVariantList &values,
                         bool descending)
 {
-    return core::firstNumberWhere(
-        db, u"Indoor"_s, u"IPDNo"_s, u"VAL(Year) = VAL(?)"_s + condition, values, descending);
+    if (scope == IpdScope::AllYears)
+        return core::firstNumberWhere(
+            db, u"Indoor"_s, u"IPDNo"_s, u"1 = 1"_s + condition, values, descending);
+    return core::firstNumberWhere(db,
+                                  u"Indoor"_s,
+                                  u"IPDNo"_s,
+                                  u"VAL(Year) = VAL(?)"_s + condition,
+                                  QVariantList{year} + values,
+                                  descending);
+}
+
+std::optional<Admission>
+firstStay(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    auto row = db::run(db, sql, values);
+    if (!row.next())
+        return std::nullopt;
+    return admissionOf(row);
+}
+
+db::Condition ipdNumbering(IpdScope scope, const QString &year)
+{
+    if (scope == IpdScope::AllYears)
+        return {};
+    return {u"Year = ?", {year}};
 }
 
 // Moves the open stay row to another bed, at the rates of its room.
@@ -206,15 +254,16 @@ void prepareFinalBill(const QSqlDatabase &db, const Admission &a, const SavedBy 
 }
 
 // The doctor's incentive: the referring doctor's when the stay names one, else the consultant's,
-// on the patient's net receipts.
-void saveCommission(const QSqlDatabase &db, const Admission &a, const SavedBy &by)
+// on the patient's net receipts (less the doctor's-visit lines when asked).
+void saveCommission(const QSqlDatabase &db, const Admission &a, const SavedBy &by, bool lessVisits)
 {
     if (hasRow(db, u"IndoorComm"_s, a.code))
         return;
     const QString doctor = a.refCode.trimmed().isEmpty() ? a.consultant : a.refCode;
     const auto comm = db::scalar(db, u"SELECT Comm FROM Doctor WHERE Code = ?"_s, {doctor});
     const double percent = comm && !comm->isNull() ? comm->toDouble() : 0.0;
-    const Money bill = netReceipts(db, a.code);
+    const Money bill =
+        netReceipts(db, a.code) - (lessVisits ? doctorVisitCharges(db, a.code) : Money());
     const Money incentive = bill.times(percent / 100.0);
     const core::DateParts day = core::dateParts(a.discDate);
     db::run(db,
@@ -236,6 +285,48 @@ void saveCommission(const QSqlDatabase &db, const Admission &a, const SavedBy &b
              text(by.userCode)});
 }
 
+// The latest outdoor visit of a number of the year (its yearly serial, or the edition-12
+// registration number, as `numberColumn` says): the visit's name, age, sex, F/H name, address,
+// card number and religion, but not its phone; `regNo` is that number, `code` the visit's
+// patient code.
+std::optional<Admission> latestVisit(const QSqlDatabase &db,
+                                     const QString &numberColumn,
+                                     const QString &number,
+                                     const QString &year)
+{
+    core::PatientColumns columns = core::outdoorPatientColumns();
+    columns.phone.clear();
+    columns.nationality.clear();
+    auto row = db::run(db,
+                       u"SELECT DiseaseCode, "_s + numberColumn
+                           + u", fYear, RefDr, PatientCode, CardNo, CasteCode, "_s
+                           + core::patientSelectList(columns) + u" FROM OutDoor WHERE "_s
+                           + numberColumn + u" = ? AND fYear = ? ORDER BY VAL(SnoYear) DESC"_s,
+                       {number, year});
+    if (!row.next())
+        return std::nullopt;
+    Admission a;
+    a.patient = core::readPatient(row, columns);
+    a.diseaseCode = db::text(row, 0);
+    a.regNo = db::text(row, 1);
+    a.year = db::text(row, 2);
+    a.refCode = db::text(row, 3);
+    a.code = db::text(row, 4);
+    a.cardNo = db::text(row, 5);
+    a.casteCode = db::text(row, 6);
+    return a;
+}
+
+// The first column of every row a statement reads, in its order.
+QStringList firstColumn(const QSqlDatabase &db, const QString &sql)
+{
+    QStringList texts;
+    auto rows = db::run(db, sql);
+    while (rows.next())
+        texts << db::text(rows, 0);
+    return texts;
+}
+
 } // namespace
 
 QString expectedPatientCode(const QSqlDatabase &db)
@@ -243,22 +334,19 @@ QString expectedPatientCode(const QSqlDatabase &db)
     return QString::number(db::expectedSerial(db, u"Indoor"_s, u"Code"_s));
 }
 
+QStringList outdoorAddresses(const QSqlDatabase &db)
+{
+    return firstColumn(db, u"SELECT DISTINCT Add1 FROM OutDoor ORDER BY Add1"_s);
+}
+
 QStringList diseaseNames(const QSqlDatabase &db)
 {
-    QStringList names;
-    auto rows = db::run(db, u"SELECT Name FROM Disease ORDER BY Name"_s);
-    while (rows.next())
-        names << db::text(rows, 0);
-    return names;
+    return firstColumn(db, u"SELECT Name FROM Disease ORDER BY Name"_s);
 }
 
 QStringList admissionAddresses(const QSqlDatabase &db)
 {
-    QStringList lines;
-    auto rows = db::run(db, u"SELECT DISTINCT Add1 FROM Indoor ORDER BY Add1"_s);
-    while (rows.next())
-        lines << db::text(rows, 0);
-    return lines;
+    return firstColumn(db, u"SELECT DISTINCT Add1 FROM Indoor ORDER BY Add1"_s);
 }
 
 QString diseaseCode(const QSqlDatabase &db, const QString &name)
@@ -276,9 +364,10 @@ QString wardOfRoom(const QSqlDatabase &db, const QString &room)
         .toString();
 }
 
-QString expectedIpdNo(const QSqlDatabase &db, const QString &year)
+QString expectedIpdNo(const QSqlDatabase &db, const QString &year, IpdScope scope)
 {
-    return QString::number(db::expectedSerial(db, u"Indoor"_s, u"IPDNo"_s, {u"Year = ?", {year}}));
+    return QString::number(
+        db::expectedSerial(db, u"Indoor"_s, u"IPDNo"_s, ipdNumbering(scope, year)));
 }
 
 std::optional<Admission> findAdmission(const QSqlDatabase &db,
@@ -289,38 +378,30 @@ std::optional<Admission> findAdmission(const QSqlDatabase &db,
     const bool byRegNo = !regNo.trimmed().isEmpty();
     if (!byRegNo && ipdNo.trimmed().isEmpty())
         return std::nullopt;
-    auto row = db::run(db,
-                       u"SELECT * FROM Indoor WHERE "_s + (byRegNo ? u"RegNo"_s : u"IPDNo"_s)
-                           + u" = ? AND Year = ? ORDER BY VAL(RegNo) DESC, VAL(Code) DESC"_s,
-                       {byRegNo ? regNo : ipdNo, year});
-    if (!row.next())
+    return firstStay(db,
+                     u"SELECT * FROM Indoor WHERE "_s + (byRegNo ? u"RegNo"_s : u"IPDNo"_s)
+                         + u" = ? AND Year = ? ORDER BY VAL(RegNo) DESC, VAL(Code) DESC"_s,
+                     {byRegNo ? regNo : ipdNo, year});
+}
+
+std::optional<Admission>
+storedAdmission(const QSqlDatabase &db, const QString &code, const QString &year)
+{
+    if (code.trimmed().isEmpty())
         return std::nullopt;
-    return admissionOf(row);
+    return firstStay(db, u"SELECT * FROM Indoor WHERE Code = ? AND Year = ?"_s, {code, year});
+}
+
+QString firstIpdNoOfRegNo(const QSqlDatabase &db, const QString &regNo, const QString &year)
+{
+    return core::firstNumberWhere(
+        db, u"Indoor"_s, u"IPDNo"_s, u"RegNo = ? AND Year = ?"_s, {regNo, year}, false);
 }
 
 std::optional<Admission>
 outdoorVisit(const QSqlDatabase &db, const QString &regNo, const QString &year)
 {
-    // The visit's name, age, sex, F/H name and address; its phone is not taken over.
-    core::PatientColumns columns = core::outdoorPatientColumns();
-    columns.phone.clear();
-    columns.nationality.clear();
-    auto row = db::run(db,
-                       u"SELECT DiseaseCode, SnoYear, fYear, RefDr, PatientCode, "_s
-                           + core::patientSelectList(columns)
-                           + u" FROM OutDoor WHERE SnoYear = ? AND fYear = ?"
-                             " ORDER BY VAL(SnoYear) DESC"_s,
-                       {regNo, year});
-    if (!row.next())
-        return std::nullopt;
-    Admission a;
-    a.patient = core::readPatient(row, columns);
-    a.diseaseCode = db::text(row, 0);
-    a.regNo = db::text(row, 1);
-    a.year = db::text(row, 2);
-    a.refCode = db::text(row, 3);
-    a.code = db::text(row, 4);
-    return a;
+    return latestVisit(db, u"SnoYear"_s, regNo, year);
 }
 
 OutdoorPatient outdoorPatient(const QSqlDatabase &db,
@@ -332,6 +413,21 @@ OutdoorPatient outdoorPatient(const QSqlDatabase &db,
     found.visit = outdoorVisit(db, regNo, year);
     found.consultant = outdoorConsultant(db, found.visit ? found.visit->code : patientCode);
     return found;
+}
+
+std::optional<Admission>
+latestVisitOfRegistration(const QSqlDatabase &db, const QString &regNo, const QString &year)
+{
+    auto a = latestVisit(db, u"RegNo"_s, regNo, year);
+    if (!a)
+        return std::nullopt;
+    const auto category = db::scalar(db,
+                                     u"SELECT ProcCode FROM OutDoorProcBill WHERE PatientCode = ?"
+                                     u" AND TypeCode = 11 ORDER BY VAL(SnoYear)"_s,
+                                     {a->code});
+    if (category)
+        a->categoryCode = category->toString();
+    return a;
 }
 
 QString outdoorConsultant(const QSqlDatabase &db, const QString &patientCode)
@@ -348,32 +444,36 @@ QString outdoorConsultant(const QSqlDatabase &db, const QString &patientCode)
     return doctor ? doctor->toString() : QString();
 }
 
-QString firstIpdNo(const QSqlDatabase &db, const QString &year)
+QString firstIpdNo(const QSqlDatabase &db, const QString &year, IpdScope scope)
 {
-    return firstIpdNoWhere(db, {}, {year}, false);
+    return firstIpdNoWhere(db, scope, year, {}, {}, false);
 }
 
-QString lastIpdNo(const QSqlDatabase &db, const QString &year)
+QString lastIpdNo(const QSqlDatabase &db, const QString &year, IpdScope scope)
 {
-    return firstIpdNoWhere(db, {}, {year}, true);
+    return firstIpdNoWhere(db, scope, year, {}, {}, true);
 }
 
-QString nextIpdNo(const QSqlDatabase &db, const QString &year, double after)
+QString nextIpdNo(const QSqlDatabase &db, const QString &year, double after, IpdScope scope)
 {
-    const QString next = firstIpdNoWhere(db, u" AND VAL(IPDNo) > ?"_s, {year, after}, false);
+    const QString next = firstIpdNoWhere(db, scope, year, u" AND VAL(IPDNo) > ?"_s, {after}, false);
     if (!next.isEmpty())
         return next;
     const auto highest = db::scalar(db, u"SELECT MAX(VAL(IPDNo)) FROM Indoor"_s);
     return core::generalFormat((highest && !highest->isNull() ? highest->toDouble() : 0.0) + 1);
 }
 
-QString previousIpdNo(const QSqlDatabase &db, const QString &year, double before)
+QString previousIpdNo(const QSqlDatabase &db, const QString &year, double before, IpdScope scope)
 {
-    return firstIpdNoWhere(db, u" AND VAL(IPDNo) < ?"_s, {year, before}, true);
+    return firstIpdNoWhere(db, scope, year, u" AND VAL(IPDNo) < ?"_s, {before}, true);
 }
 
-AdmitResult admitPatient(
-    const QSqlDatabase &db, Admission &admission, bool keepCode, bool ipdNoTyped, const SavedBy &by)
+AdmitResult admitPatient(const QSqlDatabase &db,
+                         Admission &admission,
+                         bool keepCode,
+                         bool ipdNoTyped,
+                         const SavedBy &by,
+                         const StayWriting &writing)
 {
     return db::retryOnDuplicate([&] {
         db::Transaction transaction(db);
@@ -387,35 +487,39 @@ AdmitResult admitPatient(
             if (ipdNoTaken(db, admission.ipdNo, admission.year, admission.code))
                 return AdmitResult::IpdNoTaken;
         } else {
-            admission.ipdNo = QString::number(
-                db::nextSerial(db, u"Indoor"_s, u"IPDNo"_s, {u"Year = ?", {admission.year}}));
+            admission.ipdNo = QString::number(db::nextSerial(
+                db, u"Indoor"_s, u"IPDNo"_s, ipdNumbering(writing.numbers, admission.year)));
         }
-        if (!claimBed(db, admission.bed))
+        const bool bedless = admission.bed.trimmed().isEmpty();
+        if (!bedless && !claimBed(db, admission.bed))
             return AdmitResult::BedTaken;
         admission.room = openStayInBed(db,
                                        {admission.code,
-                                        admission.bed,
+                                        text(admission.bed),
                                         QDateTime(admission.admDate, admission.admTime),
                                         1,
                                         admission.year,
                                         by.userCode,
                                         by.userName});
-        core::addAutoEquipmentCharges(db,
-                                      {admission.bed,
-                                       admission.code,
-                                       QDateTime(admission.admDate, admission.admTime),
-                                       by.userCode,
-                                       by.userName,
-                                       admission.year});
+        if (!bedless)
+            core::addAutoEquipmentCharges(db,
+                                          {admission.bed,
+                                           admission.code,
+                                           QDateTime(admission.admDate, admission.admTime),
+                                           by.userCode,
+                                           by.userName,
+                                           admission.year});
 
         Admission stored = admission;
         stored.patient.name = admission.patient.name.toUpper();
         stored.discDate = {};
-        Columns columns = stayColumns(stored, by);
+        Columns columns = stayColumns(stored, by, true);
         columns << std::pair<QString, QVariant>(u"Discount"_s, 0)
                 << std::pair<QString, QVariant>(u"Free"_s, db::yn(false))
                 << std::pair<QString, QVariant>(u"AdmBy"_s, text(admission.admBy))
                 << std::pair<QString, QVariant>(u"Year"_s, admission.year);
+        if (writing.patientMarks)
+            appendPatientMarks(db, columns, stored, by, true);
         insertStay(db, columns);
         transaction.commit();
         admission.patient.name = stored.patient.name;
@@ -426,24 +530,38 @@ AdmitResult admitPatient(
 AdmitResult modifyAdmission(const QSqlDatabase &db,
                             const Admission &admission,
                             const QString &bedAtModify,
-                            const SavedBy &by)
+                            const SavedBy &by,
+                            const StayWriting &writing)
 {
     db::Transaction transaction(db);
-    if (!stayExists(db, admission.code, admission.year))
+    auto found = db::run(db,
+                         u"SELECT Bed, Room, TRIM(DateDiscDate || DateDiscMonth || DateDiscYear)"
+                         u" FROM Indoor WHERE Code = ? AND Year = ?"_s,
+                         {admission.code, admission.year});
+    if (!found.next())
         return AdmitResult::NotFound;
     if (ipdNoTaken(db, admission.ipdNo, admission.year, admission.code))
         return AdmitResult::IpdNoTaken;
     Admission stored = admission;
-    const bool moved =
-        admission.bed.trimmed().compare(bedAtModify.trimmed(), Qt::CaseInsensitive) != 0;
-    if (moved && !admission.bed.trimmed().isEmpty()) {
-        if (!claimBed(db, admission.bed))
-            return AdmitResult::BedTaken;
-        releaseBed(db, bedAtModify);
-        moveOpenStay(db, admission.code, admission.bed);
+    if (!db::text(found, 2).isEmpty()) {
+        // Another patient may lie in the bed by now: a discharged stay keeps its own.
+        stored.bed = db::text(found, 0);
+        stored.room = db::text(found, 1);
+    } else {
+        const bool moved =
+            admission.bed.trimmed().compare(bedAtModify.trimmed(), Qt::CaseInsensitive) != 0;
+        if (moved && !admission.bed.trimmed().isEmpty()) {
+            if (!claimBed(db, admission.bed))
+                return AdmitResult::BedTaken;
+            releaseBed(db, bedAtModify);
+            moveOpenStay(db, admission.code, admission.bed);
+        }
+        stored.room = getRoomCode(db, admission.bed);
     }
-    stored.room = getRoomCode(db, admission.bed);
-    rewriteStay(db, stayColumns(stored, by), admission.code, admission.year);
+    Columns columns = stayColumns(stored, by, writing.disease);
+    if (writing.patientMarks)
+        appendPatientMarks(db, columns, stored, by, false);
+    rewriteStay(db, columns, admission.code, admission.year);
     transaction.commit();
     return AdmitResult::Admitted;
 }
@@ -472,34 +590,51 @@ DischargeResult dischargePatient(const QSqlDatabase &db,
                                  const DischargeOptions &options,
                                  const SavedBy &by)
 {
-    db::Transaction transaction(db);
-    auto stored = db::run(db,
-                          u"SELECT Bed, TRIM(DateDiscDate || DateDiscMonth || DateDiscYear)"
-                          u" FROM Indoor WHERE Code = ? AND Year = ?"_s,
-                          {admission.code, admission.year});
-    if (!stored.next())
-        return DischargeResult::NotFound;
-    const QString storedBed = db::text(stored, 0);
-    const bool wasIn = db::text(stored, 1).isEmpty();
+    return db::retryOnDuplicate([&] {
+        db::Transaction transaction(db);
+        // The stay is taken for the discharge in one statement, so that of two workstations
+        // discharging it at once only one does.
+        const auto taken =
+            db::run(db,
+                    u"UPDATE Indoor SET DateDiscYear = ? WHERE Code = ? AND Year = ?"
+                    u" AND TRIM(COALESCE(DateDiscDate, '') || COALESCE(DateDiscMonth, '')"
+                    u" || COALESCE(DateDiscYear, '')) = ''"_s,
+                    {core::dateParts(admission.discDate).year, admission.code, admission.year});
+        if (taken.numRowsAffected() != 1) {
+            const bool stored = db::scalar(db,
+                                           u"SELECT Code FROM Indoor WHERE Code = ? AND Year = ?"_s,
+                                           {admission.code, admission.year})
+                                    .has_value();
+            return stored ? DischargeResult::AlreadyDischarged : DischargeResult::NotFound;
+        }
+        const auto storedBed = db::scalar(db,
+                                          u"SELECT Bed FROM Indoor WHERE Code = ? AND Year = ?"_s,
+                                          {admission.code, admission.year});
 
-    SaveEquipmentOnDischarge(
-        db, admission.code, admission.discDate, {by.userCode, by.userName, by.currentYear});
-    Admission written = admission;
-    written.room = getRoomCode(db, admission.bed);
-    rewriteStay(db, stayColumns(written, by), admission.code, admission.year);
-    const auto closed = core::updateRoomCharge(
-        db, admission.code, true, QDateTime(admission.discDate, admission.discTime), by.edition);
-    if (closed == core::StayUpdate::InvalidRow)
-        return DischargeResult::InvalidStay;
-    // A stay discharged before keeps its bed as it is now: another patient may lie in it.
-    if (wasIn)
-        releaseBed(db, storedBed);
-    if (options.prepareFinalBill)
-        prepareFinalBill(db, admission, by);
-    if (options.writeIncentive)
-        saveCommission(db, admission, by);
-    transaction.commit();
-    return DischargeResult::Discharged;
+        SaveEquipmentOnDischarge(
+            db, admission.code, admission.discDate, {by.userCode, by.userName, by.currentYear});
+        Admission written = admission;
+        written.room = getRoomCode(db, admission.bed);
+        Columns columns = stayColumns(written, by, options.writing.disease);
+        if (options.writing.patientMarks)
+            appendPatientMarks(db, columns, written, by, false);
+        rewriteStay(db, columns, admission.code, admission.year);
+        const auto closed =
+            core::updateRoomCharge(db,
+                                   admission.code,
+                                   true,
+                                   QDateTime(admission.discDate, admission.discTime),
+                                   by.edition);
+        if (closed == core::StayUpdate::InvalidRow)
+            return DischargeResult::InvalidStay;
+        releaseBed(db, storedBed ? storedBed->toString() : QString());
+        if (options.prepareFinalBill)
+            prepareFinalBill(db, admission, by);
+        if (options.writeIncentive)
+            saveCommission(db, admission, by, options.incentiveLessVisits);
+        transaction.commit();
+        return DischargeResult::Discharged;
+    });
 }
 
 } // namespace indoor

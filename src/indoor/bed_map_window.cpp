@@ -14,6 +14,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -68,7 +69,7 @@ QPushButton *BedMapWindow::addBedButton(
     auto *button = new QPushButton(caption, frame);
     button->setObjectName(key(array, index));
     button->setGeometry(pixels(twips));
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::StrongFocus); // the keys reach every bed
     button->setAttribute(Qt::WA_Hover);
     button->installEventFilter(this);
     m_buttons.insert(key(array, index), button);
@@ -171,11 +172,71 @@ bool BedMapWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Enter:
     case QEvent::MouseMove:
     case QEvent::HoverMove:
+    case QEvent::FocusIn:
         point(button);
         return false;
+    case QEvent::KeyPress:
+        return bedKey(button, static_cast<QKeyEvent *>(event));
     default:
         return QWidget::eventFilter(watched, event);
     }
+}
+
+// The arrows go to the nearest bed that way; the menu key and Shift+F10 open the bed's menu.
+bool BedMapWindow::bedKey(QPushButton *button, const QKeyEvent *key)
+{
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Menu
+        || (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        press(button, button->mapToGlobal(button->rect().center()));
+        return true;
+    }
+    QPoint way;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        way = {-1, 0};
+        break;
+    case Qt::Key_Right:
+        way = {1, 0};
+        break;
+    case Qt::Key_Up:
+        way = {0, -1};
+        break;
+    case Qt::Key_Down:
+        way = {0, 1};
+        break;
+    default:
+        return false;
+    }
+    if (modifiers != Qt::NoModifier)
+        return false;
+    if (QPushButton *next = nearestBed(button, way))
+        next->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// The shown bed nearest to the button in the way given, its distance across the way counting
+// double; nothing at the edge of the map.
+QPushButton *BedMapWindow::nearestBed(const QPushButton *from, const QPoint &way) const
+{
+    const QPoint start = from->mapTo(this, from->rect().center());
+    QPushButton *nearest = nullptr;
+    int best = 0;
+    for (QPushButton *bed : std::as_const(m_buttons)) {
+        if (bed == from || !bed->isVisible())
+            continue;
+        const QPoint apart = bed->mapTo(this, bed->rect().center()) - start;
+        const int along = apart.x() * way.x() + apart.y() * way.y();
+        if (along <= 0)
+            continue;
+        const int across = std::abs(apart.x() * way.y()) + std::abs(apart.y() * way.x());
+        const int distance = along + 2 * across;
+        if (!nearest || distance < best) {
+            nearest = bed;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 void BedMapWindow::mouseMoveEvent(QMouseEvent *event)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QFrame;
+class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -56,6 +57,8 @@ protected:
 
 private:
     void press(QPushButton *button, const QPoint &globalPosition);
+    bool bedKey(QPushButton *button, const QKeyEvent *key);
+    QPushButton *nearestBed(const QPushButton *from, const QPoint &way) const;
     void point(QPushButton *button);
     void cmdVisible_Click();
 

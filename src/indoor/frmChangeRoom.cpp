@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <kit/data_combo.h>
+#include <kit/date_box.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/save_checks.h>
 #include <kit/entry/window_placement.h>
@@ -65,7 +66,7 @@ frmChangeRoom::frmChangeRoom(const core::OpenFor &openFor, QWidget *parent)
     , fraRoomNo(ui::named(new QGroupBox, u"fraRoomNo"_s))
     , dbcboBed(ui::named(new kit::DataCombo, u"dbcboBed"_s))
     , dbcboToBed(ui::named(new kit::DataCombo, u"dbcboToBed"_s))
-    , dtpDate(ui::named(new QDateEdit, u"dtpDate"_s))
+    , dtpDate(ui::named(new kit::DateBox, u"dtpDate"_s))
     , mskTime(ui::named(new QLineEdit, u"mskTime"_s))
     , txtPatientCode(ui::named(new QLineEdit, u"txtPatientCode"_s))
     , fraPatient(ui::named(new QGroupBox(tr("Patient")), u"fraPatient"_s))

@@ -14,8 +14,12 @@
 #include <platform/ui/named.h>
 #include <reports/print_report.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
+#include <QFont>
+#include <QFormLayout>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +29,7 @@
 #include <kit/entry/choice_lists.h>
 #include <kit/entry/tab_order.h>
 #include <kit/entry/window_placement.h>
+#include <kit/frmGoto.h>
 #include <kit/save.h>
 #include <kit/window_opening.h>
 
@@ -33,8 +38,10 @@ using namespace platform;
 
 namespace indoor {
 
-frmIndoorPatient::frmIndoorPatient(const core::OpenFor &openFor, QWidget *parent)
-    : kit::DocumentWindow(admissionDescription(), parent)
+frmIndoorPatient::frmIndoorPatient(const core::OpenFor &openFor,
+                                   const AdmissionVariant &variant,
+                                   QWidget *parent)
+    : kit::DocumentWindow(admissionDescription(variant), parent)
     , txtYear(control<QLineEdit>(u"txtYear"_s))
     , txtRegNo(control<QLineEdit>(u"txtRegNo"_s))
     , txtIPDNo(control<QLineEdit>(u"txtIPDNo"_s))
@@ -48,11 +55,14 @@ frmIndoorPatient::frmIndoorPatient(const core::OpenFor &openFor, QWidget *parent
     , dbcboWard(control<kit::DataCombo>(u"dbcboWard"_s))
     , dbcboBed(control<kit::DataCombo>(u"dbcboBed"_s))
     , fraPreviousNext(ui::named(new QFrame, u"fraPreviousNext"_s))
+    , m_variant(variant)
 {
     setObjectName(u"frmIndoorPatient"_s);
+    core::setFormName(this, variant.formName);
     setWindowTitle(tr("Indoor Patient"));
     layOutWindow();
     connectEvents();
+    setUpVariant();
     Form_Load();
     applyOpening(openFor);
 }
@@ -82,6 +92,8 @@ void frmIndoorPatient::connectEvents()
     onCommand(u"cmdFinalBill"_s, [this] { cmdFinalBill_Click(); });
     onCommand(u"cmdViewFinalBill"_s,
               [this] { openForPatient(u"frmViewFinalBill"_s, txtCode->text()); });
+    if (commandButton(u"cmdGoto"_s))
+        onCommand(u"cmdGoto"_s, [this] { cmdGoto_Click(); });
     connect(dbcboWard, &kit::DataCombo::boundChanged, this, &frmIndoorPatient::dbcboWard_Change);
     onGotFocus(dtpAdmDate, [this] { dtpAdmDate_GotFocus(); });
     // With a registration number given, the IPD number is passed over.
@@ -89,20 +101,49 @@ void frmIndoorPatient::connectEvents()
         if (!txtRegNo->text().trimmed().isEmpty() && frame(u"fraDate"_s)->isEnabled())
             dtpAdmDate->setFocus();
     });
-    onLostFocus(cboAddress, [this] { cboAddress_Validate(); });
-    onLostFocus(cboDisease, [this] { takeKnownName(u"cboDisease"_s); });
+    if (cboAddress)
+        onLostFocus(cboAddress, [this] { cboAddress_Validate(); });
+    if (cboDisease)
+        onLostFocus(cboDisease, [this] { takeKnownName(u"cboDisease"_s); });
+}
+
+// What the window's row of the table of admission windows changes in the window as it loads.
+void frmIndoorPatient::setUpVariant()
+{
+    if (!m_variant.regNoShown)
+        frameLayout(u"fraYearlySlNo"_s)->setRowVisible(fieldRow(u"txtRegNo"_s), false);
+    setCondition(stay::directIndoor, m_variant.forOneStay);
+    if (!m_variant.brisvanePatient)
+        return;
+    // The salutation shows what a stay or a visit holds and is never chosen here; the staff who
+    // admitted and discharged are not shown.
+    control<QComboBox>(u"cboSalutation"_s)->setEnabled(false);
+    frame(u"fraAdmitted"_s)->hide();
+    frame(u"fraDischarged"_s)->hide();
+    const QString hindi = core::globals().gstrHindiFontName.trimmed();
+    if (hindi.isEmpty())
+        return;
+    for (const char16_t *name :
+         {u"txtName", u"txtFHName", u"txtAdd1", u"txtAdd2", u"txtAdd3", u"cboAddress"}) {
+        auto *box = control<QWidget>(QString::fromUtf16(name));
+        QFont font = box->font();
+        font.setFamily(hindi);
+        font.setPointSize(12);
+        box->setFont(font);
+    }
 }
 
 void frmIndoorPatient::Form_Load()
 {
     readRights();
     fillLists();
+    clearFields();
     ui::guard(u"Form_Load"_s, [this] {
         const auto cn = db::connection();
         const auto &globals = core::globals();
         txtYear->setText(globals.gstrCurrentYear);
         txtCode->setText(expectedPatientCode(cn));
-        proposeNumber(expectedIpdNo(cn, globals.gstrCurrentYear));
+        proposeNumber(expectedIpdNo(cn, globals.gstrCurrentYear, m_variant.numbers));
         dtpAdmDate->setDate(globals.gdtmToday);
         control<QLineEdit>(u"mskAdmTime"_s)->setText(clock::now().time().toString(u"HH:mm"_s));
         fillPicks();
@@ -116,12 +157,17 @@ void frmIndoorPatient::Form_Load()
 }
 
 // The openers' routes: the bed map's Admit (ward and bed fixed), its Discharge (the stay in the
-// bed, in discharge mode) and an outdoor desk's Admit (its visit and patient code).
+// bed, in discharge mode), an outdoor desk's Admit (its visit and patient code) and a patient
+// search's Show (the stay it found).
 void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
 {
     const auto &globals = core::globals();
+    if (m_variant.forOneStay) {
+        openStay(openFor);
+        return;
+    }
     if (openFor.mode == core::OpenMode::Discharge) {
-        setCondition(stay::directDischarge, true);
+        setCondition(stay::directIndoor, true);
         dbcboWard->setBoundText(openFor.ward);
         dbcboBed->setBoundText(openFor.bedCode);
         dtpAdmDate->setDate(globals.gdtmToday);
@@ -130,9 +176,11 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
         getStoredData();
         if (isLoaded())
             cmdDischarge_Click();
-        setCondition(stay::directDischarge, false);
+        setCondition(stay::directIndoor, false);
         return;
     }
+    if (!m_variant.regNoShown) // the direct-entry window opens as from the menu
+        return;
     if (openFor.mode == core::OpenMode::Outdoor) {
         txtRegNo->setText(openFor.documentNo);
         if (!openFor.year.isEmpty())
@@ -146,6 +194,15 @@ void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
         m_blnFindOnFocus = false;
         setFormMode(NewEntry);
         txtRegNo->setFocus();
+        return;
+    }
+    // A stay shown by its IPD number in its own year (a row of a patient search).
+    if (openFor.direct && !openFor.ipdNo.isEmpty() && openFor.bedCode.isEmpty()) {
+        txtRegNo->clear();
+        txtIPDNo->setText(openFor.ipdNo);
+        txtYear->setText(openFor.year);
+        getStoredData();
+        setFormMode(View);
         return;
     }
     if (openFor.direct && !openFor.bedCode.isEmpty()) {
@@ -164,6 +221,27 @@ void frmIndoorPatient::reopenFor(const core::OpenFor &openFor)
     applyOpening(openFor);
 }
 
+// The stay a patient search found, by the identity it found it by: the patient code and year
+// (else its IPD number in that year).
+void frmIndoorPatient::openStay(const core::OpenFor &openFor)
+{
+    if (openFor.patientCode.trimmed().isEmpty() && openFor.ipdNo.trimmed().isEmpty())
+        return;
+    txtYear->setText(openFor.year.trimmed().isEmpty() ? core::globals().gstrCurrentYear
+                                                      : openFor.year);
+    txtIPDNo->setText(openFor.ipdNo);
+    txtRegNo->clear();
+    dtpAdmDate->setDate(core::globals().gdtmToday);
+    m_blnFindOnFocus = false;
+    ui::guard(u"getStoredData"_s, [&] {
+        const auto cn = db::connection();
+        showStay(openFor.patientCode.trimmed().isEmpty()
+                     ? findAdmission(cn, {}, openFor.ipdNo, txtYear->text())
+                     : storedAdmission(cn, openFor.patientCode, txtYear->text()));
+    });
+    setFormMode(View);
+}
+
 bool frmIndoorPatient::modeRight(int mode) const
 {
     switch (mode) {
@@ -179,7 +257,7 @@ bool frmIndoorPatient::modeRight(int mode) const
 bool frmIndoorPatient::enterDocumentMode(int mode)
 {
     if (this->mode() != View || isLoaded())
-        cmdCancel_Click();
+        backToEmpty();
     if (mode == NewEntry) {
         setCondition(stay::newEntry, true);
         if (mayAdmit())
@@ -201,9 +279,9 @@ void frmIndoorPatient::EmptyScreen()
         clearFields();
         txtCode->setText(expectedPatientCode(cn));
         m_deskCode = false;
-        proposeNumber(expectedIpdNo(cn, core::globals().gstrCurrentYear));
+        proposeNumber(expectedIpdNo(cn, core::globals().gstrCurrentYear, m_variant.numbers));
         showDischargeDate(false);
-        if (!condition(stay::directAdmit)) {
+        if (!condition(stay::directAdmit) && !m_variant.emptyingKeepsBed) {
             dbcboWard->setBoundText(QString());
             dbcboBed->setBoundText(QString());
         }
@@ -217,7 +295,7 @@ void frmIndoorPatient::dbcboWard_Change()
         if (!dbcboWard->boundText().isEmpty()) {
             for (const auto &bed : admissionBeds(db::connection(),
                                                  dbcboWard->boundText(),
-                                                 condition(stay::directDischarge),
+                                                 condition(stay::directIndoor),
                                                  core::currentEdition().admissionBedsVisibleOnly,
                                                  m_strStoredBed))
                 beds.append({bed.code, bed.shortName});
@@ -229,6 +307,8 @@ void frmIndoorPatient::dbcboWard_Change()
 // A known place takes its known spelling; the box's text is the first address line.
 void frmIndoorPatient::cboAddress_Validate()
 {
+    if (!cboAddress)
+        return;
     kit::takeKnownEntry(cboAddress, false);
     control<QLineEdit>(u"txtAdd1"_s)->setText(cboAddress->currentText());
 }
@@ -243,7 +323,8 @@ void frmIndoorPatient::showAdmission(const Admission &a)
     control<QLineEdit>(u"txtAdmittedBy"_s)
         ->setText(nameOfCode(db::connection(), u"User"_s, a.admBy));
     m_strStoredBed = a.bed;
-    if (!condition(stay::directDischarge)) {
+    // The bed map's Discharge gave the ward and bed itself; a search's copy shows the stay's.
+    if (!condition(stay::directIndoor) || m_variant.forOneStay) {
         dbcboWard->setBoundText(wardOfRoom(db::connection(), a.room));
         dbcboWard_Change();
         dbcboBed->setBoundText(a.bed);
@@ -260,32 +341,43 @@ void frmIndoorPatient::showDischargeDate(bool discharged)
 
 void frmIndoorPatient::getStoredData()
 {
+    ui::guard(u"getStoredData"_s, [this] {
+        showStay(
+            findAdmission(db::connection(), txtRegNo->text(), txtIPDNo->text(), txtYear->text()));
+    });
+}
+
+// Shows the stay found, or, when none was, starts afresh keeping the typed registration number.
+void frmIndoorPatient::showStay(const std::optional<Admission> &found)
+{
     m_strStoredBed.clear();
     m_blnDischarged = false;
-    ui::guard(u"getStoredData"_s, [this] {
-        const auto found =
-            findAdmission(db::connection(), txtRegNo->text(), txtIPDNo->text(), txtYear->text());
-        if (!found) {
-            // An admission being typed keeps its typing; a browsing window starts afresh.
-            if (mode() == View) {
-                const QString typed = txtRegNo->text();
-                EmptyScreen();
-                txtRegNo->setText(typed);
-            }
-            setLoaded(std::nullopt);
-            return;
+    setCondition(stay::discharged, false);
+    if (!found) {
+        // An admission being typed keeps its typing; a browsing window starts afresh.
+        if (mode() == View) {
+            const QString typed = txtRegNo->text();
+            EmptyScreen();
+            txtRegNo->setText(typed);
         }
-        setLoaded(core::DocumentKey{found->code, found->ipdNo, found->year});
-        showAdmission(*found);
-    });
+        setLoaded(std::nullopt);
+        return;
+    }
+    setLoaded(core::DocumentKey{found->code, found->ipdNo, found->year});
+    showAdmission(*found);
     setCondition(stay::discharged, m_blnDischarged);
 }
 
 void frmIndoorPatient::getDataFromOutDoor()
 {
     ui::guard(u"getDataFromOutDoor"_s, [this] {
-        const auto found =
-            outdoorPatient(db::connection(), txtRegNo->text(), txtYear->text(), txtCode->text());
+        OutdoorPatient found;
+        if (m_variant.visitCopy == AdmissionVariant::VisitCopy::LatestOfRegistration)
+            found.visit =
+                latestVisitOfRegistration(db::connection(), txtRegNo->text(), txtYear->text());
+        else
+            found = outdoorPatient(
+                db::connection(), txtRegNo->text(), txtYear->text(), txtCode->text());
         if (found.visit) {
             patientFields().show(*this, *found.visit);
             txtYear->setText(found.visit->year);
@@ -311,7 +403,7 @@ bool frmIndoorPatient::mayDischarge() const
     return mayDo(core::OtherRight::Discharge, tr("You have no right to discharge patients."));
 }
 
-bool frmIndoorPatient::discharging() const
+bool frmIndoorPatient::readsDischarge() const
 {
     return mode() == dischargeMode || (mode() == Modify && m_blnDischarged);
 }
@@ -326,14 +418,15 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
         // An admission already being typed: the proposed IPD number names no stored stay.
     } else if (regNoTyped || !txtIPDNo->text().trimmed().isEmpty()) {
         getStoredData();
+        const bool copies = m_variant.visitCopy != AdmissionVariant::VisitCopy::None;
         if (isLoaded()) {
             setFormMode(View);
-            if (!condition(stay::directDischarge) && right(core::Right::Edit))
+            if (!condition(stay::directIndoor) && right(core::Right::Edit))
                 commandButton(u"cmdModify"_s)->setFocus();
-        } else if (!txtRegNo->text().trimmed().isEmpty()) {
+        } else if (copies && !txtRegNo->text().trimmed().isEmpty()) {
             getDataFromOutDoor();
             startAdmission();
-        } else if (core::currentEdition().lookUpAdmitsWithoutRegNo
+        } else if (m_variant.missAdmits || core::currentEdition().lookUpAdmitsWithoutRegNo
                    || core::globals().gblnAdmitPatientDirect) {
             startAdmission();
         } else {
@@ -343,13 +436,15 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
         setFormMode(NewEntry);
     }
     m_blnFindOnFocus = false;
-    kit::disableKeepingFocus(frame(u"fraDate"_s), this);
+    if (!m_variant.admissionDateOpen)
+        kit::disableKeepingFocus(frame(u"fraDate"_s), this);
 }
 
 bool frmIndoorPatient::blnSave()
 {
     cboAddress_Validate();
-    takeKnownName(u"cboDisease"_s);
+    if (cboDisease)
+        takeKnownName(u"cboDisease"_s);
     return requiredChecks().report();
 }
 
@@ -359,7 +454,7 @@ Admission frmIndoorPatient::onScreen() const
     stayFields().read(*this, a);
     if (const auto &loaded = loadedDocument())
         a.year = loaded->year;
-    if (discharging())
+    if (readsDischarge())
         dischargeFields().read(*this, a);
     return a;
 }
@@ -372,7 +467,8 @@ core::DocumentKey frmIndoorPatient::storedStay(const Admission &admission) const
 void frmIndoorPatient::writeDocument()
 {
     Admission admission = onScreen();
-    m_written = writeAdmission(admission, isLoaded(), m_strOldBed, m_deskCode, numberTyped());
+    m_written = writeAdmission(
+        admission, isLoaded(), m_strOldBed, m_deskCode, numberTyped(), stayWriting(m_variant));
     if (m_written == AdmitResult::Admitted) {
         txtCode->setText(admission.code);
         showDrawnNumber(admission.ipdNo,
@@ -382,9 +478,12 @@ void frmIndoorPatient::writeDocument()
 }
 
 // Writes the admission or the modification; false, with the reason told, when nothing was saved.
+// A discharged stay is rewritten alone: nothing follows it.
 bool frmIndoorPatient::SaveIndoor()
 {
-    if (!timeGiven(u"mskAdmTime"_s, tr("Enter the time of admission as HH:MM.")))
+    const bool dischargedStay = isLoaded() && m_blnDischarged;
+    if (!timeGiven(u"mskAdmTime"_s, tr("Enter the time of admission as HH:MM."))
+        || (dischargedStay && !dischargeAfterAdmission()))
         return false;
     if (!(isLoaded() ? mayDo(core::Right::Edit) : mayAdmit()))
         return false;
@@ -401,32 +500,59 @@ bool frmIndoorPatient::SaveIndoor()
     }
     if (m_written != AdmitResult::Admitted)
         return false;
-    afterAdmission(onScreen());
+    if (dischargedStay)
+        return true;
+    if (m_variant.printsTicketAfterAdmission) {
+        const auto *category = control<kit::DataCombo>(u"dbcboCategory"_s);
+        offerAdmissionTicket(onScreen(), category ? category->currentText() : QString());
+    } else {
+        afterAdmission(onScreen());
+    }
     return true;
+}
+
+// A discharge dated before the admission is refused (by the date alone while no discharge time
+// is given).
+bool frmIndoorPatient::dischargeAfterAdmission() const
+{
+    const Admission a = onScreen();
+    const bool timed = a.discTime.isValid() && a.admTime.isValid();
+    if (timed ? QDateTime(a.discDate, a.discTime) >= QDateTime(a.admDate, a.admTime)
+              : a.discDate >= a.admDate)
+        return true;
+    ui::messages().notify(
+        tr("The discharge cannot be dated before the admission on %1.")
+            .arg(timed ? QDateTime(a.admDate, a.admTime).toString(u"dd/MM/yyyy HH:mm"_s)
+                       : a.admDate.toString(u"dd/MM/yyyy"_s)));
+    dtpDiscDate->setFocus();
+    return false;
 }
 
 bool frmIndoorPatient::saveDischarge()
 {
     return blnSave() && mayDischarge()
            && timeGiven(u"mskDiscTime"_s, tr("Enter the time of discharge as HH:MM."))
-           && dischargeStay(onScreen(), this);
+           && dischargeAfterAdmission() && dischargeStay(onScreen(), m_variant, this);
 }
 
-// Back to an empty screen with the next numbers; a window opened by the bed map closes.
-void frmIndoorPatient::afterSaving()
+// Back to an empty screen with the next numbers; a window opened for one stay closes. After a
+// discharge the year box keeps the discharged stay's year.
+void frmIndoorPatient::afterSaving(bool discharge)
 {
+    const QString year = txtYear->text();
     setCondition(stay::newEntry, true);
     startAfresh();
-    txtYear->setText(core::globals().gstrCurrentYear);
+    txtYear->setText(discharge ? year : core::globals().gstrCurrentYear);
     txtYear->setFocus();
-    if (condition(stay::directAdmit) || condition(stay::directDischarge))
+    if (condition(stay::directAdmit) || condition(stay::directIndoor))
         kit::closeWindow(this);
 }
 
 void frmIndoorPatient::cmdSave_Click()
 {
-    if (discharging() ? saveDischarge() : blnSave() && SaveIndoor())
-        afterSaving();
+    const bool discharge = mode() == dischargeMode;
+    if (discharge ? saveDischarge() : blnSave() && SaveIndoor())
+        afterSaving(discharge);
 }
 
 void frmIndoorPatient::cmdModify_Click()
@@ -449,7 +575,7 @@ void frmIndoorPatient::cmdDischarge_Click()
     showDischargeDate(true);
     dtpDiscDate->setDate(core::globals().gdtmToday);
     mskDiscTime->setText(clock::now().time().toString(u"HH:mm"_s));
-    if (!condition(stay::directDischarge))
+    if (!condition(stay::directIndoor))
         dtpDiscDate->setFocus();
 }
 
@@ -462,14 +588,53 @@ void frmIndoorPatient::startAfresh()
     setFormMode(View);
 }
 
-void frmIndoorPatient::cmdCancel_Click()
+// The empty screen Cancel leaves, with the numbers open to be typed.
+void frmIndoorPatient::backToEmpty()
 {
     startAfresh();
     frame(u"fraYearlySlNo"_s)->setEnabled(true);
     frame(u"fraDate"_s)->setEnabled(true);
     txtRegNo->setFocus();
-    if (condition(stay::directAdmit) || condition(stay::directDischarge))
+}
+
+void frmIndoorPatient::cmdCancel_Click()
+{
+    backToEmpty();
+    if (condition(stay::directAdmit) || condition(stay::directIndoor))
         kit::closeWindow(this);
+}
+
+// Go to (R): the earliest stay of a registration number in the year box's year, shown whatever
+// the window was doing. A number without a stay there is told and changes nothing.
+void frmIndoorPatient::cmdGoto_Click()
+{
+    kit::frmGoto dialog(this);
+    dialog.exec();
+    const QString regNo = dialog.txtGoto->text().trimmed();
+    if (!dialog.chkOk->isChecked() || regNo.isEmpty()) {
+        ui::messages().information(tr("Invalid Reg No."));
+        return;
+    }
+    QString ipdNo;
+    if (!ui::guard(u"getLastRegNo"_s,
+                   [&] { ipdNo = firstIpdNoOfRegNo(db::connection(), regNo, txtYear->text()); }))
+        return;
+    if (ipdNo.isEmpty()) {
+        ui::messages().information(
+            tr("Reg. No. %1 has no admission in %2.").arg(regNo, txtYear->text()));
+        return;
+    }
+    if (!mayLeaveEntry())
+        return;
+    const QString year = txtYear->text();
+    if (mode() != View)
+        startAfresh();
+    txtYear->setText(year);
+    txtIPDNo->setText(ipdNo);
+    txtRegNo->clear();
+    getStoredData();
+    m_blnFindOnFocus = false;
+    setFormMode(View);
 }
 
 void frmIndoorPatient::browseTo(const QString &number, const QString &year)

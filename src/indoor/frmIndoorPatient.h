@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admission_layout.h"
 #include "admission_store.h"
 
 #include <core/data/document_key.h>
@@ -18,16 +19,19 @@ class DataCombo;
 
 namespace indoor {
 
-// The admission window: a new admission to a free bed, the browse of the stays of the year by
-// IPD number, the modification of a stored stay and its discharge. A new admission needs the add
-// right on facility T04, a modification the edit right, a discharge the Discharge right. The
-// patient code and IPD number shown are proposals; the save draws them.
+// The admission window: a new admission to a free bed, the browse of the stays by IPD number,
+// the modification of a stored stay and its discharge. A new admission needs the add right on
+// facility T04, a modification the edit right, a discharge the Discharge right. The patient
+// code and IPD number shown are proposals; the save draws them. One class serves every admission
+// window, each a row of the table of admission windows (AdmissionVariant).
 class frmIndoorPatient : public kit::DocumentWindow, public core::ReopensFor
 {
     Q_OBJECT
 
 public:
-    explicit frmIndoorPatient(const core::OpenFor &openFor = {}, QWidget *parent = nullptr);
+    explicit frmIndoorPatient(const core::OpenFor &openFor = {},
+                              const AdmissionVariant &variant = generalAdmission(),
+                              QWidget *parent = nullptr);
     ~frmIndoorPatient() override;
 
     void getStoredData();
@@ -48,26 +52,32 @@ private:
     void layOutWindow();
     void connectEvents();
     void Form_Load();
+    void setUpVariant();
     void applyOpening(const core::OpenFor &openFor);
+    void openStay(const core::OpenFor &openFor);
     void EmptyScreen();
     void getDataFromOutDoor();
     void dbcboWard_Change();
     void cboAddress_Validate();
     bool SaveIndoor();
     bool saveDischarge();
-    void afterSaving();
+    void afterSaving(bool discharge);
     void startAfresh();
+    void backToEmpty();
+    void cmdGoto_Click();
     void cmdModify_Click();
     void cmdCancel_Click();
     void cmdSave_Click();
     void cmdFinalBill_Click();
     void showAdmission(const Admission &admission);
+    void showStay(const std::optional<Admission> &found);
     void showDischargeDate(bool discharged);
     Admission onScreen() const;
     bool mayAdmit() const;
     bool mayDischarge() const;
-    // Saving writes a discharge: discharging, or modifying a discharged stay.
-    bool discharging() const;
+    // The screen holds a discharge to write: discharging, or modifying a discharged stay.
+    bool readsDischarge() const;
+    bool dischargeAfterAdmission() const;
     // The stored stay shown: the patient code, IPD number and year it was loaded with.
     core::DocumentKey storedStay(const Admission &admission) const;
 
@@ -78,13 +88,14 @@ private:
     QLineEdit *txtDiscDate;
     QDateEdit *dtpDiscDate;
     QLineEdit *mskDiscTime;
-    QComboBox *cboAddress;
-    QComboBox *cboDisease;
+    QComboBox *cboAddress; // none in a window whose first address line is a plain box
+    QComboBox *cboDisease; // none in a window without the disease
     QLineEdit *txtCode;
     kit::DataCombo *dbcboWard;
     kit::DataCombo *dbcboBed;
     QWidget *fraPreviousNext;
 
+    const AdmissionVariant m_variant;
     bool m_blnFindOnFocus = true; // entering the admission date looks the numbers up
     QString m_strOldBed;          // the bed of the stay as the modification began
     QString m_strStoredBed;       // the bed of the stay shown, offered beside the free ones

@@ -69,17 +69,23 @@ bool DischargeSettlement::accountSettled(bool owing)
         return false;
     if (!unsettled(*owed))
         return true;
+    const auto refusal = [owing](Money balance) {
+        return owing ? tr("The patient still owes %1. Take it before the discharge.")
+                           .arg(balance.toString())
+                     : tr("%1 was received beyond the bill. Refund it before the discharge.")
+                           .arg((-balance).toString());
+    };
     const Money amount = owing ? *owed : -*owed;
     const bool opened = owing ? openFor(u"frmMIndoorReceipt"_s, core::OpenMode::Receipt, amount)
                               : openFor(u"frmMRefund"_s, core::OpenMode::Plain, amount);
     if (!opened) {
-        tell(owing ? tr("The patient still owes %1. Take it before the discharge.")
-                         .arg(amount.toString())
-                   : tr("%1 was received beyond the bill. Refund it before the discharge.")
-                         .arg(amount.toString()));
+        tell(refusal(*owed));
         return false;
     }
+    // The window closed without settling all (cancelled, or less taken): the discharge says why.
     const auto after = balance();
+    if (after && unsettled(*after))
+        tell(refusal(*after));
     return after && !unsettled(*after);
 }
 
@@ -113,12 +119,19 @@ bool DischargeSettlement::blnFullMedicineReceipt()
                  .arg(due.toString()));
         return false;
     }
+    const auto refusal = [&due] {
+        return tr("The patient still owes %1 for medicines. Take it before the discharge.")
+            .arg(due.toString());
+    };
     if (!openFor(u"frmMMedicineRecieve"_s, {}, due)) {
-        tell(tr("The patient still owes %1 for medicines. Take it before the discharge.")
-                 .arg(due.toString()));
+        tell(refusal());
         return false;
     }
-    return read() && !due.isPositive();
+    if (!read())
+        return false;
+    if (due.isPositive())
+        tell(refusal());
+    return !due.isPositive();
 }
 
 // A refusal is told once, however often its check runs.
@@ -130,8 +143,14 @@ void DischargeSettlement::tell(const QString &refusal)
     ui::messages().notify(refusal);
 }
 
-bool DischargeSettlement::settle(bool dueBooked)
+bool DischargeSettlement::settle(bool dueBooked, Order order)
 {
+    if (order == Order::BillMedicineExcess) {
+        const bool bill = blnFullBillReceipt();
+        const bool medicine = blnFullMedicineReceipt();
+        const bool refund = blnFullExtraAmountRefund();
+        return bill && medicine && refund;
+    }
     const bool medicine = blnFullMedicineReceipt();
     if (dueBooked && medicine)
         return true;

@@ -34,9 +34,13 @@ public:
     // cannot be worked out.
     std::optional<core::Money> balance();
 
+    // The order of the checks: the medicine dues first (and alone once the balance was left as a
+    // due), or the bill, the medicine dues and the excess, all three always.
+    enum class Order { MedicineFirst, BillMedicineExcess };
+
     // The checks in their order, once the user may have left the balance as a due; true when
     // the discharge may go on.
-    bool settle(bool dueBooked);
+    bool settle(bool dueBooked, Order order = Order::MedicineFirst);
 
     bool blnFullBillReceipt();
     bool blnFullExtraAmountRefund();

@@ -57,4 +57,14 @@ Money netReceipts(const QSqlDatabase &db, const QString &patientCode)
     return receipts - sum(db, u"Amount"_s, u"IndoorRefund"_s, patientCode);
 }
 
+Money doctorVisitCharges(const QSqlDatabase &db, const QString &patientCode)
+{
+    auto row = db::run(db,
+                       u"SELECT "_s + core::moneySum(u"d.Amount"_s)
+                           + u" FROM IndoorBillDetail d JOIN IndoorBill b ON b.BillNo = d.BillNo"
+                             u" AND b.Year = d.Year WHERE b.PatientCode = ? AND d.TypeCode = 3"_s,
+                       {patientCode});
+    return row.next() ? core::summedMoney(row, 0) : Money();
+}
+
 } // namespace indoor

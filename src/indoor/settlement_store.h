@@ -26,4 +26,8 @@ core::Money medicineBalance(const QSqlDatabase &db, const QString &patientCode);
 // Receipts (amounts above 0; discounts not counted) less refunds: the base of the incentive.
 core::Money netReceipts(const QSqlDatabase &db, const QString &patientCode);
 
+// The doctor's-visit lines (type 3) of the patient's bills, each bill's lines found by its number
+// and year.
+core::Money doctorVisitCharges(const QSqlDatabase &db, const QString &patientCode);
+
 } // namespace indoor

@@ -77,6 +77,9 @@ Table stayTable()
                 {u"Code"_s, {u"Code"_s}, true},
                 {u"CodeVal"_s, {u"VAL(Code)"_s}},
                 {u"IpdNoYear"_s, {u"Year"_s, u"VAL(IPDNo)"_s}, true},
+                // the look-up of a typed number, and the numbers that run on over every year
+                {u"IpdNo"_s, {u"IPDNo"_s, u"Year"_s}},
+                {u"IpdNoVal"_s, {u"VAL(IPDNo)"_s}},
                 {u"RegNo"_s, {u"RegNo"_s, u"Year"_s}},
                 {u"AdmDate"_s, {u"DateAdmYear||DateAdmMonth||DateAdmDate"_s}},
                 {u"DiscDate"_s, {u"DateDiscYear||DateDiscMonth||DateDiscDate"_s}},

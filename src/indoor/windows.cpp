@@ -19,6 +19,7 @@
 #include "side/frmScannedDocument.h"
 
 #include <core/registry/bed_layouts.h>
+#include <core/registry/editions.h>
 #include <core/registry/windows.h>
 
 using namespace Qt::StringLiterals;
@@ -69,13 +70,6 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmMMedicineRecieve"_s, medicine(MedicineBook::Receipt, true), u"T09"_s)
         .modal()
         .readyWhen(&frmMedicineDue::mayTakeEntry);
-    // Known by name and facility code; their windows are not part of the program yet.
-    const std::pair<const char16_t *, const char16_t *> planned[] = {
-        {u"frmIndoorPatientBrisvane", u"T04"},
-        {u"frmCommScreen", u"T15"},
-    };
-    for (const auto &[form, code] : planned)
-        registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
     // Receipts and discounts: from the menu, and for one patient by the windows that take his
     // money. The kind they are opened for decides the code (T07 or T08) that governs them.
     const auto receipt = [](ReceiptWindow window) {
@@ -119,7 +113,19 @@ void registerWindows(WindowRegistry &registry)
             .ownPosition();
     }
     registry.add(u"frmIndoorPatient"_s, factory<frmIndoorPatient>(), u"T04"_s).single();
-    registry.planned(u"frmIndoorPatientDirect"_s, u"T04"_s).single();
+    // The other admission windows, rows of the table of admission windows: the direct-entry
+    // window of editions 5 and 7 (the open one brought forward where the edition says so), the
+    // modal copy a patient search opens for the stay it found, and the edition-12 window, a new
+    // one each time.
+    const auto admission = [](const AdmissionVariant &variant) {
+        return [&variant](const OpenFor &openFor) -> QWidget * {
+            return new frmIndoorPatient(openFor, variant);
+        };
+    };
+    registry.add(u"frmIndoorPatientDirect"_s, admission(directAdmission()), u"T04"_s)
+        .singleWhen([] { return currentEdition().reusesOpenAdmission; });
+    registry.add(u"frmMIndoorPatient"_s, admission(searchAdmission()), u"T04"_s).modal();
+    registry.add(u"frmIndoorPatientBrisvane"_s, admission(brisvaneAdmission()), u"T04"_s);
     // Opened from the menu, or by the bed map for the patient in a bed (a new window each time).
     registry.add(u"frmIndoorBill"_s, factory<frmIndoorBill>(), u"T05"_s).single();
     // The indoor bill's variants: the bill without admission (a new window at each use of its

@@ -1,6 +1,7 @@
 #include "DocumentWindow.h"
 
 #include "data_combo.h"
+#include "date_box.h"
 #include "save.h"
 
 #include <core/data/lookups.h>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTime>
 
 #include <kit/document/field_values.h>
@@ -73,6 +75,16 @@ HeaderField textField(const QString &name, const QString &caption, int maxLength
     field.name = name;
     field.caption = caption;
     field.rules.maxLength = maxLength;
+    return field;
+}
+
+HeaderField dateField(const QString &name, const QString &caption)
+{
+    HeaderField field;
+    field.name = name;
+    field.kind = HeaderField::Kind::Date;
+    field.caption = caption;
+    field.onClear = HeaderField::OnClear::Keep;
     return field;
 }
 
@@ -250,6 +262,16 @@ void DocumentWindow::buildCommands()
     }
 }
 
+void DocumentWindow::placeArrowsAfter(const QString &field, const QList<QPushButton *> &arrows)
+{
+    auto *row = qobject_cast<QHBoxLayout *>(fieldRow(field)->layout());
+    int at = row->indexOf(findChild<QWidget *>(field)) + 1;
+    for (QPushButton *arrow : arrows) {
+        row->insertWidget(at++, arrow);
+        arrow->setFixedWidth(arrow->fontMetrics().horizontalAdvance(u"MM"_s) + 12);
+    }
+}
+
 void DocumentWindow::gatherBrowsing(QWidget *frame)
 {
     auto *browsing = new QHBoxLayout(frame);
@@ -311,8 +333,12 @@ void DocumentWindow::clearFields()
             } else if (auto *box = qobject_cast<QLineEdit *>(control)) {
                 if (field.kind == Kind::Time && field.onClear == OnClear::Now)
                     box->setText(clock::now().time().toString(u"HH:mm"_s));
+                else if (field.onClear == OnClear::Text)
+                    box->setText(field.clearText);
                 else
                     box->clear();
+            } else if (field.kind == Kind::Option) {
+                setFieldValue(control, field.onClear == OnClear::FirstEntry);
             }
         }
     }
@@ -407,7 +433,7 @@ void DocumentWindow::browse(const QString &which)
 {
     if (!m_browse.first || !mayLeaveEntry())
         return;
-    const QString year = browseYear();
+    const QString year = m_browse.year ? m_browse.year() : browseYear();
     const QString typed = m_numberBox ? m_numberBox->text().trimmed() : QString();
     const double from = core::Val(typed);
     const bool previous = which == u"cmdPrevious";
@@ -561,11 +587,12 @@ QWidget *DocumentWindow::makeControl(const HeaderField &field)
         return box;
     }
     case HeaderField::Kind::Date: {
-        auto *date = new QDateEdit;
+        auto *date = new DateBox;
         date->setCalendarPopup(true);
-        date->setDisplayFormat(u"dd/MM/yyyy"_s);
         return date;
     }
+    case HeaderField::Kind::Option:
+        return new QRadioButton(field.caption);
     case HeaderField::Kind::Time: {
         auto *time = new QLineEdit;
         time->setInputMask(u"99:99;_"_s);
@@ -601,18 +628,20 @@ void DocumentWindow::buildFrame(const HeaderFrame &frame)
             control->hide();
             continue;
         }
+        // An option carries its caption itself.
+        const QString caption = field.kind == HeaderField::Kind::Option ? QString() : field.caption;
         if (!field.sameRow || !row) {
             endRow();
             auto *rowWidget = new QWidget;
             row = new QHBoxLayout(rowWidget);
             row->setContentsMargins(0, 0, 0, 0);
             rowStretches = false;
-            auto *label = new QLabel(field.caption);
+            auto *label = new QLabel(caption);
             if (!field.labelName.isEmpty())
                 label->setObjectName(field.labelName);
             layout->addRow(label, rowWidget);
-        } else if (!field.caption.isEmpty()) {
-            auto *label = new QLabel(field.caption);
+        } else if (!caption.isEmpty()) {
+            auto *label = new QLabel(caption);
             if (!field.labelName.isEmpty())
                 label->setObjectName(field.labelName);
             row->addWidget(label);
@@ -623,7 +652,8 @@ void DocumentWindow::buildFrame(const HeaderFrame &frame)
             && characters > 0 && characters <= shortField;
         if (isShort)
             sizeShortBox(control, characters);
-        const bool stretches = !isShort && field.kind != HeaderField::Kind::List;
+        const bool stretches = !isShort && field.kind != HeaderField::Kind::List
+                               && field.kind != HeaderField::Kind::Option;
         rowStretches = rowStretches || stretches;
         row->addWidget(control, stretches ? 1 : 0);
         if (!field.after.isEmpty())
@@ -807,6 +837,9 @@ bool DocumentWindow::focusLeft(QWidget *field)
 {
     if (field != m_focused || m_checking)
         return false;
+    if (auto *date = qobject_cast<DateBox *>(field); date && date->holdsImpossibleDate())
+        return true; // the box tells and keeps the focus; its handlers wait for a date
+
     const QWidget *next = QApplication::focusWidget();
     const bool unchecked = next && m_description.leaveUnchecked.contains(next->objectName());
     const FieldEvents handlers = m_events.value(field);
@@ -872,6 +905,17 @@ bool DocumentWindow::saveDocument()
     if (!modeRight(m_mode) || (!isLoaded() && !right(core::Right::Add))) {
         ui::messages().information(tr("You have no right to save here."));
         return false;
+    }
+    const auto dates = findChildren<DateBox *>();
+    for (DateBox *date : dates) {
+        if (date->isVisible() && !date->checkDate()) // a date that does not exist is never saved
+            return false;
+    }
+    // A name being typed into a picked field is settled as leaving it would (a button pressed by
+    // its shortcut takes no focus).
+    for (MasterPicker *pick : std::as_const(m_picks)) {
+        if (!pick->leave())
+            return false;
     }
     if (!blnSave())
         return false;

@@ -50,13 +50,16 @@ struct HeaderField
         Time,         // a time box "HH:MM" with "_" for a missing digit
         Hidden,       // a text box the window fills and the user never sees
         DataList,     // a list of a table's rows whose value is the chosen row's code
+        Option,       // an option button captioned with the caption; a row's options exclude
+                      // each other
     };
     // What clearing the window puts in the field.
     enum class OnClear {
-        Empty,      // no text; a list without typing chooses no entry; a date stays
+        Empty,      // no text; a list without typing chooses no entry; a date stays; no option
         Now,        // today's date, the time now
-        FirstEntry, // a list's first entry
+        FirstEntry, // a list's first entry; an option chosen
         Keep,       // the window sets it itself
+        Text,       // a text box's clearText
     };
     QString name;
     Kind kind = Kind::Text;
@@ -66,9 +69,12 @@ struct HeaderField
     bool sameRow = false; // stands to the right of the field before it
     QString after;        // a word after the control ("Rs.")
     OnClear onClear = OnClear::Empty;
+    QString clearText; // OnClear::Text
 };
 
 HeaderField textField(const QString &name, const QString &caption, int maxLength);
+// A date box kept as it is when the window is emptied (the window sets its date).
+HeaderField dateField(const QString &name, const QString &caption);
 HeaderField hiddenField(const QString &name);
 
 // An amount of a payment frame: its box, its caption and the sign that stands after the caption
@@ -190,6 +196,8 @@ struct DocumentBrowse
     bool previousBeforeFirstShowsFirst = false;
     // Previous and Next do nothing while the number box reads below 1 (Previous: 1 or below).
     bool stepsNeedANumber = false;
+    // The financial year the documents are browsed in (a box of the window); none: browseYear().
+    std::function<QString()> year;
 };
 
 // Where a frame stands in the window's grid of frames (rows and columns it spans).
@@ -331,6 +339,8 @@ protected:
     }
     // The row widget a field stands in (its label is the row's label).
     QWidget *fieldRow(const QString &name) const { return m_rows.value(name); }
+    // Puts narrow buttons (the arrows "<", ">") right after a field, in its row.
+    void placeArrowsAfter(const QString &field, const QList<QPushButton *> &arrows);
     QPushButton *button(const QString &caption, const QString &name);
     // The buttons of the command bar, made from the description; the bar lays them out.
     QPushButton *commandButton(const QString &name) const { return m_commands.value(name); }
@@ -361,6 +371,9 @@ protected:
     // documents of browseYear() by the number in the number box; browseTo shows the one found
     // (an empty number when there is none). Unsaved typing is asked about first.
     void setBrowse(const DocumentBrowse &browse);
+    // One browsing step (cmdFirst, cmdPrevious, cmdNext, cmdLast), for a window whose own
+    // buttons step.
+    void browse(const QString &which);
     virtual void browseTo(const QString &number, const QString &year)
     {
         Q_UNUSED(number)
@@ -435,7 +448,6 @@ private:
 
     void buildFrame(const HeaderFrame &frame);
     void buildCommands();
-    void browse(const QString &which);
     void hideRefusedCommands();
     QWidget *makeControl(const HeaderField &field);
     void takeStep(const ModeStep &step);

@@ -136,6 +136,15 @@ MasterForm::MasterForm(const MasterDescription &description, QWidget *parent)
     names->addWidget(msgName);
     for (const auto &field : m_description.fields)
         buildField(field);
+    if (m_description.options) {
+        const MasterOptions &options = *m_description.options;
+        m_options = new kit::OptionChoice(options, this);
+        m_options->chooseForAdd(); // what an empty list shows
+        if (options.row < 0 || options.row >= m_detailLayout->rowCount())
+            m_detailLayout->addRow(options.caption, m_options->row());
+        else
+            m_detailLayout->insertRow(options.row, options.caption, m_options->row());
+    }
 
     auto *commands = new QHBoxLayout;
     for (auto *command : {cmdAdd, cmdModify, cmdDelete, cmdSave, cmdCancel})
@@ -175,7 +184,7 @@ QWidget *MasterForm::navigationBar()
             connect(command, &QPushButton::clicked, this, [this, move] {
                 ui::guard(u"cmdMove_Click"_s, [&] {
                     (m_primary->*move)();
-                    rowShown();
+                    showRow();
                 });
             });
             return command;
@@ -433,6 +442,18 @@ void MasterForm::moveListTo(const QString &text)
     msgName_RowColChange();
 }
 
+bool MasterForm::moveListToCode(const QString &code)
+{
+    for (int row = 0; row < msgName->Rows(); ++row) {
+        if (msgName->TextMatrix(row, codeColumn) == code) {
+            msgName->setRow(row);
+            msgName_RowColChange();
+            return true;
+        }
+    }
+    return false;
+}
+
 void MasterForm::startNewRow()
 {
     m_primary->AddNew();
@@ -458,16 +479,17 @@ void MasterForm::fillForAdd(const MasterField &field)
 {
     if (field.index == 0)
         return;
-    if (QCheckBox *check = chkField(field.index)) {
+    if (field.kind == MasterField::Kind::Check) {
+        QCheckBox *check = chkField(field.index);
         if (field.column.compare(u"Tag"_s, Qt::CaseInsensitive) == 0)
             check->setChecked(false);
         else if (field.onAdd != MasterField::OnAdd::Keep)
             check->setChecked(field.onAdd == MasterField::OnAdd::Tick);
         return;
     }
-    if (QPlainTextEdit *memo = memoBox(field.index)) {
+    if (field.kind == MasterField::Kind::Memo) {
         if (field.onAdd != MasterField::OnAdd::Keep)
-            memo->clear();
+            memoBox(field.index)->clear();
         return;
     }
     QLineEdit *box = txtField(field.index);
@@ -492,12 +514,14 @@ void MasterForm::cmdAdd_Click()
         txtField(0)->setText(code);
         for (const auto &field : m_description.fields)
             fillForAdd(field);
+        if (m_options)
+            m_options->chooseForAdd();
         newRow();
         m_blnAdding = true;
         setForm(Add, true);
         if (lblStatus && m_description.navigationBarTellsAdding)
             lblStatus->setText(tr("Add record"));
-        txtField(1)->setFocus();
+        entryStart()->setFocus();
     });
 }
 
@@ -508,7 +532,12 @@ void MasterForm::cmdModify_Click()
     m_remembered = listText();
     setForm(Modify, true);
     if (isVisible())
-        txtField(1)->setFocus();
+        entryStart()->setFocus();
+}
+
+QWidget *MasterForm::entryStart() const
+{
+    return txtField(1);
 }
 
 void MasterForm::cmdDelete_Click()
@@ -540,7 +569,8 @@ bool MasterForm::blnSave()
             if (!box)
                 continue;
             const QString text = fieldText(field.index);
-            if (!field.requiredMessage.isEmpty() && text.isEmpty())
+            const bool blank = field.requiredTrimmed ? text.trimmed().isEmpty() : text.isEmpty();
+            if (!field.requiredMessage.isEmpty() && blank)
                 findings.fail(field.requiredMessage, box);
             if (!field.nonZeroMessage.isEmpty() && core::Val(text) == 0.0)
                 findings.fail(field.nonZeroMessage, box);
@@ -613,6 +643,7 @@ void MasterForm::cmdSave_Click()
     if (!saveWith(
             {},
             [this] {
+                writeOptions();
                 beforeWrite();
                 writeRow();
             },
@@ -625,6 +656,7 @@ void MasterForm::cmdSave_Click()
         moveListTo(m_remembered);
         txtFind->setFocus();
     });
+    editEnded(true);
 }
 
 void MasterForm::cmdCancel_Click()
@@ -634,6 +666,7 @@ void MasterForm::cmdCancel_Click()
     setForm(View, false);
     ui::guard(u"cmdCancel_Click"_s, [this] { moveListTo(m_remembered); });
     txtFind->setFocus();
+    editEnded(false);
 }
 
 void MasterForm::cmdClose_Click()
@@ -648,8 +681,29 @@ void MasterForm::msgName_RowColChange()
     ui::guard(u"msgName_RowColChange"_s, [this] {
         m_primary->FindName(listCode());
         kit::msgRowColChange(msgName);
-        rowShown();
+        showRow();
     });
+}
+
+void MasterForm::showRow()
+{
+    if (m_options) {
+        QList<bool> flags;
+        for (const MasterOption &option : m_description.options->options)
+            flags << chkField(option.flag)->isChecked();
+        m_options->show(flags);
+    }
+    rowShown();
+}
+
+void MasterForm::writeOptions()
+{
+    if (!m_options)
+        return;
+    const QList<bool> flags = m_options->flags();
+    const QList<MasterOption> &options = m_description.options->options;
+    for (qsizetype i = 0; i < options.size(); ++i)
+        chkField(options.at(i).flag)->setChecked(flags.at(i));
 }
 
 bool MasterForm::txtFind_KeyPress(int keyAscii)

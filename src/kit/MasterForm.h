@@ -1,5 +1,6 @@
 #pragma once
 
+#include "master_options.h"
 #include "window_modes.h"
 
 #include <platform/db/condition.h>
@@ -71,8 +72,9 @@ struct MasterField
     bool readOnly = false;         // shown, filled by the window, never typed over nor cut
     QString refused;               // characters that cannot be typed
     OnAdd onAdd = OnAdd::Clear;
-    QString requiredMessage; // blnSave: the box may not be blank (no character at all)
-    QString nonZeroMessage;  // blnSave: the box's number may not be zero
+    QString requiredMessage;      // blnSave: the box may not be blank (no character at all)
+    bool requiredTrimmed = false; // ... nor hold blanks alone
+    QString nonZeroMessage;       // blnSave: the box's number may not be zero
     // blnSave, after the blank and zero rules of every box: no other row bears the box's text.
     std::optional<UniqueNameRule> unique;
 };
@@ -120,6 +122,8 @@ struct MasterDescription
     bool arrowsStopAfterAdd = false;
     // What blnSave says of an empty name; empty: "Name cannot be blank".
     QString blankNameMessage;
+    // Options choosing one of the row's yes/no columns (hidden check fields of the description).
+    std::optional<MasterOptions> options;
 };
 
 // The master window of the common design: a name list with a type-ahead find box beside the
@@ -166,9 +170,12 @@ protected:
     virtual void writeRow();
     virtual void cancelRow();
     virtual void deleteRow(const QString &code);
-    virtual void newRow() {}                  // Add filled in the common values
-    virtual void rowShown() {}                // the detail stands on another row
-    virtual void beforeWrite() {}             // Save passed blnSave, the row is written next
+    virtual void newRow() {}      // Add filled in the common values
+    virtual void rowShown() {}    // the detail stands on another row
+    virtual void beforeWrite() {} // Save passed blnSave, the row is written next
+    virtual void editEnded(bool saved) { Q_UNUSED(saved) } // a Save or a Cancel ended an edit
+    // The control Add and Modify put the focus in: the name box unless a master says otherwise.
+    virtual QWidget *entryStart() const;
     virtual void checkOwnRules(Findings &) {} // rules after those of the description
     // Whether a row other than the one coded ownCode (none when empty) bears the value in the
     // field's column; by default any row of the table, letter case ignored.
@@ -188,6 +195,11 @@ protected:
     QString listCode() const;
     QString listText() const;
     void moveListTo(const QString &text);
+    // Makes the list's row of the code current (the detail follows); false when none has it.
+    bool moveListToCode(const QString &code);
+    QFrame *nameFrame() const { return fraName; }
+    QFrame *detailFrame() const { return fraDetail; }
+    kit::OptionChoice *optionChoice() const { return m_options; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -201,6 +213,8 @@ private:
     void buildField(const MasterField &field);
     void fillForAdd(const MasterField &field);
     void checkName(Findings &findings);
+    void showRow();
+    void writeOptions();
     void checkUnique(const MasterField &field, const UniqueNameRule &rule, Findings &findings);
     QWidget *navigationBar();
     void showPosition();
@@ -240,6 +254,7 @@ private:
     QMap<int, QPlainTextEdit *> m_memoFields;
     kit::MasterSource *m_primary = nullptr;
     kit::MasterSource *m_list = nullptr;
+    kit::OptionChoice *m_options = nullptr;
     QPushButton *m_escapeButton = nullptr;
     int m_mode = 0;
     QString m_remembered;

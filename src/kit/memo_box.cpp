@@ -31,6 +31,10 @@ void MemoBox::keyPressEvent(QKeyEvent *event)
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
+    if (printable && m_refused.contains(typed.at(0))) {
+        event->accept();
+        return;
+    }
     const QString text = admissible(newLine ? QStringLiteral("\n") : typed);
     if (!text.isEmpty())
         insertPlainText(text);

@@ -5,9 +5,9 @@
 namespace kit {
 
 // A text box of several lines for a master's long texts: at most a number of characters (0: no
-// limit), typed or pasted; letters become capitals unless the box keeps them as typed. Tab moves
-// on to the next control, Enter starts a new line, and the box selects its whole text when it
-// gains the focus.
+// limit), typed or pasted; letters become capitals unless the box keeps them as typed; characters
+// the box refuses are dropped as they are typed (pasted text keeps them). Tab moves on to the next
+// control, Enter starts a new line, and the box selects its whole text when it gains the focus.
 class MemoBox final : public QPlainTextEdit
 {
     Q_OBJECT
@@ -18,6 +18,7 @@ public:
     void setMaxLength(int limit) { m_limit = limit; }
     int maxLength() const { return m_limit; }
     void setUpperCase(bool upper) { m_upperCase = upper; }
+    void setRefusedTyping(const QString &characters) { m_refused = characters; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -30,6 +31,7 @@ private:
 
     int m_limit = 0;
     bool m_upperCase = true;
+    QString m_refused;
 };
 
 } // namespace kit

@@ -4,6 +4,7 @@
 #include <QValidator>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace kit {
@@ -45,5 +46,10 @@ private:
     int m_limit;
     std::optional<double> m_maximum;
 };
+
+// A digit or point the box's validator drops (the amount would go beyond its maximum) is told
+// with the text given, so that a typed amount is never cut short unseen; the box keeps the
+// focus and what it held.
+void tellRefusedDigits(QLineEdit *box, const std::function<QString()> &refusal);
 
 } // namespace kit

@@ -14,10 +14,9 @@ const QDate noDate(1752, 9, 14);
 } // namespace
 
 OptionalDateBox::OptionalDateBox(QWidget *parent)
-    : QDateEdit(parent)
+    : DateBox(parent)
 {
     setCalendarPopup(true);
-    setDisplayFormat(u"dd/MM/yyyy"_s);
     setMinimumDate(noDate);
     setSpecialValueText(u" "_s);
 }
@@ -39,7 +38,7 @@ void OptionalDateBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QDateEdit::keyPressEvent(event);
+    DateBox::keyPressEvent(event);
 }
 
 } // namespace kit
@@ -50,7 +49,7 @@ bool OptionalDateBox::focusNextPrevChild(bool next)
 {
     if (!value().isValid())
         return QWidget::focusNextPrevChild(next);
-    return QDateEdit::focusNextPrevChild(next);
+    return DateBox::focusNextPrevChild(next);
 }
 
 } // namespace kit

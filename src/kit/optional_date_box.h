@@ -1,13 +1,14 @@
 #pragma once
 
+#include "date_box.h"
+
 #include <QDate>
-#include <QDateEdit>
 
 namespace kit {
 
 // A date box that may hold no date at all: it then shows nothing. Delete empties it; picking
 // or typing a date fills it again.
-class OptionalDateBox final : public QDateEdit
+class OptionalDateBox final : public DateBox
 {
     Q_OBJECT
 

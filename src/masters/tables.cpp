@@ -91,7 +91,9 @@ QList<Table> commonMasters()
              yesNo(u"DrVisit"_s),
              yesNo(u"OperProcedure"_s),
          } + tagAndUser(),
-         {u"Code"_s}},
+         {u"Code"_s},
+         // A use meets its equipment whatever the letter case of the code.
+         {{u"CodeAnyCase"_s, {u"UPPER(Code)"_s}}}},
         {u"Category"_s,
          {text(u"Code"_s, 10), text(u"Name"_s, 50), yesNo(u"Tag"_s)},
          {u"Code"_s},

@@ -24,7 +24,10 @@
 #include <masters/medicine/frmMedicineTiming.h>
 #include <masters/medicine/frmMedicineType.h>
 #include <masters/medicine/frmMedicineWhenToTake.h>
+#include <masters/people/frmAddress.h>
 #include <masters/people/frmCategory.h>
+#include <masters/people/frmClient.h>
+#include <masters/people/frmClientModal.h>
 #include <masters/people/frmDoctor.h>
 #include <masters/people/frmEquipment.h>
 #include <masters/people/frmOrganisation.h>
@@ -69,10 +72,10 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmExaminationSubMaster"_s, factory<frmExaminationSubMaster>());
     registry.add(u"frmExaminationActual"_s, factory<frmExaminationActual>());
     registry.add(u"frmExaminationFromWhen"_s, factory<frmExaminationFromWhen>());
-    // Known by name; their windows are not part of the program yet.
-    for (const auto form : {u"frmAddress", u"frmClient"})
-        registry.planned(QString::fromUtf16(form));
-    registry.planned(u"frmClientModal"_s).ownPosition();
+    // The clients (the registrations in the direct-entry edition) and the address book.
+    registry.add(u"frmClient"_s, factory<frmClient>());
+    registry.add(u"frmAddress"_s, factory<frmAddress>());
+    registry.add(u"frmClientModal"_s, factory<frmClientModal>()).ownPosition();
     // The generic code-and-name master; the Master menu opens it on the insurance companies.
     registry
         .add(u"frmMaster"_s,

@@ -8,6 +8,8 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 
+#include <QKeyEvent>
+
 #include <kit/lines/entry_grid.h>
 #include <kit/lines/offers.h>
 #include <kit/lines/pick_and_place.h>
@@ -68,6 +70,23 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     m_engine = new kit::PickAndPlace(
         grid, context.desk, [this] { m_context.calculateTotal(); }, this);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &ChargePasses::msgProcedure_DblClick);
+    grid->installEventFilter(this);
+    for (const kit::EntryColumn &column : {procedure, amount}) {
+        if (auto *box = context.desk->findChild<QWidget *>(column.boxName))
+            box->installEventFilter(this);
+    }
+}
+
+bool ChargePasses::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier && m_grid->Row() >= 1) {
+            msgProcedure_DblClick(m_grid->Row());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ChargePasses::procedureTyped(int row)
@@ -244,8 +263,9 @@ void ChargePasses::placeRegistrationFee(const QString &doctorCode, const QTime &
             m_grid->setAmount(row, fee.toString());
     }
     if (!present && fee.isPositive()) {
+        const int serial = m_grid->ReNumberSerial();
         m_grid->appendLine({tr("Registration Fees"), fee, u"0"_s, registrationKind, {}, u"0"_s},
-                           m_grid->ReNumberSerial() + 1);
+                           m_context.rules.registrationRepeatsSerial ? serial : serial + 1);
     }
 }
 

@@ -66,6 +66,10 @@ public:
     // nothing.
     void reprice(int row, const QString &prompt);
 
+protected:
+    // F2 on a line (in the grid or its typing boxes) does what a double click on it does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     using Choice = kit::ChargeGrid::Choice;
 

@@ -16,23 +16,22 @@ namespace outdoor {
 
 namespace {
 
-// The rows whose serial column has the serial's numeric value: in the serial's year, or in any
-// year where the serials run over every year (and a serial names one visit).
+// The serial's rows of a table: in the year of the earlier visit, or in every year (asked for,
+// or where the serials run over every year and a serial names one visit).
 std::pair<QString, QVariantList>
-serialRows(const VisitTables &tables, const QString &column, const EarlierSerial &serial)
+serialCondition(const VisitTables &tables, const QString &column, const EarlierSerial &visit)
 {
-    const QString condition = u"VAL("_s + column + u") = ?"_s;
-    if (tables.scope == YearScope::AllYears)
-        return {condition, {core::Val(serial.serial)}};
-    return {condition + u" AND fYear = ?"_s, {core::Val(serial.serial), serial.fYear}};
+    if (visit.anyYear || tables.scope == YearScope::AllYears)
+        return {u"VAL("_s + column + u") = ?"_s, {core::Val(visit.serial)}};
+    return {u"VAL("_s + column + u") = ? AND fYear = ?"_s, {core::Val(visit.serial), visit.fYear}};
 }
 
-// The bill headers of the earlier visit: in its year, by its serial as the visit of the
-// patient it continues, the newest first.
+// The bill headers of the earlier visit: in its year (or every year), by its serial as the visit
+// of the patient it continues, the newest first.
 QSqlQuery
 earlierHeaders(const QSqlDatabase &db, const VisitTables &tables, const EarlierSerial &earlier)
 {
-    const auto [where, values] = serialRows(tables, u"SnoOldYear"_s, earlier);
+    const auto [where, values] = serialCondition(tables, u"SnoOldYear"_s, earlier);
     return db::run(db,
                    u"SELECT SnoOldYear, fYear, Year, Month, Day FROM "_s + db::quoted(tables.header)
                        + u" WHERE "_s + where + u" ORDER BY VAL(SnoYear) DESC"_s,
@@ -51,7 +50,7 @@ std::optional<QDate> firstQualifying(const QSqlDatabase &db,
     QList<std::pair<EarlierSerial, QDate>> visits;
     while (headers.next()) {
         visits.append(
-            {{db::text(headers, 0), db::text(headers, 1)},
+            {{db::text(headers, 0), db::text(headers, 1), earlier.anyYear},
              core::storedDate(db::text(headers, 2), db::text(headers, 3), db::text(headers, 4))});
     }
     for (const auto &[visit, date] : std::as_const(visits)) {
@@ -72,7 +71,7 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
         return std::nullopt;
     // The visit paid a registration fee and saw the doctor.
     const auto qualifies = [&](const EarlierSerial &visit) {
-        const auto [where, values] = serialRows(tables, u"SnoYear"_s, visit);
+        const auto [where, values] = serialCondition(tables, u"SnoYear"_s, visit);
         const QString lines =
             u"SELECT 1 FROM "_s + db::quoted(tables.lines) + u" WHERE "_s + where + u" AND "_s;
         return db::scalar(db, lines + u"TypeCode = 7 AND ProcFees > 0"_s, values).has_value()
@@ -91,7 +90,7 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
 {
     // Any visit of the patient had a consultation line with the code.
     const auto qualifies = [&](const EarlierSerial &visit) {
-        const auto [where, values] = serialRows(tables, u"SnoYear"_s, visit);
+        const auto [where, values] = serialCondition(tables, u"SnoYear"_s, visit);
         const auto patient = db::scalar(db,
                                         u"SELECT OldPatientCode FROM "_s + db::quoted(tables.visit)
                                             + u" WHERE "_s + where,

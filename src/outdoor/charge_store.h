@@ -18,11 +18,12 @@ struct EarlierSerial
 {
     QString serial;
     QString fYear;
+    bool anyYear = false; // the serial in every financial year, fYear aside
 };
 
 // The date of the patient's earlier visit when that visit paid a registration fee and had a
 // consultation with the doctor; nothing otherwise. Only the visit of that serial in that year
-// counts.
+// (or, with anyYear, in any year) counts.
 std::optional<QDate> findAllSno(const QSqlDatabase &db,
                                 const VisitTables &tables,
                                 const EarlierSerial &earlier,

@@ -143,12 +143,14 @@ void frmOutDoorAll::cmdCancelReceipt_Click()
     if (txtPatientCode->text().trimmed().isEmpty())
         return;
     const QString year = core::globals().gstrCurrentYear;
-    ui::guard(u"cmdCancelReceipt_Click"_s, [this, &year] {
-        const auto loaded = loadedDocument();
-        const VisitIdentity visit = loaded
-                                        ? VisitIdentity{loaded->code, loaded->number, loaded->year}
-                                        : VisitIdentity{txtPatientCode->text(), {}, year};
-        cancelReceipt(db::connection(), tables(), visit);
+    // Only the stored visit the desk shows: with none loaded, the patient code box holds the
+    // code the next visit expects, whose fees are not this receipt's.
+    const auto loaded = loadedDocument();
+    if (!loaded)
+        return;
+    ui::guard(u"cmdCancelReceipt_Click"_s, [this, &loaded] {
+        cancelReceipt(
+            db::connection(), tables(), VisitIdentity{loaded->code, loaded->number, loaded->year});
     });
     FindPatientNo(year);
 }

@@ -114,7 +114,7 @@ void frmOutDoorAll::buildWindow()
         // workstation may have saved a visit under it meanwhile).
         if (rules().proposesNumbers && !m_blnFound && !isLoaded())
             return std::nullopt;
-        return EarlierSerial{txtYear->text(), lookupYear()};
+        return EarlierSerial{txtYear->text(), lookupYear(), rules().earlierVisitsOfAnyYear};
     };
     context.calculateTotal = [this] {
         markTyped(); // the lines changed
@@ -171,6 +171,10 @@ void frmOutDoorAll::layOutWindow()
     auto *totals = new QHBoxLayout;
     for (const char16_t *name : {u"fraReceipt", u"fraTotals", u"fraDiscount", u"fraTotal"})
         totals->addWidget(frame(QString::fromUtf16(name)));
+    // The discount shows eight digits however little room the row leaves it.
+    txtDiscount->setMinimumWidth(
+        std::max(txtDiscount->minimumWidth(),
+                 txtDiscount->fontMetrics().horizontalAdvance(QString(8, u'0')) + 12));
     auto *charges = new QVBoxLayout(fraProcedure);
     charges->addLayout(chargeButtons);
     charges->addWidget(msgProcedure, 1);

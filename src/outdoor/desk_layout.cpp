@@ -115,7 +115,7 @@ QList<kit::HeaderFrame> withoutLeftOut(QList<kit::HeaderFrame> frames, const QSt
 QList<HeaderField> addressFields(const core::OutdoorRules &rules)
 {
     if (!rules.addressBoxes)
-        return kit::patientAddressFields();
+        return kit::patientAddressFields(rules.addressInCapitals);
     return {field(u"txtAdd1"_s, u"Address:"_s, 40),
             kit::patientField(u"txtAdd2"_s),
             kit::patientField(u"txtAdd3"_s)};
@@ -219,7 +219,7 @@ QList<kit::HeaderFrame> consultationFrames()
                                   beside(kit::patientField(u"cboPeriod"_s)),
                                   kit::patientField(u"cboSex"_s),
                                   kit::patientField(u"txtFHName"_s)}
-             + kit::patientAddressFields()
+             + kit::patientAddressFields(core::consultationDesk().addressInCapitals)
              + QList<HeaderField>{kit::patientField(u"txtPhone"_s, 40),
                                   beside(uncaptioned(kit::patientField(u"txtNationality"_s))),
                                   beside(combo(u"cboDisease"_s, {}, 40))}

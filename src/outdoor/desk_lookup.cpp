@@ -86,10 +86,7 @@ void frmOutDoorAll::txtYear_LostFocus()
         consultationPatient();
         if (!m_blnFound) {
             mskTime->setText(nowText());
-            ui::guard(u"getMaxMonthlySlNo"_s, [this] {
-                txtMonth->setText(QString::number(getMaxMonthlySlNo(
-                    db::connection(), tables(), core::globals().gstrCurrentYear, dtpDate->date())));
-            });
+            showNextMonthlySerial();
         }
         return;
     }
@@ -101,7 +98,9 @@ void frmOutDoorAll::txtYear_LostFocus()
     if (m_blnFound)
         return;
     mskTime->setText(nowText());
-    if (rules().proposesNumbers) { // the numbers a new patient's visit expects stay shown
+    // The desks that show the numbers a new visit expects show the monthly serial the new
+    // patient's visit expects.
+    if (showsExpectedNumbers()) {
         showNextMonthlySerial();
         return;
     }
@@ -254,7 +253,8 @@ void frmOutDoorAll::FindPatient()
             if (rules().cashReceiptSave)
                 patient.patient.agePeriod = m_block->cboPeriod->currentText();
             showVisitPatient(patient, first->registrationNo, cn);
-            txtMonth->setText(first->numbers.snoMonth);
+            // The cash desk shows the monthly serial the new visit expects (set below).
+            txtMonth->setText(rules().cashReceiptSave ? QString() : first->numbers.snoMonth);
             txtYear->setText(first->numbers.snoYear);
             // Over every year the box holds the calendar year of the first visit.
             txtOldYear->setText(first->numbers.fYear.isEmpty() || numbersOverAllYears()
@@ -269,17 +269,20 @@ void frmOutDoorAll::FindPatient()
             calculateTotal();
             m_blnFound = true;
         } else {
-            txtOldPatientCode->setText(rules().proposesNumbers ? nextCode : QString());
+            // The desks that show the numbers a new visit expects show the code a first visit
+            // expects; its save draws its own.
+            txtOldPatientCode->setText(showsExpectedNumbers() ? nextCode : QString());
             wrongNumber = !numberIsNext();
         }
         if (wrongNumber) {
             txtNewSnoYear->setFocus();
             return;
         }
-        // Shown only: the save draws the visit's numbers.
-        if (rules().proposesNumbers)
-            showNextMonthlySerial();
+        // Shown only: the save draws the visit's code and numbers.
         txtPatientCode->setText(nextCode);
+        if (showsExpectedNumbers())
+            txtMonth->setText(QString::number(
+                getMaxMonthlySlNo(cn, tables(), core::globals().gstrCurrentYear, dtpDate->date())));
         setFormMode(NewEntry);
     });
     frame(u"fraYearlySlNo"_s)->setEnabled(false);
@@ -306,10 +309,10 @@ void frmOutDoorAll::FindPatientToModify()
         }
         if (!found) {
             // Where the desk shows the numbers a new visit expects, the old serial's box (still
-            // the next serial) tells a new entry, and the next monthly serial shows.
+            // the next serial) tells a new entry, and the next monthly serial stays shown.
             const bool proposes = rules().findsTypedSerial || rules().proposesNumbers;
             if (proposes ? cashSerialIsNext() : numberIsNext()) {
-                if (!rules().proposesNumbers)
+                if (!proposes)
                     txtMonth->clear();
                 setLoaded(std::nullopt);
                 setFormMode(NewEntry);

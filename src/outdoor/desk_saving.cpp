@@ -97,28 +97,18 @@ void frmOutDoorAll::writeDocument()
                             line.kind,
                             cash ? QString() : line.centre});
     }
-    if (m_consult) {
-        // A returning patient's visit, or a stored one, keeps its series' first serial; a first
-        // visit carries its own, whatever numbers the desk showed.
-        visit.emergency = chkEmergency->isChecked();
-        visit.oldSnoYear = loadedDocument() || m_blnFound ? txtYear->text() : QString();
-        SaveRules consultRules;
-        consultRules.headerNeedsLines = true;
-        consultRules.firstVisitSerial = true;
-        m_saved = SaveOutDoorProcedure(
-            db::connection(), tables(), visit, stampFromGlobals(), consultRules);
-    } else {
-        if (saveRules().firstVisitSerial) {
-            // A returning patient's visit, or a stored one, keeps the first visit's serial; a
-            // first visit carries its own code and serial, whatever numbers the desk showed.
-            const bool continues = loadedDocument() || m_blnFound;
-            visit.oldSnoYear = continues ? txtYear->text() : QString();
-            if (!continues)
-                visit.oldPatientCode.clear();
-        }
-        m_saved = SaveOutDoorProcedure(
-            db::connection(), tables(), visit, stampFromGlobals(), saveRules());
+    const SaveRules saving = saveRules();
+    if (saving.firstVisitSerial) {
+        // A returning patient's visit, or a stored one, keeps its series' first serial and code;
+        // a first visit carries its own, drawn at the save, whatever numbers the desk showed.
+        const bool continues = loadedDocument() || m_blnFound;
+        visit.oldSnoYear = continues ? txtYear->text() : QString();
+        if (!continues)
+            visit.oldPatientCode.clear();
     }
+    if (m_consult)
+        visit.emergency = chkEmergency->isChecked();
+    m_saved = SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), saving);
     // The desk shows the numbers the visit got.
     showDrawnNumber(m_saved.numbers.snoYear);
     txtMonth->setText(m_saved.numbers.snoMonth);
@@ -133,13 +123,21 @@ void frmOutDoorAll::writeDocument()
 
 SaveRules frmOutDoorAll::saveRules() const
 {
-    // The cash receipt desk registers no patient and keeps the first visit's serial.
-    const bool cash = rules().cashReceiptSave;
     SaveRules saving;
+    // The consultation desk keeps its series' first serial and writes a header with lines only.
+    if (m_consult) {
+        saving.headerNeedsLines = true;
+        saving.firstVisitSerial = true;
+        return saving;
+    }
+    // The cash receipt desk registers no patient, keeps the first visit's serial and stores a
+    // line named by blanks too.
+    const bool cash = rules().cashReceiptSave;
     saving.registersPatient = rules().registersPatient && !cash;
     saving.blankAsSpace = rules().blankAsSpace;
     saving.headerNeedsLines = rules().headerNeedsLines || cash;
     saving.firstVisitSerial = rules().firstVisitSerial || cash;
+    saving.blankNames = cash;
     saving.linesCarryYear = rules().linesCarryYear;
     saving.billNoOnVisit = rules().typedRegNo;
     return saving;

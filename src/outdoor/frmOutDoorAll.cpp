@@ -95,6 +95,11 @@ bool frmOutDoorAll::numbersOverAllYears() const
     return tables().scope == YearScope::AllYears;
 }
 
+bool frmOutDoorAll::showsExpectedNumbers() const
+{
+    return rules().cashReceiptSave || rules().proposesNumbers;
+}
+
 QString frmOutDoorAll::clearedYear() const
 {
     return numbersOverAllYears() ? QString::number(core::globals().gdtmToday.year())
@@ -220,7 +225,7 @@ void frmOutDoorAll::clearForm()
     m_entry->hideBoxes();
     msgProcedure->clearLines();
     txtOldYear->setText(clearedYear());
-    if (rules().cashReceiptSave || rules().proposesNumbers)
+    if (showsExpectedNumbers())
         clearCashReceipt();
     if (rules().typesFees) // the fees of the lines a pick list places are typed first
         m_entry->startAtFirstLine(msgProcedure->col(kit::LineRole::Amount));

@@ -91,6 +91,8 @@ private:
     void txtOldYear_GotFocus();
     bool txtYear_Validate();
     void txtYear_LostFocus();
+    // The monthly serial a new visit of the date shown expects (the save draws its own).
+    void showNextMonthlySerial();
     void txtRegistrationNo_LostFocus();
     bool mskTime_Validate();
     bool txtReceiptByName_KeyPress(int keyAscii);
@@ -163,7 +165,8 @@ private:
     void clearCashReceipt();
     void txtRegistrationNo_Validate();
     bool cashSerialIsNext();
-    void showNextMonthlySerial();
+    // Whether the cleared desk shows the numbers a new visit is expected to get.
+    bool showsExpectedNumbers() const;
 
     // The desks numbered over every year: the organisation, the typed registration number and
     // the bill numbers of a patient's chain.

@@ -1,5 +1,6 @@
 #include "numbering_store.h"
 
+#include <core/data/registration_numbers.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
@@ -69,9 +70,6 @@ db::SerialDraw patientCodeSerial(const VisitTables &tables)
     return {tables.visit, u"PatientCode"_s};
 }
 
-const db::SerialDraw registrationCodeSerial{u"Registration"_s, u"Code"_s};
-const db::SerialDraw registrationNoSerial{u"Registration"_s, u"RegistrationNo"_s};
-
 // The yearly serials of the other tables are read only: the visit table's hold keeps the saves
 // of the scope apart.
 qint64 atLeastOlderYearly(const QSqlDatabase &db,
@@ -108,12 +106,12 @@ qint64 getMaxPatientCode(const QSqlDatabase &db, const VisitTables &tables)
 
 qint64 getNextRegistrationCode(const QSqlDatabase &db)
 {
-    return draw(db, registrationCodeSerial);
+    return draw(db, core::registrationCodeDraw());
 }
 
 qint64 getNextRegistrationNo(const QSqlDatabase &db)
 {
-    return draw(db, registrationNoSerial);
+    return draw(db, core::registrationNoDraw());
 }
 
 QString getMaxDiseaseCode(const QSqlDatabase &db)
@@ -136,7 +134,7 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
 {
     QList<db::SerialDraw> draws;
     if (registration)
-        draws << registrationCodeSerial << registrationNoSerial;
+        draws << core::registrationCodeDraw() << core::registrationNoDraw();
     const bool older = visit && !tables.olderMonthly.isEmpty();
     if (visit)
         draws << patientCodeSerial(tables) << yearlySerial(tables, fYear)

@@ -14,11 +14,13 @@ using namespace platform::db;
 // financial year: the database refuses a second visit with the same number in the same year
 // (also when written "07" for 7), and the same index draws the next number with
 // "SELECT MAX(VAL(SnoYear)) ... WHERE fYear = ?". Day lists and date ranges compare
-// "Year||Month||Day" with the eight-digit date text.
+// "Year||Month||Day" with the eight-digit date text; the vaccination chart finds a visit by its
+// serial within the calendar year of its date.
 QList<Index> visitIndexes(const QString &yearColumn)
 {
     return {
         {u"SnoYearFy"_s, {yearColumn, u"VAL(SnoYear)"_s}, true},
+        {u"SerialCalendarYear"_s, {u"Year"_s, u"VAL(SnoYear)"_s}},
         {u"SnoYear"_s, {u"SnoYear"_s}},
         {u"PatientCode"_s, {u"PatientCode"_s}, true},
         {u"PatientCodeVal"_s, {u"VAL(PatientCode)"_s}},

@@ -69,11 +69,11 @@ SaveStamp stampFromGlobals()
     return {globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear};
 }
 
-QList<ChargeLine> storedLines(const QList<ChargeLine> &lines)
+QList<ChargeLine> storedLines(const QList<ChargeLine> &lines, bool blankNames)
 {
     QList<ChargeLine> stored;
     for (const auto &line : lines) {
-        if (!line.description.trimmed().isEmpty())
+        if (blankNames ? !line.description.isEmpty() : !line.description.trimmed().isEmpty())
             stored << line;
     }
     return stored;

@@ -78,6 +78,8 @@ struct SaveRules
     bool linesCarryYear = false;
     // The visit row keeps its yearly serial as its bill number (BillNo).
     bool billNoOnVisit = false;
+    // A line named only by blanks is stored too (only a line without a name is passed over).
+    bool blankNames = false;
 };
 
 // The patient block as typed at the desk; its sex is the chosen entry, e.g. "Female".
@@ -165,8 +167,9 @@ SaveStamp stampFromGlobals();
 
 using core::storedPatient;
 
-// The grid rows that are stored: those with a description, in grid order.
-QList<ChargeLine> storedLines(const QList<ChargeLine> &lines);
+// The grid rows that are stored: those with a description other than blanks (with blankNames,
+// any description), in grid order.
+QList<ChargeLine> storedLines(const QList<ChargeLine> &lines, bool blankNames = false);
 
 // The bill total: the stored lines' amounts less the discount.
 core::Money billFees(const QList<ChargeLine> &storedLines, core::Money discount);

@@ -49,9 +49,13 @@ core::PatientColumns patientColumns(const VisitTables &tables)
     return tables.consultation ? core::consultationPatientColumns() : core::outdoorPatientColumns();
 }
 
-Row patientRow(const Patient &typed, const core::PatientColumns &columns)
+// The consultation desk's visit row keeps the phone as typed; its registration trims it.
+Row patientRow(const Patient &typed, const core::PatientColumns &columns, bool phoneAsTyped = false)
 {
-    return core::patientValues(storedPatient(typed), columns);
+    Patient stored = storedPatient(typed);
+    if (phoneAsTyped)
+        stored.phone = typed.phone;
+    return core::patientValues(stored, columns);
 }
 
 Row dateRow(const QDate &date)
@@ -148,7 +152,8 @@ Row visitDetails(const VisitTables &tables,
                  const SaveRules &rules)
 {
     const QTime time = visit.time.isValid() ? visit.time : QTime(0, 0);
-    const Row common = dateRow(visit.date) + patientRow(visit.patient, patientColumns(tables))
+    const Row common = dateRow(visit.date)
+                       + patientRow(visit.patient, patientColumns(tables), tables.consultation)
                        + Row{{u"RefDr"_s, textValue(visit.refDr)}} + userRow(stamp)
                        + Row{{u"TimeHr"_s, time.hour()},
                              {u"timeMin"_s, time.minute()},
@@ -295,8 +300,11 @@ SaveResult saveOnce(const QSqlDatabase &db,
     const auto stored = visit.loaded ? storedNumbers(db, tables, *visit.loaded) : std::nullopt;
     if (visit.loaded && !stored)
         throw db::Error(0, visitGoneText());
+    // Where the desk keeps the first visit's serial, a visit without one starts its own series,
+    // whatever code the desk proposed for it.
+    const bool returning = !rules.firstVisitSerial || !visit.oldSnoYear.trimmed().isEmpty();
     const QString continued =
-        stored ? QString() : continuedPatientCode(db, tables, visit.oldPatientCode);
+        stored || !returning ? QString() : continuedPatientCode(db, tables, visit.oldPatientCode);
     QString registrationCode = visit.registrationCode.trimmed();
     const bool registers = registrationCode.isEmpty() && rules.registersPatient;
 
@@ -330,7 +338,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
     writes << (stored ? visitUpdate(tables, result.numbers, details)
                       : visitInsert(tables, result.numbers, details));
     result.numbers.registrationCode = registrationCode;
-    const QList<ChargeLine> lines = storedLines(visit.lines);
+    const QList<ChargeLine> lines = storedLines(visit.lines, rules.blankNames);
     writes << linesReplacement(tables, result.numbers, visit, lines, stamp, rules)
            << headerReplacement(tables, result.numbers, visit, lines, stamp, rules)
            << givingBackPlace(stamp.userCode);

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <kit/date_box.h>
+
 using namespace Qt::StringLiterals;
 
 namespace reports {
@@ -67,7 +69,7 @@ frmPatientBillingFormat::frmPatientBillingFormat(QWidget *parent)
     , txtName(ui::named(new QLineEdit, u"txtName"_s))
     , txtFHName(ui::named(new QLineEdit, u"txtFHName"_s))
     , dbcboBed(ui::named(new QComboBox, u"dbcboBed"_s))
-    , dtpAdmDate(ui::named(new QDateEdit, u"dtpAdmDate"_s))
+    , dtpAdmDate(ui::named(new kit::DateBox, u"dtpAdmDate"_s))
     , msgOpProcedure(ui::named(new ui::FlexGrid, u"msgOpProcedure"_s))
     , msgDrVisit(ui::named(new ui::FlexGrid, u"msgDrVisit"_s))
     , msgEquipment(ui::named(new ui::FlexGrid, u"msgEquipment"_s))

@@ -2,11 +2,16 @@
 #include <app/frmMdiMain.h>
 #include <core/calc/bed_popup.h>
 #include <core/session/globals.h>
+#include <indoor/admission_layout.h>
+#include <indoor/frmIndoorPatient.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
 #include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 
@@ -52,6 +57,8 @@ private slots:
     void enabling();
     void popupOfTheMainWindowFollowsTheBedAndTheRights();
     void patientInABedIsTheOpenAdmission();
+    void directEntryWindowOfTheEdition_data();
+    void directEntryWindowOfTheEdition();
 };
 
 void tst_bed_popup::enabling_data()
@@ -158,6 +165,67 @@ void tst_bed_popup::patientInABedIsTheOpenAdmission()
     QCOMPARE(core::getPatientCode(u"B2"_s), QString()); // a free bed
     QCOMPARE(core::getPatientCode(u"  "_s), QString());
     QVERIFY(fixture.messages().shown.isEmpty());
+}
+
+void tst_bed_popup::directEntryWindowOfTheEdition_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("windows"); // after In Door twice and the bed map's Discharge
+    QTest::newRow("edition 5: a new window each time") << 5 << 3;
+    QTest::newRow("edition 7: the open one brought forward") << 7 << 1;
+}
+
+// In Door opens the direct-entry window of the edition; in January the bed map's Discharge
+// finds the stay admitted in December, of the financial year, and opens it for its discharge.
+void tst_bed_popup::directEntryWindowOfTheEdition()
+{
+    QFETCH(int, edition);
+    QFETCH(int, windows);
+    support::Fixture fixture;
+    fixture.setEdition(edition);
+    fixture.grantRights(u"0000000000"_s, u"T04"_s, {true, true, true, false});
+    fixture.grantOtherRights(u"0000000000"_s, OtherRights{true, true, true, true, false, false});
+    auto &globals = core::globals();
+    globals.gstrCurrentYear = u"2025"_s;
+    globals.gdtmToday = QDate(2026, 1, 10);
+    const auto db = fixture.db();
+    platform::db::run(db, u"INSERT INTO RoomType (Code, ShortName) VALUES ('1', 'GEN')"_s);
+    platform::db::run(db, u"INSERT INTO Room (Code, RoomTypeCode, Rate) VALUES ('1', '1', 300)"_s);
+    platform::db::run(
+        db,
+        u"INSERT INTO Bed (Code, ShortName, RoomCode, \"Full\") VALUES ('1', 'GEN01', '1', 1)"_s);
+    platform::db::run(db,
+                      u"INSERT INTO Indoor (Code, IPDNo, Name, Year, Room, Bed, DateAdmDate,"
+                      u" DateAdmMonth, DateAdmYear, DateDiscDate, DateDiscMonth, DateDiscYear)"
+                      u" VALUES ('20', '11', 'DECEMBER', '2025', '1', '1', '20', '12', '2025',"
+                      u" '', '', '')"_s);
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.run(u"mnuTransactionInDoor"_s);
+    main.run(u"mnuTransactionInDoor"_s);
+    globals.gstrBedCode = u"1"_s;
+    globals.gstrBedWard = u"1"_s;
+    globals.gblnBedFull = true;
+    core::OpenFor pressed;
+    pressed.bedCode = u"1"_s;
+    pressed.ward = u"1"_s;
+    pressed.direct = true;
+    pressed.patientCode = core::getPatientCode(u"1"_s);
+    pressed.ipdNo = core::getPatientIPDNo(u"1"_s);
+    pressed.year = core::getFYearOfPatient(u"1"_s);
+    main.run(u"mnuDirectDischarge"_s, pressed);
+
+    const auto subWindows = main.mdiArea()->subWindowList();
+    QCOMPARE(subWindows.size(), windows);
+    auto *front =
+        qobject_cast<indoor::frmIndoorPatient *>(main.mdiArea()->activeSubWindow()->widget());
+    QVERIFY(front);
+    QCOMPARE(core::formName(front), u"frmIndoorPatientDirect"_s);
+    QCOMPARE(front->mode(), indoor::dischargeMode);
+    QCOMPARE(front->findChild<QLineEdit *>(u"txtName"_s)->text(), u"DECEMBER"_s);
+    QCOMPARE(front->findChild<QLineEdit *>(u"txtYear"_s)->text(), u"2025"_s);
+    main.mdiArea()->closeAllSubWindows();
 }
 
 HOSPITAL_TEST(tst_bed_popup)

@@ -1,5 +1,11 @@
 #include <app/frmMdiMain.h>
+#include <app/startup.h>
+#include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/settings/home.h>
+#include <platform/settings/settings.h>
+#include <platform/ui/child_mnemonics.h>
+#include <reports/ReportWindow.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
@@ -9,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,6 +32,9 @@ class tst_child_windows : public QObject
 private slots:
     void childWinsItsOwnLettersTheMenuBarTheRest();
     void escapeCancelsAddingAUser();
+    void openedWindowComesAboveTheRememberedViews_data();
+    void openedWindowComesAboveTheRememberedViews();
+    void ctrlF4ClosesAndF10GoesToTheMenus();
 };
 
 namespace {
@@ -99,6 +109,85 @@ void tst_child_windows::escapeCancelsAddingAUser()
     QCOMPARE(fixture.count(u"User"_s), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // and closes in view mode
     QTRY_VERIFY(main.window.mdiArea()->subWindowList().isEmpty());
+}
+
+// The bed map and the day-collection panel shown again at start-up stay behind a window the user
+// opens: it comes to the front (a report maximized) with the focus in it, and Tab goes round its
+// own controls.
+void tst_child_windows::openedWindowComesAboveTheRememberedViews_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char *form : {"frmDoctor",
+                             "frmOutDoorAll",
+                             "frmIndoorBill",
+                             "frmIndoorPatient",
+                             "frmIndoorReceipt",
+                             "frmFinalBill",
+                             "frmChangeRoom"})
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+void tst_child_windows::openedWindowComesAboveTheRememberedViews()
+{
+    QFETCH(QString, form);
+    support::Fixture fixture;
+    for (const QString &view : {u"ViewBeds"_s, u"ViewCollectionToolbar"_s})
+        settings::saveFlag(u"HospitalQuorbel"_s, u"Settings"_s, view, true);
+    QVERIFY(db::writeConfig(settings::iniPath(), fixture.config()));
+    app::frmMdiMain main;
+    app::Startup::Steps steps;
+    steps.login = [](app::frmMdiMain &) { return true; };
+    QCOMPARE(app::Startup(main, steps).run(), app::Startup::Outcome::Started);
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QMdiArea *area = main.mdiArea();
+    QCOMPARE(area->subWindowList().size(), 2);
+    QWidget *master = main.open(form);
+    QVERIFY(master);
+    auto *frame = qobject_cast<QMdiSubWindow *>(master->parentWidget());
+    QCOMPARE(area->activeSubWindow(), frame);
+    QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).constLast(), frame);
+    if (qobject_cast<reports::ReportWindow *>(master))
+        QVERIFY(frame->isMaximized()); // a report's page is larger than the room left it
+    QVERIFY(ui::isInside(QApplication::focusWidget(), master));
+    for (int press = 0; press < 40; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(ui::isInside(QApplication::focusWidget(), master),
+                 qPrintable(QApplication::focusWidget()->objectName()));
+    }
+}
+
+// Ctrl+F4 closes the active child window, and hides the bed map as its own close does; F10 and
+// Alt alone put the focus on the menu bar at its first menu, and Esc takes it back.
+void tst_child_windows::ctrlF4ClosesAndF10GoesToTheMenus()
+{
+    support::Fixture fixture;
+    MainWindow main;
+    main.window.loadCompanions();
+    main.window.mnuViewBeds_Click();
+    QMdiArea *area = main.window.mdiArea();
+    auto *map = area->activeSubWindow();
+    QVERIFY(map && map->isVisible());
+    QPointer<QWidget> master = openMaster(main.window, u"frmDoctor"_s);
+    QWidget *typing = QApplication::focusWidget();
+    QVERIFY(ui::isInside(typing, master));
+    for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Alt}) {
+        if (key == Qt::Key_Alt) {
+            QTest::keyPress(typing, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(typing, Qt::Key_Alt, Qt::NoModifier);
+        } else {
+            QTest::keyClick(typing, key);
+        }
+        QCOMPARE(QApplication::focusWidget(), main.window.menuBar());
+        QCOMPARE(main.window.menuBar()->activeAction()->text(), u"&File"_s);
+        QTest::keyClick(main.window.menuBar(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), typing);
+    }
+    QTest::keyClick(typing, Qt::Key_F4, Qt::ControlModifier);
+    QTRY_VERIFY(master.isNull());
+    QCOMPARE(area->activeSubWindow(), map);
+    QTest::keyClick(area, Qt::Key_F4, Qt::ControlModifier);
+    QVERIFY(!map->isVisible()); // hidden, kept for the next View > Beds
+    QCOMPARE(area->subWindowList().size(), 2);
 }
 
 HOSPITAL_TEST(tst_child_windows)

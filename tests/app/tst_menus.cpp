@@ -10,6 +10,7 @@
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/settings/settings.h>
+#include <reports/ReportWindow.h>
 #include <reports/catalogue.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -609,7 +610,7 @@ void tst_menus::windowsReportRights()
     QCOMPARE(enabledAfterOpening(window, u"mnuWindowsReport"_s), enabled);
 
     // The commands ask again when run: the enabled ones show their dialog (Patient Record, which
-    // has none, says it is not built), the others only beep.
+    // has none, opens its window at once), the others only beep.
     DialogScript script;
     int refused = 0;
     for (const QString &command : app::entriesUnder(u"mnuWindowsReport"_s)) {
@@ -625,7 +626,8 @@ void tst_menus::windowsReportRights()
     const qsizetype dialogs = enabled.size() - enabled.count(u"mnuWindowsReportAnalysis"_s)
                               - enabled.count(u"mnuWindowsReportAnalysisPatientRecord"_s);
     QCOMPARE(script.seen.size(), dialogs);
-    QCOMPARE(window.mdiArea()->subWindowList().size(), 0);
+    QCOMPARE(window.mdiArea()->subWindowList().size(),
+             enabled.count(u"mnuWindowsReportAnalysisPatientRecord"_s));
 }
 
 // Screen runs the command's report for the dialog's period and opens its window; the
@@ -668,11 +670,32 @@ void tst_menus::windowsReportCommandsOpenTheirWindows()
         {u"mnuWindowsReportGenerateLabelCategory"_s,
          u"frmRptTrevascoRestaurant|Address  - Label"_s},
         {u"mnuWindowsReportGenerateLabelArea"_s, u"frmRptTrevascoRestaurant|Address  - Label"_s},
+        {u"mnuWindowsReportAnalysisSex"_s, u"frmRptOutdoorRegister|Analysis - Sex Wise"_s},
+        {u"mnuWindowsReportAnalysisAge"_s, u"frmRptOutdoorRegister|Analysis - Age Wise"_s},
+        {u"mnuWindowsReportAnalysisAddress"_s, u"frmRptOutdoorRegister|Analysis - Address Wise"_s},
+        {u"mnuWindowsReportAnalysisDisease"_s, u"frmRptOutdoorRegister|Analysis - Disease Wise"_s},
+        {u"mnuWindowsReportAnalysisDrRefferedBy"_s,
+         u"frmRptOutdoorRegister|Dr. Reffered By List ( 01/06/2026 To 30/06/2026 )"_s},
+        {u"mnuWindowsReportAnalysisDrRefferedBySummary"_s,
+         u"frmRptOutdoorRegister|Dr. Reffered By List - Summary ( 01/06/2026 To 30/06/2026 )"_s},
+        {u"mnuWindowsReportAnalysisPatientRecord"_s,
+         u"frmRptOutdoorRegister|Patient Count Analysis for the year - 2026"_s},
+        {u"mnuWindowsReportDiagnosticCentersInvestigation"_s,
+         u"frmRptOutdoorRegister|Diagnostic's Investigation"_s},
+        {u"mnuWindowsReportLab"_s, u"frmRptOutdoorRegister|Diagnostic's Investigation"_s},
+        {u"mnuWindowsReportCategoryWiseInvestigation"_s,
+         u"frmRptOutdoorRegister|Category Wise Investigation ( 01/06/2026 - 30/06/2026 )"_s},
+        {u"mnuWindowsReportCategoryWiseVaccination"_s,
+         u"frmRptOutdoorRegister|Antenatal Cases ( 01/06/2026 - 30/06/2026 )"_s},
     };
     for (const auto &[command, opened] : launches) {
         const qsizetype before = window.mdiArea()->subWindowList().size();
         script.run(window, command);
         QCOMPARE(window.mdiArea()->subWindowList().size(), before + 1);
+        // A report window takes its caption from its title once built (the work area is hidden).
+        QWidget *newest = window.mdiArea()->subWindowList().constLast()->widget();
+        if (auto *report = qobject_cast<reports::ReportWindow *>(newest))
+            QVERIFY(report->build());
         const QString top = newestWindow(window);
         QVERIFY2(top.startsWith(opened), qPrintable(command + u": "_s + top));
     }
@@ -690,11 +713,21 @@ void tst_menus::windowsReportCommandsOpenTheirWindows()
                           u"Investigation Summary : Lab|screen only"_s,
                           u"Investigation Summary Count : Lab|screen only"_s,
                           u"Generate Label|printer"_s,
-                          u"Generate Label|printer"_s}));
+                          u"Generate Label|printer"_s,
+                          u"Analysis Sex Wise (Detail)|screen only"_s,
+                          u"Analysis Age Wise (Detail)|screen only"_s,
+                          u"Analysis Address Wise (Detail)|screen only"_s,
+                          u"Analysis Disease Wise (Detail)|screen only"_s,
+                          u"Dr. Referred by List|screen only"_s,
+                          u"Dr. Referred by List|screen only"_s,
+                          u"Investigations of Diagnostic Center|screen only"_s,
+                          u"Investigations of Diagnostic Center|screen only"_s,
+                          u"Category Wise Investigation|screen only"_s,
+                          u"Category Wise Vaccination|screen only"_s}));
 
     // The summary view covers the dialog's period.
     const auto opened = window.mdiArea()->subWindowList();
-    const auto *summary = opened.at(opened.size() - 4)->widget();
+    const auto *summary = opened.at(opened.size() - 15)->widget();
     QCOMPARE(summary->findChild<QDateEdit *>(u"dtpDateFrom"_s)->date(), QDate(2026, 6, 1));
     QCOMPARE(summary->findChild<QDateEdit *>(u"dtpDateTo"_s)->date(), QDate(2026, 6, 30));
 

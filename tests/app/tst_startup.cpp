@@ -1,3 +1,4 @@
+#include <app/database.h>
 #include <app/duty.h>
 #include <app/frmMdiMain.h>
 #include <app/frmShift.h>
@@ -96,6 +97,9 @@ private slots:
     void startsWithTheYearTheCompanyAndTheLogin();
     void missingDatabaseIsCreatedWithItsRows();
     void programPrintsAnEngineDocumentOnANewAndAnExistingHome();
+    void newInstallationEdition_data();
+    void newInstallationEdition();
+    void newHomeTakesTheEditionItIsGiven();
     void currentYear_data();
     void currentYear();
     void noCompanyRow();
@@ -206,6 +210,69 @@ void tst_startup::programPrintsAnEngineDocumentOnANewAndAnExistingHome()
     db::close(u"home"_s);
     if (support::Fixture::postgres())
         db::run(fixture.db(), u"DROP SCHEMA "_s + config.schema + u" CASCADE"_s);
+}
+
+void tst_startup::newInstallationEdition_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("setting"); // [installation] edition; empty: none
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("refused");
+
+    const QStringList plain{u"hospital"_s};
+    const QStringList option{u"hospital"_s, u"--edition"_s, u"12"_s};
+    QTest::newRow("nothing given") << plain << QString() << 101 << QString();
+    QTest::newRow("the start option") << option << QString() << 12 << QString();
+    QTest::newRow("the setting") << plain << u"1"_s << 1 << QString();
+    QTest::newRow("the option before the setting") << option << u"1"_s << 12 << QString();
+    QTest::newRow("no such edition") << plain << u"99"_s << 101 << u"99"_s;
+    QTest::newRow("not a number") << plain << u"one"_s << 101 << u"one"_s;
+}
+
+void tst_startup::newInstallationEdition()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, setting);
+    QFETCH(int, edition);
+    QFETCH(QString, refused);
+    support::Fixture fixture;
+    if (!setting.isEmpty()) {
+        QSettings ini(settings::iniPath(), QSettings::IniFormat);
+        ini.setValue(u"installation/edition"_s, setting);
+    }
+    QString told;
+    QCOMPARE(app::newInstallationEdition(arguments, settings::iniPath(), &told), edition);
+    QCOMPARE(told, refused);
+}
+
+// A new home folder's database is made for the edition its hospital.ini names; the setting does
+// not change a database that exists. The folder the program makes is its user's alone.
+void tst_startup::newHomeTakesTheEditionItIsGiven()
+{
+    support::Fixture fixture;
+    settings::setHome(QDir(fixture.folder()).filePath(u"fresh/home"_s));
+#ifndef Q_OS_WIN
+    for (const QString &made : {settings::home(), QFileInfo(settings::home()).path()})
+        QCOMPARE(QFileInfo(made).permissions()
+                     & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeGroup
+                        | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
+#endif
+    db::Config config = fixture.config();
+    config.sqlitePath = settings::databasePath();
+    config.schema = u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
+    configure(config);
+    for (const QString &given : {u"1"_s, u"12"_s}) {
+        QSettings(settings::iniPath(), QSettings::IniFormat)
+            .setValue(u"installation/edition"_s, given);
+        app::frmMdiMain window;
+        QCOMPARE(start(window), Outcome::Started);
+        QCOMPARE(core::globals().gintCoCode, 1);
+        QCOMPARE(db::scalar(db::connection(), u"SELECT Co_Code FROM CompInfo"_s)->toInt(), 1);
+        window.close();
+    }
+    if (support::Fixture::postgres())
+        db::run(db::connection(), u"DROP SCHEMA "_s + config.schema + u" CASCADE"_s);
 }
 
 void tst_startup::currentYear_data()

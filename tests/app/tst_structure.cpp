@@ -117,13 +117,13 @@ void tst_structure::unregisteredFormOpensNothing() // and an unbuilt one says so
     fixture.loginAs(u"0000000000"_s, u"Administrator"_s);
     app::frmMdiMain window;
     QCOMPARE(window.open(u"frmNoSuchWindow"_s), nullptr);
-    QCOMPARE(window.open(u"frmTestResultAnalysis"_s), nullptr); // known, not built yet: told in a line
+    QCOMPARE(window.open(u"frmViewClient"_s), nullptr); // known, not built yet: told in a line
     QCOMPARE(fixture.messages().texts(),
-             QStringList{u"This window is not part of this version yet"_s});
+             QStringList{u"The window frmViewClient is not part of this version yet"_s});
     fixture.messages().clear();
-    window.run(u"mnuWindowsReportVaccineChart"_s);
+    window.run(u"mnuViewClient"_s);
     QCOMPARE(fixture.messages().texts(),
-             QStringList{u"Vaccine Chart is not part of this version yet"_s});
+             QStringList{u"Client (the window frmViewClient) is not part of this version yet"_s});
     QVERIFY(window.open(u"frmDoctor"_s) != nullptr);
     QCOMPARE(core::openWindow(u"frmNoSuchWindow"_s), nullptr);
 }

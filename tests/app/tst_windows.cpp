@@ -110,6 +110,11 @@ void tst_windows::documentWindowsAreWalkedInEveryMode_data()
     QTest::newRow("admission") << u"frmIndoorPatient"_s
                                << QStringList{
                                       u"view"_s, u"admission"_s, u"modification"_s, u"discharge"_s};
+    for (const char16_t *form :
+         {u"frmIndoorPatientDirect", u"frmMIndoorPatient", u"frmIndoorPatientBrisvane"})
+        QTest::newRow(qPrintable(QString::fromUtf16(form)))
+            << QString::fromUtf16(form)
+            << QStringList{u"view"_s, u"admission"_s, u"modification"_s, u"discharge"_s};
     QTest::newRow("medicine due") << u"frmMedicineDue"_s
                                   << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
     QTest::newRow("medicine receipt")

@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,18 +80,6 @@ QStringList rowTexts(const FlexGrid *grid, int firstRow = 0)
     return rows;
 }
 
-// With HOSPITAL_SCREENSHOTS set, a picture (or a copy of a printed file) for the documentation.
-void keepForDocs(QWidget *window, const QString &fileName, const QString &printed = {})
-{
-    const QString folder = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    const QString target = QDir(folder).filePath(fileName);
-    QFile::remove(target);
-    if (window ? !window->grab().save(target) : !QFile::copy(printed, target))
-        qWarning("%s was not saved", qPrintable(fileName));
-}
-
 QString boxText(QWidget &pad, const QString &name)
 {
     return child<QPlainTextEdit>(pad, name)->toPlainText();
@@ -138,7 +125,7 @@ void tst_frmPrescription::loadsEveryKindOfRow()
     QVERIFY(child<QCheckBox>(pad, u"chkGiveMedicine"_s)->isHidden());
     pad.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pad));
-    keepForDocs(&pad, u"prescription-pad.png"_s);
+    support::keepForDocs(&pad, u"prescription-pad.png"_s);
 }
 
 void tst_frmPrescription::returnVisitShowsOnlyTheStandingItems()
@@ -342,9 +329,8 @@ void tst_frmPrescription::printedPrescription()
     QCOMPARE(recorder.pagedNames, QStringList{u"Prescription"_s});
     QCOMPARE(recorder.pagedCounts, QList<int>{1});
     QCOMPARE(support::pdfPageCount(QDir(fixture.folder()).filePath(u"pages1.pdf"_s)), 1);
-    keepForDocs(nullptr,
-                u"prescription-print.pdf"_s,
-                QDir(fixture.folder()).filePath(u"pages1.pdf"_s));
+    support::keepForDocs(
+        nullptr, u"prescription-print.pdf"_s, QDir(fixture.folder()).filePath(u"pages1.pdf"_s));
     QVERIFY(fixture.messages().shown.isEmpty());
 }
 

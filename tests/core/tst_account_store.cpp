@@ -117,6 +117,7 @@ private slots:
     void balanceAfterDischargeNeedsStoppedEquipment();
     void admissionDischargeDate();
     void autoEquipmentIsNumberedAfterExistingUses();
+    void equipmentMeetsItsMasterInAnyCase();
 };
 
 void tst_account_store::accountOfAStay()
@@ -136,6 +137,7 @@ void tst_account_store::accountOfAStay()
     QCOMPARE(account->billLines[0].billNo, u"3"_s);
     QCOMPARE(account->equipmentLines.size(), 3);
     QCOMPARE(account->equipmentLines[1].equipmentCode, u"e1"_s);
+    QCOMPARE(account->equipmentLines[1].name, u"ITEM E1"_s); // its master, whatever the case
     QCOMPARE(account->equipmentLines[1].period, u"10/06/2026 TO 15/06/2026"_s);
     QCOMPARE(account->equipmentLines[2].name, u"ITEM E2"_s);
 
@@ -255,6 +257,29 @@ void tst_account_store::autoEquipmentIsNumberedAfterExistingUses()
     const core::AutoEquipmentStart nowhere{
         u"99"_s, u"P1"_s, start.admitted, u"U1"_s, u"CLERK"_s, u"2026"_s};
     QCOMPARE(core::addAutoEquipmentCharges(fixture.db(), nowhere).started, 0);
+}
+
+// "O2" and "o2" are one item: both uses show its name and take its hourly terms; only the first
+// use carries the first-time charge. 2 hours at 10, plus 25 the first time.
+void tst_account_store::equipmentMeetsItsMasterInAnyCase()
+{
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    db::run(db,
+            u"INSERT INTO Indoor (Code, IPDNo, Name, DateAdmDate, DateAdmMonth, DateAdmYear,"
+            " Year) VALUES ('P5', '5', 'SITA', '14', '06', '2026', '2026')"_s);
+    db::run(db,
+            u"INSERT INTO Equipment (Code, Name, Amount, DailyCharges, HourlyCharges,"
+            " FirstTimeExtraCharge, FirstTimeExtraAmount) VALUES ('O2', 'OXYGEN', 10, 0, 1, 1,"
+            " 25)"_s);
+    addUse(db, u"P5"_s, 1, u"O2"_s, 10, u"14/06/2026 08:00"_s, u"14/06/2026 10:00"_s);
+    addUse(db, u"P5"_s, 2, u"o2"_s, 10, u"14/06/2026 12:00"_s, u"14/06/2026 14:00"_s);
+    const auto account = core::getPatientBillAmount(db, u"P5"_s);
+    QVERIFY(account);
+    QStringList lines;
+    for (const auto &line : account->equipmentLines)
+        lines << line.equipmentCode + u'|' + line.name + u'|' + line.rent.toString();
+    QCOMPARE(lines, (QStringList{u"O2|OXYGEN|45"_s, u"o2|OXYGEN|20"_s}));
 }
 
 HOSPITAL_TEST(tst_account_store)

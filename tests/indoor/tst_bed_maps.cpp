@@ -13,6 +13,7 @@
 #include <platform/settings/settings.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
@@ -40,6 +41,7 @@ private slots:
     void cleanup();
     void generalMapFollowsTheRooms();
     void pressOnAFreeBedOffersOnlyAdmit();
+    void bedsByKeys();
     void fixedLayouts_data();
     void fixedLayouts();
     void closeButtonRemembersWhereTheEditionDoes_data();
@@ -215,6 +217,47 @@ void tst_bed_maps::pressOnAFreeBedOffersOnlyAdmit()
     press(bed);
     QVERIFY(core::globals().gblnBedFull);
     QCOMPARE(colourOf(bed), QColor(255, 255, 128));
+}
+
+// The arrows go from bed to bed, each showing its patient; Shift+F10 and the menu key open the
+// menu of the bed that has the focus.
+void tst_bed_maps::bedsByKeys()
+{
+    m_fixture->setEdition(101);
+    const auto db = m_fixture->db();
+    wards::addWard(db, u"1"_s, u"GENERAL"_s);
+    wards::addRoom(db, u"1"_s, u"1"_s, u"GEN"_s, 300);
+    for (int bed = 1; bed <= 3; ++bed)
+        wards::addBed(db, QString::number(bed), u"1"_s, u"GEN0"_s + QString::number(bed), bed);
+    wards::admit(db, u"7"_s, u"2"_s, QDateTime(QDate(2026, 6, 14), QTime(9, 0)), u"ASHA"_s);
+    indoor::frmRoomFrontPageGeneral map;
+    map.show();
+    QVERIFY(QTest::qWaitForWindowActive(&map));
+    auto *first = child<QPushButton>(map, u"cmdRoomType1Bed(1)"_s);
+    auto *second = child<QPushButton>(map, u"cmdRoomType1Bed(2)"_s);
+    first->setFocus(Qt::TabFocusReason);
+    support::KeyFlow flow;
+    flow.press(u"Right"_s, u"cmdRoomType1Bed(2)"_s)
+        .check(u"its patient shown"_s,
+               [&map] {
+                   return child<QPlainTextEdit>(map, u"txtToolTip"_s)
+                       ->toPlainText()
+                       .startsWith(u"Name: ASHA"_s);
+               })
+        .press(u"Shift+F10"_s, u"cmdRoomType1Bed(2)"_s)
+        .check(u"the menu of bed 2"_s,
+               [&] {
+                   return core::globals().gstrBedCode == u"2"
+                          && m_popupAt == second->mapToGlobal(second->rect().center());
+               })
+        .press(u"Left"_s, u"cmdRoomType1Bed(1)"_s)
+        .press(u"Left"_s, u"cmdRoomType1Bed(1)"_s) // the edge of the map
+        .press(u"Menu"_s)
+        .check(u"the menu of bed 1"_s, [&] {
+            return core::globals().gstrBedCode == u"1"
+                   && m_popupAt == first->mapToGlobal(first->rect().center());
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
 void tst_bed_maps::fixedLayouts_data()

@@ -40,6 +40,7 @@ private slots:
     void unworkableAccountStopsTheDischarge();
     void settledInTheRealWindows_data();
     void settledInTheRealWindows();
+    void refundBeyondTheExcessIsRefusedAloud();
     void advanceReceiptAfterAdmission();
     void medicineBalanceIsTakenFirst_data();
     void medicineBalanceIsTakenFirst();
@@ -136,22 +137,23 @@ void tst_discharge::settlement_data()
     QTest::addColumn<double>("received");
     QTest::addColumn<bool>("withoutClearing"); // the company lets a balance stay as a due
     QTest::addColumn<bool>("leaveDue");        // the answer to that question
-    QTest::addColumn<bool>("receiptWindow");   // the receipt window takes what is owed
+    QTest::addColumn<double>("taken");         // by the receipt window; below 0: it does not open
     QTest::addColumn<bool>("done");
     QTest::addColumn<QString>("message");
     QTest::addColumn<double>("due");
 
     const QString owes = u"The patient still owes 400. Take it before the discharge."_s;
-    QTest::newRow("settled") << 700.0 << false << false << false << true << QString() << -1.0;
-    QTest::newRow("owing, refused") << 300.0 << false << false << false << false << owes << -1.0;
+    QTest::newRow("settled") << 700.0 << false << false << -1.0 << true << QString() << -1.0;
+    QTest::newRow("owing, refused") << 300.0 << false << false << -1.0 << false << owes << -1.0;
     QTest::newRow("owing, receipt taken")
-        << 300.0 << false << false << true << true << QString() << -1.0;
+        << 300.0 << false << false << 400.0 << true << QString() << -1.0;
+    QTest::newRow("owing, receipt window cancelled")
+        << 300.0 << false << false << 0.0 << false << owes << -1.0;
     QTest::newRow("owing, left as a due")
-        << 300.0 << true << true << false << true << QString() << 400.0;
-    QTest::newRow("owing, due declined")
-        << 300.0 << true << false << false << false << owes << -1.0;
+        << 300.0 << true << true << -1.0 << true << QString() << 400.0;
+    QTest::newRow("owing, due declined") << 300.0 << true << false << -1.0 << false << owes << -1.0;
     QTest::newRow("overpaid, refused")
-        << 1000.0 << false << false << false << false
+        << 1000.0 << false << false << -1.0 << false
         << u"300 was received beyond the bill. Refund it before the discharge."_s << -1.0;
 }
 
@@ -160,7 +162,7 @@ void tst_discharge::settlement()
     QFETCH(double, received);
     QFETCH(bool, withoutClearing);
     QFETCH(bool, leaveDue);
-    QFETCH(bool, receiptWindow);
+    QFETCH(double, taken);
     QFETCH(bool, done);
     QFETCH(QString, message);
     QFETCH(double, due);
@@ -169,10 +171,11 @@ void tst_discharge::settlement()
     receive(db, received);
     core::globals().gblnDischargeWithoutClearingAccount = withoutClearing;
     RecordingHost host;
-    if (receiptWindow)
-        host.offer(u"frmMIndoorReceipt"_s, [&db](const core::OpenFor &openFor) {
+    if (taken >= 0)
+        host.offer(u"frmMIndoorReceipt"_s, [&db, taken](const core::OpenFor &openFor) {
             QCOMPARE(openFor.amount, core::Money::whole(400));
-            receive(db, openFor.amount.toDouble(), u"2"_s);
+            if (taken > 0)
+                receive(db, taken, u"2"_s);
         });
     if (withoutClearing)
         m_fixture->messages().planAnswer(leaveDue ? ui::Answer::Yes : ui::Answer::No);
@@ -338,6 +341,39 @@ void tst_discharge::settledInTheRealWindows()
     const QStringList table = written.split(u':');
     QCOMPARE(m_fixture->count(table[0], table[1]), 1);
     QCOMPARE(discharged(), u"15/06/2026 10:30"_s);
+}
+
+// 5000 typed over the proposed refund of 300: each key that would go beyond the excess is refused
+// with a message and the refund saved is the 50 the box shows; the discharge that cannot go on
+// says why.
+void tst_discharge::refundBeyondTheExcessIsRefusedAloud()
+{
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 1000.0);
+    m_fixture->grantRights(admin, u"T11"_s, {true, true, true, false});
+    RecordingHost host;
+    QString shown;
+    QStringList told;
+    host.offerReal(u"frmMRefund"_s, [&](QWidget *window) {
+        auto *box = child<QLineEdit>(*window, u"txtRefund"_s);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, u"5000"_s);
+        shown = box->text();
+        told = m_fixture->messages().texts();
+        child<QPushButton>(*window, u"cmdSave"_s)->click();
+    });
+    m_fixture->messages().planAnswer(ui::Answer::No); // no final bill printed
+    indoor::frmIndoorPatient patient(dischargeFromBed());
+    saveDischarge(patient);
+    QCOMPARE(shown, u"50"_s);
+    QCOMPARE(told, QStringList(2, u"The refund cannot be more than 300."_s)); // each key refused
+    QCOMPARE(m_fixture->count(u"IndoorRefund"_s, u"Amount = 50"_s), 1);
+    QCOMPARE(m_fixture->messages().texts().constLast(),
+             u"250 was received beyond the bill. Refund it before the discharge."_s);
+    QVERIFY(wards::bedFull(db, u"1"_s));
+    QCOMPARE(discharged(), u"// 0:0"_s);
 }
 
 // Saving an admission takes the advance in the receipt window, for the new patient's bed and

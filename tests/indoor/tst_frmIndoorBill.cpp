@@ -51,6 +51,10 @@ private slots:
     void storedBillIsShownAndModified();
     void refusedSaves_data();
     void refusedSaves();
+    void discountIsCheckedAtSaveOnly_data();
+    void discountIsCheckedAtSaveOnly();
+    void amountThatIsNoNumberLeavesTheTotals();
+    void modifyOfABillNoLongerStoredWritesNothing();
     void numbersByValueWithinTheYear();
     void procedureCycle_data();
     void procedureCycle();
@@ -353,6 +357,106 @@ void tst_frmIndoorBill::refusedSaves()
     QCOMPARE(form.focusWidget()->objectName(), focus);
     QCOMPARE(form.mode(), int(kit::DocumentWindow::NewEntry));
     QCOMPARE(m_fixture->count(u"IndoorBill"_s), 0);
+}
+
+void tst_frmIndoorBill::discountIsCheckedAtSaveOnly_data()
+{
+    QTest::addColumn<QStringList>("amounts"); // of Others lines
+    QTest::addColumn<QString>("discount");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("grandTotal");
+    QTest::addColumn<QString>("refusal"); // at Save; empty: saved
+    QTest::newRow("a negative total without discount")
+        << QStringList{u"-100"_s} << QString() << u"-100"_s << u"-100"_s << QString();
+    QTest::newRow("a discount above the total")
+        << QStringList{u"250"_s, u"300.5"_s} << u"600"_s << u"550.5"_s << u"-49.5"_s
+        << u"Cannot save - \nThe discount cannot be more than the total.\n"_s;
+    QTest::newRow("a discount within the total")
+        << QStringList{u"250"_s, u"300.5"_s} << u"100"_s << u"550.5"_s << u"450.5"_s << QString();
+}
+
+// Leaving the discount is never refused and shows the totals it makes; Save refuses a discount
+// above the total, and a bill whose total is negative passes.
+void tst_frmIndoorBill::discountIsCheckedAtSaveOnly()
+{
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, discount);
+    QFETCH(QString, total);
+    QFETCH(QString, grandTotal);
+    QFETCH(QString, refusal);
+    indoor::frmIndoorBill form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    child<QLineEdit>(form, u"txtBillNo"_s)->setText(u"5"_s);
+    form.dtpAdmDate_GotFocus();
+    child<kit::DataCombo>(form, u"dbcboBed"_s)->setBoundText(u"1"_s);
+    auto *grid = child<kit::ChargeGrid>(form, u"msgBill"_s);
+    grid->setRows(0);
+    int serial = 0;
+    for (const QString &amount : std::as_const(amounts))
+        grid->appendLine(shownLine(u"ADJUSTMENT"_s, {}, 6, amount, u"1"_s, amount), ++serial);
+    auto *box = child<QLineEdit>(form, u"txtDiscount"_s);
+    box->setFocus();
+    QTest::keyClicks(box, discount);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(!box->hasFocus());
+    QCOMPARE(m_fixture->messages().texts(), QStringList());
+    QCOMPARE(text(form, u"txtTotalAmount"_s), total);
+    QCOMPARE(text(form, u"txtGrandTotal"_s), grandTotal);
+    m_fixture->messages().planAnswer(ui::Answer::No); // no print
+    click(form, u"cmdSave"_s);
+    if (refusal.isEmpty()) {
+        QCOMPARE(rows(u"SELECT BillNo, TotalAmount, GrandTotalAmount FROM IndoorBill"_s),
+                 QStringList{u"5|"_s + total + u'|' + grandTotal});
+    } else {
+        QCOMPARE(m_fixture->messages().texts(), QStringList{refusal});
+        QCOMPARE(m_fixture->count(u"IndoorBill"_s), 0);
+    }
+}
+
+// An amount cell that is no number (no window writes one today) stops the sum with the error
+// box, and the totals shown stay as they were.
+void tst_frmIndoorBill::amountThatIsNoNumberLeavesTheTotals()
+{
+    indoor::frmIndoorBill form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    child<QLineEdit>(form, u"txtBillNo"_s)->setText(u"5"_s);
+    form.dtpAdmDate_GotFocus();
+    auto *grid =
+        startingLines(form, shownLine(u"DRESSING"_s, u"P1"_s, 1, u"40"_s, u"1"_s, u"40"_s));
+    auto *box = child<QLineEdit>(form, u"txtDiscount"_s);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(text(form, u"txtTotalAmount"_s), u"200"_s);
+    grid->setCell(0, kit::LineRole::Amount, u"4O"_s);
+    box->setFocus();
+    QTest::keyClicks(box, u"10"_s);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList{u"Error No.: 13\nError: Type mismatch\nin module:calculateTotal"_s});
+    QCOMPARE(text(form, u"txtTotalAmount"_s), u"200"_s);
+    QCOMPARE(text(form, u"txtGrandTotal"_s), u"200"_s);
+}
+
+// A bill removed or renumbered at another workstation after it was shown: its save is refused
+// with a message, and no line or doctor row is written under no bill.
+void tst_frmIndoorBill::modifyOfABillNoLongerStoredWritesNothing()
+{
+    storeBill(u"1"_s);
+    indoor::frmIndoorBill form;
+    form.show();
+    child<QLineEdit>(form, u"txtBillNo"_s)->setText(u"1"_s);
+    form.dtpAdmDate_GotFocus();
+    click(form, u"cmdModify"_s);
+    db::run(db::connection(), u"UPDATE IndoorBill SET Year = '2025'"_s); // the year corrected
+    click(form, u"cmdSave"_s);
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList{u"This bill is no longer stored as it was loaded: another workstation "
+                         u"changed or removed it. It was not saved; nothing was written."_s});
+    QCOMPARE(m_fixture->count(u"IndoorBillDetail"_s, u"Year = '2026'"_s), 4);
+    QCOMPARE(m_fixture->count(u"IndoorBill"_s), 1);
+    QCOMPARE(form.mode(), int(kit::DocumentWindow::Modify));
 }
 
 // Only the bills of the current year count, ordered by the value of their numbers.
@@ -1148,13 +1252,17 @@ void tst_frmIndoorBill::operatingTeamSavedAndLoaded()
     QCOMPARE(teamShown(u"msgDoctor"_s), (QStringList{u"3000|A"_s, u"3000|C"_s}));
 }
 
-// Keys only: Others by Space opens the editor typing on its first line; the description, its
-// amount and OK by its letter; the line stands in the bill.
+// Keys only, in the main window: Others by Space opens the editor typing on its first line;
+// the description, its amount and OK by its letter, which the bill's "&OT Charges" beneath the
+// editor does not take; the line stands in the bill.
 void tst_frmIndoorBill::typedLinesByKeys()
 {
-    indoor::frmIndoorBill form(fromBed(u"1"_s));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> opened = main.open(u"frmIndoorBill"_s, fromBed(u"1"_s));
+    QVERIFY(opened);
+    auto &form = *qobject_cast<indoor::frmIndoorBill *>(opened.data());
     child<QPushButton>(form, u"cmdOthers"_s)->setFocus();
     support::KeyFlow flow;
     flow.press(u"Space"_s, u"txtDescription"_s)

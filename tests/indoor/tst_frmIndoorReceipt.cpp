@@ -69,6 +69,8 @@ private slots:
     void refundDesk();
     void duesAreRecounted();
     void dueTakenByKeys();
+    void modifyOfADocumentNoLongerStoredIsRefused_data();
+    void modifyOfADocumentNoLongerStoredIsRefused();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -396,18 +398,19 @@ void tst_frmIndoorReceipt::refundProposal_data()
     QTest::addColumn<QStringList>("boxes");    // R, C, R - C, D, R - C + D, P, refund
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("told"); // of a key refused
     QTest::newRow("excess")
         << 3000.0 << 4000.0 << 1000.0
         << QStringList{u"5000"_s, u"3000"_s, u"2000"_s, u"100"_s, u"2100"_s, u"1000"_s, u"1100"_s}
-        << u"1200"_s << u"120"_s;
+        << u"1200"_s << u"120"_s << u"The refund cannot be more than 1100."_s;
     QTest::newRow("paid up by the earlier refund")
         << 1100.0 << 1000.0 << 1000.0
         << QStringList{u"2000"_s, u"1100"_s, u"900"_s, u"100"_s, u"1000"_s, u"1000"_s, QString()}
-        << u"5"_s << QString();
+        << u"5"_s << QString() << u"The refund cannot be more than 0."_s;
     QTest::newRow("nothing but the receipts")
         << 0.0 << 0.0 << 0.0
         << QStringList{u"1000"_s, u"0"_s, u"1000"_s, u"100"_s, u"1100"_s, u"0"_s, u"1100"_s}
-        << u"99"_s << u"99"_s;
+        << u"99"_s << u"99"_s << QString();
 }
 
 void tst_frmIndoorReceipt::refundProposal()
@@ -418,6 +421,7 @@ void tst_frmIndoorReceipt::refundProposal()
     QFETCH(QStringList, boxes);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
+    QFETCH(QString, told);
     const auto db = m_fixture->db();
     db::run(db, u"DELETE FROM RoomCharges"_s);
     if (bill > 0)
@@ -458,6 +462,8 @@ void tst_frmIndoorReceipt::refundProposal()
     box(form, u"txtRefund"_s)->setFocus();
     QTest::keyClicks(box(form, u"txtRefund"_s), typed);
     QCOMPARE(box(form, u"txtRefund"_s)->text(), kept);
+    QCOMPARE(m_fixture->messages().texts(), told.isEmpty() ? QStringList() : QStringList{told});
+    m_fixture->messages().clear();
     QTest::keyClick(box(form, u"txtRefund"_s), Qt::Key_S, Qt::AltModifier);
     if (kept.isEmpty()) {
         QTRY_COMPARE(m_fixture->messages().texts(), QStringList{u"Refund should be >0"_s});
@@ -784,6 +790,39 @@ void tst_frmIndoorReceipt::dueTakenByKeys()
     QTest::keyClick(grid, Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(grid->Rows(), 1);
     QCOMPARE(m_fixture->count(u"IndoorDueAfterDischarge"_s, u"DueAmount <= 0"_s), 1);
+}
+
+void tst_frmIndoorReceipt::modifyOfADocumentNoLongerStoredIsRefused_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::newRow("receipt") << u"receipt"_s;
+    QTest::newRow("refund") << u"refund"_s;
+}
+
+// A receipt or refund removed or renumbered after it was loaded (another workstation, a
+// correction of the year): its modify save changes nothing and says so.
+void tst_frmIndoorReceipt::modifyOfADocumentNoLongerStoredIsRefused()
+{
+    QFETCH(QString, document);
+    const auto db = m_fixture->db();
+    const core::DocumentKey gone{{}, u"8"_s, u"2026"_s};
+    const int before = m_fixture->count(u"IndoorReceipt"_s) + m_fixture->count(u"IndoorRefund"_s);
+    const QString told = support::refusalOf([&] {
+        if (document == u"receipt") {
+            indoor::IndoorReceipt receipt{
+                u"7"_s, u"8"_s, u"2026"_s, QDate(2026, 6, 15), core::Money::whole(100), {}, u"1"_s};
+            indoor::saveReceipt(db, receipt, gone, false, {admin, u"Administrator"_s, u"2026"_s});
+        } else {
+            indoor::IndoorRefund refund{
+                u"7"_s, u"8"_s, u"2026"_s, QDate(2026, 6, 15), core::Money::whole(100), {}};
+            indoor::saveRefund(db, refund, gone, {admin, u"Administrator"_s, u"2026"_s});
+        }
+    });
+    QCOMPARE(told,
+             u"This "_s + document
+                 + u" is no longer stored as it was loaded: another workstation changed or "
+                   u"removed it. It was not saved; nothing was written."_s);
+    QCOMPARE(m_fixture->count(u"IndoorReceipt"_s) + m_fixture->count(u"IndoorRefund"_s), before);
 }
 
 HOSPITAL_TEST(tst_frmIndoorReceipt)

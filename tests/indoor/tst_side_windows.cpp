@@ -10,6 +10,7 @@
 #include <support/widgets.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +35,12 @@ private slots:
     void anaesthesiaKindAdded();
     void incentiveSavesChangedRowsUnderItsOwnRight();
     void incentiveRefusesRowChangedElsewhere();
+    void incentiveBeyondTheLargestAmountIsRefused();
     void pictureNames_data();
     void pictureNames();
     void scannedDocumentSavedAndUpdated();
     void twoSavesInOneSecondKeepBothFiles();
+    void documentOfAnotherVisitKeepsItsVisit();
     void noVisitSavesNothing();
 
 private:
@@ -82,6 +85,20 @@ std::unique_ptr<indoor::frmIndoorCommission> incentiveWindow(const core::Incenti
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
         qWarning("the incentive window is not active");
+    return form;
+}
+
+// The incentive rows 2 and 3 listed and open for editing by a user with every right on them.
+std::unique_ptr<indoor::frmIndoorCommission> editingRowsTwoAndThree(support::Fixture &fixture)
+{
+    incentives(fixture.db());
+    fixture.grantRights(u"0000000000"_s, u"T15"_s, {true, true, true, true});
+    core::IncentiveRange bySerial;
+    bySerial.bySerial = true;
+    bySerial.fromSlNo = 2;
+    bySerial.toSlNo = 3;
+    auto form = incentiveWindow(bySerial);
+    form->enterMode(u"edit"_s);
     return form;
 }
 
@@ -235,14 +252,7 @@ void tst_side_windows::incentiveSavesChangedRowsUnderItsOwnRight()
 
 void tst_side_windows::incentiveRefusesRowChangedElsewhere()
 {
-    incentives(m_fixture->db());
-    m_fixture->grantRights(u"0000000000"_s, u"T15"_s, {true, true, true, true});
-    core::IncentiveRange bySerial;
-    bySerial.bySerial = true;
-    bySerial.fromSlNo = 2;
-    bySerial.toSlNo = 3;
-    auto form = incentiveWindow(bySerial);
-    form->enterMode(u"edit"_s);
+    auto form = editingRowsTwoAndThree(*m_fixture);
     typeAmount(*form, u"40"_s);
     typeAmount(*form, u"30"_s);
     db::run(m_fixture->db(), u"UPDATE IndoorComm SET CAmount = 55 WHERE SLNo = 3"_s);
@@ -255,11 +265,27 @@ void tst_side_windows::incentiveRefusesRowChangedElsewhere()
     QCOMPARE(amounts(*form), (QStringList{u"2:100"_s, u"3:55"_s}));
 
     // A first serial above the last lists nothing; Modify then does nothing.
+    core::IncentiveRange bySerial;
+    bySerial.bySerial = true;
     bySerial.fromSlNo = 3;
     bySerial.toSlNo = 2;
     auto none = incentiveWindow(bySerial);
     QCOMPARE(amounts(*none), QStringList());
     QVERIFY(!none->enterMode(u"edit"_s));
+}
+
+// An amount is read as money: one the database would not keep exactly is refused with a
+// message and nothing is written.
+void tst_side_windows::incentiveBeyondTheLargestAmountIsRefused()
+{
+    auto form = editingRowsTwoAndThree(*m_fixture);
+    typeAmount(*form, u"40"_s);
+    typeAmount(*form, u"100000000000"_s);
+    child<QPushButton>(*form, u"cmdSave"_s)->click();
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList{u"The amount 100000000000.00 is larger than the largest that can be "
+                         u"stored (99999999999.9999). Nothing was saved."_s});
+    QCOMPARE(storedAmounts(), (QStringList{u"1:100"_s, u"2:100"_s, u"3:100"_s}));
 }
 
 void tst_side_windows::pictureNames_data()
@@ -357,6 +383,40 @@ void tst_side_windows::twoSavesInOneSecondKeepBothFiles()
     child<QPushButton>(form, u"cmdSave"_s)->click();
     QCOMPARE(pictures().size(), 2);
     QCOMPARE(child<QPlainTextEdit>(form, u"txtDocumentHeading"_s)->toPlainText(), u"THREE"_s);
+}
+
+// The list shows the documents of all the patient's visits; Update rewrites a document of
+// another visit and leaves it with that visit. The copies are their owner's alone.
+void tst_side_windows::documentOfAnotherVisitKeepsItsVisit()
+{
+    visits(m_fixture->db());
+    const QString picked = pickedPicture(m_fixture->folder(), u"scan.png"_s);
+    {
+        indoor::frmScannedDocument first;
+        first.showPrescription(u"V1"_s);
+        enterDocument(first, u"ECG"_s, picked, *m_fixture);
+        child<QPushButton>(first, u"cmdSave"_s)->click();
+    }
+    indoor::frmScannedDocument form;
+    form.showPrescription(u"V2"_s);
+    form.show();
+    auto *list = child<ui::FlexGrid>(form, u"msgTermsAndConditions"_s);
+    QCOMPARE(documentList(form).size(), 1);
+    emit list->cellDoubleClicked(1, 2);
+    child<QPlainTextEdit>(form, u"txtDocumentHeading"_s)->setPlainText(u"ECG REPORT"_s);
+    child<QPushButton>(form, u"cmdUpdate"_s)->click();
+    QCOMPARE(m_fixture->messages().texts(), QStringList());
+    QCOMPARE(m_fixture->count(u"ScannedDocument"_s,
+                              u"PatientCode = 'V1' AND DocumentHeading = 'ECG REPORT'"_s),
+             1);
+#ifndef Q_OS_WIN
+    const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                        | QFileDevice::WriteOther | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(settings::picturesPath()).permissions() & others,
+             QFileDevice::Permissions());
+    const QString copy = QDir(settings::picturesPath()).filePath(pictures().constFirst());
+    QCOMPARE(QFileInfo(copy).permissions() & others, QFileDevice::Permissions());
+#endif
 }
 
 void tst_side_windows::noVisitSavesNothing()

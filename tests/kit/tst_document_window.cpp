@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <kit/DocumentWindow.h>
+#include <kit/date_box.h>
 #include <kit/document/field_binding.h>
 #include <kit/entry/choice_lists.h>
 #include <memory>
@@ -35,6 +36,8 @@ class tst_document_window : public QObject
 private slots:
     void init();
     void cleanup();
+    void dateBoxKeepsWhatIsTyped_data();
+    void dateBoxKeepsWhatIsTyped();
     void modesFollowTheTableAndTheRights_data();
     void modesFollowTheTableAndTheRights();
     void fieldsShowReadAndClear();
@@ -562,6 +565,54 @@ void tst_document_window::listsAndCodeNamesFromTheDescription()
     window.takeKnownName(u"cboDisease"_s);
     QCOMPARE(disease->currentText(), QString());
     QCOMPARE(code->text(), QString());
+}
+
+void tst_document_window::dateBoxKeepsWhatIsTyped_data()
+{
+    QTest::addColumn<QString>("typed"); // over 15/06/2026, from the day
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QDate>("date"); // taken from what was typed
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("no 31 February") << u"31022026"_s << u"31/02/2026"_s << QDate() << true;
+    QTest::newRow("no day 0") << u"00062026"_s << u"00/06/2026"_s << QDate() << true;
+    QTest::newRow("no 31 June") << u"31"_s << u"31/06/2026"_s << QDate() << true;
+    QTest::newRow("leap day") << u"29022028"_s << u"29/02/2028"_s << QDate(2028, 2, 29) << false;
+    QTest::newRow("a date") << u"28022026"_s << u"28/02/2026"_s << QDate(2026, 2, 28) << false;
+}
+
+// Digits overwrite the date where they stand and stay as typed; leaving with a date that does
+// not exist says so and keeps the focus in the box.
+void tst_document_window::dateBoxKeepsWhatIsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QDate, date);
+    QFETCH(bool, refused);
+    QWidget window;
+    auto *before = new QLineEdit(&window);
+    auto *box = new kit::DateBox(&window);
+    auto *next = new QLineEdit(&window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(box);
+    layout->addWidget(next);
+    box->setDate(QDate(2026, 6, 15));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(box->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QCOMPARE(box->text(), shown);
+    if (!refused)
+        QCOMPARE(box->date(), date);
+    next->setFocus(Qt::MouseFocusReason);
+    const QStringList told = m_fixture->messages().texts();
+    QCOMPARE(told,
+             refused ? QStringList{shown + u" is not a date. Enter a date that exists."_s}
+                     : QStringList());
+    QCOMPARE(QApplication::focusWidget() == box, refused);
+    QCOMPARE(box->text(), shown);
 }
 
 HOSPITAL_TEST(tst_document_window)

@@ -32,8 +32,8 @@ struct HeaderForm
         options.source = {u"TestMaster"_s};
         options.unmatched = unmatched;
         options.refusal = u"Unit not in the list"_s;
-        picker = new kit::MasterPicker(name, kit::MasterPicker::makeList(&form, u"msgHelp"_s),
-                                       options);
+        picker =
+            new kit::MasterPicker(name, kit::MasterPicker::makeList(&form, u"msgHelp"_s), options);
         picker->writeCodeTo(code);
         picker->fill(db::connection());
         form.resize(400, 300);
@@ -340,6 +340,8 @@ void tst_master_picker::listShowsWholeInsideTheWindow()
     QStringList many;
     for (int i = 1; i <= 12; ++i)
         many << u"UNIT %1"_s.arg(i, 2, 10, QChar(u'0'));
+    const QString longest = u"APPENDIX SURGERY WITH GENERAL ANAESTHESIA"_s;
+    many << longest;
     testmaster::addRows(fixture.db(), many);
     HeaderForm header(kit::Unmatched::Keep);
     header.form.resize(400, 400);
@@ -358,6 +360,13 @@ void tst_master_picker::listShowsWholeInsideTheWindow()
     QVERIFY(!list->horizontalScrollBar()->isVisible());
     QVERIFY(list->columnWidth(0) <= list->viewport()->width());
     QVERIFY(list->columnWidth(0) >= list->viewport()->width() - 2);
+    // The longest name shows whole, however narrow the box.
+    for (int row = 0; row < list->Rows(); ++row) {
+        if (list->TextMatrix(row, 0) == longest)
+            QVERIFY2(
+                list->textWidth(row, 0) <= list->columnWidth(0),
+                qPrintable(u"%1 in %2"_s.arg(list->textWidth(row, 0)).arg(list->columnWidth(0))));
+    }
 }
 
 HOSPITAL_TEST(tst_master_picker)

@@ -41,6 +41,8 @@ void tst_pick_lists::okAndCancelTellTheOpener_data()
     QTest::addColumn<bool>("accepted");
     QTest::newRow("OK") << u"cmdOK"_s << true;
     QTest::newRow("Cancel") << u"cmdCancel"_s << false;
+    QTest::newRow("Enter presses OK") << u"Return"_s << true;
+    QTest::newRow("Esc presses Cancel") << u"Escape"_s << false;
 }
 
 void tst_pick_lists::okAndCancelTellTheOpener()
@@ -54,7 +56,14 @@ void tst_pick_lists::okAndCancelTellTheOpener()
     dialog.setSelected(0, true);
     dialog.setSelected(2, true);
     dialog.setSelected(0, false);
-    dialog.findChild<QPushButton *>(button)->click();
+    if (auto *pressed = dialog.findChild<QPushButton *>(button)) {
+        pressed->click();
+    } else {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(QApplication::focusWidget(),
+                        button == u"Return" ? Qt::Key_Return : Qt::Key_Escape);
+    }
     QCOMPARE(dialog.accepted(), accepted);
     QVERIFY(dialog.isHidden());
     QCOMPARE(dialog.SelCount(), 1);

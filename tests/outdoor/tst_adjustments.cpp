@@ -34,6 +34,9 @@ private slots:
     void entryInEachWindow_data();
     void entryInEachWindow();
     void discountWithinTheTotalReceipt();
+    void discountBeforeAnOpdNoTakesOnlyZeroAndThePoint();
+    void modifyOfAnEntryNoLongerStoredIsRefused_data();
+    void modifyOfAnEntryNoLongerStoredIsRefused();
     void refusals_data();
     void refusals();
     void numbersAndBrowsing();
@@ -189,8 +192,8 @@ void tst_adjustments::entryInEachWindow_data()
     QTest::newRow("outdoor discount")
         << int(OutDoorDiscount) << u"Out Door - Discount"_s << u"6"_s << u"120"_s << u"100"_s
         << u"OutDoorDiscount"_s << u"2|6|P6|100|2026|0000000000"_s;
-    QTest::newRow("lab discount") << int(LabDiscount) << u"Lab - Discount"_s << u"9"_s
-                                  << u"80"_s << u"30"_s << u"OutDoorInvestigationOnlyDiscount"_s
+    QTest::newRow("lab discount") << int(LabDiscount) << u"Lab - Discount"_s << u"9"_s << u"80"_s
+                                  << u"30"_s << u"OutDoorInvestigationOnlyDiscount"_s
                                   << u"2|9|L9|30|2026|0000000000"_s;
 }
 
@@ -285,6 +288,56 @@ void tst_adjustments::discountWithinTheTotalReceipt()
     QCOMPARE(m_fixture->count(u"OutDoorDiscount"_s), 2);
 }
 
+// An entry started by Tab from the number has no OPD No. yet, so no total to discount: only 0
+// and the point go into the discount.
+void tst_adjustments::discountBeforeAnOpdNoTakesOnlyZeroAndThePoint()
+{
+    OutDoorAdjustmentWindow form(window(OutDoorDiscount));
+    showActive(form);
+    box(form, u"txtBillNo"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(button(form, u"cmdSave"_s)->isVisible());
+    QLineEdit *discount = box(form, u"txtDiscount"_s);
+    discount->setFocus();
+    QTest::keyClicks(discount, u"5"_s);
+    QCOMPARE(discount->text(), QString());
+    QTest::keyClicks(discount, u"0.5"_s);
+    QCOMPARE(discount->text(), u"0."_s);
+}
+
+void tst_adjustments::modifyOfAnEntryNoLongerStoredIsRefused_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("document");
+    QTest::newRow("refund") << int(OutDoorRefund) << u"refund"_s;
+    QTest::newRow("discount") << int(LabDiscount) << u"discount"_s;
+}
+
+// A modify whose entry was removed or renumbered meanwhile (another workstation, a correction
+// of the year) changes nothing and says so.
+void tst_adjustments::modifyOfAnEntryNoLongerStoredIsRefused()
+{
+    QFETCH(int, which);
+    QFETCH(QString, document);
+    outdoor::Adjustment entry{
+        u"7"_s, u"2026"_s, u"4"_s, u"P4"_s, QDate(2026, 6, 15), core::Money::whole(10), {}};
+    const QString told = support::refusalOf([&] {
+        outdoor::saveAdjustment(db::connection(),
+                                window(which).book,
+                                entry,
+                                core::DocumentKey{{}, u"7"_s, u"2026"_s},
+                                false,
+                                {admin, u"Administrator"_s, u"2026"_s});
+    });
+    QCOMPARE(told,
+             u"This "_s + document
+                 + u" is no longer stored as it was loaded: another workstation changed or "
+                   u"removed it. It was not saved; nothing was written."_s);
+    QCOMPARE(m_fixture->count(u"OutDoorRefund"_s)
+                 + m_fixture->count(u"OutDoorInvestigationOnlyDiscount"_s),
+             2);
+}
+
 void tst_adjustments::refusals_data()
 {
     QTest::addColumn<int>("which");
@@ -321,6 +374,9 @@ void tst_adjustments::refusals()
     QCOMPARE(m_fixture->messages().texts(), QStringList{message});
     if (!focus.isEmpty())
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    // Never in a box that is shown only, such as the proposed refund.
+    QVERIFY2(QApplication::focusWidget()->focusPolicy() != Qt::NoFocus,
+             qPrintable(QApplication::focusWidget()->objectName()));
     QVERIFY(button(form, u"cmdSave"_s)->isVisible()); // the entry stays
     QCOMPARE(box(form, u"txtOPDNo"_s)->text(), opdNo);
     QCOMPARE(m_fixture->count(u"OutDoorRefund"_s), 1);

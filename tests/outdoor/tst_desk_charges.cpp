@@ -12,6 +12,7 @@
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QTest>
@@ -354,9 +355,12 @@ void tst_desk_charges::repricingByEdition_data()
     QTest::addColumn<int>("edition");
     QTest::addColumn<int>("row"); // 1 the procedure line, 2 the consultation
     QTest::addColumn<QString>("amount");
-    QTest::newRow("10: a consultation") << 10 << 2 << u"250.00"_s;
-    QTest::newRow("13: not a consultation") << 13 << 2 << u"300"_s;
-    QTest::newRow("15: a procedure") << 15 << 1 << u"250.00"_s;
+    QTest::addColumn<bool>("byKey"); // F2 on the line, else a double click
+    QTest::newRow("10: a consultation") << 10 << 2 << u"250.00"_s << false;
+    QTest::newRow("13: not a consultation") << 13 << 2 << u"300"_s << false;
+    QTest::newRow("15: a procedure") << 15 << 1 << u"250.00"_s << false;
+    QTest::newRow("10: a consultation, by F2") << 10 << 2 << u"250.00"_s << true;
+    QTest::newRow("15: a procedure, by F2") << 15 << 1 << u"250.00"_s << true;
 }
 
 void tst_desk_charges::repricingByEdition()
@@ -364,13 +368,20 @@ void tst_desk_charges::repricingByEdition()
     QFETCH(int, edition);
     QFETCH(int, row);
     QFETCH(QString, amount);
+    QFETCH(bool, byKey);
     support::Fixture fixture;
     workIn2026();
     fixture.setEdition(edition);
     Desk d;
     startWithTwoLines(d);
     fixture.messages().planInput(u" 250 "_s);
-    emit d.grid()->cellDoubleClicked(row, 1);
+    if (byKey) {
+        d.grid()->setFocus(Qt::TabFocusReason);
+        d.grid()->setCurrentCell(row, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    } else {
+        emit d.grid()->cellDoubleClicked(row, 1);
+    }
     QCOMPARE(d.grid()->TextMatrix(row, 2), amount);
 }
 

@@ -1,5 +1,6 @@
 #include "desk_driver.h"
 
+#include <app/frmMdiMain.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <outdoor/frmAddItemConsultant.h>
@@ -11,11 +12,13 @@
 #include <reports/layouts/frmRptReceipt.h>
 #include <reports/patient/frmRptPatientRecord1.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -30,11 +33,15 @@ class tst_frmDrConsult : public QObject
 
 private slots:
     void newPatientsVisitIsStored();
+    void firstVisitsStartTheirOwnSeries_data();
+    void firstVisitsStartTheirOwnSeries();
     void returningPatientPaysByValidity_data();
     void returningPatientPaysByValidity();
     void modifiedReturningVisitStaysInItsSeries();
     void registeredPatientKeepsTheRegistration();
     void cancelReceiptZeroesEveryFee();
+    void cancelReceiptNeedsAStoredVisitShown();
+    void sharedLetterPressesNeitherButton();
     void pagingFromUnsavedVisitAsks();
     void salutationSetsTheSex();
     void newVisitByKeysAlone();
@@ -106,6 +113,7 @@ void tst_frmDrConsult::newPatientsVisitIsStored()
     QCOMPARE(d.box(u"txtMonth"_s)->text(), u"1"_s);
     support::child<QCheckBox>(d.form, u"chkEmergency"_s)->setChecked(true);
     d.fillPatient(u"ravi kumar"_s, u"park street"_s);
+    d.type(u"txtPhone"_s, u" 98300 "_s);
     d.addLine(u"DRESSING"_s, 40, u"P1"_s, 0); // typed by name: a pick keeps it
     d.grid()->setCell(1, kit::LineRole::Kind, {});
     d.grid()->setCell(1, kit::LineRole::Letter, {});
@@ -114,6 +122,9 @@ void tst_frmDrConsult::newPatientsVisitIsStored()
              (QStringList{u"|DRESSING|40|P1||"_s,
                           u"D|DR. SEN|200|D1|3|"_s,
                           u"R|Registration Fees|50|0|7|"_s}));
+    // The registration fee repeats the serial of the line before it.
+    QCOMPARE(d.grid()->cell(3, kit::LineRole::Serial), d.grid()->cell(2, kit::LineRole::Serial));
+    QCOMPARE(d.grid()->cell(2, kit::LineRole::Serial), u"3"_s);
     d.enter(u"txtRemarks"_s);
     d.enter(u"cmdConsult"_s); // only the first arrival places the doctors
     QCOMPARE(d.lines().size(), 3);
@@ -123,24 +134,76 @@ void tst_frmDrConsult::newPatientsVisitIsStored()
     fixture.messages().planAnswer(ui::Answer::No); // Print Bill
     d.click(u"cmdSave"_s);
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
-    QCOMPARE(
-        desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, FYear, Day, Month,"
-                   u" Year, TimeHr, timeMin, Name, Sex, Add1, IsEmergency, RegNo FROM OutDoorC"_s),
-        QStringList{u"1|1|1|1|2026|15|06|2026|10|30|RAVI KUMAR|M|PARK STREET|1|1"_s});
+    // The visit keeps the address and the phone as typed; the registration trims the phone.
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, FYear, Day,"
+                        u" Month, Year, TimeHr, timeMin, Name, Sex, Add1, PhoneNo, IsEmergency,"
+                        u" RegNo FROM OutDoorC"_s),
+             QStringList{u"1|1|1|1|2026|15|06|2026|10|30|RAVI KUMAR|M|park street| 98300 |1|1"_s});
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear, SnoMonth, PatientCode, BillFees, Discount,"
                         u" Printed, FeesUserCode FROM OutDoorProcC"_s),
              QStringList{u"1|1|1|1|290|0|0|0000000000"_s});
     QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode, ShowedToDoctor"
                         u" FROM OutDoorProcBillC ORDER BY SlNo"_s),
              (QStringList{u"1|P1|40|0|0"_s, u"2|D1|200|3|0"_s, u"3|0|50|7|0"_s}));
-    QCOMPARE(
-        desk::rows(u"SELECT Code, RegistrationNo, Name, IsEmergency, fYear FROM Registration"_s),
-        QStringList{u"1|1|RAVI KUMAR|1|2026"_s});
+    QCOMPARE(desk::rows(u"SELECT Code, RegistrationNo, Name, Add1, PhoneNo, IsEmergency, fYear"
+                        u" FROM Registration"_s),
+             QStringList{u"1|1|RAVI KUMAR|park street|98300|1|2026"_s});
     // A fresh desk for the next visit.
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::View));
     QCOMPARE(d.box(u"txtNewSnoYear"_s)->text(), u"2"_s);
     QCOMPARE(d.box(u"txtPatientCode"_s)->text(), u"2"_s);
     QCOMPARE(desk::focusName(), u"txtNewSnoYear"_s);
+}
+
+void tst_frmDrConsult::firstVisitsStartTheirOwnSeries_data()
+{
+    QTest::addColumn<bool>("twoDesks"); // else another workstation saves a visit meanwhile
+    QTest::newRow("two desks") << true;
+    QTest::newRow("another workstation") << false;
+}
+
+// Each desk shows patient code 1 for its new patient. Whoever saves first, every first visit is
+// filed under its own code, never in the series of the visit saved before it.
+void tst_frmDrConsult::firstVisitsStartTheirOwnSeries()
+{
+    QFETCH(bool, twoDesks);
+    support::Fixture fixture;
+    openDesk(fixture);
+    const auto activate = [](Desk &d) {
+        QApplication::setActiveWindow(&d.form);
+        QVERIFY(QTest::qWaitForWindowActive(&d.form));
+    };
+    const auto enterVisit = [&](Desk &d, const QString &name) {
+        activate(d);
+        QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), u"1"_s);
+        startVisit(d);
+        d.fillPatient(name, u"park street"_s);
+        d.addLine(u"DRESSING"_s, 40, u"P1"_s, 0);
+    };
+    const auto save = [&](Desk &d) {
+        activate(d);
+        fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+        d.click(u"cmdSave"_s);
+    };
+    Desk a({}, core::consultationDesk());
+    if (twoDesks) {
+        Desk b({}, core::consultationDesk());
+        enterVisit(a, u"asha"_s);
+        enterVisit(b, u"mina"_s);
+        save(a);
+        save(b);
+    } else {
+        enterVisit(a, u"mina"_s);
+        storeFirstVisit(QDate(2026, 6, 12)); // ASHOK RAY, saved elsewhere as patient 1
+        save(a);
+    }
+    const QString first = twoDesks ? u"ASHA"_s : u"ASHOK RAY"_s;
+    QCOMPARE(desk::rows(u"SELECT PatientCode, OldPatientCode, Name FROM OutDoorC"
+                        u" ORDER BY PatientCode"_s),
+             (QStringList{u"1|1|"_s + first, u"2|2|MINA"_s}));
+    QCOMPARE(desk::rows(u"SELECT PatientCode, OldPatientCode, SnoYear, SnoOldYear FROM OutDoorProcC"
+                        u" ORDER BY PatientCode"_s),
+             (QStringList{u"1|1|1|1"_s, u"2|2|2|2"_s}));
 }
 
 void tst_frmDrConsult::returningPatientPaysByValidity_data()
@@ -253,6 +316,57 @@ void tst_frmDrConsult::cancelReceiptZeroesEveryFee()
     QCOMPARE(d.lines().size(), 2); // the lines stay
 }
 
+// With no stored visit shown, the patient code box holds the code the next visit expects:
+// Cancel Receipt (pressed though hidden) zeroes no fee, also when another workstation has just
+// saved a visit under that code.
+void tst_frmDrConsult::cancelReceiptNeedsAStoredVisitShown()
+{
+    support::Fixture fixture;
+    openDesk(fixture);
+    storeFirstVisit(QDate(2026, 6, 12));
+    Desk d({}, core::consultationDesk());
+    QCOMPARE(d.box(u"txtPatientCode"_s)->text(), u"2"_s);
+    storeFirstVisit(QDate(2026, 6, 13)); // saved elsewhere as patient 2
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    d.click(u"cmdCancelReceipt"_s);
+    QCOMPARE(desk::rows(u"SELECT PatientCode, BillFees FROM OutDoorProcC ORDER BY PatientCode"_s),
+             (QStringList{u"1|250"_s, u"2|250"_s}));
+    QCOMPARE(fixture.count(u"OutDoorProcBillC"_s, u"ProcFees = 0"_s), 0);
+}
+
+// "&Cancel Receipt" and "&Cancel" share Alt+C: in the main window the letter moves the focus
+// between the two and presses neither, so that Alt+C and Enter never void a receipt.
+void tst_frmDrConsult::sharedLetterPressesNeitherButton()
+{
+    support::Fixture fixture;
+    openDesk(fixture);
+    storeFirstVisit(QDate(2026, 6, 12));
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> desk = main.open(u"frmDrConsult"_s);
+    QVERIFY(desk);
+    QTest::qWait(10); // the desk opens maximized, which the offscreen screen takes as leaving
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto *serial = desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s);
+    serial->setFocus();
+    serial->selectAll();
+    support::KeyFlow flow;
+    flow.type(u"1"_s)
+        .press(u"Return"_s)
+        .check(
+            u"the visit shown"_s,
+            [&desk] { return desk->findChild<QPushButton *>(u"cmdCancelReceipt"_s)->isEnabled(); })
+        .press(u"Alt+C"_s, u"cmdCancelReceipt"_s)
+        .press(u"Alt+C"_s, u"cmdCancel"_s)
+        .press(u"Alt+C"_s, u"cmdCancelReceipt"_s)
+        .check(u"nothing asked"_s, [&fixture] { return fixture.messages().shown.isEmpty(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(desk::rows(u"SELECT ProcFees FROM OutDoorProcBillC"_s),
+             (QStringList{u"200"_s, u"50"_s}));
+}
+
 void tst_frmDrConsult::pagingFromUnsavedVisitAsks()
 {
     support::Fixture fixture;
@@ -329,7 +443,7 @@ void tst_frmDrConsult::newVisitByKeysAlone()
     d.enter(u"cmdSave"_s);
     key(Qt::Key_Space);
     QCOMPARE(desk::rows(u"SELECT Salutation, Name, Sex, Add1, IsEmergency FROM OutDoorC"_s),
-             QStringList{u"Mr.|RAVI|M|PARK STREET|1"_s});
+             QStringList{u"Mr.|RAVI|M|park street|1"_s});
     QCOMPARE(fixture.count(u"OutDoorProcBillC"_s), 2);
 }
 
@@ -372,8 +486,8 @@ void tst_frmDrConsult::printBillAndLetterShowTheVisit()
     d.click(u"cmdPrint"_s);
     auto receipts = support::topLevels<reports::frmRptReceipt>();
     QCOMPARE(receipts.size(), 1);
-    const auto rows =
-        platform::reportengine::readScratch(db::connection(), platform::reportengine::ScratchTable::Fields);
+    const auto rows = platform::reportengine::readScratch(
+        db::connection(), platform::reportengine::ScratchTable::Fields);
     QCOMPARE(rows.values.size(), 9); // the doctor, the registration fee and seven blank rows
     QCOMPARE(rows.values.first().at(1).toString(), u"Con.: Dr.DR. SEN"_s);
     d.click(u"cmdPrintLetter"_s);

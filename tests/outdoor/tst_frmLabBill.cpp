@@ -3,6 +3,7 @@
 #include <core/registry/outdoor_rules.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <outdoor/charge_store.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
@@ -35,6 +36,9 @@ private slots:
     void procedureKeys_data();
     void procedureKeys();
     void keysAloneTakeAVisit();
+    void lineNamedByABlankIsStored();
+    void findsShowTheNumbersANewVisitExpects();
+    void lastRegistrationLooksAtEveryYear();
 };
 
 namespace {
@@ -66,6 +70,20 @@ void addRegistration(const QString &code, const QString &number, const QString &
             u" Sex, FHName, Add1, Add2, Add3) VALUES (?, ?, 'Shri', ?, '40', 'Years', 'f', '',"
             u" 'LAKE ROAD', '', '')"_s,
             {code, number, name});
+}
+
+// A new entry of the patient with a DRESSING line of 50.
+void startVisit(LabDesk &d, const QString &name)
+{
+    d.startNewEntry();
+    d.fillPatient(name, u"hill road"_s);
+    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
+}
+
+void saveWithoutPrinting(LabDesk &d, support::Fixture &fixture)
+{
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    d.click(u"cmdSave"_s);
 }
 
 // A new entry with the lines 100, no fee yet (an investigation's, still to be typed) and 50,
@@ -149,11 +167,8 @@ void tst_frmLabBill::returningPatientIsCopiedFromTheFirstVisit()
     startIn2026(fixture);
     desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
     LabDesk d;
-    d.startNewEntry();
-    d.fillPatient(u"asha rao"_s, u"hill road"_s);
-    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
-    fixture.messages().planAnswer(ui::Answer::No);
-    d.click(u"cmdSave"_s);
+    startVisit(d, u"asha rao"_s);
+    saveWithoutPrinting(d, fixture);
 
     // The next visit starts from the first visit's serial; the age period stays as shown.
     d.showVisit(u"2"_s);
@@ -310,7 +325,7 @@ void tst_frmLabBill::procedureKeys_data()
 {
     QTest::addColumn<int>("from"); // the line whose procedure box is open
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("keys"); // as a key sequence writes them
+    QTest::addColumn<QString>("keys");  // as a key sequence writes them
     QTest::addColumn<QString>("focus"); // then
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -327,8 +342,7 @@ void tst_frmLabBill::procedureKeys_data()
     QTest::newRow("grid: Ctrl+Left on the first line stays")
         << 1 << QString() << u"Esc, Ctrl+Left"_s << grid << 1 << 1 << names << fees;
     QTest::newRow("grid: Shift+Enter from the fee goes to its procedure")
-        << 2 << QString() << u"Return, Esc, Shift+Return"_s << procedure << 2 << 1 << names
-        << fees;
+        << 2 << QString() << u"Return, Esc, Shift+Return"_s << procedure << 2 << 1 << names << fees;
     QTest::newRow("box: Shift+Enter goes to the fee above")
         << 2 << QString() << u"Shift+Return"_s << u"txtAmount"_s << 1 << 2 << names << fees;
     QTest::newRow("box: Shift+Enter on the first line stays open")
@@ -342,8 +356,8 @@ void tst_frmLabBill::procedureKeys_data()
     QTest::newRow("box: Down on the last line stays open")
         << 3 << QString() << u"Down"_s << procedure << 3 << 1 << names << fees;
     QTest::newRow("box: Down takes the typed procedure and its fee")
-        << 2 << u"ecg"_s << u"Esc, Down"_s << grid << 3 << 1
-        << u"BLOOD SUGAR|ECG|DRESSING"_s << u"100|200|50"_s;
+        << 2 << u"ecg"_s << u"Esc, Down"_s << grid << 3 << 1 << u"BLOOD SUGAR|ECG|DRESSING"_s
+        << u"100|200|50"_s;
 }
 
 // The procedure box and the grid's own keys in the procedure column.
@@ -420,7 +434,7 @@ void tst_frmLabBill::keysAloneTakeAVisit()
     for (const QString &name :
          {u"txtAdd2"_s, u"txtAdd3"_s, u"txtRef"_s, u"txtRemarks"_s, u"cmdInvestigation"_s})
         QCOMPARE(tab(), name);
-    d.grid()->setRows(2); // the empty line a new visit starts with
+    d.grid()->setRows(2);            // the empty line a new visit starts with
     QCOMPARE(tab(), u"txtAmount"_s); // a new entry starts at the first fee
     press(Qt::Key_Escape);
     press(Qt::Key_Return, Qt::ShiftModifier); // the grid's own Shift+Enter: one cell back
@@ -444,7 +458,84 @@ void tst_frmLabBill::keysAloneTakeAVisit()
     QTRY_COMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(desk::rows(u"SELECT v.Name, v.Add1, b.ProcCode, b.ProcFees, b.TypeCode FROM OutDoor v"
                         u" JOIN OutDoorProcBill b ON b.SnoYear = v.SnoYear ORDER BY b.SlNo"_s),
-             (QStringList{u"KALA|LAKE ROAD|P1|75|0"_s, u"KALA|LAKE ROAD|P1|60|0"_s}));
+             (QStringList{u"KALA|lake road|P1|75|0"_s, u"KALA|lake road|P1|60|0"_s}));
+}
+
+// A line whose name is a blank is no empty line: it is stored with its fee, 0, and type 0.
+void tst_frmLabBill::lineNamedByABlankIsStored()
+{
+    support::Fixture fixture;
+    startIn2026(fixture);
+    LabDesk d;
+    startVisit(d, u"ravi"_s);
+    d.addLine(u" "_s, 0, QString(), 0);
+    saveWithoutPrinting(d, fixture);
+    QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode FROM OutDoorProcBill"
+                        u" ORDER BY SlNo"_s),
+             (QStringList{u"1|P1|50|1"_s, u"2||0|0"_s}));
+}
+
+// The hidden boxes after each find hold what a new visit expects: the next monthly serial and
+// the next patient code, and for a first visit the next code as its series' code.
+void tst_frmLabBill::findsShowTheNumbersANewVisitExpects()
+{
+    support::Fixture fixture;
+    startIn2026(fixture);
+    LabDesk d;
+    startVisit(d, u"asha"_s);
+    saveWithoutPrinting(d, fixture); // serial 1, monthly serial 1, patient 1
+
+    d.showVisit(u"2"_s); // not stored: a new entry
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
+    QCOMPARE(d.box(u"txtMonth"_s)->text(), u"2"_s);
+    d.type(u"txtYear"_s, u"1"_s); // the returning patient
+    d.enter(u"dtpDate"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA"_s);
+    QCOMPARE(d.box(u"txtMonth"_s)->text(), u"2"_s);
+    QCOMPARE(d.box(u"txtPatientCode"_s)->text(), u"2"_s);
+    QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), u"1"_s);
+
+    LabDesk other;
+    other.showVisit(u"2"_s);
+    other.type(u"txtYear"_s, u"9"_s); // no such earlier visit: a first visit
+    other.enter(u"dtpDate"_s);
+    QCOMPARE(other.box(u"txtName"_s)->text(), QString());
+    QCOMPARE(other.box(u"txtMonth"_s)->text(), u"2"_s);
+    QCOMPARE(other.box(u"txtPatientCode"_s)->text(), u"2"_s);
+    QCOMPARE(other.box(u"txtOldPatientCode"_s)->text(), u"2"_s);
+}
+
+// The last registration with a doctor is looked for among the patient's visits of every
+// financial year: the newest visit of the series (serial 5 of 2026) gives the date, the first
+// visit's lines (serial 3 of 2025) the fee and the doctor.
+void tst_frmLabBill::lastRegistrationLooksAtEveryYear()
+{
+    support::Fixture fixture;
+    const auto db = db::connection();
+    const auto header = [&db](const QString &serial, const QString &year, const QDate &date) {
+        db::run(db,
+                u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, fYear, PatientCode,"
+                u" OldPatientCode, Year, Month, Day) VALUES (?, '3', ?, ?, '1', ?, ?, ?)"_s,
+                {serial,
+                 year,
+                 serial + year,
+                 date.toString(u"yyyy"_s),
+                 date.toString(u"MM"_s),
+                 date.toString(u"dd"_s)});
+    };
+    header(u"3"_s, u"2025"_s, QDate(2026, 3, 20));
+    header(u"5"_s, u"2026"_s, QDate(2026, 4, 5));
+    for (const auto &[type, code, fee] : {std::tuple{7, u"0"_s, 50}, std::tuple{3, u"D1"_s, 200}})
+        db::run(db,
+                u"INSERT INTO OutDoorProcBill (SnoYear, fYear, PatientCode, SlNo, TypeCode,"
+                u" ProcCode, ProcFees) VALUES ('3', '2025', '1', ?, ?, ?, ?)"_s,
+                {type, type, code, fee});
+    const outdoor::VisitTables tables = outdoor::cashReceiptTables();
+    QCOMPARE(outdoor::findAllSno(db, tables, {u"3"_s, u"2025"_s, true}, u"d1"_s),
+             std::optional(QDate(2026, 4, 5)));
+    QCOMPARE(outdoor::findAllSno(db, tables, {u"3"_s, u"2025"_s, false}, u"d1"_s),
+             std::optional(QDate(2026, 3, 20))); // the outdoor desk keeps to the year
+    QCOMPARE(outdoor::findAllSno(db, tables, {u"3"_s, u"2025"_s, true}, u"D2"_s), std::nullopt);
 }
 
 HOSPITAL_TEST(tst_frmLabBill)

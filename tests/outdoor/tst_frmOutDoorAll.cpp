@@ -17,6 +17,7 @@
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
@@ -61,6 +62,7 @@ private slots:
     void orbelleDesk();
     void visitByKeysIsSavedFoundAndAdmitted();
     void referringDoctorKeys();
+    void impossibleDateIsRefused();
     void registrationNumberOfAStoredVisit();
     void ostrevyVisitIsStoredInItsTables_data();
     void ostrevyVisitIsStoredInItsTables();
@@ -876,6 +878,35 @@ void tst_frmOutDoorAll::visitByKeysIsSavedFoundAndAdmitted()
     QCOMPARE(admission.patientCode, d.box(u"txtPatientCode"_s)->text());
 }
 
+// 31/02/2026 typed into the date stays as typed: leaving the box and saving are refused with a
+// message, the focus stays in the box, nothing is stored; a date that exists is taken.
+void tst_frmOutDoorAll::impossibleDateIsRefused()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    Desk d;
+    d.startNewEntry();
+    d.fillPatient(u"ASHA"_s, u"PARK STREET"_s);
+    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
+    d.enter(u"dtpDate"_s);
+    const QString refusal = u"31/02/2026 is not a date. Enter a date that exists."_s;
+    support::KeyFlow flow;
+    flow.type(u"31022026"_s, u"dtpDate"_s)
+        .press(u"Tab"_s, u"dtpDate"_s)
+        .check(u"leaving refused"_s,
+               [&] { return fixture.messages().texts() == QStringList{refusal}; })
+        .press(u"Alt+S"_s, u"dtpDate"_s)
+        .check(u"saving refused"_s,
+               [&] { return fixture.messages().texts() == QStringList(2, refusal); })
+        .press(u"Home"_s)
+        .type(u"28"_s, u"dtpDate"_s)
+        .check(u"a date that exists"_s, [&d] {
+            return d.form.findChild<QDateEdit *>(u"dtpDate"_s)->date() == QDate(2026, 2, 28);
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.count(u"OutDoor"_s), 0);
+}
+
 // Enter in the referring doctor's box chooses from the shown list and hides it; with the list
 // hidden it does nothing, and the focus stays.
 void tst_frmOutDoorAll::referringDoctorKeys()
@@ -1509,6 +1540,8 @@ void tst_frmOutDoorAll::fitsTheScreen_data()
     QTest::newRow("orbelle") << 15 << QString();
     QTest::newRow("edition-10 desk") << 10 << u"ostrevy"_s;
     QTest::newRow("dental desk") << 5 << u"dental"_s;
+    QTest::newRow("lab cash desk") << 1 << u"cash"_s;
+    QTest::newRow("consultation desk") << 1 << u"consultation"_s;
     QTest::newRow("edition-7 desk") << 7 << QString();
     QTest::newRow("typed registration desk") << 1 << u"typed"_s;
 }
@@ -1526,15 +1559,26 @@ void tst_frmOutDoorAll::fitsTheScreen()
     if (mode == u"lab")
         openFor.mode = core::OpenMode::Lab;
     const bool ostrevyDesk = mode == u"ostrevy" || mode == u"dental";
-    Desk d(openFor,
-           ostrevyDesk        ? ostrevy(mode == u"dental")
-           : mode == u"typed" ? core::typedRegistrationDesk()
-                              : core::currentEdition().outdoor);
+    const core::OutdoorRules rules = ostrevyDesk               ? ostrevy(mode == u"dental")
+                                     : mode == u"cash"         ? core::labCashDesk()
+                                     : mode == u"consultation" ? core::consultationDesk()
+                                     : mode == u"typed"        ? core::typedRegistrationDesk()
+                                                               : core::currentEdition().outdoor;
+    Desk d(openFor, rules);
     d.startNewEntry();
     const QSize least = d.form.minimumSizeHint().expandedTo(d.form.minimumSize());
     QVERIFY2(least.width() <= 1230 && least.height() <= 620,
              qPrintable(u"%1x%2"_s.arg(least.width()).arg(least.height())));
     QVERIFY(d.form.width() <= 1230 && d.form.height() <= 620);
+    // The amounts under the lines show eight digits, also in the least room the window takes.
+    d.form.resize(least);
+    d.form.show();
+    for (const QString &name : {u"txtTotal"_s, u"txtDiscount"_s, u"txtTotalAmount"_s}) {
+        const QLineEdit *amount = d.box(name);
+        if (amount->isVisible())
+            QVERIFY2(amount->width() >= amount->fontMetrics().horizontalAdvance(u"00000000"_s),
+                     qPrintable(name + u" %1 wide"_s.arg(amount->width())));
+    }
 }
 
 HOSPITAL_TEST(tst_frmOutDoorAll)

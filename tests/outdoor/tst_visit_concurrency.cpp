@@ -195,6 +195,11 @@ void tst_visit_concurrency::desksOfOneTableSetOnThreads()
     }
     const auto conn = fixture.db();
     QCOMPARE(samples::faults(conn, tables), QStringList());
+    if (!dental) // a first visit starts its own series, never another patient's
+        QCOMPARE(samples::rows(conn,
+                               u"SELECT PatientCode, OldPatientCode FROM OutDoorProcC"
+                               u" WHERE SnoOldYear = SnoYear AND OldPatientCode <> PatientCode"_s),
+                 QStringList());
     QSet<QString> stored;
     auto rows = db::run(conn, u"SELECT PatientCode, SnoYear FROM "_s + tables.visit);
     while (rows.next())

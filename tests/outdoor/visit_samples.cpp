@@ -1,5 +1,6 @@
 #include "visit_samples.h"
 
+#include <outdoor/numbering_store.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 
@@ -149,6 +150,10 @@ QList<SavedVisit> runDeskClerk(const QSqlDatabase &db,
         const QString name = u"PATIENT %1-%2"_s.arg(stamp.userCode).arg(i);
         const bool returning = i % 3 == 1 && !stored.isEmpty();
         outdoor::Visit visit = returning ? laterVisit(stored.last(), name) : firstVisit(name);
+        // A desk that keeps the first visit's serial shows the patient code it expects for a
+        // first visit too; another save may take that code before this one.
+        if (!returning && rules.firstVisitSerial)
+            visit.oldPatientCode = QString::number(outdoor::getMaxPatientCode(db, tables));
         visit.emergency = tables.consultation && i % 2 == 0;
         if (returning && rules.firstVisitSerial)
             visit.oldSnoYear = stored.last().numbers.snoYear;

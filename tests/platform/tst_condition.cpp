@@ -1,5 +1,7 @@
 #include <platform/db/condition.h>
 #include <platform/db/error.h>
+#include <platform/db/query.h>
+#include <support/fixture.h>
 #include <support/registry.h>
 
 #include <QTest>
@@ -23,6 +25,8 @@ private slots:
     void namesAreChecked();
     void settingNamesAreQuoted_data();
     void settingNamesAreQuoted();
+    void containedTextMatchesItself_data();
+    void containedTextMatchesItself();
 };
 
 void tst_condition::clauses_data()
@@ -37,8 +41,8 @@ void tst_condition::clauses_data()
         << SqlLiteral(u" where  Tag = 1") << u" WHERE Tag = 1"_s << u" ORDER BY where  Tag = 1"_s;
     QTest::newRow("order keyword written")
         << SqlLiteral(u"ORDER   BY Name") << u" WHERE ORDER   BY Name"_s << u" ORDER BY Name"_s;
-    QTest::newRow("keyword over lines")
-        << SqlLiteral(u"\n Order\tBy\n Name") << u" WHERE Order\tBy\n Name"_s << u" ORDER BY Name"_s;
+    QTest::newRow("keyword over lines") << SqlLiteral(u"\n Order\tBy\n Name")
+                                        << u" WHERE Order\tBy\n Name"_s << u" ORDER BY Name"_s;
     QTest::newRow("a name that starts like the keyword")
         << SqlLiteral(u"Whereabouts = ?") << u" WHERE Whereabouts = ?"_s
         << u" ORDER BY Whereabouts = ?"_s;
@@ -109,6 +113,38 @@ void tst_condition::settingNamesAreQuoted()
     QFETCH(QString, name);
     QFETCH(QString, quoted);
     QCOMPARE(db::settingIdentifier(name), quoted);
+}
+
+void tst_condition::containedTextMatchesItself_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("a per cent sign") << u"%"_s << QStringList{u"50% OFF"_s};
+    QTest::newRow("an underscore") << u"a_b"_s << QStringList{u"A_B"_s};
+    QTest::newRow("the escape character") << u"!"_s << QStringList{u"HI!"_s};
+    QTest::newRow("any letter case, anywhere") << u"0 of"_s << QStringList{u"500 OFF"_s};
+    QTest::newRow("nothing typed: every name")
+        << QString() << QStringList{u"50% OFF"_s, u"500 OFF"_s, u"AXB"_s, u"A_B"_s, u"HI!"_s};
+}
+
+void tst_condition::containedTextMatchesItself()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+    support::Fixture fixture;
+    int code = 0;
+    for (const char16_t *name : {u"50% OFF", u"500 OFF", u"A_B", u"AXB", u"HI!"})
+        db::run(fixture.db(),
+                u"INSERT INTO Doctor (Code, Name) VALUES (?, ?)"_s,
+                {QString::number(++code), QString::fromUtf16(name)});
+    const Condition contains = db::containsText(u"Name", typed);
+    auto rows = db::run(
+        fixture.db(), u"SELECT Name FROM Doctor"_s + contains.whereClause(), contains.values);
+    QStringList names;
+    while (rows.next())
+        names << db::text(rows, 0);
+    names.sort();
+    QCOMPARE(names, found);
 }
 
 HOSPITAL_TEST(tst_condition)

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -274,6 +275,13 @@ void tst_PrintReport::withoutAPrinterTheFileIsNamedAndOfferedOnTheScreen()
     QVERIFY2(told.text.contains(QDir::toNativeSeparators(file)), qPrintable(told.text));
     QVERIFY(fixture.printer().printed.isEmpty());
     QVERIFY(QFile(file).size() > 0);
+#ifndef Q_OS_WIN
+    // The report holds patient data: its owner's alone.
+    QCOMPARE(QFileInfo(file).permissions()
+                 & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                    | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+#endif
     QCOMPARE(support::previews().size(), shown ? 1 : 0);
 }
 

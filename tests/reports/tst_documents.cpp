@@ -248,6 +248,10 @@ void tst_documents::documentMatchesGolden()
     const Run run = print(number, edition, raw, fields);
     QCOMPARE(run.messages, QStringList());
     QVERIFY2(run.bytes.contains(figure.toLatin1()), qPrintable(figure));
+    // The cash bills' "For:" line carries its condensed-print code in a file too.
+    if ((number == 2 || number == 33 || number == 211) && run.bytes.contains("For:"))
+        QVERIFY(run.bytes.contains("\x0f"
+                                   "For:"));
     const QString golden = u"documents/"_s + QString::fromLatin1(QTest::currentDataTag())
                            + (raw ? u".prn"_s : u".txt"_s);
     QVERIFY(support::matchesGolden(golden, run.bytes));

@@ -3,11 +3,17 @@
 #include <support/fixture.h>
 #include <support/registry.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using reports::frmShowReport;
@@ -33,6 +39,7 @@ private slots:
     void printsTheTextInTheOrientationOfItsWidth_data();
     void printsTheTextInTheOrientationOfItsWidth();
     void cancelledPrintDialogPrintsNothing();
+    void printToFileNeedsNoPrinter();
     void escapeClosesThisPreviewOnly();
 };
 
@@ -70,6 +77,40 @@ void tst_frmShowReport::cancelledPrintDialogPrintsNothing()
     preview.findChild<QPushButton *>(u"cmdPrint"_s)->click();
     QVERIFY(fixture.printer().printed.isEmpty());
     QVERIFY(fixture.messages().shown.isEmpty());
+}
+
+// "Print to File (PDF)" of the print dialog writes the file, printer or none.
+void tst_frmShowReport::printToFileNeedsNoPrinter()
+{
+    support::Fixture fixture;
+    platform::print::setPrinter(nullptr); // the real printing, through the print dialog
+    const auto recording =
+        qScopeGuard([&fixture] { platform::print::setPrinter(&fixture.printer()); });
+    const QString pdf = QDir(fixture.folder()).filePath(u"report.pdf"_s);
+    frmShowReport preview;
+    QVERIFY(preview.loadFile(reportFile(fixture)));
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+    bool chosen = false;
+    QTimer::singleShot(50, &preview, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *printers = dialog->findChild<QComboBox *>(u"printers"_s);
+        printers->setCurrentIndex(printers->findText(u"Print to File (PDF)"_s));
+        auto *file = dialog->findChild<QLineEdit *>(u"filename"_s);
+        file->setFocus();
+        file->selectAll();
+        QTest::keyClicks(file, pdf);
+        QTest::keyClick(file, Qt::Key_Return);
+        chosen = true;
+    });
+    QTest::keyClick(preview.findChild<QPushButton *>(u"cmdPrint"_s), Qt::Key_Space);
+    QVERIFY(chosen);
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(5) == "%PDF-");
 }
 
 void tst_frmShowReport::escapeClosesThisPreviewOnly()

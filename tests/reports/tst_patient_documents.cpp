@@ -33,6 +33,7 @@ class tst_patient_documents : public QObject
 private slots:
     void prescriptionLines_data();
     void prescriptionLines();
+    void followUpPrintsThePatientsAdvice();
     void prescriptionOfAnEarlierYearPrintsItsVisit();
     void patientRecordTexts();
     void questionsSortNumericallyWithCheckMarks();
@@ -80,9 +81,21 @@ void addPrescriptionMasters(const QSqlDatabase &db)
     insertRows(db, u"Advice"_s, {u"Code"_s, u"NameEnglish"_s}, {{u"A1"_s, u"Plenty of fluids"_s}});
 }
 
-// Visit 2026-7: two examinations (the second's sub-item unknown), three medicines, one advice.
+// The bill header of a visit in the series of its first visit.
+void addVisitHeader(const QSqlDatabase &db, const QString &patientCode, const QString &firstVisit)
+{
+    insertRows(
+        db,
+        u"OutDoorProc"_s,
+        {u"PatientCode"_s, u"OldPatientCode"_s, u"fYear"_s, u"SnoYear"_s},
+        {{patientCode, firstVisit, patientCode.section(u'-', 0, 0), patientCode.section(u'-', 1)}});
+}
+
+// Visit 2026-7, a first visit: two examinations (the second's sub-item unknown), three
+// medicines, one advice.
 void addPrescription(const QSqlDatabase &db, const QString &patientCode = u"2026-7"_s)
 {
+    addVisitHeader(db, patientCode, patientCode);
     insertRows(db,
                u"presExamination"_s,
                {u"PatientCode"_s,
@@ -270,6 +283,25 @@ void tst_patient_documents::prescriptionLines()
     QCOMPARE(reports::fillReportPrescription(db, u"2026-7"_s, edition), lines);
     QCOMPARE(fixture.count(u"ReportPrescription"_s), 6);
     QCOMPARE(fixture.count(u"ReportPrescription"_s, u"PatientCode = '2026-7'"_s), 6);
+}
+
+// A follow-up visit prints the advice the pad keeps under the patient's first visit, not rows
+// left under its own code.
+void tst_patient_documents::followUpPrintsThePatientsAdvice()
+{
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    addPrescriptionMasters(db);
+    addPrescription(db); // the first visit, 2026-7
+    addVisitHeader(db, u"2026-9"_s, u"2026-7"_s);
+    insertRows(db, u"Advice"_s, {u"Code"_s, u"NameEnglish"_s}, {{u"A2"_s, u"Stale"_s}});
+    insertRows(db,
+               u"presAdvice"_s,
+               {u"PatientCode"_s, u"SlNo"_s, u"AdviceCode"_s},
+               {{u"2026-9"_s, 1, u"A2"_s}});
+    const QList<PrescriptionLine> lines = reports::fillReportPrescription(db, u"2026-9"_s, 3);
+    QCOMPARE(lines,
+             (QList<PrescriptionLine>{{1, u"Advice :"_s, u"Plenty of fluids"_s, u" "_s, u" "_s}}));
 }
 
 void tst_patient_documents::prescriptionOfAnEarlierYearPrintsItsVisit()

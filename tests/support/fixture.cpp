@@ -11,6 +11,7 @@
 #include <core/text/money.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/error.h>
 #include <platform/print/printer.h>
 #include <platform/settings/clock.h>
 #include <platform/settings/home.h>
@@ -187,6 +188,18 @@ void Fixture::grantRights(const QString &userCode,
 void Fixture::grantOtherRights(const QString &userCode, const core::OtherRights &rights)
 {
     core::saveOtherRights(db(), userCode, rights);
+}
+
+QString refusalOf(const std::function<void()> &write)
+{
+    try {
+        write();
+    } catch (const platform::Error &error) {
+        if (error.isRefusedValue())
+            return error.description();
+        QTest::qFail(qPrintable(error.description()), __FILE__, __LINE__);
+    }
+    return {};
 }
 
 } // namespace support

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace platform::print {
@@ -73,5 +74,9 @@ private:
     QStringList m_extraConnections;
     QStringList m_openedFiles;
 };
+
+// What a write refused as bad input says (a platform::Error marked as a refused value); empty
+// when the write went through. Any other failure fails the test.
+QString refusalOf(const std::function<void()> &write);
 
 } // namespace support

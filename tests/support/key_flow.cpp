@@ -27,9 +27,11 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-// The control the keys reach: the focus, else the active window.
+// The control the keys reach: an open menu, else the focus, else the active window.
 QWidget *keyTarget()
 {
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
     if (QWidget *focus = QApplication::focusWidget())
         return focus;
     if (QWidget *modal = QApplication::activeModalWidget())

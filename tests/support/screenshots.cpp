@@ -7,13 +7,7 @@
 
 #include <app/frmMdiMain.h>
 #include <app/windows.h>
-#include <kit/frmGoto.h>
-#include <kit/pick/frmBillInvestigation.h>
-#include <kit/pick/frmBillOther.h>
-#include <kit/pick/frmBillProcedure.h>
-#include <kit/pick/frmEquipmentQty.h>
-#include <kit/pick/frmIndoorDrVisitInBill.h>
-#include <kit/pick/frmOperationAssistantDoctor.h>
+#include <core/session/globals.h>
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +16,13 @@
 
 #include <cstdio>
 #include <functional>
+#include <kit/frmGoto.h>
+#include <kit/pick/frmBillInvestigation.h>
+#include <kit/pick/frmBillOther.h>
+#include <kit/pick/frmBillProcedure.h>
+#include <kit/pick/frmEquipmentQty.h>
+#include <kit/pick/frmIndoorDrVisitInBill.h>
+#include <kit/pick/frmOperationAssistantDoctor.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     }
 
     support::Fixture fixture;
+    core::globals().gstrCurrentYear = u"2026"_s; // as a login sets it
     support::addSampleRows(fixture.db());
     app::frmMdiMain main;
     main.setWindowTitle(u"Hospital"_s);

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTimer>
 
 namespace support {
@@ -37,6 +40,17 @@ bool looksReadOnly(const QLineEdit *box)
     const QPalette &colours = box->palette();
     return box->isReadOnly() && !(box->focusPolicy() & Qt::TabFocus)
            && colours.color(QPalette::Base) == colours.color(QPalette::Window);
+}
+
+void keepForDocs(QWidget *window, const QString &fileName, const QString &printed)
+{
+    const QString folder = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    const QString target = QDir(folder).filePath(fileName);
+    QFile::remove(target);
+    if (window ? !window->grab().save(target) : !QFile::copy(printed, target))
+        qWarning("%s was not saved", qPrintable(fileName));
 }
 
 } // namespace support

@@ -44,4 +44,8 @@ void whenPickListShows(std::function<void(QDialog *)> script);
 // drawn on the window's background rather than a box's.
 bool looksReadOnly(const QLineEdit *box);
 
+// With HOSPITAL_SCREENSHOTS set, a picture of the window (or a copy of a printed file) in that
+// folder, for the documentation.
+void keepForDocs(QWidget *window, const QString &fileName, const QString &printed = {});
+
 } // namespace support

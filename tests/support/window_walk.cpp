@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -188,8 +189,34 @@ void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList 
         if (menu->isVisible())
             menuLetters.insert(ui::mnemonicKey(menu->text()));
     }
-    QSet<int> tried;
+    // The controls of the window that answer each letter.
+    QMap<int, QStringList> sharing;
     const auto controls = step.window->findChildren<QWidget *>();
+    for (const QWidget *control : controls) {
+        const int key = ui::mnemonicKey(ui::mnemonicCaption(control));
+        if (key && control->isVisible() && control->isEnabled()
+            && control->window() == step.window->window())
+            sharing[key] << name(control);
+    }
+    QSet<int> tried;
+    for (auto shared = sharing.cbegin(); shared != sharing.cend(); ++shared) {
+        if (shared.value().size() < 2)
+            continue;
+        tried.insert(shared.key());
+        ShortcutRecorder recorder;
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : step.window, Qt::Key(shared.key()), Qt::AltModifier);
+        settle();
+        const QString letter = QKeySequence(shared.key()).toString();
+        if (recorder.receiver && !recorder.ambiguous)
+            faults << u"Alt+%1, shared by %2, presses %3"_s.arg(
+                letter, shared.value().join(u", "_s), name(recorder.receiver));
+        if (QAction *open = main.menuBar()->activeAction()) {
+            faults << u"Alt+%1 opens the menu %2"_s.arg(letter, shownCaption(open->text()));
+            if (open->menu())
+                open->menu()->close();
+        }
+    }
     for (const QWidget *control : controls) {
         const int key = ui::mnemonicKey(ui::mnemonicCaption(control));
         if (!key || !menuLetters.contains(key) || tried.contains(key) || !control->isVisible()
@@ -266,6 +293,12 @@ void checkTexts(const WalkStep &step, QStringList &faults)
             const int icon = iconShown ? button->iconSize().width() + 4 : 0;
             if (widestLine(metrics, text) + icon > room)
                 cut(button, text);
+        } else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget)) {
+            // A date or number box shows its whole text in its inner box.
+            const auto *inner = spin->findChild<QLineEdit *>();
+            if (inner && !spin->text().isEmpty()
+                && widestLine(inner->fontMetrics(), spin->text()) + 4 > inner->width())
+                cut(spin, spin->text());
         } else if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {
             if (!box->title().isEmpty() && box->width() < box->minimumSizeHint().width())
                 cut(box, shownCaption(box->title()));
@@ -378,6 +411,42 @@ void checkTabReach(const WalkStep &step, QStringList &faults)
     }
 }
 
+// A button is reached by Tab or by its Alt letter.
+void checkButtonReach(const WalkStep &step, QStringList &faults)
+{
+    const auto buttons = step.window->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *button : buttons) {
+        if (!button->isVisible() || !button->isEnabled() || qobject_cast<const QCheckBox *>(button)
+            || qobject_cast<const QRadioButton *>(button))
+            continue;
+        if (!(button->focusPolicy() & Qt::TabFocus) && !ui::mnemonicKey(button->text()))
+            faults << u"neither Tab nor a letter reaches %1"_s.arg(name(button));
+    }
+}
+
+// Tab and Shift+Tab go from a grid or list to the next and the previous control.
+void checkTabLeavesGrids(const WalkStep &step, QStringList &faults)
+{
+    const auto views = step.window->findChildren<QAbstractItemView *>();
+    for (QAbstractItemView *view : views) {
+        if (!view->isVisible() || !view->isEnabled() || !(view->focusPolicy() & Qt::TabFocus)
+            || view->window() != step.window->window())
+            continue;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            view->setFocus(Qt::TabFocusReason);
+            settle();
+            if (!view->hasFocus() && !ui::isInside(QApplication::focusWidget(), view))
+                break; // the grid hands its focus on at once (a box over its cell)
+            QTest::keyClick(QApplication::focusWidget(), key);
+            settle();
+            QWidget *focus = QApplication::focusWidget();
+            if (focus && (focus == view || ui::isInside(focus, view)))
+                faults << u"%1 keeps the focus in %2"_s.arg(
+                    key == Qt::Key_Tab ? u"Tab"_s : u"Shift+Tab"_s, name(view));
+        }
+    }
+}
+
 void checkCentred(app::frmMdiMain &main, const WalkStep &step, QStringList &faults)
 {
     if (!step.opening || step.child || step.placesItself || !step.frame->isWindow())
@@ -443,6 +512,19 @@ core::OpenFor sampleOpening(const QString &form)
         openFor.year = u"2026"_s;
         openFor.documentNo = u"1"_s;
     }
+    if (form == u"frmMIndoorPatient"_s) { // opens for the sample stay a patient search found
+        const QString current = core::globals().gstrCurrentYear;
+        openFor.patientCode = u"1"_s;
+        openFor.ipdNo = u"1"_s;
+        openFor.year = current.isEmpty() ? u"2026"_s : current;
+    }
+    // Shown for the sample visit, as their openers do.
+    if (QStringList{u"frmPrescriptionOrbelle"_s,
+                    u"frmQuestionairre"_s,
+                    u"frmQuestionairreHistory"_s,
+                    u"frmPrescriptionHistoryOrbelle"_s}
+            .contains(form))
+        openFor.patientCode = sampleVisit;
     return openFor;
 }
 
@@ -631,6 +713,8 @@ QStringList windowFaults(app::frmMdiMain &main, const WalkStep &step)
     checkCentred(main, step, faults);
     checkSize(step, faults);
     checkTabReach(step, faults);
+    checkButtonReach(step, faults);
+    checkTabLeavesGrids(step, faults);
     return faults;
 }
 

@@ -43,7 +43,7 @@ QList<AccountRows::Equipment> equipment(const QSqlDatabase &db, const QString &p
     auto query = db::run(db,
                          u"SELECT c.SlNo, e.Name, "_s + equipmentUseColumns(u"c"_s, u"e"_s)
                              + u" FROM EquipmentCharges c LEFT JOIN Equipment e"
-                               " ON e.Code = c.EquipmentCode WHERE c.PatientCode = ?"
+                               " ON UPPER(e.Code) = UPPER(c.EquipmentCode) WHERE c.PatientCode = ?"
                                " ORDER BY UPPER(c.EquipmentCode), c.SlNo"_s,
                          {patientCode});
     while (query.next()) {

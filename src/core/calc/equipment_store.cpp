@@ -114,12 +114,12 @@ std::optional<EquipmentRent> calculateEquipmentRent(const QSqlDatabase &db,
                                                     const QDate &workingDate,
                                                     const QDateTime &now)
 {
-    auto row =
-        db::run(db,
-                u"SELECT "_s + equipmentUseColumns(u"c"_s, u"e"_s)
-                    + u" FROM EquipmentCharges c LEFT JOIN Equipment e"
-                      " ON e.Code = c.EquipmentCode WHERE c.PatientCode = ? AND c.SlNo = ?"_s,
-                {patientCode, slNo});
+    auto row = db::run(db,
+                       u"SELECT "_s + equipmentUseColumns(u"c"_s, u"e"_s)
+                           + u" FROM EquipmentCharges c LEFT JOIN Equipment e"
+                             " ON UPPER(e.Code) = UPPER(c.EquipmentCode)"
+                             " WHERE c.PatientCode = ? AND c.SlNo = ?"_s,
+                       {patientCode, slNo});
     if (!row.next())
         return std::nullopt;
     const EquipmentUse use = equipmentUseOf(row, 0, slNo);
@@ -147,7 +147,7 @@ AutoEquipmentResult addAutoEquipmentCharges(const QSqlDatabase &db, const AutoEq
     QList<Item> items;
     auto query = db::run(db,
                          u"SELECT a.EquipmentCode, e.Amount, e.Code FROM AutoEquipmentCharges a"
-                         " LEFT JOIN Equipment e ON e.Code = a.EquipmentCode"
+                         " LEFT JOIN Equipment e ON UPPER(e.Code) = UPPER(a.EquipmentCode)"
                          " WHERE a.RoomTypeCode = ? ORDER BY a.SlNo"_s,
                          {bedRoom->toString()});
     while (query.next()) {

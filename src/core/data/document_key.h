@@ -15,4 +15,8 @@ struct DocumentKey
     bool operator==(const DocumentKey &) const = default;
 };
 
+// What a modify save says when its document is no longer stored under the key it was loaded
+// with (another workstation removed or renumbered it): the document named ("receipt").
+QString documentGoneText(const QString &document);
+
 } // namespace core

@@ -309,7 +309,8 @@ QString firstNumberWhere(const QSqlDatabase &db,
     auto query = db::run(db,
                          u"SELECT "_s + numberColumn + u" FROM "_s + table + u" WHERE "_s
                              + condition + u" ORDER BY VAL("_s + numberColumn + u')'
-                             + (descending ? u" DESC"_s : QString()),
+                             + (descending ? u" DESC"_s : QString())
+                             + u" LIMIT 1"_s, // the server sends the one row, not the year's
                          values);
     return query.next() ? db::text(query, 0) : QString();
 }

@@ -62,7 +62,14 @@ PatientColumns indoorPatientColumns()
 
 Patient readPatient(const QSqlQuery &row, const PatientColumns &columns, const QString &prefix)
 {
-    const QSqlRecord record = row.record(); // once: the names are looked up in it
+    return readPatient(row, row.record(), columns, prefix);
+}
+
+Patient readPatient(const QSqlQuery &row,
+                    const QSqlRecord &record,
+                    const PatientColumns &columns,
+                    const QString &prefix)
+{
     Patient patient;
     for (const auto &[column, member] : textMembers(columns)) {
         if (!column.isEmpty())

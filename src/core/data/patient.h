@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QSqlRecord;
+
 // The patient's particulars as every table that keeps a patient stores them, with one reader and
 // one writer over a table's own column names.
 namespace core {
@@ -57,6 +59,12 @@ PatientColumns indoorPatientColumns();
 // select list that renamed the columns, see patientSelectList). Null reads as "".
 Patient
 readPatient(const QSqlQuery &row, const PatientColumns &columns, const QString &prefix = QString());
+// ... with the names looked up in the result's record, taken once for all its rows (a record is
+// built afresh on every call of QSqlQuery::record()).
+Patient readPatient(const QSqlQuery &row,
+                    const QSqlRecord &record,
+                    const PatientColumns &columns,
+                    const QString &prefix = QString());
 
 // The patient's columns appended to a row to insert or update. Text is never written as Null;
 // a numeric age is written as the number at the start of the text (0 when none).

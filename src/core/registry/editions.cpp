@@ -351,6 +351,7 @@ QHash<int, Edition> editionRows()
         e.outdoor.typesProcedures = false;
         e.outdoor.tabMoves = {{u"txtOrg"_s, u"txtRef"_s}, {u"txtRemarks"_s, u"txtOrg"_s}};
         e.admissionForm = u"frmIndoorPatientDirect"_s;
+        e.reusesOpenAdmission = true;
         e.commissionOnFullReceipt = false;
         e.indoorBillOperatingTeam = true;
         e.bedLayout = {{1, 0, u"cmdMW"_s}, {2, 0, u"cmdObservation"_s}, {3, 0, u"cmdPaed"_s},
@@ -443,6 +444,8 @@ QHash<int, Edition> editionRows()
         e.menus.firstGroup += clinicalColumn(2);
     });
     add(12, [](Edition &e) {
+        e.enquiryFindsStaysOnly = true;
+        e.searchResultWards = true;
         e.reportHeadings.unitReportLayouts = true;
         e.reportLayouts.registerTitleWithRange = true;
         e.registers.registrationColumns = true;
@@ -491,6 +494,9 @@ QHash<int, Edition> editionRows()
         e.outdoor.chargeButtons = false;
         e.outdoor.prescriptionButtons = true;
         e.outdoor.prescriptionForm = u"frmPrescriptionOrbelle"_s;
+        e.prescriptionPad = u"frmPrescriptionOrbelle"_s;
+        e.searchResultHidesIpd = true;
+        e.takesQuestionnaire = true;
         e.outdoor.repricedLetter = u"P"_s;
         e.outdoor.repricePrompt = u"Enter Charges"_s;
         e.outdoor.registrationFee = RegistrationFeeRule::Normal;
@@ -557,6 +563,9 @@ const OutdoorRules &labCashDesk()
         r.typesFees = true;
         r.keepsTypedLines = true;
         r.labDoctorFees = true;
+        r.addressInCapitals = false;
+        r.earlierVisitsOfAnyYear = true;
+        r.registrationRepeatsSerial = true;
         return r;
     }();
     return rules;
@@ -573,6 +582,8 @@ const OutdoorRules &consultationDesk()
         r.showsDiscount = true;
         r.consultationVisits = true;
         r.receipt = ReceiptRoute::ConsultationReceipt;
+        r.addressInCapitals = false;
+        r.registrationRepeatsSerial = true;
         return r;
     }();
     return rules;

@@ -76,6 +76,8 @@ struct Edition
     QString outdoorDesk = QStringLiteral("frmOutDoorAll");
     QString labDesk = QStringLiteral("frmOutDoorAll"); // in lab mode unless its own form
     QString admissionForm = QStringLiteral("frmIndoorPatient");
+    // In Door brings an open direct-entry admission window forward instead of opening another.
+    bool reusesOpenAdmission = false;
     QString clientForm = QStringLiteral("frmClient");
 
     // The outdoor desk.
@@ -97,9 +99,17 @@ struct Edition
     bool showsLabCollection = false; // the day-collection panel's "Lab. :" row
 
     // The prescription pad.
+    QString prescriptionPad = QStringLiteral("frmPrescription"); // opened by the waiting list
+    bool takesQuestionnaire = false; // the quality-of-life questionnaire of a visit
     bool typesExamination = false;   // the examination is typed freely and stored as one text
     bool givesMedicine = false;      // "Give Medicine" shows, ticked: the medicines go to the stock
     bool typesMedicineTotal = false; // a medicine line's total quantity may be typed over
+
+    // Patient search.
+    bool enquiryFindsStaysOnly = false; // the Enquiry search lists stays alone, no visits
+    // The search result lists the stays' wards, and a row opens by a double click alone.
+    bool searchResultWards = false;
+    bool searchResultHidesIpd = false; // the result's IPD number and date columns kept hidden
 
     // Masters.
     bool showsDoctorSpecialityMarks = false; // Anaesthetist and Gynaecologist marks

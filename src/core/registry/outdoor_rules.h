@@ -90,6 +90,7 @@ struct OutdoorRules
     bool largeFonts = false;          // the patient block, totals and grid in a larger type
     bool discountOpen = false;        // discount and grand total shown, discount open always
     bool addressRequired = true;
+    bool addressInCapitals = true; // the first address line turns typed letters into capitals
     // After a save the desk clears first, then asks "Print Bill" and prints the registration
     // card of the saved visit instead of the bill.
     bool printsCardAfterSave = false;
@@ -122,6 +123,11 @@ struct OutdoorRules
     bool typesFees = false;
     // The doctor's visit costs Fees from 0 to 8 and NightFees from 9 (labDoctorVisitFee).
     bool labDoctorFees = false;
+    // The last registration with a doctor is looked for in the patient's visits of every
+    // financial year (else in the year of the earlier serial).
+    bool earlierVisitsOfAnyYear = false;
+    // The registration-fee line takes the serial of the line before it instead of the next.
+    bool registrationRepeatsSerial = false;
     // The doctor's consultation desk (consultationDesk()): its own visit tables, the series of
     // a returning patient, the consultants' day and night fees, Cancel Receipt and the letter.
     bool consultationVisits = false;

@@ -93,8 +93,11 @@ struct WindowEntry
     // Asked once the window is made and before it shows; false leaves it unshown (the check
     // tells the user why).
     std::function<bool(QWidget *)> ready;
+    // A single window only while this holds (an edition's choice); a child window otherwise.
+    std::function<bool()> singleWhile;
 
     bool built() const { return bool(create); }
+    bool isSingle() const { return opening == Opening::Single && (!singleWhile || singleWhile()); }
 
     // Settings made right after registering (registry.add(...).modal()).
     WindowEntry &modal()
@@ -105,6 +108,12 @@ struct WindowEntry
     WindowEntry &single()
     {
         opening = Opening::Single;
+        return *this;
+    }
+    WindowEntry &singleWhen(std::function<bool()> holds)
+    {
+        opening = Opening::Single;
+        singleWhile = std::move(holds);
         return *this;
     }
     WindowEntry &ownPosition()

@@ -190,13 +190,13 @@ void seedUser(const QSqlDatabase &db)
             {QString::fromLatin1(builtInUserCode), u"Administrator"_s, login, password});
 }
 
-void seedCompany(const QSqlDatabase &db)
+void seedCompany(const QSqlDatabase &db, int edition)
 {
-    // Edition 101, the general edition whose bed map is built from the room master; every switch
-    // off and every amount 0, so that start-up finds no empty value.
+    // By default edition 101, the general edition whose bed map is built from the room master;
+    // every switch off and every amount 0, so that start-up finds no empty value.
     db::run(db,
             u"INSERT INTO CompInfo (Co_Code, cName, FileChargeAmount) VALUES (?, ?, ?)"_s,
-            {101, u"New Hospital"_s, u"0"_s});
+            {edition, u"New Hospital"_s, u"0"_s});
 }
 
 void seedYear(const QSqlDatabase &db)
@@ -236,12 +236,12 @@ QDate financialYearStart(const QDate &day)
     return QDate(day.month() >= 4 ? day.year() : day.year() - 1, 4, 1);
 }
 
-void seedNewDatabase(const QSqlDatabase &db)
+void seedNewDatabase(const QSqlDatabase &db, int edition)
 {
     db::Transaction transaction(db);
     seedRights(db);
     seedUser(db);
-    seedCompany(db);
+    seedCompany(db, edition);
     seedYear(db);
     seedCodeLists(db);
     transaction.commit();

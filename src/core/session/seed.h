@@ -5,10 +5,13 @@
 
 namespace core {
 
+// The edition a new installation takes unless it is told another.
+inline constexpr int defaultEdition = 101;
+
 // Writes the rows a new installation ships with: the facility list, the built-in user with every
-// right, the company record, the financial year of today, the OPD units, the cash payment
-// channel and the sex codes of the analyses. One transaction (it joins the caller's).
-void seedNewDatabase(const QSqlDatabase &db);
+// right, the company record of the edition, the financial year of today, the OPD units, the cash
+// payment channel and the sex codes of the analyses. One transaction (it joins the caller's).
+void seedNewDatabase(const QSqlDatabase &db, int edition = defaultEdition);
 
 // First day (1 April) of the financial year that contains the day.
 QDate financialYearStart(const QDate &day);

@@ -1,5 +1,6 @@
 #include "bill_store.h"
 
+#include <core/data/document_key.h>
 #include <core/data/lookups.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
@@ -7,6 +8,8 @@
 #include <platform/db/query.h>
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -184,19 +187,21 @@ QString saveIndoorBill(const QSqlDatabase &db,
         if (loaded) {
             billNo = loaded->number;
             year = loaded->year;
-            db::run(db,
-                    u"UPDATE IndoorBill SET PatientCode = ?, BillDateDay = ?, BillDateMonth = ?,"
-                    u" BillDateYear = ?, DiscountAmount = ?, TotalAmount = ?,"
-                    u" GrandTotalAmount = ? WHERE BillNo = ? AND Year = ?"_s,
-                    {stored(bill.patientCode),
-                     date.day,
-                     date.month,
-                     date.year,
-                     core::moneyValue(bill.discount),
-                     core::moneyValue(bill.total),
-                     core::moneyValue(bill.grandTotal),
-                     billNo,
-                     year});
+            db::updateOneRow(
+                db,
+                u"UPDATE IndoorBill SET PatientCode = ?, BillDateDay = ?, BillDateMonth = ?,"
+                u" BillDateYear = ?, DiscountAmount = ?, TotalAmount = ?,"
+                u" GrandTotalAmount = ? WHERE BillNo = ? AND Year = ?"_s,
+                {stored(bill.patientCode),
+                 date.day,
+                 date.month,
+                 date.year,
+                 core::moneyValue(bill.discount),
+                 core::moneyValue(bill.total),
+                 core::moneyValue(bill.grandTotal),
+                 billNo,
+                 year},
+                core::documentGoneText(QCoreApplication::translate("indoor", "bill")));
         } else {
             year = saver.currentYear;
             billNo = numberForNewBill(db, bill.billNo, year, saver.numbering);

@@ -9,6 +9,7 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
+#include <core/text/runtime_errors.h>
 #include <indoor/bed_store.h>
 #include <indoor/indoor_store.h>
 #include <platform/db/connection.h>
@@ -269,7 +270,7 @@ void frmIndoorBill::connectEvents()
     else
         connect(dbcboBed, &kit::DataCombo::boundChanged, this, &frmIndoorBill::getPatientDetail);
     onGotFocus(dtpAdmDate, [this] { dtpAdmDate_GotFocus(); });
-    onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
+    // Leaving the discount is never refused: the totals follow it, and Save checks it.
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
     m_engine = new kit::PickAndPlace(
         msgBill, this, [this] { calculateTotal(); }, this);
@@ -510,19 +511,16 @@ void frmIndoorBill::getSavedPatientDetail(const QString &patientCode)
     });
 }
 
+// An amount that is no number stops the sum with the error box; the totals shown stay.
 void frmIndoorBill::calculateTotal()
 {
-    const core::Money total = msgBill->total();
-    txtTotalAmount->setText(total.toString());
-    txtGrandTotal->setText((total - amountIn(txtDiscount)).toString());
-}
-
-bool frmIndoorBill::txtDiscount_Validate()
-{
-    if (amountIn(txtDiscount) <= msgBill->total())
-        return true;
-    ui::messages().notify(tr("The discount cannot be more than the total."));
-    return false;
+    const std::optional<core::Money> total = msgBill->strictTotal();
+    if (!total) {
+        core::runtime::report(core::runtime::typeMismatch, u"calculateTotal"_s);
+        return;
+    }
+    txtTotalAmount->setText(total->toString());
+    txtGrandTotal->setText((*total - amountIn(txtDiscount)).toString());
 }
 
 bool frmIndoorBill::blnSave()
@@ -530,7 +528,8 @@ bool frmIndoorBill::blnSave()
     kit::SaveChecks checks = saveChecks();
     const bool read = ui::guard(u"blnSave"_s, [&] {
         calculateTotal();
-        if (amountIn(txtDiscount) > msgBill->total())
+        const core::Money discount = amountIn(txtDiscount);
+        if (discount.isPositive() && discount > msgBill->total())
             checks.fail(tr("The discount cannot be more than the total."), txtDiscount);
         if (amountIn(txtTotalAmount).isZero())
             checks.fail(tr("Total Amount cannot be zero"), findChild<QPushButton *>(u"cmdRoom"_s));

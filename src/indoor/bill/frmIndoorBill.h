@@ -71,7 +71,6 @@ private:
     void getSavedPatientDetail(const QString &patientCode);
     void showBill(const IndoorBill &bill);
     IndoorBill onScreen();
-    bool txtDiscount_Validate();
     void cmdRemove_Click();
     void cmdModify_Click();
     void cmdCancel_Click();

@@ -105,7 +105,7 @@ QList<EquipmentUseRow> equipmentUses(const QSqlDatabase &db, const QString &pati
         db,
         u"SELECT c.EquipmentCode, e.Name, c.SLNo, c.DateStart, c.MonthStart, c.YearStart,"
         " c.HourStart, c.MinuteStart, c.DateEnd, c.MonthEnd, c.YearEnd, c.HourEnd, c.MinuteEnd"
-        " FROM EquipmentCharges c LEFT JOIN Equipment e ON e.Code = c.EquipmentCode"
+        " FROM EquipmentCharges c LEFT JOIN Equipment e ON UPPER(e.Code) = UPPER(c.EquipmentCode)"
         " WHERE c.PatientCode = ? ORDER BY c.SLNo"_s,
         {patientCode});
     while (query.next()) {
@@ -173,7 +173,9 @@ StartResult SaveEquipmentOnStart(const QSqlDatabase &db,
             continue;
         }
         const auto amount =
-            db::scalar(db, u"SELECT Amount FROM Equipment WHERE Code = ?"_s, {code});
+            db::scalar(db,
+                       u"SELECT Amount FROM Equipment WHERE UPPER(Code) = UPPER(?) ORDER BY Code"_s,
+                       {code});
         const core::Money rate = amount ? core::storedAmount(*amount) : core::Money();
         for (const QVariant &value : QVariantList{code,
                                                   textOrEmpty(patientCode),

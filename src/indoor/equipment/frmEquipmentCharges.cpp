@@ -25,6 +25,7 @@
 
 #include <kit/data/selection_for_master.h>
 #include <kit/data_combo.h>
+#include <kit/date_box.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/window_placement.h>
 #include <kit/save.h>
@@ -103,7 +104,7 @@ frmEquipmentCharges::frmEquipmentCharges(EquipmentWindow kind,
     , fraRoomNo(frameOf(u"fraRoomNo"_s))
     , dbcboBed(ui::named(new kit::DataCombo, u"dbcboBed"_s))
     , fraDate(frameOf(u"fraDate"_s))
-    , dtpAdmDate(ui::named(new QDateEdit, u"dtpAdmDate"_s))
+    , dtpAdmDate(ui::named(new kit::DateBox, u"dtpAdmDate"_s))
     , fraFlex(frameOf(u"fraFlex"_s))
     , msgSelection(ui::named(new ui::FlexGrid, u"msgSelection"_s))
     , msgFees(ui::named(new ui::FlexGrid, u"msgFees"_s))

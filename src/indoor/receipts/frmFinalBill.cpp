@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <kit/date_box.h>
 #include <kit/entry/window_placement.h>
 #include <kit/window_opening.h>
 
@@ -62,7 +63,8 @@ constexpr int staysPerTurn = 10;
 
 QDateEdit *picker(const QString &name, const QString &format, const QDate &date)
 {
-    auto *box = ui::named(new QDateEdit(date), name);
+    auto *box = ui::named(new kit::DateBox, name);
+    box->setDate(date);
     box->setDisplayFormat(format);
     return box;
 }

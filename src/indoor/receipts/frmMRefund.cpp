@@ -125,6 +125,9 @@ frmMRefund::frmMRefund(RefundWindow window, const core::OpenFor &openFor, QWidge
     }
     layOutWindow();
     connectEvents();
+    kit::tellRefusedDigits(txtRefund, [this] {
+        return tr("The refund cannot be more than %1.").arg(refundLimit().toString());
+    });
     readRights();
     fillBeds();
     ClearData();
@@ -304,10 +307,13 @@ void frmMRefund::getPaymentDetail()
 // The refund typed can be no more than the total excess less the earlier refunds.
 void frmMRefund::setRefundLimit()
 {
-    const double limit = (Money::leadingAmount(txtTotalExcess->text())
-                          - Money::leadingAmount(txtPreviousRefund->text()))
-                             .toDouble();
-    txtRefund->setValidator(new kit::NumberValidator(6, limit, txtRefund));
+    txtRefund->setValidator(new kit::NumberValidator(6, refundLimit().toDouble(), txtRefund));
+}
+
+Money frmMRefund::refundLimit() const
+{
+    return Money::leadingAmount(txtTotalExcess->text())
+           - Money::leadingAmount(txtPreviousRefund->text());
 }
 
 void frmMRefund::afterMode(int mode)

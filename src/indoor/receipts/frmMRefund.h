@@ -55,6 +55,8 @@ private:
     void cmdModify_Click();
     void cmdCancel_Click();
     void setRefundLimit();
+    // The most the refund may be: the total excess less the earlier refunds.
+    core::Money refundLimit() const;
     QString shownYear() const;
     bool isDesk() const { return m_window == RefundWindow::Desk; }
     void fillBeds();

@@ -1,5 +1,6 @@
 #include "receipt_store.h"
 
+#include <core/data/document_key.h>
 #include <core/data/lookups.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
@@ -7,6 +8,8 @@
 #include <platform/db/query.h>
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -134,8 +137,8 @@ QString nextReceiptNoOfAllYears(const QSqlDatabase &db)
 
 QString latestYearOfReceipt(const QSqlDatabase &db, const QString &receiptNo)
 {
-    const auto year = db::scalar(
-        db, u"SELECT MAX(Year) FROM IndoorReceipt WHERE ReceiptNo = ?"_s, {receiptNo});
+    const auto year =
+        db::scalar(db, u"SELECT MAX(Year) FROM IndoorReceipt WHERE ReceiptNo = ?"_s, {receiptNo});
     return year ? year->toString() : QString();
 }
 
@@ -148,19 +151,21 @@ void saveReceipt(const QSqlDatabase &db,
     const core::DateParts date = core::dateParts(receipt.date);
     if (stored) {
         db::Transaction transaction(db);
-        db::run(db,
-                u"UPDATE IndoorReceipt SET PatientCode = ?, TransactionType = ?,"
-                " ReceiptDateDay = ?, ReceiptDateMonth = ?, ReceiptDateYear = ?,"
-                " ReceiptAmount = ?, DiscountAmount = ? WHERE ReceiptNo = ? AND Year = ?"_s,
-                {receiptText(receipt.patientCode),
-                 receiptText(receipt.transactionType),
-                 date.day,
-                 date.month,
-                 date.year,
-                 core::moneyValue(receipt.receiptAmount),
-                 core::moneyValue(receipt.discountAmount),
-                 stored->number,
-                 stored->year});
+        db::updateOneRow(
+            db,
+            u"UPDATE IndoorReceipt SET PatientCode = ?, TransactionType = ?,"
+            " ReceiptDateDay = ?, ReceiptDateMonth = ?, ReceiptDateYear = ?,"
+            " ReceiptAmount = ?, DiscountAmount = ? WHERE ReceiptNo = ? AND Year = ?"_s,
+            {receiptText(receipt.patientCode),
+             receiptText(receipt.transactionType),
+             date.day,
+             date.month,
+             date.year,
+             core::moneyValue(receipt.receiptAmount),
+             core::moneyValue(receipt.discountAmount),
+             stored->number,
+             stored->year},
+            core::documentGoneText(QCoreApplication::translate("indoor", "receipt")));
         transaction.commit();
         receipt.receiptNo = stored->number;
         receipt.year = stored->year;

@@ -1,11 +1,14 @@
 #include "refund_store.h"
 
+#include <core/data/document_key.h>
 #include <core/data/lookups.h>
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
 #include <platform/db/query.h>
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -93,17 +96,18 @@ void saveRefund(const QSqlDatabase &db,
     const core::DateParts date = core::dateParts(refund.date);
     if (stored) {
         db::Transaction transaction(db);
-        db::run(db,
-                u"UPDATE IndoorRefund SET PatientCode = ?, DateDay = ?, DateMonth = ?,"
-                " DateYear = ?, Amount = ?, Remark = ? WHERE Code = ? AND Year = ?"_s,
-                {refundText(refund.patientCode),
-                 date.day,
-                 date.month,
-                 date.year,
-                 core::moneyValue(refund.amount),
-                 refundText(refund.remark),
-                 stored->number,
-                 stored->year});
+        db::updateOneRow(db,
+                         u"UPDATE IndoorRefund SET PatientCode = ?, DateDay = ?, DateMonth = ?,"
+                         " DateYear = ?, Amount = ?, Remark = ? WHERE Code = ? AND Year = ?"_s,
+                         {refundText(refund.patientCode),
+                          date.day,
+                          date.month,
+                          date.year,
+                          core::moneyValue(refund.amount),
+                          refundText(refund.remark),
+                          stored->number,
+                          stored->year},
+                         core::documentGoneText(QCoreApplication::translate("indoor", "refund")));
         transaction.commit();
         refund.code = stored->number;
         refund.year = stored->year;
@@ -112,8 +116,11 @@ void saveRefund(const QSqlDatabase &db,
     db::retryOnDuplicate([&] {
         db::Transaction transaction(db);
         refund.year = saver.currentYear;
-        refund.code = QString::number(db::nextSerial(
-            db, u"IndoorRefund"_s, u"Code"_s, refundScope(saver.numberedInYear ? refund.year : QString())));
+        refund.code = QString::number(
+            db::nextSerial(db,
+                           u"IndoorRefund"_s,
+                           u"Code"_s,
+                           refundScope(saver.numberedInYear ? refund.year : QString())));
         db::run(
             db,
             u"INSERT INTO IndoorRefund (PatientCode, Code, DateDay, DateMonth, DateYear,"

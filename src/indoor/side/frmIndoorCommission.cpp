@@ -2,6 +2,7 @@
 
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
+#include <core/text/money.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -217,7 +218,7 @@ void frmIndoorCommission::cmdSave_Click()
         const QString typed = msgName->TextMatrix(row, actualColumn);
         if (typed == shownAmount(m_rows.at(row).actual))
             continue;
-        const auto amount = core::readNumber(typed);
+        const auto amount = core::Money::fromText(typed);
         if (!amount) {
             ui::messages().notify(
                 tr("Actual Inc. of SL %1 is not a number.").arg(m_rows.at(row).slNo));
@@ -244,7 +245,7 @@ void frmIndoorCommission::cmdSave_Click()
         return;
     }
     for (int i = 0; i < changes.size(); ++i)
-        m_rows[changedRows.at(i)].actual = changes.at(i).amount;
+        m_rows[changedRows.at(i)].actual = changes.at(i).amount.toDouble();
     setForm(View, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "scanned_store.h"
 
+#include <core/clinical/patient_visits.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <platform/db/connection.h>
@@ -28,6 +29,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <kit/date_box.h>
 #include <kit/entry/choice_lists.h>
 #include <kit/memo_box.h>
 #include <kit/save.h>
@@ -50,7 +52,7 @@ Box *display(Box *box)
 
 QDateEdit *pickerNamed(const QString &name)
 {
-    auto *picker = ui::named(new QDateEdit, name);
+    auto *picker = ui::named(new kit::DateBox, name);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(clock::dateFormat());
     return picker;
@@ -207,10 +209,10 @@ void frmScannedDocument::showPrescription(const QString &visitCode)
             return;
         txtPatientCode->setText(visitCode);
         dtpDate->setDate(core::globals().gdtmToday);
-        const auto first = firstVisitCode(db::connection(), visitCode);
+        const auto first = core::firstVisitOf(db::connection(), visitCode);
         if (!first)
             return;
-        if (const auto visit = firstVisit(db::connection(), *first)) {
+        if (const auto visit = core::visitParticulars(db::connection(), *first)) {
             cboSalutation->setCurrentText(visit->patient.salutation);
             txtName->setText(visit->patient.name);
             txtAge->setText(visit->patient.age);
@@ -232,7 +234,7 @@ void frmScannedDocument::showAllScannedDocuments(const QString &visitCode)
 {
     ui::guard(u"showAllScannedDocuments"_s, [&] {
         setDocumentGrid();
-        const auto first = firstVisitCode(db::connection(), visitCode);
+        const auto first = core::firstVisitOf(db::connection(), visitCode);
         if (!first)
             return;
         const QList<ScannedDocumentRow> rows = scannedDocuments(db::connection(), *first);

@@ -54,7 +54,7 @@ QList<qint64> saveIncentives(const QSqlDatabase &db, const QList<IncentiveChange
     QList<qint64> refused;
     for (const auto &change : changes) {
         QString sql = u"UPDATE IndoorComm SET CAmount = ? WHERE SLNo = ? AND Year = ? AND "_s;
-        QVariantList values{change.amount, change.slNo, change.year};
+        QVariantList values{core::moneyValue(change.amount), change.slNo, change.year};
         if (change.loaded.isNull()) {
             sql += u"CAmount IS NULL"_s;
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/registry/incentive_range.h>
+#include <core/text/money.h>
 
 #include <QList>
 #include <QSqlDatabase>
@@ -33,7 +34,7 @@ struct IncentiveChange
     qint64 slNo = 0;
     QString year;
     QVariant loaded;
-    double amount = 0;
+    core::Money amount;
 };
 
 // Writes the amounts, all or none: when a row no longer holds the amount it was listed with

@@ -35,37 +35,6 @@ QString withSuffix(const QString &fileName, int attempt)
 
 } // namespace
 
-std::optional<QString> firstVisitCode(const QSqlDatabase &db, const QString &visitCode)
-{
-    const auto code = db::scalar(
-        db, u"SELECT OldPatientCode FROM OutDoorProc WHERE PatientCode = ?"_s, {visitCode});
-    if (!code)
-        return std::nullopt;
-    return code->toString();
-}
-
-std::optional<FirstVisit> firstVisit(const QSqlDatabase &db, const QString &firstVisitCode)
-{
-    const core::PatientColumns columns = core::outdoorPatientColumns();
-    auto row =
-        db::run(db,
-                u"SELECT o.SnoYear, o.Year, o.Month, o.Day, o.RegNo, r.RegistrationNo, r.Code, "_s
-                    + core::patientSelectList(columns, u"o"_s)
-                    + u" FROM OutDoor o LEFT JOIN Registration r ON r.Code = o.RegNo"
-                      " WHERE o.PatientCode = ?"_s,
-                {firstVisitCode});
-    if (!row.next())
-        return std::nullopt;
-    FirstVisit visit;
-    visit.patient = core::readPatient(row, columns);
-    visit.slNo = db::text(row, 0);
-    visit.date = core::storedDate(db::text(row, 1), db::text(row, 2), db::text(row, 3));
-    visit.regNo = db::text(row, 4).trimmed();
-    if (!row.value(6).isNull())
-        visit.registrationNo = db::text(row, 5);
-    return visit;
-}
-
 QList<ScannedDocumentRow> scannedDocuments(const QSqlDatabase &db, const QString &firstVisitCode)
 {
     auto query =
@@ -99,11 +68,11 @@ QString visitRegistrationNo(const QSqlDatabase &db, const QString &visitCode)
 
 namespace {
 
+// Every column but the key and the visit, which a document keeps from its first save.
 QVariantList documentValues(const ScannedDocument &document)
 {
     const core::DateParts date = core::dateParts(document.date);
-    return {nonNull(document.visitCode),
-            nonNull(document.heading),
+    return {nonNull(document.heading),
             nonNull(document.filePath),
             date.day,
             date.month,
@@ -124,7 +93,7 @@ qint64 saveScannedDocument(const QSqlDatabase &db, const ScannedDocument &docume
                 u"INSERT INTO ScannedDocument (ScannedID, PatientCode, DocumentHeading,"
                 " DocumentFilePath, DateDay, DateMonth, DateYear, UserName, UserCode, FYear)"
                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                QVariantList{id} + documentValues(document));
+                QVariantList{id, nonNull(document.visitCode)} + documentValues(document));
         transaction.commit();
         return id;
     });
@@ -134,7 +103,7 @@ bool updateScannedDocument(const QSqlDatabase &db, const ScannedDocument &docume
 {
     db::Transaction transaction(db);
     auto query = db::run(db,
-                         u"UPDATE ScannedDocument SET PatientCode = ?, DocumentHeading = ?,"
+                         u"UPDATE ScannedDocument SET DocumentHeading = ?,"
                          " DocumentFilePath = ?, DateDay = ?, DateMonth = ?, DateYear = ?,"
                          " UserName = ?, UserCode = ?, FYear = ? WHERE ScannedID = ?"_s,
                          documentValues(document) + QVariantList{document.scannedId});
@@ -172,7 +141,7 @@ QString pictureFileName(const QString &registrationNo, const QDateTime &moment)
 std::optional<QString> copyPicture(const QString &source, const QString &fileName, QString *error)
 {
     const QDir folder(settings::picturesPath());
-    if (!QDir().mkpath(folder.path())) {
+    if (!settings::makePrivateFolder(folder.path())) {
         *error = QObject::tr("The folder %1 cannot be made.").arg(folder.path());
         return std::nullopt;
     }
@@ -186,8 +155,10 @@ std::optional<QString> copyPicture(const QString &source, const QString &fileNam
         if (QFileInfo::exists(target))
             continue;
         QFile file(source);
-        if (file.copy(target))
+        if (file.copy(target)) {
+            settings::makePrivateFile(target); // the copy holds patient data
             return name;
+        }
         if (!QFileInfo::exists(target)) { // not taken meanwhile: the copy itself failed
             *error = file.errorString();
             return std::nullopt;

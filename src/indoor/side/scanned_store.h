@@ -1,7 +1,5 @@
 #pragma once
 
-#include <core/data/patient.h>
-
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -13,20 +11,6 @@
 // Scanned papers of a patient's outdoor visits (ScannedDocument) and the copies of their
 // pictures in the home folder's PICTURES folder.
 namespace indoor {
-
-// The patient as his first visit recorded him.
-struct FirstVisit
-{
-    core::Patient patient;
-    QString slNo;
-    QDate date;
-    QString regNo;                         // the Registration code; empty when none
-    std::optional<QString> registrationNo; // nothing when the registration is not found
-};
-
-// The code of the first visit of the visit's patient; nothing when the visit has no bill.
-std::optional<QString> firstVisitCode(const QSqlDatabase &db, const QString &visitCode);
-std::optional<FirstVisit> firstVisit(const QSqlDatabase &db, const QString &firstVisitCode);
 
 struct ScannedDocumentRow
 {
@@ -59,6 +43,7 @@ struct ScannedDocument
 // Saves a new document under the next number, drawn inside its transaction; returns it.
 qint64 saveScannedDocument(const QSqlDatabase &db, const ScannedDocument &document);
 // Rewrites the document numbered scannedId, in one statement; false when there is no such row.
+// The document stays with the visit it was saved for (visitCode is not written).
 bool updateScannedDocument(const QSqlDatabase &db, const ScannedDocument &document);
 
 // The stored form of a copy's place: "\PICTURES\" and its name.

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTime>
 
 #include <kit/data_combo.h>
@@ -44,6 +45,8 @@ QVariant fieldValue(const QWidget *control)
         return data->boundText();
     if (const auto *list = qobject_cast<const QComboBox *>(control))
         return list->currentText();
+    if (const auto *option = qobject_cast<const QRadioButton *>(control))
+        return option->isChecked();
     return {};
 }
 
@@ -74,6 +77,18 @@ void setFieldValue(QWidget *control, const QVariant &value)
             list->setCurrentIndex(value.toInt());
         else
             list->setCurrentIndex(entryOf(list, value.toString().trimmed()));
+        return;
+    }
+    if (auto *option = qobject_cast<QRadioButton *>(control)) {
+        if (value.toBool()) {
+            option->setChecked(true); // the others of its group are cleared
+            return;
+        }
+        // An option of a group cannot be cleared while it excludes the others.
+        const bool exclusive = option->autoExclusive();
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(exclusive);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -188,6 +189,30 @@ core::Money cellMoney(const FlexGrid *grid, int row, int col)
     if (holdsMoney(grid, row, col))
         return grid->CellValue(row, col).value<core::Money>();
     return core::Money::leadingAmount(grid->TextMatrix(row, col));
+}
+
+void setGridColumns(platform::ui::FlexGrid *grid,
+                    const platform::ui::GridColumn *columns,
+                    int count)
+{
+    grid->setCols(count);
+    if (grid->Rows() < 1)
+        grid->setRows(1);
+    grid->setFixedRows(1);
+    for (int col = 0; col < count; ++col) {
+        grid->setTextMatrix(0, col, QString::fromUtf16(columns[col].heading));
+        grid->setColWidth(col, columns[col].width);
+        grid->setColAlignment(col, columns[col].alignment | Qt::AlignVCenter);
+    }
+}
+
+void widenToColumns(platform::ui::FlexGrid *grid)
+{
+    int twips = 0;
+    for (int col = 0; col < grid->Cols(); ++col)
+        twips += grid->ColWidth(col);
+    grid->setMinimumWidth(twips / platform::ui::twipsPerPixel + 2 * grid->frameWidth()
+                          + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 } // namespace kit

@@ -14,7 +14,8 @@ class QTimer;
 
 namespace platform::ui {
 class FlexGrid;
-}
+struct GridColumn;
+} // namespace platform::ui
 
 // Searching and moving in the list grids of the entry and master forms.
 namespace kit {
@@ -23,6 +24,21 @@ namespace kit {
 // the text, case ignored: TopRow, Row and Col; no match leaves the grid as it was. True when a
 // row was found.
 bool searchDescription(const QString &text, platform::ui::FlexGrid *grid, int column);
+
+// Shapes the grid by its columns: that many, their headings in row 0 (its one fixed row), their
+// widths and alignments, the texts centred in the height of their rows.
+void setGridColumns(platform::ui::FlexGrid *grid,
+                    const platform::ui::GridColumn *columns,
+                    int count);
+template<int N>
+void setGridColumns(platform::ui::FlexGrid *grid, const platform::ui::GridColumn (&columns)[N])
+{
+    setGridColumns(grid, columns, N);
+}
+
+// Makes the grid at least as wide as its shown columns (and a vertical scroll bar), so that no
+// column is cut at its right edge.
+void widenToColumns(platform::ui::FlexGrid *grid);
 
 // One key of the type-ahead in a find box. Backspace drops the last character of a non-empty
 // find text; Enter changes nothing and is left to the box; any other character is appended in

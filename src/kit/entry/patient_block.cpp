@@ -118,9 +118,11 @@ HeaderField patientField(const QString &name, int maxLength)
     return textField(name, {}, maxLength);
 }
 
-QList<HeaderField> patientAddressFields()
+QList<HeaderField> patientAddressFields(bool capitals)
 {
-    return {patientField(u"cboAddress"_s),
+    HeaderField firstLine = patientField(u"cboAddress"_s);
+    firstLine.rules.upperCase = capitals;
+    return {firstLine,
             patientField(u"txtAdd1"_s),
             patientField(u"txtAdd2"_s),
             patientField(u"txtAdd3"_s)};

@@ -20,8 +20,9 @@ namespace kit {
 // digits, the fixed lists on their first entry when cleared. A maxLength above 0 takes the place
 // of the block's own.
 HeaderField patientField(const QString &name, int maxLength = 0);
-// The address: the list of first lines (cboAddress, keeping txtAdd1) and the two lines below.
-QList<HeaderField> patientAddressFields();
+// The address: the list of first lines (cboAddress, keeping txtAdd1) and the two lines below;
+// the first line in capitals, or as typed.
+QList<HeaderField> patientAddressFields(bool capitals = true);
 
 // Leaving the salutation: Mrs. and Miss. choose the sex Female, Mr. and Master. Male; any other
 // salutation, or none, leaves the sex as it was.

@@ -37,7 +37,9 @@ bool SaveChecks::report() const
     if (passed())
         return true;
     ui::messages().notify(cannotSaveText(m_messages));
-    m_target->setFocus();
+    // A field shown only (it takes no focus) leaves the focus where it was.
+    if (m_target && m_target->focusPolicy() != Qt::NoFocus)
+        m_target->setFocus();
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <platform/ui/flexgrid.h>
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
@@ -56,6 +57,22 @@ void closeWindow(QWidget *window)
         sub->close();
     else
         window->close();
+}
+
+bool isActiveChild(const QWidget *window)
+{
+    if (!window->isActiveWindow())
+        return false;
+    const auto *frame = qobject_cast<const QMdiSubWindow *>(window->parentWidget());
+    return !frame || !frame->mdiArea() || frame->mdiArea()->activeSubWindow() == frame;
+}
+
+void hideWindow(QWidget *window)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        frame->hide();
+    else
+        window->hide();
 }
 
 void CenterFormOnScreen(QWidget *window)

@@ -22,6 +22,12 @@ void closeWindow(QWidget *window);
 // Centres a window on its screen by the rule of centredOnScreen; a minimised window stays.
 void CenterFormOnScreen(QWidget *window);
 
+// Whether the window is the one the user works in: its top-level window is active and, as a
+// child window of the work area, it is the area's active one.
+bool isActiveChild(const QWidget *window);
+// Hides a window, with its frame when it is a child window of the work area; it stays loaded.
+void hideWindow(QWidget *window);
+
 // Closes a form: its frame in the main window's work area, or the form itself when it has none.
 void closeFormWindow(QWidget *form);
 

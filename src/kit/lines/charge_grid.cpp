@@ -127,6 +127,21 @@ core::Money ChargeGrid::total() const
     return sum;
 }
 
+std::optional<core::Money> ChargeGrid::strictTotal() const
+{
+    core::Money sum;
+    for (int row = firstLine(); row < Rows(); ++row) {
+        const QString amount = cell(row, LineRole::Amount);
+        if (amount.trimmed().isEmpty())
+            continue;
+        const auto read = core::Money::fromText(amount);
+        if (!read)
+            return std::nullopt;
+        sum += *read;
+    }
+    return sum;
+}
+
 int ChargeGrid::appendLine(const Line &line, int serial)
 {
     const int row = Rows();

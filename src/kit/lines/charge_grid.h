@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace kit {
 
@@ -149,6 +150,9 @@ public:
     core::Money amountOf(int row) const;
     // The sum of the lines' amounts.
     core::Money total() const;
+    // The same sum with each amount read strictly: nothing when a line's amount is text that is
+    // no number (an empty amount counts 0).
+    std::optional<core::Money> strictTotal() const;
     // Adds a line at the end with the serial given; its letter follows its kind.
     int appendLine(const Line &line, int serial);
     Line line(int row) const;

@@ -5,6 +5,7 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -470,7 +471,12 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
     if (!m_open || watched != m_open->box)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (m_escapeGoesToWindow && key->key() == Qt::Key_Escape
+            && held(key->modifiers()) == Qt::NoModifier) {
+            QCoreApplication::sendEvent(m_form, key); // the window closes the boxes with its entry
+            return true;
+        }
         bool used = false;
         ui::guard(u"Box_KeyDown"_s, [&] { used = boxKey(key->key(), key->modifiers()); });
         return used;

@@ -115,6 +115,9 @@ public:
     // column (nothing on the first line), rather than to the last column of the line above (where
     // a box's Shift+Enter still goes).
     void setBacksUpFirstColumn(bool up) { m_backsUpFirstColumn = up; }
+    // Whether Esc in a box, its list open or not, goes to the window at once (which presses its
+    // Cancel), rather than putting the cell back.
+    void setEscapeGoesToWindow(bool goes) { m_escapeGoesToWindow = goes; }
     // The grid's name in the common error box of its handlers ("<name>_KeyDown",
     // "<name>_EnterCell"); "Grid" when none is set.
     void setHandlerName(const QString &gridName) { m_handlerName = gridName; }
@@ -173,6 +176,7 @@ private:
     bool m_movesOnUnfilled = false;
     int m_startCol = -1;
     bool m_backsUpFirstColumn = false;
+    bool m_escapeGoesToWindow = false;
     bool m_holdBox = false; // a cell entered leaves its box closed
     QString m_handlerName = QStringLiteral("Grid");
 };

@@ -92,6 +92,7 @@ void MasterPicker::start()
 {
     m_accepted = {m_box->text(), m_currentCode ? m_currentCode() : QString()};
     m_typed = false;
+    m_highlighted = false;
     m_findText.clear();
 }
 
@@ -109,6 +110,7 @@ void MasterPicker::putBackTyping()
 {
     m_box->setText(m_findText); // what was typed, not the list's choice
     m_typed = true;             // and settled as typed when the box is left
+    m_highlighted = false;      // the list's choice was turned down
     hide();
 }
 
@@ -120,7 +122,18 @@ void MasterPicker::show()
         const int height = m_list->verticalHeader()->defaultSectionSize() * m_options.shownRows + 4;
         const QPoint corner = parent->mapFromGlobal(m_box->mapToGlobal(QPoint(0, 0)));
         const int top = m_options.opensAbove ? corner.y() - height : corner.y() + m_box->height();
-        at = QRect(corner.x(), top, std::max(m_box->width(), m_options.minimumWidth), height);
+        // As wide as its longest name, within the window, so that no name is cut short.
+        int widest = 0;
+        for (int row = 0; row < m_list->Rows(); ++row)
+            widest = std::max(
+                widest,
+                m_list->fontMetrics().horizontalAdvance(m_list->TextMatrix(row, pickedName)));
+        const int named =
+            widest + 2 * m_list->frameWidth() + 12
+            + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+        const int width =
+            std::min(std::max({m_box->width(), m_options.minimumWidth, named}), parent->width());
+        at = QRect(corner.x(), top, width, height);
         // Kept inside the window: a box near its right edge opens the list to its left.
         if (at.right() > parent->width() - 1)
             at.moveRight(parent->width() - 1);
@@ -144,6 +157,7 @@ void MasterPicker::show()
 void MasterPicker::search()
 {
     m_matched = kit::searchDescription(m_findText, m_list, pickedName);
+    m_highlighted = m_highlighted || m_matched;
 }
 
 void MasterPicker::edited()
@@ -218,6 +232,15 @@ bool MasterPicker::leave()
         pick({m_box->text(), {}});
         return true;
     }
+    if (m_options.unmatched == Unmatched::TakeHighlighted) {
+        if (m_highlighted && row >= 0 && row < m_list->Rows()) {
+            pickHighlighted();
+        } else {
+            m_box->clear();
+            pick({});
+        }
+        return true;
+    }
     // Refused: back to what the box held, its code with it.
     m_box->setText(m_accepted.name);
     m_findText.clear();
@@ -234,6 +257,7 @@ bool MasterPicker::keyDown(int key, Qt::KeyboardModifiers modifiers)
         return false;
     ui::guard(u"GoUpOrDownInMsg"_s, [&] {
         kit::GoUpOrDownInMsg(m_list, key);
+        m_highlighted = true;
         pickHighlighted();
         m_box->selectAll();
         if (m_options.keepsHighlightInView)

@@ -31,6 +31,9 @@ struct PickSource
 enum class Unmatched {
     Keep,   // the text stays as typed, with no code (a name the master does not know)
     Refuse, // a message says so and the box goes back to what it held before the typing
+    // The row the typing or the arrows last highlighted is taken, as Enter takes it; with none
+    // highlighted the box is emptied and nothing is picked.
+    TakeHighlighted,
 };
 
 // A name and the code of the row it names; no code for a kept text that names no row.
@@ -123,7 +126,8 @@ private:
     Picked m_accepted;                      // what the box held when it was entered or last picked
     std::function<QString()> m_currentCode; // the code the box's name has now, when kept apart
     bool m_typed = false;                   // the box's text was typed since then
-    bool m_matched = false; // the last search found a name beginning with the search text
+    bool m_matched = false;     // the last search found a name beginning with the search text
+    bool m_highlighted = false; // a search or an arrow highlighted a row since the box was entered
     bool m_leavesOnFocusOut = true;
     bool m_active = true;
 };

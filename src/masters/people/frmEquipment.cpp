@@ -1,17 +1,9 @@
 #include "frmEquipment.h"
 
 #include <core/session/rights.h>
-#include <platform/ui/named.h>
-
-#include <QCheckBox>
-#include <QFormLayout>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 using namespace kit;
-using namespace platform;
 
 namespace masters {
 
@@ -54,6 +46,15 @@ MasterDescription equipment()
         hiddenText(5, u"UserCode"_s, 10),
         hiddenText(6, u"UserName"_s, 12),
     };
+    // A row with both flags shows Hourly; a row with neither shows Daily.
+    MasterOptions rule;
+    rule.caption = frmEquipment::tr("Charges to take:");
+    rule.row = 1;
+    rule.options = {{u"optHourly"_s, frmEquipment::tr("Hourly"), hourlyCharges},
+                    {u"optDaily"_s, frmEquipment::tr("Daily"), dailyCharges}};
+    rule.onAdd = 1;
+    rule.whenNone = 1;
+    description.options = rule;
     return description;
 }
 
@@ -61,39 +62,9 @@ MasterDescription equipment()
 
 frmEquipment::frmEquipment(QWidget *parent)
     : MasterForm(equipment(), parent)
-    , optHourly(ui::named(new QRadioButton(tr("Hourly")), u"optHourly"_s))
-    , optDaily(ui::named(new QRadioButton(tr("Daily")), u"optDaily"_s))
 {
     setObjectName(u"frmEquipment"_s);
-    auto *rule = new QFrame;
-    auto *options = new QHBoxLayout(rule);
-    options->setContentsMargins(0, 0, 0, 0);
-    options->addWidget(optHourly);
-    options->addWidget(optDaily);
-    options->addStretch();
-    optDaily->setChecked(true);
-    detailLayout()->insertRow(1, tr("Charges to take:"), rule);
     Form_Load();
-}
-
-void frmEquipment::newRow()
-{
-    optDaily->setChecked(true);
-}
-
-void frmEquipment::rowShown()
-{
-    // A row with both flags shows Hourly; a row with neither shows Daily.
-    if (chkField(hourlyCharges)->isChecked())
-        optHourly->setChecked(true);
-    else
-        optDaily->setChecked(true);
-}
-
-void frmEquipment::beforeWrite()
-{
-    chkField(hourlyCharges)->setChecked(optHourly->isChecked());
-    chkField(dailyCharges)->setChecked(optDaily->isChecked());
 }
 
 } // namespace masters

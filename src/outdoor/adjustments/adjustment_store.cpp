@@ -1,5 +1,6 @@
 #include "adjustment_store.h"
 
+#include <core/data/document_key.h>
 #include <core/data/lookups.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
@@ -8,6 +9,8 @@
 #include <platform/db/query.h>
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -62,9 +65,9 @@ AdjustmentBook AdjustmentBook::of(Kind kind, const VisitTables &tables)
 }
 
 std::optional<AdjustedVisit> findAdjustedVisit(const QSqlDatabase &db,
-                                                const AdjustmentBook &book,
-                                                double serial,
-                                                const QString &year)
+                                               const AdjustmentBook &book,
+                                               double serial,
+                                               const QString &year)
 {
     const core::PatientColumns columns = core::outdoorPatientColumns();
     auto query = db::run(db,
@@ -124,10 +127,10 @@ std::optional<Adjustment> findAdjustment(const QSqlDatabase &db,
     };
 }
 
-QString expectedAdjustmentNo(const QSqlDatabase &db, const AdjustmentBook &book, const QString &year)
+QString
+expectedAdjustmentNo(const QSqlDatabase &db, const AdjustmentBook &book, const QString &year)
 {
-    return core::generalFormat(
-        db::expectedSerialValue(db, book.written, u"SlNo"_s, inYear(year)));
+    return core::generalFormat(db::expectedSerialValue(db, book.written, u"SlNo"_s, inYear(year)));
 }
 
 QString adjustmentNo(const QSqlDatabase &db,
@@ -174,21 +177,25 @@ void saveAdjustment(const QSqlDatabase &db,
 {
     const core::DateParts date = core::dateParts(entry.date);
     const QString written = bookTable(book.written);
+    const bool refunds = book.kind == AdjustmentBook::Kind::Refund;
     if (stored) {
         db::Transaction transaction(db);
-        db::run(db,
-                u"UPDATE "_s + written
-                    + u" SET OPDNo = ?, PatientCode = ?, DateDay = ?, DateMonth = ?,"
-                      " DateYear = ?, Amount = ?, Remark = ? WHERE SlNo = ? AND FYear = ?"_s,
-                {keptText(entry.opdNo),
-                 keptText(entry.patientCode),
-                 date.day,
-                 date.month,
-                 date.year,
-                 core::moneyValue(entry.amount),
-                 keptText(entry.remark),
-                 stored->number,
-                 stored->year});
+        db::updateOneRow(
+            db,
+            u"UPDATE "_s + written
+                + u" SET OPDNo = ?, PatientCode = ?, DateDay = ?, DateMonth = ?,"
+                  " DateYear = ?, Amount = ?, Remark = ? WHERE SlNo = ? AND FYear = ?"_s,
+            {keptText(entry.opdNo),
+             keptText(entry.patientCode),
+             date.day,
+             date.month,
+             date.year,
+             core::moneyValue(entry.amount),
+             keptText(entry.remark),
+             stored->number,
+             stored->year},
+            core::documentGoneText(refunds ? QCoreApplication::translate("outdoor", "refund")
+                                           : QCoreApplication::translate("outdoor", "discount")));
         transaction.commit();
         entry.number = stored->number;
         entry.year = stored->year;

@@ -10,7 +10,6 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -85,11 +84,7 @@ kit::DocumentDescription adjustmentDescription(const AdjustmentWindow &window)
     HeaderField number = kit::textField(u"txtBillNo"_s, u"No.:"_s, 10);
     number.rules.numeric = kind == Kind::Discount;
     number.onClear = HeaderField::OnClear::Keep;
-    HeaderField date;
-    date.name = u"dtpDate"_s;
-    date.kind = HeaderField::Kind::Date;
-    date.caption = u"Date:"_s;
-    date.onClear = HeaderField::OnClear::Keep;
+    const HeaderField date = kit::dateField(u"dtpDate"_s, u"Date:"_s);
     HeaderField year = kit::textField(u"txtYear"_s, u"Year:"_s, 4);
     year.onClear = HeaderField::OnClear::Keep;
     HeaderField opdNo = kit::textField(u"txtOPDNo"_s, u"OPD No.:"_s, 10);
@@ -179,12 +174,7 @@ OutDoorAdjustmentWindow::~OutDoorAdjustmentWindow() = default;
 void OutDoorAdjustmentWindow::layOutWindow()
 {
     // The OPD arrows stand beside the OPD No.
-    auto *row = qobject_cast<QHBoxLayout *>(fieldRow(u"txtOPDNo"_s)->layout());
-    const int at = row->indexOf(txtOPDNo) + 1;
-    row->insertWidget(at, cmdOPDPrevious);
-    row->insertWidget(at + 1, cmdOPDNext);
-    for (QPushButton *arrow : {cmdOPDPrevious, cmdOPDNext})
-        arrow->setFixedWidth(arrow->fontMetrics().horizontalAdvance(u"MM"_s) + 12);
+    placeArrowsAfter(u"txtOPDNo"_s, {cmdOPDPrevious, cmdOPDNext});
     auto *grid = new QGridLayout;
     grid->addWidget(frame(u"fraBill"_s), 0, 0);
     grid->addWidget(frame(u"fraDate"_s), 0, 1);
@@ -218,11 +208,13 @@ void OutDoorAdjustmentWindow::connectEvents()
         if (!txtOPDNo->text().trimmed().isEmpty())
             takeOpdNo();
     });
-    if (!isRefund())
+    if (!isRefund()) {
         connect(control<QLineEdit>(u"txtTotalReceipt"_s),
                 &QLineEdit::textChanged,
                 this,
                 &OutDoorAdjustmentWindow::totalChanged);
+        totalChanged(); // before an OPD No. there is no total: only 0 and the point go in
+    }
     const AdjustmentBook book = m_window.book;
     const auto numberOf = [book](const QString &year,
                                  const QString &condition,

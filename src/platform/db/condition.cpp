@@ -95,6 +95,14 @@ Condition Condition::operator&&(const Condition &other) const
             values + other.values};
 }
 
+Condition containsText(const SqlLiteral &expression, const QString &text)
+{
+    QString pattern = text;
+    pattern.replace(u'!', u"!!"_s).replace(u'%', u"!%"_s).replace(u'_', u"!_"_s);
+    return {SqlLiteral(u"UPPER(") + expression + SqlLiteral(u") LIKE UPPER(?) ESCAPE '!'"),
+            {u'%' + pattern + u'%'}};
+}
+
 QString orderClause(const SqlLiteral &order)
 {
     return order.isBlank() ? QString() : u" ORDER BY "_s + order.withoutKeyword(u"ORDER BY");

@@ -55,6 +55,10 @@ struct Condition
     Condition operator&&(const Condition &other) const;
 };
 
+// "UPPER(<expression>) LIKE UPPER(?) ESCAPE '!'" with its pattern: the expression's value holds
+// the text anywhere, in any letter case; a %, _ or ! in the text matches itself.
+Condition containsText(const SqlLiteral &expression, const QString &text);
+
 // " ORDER BY <order>" (a keyword written in the order is not repeated), or nothing when blank.
 QString orderClause(const SqlLiteral &order);
 

@@ -67,14 +67,16 @@ void checkValues(const QVariantList &values)
         if (text.contains(QChar(0)))
             throw Error::refusedValue(
                 QCoreApplication::translate(
-                    "db", "The text \"%1\" holds a NUL character, which cannot be stored. Remove "
-                          "it and try again; nothing was saved.")
+                    "db",
+                    "The text \"%1\" holds a NUL character, which cannot be stored. Remove "
+                    "it and try again; nothing was saved.")
                     .arg(quotedText(text)));
         if (!QStringView(text).isValidUtf16())
             throw Error::refusedValue(
                 QCoreApplication::translate(
-                    "db", "The text \"%1\" holds a character that is not valid, which cannot be "
-                          "stored. Remove it and try again; nothing was saved.")
+                    "db",
+                    "The text \"%1\" holds a character that is not valid, which cannot be "
+                    "stored. Remove it and try again; nothing was saved.")
                     .arg(quotedText(text)));
     }
 }
@@ -113,14 +115,20 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &va
     return query;
 }
 
-QSqlQuery stream(const QSqlDatabase &db,
-                 const QString &sql,
-                 const QVariantList &values,
-                 Planning planning)
+void updateOneRow(const QSqlDatabase &db,
+                  const QString &sql,
+                  const QVariantList &values,
+                  const QString &refusal)
 {
-    QSqlQuery query = newQuery(db,
-                               planning == Planning::FirstRows ? postgres::Rows::FirstSoon
-                                                               : postgres::Rows::AsSent);
+    if (run(db, sql, values).numRowsAffected() != 1)
+        throw Error::refusedValue(refusal);
+}
+
+QSqlQuery
+stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values, Planning planning)
+{
+    QSqlQuery query = newQuery(
+        db, planning == Planning::FirstRows ? postgres::Rows::FirstSoon : postgres::Rows::AsSent);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         throw failure(query, sql);

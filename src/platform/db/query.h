@@ -18,6 +18,14 @@ void exec(QSqlQuery &query);
 // Prepares, binds the values in order and executes.
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
+// Runs an UPDATE meant for exactly one stored row. When it changed none (the row was removed or
+// renumbered meanwhile) or more than one, throws a refusal with the text given, so that the
+// caller's transaction keeps nothing and the user is told.
+void updateOneRow(const QSqlDatabase &db,
+                  const QString &sql,
+                  const QVariantList &values,
+                  const QString &refusal);
+
 // How the server plans a streamed statement: to finish soonest, or to hand its first rows soon,
 // for a statement whose rows come in the order of its indexes (a long period read in the order it
 // prints); a statement that joins or groups whole tables is slower planned that way.
@@ -58,22 +66,24 @@ Statement updateStatement(const QString &table,
 QSqlQuery runTogether(const QSqlDatabase &db, const QList<Statement> &statements);
 
 // A yes/no value as stored: 0 or 1.
-inline int yn(bool value) { return value ? 1 : 0; }
+inline int yn(bool value)
+{
+    return value ? 1 : 0;
+}
 
 // Typed reads that make Null explicit.
 QString text(const QSqlQuery &query, int column);            // Null -> ""
 QString text(const QSqlQuery &query, const QString &column); // Null -> ""
 double number(const QSqlQuery &query, int column);           // Null -> 0
 double number(const QSqlQuery &query, const QString &column);
-qint64 integer(const QSqlQuery &query, int column);          // Null -> 0
-bool yesNo(const QSqlQuery &query, int column);              // Null -> false
+qint64 integer(const QSqlQuery &query, int column); // Null -> 0
+bool yesNo(const QSqlQuery &query, int column);     // Null -> false
 bool yesNo(const QSqlQuery &query, const QString &column);
 std::optional<QString> optionalText(const QSqlQuery &query, int column);
 
 // First column of the first row, or nothing when no row.
-std::optional<QVariant> scalar(const QSqlDatabase &db,
-                               const QString &sql,
-                               const QVariantList &values = {});
+std::optional<QVariant>
+scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
 bool isPostgres(const QSqlDatabase &db);
 

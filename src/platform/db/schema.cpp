@@ -4,6 +4,7 @@
 #include "query.h"
 #include "transaction.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlRecord>
@@ -50,12 +51,38 @@ QString indexPart(const QString &part)
     return isPlainName(part) ? quoted(part) : u"("_s + part + u")"_s;
 }
 
-// A database made by an earlier version gains the columns declared since.
-void addMissingColumns(const QSqlDatabase &db, const Table &table)
+// What the database holds, read from its catalogue at once: the tables with their columns and
+// the indexes, all names in lower case.
+struct Catalogue
 {
-    QSet<QString> present;
-    for (const auto &name : columnNames(db, table.name))
-        present.insert(name.toLower());
+    QHash<QString, QSet<QString>> columns; // by table
+    QSet<QString> indexes;
+};
+
+Catalogue readCatalogue(const QSqlDatabase &db)
+{
+    Catalogue catalogue;
+    const bool postgres = isPostgres(db);
+    auto columns = run(db,
+                       postgres ? u"SELECT table_name, column_name FROM information_schema.columns"
+                                  u" WHERE table_schema = current_schema()"_s
+                                : u"SELECT m.name, p.name FROM sqlite_master m"
+                                  u" JOIN pragma_table_info(m.name) p WHERE m.type = 'table'"_s);
+    while (columns.next())
+        catalogue.columns[columns.value(0).toString().toLower()].insert(
+            columns.value(1).toString().toLower());
+    auto indexes = run(db,
+                       postgres ? u"SELECT indexname FROM pg_indexes"
+                                  u" WHERE schemaname = current_schema()"_s
+                                : u"SELECT name FROM sqlite_master WHERE type = 'index'"_s);
+    while (indexes.next())
+        catalogue.indexes.insert(indexes.value(0).toString().toLower());
+    return catalogue;
+}
+
+// A database made by an earlier version gains the columns declared since.
+void addMissingColumns(const QSqlDatabase &db, const Table &table, const QSet<QString> &present)
+{
     for (const auto &column : table.columns) {
         if (present.contains(column.name.toLower()) || column.type == Type::Ordinal)
             continue;
@@ -175,21 +202,27 @@ bool indexExists(const QSqlDatabase &db, const QString &name)
     return found && found->toInt() > 0;
 }
 
+// Only what the catalogue lacks is made, so that a start on a prepared database costs two
+// reads of the catalogue.
 bool createMissing(const QSqlDatabase &db)
 {
     const bool postgres = isPostgres(db);
     Transaction transaction(db);
-    const bool fresh = !tableExists(db, u"User"_s);
+    const Catalogue catalogue = readCatalogue(db);
+    const bool fresh = !catalogue.columns.contains(u"user"_s);
     for (const auto &table : std::as_const(registry())) {
         if (table.temporary)
             continue;
-        const bool existed = !fresh && tableExists(db, table.name);
         const QStringList statements = createStatements(table, postgres);
-        run(db, statements.first());
-        if (existed)
-            addMissingColumns(db, table);
-        for (qsizetype i = 1; i < statements.size(); ++i)
-            run(db, statements.at(i));
+        const auto present = catalogue.columns.constFind(table.name.toLower());
+        if (present == catalogue.columns.cend())
+            run(db, statements.first());
+        else
+            addMissingColumns(db, table, *present);
+        for (qsizetype i = 0; i < table.indexes.size(); ++i) {
+            if (!catalogue.indexes.contains(indexName(table, table.indexes.at(i))))
+                run(db, statements.at(i + 1));
+        }
     }
     transaction.commit();
     return fresh;

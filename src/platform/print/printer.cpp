@@ -97,6 +97,13 @@ PrintError noPrinter()
                       u"Add a printer, then print the report again."_s);
 }
 
+PrintError fileNotWritten(const QString &path)
+{
+    return PrintError(PrintError::printerError,
+                      u"The file %1 could not be written, so the report was not printed."_s.arg(
+                          QDir::toNativeSeparators(path)));
+}
+
 } // namespace
 
 PrinterService &printer()
@@ -144,12 +151,30 @@ bool QtPrinter::choosePrinter(QWidget *parent)
     QPrintDialog dialog(&device, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    if (device.outputFormat() == QPrinter::PdfFormat) {
+        m_pdfFile = device.outputFileName(); // "Print to File": no printer is needed
+        return true;
+    }
+    m_pdfFile.clear();
     m_printerName = device.printerName();
     return true;
 }
 
+// A file chosen in the print dialog takes the next print alone.
+QString QtPrinter::takePdfFile()
+{
+    QString file;
+    file.swap(m_pdfFile);
+    return file;
+}
+
 void QtPrinter::printText(const QString &text, const QString &documentName, bool landscape)
 {
+    if (const QString file = takePdfFile(); !file.isEmpty()) {
+        if (!writeTextPdf(text, file, landscape))
+            throw fileNotWritten(file);
+        return;
+    }
     if (m_printerName.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
         throw noPrinter();
     QPrinter device(QPrinter::HighResolution);
@@ -165,6 +190,11 @@ void QtPrinter::printText(const QString &text, const QString &documentName, bool
 
 void QtPrinter::printPages(const PagedDocument &document)
 {
+    if (const QString file = takePdfFile(); !file.isEmpty()) {
+        if (!writePagesPdf(document, file))
+            throw fileNotWritten(file);
+        return;
+    }
     if (m_printerName.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
         throw noPrinter();
     QPrinter device(QPrinter::HighResolution);

@@ -75,7 +75,10 @@ public:
     void printPages(const PagedDocument &document) override;
 
 private:
+    QString takePdfFile();
+
     QString m_printerName;
+    QString m_pdfFile;
 };
 
 // For tests: keeps what was printed and sent raw, and writes each printed text (print<n>.pdf)

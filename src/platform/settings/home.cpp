@@ -1,6 +1,8 @@
 #include "home.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +33,7 @@ QString resolveHome(const QStringList &arguments)
 void setHome(const QString &folder)
 {
     homeFolder() = QDir(folder).absolutePath();
-    QDir().mkpath(homeFolder());
+    makePrivateFolder(homeFolder());
 }
 
 QString home()
@@ -58,6 +60,35 @@ QString homeFile(const QString &fileName)
 {
     Q_ASSERT(!fileName.contains(u'/') && !fileName.contains(u'\\') && fileName != u"..");
     return QDir(home()).filePath(fileName);
+}
+
+bool makePrivateFolder(const QString &path)
+{
+    const QDir folder(path);
+    if (folder.exists())
+        return true;
+    // The missing folders above it are made one by one, each for its owner alone.
+    QString missing = folder.absolutePath();
+    QStringList made;
+    while (!QDir(missing).exists()) {
+        made.prepend(missing);
+        const QString above = QFileInfo(missing).absolutePath();
+        if (above == missing)
+            break;
+        missing = above;
+    }
+    for (const QString &each : std::as_const(made)) {
+        if (!QDir().mkdir(each))
+            return QDir(each).exists();
+        QFile::setPermissions(
+            each, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return true;
+}
+
+void makePrivateFile(const QString &path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace platform::settings

@@ -8,14 +8,22 @@ namespace platform::settings {
 // The home folder holds data/Hospital.db, hospital.ini, the text report files, PICTURES/ and
 // backups. Chosen by --home DIR, else HOSPITAL_HOME, else the per-user data folder.
 QString resolveHome(const QStringList &arguments);
+// Sets the home folder; a folder it makes is readable by its owner only.
 void setHome(const QString &folder);
 QString home();
 
-QString databasePath();  // <home>/data/Hospital.db
-QString iniPath();       // <home>/hospital.ini
-QString picturesPath();  // <home>/PICTURES
+QString databasePath(); // <home>/data/Hospital.db
+QString iniPath();      // <home>/hospital.ini
+QString picturesPath(); // <home>/PICTURES
 // A file of the home folder by its fixed name (a report file such as "ODPBill.txt"); the name
 // must be a plain file name, never a path.
 QString homeFile(const QString &fileName);
+
+// The home folder holds patient data, so what the program makes there is its user's alone:
+// a folder it makes (with those above it) is open to its owner only; false when it cannot be
+// made. A folder that is there already keeps its permissions.
+bool makePrivateFolder(const QString &path);
+// The file readable and writable by its owner only.
+void makePrivateFile(const QString &path);
 
 } // namespace platform::settings

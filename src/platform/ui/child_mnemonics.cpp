@@ -38,6 +38,33 @@ void press(QWidget *control)
     }
 }
 
+// Where a control's letter takes the focus: a label's buddy, else the control.
+QWidget *focusTarget(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control); label && label->buddy())
+        return label->buddy();
+    return control;
+}
+
+// The focus goes to the control after the one that holds it, the first after the last.
+void focusNext(const QList<QPointer<QWidget>> &controls)
+{
+    QWidget *focus = QApplication::focusWidget();
+    qsizetype current = -1;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QWidget *target = focusTarget(controls.at(i));
+        if (focus && (focus == target || isInside(focus, target)))
+            current = i;
+    }
+    for (qsizetype step = 1; step <= controls.size(); ++step) {
+        QWidget *target = focusTarget(controls.at((current + step) % controls.size()));
+        if (target->focusPolicy() != Qt::NoFocus) {
+            target->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 QEvent::Type ChildMnemonics::pressEvent()
@@ -66,21 +93,26 @@ ChildMnemonics::~ChildMnemonics()
     qApp->removeEventFilter(this);
 }
 
-QWidget *ChildMnemonics::claimant(const QKeyEvent *key) const
+QList<QWidget *> ChildMnemonics::claimants(const QKeyEvent *key) const
 {
     if (key->modifiers() != Qt::AltModifier || key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
-        return nullptr;
+        return {};
     QMdiSubWindow *active = m_area->activeSubWindow();
     QWidget *focus = QApplication::focusWidget();
     if (!active || !active->widget() || (focus && !isInside(focus, active)))
-        return nullptr;
+        return {};
+    // A dialog the child opened is a window of its own: its letters are its own, and the
+    // child's never reach past it.
+    if (focus && focus->window() != active->window())
+        return {};
+    QList<QWidget *> found;
     const auto controls = active->widget()->findChildren<QWidget *>();
     for (QWidget *control : controls) {
-        if (control->isVisible() && control->isEnabled()
+        if (control->window() == active->window() && control->isVisible() && control->isEnabled()
             && mnemonicKey(mnemonicCaption(control)) == key->key())
-            return control;
+            found << control;
     }
-    return nullptr;
+    return found;
 }
 
 bool ChildMnemonics::eventFilter(QObject *watched, QEvent *event)
@@ -90,22 +122,28 @@ bool ChildMnemonics::eventFilter(QObject *watched, QEvent *event)
     // presses the child's control as its own shortcut would.
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (QWidget *control = claimant(key)) {
-            m_pending = control;
-            m_pendingKey = key->key();
-            key->accept();
+        const QList<QWidget *> found = claimants(key);
+        if (found.isEmpty())
+            return false;
+        m_pending.clear();
+        for (QWidget *control : found)
+            m_pending << control;
+        m_pendingKey = key->key();
+        key->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && !m_pending.isEmpty()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QList<QPointer<QWidget>> pending;
+        pending.swap(m_pending);
+        pending.removeAll(nullptr);
+        if (key->key() != m_pendingKey || key->modifiers() != Qt::AltModifier || pending.isEmpty())
+            return false;
+        if (pending.size() > 1) { // a letter two controls share presses neither
+            focusNext(pending);
             return true;
         }
-        return false;
-    }
-    if (event->type() == QEvent::KeyPress && m_pending) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != m_pendingKey || key->modifiers() != Qt::AltModifier) {
-            m_pending.clear();
-            return false;
-        }
-        QPointer<QWidget> control = m_pending;
-        m_pending.clear();
+        QPointer<QWidget> control = pending.first();
         QEvent pressing(pressEvent());
         pressing.ignore();
         QCoreApplication::sendEvent(control, &pressing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -13,6 +14,8 @@ namespace platform::ui {
 // Alt and a letter in the active child window of an MDI area press the child's own control
 // marked with that letter (a button, or a label's buddy), before the menu bar of the main
 // window can take the letter; a letter no control of the child claims is left to the menu bar.
+// A letter two controls share presses neither: it moves the focus from one to the next. A
+// dialog the child opened keeps its letters, and the child's stay out of it.
 class ChildMnemonics final : public QObject
 {
 public:
@@ -20,8 +23,9 @@ public:
     explicit ChildMnemonics(QMdiArea *area);
     ~ChildMnemonics() override;
 
-    // The control of the active child that Alt and the key press, nullptr when none.
-    QWidget *claimant(const QKeyEvent *key) const;
+    // The controls of the active child marked with the letter of Alt and the key: one is
+    // pressed, several take the focus in turn.
+    QList<QWidget *> claimants(const QKeyEvent *key) const;
 
     // Sent to the control before it is pressed: whoever accepts it (an event filter) takes the
     // press instead, so that a check of the windows sees which control a letter reaches without
@@ -33,7 +37,7 @@ protected:
 
 private:
     QMdiArea *m_area;
-    QPointer<QWidget> m_pending; // claimed at the shortcut check, pressed by the key itself
+    QList<QPointer<QWidget>> m_pending; // claimed at the shortcut check, acted on by the key
     int m_pendingKey = 0;
 };
 

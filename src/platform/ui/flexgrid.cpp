@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -37,6 +38,7 @@ FlexGrid::FlexGrid(QWidget *parent)
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false); // Tab and Shift+Tab go on to the window's next control
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 }
 
@@ -164,6 +166,14 @@ int FlexGrid::textWidth(int row, int col) const
     for (const QString &line : lines)
         widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
     return widest + 2 * margin + gridLine + layoutRoom;
+}
+
+int FlexGrid::wholeColumnsWidth() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < columnCount(); ++col)
+        width += isColumnHidden(col) ? 0 : columnWidth(col);
+    return width;
 }
 
 void FlexGrid::widenToText(int col)

@@ -59,6 +59,9 @@ public:
     void showFirstColumnOnly();
     // Widens a shown column to hold the widest text of its cells; never narrows it.
     void widenToText(int col);
+    // The width in pixels the grid needs to show every shown column whole, beside a vertical
+    // scroll bar.
+    int wholeColumnsWidth() const;
     // The width in pixels a cell needs to show the text whole.
     int textWidth(int row, int col) const;
     bool RowIsVisible(int row) const;

@@ -26,13 +26,6 @@ namespace db = platform::db;
 
 const QString analysisDialog = u"frmRptAnalysis"_s;
 
-// What one analysis groups by: the selection table and how a visit meets a ticked row.
-struct Grouping
-{
-    QString table;      // the selection table, as m
-    QString visitMatch; // the condition between the visit v and the ticked row m
-};
-
 // The visit's texts as the analyses print them.
 const QString visitFields =
     u"VAL(v.SnoYear) AS Serial, v.Name AS PatientName,"
@@ -58,7 +51,7 @@ Feeder tickedGroups(const Grouping &grouping)
                            " WHERE m.Code IN %4 AND %5 BETWEEN ? AND ?"
                            " ORDER BY m.Name, m.Code, %6"_s.arg(visitFields,
                                                                 grouping.table,
-                                                                grouping.visitMatch,
+                                                                grouping.visitMatch(),
                                                                 inList(codes.size()),
                                                                 plainDate.key(u"v"_s),
                                                                 visitOrder),
@@ -66,26 +59,18 @@ Feeder tickedGroups(const Grouping &grouping)
     };
 }
 
-// The range's heading: the bounds and the unit as the dialog shows them.
-QString ageHeading(const AgeRange &range)
-{
-    return u"Between "_s + range.fromText + u' ' + range.period + u" And "_s + range.toText + u' '
-           + range.period;
-}
-
 // The visits of the period in the age range, both bounds included, of the range's unit.
 Feeder ageGroup()
 {
     return [](const ReportRequest &request) {
         const AgeRange range = parametersOf<AgeRange>(request);
+        const AgeCondition age = ageCondition(range, true);
         return FeederQuery{
             u"SELECT '1' AS GroupCode, CAST(? AS TEXT) AS GroupName, %1 FROM OutDoor v"
             " LEFT JOIN Disease ds ON ds.Code = v.DiseaseCode"
-            " WHERE UPPER(v.AgePeriod) = UPPER(?) AND VAL(v.Age) >= ?"
-            " AND VAL(v.Age) <= ? AND %2 BETWEEN ? AND ? ORDER BY %3"_s.arg(
-                visitFields, plainDate.key(u"v"_s), visitOrder),
-            QVariantList{ageHeading(range), range.period, range.from, range.to}
-                + periodValues(request)};
+            " WHERE %2 AND %3 BETWEEN ? AND ? ORDER BY %4"_s.arg(
+                visitFields, age.sql, plainDate.key(u"v"_s), visitOrder),
+            QVariantList{ageHeading(range)} + age.values + periodValues(request)};
     };
 }
 
@@ -156,13 +141,10 @@ ReportFamily family()
     const Piece patient = left(35, u"Patient"_s);
     const Piece age = left(10, u"Age"_s);
     const Period range = Period::FirstToSecond;
-    const auto ticked = [](const QString &table, const QString &match) {
-        return tickedGroups({table, match});
-    };
     return {
         record(dialogReport(102, u"Disease"_s, u"Analysis Disease Wise (Detail)"_s, analysisDialog, u"rdwad.txt"_s).analysing(u"Disease"_s),
                periodHeading(101, u"Disease Wise Analysis"_s, range, {sno, serialHead, patient, age, left(35, u"Address"_s), left(7, u"Sex"_s)}))
-            .playing(periodTexts, fixed(analysis(ticked(u"Disease"_s, u"UPPER(v.DiseaseCode) = UPPER(m.Code)"_s),
+            .playing(periodTexts, fixed(analysis(tickedGroups(diseaseGrouping()),
                                                  {field(u"AddressText"_s, 35), field(u"SexText"_s, 7)})))
             .failingAs(u"ReportDiseaseWiseAnalysisDetail"_s).reading<TickedRows>(),
         record(dialogReport(103, u"Age"_s, u"Analysis Age Wise (Detail)"_s, u"frmRptAgeAnalysis"_s, u"ragwad.txt"_s),
@@ -171,12 +153,12 @@ ReportFamily family()
             .failingAs(u"ReportAgeWiseAnalysisDetail"_s).reading<AgeRange>(),
         record(dialogReport(104, u"Sex"_s, u"Analysis Sex Wise (Detail)"_s, analysisDialog, u"rswad.txt"_s).analysing(u"DataForAnalysisSex"_s),
                periodHeading(126, u"Sex Wise Analysis"_s, range, {sno, serialHead, patient, age, left(35, u"Address"_s), left(30, u"Disease"_s)}))
-            .playing(periodTexts, fixed(analysis(ticked(u"DataForAnalysisSex"_s, u"UPPER(v.Sex) = UPPER(m.Code)"_s),
+            .playing(periodTexts, fixed(analysis(tickedGroups(sexGrouping()),
                                                  {field(u"AddressText"_s, 35), field(u"DiseaseText"_s, 30)})))
             .failingAs(u"ReportSexWiseAnalysisDetail"_s).reading<TickedRows>(),
         record(dialogReport(105, u"Address"_s, u"Analysis Address Wise (Detail)"_s, analysisDialog, u"rawad.txt"_s).analysing(u"DataForAnalysisAddress"_s),
                periodHeading(96, u"Address Wise Analysis"_s, range, {sno, serialHead, patient, age, left(30, u"Disease"_s), left(7, u"Sex"_s)}))
-            .playing(periodTexts, fixed(analysis(ticked(u"DataForAnalysisAddress"_s, u"UPPER(v.Add1) = UPPER(m.Name)"_s),
+            .playing(periodTexts, fixed(analysis(tickedGroups(addressGrouping()),
                                                  {field(u"DiseaseText"_s, 30), field(u"SexText"_s, 7)})))
             .failingAs(u"ReportAddressWiseAnalysisDetail"_s).reading<TickedRows>(),
     };
@@ -184,6 +166,46 @@ ReportFamily family()
 // clang-format on
 
 } // namespace analyses
+
+QString Grouping::visitMatch() const
+{
+    return u"UPPER(v.%1) = UPPER(m.%2)"_s.arg(visitColumn, rowColumn);
+}
+
+Grouping diseaseGrouping()
+{
+    return {u"Disease"_s, u"DiseaseCode"_s, u"Code"_s};
+}
+
+Grouping sexGrouping()
+{
+    return {u"DataForAnalysisSex"_s, u"Sex"_s, u"Code"_s};
+}
+
+Grouping addressGrouping()
+{
+    return {u"DataForAnalysisAddress"_s, u"Add1"_s, u"Name"_s};
+}
+
+QString ageHeading(const AgeRange &range)
+{
+    return u"Between "_s + range.fromText + u' ' + range.period + u" And "_s + range.toText + u' '
+           + range.period;
+}
+
+AgeCondition ageCondition(const AgeRange &range, bool everyBound)
+{
+    AgeCondition condition{u"UPPER(v.AgePeriod) = UPPER(?)"_s, {range.period}};
+    if (everyBound || range.from > 0) {
+        condition.sql += u" AND VAL(v.Age) >= ?"_s;
+        condition.values << range.from;
+    }
+    if (everyBound || range.to > 0) {
+        condition.sql += u" AND VAL(v.Age) <= ?"_s;
+        condition.values << range.to;
+    }
+    return condition;
+}
 
 void FillAnalysisAddress(const QSqlDatabase &db, const QString &source, const QString &target)
 {

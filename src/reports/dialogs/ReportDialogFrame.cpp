@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <kit/date_box.h>
+
 using namespace Qt::StringLiterals;
 
 namespace reports {
@@ -52,7 +54,7 @@ ReportDialogFrame::ReportDialogFrame(const QString &form, const QString &caption
 
 QDateEdit *ReportDialogFrame::datePicker(const QString &name)
 {
-    auto *picker = ui::named(new QDateEdit, name);
+    auto *picker = ui::named(new kit::DateBox, name);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(platform::clock::dateFormat());
     picker->setDate(core::globals().gdtmToday);

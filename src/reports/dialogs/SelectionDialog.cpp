@@ -88,7 +88,11 @@ SelectionDialog::SelectionDialog(const SelectionForm &form, QWidget *parent)
     kit::typeInCapitals(txtSelection);
     connect(txtSelection, &QLineEdit::textChanged, this, &SelectionDialog::txtSelection_Change);
 
-    ui::guard(u"Form_Load"_s, [this] { fillList(); });
+    ui::guard(u"Form_Load"_s, [this] {
+        fillList();
+        if (m_form.ticksAll)
+            cmdSelectionAll_Click(true);
+    });
 }
 
 QWidget *SelectionDialog::makeSelectFrame()
@@ -97,6 +101,8 @@ QWidget *SelectionDialog::makeSelectFrame()
     msgSelection->setRows(0);
     msgSelection->setSelectionMode(QAbstractItemView::ContiguousSelection);
     msgSelection->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrows move through the list; Tab goes on to the buttons (a table would keep it).
+    msgSelection->setTabKeyNavigation(false);
     msgSelection->setMinimumSize(3600 / ui::twipsPerPixel, 3000 / ui::twipsPerPixel);
     auto *buttons = new QVBoxLayout;
     for (QPushButton *button :

@@ -29,6 +29,7 @@ struct SelectionForm
     bool printSelfRate = false;        // the rate list's "Print Self Rate" in place of the period
     bool expenseHeads = false;         // the income and expense heads, chosen by chkExpense
     bool focusSearch = false;          // the search box takes the focus at every activation
+    bool ticksAll = false;             // every row is ticked (and its tick written) at loading
     QString unselectCaption = QStringLiteral("Unselect");
 };
 

@@ -27,12 +27,16 @@ QList<SelectionForm> selectionForms()
     SelectionForm diagnostic{u"frmRptDiagnostic"_s, u"Diagnostic Center"_s, u"Diagnostic"_s, {}, {}};
     diagnostic.printSelfRate = true;
     SelectionForm heads{u"frmRptIncomeExpense"_s, u"Income"_s, u"IncomeExpense"_s, {}, dateLabel};
+    // The doctors' commission: every doctor ticked as it opens.
+    SelectionForm commission{u"frmCommissionDoctorAll"_s, u"Doctor"_s, u"Doctor"_s, {}, dateFromLabel};
+    commission.ticksAll = true;
     heads.expenseHeads = true;
     return {
         diagnostic,
         {u"frmRptRoomType"_s, u"Room Type"_s, u"RoomType"_s, {}, dateLabel},
         {u"frmRptDoctorAll"_s, u"Doctor"_s, u"Doctor"_s, {}, dateFromLabel},
         heads,
+        commission,
         {u"frmRptProcedure"_s, u"Procedure"_s, u"HProc"_s, {}, dateFromLabel},
         {u"frmRptAnalysis"_s, u"Analysis"_s, {}, {}, dateFromLabel},
         // The built-in administrator is never listed.

@@ -196,9 +196,9 @@ void printFoot(PageWriter &writer, const Foot &foot)
         writer.PrintLine(*foot.words);
     writer.PrintLine(QString());
     if (foot.forHospital) {
-        const bool codes = foot.forHospitalCodesAlways || writer.toPrinter();
-        writer.PrintLine(blanks(15) + core::PrnCtrl(u"CO"_s, codes) + u"For:"_s
-                         + writer.company().name + core::PrnCtrl(u"COF"_s, codes));
+        // The "For:" line carries its condensed-print codes whatever the output.
+        writer.PrintLine(blanks(15) + core::PrnCtrl(u"CO"_s, true) + u"For:"_s
+                         + writer.company().name + core::PrnCtrl(u"COF"_s, true));
         writer.PrintLine(QString());
     }
     if (foot.signature)

@@ -80,7 +80,6 @@ struct Foot
     std::optional<QString> signature;
     std::optional<QString> closingRule;
     bool remark = false;
-    bool forHospitalCodesAlways = false; // the outdoor bill's codes go out into a file too
 };
 void printFoot(PageWriter &writer, const Foot &foot);
 // The foot of the edition's style, with the words of the amount.

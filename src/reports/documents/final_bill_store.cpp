@@ -61,7 +61,7 @@ QList<EquipmentUseRent> readEquipment(const QSqlDatabase &conn,
 {
     auto query = db::run(conn,
                          u"SELECT c.EquipmentCode, c.SlNo, c.Rate, e.Name FROM EquipmentCharges c"
-                         " LEFT JOIN Equipment e ON e.Code = c.EquipmentCode"
+                         " LEFT JOIN Equipment e ON UPPER(e.Code) = UPPER(c.EquipmentCode)"
                          " WHERE c.PatientCode = ? ORDER BY c.EquipmentCode, c.SlNo"_s,
                          {patientCode});
     QList<EquipmentUseRent> uses;

@@ -20,7 +20,7 @@ readIndoorBillLines(const QSqlDatabase &conn, const QString &billNo, const QStri
                          " e.Name FROM IndoorBillDetail l"
                          " LEFT JOIN HProc p ON p.Code = l.InvCode"
                          " LEFT JOIN Investigation i ON i.Code = l.InvCode"
-                         " LEFT JOIN Equipment e ON e.Code = l.InvCode"
+                         " LEFT JOIN Equipment e ON UPPER(e.Code) = UPPER(l.InvCode)"
                          " WHERE l.BillNo = ? AND l.Year = ? ORDER BY l.SlNo"_s,
                          {billNo, year});
     QList<IndoorBillLine> lines;
@@ -94,12 +94,11 @@ readIndoorBill(const QSqlDatabase &conn, double billNo, const QString &year)
 std::optional<IndoorReceiptRow>
 readIndoorReceipt(const QSqlDatabase &conn, double receiptNo, const QString &year)
 {
-    auto query =
-        db::run(conn,
-                u"SELECT PatientCode, ReceiptDateDay, ReceiptDateMonth, ReceiptDateYear,"
-                " ReceiptAmount, DiscountAmount FROM IndoorReceipt"
-                " WHERE Year = ? AND VAL(ReceiptNo) = ?"_s,
-                {year, receiptNo});
+    auto query = db::run(conn,
+                         u"SELECT PatientCode, ReceiptDateDay, ReceiptDateMonth, ReceiptDateYear,"
+                         " ReceiptAmount, DiscountAmount FROM IndoorReceipt"
+                         " WHERE Year = ? AND VAL(ReceiptNo) = ?"_s,
+                         {year, receiptNo});
     if (!query.next())
         return std::nullopt;
     return IndoorReceiptRow{db::text(query, 0),

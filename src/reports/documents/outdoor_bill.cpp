@@ -58,7 +58,6 @@ void closing(PageWriter &writer, core::Money net)
     }
     writer.PrintLine(writer.rule());
     Foot foot = editionFoot(writer, net);
-    foot.forHospitalCodesAlways = true;
     if (foot.words && net.isZero()) // the bill says "Zero" where the words have none
         foot.words = codes.around(u"CO"_s, u"(In words) Rupees Zero Only"_s, u"COF"_s);
     printFoot(writer, foot);
@@ -81,8 +80,7 @@ void PrintOutDoorProcBill(PageWriter &writer, const std::optional<CashBill> &bil
     const int perPage = layout.outdoorBillLinesPerPage;
     const auto lineOf = [doubled](int serial, const ChargeEntry &entry) {
         if (doubled && (entry.kind == Kind::Procedure || entry.kind == Kind::Consultation))
-            return twice(
-                chargeLine(serial, entry.particulars, billParticulars, entry.amount, 8));
+            return twice(chargeLine(serial, entry.particulars, billParticulars, entry.amount, 8));
         return chargeLine(serial, entry.particulars, billParticulars, entry.amount);
     };
     const auto continued = [&](int previousPage, const ChargeEntry &) {

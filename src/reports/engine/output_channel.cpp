@@ -1,6 +1,7 @@
 #include "output_channel.h"
 
 #include <platform/print/printer.h>
+#include <platform/settings/home.h>
 
 #include <QSaveFile>
 
@@ -48,6 +49,7 @@ void FileChannel::finish()
 {
     if (!m_file->commit())
         throw OutputError(pathFileAccessError, u"Path/File access error: "_s + m_path);
+    platform::settings::makePrivateFile(m_path); // a report holds patient data
 }
 
 void RawChannel::writeLine(const QString &line)

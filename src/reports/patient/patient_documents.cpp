@@ -1,5 +1,6 @@
 #include "patient_documents.h"
 
+#include <core/clinical/patient_visits.h>
 #include <core/data/lookups.h>
 #include <core/text/conversions.h>
 #include <platform/db/error.h>
@@ -160,14 +161,11 @@ fillReportPrescription(const QSqlDatabase &conn, const QString &patientCode, int
              days.isNull() ? QString() : core::generalFormat(days.toDouble()) + u" Days"_s});
     }
 
-    auto advice =
-        db::run(conn,
-                u"SELECT AdviceCode FROM presAdvice WHERE PatientCode = ? ORDER BY SlNo"_s,
-                {patientCode});
-    for (int counter = 1; advice.next(); ++counter)
-        add({counter,
+    int counter = 0;
+    for (const QString &code : core::visitAdviceCodes(conn, patientCode))
+        add({++counter,
              u"Advice :"_s,
-             nameOrEmpty(conn, advice, u"AdviceCode"_s, u"Advice"_s, u"NameEnglish"_s),
+             lookedUp(conn, u"Advice"_s, code, u"NameEnglish"_s),
              u" "_s,
              u" "_s});
     return lines;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QStringList>
 
 // The investigation summary in crptFields2: one row per investigation charged in a period,
 // category by category, numbered within each day of each investigation. The register windows
@@ -25,5 +26,20 @@ enum class SummarySource {
 // outdoor bill's discount is spread over its visit's rows.
 void fillInvestigationSummary(
     const QSqlDatabase &db, SummarySource source, const QDate &from, const QDate &to, bool count);
+
+// The charge lines a category-wise statement lists: the investigation lines by their
+// investigation's category, or the vaccination lines by their vaccine.
+enum class StatementItem { Investigations, Vaccinations };
+
+// Empties crptFields and fills it with the statement's lines of the ticked categories (or
+// vaccines) for the dates (both included): the outdoor lines of the period whatever their
+// financial year, and for the investigations the indoor bill lines of the period. The columns
+// are the summary's, but Col2 of every row holds the category's (or vaccine's) name, 17 blanks
+// and the date, and Col1 numbers the lines of each category, kind and day in the order read.
+void fillCategoryStatement(const QSqlDatabase &db,
+                           StatementItem item,
+                           const QStringList &ticked,
+                           const QDate &from,
+                           const QDate &to);
 
 } // namespace reports

@@ -1,5 +1,6 @@
 #include "register_feeders.h"
 
+#include "day_counter.h"
 #include "investigation_summary.h"
 
 #include <core/registry/editions.h>
@@ -180,25 +181,6 @@ QString headingOf(const FeederRow &row, const RegisterPeriod &period)
            + time(period.timeTo);
 }
 
-// The number of each row within its day, in the order the rows come.
-class DayCounter
-{
-public:
-    QString next(const QString &day)
-    {
-        if (m_started && day != m_previous)
-            m_number = 0;
-        m_started = true;
-        m_previous = day;
-        return QString::number(++m_number);
-    }
-
-private:
-    bool m_started = false;
-    QString m_previous;
-    int m_number = 0;
-};
-
 QList<ScratchLine>
 visitLines(const QSqlDatabase &db, const FeederRow &row, const RegisterPeriod &period)
 {
@@ -309,16 +291,23 @@ feedRegister(const QSqlDatabase &db, RegisterFeeder feeder, const RegisterPeriod
     return {row.window, {row.type, headingOf(row, period)}};
 }
 
-QWidget *runRegisterFeeder(RegisterFeeder feeder, const RegisterPeriod &period)
+QWidget *showFedRegister(const QString &procedure,
+                         const std::function<FedRegister(const QSqlDatabase &)> &feed)
 {
     std::optional<FedRegister> fed;
-    platform::ui::guard(feederName(feeder),
-                        [&] { fed = feedRegister(db::connection(), feeder, period); });
+    platform::ui::guard(procedure, [&] { fed = feed(db::connection()); });
     if (!fed)
         return nullptr;
     auto *window = new RegisterWindow(fed->window, fed->members);
     kit::showWindow(window);
     return window;
+}
+
+QWidget *runRegisterFeeder(RegisterFeeder feeder, const RegisterPeriod &period)
+{
+    return showFedRegister(feederName(feeder), [&](const QSqlDatabase &db) {
+        return feedRegister(db, feeder, period);
+    });
 }
 
 QWidget *CrystalReportOutDoorRegister(const RegisterPeriod &period)

@@ -5,6 +5,8 @@
 
 #include <QSqlDatabase>
 
+#include <functional>
+
 class QWidget;
 
 // The register feeders: each writes the rows of its register for a period into crptFields
@@ -35,6 +37,12 @@ feedRegister(const QSqlDatabase &db, RegisterFeeder feeder, const RegisterPeriod
 
 // The name a feeder's failure is told under.
 QString feederName(RegisterFeeder feeder);
+
+// Runs the feed on the program's connection and shows a new window over the rows it wrote. A
+// failure is told in the common error box under the procedure's name, and no window opens; the
+// window opened otherwise.
+QWidget *showFedRegister(const QString &procedure,
+                         const std::function<FedRegister(const QSqlDatabase &)> &feed);
 
 // Feeds the register on the program's connection and shows a new window over its rows. A
 // failure is told in the common error box under the feeder's name, and no window opens; the

@@ -384,6 +384,16 @@ RegisterLayout diagnosticInvestigationLayout(const RegisterContext &)
 
 namespace {
 
+// The category-wise lists: by the category's part of Col2 (the name before the 17 blanks and
+// the date, whose text is two characters longer than its digits in Col9), then by the date's
+// number, so that a period across months lists its days in turn.
+platform::db::SqlLiteral categoryThenDay()
+{
+    return u"CASE WHEN LENGTH(Col2) > LENGTH(Col9) + 19"
+           " THEN SUBSTR(Col2, 1, LENGTH(Col2) - LENGTH(Col9) - 19) ELSE Col2 END,"
+           " VAL(Col9), Col3, Col10, VAL(Col1)";
+}
+
 RegisterLayout categoryWiseList(bool widerTotals)
 {
     Slot amount(u"Amount"_s, 1000, shown);
@@ -402,7 +412,7 @@ RegisterLayout categoryWiseList(bool widerTotals)
                                                Slot(u""_s, 3300, hidden).under(),
                                                amount,
                                                Slot(u"Fees"_s, 1000, hidden).under()});
-    layout.orderBy = u"Col2, VAL(Col9), Col3, Col10, VAL(Col1)";
+    layout.orderBy = categoryThenDay();
     layout.groups = {u"Col2"_s};
     return layout;
 }
@@ -434,7 +444,7 @@ RegisterLayout antenatalCasesLayout(const RegisterContext &)
                                                Slot(u""_s, 400, hidden).under(),
                                                Slot(u"Amount"_s, 400, hidden).under(),
                                                Slot(u"Fees"_s, 400, hidden).under()});
-    layout.orderBy = u"Col2, VAL(Col9), Col3, Col10, VAL(Col1)";
+    layout.orderBy = categoryThenDay();
     layout.groups = {u"Col2"_s};
     return layout;
 }

@@ -1,0 +1,89 @@
+#include "disease_store.h"
+
+#include <core/data/lookups.h>
+#include <core/text/conversions.h>
+#include <core/text/date_parts.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+namespace clinical {
+
+QList<DayVisit> dayVisits(const QSqlDatabase &db, const QDate &day)
+{
+    auto query = db::run(db,
+                         u"SELECT o.Name, o.RegNo, d.Name, o.PatientCode, o.DiseaseCode"
+                         u" FROM OutDoor o LEFT JOIN Disease d ON d.Code = o.DiseaseCode"
+                         u" WHERE o.Year||o.Month||o.Day = ? ORDER BY VAL(o.SnoYear)"_s,
+                         {core::dayKey(day)});
+    QList<DayVisit> visits;
+    while (query.next())
+        visits.append({db::text(query, 0),
+                       db::text(query, 1),
+                       db::text(query, 2),
+                       db::text(query, 3),
+                       db::text(query, 4)});
+    return visits;
+}
+
+void saveDiseaseCodes(const QSqlDatabase &db, const QList<DiseaseChange> &changes)
+{
+    db::Transaction transaction(db);
+    for (const DiseaseChange &change : changes)
+        db::run(db,
+                u"UPDATE OutDoor SET DiseaseCode = ? WHERE PatientCode = ?"_s,
+                {change.diseaseCode, change.patientCode});
+    transaction.commit();
+}
+
+std::optional<CodedVisit> findCodedVisit(const QSqlDatabase &db, double opdNo, const QString &year)
+{
+    auto query = db::run(db,
+                         u"SELECT o.Name, o.FHName, o.PatientCode, o.DiseaseCode, d.Name"
+                         u" FROM OutDoor o LEFT JOIN Disease d ON d.Code = o.DiseaseCode"
+                         u" WHERE VAL(o.SnoYear) = ? AND o.FYear = ?"
+                         u" ORDER BY VAL(o.PatientCode)"_s,
+                         {opdNo, year});
+    if (!query.next())
+        return std::nullopt;
+    return CodedVisit{db::text(query, 0),
+                      db::text(query, 1),
+                      db::text(query, 2),
+                      db::text(query, 3),
+                      db::text(query, 4)};
+}
+
+QString
+steppedVisitNo(const QSqlDatabase &db, const QString &year, const QString &from, bool forward)
+{
+    if (from.trimmed().isEmpty())
+        return lastVisitNo(db, year);
+    return core::firstNumberWhere(db,
+                                  u"OutDoor"_s,
+                                  u"SnoYear"_s,
+                                  forward ? u"FYear = ? AND VAL(SnoYear) > ?"_s
+                                          : u"FYear = ? AND VAL(SnoYear) < ?"_s,
+                                  {year, core::Val(from)},
+                                  !forward);
+}
+
+QString lastVisitNo(const QSqlDatabase &db, const QString &year)
+{
+    return core::firstNumberWhere(db, u"OutDoor"_s, u"SnoYear"_s, u"FYear = ?"_s, {year}, true);
+}
+
+void saveVisitDisease(const QSqlDatabase &db,
+                      const QString &patientCode,
+                      const QString &year,
+                      const QString &diseaseCode)
+{
+    db::Transaction transaction(db);
+    db::run(db,
+            u"UPDATE OutDoor SET DiseaseCode = ? WHERE PatientCode = ? AND FYear = ?"_s,
+            {diseaseCode, patientCode, year});
+    transaction.commit();
+}
+
+} // namespace clinical

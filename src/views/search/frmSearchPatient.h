@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+
+namespace views {
+
+// What sets the two patient searches apart.
+struct SearchDialogRules
+{
+    const char16_t *form;
+    bool relativeAndAddress; // F/H name and address boxes, which restrict the stays only
+    bool firstVisitName;     // visits found and named by the patient's first visit
+    bool capitals;           // the name typed in capitals
+    bool hindiFont;          // the hospital's Hindi font on the boxes and the names found
+    bool dischargeDate;      // a stay's discharge date in the result's Date column
+    bool nameAlways;         // the stays' name condition also when no name is typed
+    bool editionStaysOnly;   // the stays alone where the edition says so
+};
+
+// The general search ("Search") and the enquiry ("Enquiry").
+const SearchDialogRules &generalSearch();
+const SearchDialogRules &enquirySearch();
+
+// The patient search: a name (and in the enquiry the relative's name and the address) within a
+// window of dates, over the outdoor visits and the indoor stays of every year. Each search
+// opens a new result window.
+class frmSearchPatient final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmSearchPatient(const SearchDialogRules &rules, QWidget *parent = nullptr);
+
+    void SearchOutDoor();
+
+private:
+    const SearchDialogRules &m_rules;
+    QLineEdit *txtName;
+    QLineEdit *txtFHName;
+    QLineEdit *txtAddress;
+    QDateEdit *dtpFromDate;
+    QDateEdit *dtpToDate;
+    QPushButton *cmdSearch;
+    QPushButton *cmdCancel;
+};
+
+} // namespace views

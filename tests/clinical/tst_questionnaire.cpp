@@ -1,0 +1,148 @@
+#include "prescription_samples.h"
+
+#include <clinical/free_text/frmQuestionairre.h>
+#include <clinical/free_text/frmQuestionairreHistory.h>
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
+#include <platform/db/query.h>
+#include <platform/reportengine/scratch.h>
+#include <platform/ui/flexgrid.h>
+#include <support/fixture.h>
+#include <support/golden.h>
+#include <support/key_flow.h>
+#include <support/registry.h>
+#include <support/widgets.h>
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using platform::ui::FlexGrid;
+using support::child;
+
+// The quality-of-life questionnaire of a visit answered by keys, saved, printed from the grid's
+// ticks and shown again in the patient's questionnaire history.
+class tst_questionnaire : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answeredWithdrawnSavedPrintedAndShown();
+};
+
+namespace {
+
+core::OpenFor forVisit(const QString &code)
+{
+    core::OpenFor openFor;
+    openFor.patientCode = code;
+    return openFor;
+}
+
+// The answer cells of each item row, "-" for an empty one.
+QStringList answers(QWidget &window)
+{
+    const auto *grid = child<FlexGrid>(window, u"msgTermsAndConditions"_s);
+    QStringList rows;
+    for (int row = 1; row < grid->Rows(); ++row) {
+        QString cells = grid->TextMatrix(row, 1) + u':';
+        for (int col = 3; col <= 6; ++col)
+            cells += grid->TextMatrix(row, col).isEmpty() ? u"-"_s : u"x"_s;
+        rows << cells;
+    }
+    return rows;
+}
+
+QStringList stored(const QSqlDatabase &db)
+{
+    QStringList rows;
+    auto query = db::run(db,
+                         u"SELECT QuestionCode, SlNo, AnswerNo, AnswerMarks, DateDay, DateMonth,"
+                         u" DateYear FROM PresQuestionairre WHERE PatientCode = 'P2'"
+                         u" ORDER BY SlNo"_s);
+    while (query.next())
+        rows << u"%1|%2|%3|%4|%5/%6/%7"_s.arg(db::text(query, 0), db::text(query, 1))
+                    .arg(db::integer(query, 2))
+                    .arg(db::number(query, 3))
+                    .arg(db::text(query, 4), db::text(query, 5), db::text(query, 6));
+    return rows;
+}
+
+} // namespace
+
+void tst_questionnaire::answeredWithdrawnSavedPrintedAndShown()
+{
+    support::Fixture fixture;
+    fixture.setEdition(15);
+    core::globals().gdtmToday = QDate(2025, 1, 5);
+    samples::addPatient(fixture.db());
+    // The items come with the database; these stand in for them, listed by SlNo.
+    db::run(fixture.db(),
+            u"INSERT INTO Questionairre (Code, Name, SlNo, AnsMarks1, AnsMarks2, AnsMarks3,"
+            u" AnsMarks4) VALUES ('Q1', 'WALKING', 2, 1, 2, 3, 4),"
+            u" ('Q2', 'SLEEPING', 1, 0, 5, 10, 15), ('Q3', 'CLIMBING STAIRS', 3, 1, 2, 3, 4)"_s);
+    // An earlier answer of the visit, replaced by the save.
+    db::run(fixture.db(),
+            u"INSERT INTO PresQuestionairre (QuestionCode, PatientCode, AnswerNo, AnswerMarks)"
+            u" VALUES ('Q9', 'P2', 1, 1)"_s);
+
+    clinical::frmQuestionairre window(forVisit(samples::returnVisit));
+    QCOMPARE(child<QLineEdit>(window, u"txtSlNo"_s)->text(), u"7"_s); // the first visit's
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    fixture.messages().planAnswer(ui::Answer::Yes); // Print Questionairre
+    support::KeyFlow flow;
+    flow.press(u"Right, Space"_s, u"msgTermsAndConditions"_s) // SLEEPING: A little
+        .press(u"Down, Right, Right, Space"_s)                // WALKING: Very much
+        .press(u"Down, Left, Left, Left"_s)
+        .press(u"Space"_s) // CLIMBING STAIRS: Not at all
+        .check(u"three answers"_s,
+               [&] {
+                   return answers(window)
+                          == QStringList{
+                              u"SLEEPING:-x--"_s, u"WALKING:---x"_s, u"CLIMBING STAIRS:x---"_s};
+               })
+        .press(u"Space"_s) // ... withdrawn
+        .press(u"Alt+S"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Questionairre"_s});
+    QVERIFY(!window.isVisible());
+    // Dated by the visit itself, every item a row, unanswered 0 and 0.
+    QCOMPARE(stored(fixture.db()),
+             (QStringList{
+                 u"Q2|1|2|5|05/01/2025"_s, u"Q1|2|4|4|05/01/2025"_s, u"Q3|3|0|0|05/01/2025"_s}));
+    const auto printed =
+        reportengine::readScratch(fixture.db(), reportengine::ScratchTable::Fields, u"VAL(Col1)");
+    QByteArray lines;
+    for (qsizetype row = 0; row < printed.size(); ++row) {
+        QStringList cells;
+        for (const char16_t *column : {u"Col1", u"Col2", u"Col3", u"Col4", u"Col5", u"Col6"})
+            cells << printed.value(row, printed.column(QString::fromUtf16(column))).toString();
+        lines += cells.join(u'|').toUtf8() + '\n';
+    }
+    QVERIFY(lines.startsWith("1|SLEEPING||\xc3\xbc||\n"));
+    QVERIFY(support::matchesGolden(u"questionnaire_scratch.txt"_s, lines));
+
+    // The history: the visits newest first; each shows its own particulars and answers alone.
+    clinical::frmQuestionairreHistory history(forVisit(samples::returnVisit));
+    auto *dates = child<FlexGrid>(history, u"msgDate"_s);
+    QCOMPARE(dates->Rows(), 3);
+    QCOMPARE(dates->TextMatrix(1, 1), u"05/01/2025"_s);
+    QCOMPARE(child<QLineEdit>(history, u"txtSlNo"_s)->text(), u"3"_s);
+    QCOMPARE(answers(history),
+             (QStringList{u"SLEEPING:-x--"_s, u"WALKING:---x"_s, u"CLIMBING STAIRS:----"_s}));
+    auto *grid = child<FlexGrid>(history, u"msgTermsAndConditions"_s);
+    emit grid->cellDoubleClicked(3, 3); // read only
+    QCOMPARE(answers(history).last(), u"CLIMBING STAIRS:----"_s);
+    dates->setCurrentCell(2, 1);
+    QCOMPARE(child<QLineEdit>(history, u"txtSlNo"_s)->text(), u"7"_s);
+    QCOMPARE(child<QDateEdit>(history, u"dtpDate"_s)->date(), QDate(2024, 12, 20));
+    QCOMPARE(answers(history),
+             (QStringList{u"SLEEPING:----"_s, u"WALKING:----"_s, u"CLIMBING STAIRS:----"_s}));
+}
+
+HOSPITAL_TEST(tst_questionnaire)
+#include "tst_questionnaire.moc"

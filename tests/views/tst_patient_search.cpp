@@ -1,0 +1,343 @@
+#include <app/frmMdiMain.h>
+#include <core/registry/windows.h>
+#include <core/session/globals.h>
+#include <platform/db/query.h>
+#include <platform/ui/flexgrid.h>
+#include <support/fixture.h>
+#include <support/key_flow.h>
+#include <support/registry.h>
+#include <support/widgets.h>
+#include <views/search/frmSearchIndoorPatient.h>
+#include <views/search/frmSearchPatient.h>
+#include <views/search/frmSearchResult.h>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using platform::ui::FlexGrid;
+using support::child;
+
+// The patient searches over two financial years, the result's rows opening their own records,
+// and the finder of the patients in the wards.
+class tst_patient_search : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void findsVisitsThenStaysOfEveryYear();
+    void aRowOpensItsOwnRecord();
+    void aRowOpensOnlyWithTheRight();
+    void enquiryByRelativeAndAddress_data();
+    void enquiryByRelativeAndAddress();
+    void nothingFoundIsSaid();
+    void aTypedPercentSignMatchesItself();
+    void searchedAndOpenedByKeys();
+    void finderMovesToTheTypedName();
+
+private:
+    QWidget *openResult(const views::SearchDialogRules &rules, const QString &name);
+    QWidget *opened(const QString &form) const;
+
+    std::unique_ptr<support::Fixture> m_fixture;
+    std::unique_ptr<app::frmMdiMain> m_main;
+};
+
+namespace {
+
+void addVisit(const QSqlDatabase &db,
+              const QString &code,
+              const QString &first,
+              const QString &serial,
+              const QString &year,
+              const QDate &date,
+              const QString &name)
+{
+    const QVariantList parts{
+        date.toString(u"dd"_s), date.toString(u"MM"_s), date.toString(u"yyyy"_s)};
+    db::run(db,
+            u"INSERT INTO OutDoor (PatientCode, OldPatientCode, SnoYear, fYear, Day, Month, Year,"
+            u" Salutation, Name, FHName, Age, AgePeriod, Sex, Add1, Add2)"
+            u" VALUES (?, ?, ?, ?, ?, ?, ?, 'Mr.', ?, 'HARI', '40', 'Years', 'M', 'PARK ST',"
+            u" 'KOLKATA')"_s,
+            QVariantList{code, first, serial, year} + parts + QVariantList{name});
+    db::run(db,
+            u"INSERT INTO OutDoorProc (PatientCode, OldPatientCode, SnoYear, fYear, Day, Month,"
+            u" Year) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+            QVariantList{code, first, serial, year} + parts);
+}
+
+void addStay(const QSqlDatabase &db,
+             const QString &code,
+             const QString &ipdNo,
+             const QString &year,
+             const QDate &admitted,
+             const QString &name,
+             const QString &discharged = u""_s)
+{
+    db::run(db,
+            u"INSERT INTO Indoor (Code, IPDNo, Year, RegNo, Salutation, Name, FHName, Age,"
+            u" AgePeriod, Sex, Add1, Add2, Add3, Room, DateAdmDate, DateAdmMonth, DateAdmYear,"
+            u" DateDiscDate, DateDiscMonth, DateDiscYear) VALUES (?, ?, ?, ?, 'Mrs.', ?, 'MOHAN',"
+            u" 30, 'Years', 'F', 'NEW ROAD', 'HOWRAH', 'WB', 'R1', ?, ?, ?, ?, '', '')"_s,
+            {code,
+             ipdNo,
+             year,
+             u"9"_s + ipdNo,
+             name,
+             admitted.toString(u"dd"_s),
+             admitted.toString(u"MM"_s),
+             admitted.toString(u"yyyy"_s),
+             discharged});
+}
+
+QStringList rows(QWidget &result, int lastColumn = 7)
+{
+    const auto *grid = child<FlexGrid>(result, u"msgSearch"_s);
+    QStringList texts;
+    for (int row = 1; row < grid->Rows(); ++row) {
+        QStringList cells;
+        for (int col = 0; col <= lastColumn; ++col)
+            cells << grid->TextMatrix(row, col);
+        texts << cells.join(u'|');
+    }
+    return texts;
+}
+
+QString text(QWidget &window, const QString &box)
+{
+    return child<QLineEdit>(window, box)->text();
+}
+
+} // namespace
+
+void tst_patient_search::init()
+{
+    m_fixture = std::make_unique<support::Fixture>();
+    auto &globals = core::globals();
+    globals.gstrCurrentYear = u"2025"_s;
+    globals.gdtmToday = QDate(2025, 5, 5);
+    const auto db = m_fixture->db();
+    // Serial 1 of last year and serial 1 of this year are other patients.
+    addVisit(db, u"24001"_s, u"24001"_s, u"1"_s, u"2024"_s, QDate(2024, 6, 10), u"RAM KUMAR"_s);
+    addVisit(db, u"25001"_s, u"25001"_s, u"1"_s, u"2025"_s, QDate(2025, 4, 2), u"SITA"_s);
+    addVisit(db, u"25002"_s, u"24001"_s, u"2"_s, u"2025"_s, QDate(2025, 5, 5), u"RAAM K."_s);
+    addVisit(db, u"25003"_s, u"25003"_s, u"3"_s, u"2025"_s, QDate(2025, 5, 5), u"GOPAL"_s);
+    addStay(db, u"501"_s, u"1"_s, u"2024"_s, QDate(2024, 6, 11), u"RAMESH"_s, u"20"_s);
+    addStay(db, u"601"_s, u"1"_s, u"2025"_s, QDate(2025, 4, 3), u"RAMA"_s);
+    addStay(db, u"602"_s, u"2"_s, u"2025"_s, QDate(2025, 4, 4), u"JOY"_s);
+    db::run(db, u"INSERT INTO Room (Code, Name) VALUES ('R1', 'GENERAL')"_s);
+    m_main = std::make_unique<app::frmMdiMain>();
+    m_main->showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+}
+
+void tst_patient_search::cleanup()
+{
+    m_main.reset();
+    m_fixture.reset();
+}
+
+QWidget *tst_patient_search::opened(const QString &form) const
+{
+    const auto windows = m_main->findChild<QMdiArea *>()->subWindowList();
+    for (QMdiSubWindow *sub : windows) {
+        if (sub->widget() && sub->widget()->objectName() == form)
+            return sub->widget();
+    }
+    return nullptr;
+}
+
+QWidget *tst_patient_search::openResult(const views::SearchDialogRules &rules, const QString &name)
+{
+    QPointer<QWidget> dialog = m_main->open(QString::fromUtf16(rules.form), {});
+    if (!dialog)
+        return nullptr;
+    child<QLineEdit>(*dialog, u"txtName"_s)->setText(name);
+    // Years wide, so that SQLite reads the names first; the enquiry's window is narrower.
+    child<QDateEdit>(*dialog, u"dtpFromDate"_s)->setDate(QDate(2020, 1, 1));
+    child<QDateEdit>(*dialog, u"dtpToDate"_s)->setDate(QDate(2025, 12, 31));
+    child<QPushButton>(*dialog, u"cmdSearch"_s)->click();
+    return opened(u"frmSearchResult"_s);
+}
+
+// Visits first, by serial over both years, then the stays numbered on; a stay listed after one
+// of the same IPD number shows no name.
+void tst_patient_search::findsVisitsThenStaysOfEveryYear()
+{
+    QWidget *result = openResult(views::generalSearch(), u"ra"_s);
+    QVERIFY(result);
+    QCOMPARE(rows(*result),
+             (QStringList{u"1|1|10/06/2024|||Mr. RAM KUMAR   F/H: HARI|40 Years|PARK ST KOLKATA"_s,
+                          u"2|2|05/05/2025|||Mr. RAAM K.   F/H: HARI|40 Years|PARK ST KOLKATA"_s,
+                          u"3|91||1|11/06/2024|Mrs. RAMESH   F/H: MOHAN|30 Years|NEW ROAD HOWRAH"_s,
+                          u"4|91||1|03/04/2025||30 Years|NEW ROAD HOWRAH"_s}));
+    support::keepForDocs(result, u"search-result.png"_s);
+}
+
+// Last year's serial 1 opens last year's visit, though serial 1 of this year is another
+// patient's; a stay of last year opens that stay in the modal admission window.
+void tst_patient_search::aRowOpensItsOwnRecord()
+{
+    QWidget *result = openResult(views::generalSearch(), u"ra"_s);
+    QVERIFY(result);
+    auto *grid = child<FlexGrid>(*result, u"msgSearch"_s);
+    grid->setCurrentCell(1, 1);
+    child<QPushButton>(*result, u"cmdShow"_s)->click();
+    QWidget *desk = opened(u"frmOutDoorAll"_s);
+    QVERIFY(desk);
+    QCOMPARE(text(*desk, u"txtName"_s), u"RAM KUMAR"_s);
+    QCOMPARE(text(*desk, u"txtNewSnoYear"_s), u"1"_s);
+
+    // The stay opens in the modal admission window, which is read and closed while it waits.
+    QString shown;
+    QTimer::singleShot(0, this, [&shown] {
+        QWidget *stay = QApplication::activeModalWidget();
+        if (!stay)
+            return;
+        shown = text(*stay, u"txtName"_s) + u'|' + text(*stay, u"txtYear"_s);
+        stay->close();
+    });
+    grid->setCurrentCell(3, 1);
+    emit grid->cellDoubleClicked(3, 1);
+    QCOMPARE(shown, u"RAMESH|2024"_s);
+}
+
+void tst_patient_search::aRowOpensOnlyWithTheRight()
+{
+    m_fixture->addUser(u"U2"_s, u"CLERK"_s, u"clerk"_s, u"secret"_s);
+    m_fixture->grantRights(u"U2"_s, u"T17"_s, {true, true, true, true});
+    m_fixture->loginAs(u"U2"_s, u"CLERK"_s);
+    QWidget *result = openResult(views::generalSearch(), u"ra"_s);
+    QVERIFY(result);
+    child<FlexGrid>(*result, u"msgSearch"_s)->setCurrentCell(1, 1);
+    child<QPushButton>(*result, u"cmdShow"_s)->click();
+    QCOMPARE(m_fixture->messages().beeps, 1);
+    QVERIFY(!opened(u"frmOutDoorAll"_s));
+}
+
+void tst_patient_search::enquiryByRelativeAndAddress_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("found");
+    // A revisit is named by the first visit; only the name restricts the visits.
+    const QStringList visits{
+        u"1|1|10/06/2024|||Mr. RAM KUMAR   F/H: HARI|40 Years|PARK ST KOLKATA"_s,
+        u"2|2|05/05/2025|||Mr. RAM KUMAR   F/H: HARI|40 Years|PARK ST KOLKATA"_s};
+    QTest::newRow("name only")
+        << 1 << QString() << QString()
+        << visits
+               + QStringList{
+                   u"3|91|20//|1|11/06/2024|Mrs. RAMESH   F/H: MOHAN|30 Years|NEW ROAD HOWRAH"_s,
+                   u"4|91|//|1|03/04/2025||30 Years|NEW ROAD HOWRAH"_s};
+    QTest::newRow("address across two lines, no blank between")
+        << 1 << u"moh"_s << u"roadhow"_s
+        << visits
+               + QStringList{
+                   u"3|91|20//|1|11/06/2024|Mrs. RAMESH   F/H: MOHAN|30 Years|NEW ROAD HOWRAH"_s,
+                   u"4|91|//|1|03/04/2025||30 Years|NEW ROAD HOWRAH"_s};
+    QTest::newRow("a relative no stay has") << 1 << u"HARI"_s << QString() << visits;
+    QTest::newRow("Brisvane: stays alone, with their wards")
+        << 12 << QString() << QString()
+        << QStringList{
+               u"1|91|20//|1|11/06/2024|Mrs. RAMESH   F/H: MOHAN|30 Years|NEW ROAD HOWRAH|GENERAL"_s,
+               u"2|91|//|1|03/04/2025||30 Years|NEW ROAD HOWRAH|GENERAL"_s};
+}
+
+void tst_patient_search::enquiryByRelativeAndAddress()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, relative);
+    QFETCH(QString, address);
+    QFETCH(QStringList, found);
+    m_fixture->setEdition(edition);
+    QPointer<QWidget> dialog = m_main->open(u"frmSearchPatientBrisvane"_s, {});
+    QVERIFY(dialog);
+    child<QLineEdit>(*dialog, u"txtName"_s)->setText(u"ra"_s);
+    QCOMPARE(text(*dialog, u"txtName"_s), u"ra"_s); // typed as it is
+    child<QLineEdit>(*dialog, u"txtFHName"_s)->setText(relative);
+    child<QLineEdit>(*dialog, u"txtAddress"_s)->setText(address);
+    child<QDateEdit>(*dialog, u"dtpFromDate"_s)->setDate(QDate(2024, 1, 1));
+    child<QDateEdit>(*dialog, u"dtpToDate"_s)->setDate(QDate(2025, 12, 31));
+    child<QPushButton>(*dialog, u"cmdSearch"_s)->click();
+    QWidget *result = opened(u"frmSearchResult"_s);
+    QVERIFY(result);
+    QCOMPARE(rows(*result, edition == 12 ? 8 : 7), found);
+    QCOMPARE(child<QPushButton>(*result, u"cmdShow"_s)->isVisibleTo(result), edition != 12);
+}
+
+void tst_patient_search::nothingFoundIsSaid()
+{
+    QVERIFY(!openResult(views::generalSearch(), u"NOBODY"_s));
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Nothing To Show"_s});
+}
+
+void tst_patient_search::aTypedPercentSignMatchesItself()
+{
+    addVisit(
+        m_fixture->db(), u"25004"_s, u"25004"_s, u"4"_s, u"2025"_s, QDate(2025, 5, 5), u"RA%M"_s);
+    QWidget *result = openResult(views::generalSearch(), u"%"_s);
+    QVERIFY(result);
+    QCOMPARE(rows(*result),
+             QStringList{u"1|4|05/05/2025|||Mr. RA%M   F/H: HARI|40 Years|PARK ST KOLKATA"_s});
+}
+
+// Keys only: the name, Alt+S searches, Down takes the first row, Alt+S shows it in the desk.
+void tst_patient_search::searchedAndOpenedByKeys()
+{
+    QPointer<QWidget> dialog = m_main->open(u"frmSearchPatient"_s, {});
+    QVERIFY(dialog);
+    support::KeyFlow flow;
+    flow.check(u"the name box first"_s, [] { return support::KeyFlow::focused() == u"txtName"_s; })
+        .type(u"raam"_s)
+        .check(u"typed in capitals"_s, [&] { return text(*dialog, u"txtName"_s) == u"RAAM"_s; })
+        .press(u"Alt+S"_s, u"msgSearch"_s)
+        .press(u"Down"_s, u"msgSearch"_s)
+        .press(u"Alt+S"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QWidget *desk = opened(u"frmOutDoorAll"_s);
+    QVERIFY(desk);
+    QCOMPARE(text(*desk, u"txtName"_s), u"RAAM K."_s);
+}
+
+// Typing moves the list to the first name beginning so, in any letter case; Esc hides the
+// window, which keeps its list; a discharged patient is not listed.
+void tst_patient_search::finderMovesToTheTypedName()
+{
+    addStay(m_fixture->db(), u"603"_s, u"3"_s, u"2025"_s, QDate(2025, 5, 1), u"BINA"_s);
+    addStay(m_fixture->db(), u"604"_s, u"4"_s, u"2025"_s, QDate(2025, 5, 2), u"RAJU"_s);
+    QPointer<QWidget> finder = m_main->open(u"frmSearchIndoorPatient"_s, {});
+    QVERIFY(finder);
+    const auto *list = child<FlexGrid>(*finder, u"msgPatient"_s);
+    QCOMPARE(list->Rows(), 4);
+    QCOMPARE(list->TextMatrix(1, 1), u"JOY"_s);
+    QCOMPARE(list->TextMatrix(1, 3), u"GENERAL"_s);
+    QCOMPARE(list->TextMatrix(1, 4), u"NEW ROADHOWRAHWB"_s);
+    support::KeyFlow flow;
+    flow.check(u"the find box first"_s,
+               [] { return support::KeyFlow::focused() == u"txtPatientName"_s; })
+        .type(u"ra"_s)
+        .check(u"on RAJU"_s,
+               [&] { return list->Row() == 2 && list->TextMatrix(2, 1) == u"RAJU"_s; })
+        .press(u"Escape"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QVERIFY(finder);
+    QVERIFY(!finder->isVisibleTo(m_main.get()));
+}
+
+HOSPITAL_TEST(tst_patient_search)
+#include "tst_patient_search.moc"
