@@ -287,6 +287,35 @@ void BM_NextVisitNumbers(benchmark::State &state)
     countRoundTrips(state, conn, before);
 }
 
+// The number of the year a new patient would get, where patients are numbered afresh every year.
+void BM_NextRegNo(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(outdoor::getMaxRegNo(conn, currentYear));
+}
+
+// A returning patient by the number of the year: the first visit of the year (the number as
+// text) and the latest (the number by value), for numbers spread over the year.
+void BM_RegNoLookUps(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    const auto tables = outdoor::cashReceiptTables();
+    auto rows = db::run(conn,
+                        u"SELECT RegNo FROM OutDoor WHERE fYear = ? ORDER BY VAL(PatientCode)"_s,
+                        {currentYear});
+    QStringList regNos;
+    while (rows.next())
+        regNos << db::text(rows, 0);
+    qsizetype next = 0;
+    for (auto _ : state) {
+        const QString regNo = regNos.at(next);
+        next = (next + regNos.size() / 7 + 1) % regNos.size();
+        benchmark::DoNotOptimize(outdoor::getRegData(conn, tables, regNo, currentYear));
+        benchmark::DoNotOptimize(outdoor::getLastRegNo(conn, tables, regNo, currentYear));
+    }
+}
+
 // The older receipt forms' look-up of a patient's receipts by the patient's number, in both
 // kinds of receipt, on tables holding ten years of the per-year desks' rows.
 void BM_OlderReceiptLookup(benchmark::State &state)
@@ -375,6 +404,12 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("BM_SaveVisit", BM_SaveVisit)
             ->Arg(visits)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_NextRegNo", BM_NextRegNo)
+            ->Arg(visits)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_RegNoLookUps", BM_RegNoLookUps)
+            ->Arg(visits)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_BareTransaction", BM_BareTransaction)
             ->Args({visits, 0})
             ->Args({visits, 1})
@@ -409,21 +444,32 @@ int main(int argc, char **argv)
             save / oneStep,
             u"x"_s);
     }
-    // Over every year the numbers are the highest of three tables of ten years, and the look-ups
-    // find a patient's rows among ten years': an index each keeps them as quick on a large
-    // hospital as on a small one.
-    const auto growth = [&reporter](const char *what,
-                                    const std::string &benchmark,
-                                    const std::string &arguments = {}) {
-        const double small = reporter.milliseconds(benchmark + "/10000" + arguments);
-        const double large = reporter.milliseconds(benchmark + "/1000000" + arguments);
-        std::printf("  %s: %.3f ms (10000 visits), %.3f ms (1000000 visits)\n", what, small, large);
-        bench::GoalReporter::printGoal(QString::fromLatin1(what) + u", 1000000 / 10000 visits"_s,
-                                       large / small,
-                                       u"x"_s,
-                                       1.5,
-                                       true);
-    };
+    // A patient's number of the year, the numbers over every year (the highest of three tables of
+    // ten years) and the look-ups among ten years' rows: an index each keeps them as quick on ten
+    // years of a busy hospital as on a small one.
+    const auto growth =
+        [&](const char *what, const std::string &benchmark, const std::string &arguments = {}) {
+            const auto at = [&](qint64 visits) {
+                return reporter.milliseconds(benchmark + '/' + std::to_string(visits) + arguments);
+            };
+            const double small = at(sizes.first());
+            const double large = at(sizes.last());
+            std::printf("  %s: %.3f ms on %lld visits, %.3f ms on %lld\n",
+                        what,
+                        small,
+                        static_cast<long long>(sizes.first()),
+                        large,
+                        static_cast<long long>(sizes.last()));
+            bench::GoalReporter::printGoal(u"%1, %2 / %3 visits"_s.arg(QString::fromLatin1(what))
+                                               .arg(sizes.last())
+                                               .arg(sizes.first()),
+                                           large / small,
+                                           u"x"_s,
+                                           1.5,
+                                           true);
+        };
+    growth("BM_NextRegNo", "BM_NextRegNo");
+    growth("BM_RegNoLookUps", "BM_RegNoLookUps");
     growth("numbers of a new visit over every year", "BM_NextVisitNumbers", "/1");
     growth("older receipts of a patient", "BM_OlderReceiptLookup");
     growth("a bill and its chain's registration fee over every year", "BM_BillChainLookup");

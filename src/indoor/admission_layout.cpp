@@ -2,7 +2,6 @@
 
 #include "bed_store.h"
 
-#include <core/data/list_store.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
@@ -350,20 +349,6 @@ QList<kit::FramePlace> grid(const AdmissionVariant &variant)
     return places;
 }
 
-kit::ListSource masterRows(const QString &field, const QString &table)
-{
-    kit::ListSource source{field, nullptr, {}, {}};
-    source.rows = [table](const QSqlDatabase &db) {
-        QList<kit::DataCombo::Row> rows;
-        const auto listed = core::readListRows(
-            db, core::mainHelpStatement(table, u"Name"_s, {}), {}, u"Name"_s, u"Code"_s, false);
-        for (const auto &row : listed)
-            rows.append({row.code, row.description});
-        return rows;
-    };
-    return source;
-}
-
 QList<kit::ListSource> lists(const AdmissionVariant &variant)
 {
     kit::ListSource wards{u"dbcboWard"_s, nullptr, {}, {}};
@@ -382,8 +367,8 @@ QList<kit::ListSource> lists(const AdmissionVariant &variant)
         {u"cboAddress"_s, nullptr, visitAddresses ? &outdoorAddresses : &admissionAddresses, {}},
         wards};
     if (variant.brisvanePatient)
-        made << masterRows(u"dbcboCaste"_s, u"Caste"_s)
-             << masterRows(u"dbcboCategory"_s, u"OutDoorCategory"_s);
+        made << kit::masterNameList(u"dbcboCaste"_s, u"Caste"_s)
+             << kit::masterNameList(u"dbcboCategory"_s, u"OutDoorCategory"_s);
     return made;
 }
 

@@ -4,6 +4,7 @@
 #include "date_box.h"
 #include "save.h"
 
+#include <core/data/list_store.h>
 #include <core/data/lookups.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
@@ -951,6 +952,20 @@ void DocumentWindow::setEditing(bool editing)
     if (!m_typing)
         m_typing = new kit::UnsavedTyping(this); // every control of the window exists by now
     m_typing->setEditing(editing);
+}
+
+ListSource masterNameList(const QString &field, const QString &table)
+{
+    ListSource source{field, nullptr, {}, {}};
+    source.rows = [table](const QSqlDatabase &db) {
+        QList<DataCombo::Row> rows;
+        const auto listed = core::readListRows(
+            db, core::mainHelpStatement(table, u"Name"_s, {}), {}, u"Name"_s, u"Code"_s, false);
+        for (const auto &row : listed)
+            rows.append({row.code, row.description});
+        return rows;
+    };
+    return source;
 }
 
 } // namespace kit

@@ -221,6 +221,9 @@ struct ListSource
     std::function<QList<DataCombo::Row>(const QSqlDatabase &)> rows;
 };
 
+// The data list of a master table's rows (Code, Name), by name.
+ListSource masterNameList(const QString &field, const QString &table);
+
 // A box that shows the name of the master row whose code another box of the header holds. When
 // the name is typed into a list, `codeOfName` finds the code of a name.
 struct CodeNameField

@@ -3,6 +3,7 @@
 #include <core/calc/outdoor_fees.h>
 #include <core/calc/rates_store.h>
 #include <core/registry/editions.h>
+#include <core/session/globals.h>
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
@@ -26,6 +27,7 @@ constexpr int consultationKind = 3;
 constexpr int investigationKind = 4;
 constexpr int registrationKind = 7;
 constexpr int vaccinationKind = 10;
+constexpr int categoryKind = 11;
 
 } // namespace
 
@@ -193,7 +195,6 @@ void ChargePasses::setDrVisitBill()
             return;
         }
         const QDate date = m_context.visitDate();
-        const auto earlier = m_context.earlierVisit();
         const auto &rules = m_context.rules;
         const double validDays = core::registrationFeesFromGlobals().validDays;
         consultants.price = [&](const Choice &choice) {
@@ -203,34 +204,75 @@ void ChargePasses::setDrVisitBill()
             if (consultation)
                 return core::consultationFee(
                     fees.day, fees.night, core::ConsultationHours{}, time, date, {}, 0);
-            const auto last = earlier && rules.waivesRepeatConsultation
-                                  ? findAllSnoDoctor(cn, m_context.tables(), *earlier, choice.code)
+            const auto last = rules.waivesRepeatConsultation
+                                  ? lastVisitWith(cn, consultationKind, choice.code)
                                   : std::nullopt;
             return core::consultationFee(
                 fees.day, fees.night, rules.consultationHours, time, date, last, validDays);
         };
-        const QList<Choice> added = m_engine->place(consultants, *chosen);
-        if (chosen->isEmpty()) {
-            m_grid->removeKinds(keepsTyped ? QList<int>{consultationKind, registrationKind}
-                                           : QList<int>{consultationKind, 0, registrationKind});
-        } else {
-            // The doctor of the newest consultation decides, also when none was added now.
-            const QList<Choice> lines = m_grid->linesOfKind(consultationKind, false);
-            const QString doctor = !added.isEmpty()  ? added.last().code
-                                   : lines.isEmpty() ? QString()
-                                                     : lines.last().code;
-            placeRegistrationFee(doctor, time);
-        }
-        m_context.calculateTotal();
+        placeWithRegistrationFee(consultants, *chosen, time);
     });
 }
 
-void ChargePasses::placeRegistrationFee(const QString &doctorCode, const QTime &time)
+void ChargePasses::setPatientCategory()
+{
+    ui::guard(u"setPatientCategory"_s, [this] {
+        const auto cn = db::connection();
+        kit::LineFamily categories = categoryFamily();
+        // Cancel places again what the bill holds.
+        const QList<Choice> chosen =
+            m_engine->pick(categories).value_or(m_grid->linesOfKind(categoryKind, false));
+        const QDate date = m_context.visitDate();
+        const double validDays = core::registrationFeesFromGlobals().validDays;
+        categories.price = [&](const Choice &choice) {
+            const auto last = lastVisitWith(cn, categoryKind, choice.code);
+            return last && core::withinValidity(date, *last, validDays)
+                       ? core::Money()
+                       : kit::categoryFee(cn, choice.code);
+        };
+        placeWithRegistrationFee(categories, chosen, m_context.visitTime());
+    });
+}
+
+void ChargePasses::placeWithRegistrationFee(const kit::LineFamily &family,
+                                            const QList<Choice> &chosen,
+                                            const QTime &time)
+{
+    const QList<Choice> added = m_engine->place(family, chosen);
+    if (chosen.isEmpty()) {
+        QList<int> kinds{family.kind, registrationKind};
+        if (!family.sweepsEmptyUntyped) // lines typed by name stay where the family keeps them
+            kinds << 0;
+        m_grid->removeKinds(kinds);
+    } else {
+        // The newest line of the family decides, also when none was added now.
+        const QList<Choice> lines = m_grid->linesOfKind(family.kind, false);
+        const QString code = !added.isEmpty()  ? added.last().code
+                             : lines.isEmpty() ? QString()
+                                               : lines.last().code;
+        placeRegistrationFee(family.kind, code, time);
+    }
+    m_context.calculateTotal();
+}
+
+std::optional<QDate>
+ChargePasses::lastVisitWith(const QSqlDatabase &db, int kind, const QString &code) const
+{
+    if (m_context.yearlyPatient) {
+        const YearlyPatient patient = m_context.yearlyPatient();
+        if (!patient.regNo.trimmed().isEmpty())
+            return findAllSnoDoctor(db, m_context.tables(), patient, kind, code);
+    }
+    const auto earlier = m_context.earlierVisit();
+    return earlier ? findAllSnoDoctor(db, m_context.tables(), *earlier, kind, code) : std::nullopt;
+}
+
+void ChargePasses::placeRegistrationFee(int kind, const QString &code, const QTime &time)
 {
     const auto cn = db::connection();
     core::Money fee;
     if (m_context.series) {
-        const auto last = findAllSno(cn, m_context.tables(), m_context.series(), doctorCode);
+        const auto last = findAllSno(cn, m_context.tables(), m_context.series(), code);
         fee = core::consultationRegistrationFeeDue(
             core::currentEdition().consultation.registrationFee,
             core::registrationFeesFromGlobals(),
@@ -238,9 +280,11 @@ void ChargePasses::placeRegistrationFee(const QString &doctorCode, const QTime &
             m_context.visitDate(),
             last);
     } else {
+        // Where patients are numbered by year, the visits that free the line free the fee.
         const auto earlier = m_context.earlierVisit();
-        const auto last =
-            earlier ? findAllSno(cn, m_context.tables(), *earlier, doctorCode) : std::nullopt;
+        const auto last = m_context.yearlyPatient ? lastVisitWith(cn, kind, code)
+                          : earlier ? findAllSno(cn, m_context.tables(), *earlier, code)
+                                    : std::nullopt;
         fee = m_context.rules.consultationRegistrationFee
                   ? core::consultationRegistrationFeeDue(
                       core::currentEdition().consultation.registrationFee,
@@ -262,10 +306,9 @@ void ChargePasses::placeRegistrationFee(const QString &doctorCode, const QTime &
         if (m_grid->amountOf(row) != fee)
             m_grid->setAmount(row, fee.toString());
     }
-    if (!present && fee.isPositive()) {
-        const int serial = m_grid->ReNumberSerial();
+    if (!present && fee.isPositive()) { // the running serial, not raised again
         m_grid->appendLine({tr("Registration Fees"), fee, u"0"_s, registrationKind, {}, u"0"_s},
-                           m_context.rules.registrationRepeatsSerial ? serial : serial + 1);
+                           m_grid->ReNumberSerial());
     }
 }
 
@@ -280,6 +323,39 @@ void ChargePasses::setVaccineBill()
         return kit::vaccineAmount(db::connection(), choice.code);
     };
     run(u"setVaccineBill"_s, vaccines);
+}
+
+kit::LineFamily ChargePasses::categoryFamily() const
+{
+    kit::LineFamily categories;
+    categories.kind = categoryKind;
+    categories.caption = tr("Category");
+    categories.offers = kit::categoryOffers;
+    categories.sweepsUntyped = !m_context.rules.keepsTypedLines;
+    categories.sweepsEmptyUntyped = m_context.rules.keepsTypedLines;
+    categories.mark = u"0"_s;
+    categories.placesFirstOnly = true; // one category a visit
+    return categories;
+}
+
+void ChargePasses::placeRegisteredCategory(const ChargeLine &category,
+                                           const QString &oldPatientCode)
+{
+    ui::guard(u"getRegData"_s, [&] {
+        const auto cn = db::connection();
+        core::Money amount = kit::categoryFee(cn, category.code);
+        if (amount.isPositive()) {
+            const auto last = getLastChargedDate(
+                cn, m_context.tables(), oldPatientCode, core::globals().gstrCurrentYear);
+            if (last
+                && core::withinValidity(
+                    m_context.visitDate(), *last, core::registrationFeesFromGlobals().validDays))
+                amount = {};
+        }
+        kit::LineFamily categories = categoryFamily();
+        categories.price = [amount](const Choice &) { return amount; };
+        m_engine->place(categories, {{category.code, category.description, {}}});
+    });
 }
 
 void ChargePasses::removeCurrentLine()

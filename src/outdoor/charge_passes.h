@@ -5,6 +5,7 @@
 #include <core/registry/outdoor_rules.h>
 
 #include <QObject>
+#include <QSqlDatabase>
 #include <QTime>
 
 #include <functional>
@@ -39,6 +40,10 @@ struct PassContext
     // Set for the consultation desk: the patient's series of visits, which keeps a paid
     // registration fee valid. Its consultants cost the day or night fee alone.
     std::function<VisitSeries()> series;
+    // Set where patients are numbered afresh every year: the patient on the desk by that number.
+    // A line is free after this patient's visits of the year under it, and the registration fee
+    // follows the same visits.
+    std::function<YearlyPatient()> yearlyPatient;
 };
 
 // The charge lines of an outdoor desk: its line families (consultants, procedures,
@@ -60,6 +65,13 @@ public:
     void setProcedureBill();
     void setInvestigationBill();
     void setVaccineBill();
+    // The patient category: one a visit (the first ticked), free within the validity days of
+    // the patient's earlier visit with it, then the registration-fee line.
+    void setPatientCategory();
+    // A returning patient's category (the line of the patient's first visit of the year) placed
+    // as the category pass places it: no second line of it, and free within the validity days of
+    // the patient's last charged visit of the year.
+    void placeRegisteredCategory(const ChargeLine &category, const QString &oldPatientCode);
     // Takes the current line out after asking, and gives the grid the focus.
     void removeCurrentLine();
     // Asks the amount of the line and writes it with two decimals; an empty answer changes
@@ -74,7 +86,16 @@ private:
     using Choice = kit::ChargeGrid::Choice;
 
     void run(const QString &name, const kit::LineFamily &family);
-    void placeRegistrationFee(const QString &doctorCode, const QTime &time);
+    kit::LineFamily categoryFamily() const;
+    // The family's lines as chosen, then the registration-fee line that follows them: worked
+    // out again when there is one, added when it is due; nothing chosen takes out the family's
+    // lines, the registration fee and the empty lines.
+    void placeWithRegistrationFee(const kit::LineFamily &family,
+                                  const QList<Choice> &chosen,
+                                  const QTime &time);
+    void placeRegistrationFee(int kind, const QString &code, const QTime &time);
+    // The patient's latest earlier visit that makes a line of the kind and code free.
+    std::optional<QDate> lastVisitWith(const QSqlDatabase &db, int kind, const QString &code) const;
     void procedureTyped(int row);
     void msgProcedure_DblClick(int row);
 

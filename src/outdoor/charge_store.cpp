@@ -9,6 +9,8 @@
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
 
+#include <QSqlQuery>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -60,6 +62,15 @@ std::optional<QDate> firstQualifying(const QSqlDatabase &db,
     return std::nullopt;
 }
 
+// The date (Year, Month, Day) of the first row; nothing when there is none or it is no date.
+std::optional<QDate> firstDate(QSqlQuery &rows)
+{
+    if (!rows.next())
+        return std::nullopt;
+    const QDate date = core::storedDate(db::text(rows, 0), db::text(rows, 1), db::text(rows, 2));
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<QDate> findAllSno(const QSqlDatabase &db,
@@ -86,9 +97,10 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
 std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                                       const VisitTables &tables,
                                       const EarlierSerial &earlier,
+                                      int kind,
                                       const QString &code)
 {
-    // Any visit of the patient had a consultation line with the code.
+    // Any visit of the patient had a line of the kind with the code.
     const auto qualifies = [&](const EarlierSerial &visit) {
         const auto [where, values] = serialCondition(tables, u"SnoYear"_s, visit);
         const auto patient = db::scalar(db,
@@ -101,12 +113,36 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                           u"SELECT 1 FROM "_s + db::quoted(tables.visit) + u" v JOIN "_s
                               + db::quoted(tables.lines)
                               + u" l ON l.SnoYear = v.SnoYear AND l.fYear = v.fYear"
-                                u" WHERE v.OldPatientCode = ? AND l.TypeCode = 3"
+                                u" WHERE v.OldPatientCode = ? AND l.TypeCode = ?"
                                 u" AND UPPER(l.ProcCode) = UPPER(?)"_s,
-                          {patient->toString(), code})
+                          {patient->toString(), kind, code})
             .has_value();
     };
     return firstQualifying(db, tables, earlier, qualifies);
+}
+
+std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
+                                      const VisitTables &tables,
+                                      const YearlyPatient &patient,
+                                      int kind,
+                                      const QString &code)
+{
+    if (patient.regNo.trimmed().isEmpty())
+        return std::nullopt;
+    const QString visits = db::quoted(tables.visit);
+    // Bound as text, never as Null, also for a new visit.
+    const QString except = patient.except.isNull() ? QString(0, QChar()) : patient.except;
+    auto latest = db::run(db,
+                          u"SELECT v.Year, v.Month, v.Day FROM "_s + visits
+                              + u" v WHERE VAL(v.RegNo) = ? AND v.fYear = ? AND v.PatientCode <> ?"
+                                u" AND EXISTS (SELECT 1 FROM "_s
+                              + visits + u" p JOIN "_s + db::quoted(tables.lines)
+                              + u" l ON l.SnoYear = p.SnoYear AND l.fYear = p.fYear"
+                                u" WHERE p.OldPatientCode = v.OldPatientCode AND p.PatientCode <> ?"
+                                u" AND l.TypeCode = ? AND UPPER(l.ProcCode) = UPPER(?))"
+                                u" ORDER BY VAL(v.SnoYear) DESC"_s,
+                          {core::Val(patient.regNo), patient.fYear, except, except, kind, code});
+    return firstDate(latest);
 }
 
 std::optional<QDate> findAllSno(const QSqlDatabase &db,
@@ -132,11 +168,27 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
                               + u" WHERE OldPatientCode = ? AND PatientCode <> ?"
                                 u" ORDER BY VAL(PatientCode) DESC"_s,
                           {first, QString(u""_s + series.except.trimmed())});
-    if (!latest.next())
-        return std::nullopt;
-    const QDate date =
-        core::storedDate(db::text(latest, 0), db::text(latest, 1), db::text(latest, 2));
-    return date.isValid() ? std::optional(date) : std::nullopt;
+    return firstDate(latest);
+}
+
+bool getWhetherCardNoRequired(const QSqlDatabase &db, const QString &categoryCode)
+{
+    const auto card =
+        db::scalar(db, u"SELECT CardNo FROM OutDoorCategory WHERE Code = ?"_s, {categoryCode});
+    return card && card->toInt() != 0;
+}
+
+std::optional<QDate> getLastChargedDate(const QSqlDatabase &db,
+                                        const VisitTables &tables,
+                                        const QString &oldPatientCode,
+                                        const QString &fYear)
+{
+    auto latest = db::run(db,
+                          u"SELECT Year, Month, Day FROM "_s + db::quoted(tables.header)
+                              + u" WHERE OldPatientCode = ? AND fYear = ? AND BillFees > 0"
+                                u" ORDER BY VAL(Year||Month||Day) DESC, VAL(SnoYear) DESC"_s,
+                          {oldPatientCode, fYear});
+    return firstDate(latest);
 }
 
 QString doctorCodeFor(const QSqlDatabase &db,

@@ -29,10 +29,30 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
                                 const EarlierSerial &earlier,
                                 const QString &doctorCode);
 // The date of the patient's earlier visit when any visit of the patient (found through that
-// visit's first-visit code) had a consultation line with the code; nothing otherwise.
+// visit's first-visit code) had a line of the kind (3 consultation, 11 patient category) with
+// the code; nothing otherwise.
 std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                                       const VisitTables &tables,
                                       const EarlierSerial &earlier,
+                                      int kind,
+                                      const QString &code);
+
+// A patient known by the number of the financial year (RegNo, where patients are numbered afresh
+// every year), and the visit on the desk, which is no earlier visit of its own.
+struct YearlyPatient
+{
+    QString regNo;
+    QString fYear;
+    QString except; // the patient code of the visit on the desk; empty for a new visit
+};
+
+// The date of the latest visit of the year under the patient's number (by value, "07" is 7)
+// when the patient (by the first-visit code) had a line of the kind with the code on another
+// visit; nothing otherwise, and nothing for a blank number.
+std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
+                                      const VisitTables &tables,
+                                      const YearlyPatient &patient,
+                                      int kind,
                                       const QString &code);
 
 // A patient's series of visits at the consultation desk: the visits whose first-visit code is
@@ -50,6 +70,18 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
                                 const VisitTables &tables,
                                 const VisitSeries &series,
                                 const QString &doctorCode);
+
+// Whether the patient category of the code needs a card number; false for a code no category
+// has.
+bool getWhetherCardNoRequired(const QSqlDatabase &db, const QString &categoryCode);
+
+// The date of the patient's latest visit of the financial year that charged anything (its bill
+// total above 0), the patient known by the first visit's code; of two visits on one day the one
+// with the higher yearly serial by number. Nothing when there is none.
+std::optional<QDate> getLastChargedDate(const QSqlDatabase &db,
+                                        const VisitTables &tables,
+                                        const QString &oldPatientCode,
+                                        const QString &fYear);
 
 // The code of the doctor a desk names for a line: the Doctor row of exactly that name, or a new
 // row under the next code (getNextDrCode), drawn and written in one transaction, so that two

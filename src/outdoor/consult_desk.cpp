@@ -35,7 +35,6 @@ void frmOutDoorAll::buildConsultation()
     cmdPrintLetter = commandButton(u"cmdPrintLetter"_s);
     for (auto *command : {cmdProcedure, cmdInvestigation, cmdVaccine, cmdAdmit})
         command->hide();
-    cmdConsult->show();
     onLostFocus(m_block->cboSalutation, [this] { cboSalutation_LostFocus(); });
     onGotFocus(cmdConsult, [this] { cmdConsult_GotFocus(); });
     connect(cmdCancelReceipt, &QPushButton::clicked, this, &frmOutDoorAll::cmdCancelReceipt_Click);

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <kit/data_combo.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/patient_block.h>
 #include <kit/entry/tab_order.h>
@@ -59,6 +60,7 @@ void frmOutDoorAll::buildWindow()
     msgProcedure = ui::named(
         new kit::ChargeGrid(nullptr, kit::deskLines(rules().lineLetters, rules().descriptionWidth)),
         u"msgProcedure"_s);
+    cmdCategory = button(tr("Cat&egory"), u"cmdCategory"_s);
     cmdConsult = button(tr("Consult"), u"cmdConsult"_s);
     cmdProcedure = button(tr("Procedure"), u"cmdProcedure"_s);
     cmdInvestigation = button(tr("Investigation"), u"cmdInvestigation"_s);
@@ -76,14 +78,27 @@ void frmOutDoorAll::buildWindow()
     cmdPrescription = commandButton(u"cmdPrescription"_s);
     cmdQuestionairry = commandButton(u"cmdQuestionairry"_s);
     chkPrescription = ui::named(new QCheckBox(tr("Prescription")), u"chkPrescription"_s);
-    chkPrescription->setVisible(rules().prescriptionTick);
+    // Controls without a parent yet are only ever hidden here: one shown now would open as a
+    // window of its own and take the activation from the program's main window.
+    if (!rules().prescriptionTick)
+        chkPrescription->hide();
+    txtRegNo = control<QLineEdit>(u"txtRegNo"_s);
+    txtCardNo = control<QLineEdit>(u"txtCardNo"_s);
+    dbcboCaste = control<kit::DataCombo>(u"dbcboCaste"_s);
+    for (const QString &name : rules().closedFields) {
+        if (auto *closed = control<QWidget>(name))
+            closed->setEnabled(false);
+    }
 
     // The lab desk charges investigations only; an edition without them has no lab desk.
     const bool investigationsOnly = m_labOpened || rules().investigationsOnly;
-    cmdConsult->setVisible(!investigationsOnly);
-    cmdProcedure->setVisible(!investigationsOnly);
-    cmdVaccine->setVisible(!investigationsOnly);
-    cmdInvestigation->setVisible(true);
+    for (QPushButton *charge :
+         {cmdCategory, cmdConsult, cmdProcedure, cmdInvestigation, cmdVaccine}) {
+        const bool shown = rules().chargeCommands.contains(charge->objectName())
+                           && (charge == cmdInvestigation || !investigationsOnly);
+        if (!shown)
+            charge->hide();
+    }
     cmdPrint->hide();
     cmdRegistrationCard->hide();
     cmdPrescription->hide();
@@ -96,7 +111,6 @@ void frmOutDoorAll::buildWindow()
     m_refHelp->writeCodeTo(m_block->txtRefCode);
     if (rules().organisation)
         buildOrganisation();
-    txtRegNo = control<QLineEdit>(u"txtRegNo"_s);
     if (rules().dateSkipped) { // shown, never typed: Tab passes it by
         dtpDate->setReadOnly(true);
         dtpDate->setFocusPolicy(Qt::NoFocus);
@@ -128,6 +142,13 @@ void frmOutDoorAll::buildWindow()
                                loadedDocument() ? loadedDocument()->code : QString()};
         };
     }
+    if (rules().yearlyRegNo) {
+        context.yearlyPatient = [this] {
+            return YearlyPatient{txtRegNo->text(),
+                                 core::globals().gstrCurrentYear,
+                                 loadedDocument() ? loadedDocument()->code : QString()};
+        };
+    }
     if (rules().doctorBoxes)
         buildDoctorBoxes();
     m_passes = new ChargePasses(msgProcedure, context, this);
@@ -157,6 +178,7 @@ void frmOutDoorAll::layOutWindow()
             serials->addWidget(chkEmergency);
     }
     serials->addWidget(chkPrescription);
+    layOutOwnFrames(serials);
     if (m_consult || rules().cashReceiptSave)
         top->addRow(serials);
     else
@@ -165,7 +187,8 @@ void frmOutDoorAll::layOutWindow()
     auto *fraProcedure = ui::named(new QFrame, u"fraProcedure"_s);
     fraProcedure->setFrameShape(QFrame::StyledPanel);
     auto *chargeButtons = new QHBoxLayout;
-    for (auto *command : {cmdConsult, cmdProcedure, cmdInvestigation, cmdVaccine, cmdRemove})
+    for (auto *command :
+         {cmdCategory, cmdConsult, cmdProcedure, cmdInvestigation, cmdVaccine, cmdRemove})
         chargeButtons->addWidget(command);
     chargeButtons->addStretch();
     auto *totals = new QHBoxLayout;
@@ -188,15 +211,22 @@ void frmOutDoorAll::layOutWindow()
     commands->addWidget(txtPrintInterval);
 
     auto *patientAndCharges = new QHBoxLayout;
-    patientAndCharges->addWidget(frame(u"fraDetail"_s), 1);
+    if (QFrame *card = frame(u"fraCardNo"_s)) { // under the patient, open in every mode
+        auto *patient = new QVBoxLayout;
+        patient->addWidget(frame(u"fraDetail"_s), 1);
+        patient->addWidget(card);
+        patientAndCharges->addLayout(patient, 1);
+    } else {
+        patientAndCharges->addWidget(frame(u"fraDetail"_s), 1);
+    }
     patientAndCharges->addWidget(fraProcedure, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addLayout(patientAndCharges, 1);
     layout->addWidget(frame(u"fraRemark"_s));
     layout->addLayout(commands);
-    frame(u"fraDiscount"_s)->hide();
-    frame(u"fraTotal"_s)->hide();
+    frame(u"fraDiscount"_s)->setVisible(rules().showsDiscount);
+    frame(u"fraTotal"_s)->setVisible(rules().showsDiscount);
     frame(u"fraTotal"_s)->setEnabled(false);
     if (m_consult) {
         frame(u"fraDiscount"_s)->show();
@@ -274,6 +304,17 @@ void frmOutDoorAll::buildOrganisation()
 void frmOutDoorAll::connectEvents()
 {
     onValidate(txtNewSnoYear, [this] { return txtNewSnoYear_Validate(); });
+    if (txtRegNo)
+        onValidate(txtRegNo, [this] { return txtRegNo_Validate(); });
+    const QList<std::pair<const char16_t *, void (frmOutDoorAll::*)()>> extra{
+        {u"cmdGotoSN", &frmOutDoorAll::cmdGotoSN_Click},
+        {u"cmdGoto", &frmOutDoorAll::cmdGoto_Click},
+        {u"cmdPrintBill", &frmOutDoorAll::cmdPrintBill_Click},
+        {u"cmdPrintFreeForm", &frmOutDoorAll::cmdPrintFreeForm_Click}};
+    for (const auto &[name, handler] : extra) {
+        if (QPushButton *command = commandButton(QString::fromUtf16(name)))
+            connect(command, &QPushButton::clicked, this, handler);
+    }
     onGotFocus(txtOldYear, [this] { txtOldYear_GotFocus(); });
     onValidate(txtYear, [this] { return txtYear_Validate(); });
     onLostFocus(txtYear, [this] { txtYear_LostFocus(); });
@@ -290,11 +331,6 @@ void frmOutDoorAll::connectEvents()
     case core::VisitLookUp::EnteringOldYear:
         break; // txtOldYear_GotFocus
     }
-    if (txtRegNo)
-        onValidate(txtRegNo, [this] {
-            txtRegNo_Validate();
-            return true;
-        });
     if (m_block->cboAddress)
         onLostFocus(m_block->cboAddress, [this] { m_block->cboAddress_LostFocus(); });
     if (m_block->cboDisease)
@@ -304,6 +340,7 @@ void frmOutDoorAll::connectEvents()
     onValidate(mskTime, [this] { return mskTime_Validate(); });
     onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
+    connect(cmdCategory, &QPushButton::clicked, m_passes, &ChargePasses::setPatientCategory);
     connect(cmdConsult, &QPushButton::clicked, m_passes, &ChargePasses::setDrVisitBill);
     connect(cmdProcedure, &QPushButton::clicked, m_passes, &ChargePasses::setProcedureBill);
     connect(cmdInvestigation, &QPushButton::clicked, m_passes, &ChargePasses::setInvestigationBill);

@@ -1,5 +1,7 @@
 #include "desk_layout.h"
 
+#include "desk_store.h"
+
 #include <core/registry/outdoor_rules.h>
 #include <core/session/globals.h>
 
@@ -162,6 +164,32 @@ QList<kit::HeaderFrame> withCaptions(QList<kit::HeaderFrame> frames,
     return frames;
 }
 
+// The religion, a list of the Caste rows by name standing for the chosen row's code.
+QList<HeaderField> religion(const core::OutdoorRules &rules)
+{
+    if (!rules.cardAndReligion)
+        return {};
+    HeaderField made;
+    made.name = u"dbcboCaste"_s;
+    made.kind = Kind::DataList;
+    made.caption = u"Religion:"_s;
+    return {made};
+}
+
+// The frames some desks add: the patient's number of the year, the card number (under the
+// patient, open in every mode) and the time on its own where the date is not shown.
+QList<kit::HeaderFrame> ownFrames(const core::OutdoorRules &rules, const HeaderField &time)
+{
+    QList<kit::HeaderFrame> made;
+    if (rules.yearlyRegNo)
+        made.append({u"fraRegNo"_s, {field(u"txtRegNo"_s, u"Reg. No.:"_s, 10)}});
+    if (rules.cardAndReligion)
+        made.append({u"fraCardNo"_s, {field(u"txtCardNo"_s, u"Card No.:"_s, 40)}});
+    if (rules.leftOut.contains(u"fraDate"_s))
+        made.append({u"fraTime"_s, {time}});
+    return made;
+}
+
 QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
 {
     const bool sr = rules.patientWording;
@@ -169,9 +197,13 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
     const HeaderField discount = numericField(u"txtDiscount"_s, u"Discount:"_s, 0, u"Rs."_s);
     const HeaderField time = momentField(u"mskTime"_s, Kind::Time, u"Time:"_s);
     const HeaderField date = momentField(u"dtpDate"_s, Kind::Date, u"Date:"_s);
+    // Where the date is not shown, the time stands in a frame of its own.
+    const QList<HeaderField> dateAndTime = rules.leftOut.contains(u"fraDate"_s)
+                                               ? QList<HeaderField>{date}
+                                               : QList<HeaderField>{date, beside(time)};
     HeaderField receipt = field(u"txtReceiptByName"_s, u"Rec. Mode :"_s, 10);
     receipt.rules.selectsOnFocus = false;
-    return {
+    const QList<kit::HeaderFrame> shared{
         {u"Frame1"_s, topFields(rules)},
         {u"fraDetail"_s,
          nameRow()
@@ -179,7 +211,7 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
                                   age,
                                   beside(kit::patientField(u"cboPeriod"_s)),
                                   beside(kit::patientField(u"cboSex"_s))}
-             + addressFields(rules)
+             + religion(rules) + addressFields(rules)
              + QList<HeaderField>{kit::patientField(u"txtPhone"_s),
                                   beside(kit::patientField(u"txtNationality"_s)),
                                   combo(u"cboDisease"_s, u"Disease:"_s, 40)}
@@ -190,13 +222,14 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
                    u"lblNewSnoYear"_s)}},
         {u"fraMonthlySlNo"_s,
          {field(u"txtMonth"_s, sr ? u"Sr. No (Monthly)"_s : u"S.No.: (Monthly)"_s, 5)}},
-        {u"fraDate"_s, {date, beside(time)}},
+        {u"fraDate"_s, dateAndTime},
         {u"fraReceipt"_s, {receipt, kit::hiddenField(u"txtReceiptByCode"_s)}},
         {u"fraTotals"_s, {shown(u"txtTotal"_s, u"Total:"_s, u"Rs."_s)}},
         {u"fraDiscount"_s, {discount}},
         {u"fraTotal"_s, {shown(u"txtTotalAmount"_s, u"Grand Total:"_s, u"Rs."_s)}},
         {u"fraRemark"_s, {field(u"txtRemarks"_s, u"Remark"_s, 100)}},
     };
+    return ownFrames(rules, time) + shared;
 }
 
 // The consultation desk's header: the outdoor desk's patient block without the disease,
@@ -303,6 +336,13 @@ QList<ModeRow> modes(const core::OutdoorRules &rules, bool consultation)
         rows << row(3, Right::NotHeld, all(State::Shown, printButtons));
     if (rules.modifyWithoutAdd)
         rows << row(3, Right::NotHeld, {{u"cmdModiy"_s, State::Shown}});
+    // The patient's number of the year is typed where no visit is entered or modified.
+    if (rules.yearlyRegNo) {
+        for (const int mode : {1, 2, 3}) {
+            rows << row(mode, Right::Held, {{u"fraRegNo"_s, State::Disabled}})
+                 << row(mode, Right::NotHeld, {{u"fraRegNo"_s, State::Enabled}});
+        }
+    }
     if (rules.dateInModifyOnly || rules.dateClosed) { // the date alone, not the time
         for (const int mode : {1, 2, 3})
             rows << row(mode, Right::Always,
@@ -313,13 +353,30 @@ QList<ModeRow> modes(const core::OutdoorRules &rules, bool consultation)
 }
 // clang-format on
 
-QList<kit::Command> commands()
+// The commands some desks add after the browsing ones.
+QList<kit::Command> extraCommands(const QStringList &names)
+{
+    static const QHash<QString, QString> captions{
+        {u"cmdGotoSN"_s, u"Go To (Sn)"_s},
+        {u"cmdGoto"_s, u"Go to (R)"_s},
+        {u"cmdPrintBill"_s, u"Print &Bill"_s},
+        {u"cmdPrintFreeForm"_s, u"Print &Free Form"_s},
+    };
+    QList<kit::Command> made;
+    for (const QString &name : names) {
+        Q_ASSERT(captions.contains(name));
+        made << kit::command(name, captions.value(name));
+    }
+    return made;
+}
+
+QList<kit::Command> commands(const core::OutdoorRules &rules)
 {
     const auto atRight = [](kit::Command command) {
         command.atRight = true;
         return command;
     };
-    return kit::browsingCommands()
+    return kit::browsingCommands() + extraCommands(rules.extraCommands)
            + QList<kit::Command>{
                atRight(kit::command(u"cmdPrescription"_s, u"&Prescription"_s)),
                kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
@@ -349,11 +406,13 @@ kit::DocumentDescription outdoorDeskDescription(const core::OutdoorRules &rules)
     if (rules.closeWhileAdding)
         description.modes << row(3, Right::Held, {{u"cmdClose"_s, State::Shown}}, u"cmdCancel"_s);
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
-    description.commands = commands();
+    description.commands = commands(rules);
     description.namedModes = {{u"view"_s, kit::DocumentWindow::View},
                               {u"new entry"_s, kit::DocumentWindow::NewEntry},
                               {u"modify"_s, kit::DocumentWindow::Modify}};
     description.numberBox = u"txtNewSnoYear"_s;
+    if (rules.cardAndReligion)
+        description.lists = {kit::masterNameList(u"dbcboCaste"_s, u"Caste"_s)};
     return description;
 }
 

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <kit/data_combo.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/patient_block.h>
 #include <kit/lines/charge_grid.h>
@@ -108,9 +109,8 @@ void frmOutDoorAll::txtYear_LostFocus()
     txtYear->clear();
 }
 
-void frmOutDoorAll::txtRegNo_Validate()
+void frmOutDoorAll::findTypedRegNo()
 {
-    // A number typed for a new visit brings the patient of its earlier visits.
     if (m_blnFound)
         return;
     FindPatient();
@@ -241,8 +241,10 @@ void frmOutDoorAll::FindPatient()
         // By the bill number of any visit of the patient, or by the registration number typed.
         const auto earlier =
             rules().finding == core::VisitFinding::BillChain
-                ? findChainPatient(
-                    cn, tables(), txtYear->text(), txtRegNo ? txtRegNo->text() : QString())
+                ? findChainPatient(cn,
+                                   tables(),
+                                   txtYear->text(),
+                                   rules().typedRegNo ? txtRegNo->text() : QString())
                 : findEarlierVisit(cn, tables(), txtYear->text(), lookupYear());
         const auto first = earlier ? loadVisit(cn, tables(), earlier->firstVisit) : std::nullopt;
         const QString nextCode = QString::number(getMaxPatientCode(cn, tables()));
@@ -262,7 +264,7 @@ void frmOutDoorAll::FindPatient()
                                     : first->numbers.fYear);
             txtOldPatientCode->setText(first->numbers.oldPatientCode);
             // The patient's own number, where the first visit kept one.
-            if (txtRegNo && !first->numbers.registrationCode.trimmed().isEmpty())
+            if (rules().typedRegNo && !first->numbers.registrationCode.trimmed().isEmpty())
                 txtRegNo->setText(first->numbers.registrationCode);
             msgProcedure->clearLines();
             txtRemarks->setText(earlier->remarks);
@@ -323,6 +325,9 @@ void frmOutDoorAll::FindPatientToModify()
         }
         if (showStoredVisit(*found))
             setFormMode(View);
+        // A desk that never shows the monthly serial keeps its box empty.
+        if (rules().leftOut.contains(u"fraMonthlySlNo"_s))
+            txtMonth->clear();
     });
 }
 
@@ -376,6 +381,8 @@ void frmOutDoorAll::showVisitPatient(const Visit &visit,
         visit.registrationCode.trimmed().isEmpty() ? QString() : registrationNo);
     m_block->txtReceiptByCode->setText(visit.receiptByCode);
     m_block->txtReceiptByName->setText(nameOfCode(db, u"Bank"_s, visit.receiptByCode));
+    if (dbcboCaste)
+        dbcboCaste->setBoundText(visit.casteCode);
 }
 
 bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
@@ -385,14 +392,17 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
         return false;
     showVisitPatient(stored->visit, stored->registrationNo, db::connection());
     visitFields().show(*this, *stored);
+    // The patient's number of the visit's year, or the number the visit was saved with.
+    if (txtRegNo)
+        txtRegNo->setText(stored->numbers.registrationCode);
+    if (txtCardNo)
+        txtCardNo->setText(stored->visit.cardNo);
     if (m_consult || rules().firstVisitSerial) { // the visit stays in its series
         txtYear->setText(stored->visit.oldSnoYear.isEmpty() ? stored->numbers.snoYear
                                                             : stored->visit.oldSnoYear);
     }
     if (m_consult)
         chkEmergency->setChecked(stored->visit.emergency);
-    if (txtRegNo) // the number the visit was saved with
-        txtRegNo->setText(stored->numbers.registrationCode);
     showLines(stored->visit.lines);
     calculateTotal();
     setLoaded(keyOf(stored->numbers.identity()));

@@ -8,6 +8,7 @@
 #include <platform/ui/guard.h>
 #include <reports/documents/engine_receipts.h>
 #include <reports/patient/frmRptPatientRecord1.h>
+#include <reports/patient/patient_windows.h>
 #include <reports/print_report.h>
 
 #include <QComboBox>
@@ -74,6 +75,10 @@ void frmOutDoorAll::printVisitReceipt(const VisitIdentity &visit, bool onDesk)
     }
     if (route == Route::ConsultationReceipt) {
         reports::CrystalReportDrConsultReceipt(visit.snoYear, visit.fYear);
+        return;
+    }
+    if (route == Route::TicketAndDrugForm) {
+        reports::CrystalReportOutdoorReceiptBrisvaneHospital(visit.snoYear, visit.fYear);
         return;
     }
     if (route == Route::TextBill || core::globals().gblnReceiptOnDOSPrinter) {

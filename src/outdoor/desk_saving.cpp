@@ -1,5 +1,6 @@
 // The outdoor desk's save, its bills and registration card, and the hand-over to the
 // windows opened for its visit.
+#include "charge_store.h"
 #include "consult_store.h"
 #include "desk_identity.h"
 #include "desk_layout.h"
@@ -14,6 +15,7 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <reports/patient/frmRptPatientRecord1.h>
+#include <reports/patient/patient_windows.h>
 #include <reports/print_report.h>
 
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <kit/data_combo.h>
 #include <kit/entry/patient_block.h>
 #include <kit/entry/save_checks.h>
 #include <kit/lines/charge_grid.h>
@@ -49,6 +52,13 @@ bool frmOutDoorAll::blnSave()
     const bool checked = ui::guard(u"blnSave"_s, [this, &findings] {
         if (m_block->txtName->text().isEmpty())
             findings.fail(tr("Name cannot be blank"), m_block->txtName);
+        // The visit's patient category may need a card number.
+        if (txtCardNo && txtCardNo->text().trimmed().isEmpty()) {
+            const auto categories = msgProcedure->linesOfKind(11, false);
+            if (!categories.isEmpty()
+                && getWhetherCardNoRequired(db::connection(), categories.first().code))
+                findings.fail(tr("Enter Card No."), txtCardNo);
+        }
         if (rules().addressRequired && m_block->txtAdd1->text().isEmpty())
             findings.fail(tr("Address cannot be blank"),
                           m_block->cboAddress ? static_cast<QWidget *>(m_block->cboAddress)
@@ -68,8 +78,7 @@ bool frmOutDoorAll::blnSave()
 
 void frmOutDoorAll::readVisitPatient(Visit &visit) const
 {
-    // Where the number is typed, the visit keeps it as typed, with no registration behind it.
-    visit.registrationCode = txtRegNo ? txtRegNo->text() : m_block->txtRegistrationCode->text();
+    visit.registrationCode = m_block->txtRegistrationCode->text();
     visit.patient = m_block->patient();
     visit.refDr = m_block->txtRefCode->text().trimmed();
     visit.orgCode = txtOrgCode ? txtOrgCode->text().trimmed() : QString();
@@ -79,6 +88,15 @@ void frmOutDoorAll::readVisitPatient(Visit &visit) const
                                : QString();
     visit.clientCode = m_lab ? m_block->txtClient->text().trimmed() : QString();
     visit.receiptByCode = m_block->txtReceiptByCode->text();
+    // The patient's number of the year, or blank for the next one; or the number the clerk
+    // typed, kept as typed with no registration behind it.
+    if (txtRegNo)
+        visit.registrationCode = txtRegNo->text();
+    if (rules().cardAndReligion) {
+        visit.unitCode = core::globals().gstrUnitCode; // the workstation's, also when modified
+        visit.cardNo = txtCardNo->text();
+        visit.casteCode = dbcboCaste->boundText();
+    }
 }
 
 void frmOutDoorAll::writeDocument()
@@ -117,6 +135,8 @@ void frmOutDoorAll::writeDocument()
     m_block->txtRegistrationCode->setText(m_saved.numbers.registrationCode);
     if (!m_saved.registrationNo.isEmpty())
         m_block->txtRegistrationNo->setText(m_saved.registrationNo);
+    if (txtRegNo)
+        txtRegNo->setText(m_saved.numbers.registrationCode);
     m_block->txtDisease->setText(m_saved.diseaseCode);
     setLoaded(keyOf(m_saved.numbers.identity()));
 }
@@ -140,6 +160,8 @@ SaveRules frmOutDoorAll::saveRules() const
     saving.blankNames = cash;
     saving.linesCarryYear = rules().linesCarryYear;
     saving.billNoOnVisit = rules().typedRegNo;
+    saving.yearlyRegNo = rules().yearlyRegNo;
+    saving.cardAndReligion = rules().cardAndReligion;
     return saving;
 }
 
@@ -165,13 +187,17 @@ void frmOutDoorAll::afterSave()
     if (rules().prescriptionTick && chkPrescription->isChecked() && mode() == NewEntry
         && m_saved.newVisit)
         openForVisit(rules().prescriptionForm);
-    if (!rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::No))
+    if (!rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::No)) {
         printReceipt();
+        // Read from the visit as stored, after its ticket.
+        if (receiptRoute() == core::ReceiptRoute::TicketAndDrugForm && printsFreeForm(saved))
+            reports::CrystalReportOutdoorFreeDurgForm(saved.snoYear, saved.fYear);
+    }
     setLoaded(std::nullopt);
     m_blnFound = false;
     setFormMode(View);
     clearForm();
-    txtNewSnoYear->setFocus();
+    firstBox()->setFocus();
     if (rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::Yes))
         printRegistrationCard(saved);
 }

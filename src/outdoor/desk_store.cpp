@@ -283,4 +283,44 @@ std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
     return firstVisitOf(db, tables, headers);
 }
 
+std::optional<VisitIdentity> getRegData(const QSqlDatabase &db,
+                                        const VisitTables &tables,
+                                        const QString &regNo,
+                                        const QString &fYear)
+{
+    return visitWhere(
+        db, tables, u"RegNo = ? AND fYear = ? ORDER BY VAL(SnoYear), SnoYear"_s, {regNo, fYear});
+}
+
+bool getPrintFreeForm(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity &visit)
+{
+    const QString identity = visit.patientCode.trimmed().isEmpty()
+                                 ? u"v.SnoYear = ? AND v.fYear = ?"_s
+                                 : u"v.PatientCode = ?"_s;
+    const QVariantList values = visit.patientCode.trimmed().isEmpty()
+                                    ? QVariantList{visit.snoYear, visit.fYear}
+                                    : QVariantList{visit.patientCode};
+    auto found = db::run(db,
+                         u"SELECT c.PrintFreeForm FROM "_s + db::quoted(tables.visit)
+                             + u" v JOIN "_s + db::quoted(tables.lines)
+                             + u" l ON l.SnoYear = v.SnoYear AND l.fYear = v.fYear"
+                               u" LEFT JOIN OutDoorCategory c ON c.Code = l.ProcCode WHERE "_s
+                             + identity + u" AND l.TypeCode = 11 ORDER BY l.SlNo"_s,
+                         values);
+    return found.next() && db::number(found, 0) != 0;
+}
+
+QString getLastRegNo(const QSqlDatabase &db,
+                     const VisitTables &tables,
+                     const QString &regNo,
+                     const QString &fYear)
+{
+    if (regNo.trimmed().isEmpty())
+        return {};
+    return first(db,
+                 u"SELECT SnoYear FROM "_s + db::quoted(tables.visit)
+                     + u" WHERE fYear = ? AND VAL(RegNo) = ? ORDER BY VAL(SnoYear) DESC"_s,
+                 {fYear, core::Val(regNo)});
+}
+
 } // namespace outdoor

@@ -82,4 +82,22 @@ std::optional<EarlierVisit> findChainPatient(const QSqlDatabase &db,
                                              const QString &number,
                                              const QString &registrationNo);
 
+// Where patients are numbered afresh every year (the plain visits' RegNo):
+// The patient's first visit of the year under the number, compared as text ("007" is not "7").
+std::optional<VisitIdentity> getRegData(const QSqlDatabase &db,
+                                        const VisitTables &tables,
+                                        const QString &regNo,
+                                        const QString &fYear);
+// Whether the free drug form is printed after the visit's ticket: its patient category (the
+// first category line stored with it) asks for it.
+bool getPrintFreeForm(const QSqlDatabase &db,
+                      const VisitTables &tables,
+                      const VisitIdentity &visit);
+// The yearly serial of the patient's latest visit of the year under the number, compared as a
+// number ("007" is 7); empty when the number is blank or no visit has it.
+QString getLastRegNo(const QSqlDatabase &db,
+                     const VisitTables &tables,
+                     const QString &regNo,
+                     const QString &fYear);
+
 } // namespace outdoor

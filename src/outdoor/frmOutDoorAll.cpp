@@ -113,6 +113,7 @@ void frmOutDoorAll::Form_Load()
         readRights();
         const auto cn = db::connection();
         m_block->fillLists(cn, addressLines(cn));
+        fillLists(); // the religions, where the desk keeps them
         m_entry->fillLists(cn);
         m_refHelp->fill(cn);
         for (kit::MasterPicker *help : {m_doctorHelp, m_orgHelp}) {
@@ -138,6 +139,20 @@ void frmOutDoorAll::Form_Load()
             QFont font = control->font();
             font.setPointSize(10);
             font.setBold(control == txtNewSnoYear || control == txtTotalAmount);
+            control->setFont(font);
+        }
+    }
+    const QString hindi = core::globals().gstrHindiFontName.trimmed();
+    if (rules().hindiFont && !hindi.isEmpty()) {
+        for (QWidget *control : QList<QWidget *>{m_block->txtName,
+                                                 m_block->txtFHName,
+                                                 m_block->txtAdd1,
+                                                 m_block->txtAdd2,
+                                                 m_block->txtAdd3,
+                                                 m_block->cboAddress}) {
+            QFont font = control->font();
+            font.setFamily(hindi);
+            font.setPointSize(12);
             control->setFont(font);
         }
     }
@@ -276,7 +291,10 @@ void frmOutDoorAll::cmdModiy_Click()
     if (left && left != cmdModiy && focusWidget() == left)
         return;
     setFormMode(Modify);
-    m_block->cboSalutation->setFocus();
+    if (m_block->cboSalutation->isEnabled())
+        m_block->cboSalutation->setFocus();
+    else
+        m_block->txtName->setFocus();
 }
 
 void frmOutDoorAll::cmdCancel_Click()
@@ -285,7 +303,7 @@ void frmOutDoorAll::cmdCancel_Click()
     m_blnFound = false;
     setFormMode(View);
     clearForm();
-    txtNewSnoYear->setFocus();
+    firstBox()->setFocus();
     m_blnAutoConsult = true;
 }
 

@@ -29,6 +29,7 @@ struct OpenFor;
 
 namespace kit {
 class ChargeGrid;
+class DataCombo;
 class EntryGrid;
 class MasterPicker;
 class PatientBlock;
@@ -160,6 +161,18 @@ private:
     // over in the grid).
     void PlaceItemInBill(const QString &name, const QString &fees, const QString &code);
 
+    // Patients numbered afresh every year, their religion and card.
+    QWidget *firstBox() const; // where the desk starts a visit
+    bool txtRegNo_Validate();
+    // The patient of the number's first visit of the year, with that visit's patient category.
+    void showRegisteredPatient(const VisitIdentity &first);
+    void cmdGoto_Click();
+    void cmdGotoSN_Click();
+    void cmdPrintBill_Click();
+    void cmdPrintFreeForm_Click();
+    bool printsFreeForm(const VisitIdentity &visit) const;
+    void layOutOwnFrames(QBoxLayout *serials);
+
     // The lab's cash receipt desk, and the desks that show the numbers a new visit expects.
     void layOutCashReceipt();
     void clearCashReceipt();
@@ -171,7 +184,8 @@ private:
     // The desks numbered over every year: the organisation, the typed registration number and
     // the bill numbers of a patient's chain.
     void buildOrganisation();
-    void txtRegNo_Validate();
+    // The registration number typed for a new visit brings the patient of its earlier visits.
+    void findTypedRegNo();
     // Whether the serials run over every year; the year box then holds a calendar year.
     bool numbersOverAllYears() const;
     QString clearedYear() const;
@@ -210,9 +224,12 @@ private:
     QLineEdit *txtTotalAmount;
     QLineEdit *txtRemarks;
     QLineEdit *txtPrintInterval;
+    // Where the desk has them.
+    QLineEdit *txtRegNo = nullptr;
+    QLineEdit *txtCardNo = nullptr;
+    kit::DataCombo *dbcboCaste = nullptr;
     QLineEdit *txtOrg = nullptr; // where the desk takes the organisation
     QLineEdit *txtOrgCode = nullptr;
-    QLineEdit *txtRegNo = nullptr; // where the registration number is typed
 
     // Charges.
     kit::ChargeGrid *msgProcedure;
@@ -221,6 +238,7 @@ private:
     kit::MasterPicker *m_orgHelp = nullptr; // where the desk takes the organisation
     ChargePasses *m_passes = nullptr;
 
+    QPushButton *cmdCategory;
     QPushButton *cmdConsult;
     QPushButton *cmdProcedure;
     QPushButton *cmdInvestigation;

@@ -70,6 +70,12 @@ db::SerialDraw patientCodeSerial(const VisitTables &tables)
     return {tables.visit, u"PatientCode"_s};
 }
 
+// Patients numbered afresh every year keep their number in the plain visits' RegNo.
+db::SerialDraw regNoSerial(const QString &fYear)
+{
+    return {u"OutDoor"_s, u"RegNo"_s, {u"fYear = ?", {fYear}}};
+}
+
 // The yearly serials of the other tables are read only: the visit table's hold keeps the saves
 // of the scope apart.
 qint64 atLeastOlderYearly(const QSqlDatabase &db,
@@ -114,6 +120,11 @@ qint64 getNextRegistrationNo(const QSqlDatabase &db)
     return draw(db, core::registrationNoDraw());
 }
 
+qint64 getMaxRegNo(const QSqlDatabase &db, const QString &fYear)
+{
+    return draw(db, regNoSerial(fYear));
+}
+
 QString getMaxDiseaseCode(const QSqlDatabase &db)
 {
     return QString::number(draw(db, {u"Disease"_s, u"Code"_s}));
@@ -130,7 +141,8 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const QDate &visitDate,
                          bool registration,
                          bool visit,
-                         const QList<db::Statement> &first)
+                         const QList<db::Statement> &first,
+                         bool yearlyRegNo)
 {
     QList<db::SerialDraw> draws;
     if (registration)
@@ -144,6 +156,8 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
         olderMonthly.hold = false;
         draws << olderMonthly;
     }
+    if (yearlyRegNo)
+        draws << regNoSerial(fYear);
     const QList<qint64> drawn = db::nextSerials(db, draws, first);
     DrawnNumbers numbers;
     qsizetype next = 0;
@@ -159,6 +173,8 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
             numbers.snoMonth = std::max(numbers.snoMonth, drawn.at(next++));
         numbers.snoYear = atLeastOlderYearly(db, numbers.snoYear, tables, fYear);
     }
+    if (yearlyRegNo)
+        numbers.regNo = drawn.at(next++);
     return numbers;
 }
 

@@ -27,6 +27,9 @@ qint64 getMaxPatientCode(const QSqlDatabase &db, const VisitTables &tables);
 // The registration code and the registration number users see: over Registration, all years.
 qint64 getNextRegistrationCode(const QSqlDatabase &db);
 qint64 getNextRegistrationNo(const QSqlDatabase &db);
+// The patient's number of the financial year (RegNo of the plain visits), where patients are
+// numbered afresh every year.
+qint64 getMaxRegNo(const QSqlDatabase &db, const QString &fYear);
 // The code of a new disease, as text.
 QString getMaxDiseaseCode(const QSqlDatabase &db);
 // The code of a new doctor, as text.
@@ -35,8 +38,9 @@ QString getNextDrCode(const QSqlDatabase &db);
 // The numbers a save draws inside its transaction, all at once, in the order every workstation
 // draws them: the registration's code and number when the patient registers with the visit,
 // then the patient code and the yearly and monthly serials when the visit is new, in the tables'
-// year scope (the label `fYear` plays no part over all years). Numbers not drawn are 0. `first` are
-// statements of the save that run in the same step, before the draws.
+// year scope (the label `fYear` plays no part over all years), then the patient's number of the
+// year (yearlyRegNo). Numbers not drawn are 0. `first` are statements of the save that run in the
+// same step, before the draws.
 struct DrawnNumbers
 {
     qint64 registrationCode = 0;
@@ -44,6 +48,7 @@ struct DrawnNumbers
     qint64 patientCode = 0;
     qint64 snoYear = 0;
     qint64 snoMonth = 0;
+    qint64 regNo = 0;
 };
 DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const VisitTables &tables,
@@ -51,7 +56,8 @@ DrawnNumbers drawNumbers(const QSqlDatabase &db,
                          const QDate &visitDate,
                          bool registration,
                          bool visit,
-                         const QList<platform::db::Statement> &first = {});
+                         const QList<platform::db::Statement> &first = {},
+                         bool yearlyRegNo = false);
 
 // A registered patient found by the registration number typed at the desk, and the latest
 // visit (highest patient code) from which a new visit takes the patient's details.

@@ -57,6 +57,9 @@ const Index olderPatientSerial{u"SnoOldYear"_s, {u"SnoOldYear"_s}};
 // The desks that number over every year find a patient's chain of bills by the number of its
 // first bill ("WHERE VAL(SnoOldYear) = ?"), and the lines of a bill in any year by its number.
 const Index allYearsChain{u"SnoOldYearVal"_s, {u"VAL(SnoOldYear)"_s}};
+// Where patients are numbered afresh every year, the next number is drawn with
+// "SELECT MAX(VAL(RegNo)) ... WHERE fYear = ?" and a number is looked up within its year.
+const Index regNoOfYear{u"RegNoFy"_s, {u"fYear"_s, u"VAL(RegNo)"_s}};
 
 Table withIndexes(Table table, const QList<Index> &indexes)
 {
@@ -365,7 +368,7 @@ Table consultReceiptTable()
 void declareTables()
 {
     QList<Table> tables{
-        withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial}),
+        withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial, regNoOfYear}),
         withIndexes(billHeaderTable(u"OutDoorProc"_s),
                     {allYearsSerial, allYearsMonthSerial, olderPatientSerial, allYearsChain}),
         withIndexes(billLineTable(u"OutDoorProcBill"_s), {allYearsSerial}),

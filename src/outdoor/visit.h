@@ -80,6 +80,12 @@ struct SaveRules
     bool billNoOnVisit = false;
     // A line named only by blanks is stored too (only a line without a name is passed over).
     bool blankNames = false;
+    // RegNo is the patient's number of the financial year (Visit::registrationCode): kept as
+    // typed, or the next of the year drawn for a new visit typed without one. Implies no
+    // registration.
+    bool yearlyRegNo = false;
+    // The visit row keeps the OPD unit, the card number and the religion (Visit's).
+    bool cardAndReligion = false;
 };
 
 // The patient block as typed at the desk; its sex is the chosen entry, e.g. "Female".
@@ -121,7 +127,9 @@ struct Visit
 {
     // Set when a stored visit was loaded: the save rewrites that visit. Empty: a new visit.
     std::optional<VisitIdentity> loaded;
-    // Registration.Code of the patient; empty registers the patient with the visit.
+    // Registration.Code of the patient; empty registers the patient with the visit. Where the
+    // desk numbers patients by year (SaveRules::yearlyRegNo), the patient's number of the year;
+    // empty draws the next.
     QString registrationCode;
     // The first visit's patient code when the desk continues a returning patient; empty on a
     // first visit, which then carries its own code.
@@ -144,6 +152,10 @@ struct Visit
     core::Money discount;
     QList<ChargeLine> lines;
     bool emergency = false; // kept by the consultation desk only
+    // Kept where the desk's rules say (SaveRules::cardAndReligion); always read back.
+    QString unitCode; // the OPD unit of the workstation that saved the visit
+    QString cardNo;
+    QString casteCode; // the religion, a Caste code
 };
 
 // A visit as stored, ready for the desk.

@@ -160,13 +160,19 @@ Row visitDetails(const VisitTables &tables,
                              {u"RegNo"_s, textValue(registrationCode)}};
     if (tables.consultation)
         return common + Row{{u"IsEmergency"_s, db::yn(visit.emergency)}};
-    return common
-           + Row{
-               {u"DiseaseCode"_s, blankOr(diseaseCode, rules)},
-               {u"ClientCode"_s, textValue(visit.clientCode)},
-               {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
-               {u"OrgCode"_s, textValue(visit.orgCode)},
-           };
+    Row details = common
+                  + Row{
+                      {u"DiseaseCode"_s, blankOr(diseaseCode, rules)},
+                      {u"ClientCode"_s, textValue(visit.clientCode)},
+                      {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
+                      {u"OrgCode"_s, textValue(visit.orgCode)},
+                  };
+    if (rules.cardAndReligion) {
+        details += Row{{u"UnitCode"_s, textValue(visit.unitCode)},
+                       {u"CardNo"_s, textValue(visit.cardNo)},
+                       {u"CasteCode"_s, textValue(visit.casteCode)}};
+    }
+    return details;
 }
 
 db::Statement
@@ -306,7 +312,10 @@ SaveResult saveOnce(const QSqlDatabase &db,
     const QString continued =
         stored || !returning ? QString() : continuedPatientCode(db, tables, visit.oldPatientCode);
     QString registrationCode = visit.registrationCode.trimmed();
-    const bool registers = registrationCode.isEmpty() && rules.registersPatient;
+    const bool registers =
+        registrationCode.isEmpty() && rules.registersPatient && !rules.yearlyRegNo;
+    // A new patient numbered by year gets the next number of the year; a stored visit keeps its.
+    const bool drawsRegNo = rules.yearlyRegNo && registrationCode.isEmpty() && !stored;
 
     const DrawnNumbers drawn = drawNumbers(db,
                                            tables,
@@ -314,7 +323,10 @@ SaveResult saveOnce(const QSqlDatabase &db,
                                            visit.date,
                                            registers,
                                            !stored,
-                                           {takingPlace(stamp.userCode)});
+                                           {takingPlace(stamp.userCode)},
+                                           drawsRegNo);
+    if (drawsRegNo)
+        registrationCode = QString::number(drawn.regNo);
     QList<db::Statement> writes;
     if (registers) {
         registrationCode = QString::number(drawn.registrationCode);
@@ -363,6 +375,9 @@ QString lineDescription(const QSqlDatabase &db, int typeCode, const QString &cod
         break;
     case 10:
         master = u"Vaccination"_s;
+        break;
+    case 11:
+        master = u"OutDoorCategory"_s;
         break;
     default:
         break;
@@ -475,6 +490,9 @@ loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity
         visit.clientCode = db::text(row, u"ClientCode"_s);
         visit.receiptByCode = db::text(row, u"ReceiptByCode"_s);
         visit.orgCode = db::text(row, u"OrgCode"_s);
+        visit.unitCode = db::text(row, u"UnitCode"_s);
+        visit.cardNo = db::text(row, u"CardNo"_s);
+        visit.casteCode = db::text(row, u"CasteCode"_s);
     }
     row.finish();
 

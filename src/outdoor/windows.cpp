@@ -15,8 +15,6 @@ namespace outdoor {
 
 void registerWindows(WindowRegistry &registry)
 {
-    // Known by name and facility code; their windows are not part of the program yet.
-    registry.planned(u"frmOutDoorBrisvane"_s, u"T01"_s);
     // Out Door brings the open desk to the front; the Lab command makes a new lab desk.
     registry.add(u"frmOutDoorAll"_s, factory<frmOutDoorAll>(), u"T01"_s).single();
     // The lab edition's cash receipt desk and the doctor's consultation desk: the outdoor desk
@@ -37,8 +35,8 @@ void registerWindows(WindowRegistry &registry)
         },
         u"T01"_s);
     // Edition 7's desk, numbered over every year with the organisation that sends the patient;
-    // and the desk on which the registration number is typed, which no menu opens. A new one
-    // each time.
+    // the desk on which the registration number is typed, which no menu opens; and the Brisvane
+    // desk, edition 12's outdoor desk. A new one each time.
     registry.add(
         u"frmOutDoorAllMirvolan"_s,
         [](const OpenFor &openFor) -> QWidget * {
@@ -49,6 +47,12 @@ void registerWindows(WindowRegistry &registry)
         u"frmOutDoorAllWithRegNo"_s,
         [](const OpenFor &openFor) -> QWidget * {
             return new frmOutDoorAll(openFor, typedRegistrationDesk());
+        },
+        u"T01"_s);
+    registry.add(
+        u"frmOutDoorBrisvane"_s,
+        [](const OpenFor &openFor) -> QWidget * {
+            return new frmOutDoorAll(openFor, edition(12).outdoor);
         },
         u"T01"_s);
     registry.add(

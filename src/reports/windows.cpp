@@ -7,6 +7,7 @@
 
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <reports/address_labels.h>
 #include <reports/dialogs/frmSelPrinter.h>
 #include <reports/dialogs/report_dialogs.h>
 #include <reports/layouts/frmRptBill.h>
@@ -15,7 +16,6 @@
 #include <reports/layouts/frmRptcrptList.h>
 #include <reports/patient/frmRptPatientRecord1.h>
 #include <reports/patient/patient_windows.h>
-#include <reports/address_labels.h>
 #include <reports/registers/RegisterWindow.h>
 #include <reports/registers/indoor_patient_register.h>
 
@@ -61,11 +61,15 @@ void registerWindows(core::WindowRegistry &registry)
              [](const core::OpenFor &openFor) { return frmRptQuestionairry(openFor.patientCode); })
         .modal();
     // Printed at once by their feeders, never shown by them.
-    registry.add(u"frmRptOutDoorReceiptBrisvane"_s, [](const core::OpenFor &openFor) {
-        return frmRptOutDoorReceiptBrisvane(openFor.documentNo);
+    // The visit of the serial in its year; opened without a year, in the current one.
+    const auto visitYear = [](const core::OpenFor &openFor) {
+        return openFor.year.isEmpty() ? core::globals().gstrCurrentYear : openFor.year;
+    };
+    registry.add(u"frmRptOutDoorReceiptBrisvane"_s, [visitYear](const core::OpenFor &openFor) {
+        return frmRptOutDoorReceiptBrisvane(openFor.documentNo, visitYear(openFor));
     });
-    registry.add(u"frmRptFreeDrugForm"_s, [](const core::OpenFor &openFor) {
-        return frmRptFreeDrugForm(openFor.documentNo);
+    registry.add(u"frmRptFreeDrugForm"_s, [visitYear](const core::OpenFor &openFor) {
+        return frmRptFreeDrugForm(openFor.documentNo, visitYear(openFor));
     });
     registry.add(u"frmRptIndoorTicketBrisvane"_s,
                  [](const core::OpenFor &) { return frmRptIndoorTicketBrisvane({}); });
@@ -81,9 +85,8 @@ void registerWindows(core::WindowRegistry &registry)
         const QDate day = core::globals().gdtmToday;
         return IndoorRegisterMembers::fromPeriod({day, day});
     };
-    registry.add(u"frmRptIndoorPatientRegister"_s, [today](const core::OpenFor &) {
-        return frmRptIndoorPatientRegister(today());
-    });
+    registry.add(u"frmRptIndoorPatientRegister"_s,
+                 [today](const core::OpenFor &) { return frmRptIndoorPatientRegister(today()); });
     registry.add(u"frmRptIndoorPatientRegisterBrisvane"_s, [today](const core::OpenFor &) {
         return frmRptIndoorPatientRegisterBrisvane(today());
     });

@@ -4,8 +4,10 @@
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <support/fixture.h>
 #include <support/widgets.h>
 
 #include <QApplication>
@@ -27,6 +29,11 @@ Desk::Desk(const core::OpenFor &openFor, const core::OutdoorRules &rules)
     : form(openFor, rules)
 {
     form.show();
+    activate();
+}
+
+void Desk::activate()
+{
     QApplication::setActiveWindow(&form);
     if (!QTest::qWaitForWindowActive(&form))
         qWarning("the desk did not become active");
@@ -148,6 +155,16 @@ bool Desk::shown(const QString &name) const
     return control(name)->isVisibleTo(const_cast<outdoor::frmOutDoorAll *>(&form));
 }
 
+QStringList Desk::shownAmong(const QStringList &names) const
+{
+    QStringList found;
+    for (const QString &name : names) {
+        if (shown(name))
+            found << name;
+    }
+    return found;
+}
+
 bool Desk::enabled(const QString &name) const
 {
     return control(name)->isEnabled();
@@ -256,6 +273,47 @@ void chargeRegistration()
 QStringList rows(const QString &sql, const QVariantList &values)
 {
     return samples::rows(db::connection(), sql, values);
+}
+
+void startEdition12(support::Fixture &fixture)
+{
+    fixture.setEdition(12);
+    auto &globals = core::globals();
+    globals.gstrCurrentYear = u"2026"_s;
+    globals.gstrUnitCode = u"U1"_s;
+    globals.gdblRegFeesValidDays = 7;
+    const auto conn = db::connection();
+    for (const auto &[code, name] :
+         {std::pair{u"1"_s, u"HINDU"_s}, {u"2"_s, u"MUSLIM"_s}, {u"3"_s, u"SIKH"_s}})
+        db::run(conn, u"INSERT INTO Caste (Code, Name) VALUES (?, ?)"_s, {code, name});
+    db::run(conn,
+            u"INSERT INTO OutDoorCategory (Code, Name, Fees, Free, CardNo, PrintFreeForm)"
+            u" VALUES ('C1', 'BPL', 10, 1, 1, 1), ('C2', 'GENERAL', 20, 0, 0, 0)"_s);
+    db::run(conn, u"INSERT INTO DrUnit (Code, Name, Day1) VALUES ('U1', 'MEDICINE UNIT', 2)"_s);
+}
+
+outdoor::SaveResult saveYearlyVisit(const QString &name,
+                                    const QString &regNo,
+                                    const QString &category,
+                                    const QString &year,
+                                    const QDate &date)
+{
+    outdoor::Visit visit = samples::firstVisit(name, date);
+    visit.registrationCode = regNo;
+    visit.lines = {{u"Category"_s, core::Money::whole(10), category, 11, {}}};
+    visit.discount = {};
+    visit.unitCode = u"U1"_s;
+    visit.cardNo = u"CARD-1"_s;
+    visit.casteCode = u"2"_s;
+    outdoor::SaveRules rules;
+    rules.registersPatient = false;
+    rules.yearlyRegNo = true;
+    rules.cardAndReligion = true;
+    return outdoor::SaveOutDoorProcedure(db::connection(),
+                                         outdoor::cashReceiptTables(),
+                                         visit,
+                                         {u"0000000000"_s, u"Administrator"_s, year},
+                                         rules);
 }
 
 } // namespace desk

@@ -2,6 +2,7 @@
 
 #include <core/registry/windows.h>
 #include <outdoor/frmOutDoorAll.h>
+#include <outdoor/visit_store.h>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,6 +11,10 @@
 #include <QStringList>
 
 #include <kit/lines/charge_grid.h>
+
+namespace support {
+class Fixture;
+}
 
 // Drives the outdoor desk by its control names, as a clerk would.
 namespace desk {
@@ -22,6 +27,9 @@ public:
     Desk(const core::OpenFor &openFor, const core::OutdoorRules &rules);
 
     outdoor::frmOutDoorAll form;
+
+    // The desk becomes the active window again (as after a pick list closed).
+    void activate();
 
     QLineEdit *box(const QString &name) const;
     QComboBox *combo(const QString &name) const;
@@ -49,6 +57,8 @@ public:
     void saveScreenshot(const QString &fileName);
     // Whether the control would be seen: shown within its window.
     bool shown(const QString &name) const;
+    // The names of those of the controls that would be seen, in the order given.
+    QStringList shownAmong(const QStringList &names) const;
     bool enabled(const QString &name) const;
 };
 
@@ -67,6 +77,17 @@ void addProcedure(const QString &code, const QString &name, double fees, bool fi
 // The company's registration fees: 50 in the normal hours, 75 in the morning and evening, 100
 // at night, a file charge of 20, valid for 7 days, charged at the outdoor desk.
 void chargeRegistration();
+// Edition 12's desk in the financial year 2026: the religions, the patient categories (C1 "BPL",
+// fee 10, needs a card and prints the free drug form; C2 "GENERAL", fee 20), the unit on duty
+// (U1) and 7 days' validity.
+void startEdition12(support::Fixture &fixture);
+// A visit saved as edition 12's desk saves it: the patient's number of the year (empty: the next
+// one drawn), one category line of 10, unit U1, card "CARD-1", religion 2.
+outdoor::SaveResult saveYearlyVisit(const QString &name,
+                                    const QString &regNo,
+                                    const QString &category,
+                                    const QString &year = QStringLiteral("2026"),
+                                    const QDate &date = QDate(2026, 6, 15));
 // The columns of every row the query gives, joined by '|'.
 QStringList rows(const QString &sql, const QVariantList &values = {});
 

@@ -24,7 +24,8 @@ using namespace platform;
 using desk::Desk;
 
 // The charge lines of the outdoor desk: the pick-list passes, the fees they place, the totals,
-// removing and re-pricing lines, typing into the grid and the referring doctor.
+// removing and re-pricing lines, typing into the grid and the referring doctor; edition 12's
+// patient categories.
 class tst_desk_charges : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,10 @@ private slots:
     void procedureTypedIntoTheGrid();
     void referringDoctor_data();
     void referringDoctor();
+    void categoryPlacements_data();
+    void categoryPlacements();
+    void gridUpkeep();
+    void everyKindOfLineComesBackAsSaved_data();
     void everyKindOfLineComesBackAsSaved();
     void doctorLinesFromTheBoxesAndTheItemDialog();
     void typedLinesByKeys();
@@ -461,11 +466,166 @@ void tst_desk_charges::referringDoctor()
     QCOMPARE(fixture.messages().shown.size(), 0);
 }
 
-void tst_desk_charges::everyKindOfLineComesBackAsSaved()
+void tst_desk_charges::categoryPlacements_data()
+{
+    QTest::addColumn<int>("lastVisitDaysAgo"); // the patient's visit with BPL; -1: none
+    QTest::addColumn<QString>("lastVisitYear");
+    QTest::addColumn<bool>("consultationFirst"); // a consultation whose code is GENERAL's
+    QTest::addColumn<QStringList>("tick");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString bpl = u"C|BPL|10|C1|11|"_s;
+    const QString fileCharge = u"R|Registration Fees|50|0|7|"_s;
+    QTest::newRow("a new patient: the fee and the file charge")
+        << -1 << QString() << false << QStringList{u"BPL"_s} << QStringList{bpl, fileCharge};
+    QTest::newRow("6 days after the patient's visit with it: free")
+        << 6 << u"2026"_s << false << QStringList{u"BPL"_s} << QStringList{u"C|BPL|0|C1|11|"_s};
+    QTest::newRow("7 days after: the fee, no file charge")
+        << 7 << u"2026"_s << false << QStringList{u"BPL"_s} << QStringList{bpl};
+    QTest::newRow("the same number last year, another patient")
+        << 6 << u"2025"_s << false << QStringList{u"BPL"_s} << QStringList{bpl, fileCharge};
+    QTest::newRow("two ticked: the first by name alone")
+        << -1 << QString() << false << QStringList{u"GENERAL"_s, u"BPL"_s}
+        << QStringList{bpl, fileCharge};
+    QTest::newRow("behind a consultation")
+        << -1 << QString() << true << QStringList{u"BPL"_s}
+        << QStringList{u"D|DR. SEN|300|C2|3|"_s, bpl, fileCharge};
+}
+
+// Edition 12's category pass for the patient of Reg. No. 1: one category a visit, free within
+// the validity days of this patient's visit of the year with it, then the registration-fee line
+// with the file charge for a patient without such a visit. The same choice again changes
+// nothing, Cancel places again (an empty line goes), nothing ticked takes the category, the
+// registration fee and the empty lines out. BPL needs a card wherever its line stands.
+void tst_desk_charges::categoryPlacements()
+{
+    QFETCH(int, lastVisitDaysAgo);
+    QFETCH(QString, lastVisitYear);
+    QFETCH(bool, consultationFirst);
+    QFETCH(QStringList, tick);
+    QFETCH(QStringList, lines);
+    support::Fixture fixture;
+    desk::startEdition12(fixture);
+    core::globals().gdblFileChargeAmount = core::Money::whole(50);
+    const QDate today = core::globals().gdtmToday;
+    if (lastVisitDaysAgo >= 0) {
+        desk::saveYearlyVisit(
+            u"EARLIER"_s, u"1"_s, u"C1"_s, lastVisitYear, today.addDays(-lastVisitDaysAgo));
+    }
+    Desk d;
+    d.startNewEntry();
+    d.box(u"txtRegNo"_s)->setText(u"1"_s); // the patient's number of the year
+    d.type(u"txtName"_s, u"meena"_s);
+    if (consultationFirst)
+        d.addLine(u"DR. SEN"_s, 300, u"C2"_s, 3);
+    desk::whenPicking(tick);
+    d.click(u"cmdCategory"_s);
+    QCOMPARE(d.lines(), lines);
+
+    desk::whenPicking({});
+    d.click(u"cmdCategory"_s);
+    QCOMPARE(d.lines(), lines);
+    d.addLine({}, 0, {}, 0);
+    desk::whenPicking({u"GENERAL"_s}, {}, false);
+    d.click(u"cmdCategory"_s);
+    QCOMPARE(d.lines(), lines);
+
+    d.activate();
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Cannot save - \nEnter Card No.\n"_s});
+    QCOMPARE(desk::focusName(), u"txtCardNo"_s);
+
+    desk::whenPicking({}, tick);
+    d.click(u"cmdCategory"_s);
+    QCOMPARE(d.lines(), consultationFirst ? lines.mid(0, 1) : QStringList());
+}
+
+// Edition 12's grid: the letters C, R and P; the heading row numbered, the registration-fee line
+// on the running serial unraised, a later pass numbering every row; Enter on the last line's fee
+// adds an empty line without opening a box; Remove on line 1 moves the lines up, an empty line
+// staying.
+void tst_desk_charges::gridUpkeep()
 {
     support::Fixture fixture;
+    desk::startEdition12(fixture);
+    core::globals().gdblFileChargeAmount = core::Money::whole(50);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 40);
+    Desk d;
+    d.startNewEntry();
+    kit::ChargeGrid *grid = d.grid();
+    const auto serials = [grid] {
+        QStringList found;
+        for (int row = 0; row < grid->Rows(); ++row)
+            found << grid->cell(row, kit::LineRole::Serial);
+        return found;
+    };
+    desk::whenPicking({u"BPL"_s});
+    d.click(u"cmdCategory"_s);
+    QCOMPARE(serials(), (QStringList{u"1"_s, u"2"_s, u"2"_s}));
+    desk::whenPicking({u"DRESSING"_s});
+    d.click(u"cmdProcedure"_s); // its button hidden, its pass kept
+    QCOMPARE(serials(), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    QCOMPARE(d.lines(),
+             (QStringList{u"C|BPL|10|C1|11|"_s,
+                          u"R|Registration Fees|50|0|7|"_s,
+                          u"P|DRESSING|40|P1|1|"_s}));
+
+    d.activate();
+    grid->setFocus();
+    grid->setCurrentCell(3, grid->col(kit::LineRole::Amount));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(grid->Rows(), 5);
+    QCOMPARE(grid->Row(), 4);
+    QCOMPARE(desk::focusName(), u"msgProcedure"_s);
+
+    grid->setCurrentCell(1, grid->col(kit::LineRole::Description));
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    d.click(u"cmdRemove"_s);
+    QCOMPARE(
+        d.lines(),
+        (QStringList{
+            u"R|Registration Fees|50|0|7|"_s, u"P|DRESSING|40|P1|1|"_s, u"|||||"_s, u"|||||"_s}));
+    QCOMPARE(d.box(u"txtTotal"_s)->text(), u"90"_s);
+}
+
+void tst_desk_charges::everyKindOfLineComesBackAsSaved_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QStringList>("entered");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("general desk") << 1
+                                  << QStringList{u"D|DR. SEN|300|3|3|"_s,
+                                                 u"R|Registration Fees|70|0|7|"_s,
+                                                 u"P|DRESSING|50|P1|1|"_s,
+                                                 u"I|SUGAR|60.5|I1|4|C1"_s,
+                                                 u"V|BCG|35|9|10|"_s}
+                                  << u"515.5"_s;
+    // The category first; the other kinds through their passes, whose buttons this desk hides;
+    // an investigation at its own amount; the file charge alone as the registration fee.
+    QTest::newRow("edition 12") << 12
+                                << QStringList{u"C|GENERAL|20|C2|11|"_s,
+                                               u"R|Registration Fees|20|0|7|"_s,
+                                               u"D|DR. SEN|300|3|3|"_s,
+                                               u"P|DRESSING|50|P1|1|"_s,
+                                               u"I|SUGAR|999|I1|4|C1"_s,
+                                               u"V|BCG|35|9|10|"_s}
+                                << u"1424"_s;
+}
+
+// Every kind of line saved, loaded and saved again from Modify gives the same stored lines.
+void tst_desk_charges::everyKindOfLineComesBackAsSaved()
+{
+    QFETCH(int, edition);
+    QFETCH(QStringList, entered);
+    QFETCH(QString, total);
+    support::Fixture fixture;
     workIn2026();
-    fixture.setEdition(1);
+    if (edition == 12)
+        desk::startEdition12(fixture);
+    else
+        fixture.setEdition(edition);
     desk::chargeRegistration();
     desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
     desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
@@ -476,9 +636,14 @@ void tst_desk_charges::everyKindOfLineComesBackAsSaved()
     Desk d;
     d.startNewEntry();
     d.type(u"txtAge"_s, u"42"_s);
-    d.type(u"txtPhone"_s, u"98300 12345"_s);
+    if (d.shown(u"txtPhone"_s))
+        d.type(u"txtPhone"_s, u"98300 12345"_s);
     d.type(u"cboDisease"_s, u"fever"_s);
     d.fillPatient(u"every kind"_s, u"12, park street"_s);
+    if (edition == 12) {
+        desk::whenPicking({u"GENERAL"_s});
+        d.click(u"cmdCategory"_s);
+    }
     desk::whenPicking({u"DR. SEN"_s});
     d.click(u"cmdConsult"_s);
     desk::whenPicking({u"DRESSING"_s});
@@ -487,23 +652,28 @@ void tst_desk_charges::everyKindOfLineComesBackAsSaved()
     d.click(u"cmdInvestigation"_s);
     desk::whenPicking({u"BCG"_s});
     d.click(u"cmdVaccine"_s);
-    const QStringList entered{u"D|DR. SEN|300|3|3|"_s,
-                              u"R|Registration Fees|70|0|7|"_s,
-                              u"P|DRESSING|50|P1|1|"_s,
-                              u"I|SUGAR|60.5|I1|4|C1"_s,
-                              u"V|BCG|35|9|10|"_s};
     QCOMPARE(d.lines(), entered);
-    QCOMPARE(d.box(u"txtTotalAmount"_s)->text(), u"515.5"_s);
-    d.saveScreenshot(u"outdoor-desk.png"_s);
+    QCOMPARE(d.box(u"txtTotalAmount"_s)->text(), total);
+    if (edition == 1)
+        d.saveScreenshot(u"outdoor-desk.png"_s);
     fixture.messages().planAnswer(ui::Answer::No);
     d.click(u"cmdSave"_s);
-    QCOMPARE(fixture.count(u"OutDoorProcBill"_s), 5);
+    const QString stored = u"SELECT SlNo, ProcCode, ProcFees, TypeCode, DiagCode"
+                           u" FROM OutDoorProcBill ORDER BY SlNo"_s;
+    const QStringList saved = desk::rows(stored);
+    QCOMPARE(saved.size(), entered.size());
 
     d.click(u"cmdFirst"_s);
     QStringList loaded = entered;
-    loaded[1] = u"R|Registration|70|0|7|"_s; // a stored registration fee is named by its kind
+    for (QString &line : loaded) // a stored registration fee is named by its kind
+        line.replace(u"|Registration Fees|"_s, u"|Registration|"_s);
     QCOMPARE(d.lines(), loaded);
-    QCOMPARE(d.box(u"txtTotalAmount"_s)->text(), u"515.5"_s);
+    QCOMPARE(d.box(u"txtTotalAmount"_s)->text(), total);
+    d.click(u"cmdModiy"_s);
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdSave"_s);
+    QCOMPARE(desk::rows(stored), saved);
+    QCOMPARE(fixture.count(u"OutDoor"_s), 1);
 }
 
 // "..." takes the doctor named under the grid: one the master lacks is added to it under the

@@ -1189,14 +1189,6 @@ void tst_frmOutDoorAll::ostrevyModesAndCommands()
     saveInto(tables, u"SHOWN"_s, u"2026"_s);
     grant(fixture, false, true);
     Desk d({}, ostrevy(dental));
-    const auto shownAmong = [&d](const QStringList &names) {
-        QStringList shown;
-        for (const QString &name : names) {
-            if (d.shown(name))
-                shown << name;
-        }
-        return shown;
-    };
     const QStringList commands{u"cmdSave"_s,
                                u"cmdCancel"_s,
                                u"cmdClose"_s,
@@ -1206,34 +1198,34 @@ void tst_frmOutDoorAll::ostrevyModesAndCommands()
                                u"cmdPrint"_s,
                                u"cmdRegistrationCard"_s};
     QCOMPARE(d.form.windowTitle(), title);
-    QCOMPARE(shownAmong({u"cmdConsult"_s,
-                         u"cmdProcedure"_s,
-                         u"cmdInvestigation"_s,
-                         u"cmdVaccine"_s,
-                         u"cmdRemove"_s}),
+    QCOMPARE(d.shownAmong({u"cmdConsult"_s,
+                           u"cmdProcedure"_s,
+                           u"cmdInvestigation"_s,
+                           u"cmdVaccine"_s,
+                           u"cmdRemove"_s}),
              chargeButtons);
     QCOMPARE(d.shown(u"chkPrescription"_s), !dental);
-    QCOMPARE(shownAmong({u"txtRegistrationNo"_s,
-                         u"txtPhone"_s,
-                         u"txtNationality"_s,
-                         u"txtReceiptByName"_s,
-                         u"txtPrintInterval"_s,
-                         u"fraDiscount"_s,
-                         u"fraTotal"_s}),
+    QCOMPARE(d.shownAmong({u"txtRegistrationNo"_s,
+                           u"txtPhone"_s,
+                           u"txtNationality"_s,
+                           u"txtReceiptByName"_s,
+                           u"txtPrintInterval"_s,
+                           u"fraDiscount"_s,
+                           u"fraTotal"_s}),
              QStringList());
 
     d.showVisit(u"1"_s);
     QCOMPARE(d.box(u"txtName"_s)->text(), u"SHOWN"_s);
-    QCOMPARE(shownAmong(commands), withVisit);
+    QCOMPARE(d.shownAmong(commands), withVisit);
     QCOMPARE(d.enabled(u"dtpDate"_s), dateInView);
     QVERIFY(d.enabled(u"mskTime"_s));
     d.click(u"cmdModiy"_s);
     QVERIFY(d.enabled(u"dtpDate"_s));
-    QCOMPARE(shownAmong(chargeButtons), chargeButtons); // in every mode
+    QCOMPARE(d.shownAmong(chargeButtons), chargeButtons); // in every mode
     d.click(u"cmdCancel"_s);
 
     d.startNewEntry();
-    QCOMPARE(shownAmong(commands), (QStringList{u"cmdClose"_s, u"cmdModiy"_s}));
+    QCOMPARE(d.shownAmong(commands), (QStringList{u"cmdClose"_s, u"cmdModiy"_s}));
     QVERIFY(!d.enabled(u"fraDetail"_s));
     QCOMPARE(d.enabled(u"dtpDate"_s), dateInView);
     d.click(u"cmdModiy"_s);
@@ -1542,12 +1534,13 @@ void tst_frmOutDoorAll::fitsTheScreen_data()
     QTest::newRow("dental desk") << 5 << u"dental"_s;
     QTest::newRow("lab cash desk") << 1 << u"cash"_s;
     QTest::newRow("consultation desk") << 1 << u"consultation"_s;
+    QTest::newRow("edition-12 desk") << 12 << QString();
     QTest::newRow("edition-7 desk") << 7 << QString();
     QTest::newRow("typed registration desk") << 1 << u"typed"_s;
 }
 
-// The lab desk (a row more) and the edition with the prescription commands fit what a 1366x768
-// screen leaves a window, without scrolling.
+// The lab desk (a row more), the edition with the prescription commands and the desks with
+// commands of their own fit what a 1366x768 screen leaves a window, without scrolling.
 void tst_frmOutDoorAll::fitsTheScreen()
 {
     QFETCH(int, edition);

@@ -28,6 +28,8 @@ private slots:
     void consultationSerialsCountTheOlderTables();
     void allYearsScope_data();
     void allYearsScope();
+    void yearlyRegNoWithTheVisitNumbers_data();
+    void yearlyRegNoWithTheVisitNumbers();
 };
 
 namespace {
@@ -312,6 +314,58 @@ void tst_numbering_store::allYearsScope()
     QCOMPARE(drawn.snoYear, yearly);
     QCOMPARE(drawn.snoMonth, monthly);
     QCOMPARE(drawn.patientCode, patient);
+}
+
+void tst_numbering_store::yearlyRegNoWithTheVisitNumbers_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<qint64>("regNo");   // in the financial year "2026"
+    QTest::addColumn<qint64>("yearly");  // over the year's visits, headers and older receipts
+    QTest::addColumn<qint64>("monthly"); // June 2026
+    QTest::addColumn<qint64>("patient"); // over all years
+
+    QTest::newRow("empty tables") << QStringList{} << qint64(1) << qint64(1) << qint64(1)
+                                  << qint64(1);
+    QTest::newRow("a new year starts the numbers again, the codes go on")
+        << QStringList{u"OutDoor SnoYear=40 fYear=2025 PatientCode=90 RegNo=31"_s,
+                       u"OutDoorProc SnoYear=41 fYear=2025 Month=06 SnoMonth=8"_s}
+        << qint64(1) << qint64(1) << qint64(1) << qint64(91);
+    QTest::newRow("numbers by value, the highest of the three tables")
+        << QStringList{u"OutDoor SnoYear=9 fYear=2026 PatientCode=9 RegNo=9"_s,
+                       u"OutDoor SnoYear=10 fYear=2026 PatientCode=10 RegNo=10"_s,
+                       u"OutDoor SnoYear=11 fYear=2026 PatientCode=11 RegNo=010"_s,
+                       u"OutDoorProc SnoYear=14 fYear=2026 Month=06 SnoMonth=4"_s,
+                       u"OutDoorConsult SnoYear=12 FYear=2026 Month=06 SnoMonth=6"_s}
+        << qint64(11) << qint64(15) << qint64(7) << qint64(12);
+    QTest::newRow("an older receipt above the visits")
+        << QStringList{u"OutDoor SnoYear=2 fYear=2026 PatientCode=2 RegNo=2"_s,
+                       u"OutDoorConsult SnoYear=20 FYear=2026 Month=05 SnoMonth=3"_s}
+        << qint64(3) << qint64(21) << qint64(1) << qint64(3);
+}
+
+// Where patients are numbered afresh every year, a new patient's visit draws the next number of
+// the year with the serials of the year's three tables and the code of all years; the number a
+// desk shows before the save is the same.
+void tst_numbering_store::yearlyRegNoWithTheVisitNumbers()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(qint64, regNo);
+    QFETCH(qint64, yearly);
+    QFETCH(qint64, monthly);
+    QFETCH(qint64, patient);
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    addRows(conn, rows);
+    const auto tables = outdoor::cashReceiptTables();
+    QCOMPARE(outdoor::getMaxRegNo(conn, u"2026"_s), regNo);
+    db::Transaction transaction(conn);
+    const auto drawn =
+        outdoor::drawNumbers(conn, tables, u"2026"_s, QDate(2026, 6, 15), false, true, {}, true);
+    QCOMPARE(drawn.regNo, regNo);
+    QCOMPARE(drawn.snoYear, yearly);
+    QCOMPARE(drawn.snoMonth, monthly);
+    QCOMPARE(drawn.patientCode, patient);
+    QCOMPARE(drawn.registrationCode, qint64(0));
 }
 
 HOSPITAL_TEST(tst_numbering_store)

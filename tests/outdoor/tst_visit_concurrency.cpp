@@ -148,22 +148,29 @@ void tst_visit_concurrency::workstationsAsSeparatePrograms()
 
 void tst_visit_concurrency::desksOfOneTableSetOnThreads_data()
 {
-    QTest::addColumn<bool>("dental"); // else the consultation desk
-    QTest::newRow("consultation desks") << false;
-    QTest::newRow("dental desks") << true;
+    QTest::addColumn<QString>("desk");
+    QTest::newRow("consultation desks") << u"consultation"_s;
+    QTest::newRow("dental desks") << u"dental"_s;
+    QTest::newRow("edition-12 desks") << u"edition 12"_s;
 }
 
-// Consultation desks, or dental desks, on four workstations: no yearly serial, patient code,
-// registration code or number twice, no visit without its lines, every visit reported stored.
+// Consultation desks, dental desks or edition 12's desks on four workstations: no yearly serial,
+// patient code, registration code or number (of the year, at edition 12's) twice, no visit
+// without its lines, every visit reported stored.
 void tst_visit_concurrency::desksOfOneTableSetOnThreads()
 {
-    QFETCH(bool, dental);
-    const outdoor::VisitTables tables =
-        dental ? outdoor::dentalTables() : outdoor::consultationTables();
+    QFETCH(QString, desk);
+    outdoor::VisitTables tables = outdoor::consultationTables();
     outdoor::SaveRules rules;
-    if (dental) {
+    if (desk == u"dental") {
+        tables = outdoor::dentalTables();
         rules.registersPatient = false;
         rules.blankAsSpace = true;
+    } else if (desk == u"edition 12") {
+        tables = outdoor::cashReceiptTables();
+        rules.registersPatient = false;
+        rules.yearlyRegNo = true;
+        rules.cardAndReligion = true;
     } else {
         rules.headerNeedsLines = true;
         rules.firstVisitSerial = true;
@@ -194,12 +201,19 @@ void tst_visit_concurrency::desksOfOneTableSetOnThreads()
         }
     }
     const auto conn = fixture.db();
-    QCOMPARE(samples::faults(conn, tables), QStringList());
-    if (!dental) // a first visit starts its own series, never another patient's
+    QCOMPARE(samples::faults(conn, tables, rules), QStringList());
+    if (desk == u"consultation"_s) // a first visit starts its own series, never another patient's
         QCOMPARE(samples::rows(conn,
                                u"SELECT PatientCode, OldPatientCode FROM OutDoorProcC"
                                u" WHERE SnoOldYear = SnoYear AND OldPatientCode <> PatientCode"_s),
                  QStringList());
+    if (rules.yearlyRegNo) { // every new patient numbered, from 1 without a gap
+        QCOMPARE(fixture.count(tables.visit, u"RegNo = ''"_s), 0);
+        const auto highest = db::scalar(conn,
+                                        u"SELECT MAX(VAL(RegNo)) FROM "_s + tables.visit
+                                            + u" WHERE PatientCode = OldPatientCode"_s);
+        QCOMPARE(highest->toInt(), fixture.count(tables.visit, u"PatientCode = OldPatientCode"_s));
+    }
     QSet<QString> stored;
     auto rows = db::run(conn, u"SELECT PatientCode, SnoYear FROM "_s + tables.visit);
     while (rows.next())

@@ -173,7 +173,8 @@ void addUser(const QSqlDatabase &db, const QString &code)
             {code, u"CLERK "_s + code, u"clerk"_s + code});
 }
 
-QStringList faults(const QSqlDatabase &db, const outdoor::VisitTables &tables)
+QStringList
+faults(const QSqlDatabase &db, const outdoor::VisitTables &tables, const outdoor::SaveRules &rules)
 {
     const QString v = db::quoted(tables.visit);
     const QString h = db::quoted(tables.header);
@@ -210,6 +211,14 @@ QStringList faults(const QSqlDatabase &db, const outdoor::VisitTables &tables)
          u"SELECT v.PatientCode FROM "_s + v
              + u" v WHERE v.RegNo <> '' AND NOT EXISTS (SELECT 1 FROM Registration r"
                u" WHERE r.Code = v.RegNo)"_s},
+        {u"number of the year given twice"_s,
+         u"SELECT MAX(RegNo) FROM "_s + v
+             + u" WHERE PatientCode = OldPatientCode GROUP BY fYear, VAL(RegNo)"
+               u" HAVING COUNT(*) > 1"_s},
+        {u"returning patient under another number"_s,
+         u"SELECT v.PatientCode FROM "_s + v + u" v JOIN "_s + v
+             + u" f ON f.PatientCode = v.OldPatientCode WHERE f.fYear = v.fYear"
+               u" AND f.RegNo <> v.RegNo"_s},
         {u"first visit missing"_s,
          u"SELECT v.PatientCode FROM "_s + v + u" v WHERE NOT EXISTS (SELECT 1 FROM "_s + v
              + u" f WHERE f.PatientCode = v.OldPatientCode)"_s},
@@ -218,8 +227,15 @@ QStringList faults(const QSqlDatabase &db, const outdoor::VisitTables &tables)
         {u"registration number twice"_s,
          u"SELECT RegistrationNo FROM Registration GROUP BY RegistrationNo HAVING COUNT(*) > 1"_s},
     };
+    // Patients numbered by year have no registration; others no number of the year.
+    const QStringList skipped = rules.yearlyRegNo
+                                    ? QStringList{u"registration missing"_s}
+                                    : QStringList{u"number of the year given twice"_s,
+                                                  u"returning patient under another number"_s};
     QStringList found;
     for (const auto &[fault, sql] : checks) {
+        if (skipped.contains(fault))
+            continue;
         auto rows = db::run(db, sql);
         while (rows.next())
             found << tables.visit + u": "_s + fault + u' ' + db::text(rows, 0);

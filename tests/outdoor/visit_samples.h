@@ -46,7 +46,11 @@ void addUser(const QSqlDatabase &db, const QString &code);
 
 // What is wrong with the stored visits of a table set: a number given twice, a visit without
 // its header or lines, lines or a header without their visit, a link to no registration or no
-// first visit (a visit without a registration links none). Empty when all is sound.
-QStringList faults(const QSqlDatabase &db, const outdoor::VisitTables &tables);
+// first visit (a visit without a registration links none). Where the rules number patients by
+// year: a number of the year given to two new patients, or a returning patient's visit under
+// another number than the first visit's. Empty when all is sound.
+QStringList faults(const QSqlDatabase &db,
+                   const outdoor::VisitTables &tables,
+                   const outdoor::SaveRules &rules = {});
 
 } // namespace samples

@@ -481,9 +481,9 @@ void tst_patient_documents::visitWithoutChargeLinePrintsNothing()
     addTicketMasters(db);
     addVisit(db, u"5"_s, u"2026"_s);
     core::globals().gstrCurrentYear = u"2026"_s;
-    QVERIFY(!reports::CrystalReportOutdoorReceiptBrisvaneHospital(u"5"_s));
+    QVERIFY(!reports::CrystalReportOutdoorReceiptBrisvaneHospital(u"5"_s, u"2026"_s));
     QVERIFY(fixture.messages().lastText().contains(u"frmRptOutDoorReceiptBrisvane"_s));
-    QVERIFY(!reports::CrystalReportOutdoorFreeDurgForm(u"5"_s));
+    QVERIFY(!reports::CrystalReportOutdoorFreeDurgForm(u"5"_s, u"2026"_s));
     QVERIFY(fixture.messages().lastText().contains(u"frmRptFreeDrugForm"_s));
     QCOMPARE(fixture.printer().pagedNames, QStringList());
     QTRY_VERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
@@ -537,11 +537,12 @@ void tst_patient_documents::printAtOnceLeavesNoWindow()
     support::Fixture fixture;
     const auto db = fixture.db();
     addTicketMasters(db);
-    addVisit(db, u"12"_s, u"2026"_s);
-    addChargeLines(db, u"12"_s, u"2026"_s, {{u"C1"_s, 0}});
+    // A visit of an earlier year prints as itself.
+    addVisit(db, u"12"_s, u"2025"_s);
+    addChargeLines(db, u"12"_s, u"2025"_s, {{u"C1"_s, 0}});
     core::globals().gstrCurrentYear = u"2026"_s;
-    QVERIFY(reports::CrystalReportOutdoorReceiptBrisvaneHospital(u"12"_s));
-    QVERIFY(reports::CrystalReportOutdoorFreeDurgForm(u"12"_s));
+    QVERIFY(reports::CrystalReportOutdoorReceiptBrisvaneHospital(u"12"_s, u"2025"_s));
+    QVERIFY(reports::CrystalReportOutdoorFreeDurgForm(u"12"_s, u"2025"_s));
     QVERIFY(reports::CrystalReportIndoorTicketBrisvaneHospital({}));
     QCOMPARE(fixture.printer().pagedNames,
              (QStringList{u"crptOutdoorBrisvaneTicket"_s,
@@ -598,7 +599,7 @@ void tst_patient_documents::hindiFontChangesOnlyItsObjects()
                           u"txtFHName2 14"_s,
                           u"txtName 14"_s,
                           u"txtName2 14"_s}));
-    std::unique_ptr<reports::ReportWindow> drugs(reports::frmRptFreeDrugForm(u"1"_s));
+    std::unique_ptr<reports::ReportWindow> drugs(reports::frmRptFreeDrugForm(u"1"_s, u"2026"_s));
     QVERIFY(drugs->build());
     QCOMPARE(fonts(drugs->report()), (QStringList{u"fldFHName 14"_s, u"fldName 14"_s}));
     core::globals().gstrHindiFontName.clear();

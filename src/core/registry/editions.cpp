@@ -233,6 +233,46 @@ OutdoorRules allYearsDesk()
     return r;
 }
 
+// The Brisvane desk (edition 12's column): patients numbered afresh in every financial year, a
+// religion, a card number and the OPD unit with every visit, the serial looked up as it is left,
+// numbered over the year's headers and older receipts, no registration, disease or receipt
+// mode beyond those, its ticket and free drug form printed. Its lines come from the category
+// list ("C"), nothing typed; Cancel places again, an investigation costs its own amount.
+OutdoorRules brisvaneDesk()
+{
+    OutdoorRules r;
+    r.formName = u"frmOutDoorBrisvane"_s;
+    r.lookUpOn = VisitLookUp::LeavingSerial;
+    r.visitTables = VisitTableSet::EveryOfYear;
+    r.receipt = ReceiptRoute::TicketAndDrugForm;
+    r.registersPatient = false;
+    r.yearlyRegNo = true;
+    r.cardAndReligion = true;
+    r.hindiFont = true;
+    r.addressRequired = false;
+    r.modifyWithoutAdd = true;
+    r.showsDiscount = true;
+    r.closedFields = {u"cboSalutation"_s};
+    r.cancelledPickPlaces = true;
+    r.investigationAmount = true;
+    r.chargeCommands = {u"cmdCategory"_s};
+    r.lineLetters = {{11, u"C"_s}};
+    r.typesProcedures = false;
+    r.extraCommands = {u"cmdGotoSN"_s, u"cmdGoto"_s, u"cmdPrintBill"_s, u"cmdPrintFreeForm"_s};
+    r.leftOut = {u"txtRegistrationNo"_s,
+                 u"txtPhone"_s,
+                 u"txtNationality"_s,
+                 u"fraReceipt"_s,
+                 u"fraMonthlySlNo"_s,
+                 u"fraDate"_s,
+                 u"fraTotals"_s,
+                 u"fraTotal"_s,
+                 u"txtPrintInterval"_s,
+                 u"cmdPrint"_s,
+                 u"cmdRegistrationCard"_s};
+    return r;
+}
+
 // The row of every edition without one of its own.
 Edition otherEditions(int number)
 {
@@ -455,6 +495,7 @@ QHash<int, Edition> editionRows()
         e.reportPage.generalPageLength = 65;
         e.reportPage.bottomMargin = 7;
         e.outdoorDesk = u"frmOutDoorBrisvane"_s;
+        e.outdoor = brisvaneDesk();
         e.admissionForm = u"frmIndoorPatientBrisvane"_s;
         e.asksUnitAndShift = true;
         e.admitsWithoutRegistration = true;
@@ -565,7 +606,6 @@ const OutdoorRules &labCashDesk()
         r.labDoctorFees = true;
         r.addressInCapitals = false;
         r.earlierVisitsOfAnyYear = true;
-        r.registrationRepeatsSerial = true;
         return r;
     }();
     return rules;
@@ -583,7 +623,6 @@ const OutdoorRules &consultationDesk()
         r.consultationVisits = true;
         r.receipt = ReceiptRoute::ConsultationReceipt;
         r.addressInCapitals = false;
-        r.registrationRepeatsSerial = true;
         return r;
     }();
     return rules;

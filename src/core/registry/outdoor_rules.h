@@ -63,7 +63,10 @@ enum class ReceiptRoute {
     DentalBill,     // the text dental receipt (211), whatever the printer
     LabBill,        // the lab bill's engine receipt; the text lab bill (33) on the raw printer
     ConsultationReceipt, // the consultation desk's engine receipt, whatever the printer
-    TextBill,            // the text bill (2), whatever the printer
+    // The engine's outdoor ticket of the stored visit, whatever the printer; after a save the
+    // free drug form follows when the visit's patient category asks for it.
+    TicketAndDrugForm,
+    TextBill, // the text bill (2), whatever the printer
 };
 
 // How a desk finds its stored visits.
@@ -126,8 +129,6 @@ struct OutdoorRules
     // The last registration with a doctor is looked for in the patient's visits of every
     // financial year (else in the year of the earlier serial).
     bool earlierVisitsOfAnyYear = false;
-    // The registration-fee line takes the serial of the line before it instead of the next.
-    bool registrationRepeatsSerial = false;
     // The doctor's consultation desk (consultationDesk()): its own visit tables, the series of
     // a returning patient, the consultants' day and night fees, Cancel Receipt and the letter.
     bool consultationVisits = false;
@@ -149,6 +150,31 @@ struct OutdoorRules
     bool cancelledPickPlaces = false; // a cancelled pick list tidies, numbers and prices again
     bool investigationAmount = false; // an investigation costs its own Amount at every centre
     bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
+
+    // Where the Brisvane desk (edition 12's column) differs.
+    // Patients are numbered afresh in every financial year (txtRegNo, the visit's RegNo): a
+    // returning patient's number brings the patient back, a blank one is drawn at the save.
+    bool yearlyRegNo = false;
+    // The visit keeps the patient's religion (dbcboCaste) and card number (txtCardNo), open in
+    // every mode, and the OPD unit of the workstation.
+    bool cardAndReligion = false;
+    bool hindiFont = false;   // the name, F/H name and address in the Hindi font, when one is set
+    QStringList closedFields; // fields shown but never open
+    // Commands of the bar beyond the general desk's (cmdGotoSN, cmdGoto, cmdPrintBill,
+    // cmdPrintFreeForm), always shown.
+    QStringList extraCommands;
+    // The charge buttons the desk shows (cmdConsult, cmdProcedure, cmdInvestigation,
+    // cmdVaccine, cmdCategory); the others stay hidden with their passes.
+    QStringList chargeCommands{QStringLiteral("cmdConsult"),
+                               QStringLiteral("cmdProcedure"),
+                               QStringLiteral("cmdInvestigation"),
+                               QStringLiteral("cmdVaccine")};
+    // Letters of line kinds other than the general table's (core::getTypeOfBill), by kind; an
+    // empty letter shows none.
+    QHash<int, QString> lineLetters;
+    // A procedure may be typed by name into the grid; without it the grid's keys still move and
+    // add the empty line, but no box opens.
+    bool typesProcedures = true;
 
     // Where the edition-7 desk (frmOutDoorAllMirvolan) and the desk with a typed registration
     // number (typedRegistrationDesk()) differ.
@@ -174,13 +200,7 @@ struct OutdoorRules
     // The registration-fee line worked out as at the consultation desk: by the edition's time
     // bands (consultation.registrationFee), neither the company's switch nor the file charge.
     bool consultationRegistrationFee = false;
-    // Letters of line kinds other than the general table's (core::getTypeOfBill), by kind; an
-    // empty letter shows none.
-    QHash<int, QString> lineLetters;
     int descriptionWidth = 3100; // the grid's description column, in twips
-    // A procedure may be typed by name into the grid; without, the grid's keys still move and
-    // add the empty line, but no box opens on a cell.
-    bool typesProcedures = true;
     // Shift+Enter on a line's item in the grid goes to the item of the line above (else to the
     // amount of the line above).
     bool backsUpItems = false;

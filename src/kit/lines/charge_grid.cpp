@@ -335,7 +335,8 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
         }
         return added;
     }
-    for (const Choice &choice : chosen) {
+    for (qsizetype k = 0; k < chosen.size(); ++k) {
+        const Choice &choice = chosen.at(k);
         const int row = findLine(choice, placing.kind, placing.byCentre);
         if (row >= 0) {
             if (placing.repricesKept && placing.price) {
@@ -344,6 +345,8 @@ QList<ChargeGrid::Choice> ChargeGrid::place(const QList<Choice> &chosen, const P
             }
             continue;
         }
+        if (placing.placesFirstOnly && k > 0)
+            continue;
         const int appended = appendLine(placedLine(choice, placing), ++serial);
         if (!placing.price)
             setAmount(appended, {});

@@ -132,6 +132,8 @@ public:
         // By position: the amount of each choice in turn (lines typed with their amounts), in
         // place of the price; a line it places shows it as its rate, quantity 1, when ratesNew.
         QList<core::Money> amounts;
+        // Only the first choice gets a new line; the others keep a line they have.
+        bool placesFirstOnly = false;
     };
 
     explicit ChargeGrid(QWidget *parent = nullptr, const LineLayout &layout = deskLines());

@@ -52,6 +52,11 @@ QList<Offer> vaccineOffers(const QSqlDatabase &db)
     return offers(db, u"SELECT Code, Name FROM Vaccination ORDER BY VAL(Code)"_s);
 }
 
+QList<Offer> categoryOffers(const QSqlDatabase &db)
+{
+    return offers(db, u"SELECT Code, Name FROM OutDoorCategory ORDER BY Name"_s);
+}
+
 QList<Offer> doctorOffers(const QSqlDatabase &db)
 {
     return offers(db, u"SELECT Code, Name FROM Doctor ORDER BY Name"_s);
@@ -80,6 +85,11 @@ core::Money investigationAmount(const QSqlDatabase &db, const QString &code)
 core::Money equipmentAmount(const QSqlDatabase &db, const QString &code)
 {
     return amountOf(db, u"SELECT Amount FROM Equipment WHERE Code = ?"_s, code);
+}
+
+core::Money categoryFee(const QSqlDatabase &db, const QString &code)
+{
+    return amountOf(db, u"SELECT Fees FROM OutDoorCategory WHERE Code = ?"_s, code);
 }
 
 bool procedureHasFixedRate(const QSqlDatabase &db, const QString &code)

@@ -24,6 +24,8 @@ QList<Offer> centreOffers(const QSqlDatabase &db);
 QList<Offer> investigationOffers(const QSqlDatabase &db);
 QList<Offer> consultantOffers(const QSqlDatabase &db);
 QList<Offer> vaccineOffers(const QSqlDatabase &db);
+// The outdoor patient categories by name.
+QList<Offer> categoryOffers(const QSqlDatabase &db);
 // Every doctor, consultant or not, and every equipment, by name.
 QList<Offer> doctorOffers(const QSqlDatabase &db);
 QList<Offer> equipmentOffers(const QSqlDatabase &db);
@@ -34,6 +36,8 @@ core::Money vaccineAmount(const QSqlDatabase &db, const QString &code);
 // The investigation's own Amount, the same at every centre.
 core::Money investigationAmount(const QSqlDatabase &db, const QString &code);
 core::Money equipmentAmount(const QSqlDatabase &db, const QString &code);
+// The fee of the outdoor patient category.
+core::Money categoryFee(const QSqlDatabase &db, const QString &code);
 // Whether the procedure keeps its master's fee (FixedRate).
 bool procedureHasFixedRate(const QSqlDatabase &db, const QString &code);
 

@@ -130,6 +130,7 @@ QList<Choice> PickAndPlace::place(const LineFamily &family, const QList<Choice> 
     placing.mark = family.mark;
     placing.ratesNew = family.ratesNew;
     placing.price = family.price;
+    placing.placesFirstOnly = family.placesFirstOnly;
     const QList<Choice> added = m_grid->place(chosen, placing);
     if (m_changed)
         m_changed();

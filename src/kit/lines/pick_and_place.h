@@ -43,6 +43,8 @@ struct LineFamily
     bool placesOnCancel = false;
     // A list of fewer than two rows is not shown: its row, when there is one, counts as chosen.
     bool soleOfferTaken = false;
+    // Only the first row chosen gets a new line; the others keep a line they have.
+    bool placesFirstOnly = false;
 };
 
 // The pick-and-place engine of the line grids: a family's pick list opens with the rows its lines

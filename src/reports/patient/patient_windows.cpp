@@ -69,10 +69,10 @@ void showMarks(Report &report, const OutdoorTicketMarks &marks)
         report.object(u"txtDay"_s + QString::number(marks.dayMark)).setSuppressed(false);
 }
 
-// The visit of the current year and its charge lines, as tables 1 and 2.
-void bindVisitAndLines(Report &report, const QString &snoYear)
+// The visit of that serial and year and its charge lines, as tables 1 and 2.
+void bindVisitAndLines(Report &report, const QString &snoYear, const QString &fYear)
 {
-    const QVariantList key{core::Val(snoYear), core::globals().gstrCurrentYear};
+    const QVariantList key{core::Val(snoYear), fYear};
     report.bind(1, rowsOf(u"SELECT * FROM OutDoor WHERE VAL(SnoYear) = ? AND fYear = ?"_s, key));
     report.bind(2,
                 rowsOf(u"SELECT * FROM OutDoorProcBill WHERE VAL(SnoYear) = ? AND fYear = ?"
@@ -168,34 +168,34 @@ ReportWindow *frmRptQuestionairry(const QString &patientCode)
         });
 }
 
-ReportWindow *frmRptOutDoorReceiptBrisvane(const QString &snoYear)
+ReportWindow *frmRptOutDoorReceiptBrisvane(const QString &snoYear, const QString &fYear)
 {
     return new PatientDocument(u"frmRptOutDoorReceiptBrisvane"_s,
                                u"crptOutdoorBrisvaneTicket"_s,
                                u"Outdoor Ticket"_s,
-                               [snoYear](Report &report) {
-                                   const OutdoorTicketMarks marks = outdoorTicketMarks(
-                                       db::connection(), snoYear, core::globals().gstrCurrentYear);
+                               [snoYear, fYear](Report &report) {
+                                   const OutdoorTicketMarks marks =
+                                       outdoorTicketMarks(db::connection(), snoYear, fYear);
                                    applyHindiFont(report, {u"fldName"_s});
                                    showMarks(report, marks);
-                                   bindVisitAndLines(report, snoYear);
+                                   bindVisitAndLines(report, snoYear, fYear);
                                });
 }
 
-ReportWindow *frmRptFreeDrugForm(const QString &snoYear)
+ReportWindow *frmRptFreeDrugForm(const QString &snoYear, const QString &fYear)
 {
     return new PatientDocument(u"frmRptFreeDrugForm"_s,
                                u"crptFreeDrugForm"_s,
                                u"Free Durg Form"_s,
-                               [snoYear](Report &report) {
-                                   const FreeDrugTexts texts = freeDrugTexts(
-                                       db::connection(), snoYear, core::globals().gstrCurrentYear);
+                               [snoYear, fYear](Report &report) {
+                                   const FreeDrugTexts texts =
+                                       freeDrugTexts(db::connection(), snoYear, fYear);
                                    applyHindiFont(report, {u"fldName"_s, u"fldFHName"_s});
                                    if (texts.found) {
                                        report.object(u"txtCategory"_s).setText(texts.categoryLine);
                                        report.object(u"txtUnit"_s).setText(texts.unitName);
                                    }
-                                   bindVisitAndLines(report, snoYear);
+                                   bindVisitAndLines(report, snoYear, fYear);
                                });
 }
 
@@ -219,14 +219,14 @@ void CrystalReportDischargeTicket(const QString &patientCode)
         kit::showWindow(window);
 }
 
-bool CrystalReportOutdoorReceiptBrisvaneHospital(const QString &snoYear)
+bool CrystalReportOutdoorReceiptBrisvaneHospital(const QString &snoYear, const QString &fYear)
 {
-    return ReportWindow::printHidden(frmRptOutDoorReceiptBrisvane(snoYear));
+    return ReportWindow::printHidden(frmRptOutDoorReceiptBrisvane(snoYear, fYear));
 }
 
-bool CrystalReportOutdoorFreeDurgForm(const QString &snoYear)
+bool CrystalReportOutdoorFreeDurgForm(const QString &snoYear, const QString &fYear)
 {
-    return ReportWindow::printHidden(frmRptFreeDrugForm(snoYear));
+    return ReportWindow::printHidden(frmRptFreeDrugForm(snoYear, fYear));
 }
 
 bool CrystalReportIndoorTicketBrisvaneHospital(const IndoorTicketValues &values)

@@ -45,9 +45,10 @@ ReportWindow *frmRptDischargeTicket(const QString &patientCode);
 ReportWindow *frmRptPatientRecord2(const QString &patientCode);
 // The questionnaire of a visit, over the answers its opener wrote into crptFields.
 ReportWindow *frmRptQuestionairry(const QString &patientCode);
-// The edition-12 outdoor ticket and free drug form of a visit of the current year.
-ReportWindow *frmRptOutDoorReceiptBrisvane(const QString &snoYear);
-ReportWindow *frmRptFreeDrugForm(const QString &snoYear);
+// The edition-12 outdoor ticket and free drug form of the visit of that yearly serial in that
+// financial year.
+ReportWindow *frmRptOutDoorReceiptBrisvane(const QString &snoYear, const QString &fYear);
+ReportWindow *frmRptFreeDrugForm(const QString &snoYear, const QString &fYear);
 // The edition-12 indoor ticket of an admission just saved.
 ReportWindow *frmRptIndoorTicketBrisvane(const IndoorTicketValues &values);
 
@@ -55,8 +56,8 @@ ReportWindow *frmRptIndoorTicketBrisvane(const IndoorTicketValues &values);
 void CrystalReportDischargeTicket(const QString &patientCode);
 // Print at once on the default printer, never shown. False when nothing was printed (the
 // failure is told in the common error box under the document's name).
-bool CrystalReportOutdoorReceiptBrisvaneHospital(const QString &snoYear);
-bool CrystalReportOutdoorFreeDurgForm(const QString &snoYear);
+bool CrystalReportOutdoorReceiptBrisvaneHospital(const QString &snoYear, const QString &fYear);
+bool CrystalReportOutdoorFreeDurgForm(const QString &snoYear, const QString &fYear);
 bool CrystalReportIndoorTicketBrisvaneHospital(const IndoorTicketValues &values);
 
 // Gives the Hindi font, at 14 points, to the named objects when a Hindi font is set.
