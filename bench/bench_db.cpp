@@ -79,8 +79,38 @@ void BM_KeyedRead(benchmark::State &state)
     }
 }
 
+// Ten thousand rows read column by column, by name or by index: a read by name finds the column
+// in the names kept with the result, so it costs what a read by index does.
+void readColumns(benchmark::State &state, bool byName)
+{
+    const auto conn = prepared(state.range(0));
+    const QStringList names{u"SnoYear"_s, u"fYear"_s, u"PatientCode"_s, u"Name"_s};
+    qint64 read = 0;
+    for (auto _ : state) {
+        auto rows = db::run(
+            conn, u"SELECT SnoYear, fYear, PatientCode, Name FROM BenchVisit LIMIT 10000"_s);
+        while (rows.next()) {
+            for (int i = 0; i < names.size(); ++i)
+                read += (byName ? db::text(rows, names.at(i)) : db::text(rows, i)).size();
+        }
+    }
+    benchmark::DoNotOptimize(read);
+}
+
+void BM_ReadByName(benchmark::State &state)
+{
+    readColumns(state, true);
+}
+
+void BM_ReadByIndex(benchmark::State &state)
+{
+    readColumns(state, false);
+}
+
 } // namespace
 
+BENCHMARK(BM_ReadByIndex)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadByName)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextSerial)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyedRead)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
@@ -109,6 +139,16 @@ int main(int argc, char **argv)
                                            0.1,
                                            true);
     }
+    // The baseline beside it: the same rows read by index. CPU time, the program's own work.
+    bench::GoalReporter::printFigure(u"10,000 rows of 4 columns read by index (CPU)"_s,
+                                     reporter.cpuMilliseconds("BM_ReadByIndex/10000"),
+                                     u"ms"_s);
+    bench::GoalReporter::printGoal(u"the same read by name, against by index (CPU)"_s,
+                                   reporter.cpuMilliseconds("BM_ReadByName/10000")
+                                       / reporter.cpuMilliseconds("BM_ReadByIndex/10000"),
+                                   u"x"_s,
+                                   1.1,
+                                   true);
     bench::dropBenchDatabase(bench::benchConfig(u"db"_s));
     return 0;
 }

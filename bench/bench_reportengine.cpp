@@ -1,21 +1,28 @@
 #include "bench_support.h"
 
 #include <core/registry/editions.h>
+#include <core/session/globals.h>
 #include <platform/db/connection.h>
 #include <platform/print/printer.h>
 #include <platform/reportengine/grid.h>
 #include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
+#include <reports/registers/RegisterWindow.h>
 #include <reports/registers/register_layouts.h>
 #include <reports/tables.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -66,6 +73,7 @@ Rows registerRows(qint64 count)
 // The pages of a register: twelve columns with their rules, day totals and a grand total.
 void BM_PaginateRegister(benchmark::State &state)
 {
+    setTemplateFolder(QStringLiteral(HOSPITAL_ENGINE_TEMPLATES));
     const Rows rows = registerRows(state.range(0));
     int pages = 0;
     for (auto _ : state) {
@@ -78,69 +86,119 @@ void BM_PaginateRegister(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 
-// The resident memory of the process, in kB.
-long residentKb()
+// The resident memory of the process now, and the most it held since the last reset, in kB.
+long statusKb(const char *field)
 {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &row : status.readAll().split('\n')) {
-        if (row.startsWith("VmRSS:"))
-            return row.mid(6).trimmed().split(' ').value(0).toLong();
+        if (row.startsWith(field))
+            return row.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
     }
     return 0;
 }
 
-// The shipped outdoor register laid out as the register window lays it out for type 151.
-std::unique_ptr<Report> outdoorRegister()
+// Starts a measure of memory: what earlier runs freed goes back to the system, and the peak
+// starts again from what the process holds now. Returns that.
+long startMemoryMeasure()
 {
-    QFile file(QStringLiteral(HOSPITAL_SHIPPED_TEMPLATES) + u"/crptOutdoorRegister.json"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    auto report = std::make_unique<Report>(parseTemplate(file.readAll(), u"crptOutdoorRegister"_s));
-    const reports::RegisterLayout layout =
-        reports::outdoorRegisterLayout({151, {}, u"City Hospital"_s, {}, &core::edition(3)});
-    applyGrid(*report, registerGridNames(), layout.grid);
-    report->setOrientation(*layout.orientation);
-    report->setGroups(layout.groups);
-    return report;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    QFile clear(u"/proc/self/clear_refs"_s);
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5"); // resets the peak (VmHWM) to the resident size
+    return statusKb("VmRSS:");
 }
 
-// The register bound to its rows until its first page is made: what the user waits for
-// before the window shows the register.
-void BM_RegisterFirstPage(benchmark::State &state)
+// The register window of the outdoor register (type 151, edition 3) over the lines a feeder
+// left in crptFields, shown and painted once: what the user waits for before page 1 shows.
+std::unique_ptr<reports::RegisterWindow> openRegisterWindow()
 {
-    const Rows rows = registerRows(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto report = outdoorRegister();
-        state.ResumeTiming();
-        report->bind(1, rows);
-        benchmark::DoNotOptimize(report->page(0).objects.size());
-    }
+    auto window = std::make_unique<reports::RegisterWindow>(
+        reports::RegisterWindowKind::Register,
+        reports::RegisterMembers{151, u"01/06/2026 00:00 To 30/06/2026 23:59"_s});
+    window->resize(1280, 720);
+    window->show();
+    benchmark::DoNotOptimize(window->grab()); // the first paint, page 1 drawn
+    return window;
 }
 
-// The whole register written as a PDF file, and the memory the pages took on the way.
-void BM_RegisterPdf(benchmark::State &state)
+// The lines written into crptFields as the register's feeder leaves them.
+void feedLines(qint64 count)
 {
-    const Rows rows = registerRows(state.range(0));
+    setTemplateFolder(QStringLiteral(HOSPITAL_SHIPPED_TEMPLATES));
+    core::globals().gintCoCode = 3;
+    core::globals().gstrCName = u"City Hospital"_s;
+    const QSqlDatabase db =
+        bench::filledDatabase(u"reportengine"_s, 0, [](const QSqlDatabase &) {});
+    emptyScratch(db, ScratchTable::Fields);
+    appendScratch(db, ScratchTable::Fields, registerLines(count));
+}
+
+// The register window opened over its lines until its first page is painted.
+void BM_RegisterWindowFirstPage(benchmark::State &state)
+{
+    feedLines(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(openRegisterWindow());
+}
+
+// The register window opened, then its pages written as a PDF as Export to PDF writes them (the
+// time: the PDF alone); the memory: the most the process took over the whole run.
+void BM_RegisterWindowPdf(benchmark::State &state)
+{
+    feedLines(state.range(0));
     QTemporaryDir dir;
     long growth = 0;
     int pages = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto report = outdoorRegister();
-        report->bind(1, rows);
-        const long before = residentKb();
+        const long before = startMemoryMeasure();
+        auto window = openRegisterWindow();
         state.ResumeTiming();
-        print::writePagesPdf(pagedDocument(*report), dir.filePath(u"register.pdf"_s));
+        print::writePagesPdf(pagedDocument(window->report()), dir.filePath(u"register.pdf"_s));
         state.PauseTiming();
-        growth = std::max(growth, residentKb() - before);
-        pages = report->pageCount();
+        pages = window->report().pageCount();
+        window.reset();
+        growth = std::max(growth, statusKb("VmHWM:") - before);
         state.ResumeTiming();
     }
     state.counters["pages"] = pages;
-    state.counters["rss_growth_kB"] = double(growth);
+    state.counters["memory_growth_kB"] = double(growth);
+}
+
+// The baseline: the same lines as plain text, as many to a page as the register prints, written
+// as a PDF by the painter alone (no template, no groups, no sums).
+void BM_PlainPdf(benchmark::State &state)
+{
+    const QList<ScratchLine> lines = registerLines(state.range(0));
+    constexpr int perPage = 36;
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        print::PagedDocument document;
+        document.name = u"plain"_s;
+        document.landscape = true;
+        document.paper = QSizeF(11906, 16838);
+        document.pageCount = int((lines.size() + perPage - 1) / perPage);
+        document.paintPage = [&lines](QPainter &painter, int page) {
+            painter.setFont(QFont(u"DejaVu Sans"_s, 8));
+            const qsizetype end = std::min<qsizetype>(lines.size(), (page + 1) * perPage);
+            for (qsizetype i = qsizetype(page) * perPage; i < end; ++i) {
+                const int y = 1200 + int(i % perPage) * 280;
+                const ScratchLine &line = lines.at(i);
+                for (qsizetype c = 0; c < line.texts.size(); ++c)
+                    painter.drawText(QRect(500 + int(c) * 1500, y, 1450, 260),
+                                     Qt::AlignLeft | Qt::AlignVCenter,
+                                     line.texts.at(c));
+                painter.drawText(QRect(15500, y, 900, 260),
+                                 Qt::AlignRight | Qt::AlignVCenter,
+                                 QString::number(*line.col11, 'f', 2));
+            }
+        };
+        print::writePagesPdf(document, dir.filePath(u"plain.pdf"_s));
+    }
 }
 
 // A feeder's lines written into crptFields and read back for the report window.
@@ -165,7 +223,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv); // fonts measure the text that wraps
+    QApplication application(argc, argv); // fonts measure the text that wraps; the window shows
     setTemplateFolder(QStringLiteral(HOSPITAL_ENGINE_TEMPLATES));
     reports::declareTables();
     benchmark::RegisterBenchmark("BM_PaginateRegister", BM_PaginateRegister)
@@ -174,10 +232,16 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_ScratchWriteAndRead", BM_ScratchWriteAndRead)
         ->Arg(10'000)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_RegisterFirstPage", BM_RegisterFirstPage)
+    benchmark::RegisterBenchmark("BM_RegisterWindowFirstPage", BM_RegisterWindowFirstPage)
         ->Arg(10'000)
+        ->Arg(50'000)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_RegisterPdf", BM_RegisterPdf)
+    benchmark::RegisterBenchmark("BM_PlainPdf", BM_PlainPdf)
+        ->Arg(10'000)
+        ->Arg(50'000)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_RegisterWindowPdf", BM_RegisterWindowPdf)
         ->Arg(10'000)
         ->Arg(50'000)
         ->Iterations(1)
@@ -188,21 +252,34 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     bench::GoalReporter::printHeading();
-    bench::GoalReporter::printGoal(u"register of 10,000 lines: first page"_s,
-                                   reporter.milliseconds("BM_RegisterFirstPage/10000"),
-                                   u"ms"_s,
-                                   300,
-                                   true);
-    bench::GoalReporter::printGoal(u"register of 10,000 lines: PDF"_s,
-                                   reporter.milliseconds("BM_RegisterPdf/10000"),
-                                   u"ms"_s,
-                                   3000,
-                                   true);
-    const double small = reporter.counter("BM_RegisterPdf/10000", "rss_growth_kB");
-    const double large = reporter.counter("BM_RegisterPdf/50000", "rss_growth_kB");
-    bench::GoalReporter::printFigure(u"register PDF: memory taken, 10,000 lines"_s, small, u"kB"_s);
-    // The pages are made one at a time: five times the lines take about the same memory.
+    for (const char *size : {"10000", "50000"}) {
+        bench::GoalReporter::printGoal(
+            u"register window of %1 lines: first page"_s.arg(QLatin1StringView(size)),
+            reporter.milliseconds(std::string("BM_RegisterWindowFirstPage/") + size),
+            u"ms"_s,
+            300,
+            true);
+    }
+    const double pdf10 = reporter.milliseconds("BM_RegisterWindowPdf/10000");
+    const double pdf50 = reporter.milliseconds("BM_RegisterWindowPdf/50000");
+    bench::GoalReporter::printFigure(u"baseline: plain PDF of 10,000 lines"_s,
+                                     reporter.milliseconds("BM_PlainPdf/10000"),
+                                     u"ms"_s);
+    bench::GoalReporter::printFigure(u"baseline: plain PDF of 50,000 lines"_s,
+                                     reporter.milliseconds("BM_PlainPdf/50000"),
+                                     u"ms"_s);
     bench::GoalReporter::printGoal(
-        u"register PDF: memory taken, 50,000 lines"_s, large, u"kB"_s, 2 * small + 4096, true);
+        u"register window of 10,000 lines: PDF"_s, pdf10, u"ms"_s, 1000, true);
+    bench::GoalReporter::printGoal(
+        u"register window of 50,000 lines: PDF, against 10,000"_s, pdf50 / pdf10, u"x"_s, 5, true);
+    const double small = reporter.counter("BM_RegisterWindowPdf/10000", "memory_growth_kB");
+    const double large = reporter.counter("BM_RegisterWindowPdf/50000", "memory_growth_kB");
+    bench::GoalReporter::printFigure(
+        u"register window and PDF: memory taken, 10,000 lines"_s, small, u"kB"_s);
+    bench::GoalReporter::printFigure(
+        u"register window and PDF: memory taken, 50,000 lines"_s, large, u"kB"_s);
+    bench::GoalReporter::printGoal(
+        u"memory taken, 50,000 lines against 10,000"_s, large / small, u"x"_s, 1.5, true);
+    bench::dropBenchDatabase(bench::benchConfig(u"reportengine"_s));
     return 0;
 }

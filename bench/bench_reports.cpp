@@ -16,8 +16,10 @@
 #include <reports/registers/indoor_patient_register.h>
 #include <reports/registers/investigation_summary.h>
 #include <reports/registers/register_feeders.h>
+#include <reports/registers/register_store.h>
 #include <reports/report_families.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -243,9 +246,8 @@ NumberedRun runNumbered(int number, const QDate &from, const QDate &to, const QS
 qint64 sourceRows(int number, const QDate &from, const QDate &to, const QString &year)
 {
     const auto count = [&](const QString &table, const QString &date, const QString &extra) {
-        return u"(SELECT COUNT(*) FROM %1 WHERE %2 BETWEEN :from AND :to%3)"_s.arg(table,
-                                                                                  date,
-                                                                                  extra);
+        return u"(SELECT COUNT(*) FROM %1 WHERE %2 BETWEEN :from AND :to%3)"_s.arg(
+            table, date, extra);
     };
     const QString outdoor = u"OutDoorProc h JOIN OutDoorProcBill b"
                             " ON b.SnoYear = h.SnoYear AND b.FYear = h.FYear"_s;
@@ -264,14 +266,13 @@ qint64 sourceRows(int number, const QDate &from, const QDate &to, const QString 
                        {}),
                  count(u"IndoorComm"_s, u"DateYear||DateMonth||DateDay"_s, {})};
     } else if (number == 57) {
-        parts = {count(outdoor, outdoorDate, u" AND h.FYear = :year"_s),
-                 count(u"IndoorReceipt"_s,
-                       u"ReceiptDateYear||ReceiptDateMonth||ReceiptDateDay"_s,
-                       {}),
-                 count(u"Income"_s, u"Year||Month||Day"_s, {}),
-                 count(u"Expense"_s, u"Year||Month||Day"_s, {}),
-                 count(u"IndoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {}),
-                 count(u"OutDoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {})};
+        parts = {
+            count(outdoor, outdoorDate, u" AND h.FYear = :year"_s),
+            count(u"IndoorReceipt"_s, u"ReceiptDateYear||ReceiptDateMonth||ReceiptDateDay"_s, {}),
+            count(u"Income"_s, u"Year||Month||Day"_s, {}),
+            count(u"Expense"_s, u"Year||Month||Day"_s, {}),
+            count(u"IndoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {}),
+            count(u"OutDoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {})};
     } else if (number == 150) {
         // A line per stay admitted in the period, among the lines of its days.
         parts = {count(u"Indoor"_s, u"DateAdmYear||DateAdmMonth||DateAdmDate"_s, {})};
@@ -343,15 +344,22 @@ void addInvestigations(const QSqlDatabase &conn)
     transaction.commit();
 }
 
-// A month of the outdoor register up to the busy day's month, in the edition given (13 adds each
-// visit's investigations and the investigation summary); the lines are the register's rows.
-void registerMonth(benchmark::State &state, int edition)
+// The busy day's month of the hospital of the benchmark's size, with the edition and the year set
+// as a login sets them.
+reports::RegisterPeriod busyMonth(benchmark::State &state, int edition)
 {
     const auto &generated = hospital(state.range(0));
     core::globals().gintCoCode = edition;
     core::globals().gstrCurrentYear = generated.currentYear;
     const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
-    const reports::RegisterPeriod period{from, from.addMonths(1).addDays(-1)};
+    return {from, from.addMonths(1).addDays(-1)};
+}
+
+// A month of the outdoor register up to the busy day's month, in the edition given (13 adds each
+// visit's investigations and the investigation summary); the lines are the register's rows.
+void registerMonth(benchmark::State &state, int edition)
+{
+    const reports::RegisterPeriod period = busyMonth(state, edition);
     const auto conn = db::connection();
     addInvestigations(conn);
     const WaitCounter wait;
@@ -360,6 +368,40 @@ void registerMonth(benchmark::State &state, int edition)
     wait.report(state);
     state.counters["lines"] =
         double(db::scalar(conn, u"SELECT COUNT(*) FROM crptFields"_s).value_or(0).toLongLong());
+}
+
+// A month of the outdoor register as its menu command opens it, until the window has painted its
+// first page: the feeder, the window's build and the page, what the user waits for. The round
+// trips on PostgreSQL are counted beside.
+void registerWindow(benchmark::State &state, int edition)
+{
+    const reports::RegisterPeriod period = busyMonth(state, edition);
+    const auto conn = db::connection();
+    db::createScratchTables(conn); // declared after the connection opened
+    qint64 trips = 0;
+    for (auto _ : state) {
+        const qint64 before = db::roundTrips(conn);
+        std::unique_ptr<QWidget> window(reports::CrystalReportOutDoorRegister(period));
+        benchmark::DoNotOptimize(window->grab()); // the first paint
+        state.PauseTiming();
+        trips += db::roundTrips(conn) - before;
+        window.reset();
+        state.ResumeTiming();
+    }
+    if (db::isPostgres(conn))
+        state.counters["round trips"] =
+            benchmark::Counter(double(trips), benchmark::Counter::kAvgIterations);
+}
+
+// The baseline of the register window: the register's query alone, its rows read.
+void registerQuery(benchmark::State &state, int edition)
+{
+    const reports::RegisterPeriod period = busyMonth(state, edition);
+    const auto conn = db::connection();
+    qint64 rows = 0;
+    for (auto _ : state)
+        rows = reports::registerVisits(conn, {}, period).size();
+    state.counters["lines"] = double(rows);
 }
 
 // A month of the investigation summary alone, as the summary commands fill it.
@@ -456,6 +498,8 @@ void registerSize(qint64 visits)
     add("reportMonth/26", reportMonth, 26);
     add("reportYear/150", reportYear, 150);
     add("registerMonth/3", registerMonth, 3);
+    add("registerQuery/3", registerQuery, 3);
+    add("registerWindow/3", registerWindow, 3);
     add("registerMonth/13", registerMonth, 13);
     add("indoorRegisterMonth", indoorRegisterMonth, 0);
     add("analysisMonth/106", analysisMonth, 106);
@@ -512,7 +556,9 @@ BENCHMARK(playIntoNullChannel)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv); // the register window shows
     benchmark::Initialize(&argc, argv);
     registerSize(10000);
     registerSize(1000000);
@@ -532,6 +578,21 @@ int main(int argc, char **argv)
     printGrowth(reporter, "reportYear/150", u"a year of report 150"_s, "source rows");
     printGrowth(reporter, "registerMonth/3", u"a month of the outdoor register"_s);
     printGrowth(reporter, "registerMonth/13", u"a month of the register with investigations"_s);
+    for (const char *size : {"10000", "1000000"}) {
+        const std::string suffix = std::string("/3/") + size;
+        bench::GoalReporter::printFigure(
+            u"baseline: the register's query alone, %1 visits"_s.arg(QLatin1StringView(size)),
+            reporter.milliseconds("registerQuery" + suffix),
+            u"ms"_s);
+        bench::GoalReporter::printGoal(
+            u"the outdoor register's window: first page, %1 visits"_s.arg(QLatin1StringView(size)),
+            reporter.milliseconds("registerWindow" + suffix),
+            u"ms"_s,
+            300,
+            true);
+        bench::GoalReporter::printFigure(
+            u"  its round trips"_s, reporter.counter("registerWindow" + suffix, "round trips"), {});
+    }
     printGrowth(reporter, "summaryMonth", u"a month of the investigation summary"_s);
     printGrowth(reporter, "indoorRegisterMonth", u"a month of the indoor patient register"_s);
     printGrowth(reporter, "analysisMonth/106", u"a month of the referrals by day"_s);

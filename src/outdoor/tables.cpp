@@ -39,6 +39,9 @@ QList<Index> billHeaderIndexes(const QString &yearColumn)
         {u"SnoYearFy"_s, {yearColumn, u"VAL(SnoYear)"_s}, true},
         {u"SerialDate"_s, {yearColumn, u"VAL(SnoYear)"_s, u"Year||Month||Day"_s}},
         {u"SnoYear"_s, {u"SnoYear"_s}},
+        // The registers find each visit's bill by its serial and its date: one entry, not one
+        // per year that used the serial.
+        {u"SerialDay"_s, {u"SnoYear"_s, u"Year"_s, u"Month"_s, u"Day"_s}},
         {u"PatientCode"_s, {u"PatientCode"_s}},
         {u"OldPatientCode"_s, {u"OldPatientCode"_s}},
         {u"Date"_s, {u"Year||Month||Day"_s}},

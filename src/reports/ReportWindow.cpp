@@ -72,7 +72,7 @@ void ReportWindow::bindScratch(int table,
                                reportengine::ScratchTable scratch,
                                const db::SqlLiteral &orderBy)
 {
-    report().bind(table, reportengine::readScratch(db::connection(), scratch, orderBy));
+    report().bind(table, reportengine::spoolScratch(db::connection(), scratch, orderBy));
 }
 
 void ReportWindow::showEvent(QShowEvent *event)

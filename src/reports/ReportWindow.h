@@ -55,7 +55,8 @@ protected:
     // The text object whose text becomes the caption after the build; none keeps the caption.
     void setCaptionObject(const QString &name) { m_captionObject = name; }
     // Binds as table n the rows a feeder wrote into the scratch table on the program's
-    // connection, in written order unless an order is given.
+    // connection, in written order unless an order is given; the window keeps them in a
+    // temporary file, so a long report takes no more memory than a short one.
     void bindScratch(int table,
                      platform::reportengine::ScratchTable scratch,
                      const platform::db::SqlLiteral &orderBy = {});

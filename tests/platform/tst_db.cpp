@@ -7,6 +7,7 @@
 #include <support/workstation.h>
 
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 
@@ -29,6 +30,7 @@ private slots:
     void twoConnectionsNeverDrawTheSameNumber();
     void scratchTablesArePrivateToTheirConnection();
     void nullsReadAsEmptyDefaults();
+    void readsByNameFollowTheStatement();
     void repeatedStatementsBindTheirOwnValues();
     void changedTableIsReadAfresh();
     void statementsRunTogether();
@@ -215,6 +217,27 @@ void tst_db::nullsReadAsEmptyDefaults()
     QCOMPARE(db::yesNo(row, 2), false);
     QCOMPARE(db::text(row, 3), QString());
     QVERIFY(!db::optionalText(row, 3).has_value());
+}
+
+// A name is found without regard to case, in the statement the query runs now: the names kept
+// for one statement are not used for the next one the same query runs.
+void tst_db::readsByNameFollowTheStatement()
+{
+    support::Fixture fixture;
+    db::run(fixture.db(),
+            u"INSERT INTO TestSerial (SlNo, FYear, Amount) VALUES (?, ?, ?)"_s,
+            {u"7"_s, u"2026"_s, 2.5});
+    QSqlQuery query(fixture.db());
+    QVERIFY(query.exec(u"SELECT SlNo, FYear, Amount FROM TestSerial"_s));
+    QVERIFY(query.next());
+    QCOMPARE(db::text(query, u"fyear"_s), u"2026"_s);
+    QCOMPARE(db::number(query, u"AMOUNT"_s), 2.5);
+    QCOMPARE(db::text(query, u"Missing"_s), QString());
+    QVERIFY(query.exec(u"SELECT Amount AS SlNo, SlNo AS FYear FROM TestSerial"_s));
+    QVERIFY(query.next());
+    QCOMPARE(db::number(query, u"SlNo"_s), 2.5);
+    QCOMPARE(db::text(query, u"FYear"_s), u"7"_s);
+    QCOMPARE(db::integer(query, u"Amount"_s), 0); // no longer a column of this statement
 }
 
 // The same text runs once, then prepared, then prepared again (on PostgreSQL); each run binds

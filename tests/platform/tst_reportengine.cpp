@@ -334,7 +334,10 @@ void tst_reportengine::viewerPagesZoomsPrintsAndExports()
         return viewer.findChild<QToolButton *>(name);
     };
     const auto label = [&viewer] { return viewer.findChild<QLabel *>(u"pageLabel"_s)->text(); };
-    QCOMPARE(label(), u"Page 1 of 3"_s);
+    // The first page shows at once; the pages are counted after it.
+    QCOMPARE(label(), u"Page 1 of ..."_s);
+    QVERIFY(!report->knownPageCount());
+    QTRY_COMPARE(label(), u"Page 1 of 3"_s);
     QVERIFY(!button(u"previousPage"_s)->isEnabled());
     const QString screenshots = qEnvironmentVariable("HOSPITAL_SCREENSHOTS");
     if (!screenshots.isEmpty())
@@ -490,14 +493,29 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
                            u"fldExtraValue"_s}},
         {u"crptReceiptFinalBillA4Half"_s,
          heading + grid
-             + QStringList{u"txtCompanyAddress2"_s, u"txtPrintDate"_s,   u"txtBillDate"_s,
-                           u"txtBillNo"_s,          u"txtDate"_s,        u"txtTime"_s,
-                           u"txtRef"_s,             u"txtName"_s,        u"txtNameLabel"_s,
-                           u"txtAge"_s,             u"txtAgeLabel"_s,    u"txtSex"_s,
-                           u"txtUHID"_s,            u"txtReference"_s,   u"txtBedNo"_s,
-                           u"txtOPDNo"_s,           u"txtReceipt"_s,     u"txtRefund"_s,
-                           u"txtDiscount"_s,        u"txtBillAmount"_s,  u"txtAmountInWords"_s,
-                           u"txtExtraCaption"_s,    u"fldExtraValue"_s}},
+             + QStringList{u"txtCompanyAddress2"_s,
+                           u"txtPrintDate"_s,
+                           u"txtBillDate"_s,
+                           u"txtBillNo"_s,
+                           u"txtDate"_s,
+                           u"txtTime"_s,
+                           u"txtRef"_s,
+                           u"txtName"_s,
+                           u"txtNameLabel"_s,
+                           u"txtAge"_s,
+                           u"txtAgeLabel"_s,
+                           u"txtSex"_s,
+                           u"txtUHID"_s,
+                           u"txtReference"_s,
+                           u"txtBedNo"_s,
+                           u"txtOPDNo"_s,
+                           u"txtReceipt"_s,
+                           u"txtRefund"_s,
+                           u"txtDiscount"_s,
+                           u"txtBillAmount"_s,
+                           u"txtAmountInWords"_s,
+                           u"txtExtraCaption"_s,
+                           u"fldExtraValue"_s}},
         {u"crptList"_s,
          heading + grid
              + QStringList{u"linGridRule5"_s,

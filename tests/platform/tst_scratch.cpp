@@ -16,6 +16,7 @@ class tst_scratch : public QObject
 private slots:
     void readersGetTheWrittenOrder();
     void emptyValuesStayEmpty();
+    void spooledRowsReadBackAsWritten();
     void renumberRestartsWhereTheGroupChanges();
     void sumIsFixedPoint();
     void emptyRemovesEveryRow();
@@ -60,6 +61,33 @@ void tst_scratch::emptyValuesStayEmpty()
     QCOMPARE(rows.value(1, rows.column(u"Col10"_s)).toString(), QString());
     QCOMPARE(rows.value(1, rows.column(u"Col11"_s)).toDouble(), 12.5);
     QCOMPARE(fixture.count(u"crptFields"_s), 0);
+}
+
+// Rows kept in a temporary file for a report window read back as the rows held in memory do, in
+// any order and over many blocks, Null amounts and texts beyond Latin-1 included.
+void tst_scratch::spooledRowsReadBackAsWritten()
+{
+    support::Fixture fixture;
+    QList<ScratchLine> lines;
+    for (int i = 0; i < 300; ++i) {
+        lines << ScratchLine{
+            {QString::number(i), i % 3 ? u"name %1"_s.arg(i) : u"\u0930\u093e\u092e"_s},
+            i % 5 ? std::optional<double>(i + 0.25) : std::nullopt,
+            double(i)};
+    }
+    appendScratch(fixture.db(), ScratchTable::Fields, lines);
+    const Rows held = readScratch(fixture.db(), ScratchTable::Fields);
+    const Rows spooled = spoolScratch(fixture.db(), ScratchTable::Fields);
+    QVERIFY(spooled.spool);
+    QCOMPARE(spooled.columns, held.columns);
+    QCOMPARE(spooled.size(), held.size());
+    for (const qsizetype row : {299, 0, 150, 64, 63, 298, 1}) {
+        for (int column = 0; column < held.columns.size(); ++column) {
+            QCOMPARE(spooled.value(row, column), held.value(row, column));
+            QCOMPARE(spooled.value(row, column).isNull(), held.value(row, column).isNull());
+        }
+    }
+    QVERIFY(!spooled.value(300, 0).isValid());
 }
 
 void tst_scratch::renumberRestartsWhereTheGroupChanges()

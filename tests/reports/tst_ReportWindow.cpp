@@ -105,8 +105,8 @@ void tst_ReportWindow::buildThenShowBuildsOnce()
     QVERIFY(viewer);
     QCOMPARE(viewer->report(), &window.report());
     QCOMPARE(viewer->pageCount(), 1);
-    QCOMPARE(window.findChild<QWidget *>(u"pageLabel"_s)->property("text").toString(),
-             u"Page 1 of 1"_s);
+    QTRY_COMPARE(window.findChild<QWidget *>(u"pageLabel"_s)->property("text").toString(),
+                 u"Page 1 of 1"_s);
 }
 
 void tst_ReportWindow::viewerFillsTheWindow()

@@ -60,24 +60,23 @@ PatientColumns indoorPatientColumns()
     return columns;
 }
 
-Patient readPatient(const QSqlQuery &row, const PatientColumns &columns, const QString &prefix)
-{
-    return readPatient(row, row.record(), columns, prefix);
-}
+namespace {
 
-Patient readPatient(const QSqlQuery &row,
-                    const QSqlRecord &record,
-                    const PatientColumns &columns,
-                    const QString &prefix)
+// A patient's columns found by `indexOf`, a name with the prefix to its index in the row.
+template<typename IndexOf>
+Patient readPatientBy(const QSqlQuery &row,
+                      const PatientColumns &columns,
+                      const QString &prefix,
+                      const IndexOf &indexOf)
 {
     Patient patient;
     for (const auto &[column, member] : textMembers(columns)) {
         if (!column.isEmpty())
-            patient.*member = db::text(row, record.indexOf(prefix + column));
+            patient.*member = db::text(row, indexOf(prefix + column));
     }
     if (columns.age.isEmpty())
         return patient;
-    const int age = record.indexOf(prefix + columns.age);
+    const int age = indexOf(prefix + columns.age);
     if (columns.numericAge) {
         const QVariant value = row.value(age);
         patient.age = value.isNull() ? QString() : generalFormat(value.toDouble());
@@ -85,6 +84,23 @@ Patient readPatient(const QSqlQuery &row,
         patient.age = db::text(row, age);
     }
     return patient;
+}
+
+} // namespace
+
+Patient readPatient(const QSqlQuery &row, const PatientColumns &columns, const QString &prefix)
+{
+    return readPatientBy(
+        row, columns, prefix, [&row](const QString &name) { return db::fieldIndex(row, name); });
+}
+
+Patient readPatient(const QSqlQuery &row,
+                    const QSqlRecord &record,
+                    const PatientColumns &columns,
+                    const QString &prefix)
+{
+    return readPatientBy(
+        row, columns, prefix, [&record](const QString &name) { return record.indexOf(name); });
 }
 
 void appendPatient(db::ColumnValues &row, const Patient &patient, const PatientColumns &columns)

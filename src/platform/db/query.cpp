@@ -8,6 +8,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlResult>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -201,6 +204,68 @@ QSqlQuery runTogether(const QSqlDatabase &db, const QList<Statement> &statements
     return query;
 }
 
+namespace {
+
+// The field names of one result, kept for the statement it ran. A result runs one statement
+// until it is given another; the names asked for are kept as asked, so that a name the code
+// spells alike every time is found without folding its case again.
+struct FieldNames
+{
+    const QSqlResult *result = nullptr;
+    QString sql;
+    QStringList lowered;       // by index
+    QHash<QString, int> asked; // by the name as asked for
+};
+
+// The results read most recently on this thread (reads of a few statements interleave).
+constexpr int keptResults = 8;
+thread_local std::array<FieldNames, keptResults> keptNames;
+thread_local int nextKept = 0;
+
+FieldNames *namesOf(const QSqlQuery &query)
+{
+    const QSqlResult *result = query.result();
+    if (!result)
+        return nullptr;
+    const QString sql = query.lastQuery();
+    for (FieldNames &names : keptNames) {
+        if (names.result == result && names.sql == sql)
+            return &names;
+    }
+    const QSqlRecord record = query.record();
+    if (record.isEmpty()) // not run yet, or no rows to read: nothing to keep
+        return nullptr;
+    FieldNames &names = keptNames[nextKept];
+    nextKept = (nextKept + 1) % keptResults;
+    names.result = result;
+    names.sql = sql;
+    names.lowered.clear();
+    names.asked.clear();
+    for (int i = 0; i < record.count(); ++i)
+        names.lowered << record.fieldName(i).toLower();
+    return &names;
+}
+
+} // namespace
+
+int fieldIndex(const QSqlQuery &query, const QString &column)
+{
+    FieldNames *names = namesOf(query);
+    if (!names)
+        return -1;
+    const auto known = names->asked.constFind(column);
+    if (known != names->asked.cend())
+        return *known;
+    const int index = int(names->lowered.indexOf(column.toLower()));
+    names->asked.insert(column, index);
+    return index;
+}
+
+QVariant value(const QSqlQuery &query, const QString &column)
+{
+    return query.value(fieldIndex(query, column));
+}
+
 QString text(const QSqlQuery &query, int column)
 {
     const QVariant value = query.value(column);
@@ -209,7 +274,7 @@ QString text(const QSqlQuery &query, int column)
 
 QString text(const QSqlQuery &query, const QString &column)
 {
-    return text(query, query.record().indexOf(column));
+    return text(query, fieldIndex(query, column));
 }
 
 double number(const QSqlQuery &query, int column)
@@ -220,13 +285,18 @@ double number(const QSqlQuery &query, int column)
 
 double number(const QSqlQuery &query, const QString &column)
 {
-    return number(query, query.record().indexOf(column));
+    return number(query, fieldIndex(query, column));
 }
 
 qint64 integer(const QSqlQuery &query, int column)
 {
     const QVariant value = query.value(column);
     return value.isNull() ? 0 : value.toLongLong();
+}
+
+qint64 integer(const QSqlQuery &query, const QString &column)
+{
+    return integer(query, fieldIndex(query, column));
 }
 
 bool yesNo(const QSqlQuery &query, int column)
@@ -237,7 +307,7 @@ bool yesNo(const QSqlQuery &query, int column)
 
 bool yesNo(const QSqlQuery &query, const QString &column)
 {
-    return yesNo(query, query.record().indexOf(column));
+    return yesNo(query, fieldIndex(query, column));
 }
 
 std::optional<QString> optionalText(const QSqlQuery &query, int column)

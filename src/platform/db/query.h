@@ -71,13 +71,21 @@ inline int yn(bool value)
     return value ? 1 : 0;
 }
 
+// The index of the named column (matched without regard to case) in the query's result, -1 when
+// it has none. The names of a result are read once and kept with it, so a read by name costs
+// what a read by index does: no list of fields made, no row copied at every read.
+int fieldIndex(const QSqlQuery &query, const QString &column);
+// The value of the named column of the current row; invalid when there is no such column.
+QVariant value(const QSqlQuery &query, const QString &column);
+
 // Typed reads that make Null explicit.
 QString text(const QSqlQuery &query, int column);            // Null -> ""
 QString text(const QSqlQuery &query, const QString &column); // Null -> ""
 double number(const QSqlQuery &query, int column);           // Null -> 0
 double number(const QSqlQuery &query, const QString &column);
 qint64 integer(const QSqlQuery &query, int column); // Null -> 0
-bool yesNo(const QSqlQuery &query, int column);     // Null -> false
+qint64 integer(const QSqlQuery &query, const QString &column);
+bool yesNo(const QSqlQuery &query, int column); // Null -> false
 bool yesNo(const QSqlQuery &query, const QString &column);
 std::optional<QString> optionalText(const QSqlQuery &query, int column);
 

@@ -155,7 +155,6 @@ private:
     using PlaceMark = std::function<void(int)>;
 
     Frame frame(const Report &report, const Rows &detail, QList<int> rows) const;
-    QList<int> sorted(const Report &report, const Rows &detail) const;
     void generate(const Frame &frame, const Emit &out, int from = -1, const PlaceMark &mark = {});
     QList<Slice> section(const Section &section, const Context &context);
     QList<Slice> subreport(const TemplateObject &object, const Context &context);
@@ -205,61 +204,14 @@ int Builder::column(const Rows &rows, const QString &name)
     return index;
 }
 
-QList<int> Builder::sorted(const Report &report, const Rows &detail) const
-{
-    QList<int> order(detail.size());
-    std::iota(order.begin(), order.end(), 0);
-    const int by = report.sortField().isEmpty() ? -1 : detail.column(report.sortField());
-    if (by < 0)
-        return order;
-    const auto less = [&detail, by](int a, int b) {
-        const QVariant left = detail.value(a, by);
-        const QVariant right = detail.value(b, by);
-        const bool numbers = left.metaType().id() != QMetaType::QString
-                             && right.metaType().id() != QMetaType::QString && fixedUnits(left)
-                             && fixedUnits(right);
-        if (numbers)
-            return *fixedUnits(left) < *fixedUnits(right);
-        return left.toString().compare(right.toString(), Qt::CaseInsensitive) < 0;
-    };
-    if (report.sortDescending())
-        std::stable_sort(order.begin(), order.end(), [&less](int a, int b) { return less(b, a); });
-    else
-        std::stable_sort(order.begin(), order.end(), less);
-    return order;
-}
-
 Frame Builder::frame(const Report &report, const Rows &detail, QList<int> rows) const
 {
-    Frame result{&report, &detail, std::move(rows), {}, {}};
-    const QStringList &groups = report.definition().groups;
-    const qsizetype count = result.rows.size();
-    for (qsizetype level = 0; level < groups.size(); ++level) {
-        QList<int> keys; // the columns this level breaks on: its own and those above it
-        for (qsizetype above = 0; above <= level; ++above)
-            keys << detail.column(groups.at(above));
-        const auto key = [&](qsizetype place) {
-            QStringList parts;
-            for (const int column : std::as_const(keys))
-                parts << detail.value(result.rows.at(place), column).toString();
-            return parts;
-        };
-        QList<int> &start = result.groupStart[level];
-        QList<int> &end = result.groupEnd[level];
-        start.resize(count);
-        end.resize(count);
-        QStringList previous;
-        for (qsizetype place = 0; place < count; ++place) {
-            const QStringList current = key(place);
-            start[place] = place > 0 && current == previous ? start.at(place - 1) : int(place);
-            previous = current;
-        }
-        for (qsizetype place = count - 1; place >= 0; --place) {
-            const bool last = place + 1 == count || start.at(place + 1) != start.at(place);
-            end[place] = last ? int(place) + 1 : end.at(place + 1);
-        }
-    }
-    return result;
+    DetailOrder order = groupedRows(report, detail, std::move(rows));
+    return Frame{&report,
+                 &detail,
+                 std::move(order.rows),
+                 {std::move(order.groupStart[0]), std::move(order.groupStart[1])},
+                 {std::move(order.groupEnd[0]), std::move(order.groupEnd[1])}};
 }
 
 QVariant Builder::value(const Context &context, int table, const QString &name)
@@ -290,13 +242,16 @@ qint64 Builder::summary(const TemplateObject &object, const Context &context)
 {
     const Frame &frame = *context.frame;
     const Rows *rows = frame.detail;
+    const QList<int> *places = &frame.rows;
     QList<int> order;
     int from = 0;
     int to = int(frame.rows.size());
-    if (object.table != frame.report->definition().detailTable()) {
+    const bool detail = object.table == frame.report->definition().detailTable();
+    if (!detail) {
         rows = &frame.report->rows(object.table);
         order.resize(rows->size());
         std::iota(order.begin(), order.end(), 0);
+        places = &order;
         to = int(order.size());
     } else if (object.scope == Scope::Page) {
         from = context.pageFirst;
@@ -306,17 +261,22 @@ qint64 Builder::summary(const TemplateObject &object, const Context &context)
         from = context.place < 0 ? 0 : frame.groupStart[level].at(context.place);
         to = context.place < 0 ? 0 : frame.groupEnd[level].at(context.place);
     }
-    const QList<int> &places = order.isEmpty() ? frame.rows : order;
     const int index = column(*rows, object.column);
-    qint64 total = 0;
-    for (int place = from; place < to; ++place) {
-        const QVariant value = rows->value(places.at(place), index);
-        if (object.summary == SummaryKind::Count)
-            total += value.toString().trimmed().isEmpty() ? 0 : fixedScale;
-        else
-            total += fixedUnits(value).value_or(0);
-    }
-    return total;
+    const auto sum = [&] {
+        qint64 total = 0;
+        for (int place = from; place < to; ++place) {
+            const QVariant value = rows->value(places->at(place), index);
+            if (object.summary == SummaryKind::Count)
+                total += value.toString().trimmed().isEmpty() ? 0 : fixedScale;
+            else
+                total += fixedUnits(value).value_or(0);
+        }
+        return total;
+    };
+    // All the main report's rows, or all of another table, sum alike on every page.
+    if (!detail || (object.scope == Scope::Report && frame.report == &m_report))
+        return m_report.wholeTotal(object, sum);
+    return sum();
 }
 
 QString Builder::shownText(const TemplateObject &object, const Context &context)
@@ -411,7 +371,7 @@ QList<Slice> Builder::subreport(const TemplateObject &object, const Context &con
                            : parent.rows(object.sourceTable);
     auto &linked = m_linked[&inner];
     if (linked.isEmpty()) {
-        const QList<int> order = sorted(inner, rows);
+        const QList<int> order = sortedRows(inner, rows);
         const int key = object.linkSubColumn.isEmpty() ? -1 : rows.column(object.linkSubColumn);
         for (const int row : order)
             linked[key < 0 ? QString() : rows.value(row, key).toString().trimmed()] << row;
@@ -611,7 +571,12 @@ void Builder::finishPage()
 std::optional<int> Builder::run()
 {
     const Rows &detail = m_report.rows(m_template.detailTable());
-    m_main = frame(m_report, detail, sorted(m_report, detail));
+    const DetailOrder &order = m_report.detailOrder();
+    m_main = Frame{&m_report, &detail, order.rows, {}, {}};
+    for (int level = 0; level < 2; ++level) {
+        m_main.groupStart[level] = order.groupStart[level];
+        m_main.groupEnd[level] = order.groupEnd[level];
+    }
     m_pageIndex = m_run.from;
     m_dropping = m_run.start.skip;
     const auto out = [this](const Slice &made) {
@@ -641,6 +606,73 @@ std::optional<int> Builder::run()
 }
 
 } // namespace
+
+QList<int> sortedRows(const Report &report, const Rows &detail)
+{
+    QList<int> order(detail.size());
+    std::iota(order.begin(), order.end(), 0);
+    const int by = report.sortField().isEmpty() ? -1 : detail.column(report.sortField());
+    if (by < 0)
+        return order;
+    // The sort keys read once, not at every comparison.
+    struct Key
+    {
+        std::optional<qint64> number;
+        QString text;
+    };
+    QList<Key> keys;
+    keys.reserve(detail.size());
+    for (qsizetype row = 0; row < detail.size(); ++row) {
+        const QVariant value = detail.value(row, by);
+        const bool number = value.metaType().id() != QMetaType::QString;
+        keys << Key{number ? fixedUnits(value) : std::nullopt, value.toString()};
+    }
+    const auto less = [&keys](int a, int b) {
+        const Key &left = keys.at(a);
+        const Key &right = keys.at(b);
+        if (left.number && right.number)
+            return *left.number < *right.number;
+        return left.text.compare(right.text, Qt::CaseInsensitive) < 0;
+    };
+    if (report.sortDescending())
+        std::stable_sort(order.begin(), order.end(), [&less](int a, int b) { return less(b, a); });
+    else
+        std::stable_sort(order.begin(), order.end(), less);
+    return order;
+}
+
+DetailOrder groupedRows(const Report &report, const Rows &detail, QList<int> rows)
+{
+    DetailOrder result{std::move(rows), {}, {}};
+    const QStringList &groups = report.definition().groups;
+    const qsizetype count = result.rows.size();
+    for (qsizetype level = 0; level < std::min<qsizetype>(groups.size(), 2); ++level) {
+        QList<int> keys; // the columns this level breaks on: its own and those above it
+        for (qsizetype above = 0; above <= level; ++above)
+            keys << detail.column(groups.at(above));
+        const auto key = [&](qsizetype place) {
+            QStringList parts;
+            for (const int column : std::as_const(keys))
+                parts << detail.value(result.rows.at(place), column).toString();
+            return parts;
+        };
+        QList<int> &start = result.groupStart[level];
+        QList<int> &end = result.groupEnd[level];
+        start.resize(count);
+        end.resize(count);
+        QStringList previous;
+        for (qsizetype place = 0; place < count; ++place) {
+            QStringList current = key(place);
+            start[place] = place > 0 && current == previous ? start.at(place - 1) : int(place);
+            previous = std::move(current);
+        }
+        for (qsizetype place = count - 1; place >= 0; --place) {
+            const bool last = place + 1 == count || start.at(place + 1) != start.at(place);
+            end[place] = last ? int(place) + 1 : end.at(place + 1);
+        }
+    }
+    return result;
+}
 
 std::optional<int> layoutPages(const Report &report, const PageRun &run)
 {

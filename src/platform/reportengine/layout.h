@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page.h"
+#include "rows.h"
 
 #include <QList>
 
@@ -36,6 +37,21 @@ struct PageRun
     std::function<bool(int index, Page &&page)> take;
     std::function<void(int index, const PageStart &start)> note;
 };
+
+// The detail rows of a report (or of a subreport below one parent row) in print order, with
+// the bounds of their groups: worked out once for the rows and settings a report has, not at
+// every page.
+struct DetailOrder
+{
+    QList<int> rows;          // indices into the detail rows, in print order
+    QList<int> groupStart[2]; // by place: the first place of its group, per level
+    QList<int> groupEnd[2];   // by place: one past the last place of its group
+};
+
+// The detail rows' print order: by the report's sort field (stable), else as bound.
+QList<int> sortedRows(const Report &report, const Rows &detail);
+// The group bounds of the rows in the order given.
+DetailOrder groupedRows(const Report &report, const Rows &detail, QList<int> rows);
 
 // Runs the layout; returns the number of pages when the run reached the end of the report,
 // else none.

@@ -87,6 +87,13 @@ int wrappedHeight(const Font &font, int width, const QString &text)
 
 void paintPage(QPainter &painter, const Page &page)
 {
+    // The font is looked up and set again only where it changes: most texts of a page share one.
+    const Font *shownFont = nullptr;
+    const auto sameFont = [&shownFont](const Font &font) {
+        return shownFont && shownFont->name == font.name && shownFont->size == font.size
+               && shownFont->bold == font.bold && shownFont->italic == font.italic
+               && shownFont->underline == font.underline;
+    };
     for (const auto &placed : page.objects) {
         const TemplateObject &object = *placed.source;
         switch (object.kind) {
@@ -107,7 +114,10 @@ void paintPage(QPainter &painter, const Page &page)
             break;
         default:
             painter.setPen(Qt::black);
-            painter.setFont(qtFont(object.font));
+            if (!sameFont(object.font)) {
+                painter.setFont(qtFont(object.font));
+                shownFont = &object.font;
+            }
             painter.drawText(placed.rect, textFlags(placed), placed.text);
         }
     }

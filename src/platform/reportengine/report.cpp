@@ -271,6 +271,25 @@ bool Report::isBound(int table) const
     return table >= 1 && table <= m_rows.size() && m_rows.at(table - 1).has_value();
 }
 
+const DetailOrder &Report::detailOrder() const
+{
+    if (!m_order) {
+        const Rows &detail = rows(m_template.detailTable());
+        m_order = groupedRows(*this, detail, sortedRows(*this, detail));
+    }
+    return *m_order;
+}
+
+qint64 Report::wholeTotal(const TemplateObject &object, const std::function<qint64()> &sum) const
+{
+    const auto known = m_totals.find(&object);
+    if (known != m_totals.end())
+        return known->second;
+    const qint64 total = sum();
+    m_totals.emplace(&object, total);
+    return total;
+}
+
 void Report::setSortField(const QString &column, bool descending)
 {
     const Rows &detail = rows(m_template.detailTable());
@@ -381,6 +400,18 @@ int Report::pageCount()
     return *m_pageCount;
 }
 
+std::optional<int> Report::countPages(int pages)
+{
+    if (m_pageCount || printsAcross(m_template)) // labels across: only the first start is sure
+        return pageCount();
+    PageRun run = pageRun(std::numeric_limits<int>::max());
+    run.keepFrom = run.from + std::max(pages, 1);
+    run.take = [](int, Page &&) { return false; };
+    if (const auto count = layoutPages(*this, run))
+        m_pageCount = count;
+    return m_pageCount;
+}
+
 void Report::forEachPage(const std::function<void(int, const Page &)> &take)
 {
     ensurePageCount();
@@ -412,6 +443,8 @@ void Report::changed()
     m_pageStarts.clear();
     m_pageCount.reset();
     m_kept.clear();
+    m_order.reset();
+    m_totals.clear();
     if (m_parent)
         m_parent->changed();
 }

@@ -123,12 +123,23 @@ public:
     void setGroups(const QStringList &columns);
     QStringList groups() const { return m_template.groups; }
 
+    // The detail rows in print order with their group bounds, worked out once per change.
+    const DetailOrder &detailOrder() const;
+    // A summary over all the rows of a table (not of a group or page), worked out once per
+    // change by `sum`.
+    qint64 wholeTotal(const TemplateObject &object, const std::function<qint64()> &sum) const;
+
     // A page, made when asked for (from the nearest page start known before it); the last few
     // pages asked for are kept until the next change. An empty page past the last.
     Page page(int index);
     // The number of pages: counted once after a change, laying the pages out without keeping
     // them.
     int pageCount();
+    // The number of pages when it is known already (counted, or the last page was made).
+    std::optional<int> knownPageCount() const { return m_pageCount; }
+    // Counts on from the last page start known, laying out at most `pages` more pages: a long
+    // report is counted a few pages at a time between other work. The number once known.
+    std::optional<int> countPages(int pages);
     // Hands every page to `take` in order, made one at a time and not kept (printing, export).
     void forEachPage(const std::function<void(int index, const Page &page)> &take);
     // Every page, made anew: for a short report or a test's look at all of it.
@@ -161,6 +172,8 @@ private:
     void ensurePageCount(); // a page-count field needs the number before any page prints
     PageRun pageRun(int target);
 
+    mutable std::optional<DetailOrder> m_order;
+    mutable std::map<const TemplateObject *, qint64> m_totals;
     std::map<int, PageStart> m_pageStarts; // by page index
     std::optional<int> m_pageCount;
     QList<std::pair<int, Page>> m_kept; // most recent first

@@ -1,9 +1,13 @@
 #include "rows.h"
 
+#include <QDataStream>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryFile>
 
 #include <cmath>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -18,10 +22,179 @@ int Rows::column(const QString &name) const
     return -1;
 }
 
+// Rows written one after another into a temporary file, a few bytes a value, and read back a
+// block of rows at a time; the blocks read last are kept decoded, so a page laid out, a group
+// summed or the pages made in turn read each block once.
+class RowSpool
+{
+public:
+    bool open() { return m_file.open(); }
+    void append(const QVariantList &row);
+    bool finish(); // false when the file could not be written
+    qsizetype size() const { return m_rows; }
+    QVariant value(qsizetype row, int column) const;
+
+private:
+    static constexpr qsizetype blockRows = 64;
+    static constexpr qsizetype keptBlocks = 8;
+    static constexpr qsizetype writeChunk = 256 * 1024;
+    enum Tag : char { Invalid, Null, Text, Double, Other };
+
+    static void encode(QByteArray &out, const QVariant &value);
+    static QVariant decode(const char *&at);
+    const QList<QVariantList> &block(qsizetype index) const;
+
+    mutable QTemporaryFile m_file;
+    QList<qint64> m_blocks; // the file offset of each block's first row
+    qsizetype m_rows = 0;
+    qint64 m_written = 0;
+    QByteArray m_pending;
+    bool m_failed = false;
+    mutable QList<std::pair<qsizetype, QList<QVariantList>>> m_kept; // most recent first
+};
+
+namespace {
+
+template<typename T>
+void put(QByteArray &out, T value)
+{
+    out.append(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+template<typename T>
+T take(const char *&at)
+{
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    at += sizeof value;
+    return value;
+}
+
+} // namespace
+
+void RowSpool::encode(QByteArray &out, const QVariant &value)
+{
+    if (!value.isValid()) {
+        out.append(Invalid);
+    } else if (value.isNull()) {
+        out.append(Null);
+        put<qint32>(out, value.metaType().id());
+    } else if (value.metaType().id() == QMetaType::QString) {
+        const QByteArray text = value.toString().toUtf8();
+        out.append(Text);
+        put<quint32>(out, quint32(text.size()));
+        out.append(text);
+    } else if (value.metaType().id() == QMetaType::Double) {
+        out.append(Double);
+        put<double>(out, value.toDouble());
+    } else {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << value;
+        out.append(Other);
+        put<quint32>(out, quint32(bytes.size()));
+        out.append(bytes);
+    }
+}
+
+QVariant RowSpool::decode(const char *&at)
+{
+    switch (Tag(*at++)) {
+    case Invalid:
+        return {};
+    case Null:
+        return QVariant(QMetaType(take<qint32>(at)), nullptr);
+    case Text: {
+        const quint32 size = take<quint32>(at);
+        const QString text = QString::fromUtf8(at, qsizetype(size));
+        at += size;
+        return text;
+    }
+    case Double:
+        return take<double>(at);
+    case Other: {
+        const quint32 size = take<quint32>(at);
+        QDataStream stream(QByteArray::fromRawData(at, qsizetype(size)));
+        at += size;
+        QVariant value;
+        stream >> value;
+        return value;
+    }
+    }
+    return {};
+}
+
+void RowSpool::append(const QVariantList &row)
+{
+    if (m_rows % blockRows == 0)
+        m_blocks << m_written + m_pending.size();
+    put<quint32>(m_pending, quint32(row.size()));
+    for (const QVariant &value : row)
+        encode(m_pending, value);
+    ++m_rows;
+    if (m_pending.size() >= writeChunk) {
+        m_failed = m_failed || m_file.write(m_pending) != m_pending.size();
+        m_written += m_pending.size();
+        m_pending.clear();
+    }
+}
+
+bool RowSpool::finish()
+{
+    m_failed = m_failed || m_file.write(m_pending) != m_pending.size();
+    m_written += m_pending.size();
+    m_pending = QByteArray();
+    return !m_failed && m_file.flush();
+}
+
+const QList<QVariantList> &RowSpool::block(qsizetype index) const
+{
+    for (qsizetype i = 0; i < m_kept.size(); ++i) {
+        if (m_kept.at(i).first == index) {
+            if (i > 0)
+                m_kept.move(i, 0);
+            return m_kept.first().second;
+        }
+    }
+    const qint64 from = m_blocks.at(index);
+    const qint64 to = index + 1 < m_blocks.size() ? m_blocks.at(index + 1) : m_written;
+    QByteArray bytes;
+    if (m_file.seek(from))
+        bytes = m_file.read(to - from);
+    QList<QVariantList> rows;
+    const qsizetype count = std::min(blockRows, m_rows - index * blockRows);
+    const char *at = bytes.constData();
+    const char *end = at + bytes.size();
+    for (qsizetype r = 0; r < count && at < end; ++r) {
+        QVariantList row;
+        const quint32 values = take<quint32>(at);
+        row.reserve(values);
+        for (quint32 v = 0; v < values; ++v)
+            row << decode(at);
+        rows << row;
+    }
+    m_kept.prepend({index, std::move(rows)});
+    if (m_kept.size() > keptBlocks)
+        m_kept.removeLast();
+    return m_kept.first().second;
+}
+
+QVariant RowSpool::value(qsizetype row, int column) const
+{
+    return block(row / blockRows).value(row % blockRows).value(column);
+}
+
+qsizetype Rows::size() const
+{
+    return spool ? spool->size() : values.size();
+}
+
 QVariant Rows::value(qsizetype row, int column) const
 {
-    if (row < 0 || row >= values.size() || column < 0)
+    if (row < 0 || row >= size() || column < 0)
         return {};
+    if (spool)
+        return spool->value(row, column);
     return values.at(row).value(column);
 }
 
@@ -38,6 +211,37 @@ Rows Rows::fromQuery(QSqlQuery &query)
             row << query.value(i);
         rows.values << row;
     }
+    return rows;
+}
+
+Rows Rows::spooledFromQuery(QSqlQuery &query)
+{
+    auto spool = std::make_shared<RowSpool>();
+    if (!spool->open())
+        return fromQuery(query);
+    Rows rows;
+    // A query whose rows come as the server sends them knows its columns from its first row.
+    const auto takeColumns = [&rows, &query] {
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i)
+            rows.columns << record.fieldName(i);
+    };
+    QVariantList row;
+    while (query.next()) {
+        if (rows.columns.isEmpty())
+            takeColumns();
+        row.clear();
+        for (int i = 0; i < rows.columns.size(); ++i)
+            row << query.value(i);
+        spool->append(row);
+    }
+    if (query.lastError().isValid())
+        throw Error(query.lastError().text());
+    if (rows.columns.isEmpty())
+        takeColumns();
+    if (!spool->finish())
+        throw Error(u"The rows of the report could not be kept in a temporary file."_s);
+    rows.spool = std::move(spool);
     return rows;
 }
 

@@ -6,11 +6,14 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 class QSqlQuery;
 
 namespace platform::reportengine {
+
+class RowSpool;
 
 // The rows of one report table: a copy taken when they are bound, so that a later change to
 // their source changes nothing shown. Column names match without regard to case.
@@ -18,12 +21,17 @@ struct Rows
 {
     QStringList columns;
     QList<QVariantList> values;
+    // Or the rows kept in a temporary file rather than in `values` (spooledFromQuery), read back
+    // a block at a time as they are asked for: a long report takes the same memory as a short one.
+    std::shared_ptr<const RowSpool> spool = nullptr;
 
     int column(const QString &name) const; // -1 when there is none
-    qsizetype size() const { return values.size(); }
+    qsizetype size() const;
     QVariant value(qsizetype row, int column) const;
     // Every row of an executed query, in the order it returns them.
     static Rows fromQuery(QSqlQuery &query);
+    // The same, spooled (in `values` where no temporary file can be made).
+    static Rows spooledFromQuery(QSqlQuery &query);
 };
 
 // Sums are fixed-point: whole ten-thousandths of a unit, as money is kept.

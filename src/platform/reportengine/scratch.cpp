@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace platform::reportengine {
@@ -49,31 +51,39 @@ void appendScratch(const QSqlDatabase &db, ScratchTable table, const QList<Scrat
 {
     if (lines.isEmpty())
         return;
-    const QString sql = u"INSERT INTO "_s + scratchTableName(table) + u" ("_s
-                        + columnNames().join(u", "_s) + u") VALUES (?"_s
-                        + u", ?"_s.repeated(columnCount - 1) + u')';
-    const auto values = [](const ScratchLine &line) {
+    const auto values = [](const ScratchLine &line, QVariantList &row) {
         Q_ASSERT(line.texts.size() <= textColumns);
         const QVariant none(QMetaType::fromType<double>());
-        QVariantList row;
-        row.reserve(columnCount);
         for (int i = 0; i < textColumns; ++i) {
             const QString text = line.texts.value(i);
             row << (text.isNull() ? u""_s : text); // texts are never Null
         }
         row << (line.col11 ? QVariant(*line.col11) : none);
         row << (line.col12 ? QVariant(*line.col12) : none);
-        return row;
     };
-    // All lines or none, in one transaction; on PostgreSQL the inserts travel in batches of one
-    // round trip each, so a register of thousands of lines costs a few round trips.
+    // Many lines to a statement, in the order written (the ordinal follows it), so that the
+    // server parses and plans a statement per few hundred lines rather than per line.
+    constexpr qsizetype linesPerStatement = 200;
+    const auto statement = [&](qsizetype from) {
+        const qsizetype count = std::min(linesPerStatement, lines.size() - from);
+        const QString row = u"(?"_s + u", ?"_s.repeated(columnCount - 1) + u')';
+        db::Statement insert{u"INSERT INTO "_s + scratchTableName(table) + u" ("_s
+                             + columnNames().join(u", "_s) + u") VALUES "_s
+                             + QStringList(count, row).join(u", "_s)};
+        insert.values.reserve(count * columnCount);
+        for (qsizetype i = from; i < from + count; ++i)
+            values(lines.at(i), insert.values);
+        return insert;
+    };
+    // All lines or none, in one transaction; on PostgreSQL the statements travel a few to a
+    // round trip, so a register of thousands of lines costs a few round trips.
     db::Transaction transaction(db);
     if (db::isPostgres(db)) {
-        constexpr qsizetype batch = 2000;
+        constexpr qsizetype statementsPerTrip = 10;
         QList<db::Statement> statements;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            statements.append({sql, values(lines.at(i))});
-            if (statements.size() == batch && i + 1 < lines.size()) {
+        for (qsizetype from = 0; from < lines.size(); from += linesPerStatement) {
+            statements.append(statement(from));
+            if (statements.size() == statementsPerTrip && from + linesPerStatement < lines.size()) {
                 db::runTogether(db, statements);
                 statements.clear();
             }
@@ -81,11 +91,9 @@ void appendScratch(const QSqlDatabase &db, ScratchTable table, const QList<Scrat
         transaction.commit(statements);
         return;
     }
-    auto insert = db::prepare(db, sql);
-    for (const auto &line : lines) {
-        for (const QVariant &value : values(line))
-            insert.addBindValue(value);
-        db::exec(insert);
+    for (qsizetype from = 0; from < lines.size(); from += linesPerStatement) {
+        const db::Statement insert = statement(from);
+        db::run(db, insert.sql, insert.values);
     }
     transaction.commit();
 }
@@ -114,16 +122,33 @@ void renumberScratch(const QSqlDatabase &db,
     db::run(db, sql);
 }
 
-Rows readScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy)
+namespace {
+
+QString scratchSelect(ScratchTable table, const db::SqlLiteral &orderBy)
 {
-    const QStringList columns = columnNames();
-    QString sql = u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s + scratchTableName(table)
+    QString sql = u"SELECT "_s + columnNames().join(u", "_s) + u" FROM "_s + scratchTableName(table)
                   + u" ORDER BY "_s;
     if (!orderBy.isBlank())
         sql += orderBy.withoutKeyword(u"ORDER BY") + u", "_s;
-    auto query = db::run(db, sql + u"Ordinal"_s);
+    return sql + u"Ordinal"_s;
+}
+
+} // namespace
+
+Rows readScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy)
+{
+    auto query = db::run(db, scratchSelect(table, orderBy));
     Rows rows = Rows::fromQuery(query);
-    rows.columns = columns; // the driver may hand them back in lower case
+    rows.columns = columnNames(); // the driver may hand them back in lower case
+    return rows;
+}
+
+// Read as the server sends them: no copy of the whole table is held on the way to the file.
+Rows spoolScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy)
+{
+    auto query = db::stream(db, scratchSelect(table, orderBy));
+    Rows rows = Rows::spooledFromQuery(query);
+    rows.columns = columnNames();
     return rows;
 }
 

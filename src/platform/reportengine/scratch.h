@@ -43,6 +43,8 @@ void renumberScratch(const QSqlDatabase &db,
                      const QString &restartColumn = {});
 // Every row, Col1 to Col12, in written order or in the order given.
 Rows readScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy = {});
+// The same rows spooled (Rows::spooledFromQuery), as a report window binds them.
+Rows spoolScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy = {});
 // The fixed-point sum (ten-thousandths) of Col11 or Col12 over the rows whose text columns
 // hold the values given, as (column, value) pairs.
 qint64 sumScratch(const QSqlDatabase &db,

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,7 +92,10 @@ ReportViewer::ReportViewer(QWidget *parent)
     , m_zoomBox(ui::named(new QComboBox, u"zoom"_s))
     , m_print(toolButton(u"&Print"_s, QStyle::SP_FileIcon, u"print"_s))
     , m_export(toolButton(u"&Export to PDF"_s, QStyle::SP_FileIcon, u"exportPdf"_s))
+    , m_counting(new QTimer(this))
 {
+    m_counting->setInterval(0);
+    connect(m_counting, &QTimer::timeout, this, &ReportViewer::countOn);
     for (QToolButton *button : {m_print, m_export})
         button->setToolButtonStyle(Qt::ToolButtonTextOnly); // no standard icon says it
     m_pageLabel->setMinimumWidth(
@@ -159,7 +163,11 @@ int ReportViewer::pageCount() const
 
 void ReportViewer::showPage(int index)
 {
-    m_page = std::clamp(index, 0, std::max(pageCount() - 1, 0));
+    m_page = std::max(index, 0);
+    if (m_report && m_page > 0 && !m_report->knownPageCount())
+        m_report->page(m_page); // a page past the last tells the number of pages
+    if (m_report && m_report->knownPageCount())
+        m_page = std::min(m_page, std::max(*m_report->knownPageCount() - 1, 0));
     updateControls();
     m_view->update();
 }
@@ -189,19 +197,38 @@ void ReportViewer::showEvent(QShowEvent *event)
     updateControls();
 }
 
-// Pages are made here, when the viewer shows, not when the report is handed over.
+// Pages are made here, when the viewer shows, not when the report is handed over; the count
+// follows.
 void ReportViewer::updateControls()
 {
-    const int count = isVisible() ? pageCount() : 0;
-    m_page = std::clamp(m_page, 0, std::max(count - 1, 0));
-    m_pageLabel->setText(count ? u"Page %1 of %2"_s.arg(m_page + 1).arg(count) : QString());
+    const std::optional<int> known =
+        isVisible() && m_report ? m_report->knownPageCount() : std::optional<int>(0);
+    const int count = known.value_or(0);
+    if (known)
+        m_page = std::clamp(m_page, 0, std::max(count - 1, 0));
+    if (!known)
+        m_pageLabel->setText(u"Page %1 of ..."_s.arg(m_page + 1));
+    else
+        m_pageLabel->setText(count ? u"Page %1 of %2"_s.arg(m_page + 1).arg(count) : QString());
     m_first->setEnabled(m_page > 0);
     m_previous->setEnabled(m_page > 0);
-    m_next->setEnabled(m_page + 1 < count);
-    m_last->setEnabled(m_page + 1 < count);
+    m_next->setEnabled(!known || m_page + 1 < count);
+    m_last->setEnabled(!known || m_page + 1 < count);
     m_print->setEnabled(m_report);
     m_export->setEnabled(m_report);
     m_view->resize(m_view->pageSize());
+    if (!known && !m_counting->isActive())
+        m_counting->start();
+}
+
+void ReportViewer::countOn()
+{
+    // A few pages a step: each step stays well within a keystroke's time.
+    constexpr int pagesPerStep = 8;
+    if (!m_report || !isVisible() || m_report->countPages(pagesPerStep)) {
+        m_counting->stop();
+        updateControls();
+    }
 }
 
 } // namespace platform::reportengine

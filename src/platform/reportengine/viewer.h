@@ -5,6 +5,7 @@
 class QComboBox;
 class QLabel;
 class QScrollArea;
+class QTimer;
 class QToolButton;
 
 namespace platform::reportengine {
@@ -31,6 +32,7 @@ public:
     void refresh();
 
     int currentPage() const { return m_page; } // from 0
+    // The number of pages, counted now where it is not known yet.
     int pageCount() const;
     void showPage(int index);
     double zoom() const { return m_zoom; }
@@ -44,6 +46,9 @@ protected:
 
 private:
     void updateControls();
+    // The first page shows before the pages are counted: they are counted a few at a time
+    // while the window goes on answering, and "of ..." is filled in once they are.
+    void countOn();
 
     Report *m_report = nullptr;
     int m_page = 0;
@@ -58,6 +63,7 @@ private:
     QComboBox *m_zoomBox;
     QToolButton *m_print;
     QToolButton *m_export;
+    QTimer *m_counting;
 };
 
 } // namespace platform::reportengine

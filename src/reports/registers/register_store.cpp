@@ -60,7 +60,7 @@ QString periodCondition(const QString &key,
 core::Money money(const QSqlQuery &query, const QString &column)
 {
     return core::Money::fromUnits(
-        platform::reportengine::fixedUnits(query.value(column)).value_or(0));
+        platform::reportengine::fixedUnits(db::value(query, column)).value_or(0));
 }
 
 } // namespace
@@ -115,11 +115,11 @@ registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPe
         v.fYear = db::text(rows, u"fYear"_s);
         v.patient = core::readPatient(rows, patientColumns);
         v.regNo = db::text(rows, u"RegNo"_s);
-        v.hasDiseaseCode = rows.value(u"HasDisease"_s).toInt() != 0;
+        v.hasDiseaseCode = db::yesNo(rows, u"HasDisease"_s);
         v.diseaseName = db::text(rows, u"DiseaseName"_s);
         v.receiptMode = db::text(rows, u"ReceiptMode"_s);
         v.billFees = money(rows, u"BillFees"_s);
-        const QVariant type = rows.value(u"FirstType"_s);
+        const QVariant type = db::value(rows, u"FirstType"_s);
         if (!type.isNull())
             v.firstLineType = qRound(type.toDouble());
         v.firstLineCategory = db::text(rows, u"CategoryName"_s);
@@ -185,7 +185,7 @@ registerAdmissions(const QSqlDatabase &db, bool byTime, const RegisterPeriod &pe
         a.discYear = db::text(rows, u"DateDiscYear"_s);
         a.finalDiag = db::text(rows, u"FinalDiag"_s);
         a.roomName = db::text(rows, u"RoomName"_s);
-        a.categoryFound = !rows.value(u"CategoryCode"_s).isNull();
+        a.categoryFound = !db::value(rows, u"CategoryCode"_s).isNull();
         a.categoryName = db::text(rows, u"CategoryName"_s);
         a.categoryFree = db::yesNo(rows, u"Free"_s);
         a.amount = money(rows, u"Amount"_s);
