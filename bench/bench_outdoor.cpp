@@ -2,6 +2,7 @@
 #include "bulk_insert.h"
 
 #include <app/database.h>
+#include <outdoor/charge_store.h>
 #include <outdoor/desk_store.h>
 #include <outdoor/numbering_store.h>
 #include <outdoor/older/older_receipt_store.h>
@@ -348,6 +349,24 @@ void BM_OlderReceiptLookup(benchmark::State &state)
             outdoor::findOlderReceipt(conn, QString::number(++number % 5000 + 1), kinds));
 }
 
+// The look-ups of the desk with a typed registration number, over every year: the bill of a
+// number or the first of a patient's chain (SnoYear or SnoOldYear, the older receipts with
+// them), and whether the chain of an old bill number paid a registration fee with the doctor.
+void BM_BillChainLookup(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    const outdoor::VisitTables tables = outdoor::allYearsTables();
+    // Numbers every year of both sizes holds (a thousand visits a year and more): each is found
+    // in all ten years.
+    qint64 number = 0;
+    for (auto _ : state) {
+        const QString bill = QString::number(++number % 1000 + 1);
+        benchmark::DoNotOptimize(outdoor::findChainBill(conn, tables, bill, true));
+        benchmark::DoNotOptimize(
+            outdoor::findAllSno(conn, tables, outdoor::EarlierSerial{bill, {}}, u"3"_s));
+    }
+}
+
 // Eight workstations, each on a connection of its own, save 500 visits each at the same time
 // (range(1) 0); or, as their baseline, write the rows of 500 saves each as bare transactions in
 // one step (range(1) 1). A run in which a workstation fails reports the failure, not a rate.
@@ -424,6 +443,9 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("BM_OlderReceiptLookup", BM_OlderReceiptLookup)
             ->Arg(visits)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_BillChainLookup", BM_BillChainLookup)
+            ->Arg(visits)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_SaveVisit", BM_SaveVisit)
             ->Arg(visits)
             ->Unit(benchmark::kMicrosecond);
@@ -467,43 +489,35 @@ int main(int argc, char **argv)
             1.5,
             true);
     }
-    // A patient's number of the year stays as quick on ten years of a busy hospital as on a
-    // small one.
-    for (const char *name : {"BM_NextRegNo", "BM_RegNoLookUps"}) {
-        const std::string base = name;
-        const double small = reporter.milliseconds(base + '/' + std::to_string(sizes.first()));
-        const double large = reporter.milliseconds(base + '/' + std::to_string(sizes.last()));
-        std::printf("  %s: %.3f ms on %lld visits, %.3f ms on %lld\n",
-                    name,
-                    small,
-                    static_cast<long long>(sizes.first()),
-                    large,
-                    static_cast<long long>(sizes.last()));
-        bench::GoalReporter::printGoal(u"%1, %2 / %3 visits"_s.arg(QString::fromLatin1(name))
-                                           .arg(sizes.last())
-                                           .arg(sizes.first()),
-                                       large / small,
-                                       u"x"_s,
-                                       1.5,
-                                       true);
-    }
-    // Over every year the numbers are the highest of three tables of ten years: an index each
-    // keeps them as quick on a large hospital as on a small one.
-    const double small = reporter.milliseconds("BM_NextVisitNumbers/10000/1");
-    const double large = reporter.milliseconds("BM_NextVisitNumbers/1000000/1");
-    std::printf("  numbers of a new visit over every year: %.3f ms (10000 visits), %.3f ms"
-                " (1000000 visits)\n",
-                small,
-                large);
-    bench::GoalReporter::printGoal(
-        u"numbers over every year, 1000000 / 10000 visits"_s, large / small, u"x"_s, 1.5, true);
-    const double lookupSmall = reporter.milliseconds("BM_OlderReceiptLookup/10000");
-    const double lookupLarge = reporter.milliseconds("BM_OlderReceiptLookup/1000000");
-    bench::GoalReporter::printGoal(u"older receipts of a patient, 1000000 / 10000 visits"_s,
-                                   lookupLarge / lookupSmall,
-                                   u"x"_s,
-                                   1.5,
-                                   true);
+    // A patient's number of the year, the numbers over every year (the highest of three tables of
+    // ten years) and the look-ups among ten years' rows: an index each keeps them as quick on ten
+    // years of a busy hospital as on a small one.
+    const auto growth =
+        [&](const char *what, const std::string &benchmark, const std::string &arguments = {}) {
+            const auto at = [&](qint64 visits) {
+                return reporter.milliseconds(benchmark + '/' + std::to_string(visits) + arguments);
+            };
+            const double small = at(sizes.first());
+            const double large = at(sizes.last());
+            std::printf("  %s: %.3f ms on %lld visits, %.3f ms on %lld\n",
+                        what,
+                        small,
+                        static_cast<long long>(sizes.first()),
+                        large,
+                        static_cast<long long>(sizes.last()));
+            bench::GoalReporter::printGoal(u"%1, %2 / %3 visits"_s.arg(QString::fromLatin1(what))
+                                               .arg(sizes.last())
+                                               .arg(sizes.first()),
+                                           large / small,
+                                           u"x"_s,
+                                           1.5,
+                                           true);
+        };
+    growth("BM_NextRegNo", "BM_NextRegNo");
+    growth("BM_RegNoLookUps", "BM_RegNoLookUps");
+    growth("numbers of a new visit over every year", "BM_NextVisitNumbers", "/1");
+    growth("older receipts of a patient", "BM_OlderReceiptLookup");
+    growth("a bill and its chain's registration fee over every year", "BM_BillChainLookup");
     // The goal is the server's: the embedded file takes one writer at a time.
     const QString together =
         u"%1 workstations x %2 saves"_s.arg(workstations).arg(savesPerWorkstation);

@@ -66,8 +66,9 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     amount.changed = [this](int) { m_context.calculateTotal(); };
     m_entry = new kit::EntryGrid(
         context.desk, grid, procedure.column, amount.column, {procedure, amount});
-    // At the lab's cash desk the grid's own step back keeps to the procedures.
-    m_entry->setBacksUpFirstColumn(context.rules.typesFees);
+    // At the lab's cash desk, and where the desk says so, the grid's own step back keeps to the
+    // items.
+    m_entry->setBacksUpFirstColumn(context.rules.typesFees || context.rules.backsUpItems);
     m_engine = new kit::PickAndPlace(
         grid, context.desk, [this] { m_context.calculateTotal(); }, this);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &ChargePasses::msgProcedure_DblClick);
@@ -203,7 +204,9 @@ void ChargePasses::setDrVisitBill()
             if (consultation)
                 return core::consultationFee(
                     fees.day, fees.night, core::ConsultationHours{}, time, date, {}, 0);
-            const auto last = lastVisitWith(cn, consultationKind, choice.code);
+            const auto last = rules.waivesRepeatConsultation
+                                  ? lastVisitWith(cn, consultationKind, choice.code)
+                                  : std::nullopt;
             return core::consultationFee(
                 fees.day, fees.night, rules.consultationHours, time, date, last, validDays);
         };
@@ -282,11 +285,18 @@ void ChargePasses::placeRegistrationFee(int kind, const QString &code, const QTi
         const auto last = m_context.yearlyPatient ? lastVisitWith(cn, kind, code)
                           : earlier ? findAllSno(cn, m_context.tables(), *earlier, code)
                                     : std::nullopt;
-        fee = core::registrationFeeDue(m_context.rules.registrationFee,
-                                       core::registrationFeesFromGlobals(),
-                                       time,
-                                       m_context.visitDate(),
-                                       last);
+        fee = m_context.rules.consultationRegistrationFee
+                  ? core::consultationRegistrationFeeDue(
+                      core::currentEdition().consultation.registrationFee,
+                      core::registrationFeesFromGlobals(),
+                      time,
+                      m_context.visitDate(),
+                      last)
+                  : core::registrationFeeDue(m_context.rules.registrationFee,
+                                             core::registrationFeesFromGlobals(),
+                                             time,
+                                             m_context.visitDate(),
+                                             last);
     }
     bool present = false;
     for (int row = m_grid->firstLine(); row < m_grid->Rows(); ++row) {

@@ -18,10 +18,12 @@ namespace outdoor {
 
 namespace {
 
-// The serial's rows of a table: in the year of the earlier visit, or in every year.
-std::pair<QString, QVariantList> serialCondition(const QString &column, const EarlierSerial &visit)
+// The serial's rows of a table: in the year of the earlier visit, or in every year (asked for,
+// or where the serials run over every year and a serial names one visit).
+std::pair<QString, QVariantList>
+serialCondition(const VisitTables &tables, const QString &column, const EarlierSerial &visit)
 {
-    if (visit.anyYear)
+    if (visit.anyYear || tables.scope == YearScope::AllYears)
         return {u"VAL("_s + column + u") = ?"_s, {core::Val(visit.serial)}};
     return {u"VAL("_s + column + u") = ? AND fYear = ?"_s, {core::Val(visit.serial), visit.fYear}};
 }
@@ -31,7 +33,7 @@ std::pair<QString, QVariantList> serialCondition(const QString &column, const Ea
 QSqlQuery
 earlierHeaders(const QSqlDatabase &db, const VisitTables &tables, const EarlierSerial &earlier)
 {
-    const auto [where, values] = serialCondition(u"SnoOldYear"_s, earlier);
+    const auto [where, values] = serialCondition(tables, u"SnoOldYear"_s, earlier);
     return db::run(db,
                    u"SELECT SnoOldYear, fYear, Year, Month, Day FROM "_s + db::quoted(tables.header)
                        + u" WHERE "_s + where + u" ORDER BY VAL(SnoYear) DESC"_s,
@@ -80,7 +82,7 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
         return std::nullopt;
     // The visit paid a registration fee and saw the doctor.
     const auto qualifies = [&](const EarlierSerial &visit) {
-        const auto [where, values] = serialCondition(u"SnoYear"_s, visit);
+        const auto [where, values] = serialCondition(tables, u"SnoYear"_s, visit);
         const QString lines =
             u"SELECT 1 FROM "_s + db::quoted(tables.lines) + u" WHERE "_s + where + u" AND "_s;
         return db::scalar(db, lines + u"TypeCode = 7 AND ProcFees > 0"_s, values).has_value()
@@ -100,10 +102,11 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
 {
     // Any visit of the patient had a line of the kind with the code.
     const auto qualifies = [&](const EarlierSerial &visit) {
+        const auto [where, values] = serialCondition(tables, u"SnoYear"_s, visit);
         const auto patient = db::scalar(db,
                                         u"SELECT OldPatientCode FROM "_s + db::quoted(tables.visit)
-                                            + u" WHERE VAL(SnoYear) = ? AND fYear = ?"_s,
-                                        {core::Val(visit.serial), visit.fYear});
+                                            + u" WHERE "_s + where,
+                                        values);
         if (!patient || patient->toString().trimmed().isEmpty())
             return false;
         return db::scalar(db,

@@ -57,8 +57,9 @@ void frmOutDoorAll::buildWindow()
     timerPrint->setSingleShot(true);
     timerPrint->setInterval(5000);
 
-    msgProcedure = ui::named(new kit::ChargeGrid(nullptr, kit::deskLines(rules().lineLetters)),
-                             u"msgProcedure"_s);
+    msgProcedure = ui::named(
+        new kit::ChargeGrid(nullptr, kit::deskLines(rules().lineLetters, rules().descriptionWidth)),
+        u"msgProcedure"_s);
     cmdCategory = button(tr("Cat&egory"), u"cmdCategory"_s);
     cmdConsult = button(tr("Consult"), u"cmdConsult"_s);
     cmdProcedure = button(tr("Procedure"), u"cmdProcedure"_s);
@@ -108,6 +109,12 @@ void frmOutDoorAll::buildWindow()
     m_refHelp = new kit::MasterPicker(
         m_block->txtRef, kit::MasterPicker::makeList(this, u"msgHelpRef"_s), {{u"Doctor"_s}});
     m_refHelp->writeCodeTo(m_block->txtRefCode);
+    if (rules().organisation)
+        buildOrganisation();
+    if (rules().dateSkipped) { // shown, never typed: Tab passes it by
+        dtpDate->setReadOnly(true);
+        dtpDate->setFocusPolicy(Qt::NoFocus);
+    }
 
     PassContext context;
     context.desk = this;
@@ -116,6 +123,10 @@ void frmOutDoorAll::buildWindow()
     context.visitDate = [this] { return dtpDate->date(); };
     context.earlierVisit = [this]() -> std::optional<EarlierSerial> {
         if (txtYear->text().trimmed().isEmpty())
+            return std::nullopt;
+        // The serial a new patient's visit expects names no earlier visit of the patient (another
+        // workstation may have saved a visit under it meanwhile).
+        if (rules().proposesNumbers && !m_blnFound && !isLoaded())
             return std::nullopt;
         return EarlierSerial{txtYear->text(), lookupYear(), rules().earlierVisitsOfAnyYear};
     };
@@ -264,6 +275,30 @@ void frmOutDoorAll::setTabOrder()
     // Tab follows the layout: the serials, date and time, the registration number, the patient
     // from top to bottom, the charges, the remark, the commands.
     kit::followLayoutTabOrder(this);
+    if (!rules().tabMoves.isEmpty())
+        setTabMoves();
+}
+
+void frmOutDoorAll::setTabMoves()
+{
+    QList<QWidget *> order = kit::controlsInLayoutOrder(this);
+    for (const auto &[name, after] : rules().tabMoves) {
+        auto *moved = findChild<QWidget *>(name);
+        if (!moved || !order.removeOne(moved))
+            continue;
+        const qsizetype at = after.isEmpty() ? -1 : order.indexOf(findChild<QWidget *>(after));
+        order.insert(at < 0 ? order.size() : at + 1, moved);
+    }
+    kit::chainTabOrder(order);
+}
+
+void frmOutDoorAll::buildOrganisation()
+{
+    txtOrg = control<QLineEdit>(u"txtOrg"_s);
+    txtOrgCode = control<QLineEdit>(u"txtOrgCode"_s);
+    m_orgHelp = new kit::MasterPicker(
+        txtOrg, kit::MasterPicker::makeList(this, u"msgHelpOrg"_s), {{u"Organisation"_s}});
+    m_orgHelp->writeCodeTo(txtOrgCode);
 }
 
 void frmOutDoorAll::connectEvents()
@@ -296,8 +331,11 @@ void frmOutDoorAll::connectEvents()
     case core::VisitLookUp::EnteringOldYear:
         break; // txtOldYear_GotFocus
     }
-    onLostFocus(m_block->cboAddress, [this] { m_block->cboAddress_LostFocus(); });
-    onLostFocus(m_block->cboDisease, [this] { m_block->cboDisease_LostFocus(db::connection()); });
+    if (m_block->cboAddress)
+        onLostFocus(m_block->cboAddress, [this] { m_block->cboAddress_LostFocus(); });
+    if (m_block->cboDisease)
+        onLostFocus(m_block->cboDisease,
+                    [this] { m_block->cboDisease_LostFocus(db::connection()); });
     onLostFocus(m_block->cboClient, [this] { m_block->cboClient_LostFocus(db::connection()); });
     onValidate(mskTime, [this] { return mskTime_Validate(); });
     onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
@@ -344,6 +382,19 @@ void frmOutDoorAll::connectEvents()
     browse.previous = [this](const QString &year, double from) {
         return getPreviousNo(db::connection(), tables(), year, from);
     };
+    if (rules().finding == core::VisitFinding::BillChain) { // every year's bills
+        browse.first = [this](const QString &) {
+            return getFirstBillNo(db::connection(), tables());
+        };
+        browse.last = [this](const QString &) { return getLastBillNo(db::connection(), tables()); };
+        browse.next = [this](const QString &, double from) {
+            return getNextBillNo(
+                db::connection(), tables(), core::globals().gdtmToday.year(), from);
+        };
+        browse.previous = [this](const QString &, double from) {
+            return getPreviousBillNo(db::connection(), tables(), from);
+        };
+    }
     setBrowse(browse);
 }
 

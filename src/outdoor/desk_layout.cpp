@@ -113,6 +113,57 @@ QList<kit::HeaderFrame> withoutLeftOut(QList<kit::HeaderFrame> frames, const QSt
     return frames;
 }
 
+// The address: the list of first lines and the two lines below, or three boxes typed into.
+QList<HeaderField> addressFields(const core::OutdoorRules &rules)
+{
+    if (!rules.addressBoxes)
+        return kit::patientAddressFields(rules.addressInCapitals);
+    return {field(u"txtAdd1"_s, u"Address:"_s, 40),
+            kit::patientField(u"txtAdd2"_s),
+            kit::patientField(u"txtAdd3"_s)};
+}
+
+// The top frame's own fields: the registration number, the organisation that sends the
+// patient, and the old serial's box where it stands outside the switched frames.
+QList<HeaderField> topFields(const core::OutdoorRules &rules)
+{
+    QList<HeaderField> fields{labelled(kit::patientField(u"txtRegistrationNo"_s), u"lblRegNo"_s),
+                              kit::hiddenField(u"txtRegistrationCode"_s)};
+    if (rules.organisation)
+        fields << field(u"txtOrg"_s, u"Organisation:"_s, 40) << kit::hiddenField(u"txtOrgCode"_s);
+    if (rules.typedRegNo)
+        fields << field(u"txtYear"_s, u"S.No.: (Yearly)(Old)"_s, 10);
+    return fields;
+}
+
+// The frame of the old serial: its year and number, or, where the registration number is
+// typed, the number (kept when the desk is cleared) beside the year, which is not shown.
+QList<HeaderField> oldSerialFields(const core::OutdoorRules &rules)
+{
+    const bool sr = rules.patientWording;
+    HeaderField year =
+        field(u"txtOldYear"_s, sr ? u"Year (Old Sr. No)"_s : u"Year(Old S.No.):"_s, 4);
+    if (!rules.typedRegNo)
+        return {year,
+                field(u"txtYear"_s, sr ? u"Sr. No(Yearly)(Old)"_s : u"S.No.: (Yearly)(Old)"_s, 10)};
+    HeaderField regNo = field(u"txtRegNo"_s, u"Reg. No."_s, 10);
+    regNo.onClear = OnClear::Keep;
+    return {kit::hiddenField(year.name), regNo};
+}
+
+// The captions the desk gives its fields instead of the general ones.
+QList<kit::HeaderFrame> withCaptions(QList<kit::HeaderFrame> frames,
+                                     const QHash<QString, QString> &captions)
+{
+    for (kit::HeaderFrame &frame : frames) {
+        for (HeaderField &field : frame.fields) {
+            if (captions.contains(field.name))
+                field.caption = captions.value(field.name);
+        }
+    }
+    return frames;
+}
+
 // The religion, a list of the Caste rows by name standing for the chosen row's code.
 QList<HeaderField> religion(const core::OutdoorRules &rules)
 {
@@ -153,23 +204,19 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
     HeaderField receipt = field(u"txtReceiptByName"_s, u"Rec. Mode :"_s, 10);
     receipt.rules.selectsOnFocus = false;
     const QList<kit::HeaderFrame> shared{
-        {u"Frame1"_s,
-         {labelled(kit::patientField(u"txtRegistrationNo"_s), u"lblRegNo"_s),
-          kit::hiddenField(u"txtRegistrationCode"_s)}},
+        {u"Frame1"_s, topFields(rules)},
         {u"fraDetail"_s,
          nameRow()
              + QList<HeaderField>{kit::patientField(u"txtFHName"_s),
                                   age,
                                   beside(kit::patientField(u"cboPeriod"_s)),
                                   beside(kit::patientField(u"cboSex"_s))}
-             + religion(rules) + kit::patientAddressFields(rules.addressInCapitals)
+             + religion(rules) + addressFields(rules)
              + QList<HeaderField>{kit::patientField(u"txtPhone"_s),
                                   beside(kit::patientField(u"txtNationality"_s)),
                                   combo(u"cboDisease"_s, u"Disease:"_s, 40)}
              + visitCodes()},
-        {u"fraYearlySlNo"_s,
-         {field(u"txtOldYear"_s, sr ? u"Year (Old Sr. No)"_s : u"Year(Old S.No.):"_s, 4),
-          field(u"txtYear"_s, sr ? u"Sr. No(Yearly)(Old)"_s : u"S.No.: (Yearly)(Old)"_s, 10)}},
+        {u"fraYearlySlNo"_s, oldSerialFields(rules)},
         {u"fraNewSerialNo"_s,
          {labelled(field(u"txtNewSnoYear"_s, sr ? u"Sr. No (Yearly)"_s : u"S.No.: (Yearly)"_s, 10),
                    u"lblNewSnoYear"_s)}},
@@ -240,7 +287,9 @@ QList<ModeRow> modes(const core::OutdoorRules &rules, bool consultation)
             steps.append({control, state});
         return steps;
     };
-    const QStringList entry{u"fraDetail"_s, u"fraProcedure"_s, u"fraRemark"_s};
+    // The time is typed with the patient where the desk says so.
+    const QStringList entry = QStringList{u"fraDetail"_s, u"fraProcedure"_s, u"fraRemark"_s}
+                              + (rules.timeWithDetail ? QStringList{u"mskTime"_s} : QStringList());
     // The consultation desk shows its receipt commands with Modify, and never Admit.
     const QStringList printButtons{u"cmdPrint"_s, u"cmdPrintLetter"_s};
     const QStringList editButtons = consultation
@@ -294,10 +343,11 @@ QList<ModeRow> modes(const core::OutdoorRules &rules, bool consultation)
                  << row(mode, Right::NotHeld, {{u"fraRegNo"_s, State::Enabled}});
         }
     }
-    if (rules.dateInModifyOnly) { // the time stays open
+    if (rules.dateInModifyOnly || rules.dateClosed) { // the date alone, not the time
         for (const int mode : {1, 2, 3})
             rows << row(mode, Right::Always,
-                        {{u"dtpDate"_s, mode == 2 ? State::Enabled : State::Disabled}});
+                        {{u"dtpDate"_s, mode == 2 && !rules.dateClosed ? State::Enabled
+                                                                        : State::Disabled}});
     }
     return rows;
 }
@@ -351,7 +401,7 @@ kit::DocumentDescription outdoorDeskDescription(const core::OutdoorRules &rules)
 {
     kit::DocumentDescription description;
     description.facility = u"T01"_s;
-    description.frames = withoutLeftOut(frames(rules), rules.leftOut);
+    description.frames = withCaptions(withoutLeftOut(frames(rules), rules.leftOut), rules.captions);
     description.modes = modes(rules, false);
     if (rules.closeWhileAdding)
         description.modes << row(3, Right::Held, {{u"cmdClose"_s, State::Shown}}, u"cmdCancel"_s);

@@ -99,12 +99,25 @@ void frmOutDoorAll::txtYear_LostFocus()
     if (m_blnFound)
         return;
     mskTime->setText(nowText());
-    if (rules().cashReceiptSave) { // the cash desk shows the monthly serial the visit expects
+    // The desks that show the numbers a new visit expects show the monthly serial the new
+    // patient's visit expects.
+    if (showsExpectedNumbers()) {
         showNextMonthlySerial();
         return;
     }
     txtMonth->clear();
     txtYear->clear();
+}
+
+void frmOutDoorAll::findTypedRegNo()
+{
+    if (m_blnFound)
+        return;
+    FindPatient();
+    if (!m_blnFound) {
+        mskTime->setText(nowText());
+        showNextMonthlySerial();
+    }
 }
 
 void frmOutDoorAll::showNextMonthlySerial()
@@ -199,7 +212,7 @@ bool frmOutDoorAll::eventFilter(QObject *watched, QEvent *event)
 QString frmOutDoorAll::lookupYear() const
 {
     const QString typed = txtOldYear->text();
-    return typed.trimmed().size() < 4 ? core::globals().gstrCurrentYear : typed.trimmed();
+    return typed.trimmed().size() < 4 ? clearedYear() : typed.trimmed();
 }
 
 bool frmOutDoorAll::numberIsNext()
@@ -225,8 +238,16 @@ void frmOutDoorAll::FindPatient()
     bool wrongNumber = false;
     ui::guard(u"FindPatient"_s, [this, &wrongNumber] {
         const auto cn = db::connection();
-        const auto earlier = findEarlierVisit(cn, tables(), txtYear->text(), lookupYear());
+        // By the bill number of any visit of the patient, or by the registration number typed.
+        const auto earlier =
+            rules().finding == core::VisitFinding::BillChain
+                ? findChainPatient(cn,
+                                   tables(),
+                                   txtYear->text(),
+                                   rules().typedRegNo ? txtRegNo->text() : QString())
+                : findEarlierVisit(cn, tables(), txtYear->text(), lookupYear());
         const auto first = earlier ? loadVisit(cn, tables(), earlier->firstVisit) : std::nullopt;
+        const QString nextCode = QString::number(getMaxPatientCode(cn, tables()));
         if (first) {
             Visit patient = first->visit;
             patient.date = core::globals().gdtmToday;
@@ -237,20 +258,22 @@ void frmOutDoorAll::FindPatient()
             // The cash desk shows the monthly serial the new visit expects (set below).
             txtMonth->setText(rules().cashReceiptSave ? QString() : first->numbers.snoMonth);
             txtYear->setText(first->numbers.snoYear);
-            txtOldYear->setText(first->numbers.fYear.isEmpty()
+            // Over every year the box holds the calendar year of the first visit.
+            txtOldYear->setText(first->numbers.fYear.isEmpty() || numbersOverAllYears()
                                     ? QString::number(first->visit.date.year())
                                     : first->numbers.fYear);
             txtOldPatientCode->setText(first->numbers.oldPatientCode);
+            // The patient's own number, where the first visit kept one.
+            if (rules().typedRegNo && !first->numbers.registrationCode.trimmed().isEmpty())
+                txtRegNo->setText(first->numbers.registrationCode);
             msgProcedure->clearLines();
             txtRemarks->setText(earlier->remarks);
             calculateTotal();
             m_blnFound = true;
         } else {
-            // The cash desk shows the code a first visit expects; its save draws its own.
-            if (rules().cashReceiptSave)
-                txtOldPatientCode->setText(QString::number(getMaxPatientCode(cn, tables())));
-            else
-                txtOldPatientCode->clear();
+            // The desks that show the numbers a new visit expects show the code a first visit
+            // expects; its save draws its own.
+            txtOldPatientCode->setText(showsExpectedNumbers() ? nextCode : QString());
             wrongNumber = !numberIsNext();
         }
         if (wrongNumber) {
@@ -258,8 +281,8 @@ void frmOutDoorAll::FindPatient()
             return;
         }
         // Shown only: the save draws the visit's code and numbers.
-        txtPatientCode->setText(QString::number(getMaxPatientCode(cn, tables())));
-        if (rules().cashReceiptSave)
+        txtPatientCode->setText(nextCode);
+        if (showsExpectedNumbers())
             txtMonth->setText(QString::number(
                 getMaxMonthlySlNo(cn, tables(), core::globals().gstrCurrentYear, dtpDate->date())));
         setFormMode(NewEntry);
@@ -277,7 +300,9 @@ void frmOutDoorAll::FindPatientToModify()
     ui::guard(u"FindPatientToModify"_s, [this] {
         const auto cn = db::connection();
         std::optional<VisitIdentity> found;
-        if (!rules().findsTypedSerial) {
+        if (rules().finding == core::VisitFinding::BillChain) {
+            found = findChainBill(cn, tables(), txtNewSnoYear->text(), false);
+        } else if (!rules().findsTypedSerial) {
             found = visitByNumber(cn, tables(), core::Val(txtNewSnoYear->text()), lookupYear());
         } else if (const auto typed = visitBySerial(
                        cn, tables(), txtNewSnoYear->text(), core::globals().gstrCurrentYear);
@@ -285,8 +310,11 @@ void frmOutDoorAll::FindPatientToModify()
             found = typed; // "05" is not the visit numbered 5
         }
         if (!found) {
-            if (rules().findsTypedSerial ? cashSerialIsNext() : numberIsNext()) {
-                if (!rules().findsTypedSerial) // the cash desk shows the next monthly serial
+            // Where the desk shows the numbers a new visit expects, the old serial's box (still
+            // the next serial) tells a new entry, and the next monthly serial stays shown.
+            const bool proposes = rules().findsTypedSerial || rules().proposesNumbers;
+            if (proposes ? cashSerialIsNext() : numberIsNext()) {
+                if (!proposes)
                     txtMonth->clear();
                 setLoaded(std::nullopt);
                 setFormMode(NewEntry);
@@ -316,6 +344,12 @@ void frmOutDoorAll::FindPatientNo(const QString &year)
                 clearForm();
             return;
         }
+        if (rules().finding == core::VisitFinding::BillChain) { // the bill in any year
+            const auto bill = findChainBill(cn, tables(), serial, true);
+            if (!bill || bill->patientCode.trimmed().isEmpty() || !showStoredVisit(*bill))
+                clearForm();
+            return;
+        }
         const auto found = visitBySerial(cn, tables(), serial, year);
         if (!found || found->patientCode.trimmed().isEmpty()
             || !hasBillHeader(cn, tables(), *found)) {
@@ -332,7 +366,12 @@ void frmOutDoorAll::showVisitPatient(const Visit &visit,
 {
     m_block->show(visit.patient);
     m_block->txtDisease->setText(visit.diseaseCode);
-    m_block->cboDisease->setEditText(nameOfCode(db, u"Disease"_s, visit.diseaseCode));
+    if (m_block->cboDisease)
+        m_block->cboDisease->setEditText(nameOfCode(db, u"Disease"_s, visit.diseaseCode));
+    if (txtOrg) {
+        txtOrgCode->setText(visit.orgCode);
+        txtOrg->setText(nameOfCode(db, u"Organisation"_s, visit.orgCode));
+    }
     m_block->txtClient->setText(visit.clientCode);
     m_block->cboClient->setEditText(nameOfCode(db, u"Client"_s, visit.clientCode));
     m_block->txtRefCode->setText(visit.refDr);
@@ -353,15 +392,17 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
         return false;
     showVisitPatient(stored->visit, stored->registrationNo, db::connection());
     visitFields().show(*this, *stored);
-    if (txtRegNo) // the patient's number of the visit's year
+    // The patient's number of the visit's year, or the number the visit was saved with.
+    if (txtRegNo)
         txtRegNo->setText(stored->numbers.registrationCode);
     if (txtCardNo)
         txtCardNo->setText(stored->visit.cardNo);
-    if (m_consult) { // the visit stays in its series
+    if (m_consult || rules().firstVisitSerial) { // the visit stays in its series
         txtYear->setText(stored->visit.oldSnoYear.isEmpty() ? stored->numbers.snoYear
                                                             : stored->visit.oldSnoYear);
-        chkEmergency->setChecked(stored->visit.emergency);
     }
+    if (m_consult)
+        chkEmergency->setChecked(stored->visit.emergency);
     showLines(stored->visit.lines);
     calculateTotal();
     setLoaded(keyOf(stored->numbers.identity()));

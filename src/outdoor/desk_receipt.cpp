@@ -81,7 +81,7 @@ void frmOutDoorAll::printVisitReceipt(const VisitIdentity &visit, bool onDesk)
         reports::CrystalReportOutdoorReceiptBrisvaneHospital(visit.snoYear, visit.fYear);
         return;
     }
-    if (core::globals().gblnReceiptOnDOSPrinter) {
+    if (route == Route::TextBill || core::globals().gblnReceiptOnDOSPrinter) {
         reports::PrintDocument(
             route == Route::LabBill ? labBillDocument : billDocument, keyOf(visit), caller);
         return;

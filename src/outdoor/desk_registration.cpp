@@ -34,7 +34,7 @@ namespace outdoor {
 
 QWidget *frmOutDoorAll::firstBox() const
 {
-    if (txtRegNo)
+    if (rules().yearlyRegNo)
         return txtRegNo;
     return txtNewSnoYear;
 }
@@ -54,6 +54,10 @@ void frmOutDoorAll::layOutOwnFrames(QBoxLayout *serials)
 
 bool frmOutDoorAll::txtRegNo_Validate()
 {
+    if (rules().typedRegNo) { // a number of the clerk's own, found among the visits
+        findTypedRegNo();
+        return true;
+    }
     const QString typed = txtRegNo->text();
     if (typed.trimmed().isEmpty())
         return true; // a new patient: the save draws the number

@@ -60,7 +60,9 @@ bool frmOutDoorAll::blnSave()
                 findings.fail(tr("Enter Card No."), txtCardNo);
         }
         if (rules().addressRequired && m_block->txtAdd1->text().isEmpty())
-            findings.fail(tr("Address cannot be blank"), m_block->cboAddress);
+            findings.fail(tr("Address cannot be blank"),
+                          m_block->cboAddress ? static_cast<QWidget *>(m_block->cboAddress)
+                                              : m_block->txtAdd1);
         bool described = false;
         for (int row = 1; row < msgProcedure->Rows(); ++row)
             described = described
@@ -79,12 +81,16 @@ void frmOutDoorAll::readVisitPatient(Visit &visit) const
     visit.registrationCode = m_block->txtRegistrationCode->text();
     visit.patient = m_block->patient();
     visit.refDr = m_block->txtRefCode->text().trimmed();
+    visit.orgCode = txtOrgCode ? txtOrgCode->text().trimmed() : QString();
     visit.diseaseCode = m_block->txtDisease->text().trimmed();
-    visit.newDiseaseName =
-        visit.diseaseCode.isEmpty() ? m_block->cboDisease->currentText().trimmed() : QString();
+    visit.newDiseaseName = visit.diseaseCode.isEmpty() && m_block->cboDisease
+                               ? m_block->cboDisease->currentText().trimmed()
+                               : QString();
     visit.clientCode = m_lab ? m_block->txtClient->text().trimmed() : QString();
     visit.receiptByCode = m_block->txtReceiptByCode->text();
-    if (txtRegNo) // the patient's number of the year, or blank for the next one
+    // The patient's number of the year, or blank for the next one; or the number the clerk
+    // typed, kept as typed with no registration behind it.
+    if (txtRegNo)
         visit.registrationCode = txtRegNo->text();
     if (rules().cardAndReligion) {
         visit.unitCode = core::globals().gstrUnitCode; // the workstation's, also when modified
@@ -109,26 +115,18 @@ void frmOutDoorAll::writeDocument()
                             line.kind,
                             cash ? QString() : line.centre});
     }
-    if (m_consult || cash) {
+    const SaveRules saving = saveRules();
+    if (saving.firstVisitSerial) {
         // A returning patient's visit, or a stored one, keeps its series' first serial and code;
         // a first visit carries its own, drawn at the save, whatever numbers the desk showed.
         const bool continues = loadedDocument() || m_blnFound;
         visit.oldSnoYear = continues ? txtYear->text() : QString();
         if (!continues)
             visit.oldPatientCode.clear();
-        SaveRules deskRules;
-        deskRules.registersPatient = !cash;
-        deskRules.headerNeedsLines = true;
-        deskRules.firstVisitSerial = true;
-        deskRules.blankNames = cash;
-        if (m_consult)
-            visit.emergency = chkEmergency->isChecked();
-        m_saved =
-            SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), deskRules);
-    } else {
-        m_saved = SaveOutDoorProcedure(
-            db::connection(), tables(), visit, stampFromGlobals(), saveRules());
     }
+    if (m_consult)
+        visit.emergency = chkEmergency->isChecked();
+    m_saved = SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), saving);
     // The desk shows the numbers the visit got.
     showDrawnNumber(m_saved.numbers.snoYear);
     txtMonth->setText(m_saved.numbers.snoMonth);
@@ -146,8 +144,22 @@ void frmOutDoorAll::writeDocument()
 SaveRules frmOutDoorAll::saveRules() const
 {
     SaveRules saving;
-    saving.registersPatient = rules().registersPatient;
+    // The consultation desk keeps its series' first serial and writes a header with lines only.
+    if (m_consult) {
+        saving.headerNeedsLines = true;
+        saving.firstVisitSerial = true;
+        return saving;
+    }
+    // The cash receipt desk registers no patient, keeps the first visit's serial and stores a
+    // line named by blanks too.
+    const bool cash = rules().cashReceiptSave;
+    saving.registersPatient = rules().registersPatient && !cash;
     saving.blankAsSpace = rules().blankAsSpace;
+    saving.headerNeedsLines = rules().headerNeedsLines || cash;
+    saving.firstVisitSerial = rules().firstVisitSerial || cash;
+    saving.blankNames = cash;
+    saving.linesCarryYear = rules().linesCarryYear;
+    saving.billNoOnVisit = rules().typedRegNo;
     saving.yearlyRegNo = rules().yearlyRegNo;
     saving.cardAndReligion = rules().cardAndReligion;
     return saving;

@@ -33,32 +33,89 @@ std::optional<VisitIdentity> identityOf(QSqlQuery &rows)
     return VisitIdentity{db::text(rows, 0), db::text(rows, 1), db::text(rows, 2)};
 }
 
-// The first visit the condition (written in code) keeps.
+// The first visit the condition (written in code) keeps, in the order given.
 std::optional<VisitIdentity> visitWhere(const QSqlDatabase &db,
                                         const VisitTables &tables,
                                         const QString &condition,
-                                        const QVariantList &values)
+                                        const QVariantList &values,
+                                        const QString &order = {})
 {
     auto rows = db::run(db,
                         u"SELECT PatientCode, SnoYear, fYear FROM "_s + db::quoted(tables.visit)
-                            + u" WHERE "_s + condition,
+                            + u" WHERE "_s + condition + order,
                         values);
     return identityOf(rows);
 }
 
-// The serial of the first header of the year in the order given, among those the condition
-// keeps; empty when none.
+// The visit of the serial (the condition on it, written in code): of the year, or, where the
+// serials run over every year, of any year, the year's own first.
+std::optional<VisitIdentity> visitOfSerial(const QSqlDatabase &db,
+                                           const VisitTables &tables,
+                                           const QString &serialCondition,
+                                           const QVariant &serial,
+                                           const QString &fYear)
+{
+    if (tables.scope == YearScope::AllYears)
+        return visitWhere(db,
+                          tables,
+                          serialCondition,
+                          {serial, fYear},
+                          u" ORDER BY CASE WHEN fYear = ? THEN 0 ELSE 1 END, VAL(PatientCode)"_s);
+    return visitWhere(db, tables, u"fYear = ? AND "_s + serialCondition, {fYear, serial});
+}
+
+// The headers of every year are those of a financial year: the older receipt forms keep theirs
+// apart with an empty one.
+const QString anyYear = u"fYear <> ''"_s;
+
+// The serial of the first header in the order given, among those the condition keeps (of the
+// year, when one is given, else of any year); empty when none.
 QString headerSerial(const QSqlDatabase &db,
                      const VisitTables &tables,
-                     const QString &fYear,
+                     const std::optional<QString> &fYear,
                      const QString &condition,
                      const QString &order,
                      const QVariantList &values = {})
 {
     return first(db,
-                 u"SELECT SnoYear FROM "_s + db::quoted(tables.header) + u" WHERE fYear = ?"_s
-                     + condition + u" ORDER BY VAL(SnoYear) "_s + order,
-                 QVariantList{fYear} + values);
+                 u"SELECT SnoYear FROM "_s + db::quoted(tables.header) + u" WHERE "_s
+                     + (fYear ? u"fYear = ?"_s : anyYear) + condition + u" ORDER BY VAL(SnoYear) "_s
+                     + order,
+                 (fYear ? QVariantList{*fYear} : QVariantList{}) + values);
+}
+
+// One more than the highest yearly serial of the visits (of the year, when one is given), as
+// the desk writes a number.
+QString afterHighestVisit(const QSqlDatabase &db,
+                          const VisitTables &tables,
+                          const std::optional<QString> &fYear)
+{
+    const auto highest = db::scalar(db,
+                                    u"SELECT MAX(VAL(SnoYear)) FROM "_s + db::quoted(tables.visit)
+                                        + (fYear ? u" WHERE fYear = ?"_s : QString()),
+                                    fYear ? QVariantList{*fYear} : QVariantList{});
+    const double last = highest && !highest->isNull() ? highest->toDouble() : 0;
+    return core::generalFormat(last + 1);
+}
+
+// The first visit of the patient a header names (its OldPatientCode), and the header's remark.
+std::optional<EarlierVisit>
+firstVisitOf(const QSqlDatabase &db, const VisitTables &tables, QSqlQuery &headers)
+{
+    if (!headers.next())
+        return std::nullopt;
+    EarlierVisit found;
+    found.remarks = db::text(headers, 1);
+    auto firstVisit =
+        db::run(db,
+                u"SELECT PatientCode, SnoYear, fYear FROM "_s + db::quoted(tables.visit)
+                    + u" WHERE PatientCode = ? ORDER BY VAL(SnoYear)"_s,
+                {db::text(headers, 0)});
+    const auto identity = identityOf(firstVisit);
+    if (!identity)
+        return std::nullopt;
+    found.firstVisit = *identity;
+    return found;
 }
 
 } // namespace
@@ -75,7 +132,7 @@ std::optional<VisitIdentity> visitByNumber(const QSqlDatabase &db,
                                            double serial,
                                            const QString &fYear)
 {
-    return visitWhere(db, tables, u"fYear = ? AND VAL(SnoYear) = ?"_s, {fYear, serial});
+    return visitOfSerial(db, tables, u"VAL(SnoYear) = ?"_s, serial, fYear);
 }
 
 std::optional<VisitIdentity> visitBySerial(const QSqlDatabase &db,
@@ -83,7 +140,7 @@ std::optional<VisitIdentity> visitBySerial(const QSqlDatabase &db,
                                            const QString &serial,
                                            const QString &fYear)
 {
-    return visitWhere(db, tables, u"fYear = ? AND SnoYear = ?"_s, {fYear, serial});
+    return visitOfSerial(db, tables, u"SnoYear = ?"_s, serial, fYear);
 }
 
 bool hasBillHeader(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity &visit)
@@ -121,14 +178,88 @@ getNextNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYea
 {
     const QString next =
         headerSerial(db, tables, fYear, u" AND VAL(SnoYear) > ?"_s, u"ASC"_s, {above});
-    if (!next.isEmpty())
-        return next;
-    const auto highest = db::scalar(db,
-                                    u"SELECT MAX(VAL(SnoYear)) FROM "_s + db::quoted(tables.visit)
-                                        + u" WHERE fYear = ?"_s,
-                                    {fYear});
-    const double last = highest && !highest->isNull() ? highest->toDouble() : 0;
-    return core::generalFormat(last + 1);
+    return next.isEmpty() ? afterHighestVisit(db, tables, fYear) : next;
+}
+
+QString getFirstBillNo(const QSqlDatabase &db, const VisitTables &tables)
+{
+    return headerSerial(db, tables, std::nullopt, {}, u"ASC"_s);
+}
+
+QString getLastBillNo(const QSqlDatabase &db, const VisitTables &tables)
+{
+    return headerSerial(db, tables, std::nullopt, {}, u"DESC"_s);
+}
+
+QString getPreviousBillNo(const QSqlDatabase &db, const VisitTables &tables, double below)
+{
+    return headerSerial(db, tables, std::nullopt, u" AND VAL(SnoYear) < ?"_s, u"DESC"_s, {below});
+}
+
+QString
+getNextBillNo(const QSqlDatabase &db, const VisitTables &tables, int calendarYear, double above)
+{
+    const QString next = headerSerial(db,
+                                      tables,
+                                      std::nullopt,
+                                      u" AND VAL(SnoYear) > ? AND VAL(Year) = ?"_s,
+                                      u"ASC"_s,
+                                      {above, calendarYear});
+    return next.isEmpty() ? afterHighestVisit(db, tables, std::nullopt) : next;
+}
+
+std::optional<VisitIdentity> findChainBill(const QSqlDatabase &db,
+                                           const VisitTables &tables,
+                                           const QString &number,
+                                           bool olderReceipts)
+{
+    if (number.trimmed().isEmpty())
+        return std::nullopt;
+    QStringList parts;
+    QVariantList values;
+    QStringList headers{db::quoted(tables.header)};
+    if (olderReceipts && !tables.olderHeaders.isEmpty())
+        headers << db::quoted(tables.olderHeaders);
+    for (const QString &header : std::as_const(headers)) {
+        for (const char16_t *column : {u"SnoYear", u"SnoOldYear"}) {
+            parts << u"SELECT PatientCode, SnoYear, fYear FROM "_s + header + u" WHERE "_s
+                         + QString::fromUtf16(column) + u" = ? AND "_s + anyYear;
+            values << number;
+        }
+    }
+    auto rows = db::run(db,
+                        u"SELECT PatientCode, SnoYear, fYear FROM ("_s + parts.join(u" UNION "_s)
+                            + u") found ORDER BY VAL(SnoYear), PatientCode LIMIT 1"_s,
+                        values);
+    return identityOf(rows);
+}
+
+std::optional<EarlierVisit> findChainPatient(const QSqlDatabase &db,
+                                             const VisitTables &tables,
+                                             const QString &number,
+                                             const QString &registrationNo)
+{
+    const QString header = db::quoted(tables.header);
+    QStringList parts;
+    QVariantList values;
+    if (!number.trimmed().isEmpty()) {
+        parts << u"SELECT OldPatientCode, Remarks, SnoYear FROM "_s + header
+                     + u" WHERE SnoYear = ? AND "_s + anyYear;
+        values << number;
+    }
+    if (!registrationNo.trimmed().isEmpty()) {
+        parts << u"SELECT OldPatientCode, Remarks, SnoYear FROM "_s + header + u" WHERE "_s
+                     + anyYear + u" AND PatientCode IN (SELECT PatientCode FROM "_s
+                     + db::quoted(tables.visit) + u" WHERE RegNo = ?)"_s;
+        values << registrationNo;
+    }
+    if (parts.isEmpty())
+        return std::nullopt;
+    auto headers = db::run(db,
+                           u"SELECT OldPatientCode, Remarks FROM ("_s + parts.join(u" UNION ALL "_s)
+                               + u") found ORDER BY VAL(SnoYear) LIMIT 1"_s,
+                           values);
+    return firstVisitOf(db, tables, headers);
 }
 
 std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
@@ -139,29 +270,17 @@ std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
     const auto typed = visitBySerial(db, tables, serial, fYear);
     if (!typed || typed->patientCode.trimmed().isEmpty())
         return std::nullopt;
+    // The typed visit's headers of its own year.
     QString sql = u"SELECT OldPatientCode, Remarks, SnoYear FROM "_s + db::quoted(tables.header)
                   + u" WHERE PatientCode = ? AND fYear = ?"_s;
-    QVariantList values{typed->patientCode, fYear};
+    QVariantList values{typed->patientCode, typed->fYear};
     if (!tables.olderHeaders.isEmpty()) {
         sql += u" UNION ALL SELECT OldPatientCode, Remarks, SnoYear FROM "_s
                + db::quoted(tables.olderHeaders) + u" WHERE PatientCode = ? AND fYear = ?"_s;
-        values << typed->patientCode << fYear;
+        values << typed->patientCode << typed->fYear;
     }
     auto headers = db::run(db, u"SELECT * FROM ("_s + sql + u") h ORDER BY VAL(SnoYear)"_s, values);
-    if (!headers.next())
-        return std::nullopt;
-    EarlierVisit found;
-    found.remarks = db::text(headers, 1);
-    auto firstVisit =
-        db::run(db,
-                u"SELECT PatientCode, SnoYear, fYear FROM "_s + db::quoted(tables.visit)
-                    + u" WHERE PatientCode = ? ORDER BY VAL(SnoYear)"_s,
-                {db::text(headers, 0)});
-    const auto identity = identityOf(firstVisit);
-    if (!identity)
-        return std::nullopt;
-    found.firstVisit = *identity;
-    return found;
+    return firstVisitOf(db, tables, headers);
 }
 
 std::optional<VisitIdentity> getRegData(const QSqlDatabase &db,

@@ -17,12 +17,14 @@ namespace outdoor {
 QStringList addressLines(const QSqlDatabase &db);
 using core::nameOfCode;
 
-// The visit of the year whose yearly serial has the numeric value given.
+// The visit of the year whose yearly serial has the numeric value given; where the serials run
+// over every year (YearScope::AllYears), of any year, that year's own first.
 std::optional<VisitIdentity> visitByNumber(const QSqlDatabase &db,
                                            const VisitTables &tables,
                                            double serial,
                                            const QString &fYear);
-// The visit of the year whose yearly serial is stored as exactly the text given.
+// The visit of the year whose yearly serial is stored as exactly the text given; over every
+// year as above.
 std::optional<VisitIdentity> visitBySerial(const QSqlDatabase &db,
                                            const VisitTables &tables,
                                            const QString &serial,
@@ -42,6 +44,24 @@ QString getPreviousNo(const QSqlDatabase &db,
 QString
 getNextNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear, double above);
 
+// The same over the bill headers of every financial year (the older receipt forms' bills, which
+// have none, left out), Next within the calendar year given; past the highest header Next gives
+// one more than the highest visit serial of any year.
+QString getFirstBillNo(const QSqlDatabase &db, const VisitTables &tables);
+QString getLastBillNo(const QSqlDatabase &db, const VisitTables &tables);
+QString getPreviousBillNo(const QSqlDatabase &db, const VisitTables &tables, double below);
+QString
+getNextBillNo(const QSqlDatabase &db, const VisitTables &tables, int calendarYear, double above);
+
+// The bill whose number is the one typed, or the first of a patient's chain of bills whose
+// first bill has that number (its header's SnoYear or SnoOldYear, as stored), in any financial
+// year: the header with the lowest number; with `olderReceipts` the older consultation receipts
+// of a financial year count as headers too.
+std::optional<VisitIdentity> findChainBill(const QSqlDatabase &db,
+                                           const VisitTables &tables,
+                                           const QString &number,
+                                           bool olderReceipts);
+
 // A returning patient found by the serial and year of any earlier visit: the patient's first
 // visit, and the remark of the typed visit's bill header.
 struct EarlierVisit
@@ -54,6 +74,13 @@ std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
                                              const VisitTables &tables,
                                              const QString &serial,
                                              const QString &fYear);
+// The same by the bill number of any visit of the patient, or by the registration number typed
+// for the patient's visits (their RegNo), in any year: of the headers found the lowest numbered
+// one names the patient.
+std::optional<EarlierVisit> findChainPatient(const QSqlDatabase &db,
+                                             const VisitTables &tables,
+                                             const QString &number,
+                                             const QString &registrationNo);
 
 // Where patients are numbered afresh every year (the plain visits' RegNo):
 // The patient's first visit of the year under the number, compared as text ("007" is not "7").

@@ -82,10 +82,28 @@ VisitTables frmOutDoorAll::tables() const
         return cashReceiptTables();
     case core::VisitTableSet::Dental:
         return dentalTables();
+    case core::VisitTableSet::AllYears:
+        return allYearsTables();
     case core::VisitTableSet::Plain:
         break;
     }
     return plainTables();
+}
+
+bool frmOutDoorAll::numbersOverAllYears() const
+{
+    return tables().scope == YearScope::AllYears;
+}
+
+bool frmOutDoorAll::showsExpectedNumbers() const
+{
+    return rules().cashReceiptSave || rules().proposesNumbers;
+}
+
+QString frmOutDoorAll::clearedYear() const
+{
+    return numbersOverAllYears() ? QString::number(core::globals().gdtmToday.year())
+                                 : core::globals().gstrCurrentYear;
 }
 
 void frmOutDoorAll::Form_Load()
@@ -98,9 +116,11 @@ void frmOutDoorAll::Form_Load()
         fillLists(); // the religions, where the desk keeps them
         m_entry->fillLists(cn);
         m_refHelp->fill(cn);
-        if (m_doctorHelp)
-            m_doctorHelp->fill(cn);
-        txtOldYear->setText(core::globals().gstrCurrentYear);
+        for (kit::MasterPicker *help : {m_doctorHelp, m_orgHelp}) {
+            if (help)
+                help->fill(cn);
+        }
+        txtOldYear->setText(clearedYear());
         dtpDate->setDate(core::globals().gdtmToday);
         setLoaded(std::nullopt);
         mskTime->setText(nowText());
@@ -186,6 +206,9 @@ void frmOutDoorAll::afterMode(int mode)
         frame(u"fraDiscount"_s)->show();
         frame(u"fraTotal"_s)->show();
         frame(u"fraDiscount"_s)->setEnabled(true);
+    } else if (rules().showsDiscount) { // open to a modification only, by the mode rows
+        frame(u"fraDiscount"_s)->show();
+        frame(u"fraTotal"_s)->show();
     }
     if (!rules().chargeButtons) {
         for (auto *command : {cmdAdmit, cmdProcedure, cmdInvestigation, cmdVaccine})
@@ -216,8 +239,8 @@ void frmOutDoorAll::clearForm()
     clearFields();
     m_entry->hideBoxes();
     msgProcedure->clearLines();
-    txtOldYear->setText(core::globals().gstrCurrentYear);
-    if (rules().cashReceiptSave)
+    txtOldYear->setText(clearedYear());
+    if (showsExpectedNumbers())
         clearCashReceipt();
     if (rules().typesFees) // the fees of the lines a pick list places are typed first
         m_entry->startAtFirstLine(msgProcedure->col(kit::LineRole::Amount));
@@ -295,6 +318,12 @@ void frmOutDoorAll::cmdClose_Click()
         m_refHelp->hide();
         m_block->txtRef->clear();
         m_block->txtRefCode->clear();
+        return;
+    }
+    if (m_orgHelp && m_orgHelp->isShown()) {
+        m_orgHelp->hide();
+        txtOrg->clear();
+        txtOrgCode->clear();
         return;
     }
     kit::closeFormWindow(this);

@@ -173,11 +173,23 @@ private:
     bool printsFreeForm(const VisitIdentity &visit) const;
     void layOutOwnFrames(QBoxLayout *serials);
 
-    // The lab's cash receipt desk.
+    // The lab's cash receipt desk, and the desks that show the numbers a new visit expects.
     void layOutCashReceipt();
     void clearCashReceipt();
     void txtRegistrationNo_Validate();
     bool cashSerialIsNext();
+    // Whether the cleared desk shows the numbers a new visit is expected to get.
+    bool showsExpectedNumbers() const;
+
+    // The desks numbered over every year: the organisation, the typed registration number and
+    // the bill numbers of a patient's chain.
+    void buildOrganisation();
+    // The registration number typed for a new visit brings the patient of its earlier visits.
+    void findTypedRegNo();
+    // Whether the serials run over every year; the year box then holds a calendar year.
+    bool numbersOverAllYears() const;
+    QString clearedYear() const;
+    void setTabMoves();
 
     const core::OutdoorRules m_rules;
     const bool m_consult; // configured as the consultation desk
@@ -216,11 +228,14 @@ private:
     QLineEdit *txtRegNo = nullptr;
     QLineEdit *txtCardNo = nullptr;
     kit::DataCombo *dbcboCaste = nullptr;
+    QLineEdit *txtOrg = nullptr; // where the desk takes the organisation
+    QLineEdit *txtOrgCode = nullptr;
 
     // Charges.
     kit::ChargeGrid *msgProcedure;
     kit::EntryGrid *m_entry = nullptr;
     kit::MasterPicker *m_refHelp = nullptr;
+    kit::MasterPicker *m_orgHelp = nullptr; // where the desk takes the organisation
     ChargePasses *m_passes = nullptr;
 
     QPushButton *cmdCategory;

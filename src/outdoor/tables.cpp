@@ -57,6 +57,9 @@ const Index allYearsMonthSerial{u"MonthSerialAll"_s, {u"VAL(Month)"_s, u"VAL(Sno
 // The older receipt forms find a patient's receipts by the patient's number in both kinds of
 // receipt.
 const Index olderPatientSerial{u"SnoOldYear"_s, {u"SnoOldYear"_s}};
+// The desks that number over every year find a patient's chain of bills by the number of its
+// first bill ("WHERE VAL(SnoOldYear) = ?"), and the lines of a bill in any year by its number.
+const Index allYearsChain{u"SnoOldYearVal"_s, {u"VAL(SnoOldYear)"_s}};
 // Where patients are numbered afresh every year, the next number is drawn with
 // "SELECT MAX(VAL(RegNo)) ... WHERE fYear = ?" and a number is looked up within its year.
 const Index regNoOfYear{u"RegNoFy"_s, {u"fYear"_s, u"VAL(RegNo)"_s}};
@@ -372,8 +375,8 @@ void declareTables()
     QList<Table> tables{
         withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial, regNoOfYear}),
         withIndexes(billHeaderTable(u"OutDoorProc"_s),
-                    {allYearsSerial, allYearsMonthSerial, olderPatientSerial}),
-        billLineTable(u"OutDoorProcBill"_s),
+                    {allYearsSerial, allYearsMonthSerial, olderPatientSerial, allYearsChain}),
+        withIndexes(billLineTable(u"OutDoorProcBill"_s), {allYearsSerial}),
         visitTable(u"OutDoorInvestigationOnly"_s),
         billHeaderTable(u"OutDoorProcInvestigationOnly"_s),
         billLineTable(u"OutDoorProcBillInvestigationOnly"_s),

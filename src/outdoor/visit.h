@@ -74,6 +74,10 @@ struct SaveRules
     bool firstVisitSerial = false;
     // An empty disease code, consultant and bill number are stored as a single blank.
     bool blankAsSpace = false;
+    // The lines keep the visit's calendar year (Year).
+    bool linesCarryYear = false;
+    // The visit row keeps its yearly serial as its bill number (BillNo).
+    bool billNoOnVisit = false;
     // A line named only by blanks is stored too (only a line without a name is passed over).
     bool blankNames = false;
     // RegNo is the patient's number of the financial year (Visit::registrationCode): kept as
@@ -137,6 +141,7 @@ struct Visit
     QTime time; // invalid: stored as 0:00
     Patient patient;
     QString refDr;
+    QString orgCode; // the organisation that sends the patient
     QString diseaseCode;
     // A disease typed at the desk that the list does not hold (diseaseCode empty): the save
     // finds it by name or adds it to the disease master.

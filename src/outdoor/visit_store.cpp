@@ -176,6 +176,7 @@ Row visitDetails(const VisitTables &tables,
                       {u"DiseaseCode"_s, blankOr(diseaseCode, rules)},
                       {u"ClientCode"_s, textValue(visit.clientCode)},
                       {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
+                      {u"OrgCode"_s, textValue(visit.orgCode)},
                   };
     if (rules.cardAndReligion) {
         details += Row{{u"UnitCode"_s, textValue(visit.unitCode)},
@@ -214,14 +215,30 @@ db::Statement visitRowsDelete(const QString &table, const WrittenNumbers &number
 // The visit's lines replace whatever its numbers had, all in one insert.
 QList<db::Statement> linesReplacement(const VisitTables &tables,
                                       const WrittenNumbers &numbers,
+                                      const Visit &visit,
                                       const QList<ChargeLine> &lines,
-                                      const SaveStamp &stamp)
+                                      const SaveStamp &stamp,
+                                      const SaveRules &rules)
 {
     QList<db::Statement> statements{visitRowsDelete(tables.lines, numbers)};
     if (lines.isEmpty())
         return statements;
     // The consultation desk's lines have no diagnostic centre.
     const bool centre = !tables.consultation;
+    QStringList columns{u"fYear"_s,
+                        u"SnoYear"_s,
+                        u"PatientCode"_s,
+                        u"SlNo"_s,
+                        u"ProcCode"_s,
+                        u"ProcFees"_s,
+                        u"TypeCode"_s,
+                        u"UserName"_s,
+                        u"UserCode"_s,
+                        u"ShowedToDoctor"_s};
+    if (centre)
+        columns << u"DiagCode"_s;
+    if (rules.linesCarryYear)
+        columns << u"Year"_s;
     QVariantList values;
     int slNo = 0;
     for (const auto &line : lines) {
@@ -230,16 +247,14 @@ QList<db::Statement> linesReplacement(const VisitTables &tables,
                << textValue(stamp.userName) << textValue(stamp.userCode) << db::yn(false);
         if (centre)
             values << textValue(line.diagCode);
+        if (rules.linesCarryYear)
+            values << textValue(core::dateParts(visit.date).year);
     }
-    const QString marks =
-        centre ? u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s : u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
-    statements.append(
-        {u"INSERT INTO "_s + db::quoted(tables.lines)
-             + u" (fYear, SnoYear, PatientCode, SlNo, ProcCode, ProcFees, TypeCode, UserName,"
-               u" UserCode, ShowedToDoctor"_s
-             + (centre ? u", DiagCode"_s : QString()) + u") VALUES "_s
-             + QStringList(lines.size(), marks).join(u", "_s),
-         values});
+    const QString marks = u"("_s + QStringList(columns.size(), u"?"_s).join(u", "_s) + u")"_s;
+    statements.append({u"INSERT INTO "_s + db::quoted(tables.lines) + u" ("_s
+                           + columns.join(u", "_s) + u") VALUES "_s
+                           + QStringList(lines.size(), marks).join(u", "_s),
+                       values});
     return statements;
 }
 
@@ -339,22 +354,23 @@ SaveResult saveOnce(const QSqlDatabase &db,
         writes << registrationInsert(
             tables, visit, stamp, registrationCode, db::drawnNumber(draws.registrationNo));
     }
-    const Row details =
-        visitDetails(tables, visit, stamp, registrationCode, result.diseaseCode, rules);
+    Row details = visitDetails(tables, visit, stamp, registrationCode, result.diseaseCode, rules);
     WrittenNumbers numbers;
     if (stored) {
         numbers = writtenNumbers(*stored);
-        writes << visitUpdate(tables, *stored, details);
     } else {
         numbers.fYear = textValue(stamp.currentYear);
         numbers.patientCode = db::drawnNumber(draws.patientCode);
         numbers.oldPatientCode = continued.isEmpty() ? numbers.patientCode : QVariant(continued);
         numbers.snoYear = db::drawnNumber(draws.snoYear);
         numbers.snoMonth = db::drawnNumber(draws.snoMonth);
-        writes << visitInsert(tables, numbers, details);
     }
+    if (rules.billNoOnVisit)
+        details.append({u"BillNo"_s, numbers.snoYear});
+    writes << (stored ? visitUpdate(tables, *stored, details)
+                      : visitInsert(tables, numbers, details));
     const QList<ChargeLine> lines = storedLines(visit.lines, rules.blankNames);
-    writes << linesReplacement(tables, numbers, lines, stamp)
+    writes << linesReplacement(tables, numbers, visit, lines, stamp, rules)
            << headerReplacement(tables, numbers, visit, lines, stamp, rules);
     const QList<qint64> drawn = db::commitWithNumbers(
         transaction, db, draws.draws, writes, givingBackPlace(stamp.userCode));
@@ -513,6 +529,7 @@ loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity
         visit.diseaseCode = db::text(row, u"DiseaseCode"_s);
         visit.clientCode = db::text(row, u"ClientCode"_s);
         visit.receiptByCode = db::text(row, u"ReceiptByCode"_s);
+        visit.orgCode = db::text(row, u"OrgCode"_s);
         visit.unitCode = db::text(row, u"UnitCode"_s);
         visit.cardNo = db::text(row, u"CardNo"_s);
         visit.casteCode = db::text(row, u"CasteCode"_s);

@@ -8,6 +8,8 @@
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace core;
 
@@ -15,22 +17,29 @@ namespace outdoor {
 
 void registerWindows(WindowRegistry &registry)
 {
-    // Known by name and facility code; their windows are not part of the program yet.
-    const std::pair<const char16_t *, const char16_t *> planned[] = {
-        {u"frmOutDoorAllMirvolan", u"T01"},
-    };
-    for (const auto &[form, code] : planned)
-        registry.planned(QString::fromUtf16(form), QString::fromUtf16(code));
     // Out Door brings the open desk to the front; the Lab command makes a new lab desk.
     registry.add(u"frmOutDoorAll"_s, factory<frmOutDoorAll>(), u"T01"_s).single();
-    // The lab edition's cash receipt desk and the doctor's consultation desk: the outdoor desk
-    // configured, a new one each time.
-    registry.add(
-        u"frmLabBill"_s,
-        [](const OpenFor &openFor) -> QWidget * {
-            return new frmOutDoorAll(openFor, labCashDesk());
-        },
-        u"T01"_s);
+    // The outdoor desk configured by a row of rules, a new one each time: the lab edition's cash
+    // receipt desk, edition 7's desk (numbered over every year, with the organisation that sends
+    // the patient), the desk on which the registration number is typed (which no menu opens),
+    // the Brisvane desk (edition 12's) and the doctor's consultation desk.
+    using Rules = const OutdoorRules &(*)();
+    const std::pair<const char16_t *, Rules> configured[] = {
+        {u"frmLabBill", &labCashDesk},
+        {u"frmOutDoorAllMirvolan", []() -> const OutdoorRules & { return edition(7).outdoor; }},
+        {u"frmOutDoorAllWithRegNo", &typedRegistrationDesk},
+        {u"frmOutDoorBrisvane", []() -> const OutdoorRules & { return edition(12).outdoor; }},
+        {u"frmDrConsult", &consultationDesk},
+    };
+    for (const auto &desk : configured) {
+        const Rules rules = desk.second;
+        registry.add(
+            QString::fromUtf16(desk.first),
+            [rules](const OpenFor &openFor) -> QWidget * {
+                return new frmOutDoorAll(openFor, rules());
+            },
+            u"T01"_s);
+    }
     // The Ostrevy desk: edition 10's outdoor desk, or the dental desk when the Dental command
     // opens it; a new one each time.
     registry.add(
@@ -38,19 +47,6 @@ void registerWindows(WindowRegistry &registry)
         [](const OpenFor &openFor) -> QWidget * {
             return new frmOutDoorAll(
                 openFor, openFor.mode == OpenMode::Dental ? dentalDesk() : edition(10).outdoor);
-        },
-        u"T01"_s);
-    // The Brisvane desk, edition 12's outdoor desk; a new one each time.
-    registry.add(
-        u"frmOutDoorBrisvane"_s,
-        [](const OpenFor &openFor) -> QWidget * {
-            return new frmOutDoorAll(openFor, edition(12).outdoor);
-        },
-        u"T01"_s);
-    registry.add(
-        u"frmDrConsult"_s,
-        [](const OpenFor &openFor) -> QWidget * {
-            return new frmOutDoorAll(openFor, consultationDesk());
         },
         u"T01"_s);
     // Discounts on outdoor and lab visits and the refunds that pay them back: one window over the

@@ -7,6 +7,7 @@
 
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <reports/address_labels.h>
 #include <reports/dialogs/frmSelPrinter.h>
 #include <reports/dialogs/report_dialogs.h>
 #include <reports/layouts/frmRptBill.h>
@@ -15,7 +16,6 @@
 #include <reports/layouts/frmRptcrptList.h>
 #include <reports/patient/frmRptPatientRecord1.h>
 #include <reports/patient/patient_windows.h>
-#include <reports/address_labels.h>
 #include <reports/registers/RegisterWindow.h>
 #include <reports/registers/indoor_patient_register.h>
 
@@ -85,9 +85,8 @@ void registerWindows(core::WindowRegistry &registry)
         const QDate day = core::globals().gdtmToday;
         return IndoorRegisterMembers::fromPeriod({day, day});
     };
-    registry.add(u"frmRptIndoorPatientRegister"_s, [today](const core::OpenFor &) {
-        return frmRptIndoorPatientRegister(today());
-    });
+    registry.add(u"frmRptIndoorPatientRegister"_s,
+                 [today](const core::OpenFor &) { return frmRptIndoorPatientRegister(today()); });
     registry.add(u"frmRptIndoorPatientRegisterBrisvane"_s, [today](const core::OpenFor &) {
         return frmRptIndoorPatientRegisterBrisvane(today());
     });

@@ -91,6 +91,10 @@ void tst_windows::documentWindowsAreWalkedInEveryMode_data()
         << u"frmOutDoorAllOstrevy"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
     QTest::newRow("dental desk") << u"frmOutDoorAllOstrevy(dental)"_s
                                  << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    QTest::newRow("edition-7 desk")
+        << u"frmOutDoorAllMirvolan"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    QTest::newRow("typed registration desk")
+        << u"frmOutDoorAllWithRegNo"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
     QTest::newRow("consultation desk")
         << u"frmDrConsult"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
     QTest::newRow("older consultation receipt desk")

@@ -120,7 +120,8 @@ void Desk::saveScreenshot(const QString &fileName)
 void Desk::fillPatient(const QString &name, const QString &address)
 {
     type(u"txtName"_s, name);
-    type(u"cboAddress"_s, address);
+    // The list of first lines, or the first of three address boxes.
+    type(form.findChild<QComboBox *>(u"cboAddress"_s) ? u"cboAddress"_s : u"txtAdd1"_s, address);
     enter(u"txtRemarks"_s);
 }
 
@@ -256,6 +257,17 @@ void addProcedure(const QString &code, const QString &name, double fees, bool fi
     db::run(db::connection(),
             u"INSERT INTO HProc (Code, Name, Fees, FixedRate) VALUES (?, ?, ?, ?)"_s,
             {code, name, fees, db::yn(fixedRate)});
+}
+
+void chargeRegistration()
+{
+    auto &globals = core::globals();
+    globals.gblnChargeRegFeesForOutDoor = true;
+    globals.gdblRegFees = core::Money::whole(50);
+    globals.gdblRegFeesMorningEveningFees = core::Money::whole(75);
+    globals.gdblRegFeesNightFees = core::Money::whole(100);
+    globals.gdblFileChargeAmount = core::Money::whole(20);
+    globals.gdblRegFeesValidDays = 7;
 }
 
 QStringList rows(const QString &sql, const QVariantList &values)

@@ -74,6 +74,9 @@ void addVaccine(const QString &code, const QString &name, double amount);
 // Master rows the desk offers.
 void addDoctor(const QString &code, const QString &name, double fees, double nightFees = 0);
 void addProcedure(const QString &code, const QString &name, double fees, bool fixedRate = true);
+// The company's registration fees: 50 in the normal hours, 75 in the morning and evening, 100
+// at night, a file charge of 20, valid for 7 days, charged at the outdoor desk.
+void chargeRegistration();
 // Edition 12's desk in the financial year 2026: the religions, the patient categories (C1 "BPL",
 // fee 10, needs a card and prints the free drug form; C2 "GENERAL", fee 20), the unit on duty
 // (U1) and 7 days' validity.

@@ -62,19 +62,13 @@ void workIn2026()
     core::globals().gstrCurrentYear = u"2026"_s;
 }
 
-void chargeRegistration()
-{
-    auto &globals = core::globals();
-    globals.gblnChargeRegFeesForOutDoor = true;
-    globals.gdblRegFees = core::Money::whole(50);
-    globals.gdblRegFeesMorningEveningFees = core::Money::whole(75);
-    globals.gdblRegFeesNightFees = core::Money::whole(100);
-    globals.gdblFileChargeAmount = core::Money::whole(20);
-    globals.gdblRegFeesValidDays = 7;
-}
-
-// Rows for the dental desk, whose rules are a named row of their own.
+// Rows for the dental desk and the desk with a typed registration number (in edition 1), whose
+// rules are named rows of their own.
 constexpr int dentalDesk = -1;
+constexpr int typedDesk = -2;
+// As lastVisitDaysAgo: another workstation saves a visit under the serial the desk shows for a
+// new patient, after it showed it.
+constexpr int takenMeanwhile = -2;
 
 // A new entry with a procedure and a consultation on it.
 void startWithTwoLines(Desk &d)
@@ -209,6 +203,42 @@ void tst_desk_charges::consultationAndRegistrationFees_data()
     QTest::newRow("1, a same-numbered visit of another year decides nothing")
         << 1 << u"10:30"_s << 3 << u"2025"_s
         << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|70|0|7|"_s};
+    // Edition 7: the fee of the hour every time, the file charge alone for a new patient.
+    QTest::newRow("7, new patient at 23:00: the day fee, the file charge")
+        << 7 << u"23:00"_s << -1 << QString()
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|20|0|7|"_s};
+    QTest::newRow("7, new patient at 08:59: the night fee")
+        << 7 << u"08:59"_s << -1 << QString()
+        << QStringList{u"D|DR. SEN|500|3|3|"_s, u"R|Registration Fees|20|0|7|"_s};
+    QTest::newRow("7, revisit 3 days on: the consultation charged, no registration fee")
+        << 7 << u"10:30"_s << 3 << u"2026"_s
+        << QStringList{u"D|DR. SEN|300|3|3|"_s};
+    // The typed registration desk in edition 1: the time bands, never the file charge, whatever
+    // the company's switch says.
+    QTest::newRow("typed, new patient at 14:35: the morning/evening fee")
+        << typedDesk << u"14:35"_s << -1 << QString()
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|75|0|7|"_s};
+    QTest::newRow("typed, new patient at 14:36: the normal fee")
+        << typedDesk << u"14:36"_s << -1 << QString()
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|50|0|7|"_s};
+    QTest::newRow("typed, new patient at 20:30: the normal fee")
+        << typedDesk << u"20:30"_s << -1 << QString()
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|50|0|7|"_s};
+    QTest::newRow("typed, new patient at 20:31: the morning/evening fee")
+        << typedDesk << u"20:31"_s << -1 << QString()
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|75|0|7|"_s};
+    QTest::newRow("typed, the serial shown taken meanwhile: a new patient's fees")
+        << typedDesk << u"14:36"_s << takenMeanwhile << QString()
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|50|0|7|"_s};
+    QTest::newRow("typed, revisit 6 days on at 10:30: the consultation alone")
+        << typedDesk << u"10:30"_s << 6 << u"2026"_s
+        << QStringList{u"D|DR. SEN|300|3|3|"_s};
+    QTest::newRow("typed, revisit 6 days on at 21:00: the morning/evening fee")
+        << typedDesk << u"21:00"_s << 6 << u"2026"_s
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|75|0|7|"_s};
+    QTest::newRow("typed, revisit 7 days on: the normal fee again")
+        << typedDesk << u"10:30"_s << 7 << u"2026"_s
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|50|0|7|"_s};
     // clang-format on
 }
 
@@ -221,8 +251,10 @@ void tst_desk_charges::consultationAndRegistrationFees()
     QFETCH(QStringList, lines);
     support::Fixture fixture;
     workIn2026();
-    fixture.setEdition(edition == dentalDesk ? 5 : edition);
-    chargeRegistration();
+    fixture.setEdition(edition == dentalDesk ? 5 : edition == typedDesk ? 1 : edition);
+    desk::chargeRegistration();
+    if (edition == typedDesk)
+        core::globals().gblnChargeRegFeesForOutDoor = false;
     desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
     if (lastVisitDaysAgo >= 0) {
         // The patient's visit 1 of the year: a consultation with the doctor and a paid
@@ -240,12 +272,24 @@ void tst_desk_charges::consultationAndRegistrationFees()
         }
         outdoor::SaveOutDoorProcedure(db::connection(), outdoor::plainTables(), visit, stamp);
     }
-    Desk d({}, edition == dentalDesk ? core::dentalDesk() : core::currentEdition().outdoor);
+    Desk d({},
+           edition == dentalDesk  ? core::dentalDesk()
+           : edition == typedDesk ? core::typedRegistrationDesk()
+                                  : core::currentEdition().outdoor);
     d.startNewEntry();
     if (lastVisitDaysAgo >= 0) {
         d.type(u"txtYear"_s, u"1"_s);
-        d.enter(u"txtRegistrationNo"_s);
+        // Leaving the old serial's box looks the patient up.
+        const bool noRegistrationBox = d.form.rules().leftOut.contains(u"txtRegistrationNo"_s);
+        d.enter(noRegistrationBox ? u"txtRemarks"_s : u"txtRegistrationNo"_s);
         QCOMPARE(d.box(u"txtName"_s)->text(), u"RETURNING"_s);
+    }
+    if (lastVisitDaysAgo == takenMeanwhile) {
+        QCOMPARE(d.box(u"txtYear"_s)->text(), u"1"_s);
+        outdoor::SaveOutDoorProcedure(db::connection(),
+                                      outdoor::allYearsTables(),
+                                      samples::firstVisit(u"ANOTHER"_s, core::globals().gdtmToday),
+                                      clerk);
     }
     QLineEdit *timeBox = d.box(u"mskTime"_s);
     timeBox->setText(time);
@@ -582,7 +626,7 @@ void tst_desk_charges::everyKindOfLineComesBackAsSaved()
         desk::startEdition12(fixture);
     else
         fixture.setEdition(edition);
-    chargeRegistration();
+    desk::chargeRegistration();
     desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
     desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
     desk::addCentre(u"C1"_s, u"CITY LAB"_s);

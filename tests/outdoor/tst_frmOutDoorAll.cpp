@@ -73,6 +73,8 @@ private slots:
     void ostrevyModesAndCommands_data();
     void ostrevyModesAndCommands();
     void ostrevyPrescriptionByKeys();
+    void editionSevenVisitByKeys();
+    void typedRegistrationVisitsByKeys();
     void fitsTheScreen_data();
     void fitsTheScreen();
 };
@@ -119,6 +121,32 @@ void grant(support::Fixture &fixture, bool add, bool edit)
     fixture.addUser(u"5"_s, u"CLERK"_s, u"clerk"_s, u"secret"_s);
     fixture.grantRights(u"5"_s, u"T01"_s, {true, add, edit, false});
     fixture.loginAs(u"5"_s, u"CLERK"_s);
+}
+
+// Tab down the patient of a desk whose address is typed into three boxes, from the salutation to
+// the referring doctor's box, typing the name, the age and the first address line where given.
+support::KeyFlow &
+patientByKeys(support::KeyFlow &flow, const QString &name, const QString &age, const QString &add1)
+{
+    flow.press(u"Tab"_s, u"cboSalutation"_s).press(u"Tab"_s, u"txtName"_s);
+    if (!name.isEmpty())
+        flow.type(name);
+    flow.press(u"Tab"_s, u"txtFHName"_s).press(u"Tab"_s, u"txtAge"_s);
+    if (!age.isEmpty())
+        flow.type(age);
+    flow.press(u"Tab"_s, u"cboPeriod"_s).press(u"Tab"_s, u"cboSex"_s).press(u"Tab"_s, u"txtAdd1"_s);
+    if (!add1.isEmpty())
+        flow.type(add1);
+    return flow.press(u"Tab"_s, u"txtAdd2"_s)
+        .press(u"Tab"_s, u"txtAdd3"_s)
+        .press(u"Tab"_s, u"txtRef"_s);
+}
+
+// Space on the charge button that has the focus opens its pick list; the entry beginning with
+// the letter is ticked and OK gives the focus back to the button.
+support::KeyFlow &pickByKeys(support::KeyFlow &flow, const QString &button, const QString &letter)
+{
+    return flow.press(u"Space"_s, u"lstProcedure"_s).type(letter).press(u"Alt+O"_s, button);
 }
 
 // The rows the last receipt wrote: "Col1|Col2|Col11" of the rows that have an amount.
@@ -1267,6 +1295,235 @@ void tst_frmOutDoorAll::ostrevyPrescriptionByKeys()
     }
 }
 
+// Edition 7's desk by keys alone, on a working date in the next calendar year of the financial
+// year: leaving the serial box on the number it proposes (the serials run on from last year's)
+// opens a new visit; the time is typed with the patient, the referring doctor and the
+// organisation are picked by their first letters, each pick list places its line; the save
+// registers nobody and keeps the organisation, the lines' calendar year and their centre. The
+// serial typed again shows the visit, which is modified and then stepped to with >|.
+void tst_frmOutDoorAll::editionSevenVisitByKeys()
+{
+    support::Fixture fixture;
+    fixture.setEdition(7);
+    workIn(u"2026"_s);
+    core::globals().gdtmToday = QDate(2027, 3, 10);
+    core::globals().gdblFileChargeAmount = core::Money::whole(20);
+    outdoor::SaveStamp lastYear = clerk;
+    lastYear.currentYear = u"2025"_s;
+    outdoor::SaveOutDoorProcedure(db::connection(),
+                                  outdoor::allYearsTables(),
+                                  samples::firstVisit(u"LAST YEAR"_s, QDate(2026, 3, 2)),
+                                  lastYear);
+    desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
+    desk::addDoctor(u"4"_s, u"ANIL"_s, 100, 100);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
+    desk::addCentre(u"C1"_s, u"CITY LAB"_s);
+    desk::addInvestigation(u"I1"_s, u"SUGAR"_s);
+    db::run(db::connection(), u"UPDATE Investigation SET Amount = 60"_s);
+    db::run(db::connection(),
+            u"INSERT INTO Organisation (Code, Name) VALUES ('7', 'CITY MILLS'),"
+            u" ('8', 'COAL BOARD')"_s);
+    Desk d;
+    QCOMPARE(d.form.objectName(), u"frmOutDoorAllMirvolan"_s);
+    QCOMPARE(d.form.windowTitle(), u"Out Door"_s);
+    d.box(u"txtNewSnoYear"_s)->setFocus();
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill, after the modification
+    const auto shows = [&d](const QString &name, const QString &text) {
+        return d.box(name)->text() == text;
+    };
+    support::KeyFlow flow;
+    flow.check(
+            u"the next serial proposed"_s,
+            [&] { return shows(u"txtNewSnoYear"_s, u"2"_s) && shows(u"txtOldYear"_s, u"2027"_s); })
+        .press(u"Tab"_s, u"txtOldYear"_s)
+        .check(u"a new entry"_s, [&d] { return d.form.mode() == kit::DocumentWindow::NewEntry; })
+        .press(u"Tab"_s, u"txtYear"_s)
+        .press(u"Tab"_s, u"mskTime"_s) // the date is closed
+        .type(u"1030"_s);
+    patientByKeys(flow, u"asha devi"_s, u"34"_s, u"Park Street"_s)
+        .type(u"an"_s)
+        .press(u"Return"_s, u"txtRef"_s)
+        .press(u"Tab"_s, u"txtOrg"_s)
+        .type(u"co"_s)
+        .press(u"Return"_s, u"txtOrg"_s)
+        .press(u"Tab"_s, u"txtRemarks"_s)
+        .press(u"Tab"_s, u"cmdConsult"_s);
+    pickByKeys(flow, u"cmdConsult"_s, u"D"_s).press(u"Tab"_s, u"cmdProcedure"_s);
+    pickByKeys(flow, u"cmdProcedure"_s, u"D"_s)
+        .press(u"Tab"_s, u"cmdInvestigation"_s)
+        .press(u"Space"_s, u"msgName"_s)
+        .press(u"Tab"_s, u"lstProcedure(1)"_s)
+        .type(u"S"_s)
+        .press(u"Alt+O"_s, u"cmdInvestigation"_s)
+        .check(u"four lines"_s,
+               [&d] {
+                   d.saveScreenshot(u"outdoor-desk-edition-7.png"_s);
+                   return d.grid()->Rows() == 5;
+               })
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s)
+        .check(u"the next serial proposed"_s, [&] { return shows(u"txtNewSnoYear"_s, u"3"_s); })
+        .type(u"2"_s)
+        .press(u"Tab"_s)
+        .check(u"the visit shown"_s,
+               [&] {
+                   return d.form.mode() == kit::DocumentWindow::View
+                          && shows(u"txtName"_s, u"ASHA DEVI"_s)
+                          && shows(u"txtOrg"_s, u"COAL BOARD"_s) && d.enabled(u"txtOrg"_s)
+                          && !d.enabled(u"fraDetail"_s);
+               })
+        .press(u"Alt+M"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .type(u"asha rani"_s)
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s)
+        .press(u"Shift+Tab"_s, u"txtOldYear"_s) // leaving the serial opens a new entry
+        .press(u"Shift+Tab"_s, u"cmdClose"_s)
+        .press(u"Shift+Tab, Shift+Tab, Shift+Tab"_s, u"cmdLast"_s) // past Cancel and Save
+        .press(u"Space"_s)
+        .check(u"the last visit shown"_s, [&] {
+            return d.form.mode() == kit::DocumentWindow::View && shows(u"txtNewSnoYear"_s, u"2"_s)
+                   && shows(u"txtName"_s, u"ASHA RANI"_s) && shows(u"txtRef"_s, u"ANIL"_s);
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), (QStringList{u"Print Bill"_s, u"Print Bill"_s}));
+    // The monthly serial goes on from last year's March; no registration is made.
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, fYear, Name, Age, Add1, RefDr, OrgCode, RegNo,"
+                        u" TimeHr, timeMin, Day, Month, Year FROM OutDoor WHERE SnoYear = '2'"_s),
+             QStringList{u"2|2|2026|ASHA RANI|34|Park Street|4|8||10|30|10|03|2027"_s});
+    QCOMPARE(fixture.count(u"Registration"_s), 1); // last year's visit's
+    QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode, Year, fYear, DiagCode"
+                        u" FROM OutDoorProcBill WHERE SnoYear = '2' ORDER BY SlNo"_s),
+             (QStringList{u"1|3|300|3|2027|2026|"_s,
+                          u"2|0|20|7|2027|2026|"_s,
+                          u"3|P1|50|1|2027|2026|"_s,
+                          u"4|I1|60|4|2027|2026|C1"_s}));
+    QCOMPARE(desk::rows(u"SELECT SnoOldYear, BillNo, BillFees, fYear FROM OutDoorProc"
+                        u" WHERE SnoYear = '2'"_s),
+             QStringList{u"2||430|2026"_s});
+    QCOMPARE(d.lines(),
+             (QStringList{u"D|DR. SEN|300|3|3|"_s,
+                          u"R|Registration|20|0|7|"_s,
+                          u"P|DRESSING|50|P1|1|"_s,
+                          u"I|SUGAR|60|I1|4|C1"_s}));
+}
+
+// The desk with a typed registration number, which no menu opens, by keys alone in edition 1:
+// leaving the bill number on the one it proposes opens a new visit; the registration number typed
+// finds no earlier visit, so the time is the clerk's; a consultation at 14:40 (the normal
+// registration fee of that band, without the file charge and whatever the company's switch says)
+// and a procedure typed by name are saved with the financial year and printed as the text bill.
+// Four days later the same number brings the patient back for a visit whose registration fee is the
+// morning/evening one within the validity; that later visit, typed by its bill number, shows and
+// keeps its own date when modified.
+void tst_frmOutDoorAll::typedRegistrationVisitsByKeys()
+{
+    support::Fixture fixture;
+    fixture.setEdition(1);
+    workIn(u"2026"_s);
+    desk::chargeRegistration();
+    auto &globals = core::globals();
+    globals.gblnChargeRegFeesForOutDoor = false; // plays no part at this desk
+    globals.gdtmToday = QDate(2026, 6, 15);
+    globals.gstrCName = u"DURVIAN HOSPITAL"_s;
+    desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 40, false);
+    Desk d({}, core::typedRegistrationDesk());
+    QCOMPARE(d.form.objectName(), u"frmOutDoorAllWithRegNo"_s);
+    d.box(u"txtNewSnoYear"_s)->setFocus();
+    fixture.messages().planAnswer(ui::Answer::Yes); // Print Bill
+    const auto shows = [&d](const QString &name, const QString &text) {
+        return d.box(name)->text() == text;
+    };
+    support::KeyFlow first;
+    first.press(u"Tab"_s, u"txtRegNo"_s)
+        .check(u"a new entry"_s, [&d] { return d.form.mode() == kit::DocumentWindow::NewEntry; })
+        .type(u"R-17"_s)
+        .press(u"Tab"_s, u"mskTime"_s) // the date is passed by
+        .type(u"1440"_s);
+    patientByKeys(first, u"ramesh"_s, u"40"_s, u"Lake Road"_s)
+        .press(u"Tab"_s, u"txtRemarks"_s)
+        .type(u"first visit"_s)
+        .press(u"Tab"_s, u"cmdConsult"_s);
+    pickByKeys(first, u"cmdConsult"_s, u"D"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"msgProcedure"_s)
+        .press(u"Down, Down, Right"_s, u"txtProcedure"_s)
+        .press(u"Return"_s, u"msgProcedure"_s)
+        .press(u"Return"_s, u"txtProcedure"_s) // a new line
+        .type(u"dr"_s)
+        .press(u"Return"_s, u"txtAmount"_s) // its fee open
+        .type(u"45"_s)
+        .press(u"Return"_s)
+        .check(u"three lines"_s,
+               [&d] {
+                   d.saveScreenshot(u"outdoor-desk-typed-registration.png"_s);
+                   return d.lines().size() >= 3;
+               })
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s)
+        .check(u"the registration number kept"_s, [&] { return shows(u"txtRegNo"_s, u"R-17"_s); });
+    QVERIFY2(first.run(), qPrintable(first.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    const QByteArray bill = support::fileBytes(platform::settings::homeFile(u"ODPBill.txt"_s));
+    QVERIFY(bill.contains("395.00")); // 300 + 50 + 45
+    QVERIFY(support::matchesGolden(u"typed_registration_desk_bill.txt"_s, bill));
+
+    globals.gdtmToday = QDate(2026, 6, 19);
+    d.click(u"cmdCancel"_s); // the desk cleared on the new working date
+    d.box(u"txtNewSnoYear"_s)->setFocus();
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill, after the modification
+    support::KeyFlow later;
+    later.press(u"Tab"_s, u"txtRegNo"_s)
+        .press(u"Tab"_s, u"mskTime"_s) // the number brings the patient back
+        .check(u"the patient brought back"_s,
+               [&] {
+                   return shows(u"txtName"_s, u"RAMESH"_s) && shows(u"txtYear"_s, u"1"_s)
+                          && shows(u"txtRemarks"_s, u"first visit"_s);
+               })
+        .type(u"1435"_s);
+    patientByKeys(later, {}, {}, {})
+        .press(u"Tab"_s, u"txtRemarks"_s)
+        .press(u"Tab"_s, u"cmdConsult"_s);
+    pickByKeys(later, u"cmdConsult"_s, u"D"_s)
+        .check(u"the fees within the validity"_s,
+               [&d] {
+                   return d.lines()
+                          == QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|75|0|7|"_s};
+               })
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s)
+        .type(u"2"_s)
+        .press(u"Tab"_s)
+        .check(u"the later visit shown with its own date"_s,
+               [&] {
+                   return d.form.mode() == kit::DocumentWindow::View
+                          && d.control(u"dtpDate"_s)->property("date").toDate()
+                                 == QDate(2026, 6, 19)
+                          && shows(u"txtYear"_s, u"1"_s) && shows(u"txtRegNo"_s, u"R-17"_s);
+               })
+        .check(u"the discount closed"_s, [&d] { return !d.enabled(u"fraDiscount"_s); })
+        .press(u"Alt+M"_s, u"cboSalutation"_s)
+        .check(u"the discount open to the modification"_s,
+               [&d] { return d.enabled(u"fraDiscount"_s) && d.shown(u"txtDiscount"_s); })
+        .press(u"Tab"_s, u"txtName"_s)
+        .type(u"ramesh kumar"_s)
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s);
+    QVERIFY2(later.run(), qPrintable(later.failure()));
+    QCOMPARE(desk::rows(u"SELECT SnoYear, BillNo, RegNo, fYear, Day, Month, Year, Name, TimeHr,"
+                        u" timeMin FROM OutDoor ORDER BY VAL(SnoYear)"_s),
+             (QStringList{u"1|1|R-17|2026|15|06|2026|RAMESH|14|40"_s,
+                          u"2|2|R-17|2026|19|06|2026|RAMESH KUMAR|14|35"_s}));
+    QCOMPARE(fixture.count(u"Registration"_s), 0);
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear, BillNo, BillFees, fYear FROM OutDoorProc"
+                        u" ORDER BY VAL(SnoYear)"_s),
+             (QStringList{u"1|1||395|2026"_s, u"2|1||375|2026"_s}));
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SlNo, ProcCode, ProcFees, TypeCode, Year, fYear"
+                        u" FROM OutDoorProcBill ORDER BY VAL(SnoYear), SlNo"_s),
+             (QStringList{u"1|1|3|300|3|2026|2026"_s,
+                          u"1|2|0|50|7|2026|2026"_s,
+                          u"1|3|P1|45|0|2026|2026"_s,
+                          u"2|1|3|300|3|2026|2026"_s,
+                          u"2|2|0|75|7|2026|2026"_s}));
+}
+
 void tst_frmOutDoorAll::fitsTheScreen_data()
 {
     QTest::addColumn<int>("edition");
@@ -1278,6 +1535,8 @@ void tst_frmOutDoorAll::fitsTheScreen_data()
     QTest::newRow("lab cash desk") << 1 << u"cash"_s;
     QTest::newRow("consultation desk") << 1 << u"consultation"_s;
     QTest::newRow("edition-12 desk") << 12 << QString();
+    QTest::newRow("edition-7 desk") << 7 << QString();
+    QTest::newRow("typed registration desk") << 1 << u"typed"_s;
 }
 
 // The lab desk (a row more), the edition with the prescription commands and the desks with
@@ -1296,6 +1555,7 @@ void tst_frmOutDoorAll::fitsTheScreen()
     const core::OutdoorRules rules = ostrevyDesk               ? ostrevy(mode == u"dental")
                                      : mode == u"cash"         ? core::labCashDesk()
                                      : mode == u"consultation" ? core::consultationDesk()
+                                     : mode == u"typed"        ? core::typedRegistrationDesk()
                                                                : core::currentEdition().outdoor;
     Desk d(openFor, rules);
     d.startNewEntry();

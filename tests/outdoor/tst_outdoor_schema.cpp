@@ -132,6 +132,13 @@ void tst_outdoor_schema::lookupUsesAnIndex_data()
     QTest::newRow("older receipts of a patient")
         << u"SELECT SnoYear FROM OutDoorProc WHERE FYear = '' AND SnoOldYear = ?"
            u" UNION SELECT SnoYear FROM OutDoorConsult WHERE FYear = '' AND SnoOldYear = ?"_s;
+    QTest::newRow("a patient's chain of bills over all years")
+        << u"SELECT Year, Month, Day FROM OutDoorProc WHERE VAL(SnoOldYear) = ?"_s;
+    QTest::newRow("an earlier bill's lines over all years")
+        << u"SELECT 1 FROM OutDoorProcBill WHERE VAL(SnoYear) = ? AND TypeCode = 7"_s;
+    QTest::newRow("a bill, or the first of its chain")
+        << u"SELECT PatientCode FROM OutDoorProc WHERE SnoYear = ? AND fYear <> ''"
+           u" UNION SELECT PatientCode FROM OutDoorProc WHERE SnoOldYear = ? AND fYear <> ''"_s;
     QTest::newRow("patient's earlier visits")
         << u"SELECT PatientCode FROM OutDoorProc WHERE OldPatientCode = ?"_s;
     QTest::newRow("open stay in a bed")

@@ -30,6 +30,7 @@ private slots:
     void desksOfOneTableSetOnThreads_data();
     void desksOfOneTableSetOnThreads();
     void doctorsAddedOnThreads();
+    void allYearsDesksOnThreads_data();
     void allYearsDesksOnThreads();
 };
 
@@ -264,24 +265,43 @@ void tst_visit_concurrency::doctorsAddedOnThreads()
     QCOMPARE(codes.size(), stored.size());
 }
 
+void tst_visit_concurrency::allYearsDesksOnThreads_data()
+{
+    QTest::addColumn<bool>("typedRegistration");
+    QTest::newRow("the outdoor desk's save") << false;
+    // No registration, the lines with their calendar year, a header with the lines only, the
+    // bill number kept on the visit.
+    QTest::newRow("the typed registration desk's save") << true;
+}
+
 // Desks numbering over every year, saving into two financial years at once: no yearly serial or
 // patient code twice over both years, and none drawn and lost.
 void tst_visit_concurrency::allYearsDesksOnThreads()
 {
+    QFETCH(bool, typedRegistration);
     support::Fixture fixture;
+    outdoor::SaveRules rules;
+    if (typedRegistration) {
+        rules.registersPatient = false;
+        rules.headerNeedsLines = true;
+        rules.firstVisitSerial = true;
+        rules.linesCarryYear = true;
+        rules.billNoOnVisit = true;
+    }
     std::vector<std::unique_ptr<support::Workstation>> workstations;
     for (int i = 1; i <= 4; ++i) {
         const QString code = u"A%1"_s.arg(i);
         samples::addUser(fixture.db(), code);
         const QString year = i % 2 ? u"2025"_s : u"2026"_s;
         workstations.push_back(std::make_unique<support::Workstation>(
-            fixture.config(), code, [code, year](const QSqlDatabase &conn) {
+            fixture.config(), code, [code, year, rules](const QSqlDatabase &conn) {
                 for (int v = 0; v < visitsPerClerk / 2; ++v)
                     outdoor::SaveOutDoorProcedure(
                         conn,
                         outdoor::allYearsTables(),
                         samples::firstVisit(u"PATIENT %1-%2"_s.arg(code).arg(v)),
-                        {code, u"CLERK "_s + code, year});
+                        {code, u"CLERK "_s + code, year},
+                        rules);
             }));
     }
     for (const auto &workstation : workstations)
@@ -301,6 +321,10 @@ void tst_visit_concurrency::allYearsDesksOnThreads()
         QCOMPARE(highest->toInt(), saved);
     }
     QCOMPARE(fixture.count(u"OutDoor"_s, u"fYear = '2025'"_s), saved / 2);
+    if (typedRegistration) {
+        QCOMPARE(fixture.count(u"OutDoor"_s, u"BillNo = SnoYear"_s), saved);
+        QCOMPARE(fixture.count(u"Registration"_s), 0);
+    }
 }
 
 HOSPITAL_TEST(tst_visit_concurrency)

@@ -2,6 +2,7 @@
 
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
+#include <outdoor/desk_store.h>
 #include <outdoor/numbering_store.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
@@ -35,6 +36,7 @@ private slots:
     void deletedVisitIsNotStoredAgain();
     void labVisitUsesTheLabTablesAndSharesRegistrations();
     void cashReceiptRulesRegisterNobodyAndKeepTheFirstSerial();
+    void billChainLookups();
     void newDiseaseIsAddedWithTheVisit();
     void failedSaveLeavesNothingHalfWritten_data();
     void failedSaveLeavesNothingHalfWritten();
@@ -385,6 +387,70 @@ void tst_visit_store::labVisitUsesTheLabTablesAndSharesRegistrations()
     QCOMPARE(fixture.count(u"OutDoorProcBill"_s), 5);
     QCOMPARE(fixture.count(u"OutDoorProcBillInvestigationOnly"_s), 5);
     QCOMPARE(row(conn, u"SELECT Name, RegNo FROM OutDoorInvestigationOnly"_s), u"LAB|2"_s);
+}
+
+// The typed registration desk's look-ups over every year: a bill by its number or as the first
+// of a patient's chain (the lowest number of the two), a returning patient by any bill number or
+// by the registration number kept with the visits, and the browsing over every year's bills (Next
+// within a calendar year). An older receipt form's bill, with no financial year, is none of them.
+void tst_visit_store::billChainLookups()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const auto tables = outdoor::allYearsTables();
+    outdoor::SaveRules rules;
+    rules.registersPatient = false;
+    rules.firstVisitSerial = true;
+    rules.billNoOnVisit = true;
+    const auto save = [&](const QString &name,
+                          const QDate &date,
+                          const QString &year,
+                          const QString &regNo,
+                          const std::optional<outdoor::SaveResult> &first = std::nullopt) {
+        outdoor::Visit visit = samples::firstVisit(name, date);
+        visit.registrationCode = regNo;
+        visit.remarks = name;
+        if (first) {
+            visit.oldPatientCode = first->numbers.patientCode;
+            visit.oldSnoYear = first->numbers.snoYear;
+        }
+        outdoor::SaveStamp stamp = clerk;
+        stamp.currentYear = year;
+        return outdoor::SaveOutDoorProcedure(conn, tables, visit, stamp, rules);
+    };
+    const auto asha = save(u"ASHA"_s, QDate(2025, 12, 20), u"2025"_s, u"R-1"_s);
+    const auto ravi = save(u"RAVI"_s, QDate(2026, 1, 5), u"2025"_s, u"R-2"_s);
+    const auto later = save(u"ASHA LATER"_s, QDate(2026, 6, 15), u"2026"_s, u"R-1"_s, asha);
+    db::run(conn,
+            u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, fYear, Year) VALUES"
+            u" ('4', '1', '', '2026')"_s);
+    QCOMPARE(later.numbers.snoYear, u"3"_s);
+
+    const auto billOf = [&](const QString &number) {
+        const auto found = outdoor::findChainBill(conn, tables, number, true);
+        return found ? found->patientCode : QString();
+    };
+    QCOMPARE(billOf(u"3"_s), later.numbers.patientCode);
+    QCOMPARE(billOf(u"1"_s), asha.numbers.patientCode); // its own, lower than the chain's 3
+    QCOMPARE(billOf(u"4"_s), QString());
+    QCOMPARE(billOf(QString()), QString());
+
+    const auto patientOf = [&](const QString &number, const QString &regNo) {
+        const auto found = outdoor::findChainPatient(conn, tables, number, regNo);
+        return found ? found->firstVisit.patientCode + u'|' + found->remarks : QString();
+    };
+    const QString first = asha.numbers.patientCode;
+    QCOMPARE(patientOf(u"3"_s, {}), first + u"|ASHA LATER"_s);
+    QCOMPARE(patientOf({}, u"R-1"_s), first + u"|ASHA"_s);
+    QCOMPARE(patientOf(u"2"_s, u"R-1"_s), first + u"|ASHA"_s); // the lowest bill of both
+    QCOMPARE(patientOf(u"2"_s, {}), ravi.numbers.patientCode + u"|RAVI"_s);
+    QCOMPARE(patientOf(u"4"_s, u"R-9"_s), QString());
+
+    QCOMPARE(outdoor::getFirstBillNo(conn, tables), u"1"_s);
+    QCOMPARE(outdoor::getLastBillNo(conn, tables), u"3"_s);
+    QCOMPARE(outdoor::getPreviousBillNo(conn, tables, 3), u"2"_s);
+    QCOMPARE(outdoor::getNextBillNo(conn, tables, 2026, 1), u"2"_s);
+    QCOMPARE(outdoor::getNextBillNo(conn, tables, 2025, 1), u"4"_s); // past the visits
 }
 
 void tst_visit_store::newDiseaseIsAddedWithTheVisit()

@@ -196,6 +196,43 @@ OutdoorRules ostrevyDesk()
     return r;
 }
 
+// What the edition-7 desk and the desk with a typed registration number share: the plain tables
+// numbered over every year, a typed serial looked up as its box is left, the numbers a new visit
+// expects shown, no registration made, the old serial's box keeping the patient's first visit,
+// a bill header with the lines only, the lines with their calendar year, the consultation fee of
+// the hour every time, investigations at their own Amount, the letters up to "R", the address in
+// three boxes, the time typed with the patient and the text bill printed.
+OutdoorRules allYearsDesk()
+{
+    OutdoorRules r;
+    r.visitTables = VisitTableSet::AllYears;
+    r.lookUpOn = VisitLookUp::LeavingSerial;
+    r.closeWhileAdding = true;
+    r.proposesNumbers = true;
+    r.registersPatient = false;
+    r.firstVisitSerial = true;
+    r.headerNeedsLines = true;
+    r.linesCarryYear = true;
+    r.waivesRepeatConsultation = false;
+    r.investigationAmount = true;
+    r.lineLetters = {{10, QString()}};
+    r.descriptionWidth = 2500;
+    r.backsUpItems = true;
+    r.addressBoxes = true;
+    r.timeWithDetail = true;
+    r.receipt = ReceiptRoute::TextBill;
+    r.leftOut = {u"txtRegistrationNo"_s,
+                 u"txtPhone"_s,
+                 u"txtNationality"_s,
+                 u"cboDisease"_s,
+                 u"fraReceipt"_s,
+                 u"txtPrintInterval"_s,
+                 u"cmdPrint"_s,
+                 u"cmdRegistrationCard"_s,
+                 u"cmdVaccine"_s};
+    return r;
+}
+
 // The Brisvane desk (edition 12's column): patients numbered afresh in every financial year, a
 // religion, a card number and the OPD unit with every visit, the serial looked up as it is left,
 // numbered over the year's headers and older receipts, no registration, disease or receipt
@@ -347,6 +384,12 @@ QHash<int, Edition> editionRows()
         e.indoorBillVisitsByDialog = true;
         e.bedMapWindow = u"frmRoomFrontPageMirvolanZazuvu"_s;
         e.outdoorDesk = u"frmOutDoorAllMirvolan"_s;
+        e.outdoor = allYearsDesk();
+        e.outdoor.formName = u"frmOutDoorAllMirvolan"_s;
+        e.outdoor.organisation = true;
+        e.outdoor.dateClosed = true;
+        e.outdoor.typesProcedures = false;
+        e.outdoor.tabMoves = {{u"txtOrg"_s, u"txtRef"_s}, {u"txtRemarks"_s, u"txtOrg"_s}};
         e.admissionForm = u"frmIndoorPatientDirect"_s;
         e.reusesOpenAdmission = true;
         e.commissionOnFullReceipt = false;
@@ -601,6 +644,24 @@ const OutdoorRules &dentalDesk()
         r.visitTables = VisitTableSet::Dental;
         r.receipt = ReceiptRoute::DentalBill;
         r.visitCommands.clear();
+        return r;
+    }();
+    return rules;
+}
+
+const OutdoorRules &typedRegistrationDesk()
+{
+    static const OutdoorRules rules = [] {
+        OutdoorRules r = allYearsDesk();
+        r.formName = u"frmOutDoorAllWithRegNo"_s;
+        r.typedRegNo = true;
+        r.finding = VisitFinding::BillChain;
+        r.dateSkipped = true;
+        r.showsDiscount = true;
+        r.keepsTypedLines = true;
+        r.consultationRegistrationFee = true;
+        r.captions = {{u"txtNewSnoYear"_s, u"Bill No.:"_s}, {u"txtYear"_s, u"Old Reg. No.:"_s}};
+        r.tabMoves = {{u"txtRemarks"_s, u"txtRef"_s}, {u"txtYear"_s, {}}};
         return r;
     }();
     return rules;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // What an edition changes at the outdoor desks (a column of the edition table).
 namespace core {
 
@@ -48,6 +50,10 @@ enum class VisitTableSet {
     Plain,       // OutDoor, its bill headers and lines
     EveryOfYear, // the same, the yearly serial counted also over the headers and older receipts
     Dental,      // the dental twins, numbered among themselves
+    // The plain tables numbered over every year: the yearly serial never starts again, the
+    // monthly serial goes on from the same month of any year, and a serial names one visit
+    // whatever the year box holds (a calendar year there).
+    AllYears,
 };
 
 // What "Print Bill" prints for a visit.
@@ -60,6 +66,19 @@ enum class ReceiptRoute {
     // The engine's outdoor ticket of the stored visit, whatever the printer; after a save the
     // free drug form follows when the visit's patient category asks for it.
     TicketAndDrugForm,
+    TextBill, // the text bill (2), whatever the printer
+};
+
+// How a desk finds its stored visits.
+enum class VisitFinding {
+    // By the yearly serial in the year of the year box; the browsing buttons walk the bill
+    // headers of the financial year.
+    OfYear,
+    // By the bill number of the visit or of the patient's first visit (the headers' SnoYear or
+    // SnoOldYear) in any year, the lowest bill number first; a returning patient also by the
+    // registration number typed; the browsing buttons walk the headers of every year, Next
+    // those of the working date's calendar year.
+    BillChain,
 };
 
 struct OutdoorRules
@@ -150,11 +169,49 @@ struct OutdoorRules
                                QStringLiteral("cmdProcedure"),
                                QStringLiteral("cmdInvestigation"),
                                QStringLiteral("cmdVaccine")};
-    // Letters of line kinds beyond the general table (core::getTypeOfBill), by kind.
+    // Letters of line kinds other than the general table's (core::getTypeOfBill), by kind; an
+    // empty letter shows none.
     QHash<int, QString> lineLetters;
     // A procedure may be typed by name into the grid; without it the grid's keys still move and
     // add the empty line, but no box opens.
     bool typesProcedures = true;
+
+    // Where the edition-7 desk (frmOutDoorAllMirvolan) and the desk with a typed registration
+    // number (typedRegistrationDesk()) differ.
+    // The organisation that sends the patient (txtOrg, picked from Organisation, its code kept
+    // with the visit), above the patient and open in every mode.
+    bool organisation = false;
+    bool addressBoxes = false; // the address typed into three boxes, without the list of lines
+    // The time is typed with the patient (open in a new entry and a modification only); the
+    // date is never typed: closed in every mode, or (dateSkipped) passed over by Tab.
+    bool timeWithDetail = false;
+    bool dateClosed = false;
+    bool dateSkipped = false;
+    // Cleared, the desk shows the numbers a new visit is expected to get; a typed serial that
+    // names no visit starts a new entry only while the old serial's box holds the next one.
+    bool proposesNumbers = false;
+    // The old serial's box holds the yearly serial of the patient's first visit, kept as the
+    // bill header's SnoOldYear; a first visit carries its own, whatever the box showed.
+    bool firstVisitSerial = false;
+    bool headerNeedsLines = false; // a visit gets its bill header only with a line
+    bool linesCarryYear = false;   // the lines keep the visit's calendar year (Year)
+    // A consultation within the validity days of an earlier one with the same doctor is free.
+    bool waivesRepeatConsultation = true;
+    // The registration-fee line worked out as at the consultation desk: by the edition's time
+    // bands (consultation.registrationFee), neither the company's switch nor the file charge.
+    bool consultationRegistrationFee = false;
+    int descriptionWidth = 3100; // the grid's description column, in twips
+    // Shift+Enter on a line's item in the grid goes to the item of the line above (else to the
+    // amount of the line above).
+    bool backsUpItems = false;
+    // The registration number typed by the clerk (txtRegNo, in the old serial's frame), kept as
+    // the visit's RegNo with no Registration row; the bill number kept as the visit's BillNo.
+    bool typedRegNo = false;
+    VisitFinding finding = VisitFinding::OfYear;
+    QHash<QString, QString> captions; // fields whose captions differ, by name
+    // Controls Tab reaches elsewhere than the layout places them: each right after the second
+    // (after every other control when that is empty), in turn.
+    QList<std::pair<QString, QString>> tabMoves;
 };
 
 // What an edition changes at the doctor's consultation desk.
@@ -171,5 +228,8 @@ const OutdoorRules &labCashDesk();
 const OutdoorRules &consultationDesk();
 // The dental desk ("Dental Care", the Ostrevy desk opened by the Dental command).
 const OutdoorRules &dentalDesk();
+// The outdoor desk on which the clerk types the patient's registration number
+// (frmOutDoorAllWithRegNo), numbered by bill numbers over every year; no menu opens it.
+const OutdoorRules &typedRegistrationDesk();
 
 } // namespace core

@@ -25,6 +25,9 @@ void collectItem(QLayoutItem *item, QList<QWidget *> &controls)
     QWidget *widget = item->widget();
     if (!widget)
         return;
+    // A form layout's spanning row is met once for each of its roles: each control counts once.
+    if (controls.contains(widget))
+        return;
     if (const QLayout *own = widget->layout()) {
         // A frame: its controls, and the frame itself only when it takes the focus.
         if (widget->focusPolicy() & Qt::TabFocus)

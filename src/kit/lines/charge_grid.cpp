@@ -18,12 +18,12 @@ bool sameCode(const QString &a, const QString &b)
 
 } // namespace
 
-LineLayout deskLines(const QHash<int, QString> &letters)
+LineLayout deskLines(const QHash<int, QString> &letters, int descriptionWidth)
 {
     constexpr auto right = Qt::AlignRight;
     LineLayout layout;
     layout.columns = {{LineRole::Letter, u"Type"_s, 500, {}, false, false},
-                      {LineRole::Description, u"Procedure"_s, 3100, {}, false, true},
+                      {LineRole::Description, u"Procedure"_s, descriptionWidth, {}, false, true},
                       {LineRole::Amount, u"Fees"_s, 1000, right, true, false},
                       LineColumn::hidden(LineRole::Serial),
                       LineColumn::hidden(LineRole::Code),

@@ -58,8 +58,9 @@ struct LineLayout
 
 // The outdoor desk's eight columns: the line kind's letter, the description and the amount are
 // shown; the serial, the item's code, the amount-edit mark, the kind and the centre are hidden.
-// A kind shows its letter among `letters`, else the general one (core::getTypeOfBill).
-LineLayout deskLines(const QHash<int, QString> &letters = {});
+// A kind shows its letter among `letters`, else the general one (core::getTypeOfBill); the
+// description column is `descriptionWidth` twips wide.
+LineLayout deskLines(const QHash<int, QString> &letters = {}, int descriptionWidth = 3100);
 // The older procedure receipt forms' grid: the procedure and its fee shown (the fee at the right
 // and top of its cell); an unused column, the procedure's code and, when asked, its fixed-rate
 // mark hidden.

@@ -41,8 +41,9 @@ QList<ChargeEntry> chargeEntries(const QList<CashBillLine> &lines, const QString
     ChargeEntry pending{ChargeEntry::Kind::Consultation, {}, {}};
     QString pendingDoctor;
     for (const CashBillLine &line : lines) {
+        // A line typed by name into a desk's grid has the kind 0: it is a procedure there.
         const int type = line.typeCode.value_or(procedure);
-        if (type == procedure || type == investigation || type == vaccination) {
+        if (type == 0 || type == procedure || type == investigation || type == vaccination) {
             entries.append({kindOf(line.typeCode), line.name, line.fees});
         } else if (type == doctorVisit) {
             if (!core::trimBlanks(pendingDoctor).isEmpty()

@@ -21,7 +21,7 @@ QList<CashBillLine> readLines(const QSqlDatabase &conn,
 {
     auto query = db::run(conn,
                          u"SELECT b.TypeCode, b.ProcCode, b.ProcFees,"
-                         " CASE WHEN b.TypeCode IS NULL OR b.TypeCode = 1 THEN p.Name"
+                         " CASE WHEN b.TypeCode IS NULL OR b.TypeCode IN (0, 1) THEN p.Name"
                          " WHEN b.TypeCode = 4 THEN i.Name WHEN b.TypeCode = 10 THEN v.Name"
                          " WHEN b.TypeCode = 3 THEN d.Name END"
                          " FROM %1 b LEFT JOIN HProc p ON p.Code = b.ProcCode"
