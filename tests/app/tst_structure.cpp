@@ -118,15 +118,15 @@ void tst_structure::unregisteredFormOpensNothing() // and an unbuilt one says so
     fixture.loginAs(u"0000000000"_s, u"Administrator"_s);
     app::frmMdiMain window;
     QCOMPARE(window.open(u"frmNoSuchWindow"_s), nullptr);
-    // Known, not built yet: told in a line.
-    QCOMPARE(window.open(u"frmOutDoorAllMirvolan"_s), nullptr);
+    // Known, not built yet (every window of the program is built: one is made known here): told
+    // in a line.
+    core::windowRegistry().planned(u"frmKnownNotBuilt"_s);
+    QCOMPARE(window.open(u"frmKnownNotBuilt"_s), nullptr);
     QCOMPARE(fixture.messages().texts(),
-             QStringList{u"The window frmOutDoorAllMirvolan is not part of this version yet"_s});
+             QStringList{u"The window frmKnownNotBuilt is not part of this version yet"_s});
     fixture.messages().clear();
-    window.run(u"mnuTransactionsOutDoor"_s);
-    QCOMPARE(fixture.messages().texts(),
-             QStringList{u"Out Door (the window frmOutDoorAllMirvolan) is not part of this "
-                         u"version yet"_s});
+    window.run(u"mnuTransactionsOutDoor"_s); // edition 7's desk
+    QVERIFY(fixture.messages().texts().isEmpty());
     QVERIFY(window.open(u"frmDoctor"_s) != nullptr);
     QCOMPARE(core::openWindow(u"frmNoSuchWindow"_s), nullptr);
 }
