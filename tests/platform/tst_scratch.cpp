@@ -1,4 +1,5 @@
 #include <platform/db/postgres.h>
+#include <platform/db/transaction.h>
 #include <platform/reportengine/scratch.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -21,6 +22,7 @@ private slots:
     void sumIsFixedPoint();
     void emptyRemovesEveryRow();
     void manyLinesCostFewRoundTrips();
+    void madeAgainAfterAnUndoneTransaction();
 };
 
 // Line 10 and on come after line 9, as written, also with blank and repeated numbers; an order of
@@ -173,6 +175,22 @@ void tst_scratch::manyLinesCostFewRoundTrips()
     QCOMPARE(numbers.at(99), u"100"_s);
     QCOMPARE(numbers.at(100), u"1"_s);
     QCOMPARE(numbers.last(), u"100"_s);
+}
+
+// The scratch tables first named inside a transaction that is undone are made again when next
+// named, on the same connection.
+void tst_scratch::madeAgainAfterAnUndoneTransaction()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.openSecond(u"scratch_second"_s);
+    {
+        const platform::db::Transaction transaction(conn);
+        appendScratch(conn, ScratchTable::Fields, {ScratchLine{{u"undone"_s}}});
+    }
+    appendScratch(conn, ScratchTable::Fields, {ScratchLine{{u"kept"_s}}});
+    const Rows rows = readScratch(conn, ScratchTable::Fields);
+    QCOMPARE(support::columnTexts(rows, u"Col1"_s), QStringList{u"kept"_s});
+    QCOMPARE(readScratch(fixture.db(), ScratchTable::Fields).size(), 0); // each connection its own
 }
 
 HOSPITAL_TEST(tst_scratch)

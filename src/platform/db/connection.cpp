@@ -142,20 +142,60 @@ void preparePostgres(const QSqlDatabase &db, const Config &config)
             + u"; SET synchronous_commit = on"_s);
 }
 
+// Whether a connection's scratch tables exist: made on PostgreSQL only when a statement first
+// names one of them (most connections never do, and making them costs the server more than the
+// rest of a connection's start), in the open transaction when there is one (it may still undo
+// them), never on a connection opened for reading.
+enum class Scratch { Missing, Made, MadeInTransaction, Never };
+
 // How each open connection was opened, so that a lost one can be opened again alike.
 struct Opened
 {
     Config config;
     bool readOnly = false;
+    Scratch scratch = Scratch::Missing;
 };
 
 QMutex openedMutex;
 QHash<QString, Opened> opened;
 
+Scratch scratchAtOpen(const Config &config, bool readOnly)
+{
+    if (readOnly)
+        return Scratch::Never;
+    return config.backend == Config::Backend::Postgres ? Scratch::Missing : Scratch::Made;
+}
+
 void remember(const QString &name, const Config &config, bool readOnly)
 {
     const QMutexLocker lock(&openedMutex);
-    opened.insert(name, {config, readOnly});
+    opened.insert(name, {config, readOnly, scratchAtOpen(config, readOnly)});
+}
+
+void setScratch(const QString &name, Scratch scratch)
+{
+    const QMutexLocker lock(&openedMutex);
+    const auto found = opened.find(name);
+    if (found != opened.end())
+        found->scratch = scratch;
+}
+
+// The names of the scratch tables in lower case, kept until more tables are declared.
+QStringList scratchNames()
+{
+    static QMutex mutex;
+    static qsizetype declared = -1;
+    static QStringList names;
+    const QMutexLocker lock(&mutex);
+    if (declared != declaredTables().size()) {
+        names.clear();
+        for (const auto &table : declaredTables()) {
+            if (table.temporary)
+                names << table.name.toLower();
+        }
+        declared = declaredTables().size();
+    }
+    return names;
 }
 
 } // namespace
@@ -256,7 +296,8 @@ void setUp(const QSqlDatabase &db, const Config &config, bool readOnly)
         run(db, u"PRAGMA foreign_keys = OFF"_s);
     }
     installFunctions(db);
-    createScratchTables(db);
+    if (config.backend == Config::Backend::Sqlite)
+        createScratchTables(db);
 }
 
 } // namespace
@@ -315,8 +356,40 @@ void reopenIfLost(const QSqlDatabase &db)
         throw Error::lostConnection(error.databaseText() + error.driverText());
     }
     postgres::resetSession(name);
+    setScratch(name, scratchAtOpen(how.config, how.readOnly)); // the server's session is new
     setUp(again, how.config, how.readOnly);
     postgres::beginWithNextStatement(name, beginPending);
+}
+
+void makeScratchTablesFor(const QSqlDatabase &db, QStringView sql)
+{
+    const QString name = db.connectionName();
+    {
+        const QMutexLocker lock(&openedMutex);
+        const auto found = opened.constFind(name);
+        if (found == opened.cend() || found->scratch != Scratch::Missing)
+            return;
+    }
+    bool named = false;
+    for (const auto &table : scratchNames())
+        named = named || sql.contains(table, Qt::CaseInsensitive);
+    if (!named)
+        return;
+    setScratch(name, inTransaction(db) ? Scratch::MadeInTransaction : Scratch::Made);
+    try {
+        createScratchTables(db);
+    } catch (...) {
+        setScratch(name, Scratch::Missing);
+        throw;
+    }
+}
+
+void scratchTransactionEnded(const QSqlDatabase &db, bool committed)
+{
+    const QMutexLocker lock(&openedMutex);
+    const auto found = opened.find(db.connectionName());
+    if (found != opened.end() && found->scratch == Scratch::MadeInTransaction)
+        found->scratch = committed ? Scratch::Made : Scratch::Missing;
 }
 
 qint64 roundTrips(const QSqlDatabase &db)

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringView>
 
 namespace platform::db {
 
@@ -34,7 +35,7 @@ bool writeConfig(const QString &iniPath, const Config &config);
 inline constexpr auto defaultConnection = "hospital";
 
 // Opens a connection under a name, prepares it (functions, lock waits, the scratch tables of
-// this connection) and returns it. Throws Error when the database cannot be opened.
+// this connection: on PostgreSQL when a statement first names one) and returns it. Throws Error when the database cannot be opened.
 QSqlDatabase open(const Config &config,
                   const QString &name = QString::fromLatin1(defaultConnection));
 // Opens another program's database for reading only, as it is: nothing of this program's is
@@ -53,6 +54,11 @@ void reopenIfLost(const QSqlDatabase &db);
 // Statements sent to the PostgreSQL server on the connection since it was opened; 0 on SQLite.
 qint64 roundTrips(const QSqlDatabase &db);
 
+// Makes the connection's scratch tables before a statement (or a look at the catalogue) that
+// names one of them, when they are still missing. Every operation of platform/db calls it.
+void makeScratchTablesFor(const QSqlDatabase &db, QStringView sql);
+// A transaction on the connection committed or was undone, with the scratch tables it made.
+void scratchTransactionEnded(const QSqlDatabase &db, bool committed);
 // Functions of the SQL dialect the program relies on (VAL) for one connection.
 void installFunctions(const QSqlDatabase &db);
 

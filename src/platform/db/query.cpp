@@ -103,6 +103,7 @@ QSqlQuery beginningAgainIfLost(const QSqlDatabase &db, const Run &run)
 
 QSqlQuery runOnce(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
+    makeScratchTablesFor(db, sql);
     if (values.isEmpty()) { // statements without values (DDL, SET) run unprepared
         QSqlQuery query = newQuery(db);
         query.setForwardOnly(true);
@@ -121,6 +122,7 @@ QSqlQuery runOnce(const QSqlDatabase &db, const QString &sql, const QVariantList
 
 QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
 {
+    makeScratchTablesFor(db, sql);
     QSqlQuery query = newQuery(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
@@ -152,6 +154,7 @@ void updateOneRow(const QSqlDatabase &db,
 QSqlQuery
 stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values, Planning planning)
 {
+    makeScratchTablesFor(db, sql);
     QSqlQuery query = newQuery(
         db, planning == Planning::FirstRows ? postgres::Rows::FirstSoon : postgres::Rows::AsSent);
     query.setForwardOnly(true);
@@ -212,8 +215,10 @@ runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetyp
         return QSqlQuery();
     if (resultOf < 0)
         resultOf = statements.size() - 1;
-    for (const auto &statement : statements) // before any of them runs
+    for (const auto &statement : statements) { // before any of them runs
         checkValues(statement.values);
+        makeScratchTablesFor(db, statement.sql);
+    }
     if (!isPostgres(db)) {
         QSqlQuery kept;
         for (qsizetype i = 0; i < statements.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "schema.h"
 
+#include "connection.h"
 #include "postgres.h"
 #include "query.h"
 #include "transaction.h"
@@ -191,6 +192,7 @@ bool tableExists(const QSqlDatabase &db, const QString &table)
 
 QSqlRecord tableRecord(const QSqlDatabase &db, const QString &table)
 {
+    makeScratchTablesFor(db, table);
     if (isPostgres(db)) // the driver asks on the connection itself
         postgres::takeInStreams(db.connectionName());
     return db.record(isPostgres(db) && !isReserved(table) ? table.toLower() : table);
@@ -207,6 +209,7 @@ QStringList columnNames(const QSqlDatabase &db, const QString &table)
 
 bool indexExists(const QSqlDatabase &db, const QString &name)
 {
+    makeScratchTablesFor(db, name);
     if (isPostgres(db)) // resolved along the search path, which includes this session's pg_temp
         return scalar(db, u"SELECT to_regclass(?) IS NOT NULL"_s, {name})->toBool();
     const auto found = scalar(db,

@@ -69,6 +69,7 @@ Transaction::~Transaction()
         return;
     const QString name = m_db.connectionName();
     markOpen(name, false);
+    scratchTransactionEnded(m_db, false);
     if (isPostgres(m_db)) {
         if (postgres::beginPending(name)) { // the server never heard of it
             postgres::beginWithNextStatement(name, false);
@@ -114,6 +115,7 @@ QSqlQuery Transaction::commit(const QList<Statement> &last, qsizetype resultOf)
     auto query = runTogether(m_db, statements, resultOf < 0 ? statements.size() - 1 : resultOf);
     m_done = true;
     markOpen(name, false);
+    scratchTransactionEnded(m_db, true);
     return query;
 }
 
