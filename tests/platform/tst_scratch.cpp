@@ -23,6 +23,7 @@ private slots:
     void emptyRemovesEveryRow();
     void manyLinesCostFewRoundTrips();
     void madeAgainAfterAnUndoneTransaction();
+    void manyLinesKeepEveryCharacter();
 };
 
 // Line 10 and on come after line 9, as written, also with blank and repeated numbers; an order of
@@ -191,6 +192,26 @@ void tst_scratch::madeAgainAfterAnUndoneTransaction()
     const Rows rows = readScratch(conn, ScratchTable::Fields);
     QCOMPARE(support::columnTexts(rows, u"Col1"_s), QStringList{u"kept"_s});
     QCOMPARE(readScratch(fixture.db(), ScratchTable::Fields).size(), 0); // each connection its own
+}
+
+// Many lines at once (the copy protocol on PostgreSQL) keep texts that its line format marks:
+// tabs, line ends, backslashes and a text that reads like its Null.
+void tst_scratch::manyLinesKeepEveryCharacter()
+{
+    support::Fixture fixture;
+    const QStringList odd{u"a\tb"_s, u"two\nlines"_s, u"back\\slash"_s, u"\\N"_s, u"cr\r"_s, u""_s};
+    QList<ScratchLine> lines;
+    QStringList written;
+    for (int i = 0; i < 600; ++i) {
+        const QString text = odd.at(i % odd.size()) + QString::number(i);
+        lines << ScratchLine{{QString::number(i), text}, i % 7 ? std::optional<double>(i / 8.0) : std::nullopt};
+        written << text;
+    }
+    appendScratch(fixture.db(), ScratchTable::Fields, lines);
+    const Rows rows = readScratch(fixture.db(), ScratchTable::Fields);
+    QCOMPARE(support::columnTexts(rows, u"Col2"_s), written);
+    QVERIFY(rows.value(0, rows.column(u"Col11"_s)).isNull());
+    QCOMPARE(rows.value(599, rows.column(u"Col11"_s)).toDouble(), 599 / 8.0);
 }
 
 HOSPITAL_TEST(tst_scratch)

@@ -97,6 +97,47 @@ public:
     const int *lengths() const { return m_lengths.data(); }
     const int *formats() const { return m_formats.data(); }
 
+    // The rows in the text form of a copy into a table: columns apart by a tab, a line each,
+    // a Null as \N, each value as a statement's value would travel.
+    static QByteArray copyText(const QList<QVariantList> &rows)
+    {
+        QByteArray text;
+        for (const auto &row : rows) {
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                if (i > 0)
+                    text += '\t';
+                const QVariant &value = row.at(i);
+                if (isNull(value)) {
+                    text += "\\N";
+                    continue;
+                }
+                const QByteArray bytes = value.typeId() == QMetaType::QByteArray
+                                             ? "\\x" + value.toByteArray().toHex()
+                                             : Values::text(value);
+                for (const char c : bytes) {
+                    switch (c) {
+                    case '\\':
+                        text += "\\\\";
+                        break;
+                    case '\t':
+                        text += "\\t";
+                        break;
+                    case '\n':
+                        text += "\\n";
+                        break;
+                    case '\r':
+                        text += "\\r";
+                        break;
+                    default:
+                        text += c;
+                    }
+                }
+            }
+            text += '\n';
+        }
+        return text;
+    }
+
 private:
     void add(const QVariant &value)
     {
@@ -336,6 +377,10 @@ public:
     // Takes in the rows the server has still to send, so that another statement can run on the
     // connection; they are read from here afterwards.
     void takeInRest();
+
+    // Copies the rows into a table (`sql` is the COPY ... FROM STDIN statement), in one round
+    // trip with a transaction's BEGIN when it is still to go.
+    bool copyIn(const QString &sql, const QList<QVariantList> &rows);
 
 protected:
     bool prepare(const QString &sql) override
@@ -934,6 +979,31 @@ bool Result::fail(PGresult *result, PGconn *conn)
     return false;
 }
 
+bool Result::copyIn(const QString &sql, const QList<QVariantList> &rows)
+{
+    clearResult();
+    setQuery(sql);
+    PGconn *conn = connection();
+    if (!conn)
+        return failNoConnection();
+    makeWay(conn);
+    const QByteArray data = Values::copyText(rows);
+    ++m_session->roundTrips;
+    const QByteArray begin = m_session->beginPending ? "BEGIN; " : "";
+    m_session->beginPending = false;
+    PGresult *started = PQexec(conn, (begin + sql.toUtf8()).constData());
+    if (PQresultStatus(started) != PGRES_COPY_IN)
+        return finish(started);
+    PQclear(started);
+    const bool sent = PQputCopyData(conn, data.constData(), int(data.size())) == 1;
+    if (PQputCopyEnd(conn, sent ? nullptr : "the rows could not be sent") != 1)
+        return fail(nullptr, conn);
+    PGresult *done = PQgetResult(conn);
+    while (PGresult *rest = PQgetResult(conn)) // the end of the copy's answer
+        PQclear(rest);
+    return finish(done);
+}
+
 bool Result::failNoConnection()
 {
     m_session->lost = true;
@@ -970,6 +1040,15 @@ QSqlQuery runTogether(const QSqlDatabase &db,
     QSqlQuery query(result);
     query.setForwardOnly(true);
     result->runTogether(statements, resultOf);
+    return query;
+}
+
+QSqlQuery copyRows(const QSqlDatabase &db, const QString &sql, const QList<QVariantList> &rows)
+{
+    auto *result = new Result(db, sessionOf(db.connectionName()));
+    QSqlQuery query(result);
+    query.setForwardOnly(true);
+    result->copyIn(sql, rows);
     return query;
 }
 

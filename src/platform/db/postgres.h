@@ -33,6 +33,9 @@ QSqlQuery runTogether(const QSqlDatabase &db,
                       const QList<std::pair<QString, QVariantList>> &statements,
                       qsizetype resultOf = -1);
 
+// Copies the rows into a table through the server's copy protocol, in one round trip: `sql` is
+// the COPY <table> (<columns>) FROM STDIN statement. The result holds the error when it failed.
+QSqlQuery copyRows(const QSqlDatabase &db, const QString &sql, const QList<QVariantList> &rows);
 // A transaction begun on the connection is told to the server with the next statement, in the
 // same round trip (pending), or is not to be told any more (it ended before any statement).
 void beginWithNextStatement(const QString &connectionName, bool pending);

@@ -10,7 +10,9 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -240,6 +242,47 @@ runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetyp
     });
 }
 
+void appendRows(const QSqlDatabase &db,
+                const QString &table,
+                const QStringList &columns,
+                const QList<QVariantList> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    for (const auto &row : rows) // before any of them is sent
+        checkValues(row);
+    QStringList names;
+    for (const auto &column : columns)
+        names << quoted(column);
+    if (isPostgres(db)) {
+        const QString sql =
+            u"COPY "_s + quoted(table) + u" ("_s + names.join(u", "_s) + u") FROM STDIN"_s;
+        makeScratchTablesFor(db, sql);
+        beginningAgainIfLost(db, [&] {
+            reopenIfLost(db);
+            auto query = postgres::copyRows(db, sql, rows);
+            if (query.lastError().isValid())
+                throw Error::fromSql(query.lastError(), sql, true);
+            return query;
+        });
+        return;
+    }
+    // SQLite binds at most 32,766 values to a statement.
+    constexpr qsizetype rowsPerStatement = 200;
+    const QString row = u"("_s + QStringList(columns.size(), u"?"_s).join(u", "_s) + u')';
+    for (qsizetype from = 0; from < rows.size(); from += rowsPerStatement) {
+        const qsizetype count = std::min(rowsPerStatement, rows.size() - from);
+        QVariantList values;
+        values.reserve(count * columns.size());
+        for (qsizetype i = from; i < from + count; ++i)
+            values += rows.at(i);
+        run(db,
+            u"INSERT INTO "_s + quoted(table) + u" ("_s + names.join(u", "_s) + u") VALUES "_s
+                + QStringList(count, row).join(u", "_s),
+            values);
+    }
+}
+
 namespace {
 
 // The field names of one result, kept for the statement it ran. A result runs one statement
@@ -251,6 +294,9 @@ struct FieldNames
     QString sql;
     QStringList lowered;       // by index
     QHash<QString, int> asked; // by the name as asked for
+    // Names written in the program's own text (which lives as long as the program runs), by where
+    // they are: found without reading them through.
+    QHash<std::pair<const char16_t *, qsizetype>, int> written;
 };
 
 // The results read most recently on this thread (reads of a few statements interleave).
@@ -265,7 +311,10 @@ FieldNames *namesOf(const QSqlQuery &query)
         return nullptr;
     const QString sql = query.lastQuery();
     for (FieldNames &names : keptNames) {
-        if (names.result == result && names.sql == sql)
+        // The text a result hands back is mostly the one kept: alike without reading it through.
+        if (names.result == result
+            && ((names.sql.constData() == sql.constData() && names.sql.size() == sql.size())
+                || names.sql == sql))
             return &names;
     }
     const QSqlRecord record = query.record();
@@ -277,6 +326,7 @@ FieldNames *namesOf(const QSqlQuery &query)
     names.sql = sql;
     names.lowered.clear();
     names.asked.clear();
+    names.written.clear();
     for (int i = 0; i < record.count(); ++i)
         names.lowered << record.fieldName(i).toLower();
     return &names;
@@ -289,12 +339,19 @@ int fieldIndex(const QSqlQuery &query, const QString &column)
     FieldNames *names = namesOf(query);
     if (!names)
         return -1;
-    const auto known = names->asked.constFind(column);
-    if (known != names->asked.cend())
-        return *known;
-    const int index = int(names->lowered.indexOf(column.toLower()));
-    names->asked.insert(column, index);
-    return index;
+    const bool written = !column.data_ptr().isMutable(); // a literal, not a text made at run time
+    const std::pair<const char16_t *, qsizetype> place{column.data_ptr().data(), column.size()};
+    if (written) {
+        const auto known = names->written.constFind(place);
+        if (known != names->written.cend())
+            return *known;
+    }
+    auto known = names->asked.constFind(column);
+    if (known == names->asked.cend())
+        known = names->asked.insert(column, int(names->lowered.indexOf(column.toLower())));
+    if (written)
+        names->written.insert(place, *known);
+    return *known;
 }
 
 QVariant value(const QSqlQuery &query, const QString &column)

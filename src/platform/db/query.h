@@ -66,6 +66,14 @@ Statement updateStatement(const QString &table,
 QSqlQuery
 runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetype resultOf = -1);
 
+// Adds many rows to a table (the values in the order of `columns`) in one round trip on
+// PostgreSQL, through its copy protocol; on SQLite a few hundred rows to a statement. Throws
+// Error when they cannot be added.
+void appendRows(const QSqlDatabase &db,
+                const QString &table,
+                const QStringList &columns,
+                const QList<QVariantList> &rows);
+
 // A yes/no value as stored: 0 or 1.
 inline int yn(bool value)
 {

@@ -61,40 +61,31 @@ void appendScratch(const QSqlDatabase &db, ScratchTable table, const QList<Scrat
         row << (line.col11 ? QVariant(*line.col11) : none);
         row << (line.col12 ? QVariant(*line.col12) : none);
     };
-    // Many lines to a statement, in the order written (the ordinal follows it), so that the
-    // server parses and plans a statement per few hundred lines rather than per line.
-    constexpr qsizetype linesPerStatement = 200;
-    const auto statement = [&](qsizetype from) {
-        const qsizetype count = std::min(linesPerStatement, lines.size() - from);
+    // All lines or none, in one transaction, in the order written (the ordinal follows it). On
+    // PostgreSQL a few lines go as one statement with the transaction's BEGIN and COMMIT, in one
+    // round trip; more go through the server's copy protocol, which takes them faster.
+    db::Transaction transaction(db);
+    constexpr qsizetype fewLines = 200;
+    if (db::isPostgres(db) && lines.size() <= fewLines) {
         const QString row = u"(?"_s + u", ?"_s.repeated(columnCount - 1) + u')';
         db::Statement insert{u"INSERT INTO "_s + scratchTableName(table) + u" ("_s
                              + columnNames().join(u", "_s) + u") VALUES "_s
-                             + QStringList(count, row).join(u", "_s)};
-        insert.values.reserve(count * columnCount);
-        for (qsizetype i = from; i < from + count; ++i)
-            values(lines.at(i), insert.values);
-        return insert;
-    };
-    // All lines or none, in one transaction; on PostgreSQL the statements travel a few to a
-    // round trip, so a register of thousands of lines costs a few round trips.
-    db::Transaction transaction(db);
-    if (db::isPostgres(db)) {
-        constexpr qsizetype statementsPerTrip = 10;
-        QList<db::Statement> statements;
-        for (qsizetype from = 0; from < lines.size(); from += linesPerStatement) {
-            statements.append(statement(from));
-            if (statements.size() == statementsPerTrip && from + linesPerStatement < lines.size()) {
-                db::runTogether(db, statements);
-                statements.clear();
-            }
-        }
-        transaction.commit(statements);
+                             + QStringList(lines.size(), row).join(u", "_s)};
+        insert.values.reserve(lines.size() * columnCount);
+        for (const auto &line : lines)
+            values(line, insert.values);
+        transaction.commit({insert});
         return;
     }
-    for (qsizetype from = 0; from < lines.size(); from += linesPerStatement) {
-        const db::Statement insert = statement(from);
-        db::run(db, insert.sql, insert.values);
+    QList<QVariantList> rows;
+    rows.reserve(lines.size());
+    for (const auto &line : lines) {
+        QVariantList row;
+        row.reserve(columnCount);
+        values(line, row);
+        rows.append(std::move(row));
     }
+    db::appendRows(db, scratchTableName(table), columnNames(), rows);
     transaction.commit();
 }
 
