@@ -10,7 +10,6 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -267,19 +266,16 @@ void appendRows(const QSqlDatabase &db,
         });
         return;
     }
-    // SQLite binds at most 32,766 values to a statement.
-    constexpr qsizetype rowsPerStatement = 200;
-    const QString row = u"("_s + QStringList(columns.size(), u"?"_s).join(u", "_s) + u')';
-    for (qsizetype from = 0; from < rows.size(); from += rowsPerStatement) {
-        const qsizetype count = std::min(rowsPerStatement, rows.size() - from);
-        QVariantList values;
-        values.reserve(count * columns.size());
-        for (qsizetype i = from; i < from + count; ++i)
-            values += rows.at(i);
-        run(db,
-            u"INSERT INTO "_s + quoted(table) + u" ("_s + names.join(u", "_s) + u") VALUES "_s
-                + QStringList(count, row).join(u", "_s),
-            values);
+    // SQLite runs a statement prepared once a row at a time faster than it parses one of many
+    // rows.
+    auto insert = prepare(db,
+                          u"INSERT INTO "_s + quoted(table) + u" ("_s + names.join(u", "_s)
+                              + u") VALUES ("_s + QStringList(columns.size(), u"?"_s).join(u", "_s)
+                              + u')');
+    for (const auto &row : rows) {
+        for (qsizetype i = 0; i < row.size(); ++i)
+            insert.bindValue(int(i), row.at(i));
+        exec(insert);
     }
 }
 

@@ -66,9 +66,9 @@ Statement updateStatement(const QString &table,
 QSqlQuery
 runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetype resultOf = -1);
 
-// Adds many rows to a table (the values in the order of `columns`) in one round trip on
-// PostgreSQL, through its copy protocol; on SQLite a few hundred rows to a statement. Throws
-// Error when they cannot be added.
+// Adds many rows to a table (the values in the order of `columns`): in one round trip on
+// PostgreSQL, through its copy protocol; on SQLite by one statement prepared once. Throws Error
+// when they cannot be added.
 void appendRows(const QSqlDatabase &db,
                 const QString &table,
                 const QStringList &columns,
