@@ -396,22 +396,15 @@ protected:
     // statements, and it is never kept prepared.
     bool reset(const QString &sql) override
     {
-        clearResult();
-        setQuery(sql);
-        PGconn *conn = connection();
-        if (!conn)
-            return failNoConnection();
-        makeWay(conn);
-        ++m_session->roundTrips;
-        // A transaction's BEGIN goes with its first statement.
-        const QByteArray begin = m_session->beginPending ? "BEGIN; " : "";
-        m_session->beginPending = false;
-        const bool ok = finish(PQexec(conn, (begin + sql.toUtf8()).constData()));
+        PGresult *result = nullptr;
+        if (!sendSimple(sql, &result))
+            return false;
+        const bool ok = finish(result);
         // A changed table may change what a prepared statement returns: start again afresh.
         if (ok
             && (startsWithWord(sql, "ALTER"_L1) || startsWithWord(sql, "DROP"_L1)
                 || startsWithWord(sql, "CREATE"_L1)))
-            forgetPrepared(conn);
+            forgetPrepared(connection());
         return ok;
     }
 
@@ -472,6 +465,24 @@ protected:
     void detachFromResultSet() override { clearResult(); }
 
 private:
+    // Sends the statement as the server's simple protocol takes it, with a transaction's BEGIN
+    // when that has still to go (a transaction's BEGIN goes with its first statement). False,
+    // the error set, when there is no connection.
+    bool sendSimple(const QString &sql, PGresult **result)
+    {
+        clearResult();
+        setQuery(sql);
+        PGconn *conn = connection();
+        if (!conn)
+            return failNoConnection();
+        makeWay(conn);
+        ++m_session->roundTrips;
+        const QByteArray begin = m_session->beginPending ? "BEGIN; " : "";
+        m_session->beginPending = false;
+        *result = PQexec(conn, (begin + sql.toUtf8()).constData());
+        return true;
+    }
+
     PGconn *connection() const
     {
         const QVariant handle = driver() ? driver()->handle() : QVariant();
@@ -981,20 +992,14 @@ bool Result::fail(PGresult *result, PGconn *conn)
 
 bool Result::copyIn(const QString &sql, const QList<QVariantList> &rows)
 {
-    clearResult();
-    setQuery(sql);
-    PGconn *conn = connection();
-    if (!conn)
-        return failNoConnection();
-    makeWay(conn);
     const QByteArray data = Values::copyText(rows);
-    ++m_session->roundTrips;
-    const QByteArray begin = m_session->beginPending ? "BEGIN; " : "";
-    m_session->beginPending = false;
-    PGresult *started = PQexec(conn, (begin + sql.toUtf8()).constData());
+    PGresult *started = nullptr;
+    if (!sendSimple(sql, &started))
+        return false;
     if (PQresultStatus(started) != PGRES_COPY_IN)
         return finish(started);
     PQclear(started);
+    PGconn *conn = connection();
     const bool sent = PQputCopyData(conn, data.constData(), int(data.size())) == 1;
     if (PQputCopyEnd(conn, sent ? nullptr : "the rows could not be sent") != 1)
         return fail(nullptr, conn);
