@@ -2,7 +2,6 @@
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
-#include <platform/db/connection.h>
 #include <platform/print/printer.h>
 #include <platform/reportengine/grid.h>
 #include <platform/reportengine/render.h>
@@ -204,17 +203,15 @@ void BM_PlainPdf(benchmark::State &state)
 // A feeder's lines written into crptFields and read back for the report window.
 void BM_ScratchWriteAndRead(benchmark::State &state)
 {
-    const auto config = bench::benchConfig(u"reportengine"_s);
     const QList<ScratchLine> lines = registerLines(state.range(0));
-    {
-        const QSqlDatabase db = db::open(config);
-        for (auto _ : state) {
-            emptyScratch(db, ScratchTable::Fields);
-            appendScratch(db, ScratchTable::Fields, lines);
-            benchmark::DoNotOptimize(readScratch(db, ScratchTable::Fields).size());
-        }
+    // The database the register window's benchmarks use, in whatever order they run.
+    const QSqlDatabase db =
+        bench::filledDatabase(u"reportengine"_s, 0, [](const QSqlDatabase &) {});
+    for (auto _ : state) {
+        emptyScratch(db, ScratchTable::Fields);
+        appendScratch(db, ScratchTable::Fields, lines);
+        benchmark::DoNotOptimize(readScratch(db, ScratchTable::Fields).size());
     }
-    bench::dropBenchDatabase(config);
 }
 
 } // namespace

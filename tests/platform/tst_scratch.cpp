@@ -204,7 +204,8 @@ void tst_scratch::manyLinesKeepEveryCharacter()
     QStringList written;
     for (int i = 0; i < 600; ++i) {
         const QString text = odd.at(i % odd.size()) + QString::number(i);
-        lines << ScratchLine{{QString::number(i), text}, i % 7 ? std::optional<double>(i / 8.0) : std::nullopt};
+        lines << ScratchLine{{QString::number(i), text},
+                             i % 7 ? std::optional<double>(i / 8.0) : std::nullopt};
         written << text;
     }
     appendScratch(fixture.db(), ScratchTable::Fields, lines);

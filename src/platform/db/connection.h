@@ -35,7 +35,8 @@ bool writeConfig(const QString &iniPath, const Config &config);
 inline constexpr auto defaultConnection = "hospital";
 
 // Opens a connection under a name, prepares it (functions, lock waits, the scratch tables of
-// this connection: on PostgreSQL when a statement first names one) and returns it. Throws Error when the database cannot be opened.
+// this connection: on PostgreSQL when a statement first names one) and returns it. Throws Error
+// when the database cannot be opened.
 QSqlDatabase open(const Config &config,
                   const QString &name = QString::fromLatin1(defaultConnection));
 // Opens another program's database for reading only, as it is: nothing of this program's is

@@ -268,10 +268,10 @@ void appendRows(const QSqlDatabase &db,
     }
     // SQLite runs a statement prepared once a row at a time faster than it parses one of many
     // rows.
-    auto insert = prepare(db,
-                          u"INSERT INTO "_s + quoted(table) + u" ("_s + names.join(u", "_s)
-                              + u") VALUES ("_s + QStringList(columns.size(), u"?"_s).join(u", "_s)
-                              + u')');
+    auto insert =
+        prepare(db,
+                u"INSERT INTO "_s + quoted(table) + u" ("_s + names.join(u", "_s) + u") VALUES ("_s
+                    + QStringList(columns.size(), u"?"_s).join(u", "_s) + u')');
     for (const auto &row : rows) {
         for (qsizetype i = 0; i < row.size(); ++i)
             insert.bindValue(int(i), row.at(i));
