@@ -2,6 +2,7 @@
 #include "generator.h"
 
 #include <app/database.h>
+#include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -393,14 +394,20 @@ void registerWindow(benchmark::State &state, int edition)
             benchmark::Counter(double(trips), benchmark::Counter::kAvgIterations);
 }
 
-// The baseline of the register window: the register's query alone, its rows read.
+// The baseline of the register window: the register's query alone, as the edition asks for it,
+// its rows read.
 void registerQuery(benchmark::State &state, int edition)
 {
     const reports::RegisterPeriod period = busyMonth(state, edition);
+    const core::RegisterLayouts &layouts = core::currentEdition().registers;
+    reports::VisitQuery query;
+    query.byTime = layouts.selectsByTime;
+    query.firstLineType = layouts.outdoor == core::RegisterLayouts::Outdoor::Narrow;
+    query.firstLineCategory = layouts.registrationColumns;
     const auto conn = db::connection();
     qint64 rows = 0;
     for (auto _ : state)
-        rows = reports::registerVisits(conn, {}, period).size();
+        rows = reports::registerVisits(conn, query, period).size();
     state.counters["lines"] = double(rows);
 }
 

@@ -189,7 +189,11 @@ visitLines(const QSqlDatabase &db, const FeederRow &row, const RegisterPeriod &p
     const bool investigations =
         row.editionTexts && edition.outdoor == core::RegisterLayouts::Outdoor::Investigations;
     const bool registration = row.editionTexts && edition.registrationColumns;
-    const VisitQuery query{row.tables, row.billHeader, row.editionTexts && edition.selectsByTime};
+    const VisitQuery query{row.tables,
+                           row.billHeader,
+                           row.editionTexts && edition.selectsByTime,
+                           service,
+                           registration};
     const QList<VisitRow> visits = registerVisits(db, query, period);
     const QHash<QString, QStringList> names =
         investigations ? visitInvestigations(db, query, period) : QHash<QString, QStringList>();

@@ -82,27 +82,34 @@ registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPe
         u"v.Year||v.Month||v.Day"_s, u"v.TimeHr"_s, u"v.timeMin"_s, query.byTime, period, values);
     // Every visit table has these; the consultation desk's has no Nationality.
     const core::PatientColumns patientColumns = core::consultationPatientColumns();
+    // The first charge line is looked up once per visit for each value asked, so only those the
+    // register prints are read.
+    const QString firstLine = u" FROM %1 b%2 WHERE b.SnoYear = v.SnoYear AND b.fYear = v.fYear"
+                              " ORDER BY b.SlNo LIMIT 1)"_s;
+    QString firstLineColumns;
+    if (query.firstLineType)
+        firstLineColumns += u", (SELECT b.TypeCode"_s + firstLine.arg(t.lines, QString())
+                            + u" AS FirstType"_s;
+    if (query.firstLineCategory)
+        firstLineColumns +=
+            u", (SELECT c.Name"_s
+            + firstLine.arg(t.lines, u" LEFT JOIN OutDoorCategory c ON c.Code = b.ProcCode"_s)
+            + u" AS CategoryName"_s;
     const QString sql =
-        u"SELECT x.*, c.Name AS CategoryName FROM (SELECT v.Day, v.Month, v.Year,"
-        " v.Year||v.Month||v.Day AS DayKey, v.SnoYear, v.fYear, %6, v.RegNo,"
-        " CASE WHEN COALESCE(v.DiseaseCode, '') = '' THEN 0 ELSE 1 END AS HasDisease,"
-        " d.Name AS DiseaseName, bk.Name AS ReceiptMode,"
-        " (SELECT h.BillFees FROM %2 h WHERE %4 AND h.Year = v.Year AND h.Month = v.Month"
-        " AND h.Day = v.Day LIMIT 1) AS BillFees,"
-        " (SELECT b.TypeCode FROM %3 b WHERE b.SnoYear = v.SnoYear AND b.fYear = v.fYear"
-        " ORDER BY b.SlNo LIMIT 1) AS FirstType,"
-        " (SELECT b.ProcCode FROM %3 b WHERE b.SnoYear = v.SnoYear AND b.fYear = v.fYear"
-        " ORDER BY b.SlNo LIMIT 1) AS FirstCode"
+        u"SELECT v.Day, v.Month, v.Year, v.Year||v.Month||v.Day AS DayKey, v.SnoYear, v.fYear,"
+        " %5, v.RegNo, CASE WHEN COALESCE(v.DiseaseCode, '') = '' THEN 0 ELSE 1 END"
+        " AS HasDisease, d.Name AS DiseaseName, bk.Name AS ReceiptMode,"
+        " (SELECT h.BillFees FROM %2 h WHERE %3 AND h.Year = v.Year AND h.Month = v.Month"
+        " AND h.Day = v.Day LIMIT 1) AS BillFees%6"
         " FROM %1 v LEFT JOIN Disease d ON d.Code = v.DiseaseCode"
         " LEFT JOIN Bank bk ON bk.Code = v.ReceiptByCode AND TRIM(v.ReceiptByCode) <> ''"
-        " WHERE %5) x LEFT JOIN OutDoorCategory c ON c.Code = x.FirstCode"
-        " ORDER BY VAL(x.Year), VAL(x.Month), VAL(x.Day), VAL(x.SnoYear)"_s.arg(
+        " WHERE %4 ORDER BY VAL(v.Year), VAL(v.Month), VAL(v.Day), VAL(v.SnoYear)"_s.arg(
             t.visit,
             t.header,
-            t.lines,
             billKey,
             period_,
-            core::patientSelectList(patientColumns, u"v"_s));
+            core::patientSelectList(patientColumns, u"v"_s),
+            firstLineColumns);
     auto rows = db::run(db, sql, values);
     QList<VisitRow> visits;
     while (rows.next()) {
@@ -119,10 +126,13 @@ registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPe
         v.diseaseName = db::text(rows, u"DiseaseName"_s);
         v.receiptMode = db::text(rows, u"ReceiptMode"_s);
         v.billFees = money(rows, u"BillFees"_s);
-        const QVariant type = db::value(rows, u"FirstType"_s);
-        if (!type.isNull())
-            v.firstLineType = qRound(type.toDouble());
-        v.firstLineCategory = db::text(rows, u"CategoryName"_s);
+        if (query.firstLineType) {
+            const QVariant type = db::value(rows, u"FirstType"_s);
+            if (!type.isNull())
+                v.firstLineType = qRound(type.toDouble());
+        }
+        if (query.firstLineCategory)
+            v.firstLineCategory = db::text(rows, u"CategoryName"_s);
         visits << v;
     }
     return visits;

@@ -37,6 +37,8 @@ struct VisitQuery
     VisitTables tables = VisitTables::Outdoor;
     BillHeaderBy billHeader = BillHeaderBy::SerialAndDate;
     bool byTime = false; // the window runs from date and time to date and time
+    bool firstLineType = false;     // read each visit's first charge line's type
+    bool firstLineCategory = false; // read the category that line's code names
 };
 
 struct VisitRow
@@ -49,8 +51,8 @@ struct VisitRow
     QString regNo;
     QString receiptMode; // the Bank's name of a code that is not blank
     core::Money billFees;
-    std::optional<int> firstLineType; // the type of the visit's first charge line
-    QString firstLineCategory;        // the category named by that line's code
+    std::optional<int> firstLineType; // the type of the visit's first charge line, where asked
+    QString firstLineCategory;        // the category named by that line's code, where asked
 };
 
 // The visits of the period in date and serial order. The charge lines read are those of the
