@@ -88,8 +88,8 @@ registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPe
                               " ORDER BY b.SlNo LIMIT 1)"_s;
     QString firstLineColumns;
     if (query.firstLineType)
-        firstLineColumns += u", (SELECT b.TypeCode"_s + firstLine.arg(t.lines, QString())
-                            + u" AS FirstType"_s;
+        firstLineColumns +=
+            u", (SELECT b.TypeCode"_s + firstLine.arg(t.lines, QString()) + u" AS FirstType"_s;
     if (query.firstLineCategory)
         firstLineColumns +=
             u", (SELECT c.Name"_s

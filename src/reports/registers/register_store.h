@@ -36,7 +36,7 @@ struct VisitQuery
 {
     VisitTables tables = VisitTables::Outdoor;
     BillHeaderBy billHeader = BillHeaderBy::SerialAndDate;
-    bool byTime = false; // the window runs from date and time to date and time
+    bool byTime = false;            // the window runs from date and time to date and time
     bool firstLineType = false;     // read each visit's first charge line's type
     bool firstLineCategory = false; // read the category that line's code names
 };
