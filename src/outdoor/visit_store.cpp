@@ -398,47 +398,37 @@ SaveResult saveOnce(const QSqlDatabase &db,
     return result;
 }
 
-// The name a stored line shows: its item's name in the master of its kind.
-QString lineDescription(const QSqlDatabase &db, int typeCode, const QString &code)
+// The masters a stored line's item is named in, by its kind, in the order the load reads them.
+struct NamingMaster
 {
-    QString master;
-    switch (typeCode) {
-    case 0:
-    case 1:
-        master = u"HProc"_s;
-        break;
-    case 3:
-        master = u"Doctor"_s;
-        break;
-    case 4:
-        master = u"Investigation"_s;
-        break;
-    case 10:
-        master = u"Vaccination"_s;
-        break;
-    case 11:
-        master = u"OutDoorCategory"_s;
-        break;
-    default:
-        break;
-    }
-    if (!master.isEmpty()) {
-        const auto name =
-            db::scalar(db, u"SELECT Name FROM "_s + master + u" WHERE Code = ?"_s, {code});
-        if (name && !name->toString().trimmed().isEmpty())
-            return name->toString();
-    }
-    return lineKindName(typeCode);
+    QList<int> kinds;
+    QString table;
+};
+
+const QList<NamingMaster> &namingMasters()
+{
+    static const QList<NamingMaster> masters{{{0, 1}, u"HProc"_s},
+                                             {{3}, u"Doctor"_s},
+                                             {{4}, u"Investigation"_s},
+                                             {{10}, u"Vaccination"_s},
+                                             {{11}, u"OutDoorCategory"_s}};
+    return masters;
 }
 
+// The stored lines, each named by its item's name in the master of its kind (the kind's own name
+// where the master has none), the names read with the lines in one statement.
 QList<ChargeLine>
 loadLines(const QSqlDatabase &db, const VisitTables &tables, const VisitNumbers &numbers)
 {
-    const QString centre = tables.consultation ? u"''"_s : u"DiagCode"_s;
+    const QString centre = tables.consultation ? u"''"_s : u"b.DiagCode"_s;
+    QString names;
+    for (const NamingMaster &master : namingMasters())
+        names +=
+            u", (SELECT m.Name FROM %1 m WHERE m.Code = b.ProcCode LIMIT 1)"_s.arg(master.table);
     auto rows = db::run(db,
-                        u"SELECT ProcCode, ProcFees, TypeCode, "_s + centre + u" FROM "_s
-                            + db::quoted(tables.lines)
-                            + u" WHERE SnoYear = ? AND fYear = ? ORDER BY SlNo"_s,
+                        u"SELECT b.ProcCode, b.ProcFees, b.TypeCode, "_s + centre + names
+                            + u" FROM "_s + db::quoted(tables.lines)
+                            + u" b WHERE b.SnoYear = ? AND b.fYear = ? ORDER BY b.SlNo"_s,
                         {textValue(numbers.snoYear), textValue(numbers.fYear)});
     QList<ChargeLine> lines;
     while (rows.next()) {
@@ -447,10 +437,16 @@ loadLines(const QSqlDatabase &db, const VisitTables &tables, const VisitNumbers 
         line.amount = core::moneyOrZero(rows, 1);
         line.typeCode = rows.value(2).isNull() ? 1 : int(db::number(rows, 2));
         line.diagCode = db::text(rows, 3);
+        line.description = lineKindName(line.typeCode);
+        for (qsizetype m = 0; m < namingMasters().size(); ++m) {
+            if (!namingMasters().at(m).kinds.contains(line.typeCode))
+                continue;
+            const QString name = db::text(rows, int(4 + m));
+            if (!name.trimmed().isEmpty())
+                line.description = name;
+        }
         lines << line;
     }
-    for (auto &line : lines)
-        line.description = lineDescription(db, line.typeCode, line.code);
     return lines;
 }
 
