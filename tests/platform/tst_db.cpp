@@ -202,7 +202,8 @@ void tst_db::transactionBeginsWithItsFirstStatement()
 
 // Rows written under numbers drawn in the same step: each number one above the highest of its
 // scope; a value and a later statement's condition both take it, and the next save gets the next
-// one. On PostgreSQL all of it, the BEGIN and the commit, is one round trip.
+// one. On PostgreSQL all of it, the BEGIN and the commit, is one round trip, and the setting by
+// which its commit hands the numbers back before the disk has it ends with the save.
 void tst_db::numbersDrawnWithTheRowsFollowTheHighest()
 {
     support::Fixture fixture;
@@ -229,8 +230,11 @@ void tst_db::numbersDrawnWithTheRowsFollowTheHighest()
     };
     const qint64 before = db::roundTrips(conn);
     QCOMPARE(save(), (QList<qint64>{4, 6}));
-    if (support::Fixture::postgres())
+    if (support::Fixture::postgres()) {
         QCOMPARE(db::roundTrips(conn) - before, 1);
+        // the save's commit did not wait for the disk; what comes after it does
+        QCOMPARE(db::scalar(conn, u"SHOW synchronous_commit"_s)->toString(), u"on"_s);
+    }
     QCOMPARE(save(), (QList<qint64>{5, 7}));
     QCOMPARE(fixture.count(u"TestSerial"_s, u"FYear = '2026' AND SlNo IN ('4', '5') AND Tag = 1"_s),
              2);

@@ -74,7 +74,6 @@ std::optional<Statement> holdsOf(const QSqlDatabase &db, const QList<SerialDraw>
     }
     if (holds.isEmpty())
         return std::nullopt;
-    markNumbersHeld(db);
     return Statement{u"SELECT "_s + holds.join(u", "_s), keys};
 }
 
@@ -100,8 +99,10 @@ highestHeld(const QSqlDatabase &db, const QList<SerialDraw> &draws, const QList<
         }
     }
     QList<Statement> statements = first;
-    if (const auto holds = holdsOf(db, draws))
+    if (const auto holds = holdsOf(db, draws)) {
+        markNumbersHeld(db);
         statements.append(*holds);
+    }
     statements.append({u"SELECT "_s + highest.join(u", "_s), values});
     auto row = runTogether(db, statements);
     row.next();
@@ -222,10 +223,18 @@ QList<qint64> commitWithNumbers(Transaction &transaction,
         return {};
     }
     // The draw and the writes come again with every save: the server plans each once, not at
-    // every execution (for the rest of the transaction).
-    written << Statement{u"SELECT set_config('plan_cache_mode', 'force_generic_plan', true)"_s};
+    // every execution (for the rest of the transaction). Where numbers are held, the setting of
+    // the commit goes with it, so that no statement of its own stands between the holds and the
+    // commit.
+    const auto holds = holdsOf(db, draws);
+    QString settings = u"SELECT set_config('plan_cache_mode', 'force_generic_plan', true)"_s;
+    if (holds) {
+        markNumbersHeld(db, CommitSetting::Sent);
+        settings += u", "_s + commitWithoutWaiting();
+    }
+    written << Statement{settings};
     written += first;
-    if (const auto holds = holdsOf(db, draws))
+    if (holds)
         written << *holds;
     const qsizetype drawing = written.size();
     written << serverDraws(draws);

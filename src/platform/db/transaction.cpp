@@ -14,24 +14,27 @@ namespace platform::db {
 
 namespace {
 
-// Connections (by name) that have an open transaction, and whether it holds drawn numbers;
-// workstations in tests run on threads.
+// What an open transaction holds of drawn numbers, and whether it made its commit's setting.
+enum class Held { Nothing, Numbers, NumbersSettingSent };
+
+// Connections (by name) that have an open transaction, and what it holds; workstations in tests
+// run on threads.
 QMutex openMutex;
-QHash<QString, bool> openNames;
+QHash<QString, Held> openNames;
 
 void markOpen(const QString &name, bool open)
 {
     const QMutexLocker lock(&openMutex);
     if (open)
-        openNames.insert(name, false);
+        openNames.insert(name, Held::Nothing);
     else
         openNames.remove(name);
 }
 
-bool holdsNumbers(const QString &name)
+Held heldBy(const QString &name)
 {
     const QMutexLocker lock(&openMutex);
-    return openNames.value(name, false);
+    return openNames.value(name, Held::Nothing);
 }
 
 } // namespace
@@ -42,12 +45,17 @@ bool inTransaction(const QSqlDatabase &db)
     return openNames.contains(db.connectionName());
 }
 
-void markNumbersHeld(const QSqlDatabase &db)
+void markNumbersHeld(const QSqlDatabase &db, CommitSetting setting)
 {
     const QMutexLocker lock(&openMutex);
     const auto open = openNames.find(db.connectionName());
     if (open != openNames.end())
-        *open = true;
+        *open = setting == CommitSetting::Sent ? Held::NumbersSettingSent : Held::Numbers;
+}
+
+QString commitWithoutWaiting()
+{
+    return u"set_config('synchronous_commit', 'off', true)"_s;
 }
 
 Transaction::Transaction(const QSqlDatabase &db)
@@ -106,9 +114,10 @@ QSqlQuery Transaction::commit(const QList<Statement> &last, qsizetype resultOf)
     // transaction of its own that writes a record of a few bytes to the server's log and commits
     // it as every commit is, on disk, with everything logged before it (the save's commit
     // included). A transaction that writes nothing would not wait for the disk.
-    const bool early = postgres && holdsNumbers(name);
-    if (early)
-        statements.append({u"SELECT set_config('synchronous_commit', 'off', true)"_s});
+    const Held held = postgres ? heldBy(name) : Held::Nothing;
+    const bool early = held != Held::Nothing;
+    if (held == Held::Numbers)
+        statements.append({u"SELECT "_s + commitWithoutWaiting()});
     statements.append({u"COMMIT"_s});
     if (early)
         statements.append({u"SELECT pg_logical_emit_message(true, 'hospital', 'saved')"_s});
