@@ -15,11 +15,13 @@
 #include <QElapsedTimer>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
 #include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -291,6 +293,58 @@ void BM_BareTransaction(benchmark::State &state)
     countRoundTrips(state, conn, before);
 }
 
+// A save and its floor (the same rows as one bare transaction in one step) side by side, one of
+// each per iteration, the one first and then the other in turn: both meet the disk as it is at
+// that moment, whose flush swings between runs by more than the save's own work. Counters: the
+// medians of the save, of the floor and of the ratio of each pair.
+void BM_SaveBesideFloor(benchmark::State &state)
+{
+    const auto conn = prepared(state.range(0));
+    const outdoor::Visit visit = sampleVisit();
+    const auto rows = rowsOfOneSave(conn);
+    auto &next = bareNumber(conn);
+    std::vector<double> saves;
+    std::vector<double> floors;
+    std::vector<double> ratios;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        const auto inserts = bareInserts(rows, ++next);
+        const auto save = [&] {
+            timer.start();
+            benchmark::DoNotOptimize(
+                outdoor::SaveOutDoorProcedure(conn, outdoor::plainTables(), visit, adminStamp));
+            return double(timer.nsecsElapsed()) / 1e3;
+        };
+        const auto floor = [&] {
+            timer.start();
+            db::Transaction(conn).commit(inserts);
+            return double(timer.nsecsElapsed()) / 1e3;
+        };
+        double saved = 0;
+        double floored = 0;
+        if (saves.size() % 2 == 0) {
+            saved = save();
+            floored = floor();
+        } else {
+            floored = floor();
+            saved = save();
+        }
+        saves.push_back(saved);
+        floors.push_back(floored);
+        ratios.push_back(saved / floored);
+    }
+    const auto median = [](std::vector<double> values) {
+        if (values.empty())
+            return 0.0;
+        std::nth_element(
+            values.begin(), values.begin() + qsizetype(values.size() / 2), values.end());
+        return values.at(values.size() / 2);
+    };
+    state.counters["save_us"] = median(saves);
+    state.counters["floor_us"] = median(floors);
+    state.counters["ratio"] = median(ratios);
+}
+
 // Every number a new visit of a new patient draws, inside a transaction that is then left:
 // numbered within the financial year (range(1) 0), or over every year (range(1) 1), as the older
 // receipt forms draw a new receipt's numbers.
@@ -459,6 +513,9 @@ int main(int argc, char **argv)
             ->Args({visits, 0})
             ->Args({visits, 1})
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_SaveBesideFloor", BM_SaveBesideFloor)
+            ->Arg(visits)
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("BM_EightWorkstations", BM_EightWorkstations)
         ->Args({sizes.last(), 0})
@@ -485,6 +542,17 @@ int main(int argc, char **argv)
         bench::GoalReporter::printGoal(
             u"save / bare transaction in one step, %1 visits"_s.arg(visits),
             save / oneStep,
+            u"x"_s,
+            1.5,
+            true);
+        const std::string paired = "BM_SaveBesideFloor" + size;
+        std::printf("  %lld visits, side by side: save %.3f ms, floor %.3f ms\n",
+                    static_cast<long long>(visits),
+                    reporter.counter(paired, "save_us") / 1e3,
+                    reporter.counter(paired, "floor_us") / 1e3);
+        bench::GoalReporter::printGoal(
+            u"save / bare transaction in one step side by side, %1 visits"_s.arg(visits),
+            reporter.counter(paired, "ratio"),
             u"x"_s,
             1.5,
             true);
