@@ -2,6 +2,7 @@
 
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
+#include <support/schema_checks.h>
 
 #include <QWidget>
 
@@ -26,19 +27,13 @@ void insert(const QSqlDatabase &db,
             const QStringList &columns,
             const QVariantList &values)
 {
-    QStringList marks;
     QVariantList bound;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        marks << u"?"_s;
+    for (const QVariant &value : values) {
         // The text columns take empty texts, never Null.
-        const QVariant &value = values.at(i);
         const bool nullText = value.typeId() == QMetaType::QString && value.toString().isNull();
         bound << (nullText ? QVariant(u""_s) : value);
     }
-    db::run(
-        db,
-        u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, columns.join(u", "_s), marks.join(u", "_s)),
-        bound);
+    support::insertRow(db, table, columns, bound);
 }
 
 void addVisit(const QSqlDatabase &db, const Visit &v, bool lab)

@@ -94,9 +94,9 @@ QList<ViewRow> outdoorRows(const QList<DayVisit> &visits, const core::ViewRules 
         const bool first = core::Val(v.oldPatientCode) == core::Val(v.patientCode);
         ViewRow row{{QString(),
                      rules.listsRegNo ? v.regNo : v.snoYear,
-                     listedName(v.salutation, v.name),
-                     ageText(v.age, v.agePeriod),
-                     v.add1,
+                     listedName(v.patient.salutation, v.patient.name),
+                     ageText(v.patient.age, v.patient.agePeriod),
+                     v.patient.add1,
                      QString(),
                      v.patientCode,
                      v.oldPatientCode,

@@ -64,9 +64,9 @@ QList<ViewRow> clientRows(const QList<ListedVisit> &visits, const core::ViewRule
         rows.append({{QString(),
                       serialShown(v, rules),
                       visitDate(v),
-                      listedName(v.salutation, v.name),
-                      shortAge(v.age, v.agePeriod),
-                      v.add1,
+                      listedName(v.patient.salutation, v.patient.name),
+                      shortAge(v.patient.age, v.patient.agePeriod),
+                      v.patient.add1,
                       QString(),
                       v.patientCode,
                       v.oldPatientCode,
@@ -104,12 +104,12 @@ QList<ViewRow> investigationRows(const QList<ListedVisit> &visits, const core::V
         rows.append({{QString(),
                       serialShown(v, rules),
                       visitDate(v),
-                      listedName(v.salutation, v.name),
-                      v.fhName,
-                      shortAge(v.age, v.agePeriod),
-                      v.sex,
-                      v.add1 + u' ' + v.add2,
-                      v.add3,
+                      listedName(v.patient.salutation, v.patient.name),
+                      v.patient.fhName,
+                      shortAge(v.patient.age, v.patient.agePeriod),
+                      v.patient.sex,
+                      v.patient.add1 + u' ' + v.patient.add2,
+                      v.patient.add3,
                       QString(),
                       QString(),
                       v.patientCode,
@@ -126,18 +126,18 @@ QList<platform::reportengine::ScratchLine> clientPrintLines(const QList<ListedVi
     QList<platform::reportengine::ScratchLine> lines;
     int number = 0;
     for (const ListedVisit &v : visits) {
-        QString name = v.salutation + u' ' + v.name;
-        if (!v.fhName.trimmed().isEmpty())
-            name += u"  F/H: "_s + v.fhName;
+        QString name = v.patient.salutation + u' ' + v.patient.name;
+        if (!v.patient.fhName.trimmed().isEmpty())
+            name += u"  F/H: "_s + v.patient.fhName;
         platform::reportengine::ScratchLine line;
         line.texts = {QString::number(++number),
                       visitDate(v),
                       v.snoYear,
                       name.trimmed().left(50),
-                      v.sex,
-                      shortAge(v.age, v.agePeriod),
+                      v.patient.sex,
+                      shortAge(v.patient.age, v.patient.agePeriod),
                       QString(),
-                      (v.add1 + u' ' + v.add2 + u' ' + v.add3).left(50),
+                      (v.patient.add1 + u' ' + v.patient.add2 + u' ' + v.patient.add3).left(50),
                       investigationText(v.investigations).left(250)};
         line.col11 = v.billFees.rounded(2).toDouble();
         lines.append(line);

@@ -19,6 +19,32 @@ QString billFeesOf(const QString &headerTable)
         headerTable);
 }
 
+// The patient columns a day's list of visits shows.
+const core::PatientColumns &dayVisitColumns()
+{
+    static const core::PatientColumns columns = [] {
+        core::PatientColumns c = core::consultationPatientColumns();
+        c.sex.clear();
+        c.fhName.clear();
+        c.phone.clear();
+        c.add2.clear();
+        c.add3.clear();
+        return c;
+    }();
+    return columns;
+}
+
+// The patient columns a range list of visits shows.
+const core::PatientColumns &listedVisitColumns()
+{
+    static const core::PatientColumns columns = [] {
+        core::PatientColumns c = core::consultationPatientColumns();
+        c.phone.clear();
+        return c;
+    }();
+    return columns;
+}
+
 // The rows come ordered by visit and, within a visit, by line: true on the first row of a visit
 // other than the one of the last row read.
 template<typename Visit>
@@ -86,14 +112,16 @@ QString entrySql(const EntryTable &t)
 QString listedVisitSql(const QString &visits, const QString &headers, const QString &lines)
 {
     return u"SELECT v.PatientCode, v.OldPatientCode, v.SnoYear, v.RegNo, v.Day, v.Month, v.Year,"
-           " v.Salutation, v.Name, v.FHName, v.Age, v.AgePeriod, v.Sex, v.Add1, v.Add2, v.Add3,"
-           " c.Name AS ClientName, %2 AS BillFees, b.PatientCode AS LineOf,"
+           " %4, c.Name AS ClientName, %2 AS BillFees, b.PatientCode AS LineOf,"
            " i.Name AS InvestigationName"
            " FROM %1 v LEFT JOIN Client c ON c.Code = v.ClientCode"
            " LEFT JOIN %3 b ON b.PatientCode = v.PatientCode AND b.TypeCode = 4"
            " LEFT JOIN Investigation i ON i.Code = b.ProcCode"
            " WHERE v.Year||v.Month||v.Day BETWEEN ? AND ?"_s.arg(
-               visits, billFeesOf(headers), lines);
+               visits,
+               billFeesOf(headers),
+               lines,
+               core::patientSelectList(listedVisitColumns(), u"v"_s));
 }
 
 QList<ListedVisit> readListedVisits(QSqlQuery &rows)
@@ -109,15 +137,7 @@ QList<ListedVisit> readListedVisits(QSqlQuery &rows)
             v.day = db::text(rows, u"Day"_s);
             v.month = db::text(rows, u"Month"_s);
             v.year = db::text(rows, u"Year"_s);
-            v.salutation = db::text(rows, u"Salutation"_s);
-            v.name = db::text(rows, u"Name"_s);
-            v.fhName = db::text(rows, u"FHName"_s);
-            v.age = db::text(rows, u"Age"_s);
-            v.agePeriod = db::text(rows, u"AgePeriod"_s);
-            v.sex = db::text(rows, u"Sex"_s);
-            v.add1 = db::text(rows, u"Add1"_s);
-            v.add2 = db::text(rows, u"Add2"_s);
-            v.add3 = db::text(rows, u"Add3"_s);
+            v.patient = core::readPatient(rows, listedVisitColumns());
             v.clientName = db::text(rows, u"ClientName"_s);
             v.billFees = core::storedAmount(rows.value(u"BillFees"_s));
             visits.append(v);
@@ -132,29 +152,24 @@ QList<ListedVisit> readListedVisits(QSqlQuery &rows)
 
 QList<DayVisit> outdoorVisitsOn(const QSqlDatabase &db, const QDate &day)
 {
-    auto rows =
-        db::run(db,
-                u"SELECT v.SnoYear, v.RegNo, v.Salutation, v.Name, v.Age, v.AgePeriod, v.Add1,"
-                " v.PatientCode, v.OldPatientCode, "_s
-                    + billFeesOf(u"OutDoorProc"_s)
-                    + u" AS BillFees, b.PatientCode AS LineOf, d.Name AS DoctorName"
-                      " FROM OutDoor v LEFT JOIN OutDoorProcBill b"
-                      " ON b.PatientCode = v.PatientCode AND b.TypeCode = 3"
-                      " LEFT JOIN Doctor d ON d.Code = b.ProcCode"
-                      " WHERE v.Year||v.Month||v.Day = ?"
-                      " ORDER BY VAL(v.SnoYear), v.PatientCode, b.SlNo"_s,
-                {core::dayKey(day)});
+    auto rows = db::run(
+        db,
+        u"SELECT v.SnoYear, v.RegNo, "_s + core::patientSelectList(dayVisitColumns(), u"v"_s)
+            + u", v.PatientCode, v.OldPatientCode, "_s + billFeesOf(u"OutDoorProc"_s)
+            + u" AS BillFees, b.PatientCode AS LineOf, d.Name AS DoctorName"
+              " FROM OutDoor v LEFT JOIN OutDoorProcBill b"
+              " ON b.PatientCode = v.PatientCode AND b.TypeCode = 3"
+              " LEFT JOIN Doctor d ON d.Code = b.ProcCode"
+              " WHERE v.Year||v.Month||v.Day = ?"
+              " ORDER BY VAL(v.SnoYear), v.PatientCode, b.SlNo"_s,
+        {core::dayKey(day)});
     QList<DayVisit> visits;
     while (db::next(rows)) {
         if (startsVisit(rows, visits)) {
             DayVisit v;
             v.snoYear = db::text(rows, u"SnoYear"_s);
             v.regNo = db::text(rows, u"RegNo"_s);
-            v.salutation = db::text(rows, u"Salutation"_s);
-            v.name = db::text(rows, u"Name"_s);
-            v.age = db::text(rows, u"Age"_s);
-            v.agePeriod = db::text(rows, u"AgePeriod"_s);
-            v.add1 = db::text(rows, u"Add1"_s);
+            v.patient = core::readPatient(rows, dayVisitColumns());
             v.patientCode = db::text(rows, u"PatientCode"_s);
             v.oldPatientCode = db::text(rows, u"OldPatientCode"_s);
             v.billFees = core::storedAmount(rows.value(u"BillFees"_s));

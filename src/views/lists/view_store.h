@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/data/patient.h>
 #include <core/text/money.h>
 
 #include <QDate>
@@ -19,11 +20,7 @@ struct DayVisit
 {
     QString snoYear;
     QString regNo;
-    QString salutation;
-    QString name;
-    QString age;
-    QString agePeriod;
-    QString add1;
+    core::Patient patient; // the salutation, name, age and its period, first address line
     QString patientCode;
     QString oldPatientCode;
     core::Money billFees; // 0 when the visit has no bill header
@@ -99,15 +96,7 @@ struct ListedVisit
     QString day;
     QString month;
     QString year;
-    QString salutation;
-    QString name;
-    QString fhName;
-    QString age;
-    QString agePeriod;
-    QString sex;
-    QString add1;
-    QString add2;
-    QString add3;
+    core::Patient patient;      // all but the phone, the nationality and the pin
     QString clientName;         // the lab client who sent the patient, when there is one
     core::Money billFees;       // 0 when the visit has no bill header
     QStringList investigations; // the name of each investigation line in line order (empty for
