@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <thread>
@@ -530,12 +531,13 @@ int main(int argc, char **argv)
         const double save = reporter.milliseconds("BM_SaveVisit" + size);
         const double bare = reporter.milliseconds("BM_BareTransaction" + size + "/0");
         const double oneStep = reporter.milliseconds("BM_BareTransaction" + size + "/1");
-        std::printf("  %lld visits: save %.3f ms; bare transaction of the same rows %.3f ms"
-                    " statement by statement, %.3f ms in one step\n",
-                    static_cast<long long>(visits),
-                    save,
-                    bare,
-                    oneStep);
+        if (!std::isnan(save) && !std::isnan(bare) && !std::isnan(oneStep))
+            std::printf("  %lld visits: save %.3f ms; bare transaction of the same rows %.3f ms"
+                        " statement by statement, %.3f ms in one step\n",
+                        static_cast<long long>(visits),
+                        save,
+                        bare,
+                        oneStep);
         bench::GoalReporter::printGoal(
             u"save / bare transaction, %1 visits"_s.arg(visits), save / bare, u"x"_s, 2, true);
         // The floor: the same rows written from BEGIN to COMMIT in one round trip.
@@ -546,10 +548,11 @@ int main(int argc, char **argv)
             1.5,
             true);
         const std::string paired = "BM_SaveBesideFloor" + size;
-        std::printf("  %lld visits, side by side: save %.3f ms, floor %.3f ms\n",
-                    static_cast<long long>(visits),
-                    reporter.counter(paired, "save_us") / 1e3,
-                    reporter.counter(paired, "floor_us") / 1e3);
+        if (!std::isnan(reporter.counter(paired, "ratio")))
+            std::printf("  %lld visits, side by side: save %.3f ms, floor %.3f ms\n",
+                        static_cast<long long>(visits),
+                        reporter.counter(paired, "save_us") / 1e3,
+                        reporter.counter(paired, "floor_us") / 1e3);
         bench::GoalReporter::printGoal(
             u"save / bare transaction in one step side by side, %1 visits"_s.arg(visits),
             reporter.counter(paired, "ratio"),
@@ -567,6 +570,8 @@ int main(int argc, char **argv)
             };
             const double small = at(sizes.first());
             const double large = at(sizes.last());
+            if (std::isnan(small) || std::isnan(large))
+                return;
             std::printf("  %s: %.3f ms on %lld visits, %.3f ms on %lld\n",
                         what,
                         small,

@@ -36,7 +36,9 @@ platform::db::Config benchConfig(const QString &label)
 
 void dropBenchDatabase(const platform::db::Config &config)
 {
-    if (config.backend == platform::db::Config::Backend::Postgres)
+    // A run whose filter matched no benchmark opened no database.
+    if (config.backend == platform::db::Config::Backend::Postgres
+        && platform::db::connection().isOpen())
         platform::db::run(platform::db::connection(),
                           u"DROP SCHEMA IF EXISTS "_s + config.schema + u" CASCADE"_s);
     platform::db::close();
