@@ -8,12 +8,15 @@
 #include <app/frmMdiMain.h>
 #include <app/windows.h>
 #include <core/session/globals.h>
+#include <platform/reportengine/report.h>
+#include <platform/reportengine/viewer.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <kit/frmGoto.h>
@@ -53,6 +56,17 @@ int main(int argc, char *argv[])
 
     int pictures = 0;
     const auto save = [&](QWidget *window, const QString &name) {
+        // A report window shows its first page before it has counted the pages: the picture
+        // waits for "Page 1 of N".
+        const auto viewers = window->findChildren<platform::reportengine::ReportViewer *>();
+        const bool counted = QTest::qWaitFor([&] {
+            return std::ranges::all_of(viewers, [](const auto *viewer) {
+                return !viewer->isVisible() || !viewer->report()
+                       || viewer->report()->knownPageCount();
+            });
+        });
+        if (!counted)
+            std::fprintf(stderr, "%s: the pages were not counted in time\n", qPrintable(name));
         if (window->grab().save(folder.filePath(name + u".png"_s)))
             ++pictures;
         else
