@@ -74,7 +74,8 @@ std::optional<Statement> holdsOf(const QSqlDatabase &db, const QList<SerialDraw>
     }
     if (holds.isEmpty())
         return std::nullopt;
-    return Statement{u"SELECT "_s + holds.join(u", "_s), keys};
+    // The commit gives the holds back before it is on disk (see markNumbersHeld).
+    return Statement{u"SELECT "_s + commitWithoutWaiting() + u", "_s + holds.join(u", "_s), keys};
 }
 
 // The highest values of the draws, held as nextSerials holds them.
@@ -223,19 +224,13 @@ QList<qint64> commitWithNumbers(Transaction &transaction,
         return {};
     }
     // The draw and the writes come again with every save: the server plans each once, not at
-    // every execution (for the rest of the transaction). Where numbers are held, the setting of
-    // the commit goes with it, so that no statement of its own stands between the holds and the
-    // commit.
-    const auto holds = holdsOf(db, draws);
-    QString settings = u"SELECT set_config('plan_cache_mode', 'force_generic_plan', true)"_s;
-    if (holds) {
-        markNumbersHeld(db, CommitSetting::Sent);
-        settings += u", "_s + commitWithoutWaiting();
-    }
-    written << Statement{settings};
+    // every execution (for the rest of the transaction).
+    written << Statement{u"SELECT set_config('plan_cache_mode', 'force_generic_plan', true)"_s};
     written += first;
-    if (holds)
+    if (const auto holds = holdsOf(db, draws)) {
+        markNumbersHeld(db);
         written << *holds;
+    }
     const qsizetype drawing = written.size();
     written << serverDraws(draws);
     for (const auto &statement : statements)

@@ -14,27 +14,24 @@ namespace platform::db {
 
 namespace {
 
-// What an open transaction holds of drawn numbers, and whether it made its commit's setting.
-enum class Held { Nothing, Numbers, NumbersSettingSent };
-
-// Connections (by name) that have an open transaction, and what it holds; workstations in tests
-// run on threads.
+// Connections (by name) that have an open transaction, and whether it holds drawn numbers;
+// workstations in tests run on threads.
 QMutex openMutex;
-QHash<QString, Held> openNames;
+QHash<QString, bool> openNames;
 
 void markOpen(const QString &name, bool open)
 {
     const QMutexLocker lock(&openMutex);
     if (open)
-        openNames.insert(name, Held::Nothing);
+        openNames.insert(name, false);
     else
         openNames.remove(name);
 }
 
-Held heldBy(const QString &name)
+bool holdsNumbers(const QString &name)
 {
     const QMutexLocker lock(&openMutex);
-    return openNames.value(name, Held::Nothing);
+    return openNames.value(name, false);
 }
 
 } // namespace
@@ -45,12 +42,12 @@ bool inTransaction(const QSqlDatabase &db)
     return openNames.contains(db.connectionName());
 }
 
-void markNumbersHeld(const QSqlDatabase &db, CommitSetting setting)
+void markNumbersHeld(const QSqlDatabase &db)
 {
     const QMutexLocker lock(&openMutex);
     const auto open = openNames.find(db.connectionName());
     if (open != openNames.end())
-        *open = setting == CommitSetting::Sent ? Held::NumbersSettingSent : Held::Numbers;
+        *open = true;
 }
 
 QString commitWithoutWaiting()
@@ -114,12 +111,8 @@ QSqlQuery Transaction::commit(const QList<Statement> &last, qsizetype resultOf)
     // transaction of its own that writes a record of a few bytes to the server's log and commits
     // it as every commit is, on disk, with everything logged before it (the save's commit
     // included). A transaction that writes nothing would not wait for the disk.
-    const Held held = postgres ? heldBy(name) : Held::Nothing;
-    const bool early = held != Held::Nothing;
-    if (held == Held::Numbers)
-        statements.append({u"SELECT "_s + commitWithoutWaiting()});
     statements.append({u"COMMIT"_s});
-    if (early)
+    if (postgres && holdsNumbers(name))
         statements.append({u"SELECT pg_logical_emit_message(true, 'hospital', 'saved')"_s});
     auto query = runTogether(m_db, statements, resultOf < 0 ? statements.size() - 1 : resultOf);
     m_done = true;

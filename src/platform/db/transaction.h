@@ -37,10 +37,8 @@ bool inTransaction(const QSqlDatabase &db);
 // (PostgreSQL). Its commit then gives them back as soon as its rows can be seen, and waits for
 // the server to have the commit on disk only after that: the save is still acknowledged only
 // once it is on disk, but the next workstation draws while the disk is written.
-// `Sent`: the transaction sent commitWithoutWaiting() itself among its first statements, so that
-// its commit only waits for the disk after it.
-enum class CommitSetting { ToSend, Sent };
-void markNumbersHeld(const QSqlDatabase &db, CommitSetting setting = CommitSetting::ToSend);
+// The holds themselves make commitWithoutWaiting(), in the statement that takes them.
+void markNumbersHeld(const QSqlDatabase &db);
 // The setting, as a call to SELECT, by which a commit does not wait for the disk (see
 // markNumbersHeld).
 QString commitWithoutWaiting();
