@@ -2,7 +2,6 @@
 #include "generator.h"
 
 #include <app/database.h>
-#include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -399,11 +398,7 @@ void registerWindow(benchmark::State &state, int edition)
 void registerQuery(benchmark::State &state, int edition)
 {
     const reports::RegisterPeriod period = busyMonth(state, edition);
-    const core::RegisterLayouts &layouts = core::currentEdition().registers;
-    reports::VisitQuery query;
-    query.byTime = layouts.selectsByTime;
-    query.firstLineType = layouts.outdoor == core::RegisterLayouts::Outdoor::Narrow;
-    query.firstLineCategory = layouts.registrationColumns;
+    const reports::VisitQuery query = reports::visitQueryOf(reports::RegisterFeeder::Outdoor);
     const auto conn = db::connection();
     qint64 rows = 0;
     for (auto _ : state)

@@ -181,19 +181,25 @@ QString headingOf(const FeederRow &row, const RegisterPeriod &period)
            + time(period.timeTo);
 }
 
+VisitQuery visitQueryOf(const FeederRow &row)
+{
+    const core::RegisterLayouts &edition = core::currentEdition().registers;
+    return {row.tables,
+            row.billHeader,
+            row.editionTexts && edition.selectsByTime,
+            edition.outdoor == core::RegisterLayouts::Outdoor::Narrow,
+            row.editionTexts && edition.registrationColumns};
+}
+
 QList<ScratchLine>
 visitLines(const QSqlDatabase &db, const FeederRow &row, const RegisterPeriod &period)
 {
     const core::RegisterLayouts &edition = core::currentEdition().registers;
-    const bool service = edition.outdoor == core::RegisterLayouts::Outdoor::Narrow;
+    const VisitQuery query = visitQueryOf(row);
+    const bool service = query.firstLineType; // the narrow register's service column
     const bool investigations =
         row.editionTexts && edition.outdoor == core::RegisterLayouts::Outdoor::Investigations;
-    const bool registration = row.editionTexts && edition.registrationColumns;
-    const VisitQuery query{row.tables,
-                           row.billHeader,
-                           row.editionTexts && edition.selectsByTime,
-                           service,
-                           registration};
+    const bool registration = query.firstLineCategory; // the registration columns
     const QList<VisitRow> visits = registerVisits(db, query, period);
     const QHash<QString, QStringList> names =
         investigations ? visitInvestigations(db, query, period) : QHash<QString, QStringList>();
@@ -267,6 +273,11 @@ admissionLines(const QSqlDatabase &db, const FeederRow &row, const RegisterPerio
 }
 
 } // namespace
+
+VisitQuery visitQueryOf(RegisterFeeder feeder)
+{
+    return visitQueryOf(rowOf(feeder));
+}
 
 QString feederName(RegisterFeeder feeder)
 {

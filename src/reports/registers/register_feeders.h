@@ -35,6 +35,9 @@ struct FedRegister
 FedRegister
 feedRegister(const QSqlDatabase &db, RegisterFeeder feeder, const RegisterPeriod &period);
 
+// The query a feeder reads its visits with, as the edition prints them.
+VisitQuery visitQueryOf(RegisterFeeder feeder);
+
 // The name a feeder's failure is told under.
 QString feederName(RegisterFeeder feeder);
 
