@@ -1,0 +1,128 @@
+#include <app/frmMdiMain.h>
+#include <core/registry/windows.h>
+#include <platform/ui/child_mnemonics.h>
+#include <support/fixture.h>
+#include <support/key_flow.h>
+#include <support/registry.h>
+#include <support/started_program.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+
+#include <kit/window_opening.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+// The keys that move around and between the windows, as a keyboard user meets them on the
+// program as it starts.
+class tst_keyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tabStaysInTheWindowCtrlTabMoves_data();
+    void tabStaysInTheWindowCtrlTabMoves();
+    void documentShownFromAWindowComesToTheFront_data();
+    void documentShownFromAWindowComesToTheFront();
+};
+
+namespace {
+
+QMdiSubWindow *frameOf(QWidget *window)
+{
+    return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+}
+
+} // namespace
+
+void tst_keyboard::tabStaysInTheWindowCtrlTabMoves_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("otherForm");
+    QTest::newRow("two previews") << u"frmRptBill"_s << u"frmRptReceipt"_s;
+    QTest::newRow("text preview beside a report") << u"frmShowReport"_s << u"frmRptReceipt"_s;
+    QTest::newRow("master beside a report") << u"frmDoctor"_s << u"frmRptReceipt"_s;
+    QTest::newRow("bill beside a text preview") << u"frmIndoorBill"_s << u"frmShowReport"_s;
+}
+
+// Tab and Shift+Tab go round the active window's own controls, never into another open window;
+// Ctrl+Tab and Ctrl+F6 go to the next window, with Shift back to the one before.
+void tst_keyboard::tabStaysInTheWindowCtrlTabMoves()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, otherForm);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QWidget *other = main.open(otherForm);
+    QWidget *window = main.open(form);
+    QVERIFY(other && window);
+    QCOMPARE(main.mdiArea()->activeSubWindow(), frameOf(window));
+    support::KeyFlow flow;
+    for (const char *key : {"Tab", "Shift+Tab"}) {
+        for (int press = 0; press < 30; ++press)
+            flow.press(QString::fromLatin1(key)).check(u"the focus is in the window"_s, [window] {
+                return ui::isInside(QApplication::focusWidget(), window);
+            });
+    }
+    const auto activeIs = [&main](QWidget *expected) {
+        return [&main, expected] {
+            return main.mdiArea()->activeSubWindow() == frameOf(expected)
+                   && ui::isInside(QApplication::focusWidget(), expected);
+        };
+    };
+    flow.press(u"Ctrl+Tab"_s).check(u"the other window is active"_s, activeIs(other));
+    flow.press(u"Ctrl+Shift+Tab"_s).check(u"the window is active again"_s, activeIs(window));
+    flow.press(u"Ctrl+F6"_s).check(u"the other window is active"_s, activeIs(other));
+    flow.press(u"Ctrl+Shift+F6"_s).check(u"the window is active again"_s, activeIs(window));
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::documentShownFromAWindowComesToTheFront_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("closeKeys");
+    QTest::newRow("report, Esc") << u"frmRptReceipt"_s << u"Escape"_s;
+    QTest::newRow("report, its Close") << u"frmRptReceipt"_s << u"Alt+C"_s;
+    QTest::newRow("text, Esc") << u"frmShowReport"_s << u"Escape"_s;
+}
+
+// A document shown once a print question is answered comes in front of the window that asked,
+// though that window takes the focus back for its next entry as its handler ends; the asking
+// window keeps its size, and Esc or the document's Close bring the user back to it.
+void tst_keyboard::documentShownFromAWindowComesToTheFront()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, closeKeys);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QWidget *asker = main.open(u"frmDoctor"_s);
+    QVERIFY(asker);
+    QWidget *nextEntry = QApplication::focusWidget();
+    QVERIFY(ui::isInside(nextEntry, asker));
+    QPointer<QWidget> shown = core::windowRegistry().find(document)->create({});
+    kit::showWindow(shown);
+    nextEntry->setFocus(); // as the asking window does before its handler ends
+    QTRY_COMPARE(main.mdiArea()->activeSubWindow(), frameOf(shown));
+    QCOMPARE(main.mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast(), frameOf(shown));
+    QVERIFY(ui::isInside(QApplication::focusWidget(), shown));
+    QVERIFY(!frameOf(asker)->isMaximized());
+
+    support::KeyFlow flow;
+    flow.press(closeKeys).check(u"the document is closed"_s, [&] { return shown.isNull(); });
+    flow.check(u"the asking window is active, as it was"_s, [&] {
+        return main.mdiArea()->activeSubWindow() == frameOf(asker) && !frameOf(asker)->isMaximized()
+               && ui::isInside(QApplication::focusWidget(), asker);
+    });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+HOSPITAL_TEST(tst_keyboard)
+#include "tst_keyboard.moc"
