@@ -523,6 +523,18 @@ void frmMdiMain::applyEditionSwitches(SwitchPoint point)
             break;
         }
     }
+    // The transaction toolbar offers what the edition's menus offer.
+    m_form2->showCommands([this](const QString &command) { return shownInMenus(command); });
+}
+
+bool frmMdiMain::shownInMenus(const QString &command) const
+{
+    for (const MenuEntry *entry = findEntry(command); entry; entry = findEntry(entry->parent)) {
+        const QAction *action = item(entry->name);
+        if (!action || !action->isVisible())
+            return false;
+    }
+    return true;
 }
 
 void frmMdiMain::refreshRights(const QString &menuName)

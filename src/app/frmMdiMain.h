@@ -96,6 +96,8 @@ private:
     void connectWindowKeys();
     void closeActiveChild();
     void activateNextChild(bool forward);
+    // Whether the command and every menu above it show in the edition's menus.
+    bool shownInMenus(const QString &command) const;
     void fillWindowMenu();
     QMdiSubWindow *addChild(QWidget *window);
     QWidget *openModal(QWidget *window);

@@ -6,11 +6,14 @@
 #include <support/registry.h>
 #include <support/started_program.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 #include <kit/window_opening.h>
 
@@ -28,6 +31,8 @@ private slots:
     void tabStaysInTheWindowCtrlTabMoves();
     void documentShownFromAWindowComesToTheFront_data();
     void documentShownFromAWindowComesToTheFront();
+    void transactionToolbarOffersWhatTheMenusOffer_data();
+    void transactionToolbarOffersWhatTheMenusOffer();
 };
 
 namespace {
@@ -122,6 +127,45 @@ void tst_keyboard::documentShownFromAWindowComesToTheFront()
                && ui::isInside(QApplication::focusWidget(), asker);
     });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::transactionToolbarOffersWhatTheMenusOffer_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("indoor");
+    QTest::newRow("101") << 101 << true;
+    QTest::newRow("15, no indoor side") << 15 << false;
+}
+
+// Each button of the transaction toolbar shows where its command shows in the menus, the
+// buttons one below the other without gaps.
+void tst_keyboard::transactionToolbarOffersWhatTheMenusOffer()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, indoor);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    main.mnuViewTransactionToolbar_Click();
+    QDockWidget *toolbar = main.transactionToolbar();
+    QVERIFY(toolbar->isVisible());
+    const auto *indoorButton = toolbar->findChild<QToolButton *>(u"CmdTransaction(4)"_s);
+    QCOMPARE(indoorButton->isVisible(), indoor);
+    QCOMPARE(main.item(u"mnuTransactionInDoor"_s)->isVisible(), indoor);
+    int lastTop = -1;
+    const auto buttons = toolbar->findChildren<QToolButton *>();
+    for (const QToolButton *button : buttons) {
+        const QAction *command = button->defaultAction();
+        if (!command)
+            continue;
+        const QAction *menuItem = main.item(command->objectName());
+        QVERIFY2(!button->isVisible() || menuItem->isVisible(), qPrintable(command->text()));
+        if (button->isVisible()) {
+            QVERIFY2(button->y() != lastTop, qPrintable(command->text()));
+            lastTop = button->y();
+        }
+    }
 }
 
 HOSPITAL_TEST(tst_keyboard)
