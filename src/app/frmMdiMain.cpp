@@ -523,6 +523,7 @@ void frmMdiMain::applyEditionSwitches(SwitchPoint point)
             break;
         }
     }
+    giveMenusUniqueLetters(menuBar());
     // The transaction toolbar offers what the edition's menus offer.
     m_form2->showCommands([this](const QString &command) { return shownInMenus(command); });
 }

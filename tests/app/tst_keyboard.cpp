@@ -1,4 +1,5 @@
 #include <app/frmMdiMain.h>
+#include <app/menu_builder.h>
 #include <core/registry/windows.h>
 #include <platform/ui/child_mnemonics.h>
 #include <support/fixture.h>
@@ -11,6 +12,8 @@
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
@@ -33,6 +36,10 @@ private slots:
     void documentShownFromAWindowComesToTheFront();
     void transactionToolbarOffersWhatTheMenusOffer_data();
     void transactionToolbarOffersWhatTheMenusOffer();
+    void everyMenuHasALetterOfItsOwn_data();
+    void everyMenuHasALetterOfItsOwn();
+    void markFreeLetterTakesTheFirstFreeLetter_data();
+    void markFreeLetterTakesTheFirstFreeLetter();
 };
 
 namespace {
@@ -166,6 +173,63 @@ void tst_keyboard::transactionToolbarOffersWhatTheMenusOffer()
             lastTop = button->y();
         }
     }
+}
+
+void tst_keyboard::everyMenuHasALetterOfItsOwn_data()
+{
+    QTest::addColumn<int>("edition");
+    for (const int edition : {101, 5, 7, 10, 12, 15})
+        QTest::addRow("%d", edition) << edition;
+}
+
+// Each shown menu of the menu bar marks a letter no other menu marks, and Alt with it opens that
+// menu (or runs the command the bar holds).
+void tst_keyboard::everyMenuHasALetterOfItsOwn()
+{
+    QFETCH(int, edition);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QSet<int> letters;
+    const auto menus = main.menuBar()->actions();
+    for (QAction *menu : menus) {
+        if (!menu->isVisible())
+            continue;
+        const int letter = ui::mnemonicKey(menu->text());
+        QVERIFY2(letter != 0, qPrintable(menu->text()));
+        QVERIFY2(!letters.contains(letter), qPrintable(menu->text()));
+        letters.insert(letter);
+        if (!menu->menu())
+            continue;
+        support::KeyFlow flow;
+        flow.press(u"Alt+"_s + QKeySequence(letter).toString())
+            .check(menu->text() + u" opens"_s,
+                   [&] { return main.menuBar()->activeAction() == menu; })
+            .press(u"Escape"_s)
+            .press(u"Escape"_s);
+        QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    }
+}
+
+void tst_keyboard::markFreeLetterTakesTheFirstFreeLetter_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("first letter") << u"Report"_s << u"FMT"_s << u"&Report"_s;
+    QTest::newRow("next word's start") << u"Windows Report"_s << u"WF"_s << u"Windows &Report"_s;
+    QTest::newRow("inside a word") << u"Windows Report"_s << u"WR"_s << u"W&indows Report"_s;
+    QTest::newRow("a repeated mark moves") << u"&Indoor"_s << u"I"_s << u"I&ndoor"_s;
+    QTest::newRow("every letter taken") << u"Ab"_s << u"AB"_s << u"Ab"_s;
+}
+
+void tst_keyboard::markFreeLetterTakesTheFirstFreeLetter()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, taken);
+    QFETCH(QString, marked);
+    QCOMPARE(app::markFreeLetter(caption, taken), marked);
 }
 
 HOSPITAL_TEST(tst_keyboard)
