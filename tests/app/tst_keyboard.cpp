@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -40,6 +41,7 @@ private slots:
     void everyMenuHasALetterOfItsOwn();
     void markFreeLetterTakesTheFirstFreeLetter_data();
     void markFreeLetterTakesTheFirstFreeLetter();
+    void altLetterNothingTakesTypesNothing();
 };
 
 namespace {
@@ -230,6 +232,25 @@ void tst_keyboard::markFreeLetterTakesTheFirstFreeLetter()
     QFETCH(QString, taken);
     QFETCH(QString, marked);
     QCOMPARE(app::markFreeLetter(caption, taken), marked);
+}
+
+// Alt and a letter that no button, label or menu takes is a command that was not there: it types
+// nothing into the box, and the typing around it goes on.
+void tst_keyboard::altLetterNothingTakesTypesNothing()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    QWidget *doctor = program.window().open(u"frmDoctor"_s);
+    QVERIFY(doctor);
+    support::KeyFlow flow;
+    flow.press(u"Alt+A"_s, u"txtFields(1)"_s).type(u"ra"_s).press(u"Alt+Q"_s).type(u"m"_s);
+    flow.check(u"the box holds what was typed"_s, [] {
+        const auto *box = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+        return box && box->text() == u"RAM"_s;
+    });
+    flow.press(u"Escape"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
 HOSPITAL_TEST(tst_keyboard)
