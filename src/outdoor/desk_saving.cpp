@@ -160,6 +160,7 @@ SaveRules frmOutDoorAll::saveRules() const
     saving.blankNames = cash;
     saving.linesCarryYear = rules().linesCarryYear;
     saving.billNoOnVisit = rules().typedRegNo;
+    saving.financialYear = rules().finding != core::VisitFinding::BillChain;
     saving.yearlyRegNo = rules().yearlyRegNo;
     saving.cardAndReligion = rules().cardAndReligion;
     return saving;

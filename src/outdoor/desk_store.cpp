@@ -64,12 +64,8 @@ std::optional<VisitIdentity> visitOfSerial(const QSqlDatabase &db,
     return visitWhere(db, tables, u"fYear = ? AND "_s + serialCondition, {fYear, serial});
 }
 
-// The headers of every year are those of a financial year: the older receipt forms keep theirs
-// apart with an empty one.
-const QString anyYear = u"fYear <> ''"_s;
-
-// The serial of the first header in the order given, among those the condition keeps (of the
-// year, when one is given, else of any year); empty when none.
+// The serial of the first header in the order given, among those the condition (written in code)
+// keeps: of the year, when one is given, else whatever year the header has, or none.
 QString headerSerial(const QSqlDatabase &db,
                      const VisitTables &tables,
                      const std::optional<QString> &fYear,
@@ -77,10 +73,15 @@ QString headerSerial(const QSqlDatabase &db,
                      const QString &order,
                      const QVariantList &values = {})
 {
+    QStringList where;
+    if (fYear)
+        where << u"fYear = ?"_s;
+    if (!condition.isEmpty())
+        where << condition;
     return first(db,
-                 u"SELECT SnoYear FROM "_s + db::quoted(tables.header) + u" WHERE "_s
-                     + (fYear ? u"fYear = ?"_s : anyYear) + condition + u" ORDER BY VAL(SnoYear) "_s
-                     + order,
+                 u"SELECT SnoYear FROM "_s + db::quoted(tables.header)
+                     + (where.isEmpty() ? QString() : u" WHERE "_s + where.join(u" AND "_s))
+                     + u" ORDER BY VAL(SnoYear) "_s + order,
                  (fYear ? QVariantList{*fYear} : QVariantList{}) + values);
 }
 
@@ -170,14 +171,13 @@ QString getLastNo(const QSqlDatabase &db, const VisitTables &tables, const QStri
 QString
 getPreviousNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear, double below)
 {
-    return headerSerial(db, tables, fYear, u" AND VAL(SnoYear) < ?"_s, u"DESC"_s, {below});
+    return headerSerial(db, tables, fYear, u"VAL(SnoYear) < ?"_s, u"DESC"_s, {below});
 }
 
 QString
 getNextNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear, double above)
 {
-    const QString next =
-        headerSerial(db, tables, fYear, u" AND VAL(SnoYear) > ?"_s, u"ASC"_s, {above});
+    const QString next = headerSerial(db, tables, fYear, u"VAL(SnoYear) > ?"_s, u"ASC"_s, {above});
     return next.isEmpty() ? afterHighestVisit(db, tables, fYear) : next;
 }
 
@@ -193,7 +193,7 @@ QString getLastBillNo(const QSqlDatabase &db, const VisitTables &tables)
 
 QString getPreviousBillNo(const QSqlDatabase &db, const VisitTables &tables, double below)
 {
-    return headerSerial(db, tables, std::nullopt, u" AND VAL(SnoYear) < ?"_s, u"DESC"_s, {below});
+    return headerSerial(db, tables, std::nullopt, u"VAL(SnoYear) < ?"_s, u"DESC"_s, {below});
 }
 
 QString
@@ -202,7 +202,7 @@ getNextBillNo(const QSqlDatabase &db, const VisitTables &tables, int calendarYea
     const QString next = headerSerial(db,
                                       tables,
                                       std::nullopt,
-                                      u" AND VAL(SnoYear) > ? AND VAL(Year) = ?"_s,
+                                      u"VAL(SnoYear) > ? AND VAL(Year) = ?"_s,
                                       u"ASC"_s,
                                       {above, calendarYear});
     return next.isEmpty() ? afterHighestVisit(db, tables, std::nullopt) : next;
@@ -223,7 +223,7 @@ std::optional<VisitIdentity> findChainBill(const QSqlDatabase &db,
     for (const QString &header : std::as_const(headers)) {
         for (const char16_t *column : {u"SnoYear", u"SnoOldYear"}) {
             parts << u"SELECT PatientCode, SnoYear, fYear FROM "_s + header + u" WHERE "_s
-                         + QString::fromUtf16(column) + u" = ? AND "_s + anyYear;
+                         + QString::fromUtf16(column) + u" = ?"_s;
             values << number;
         }
     }
@@ -244,12 +244,12 @@ std::optional<EarlierVisit> findChainPatient(const QSqlDatabase &db,
     QVariantList values;
     if (!number.trimmed().isEmpty()) {
         parts << u"SELECT OldPatientCode, Remarks, SnoYear FROM "_s + header
-                     + u" WHERE SnoYear = ? AND "_s + anyYear;
+                     + u" WHERE SnoYear = ?"_s;
         values << number;
     }
     if (!registrationNo.trimmed().isEmpty()) {
-        parts << u"SELECT OldPatientCode, Remarks, SnoYear FROM "_s + header + u" WHERE "_s
-                     + anyYear + u" AND PatientCode IN (SELECT PatientCode FROM "_s
+        parts << u"SELECT OldPatientCode, Remarks, SnoYear FROM "_s + header
+                     + u" WHERE PatientCode IN (SELECT PatientCode FROM "_s
                      + db::quoted(tables.visit) + u" WHERE RegNo = ?)"_s;
         values << registrationNo;
     }

@@ -359,7 +359,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
     if (stored) {
         numbers = writtenNumbers(*stored);
     } else {
-        numbers.fYear = textValue(stamp.currentYear);
+        numbers.fYear = textValue(rules.financialYear ? stamp.currentYear : QString());
         numbers.patientCode = db::drawnNumber(draws.patientCode);
         numbers.oldPatientCode = continued.isEmpty() ? numbers.patientCode : QVariant(continued);
         numbers.snoYear = db::drawnNumber(draws.snoYear);
@@ -388,7 +388,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
         result.numbers = *stored;
         result.numbers.registrationCode = registration;
     } else {
-        result.numbers.fYear = stamp.currentYear;
+        result.numbers.fYear = rules.financialYear ? stamp.currentYear : QString();
         result.numbers.patientCode = drawnText(drawn, draws.patientCode);
         result.numbers.oldPatientCode =
             continued.isEmpty() ? result.numbers.patientCode : continued;

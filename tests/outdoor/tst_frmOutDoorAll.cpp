@@ -1411,7 +1411,7 @@ void tst_frmOutDoorAll::editionSevenVisitByKeys()
 // leaving the bill number on the one it proposes opens a new visit; the registration number typed
 // finds no earlier visit, so the time is the clerk's; a consultation at 14:40 (the normal
 // registration fee of that band, without the file charge and whatever the company's switch says)
-// and a procedure typed by name are saved with the financial year and printed as the text bill.
+// and a procedure typed by name are saved without a financial year and printed as the text bill.
 // Four days later the same number brings the patient back for a visit whose registration fee is the
 // morning/evening one within the validity; that later visit, typed by its bill number, shows and
 // keeps its own date when modified.
@@ -1509,19 +1509,19 @@ void tst_frmOutDoorAll::typedRegistrationVisitsByKeys()
     QVERIFY2(later.run(), qPrintable(later.failure()));
     QCOMPARE(desk::rows(u"SELECT SnoYear, BillNo, RegNo, fYear, Day, Month, Year, Name, TimeHr,"
                         u" timeMin FROM OutDoor ORDER BY VAL(SnoYear)"_s),
-             (QStringList{u"1|1|R-17|2026|15|06|2026|RAMESH|14|40"_s,
-                          u"2|2|R-17|2026|19|06|2026|RAMESH KUMAR|14|35"_s}));
+             (QStringList{u"1|1|R-17||15|06|2026|RAMESH|14|40"_s,
+                          u"2|2|R-17||19|06|2026|RAMESH KUMAR|14|35"_s}));
     QCOMPARE(fixture.count(u"Registration"_s), 0);
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear, BillNo, BillFees, fYear FROM OutDoorProc"
                         u" ORDER BY VAL(SnoYear)"_s),
-             (QStringList{u"1|1||395|2026"_s, u"2|1||375|2026"_s}));
+             (QStringList{u"1|1||395|"_s, u"2|1||375|"_s}));
     QCOMPARE(desk::rows(u"SELECT SnoYear, SlNo, ProcCode, ProcFees, TypeCode, Year, fYear"
                         u" FROM OutDoorProcBill ORDER BY VAL(SnoYear), SlNo"_s),
-             (QStringList{u"1|1|3|300|3|2026|2026"_s,
-                          u"1|2|0|50|7|2026|2026"_s,
-                          u"1|3|P1|45|0|2026|2026"_s,
-                          u"2|1|3|300|3|2026|2026"_s,
-                          u"2|2|0|75|7|2026|2026"_s}));
+             (QStringList{u"1|1|3|300|3|2026|"_s,
+                          u"1|2|0|50|7|2026|"_s,
+                          u"1|3|P1|45|0|2026|"_s,
+                          u"2|1|3|300|3|2026|"_s,
+                          u"2|2|0|75|7|2026|"_s}));
 }
 
 void tst_frmOutDoorAll::fitsTheScreen_data()

@@ -658,7 +658,7 @@ const OutdoorRules &typedRegistrationDesk()
         r.finding = VisitFinding::BillChain;
         r.dateSkipped = true;
         r.showsDiscount = true;
-        r.keepsTypedLines = true;
+        r.cancelledPickPlaces = true;
         r.consultationRegistrationFee = true;
         r.captions = {{u"txtNewSnoYear"_s, u"Bill No.:"_s}, {u"txtYear"_s, u"Old Reg. No.:"_s}};
         r.tabMoves = {{u"txtRemarks"_s, u"txtRef"_s}, {u"txtYear"_s, {}}};
