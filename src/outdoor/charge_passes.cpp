@@ -125,7 +125,16 @@ void ChargePasses::run(const QString &name, const kit::LineFamily &family)
         placed.sweepsEmptyUntyped = true;
     }
     placed.placesOnCancel = rules.typesFees || rules.cancelledPickPlaces;
-    ui::guard(name, [&] { m_engine->run(placed); });
+    ui::guard(name, [&] {
+        if (!m_engine->run(placed) && rules.cancelledPickTidies)
+            tidyAfterCancel();
+    });
+}
+
+void ChargePasses::tidyAfterCancel()
+{
+    m_grid->removeKinds({0});
+    m_context.calculateTotal();
 }
 
 void ChargePasses::setProcedureBill()
@@ -187,8 +196,11 @@ void ChargePasses::setDrVisitBill()
         auto chosen = m_engine->pick(consultants);
         if (!chosen && (consultation || m_context.rules.cancelledPickPlaces))
             chosen = m_grid->linesOfKind(consultationKind, false);
-        if (!chosen)
+        if (!chosen) {
+            if (m_context.rules.cancelledPickTidies)
+                tidyAfterCancel();
             return;
+        }
         const QTime time = m_context.visitTime();
         if (!time.isValid()) { // the fees follow the hour of the visit
             ui::messages().notify(tr("Invalid Time"));

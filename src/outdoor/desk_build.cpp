@@ -395,6 +395,7 @@ void frmOutDoorAll::connectEvents()
             return getPreviousBillNo(db::connection(), tables(), from);
         };
     }
+    browse.previousNeedsANumber = rules().previousNeedsANumber;
     setBrowse(browse);
 }
 

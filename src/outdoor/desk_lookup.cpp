@@ -323,8 +323,12 @@ void frmOutDoorAll::FindPatientToModify()
             }
             return;
         }
-        if (showStoredVisit(*found))
+        if (showStoredVisit(*found)) {
+            if (rules().foundShowsNextMonthly)
+                txtMonth->setText(QString::number(getMaxMonthlySlNo(
+                    cn, tables(), core::globals().gstrCurrentYear, dtpDate->date())));
             setFormMode(View);
+        }
         // A desk that never shows the monthly serial keeps its box empty.
         if (rules().leftOut.contains(u"fraMonthlySlNo"_s))
             txtMonth->clear();

@@ -267,7 +267,14 @@ std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
                                              const QString &serial,
                                              const QString &fYear)
 {
-    const auto typed = visitBySerial(db, tables, serial, fYear);
+    // Where the serials run over every year, the year is the calendar year of the visit's date.
+    const auto typed = tables.scope == YearScope::AllYears
+                           ? visitWhere(db,
+                                        tables,
+                                        u"SnoYear = ? AND VAL(Year) = ?"_s,
+                                        {serial, core::Val(fYear)},
+                                        u" ORDER BY VAL(PatientCode)"_s)
+                           : visitBySerial(db, tables, serial, fYear);
     if (!typed || typed->patientCode.trimmed().isEmpty())
         return std::nullopt;
     // The typed visit's headers of its own year.

@@ -62,8 +62,9 @@ std::optional<VisitIdentity> findChainBill(const QSqlDatabase &db,
                                            const QString &number,
                                            bool olderReceipts);
 
-// A returning patient found by the serial and year of any earlier visit: the patient's first
-// visit, and the remark of the typed visit's bill header.
+// A returning patient found by the serial and year of any earlier visit (where the serials run
+// over every year, the calendar year of its date): the patient's first visit, and the remark of
+// the typed visit's bill header.
 struct EarlierVisit
 {
     VisitIdentity firstVisit;

@@ -218,6 +218,7 @@ OutdoorRules allYearsDesk()
     r.lineLetters = {{10, QString()}};
     r.descriptionWidth = 2500;
     r.backsUpItems = true;
+    r.previousNeedsANumber = true;
     r.addressBoxes = true;
     r.timeWithDetail = true;
     r.receipt = ReceiptRoute::TextBill;
@@ -389,6 +390,8 @@ QHash<int, Edition> editionRows()
         e.outdoor.organisation = true;
         e.outdoor.dateClosed = true;
         e.outdoor.typesProcedures = false;
+        e.outdoor.foundShowsNextMonthly = true;
+        e.outdoor.cancelledPickTidies = true;
         e.outdoor.tabMoves = {{u"txtOrg"_s, u"txtRef"_s}, {u"txtRemarks"_s, u"txtOrg"_s}};
         e.admissionForm = u"frmIndoorPatientDirect"_s;
         e.reusesOpenAdmission = true;

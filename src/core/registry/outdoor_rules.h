@@ -148,6 +148,9 @@ struct OutdoorRules
     bool blankAsSpace = false;        // an empty disease, ConDr and BillNo are stored as one blank
     bool keepsTypedLines = false;     // the pick lists take out only empty lines typed by name
     bool cancelledPickPlaces = false; // a cancelled pick list tidies, numbers and prices again
+    // A cancelled pick list takes out the lines without a kind (empty rows too) and leaves every
+    // other line, and the registration fee, as it was.
+    bool cancelledPickTidies = false;
     bool investigationAmount = false; // an investigation costs its own Amount at every centre
     bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
 
@@ -208,6 +211,10 @@ struct OutdoorRules
     // the visit's RegNo with no Registration row; the bill number kept as the visit's BillNo.
     bool typedRegNo = false;
     VisitFinding finding = VisitFinding::OfYear;
+    // "<" does nothing while the serial box reads 1 or below, an empty box too.
+    bool previousNeedsANumber = false;
+    // A stored visit found by its serial shows the next monthly serial (the save keeps its own).
+    bool foundShowsNextMonthly = false;
     QHash<QString, QString> captions; // fields whose captions differ, by name
     // Controls Tab reaches elsewhere than the layout places them: each right after the second
     // (after every other control when that is empty), in turn.
