@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <kit/data_combo.h>
 #include <kit/entry/entry_helpers.h>
@@ -245,7 +246,12 @@ void frmOutDoorAll::FindPatient()
                                    tables(),
                                    txtYear->text(),
                                    rules().typedRegNo ? txtRegNo->text() : QString())
-                : findEarlierVisit(cn, tables(), txtYear->text(), lookupYear());
+                : findEarlierVisit(cn,
+                                   tables(),
+                                   txtYear->text(),
+                                   lookupYear(),
+                                   rules().copiesTypedVisit ? EarlierCopy::TypedVisit
+                                                            : EarlierCopy::FirstVisit);
         const auto first = earlier ? loadVisit(cn, tables(), earlier->firstVisit) : std::nullopt;
         const QString nextCode = QString::number(getMaxPatientCode(cn, tables()));
         if (first) {
@@ -273,13 +279,12 @@ void frmOutDoorAll::FindPatient()
         } else {
             // The desks that show the numbers a new visit expects show the code a first visit
             // expects; its save draws its own.
-            txtOldPatientCode->setText(showsExpectedNumbers() ? nextCode : QString());
+            txtOldPatientCode->setText(
+                showsExpectedNumbers() || rules().copiesTypedVisit ? nextCode : QString());
             wrongNumber = !numberIsNext();
         }
-        if (wrongNumber) {
-            txtNewSnoYear->setFocus();
+        if (wrongNumber)
             return;
-        }
         // Shown only: the save draws the visit's code and numbers.
         txtPatientCode->setText(nextCode);
         if (showsExpectedNumbers())
@@ -287,6 +292,13 @@ void frmOutDoorAll::FindPatient()
                 getMaxMonthlySlNo(cn, tables(), core::globals().gstrCurrentYear, dtpDate->date())));
         setFormMode(NewEntry);
     });
+    if (wrongNumber) {
+        // The serial is typed again: the desk offers its serial boxes as before the new entry,
+        // and once the focus has gone where the key that left the box sends it, it comes back.
+        setFormMode(View);
+        QTimer::singleShot(0, txtNewSnoYear, [box = txtNewSnoYear] { box->setFocus(); });
+        return;
+    }
     frame(u"fraYearlySlNo"_s)->setEnabled(false);
 }
 

@@ -99,9 +99,12 @@ QString afterHighestVisit(const QSqlDatabase &db,
     return core::generalFormat(last + 1);
 }
 
-// The first visit of the patient a header names (its OldPatientCode), and the header's remark.
-std::optional<EarlierVisit>
-firstVisitOf(const QSqlDatabase &db, const VisitTables &tables, QSqlQuery &headers)
+// The first visit of the patient a header names (its OldPatientCode, column 0), or the header's
+// own visit (its PatientCode, column 3, where given); and the header's remark (column 1).
+std::optional<EarlierVisit> firstVisitOf(const QSqlDatabase &db,
+                                         const VisitTables &tables,
+                                         QSqlQuery &headers,
+                                         bool ownVisit = false)
 {
     if (!headers.next())
         return std::nullopt;
@@ -111,7 +114,7 @@ firstVisitOf(const QSqlDatabase &db, const VisitTables &tables, QSqlQuery &heade
         db::run(db,
                 u"SELECT PatientCode, SnoYear, fYear FROM "_s + db::quoted(tables.visit)
                     + u" WHERE PatientCode = ? ORDER BY VAL(SnoYear)"_s,
-                {db::text(headers, 0)});
+                {db::text(headers, ownVisit ? 3 : 0)});
     const auto identity = identityOf(firstVisit);
     if (!identity)
         return std::nullopt;
@@ -265,7 +268,8 @@ std::optional<EarlierVisit> findChainPatient(const QSqlDatabase &db,
 std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
                                              const VisitTables &tables,
                                              const QString &serial,
-                                             const QString &fYear)
+                                             const QString &fYear,
+                                             EarlierCopy copy)
 {
     // Where the serials run over every year, the year is the calendar year of the visit's date.
     const auto typed = tables.scope == YearScope::AllYears
@@ -278,16 +282,16 @@ std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
     if (!typed || typed->patientCode.trimmed().isEmpty())
         return std::nullopt;
     // The typed visit's headers of its own year.
-    QString sql = u"SELECT OldPatientCode, Remarks, SnoYear FROM "_s + db::quoted(tables.header)
-                  + u" WHERE PatientCode = ? AND fYear = ?"_s;
+    const QString columns = u"SELECT OldPatientCode, Remarks, SnoYear, PatientCode FROM "_s;
+    QString sql = columns + db::quoted(tables.header) + u" WHERE PatientCode = ? AND fYear = ?"_s;
     QVariantList values{typed->patientCode, typed->fYear};
     if (!tables.olderHeaders.isEmpty()) {
-        sql += u" UNION ALL SELECT OldPatientCode, Remarks, SnoYear FROM "_s
-               + db::quoted(tables.olderHeaders) + u" WHERE PatientCode = ? AND fYear = ?"_s;
+        sql += u" UNION ALL "_s + columns + db::quoted(tables.olderHeaders)
+               + u" WHERE PatientCode = ? AND fYear = ?"_s;
         values << typed->patientCode << typed->fYear;
     }
     auto headers = db::run(db, u"SELECT * FROM ("_s + sql + u") h ORDER BY VAL(SnoYear)"_s, values);
-    return firstVisitOf(db, tables, headers);
+    return firstVisitOf(db, tables, headers, copy == EarlierCopy::TypedVisit);
 }
 
 std::optional<VisitIdentity> getRegData(const QSqlDatabase &db,

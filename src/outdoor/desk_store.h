@@ -71,10 +71,13 @@ struct EarlierVisit
     QString remarks;
 };
 
+// Which visit gives the patient's particulars: the first visit, or the visit typed.
+enum class EarlierCopy { FirstVisit, TypedVisit };
 std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
                                              const VisitTables &tables,
                                              const QString &serial,
-                                             const QString &fYear);
+                                             const QString &fYear,
+                                             EarlierCopy copy = EarlierCopy::FirstVisit);
 // The same by the bill number of any visit of the patient, or by the registration number typed
 // for the patient's visits (their RegNo), whatever financial year they carry or none: of the
 // headers found the lowest numbered one names the patient.

@@ -1120,8 +1120,9 @@ void tst_frmOutDoorAll::ostrevyReturningPatient_data()
     QTest::newRow("dental, found by an older receipt") << true << true;
 }
 
-// A returning patient typed by the serial of a later visit is copied from the first visit of the
-// desk's own tables; an older consultation receipt counts as that visit's header at both desks.
+// A returning patient typed by the serial of a later visit is copied from that visit of the desk's
+// own tables, linked to the first; an older consultation receipt counts as that visit's header at
+// both desks.
 void tst_frmOutDoorAll::ostrevyReturningPatient()
 {
     QFETCH(bool, dental);
@@ -1145,7 +1146,7 @@ void tst_frmOutDoorAll::ostrevyReturningPatient()
     d.startNewEntry();
     d.type(u"txtYear"_s, later.numbers.snoYear);
     d.enter(u"cboSalutation"_s);
-    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA DEVI"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA"_s);
     QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), first.numbers.patientCode);
     QCOMPARE(d.box(u"txtRemarks"_s)->text(), olderReceipt ? u"older receipt"_s : u"first visit"_s);
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
@@ -1154,7 +1155,7 @@ void tst_frmOutDoorAll::ostrevyReturningPatient()
     d.click(u"cmdSave"_s);
     QCOMPARE(desk::rows(u"SELECT SnoYear, OldPatientCode, Name FROM "_s + tables.visit
                         + u" WHERE SnoYear = '3'"_s),
-             QStringList{u"3|"_s + first.numbers.patientCode + u"|ASHA DEVI"_s});
+             QStringList{u"3|"_s + first.numbers.patientCode + u"|ASHA"_s});
 }
 
 void tst_frmOutDoorAll::ostrevyModesAndCommands_data()

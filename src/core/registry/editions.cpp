@@ -184,6 +184,8 @@ OutdoorRules ostrevyDesk()
     r.blankAsSpace = true;
     r.keepsTypedLines = true;
     r.cancelledPickPlaces = true;
+    r.copiesTypedVisit = true;
+    r.firstVisitSerial = true; // a revisit's bill keeps the serial of the visit typed
     r.investigationAmount = true;
     r.doctorBoxes = true;
     r.leftOut = {u"txtRegistrationNo"_s,

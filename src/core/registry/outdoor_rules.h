@@ -151,6 +151,10 @@ struct OutdoorRules
     // A cancelled pick list takes out the lines without a kind (empty rows too) and leaves every
     // other line, and the registration fee, as it was.
     bool cancelledPickTidies = false;
+    // A returning patient is copied from the visit whose serial is typed (linked to the first
+    // visit by its code), not from the first visit; one not found gets the next patient code as
+    // the code of a first visit.
+    bool copiesTypedVisit = false;
     bool investigationAmount = false; // an investigation costs its own Amount at every centre
     bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
 
