@@ -431,8 +431,10 @@ void frmOutDoorAll::showLines(const QList<ChargeLine> &lines)
     msgProcedure->clearLines();
     int serial = 1;
     for (const ChargeLine &line : lines) {
-        msgProcedure->appendLine(
+        const int row = msgProcedure->appendLine(
             {line.description, line.amount, line.code, line.typeCode, line.diagCode, {}}, ++serial);
+        if (rules().loadedLinesUnnumbered)
+            msgProcedure->setCell(row, kit::LineRole::Serial, {});
     }
 }
 

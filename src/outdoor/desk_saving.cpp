@@ -157,7 +157,7 @@ SaveRules frmOutDoorAll::saveRules() const
     saving.blankAsSpace = rules().blankAsSpace;
     saving.headerNeedsLines = rules().headerNeedsLines || cash;
     saving.firstVisitSerial = rules().firstVisitSerial || cash;
-    saving.blankNames = cash;
+    saving.blankNames = cash || rules().storesBlankNames;
     saving.linesCarryYear = rules().linesCarryYear;
     saving.billNoOnVisit = rules().typedRegNo;
     saving.financialYear = rules().finding != core::VisitFinding::BillChain;

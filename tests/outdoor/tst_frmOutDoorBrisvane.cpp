@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <kit/data_combo.h>
+#include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -37,6 +38,10 @@ private slots:
     void ticketAndFreeDrugForm_data();
     void ticketAndFreeDrugForm();
     void modesAndCommands();
+    void firstVisitsAgePeriodIsKept_data();
+    void firstVisitsAgePeriodIsKept();
+    void loadedLinesKeepTheirSerialEmpty();
+    void lineNamedByABlankIsStoredWithKindZero();
 };
 
 namespace {
@@ -366,6 +371,75 @@ void tst_frmOutDoorBrisvane::modesAndCommands()
     QVERIFY(d.enabled(u"txtRegNo"_s));
     QVERIFY(!d.enabled(u"fraDetail"_s));
     QCOMPARE(d.shownAmong(always), always);
+}
+
+void tst_frmOutDoorBrisvane::firstVisitsAgePeriodIsKept_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("by the patient's number") << u"txtRegNo"_s;
+    QTest::newRow("by an earlier serial") << u"txtYear"_s;
+}
+
+// A returning patient brought back by his number or an earlier serial keeps the age period of
+// the visit he is copied from.
+void tst_frmOutDoorBrisvane::firstVisitsAgePeriodIsKept()
+{
+    QFETCH(QString, box);
+    support::Fixture fixture;
+    desk::startEdition12(fixture);
+    desk::saveYearlyVisit(u"BABY"_s, {}, u"C2"_s);
+    db::run(db::connection(), u"UPDATE OutDoor SET AgePeriod = 'Months', Age = '7'"_s);
+    Desk d({}, brisvane());
+    if (box == u"txtYear") {
+        d.type(u"txtNewSnoYear"_s, {});
+        d.enter(u"txtOldYear"_s);
+    }
+    d.type(box, u"1"_s);
+    if (box == u"txtRegNo") {
+        d.enter(u"txtNewSnoYear"_s);
+        d.enter(u"txtOldYear"_s); // a blank serial: a new visit
+    }
+    d.enter(u"txtName"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"BABY"_s);
+    QCOMPARE(d.combo(u"cboPeriod"_s)->currentText(), u"Months"_s);
+    if (d.lines().isEmpty())
+        d.addLine(u"GENERAL"_s, 20, u"C2"_s, 11);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    d.click(u"cmdSave"_s);
+    QCOMPARE(desk::rows(u"SELECT SnoYear, Age, AgePeriod FROM OutDoor ORDER BY VAL(SnoYear)"_s),
+             (QStringList{u"1|7|Months"_s, u"2|7|Months"_s}));
+}
+
+// A stored visit's lines come back with their serial column empty and their centre as stored.
+void tst_frmOutDoorBrisvane::loadedLinesKeepTheirSerialEmpty()
+{
+    support::Fixture fixture;
+    desk::startEdition12(fixture);
+    desk::saveYearlyVisit(u"ASHA"_s, {}, u"C2"_s);
+    Desk d({}, brisvane());
+    d.showVisit(u"1"_s);
+    QCOMPARE(d.lines().size(), 1);
+    QCOMPARE(d.grid()->cell(1, kit::LineRole::Serial), QString());
+    QCOMPARE(d.grid()->cell(1, kit::LineRole::Centre), QString());
+}
+
+// A line whose name is a blank is stored, with kind 0 when it carries none; a line without a
+// name is passed over.
+void tst_frmOutDoorBrisvane::lineNamedByABlankIsStoredWithKindZero()
+{
+    support::Fixture fixture;
+    desk::startEdition12(fixture);
+    Desk d({}, brisvane());
+    d.startNewEntry();
+    d.fillPatient(u"ASHA"_s, u"LAKE ROAD"_s);
+    d.addLine(u"GENERAL"_s, 20, u"C2"_s, 11);
+    d.addLine(u" "_s, 5, {}, 0);
+    d.addLine({}, 0, {}, 0);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    d.click(u"cmdSave"_s);
+    QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode FROM OutDoorProcBill"
+                        u" ORDER BY SlNo"_s),
+             (QStringList{u"1|C2|20|11"_s, u"2||5|0"_s}));
 }
 
 HOSPITAL_TEST(tst_frmOutDoorBrisvane)

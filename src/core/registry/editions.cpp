@@ -257,6 +257,8 @@ OutdoorRules brisvaneDesk()
     r.showsDiscount = true;
     r.closedFields = {u"cboSalutation"_s};
     r.cancelledPickPlaces = true;
+    r.loadedLinesUnnumbered = true;
+    r.storesBlankNames = true;
     r.investigationAmount = true;
     r.chargeCommands = {u"cmdCategory"_s};
     r.lineLetters = {{11, u"C"_s}};

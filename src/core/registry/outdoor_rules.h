@@ -155,6 +155,10 @@ struct OutdoorRules
     // visit by its code), not from the first visit; one not found gets the next patient code as
     // the code of a first visit.
     bool copiesTypedVisit = false;
+    // The lines of a stored visit are shown with their serial column empty.
+    bool loadedLinesUnnumbered = false;
+    // A line named only by blanks is stored too (only a line without a name is passed over).
+    bool storesBlankNames = false;
     bool investigationAmount = false; // an investigation costs its own Amount at every centre
     bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
 
