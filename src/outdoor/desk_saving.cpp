@@ -161,6 +161,7 @@ SaveRules frmOutDoorAll::saveRules() const
     saving.linesCarryYear = rules().linesCarryYear;
     saving.billNoOnVisit = rules().typedRegNo;
     saving.financialYear = rules().finding != core::VisitFinding::BillChain;
+    saving.namesInCapitals = rules().namesInCapitals;
     saving.yearlyRegNo = rules().yearlyRegNo;
     saving.cardAndReligion = rules().cardAndReligion;
     return saving;

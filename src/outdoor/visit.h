@@ -89,6 +89,8 @@ struct SaveRules
     // A new visit is stored under the financial year; without, under none (an empty fYear), as
     // the desk whose bill numbers run over every year stores its visits.
     bool financialYear = true;
+    // The name and the F/H name are stored in capitals; without, as typed.
+    bool namesInCapitals = true;
 };
 
 // The patient block as typed at the desk; its sex is the chosen entry, e.g. "Female".

@@ -61,9 +61,12 @@ core::PatientColumns patientColumns(const VisitTables &tables)
 }
 
 // The consultation desk's visit row keeps the phone as typed; its registration trims it.
-Row patientRow(const Patient &typed, const core::PatientColumns &columns, bool phoneAsTyped = false)
+Row patientRow(const Patient &typed,
+               const core::PatientColumns &columns,
+               bool phoneAsTyped = false,
+               bool namesInCapitals = true)
 {
-    Patient stored = storedPatient(typed);
+    Patient stored = storedPatient(typed, namesInCapitals);
     if (phoneAsTyped)
         stored.phone = typed.phone;
     return core::patientValues(stored, columns);
@@ -163,12 +166,14 @@ Row visitDetails(const VisitTables &tables,
                  const SaveRules &rules)
 {
     const QTime time = visit.time.isValid() ? visit.time : QTime(0, 0);
-    const Row common = dateRow(visit.date)
-                       + patientRow(visit.patient, patientColumns(tables), tables.consultation)
-                       + Row{{u"RefDr"_s, textValue(visit.refDr)}} + userRow(stamp)
-                       + Row{{u"TimeHr"_s, time.hour()},
-                             {u"timeMin"_s, time.minute()},
-                             {u"RegNo"_s, registrationCode}};
+    const Row common =
+        dateRow(visit.date)
+        + patientRow(
+            visit.patient, patientColumns(tables), tables.consultation, rules.namesInCapitals)
+        + Row{{u"RefDr"_s, textValue(visit.refDr)}} + userRow(stamp)
+        + Row{{u"TimeHr"_s, time.hour()},
+              {u"timeMin"_s, time.minute()},
+              {u"RegNo"_s, registrationCode}};
     if (tables.consultation)
         return common + Row{{u"IsEmergency"_s, db::yn(visit.emergency)}};
     Row details = common

@@ -1037,7 +1037,7 @@ void tst_frmOutDoorAll::ostrevyVisitIsStoredInItsTables()
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, Name, Add1,"
                         u" DiseaseCode, RegNo FROM "_s
                         + tables.visit + u" WHERE Name = 'MEENA'"_s),
-             QStringList{numbers + u"|MEENA|LAKE ROAD| |"_s});
+             QStringList{numbers + u"|MEENA|lake road| |"_s}); // the address as typed
     const QString serial = numbers.section(u'|', 0, 0);
     QCOMPARE(desk::rows(u"SELECT SnoOldYear, ConDr, BillNo, BillFees FROM "_s + tables.header
                             + u" WHERE SnoYear = ? AND fYear = '2026'"_s,
@@ -1286,7 +1286,7 @@ void tst_frmOutDoorAll::ostrevyPrescriptionByKeys()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(desk::rows(u"SELECT SnoYear, Name, Add1 FROM OutDoor"_s),
-             QStringList{u"1|MEENA|LAKE ROAD"_s});
+             QStringList{u"1|MEENA|lake road"_s});
     QCOMPARE(d.lines(), QStringList{u"V|TETANUS|30|9|10|"_s});
     QCOMPARE(host.forms(), (QStringList{u"frmPrescription"_s, u"frmPrescription"_s}));
     for (const RecordingHost::Opened &pad : std::as_const(host.opened)) {

@@ -42,6 +42,8 @@ private slots:
     void firstVisitsAgePeriodIsKept();
     void loadedLinesKeepTheirSerialEmpty();
     void lineNamedByABlankIsStoredWithKindZero();
+    void namesAreStoredAsTheDeskKeepsThem_data();
+    void namesAreStoredAsTheDeskKeepsThem();
 };
 
 namespace {
@@ -111,7 +113,7 @@ void tst_frmOutDoorBrisvane::visitsByKeys()
         .press(u"Tab"_s, u"txtNewSnoYear"_s)
         .check(u"the patient brought back"_s,
                [&d] {
-                   return d.box(u"txtName"_s)->text() == u"ASHA DEVI"_s
+                   return d.box(u"txtName"_s)->text() == u"asha devi"_s
                           && d.lines() == QStringList{u"C|BPL|0|C1|11|"_s};
                })
         .press(u"Tab"_s, u"txtOldYear"_s)
@@ -140,8 +142,8 @@ void tst_frmOutDoorBrisvane::visitsByKeys()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(visits(),
              (QStringList{u"1|1|LAST YEAR|42|U1|2|CARD-1|2025|1|98300 12345"_s,
-                          u"1|1|ASHA DEVI|34|U1|2|c-77|2026|2|"_s,
-                          u"2|1|ASHA DEVI|35|U1|2|c-77|2026|2|98300"_s}));
+                          u"1|1|asha devi|34|U1|2|c-77|2026|2|"_s,
+                          u"2|1|asha devi|35|U1|2|c-77|2026|2|98300"_s}));
 }
 
 void tst_frmOutDoorBrisvane::regNoBox_data()
@@ -440,6 +442,36 @@ void tst_frmOutDoorBrisvane::lineNamedByABlankIsStoredWithKindZero()
     QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode FROM OutDoorProcBill"
                         u" ORDER BY SlNo"_s),
              (QStringList{u"1|C2|20|11"_s, u"2||5|0"_s}));
+}
+
+void tst_frmOutDoorBrisvane::namesAreStoredAsTheDeskKeepsThem_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("stored"); // name, F/H name, first address line
+    QTest::newRow("edition 12: as typed") << 12 << u"asha Devi|ram Lal|lake Road"_s;
+    QTest::newRow("edition 10: the names in capitals") << 10 << u"ASHA DEVI|RAM LAL|lake Road"_s;
+    QTest::newRow("edition 1: in capitals") << 1 << u"ASHA DEVI|RAM LAL|LAKE ROAD"_s;
+}
+
+// The name, the father's or husband's name and the first address line as each desk keeps them:
+// the edition-12 desk as typed (a name in the Hindi font keeps its letters), the others in
+// capitals.
+void tst_frmOutDoorBrisvane::namesAreStoredAsTheDeskKeepsThem()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, stored);
+    support::Fixture fixture;
+    desk::startEdition12(fixture);
+    fixture.setEdition(edition);
+    Desk d({}, core::edition(edition).outdoor);
+    d.startNewEntry();
+    d.type(u"txtFHName"_s, u"ram Lal"_s);
+    d.fillPatient(u"asha Devi"_s, u"lake Road"_s);
+    d.addLine(u"GENERAL"_s, 20, u"C2"_s, 11);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT Name, FHName, Add1 FROM OutDoor"_s), QStringList{stored});
 }
 
 HOSPITAL_TEST(tst_frmOutDoorBrisvane)

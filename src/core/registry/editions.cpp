@@ -185,7 +185,8 @@ OutdoorRules ostrevyDesk()
     r.keepsTypedLines = true;
     r.cancelledPickPlaces = true;
     r.copiesTypedVisit = true;
-    r.firstVisitSerial = true; // a revisit's bill keeps the serial of the visit typed
+    r.addressInCapitals = false; // the first address line as typed
+    r.firstVisitSerial = true;   // a revisit's bill keeps the serial of the visit typed
     r.investigationAmount = true;
     r.doctorBoxes = true;
     r.leftOut = {u"txtRegistrationNo"_s,
@@ -252,6 +253,8 @@ OutdoorRules brisvaneDesk()
     r.yearlyRegNo = true;
     r.cardAndReligion = true;
     r.hindiFont = true;
+    r.namesInCapitals = false;
+    r.addressInCapitals = false;
     r.addressRequired = false;
     r.modifyWithoutAdd = true;
     r.showsDiscount = true;

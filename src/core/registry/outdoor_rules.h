@@ -94,6 +94,9 @@ struct OutdoorRules
     bool discountOpen = false;        // discount and grand total shown, discount open always
     bool addressRequired = true;
     bool addressInCapitals = true; // the first address line turns typed letters into capitals
+    // The name and the F/H name turn typed letters into capitals and are stored so; without,
+    // they are typed and stored as they come (a name typed in the Hindi font keeps its letters).
+    bool namesInCapitals = true;
     // After a save the desk clears first, then asks "Print Bill" and prints the registration
     // card of the saved visit instead of the bill.
     bool printsCardAfterSave = false;
