@@ -436,9 +436,10 @@ kit::DocumentDescription consultationDeskDescription()
     description.commands =
         kit::browsingCommands()
         + QList<kit::Command>{
-            atRight(kit::command(u"cmdCancelReceipt"_s, u"&Cancel Receipt"_s)),
+            // A letter of its own: Alt+C is Cancel's.
+            atRight(kit::command(u"cmdCancelReceipt"_s, u"Cancel &Receipt"_s)),
             kit::command(u"cmdPrintLetter"_s, u"Print &Letter"_s),
-            kit::command(u"cmdPrint"_s, u"&Print Bill"_s, QStyle::SP_FileDialogContentsView),
+            kit::command(u"cmdPrint"_s, u"Print &Bill"_s, QStyle::SP_FileDialogContentsView),
             kit::command(u"cmdPrescription"_s, u"&Prescription"_s),
             kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
             kit::command(u"cmdRegistrationCard"_s, u"Reg. Card"_s),

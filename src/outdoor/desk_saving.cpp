@@ -69,6 +69,8 @@ bool frmOutDoorAll::blnSave()
                         || !msgProcedure->cell(row, kit::LineRole::Description).trimmed().isEmpty();
         if (!described)
             findings.fail(tr("No Procedure exists"), msgProcedure);
+        if (const QString doctor = m_block->unpickedReferringDoctor(); !doctor.isEmpty())
+            findings.fail(doctor, m_block->txtRef);
         if (!discountFits())
             findings.fail(tr("The discount cannot be more than the total."), txtDiscount);
     });

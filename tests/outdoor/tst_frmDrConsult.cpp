@@ -41,7 +41,7 @@ private slots:
     void registeredPatientKeepsTheRegistration();
     void cancelReceiptZeroesEveryFee();
     void cancelReceiptNeedsAStoredVisitShown();
-    void sharedLetterPressesNeitherButton();
+    void cancellingTheReceiptByKeysDefaultsToNo();
     void pagingFromUnsavedVisitAsks();
     void salutationSetsTheSex();
     void newVisitByKeysAlone();
@@ -334,9 +334,9 @@ void tst_frmDrConsult::cancelReceiptNeedsAStoredVisitShown()
     QCOMPARE(fixture.count(u"OutDoorProcBillC"_s, u"ProcFees = 0"_s), 0);
 }
 
-// "&Cancel Receipt" and "&Cancel" share Alt+C: in the main window the letter moves the focus
-// between the two and presses neither, so that Alt+C and Enter never void a receipt.
-void tst_frmDrConsult::sharedLetterPressesNeitherButton()
+// In the main window, by keys: Cancel Receipt has a letter of its own, so Alt+C and Enter only
+// clear the desk; Alt+R asks, and Enter alone answers No: the receipt keeps its fees.
+void tst_frmDrConsult::cancellingTheReceiptByKeysDefaultsToNo()
 {
     support::Fixture fixture;
     openDesk(fixture);
@@ -358,11 +358,18 @@ void tst_frmDrConsult::sharedLetterPressesNeitherButton()
         .check(
             u"the visit shown"_s,
             [&desk] { return desk->findChild<QPushButton *>(u"cmdCancelReceipt"_s)->isEnabled(); })
-        .press(u"Alt+C"_s, u"cmdCancelReceipt"_s)
-        .press(u"Alt+C"_s, u"cmdCancel"_s)
-        .press(u"Alt+C"_s, u"cmdCancelReceipt"_s)
-        .check(u"nothing asked"_s, [&fixture] { return fixture.messages().shown.isEmpty(); });
+        .press(u"Alt+R"_s)
+        .check(u"asked, and answered No"_s,
+               [&fixture] {
+                   return fixture.messages().texts()
+                          == QStringList{u"Are you sure to cancel the receipt"_s};
+               })
+        .press(u"Alt+C"_s, u"txtNewSnoYear"_s)
+        .check(u"the desk cleared"_s, [&desk] {
+            return !desk->findChild<QPushButton *>(u"cmdCancelReceipt"_s)->isVisible();
+        });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Are you sure to cancel the receipt"_s});
     QCOMPARE(desk::rows(u"SELECT ProcFees FROM OutDoorProcBillC"_s),
              (QStringList{u"200"_s, u"50"_s}));
 }

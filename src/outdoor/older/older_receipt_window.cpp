@@ -328,6 +328,8 @@ bool OlderReceiptWindow::blnSave()
         checks.fail(tr("Consulting Doctor cannot be blank"), txtConsultant);
     if (!m_form.consultation() && !m_form.modify && !hasNamedLine())
         checks.fail(tr("No Procedure exists"), msgProcedure);
+    if (const QString doctor = m_block->unpickedReferringDoctor(); !doctor.isEmpty())
+        checks.fail(doctor, m_block->txtRef);
     if (const QString problem = discountProblem(); !problem.isEmpty())
         checks.fail(problem, txtDiscount);
     if (!checks.report())
