@@ -156,7 +156,7 @@ void ChargePasses::setInvestigationBill()
     investigations.match = kit::LineFamily::Match::CodeAndCentre;
     investigations.offers = kit::investigationOffers;
     investigations.centres = kit::centreOffers;
-    investigations.noCentres = tr("Diagnostic Center not present");
+    investigations.noCentres = kit::noCentresText();
     investigations.sweepsUntyped = true;
     investigations.repricesKept = true; // a line still chosen takes the centre's current rate
     investigations.mark = u"0"_s;
@@ -231,6 +231,14 @@ void ChargePasses::setPatientCategory()
     ui::guard(u"setPatientCategory"_s, [this] {
         const auto cn = db::connection();
         kit::LineFamily categories = categoryFamily();
+        // No window writes the categories: an empty list says where they come from.
+        if (categories.offers(cn).isEmpty()) {
+            ui::messages().notify(
+                tr("There are no patient categories to choose from. They come with the database: "
+                   "the system's administrator adds each as a row of the table OutDoorCategory "
+                   "(Code, Name, Fees, CardNo, PrintFreeForm)."));
+            return;
+        }
         // Cancel places again what the bill holds.
         const QList<Choice> chosen =
             m_engine->pick(categories).value_or(m_grid->linesOfKind(categoryKind, false));

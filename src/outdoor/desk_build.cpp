@@ -337,6 +337,10 @@ void frmOutDoorAll::connectEvents()
         onLostFocus(m_block->cboDisease,
                     [this] { m_block->cboDisease_LostFocus(db::connection()); });
     onLostFocus(m_block->cboClient, [this] { m_block->cboClient_LostFocus(db::connection()); });
+    onGotFocus(mskTime, [this] {
+        m_timeEntered = mskTime->text();
+        m_wrongTime.clear();
+    });
     onValidate(mskTime, [this] { return mskTime_Validate(); });
     onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
     onLostFocus(txtDiscount, [this] { calculateTotal(); });

@@ -165,11 +165,22 @@ void frmOutDoorAll::txtRegistrationNo_LostFocus()
     });
 }
 
+// A wrong time is told once and keeps the focus for mending; leaving again with it untouched goes,
+// the time put back as the box was entered.
 bool frmOutDoorAll::mskTime_Validate()
 {
-    if (QTime::fromString(mskTime->text(), u"HH:mm"_s).isValid())
+    const QString typed = mskTime->text();
+    if (QTime::fromString(typed, u"HH:mm"_s).isValid()) {
+        m_wrongTime.clear();
         return true;
+    }
+    if (!m_wrongTime.isNull() && typed == m_wrongTime) {
+        m_wrongTime.clear();
+        mskTime->setText(m_timeEntered);
+        return true;
+    }
     ui::messages().notify(tr("Invalid Time"));
+    m_wrongTime = typed;
     return false;
 }
 

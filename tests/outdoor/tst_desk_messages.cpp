@@ -29,6 +29,7 @@ private slots:
     void referringDoctorMustBePicked_data();
     void referringDoctorMustBePicked();
     void olderFormRefusesAnUnpickedDoctor();
+    void noCategoriesSaysWhereTheyComeFrom();
 };
 
 namespace {
@@ -105,6 +106,26 @@ void tst_desk_messages::olderFormRefusesAnUnpickedDoctor()
     QVERIFY2(fixture.messages().lastText().contains(unknownSharma),
              qPrintable(fixture.messages().lastText()));
     QCOMPARE(older::rows(u"SELECT COUNT(*) FROM OutDoor"_s), u"0"_s);
+}
+
+// On a new home of edition 12 the Category button opens no empty list: it says that there are no
+// categories and where they come from.
+void tst_desk_messages::noCategoriesSaysWhereTheyComeFrom()
+{
+    support::Fixture fixture;
+    fixture.setEdition(12);
+    core::globals().gstrCurrentYear = u"2026"_s;
+    Desk d({}, core::edition(12).outdoor);
+    d.startNewEntry();
+    d.box(u"txtName"_s)->setFocus();
+    support::KeyFlow flow;
+    flow.press(u"Alt+E"_s, u"txtName"_s); // no list opens: the focus stays
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"There are no patient categories to choose from. They come with the"
+                         u" database: the system's administrator adds each as a row of the table"
+                         u" OutDoorCategory (Code, Name, Fees, CardNo, PrintFreeForm)."_s});
+    QCOMPARE(d.lines(), QStringList());
 }
 
 HOSPITAL_TEST(tst_desk_messages)

@@ -10,6 +10,7 @@
 #include <support/key_flow.h>
 #include <support/registry.h>
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +27,8 @@ private slots:
     void returningPatientIsCopiedFromTheVisitTyped();
     void serialTakenMeanwhileSendsTheFocusBack();
     void validityRunsFromTheNewestVisitOfTheChain();
+    void wrongTimeIsToldOnce_data();
+    void wrongTimeIsToldOnce();
 };
 
 namespace {
@@ -156,6 +159,45 @@ void tst_frmOutDoorAllOstrevy::validityRunsFromTheNewestVisitOfTheChain()
     desk::whenPicking({u"DR. SEN"_s});
     d.click(u"cmdConsult"_s);
     QCOMPARE(d.lines().filter(u"Registration"_s), QStringList());
+}
+
+void tst_frmOutDoorAllOstrevy::wrongTimeIsToldOnce_data()
+{
+    QTest::addColumn<QString>("mending"); // keys typed after the message; empty: none
+    QTest::addColumn<QString>("time");    // the time box at the end
+    QTest::newRow("Tab again: the time as it was") << QString() << u"09:07"_s;
+    QTest::newRow("mended") << u"Home, 1, 0, 1, 5"_s << u"10:17"_s;
+}
+
+// By keys, on a stored visit whose time box stays open: a digit typed into the time makes it no
+// time; leaving says "Invalid Time" once and keeps the focus for mending; leaving again goes,
+// the time as it was (or as mended), and nothing is told again (so another window of the main
+// window can be reached too).
+void tst_frmOutDoorAllOstrevy::wrongTimeIsToldOnce()
+{
+    QFETCH(QString, mending);
+    QFETCH(QString, time);
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = u"2026"_s;
+    outdoor::SaveOutDoorProcedure(
+        db::connection(), outdoor::cashReceiptTables(), samples::firstVisit(u"ASHA"_s), clerk);
+    Desk d({}, ostrevy(false));
+    d.showVisit(u"1"_s);
+    QCOMPARE(d.box(u"mskTime"_s)->text(), u"09:07"_s);
+    d.box(u"mskTime"_s)->setFocus();
+    support::KeyFlow flow;
+    flow.press(u"Home"_s, u"mskTime"_s)
+        .type(u"3"_s) // "309:07"
+        .press(u"Delete, Delete"_s)
+        .press(u"Tab"_s, u"mskTime"_s)
+        .check(u"told once"_s,
+               [&fixture] { return fixture.messages().texts() == QStringList{u"Invalid Time"_s}; });
+    if (!mending.isEmpty())
+        flow.press(mending);
+    flow.press(u"Tab"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Invalid Time"_s});
+    QCOMPARE(d.box(u"mskTime"_s)->text(), time);
 }
 
 HOSPITAL_TEST(tst_frmOutDoorAllOstrevy)
