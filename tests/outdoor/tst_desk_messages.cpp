@@ -12,8 +12,11 @@
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -30,6 +33,8 @@ private slots:
     void referringDoctorMustBePicked();
     void olderFormRefusesAnUnpickedDoctor();
     void noCategoriesSaysWhereTheyComeFrom();
+    void sexFollowsTheSalutation_data();
+    void sexFollowsTheSalutation();
 };
 
 namespace {
@@ -126,6 +131,51 @@ void tst_desk_messages::noCategoriesSaysWhereTheyComeFrom()
                          u" database: the system's administrator adds each as a row of the table"
                          u" OutDoorCategory (Code, Name, Fees, CardNo, PrintFreeForm)."_s});
     QCOMPARE(d.lines(), QStringList());
+}
+
+void tst_desk_messages::sexFollowsTheSalutation_data()
+{
+    QTest::addColumn<QString>("form"); // an older receipt form; empty: the outdoor desk
+    QTest::newRow("outdoor desk") << QString();
+    QTest::newRow("older procedure desk") << u"frmOutDoor"_s;
+}
+
+// A new visit starts with "Mrs." and a woman's sex; choosing another salutation by the keys
+// chooses its sex at once ("Mr." a man's, "Dr." leaves it); a stored patient keeps his own.
+void tst_desk_messages::sexFollowsTheSalutation()
+{
+    QFETCH(QString, form);
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = u"2026"_s;
+    fixture.grantRights(u"0000000000"_s, u"T02"_s, {true, true, true, true});
+    std::unique_ptr<Desk> desk;
+    std::unique_ptr<outdoor::OlderReceiptWindow> older;
+    QWidget *window = nullptr;
+    if (form.isEmpty()) {
+        desk = std::make_unique<Desk>();
+        desk->startNewEntry();
+        window = &desk->form;
+    } else {
+        older = std::make_unique<outdoor::OlderReceiptWindow>(outdoor::olderForm(form));
+        older::showActive(*older);
+        support::KeyFlow entry;
+        entry.press(u"Tab"_s, u"txtYear"_s).press(u"Tab"_s, u"dtpDate"_s);
+        QVERIFY2(entry.run(), qPrintable(entry.failure()));
+        window = older.get();
+    }
+    auto *salutation = support::child<QComboBox>(*window, u"cboSalutation"_s);
+    auto *sex = support::child<QComboBox>(*window, u"cboSex"_s);
+    QCOMPARE(salutation->currentText(), u"Mrs."_s);
+    QCOMPARE(sex->currentText(), u"Female"_s);
+    salutation->setFocus();
+    support::KeyFlow flow;
+    flow.press(u"Down"_s, u"cboSalutation"_s)
+        .check(u"Mr.: a man"_s, [sex] { return sex->currentText() == u"Male"_s; })
+        .press(u"Down, Down, Down"_s)
+        .check(u"Dr.: the sex kept"_s, [sex, salutation] {
+            return salutation->currentText() == u"Dr."_s && sex->currentText() == u"Male"_s;
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
 HOSPITAL_TEST(tst_desk_messages)

@@ -138,7 +138,9 @@ void tst_frmDrConsult::newPatientsVisitIsStored()
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, FYear, Day,"
                         u" Month, Year, TimeHr, timeMin, Name, Sex, Add1, PhoneNo, IsEmergency,"
                         u" RegNo FROM OutDoorC"_s),
-             QStringList{u"1|1|1|1|2026|15|06|2026|10|30|RAVI KUMAR|M|park street| 98300 |1|1"_s});
+             QStringList{
+                 u"1|1|1|1|2026|15|06|2026|10|30|RAVI KUMAR|F|park street| 98300 |1|1"_s}); // "Mrs."
+                                                                                            // left
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear, SnoMonth, PatientCode, BillFees, Discount,"
                         u" Printed, FeesUserCode FROM OutDoorProcC"_s),
              QStringList{u"1|1|1|1|290|0|0|0000000000"_s});
@@ -398,7 +400,7 @@ void tst_frmDrConsult::salutationSetsTheSex()
     openDesk(fixture);
     Desk d({}, core::consultationDesk());
     startVisit(d);
-    QCOMPARE(d.combo(u"cboSex"_s)->currentText(), u"Male"_s); // "Mrs." with "Male" at first
+    QCOMPARE(d.combo(u"cboSex"_s)->currentText(), u"Female"_s); // "Mrs." with its sex at first
     const QList<std::pair<QString, QString>> cases{{u"Mrs."_s, u"Female"_s},
                                                    {u"Dr."_s, u"Female"_s},
                                                    {u"Master."_s, u"Male"_s},

@@ -865,7 +865,7 @@ void tst_frmOutDoorAll::visitByKeysIsSavedFoundAndAdmitted()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(desk::rows(u"SELECT SnoYear, Name, Age, Sex, Add1, RefDr FROM OutDoor"_s),
-             QStringList{u"1|ASHA DEVI|34|M|PARK STREET|4"_s});
+             QStringList{u"1|ASHA DEVI|34|F|PARK STREET|4"_s}); // "Mrs." gave the sex
     const QStringList lines{
         u"D|DR. SEN|300|3|3|"_s, u"P|DRESSING|50|P1|1|"_s, u"I|SUGAR|60|I1|4|C1"_s};
     QCOMPARE(d.lines(), lines);

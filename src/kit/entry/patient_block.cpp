@@ -322,4 +322,17 @@ QString PatientBlock::unpickedReferringDoctor() const
         .arg(txtRef->text().trimmed());
 }
 
+void PatientBlock::sexFollowsSalutation()
+{
+    sexFromSalutation(cboSalutation, cboSex);
+}
+
+void PatientBlock::followSalutation()
+{
+    QObject::connect(
+        cboSalutation, &QComboBox::activated, cboSex, [salutation = cboSalutation, sex = cboSex] {
+            sexFromSalutation(salutation, sex);
+        });
+}
+
 } // namespace kit

@@ -172,6 +172,7 @@ void OlderReceiptWindow::layOutWindow()
 
 void OlderReceiptWindow::connectEvents()
 {
+    m_block->followSalutation();
     if (m_form.modify) {
         onGotFocus(dtpDate, [this] { dtpDate_GotFocus(); });
         connect(cmdDelete, &QPushButton::clicked, this, &OlderReceiptWindow::cmdDelete_Click);
@@ -263,6 +264,7 @@ void OlderReceiptWindow::clearReceipt()
 void OlderReceiptWindow::clearForm()
 {
     clearFields();
+    m_block->sexFollowsSalutation(); // the salutation the form clears to gives the sex
     if (m_conHelp)
         m_conHelp->hide();
     if (m_refHelp)
