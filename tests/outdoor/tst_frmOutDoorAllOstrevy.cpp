@@ -121,14 +121,15 @@ void tst_frmOutDoorAllOstrevy::serialTakenMeanwhileSendsTheFocusBack()
     QVERIFY(d.enabled(u"fraYearlySlNo"_s)); // the serials typed again
 }
 
-// A patient's first visit (a consultation with a paid registration fee) 20 days ago, and a revisit
-// typed by its serial 3 days ago with a dressing alone: the revisit's bill keeps the first visit's
-// serial, so that today the fee validity runs from the revisit and a consultation in the normal
-// hours pays no registration fee.
+// At the dental desk (the Ostrevy desk whose Consult button shows): a patient's first visit, a
+// consultation with a paid registration fee, 20 days ago, and a revisit typed by its serial 3 days
+// ago with a scaling alone. The revisit's bill keeps the first visit's serial, so that today the
+// fee validity runs from the revisit: a consultation in the normal hours, picked by keys, pays
+// no registration fee.
 void tst_frmOutDoorAllOstrevy::validityRunsFromTheNewestVisitOfTheChain()
 {
     support::Fixture fixture;
-    fixture.setEdition(10);
+    fixture.setEdition(5);
     auto &globals = core::globals();
     globals.gstrCurrentYear = u"2026"_s;
     desk::chargeRegistration();
@@ -137,17 +138,18 @@ void tst_frmOutDoorAllOstrevy::validityRunsFromTheNewestVisitOfTheChain()
     outdoor::Visit first = samples::firstVisit(u"ASHA"_s, today.addDays(-20));
     first.lines = {{u"DR. SEN"_s, core::Money::whole(300), u"3"_s, 3, {}},
                    {u"Registration Fees"_s, core::Money::whole(50), u"0"_s, 7, {}}};
-    outdoor::SaveOutDoorProcedure(db::connection(), outdoor::cashReceiptTables(), first, clerk);
+    outdoor::SaveOutDoorProcedure(db::connection(), outdoor::dentalTables(), first, clerk);
 
     globals.gdtmToday = today.addDays(-3);
-    Desk d({}, ostrevy(false));
+    Desk d({}, ostrevy(true));
     d.startNewEntry();
     d.type(u"txtYear"_s, u"1"_s);
     d.enter(u"cboSalutation"_s);
-    d.addLine(u"DRESSING"_s, 40, u"P1"_s, 1);
+    d.addLine(u"SCALING"_s, 40, u"P1"_s, 1);
     fixture.messages().planAnswer(ui::Answer::No); // Print Bill
     d.click(u"cmdSave"_s);
-    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear FROM OutDoorProc ORDER BY VAL(SnoYear)"_s),
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear FROM DentalOutDoorProc"
+                        u" ORDER BY VAL(SnoYear)"_s),
              (QStringList{u"1|1"_s, u"2|1"_s}));
 
     globals.gdtmToday = today;
@@ -156,8 +158,11 @@ void tst_frmOutDoorAllOstrevy::validityRunsFromTheNewestVisitOfTheChain()
     d.type(u"txtYear"_s, u"1"_s);
     d.enter(u"cboSalutation"_s);
     d.box(u"mskTime"_s)->setText(u"10:30"_s);
-    desk::whenPicking({u"DR. SEN"_s});
-    d.click(u"cmdConsult"_s);
+    d.button(u"cmdConsult"_s)->setFocus();
+    support::KeyFlow flow;
+    flow.press(u"Space"_s, u"lstProcedure"_s).type(u"D"_s).press(u"Alt+O"_s, u"cmdConsult"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(d.lines().filter(u"DR. SEN"_s).size(), 1);
     QCOMPARE(d.lines().filter(u"Registration"_s), QStringList());
 }
 
