@@ -1,6 +1,7 @@
 #include "desk_driver.h"
 #include "older_rows.h"
 
+#include <app/frmMdiMain.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <outdoor/older/older_forms.h>
@@ -13,6 +14,7 @@
 #include <support/widgets.h>
 
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -113,24 +115,33 @@ void tst_desk_messages::olderFormRefusesAnUnpickedDoctor()
     QCOMPARE(older::rows(u"SELECT COUNT(*) FROM OutDoor"_s), u"0"_s);
 }
 
-// On a new home of edition 12 the Category button opens no empty list: it says that there are no
-// categories and where they come from.
+// On a new home of edition 12, in the main window by keys: the Category button opens no empty
+// list; it says that there are no categories and where they come from.
 void tst_desk_messages::noCategoriesSaysWhereTheyComeFrom()
 {
     support::Fixture fixture;
     fixture.setEdition(12);
     core::globals().gstrCurrentYear = u"2026"_s;
-    Desk d({}, core::edition(12).outdoor);
-    d.startNewEntry();
-    d.box(u"txtName"_s)->setFocus();
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> desk = main.open(u"frmOutDoorBrisvane"_s);
+    QVERIFY(desk);
+    QTest::qWait(10); // the desk opens maximized, which the offscreen screen takes as leaving
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s)->setFocus();
     support::KeyFlow flow;
-    flow.press(u"Alt+E"_s, u"txtName"_s); // no list opens: the focus stays
+    flow.press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
+        .press(u"Tab, Tab"_s, u"mskTime"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .type(u"asha"_s)
+        .press(u"Alt+E"_s, u"cmdCategory"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(),
              QStringList{u"There are no patient categories to choose from. They come with the"
                          u" database: the system's administrator adds each as a row of the table"
                          u" OutDoorCategory (Code, Name, Fees, CardNo, PrintFreeForm)."_s});
-    QCOMPARE(d.lines(), QStringList());
 }
 
 void tst_desk_messages::sexFollowsTheSalutation_data()
