@@ -87,7 +87,8 @@ void tst_frmOutDoorAllWithRegNo::visitsWithoutFinancialYearAreFound()
     const auto bill = outdoor::findChainBill(cn, tables, u"1"_s, true);
     QVERIFY(bill);
     QCOMPARE(bill->patientCode, first.numbers.patientCode);
-    for (const auto &[number, regNo] : {std::pair{u"1"_s, QString()}, {QString(), u"R-9"_s}}) {
+    const QList<std::pair<QString, QString>> chains{{u"1"_s, QString()}, {QString(), u"R-9"_s}};
+    for (const auto &[number, regNo] : chains) {
         const auto patient = outdoor::findChainPatient(cn, tables, number, regNo);
         QVERIFY2(patient, qPrintable(number + regNo));
         QCOMPARE(patient->firstVisit.patientCode, first.numbers.patientCode);
