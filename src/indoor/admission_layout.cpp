@@ -437,7 +437,8 @@ StayWriting stayWriting(const AdmissionVariant &variant)
 {
     return {variant.numbers,
             variant.brisvanePatient,
-            variant.disease != AdmissionVariant::Disease::None};
+            variant.disease != AdmissionVariant::Disease::None,
+            variant.nameInCapitals};
 }
 
 const AdmissionVariant &generalAdmission()
@@ -497,6 +498,7 @@ const AdmissionVariant &brisvaneAdmission()
         v.visitCopy = AdmissionVariant::VisitCopy::LatestOfRegistration;
         v.missAdmits = true;
         v.brisvanePatient = true;
+        v.nameInCapitals = false; // typed in the Hindi font
         v.printsTicketAfterAdmission = true;
         v.settlement = AdmissionVariant::Settlement::None;
         v.dischargeByEdition = false;

@@ -511,7 +511,8 @@ AdmitResult admitPatient(const QSqlDatabase &db,
                                            admission.year});
 
         Admission stored = admission;
-        stored.patient.name = admission.patient.name.toUpper();
+        if (writing.nameInCapitals)
+            stored.patient.name = admission.patient.name.toUpper();
         stored.discDate = {};
         Columns columns = stayColumns(stored, by, true);
         columns << std::pair<QString, QVariant>(u"Discount"_s, 0)

@@ -134,12 +134,14 @@ struct SavedBy
 // How a window writes the stays it saves: the numbering its IPD numbers are drawn in, whether it
 // writes the edition-12 patient's marks (religion, category, registered or referred, card number
 // and the admission charge of the shift in force; on insert also the shift and the OPD unit), and
-// whether it writes the disease (a window without one leaves a stored disease as it is).
+// whether it writes the disease (a window without one leaves a stored disease as it is), and
+// whether the name of a patient it admits is stored in capitals.
 struct StayWriting
 {
     IpdScope numbers = IpdScope::Year;
     bool patientMarks = false;
     bool disease = true;
+    bool nameInCapitals = true; // an admitted patient's name is stored in capitals, else as typed
 };
 
 enum class AdmitResult {

@@ -440,6 +440,8 @@ void DocumentWindow::browse(const QString &which)
     const bool previous = which == u"cmdPrevious";
     if (m_browse.stepsNeedANumber && ((previous && from <= 1) || (which == u"cmdNext" && from < 1)))
         return;
+    if (previous && m_browse.previousNeedsANumber && from <= 1)
+        return;
     // From the first document Previous stays where it is, unless the window shows it anew.
     if (previous && !typed.isEmpty() && from <= 1 && !m_browse.previousBeforeFirstShowsFirst)
         return;

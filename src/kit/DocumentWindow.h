@@ -196,6 +196,8 @@ struct DocumentBrowse
     bool previousBeforeFirstShowsFirst = false;
     // Previous and Next do nothing while the number box reads below 1 (Previous: 1 or below).
     bool stepsNeedANumber = false;
+    // Previous does nothing while the number box reads 1 or below (an empty box too).
+    bool previousNeedsANumber = false;
     // The financial year the documents are browsed in (a box of the window); none: browseYear().
     std::function<QString()> year;
 };

@@ -304,6 +304,7 @@ void frmOutDoorAll::buildOrganisation()
 void frmOutDoorAll::connectEvents()
 {
     onValidate(txtNewSnoYear, [this] { return txtNewSnoYear_Validate(); });
+    m_block->followSalutation();
     if (txtRegNo)
         onValidate(txtRegNo, [this] { return txtRegNo_Validate(); });
     const QList<std::pair<const char16_t *, void (frmOutDoorAll::*)()>> extra{
@@ -337,6 +338,10 @@ void frmOutDoorAll::connectEvents()
         onLostFocus(m_block->cboDisease,
                     [this] { m_block->cboDisease_LostFocus(db::connection()); });
     onLostFocus(m_block->cboClient, [this] { m_block->cboClient_LostFocus(db::connection()); });
+    onGotFocus(mskTime, [this] {
+        m_timeEntered = mskTime->text();
+        m_wrongTime.clear();
+    });
     onValidate(mskTime, [this] { return mskTime_Validate(); });
     onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
@@ -395,6 +400,7 @@ void frmOutDoorAll::connectEvents()
             return getPreviousBillNo(db::connection(), tables(), from);
         };
     }
+    browse.previousNeedsANumber = rules().previousNeedsANumber;
     setBrowse(browse);
 }
 

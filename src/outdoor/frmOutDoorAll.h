@@ -204,7 +204,9 @@ private:
     bool m_fromSearch = false; // loading the visit the search result shows: Close cancels
     bool m_blnFound = false;
     bool m_labLaidOut = false;
-    QString m_registrationNoEntered;         // the registration number as the box was entered
+    QString m_registrationNoEntered; // the registration number as the box was entered
+    QString m_timeEntered;           // the time as its box was entered
+    QString m_wrongTime;             // a time told to be wrong, which leaving again puts back
     std::optional<VisitIdentity> m_printing; // what the print timer prints
     SaveResult m_saved;
 

@@ -672,7 +672,11 @@ void tst_frmIndoorBill::investigationCycle()
     db::run(m_fixture->db(), u"DELETE FROM Diagnostic"_s);
     const QStringList before = gridLines(form);
     click(form, u"cmdInvestigation"_s);
-    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Diagnostic Center not present"_s});
+    QCOMPARE(
+        m_fixture->messages().texts(),
+        QStringList{
+            u"Diagnostic Center not present. Set up a diagnostic centre under Master, Diagnostic"
+            u" Center, and the charges of its investigations under Master, Investigation Charges."_s});
     QCOMPARE(gridLines(form), before);
 }
 

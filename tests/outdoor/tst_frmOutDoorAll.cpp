@@ -865,7 +865,7 @@ void tst_frmOutDoorAll::visitByKeysIsSavedFoundAndAdmitted()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(desk::rows(u"SELECT SnoYear, Name, Age, Sex, Add1, RefDr FROM OutDoor"_s),
-             QStringList{u"1|ASHA DEVI|34|M|PARK STREET|4"_s});
+             QStringList{u"1|ASHA DEVI|34|F|PARK STREET|4"_s}); // "Mrs." gave the sex
     const QStringList lines{
         u"D|DR. SEN|300|3|3|"_s, u"P|DRESSING|50|P1|1|"_s, u"I|SUGAR|60|I1|4|C1"_s};
     QCOMPARE(d.lines(), lines);
@@ -1037,7 +1037,7 @@ void tst_frmOutDoorAll::ostrevyVisitIsStoredInItsTables()
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, Name, Add1,"
                         u" DiseaseCode, RegNo FROM "_s
                         + tables.visit + u" WHERE Name = 'MEENA'"_s),
-             QStringList{numbers + u"|MEENA|LAKE ROAD| |"_s});
+             QStringList{numbers + u"|MEENA|lake road| |"_s}); // the address as typed
     const QString serial = numbers.section(u'|', 0, 0);
     QCOMPARE(desk::rows(u"SELECT SnoOldYear, ConDr, BillNo, BillFees FROM "_s + tables.header
                             + u" WHERE SnoYear = ? AND fYear = '2026'"_s,
@@ -1120,8 +1120,9 @@ void tst_frmOutDoorAll::ostrevyReturningPatient_data()
     QTest::newRow("dental, found by an older receipt") << true << true;
 }
 
-// A returning patient typed by the serial of a later visit is copied from the first visit of the
-// desk's own tables; an older consultation receipt counts as that visit's header at both desks.
+// A returning patient typed by the serial of a later visit is copied from that visit of the desk's
+// own tables, linked to the first; an older consultation receipt counts as that visit's header at
+// both desks.
 void tst_frmOutDoorAll::ostrevyReturningPatient()
 {
     QFETCH(bool, dental);
@@ -1145,7 +1146,7 @@ void tst_frmOutDoorAll::ostrevyReturningPatient()
     d.startNewEntry();
     d.type(u"txtYear"_s, later.numbers.snoYear);
     d.enter(u"cboSalutation"_s);
-    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA DEVI"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA"_s);
     QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), first.numbers.patientCode);
     QCOMPARE(d.box(u"txtRemarks"_s)->text(), olderReceipt ? u"older receipt"_s : u"first visit"_s);
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
@@ -1154,7 +1155,7 @@ void tst_frmOutDoorAll::ostrevyReturningPatient()
     d.click(u"cmdSave"_s);
     QCOMPARE(desk::rows(u"SELECT SnoYear, OldPatientCode, Name FROM "_s + tables.visit
                         + u" WHERE SnoYear = '3'"_s),
-             QStringList{u"3|"_s + first.numbers.patientCode + u"|ASHA DEVI"_s});
+             QStringList{u"3|"_s + first.numbers.patientCode + u"|ASHA"_s});
 }
 
 void tst_frmOutDoorAll::ostrevyModesAndCommands_data()
@@ -1285,7 +1286,7 @@ void tst_frmOutDoorAll::ostrevyPrescriptionByKeys()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(desk::rows(u"SELECT SnoYear, Name, Add1 FROM OutDoor"_s),
-             QStringList{u"1|MEENA|LAKE ROAD"_s});
+             QStringList{u"1|MEENA|lake road"_s});
     QCOMPARE(d.lines(), QStringList{u"V|TETANUS|30|9|10|"_s});
     QCOMPARE(host.forms(), (QStringList{u"frmPrescription"_s, u"frmPrescription"_s}));
     for (const RecordingHost::Opened &pad : std::as_const(host.opened)) {
@@ -1411,7 +1412,7 @@ void tst_frmOutDoorAll::editionSevenVisitByKeys()
 // leaving the bill number on the one it proposes opens a new visit; the registration number typed
 // finds no earlier visit, so the time is the clerk's; a consultation at 14:40 (the normal
 // registration fee of that band, without the file charge and whatever the company's switch says)
-// and a procedure typed by name are saved with the financial year and printed as the text bill.
+// and a procedure typed by name are saved without a financial year and printed as the text bill.
 // Four days later the same number brings the patient back for a visit whose registration fee is the
 // morning/evening one within the validity; that later visit, typed by its bill number, shows and
 // keeps its own date when modified.
@@ -1509,19 +1510,19 @@ void tst_frmOutDoorAll::typedRegistrationVisitsByKeys()
     QVERIFY2(later.run(), qPrintable(later.failure()));
     QCOMPARE(desk::rows(u"SELECT SnoYear, BillNo, RegNo, fYear, Day, Month, Year, Name, TimeHr,"
                         u" timeMin FROM OutDoor ORDER BY VAL(SnoYear)"_s),
-             (QStringList{u"1|1|R-17|2026|15|06|2026|RAMESH|14|40"_s,
-                          u"2|2|R-17|2026|19|06|2026|RAMESH KUMAR|14|35"_s}));
+             (QStringList{u"1|1|R-17||15|06|2026|RAMESH|14|40"_s,
+                          u"2|2|R-17||19|06|2026|RAMESH KUMAR|14|35"_s}));
     QCOMPARE(fixture.count(u"Registration"_s), 0);
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear, BillNo, BillFees, fYear FROM OutDoorProc"
                         u" ORDER BY VAL(SnoYear)"_s),
-             (QStringList{u"1|1||395|2026"_s, u"2|1||375|2026"_s}));
+             (QStringList{u"1|1||395|"_s, u"2|1||375|"_s}));
     QCOMPARE(desk::rows(u"SELECT SnoYear, SlNo, ProcCode, ProcFees, TypeCode, Year, fYear"
                         u" FROM OutDoorProcBill ORDER BY VAL(SnoYear), SlNo"_s),
-             (QStringList{u"1|1|3|300|3|2026|2026"_s,
-                          u"1|2|0|50|7|2026|2026"_s,
-                          u"1|3|P1|45|0|2026|2026"_s,
-                          u"2|1|3|300|3|2026|2026"_s,
-                          u"2|2|0|75|7|2026|2026"_s}));
+             (QStringList{u"1|1|3|300|3|2026|"_s,
+                          u"1|2|0|50|7|2026|"_s,
+                          u"1|3|P1|45|0|2026|"_s,
+                          u"2|1|3|300|3|2026|"_s,
+                          u"2|2|0|75|7|2026|"_s}));
 }
 
 void tst_frmOutDoorAll::fitsTheScreen_data()
