@@ -157,6 +157,9 @@ frmMdiMain::frmMdiMain(QWidget *parent)
 {
     setObjectName(u"frmMdiMain"_s);
     setCentralWidget(m_mdi);
+    // A window brought to the front keeps its own size: a maximised report does not maximise
+    // the window the user goes back to.
+    m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     statusBar()->setObjectName(u"StatusBar1"_s);
@@ -186,6 +189,18 @@ void frmMdiMain::connectWindowKeys()
             &QShortcut::activated,
             this,
             &frmMdiMain::closeActiveChild);
+    // Ctrl+Tab and Ctrl+F6 go to the next shown child window, with Shift to the one before; Tab
+    // itself goes round the active window's own controls.
+    for (const bool forward : {true, false}) {
+        auto *next = new QShortcut(this);
+        next->setKeys(
+            forward ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                          QKeySequence(Qt::CTRL | Qt::Key_F6)}
+                    : QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)});
+        connect(next, &QShortcut::activated, this, [this, forward] { activateNextChild(forward); });
+    }
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
         // The menu bar takes the focus as it does for Alt pressed and let go alone.
         QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : this;
@@ -208,6 +223,17 @@ void frmMdiMain::closeActiveChild()
         mnuViewCollectionToolbar_Click();
     else
         active->close();
+}
+
+void frmMdiMain::activateNextChild(bool forward)
+{
+    QList<QMdiSubWindow *> shown = m_mdi->subWindowList();
+    shown.removeIf([](const QMdiSubWindow *sub) { return sub->isHidden(); });
+    if (shown.isEmpty())
+        return;
+    const qsizetype at = shown.indexOf(m_mdi->activeSubWindow());
+    const qsizetype count = shown.size();
+    activate(shown.at(at < 0 ? 0 : (at + (forward ? 1 : count - 1)) % count));
 }
 
 frmMdiMain::~frmMdiMain()
@@ -270,6 +296,11 @@ void frmMdiMain::connectMenus()
         });
     }
     connect(menu(u"mnuWindow"_s), &QMenu::aboutToShow, this, &frmMdiMain::fillWindowMenu);
+    // The window that comes to the front when another closes takes the focus with it.
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *sub) {
+        if (sub && sub->widget() && sub->isVisible())
+            focusInto(sub->widget());
+    });
 }
 
 void frmMdiMain::run(const QString &command, const core::OpenFor &openFor)
@@ -315,6 +346,20 @@ QMdiSubWindow *frmMdiMain::addChild(QWidget *window)
         }
     }
     window->installEventFilter(new FrameFollowsWindow(sub));
+    // A window that closes itself leaves the one the user worked in before it active.
+    connect(sub, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (m_mdi->activeSubWindow())
+                return;
+            const auto history = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+            for (auto sub = history.crbegin(); sub != history.crend(); ++sub) {
+                if ((*sub)->isVisible()) {
+                    activate(*sub);
+                    return;
+                }
+            }
+        });
+    });
     return sub;
 }
 
@@ -364,8 +409,27 @@ void frmMdiMain::adopt(QWidget *window)
 {
     QMdiSubWindow *sub = addChild(window);
     sub->showMaximized();
-    m_mdi->setActiveSubWindow(sub);
-    focusInto(window);
+    keepInFront(sub);
+}
+
+void frmMdiMain::activate(QMdiSubWindow *window)
+{
+    m_mdi->setActiveSubWindow(window);
+    focusInto(window->widget());
+}
+
+// A document shown from a window's handler (a print question answered) stays in front of that
+// window, which may take the focus back before its handler ends (a box made ready for the next
+// entry), and of the window the closed question box hands the activation back to.
+void frmMdiMain::keepInFront(QMdiSubWindow *window)
+{
+    activate(window);
+    m_front = window;
+    QTimer::singleShot(0, window, [this, window] {
+        activate(window);
+        if (isActiveWindow())
+            m_front = nullptr;
+    });
 }
 
 QWidget *frmMdiMain::openModal(QWidget *window)
@@ -459,6 +523,19 @@ void frmMdiMain::applyEditionSwitches(SwitchPoint point)
             break;
         }
     }
+    giveMenusUniqueLetters(menuBar());
+    // The transaction toolbar offers what the edition's menus offer.
+    m_form2->showCommands([this](const QString &command) { return shownInMenus(command); });
+}
+
+bool frmMdiMain::shownInMenus(const QString &command) const
+{
+    for (const MenuEntry *entry = findEntry(command); entry; entry = findEntry(entry->parent)) {
+        const QAction *action = item(entry->name);
+        if (!action || !action->isVisible())
+            return false;
+    }
+    return true;
 }
 
 void frmMdiMain::refreshRights(const QString &menuName)
@@ -481,6 +558,10 @@ void frmMdiMain::refreshToolbarRights()
 void frmMdiMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_front) {
+        activate(m_front);
+        m_front = nullptr;
+    }
     // Rights changed in the rights editor count for the toolbars once the main window is back.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()
         && (!tblMain->isHidden() || !m_form2Dock->isHidden()) && db::connection().isOpen())

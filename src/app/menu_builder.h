@@ -20,4 +20,12 @@ struct BuiltMenus
 
 BuiltMenus buildMenus(QMenuBar *bar);
 
+// Gives each shown menu of the bar whose caption marks no letter, or a letter an earlier menu
+// marks already, the first letter of its caption that no other shown menu marks ("&Report"), so
+// that Alt and a letter opens every menu and each letter one menu only.
+void giveMenusUniqueLetters(QMenuBar *bar);
+// The caption with the letter marked: its first letter not in `taken` (word starts first), the
+// caption as it is when every letter is taken.
+QString markFreeLetter(const QString &caption, const QString &taken);
+
 } // namespace app

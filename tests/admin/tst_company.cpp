@@ -25,7 +25,7 @@ class tst_company : public QObject
 
 private slots:
     void readingFillsTheStartUpGlobals();
-    void saveRefreshesTheHeaderGlobals();
+    void saveRefreshesTheStartUpGlobals();
     void badInputIsRefused_data();
     void badInputIsRefused();
     void cancelBringsBackTheStoredValues();
@@ -97,7 +97,7 @@ void tst_company::readingFillsTheStartUpGlobals()
     QCOMPARE(g.gdblRegFees, core::Money());
 }
 
-void tst_company::saveRefreshesTheHeaderGlobals()
+void tst_company::saveRefreshesTheStartUpGlobals()
 {
     support::Fixture fixture;
     fixture.setEdition(101);
@@ -135,9 +135,11 @@ void tst_company::saveRefreshesTheHeaderGlobals()
     QCOMPARE(g.gstrAddress2, u"Old Town"_s);
     QCOMPARE(g.gstrPhone1, u"555 0101"_s);
     QCOMPARE(g.gstrEmail, u"desk@example.org"_s);
-    // The fees and switches take effect at the next start.
-    QCOMPARE(g.gdblRegFees, core::Money());
-    QVERIFY(!g.gblnReportsOnDOSPrinter);
+    // The fees and switches count at once, without a new start.
+    QCOMPARE(g.gdblRegFees, core::Money::fromText(u"50.50"_s).value());
+    QCOMPARE(g.gdblFileChargeAmount, core::Money::whole(25));
+    QVERIFY(g.gblnReportsOnDOSPrinter);
+    QCOMPARE(g.gintCoCode, 101);
 }
 
 void tst_company::badInputIsRefused_data()

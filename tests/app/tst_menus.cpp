@@ -376,7 +376,10 @@ void tst_menus::editionSwitches()
         QVERIFY2(!window.item(name)->isVisible(), qPrintable(name));
     for (const QString &pair : captions) {
         const QString name = pair.section(u'=', 0, 0);
-        QCOMPARE(window.item(name)->text(), pair.section(u'=', 1));
+        // as shown: the menu bar marks a letter of its menus' captions where they mark none
+        const QString expected = pair.section(u'=', 1);
+        const QString text = window.item(name)->text();
+        QCOMPARE(expected.contains(u'&') ? text : QString(text).remove(u'&'), expected);
     }
     core::globals().gintCoCode = 0;
 }

@@ -3,6 +3,7 @@
 
 #include <app/windows.h>
 #include <core/session/password.h>
+#include <platform/ui/fonts.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     // The fixtures store many passwords; hashing each at the program's cost would take most of
     // the suite's time.
     core::useMinimumHashCost(true);
+    platform::ui::useProgramFonts();
     app::registerWindows();
     support::watchForForgottenModalWindows(application);
 

@@ -10,6 +10,7 @@
 #include <core/session/globals.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/viewer.h>
+#include <platform/ui/fonts.h>
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Hospital"_s);
+    platform::ui::useProgramFonts();
     app::registerWindows();
 
     const QStringList arguments = QApplication::arguments();
