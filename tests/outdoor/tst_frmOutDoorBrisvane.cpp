@@ -263,10 +263,9 @@ void tst_frmOutDoorBrisvane::ticketAndFreeDrugForm_data()
     QTest::addColumn<QStringList>("freeForm"); // Print Free Form on the visit shown
 
     QTest::newRow("a category with the free drug form")
-        << u"C1"_s << QStringList{u"crptOutdoorBrisvaneTicket"_s, u"crptFreeDrugForm"_s}
-        << QStringList{u"crptFreeDrugForm"_s};
-    QTest::newRow("one without") << u"C2"_s << QStringList{u"crptOutdoorBrisvaneTicket"_s}
-                                 << QStringList();
+        << u"C1"_s << QStringList{u"Outdoor Ticket"_s, u"Free Durg Form"_s}
+        << QStringList{u"Free Durg Form"_s};
+    QTest::newRow("one without") << u"C2"_s << QStringList{u"Outdoor Ticket"_s} << QStringList();
 }
 
 // "Print Bill" after a save prints the ticket of the visit, then the free drug form when its
@@ -296,7 +295,7 @@ void tst_frmOutDoorBrisvane::ticketAndFreeDrugForm()
     d.showVisit(u"1"_s);
     fixture.messages().planAnswer(ui::Answer::Yes);
     d.click(u"cmdPrintBill"_s);
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptOutdoorBrisvaneTicket"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Outdoor Ticket"_s});
     fixture.printer().pagedNames.clear();
     d.click(u"cmdPrintFreeForm"_s);
     QCOMPARE(fixture.printer().pagedNames, freeForm);
