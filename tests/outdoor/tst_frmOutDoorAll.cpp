@@ -655,13 +655,14 @@ void tst_frmOutDoorAll::printsCardAfterClearingInEditionEight()
     QCOMPARE(d.box(u"txtName"_s)->text(), QString()); // asked once the desk was cleared
     QCOMPARE(fixture.count(u"OutDoor"_s), 1);
     // Yes: the card of the visit just saved, printed at once.
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptPatientRecord1"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Registration Card 1 2026-06-15"_s});
     QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
     // The Reg. Card button prints the card of the visit the desk shows.
     d.showVisit(u"1"_s);
     d.click(u"cmdRegistrationCard"_s);
-    QCOMPARE(fixture.printer().pagedNames,
-             (QStringList{u"crptPatientRecord1"_s, u"crptPatientRecord1"_s}));
+    QCOMPARE(
+        fixture.printer().pagedNames,
+        (QStringList{u"Registration Card 1 2026-06-15"_s, u"Registration Card 1 2026-06-15"_s}));
     QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
 }
 

@@ -263,9 +263,10 @@ void tst_frmOutDoorBrisvane::ticketAndFreeDrugForm_data()
     QTest::addColumn<QStringList>("freeForm"); // Print Free Form on the visit shown
 
     QTest::newRow("a category with the free drug form")
-        << u"C1"_s << QStringList{u"Outdoor Ticket"_s, u"Free Durg Form"_s}
-        << QStringList{u"Free Durg Form"_s};
-    QTest::newRow("one without") << u"C2"_s << QStringList{u"Outdoor Ticket"_s} << QStringList();
+        << u"C1"_s << QStringList{u"Outdoor Ticket 1 2026"_s, u"Free Drug Form 1 2026"_s}
+        << QStringList{u"Free Drug Form 1 2026"_s};
+    QTest::newRow("one without") << u"C2"_s << QStringList{u"Outdoor Ticket 1 2026"_s}
+                                 << QStringList();
 }
 
 // "Print Bill" after a save prints the ticket of the visit, then the free drug form when its
@@ -295,7 +296,7 @@ void tst_frmOutDoorBrisvane::ticketAndFreeDrugForm()
     d.showVisit(u"1"_s);
     fixture.messages().planAnswer(ui::Answer::Yes);
     d.click(u"cmdPrintBill"_s);
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Outdoor Ticket"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Outdoor Ticket 1 2026"_s});
     fixture.printer().pagedNames.clear();
     d.click(u"cmdPrintFreeForm"_s);
     QCOMPARE(fixture.printer().pagedNames, freeForm);

@@ -661,19 +661,22 @@ void tst_engine_receipts::recordCardOfAVisit()
     QVERIFY(entry);
     QWidget *made = entry->create(openFor);
     QVERIFY(!entry->ready || !entry->ready(made));
-    QCOMPARE(fixture.printer().pagedNames, QStringList{templateName});
+    const QString printedCard = u"Registration Card 15 2026-06-15"_s;
+    QCOMPARE(fixture.printer().pagedNames, QStringList{printedCard});
     QVERIFY(support::topLevels<ReportWindow>().isEmpty());
     // A card window prints with its button and stays open.
     frmRptPatientRecord1 window(card);
     window.show();
     QVERIFY(window.isBuilt());
+    QCOMPARE(window.report().name(), templateName);
     QCOMPARE(window.windowTitle(), QString());
     QCOMPARE(support::printedText(window.report(), u"txtTime"_s), u"9:5"_s);
     auto *print = support::child<QPushButton>(window, u"cmdPrint"_s);
     QCOMPARE(print->text(), u"&Print"_s);
     print->setFocus(); // keys only: the button takes the focus and Space presses it
     QTest::keyClick(print, Qt::Key_Space);
-    QCOMPARE(fixture.printer().pagedNames, (QStringList{templateName, templateName}));
+    QCOMPARE(fixture.printer().pagedNames,
+             (QStringList{printedCard, u"Registration Card 015 2026-06-15"_s}));
     QVERIFY(window.isVisible());
 }
 

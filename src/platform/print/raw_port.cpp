@@ -62,6 +62,9 @@ void sendToQueue(const QString &port,
 {
     const QByteArray name = queue.toUtf8();
     const QByteArray title = jobName.toUtf8();
+    // The printing system's server as it is set now (CUPS_SERVER, client.conf), not as it was
+    // when the library was first used: a change applies without a restart.
+    cupsSetServer(nullptr);
     const int job =
         cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), title.constData(), 0, nullptr);
     if (job == 0)
