@@ -4,8 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -18,12 +23,40 @@ QString cupsdProgram()
     return QStandardPaths::findExecutable(u"cupsd"_s, {u"/usr/sbin"_s, u"/sbin"_s});
 }
 
-quint16 freePort()
+// A TCP socket on 127.0.0.1 at a port the system picks, listening; -1 when none.
+int listeningSocket(quint16 *port)
 {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost))
-        return 0;
-    return probe.serverPort();
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (socket < 0)
+        return -1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (::bind(socket, reinterpret_cast<sockaddr *>(&address), length) != 0
+        || ::listen(socket, 4) != 0
+        || ::getsockname(socket, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    *port = ntohs(address.sin_port);
+    return socket;
+}
+
+// True when something answers on the loopback port.
+bool answers(quint16 port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (socket < 0)
+        return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    const bool connected =
+        ::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return connected;
 }
 
 bool writeFile(const QString &path, const QString &text)
@@ -37,22 +70,7 @@ bool writeFile(const QString &path, const QString &text)
 CupsServer::CupsServer(const QString &queue)
     : m_queue(queue)
     , m_previousServer(qgetenv("CUPS_SERVER"))
-{
-    QObject::connect(&m_printer, &QTcpServer::newConnection, &m_printer, [this] {
-        while (QTcpSocket *socket = m_printer.nextPendingConnection()) {
-            auto *job = new QByteArray;
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, job] {
-                *job += socket->readAll();
-            });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket, job] {
-                *job += socket->readAll();
-                m_jobs.append(*job);
-                delete job;
-                socket->deleteLater();
-            });
-        }
-    });
-}
+{}
 
 CupsServer::~CupsServer()
 {
@@ -62,6 +80,14 @@ CupsServer::~CupsServer()
             m_cupsd.kill();
         m_cupsd.waitForFinished(5000);
     }
+    {
+        const std::lock_guard guard(m_lock);
+        m_stopping = true;
+    }
+    if (m_printing.joinable())
+        m_printing.join();
+    if (m_printer >= 0)
+        ::close(m_printer);
     if (m_previousServer.isEmpty())
         qunsetenv("CUPS_SERVER");
     else
@@ -74,7 +100,39 @@ QString CupsServer::missing()
                                     : QString();
 }
 
-bool CupsServer::writeConfiguration(quint16 port)
+QList<QByteArray> CupsServer::jobs() const
+{
+    const std::lock_guard guard(m_lock);
+    return m_jobs;
+}
+
+// The printer: each connection is one job, read to its end; it looks for the next one a few
+// times a second until the server stops.
+void CupsServer::takeJobs()
+{
+    for (;;) {
+        {
+            const std::lock_guard guard(m_lock);
+            if (m_stopping)
+                return;
+        }
+        pollfd waiting{m_printer, POLLIN, 0};
+        if (::poll(&waiting, 1, 200) <= 0)
+            continue;
+        const int connection = ::accept(m_printer, nullptr, nullptr);
+        if (connection < 0)
+            continue;
+        QByteArray job;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(connection, buffer, sizeof(buffer))) > 0;)
+            job.append(buffer, got);
+        ::close(connection);
+        const std::lock_guard guard(m_lock);
+        m_jobs.append(job);
+    }
+}
+
+bool CupsServer::writeConfiguration(quint16 port, quint16 printerPort)
 {
     const QDir dir(m_dir.path());
     for (const QString &folder :
@@ -115,7 +173,7 @@ Accepting Yes
 DeviceURI socket://127.0.0.1:%2
 </Printer>
 )"_s.arg(m_queue)
-                                 .arg(m_printer.serverPort());
+                                 .arg(printerPort);
     return writeFile(dir.filePath(u"root/cupsd.conf"_s), cupsd)
            && writeFile(dir.filePath(u"root/cups-files.conf"_s), files)
            && writeFile(dir.filePath(u"root/printers.conf"_s), printers);
@@ -130,14 +188,19 @@ bool CupsServer::start()
     // The backend runs as the printing system's own user, which reads the spooled job.
     QFile::setPermissions(m_dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                              | QFileDevice::ReadOther | QFileDevice::ExeOther
-                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
-    const quint16 port = freePort();
-    if (!m_dir.isValid() || port == 0 || !m_printer.listen(QHostAddress::LocalHost)
-        || !writeConfiguration(port)) {
+                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                              | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    quint16 port = 0;
+    quint16 printerPort = 0;
+    const int probe = listeningSocket(&port); // a free port for cupsd, given back at once
+    if (probe >= 0)
+        ::close(probe);
+    m_printer = listeningSocket(&printerPort);
+    if (!m_dir.isValid() || probe < 0 || m_printer < 0 || !writeConfiguration(port, printerPort)) {
         m_failure = u"the private printing system could not be set up"_s;
         return false;
     }
+    m_printing = std::thread([this] { takeJobs(); });
     m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
     m_cupsd.start(cupsdProgram(),
                   {u"-f"_s,
@@ -151,9 +214,7 @@ bool CupsServer::start()
     }
     const QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired() && m_cupsd.state() == QProcess::Running) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, port);
-        if (probe.waitForConnected(200)) {
+        if (answers(port)) {
             qputenv("CUPS_SERVER", u"127.0.0.1:%1"_s.arg(port).toLatin1());
             return true;
         }

@@ -4,8 +4,10 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
-#include <QTcpServer>
 #include <QTemporaryDir>
+
+#include <mutex>
+#include <thread>
 
 namespace support {
 
@@ -18,7 +20,7 @@ class CupsServer
 {
 public:
     explicit CupsServer(const QString &queue);
-    ~CupsServer(); // stops the cupsd it started
+    ~CupsServer(); // stops the cupsd it started and the printer
 
     // Empty when cupsd is installed; else why the server cannot run.
     static QString missing();
@@ -27,16 +29,20 @@ public:
     QString failure() const { return m_failure; }
 
     // The jobs the printer received whole, in order.
-    QList<QByteArray> jobs() const { return m_jobs; }
+    QList<QByteArray> jobs() const;
 
 private:
-    bool writeConfiguration(quint16 port);
+    bool writeConfiguration(quint16 port, quint16 printerPort);
+    void takeJobs();
 
     QString m_queue;
     QTemporaryDir m_dir;
     QProcess m_cupsd;
-    QTcpServer m_printer;
+    int m_printer = -1; // the listening socket of the printer
+    std::thread m_printing;
+    mutable std::mutex m_lock;
     QList<QByteArray> m_jobs;
+    bool m_stopping = false;
     QString m_failure;
     QByteArray m_previousServer;
 };
