@@ -75,6 +75,8 @@ QString safeFileName(const QString &text)
     name = name.simplified();
     name.replace(QRegularExpression(u"-{2,}"_s), u"-"_s);
     name = name.left(120);
+    if (!name.isEmpty() && name.back().isHighSurrogate()) // never half a character
+        name.chop(1);
     while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' '))
         name.chop(1);
     while (!name.isEmpty() && (name.front() == u'.' || name.front() == u' '))
