@@ -56,6 +56,8 @@ bool ReportWindow::build()
         buildReport();
         if (!m_captionObject.isEmpty())
             setWindowTitle(report().object(m_captionObject).text());
+        if (!report().hasDocumentName())
+            report().setDocumentName(windowTitle());
     });
     if (m_failed) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

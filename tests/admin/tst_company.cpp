@@ -1,10 +1,13 @@
 #include <core/session/company_store.h>
 #include <core/session/globals.h>
 #include <platform/db/query.h>
+#include <platform/print/raw_port.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +31,9 @@ private slots:
     void cancelBringsBackTheStoredValues();
     void saveWithoutRecordCreatesIt();
     void fontIsChosenAndSaved();
+    void rawPortIsSetForThisWorkstationByKeys();
+    void rawPortThatCannotBeTakenIsRefused_data();
+    void rawPortThatCannotBeTakenIsRefused();
 };
 
 namespace {
@@ -224,6 +230,57 @@ void tst_company::fontIsChosenAndSaved()
     QCOMPARE(box->text(), u"Typed"_s);
     QCOMPARE(companyRow(u"HindiFontName"_s), QVariantList{u"Mangal"_s});
     QVERIFY(fixture.messages().shown.isEmpty());
+}
+
+// The dot-matrix printer's port: shown as this workstation has it (the default at first), typed
+// and saved by the keyboard alone, kept in the workstation's own settings, not the database.
+void tst_company::rawPortIsSetForThisWorkstationByKeys()
+{
+    support::Fixture fixture;
+    admin::frmSetting form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto box = child<QLineEdit>(form, u"txtRawPort"_s);
+    QCOMPARE(box->text(), platform::print::defaultRawPort());
+    QVERIFY(!box->isEnabled());
+    support::KeyFlow flow;
+    flow.press(u"Alt+M"_s)
+        .press(u"Alt+P"_s, u"txtRawPort"_s)
+        .press(u"Ctrl+A"_s)
+        .type(u"cups:DotMatrix"_s)
+        .press(u"Alt+S"_s)
+        .check(u"back in view"_s, [box] { return !box->isEnabled(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(platform::print::rawPortPath(), u"cups:DotMatrix"_s);
+    admin::frmSetting again;
+    QCOMPARE(child<QLineEdit>(again, u"txtRawPort"_s)->text(), u"cups:DotMatrix"_s);
+}
+
+void tst_company::rawPortThatCannotBeTakenIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("blank") << u"  "_s << u"Enter the dot-matrix printer's port"_s;
+    QTest::newRow("queue without a name")
+        << u"cups:"_s << u"Enter the printer queue's name after cups:"_s;
+}
+
+void tst_company::rawPortThatCannotBeTakenIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    support::Fixture fixture;
+    platform::print::setRawPortPath(u"/dev/usb/lp1"_s);
+    admin::frmSetting form;
+    click(form, u"cmdModify"_s);
+    type(form, u"txtRawPort"_s, typed);
+    click(form, u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Cannot save - \n"_s + message + u"\n"_s});
+    QCOMPARE(platform::print::rawPortPath(), u"/dev/usb/lp1"_s);
+    QVERIFY(child<QLineEdit>(form, u"txtRawPort"_s)->isEnabled()); // still editing
+    QCOMPARE(child<QLineEdit>(form, u"txtRawPort"_s)->text(), typed);
 }
 
 HOSPITAL_TEST(tst_company)

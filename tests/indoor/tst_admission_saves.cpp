@@ -609,7 +609,7 @@ void tst_admission_saves::brisvaneAdmissionPrintsItsTicketByKeys()
         .press(u"Alt+S"_s, u"txtYear"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Bill"_s});
-    QCOMPARE(m_fixture->printer().pagedNames, QStringList{u"crptIndoorTicketBrisvane"_s});
+    QCOMPARE(m_fixture->printer().pagedNames, QStringList{u"Indoor Ticket 1 2026-06-15"_s});
     QCOMPARE(
         indoorColumns(u"1"_s, u"Name, Sex, Bed, CasteCode, CategoryCode, Amount, AdmCondition"_s),
         u"sita|F||1|C1|10|."_s); // the name as typed

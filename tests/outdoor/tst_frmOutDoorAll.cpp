@@ -184,7 +184,7 @@ void tst_frmOutDoorAll::newVisitIsStoredAsTyped()
     d.click(u"cmdSave"_s);
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     // The bill of the visit just saved, printed at once by the report engine.
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptBillA4HalfSingle"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Outdoor Bill 1 2026-06-15"_s});
     QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, fYear, Day,"
                         u" Month, Year, TimeHr, timeMin, Salutation, Name, Age, AgePeriod, Sex,"
@@ -632,7 +632,7 @@ void tst_frmOutDoorAll::delayedPrintWaitsForItsTime()
     QCOMPARE(d.box(u"txtName"_s)->text(), u"SHOWN LATER"_s);
     timer->setInterval(0); // and the time is up
     QTRY_VERIFY(!timer->isActive());
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptBillA4HalfSingle"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Outdoor Bill 1 2026-06-15"_s});
     // The visit the clerk asked for, not the one on the desk.
     const QStringList printed = receiptRows();
     QVERIFY(!printed.isEmpty());
@@ -655,13 +655,14 @@ void tst_frmOutDoorAll::printsCardAfterClearingInEditionEight()
     QCOMPARE(d.box(u"txtName"_s)->text(), QString()); // asked once the desk was cleared
     QCOMPARE(fixture.count(u"OutDoor"_s), 1);
     // Yes: the card of the visit just saved, printed at once.
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptPatientRecord1"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Registration Card 1 2026-06-15"_s});
     QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
     // The Reg. Card button prints the card of the visit the desk shows.
     d.showVisit(u"1"_s);
     d.click(u"cmdRegistrationCard"_s);
-    QCOMPARE(fixture.printer().pagedNames,
-             (QStringList{u"crptPatientRecord1"_s, u"crptPatientRecord1"_s}));
+    QCOMPARE(
+        fixture.printer().pagedNames,
+        (QStringList{u"Registration Card 1 2026-06-15"_s, u"Registration Card 1 2026-06-15"_s}));
     QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
 }
 
@@ -697,10 +698,11 @@ void tst_frmOutDoorAll::receiptFollowsTheSwitches_data()
     QTest::addColumn<QString>("window"); // the receipt window left open
     QTest::addColumn<bool>("textBill");  // on the raw printer
     const QStringList none;
-    QTest::newRow("bill") << 1 << false << false << QStringList{u"crptBillA4HalfSingle"_s}
+    QTest::newRow("bill") << 1 << false << false << QStringList{u"Outdoor Bill 1 2026-06-15"_s}
                           << QString() << false;
     QTest::newRow("receipt, edition 5")
-        << 5 << false << false << QStringList{u"crptReceipt"_s} << QString() << false;
+        << 5 << false << false << QStringList{u"Outdoor Receipt 1 2026-06-15"_s} << QString()
+        << false;
     QTest::newRow("raw printer") << 1 << true << false << none << QString() << true;
     QTest::newRow("lab mode") << 1 << false << true << none << u"Outdoor Bill / Cash Receipt"_s
                               << false;
@@ -762,7 +764,7 @@ void tst_frmOutDoorAll::storedVisitsReceiptDeductsItsRefunds()
     d.type(u"txtPrintInterval"_s, u"0"_s);
     fixture.messages().planAnswer(ui::Answer::Yes);
     d.click(u"cmdPrint"_s);
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptBillA4HalfSingle"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Outdoor Bill 1 2026-06-15"_s});
     const QStringList rows = receiptRows();
     QVERIFY(rows.size() >= 2);
     QCOMPARE(rows.mid(rows.size() - 2), (QStringList{u"  |Discount|-20"_s, u"  |Discount|-5"_s}));

@@ -270,9 +270,9 @@ void tst_frmOutDoorBrisvane::ticketAndFreeDrugForm_data()
     QTest::addColumn<QStringList>("freeForm"); // Print Free Form on the visit shown
 
     QTest::newRow("a category with the free drug form")
-        << u"C1"_s << QStringList{u"crptOutdoorBrisvaneTicket"_s, u"crptFreeDrugForm"_s}
-        << QStringList{u"crptFreeDrugForm"_s};
-    QTest::newRow("one without") << u"C2"_s << QStringList{u"crptOutdoorBrisvaneTicket"_s}
+        << u"C1"_s << QStringList{u"Outdoor Ticket 1 2026"_s, u"Free Drug Form 1 2026"_s}
+        << QStringList{u"Free Drug Form 1 2026"_s};
+    QTest::newRow("one without") << u"C2"_s << QStringList{u"Outdoor Ticket 1 2026"_s}
                                  << QStringList();
 }
 
@@ -303,7 +303,7 @@ void tst_frmOutDoorBrisvane::ticketAndFreeDrugForm()
     d.showVisit(u"1"_s);
     fixture.messages().planAnswer(ui::Answer::Yes);
     d.click(u"cmdPrintBill"_s);
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptOutdoorBrisvaneTicket"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Outdoor Ticket 1 2026"_s});
     fixture.printer().pagedNames.clear();
     d.click(u"cmdPrintFreeForm"_s);
     QCOMPARE(fixture.printer().pagedNames, freeForm);

@@ -134,7 +134,7 @@ void tst_ReportWindow::printHiddenPrintsThePages()
     auto *window = new TestReportWindow;
     QVERIFY(reports::ReportWindow::printHidden(window));
 
-    QCOMPARE(recorder.pagedNames, QStringList{u"crptEngineTest"_s});
+    QCOMPARE(recorder.pagedNames, QStringList{u"Lines of the day"_s});
     QCOMPARE(recorder.pagedCounts, QList<int>{4});
     QCOMPARE(support::pdfPageCount(QDir(fixture.folder()).filePath(u"pages1.pdf"_s)), 4);
     QVERIFY(fixture.messages().shown.isEmpty());

@@ -4,6 +4,7 @@
 #include "report.h"
 
 #include <platform/print/printer.h>
+#include <platform/settings/home.h>
 #include <platform/ui/messages.h>
 
 #include <QDir>
@@ -50,7 +51,9 @@ bool printReportWithDialog(Report &report, QWidget *parent)
 bool exportReportPdf(Report &report)
 {
     const QString path =
-        ui::messages().saveFileName(u"Export"_s, report.name() + u".pdf"_s, u"PDF files (*.pdf)"_s);
+        ui::messages().saveFileName(u"Export"_s,
+                                    settings::safeFileName(report.documentName()) + u".pdf"_s,
+                                    u"PDF files (*.pdf)"_s);
     if (path.isEmpty())
         return false;
     if (print::writePagesPdf(pagedDocument(report), path))

@@ -194,9 +194,11 @@ QString ScriptedMessages::openFileName(const QString &caption, const QString &, 
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
-QString ScriptedMessages::saveFileName(const QString &caption, const QString &, const QString &)
+QString
+ScriptedMessages::saveFileName(const QString &caption, const QString &suggestion, const QString &)
 {
     shown.append({caption, {}, Icon::None, Buttons::OkCancel});
+    suggestions.append(suggestion);
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 

@@ -9,12 +9,13 @@
 #include <platform/db/query.h>
 #include <platform/reportengine/report.h>
 #include <platform/ui/named.h>
+#include <reports/document_names.h>
 #include <reports/documents/document_text.h>
 #include <reports/documents/indoor_store.h>
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -48,6 +49,7 @@ void frmRptPatientRecord1::buildReport()
     reportengine::Report &report = this->report();
     report.setPaperSize(reportengine::PaperSize::A4);
     const PatientRecordMembers &m = m_members;
+    report.setDocumentName(documentName(u"Registration Card"_s, m.strSlNo, m.strDate));
     const QList<std::pair<QString, QString>> texts{
         {u"txtSlNo"_s, m.strSlNo},
         {u"txtName"_s, m.strName},
