@@ -612,7 +612,7 @@ const kit::FieldBinding<Admission> &stayFields()
             .bind(u"txtOutcomeDelivery"_s, &A::outcomeDelivery)
             .bind(u"txtConCode"_s, &A::consultant)
             .bind(u"dbcboBed"_s, {}, [](A &a, const QVariant &v) { a.bed = v.toString(); })
-            .bind(u"txtAdmCode"_s, {}, [](A &a, const QVariant &v) { a.admBy = v.toString(); })
+            .bind(u"txtAdmCode"_s, &A::admBy)
             .bind(u"txtDiscCode"_s, &A::discBy)
             .bind(u"txtRemarks"_s, &A::remark);
         return made;

@@ -62,6 +62,7 @@ Columns stayColumns(const Admission &a, const SavedBy &by, bool disease)
         {u"Bed"_s, text(a.bed)},
         {u"ProvDiag"_s, text(a.provDiag)},
         {u"FinalDiag"_s, text(a.finalDiag)},
+        {u"AdmBy"_s, text(a.admBy)},
         {u"DiscBy"_s, text(a.discBy)},
         {u"UserCode"_s, text(by.userCode)},
         {u"UserName"_s, text(by.userName)},
@@ -517,7 +518,6 @@ AdmitResult admitPatient(const QSqlDatabase &db,
         Columns columns = stayColumns(stored, by, true);
         columns << std::pair<QString, QVariant>(u"Discount"_s, 0)
                 << std::pair<QString, QVariant>(u"Free"_s, db::yn(false))
-                << std::pair<QString, QVariant>(u"AdmBy"_s, text(admission.admBy))
                 << std::pair<QString, QVariant>(u"Year"_s, admission.year);
         if (writing.patientMarks)
             appendPatientMarks(db, columns, stored, by, true);
