@@ -54,7 +54,10 @@ AdmitResult writeAdmission(Admission &admission,
                   : admitPatient(cn, admission, deskCode, ipdNoTyped, savedByLogin(), writing);
 }
 
-void tellAdmitResult(AdmitResult result, const QString &bedName, const QString &ipdNo)
+void tellAdmitResult(AdmitResult result,
+                     const QString &bedName,
+                     const QString &ipdNo,
+                     IpdScope numbers)
 {
     switch (result) {
     case AdmitResult::Admitted:
@@ -65,9 +68,12 @@ void tellAdmitResult(AdmitResult result, const QString &bedName, const QString &
                                   .arg(bedName));
         break;
     case AdmitResult::IpdNoTaken:
-        ui::messages().notify(tr("I.P.D. No. %1 is already given to another patient of the year; "
-                                 "nothing was saved.")
-                                  .arg(ipdNo));
+        ui::messages().notify(
+            (numbers == IpdScope::Year
+                 ? tr("I.P.D. No. %1 is already given to another patient of the year; nothing was "
+                      "saved.")
+                 : tr("I.P.D. No. %1 is already given to another patient; nothing was saved."))
+                .arg(ipdNo));
         break;
     case AdmitResult::NotFound:
         ui::messages().notify(tr("This admission is no longer stored; nothing was saved."));

@@ -146,9 +146,11 @@ struct StayWriting
 
 enum class AdmitResult {
     Admitted,
-    BedTaken,   // the bed is no longer free: nothing written
-    IpdNoTaken, // the IPD number typed belongs to another stay of the year: nothing written
-    NotFound,   // (modification) the stay is no longer there: nothing written
+    BedTaken, // the bed is no longer free: nothing written
+    // The IPD number typed belongs to another stay of its numbering (the year, or every year):
+    // nothing written.
+    IpdNoTaken,
+    NotFound, // (modification) the stay is no longer there: nothing written
 };
 
 // A new admission: the patient code (unless `keepCode`, a code an outdoor desk gave that no

@@ -492,7 +492,7 @@ bool frmIndoorPatient::SaveIndoor()
     m_written = AdmitResult::NotFound;
     if (!kit::saveWith(u"SaveIndoor"_s, [this] { writeDocument(); }))
         return false;
-    tellAdmitResult(m_written, dbcboBed->currentText(), typedIpdNo);
+    tellAdmitResult(m_written, dbcboBed->currentText(), typedIpdNo, m_variant.numbers);
     if (m_written == AdmitResult::BedTaken) {
         dbcboWard_Change();
         dbcboBed->setFocus();
