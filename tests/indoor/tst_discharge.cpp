@@ -41,6 +41,7 @@ private slots:
     void settledInTheRealWindows_data();
     void settledInTheRealWindows();
     void refundBeyondTheExcessIsRefusedAloud();
+    void cancelledReceiptLeavesTheStayAsItWas();
     void advanceReceiptAfterAdmission();
     void medicineBalanceIsTakenFirst_data();
     void medicineBalanceIsTakenFirst();
@@ -192,7 +193,9 @@ void tst_discharge::settlement()
     QCOMPARE(wards::bedFull(db, u"1"_s), !done);
     if (!done) {
         QCOMPARE(discharged(), u"// 0:0"_s);
-        QCOMPARE(m_fixture->count(u"RoomCharges"_s, u"DateOutDate = ''"_s), 1);
+        // The stay row as the admission left it: the balance was worked out without writing.
+        QCOMPARE(wards::stayRow(db, u"7"_s, 1),
+                 u"1 in 14/06/2026 10:0 out // 0:0 days 1 rate 300 amounts 300/0/0"_s);
         QCOMPARE(m_fixture->count(u"EquipmentCharges"_s, u"DateEnd = ''"_s), 1);
         QCOMPARE(m_fixture->count(u"IndoorComm"_s), 0);
         QVERIFY(child<QPushButton>(form, u"cmdSave"_s)->isVisible()); // still discharging
@@ -374,6 +377,31 @@ void tst_discharge::refundBeyondTheExcessIsRefusedAloud()
              u"250 was received beyond the bill. Refund it before the discharge."_s);
     QVERIFY(wards::bedFull(db, u"1"_s));
     QCOMPARE(discharged(), u"// 0:0"_s);
+}
+
+// The receipt window the discharge opens shows the account at the discharge, as the discharge
+// works it out; cancelled, it leaves the database as it was before the discharge began.
+void tst_discharge::cancelledReceiptLeavesTheStayAsItWas()
+{
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 300);
+    m_fixture->grantRights(admin, u"T07"_s, {true, true, true, false});
+    const QString before = wards::stayRow(db, u"7"_s, 1);
+    RecordingHost host;
+    QString balance;
+    host.offerReal(u"frmMIndoorReceipt"_s, [&](QWidget *window) {
+        balance = child<QLineEdit>(*window, u"txtOutStandingAmount"_s)->text();
+        child<QPushButton>(*window, u"cmdCancel"_s)->click();
+    });
+    indoor::frmIndoorPatient form(dischargeFromBed());
+    saveDischarge(form);
+    QCOMPARE(host.forms(), QStringList{u"frmMIndoorReceipt"_s});
+    QCOMPARE(balance, u"-400"_s);
+    QCOMPARE(wards::stayRow(db, u"7"_s, 1), before);
+    QCOMPARE(m_fixture->count(u"IndoorReceipt"_s), 1);
+    QCOMPARE(discharged(), u"// 0:0"_s);
+    QVERIFY(wards::bedFull(db, u"1"_s));
 }
 
 // Saving an admission takes the advance in the receipt window, for the new patient's bed and

@@ -222,8 +222,8 @@ void frmIndoorReceipt::setFinalBillBrowse()
 {
     const auto step = [this](std::optional<double> from, bool forward) {
         const auto &loaded = loadedDocument();
-        const auto found = receiptOfAllYears(
-            db::connection(), from, loaded ? loaded->year : QString(), forward);
+        const auto found =
+            receiptOfAllYears(db::connection(), from, loaded ? loaded->year : QString(), forward);
         m_lookupYear = found ? found->year : QString();
         return found ? found->number : QString();
     };
@@ -444,6 +444,7 @@ void frmIndoorReceipt::showOutStandingAmountDetail()
         subject.shownReceipt = core::AccountOptions::NumberInYear{
             loaded ? loaded->year : currentYear(), core::Val(txtNumber->text())};
     subject.asOf = dtpDate->date();
+    subject.chargedTo = m_openFor.stayChargedTo;
     m_statement->showOutStandingAmountDetail(subject);
 }
 
