@@ -68,6 +68,8 @@ private slots:
     void billOpensFromEachStatement();
     void statementViewOfAnEarlierYear();
     void olderWindowByKeys();
+    void olderWindowLoadsDentalLinesUntyped();
+    void olderWindowAsksForABlankNumber();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -781,6 +783,54 @@ void tst_bill_variants::olderWindowByKeys()
     QCOMPARE(shown, 3);
     QCOMPARE(gridLines(older),
              (QStringList{u"1|Dr. Visit|||150|2|300"_s, u"2|Dr. Visit|||150|2|300"_s}));
+}
+
+// A dental line, which the older window cannot make, loads without a type and keeps its
+// description, so that saving the bill again stores it as it was.
+void tst_bill_variants::olderWindowLoadsDentalLinesUntyped()
+{
+    storeBill(u"3"_s);
+    db::run(m_fixture->db(),
+            u"INSERT INTO IndoorBillDetail (BillNo, SlNo, DiagCode, InvCode, Qty, Rate, Amount,"
+            u" TypeCode, Description, UserName, UserCode, Year) VALUES ('3', 6, '', '', 1, 400,"
+            u" 400, 12, 'FILLING', 'MEENA', '5', '2026')"_s);
+    indoor::frmIndoorBill older({}, variant(u"frmMIndoorBill"_s));
+    older.show();
+    child<QLineEdit>(older, u"txtBillNo"_s)->setText(u"3"_s);
+    older.dtpAdmDate_GotFocus();
+    QVERIFY(older.isLoaded());
+    QCOMPARE(gridLines(older).constLast(), u"5|||FILLING|400|1|400"_s);
+    click(older, u"cmdModify"_s);
+    m_fixture->messages().planAnswer(ui::Answer::No);
+    click(older, u"cmdSave"_s);
+    QCOMPARE(storedLines(u"3"_s).constLast(), u"5|||1|400|400|12|FILLING|Administrator|2026"_s);
+}
+
+// A new bill under a blank number is refused with the focus in the number box, opened for it; the
+// number typed there is the one it is saved under.
+void tst_bill_variants::olderWindowAsksForABlankNumber()
+{
+    indoor::frmIndoorBill older({}, variant(u"frmMIndoorBill"_s));
+    older.show();
+    QApplication::setActiveWindow(&older);
+    QVERIFY(QTest::qWaitForWindowActive(&older));
+    child<QLineEdit>(older, u"txtBillNo"_s)->setText(u"0"_s);
+    older.dtpAdmDate_GotFocus();
+    QCOMPARE(older.mode(), int(kit::DocumentWindow::NewEntry));
+    child<kit::DataCombo>(older, u"dbcboBed"_s)->setBoundText(u"1"_s);
+    click(older, u"cmdSave"_s);
+    QCOMPARE(
+        m_fixture->messages().texts(),
+        QStringList{u"Cannot save - \nTotal Amount cannot be zero\nBill No. cannot be blank\n"_s});
+    QCOMPARE(support::KeyFlow::focused(), u"txtBillNo"_s);
+    QCOMPARE(older.mode(), int(kit::DocumentWindow::NewEntry));
+    QTest::keyClicks(child<QLineEdit>(older, u"txtBillNo"_s), u"9"_s);
+    whenEditing({u"DIET|160"_s}, true);
+    click(older, u"cmdOthers"_s);
+    m_fixture->messages().planAnswer(ui::Answer::No);
+    click(older, u"cmdSave"_s);
+    QCOMPARE(rows(u"SELECT BillNo, PatientCode, TotalAmount FROM IndoorBill"_s),
+             QStringList{u"9|7|160"_s});
 }
 
 HOSPITAL_TEST(tst_bill_variants)

@@ -178,6 +178,12 @@ QList<kit::Command> billCommands(const BillVariant &variant)
     return commands;
 }
 
+// The older window's kinds end at the room charges (type 9): a dental line shows no type there.
+QString olderKindText(int typeCode)
+{
+    return typeCode == 12 ? QString() : getTypeOfBill(typeCode);
+}
+
 } // namespace
 
 const QList<BillLineKind> &billLineKinds()
@@ -254,6 +260,7 @@ const QList<BillVariant> &billVariants()
         older.operatingTeam = false;
         older.print = Print::AfterSave;
         older.numbering = BillScope::AllYears;
+        older.loadedKindText = &olderKindText;
         return QList<BillVariant>{entry, direct, statement, older};
     }();
     return variants;
