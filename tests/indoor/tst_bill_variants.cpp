@@ -346,23 +346,28 @@ void tst_bill_variants::patientChecks_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("sex");
     QTest::addColumn<bool>("withLine");
+    QTest::addColumn<QString>("bed");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("focus");
 
     QTest::newRow("the name alone")
-        << QString() << u"ROAD"_s << u"Male"_s << true
+        << QString() << u"ROAD"_s << u"Male"_s << true << u"2"_s
         << QStringList{u"Cannot save - \nName cannot be blank\n"_s} << u"txtName"_s;
     QTest::newRow("all three, a blank line apart, the focus on the first")
-        << QString() << QString() << QString() << true
+        << QString() << QString() << QString() << true << u"2"_s
         << QStringList{u"Cannot save - \nName cannot be blank\n\nAddress cannot be blank\n\n"
                        u"Sex cannot be blank\n"_s}
         << u"txtName"_s;
     QTest::newRow("the bill's box first, then the patient's")
-        << u"A"_s << QString() << u"Female"_s << false
-        << QStringList{u"Cannot save - \nTotal Amount cannot be zero\n"_s,
+        << u"A"_s << QString() << u"Female"_s << false << u"2"_s
+        << QStringList{u"Cannot save - \nTotal Amount cannot be zero"_s,
                        u"Cannot save - \nAddress cannot be blank\n"_s}
         << u"txtAdd1"_s;
-    QTest::newRow("a name of blanks passes") << u"   "_s << u"ROAD"_s << u"Male"_s << true
+    QTest::newRow("the bill's checks joined, none after the last, the focus on the last")
+        << u"A"_s << u"ROAD"_s << u"Female"_s << false << QString()
+        << QStringList{u"Cannot save - \nTotal Amount cannot be zero\nRoom/Bed cannot be blank"_s}
+        << u"dbcboBed"_s;
+    QTest::newRow("a name of blanks passes") << u"   "_s << u"ROAD"_s << u"Male"_s << true << u"2"_s
                                              << QStringList{u"Print Indoor Bill"_s} << QString();
 }
 
@@ -372,12 +377,13 @@ void tst_bill_variants::patientChecks()
     QFETCH(QString, address);
     QFETCH(QString, sex);
     QFETCH(bool, withLine);
+    QFETCH(QString, bed);
     QFETCH(QStringList, messages);
     QFETCH(QString, focus);
     indoor::frmIndoorBill form({}, variant(withoutAdmission));
     form.show();
     form.dtpAdmDate_GotFocus();
-    child<kit::DataCombo>(form, u"dbcboBed"_s)->setBoundText(u"2"_s);
+    child<kit::DataCombo>(form, u"dbcboBed"_s)->setBoundText(bed);
     type(form, u"txtName"_s, name);
     type(form, u"txtAdd1"_s, address);
     choose(form, u"cboSex"_s, sex);

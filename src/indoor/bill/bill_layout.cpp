@@ -250,6 +250,7 @@ const QList<BillVariant> &billVariants()
         direct.editionOtLines = true;
         direct.editionDateInModify = true;
         direct.printsByEngine = true;
+        direct.checksJoined = true;
         BillVariant statement;
         statement.form = u"frmIndoorBillDirect"_s;
         statement.print = Print::Always;
@@ -290,6 +291,7 @@ kit::DocumentDescription billDescription(const BillVariant &variant)
                               {u"modify"_s, kit::DocumentWindow::Modify}};
     description.numberBox = u"txtBillNo"_s;
     description.checkFocus = kit::CheckFocus::Last;
+    description.checksJoined = variant.checksJoined;
     return description;
 }
 
