@@ -160,7 +160,11 @@ void tst_admission_variants::openStepShowModifyCancel_data()
                                u"optRegistered"_s,
                                u"optReferred"_s,
                                u"txtCardNo"_s,
-                               u"cmdGoto"_s};
+                               u"cmdGoto"_s,
+                               u"optAbscond"_s,
+                               u"optLama"_s,
+                               u"optDeath"_s,
+                               u"optDischarge"_s};
     const QStringList brisvaneMissing{u"txtAdd1"_s, u"txtAdmittedBy"_s, u"txtDischargedBy"_s};
     for (const bool rights : {true, false}) {
         const char *held = rights ? "with rights" : "view and add only";
