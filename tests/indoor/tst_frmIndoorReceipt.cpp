@@ -57,6 +57,7 @@ private slots:
     void refusals_data();
     void refusals();
     void closeClearsThenCloses();
+    void printsTheSavedReceipt_data();
     void printsTheSavedReceipt();
     void statementOverTwoYears();
     void receiptsAndRefundsSavedAtOnceGetDistinctNumbers();
@@ -290,21 +291,35 @@ void tst_frmIndoorReceipt::closeClearsThenCloses()
     QVERIFY(!form.isVisible());
 }
 
+void tst_frmIndoorReceipt::printsTheSavedReceipt_data()
+{
+    QTest::addColumn<bool>("discount");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("a receipt") << false << u"Received: Rs.750"_s << u"7|750|0|1|2026|15|"_s;
+    QTest::newRow("a discount prints as one")
+        << true << u"Discount of : Rs.750"_s << u"7|0|750|1|2026|15|"_s;
+}
+
 void tst_frmIndoorReceipt::printsTheSavedReceipt()
 {
-    frmIndoorReceipt form(ReceiptWindow::Desk, opening(ReceiptKind::Receipt));
+    QFETCH(bool, discount);
+    QFETCH(QString, printed);
+    QFETCH(QString, row);
+    frmIndoorReceipt form(ReceiptWindow::Desk,
+                          opening(discount ? ReceiptKind::Discount : ReceiptKind::Receipt));
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(form.enterMode(u"new entry"_s));
     child<QWidget>(form, u"dbcboBed"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    box(form, u"txtFields(6)"_s)->setText(u"750"_s);
+    box(form, discount ? u"txtFields(7)"_s : u"txtFields(6)"_s)->setText(u"750"_s);
     m_fixture->messages().planAnswer(ui::Answer::Yes);
     button(form, u"cmdSave"_s)->click();
-    QCOMPARE(receiptRow(u"5"_s), u"7|750|0|1|2026|15|0000000000"_s);
-    const QString printed = shownReceipt();
-    QVERIFY2(printed.contains(u"750"_s) && printed.contains(u"ASHA"_s), qPrintable(printed));
+    QCOMPARE(receiptRow(u"5"_s), row + admin);
+    const QString shown = shownReceipt();
+    QVERIFY2(shown.contains(printed) && shown.contains(u"ASHA"_s), qPrintable(shown));
 }
 
 // A stay over two financial years: the statement beside receipt 1 of this year leaves out that

@@ -587,6 +587,18 @@ void frmIndoorReceipt::askToPrint()
         reports::PrintDocument(32, shownKey(), this);
 }
 
+reports::DocumentFields frmIndoorReceipt::documentFields(int) const
+{
+    reports::DocumentFields fields;
+    const core::DocumentKey key = shownKey();
+    fields.key = key.number;
+    fields.year = key.year;
+    fields.receipt = isFinalBill() ? Money::leadingAmount(txtAmount->text()).isPositive()
+                                         || !Money::leadingAmount(txtDiscount->text()).isPositive()
+                                   : m_kind == ReceiptKind::Receipt;
+    return fields;
+}
+
 void frmIndoorReceipt::cmdPrint_Click()
 {
     if (isLoaded())
