@@ -472,6 +472,11 @@ void frmMdiMain::showModalWindow(QWidget *window)
     window->setParent(this, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
+    // Ctrl+F4 closes it, as it closes a child window of the work area.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), window),
+            &QShortcut::activated,
+            window,
+            &QWidget::close);
     window->show();
     // No larger than the work area of the main window; over the middle of the main window, as a
     // dialog opens, and kept on the screen: a window larger than the screen starts at its top

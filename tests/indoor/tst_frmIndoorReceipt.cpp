@@ -1,6 +1,7 @@
 #include "recording_host.h"
 #include "wards.h"
 
+#include <app/frmMdiMain.h>
 #include <core/calc/account_store.h>
 #include <core/session/globals.h>
 #include <indoor/receipts/frmFinalBill.h>
@@ -23,9 +24,11 @@
 #include <support/widgets.h>
 #include <support/workstation.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -66,6 +69,7 @@ private slots:
     void refundDesk_data();
     void finalBillClosesOnlyWithEqualTotals();
     void finalBillByKeys();
+    void finalBillLeftByItsOwnClose();
     void finalBillsOfAMonth();
     void refundDesk();
     void duesAreRecounted();
@@ -568,8 +572,8 @@ void tst_frmIndoorReceipt::refundDesk()
     QVERIFY(form.isVisible());
 }
 
-// The final bill of patient 7: Close, and the title bar's close, refused while the totals
-// differ; receipt 1 of last year browsed, modified and printed alone, this year's receipt 1 kept.
+// The final bill of patient 7: Close refused while the totals differ; receipt 1 of last year
+// browsed, modified and printed alone, this year's receipt 1 kept.
 void tst_frmIndoorReceipt::finalBillClosesOnlyWithEqualTotals()
 {
     const auto db = m_fixture->db();
@@ -590,9 +594,8 @@ void tst_frmIndoorReceipt::finalBillClosesOnlyWithEqualTotals()
     QCOMPARE(grid->TextMatrix(2, 6), u"1 Receipt"_s);
     QCOMPARE(grid->TextMatrix(2, 9), u"1"_s);
     button(form, u"cmdClose"_s)->click();
-    form.close(); // the title bar
     QCOMPARE(m_fixture->messages().texts(),
-             QStringList(2, u"Bill Total and Receipt Total are not equal"_s));
+             QStringList{u"Bill Total and Receipt Total are not equal"_s});
     QVERIFY(form.isVisible());
 
     button(form, u"cmdFirst"_s)->click(); // receipt 1 of 2025 comes first
@@ -649,6 +652,35 @@ void tst_frmIndoorReceipt::finalBillByKeys()
              (QStringList{u"Bill Total and Receipt Total are not equal"_s, u"Print Receipt"_s}));
     QCOMPARE(receiptRow(u"1"_s), u"7|1000|0|9|2026|14|"_s); // written back as it was shown
     QVERIFY(!form.isVisible());
+}
+
+// Opened as the program opens it, the final bill whose totals differ keeps its Close (and Esc)
+// refused, and is left all the same by Ctrl+F4 and by its title bar.
+void tst_frmIndoorReceipt::finalBillLeftByItsOwnClose()
+{
+    m_fixture->grantRights(admin, u"T15"_s, {true, true, true, false});
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    core::OpenFor openFor;
+    openFor.patientCode = u"7"_s;
+    QPointer<QWidget> statement = main.open(u"frmViewFinalBill"_s, openFor);
+    QVERIFY(statement);
+    QVERIFY(QTest::qWaitForWindowActive(statement));
+    support::KeyFlow flow;
+    flow.press(u"Esc"_s, u"cmdFirst"_s)
+        .check(u"Close refused"_s, [&statement] { return statement && statement->isVisible(); })
+        .press(u"Ctrl+F4"_s)
+        .check(u"the window closed"_s, [&statement] { return !statement; });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList{u"Bill Total and Receipt Total are not equal"_s});
+
+    statement = main.open(u"frmViewFinalBill"_s, openFor);
+    QVERIFY(statement);
+    statement->close(); // its title bar
+    QTRY_VERIFY(!statement);
+    QCOMPARE(m_fixture->messages().texts().size(), 1);
 }
 
 // The stays discharged in January 2026, the one admitted the year before too, with their sums

@@ -14,7 +14,6 @@
 #include <reports/print_report.h>
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -652,15 +651,6 @@ bool frmIndoorReceipt::totalsDiffer() const
         return false;
     ui::messages().notify(tr("Bill Total and Receipt Total are not equal"));
     return true;
-}
-
-void frmIndoorReceipt::closeEvent(QCloseEvent *event)
-{
-    if (totalsDiffer()) {
-        event->ignore();
-        return;
-    }
-    kit::DocumentWindow::closeEvent(event);
 }
 
 void frmIndoorReceipt::cmdClose_Click()

@@ -45,7 +45,6 @@ public:
     reports::DocumentFields documentFields(int reportNumber) const override;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     bool modeRight(int mode) const override;
     void afterMode(int mode) override;
     bool blnSave() override;
@@ -76,6 +75,8 @@ private:
     QString currentYear() const;
     core::DocumentKey shownKey() const;
     bool isFinalBill() const { return m_window == ReceiptWindow::FinalBill; }
+    // The final bill's Close refuses while the totals differ (told); the window's own close, by
+    // its title bar or the keys, always closes it.
     bool totalsDiffer() const;
     void setFinalBillBrowse();
     QString nextNumber() const;
