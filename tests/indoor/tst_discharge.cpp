@@ -1,19 +1,25 @@
 #include "recording_host.h"
 #include "wards.h"
 
+#include <app/frmMdiMain.h>
 #include <core/session/globals.h>
+#include <indoor/admission_layout.h>
 #include <indoor/frmIndoorPatient.h>
 #include <indoor/medicine/frmMedicineDue.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,6 +48,7 @@ private slots:
     void settledInTheRealWindows();
     void refundBeyondTheExcessIsRefusedAloud();
     void cancelledReceiptLeavesTheStayAsItWas();
+    void partOfTheBalanceTakenAtTheDischargeByKeys();
     void advanceReceiptAfterAdmission();
     void medicineBalanceIsTakenFirst_data();
     void medicineBalanceIsTakenFirst();
@@ -397,11 +404,53 @@ void tst_discharge::cancelledReceiptLeavesTheStayAsItWas()
     indoor::frmIndoorPatient form(dischargeFromBed());
     saveDischarge(form);
     QCOMPARE(host.forms(), QStringList{u"frmMIndoorReceipt"_s});
-    QCOMPARE(balance, u"-400"_s);
+    QCOMPARE(balance, u"400"_s); // owed, as the bed map and the discharge show it
     QCOMPARE(wards::stayRow(db, u"7"_s, 1), before);
     QCOMPARE(m_fixture->count(u"IndoorReceipt"_s), 1);
     QCOMPARE(discharged(), u"// 0:0"_s);
     QVERIFY(wards::bedFull(db, u"1"_s));
+}
+
+// Keys only, from the bed map's Discharge in the main window: the receipt window says what is owed
+// and why it opens; Modify opens its amount, and a part of the balance is taken; the discharge then
+// says what is still owed and is not saved.
+void tst_discharge::partOfTheBalanceTakenAtTheDischargeByKeys()
+{
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 300);
+    m_fixture->grantRights(admin, u"T07"_s, {true, true, true, false});
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.run(u"mnuDirectDischarge"_s, dischargeFromBed());
+    auto *form =
+        qobject_cast<indoor::frmIndoorPatient *>(main.mdiArea()->activeSubWindow()->widget());
+    QVERIFY(form);
+    QCOMPARE(form->mode(), indoor::dischargeMode);
+    m_fixture->messages().planAnswer(ui::Answer::No); // no receipt printed
+    support::KeyFlow flow;
+    flow.press(u"Alt+S"_s, u"cmdModify"_s)
+        .check(u"the balance due, locked"_s,
+               [] {
+                   auto *amount = QApplication::focusWidget()->window()->findChild<QLineEdit *>(
+                       u"txtFields(6)"_s);
+                   return amount->text() == u"400"_s && !amount->isEnabled();
+               })
+        .press(u"Space"_s, u"txtFields(6)"_s)
+        .type(u"250"_s)
+        .press(u"Alt+S"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(),
+             (QStringList{u"The patient owes 400, to be received before the discharge: Save takes "
+                          u"it all, Modify a part of it."_s,
+                          u"Print Receipt"_s,
+                          u"The patient still owes 150. Take it before the discharge."_s}));
+    QCOMPARE(m_fixture->count(u"IndoorReceipt"_s, u"ReceiptAmount = 250 AND ReceiptNo = '2'"_s), 1);
+    QCOMPARE(discharged(), u"// 0:0"_s);
+    QVERIFY(wards::bedFull(db, u"1"_s));
+    QCOMPARE(form->mode(), indoor::dischargeMode);
+    main.mdiArea()->closeAllSubWindows();
 }
 
 // Saving an admission takes the advance in the receipt window, for the new patient's bed and

@@ -193,8 +193,9 @@ void tst_frmIndoorReceipt::entryOfEachKindByKeys()
     QVERIFY(button(form, u"cmdSave"_s)->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(box(form, u"txtName"_s)->text(), u"ASHA"_s);
-    // The statement leaves nothing out: 1000 received, 100 discounted, two days of the bed.
-    QCOMPARE(box(form, u"txtOutStandingAmount"_s)->text(), u"500"_s);
+    // The statement leaves nothing out: 1000 received, 100 discounted, two days of the bed; 500
+    // paid beyond them shows as below 0, as every screen shows it.
+    QCOMPARE(box(form, u"txtOutStandingAmount"_s)->text(), u"-500"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(),
              kind == ReceiptKind::Receipt ? u"txtFields(6)"_s : u"txtFields(7)"_s);
@@ -356,7 +357,7 @@ void tst_frmIndoorReceipt::statementOverTwoYears()
     QCOMPARE(box(form, u"txtBillTotal"_s)->text(),
              (account->charges + account->refunds).toString());
     QCOMPARE(box(form, u"txtReceiptTotal"_s)->text(), u"400"_s); // 300 of 2025 and discount 100
-    QCOMPARE(box(form, u"txtOutStandingAmount"_s)->text(), (-account->balance()).toString());
+    QCOMPARE(box(form, u"txtOutStandingAmount"_s)->text(), account->balance().toString());
     auto *grid = child<platform::ui::FlexGrid>(form, u"msgBillReceipt"_s);
     QStringList charges;
     QStringList receipts;

@@ -287,8 +287,10 @@ void AccountStatement::fill(const core::PatientAccount &account,
     const core::Money charged = account.charges + account.refunds;
     txtBillTotal->setText(charged.toString());
     txtReceiptTotal->setText(received.toString());
+    // What the patient owes, as every screen shows it: above 0 while money is due, below 0 when
+    // more was paid than charged.
     if (m_balance)
-        m_balance->setText((received - charged).toString());
+        m_balance->setText((charged - received).toString());
 }
 
 // The bill, refund or room charges behind a charge line, found by number and year.
