@@ -296,6 +296,8 @@ void frmMdiMain::connectMenus()
         });
     }
     connect(menu(u"mnuWindow"_s), &QMenu::aboutToShow, this, &frmMdiMain::fillWindowMenu);
+    connect(
+        menu(u"mnuTransactions"_s), &QMenu::aboutToShow, this, &frmMdiMain::markTransactionLetters);
     // The window that comes to the front when another closes takes the focus with it.
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *sub) {
         if (sub && sub->widget() && sub->isVisible())
@@ -529,8 +531,21 @@ void frmMdiMain::applyEditionSwitches(SwitchPoint point)
         }
     }
     giveMenusUniqueLetters(menuBar());
+    markTransactionLetters();
     // The transaction toolbar offers what the edition's menus offer.
     m_form2->showCommands([this](const QString &command) { return shownInMenus(command); });
+}
+
+// The transaction toolbar's commands, and the doctors' commission, which no button holds, are
+// reached from the keyboard through the Transactions menu: each marks a letter of its own there,
+// before the menu's other commands.
+void frmMdiMain::markTransactionLetters()
+{
+    QStringList first;
+    for (const QAction *command : m_form2->commands())
+        first << command->objectName();
+    first << u"mnuTransactionsDoctorComm"_s;
+    giveItemsUniqueLetters(menu(u"mnuTransactions"_s), first);
 }
 
 bool frmMdiMain::shownInMenus(const QString &command) const
