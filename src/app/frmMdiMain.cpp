@@ -33,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
@@ -471,6 +472,15 @@ bool frmMdiMain::bringToFront(const QString &form)
 
 void frmMdiMain::showModalWindow(QWidget *window)
 {
+    // Closed, it gives the keys back to the window it was opened from, whether or not the window
+    // system does.
+    const QPointer<QWidget> opener = QApplication::activeWindow();
+    connect(window, &QObject::destroyed, this, [this, opener] {
+        QTimer::singleShot(0, this, [opener] { // once it has left the modal windows
+            if (opener && opener->isVisible() && !QApplication::activeModalWidget())
+                opener->activateWindow();
+        });
+    });
     window->setParent(this, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);

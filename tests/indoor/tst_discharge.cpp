@@ -11,6 +11,7 @@
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/started_program.h>
 #include <support/widgets.h>
 
 #include <QApplication>
@@ -49,6 +50,7 @@ private slots:
     void refundBeyondTheExcessIsRefusedAloud();
     void cancelledReceiptLeavesTheStayAsItWas();
     void partOfTheBalanceTakenAtTheDischargeByKeys();
+    void newAdmissionAfterADischargeByKeys();
     void advanceReceiptAfterAdmission();
     void medicineBalanceIsTakenFirst_data();
     void medicineBalanceIsTakenFirst();
@@ -451,6 +453,42 @@ void tst_discharge::partOfTheBalanceTakenAtTheDischargeByKeys()
     QVERIFY(wards::bedFull(db, u"1"_s));
     QCOMPARE(form->mode(), indoor::dischargeMode);
     main.mdiArea()->closeAllSubWindows();
+}
+
+// Keys only, on the program as it starts: a discharge from the bed map that takes the balance in
+// the receipt window leaves the keys with the admission window, which begins the next admission
+// from its registration number at once.
+void tst_discharge::newAdmissionAfterADischargeByKeys()
+{
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 300);
+    m_fixture->grantRights(admin, u"T07"_s, {true, true, true, false});
+    db::run(db,
+            u"INSERT INTO OutDoor (SnoYear, fYear, PatientCode, Name, Age, Sex, Salutation,"
+            u" AgePeriod, Add1) VALUES ('13', '2026', 'P77', 'RAM', '40', 'M', 'Mr.', 'Years',"
+            u" 'AKOLA')"_s);
+    support::StartedProgram program(*m_fixture, 14);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    main.run(u"mnuDirectDischarge"_s, dischargeFromBed());
+    auto *form =
+        qobject_cast<indoor::frmIndoorPatient *>(main.mdiArea()->activeSubWindow()->widget());
+    QVERIFY(form);
+    m_fixture->messages().planAnswer(ui::Answer::No); // no receipt printed
+    m_fixture->messages().planAnswer(ui::Answer::No); // no final bill printed
+    support::KeyFlow flow;
+    flow.press(u"Alt+S"_s, u"cmdModify"_s) // the receipt window for the balance
+        .press(u"Alt+S"_s, u"txtYear"_s)   // taken: the discharge is saved
+        .check(u"discharged"_s, [] { return discharged() == u"15/06/2026 10:30"; })
+        .press(u"Tab"_s, u"txtRegNo"_s)
+        .type(u"13"_s)
+        .press(u"Tab"_s, u"mskAdmTime"_s)
+        .check(u"a new admission of RAM"_s, [form] {
+            return form->mode() == kit::DocumentWindow::NewEntry
+                   && child<QLineEdit>(*form, u"txtName"_s)->text() == u"RAM";
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
 // Saving an admission takes the advance in the receipt window, for the new patient's bed and

@@ -656,7 +656,8 @@ void tst_frmIndoorReceipt::finalBillByKeys()
 }
 
 // Opened as the program opens it, the final bill whose totals differ keeps its Close (and Esc)
-// refused, and is left all the same by Ctrl+F4 and by its title bar.
+// refused, and is left all the same by Ctrl+F4, the keys going back to the main window, and by
+// its title bar.
 void tst_frmIndoorReceipt::finalBillLeftByItsOwnClose()
 {
     m_fixture->grantRights(admin, u"T15"_s, {true, true, true, false});
@@ -672,7 +673,9 @@ void tst_frmIndoorReceipt::finalBillLeftByItsOwnClose()
     flow.press(u"Esc"_s, u"cmdFirst"_s)
         .check(u"Close refused"_s, [&statement] { return statement && statement->isVisible(); })
         .press(u"Ctrl+F4"_s)
-        .check(u"the window closed"_s, [&statement] { return !statement; });
+        .check(u"the window closed"_s, [&statement] { return !statement; })
+        .check(u"the keys back with the main window"_s,
+               [&main] { return QApplication::activeWindow() == &main; });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(m_fixture->messages().texts(),
              QStringList{u"Bill Total and Receipt Total are not equal"_s});
