@@ -16,6 +16,7 @@
 
 #include <kit/save.h>
 #include <kit/window_opening.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -135,6 +136,7 @@ bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, 
     const auto &edition = core::currentEdition();
     using Settlement = AdmissionVariant::Settlement;
     bool dueBooked = false;
+    std::optional<core::Money> dueLeft; // booked with the discharge, in its own save
     if (variant.settlement != Settlement::None) {
         DischargeSettlement settlement(
             admission.code, admission.bed, {admission.discDate, admission.discTime});
@@ -146,11 +148,8 @@ bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, 
             if (owed->isPositive()
                 && ui::messages().confirm(tr("Discharge Patient without clearing account"),
                                           ui::Answer::No)) {
-                const auto due = settlement.balance();
-                if (!due || !kit::saveWith(u"cmdSave_Click"_s, [&] {
-                        bookDueAfterDischarge(
-                            db::connection(), admission.code, *due, savedByLogin());
-                    }))
+                dueLeft = settlement.balance();
+                if (!dueLeft)
                     return false;
                 dueBooked = true;
             }
@@ -166,6 +165,7 @@ bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, 
     options.writeIncentive = !byEdition || edition.writesIncentiveAtDischarge;
     options.incentiveLessVisits = variant.incentiveLessVisits && !edition.commissionOnFullReceipt;
     options.writing = stayWriting(variant);
+    options.dueLeft = dueLeft;
     auto result = DischargeResult::NotFound;
     if (!kit::saveWith(u"SaveIndoor"_s, [&] {
             result = dischargePatient(db::connection(), admission, options, savedByLogin());

@@ -633,6 +633,8 @@ DischargeResult dischargePatient(const QSqlDatabase &db,
         if (closed == core::StayUpdate::InvalidRow)
             return DischargeResult::InvalidStay;
         releaseBed(db, storedBed ? storedBed->toString() : QString());
+        if (options.dueLeft)
+            bookDueAfterDischarge(db, admission.code, *options.dueLeft, by);
         if (options.prepareFinalBill)
             prepareFinalBill(db, admission, by);
         if (options.writeIncentive)

@@ -189,6 +189,9 @@ struct DischargeOptions
     // The incentive's base leaves out the doctor's-visit lines of the patient's bills.
     bool incentiveLessVisits = false;
     StayWriting writing; // its numbering is not read
+    // What the patient leaves owing where the company lets a balance stay, booked with the
+    // discharge (replacing an earlier booking).
+    std::optional<core::Money> dueLeft;
 };
 
 enum class DischargeResult {
@@ -200,8 +203,8 @@ enum class DischargeResult {
 
 // The discharge of a stay still in: the running equipment stopped at the discharge date, the stay
 // rewritten with the discharge, the open stay row closed with its days and amounts and its bed
-// freed, the final-bill number and the doctor's incentive written once per patient. One
-// transaction.
+// freed, the due left booked, the final-bill number and the doctor's incentive written once per
+// patient. One transaction.
 DischargeResult dischargePatient(const QSqlDatabase &db,
                                  const Admission &admission,
                                  const DischargeOptions &options,

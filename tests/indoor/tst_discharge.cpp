@@ -49,6 +49,7 @@ private slots:
     void settledInTheRealWindows();
     void refundBeyondTheExcessIsRefusedAloud();
     void cancelledReceiptLeavesTheStayAsItWas();
+    void dueLeftIsBookedOnlyWithTheDischarge();
     void partOfTheBalanceTakenAtTheDischargeByKeys();
     void newAdmissionAfterADischargeByKeys();
     void advanceReceiptAfterAdmission();
@@ -409,6 +410,27 @@ void tst_discharge::cancelledReceiptLeavesTheStayAsItWas()
     QCOMPARE(balance, u"400"_s); // owed, as the bed map and the discharge show it
     QCOMPARE(wards::stayRow(db, u"7"_s, 1), before);
     QCOMPARE(m_fixture->count(u"IndoorReceipt"_s), 1);
+    QCOMPARE(discharged(), u"// 0:0"_s);
+    QVERIFY(wards::bedFull(db, u"1"_s));
+}
+
+// A balance left as a due where the company allows it is booked with the discharge: a discharge
+// then refused for unpaid medicines books no due.
+void tst_discharge::dueLeftIsBookedOnlyWithTheDischarge()
+{
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 300);
+    db::run(db,
+            u"INSERT INTO MedicinePending (Code, PatientCode, Amount, Day, Month, Year, FYear)"
+            u" VALUES ('1', '7', 250, '14', '06', '2026', '2026')"_s);
+    core::globals().gblnDischargeWithoutClearingAccount = true;
+    m_fixture->messages().planAnswer(ui::Answer::Yes); // the balance left as a due
+    indoor::frmIndoorPatient form(dischargeFromBed());
+    saveDischarge(form);
+    QVERIFY(m_fixture->messages().texts().contains(
+        u"The patient still owes 250 for medicines. Take it before the discharge."_s));
+    QCOMPARE(m_fixture->count(u"IndoorDueAfterDischarge"_s), 0);
     QCOMPARE(discharged(), u"// 0:0"_s);
     QVERIFY(wards::bedFull(db, u"1"_s));
 }
