@@ -33,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
@@ -296,6 +297,8 @@ void frmMdiMain::connectMenus()
         });
     }
     connect(menu(u"mnuWindow"_s), &QMenu::aboutToShow, this, &frmMdiMain::fillWindowMenu);
+    connect(
+        menu(u"mnuTransactions"_s), &QMenu::aboutToShow, this, &frmMdiMain::markTransactionLetters);
     // The window that comes to the front when another closes takes the focus with it.
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *sub) {
         if (sub && sub->widget() && sub->isVisible())
@@ -469,9 +472,23 @@ bool frmMdiMain::bringToFront(const QString &form)
 
 void frmMdiMain::showModalWindow(QWidget *window)
 {
+    // Closed, it gives the keys back to the window it was opened from, whether or not the window
+    // system does.
+    const QPointer<QWidget> opener = QApplication::activeWindow();
+    connect(window, &QObject::destroyed, this, [this, opener] {
+        QTimer::singleShot(0, this, [opener] { // once it has left the modal windows
+            if (opener && opener->isVisible() && !QApplication::activeModalWidget())
+                opener->activateWindow();
+        });
+    });
     window->setParent(this, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
+    // Ctrl+F4 closes it, as it closes a child window of the work area.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), window),
+            &QShortcut::activated,
+            window,
+            &QWidget::close);
     window->show();
     // No larger than the work area of the main window; over the middle of the main window, as a
     // dialog opens, and kept on the screen: a window larger than the screen starts at its top
@@ -524,8 +541,21 @@ void frmMdiMain::applyEditionSwitches(SwitchPoint point)
         }
     }
     giveMenusUniqueLetters(menuBar());
+    markTransactionLetters();
     // The transaction toolbar offers what the edition's menus offer.
     m_form2->showCommands([this](const QString &command) { return shownInMenus(command); });
+}
+
+// The transaction toolbar's commands, and the doctors' commission, which no button holds, are
+// reached from the keyboard through the Transactions menu: each marks a letter of its own there,
+// before the menu's other commands.
+void frmMdiMain::markTransactionLetters()
+{
+    QStringList first;
+    for (const QAction *command : m_form2->commands())
+        first << command->objectName();
+    first << u"mnuTransactionsDoctorComm"_s;
+    giveItemsUniqueLetters(menu(u"mnuTransactions"_s), first);
 }
 
 bool frmMdiMain::shownInMenus(const QString &command) const

@@ -98,6 +98,7 @@ private:
     void activateNextChild(bool forward);
     // Whether the command and every menu above it show in the edition's menus.
     bool shownInMenus(const QString &command) const;
+    void markTransactionLetters();
     void fillWindowMenu();
     QMdiSubWindow *addChild(QWidget *window);
     QWidget *openModal(QWidget *window);

@@ -7,8 +7,11 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -52,12 +55,14 @@ frmRoomFrontPageGeneral::frmRoomFrontPageGeneral(QWidget *parent)
         if (msgItem->Row() > 0)
             scrollToRoom();
     });
+    msgItem->installEventFilter(this);
     ui::guard(u"Form_Load"_s, [this] {
         m_rooms = generalMapRooms(db::connection());
         buildBedMap(m_rooms);
     });
     FillEmptyFullPictureOnRoom();
     fillRoomList(m_rooms);
+    chainBeds();
 }
 
 void frmRoomFrontPageGeneral::bedsChanged()
@@ -67,11 +72,13 @@ void frmRoomFrontPageGeneral::bedsChanged()
         if (rooms == m_rooms)
             return;
         forgetBedButtons();
+        m_bedOrder.clear();
         qDeleteAll(m_frames);
         m_frames.clear();
         m_rooms = rooms;
         buildBedMap(m_rooms);
         fillRoomList(m_rooms);
+        chainBeds();
     });
     FillEmptyFullPictureOnRoom();
 }
@@ -98,11 +105,11 @@ void frmRoomFrontPageGeneral::buildBedMap(const QList<MapRoom> &rooms)
             height = buttonHeight + rowTop + 120;
             if (k <= perRow)
                 width = buttonWidth + left + 200;
-            addBedButton(frame,
-                         u"cmdRoomType%1Bed"_s.arg(slot),
-                         k,
-                         QString::number(room.beds.at(k - 1).bedNo),
-                         {left, rowTop, buttonWidth, buttonHeight});
+            m_bedOrder << addBedButton(frame,
+                                       u"cmdRoomType%1Bed"_s.arg(slot),
+                                       k,
+                                       QString::number(room.beds.at(k - 1).bedNo),
+                                       {left, rowTop, buttonWidth, buttonHeight});
         }
         const int top = previousTop + previousHeight + 120;
         frame->setGeometry(pixels(QRect(column, top, width, height)));
@@ -137,6 +144,40 @@ void frmRoomFrontPageGeneral::fillRoomList(const QList<MapRoom> &rooms)
     }
     if (msgItem->Rows() > 1)
         msgItem->setFixedRows(1);
+}
+
+void frmRoomFrontPageGeneral::chainBeds()
+{
+    QWidget *previous = msgItem;
+    for (QWidget *bed : std::as_const(m_bedOrder)) {
+        setTabOrder(previous, bed);
+        previous = bed;
+    }
+    if (auto *close = findChild<QPushButton *>(u"cmdVisible"_s))
+        setTabOrder(previous, close);
+}
+
+void frmRoomFrontPageGeneral::enterRoom()
+{
+    if (msgItem->Row() <= 0)
+        return;
+    scrollToRoom();
+    if (const QGroupBox *chosen = m_frames.value(msgItem->TextMatrix(msgItem->Row(), 2))) {
+        if (auto *first = chosen->findChild<QPushButton *>())
+            first->setFocus(Qt::TabFocusReason);
+    }
+}
+
+bool frmRoomFrontPageGeneral::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == msgItem && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterRoom();
+            return true;
+        }
+    }
+    return BedMapWindow::eventFilter(watched, event);
 }
 
 // The chosen room's frame to the top; the others keep their order and gaps.

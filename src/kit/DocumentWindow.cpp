@@ -490,7 +490,8 @@ SaveChecks DocumentWindow::saveChecks() const
 {
     return SaveChecks(m_description.checkFocus == CheckFocus::Last ? SaveChecks::Focus::Last
                                                                    : SaveChecks::Focus::First,
-                      m_description.blankLineBetweenChecks);
+                      m_description.blankLineBetweenChecks,
+                      m_description.checksJoined);
 }
 
 SaveChecks DocumentWindow::requiredChecks() const

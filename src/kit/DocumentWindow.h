@@ -266,6 +266,7 @@ struct DocumentDescription
     QString numberBox;
     CheckFocus checkFocus = CheckFocus::First;
     bool blankLineBetweenChecks = false; // the failed checks' messages a blank line apart
+    bool checksJoined = false;           // no line break after the last failed check's message
     // The frames in a grid (frameGrid), the row that takes the height left (-1: none).
     QList<FramePlace> grid;
     int stretchRow = -1;

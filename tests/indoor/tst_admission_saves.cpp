@@ -565,7 +565,10 @@ void tst_admission_saves::directDischargeThroughTheReceiptWindowByKeys()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(host.opened, QStringList{u"frmMIndoorReceipt"_s});
     QCOMPARE(m_fixture->messages().texts(),
-             (QStringList{u"Print Receipt"_s, u"Print Final Bill/Receipt"_s}));
+             (QStringList{u"The patient owes 600, to be received before the discharge: Save takes "
+                          u"it all, Modify a part of it."_s,
+                          u"Print Receipt"_s,
+                          u"Print Final Bill/Receipt"_s}));
     QCOMPARE(m_fixture->count(u"IndoorReceipt"_s, u"PatientCode = '7' AND ReceiptAmount = 600"_s),
              1);
     QCOMPARE(indoorColumns(u"7"_s, u"DateDiscDate, DiscTimeHr, DiscTimeMin"_s), u"15|10|30"_s);

@@ -320,6 +320,17 @@ QString frmIndoorBill::billYear() const
     return m_year.isEmpty() ? core::globals().gstrCurrentYear : m_year;
 }
 
+// A new bill refused for its number: the number box, closed while a bill is typed, opens for
+// the number to be typed (the bill is saved under it when it is free).
+void frmIndoorBill::openNumberForTyping()
+{
+    if (mode() != NewEntry || m_direct || m_variant.statementView)
+        return;
+    frame(u"fraBillNo"_s)->setEnabled(true);
+    txtBillNo->setFocus();
+    txtBillNo->selectAll();
+}
+
 void frmIndoorBill::proposeBillNo()
 {
     proposeNumber(expectedBillNo(db::connection(), billYear(), m_variant.numbering));
@@ -446,7 +457,7 @@ void frmIndoorBill::showBill(const IndoorBill &bill)
         line.rate = stored.rate.toString();
         line.qty = core::generalFormat(stored.qty);
         const int row = msgBill->appendLine(line, ++serial);
-        msgBill->setCell(row, LineRole::Letter, getTypeOfBill(type));
+        msgBill->setCell(row, LineRole::Letter, m_variant.loadedKindText(type));
     }
     showTeamGrid(msgDoctor, bill.mainDoctors);
     showTeamGrid(msgAsstDoctor, bill.assistants);
@@ -539,6 +550,8 @@ bool frmIndoorBill::blnSave()
             checks.fail(tr("Room/Bed cannot be blank"), dbcboBed);
     });
     const bool billPasses = read && checks.report();
+    if (!billPasses && checks.target() == txtBillNo)
+        openNumberForTyping();
     // The patient typed is checked after the bill, in a box of his own.
     if (!m_variant.typedPatient || m_admitted)
         return billPasses;
