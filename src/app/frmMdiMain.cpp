@@ -432,6 +432,14 @@ void frmMdiMain::keepInFront(QMdiSubWindow *window)
     });
 }
 
+// A modal window opened from another belongs to it: closed, it hands the keyboard back to that
+// window rather than to the main window, which the other still holds.
+QWidget *frmMdiMain::modalOwner()
+{
+    QWidget *opener = QApplication::activeModalWidget();
+    return opener && opener != this ? opener : this;
+}
+
 QWidget *frmMdiMain::openModal(QWidget *window)
 {
     auto dialog = qobject_cast<QDialog *>(window);
@@ -439,8 +447,11 @@ QWidget *frmMdiMain::openModal(QWidget *window)
         showModalWindow(window);
         return window;
     }
-    dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+    const QPointer<QWidget> owner = modalOwner();
+    dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
     dialog->exec();
+    if (owner && owner != this && owner->isVisible())
+        owner->activateWindow();
     dialog->deleteLater();
     return dialog;
 }
@@ -469,7 +480,7 @@ bool frmMdiMain::bringToFront(const QString &form)
 
 void frmMdiMain::showModalWindow(QWidget *window)
 {
-    window->setParent(this, Qt::Window);
+    window->setParent(modalOwner(), Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();

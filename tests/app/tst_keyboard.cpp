@@ -6,6 +6,7 @@
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/started_program.h>
+#include <support/window_walk.h>
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +43,7 @@ private slots:
     void markFreeLetterTakesTheFirstFreeLetter_data();
     void markFreeLetterTakesTheFirstFreeLetter();
     void altLetterNothingTakesTypesNothing();
+    void freeTextPrescriptionSavesByItsLetter();
 };
 
 namespace {
@@ -251,6 +253,46 @@ void tst_keyboard::altLetterNothingTakesTypesNothing()
     });
     flow.press(u"Escape"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// On the edition-15 desk a visit found by its number opens its free-text prescription by the
+// prescription's letter; there the scanned documents open by theirs and Alt+S saves, as the
+// print question that follows the save shows.
+void tst_keyboard::freeTextPrescriptionSavesByItsLetter()
+{
+    support::Fixture fixture;
+    support::addSampleRows(fixture.db());
+    support::StartedProgram program(fixture, 15);
+    QVERIFY(program.started());
+    QWidget *desk = program.window().open(u"frmOutDoorAll"_s);
+    QVERIFY(desk);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Prescription
+    const auto modalIs = [](const QString &name) {
+        return [name] {
+            const QWidget *modal = QApplication::activeModalWidget();
+            return modal && modal->objectName() == name;
+        };
+    };
+    support::KeyFlow flow;
+    flow.type(u"1"_s, u"txtNewSnoYear"_s)
+        .press(u"Return"_s)
+        .press(u"Alt+E"_s, u"txtPrescriptionForDays"_s)
+        .type(u"5"_s)
+        .press(u"Alt+D"_s)
+        .check(u"the scanned documents show"_s, modalIs(u"frmScannedDocument"_s))
+        .press(u"Escape"_s)
+        .check(u"the prescription shows again"_s, modalIs(u"frmPrescriptionOrbelle"_s))
+        .press(u"Alt+S"_s)
+        .check(u"the save asked whether to print"_s,
+               [&fixture] {
+                   return fixture.messages().texts() == QStringList{u"Print Prescription"_s};
+               })
+        .check(u"the prescription closed"_s, [] { return !QApplication::activeModalWidget(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.count(u"PrescriptionSimple"_s,
+                           u"PatientCode = ? AND PrescriptionDays = '5'"_s,
+                           {support::sampleVisit}),
+             1);
 }
 
 HOSPITAL_TEST(tst_keyboard)

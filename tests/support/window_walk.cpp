@@ -182,15 +182,11 @@ void scrollToTheLeft(QWidget *window)
     settle();
 }
 
-void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList &faults)
+// Each letter a window marks is marked by one of the controls it can press in the mode only:
+// a letter two controls share presses neither of them. (Cancel and Close may share one, as
+// a mode enables only one of them.)
+void checkLettersUnique(const WalkStep &step, QStringList &faults)
 {
-    QSet<int> menuLetters;
-    const auto menus = main.menuBar()->actions();
-    for (const QAction *menu : menus) {
-        if (menu->isVisible())
-            menuLetters.insert(ui::mnemonicKey(menu->text()));
-    }
-    // The controls of the window that answer each letter.
     QMap<int, QStringList> sharing;
     const auto controls = step.window->findChildren<QWidget *>();
     for (const QWidget *control : controls) {
@@ -199,29 +195,27 @@ void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList 
             && control->window() == step.window->window())
             sharing[key] << name(control);
     }
-    QSet<int> tried;
     for (auto shared = sharing.cbegin(); shared != sharing.cend(); ++shared) {
-        if (shared.value().size() < 2)
-            continue;
-        tried.insert(shared.key());
-        ShortcutRecorder recorder;
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : step.window, Qt::Key(shared.key()), Qt::AltModifier);
-        settle();
-        const QString letter = QKeySequence(shared.key()).toString();
-        if (recorder.receiver && !recorder.ambiguous)
-            faults << u"Alt+%1, shared by %2, presses %3"_s.arg(
-                letter, shared.value().join(u", "_s), name(recorder.receiver));
-        if (QAction *open = main.menuBar()->activeAction()) {
-            faults << u"Alt+%1 opens the menu %2"_s.arg(letter, shownCaption(open->text()));
-            if (open->menu())
-                open->menu()->close();
-        }
+        if (shared.value().size() > 1)
+            faults << u"Alt+%1 is marked by %2"_s.arg(QKeySequence(shared.key()).toString(),
+                                                      shared.value().join(u", "_s));
     }
+}
+
+void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList &faults)
+{
+    QSet<int> menuLetters;
+    const auto menus = main.menuBar()->actions();
+    for (const QAction *menu : menus) {
+        if (menu->isVisible())
+            menuLetters.insert(ui::mnemonicKey(menu->text()));
+    }
+    QSet<int> tried;
+    const auto controls = step.window->findChildren<QWidget *>();
     for (const QWidget *control : controls) {
         const int key = ui::mnemonicKey(ui::mnemonicCaption(control));
         if (!key || !menuLetters.contains(key) || tried.contains(key) || !control->isVisible()
-            || !control->isEnabled())
+            || !control->isEnabled() || control->window() != step.window->window())
             continue;
         tried.insert(key);
         ShortcutRecorder recorder;
@@ -758,6 +752,7 @@ bool walkWindow(app::frmMdiMain &main,
 QStringList windowFaults(app::frmMdiMain &main, const WalkStep &step)
 {
     QStringList faults;
+    checkLettersUnique(step, faults);
     if (step.child)
         checkAccelerators(main, step, faults);
     scrollToTheLeft(step.window);

@@ -208,7 +208,7 @@ struct OutdoorRules
     // the visit's RegNo with no Registration row; the bill number kept as the visit's BillNo.
     bool typedRegNo = false;
     VisitFinding finding = VisitFinding::OfYear;
-    QHash<QString, QString> captions; // fields whose captions differ, by name
+    QHash<QString, QString> captions; // fields and commands whose captions differ, by name
     // Controls Tab reaches elsewhere than the layout places them: each right after the second
     // (after every other control when that is empty), in turn.
     QList<std::pair<QString, QString>> tabMoves;

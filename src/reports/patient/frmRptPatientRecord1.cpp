@@ -8,13 +8,14 @@
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/reportengine/report.h>
+#include <platform/reportengine/viewer.h>
 #include <platform/ui/named.h>
 #include <reports/documents/document_text.h>
 #include <reports/documents/indoor_store.h>
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -34,6 +35,7 @@ frmRptPatientRecord1::frmRptPatientRecord1(const PatientRecordMembers &members, 
     buttons->setContentsMargins(6, 0, 6, 6);
     buttons->addStretch();
     buttons->addWidget(cmdPrint);
+    CRViewer91->setPrintCaption(u"P&rint"_s); // the card's own Print takes P
     qobject_cast<QVBoxLayout *>(layout())->addLayout(buttons);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { printOut(); });
 }
