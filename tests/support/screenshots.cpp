@@ -4,6 +4,7 @@
 // through scripts/screenshots.
 
 #include "fixture.h"
+#include "small_screen.h"
 #include "window_walk.h"
 
 #include <app/edition_switches.h>
@@ -35,8 +36,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    support::useSmallestScreen();
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Hospital"_s);
     platform::ui::useProgramFonts();
@@ -62,8 +62,7 @@ int main(int argc, char *argv[])
                              app::SwitchPoint::SecondGroup})
         main.applyEditionSwitches(point);
     main.setWindowTitle(u"Hospital"_s);
-    main.showMaximized();
-    if (!QTest::qWaitForWindowActive(&main))
+    if (!support::showOnTheSmallestScreen(main))
         return 1;
 
     int pictures = 0;

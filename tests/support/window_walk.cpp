@@ -362,10 +362,19 @@ void checkColumns(const WalkStep &step, QStringList &faults)
 
 void checkSize(const WalkStep &step, QStringList &faults)
 {
-    // A child window opens no larger than the work area, and a maximised one takes it
-    // whatever its size: only their least size counts. A window of its own keeps its size.
-    const bool bounded = step.child || step.frame->isMaximized();
-    QSize size = bounded ? QSize() : step.frame->frameGeometry().size();
+    // A child window opens within the work area, whose size is the smallest screen's.
+    if (step.child && step.opening && !step.frame->isMaximized()) {
+        const QRect frame = step.frame->geometry();
+        if (frame.right() >= workArea.width() || frame.bottom() >= workArea.height())
+            faults << u"the window opens at %1,%2 %3x%4, past the edge of the work area"_s
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(frame.width())
+                          .arg(frame.height());
+    }
+    // A window counts at the size it stands at, and at its least size; a maximised one takes
+    // whatever room the screen leaves it, so only its least size counts.
+    QSize size = step.frame->isMaximized() ? QSize() : step.frame->frameGeometry().size();
     size = size.expandedTo(step.frame->minimumSizeHint()).expandedTo(step.frame->minimumSize());
     if (size.width() > workArea.width() || size.height() > workArea.height()) {
         faults << u"the window is %1x%2, larger than the %3x%4 a 1366x768 screen leaves it"_s
@@ -477,6 +486,18 @@ bool closeWithOwnCommand(QWidget *window)
 }
 
 } // namespace
+
+bool showOnTheSmallestScreen(app::frmMdiMain &main)
+{
+    main.showNormal();
+    main.move(0, 0);
+    settle();
+    // The bars the program shows stay; the screen's own and those the program may show
+    // beside the work area are taken off it.
+    const QSize area = main.mdiArea()->size();
+    main.resize(main.size() - (area - workArea));
+    return QTest::qWaitForWindowActive(&main) && main.mdiArea()->size() == workArea;
+}
 
 QStringList builtForms()
 {

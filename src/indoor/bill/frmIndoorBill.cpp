@@ -205,7 +205,8 @@ void frmIndoorBill::layOutWindow()
 }
 
 // The bill's number and date, the bed and the patient, side by side; the typed patient's frame
-// stands under the number and the bed, across the window.
+// stands beside the number and the bed, one under the other, so that the window keeps within
+// the screen's height.
 QLayout *frmIndoorBill::layOutHeader()
 {
     const auto group = [](const QString &name, const QString &title, QWidget *inside) {
@@ -222,20 +223,22 @@ QLayout *frmIndoorBill::layOutHeader()
         frame(QString::fromUtf16(name))->setFrameShape(QFrame::NoFrame);
     QWidget *bed = group(u"Frame2"_s, tr("Room/Bed No."), frame(u"fraRoomNo"_s));
     auto *patient = ui::named(new QGroupBox(tr("Patient")), u"fraPatientBox"_s);
-    auto *top = new QHBoxLayout;
-    top->addWidget(frame3);
-    top->addWidget(bed);
+    auto *header = new QHBoxLayout;
     if (!m_variant.typedPatient) {
         (new QVBoxLayout(patient))->addWidget(frame(u"fraPatient"_s));
         frame(u"fraPatient"_s)->setEnabled(false);
-        top->addWidget(patient, 1);
-        return top;
+        header->addWidget(frame3);
+        header->addWidget(bed);
+        header->addWidget(patient, 1);
+        return header;
     }
-    top->addStretch();
     layOutTypedPatient(patient);
-    auto *header = new QVBoxLayout;
-    header->addLayout(top);
-    header->addWidget(patient);
+    auto *numbers = new QVBoxLayout;
+    numbers->addWidget(frame3);
+    numbers->addWidget(bed);
+    numbers->addStretch();
+    header->addLayout(numbers);
+    header->addWidget(patient, 1);
     return header;
 }
 
