@@ -99,11 +99,31 @@ protected:
         } else if (event->type() == QEvent::Hide && m_closing && m_frame->isVisible()) {
             m_closing = false;
             m_frame->close();
+        } else if (event->type() == QEvent::LayoutRequest) {
+            QTimer::singleShot(0, this, [this] { growToContents(); });
         }
         return false;
     }
 
 private:
+    // A window whose mode shows more than it showed when it opened (Save and Cancel beside
+    // the commands of a view) grows to hold it, rather than lay its controls over one another;
+    // kept within the work area where it can be.
+    void growToContents()
+    {
+        if (m_frame->isMaximized() || m_frame->isMinimized() || !m_frame->isVisible())
+            return;
+        const QSize needed = m_frame->size().expandedTo(m_frame->minimumSizeHint());
+        if (needed == m_frame->size())
+            return;
+        QRect frame(m_frame->pos(), needed);
+        if (const QWidget *area = m_frame->parentWidget()) {
+            frame.moveLeft(std::max(0, std::min(frame.left(), area->width() - frame.width())));
+            frame.moveTop(std::max(0, std::min(frame.top(), area->height() - frame.height())));
+        }
+        m_frame->setGeometry(frame);
+    }
+
     QMdiSubWindow *m_frame;
     bool m_closing = false;
 };

@@ -7,6 +7,7 @@
 #include <support/registry.h>
 #include <support/window_walk.h>
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -42,6 +43,10 @@ private slots:
     void oversizeAndUnreachableControlsAreFound();
     void childWindowsPastTheWorkAreaAreFound_data();
     void childWindowsPastTheWorkAreaAreFound();
+    void cutBoxesAndLinesAreFound_data();
+    void cutBoxesAndLinesAreFound();
+    void coveredButtonsAreFound_data();
+    void coveredButtonsAreFound();
     void sharedLettersAreFound_data();
     void sharedLettersAreFound();
 
@@ -314,6 +319,81 @@ void tst_windows::childWindowsPastTheWorkAreaAreFound()
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
     else
         QVERIFY2(faults.contains(fault), qPrintable(faults));
+}
+
+void tst_windows::cutBoxesAndLinesAreFound_data()
+{
+    QTest::addColumn<QString>("control"); // "box", "list" or "grid line"
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("cut");
+    for (const char *control : {"box", "list", "grid line"}) {
+        QTest::addRow("%s, wide enough", control) << QString::fromLatin1(control) << 200 << false;
+        QTest::addRow("%s, too narrow", control) << QString::fromLatin1(control) << 70 << true;
+    }
+}
+
+// "PRIVATE ROOM" in a box, a list's box or a line of a grid too narrow for it.
+void tst_windows::cutBoxesAndLinesAreFound()
+{
+    QFETCH(QString, control);
+    QFETCH(int, width);
+    QFETCH(bool, cut);
+    const QString text = u"PRIVATE ROOM"_s;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QWidget *shown = nullptr;
+    if (control == u"box"_s) {
+        auto *box = new QLineEdit(text);
+        box->setMaxLength(12);
+        box->setReadOnly(true);
+        shown = box;
+    } else if (control == u"list"_s) {
+        auto *list = new QComboBox;
+        list->addItem(text);
+        shown = list;
+    } else {
+        auto *grid = new platform::ui::FlexGrid;
+        grid->setCols(1);
+        grid->setRows(2);
+        grid->setFixedRows(1);
+        grid->setTextMatrix(1, 0, text);
+        grid->setColumnWidth(0, width - 10);
+        shown = grid;
+    }
+    shown->setFixedWidth(width);
+    layout->addWidget(shown);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const support::WalkStep step{u"window"_s, {}, &window, &window, false, true, false};
+    const QString faults = support::windowFaults(*m_main, step).join(u'\n');
+    QCOMPARE(faults.contains(u"\"PRIVATE ROOM\" cut short"_s), cut);
+}
+
+void tst_windows::coveredButtonsAreFound_data()
+{
+    QTest::addColumn<int>("secondLeft"); // the left of "&Save", beside "Print &Free Form" at 0
+    QTest::addColumn<bool>("covered");
+    QTest::newRow("side by side") << 130 << false;
+    QTest::newRow("Save over Print Free Form") << 90 << true;
+}
+
+void tst_windows::coveredButtonsAreFound()
+{
+    QFETCH(int, secondLeft);
+    QFETCH(bool, covered);
+    QWidget window;
+    window.resize(400, 100);
+    auto *freeForm = new QPushButton(u"Print &Free Form"_s, &window);
+    freeForm->setObjectName(u"cmdPrintFreeForm"_s);
+    freeForm->setGeometry(0, 10, 120, 30);
+    auto *save = new QPushButton(u"&Save"_s, &window);
+    save->setObjectName(u"cmdSave"_s);
+    save->setGeometry(secondLeft, 10, 80, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const support::WalkStep step{u"window"_s, {}, &window, &window, false, true, false};
+    const QString faults = support::windowFaults(*m_main, step).join(u'\n');
+    QCOMPARE(faults.contains(u"cmdPrintFreeForm and cmdSave stand over one another"_s), covered);
 }
 
 void tst_windows::sharedLettersAreFound_data()

@@ -135,13 +135,26 @@ void frmIndoorBill::layOutWindow()
         if (lines.columns.at(col).alignment)
             msgHead->setColAlignment(col, lines.columns.at(col).alignment);
     }
+    // The line's kind shows whole in its column, the longest ("Operative Procedure") too.
+    const int typeColumn = 1;
+    for (int code = 0; code <= 12; ++code) {
+        msgHead->setTextMatrix(0, typeColumn, getTypeOfBill(code));
+        msgHead->widenToText(typeColumn);
+    }
+    msgHead->setTextMatrix(0, typeColumn, lines.columns.at(typeColumn).heading);
     msgHead->setFocusPolicy(Qt::NoFocus);
     msgHead->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msgHead->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msgHead->setFixedHeight(msgHead->rowHeight(0) + 2 * msgHead->frameWidth());
-    // The lines stand under their headings, however wide the headings came out.
-    for (int col = 0; col < 7; ++col)
+    // The lines stand under their headings, however wide the headings came out, and the window
+    // is as wide as both, however few kinds of line its buttons offer.
+    int shownWidth = 2 * msgBill->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int col = 0; col < 7; ++col) {
         msgBill->setColumnWidth(col, msgHead->columnWidth(col));
+        shownWidth += msgHead->columnWidth(col);
+    }
+    msgHead->setMinimumWidth(shownWidth);
+    msgBill->setMinimumWidth(shownWidth);
     msgBill->setRows(1); // a new window shows one blank line
 
     QLayout *header = layOutHeader();
