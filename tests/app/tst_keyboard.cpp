@@ -1,7 +1,9 @@
 #include <app/frmMdiMain.h>
 #include <app/menu_builder.h>
 #include <core/registry/windows.h>
+#include <platform/db/query.h>
 #include <platform/ui/child_mnemonics.h>
+#include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -44,6 +47,7 @@ private slots:
     void markFreeLetterTakesTheFirstFreeLetter();
     void altLetterNothingTakesTypesNothing();
     void freeTextPrescriptionSavesByItsLetter();
+    void pickListTakesTheCurrentNameOnEnter();
 };
 
 namespace {
@@ -293,6 +297,59 @@ void tst_keyboard::freeTextPrescriptionSavesByItsLetter()
                            u"PatientCode = ? AND PrescriptionDays = '5'"_s,
                            {support::sampleVisit}),
              1);
+}
+
+// On the desk's procedure pick list, Enter takes the name the cursor stands on when none is
+// ticked, and every name shows whole however long it is.
+void tst_keyboard::pickListTakesTheCurrentNameOnEnter()
+{
+    support::Fixture fixture;
+    const QString longName = u"DRESSING OF A LARGE WOUND WITH SUTURES"_s;
+    db::run(fixture.db(),
+            u"INSERT INTO HProc (Code, Name, Fees, FixedRate) VALUES ('P1', 'BANDAGE', 20, 1),"
+            u" ('P2', ?, 150, 1)"_s,
+            {longName});
+    // Short names before it, so that the list flows in several columns.
+    for (int i = 1; i <= 40; ++i)
+        db::run(fixture.db(),
+                u"INSERT INTO HProc (Code, Name, Fees, FixedRate) VALUES (?, ?, 10, 1)"_s,
+                {u"S%1"_s.arg(i), u"A%1"_s.arg(i, 2, 10, QChar(u'0'))});
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    QWidget *desk = program.window().open(u"frmOutDoorAll"_s);
+    QVERIFY(desk);
+    const auto wholeNames = [] {
+        const auto *list = qobject_cast<const QListWidget *>(QApplication::focusWidget());
+        if (!list || list->count() != 42)
+            return false;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem *item = list->item(row);
+            if (list->visualItemRect(item).width()
+                < list->fontMetrics().horizontalAdvance(item->text()))
+                return false;
+        }
+        return true;
+    };
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
+        .press(u"Tab, Tab"_s, u"dtpDate"_s)
+        .press(u"Tab, Tab, Tab"_s, u"mskTime"_s) // the day, month and year
+        .press(u"Tab, Tab, Tab"_s, u"txtName"_s)
+        .type(u"asha"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"cboSex"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"txtPhone"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"cmdConsult"_s)
+        .press(u"Tab"_s, u"cmdProcedure"_s)
+        .press(u"Space"_s, u"lstProcedure"_s)
+        .check(u"every name shows whole"_s, wholeNames)
+        .press(u"End"_s) // the long name, the last
+        .press(u"Return"_s, u"cmdProcedure"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    const auto *lines = desk->findChild<platform::ui::FlexGrid *>(u"msgProcedure"_s);
+    QStringList texts;
+    for (int col = 0; col < lines->Cols(); ++col)
+        texts << lines->TextMatrix(1, col);
+    QVERIFY2(texts.contains(longName), qPrintable(texts.join(u'|')));
 }
 
 HOSPITAL_TEST(tst_keyboard)
