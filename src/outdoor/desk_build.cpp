@@ -213,19 +213,21 @@ void frmOutDoorAll::layOutWindow()
     commands->addWidget(txtPrintInterval);
 
     auto *patientAndCharges = new QHBoxLayout;
-    if (QFrame *card = frame(u"fraCardNo"_s)) { // under the patient, open in every mode
-        auto *patient = new QVBoxLayout;
-        patient->addWidget(frame(u"fraDetail"_s), 1);
+    auto *patient = new QVBoxLayout;
+    patient->addWidget(frame(u"fraDetail"_s), 1);
+    if (QFrame *card = frame(u"fraCardNo"_s)) // under the patient, open in every mode
         patient->addWidget(card);
-        patientAndCharges->addLayout(patient, 1);
-    } else {
-        patientAndCharges->addWidget(frame(u"fraDetail"_s), 1);
-    }
+    // The consultation desk takes the remark with the patient, before the charges, as Tab
+    // goes; the other desks under both.
+    if (m_consult)
+        patient->addWidget(frame(u"fraRemark"_s));
+    patientAndCharges->addLayout(patient, 1);
     patientAndCharges->addWidget(fraProcedure, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addLayout(patientAndCharges, 1);
-    layout->addWidget(frame(u"fraRemark"_s));
+    if (!m_consult)
+        layout->addWidget(frame(u"fraRemark"_s));
     layout->addLayout(commands);
     frame(u"fraDiscount"_s)->setVisible(rules().showsDiscount);
     frame(u"fraTotal"_s)->setVisible(rules().showsDiscount);

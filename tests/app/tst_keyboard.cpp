@@ -48,6 +48,8 @@ private slots:
     void altLetterNothingTakesTypesNothing();
     void freeTextPrescriptionSavesByItsLetter();
     void pickListTakesTheCurrentNameOnEnter();
+    void consultationDeskTabFollowsTheLayout();
+    void incentiveSelectionClosesOnEscape();
 };
 
 namespace {
@@ -350,6 +352,65 @@ void tst_keyboard::pickListTakesTheCurrentNameOnEnter()
     for (int col = 0; col < lines->Cols(); ++col)
         texts << lines->TextMatrix(1, col);
     QVERIFY2(texts.contains(longName), qPrintable(texts.join(u'|')));
+}
+
+// On the consultation desk Tab goes from the patient to the remark beneath it, then to the
+// charges beside them: Consult comes after the remark, which stands with the patient.
+void tst_keyboard::consultationDeskTabFollowsTheLayout()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    QWidget *desk = program.window().open(u"frmDrConsult"_s);
+    QVERIFY(desk);
+    // Whether the first control stands wholly left of the second, as the patient's column
+    // stands left of the charges.
+    const auto leftOf = [desk](const QString &left, const QString &right) {
+        return [=] {
+            const auto *a = desk->findChild<QWidget *>(left);
+            const auto *b = desk->findChild<QWidget *>(right);
+            return a && b
+                   && a->mapTo(desk, QPoint(a->width(), 0)).x() < b->mapTo(desk, QPoint()).x();
+        };
+    };
+    support::KeyFlow flow;
+    flow.press(u"Tab, Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
+        .press(u"Tab, Tab, Tab"_s, u"mskTime"_s)
+        .press(u"Tab, Tab"_s, u"txtName"_s)
+        .type(u"asha"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"txtFHName"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"txtPhone"_s)
+        .press(u"Tab"_s, u"txtRef"_s)
+        .press(u"Tab"_s, u"txtRemarks"_s)
+        .check(u"the remark stands with the patient"_s, leftOf(u"txtRemarks"_s, u"cmdConsult"_s))
+        .press(u"Tab"_s, u"cmdConsult"_s)
+        .press(u"Shift+Tab"_s, u"txtRemarks"_s)
+        .press(u"Escape"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// Esc leaves the incentive's selection as its Cancel does: no incentive window opens.
+void tst_keyboard::incentiveSelectionClosesOnEscape()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    support::KeyFlow flow;
+    flow.press(u"Alt+T"_s)
+        .press(u"I, I, I"_s) // In Door, Income, Incentive
+        .press(u"Return"_s)
+        .check(u"the selection shows"_s,
+               [] {
+                   const QWidget *modal = QApplication::activeModalWidget();
+                   return modal && modal->objectName() == u"frmCommScreen"_s;
+               })
+        .press(u"Escape"_s)
+        .check(u"the selection is gone, and no incentive opened"_s, [&main] {
+            return !QApplication::activeModalWidget()
+                   && !main.openedWindow(u"frmIndoorCommission"_s);
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
 HOSPITAL_TEST(tst_keyboard)
