@@ -410,7 +410,8 @@ void checkCoveredButtons(const WalkStep &step, QStringList &faults)
     const auto buttons = step.window->findChildren<QAbstractButton *>();
     for (const QAbstractButton *button : buttons) {
         if (button->isVisible() && button->window() == step.window->window())
-            shown.append({button, QRect(button->mapTo(step.window, QPoint()), button->size())});
+            shown.append(
+                std::pair(button, QRect(button->mapTo(step.window, QPoint()), button->size())));
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
