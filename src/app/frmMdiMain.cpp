@@ -100,11 +100,31 @@ protected:
         } else if (event->type() == QEvent::Hide && m_closing && m_frame->isVisible()) {
             m_closing = false;
             m_frame->close();
+        } else if (event->type() == QEvent::LayoutRequest) {
+            QTimer::singleShot(0, this, [this] { growToContents(); });
         }
         return false;
     }
 
 private:
+    // A window whose mode shows more than it showed when it opened (Save and Cancel beside
+    // the commands of a view) grows to hold it, rather than lay its controls over one another;
+    // kept within the work area where it can be.
+    void growToContents()
+    {
+        if (m_frame->isMaximized() || m_frame->isMinimized() || !m_frame->isVisible())
+            return;
+        const QSize needed = m_frame->size().expandedTo(m_frame->minimumSizeHint());
+        if (needed == m_frame->size())
+            return;
+        QRect frame(m_frame->pos(), needed);
+        if (const QWidget *area = m_frame->parentWidget()) {
+            frame.moveLeft(std::max(0, std::min(frame.left(), area->width() - frame.width())));
+            frame.moveTop(std::max(0, std::min(frame.top(), area->height() - frame.height())));
+        }
+        m_frame->setGeometry(frame);
+    }
+
     QMdiSubWindow *m_frame;
     bool m_closing = false;
 };
@@ -435,6 +455,14 @@ void frmMdiMain::keepInFront(QMdiSubWindow *window)
     });
 }
 
+// A modal window opened from another belongs to it: closed, it hands the keyboard back to that
+// window rather than to the main window, which the other still holds.
+QWidget *frmMdiMain::modalOwner()
+{
+    QWidget *opener = QApplication::activeModalWidget();
+    return opener && opener != this ? opener : this;
+}
+
 QWidget *frmMdiMain::openModal(QWidget *window)
 {
     auto dialog = qobject_cast<QDialog *>(window);
@@ -442,8 +470,11 @@ QWidget *frmMdiMain::openModal(QWidget *window)
         showModalWindow(window);
         return window;
     }
-    dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+    const QPointer<QWidget> owner = modalOwner();
+    dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
     dialog->exec();
+    if (owner && owner != this && owner->isVisible())
+        owner->activateWindow();
     dialog->deleteLater();
     return dialog;
 }
@@ -481,7 +512,7 @@ void frmMdiMain::showModalWindow(QWidget *window)
                 opener->activateWindow();
         });
     });
-    window->setParent(this, Qt::Window);
+    window->setParent(modalOwner(), Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     // Ctrl+F4 closes it, as it closes a child window of the work area.

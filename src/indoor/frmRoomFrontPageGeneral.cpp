@@ -28,14 +28,16 @@ constexpr int buttonHeight = 735;
 constexpr int listLeft = 120;
 constexpr int listWidth = 3015;
 constexpr int perRow = 10;
+constexpr int titleLeft = 6; // pixels from the frame's left edge to its caption
 
 QGroupBox *roomFrame(int slot, const QString &caption, QWidget *window)
 {
     auto *frame = new QGroupBox(caption, window);
     frame->setObjectName(u"fraRoomType(%1)"_s.arg(slot));
-    frame->setStyleSheet(u"QGroupBox { background-color: rgb(128, 0, 128); border: 1px solid"
-                         " rgb(128, 0, 128); margin-top: 0px; } QGroupBox::title { color:"
-                         " rgb(0, 0, 255); subcontrol-origin: padding; left: 6px; }"_s);
+    frame->setStyleSheet(
+        u"QGroupBox { background-color: rgb(128, 0, 128); border: 1px solid"
+        " rgb(128, 0, 128); margin-top: 0px; } QGroupBox::title { color:"
+        " rgb(0, 0, 255); subcontrol-origin: padding; left: %1px; }"_s.arg(titleLeft));
     return frame;
 }
 
@@ -112,7 +114,11 @@ void frmRoomFrontPageGeneral::buildBedMap(const QList<MapRoom> &rooms)
                                        {left, rowTop, buttonWidth, buttonHeight});
         }
         const int top = previousTop + previousHeight + 120;
-        frame->setGeometry(pixels(QRect(column, top, width, height)));
+        // A room of few beds is as wide as its name, as far as the window reaches.
+        QRect placed = pixels(QRect(column, top, width, height));
+        const int named = frame->fontMetrics().horizontalAdvance(room.name) + 2 * titleLeft + 2;
+        placed.setWidth(std::min(std::max(placed.width(), named), this->width() - placed.left()));
+        frame->setGeometry(placed);
         previousTop = top;
         previousHeight = height;
         frame->show();

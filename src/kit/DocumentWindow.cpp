@@ -140,6 +140,13 @@ Command sharedCommand(const QString &name)
     return command(name, found.first, found.second);
 }
 
+Command closeBesideCancel()
+{
+    Command close = sharedCommand(u"cmdClose"_s);
+    close.caption = u"C&lose"_s;
+    return close;
+}
+
 QList<ModeRow> numberedEntryModes(const QString &numberFrame,
                                   const QStringList &entry,
                                   const QStringList &closedInView)

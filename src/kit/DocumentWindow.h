@@ -150,6 +150,8 @@ Command command(const QString &name,
 QList<Command> browsingCommands();
 Command modifyCommand(const QString &name = QStringLiteral("cmdModify"));
 Command sharedCommand(const QString &name);
+// Close for a window whose modes show it beside Cancel, both marked C otherwise: "C&lose".
+Command closeBesideCancel();
 
 // The three modes of a numbered document that is browsed in view: in view the number's frame
 // is open, the entry's controls are closed, Close and browsing show and Esc presses Close; in a

@@ -380,22 +380,30 @@ QList<kit::Command> extraCommands(const QStringList &names)
 
 QList<kit::Command> commands(const core::OutdoorRules &rules)
 {
+    const kit::Command close =
+        rules.closeWhileAdding ? kit::closeBesideCancel() : kit::sharedCommand(u"cmdClose"_s);
     const auto atRight = [](kit::Command command) {
         command.atRight = true;
         return command;
     };
-    return kit::browsingCommands() + extraCommands(rules.extraCommands)
-           + QList<kit::Command>{
-               atRight(kit::command(u"cmdPrescription"_s, u"&Prescription"_s)),
-               kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
-               kit::command(u"cmdRegistrationCard"_s, u"Reg. Card"_s),
-               kit::command(u"cmdPrint"_s, u"&Print"_s),
-               kit::command(u"cmdAdmit"_s, u"&Admit"_s, QStyle::SP_ArrowRight),
-               kit::command(u"cmdModiy"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView),
-               kit::sharedCommand(u"cmdSave"_s),
-               kit::sharedCommand(u"cmdCancel"_s),
-               kit::sharedCommand(u"cmdClose"_s),
-           };
+    QList<kit::Command> made =
+        kit::browsingCommands() + extraCommands(rules.extraCommands)
+        + QList<kit::Command>{
+            atRight(kit::command(u"cmdPrescription"_s, u"&Prescription"_s)),
+            kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
+            kit::command(u"cmdRegistrationCard"_s, u"Reg. Card"_s),
+            kit::command(u"cmdPrint"_s, u"&Print"_s),
+            kit::command(u"cmdAdmit"_s, u"&Admit"_s, QStyle::SP_ArrowRight),
+            kit::command(u"cmdModiy"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView),
+            kit::sharedCommand(u"cmdSave"_s),
+            kit::sharedCommand(u"cmdCancel"_s),
+            close,
+        };
+    for (kit::Command &command : made) {
+        if (rules.captions.contains(command.name))
+            command.caption = rules.captions.value(command.name);
+    }
+    return made;
 }
 
 QDate dateOrToday(const QDate &date)

@@ -18,6 +18,7 @@ class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -175,6 +176,7 @@ private:
 
     // The lab's cash receipt desk, and the desks that show the numbers a new visit expects.
     void layOutCashReceipt();
+    void foldTotals(QGridLayout *totals);
     void clearCashReceipt();
     void txtRegistrationNo_Validate();
     bool cashSerialIsNext();

@@ -1,16 +1,20 @@
 #include <app/frmMdiMain.h>
 #include <app/menu_builder.h>
 #include <core/registry/windows.h>
+#include <platform/db/query.h>
 #include <platform/ui/child_mnemonics.h>
+#include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/started_program.h>
+#include <support/window_walk.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -42,6 +46,10 @@ private slots:
     void markFreeLetterTakesTheFirstFreeLetter_data();
     void markFreeLetterTakesTheFirstFreeLetter();
     void altLetterNothingTakesTypesNothing();
+    void freeTextPrescriptionSavesByItsLetter();
+    void pickListTakesTheCurrentNameOnEnter();
+    void consultationDeskTabFollowsTheLayout();
+    void incentiveSelectionClosesOnEscape();
 };
 
 namespace {
@@ -250,6 +258,158 @@ void tst_keyboard::altLetterNothingTakesTypesNothing()
         return box && box->text() == u"RAM"_s;
     });
     flow.press(u"Escape"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// On the edition-15 desk a visit found by its number opens its free-text prescription by the
+// prescription's letter; there the scanned documents open by theirs and Alt+S saves, as the
+// print question that follows the save shows.
+void tst_keyboard::freeTextPrescriptionSavesByItsLetter()
+{
+    support::Fixture fixture;
+    support::addSampleRows(fixture.db());
+    support::StartedProgram program(fixture, 15);
+    QVERIFY(program.started());
+    QWidget *desk = program.window().open(u"frmOutDoorAll"_s);
+    QVERIFY(desk);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Prescription
+    const auto modalIs = [](const QString &name) {
+        return [name] {
+            const QWidget *modal = QApplication::activeModalWidget();
+            return modal && modal->objectName() == name;
+        };
+    };
+    support::KeyFlow flow;
+    flow.type(u"1"_s, u"txtNewSnoYear"_s)
+        .press(u"Return"_s)
+        .press(u"Alt+E"_s, u"txtPrescriptionForDays"_s)
+        .type(u"5"_s)
+        .press(u"Alt+D"_s)
+        .check(u"the scanned documents show"_s, modalIs(u"frmScannedDocument"_s))
+        .press(u"Escape"_s)
+        .check(u"the prescription shows again"_s, modalIs(u"frmPrescriptionOrbelle"_s))
+        .press(u"Alt+S"_s)
+        .check(u"the save asked whether to print"_s,
+               [&fixture] {
+                   return fixture.messages().texts() == QStringList{u"Print Prescription"_s};
+               })
+        .check(u"the prescription closed"_s, [] { return !QApplication::activeModalWidget(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.count(u"PrescriptionSimple"_s,
+                           u"PatientCode = ? AND PrescriptionDays = '5'"_s,
+                           {support::sampleVisit}),
+             1);
+}
+
+// On the desk's procedure pick list, Enter takes the name the cursor stands on when none is
+// ticked, and every name shows whole however long it is.
+void tst_keyboard::pickListTakesTheCurrentNameOnEnter()
+{
+    support::Fixture fixture;
+    const QString longName = u"DRESSING OF A LARGE WOUND WITH SUTURES"_s;
+    db::run(fixture.db(),
+            u"INSERT INTO HProc (Code, Name, Fees, FixedRate) VALUES ('P1', 'BANDAGE', 20, 1),"
+            u" ('P2', ?, 150, 1)"_s,
+            {longName});
+    // Short names before it, so that the list flows in several columns.
+    for (int i = 1; i <= 40; ++i)
+        db::run(fixture.db(),
+                u"INSERT INTO HProc (Code, Name, Fees, FixedRate) VALUES (?, ?, 10, 1)"_s,
+                {u"S%1"_s.arg(i), u"A%1"_s.arg(i, 2, 10, QChar(u'0'))});
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    QWidget *desk = program.window().open(u"frmOutDoorAll"_s);
+    QVERIFY(desk);
+    const auto wholeNames = [] {
+        const auto *list = qobject_cast<const QListWidget *>(QApplication::focusWidget());
+        if (!list || list->count() != 42)
+            return false;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem *item = list->item(row);
+            if (list->visualItemRect(item).width()
+                < list->fontMetrics().horizontalAdvance(item->text()))
+                return false;
+        }
+        return true;
+    };
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
+        .press(u"Tab, Tab"_s, u"dtpDate"_s)
+        .press(u"Tab, Tab, Tab"_s, u"mskTime"_s) // the day, month and year
+        .press(u"Tab, Tab, Tab"_s, u"txtName"_s)
+        .type(u"asha"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"cboSex"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"txtPhone"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"cmdConsult"_s)
+        .press(u"Tab"_s, u"cmdProcedure"_s)
+        .press(u"Space"_s, u"lstProcedure"_s)
+        .check(u"every name shows whole"_s, wholeNames)
+        .press(u"End"_s) // the long name, the last
+        .press(u"Return"_s, u"cmdProcedure"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    const auto *lines = desk->findChild<platform::ui::FlexGrid *>(u"msgProcedure"_s);
+    QStringList texts;
+    for (int col = 0; col < lines->Cols(); ++col)
+        texts << lines->TextMatrix(1, col);
+    QVERIFY2(texts.contains(longName), qPrintable(texts.join(u'|')));
+}
+
+// On the consultation desk Tab goes from the patient to the remark beneath it, then to the
+// charges beside them: Consult comes after the remark, which stands with the patient.
+void tst_keyboard::consultationDeskTabFollowsTheLayout()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    QWidget *desk = program.window().open(u"frmDrConsult"_s);
+    QVERIFY(desk);
+    // Whether the first control stands wholly left of the second, as the patient's column
+    // stands left of the charges.
+    const auto leftOf = [desk](const QString &left, const QString &right) {
+        return [=] {
+            const auto *a = desk->findChild<QWidget *>(left);
+            const auto *b = desk->findChild<QWidget *>(right);
+            return a && b
+                   && a->mapTo(desk, QPoint(a->width(), 0)).x() < b->mapTo(desk, QPoint()).x();
+        };
+    };
+    support::KeyFlow flow;
+    flow.press(u"Tab, Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
+        .press(u"Tab, Tab, Tab"_s, u"mskTime"_s)
+        .press(u"Tab, Tab"_s, u"txtName"_s)
+        .type(u"asha"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"txtFHName"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"txtPhone"_s)
+        .press(u"Tab"_s, u"txtRef"_s)
+        .press(u"Tab"_s, u"txtRemarks"_s)
+        .check(u"the remark stands with the patient"_s, leftOf(u"txtRemarks"_s, u"cmdConsult"_s))
+        .press(u"Tab"_s, u"cmdConsult"_s)
+        .press(u"Shift+Tab"_s, u"txtRemarks"_s)
+        .press(u"Escape"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// Esc leaves the incentive's selection as its Cancel does: no incentive window opens.
+void tst_keyboard::incentiveSelectionClosesOnEscape()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    support::KeyFlow flow;
+    flow.press(u"Alt+T"_s)
+        .press(u"I, I, I"_s) // In Door, Income, Incentive
+        .press(u"Return"_s)
+        .check(u"the selection shows"_s,
+               [] {
+                   const QWidget *modal = QApplication::activeModalWidget();
+                   return modal && modal->objectName() == u"frmCommScreen"_s;
+               })
+        .press(u"Escape"_s)
+        .check(u"the selection is gone, and no incentive opened"_s, [&main] {
+            return !QApplication::activeModalWidget()
+                   && !main.openedWindow(u"frmIndoorCommission"_s);
+        });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 

@@ -1,4 +1,5 @@
 #include "registry.h"
+#include "small_screen.h"
 #include "test_database.h"
 
 #include <app/windows.h>
@@ -49,8 +50,7 @@ void watchForForgottenModalWindows(QApplication &application)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    support::useSmallestScreen();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hospital"));
     // The fixtures store many passwords; hashing each at the program's cost would take most of

@@ -547,6 +547,8 @@ QHash<int, Edition> editionRows()
         e.outdoor.patientWording = true;
         e.outdoor.chargeButtons = false;
         e.outdoor.prescriptionButtons = true;
+        // Print and Remove stand beside Prescription and take its P and R.
+        e.outdoor.captions.insert(u"cmdPrescription"_s, u"Pr&escription"_s);
         e.outdoor.prescriptionForm = u"frmPrescriptionOrbelle"_s;
         e.prescriptionPad = u"frmPrescriptionOrbelle"_s;
         e.searchResultHidesIpd = true;

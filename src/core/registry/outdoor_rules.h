@@ -226,7 +226,7 @@ struct OutdoorRules
     bool previousNeedsANumber = false;
     // A stored visit found by its serial shows the next monthly serial (the save keeps its own).
     bool foundShowsNextMonthly = false;
-    QHash<QString, QString> captions; // fields whose captions differ, by name
+    QHash<QString, QString> captions; // fields and commands whose captions differ, by name
     // Controls Tab reaches elsewhere than the layout places them: each right after the second
     // (after every other control when that is empty), in turn.
     QList<std::pair<QString, QString>> tabMoves;

@@ -259,13 +259,14 @@ QList<kit::Command> olderCommands(const OlderForm &form)
         return {remove,
                 kit::sharedCommand(u"cmdSave"_s),
                 kit::sharedCommand(u"cmdCancel"_s),
-                kit::sharedCommand(u"cmdClose"_s)};
+                kit::closeBesideCancel()};
     }
     return kit::browsingCommands()
            + QList<kit::Command>{kit::modifyCommand(u"cmdModiy"_s),
                                  kit::sharedCommand(u"cmdSave"_s),
                                  kit::sharedCommand(u"cmdCancel"_s),
-                                 kit::sharedCommand(u"cmdClose"_s)};
+                                 form.consultation() ? kit::closeBesideCancel()
+                                                     : kit::sharedCommand(u"cmdClose"_s)};
 }
 
 } // namespace

@@ -182,6 +182,12 @@ void ReportViewer::setZoom(double factor)
     m_view->update();
 }
 
+void ReportViewer::setPrintCaption(const QString &caption)
+{
+    m_print->setText(caption);
+    m_print->setToolTip(caption);
+}
+
 void ReportViewer::printReport()
 {
     if (m_report)

@@ -40,6 +40,8 @@ public:
 
     void printReport();
     void exportPdf();
+    // The caption of Print, for a window whose own Print button takes the viewer's letter.
+    void setPrintCaption(const QString &caption);
 
 signals:
     // Close was pressed: the window that holds the viewer closes.

@@ -8,6 +8,7 @@
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/reportengine/report.h>
+#include <platform/reportengine/viewer.h>
 #include <platform/ui/named.h>
 #include <reports/document_names.h>
 #include <reports/documents/document_text.h>
@@ -35,6 +36,7 @@ frmRptPatientRecord1::frmRptPatientRecord1(const PatientRecordMembers &members, 
     buttons->setContentsMargins(6, 0, 6, 6);
     buttons->addStretch();
     buttons->addWidget(cmdPrint);
+    CRViewer91->setPrintCaption(u"P&rint"_s); // the card's own Print takes P
     qobject_cast<QVBoxLayout *>(layout())->addLayout(buttons);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { printOut(); });
 }
