@@ -396,10 +396,13 @@ void tst_keyboard::incentiveSelectionClosesOnEscape()
     support::StartedProgram program(fixture);
     QVERIFY(program.started());
     app::frmMdiMain &main = program.window();
+    const auto *incentive = main.findChild<QAction *>(u"mnuTransactionDoctorCommission"_s);
+    QVERIFY(incentive);
+    const int letter = ui::mnemonicKey(incentive->text()); // each entry of the menu has its own
+    QVERIFY(letter != 0);
     support::KeyFlow flow;
     flow.press(u"Alt+T"_s)
-        .press(u"I, I, I"_s) // In Door, Income, Incentive
-        .press(u"Return"_s)
+        .press(QKeySequence(letter).toString())
         .check(u"the selection shows"_s,
                [] {
                    const QWidget *modal = QApplication::activeModalWidget();
