@@ -29,24 +29,24 @@ kit::ModeTable sampleTable()
         {
             {1,
              Right::Always,
-             {{u"fraDetail"_s, State::Disabled}, {u"cmdSave"_s, State::Hidden}},
+             {{u"fraStay"_s, State::Disabled}, {u"cmdSave"_s, State::Hidden}},
              u"cmdClose"_s,
              {}},
-            {1, Right::Held, {{u"cmdModify"_s, State::Shown}}, {}, u"cmdModify"_s},
-            {1, Right::NotHeld, {{u"cmdModify"_s, State::Hidden}}, {}, {}},
+            {1, Right::Held, {{u"cmdEdit"_s, State::Shown}}, {}, u"cmdEdit"_s},
+            {1, Right::NotHeld, {{u"cmdEdit"_s, State::Hidden}}, {}, {}},
             // A step on a control the window lacks is passed by.
             {2,
              Right::Held,
              {{u"fraGone"_s, State::Hidden},
-              {u"fraDetail"_s, State::Enabled},
+              {u"fraStay"_s, State::Enabled},
               {u"cmdSave"_s, State::Shown}},
              u"cmdCancel"_s,
              u"cmdSave"_s},
         },
         {
-            {{u"paid"_s}, {2, Right::Always, {{u"fraDetail"_s, State::Disabled}}, {}, {}}},
-            {{u"paid"_s, u"!reprint"_s},
-             {kit::everyMode, Right::Always, {{u"cmdPrint"_s, State::Hidden}}, {}, {}}},
+            {{u"discharged"_s}, {2, Right::Always, {{u"fraStay"_s, State::Disabled}}, {}, {}}},
+            {{u"discharged"_s, u"!reopened"_s},
+             {kit::everyMode, Right::Always, {{u"cmdBill"_s, State::Hidden}}, {}, {}}},
         });
 }
 
@@ -62,29 +62,29 @@ void tst_mode_table::rowsTakenByRightAndConditions_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("held");
     QTest::addColumn<QStringList>("stated");
-    // The enabled and shown ones of fraDetail, cmdSave, cmdModify and cmdPrint, then the buttons
+    // The enabled and shown ones of fraStay, cmdSave, cmdEdit and cmdBill, then the buttons
     // of Esc and Enter.
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("keys");
     QTest::newRow("view with the right")
-        << 1 << true << QStringList() << u"cmdModify cmdPrint"_s << u"cmdClose cmdModify"_s;
+        << 1 << true << QStringList() << u"cmdEdit cmdBill"_s << u"cmdClose cmdEdit"_s;
     QTest::newRow("view without the right")
-        << 1 << false << QStringList() << u"cmdPrint"_s << u"cmdClose none"_s;
+        << 1 << false << QStringList() << u"cmdBill"_s << u"cmdClose none"_s;
     QTest::newRow("modify with the right")
-        << 2 << true << QStringList() << u"fraDetail cmdSave cmdModify cmdPrint"_s
+        << 2 << true << QStringList() << u"fraStay cmdSave cmdEdit cmdBill"_s
         << u"cmdCancel cmdSave"_s;
     QTest::newRow("modify without the right: nothing taken")
-        << 2 << false << QStringList() << u"fraDetail cmdSave cmdModify cmdPrint"_s
-        << u"none none"_s;
-    QTest::newRow("modify a paid one, after the plain rows")
-        << 2 << true << QStringList{u"paid"_s} << u"cmdSave cmdModify"_s << u"cmdCancel cmdSave"_s;
+        << 2 << false << QStringList() << u"fraStay cmdSave cmdEdit cmdBill"_s << u"none none"_s;
+    QTest::newRow("modify a discharged one, after the plain rows")
+        << 2 << true << QStringList{u"discharged"_s} << u"cmdSave cmdEdit"_s
+        << u"cmdCancel cmdSave"_s;
     QTest::newRow("a row of every mode, a negated condition")
-        << 1 << true << QStringList{u"paid"_s} << u"cmdModify"_s << u"cmdClose cmdModify"_s;
+        << 1 << true << QStringList{u"discharged"_s} << u"cmdEdit"_s << u"cmdClose cmdEdit"_s;
     QTest::newRow("a negated condition that holds")
-        << 1 << true << QStringList{u"paid"_s, u"reprint"_s} << u"cmdModify cmdPrint"_s
-        << u"cmdClose cmdModify"_s;
-    QTest::newRow("a mode with no rows") << 3 << true << QStringList{u"paid"_s}
-                                         << u"fraDetail cmdSave cmdModify"_s << u"none none"_s;
+        << 1 << true << QStringList{u"discharged"_s, u"reopened"_s} << u"cmdEdit cmdBill"_s
+        << u"cmdClose cmdEdit"_s;
+    QTest::newRow("a mode with no rows") << 3 << true << QStringList{u"discharged"_s}
+                                         << u"fraStay cmdSave cmdEdit"_s << u"none none"_s;
 }
 
 void tst_mode_table::rowsTakenByRightAndConditions()
@@ -96,9 +96,9 @@ void tst_mode_table::rowsTakenByRightAndConditions()
     QFETCH(QString, keys);
     QWidget window;
     QList<QWidget *> controls{new QFrame(&window)};
-    controls.first()->setObjectName(u"fraDetail"_s);
+    controls.first()->setObjectName(u"fraStay"_s);
     for (const QString &name :
-         {u"cmdSave"_s, u"cmdModify"_s, u"cmdPrint"_s, u"cmdCancel"_s, u"cmdClose"_s}) {
+         {u"cmdSave"_s, u"cmdEdit"_s, u"cmdBill"_s, u"cmdCancel"_s, u"cmdClose"_s}) {
         controls << new QPushButton(name, &window);
         controls.constLast()->setObjectName(name);
     }

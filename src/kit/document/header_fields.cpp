@@ -38,6 +38,15 @@ void sizeShortBox(QWidget *control, int characters)
     control->setFixedWidth(digit * (characters + 2) + 12);
 }
 
+HeaderField madeField(const QString &name, HeaderField::Kind kind, const QString &caption)
+{
+    HeaderField field;
+    field.name = name;
+    field.kind = kind;
+    field.caption = caption;
+    return field;
+}
+
 QWidget *makeControl(const HeaderField &field)
 {
     switch (field.kind) {
@@ -116,39 +125,28 @@ void clearField(const HeaderField &field, QWidget *control)
 
 HeaderField textField(const QString &name, const QString &caption, int maxLength)
 {
-    HeaderField field;
-    field.name = name;
-    field.caption = caption;
+    HeaderField field = madeField(name, HeaderField::Kind::Text, caption);
     field.rules.maxLength = maxLength;
     return field;
 }
 
 HeaderField dateField(const QString &name, const QString &caption)
 {
-    HeaderField field;
-    field.name = name;
-    field.kind = HeaderField::Kind::Date;
-    field.caption = caption;
+    HeaderField field = madeField(name, HeaderField::Kind::Date, caption);
     field.onClear = HeaderField::OnClear::Keep;
     return field;
 }
 
 HeaderField hiddenField(const QString &name)
 {
-    HeaderField field;
-    field.name = name;
-    field.kind = HeaderField::Kind::Hidden;
+    HeaderField field = madeField(name, HeaderField::Kind::Hidden, {});
     field.rules.selectsOnFocus = false;
     return field;
 }
 
 HeaderField listField(const QString &name, const QString &caption)
 {
-    HeaderField field;
-    field.name = name;
-    field.kind = HeaderField::Kind::List;
-    field.caption = caption;
-    return field;
+    return madeField(name, HeaderField::Kind::List, caption);
 }
 
 QList<HeaderField> amountFields(std::span<const AmountBox> boxes)

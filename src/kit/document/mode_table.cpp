@@ -50,16 +50,12 @@ void ModeTable::takeRow(QWidget *window, const ModeRow &row, bool held)
             continue;
         switch (step.state) {
         case ModeStep::State::Shown:
-            target->setVisible(true);
-            break;
         case ModeStep::State::Hidden:
-            target->setVisible(false);
+            target->setVisible(step.state == ModeStep::State::Shown);
             break;
         case ModeStep::State::Enabled:
-            target->setEnabled(true);
-            break;
         case ModeStep::State::Disabled:
-            target->setEnabled(false);
+            target->setEnabled(step.state == ModeStep::State::Enabled);
             break;
         }
     }
