@@ -4,13 +4,16 @@
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/settings/home.h>
 #include <reports/catalogue.h>
 #include <reports/dialogs/report_dialogs.h>
 #include <reports/engine/parameters.h>
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
+#include <support/golden.h>
 
 #include <QApplication>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 namespace db = platform::db;
@@ -182,6 +185,20 @@ void closePreviews()
 {
     for (reports::frmShowReport *preview : previews())
         delete preview;
+}
+
+QString reportText(const QString &file)
+{
+    return QString::fromUtf8(fileBytes(platform::settings::homeFile(file)));
+}
+
+QString rowGolden(const QString &folder)
+{
+    return folder + u'/'
+           + QString::fromLatin1(QTest::currentDataTag())
+                 .replace(u", "_s, u"_"_s)
+                 .replace(u' ', u'_')
+           + u".txt"_s;
 }
 
 } // namespace support

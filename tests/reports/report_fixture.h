@@ -70,4 +70,10 @@ public:
 QList<reports::frmShowReport *> previews();
 void closePreviews();
 
+// The text of a report's file in the home folder.
+QString reportText(const QString &file);
+// The golden file of the current data row in `folder`: its tag, with ", " and each space made
+// "_", and ".txt".
+QString rowGolden(const QString &folder);
+
 } // namespace support
