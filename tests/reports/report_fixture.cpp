@@ -32,6 +32,40 @@ void insertRows(const QSqlDatabase &conn,
         db::run(conn, sql, row);
 }
 
+QStringList visitColumns(const QStringList &more)
+{
+    return QStringList{u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s}
+           + more;
+}
+
+QStringList billHeaderColumns(const QStringList &more)
+{
+    return QStringList{u"SnoYear"_s,
+                       u"SnoOldYear"_s,
+                       u"PatientCode"_s,
+                       u"FYear"_s,
+                       u"Year"_s,
+                       u"Month"_s,
+                       u"Day"_s}
+           + more;
+}
+
+QStringList admissionColumns(const QStringList &more)
+{
+    return QStringList{u"Code"_s,
+                       u"IPDNo"_s,
+                       u"Year"_s,
+                       u"DateAdmYear"_s,
+                       u"DateAdmMonth"_s,
+                       u"DateAdmDate"_s}
+           + more;
+}
+
+QStringList refundColumns(const QStringList &more)
+{
+    return QStringList{u"SlNo"_s, u"FYear"_s, u"DateYear"_s, u"DateMonth"_s, u"DateDay"_s} + more;
+}
+
 void addMasterRows(const QSqlDatabase &conn)
 {
     const QVariant null;
@@ -185,6 +219,16 @@ void closePreviews()
 {
     for (reports::frmShowReport *preview : previews())
         delete preview;
+}
+
+void printForPeriod(int number, const QDate &from, const QDate &to)
+{
+    ScriptedReportDialogs dialogs(reports::Destination::Screen);
+    dialogs.choose = [from, to](reports::ReportRequest &request) {
+        request.dateFrom = from;
+        request.dateTo = to;
+    };
+    reports::PrintReport(number);
 }
 
 QString reportText(const QString &file)

@@ -4,6 +4,7 @@
 #include <reports/engine/request.h>
 #include <reports/print_report.h>
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
@@ -27,6 +28,14 @@ void insertRows(const QSqlDatabase &db,
                 const QString &table,
                 const QStringList &columns,
                 const QList<QVariantList> &rows);
+// The columns for insertRows that key and date a row, then `more`: an outdoor visit's
+// (PatientCode, SnoYear, FYear, Year, Month, Day), an outdoor bill header's (SnoYear, SnoOldYear,
+// PatientCode, FYear, Year, Month, Day), an admission's (Code, IPDNo, Year, DateAdmYear,
+// DateAdmMonth, DateAdmDate) and a refund's (SlNo, FYear, DateYear, DateMonth, DateDay).
+QStringList visitColumns(const QStringList &more = {});
+QStringList billHeaderColumns(const QStringList &more = {});
+QStringList admissionColumns(const QStringList &more = {});
+QStringList refundColumns(const QStringList &more = {});
 // A small hospital for the master lists: doctors, procedures, users, vaccinations, equipment,
 // investigations with their rates at three centres (two ticked), income and expense heads.
 void addMasterRows(const QSqlDatabase &db);
@@ -70,6 +79,8 @@ public:
 QList<reports::frmShowReport *> previews();
 void closePreviews();
 
+// Asks for the report of the number on the screen, its dialog given the period.
+void printForPeriod(int number, const QDate &from, const QDate &to);
 // The text of a report's file in the home folder.
 QString reportText(const QString &file);
 // The golden file of the current data row in `folder`: its tag, with ", " and each space made

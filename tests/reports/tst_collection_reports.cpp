@@ -56,14 +56,7 @@ void addRefundRows(const QSqlDatabase &conn)
                 {u"3"_s, y, y, m, d15, u"2026-7"_s, u"7"_s, -5, u"U1"_s}});
     insertRows(conn,
                u"OutDoorInvestigationOnly"_s,
-               {u"PatientCode"_s,
-                u"SnoYear"_s,
-                u"FYear"_s,
-                u"Year"_s,
-                u"Month"_s,
-                u"Day"_s,
-                u"Salutation"_s,
-                u"Name"_s},
+               support::visitColumns({u"Salutation"_s, u"Name"_s}),
                {{u"L2025-5"_s, u"5"_s, old, old, u"05"_s, u"01"_s, u"MR."_s, u"LAB OLD FIVE"_s},
                 {u"L2026-5"_s, u"5"_s, y, y, m, u"14"_s, u"MS."_s, u"LAB NEW FIVE"_s},
                 {u"L2026-8"_s, u"8"_s, y, y, m, u"20"_s, u"MR."_s, u"LAB LATER EIGHT"_s}});
@@ -88,15 +81,7 @@ void addFeeAndStayRows(const QSqlDatabase &conn)
     db::run(conn, u"UPDATE OutDoorConsult SET FeesUserCode = UserCode"_s);
     insertRows(conn,
                u"OutDoorProc"_s,
-               {u"SnoYear"_s,
-                u"SnoOldYear"_s,
-                u"PatientCode"_s,
-                u"FYear"_s,
-                u"Year"_s,
-                u"Month"_s,
-                u"Day"_s,
-                u"BillFees"_s,
-                u"FeesUserCode"_s},
+               support::billHeaderColumns({u"BillFees"_s, u"FeesUserCode"_s}),
                {{u"5"_s, u"5"_s, u"2026-5"_s, y, y, m, d15, 300, u"U1"_s},
                 {u"7"_s, u"7"_s, u""_s, y, y, m, d15, 150, u"U2"_s},
                 {u"9"_s, u"7"_s, u""_s, u"2025"_s, y, m, d15, 80, u"U3"_s},
@@ -181,14 +166,7 @@ void addCollectionRows(const QSqlDatabase &conn)
     insertRows(conn, u"Doctor"_s, {u"Code"_s, u"Name"_s}, {{u"D1"_s, u"DR. ANAND RAO"_s}});
     insertRows(conn,
                u"OutDoor"_s,
-               {u"PatientCode"_s,
-                u"SnoYear"_s,
-                u"FYear"_s,
-                u"Year"_s,
-                u"Month"_s,
-                u"Day"_s,
-                u"Salutation"_s,
-                u"Name"_s},
+               support::visitColumns({u"Salutation"_s, u"Name"_s}),
                {{u"2026-5"_s, u"5"_s, y, y, m, d15, u"MR."_s, u"AMIT"_s},
                 {u"2025-5"_s,
                  u"5"_s,
@@ -418,13 +396,7 @@ void tst_collection_reports::reportMatchesGolden()
                         {{u"9"_s, u"2026"_s, u"2026"_s, u"06"_s, u"14"_s, u"I1"_s, 0, u"U3"_s}});
     support::insertRows(fixture.db(),
                         u"OutDoorRefund"_s,
-                        {u"SlNo"_s,
-                         u"FYear"_s,
-                         u"DateYear"_s,
-                         u"DateMonth"_s,
-                         u"DateDay"_s,
-                         u"Amount"_s,
-                         u"UserCode"_s},
+                        support::refundColumns({u"Amount"_s, u"UserCode"_s}),
                         {{u"9"_s, u"2026"_s, u"2026"_s, u"06"_s, u"17"_s, 0, u"U1"_s}});
     support::ScriptedReportDialogs dialogs(Destination::Screen);
     dialogs.choose = [&](ReportRequest &request) {
@@ -451,13 +423,8 @@ void tst_collection_reports::indoorRegisterAgreesWithTheAccounts()
     support::setCompany();
     core::globals().gstrCurrentYear = u"2026"_s;
     addCollectionRows(fixture.db());
-    support::ScriptedReportDialogs dialogs(Destination::Screen);
-    dialogs.choose = [](ReportRequest &request) {
-        request.dateFrom = firstDay;
-        request.dateTo = secondDay;
-    };
 
-    PrintReport(150);
+    support::printForPeriod(150, firstDay, secondDay);
 
     const QStringList lines = support::reportText(u"rireg.txt"_s).split(u'\n');
     const QHash<QString, QString> names{
@@ -494,13 +461,8 @@ void tst_collection_reports::nothingToPrint()
     support::Fixture fixture;
     addCollectionRows(fixture.db());
     db::run(fixture.db(), emptied);
-    support::ScriptedReportDialogs dialogs(Destination::Screen);
-    dialogs.choose = [](ReportRequest &request) {
-        request.dateFrom = firstDay;
-        request.dateTo = secondDay;
-    };
 
-    PrintReport(number);
+    support::printForPeriod(number, firstDay, secondDay);
 
     QCOMPARE(fixture.messages().texts(), QStringList{u"Nothing to print"_s});
     QVERIFY(support::previews().isEmpty());

@@ -37,7 +37,7 @@ void addConsolidatedRows(const QSqlDatabase &conn)
                 {u"U3"_s, u"CHETAN"_s, u"chetan"_s, 0}});
     insertRows(conn,
                u"OutDoor"_s,
-               {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s},
+               support::visitColumns(),
                {{u"2026-1"_s, u"1"_s, y, y, m, u"01"_s},
                 {u"2026-2"_s, u"2"_s, y, y, m, u"02"_s},
                 {u"2026-3"_s, u"3"_s, y, y, m, u"02"_s},
@@ -157,13 +157,7 @@ void addConsolidatedRows(const QSqlDatabase &conn)
                {{u"1"_s, y, y, m, u"04"_s, 0.40, u"U2"_s}});
     insertRows(conn,
                u"OutDoorRefund"_s,
-               {u"SlNo"_s,
-                u"FYear"_s,
-                u"DateYear"_s,
-                u"DateMonth"_s,
-                u"DateDay"_s,
-                u"Amount"_s,
-                u"UserCode"_s},
+               support::refundColumns({u"Amount"_s, u"UserCode"_s}),
                {{u"2"_s, y, y, m, u"03"_s, 25, u"U1"_s}, {u"1"_s, y, y, m, u"01"_s, 10, u"U2"_s}});
 }
 
@@ -208,13 +202,8 @@ void tst_consolidated_reports::consolidatedReportMatchesGolden()
     fixture.setEdition(edition);
     core::globals().gstrCurrentYear = u"2026"_s;
     addConsolidatedRows(fixture.db());
-    support::ScriptedReportDialogs dialogs(Destination::Screen);
-    dialogs.choose = [](ReportRequest &request) {
-        request.dateFrom = consolidatedFrom;
-        request.dateTo = consolidatedTo;
-    };
 
-    PrintReport(number);
+    support::printForPeriod(number, consolidatedFrom, consolidatedTo);
 
     QCOMPARE(fixture.messages().texts(), QStringList());
     QCOMPARE(support::previews().size(), 1);
@@ -229,13 +218,8 @@ void tst_consolidated_reports::consolidatedFiguresAgreeWithTheDayPanel()
     support::addCollectionDay(fixture.db());
     core::globals().gstrCurrentYear = u"2026"_s;
     const QDate day = support::collectionDay;
-    support::ScriptedReportDialogs dialogs(Destination::Screen);
-    dialogs.choose = [day](ReportRequest &request) {
-        request.dateFrom = day;
-        request.dateTo = day;
-    };
 
-    PrintReport(57);
+    support::printForPeriod(57, day, day);
 
     const core::DayTotals totals = core::calculateDayTotals(fixture.db(), day, u"2026"_s);
     QHash<QString, QString> printed;

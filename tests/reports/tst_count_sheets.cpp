@@ -74,16 +74,7 @@ void addCountSheetRows(const QSqlDatabase &conn, int freeCategories)
     }
     insertRows(conn,
                u"OutDoor"_s,
-               {u"PatientCode"_s,
-                u"SnoYear"_s,
-                u"FYear"_s,
-                u"Year"_s,
-                u"Month"_s,
-                u"Day"_s,
-                u"OldPatientCode"_s,
-                u"Sex"_s,
-                u"Age"_s,
-                u"AgePeriod"_s},
+               support::visitColumns({u"OldPatientCode"_s, u"Sex"_s, u"Age"_s, u"AgePeriod"_s}),
                visits);
     insertRows(conn,
                u"OutDoorProcBill"_s,
@@ -132,19 +123,13 @@ void addCountSheetRows(const QSqlDatabase &conn, int freeCategories)
     admit(11, u"05"_s, 9, 0, true, u"C1"_s, u"M"_s, 40, u"2025"_s); // another year
     insertRows(conn,
                u"InDoor"_s,
-               {u"Code"_s,
-                u"IPDNo"_s,
-                u"Year"_s,
-                u"DateAdmYear"_s,
-                u"DateAdmMonth"_s,
-                u"DateAdmDate"_s,
-                u"AdmTimeHr"_s,
-                u"AdmTimeMin"_s,
-                u"Registered"_s,
-                u"CategoryCode"_s,
-                u"Sex"_s,
-                u"Age"_s,
-                u"AgePeriod"_s},
+               support::admissionColumns({u"AdmTimeHr"_s,
+                                          u"AdmTimeMin"_s,
+                                          u"Registered"_s,
+                                          u"CategoryCode"_s,
+                                          u"Sex"_s,
+                                          u"Age"_s,
+                                          u"AgePeriod"_s}),
                admissions);
 }
 
@@ -248,19 +233,11 @@ void tst_count_sheets::unitWiseReportMatchesGolden()
     admit(u"1"_s, false, false, u"M"_s); // neither mark
     admit(u"01"_s, true, false, u"M"_s); // no unit "01"
     admit(u"10"_s, false, true, u"M"_s);
-    support::insertRows(fixture.db(),
-                        u"InDoor"_s,
-                        {u"Code"_s,
-                         u"IPDNo"_s,
-                         u"Year"_s,
-                         u"DateAdmYear"_s,
-                         u"DateAdmMonth"_s,
-                         u"DateAdmDate"_s,
-                         u"UnitCode"_s,
-                         u"RegMorning"_s,
-                         u"RegEvening"_s,
-                         u"Sex"_s},
-                        admissions);
+    support::insertRows(
+        fixture.db(),
+        u"InDoor"_s,
+        support::admissionColumns({u"UnitCode"_s, u"RegMorning"_s, u"RegEvening"_s, u"Sex"_s}),
+        admissions);
     support::ScriptedReportDialogs dialogs(Destination::Screen);
     dialogs.choose = [](ReportRequest &request) {
         request.dateFrom = QDate(2026, 4, 5);

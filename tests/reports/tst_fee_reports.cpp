@@ -51,15 +51,7 @@ void addFeeRows(const QSqlDatabase &conn)
     insertRows(
         conn,
         u"OutDoor"_s,
-        {u"PatientCode"_s,
-         u"SnoYear"_s,
-         u"FYear"_s,
-         u"Year"_s,
-         u"Month"_s,
-         u"Day"_s,
-         u"Salutation"_s,
-         u"Name"_s,
-         u"RefDr"_s},
+        support::visitColumns({u"Salutation"_s, u"Name"_s, u"RefDr"_s}),
         {{u"2025-5"_s, u"5"_s, p, y, u"03"_s, u"20"_s, u"MR."_s, u"OLD YEAR FIVE"_s, u"d1"_s},
          {u"2026-5"_s, u"5"_s, y, y, m, u"01"_s, u"MS."_s, u"NEW YEAR FIVE"_s, u"D2"_s},
          {u"2026-6"_s, u"6"_s, y, y, m, u"02"_s, u""_s, u"SIX"_s, u""_s}});
@@ -197,13 +189,8 @@ void tst_fee_reports::feeReportMatchesGolden()
     support::Fixture fixture;
     support::setCompany();
     addFeeRows(fixture.db());
-    support::ScriptedReportDialogs dialogs(Destination::Screen);
-    dialogs.choose = [](ReportRequest &request) {
-        request.dateFrom = feeFrom;
-        request.dateTo = feeTo;
-    };
 
-    PrintReport(number);
+    support::printForPeriod(number, feeFrom, feeTo);
 
     QCOMPARE(fixture.messages().texts(), QStringList());
     QCOMPARE(support::previews().size(), 1);
@@ -242,13 +229,8 @@ void tst_fee_reports::feeReportWithNothingToPrint()
     addFeeRows(fixture.db());
     for (const QString &statement : emptied)
         db::run(fixture.db(), statement);
-    support::ScriptedReportDialogs dialogs(Destination::Screen);
-    dialogs.choose = [](ReportRequest &request) {
-        request.dateFrom = feeFrom;
-        request.dateTo = feeTo;
-    };
 
-    PrintReport(number);
+    support::printForPeriod(number, feeFrom, feeTo);
 
     QCOMPARE(fixture.messages().texts(), QStringList{u"Nothing to print"_s});
     QVERIFY(support::previews().isEmpty());

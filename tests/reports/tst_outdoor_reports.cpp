@@ -49,15 +49,7 @@ void addDeskTwins(const QSqlDatabase &conn)
     support::insertRows(
         conn,
         u"DentalOutDoorProc"_s,
-        {u"SnoYear"_s,
-         u"SnoOldYear"_s,
-         u"PatientCode"_s,
-         u"FYear"_s,
-         u"Year"_s,
-         u"Month"_s,
-         u"Day"_s,
-         u"BillFees"_s,
-         u"Discount"_s},
+        support::billHeaderColumns({u"BillFees"_s, u"Discount"_s}),
         {{u"14"_s, u"14"_s, u"2026-13"_s, u"2026"_s, u"2026"_s, u"04"_s, u"04"_s, 75, 0}});
 }
 
@@ -78,22 +70,16 @@ void addOutdoorBills(const QSqlDatabase &conn)
     const QString y = u"2026"_s, m = u"04"_s, d4 = u"04"_s, d5 = u"05"_s;
     insertRows(conn,
                u"OutDoor"_s,
-               {u"PatientCode"_s,
-                u"SnoYear"_s,
-                u"FYear"_s,
-                u"Year"_s,
-                u"Month"_s,
-                u"Day"_s,
-                u"Salutation"_s,
-                u"Name"_s,
-                u"Sex"_s,
-                u"Age"_s,
-                u"AgePeriod"_s,
-                u"Add1"_s,
-                u"Add2"_s,
-                u"Add3"_s,
-                u"DiseaseCode"_s,
-                u"RefDr"_s},
+               support::visitColumns({u"Salutation"_s,
+                                      u"Name"_s,
+                                      u"Sex"_s,
+                                      u"Age"_s,
+                                      u"AgePeriod"_s,
+                                      u"Add1"_s,
+                                      u"Add2"_s,
+                                      u"Add3"_s,
+                                      u"DiseaseCode"_s,
+                                      u"RefDr"_s}),
                {{u"2026-10"_s,
                  u"10"_s,
                  y,
@@ -192,16 +178,7 @@ void addOutdoorBills(const QSqlDatabase &conn)
                  u""_s}});
     insertRows(conn,
                u"OutDoorProc"_s,
-               {u"SnoYear"_s,
-                u"SnoOldYear"_s,
-                u"PatientCode"_s,
-                u"FYear"_s,
-                u"Year"_s,
-                u"Month"_s,
-                u"Day"_s,
-                u"BillFees"_s,
-                u"Discount"_s,
-                u"UserCode"_s},
+               support::billHeaderColumns({u"BillFees"_s, u"Discount"_s, u"UserCode"_s}),
                {{u"10"_s, u"10"_s, u"2026-10"_s, y, y, m, d5, 2126, 0, u"0000000001"_s},
                 {u"11"_s, u"11"_s, u"2026-11"_s, y, y, m, d4, 300, 500, u"0000000001"_s},
                 {u"12"_s, u"12"_s, u"2026-12"_s, y, y, m, d5, 250, 0, u"0000000002"_s},
@@ -297,13 +274,8 @@ void tst_outdoor_reports::outdoorReportMatchesGolden()
     fixture.setEdition(edition);
     core::globals().gstrCurrentYear = u"2026"_s;
     addOutdoorBills(fixture.db());
-    support::ScriptedReportDialogs dialogs(Destination::Screen);
-    dialogs.choose = [](ReportRequest &request) {
-        request.dateFrom = billFrom;
-        request.dateTo = billTo;
-    };
 
-    PrintReport(number);
+    support::printForPeriod(number, billFrom, billTo);
 
     QCOMPARE(fixture.messages().texts().join(u'\n'), QString());
     QCOMPARE(support::previews().size(), 1);
@@ -359,26 +331,12 @@ void tst_outdoor_reports::consultingLinesOfAVisit()
     const QString y = u"2026"_s;
     support::insertRows(fixture.db(),
                         u"OutDoor"_s,
-                        {u"PatientCode"_s,
-                         u"SnoYear"_s,
-                         u"FYear"_s,
-                         u"Year"_s,
-                         u"Month"_s,
-                         u"Day"_s,
-                         u"Salutation"_s,
-                         u"Name"_s},
+                        support::visitColumns({u"Salutation"_s, u"Name"_s}),
                         {{u"2026-10"_s, u"10"_s, y, y, u"04"_s, u"05"_s, u"MR."_s, u"RAVI"_s},
                          {u"2026-11"_s, u"11"_s, y, y, u"04"_s, u"06"_s, u"MRS."_s, u"LATA"_s}});
     support::insertRows(fixture.db(),
                         u"OutDoorProc"_s,
-                        {u"SnoYear"_s,
-                         u"SnoOldYear"_s,
-                         u"PatientCode"_s,
-                         u"FYear"_s,
-                         u"Year"_s,
-                         u"Month"_s,
-                         u"Day"_s,
-                         u"BillFees"_s},
+                        support::billHeaderColumns({u"BillFees"_s}),
                         {{u"10"_s, u"10"_s, u"2026-10"_s, y, y, u"04"_s, u"05"_s, 0},
                          {u"11"_s, u"11"_s, u"2026-11"_s, y, y, u"04"_s, u"06"_s, 0}});
     QList<QVariantList> rows;
@@ -425,10 +383,7 @@ void tst_outdoor_reports::labRegisterNamesTheLaboratoryOnTheFirstPage()
                                u"05"_s,
                                u"PATIENT %1"_s.arg(n)};
     support::insertRows(
-        fixture.db(),
-        u"OutDoorInvestigationOnly"_s,
-        {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s, u"Name"_s},
-        visits);
+        fixture.db(), u"OutDoorInvestigationOnly"_s, support::visitColumns({u"Name"_s}), visits);
     core::globals().gblnReportsOnDOSPrinter = true;
     support::ScriptedReportDialogs dialogs(Destination::Printer);
     dialogs.choose = [](ReportRequest &request) {
