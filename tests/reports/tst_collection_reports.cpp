@@ -135,7 +135,7 @@ void addFeeAndStayRows(const QSqlDatabase &conn)
                 {u"1"_s, u"2025"_s, u"I2"_s, y, m, d15}});
     insertRows(conn,
                u"IndoorBillDetail"_s,
-               {u"BillNo"_s, u"Year"_s, u"SlNo"_s, u"TypeCode"_s, u"Amount"_s},
+               support::billLineColumns({u"Amount"_s}),
                {{u"1"_s, y, 1, 7, 100},
                 {u"1"_s, y, 2, 9, 1200.5},
                 {u"1"_s, y, 3, 6, 0.4},
@@ -157,12 +157,7 @@ void addCollectionRows(const QSqlDatabase &conn)
     using support::insertRows;
     const QString y = u"2026"_s, m = u"06"_s, d15 = u"15"_s, d16 = u"16"_s;
     db::run(conn, u"UPDATE \"User\" SET Tag = 1"_s);
-    insertRows(conn,
-               u"User"_s,
-               {u"Code"_s, u"Name"_s, u"UserName"_s, u"Tag"_s},
-               {{u"U1"_s, u"ASHA"_s, u"asha"_s, 1},
-                {u"U2"_s, u"BIMAL"_s, u"bimal"_s, 1},
-                {u"U3"_s, u"CHETAN"_s, u"chetan"_s, 0}});
+    support::addReportUsers(conn);
     insertRows(conn, u"Doctor"_s, {u"Code"_s, u"Name"_s}, {{u"D1"_s, u"DR. ANAND RAO"_s}});
     insertRows(conn,
                u"OutDoor"_s,
@@ -187,24 +182,12 @@ void addCollectionRows(const QSqlDatabase &conn)
                  u"OLDER SEVEN"_s}});
     insertRows(conn,
                u"OutDoorConsult"_s,
-               {u"SnoYear"_s,
-                u"SnoOldYear"_s,
-                u"FYear"_s,
-                u"Year"_s,
-                u"Month"_s,
-                u"Day"_s,
-                u"ConDr"_s,
-                u"RegFees"_s,
-                u"ConFees"_s,
-                u"UserCode"_s},
+               support::serialColumns({u"ConDr"_s, u"RegFees"_s, u"ConFees"_s, u"UserCode"_s}),
                {{u"0012"_s, u"5"_s, y, y, m, d15, u"D1"_s, 50, 200, u"U1"_s},
                 {u"11"_s, u"5"_s, y, y, m, d15, u"D1"_s, 50, 1000000, u"U1"_s},
                 {u"13"_s, u"7"_s, u""_s, y, m, d16, u"DX"_s, 0, 12500.5, u"U2"_s},
                 {u"14"_s, u"99"_s, y, y, m, d16, u"D1"_s, 50, -20, u"U3"_s}});
-    insertRows(conn,
-               u"Bed"_s,
-               {u"Code"_s, u"Name"_s, u"ShortName"_s},
-               {{u"B1"_s, u"GENERAL 1"_s, u"G-01"_s}});
+    support::addGeneralBed(conn);
     insertRows(conn,
                u"Indoor"_s,
                {u"Code"_s, u"IPDNo"_s, u"Year"_s, u"Salutation"_s, u"Name"_s, u"Bed"_s},
@@ -212,31 +195,16 @@ void addCollectionRows(const QSqlDatabase &conn)
                 {u"I2"_s, u"2"_s, y, u""_s, u"SITA"_s, u"B9"_s}});
     insertRows(conn,
                u"IndoorReceipt"_s,
-               {u"ReceiptNo"_s,
-                u"Year"_s,
-                u"ReceiptDateYear"_s,
-                u"ReceiptDateMonth"_s,
-                u"ReceiptDateDay"_s,
-                u"PatientCode"_s,
-                u"ReceiptAmount"_s,
-                u"DiscountAmount"_s,
-                u"UserCode"_s},
+               support::receiptColumns(
+                   {u"PatientCode"_s, u"ReceiptAmount"_s, u"DiscountAmount"_s, u"UserCode"_s}),
                {{u"1"_s, y, y, m, d15, u"I1"_s, 1000, 0, u"U1"_s},
                 {u"2"_s, u"2025"_s, y, m, d15, u"I2"_s, 500, 0, u"U1"_s},
                 {u"2"_s, y, y, m, d16, u"I2"_s, 250.75, 0, u"U2"_s},
                 {u"3"_s, y, y, m, d15, u"I1"_s, 0, 100, u"U1"_s},
                 {u"4"_s, y, y, m, d15, u"I9"_s, 12345.67, 0, u"U3"_s},
                 {u"5"_s, y, y, m, d15, u"I1"_s, -40, 0, u"U2"_s}});
-    const QStringList voucher{u"Code"_s,
-                              u"SlNo"_s,
-                              u"FYear"_s,
-                              u"Year"_s,
-                              u"Month"_s,
-                              u"Day"_s,
-                              u"ExpenseCode"_s,
-                              u"Description"_s,
-                              u"Amount"_s,
-                              u"UserCode"_s};
+    const QStringList voucher =
+        support::voucherColumns({u"ExpenseCode"_s, u"Description"_s, u"Amount"_s, u"UserCode"_s});
     insertRows(conn,
                u"Income"_s,
                voucher,
@@ -378,22 +346,14 @@ void tst_collection_reports::reportMatchesGolden()
     QFETCH(QString, file);
 
     support::Fixture fixture;
-    support::setCompany();
-    fixture.setEdition(edition);
-    core::globals().gstrCurrentYear = u"2026"_s;
+    support::setUpCollections(fixture, edition);
     addCollectionRows(fixture.db());
     // A day of a discount only, and of an untagged user's receipt only.
-    support::insertRows(fixture.db(),
-                        u"IndoorReceipt"_s,
-                        {u"ReceiptNo"_s,
-                         u"Year"_s,
-                         u"ReceiptDateYear"_s,
-                         u"ReceiptDateMonth"_s,
-                         u"ReceiptDateDay"_s,
-                         u"PatientCode"_s,
-                         u"ReceiptAmount"_s,
-                         u"UserCode"_s},
-                        {{u"9"_s, u"2026"_s, u"2026"_s, u"06"_s, u"14"_s, u"I1"_s, 0, u"U3"_s}});
+    support::insertRows(
+        fixture.db(),
+        u"IndoorReceipt"_s,
+        support::receiptColumns({u"PatientCode"_s, u"ReceiptAmount"_s, u"UserCode"_s}),
+        {{u"9"_s, u"2026"_s, u"2026"_s, u"06"_s, u"14"_s, u"I1"_s, 0, u"U3"_s}});
     support::insertRows(fixture.db(),
                         u"OutDoorRefund"_s,
                         support::refundColumns({u"Amount"_s, u"UserCode"_s}),

@@ -29,12 +29,7 @@ void addConsolidatedRows(const QSqlDatabase &conn)
 {
     using support::insertRows;
     const QString y = u"2026"_s, m = u"06"_s;
-    insertRows(conn,
-               u"User"_s,
-               {u"Code"_s, u"Name"_s, u"UserName"_s, u"Tag"_s},
-               {{u"U1"_s, u"ASHA"_s, u"asha"_s, 1},
-                {u"U2"_s, u"BIMAL"_s, u"bimal"_s, 1},
-                {u"U3"_s, u"CHETAN"_s, u"chetan"_s, 0}});
+    support::addReportUsers(conn);
     insertRows(conn,
                u"OutDoor"_s,
                support::visitColumns(),
@@ -44,14 +39,7 @@ void addConsolidatedRows(const QSqlDatabase &conn)
                 {u"2025-1"_s, u"1"_s, u"2025"_s, y, m, u"01"_s}});
     insertRows(conn,
                u"OutDoorProc"_s,
-               {u"SnoYear"_s,
-                u"SnoOldYear"_s,
-                u"FYear"_s,
-                u"Year"_s,
-                u"Month"_s,
-                u"Day"_s,
-                u"BillFees"_s,
-                u"FeesUserCode"_s},
+               support::serialColumns({u"BillFees"_s, u"FeesUserCode"_s}),
                {{u"1"_s, u"1"_s, y, y, m, u"01"_s, 500, u"U1"_s},
                 {u"2"_s, u"2"_s, y, y, m, u"03"_s, 300, u"U2"_s},
                 {u"3"_s, u"3"_s, y, y, m, u"02"_s, 120.5, u"u1"_s},
@@ -92,47 +80,22 @@ void addConsolidatedRows(const QSqlDatabase &conn)
                {{u"N1"_s, u"1"_s, y, u"RAMESH"_s}});
     insertRows(conn,
                u"IndoorBill"_s,
-               {u"BillNo"_s,
-                u"Year"_s,
-                u"BillDateYear"_s,
-                u"BillDateMonth"_s,
-                u"BillDateDay"_s,
-                u"PatientCode"_s},
+               support::indoorBillColumns({u"PatientCode"_s}),
                {{u"7"_s, y, y, m, u"02"_s, u"N1"_s}, {u"7"_s, u"2025"_s, y, m, u"02"_s, u"N1"_s}});
     insertRows(conn,
                u"IndoorBillDetail"_s,
-               {u"BillNo"_s,
-                u"Year"_s,
-                u"SlNo"_s,
-                u"TypeCode"_s,
-                u"InvCode"_s,
-                u"Amount"_s,
-                u"DiagCode"_s},
+               support::billLineColumns({u"InvCode"_s, u"Amount"_s, u"DiagCode"_s}),
                {{u"7"_s, y, 1, 4, u"I2"_s, 1234.5, u"C2"_s},
                 {u"7"_s, y, 2, 4, u"I1"_s, -20, u"C1"_s},
                 {u"7"_s, y, 3, 1, u"I1"_s, 500, u"C1"_s},
                 {u"7"_s, u"2025"_s, 1, 4, u"I1"_s, 900, u"C1"_s}});
     insertRows(conn,
                u"IndoorReceipt"_s,
-               {u"ReceiptNo"_s,
-                u"Year"_s,
-                u"ReceiptDateYear"_s,
-                u"ReceiptDateMonth"_s,
-                u"ReceiptDateDay"_s,
-                u"ReceiptAmount"_s,
-                u"DiscountAmount"_s,
-                u"UserCode"_s},
+               support::receiptColumns({u"ReceiptAmount"_s, u"DiscountAmount"_s, u"UserCode"_s}),
                {{u"1"_s, y, y, m, u"01"_s, 1000, 0, u"U1"_s},
                 {u"2"_s, y, y, m, u"02"_s, 0, 100, u"U2"_s},
                 {u"3"_s, u"2025"_s, y, m, u"01"_s, 250.75, 0, u"U3"_s}});
-    const QStringList voucher{u"Code"_s,
-                              u"SlNo"_s,
-                              u"FYear"_s,
-                              u"Year"_s,
-                              u"Month"_s,
-                              u"Day"_s,
-                              u"Amount"_s,
-                              u"UserCode"_s};
+    const QStringList voucher = support::voucherColumns({u"Amount"_s, u"UserCode"_s});
     insertRows(conn,
                u"Income"_s,
                voucher,
@@ -198,9 +161,7 @@ void tst_consolidated_reports::consolidatedReportMatchesGolden()
     QFETCH(QString, file);
 
     support::Fixture fixture;
-    support::setCompany();
-    fixture.setEdition(edition);
-    core::globals().gstrCurrentYear = u"2026"_s;
+    support::setUpCollections(fixture, edition);
     addConsolidatedRows(fixture.db());
 
     support::printForPeriod(number, consolidatedFrom, consolidatedTo);

@@ -171,9 +171,7 @@ void tst_count_sheets::countSheetMatchesGolden()
     QFETCH(int, width);
 
     support::Fixture fixture;
-    support::setCompany();
-    fixture.setEdition(12);
-    core::globals().gstrCurrentYear = u"2026"_s;
+    support::setUpCollections(fixture, 12);
     addCountSheetRows(fixture.db(), freeCategories);
     support::ScriptedReportDialogs dialogs(Destination::Screen);
     dialogs.choose = [](ReportRequest &request) {
@@ -202,9 +200,7 @@ void tst_count_sheets::countSheetMatchesGolden()
 void tst_count_sheets::unitWiseReportMatchesGolden()
 {
     support::Fixture fixture;
-    support::setCompany();
-    fixture.setEdition(12);
-    core::globals().gstrCurrentYear = u"2026"_s;
+    support::setUpCollections(fixture, 12);
     db::run(fixture.db(), u"DELETE FROM DrUnit"_s);
     support::insertRows(
         fixture.db(),

@@ -55,14 +55,13 @@ void addFeeRows(const QSqlDatabase &conn)
         {{u"2025-5"_s, u"5"_s, p, y, u"03"_s, u"20"_s, u"MR."_s, u"OLD YEAR FIVE"_s, u"d1"_s},
          {u"2026-5"_s, u"5"_s, y, y, m, u"01"_s, u"MS."_s, u"NEW YEAR FIVE"_s, u"D2"_s},
          {u"2026-6"_s, u"6"_s, y, y, m, u"02"_s, u""_s, u"SIX"_s, u""_s}});
-    insertRows(
-        conn,
-        u"OutDoorProc"_s,
-        {u"SnoYear"_s, u"SnoOldYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s, u"BillFees"_s},
-        {{u"5"_s, u"5"_s, p, y, m, u"01"_s, 300},
-         {u"5"_s, u"5"_s, y, y, m, u"02"_s, 525.5},
-         {u"123"_s, u"6"_s, y, y, m, u"03"_s, 420},
-         {u"7"_s, u"6"_s, y, y, m, u"05"_s, 999}});
+    insertRows(conn,
+               u"OutDoorProc"_s,
+               support::serialColumns({u"BillFees"_s}),
+               {{u"5"_s, u"5"_s, p, y, m, u"01"_s, 300},
+                {u"5"_s, u"5"_s, y, y, m, u"02"_s, 525.5},
+                {u"123"_s, u"6"_s, y, y, m, u"03"_s, 420},
+                {u"7"_s, u"6"_s, y, y, m, u"05"_s, 999}});
     insertRows(conn,
                u"OutDoorProcBill"_s,
                {u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s, u"ProcFees"_s},
@@ -74,10 +73,7 @@ void addFeeRows(const QSqlDatabase &conn)
                 {u"123"_s, y, 1, 3, u"D4"_s, 300},
                 {u"123"_s, y, 2, 1, u"P1"_s, 120},
                 {u"7"_s, y, 1, 3, u"D1"_s, 999}});
-    insertRows(conn,
-               u"Bed"_s,
-               {u"Code"_s, u"Name"_s, u"ShortName"_s},
-               {{u"B1"_s, u"GENERAL 1"_s, u"G-01"_s}});
+    support::addGeneralBed(conn);
     insertRows(conn,
                u"Indoor"_s,
                {u"Code"_s, u"IPDNo"_s, u"Year"_s, u"Salutation"_s, u"Name"_s, u"Bed"_s},
@@ -86,19 +82,14 @@ void addFeeRows(const QSqlDatabase &conn)
                 {u"I3"_s, u"3"_s, y, u"MR."_s, u"MOHAN"_s, u"B1"_s}});
     insertRows(conn,
                u"IndoorBill"_s,
-               {u"BillNo"_s,
-                u"Year"_s,
-                u"BillDateYear"_s,
-                u"BillDateMonth"_s,
-                u"BillDateDay"_s,
-                u"PatientCode"_s},
+               support::indoorBillColumns({u"PatientCode"_s}),
                {{u"1"_s, p, y, m, u"01"_s, u"I1"_s},
                 {u"1"_s, y, y, m, u"02"_s, u"I2"_s},
                 {u"45"_s, y, y, m, u"03"_s, u"I1"_s},
                 {u"46"_s, y, y, m, u"04"_s, u"I1"_s}});
     insertRows(conn,
                u"IndoorBillDetail"_s,
-               {u"BillNo"_s, u"Year"_s, u"SlNo"_s, u"TypeCode"_s, u"InvCode"_s, u"Amount"_s},
+               support::billLineColumns({u"InvCode"_s, u"Amount"_s}),
                {{u"1"_s, p, 1, 3, u"D1"_s, 500},
                 {u"1"_s, p, 2, 1, u"P1"_s, 1000},
                 {u"1"_s, y, 1, 3, u"D1"_s, 600},
@@ -129,16 +120,7 @@ void addFeeRows(const QSqlDatabase &conn)
                 {u"I6"_s, u"D1"_s, u"6"_s, y, m, u"04"_s, 999, 6}});
     insertRows(conn,
                u"OutDoorConsult"_s,
-               {u"SnoYear"_s,
-                u"SnoOldYear"_s,
-                u"FYear"_s,
-                u"Year"_s,
-                u"Month"_s,
-                u"Day"_s,
-                u"RefDr"_s,
-                u"ConDr"_s,
-                u"RegFees"_s,
-                u"ConFees"_s},
+               support::serialColumns({u"RefDr"_s, u"ConDr"_s, u"RegFees"_s, u"ConFees"_s}),
                {{u"1"_s, u"5"_s, p, y, m, u"01"_s, u"D1"_s, u"D3"_s, 50, 200},
                 {u"2"_s, u"5"_s, y, y, m, u"02"_s, u"d2"_s, u"D1"_s, 0, 300},
                 {u"3"_s, u"6"_s, y, y, m, u"03"_s, u"D1"_s, u"D1"_s, 50, 150},

@@ -205,14 +205,7 @@ void addOutdoorBills(const QSqlDatabase &conn)
                 {u"10"_s, u"2025"_s, 1, typed(1), u"P1"_s, 999}});
     insertRows(conn,
                u"OutDoorConsult"_s,
-               {u"SnoYear"_s,
-                u"SnoOldYear"_s,
-                u"FYear"_s,
-                u"Year"_s,
-                u"Month"_s,
-                u"Day"_s,
-                u"RegFees"_s,
-                u"ConFees"_s},
+               support::serialColumns({u"RegFees"_s, u"ConFees"_s}),
                {{u"1"_s, u"11"_s, y, y, m, d4, 50, 200},
                 {u"2"_s, u"10"_s, y, y, m, d5, 0, 10000},
                 {u"3"_s, u"10"_s, u"2025"_s, y, m, d4, 10, 0}});
@@ -270,9 +263,7 @@ void tst_outdoor_reports::outdoorReportMatchesGolden()
     QFETCH(QString, file);
 
     support::Fixture fixture;
-    support::setCompany();
-    fixture.setEdition(edition);
-    core::globals().gstrCurrentYear = u"2026"_s;
+    support::setUpCollections(fixture, edition);
     addOutdoorBills(fixture.db());
 
     support::printForPeriod(number, billFrom, billTo);
