@@ -1,5 +1,6 @@
 #include "admission_layout.h"
 
+#include "admission/stay_discharge.h"
 #include "bed_store.h"
 
 #include <core/registry/editions.h>
@@ -456,7 +457,11 @@ StayWriting stayWriting(const AdmissionVariant &variant)
 
 const AdmissionVariant &generalAdmission()
 {
-    static const AdmissionVariant row;
+    static const AdmissionVariant row = [] {
+        AdmissionVariant v;
+        v.discharge = dischargeAsTheEditionSays();
+        return v;
+    }();
     return row;
 }
 
@@ -473,9 +478,7 @@ const AdmissionVariant &directAdmission()
         v.stepping = IpdScope::AllYears;
         v.visitCopy = AdmissionVariant::VisitCopy::None;
         v.missAdmits = true;
-        v.settlement = AdmissionVariant::Settlement::BillMedicineExcess;
-        v.dischargeByEdition = false;
-        v.incentiveLessVisits = true;
+        v.discharge = dischargeSettlingInTurn(IncentiveBase::LessVisits);
         v.admissionDateOpen = true;
         return v;
     }();
@@ -492,8 +495,7 @@ const AdmissionVariant &searchAdmission()
         v.emptyingKeepsBed = true;
         v.stepping = IpdScope::AllYears;
         v.forOneStay = true;
-        v.settlement = AdmissionVariant::Settlement::BillMedicineExcess;
-        v.dischargeByEdition = false;
+        v.discharge = dischargeSettlingInTurn(IncentiveBase::EveryLine);
         v.admissionDateOpen = true;
         return v;
     }();
@@ -513,8 +515,7 @@ const AdmissionVariant &brisvaneAdmission()
         v.brisvanePatient = true;
         v.nameInCapitals = false; // typed in the Hindi font
         v.printsTicketAfterAdmission = true;
-        v.settlement = AdmissionVariant::Settlement::None;
-        v.dischargeByEdition = false;
+        v.discharge = dischargeWithoutSettling();
         v.admissionDateOpen = true;
         return v;
     }();

@@ -4,8 +4,11 @@
 
 #include <kit/DocumentWindow.h>
 #include <kit/document/field_binding.h>
+#include <memory>
 
 namespace indoor {
+
+class StayDischarge;
 
 // The admission window's modes beyond the kit's view, modify and new entry.
 constexpr int dischargeMode = 4;
@@ -63,18 +66,8 @@ struct AdmissionVariant
     // What follows an admission or a change of a stay still in: the advance receipt, or the
     // question "Print Bill" and the edition-12 admission ticket.
     bool printsTicketAfterAdmission = false;
-    // The settlement of a discharge: as the company switches say (the medicine dues first, a
-    // balance left as a due where they allow it); the bill, the medicine dues and the excess in
-    // turn, all three always; or none.
-    enum class Settlement { CompanySwitches, BillMedicineExcess, None };
-    Settlement settlement = Settlement::CompanySwitches;
-    // The final-bill number by the company switch, and the incentive and the final bill offered
-    // as the edition says; else no final-bill number, the incentive at every discharge and the
-    // final bill (report 52) offered after it.
-    bool dischargeByEdition = true;
-    // The incentive's base leaves out the doctor's-visit lines where the edition does not base
-    // it on the full receipts.
-    bool incentiveLessVisits = false;
+    // How a discharge settles the account and what it writes and offers.
+    std::shared_ptr<const StayDischarge> discharge;
     // The admission date stays open while a stay is admitted or changed, and the look-up it runs
     // leaves it open (else it closes once the look-up ran, and a change keeps the date).
     bool admissionDateOpen = false;

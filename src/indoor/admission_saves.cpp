@@ -1,8 +1,5 @@
 #include "admission_saves.h"
 
-#include "admission_layout.h"
-#include "settlement.h"
-
 #include <core/calc/bed_events.h>
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
@@ -27,10 +24,15 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("indoor::frmIndoorPatient", text);
+    return admissionText(text);
 }
 
 } // namespace
+
+QString admissionText(const char *text)
+{
+    return QCoreApplication::translate("indoor::frmIndoorPatient", text);
+}
 
 SavedBy savedByLogin()
 {
@@ -130,42 +132,20 @@ void openForPatient(const QString &window, const QString &patientCode)
     core::openWindow(window, openFor);
 }
 
-bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, QWidget *window)
+DischargeOptions dischargeWithIncentive(const StayWriting &writing)
 {
-    const auto &globals = core::globals();
-    const auto &edition = core::currentEdition();
-    using Settlement = AdmissionVariant::Settlement;
-    bool dueBooked = false;
-    std::optional<core::Money> dueLeft; // booked with the discharge, in its own save
-    if (variant.settlement != Settlement::None) {
-        DischargeSettlement settlement(
-            admission.code, admission.bed, {admission.discDate, admission.discTime});
-        const bool bySwitches = variant.settlement == Settlement::CompanySwitches;
-        if (bySwitches && globals.gblnDischargeWithoutClearingAccount) {
-            const auto owed = settlement.balance();
-            if (!owed)
-                return false;
-            if (owed->isPositive()
-                && ui::messages().confirm(tr("Discharge Patient without clearing account"),
-                                          ui::Answer::No)) {
-                dueLeft = settlement.balance();
-                if (!dueLeft)
-                    return false;
-                dueBooked = true;
-            }
-        }
-        if (!settlement.settle(dueBooked,
-                               bySwitches ? DischargeSettlement::Order::MedicineFirst
-                                          : DischargeSettlement::Order::BillMedicineExcess))
-            return false;
-    }
-    const bool byEdition = variant.dischargeByEdition;
     DischargeOptions options;
-    options.prepareFinalBill = byEdition && globals.gblnPrepareFinalBillOnDischarge;
-    options.writeIncentive = !byEdition || edition.writesIncentiveAtDischarge;
-    options.incentiveLessVisits = variant.incentiveLessVisits && !edition.commissionOnFullReceipt;
-    options.writing = stayWriting(variant);
-    options.dueLeft = dueLeft;
+    options.prepareFinalBill = false;
+    options.writeIncentive = true;
+    options.writing = writing;
+    return options;
+}
+
+bool writeDischarge(const Admission &admission,
+                    const DischargeOptions &options,
+                    int finalBillReport,
+                    QWidget *window)
+{
     auto result = DischargeResult::NotFound;
     if (!kit::saveWith(u"SaveIndoor"_s, [&] {
             result = dischargePatient(db::connection(), admission, options, savedByLogin());
@@ -188,9 +168,8 @@ bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, 
     core::notifyBedsChanged();
     if (options.writeIncentive
         && ui::messages().confirm(tr("Print Final Bill/Receipt"), ui::Answer::No))
-        reports::PrintDocument(byEdition ? edition.finalBillReport : 52,
-                               {admission.code, admission.ipdNo, admission.year},
-                               window);
+        reports::PrintDocument(
+            finalBillReport, {admission.code, admission.ipdNo, admission.year}, window);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "frmIndoorPatient.h"
 
+#include "admission/stay_discharge.h"
 #include "admission_layout.h"
 #include "admission_saves.h"
 #include "bed_store.h"
@@ -533,7 +534,8 @@ bool frmIndoorPatient::saveDischarge()
 {
     return blnSave() && mayDischarge()
            && timeGiven(u"mskDiscTime"_s, tr("Enter the time of discharge as HH:MM."))
-           && dischargeAfterAdmission() && dischargeStay(onScreen(), m_variant, this);
+           && dischargeAfterAdmission()
+           && m_variant.discharge->discharge(onScreen(), stayWriting(m_variant), this);
 }
 
 // Back to an empty screen with the next numbers; a window opened for one stay closes. After a
