@@ -1,6 +1,7 @@
 #include "admission_layout.h"
 
 #include "admission/stay_discharge.h"
+#include "admission/stay_saving.h"
 #include "bed_store.h"
 
 #include <core/registry/editions.h>
@@ -452,13 +453,14 @@ StayWriting stayWriting(const AdmissionVariant &variant)
     return {variant.numbers,
             variant.brisvanePatient,
             variant.disease != AdmissionVariant::Disease::None,
-            variant.nameInCapitals};
+            variant.saving->namesInCapitals()};
 }
 
 const AdmissionVariant &generalAdmission()
 {
     static const AdmissionVariant row = [] {
         AdmissionVariant v;
+        v.saving = savedWithAdvanceReceipt();
         v.discharge = dischargeAsTheEditionSays();
         return v;
     }();
@@ -478,6 +480,7 @@ const AdmissionVariant &directAdmission()
         v.stepping = IpdScope::AllYears;
         v.visitCopy = AdmissionVariant::VisitCopy::None;
         v.missAdmits = true;
+        v.saving = savedWithAdvanceReceipt();
         v.discharge = dischargeSettlingInTurn(IncentiveBase::LessVisits);
         v.admissionDateOpen = true;
         return v;
@@ -495,6 +498,7 @@ const AdmissionVariant &searchAdmission()
         v.emptyingKeepsBed = true;
         v.stepping = IpdScope::AllYears;
         v.forOneStay = true;
+        v.saving = savedWithAdvanceReceipt();
         v.discharge = dischargeSettlingInTurn(IncentiveBase::EveryLine);
         v.admissionDateOpen = true;
         return v;
@@ -513,8 +517,7 @@ const AdmissionVariant &brisvaneAdmission()
         v.visitCopy = AdmissionVariant::VisitCopy::LatestOfRegistration;
         v.missAdmits = true;
         v.brisvanePatient = true;
-        v.nameInCapitals = false; // typed in the Hindi font
-        v.printsTicketAfterAdmission = true;
+        v.saving = savedWithTicket();
         v.discharge = dischargeWithoutSettling();
         v.admissionDateOpen = true;
         return v;

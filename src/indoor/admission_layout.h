@@ -9,6 +9,7 @@
 namespace indoor {
 
 class StayDischarge;
+class StaySaving;
 
 // The admission window's modes beyond the kit's view, modify and new entry.
 constexpr int dischargeMode = 4;
@@ -60,12 +61,8 @@ struct AdmissionVariant
     // salutation closed, "." as condition and diagnosis, the staff frames hidden, the names in
     // the Hindi font, and Go to (R). Saving writes them, with the admission charge.
     bool brisvanePatient = false;
-    bool nameInCapitals =
-        true; // the name of a patient admitted is stored in capitals, else as typed
-
-    // What follows an admission or a change of a stay still in: the advance receipt, or the
-    // question "Print Bill" and the edition-12 admission ticket.
-    bool printsTicketAfterAdmission = false;
+    // How a new stay is saved: its name, and what follows the save.
+    std::shared_ptr<const StaySaving> saving;
     // How a discharge settles the account and what it writes and offers.
     std::shared_ptr<const StayDischarge> discharge;
     // The admission date stays open while a stay is admitted or changed, and the look-up it runs

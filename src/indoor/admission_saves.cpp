@@ -1,19 +1,15 @@
 #include "admission_saves.h"
 
 #include <core/calc/bed_events.h>
-#include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <platform/db/connection.h>
 #include <platform/ui/messages.h>
-#include <reports/patient/patient_windows.h>
 #include <reports/print_report.h>
 
 #include <QCoreApplication>
 
 #include <kit/save.h>
-#include <kit/window_opening.h>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -84,20 +80,6 @@ void tellAdmitResult(AdmitResult result,
     }
 }
 
-void afterAdmission(const Admission &admission)
-{
-    core::notifyBedsChanged();
-    core::OpenFor receipt;
-    receipt.mode = core::OpenMode::Receipt;
-    receipt.direct = true;
-    receipt.closeAfterSave = true;
-    receipt.bedCode = admission.bed;
-    receipt.patientCode = admission.code;
-    receipt.date = admission.admDate;
-    receipt.right = core::OpeningRight::Add; // the advance receipt is taken
-    kit::openWindowAndWait(u"frmMIndoorReceipt"_s, receipt);
-}
-
 reports::IndoorTicketValues admissionTicket(const Admission &admission, const QString &category)
 {
     reports::IndoorTicketValues values;
@@ -116,13 +98,6 @@ reports::IndoorTicketValues admissionTicket(const Admission &admission, const QS
     values.provisionalDiagnosis = admission.provDiag;
     values.result = admission.resultCondition;
     return values;
-}
-
-void offerAdmissionTicket(const Admission &admission, const QString &category)
-{
-    core::notifyBedsChanged();
-    if (ui::messages().confirm(tr("Print Bill"), ui::Answer::No))
-        reports::CrystalReportIndoorTicketBrisvaneHospital(admissionTicket(admission, category));
 }
 
 void openForPatient(const QString &window, const QString &patientCode)

@@ -28,14 +28,8 @@ void tellAdmitResult(AdmitResult result,
                      const QString &ipdNo,
                      IpdScope numbers = IpdScope::Year);
 
-// After an admission: the bed maps learn of it and the advance receipt is taken at once when
-// the receipt window is part of the program.
-void afterAdmission(const Admission &admission);
-
 // The edition-12 admission ticket of a stay as the window shows it, its category by name.
 reports::IndoorTicketValues admissionTicket(const Admission &admission, const QString &category);
-// Asks "Print Bill" and prints that ticket on Yes.
-void offerAdmissionTicket(const Admission &admission, const QString &category);
 
 // The admission window's own text of a message.
 QString admissionText(const char *text);

@@ -1,6 +1,7 @@
 #include "frmIndoorPatient.h"
 
 #include "admission/stay_discharge.h"
+#include "admission/stay_saving.h"
 #include "admission_layout.h"
 #include "admission_saves.h"
 #include "bed_store.h"
@@ -504,12 +505,7 @@ bool frmIndoorPatient::SaveIndoor()
         return false;
     if (dischargedStay)
         return true;
-    if (m_variant.printsTicketAfterAdmission) {
-        const auto *category = control<kit::DataCombo>(u"dbcboCategory"_s);
-        offerAdmissionTicket(onScreen(), category ? category->currentText() : QString());
-    } else {
-        afterAdmission(onScreen());
-    }
+    m_variant.saving->followAdmission(onScreen(), *this);
     return true;
 }
 
