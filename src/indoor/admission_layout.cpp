@@ -1,5 +1,7 @@
 #include "admission_layout.h"
 
+#include "admission/admission_opening.h"
+#include "admission/admitted_patient.h"
 #include "admission/stay_discharge.h"
 #include "admission/stay_saving.h"
 #include "bed_store.h"
@@ -460,6 +462,8 @@ const AdmissionVariant &generalAdmission()
 {
     static const AdmissionVariant row = [] {
         AdmissionVariant v;
+        v.opening = openedByEveryRoute();
+        v.patient = patientFromVisit();
         v.saving = savedWithAdvanceReceipt();
         v.discharge = dischargeAsTheEditionSays();
         return v;
@@ -478,8 +482,8 @@ const AdmissionVariant &directAdmission()
         v.disease = AdmissionVariant::Disease::None;
         v.numbers = IpdScope::AllYears;
         v.stepping = IpdScope::AllYears;
-        v.visitCopy = AdmissionVariant::VisitCopy::None;
-        v.missAdmits = true;
+        v.opening = openedAsFromTheMenu();
+        v.patient = patientAsTyped();
         v.saving = savedWithAdvanceReceipt();
         v.discharge = dischargeSettlingInTurn(IncentiveBase::LessVisits);
         v.admissionDateOpen = true;
@@ -495,9 +499,9 @@ const AdmissionVariant &searchAdmission()
         v.formName = u"frmMIndoorPatient"_s;
         v.address = AdmissionVariant::Address::VisitList;
         v.disease = AdmissionVariant::Disease::Open;
-        v.emptyingKeepsBed = true;
         v.stepping = IpdScope::AllYears;
-        v.forOneStay = true;
+        v.opening = openedForOneStay();
+        v.patient = patientFromVisit();
         v.saving = savedWithAdvanceReceipt();
         v.discharge = dischargeSettlingInTurn(IncentiveBase::EveryLine);
         v.admissionDateOpen = true;
@@ -514,8 +518,8 @@ const AdmissionVariant &brisvaneAdmission()
         v.regNoChecked = false;
         v.bedRequired = false;
         v.disease = AdmissionVariant::Disease::Open;
-        v.visitCopy = AdmissionVariant::VisitCopy::LatestOfRegistration;
-        v.missAdmits = true;
+        v.opening = openedByEveryRoute();
+        v.patient = patientFromLatestVisit();
         v.brisvanePatient = true;
         v.saving = savedWithTicket();
         v.discharge = dischargeWithoutSettling();

@@ -8,6 +8,8 @@
 
 namespace indoor {
 
+class AdmissionOpening;
+class AdmittedPatient;
 class StayDischarge;
 class StaySaving;
 
@@ -39,9 +41,6 @@ struct AdmissionVariant
     enum class Address { StayList, VisitList, Box };
     // The disease: with the patient's details, in a frame no mode closes, or none at all.
     enum class Disease { Detail, Open, None };
-    // What a registration number without a stay brings into the new admission: the outdoor visit
-    // of that yearly serial number, nothing, or the latest visit of that registration number.
-    enum class VisitCopy { BySerial, None, LatestOfRegistration };
 
     QString formName = QStringLiteral("frmIndoorPatient");
     bool regNoShown = true;   // the Reg. No. box and its label
@@ -49,14 +48,12 @@ struct AdmissionVariant
     bool bedRequired = true;
     Address address = Address::StayList;
     Disease disease = Disease::Detail;
-    bool emptyingKeepsBed = false;      // emptying the screen leaves ward and bed as they are
     IpdScope numbers = IpdScope::Year;  // the IPD numbers drawn
     IpdScope stepping = IpdScope::Year; // the IPD numbers the browsing buttons step through
-    VisitCopy visitCopy = VisitCopy::BySerial;
-    // A look-up that finds no stay and has no registration number begins an admission (else the
-    // edition decides).
-    bool missAdmits = false;
-    bool forOneStay = false; // the stay::directIndoor condition holds for the window's life
+    // The routes by which the window opens.
+    std::shared_ptr<const AdmissionOpening> opening;
+    // How the patient is taken: from an outdoor visit or as typed.
+    std::shared_ptr<const AdmittedPatient> patient;
     // The edition-12 patient: religion, category, registered or referred, card number; the
     // salutation closed, "." as condition and diagnosis, the staff frames hidden, the names in
     // the Hindi font, and Go to (R). Saving writes them, with the admission charge.
