@@ -8,6 +8,7 @@
 
 namespace indoor {
 
+class AdmissionDate;
 class AdmissionOpening;
 class AdmittedPatient;
 class StayDischarge;
@@ -43,28 +44,37 @@ struct AdmissionVariant
     enum class Disease { Detail, Open, None };
 
     QString formName = QStringLiteral("frmIndoorPatient");
-    bool regNoShown = true;   // the Reg. No. box and its label
-    bool regNoChecked = true; // a save asks for it where the edition does
-    bool bedRequired = true;
+
+    // The layout.
     Address address = Address::StayList;
     Disease disease = Disease::Detail;
+    // The edition-12 patient's marks: religion, category, registered or referred, card number,
+    // the kinds of discharge, "." as condition and diagnosis, and Go to (R); the frame no mode
+    // closes beside the dates. Saving writes the marks, with the admission charge.
+    bool patientMarks = false;
+    // Not shown: frames, or fields whose row goes with them.
+    QStringList hidden;
+    // Never open, showing what a stay or a visit holds.
+    QStringList closed;
+    // In the Hindi font, where the installation names one.
+    QStringList hindiFont;
+    // Fields a save does not ask for, among those an admission needs.
+    QStringList unchecked;
+
     IpdScope numbers = IpdScope::Year;  // the IPD numbers drawn
     IpdScope stepping = IpdScope::Year; // the IPD numbers the browsing buttons step through
+
+    // The behaviours.
     // The routes by which the window opens.
     std::shared_ptr<const AdmissionOpening> opening;
     // How the patient is taken: from an outdoor visit or as typed.
     std::shared_ptr<const AdmittedPatient> patient;
-    // The edition-12 patient: religion, category, registered or referred, card number; the
-    // salutation closed, "." as condition and diagnosis, the staff frames hidden, the names in
-    // the Hindi font, and Go to (R). Saving writes them, with the admission charge.
-    bool brisvanePatient = false;
     // How a new stay is saved: its name, and what follows the save.
     std::shared_ptr<const StaySaving> saving;
     // How a discharge settles the account and what it writes and offers.
     std::shared_ptr<const StayDischarge> discharge;
-    // The admission date stays open while a stay is admitted or changed, and the look-up it runs
-    // leaves it open (else it closes once the look-up ran, and a change keeps the date).
-    bool admissionDateOpen = false;
+    // Whether the admission date may be changed.
+    std::shared_ptr<const AdmissionDate> date;
 };
 
 // How the window of the row writes its stays: its IPD numbering, the edition-12 marks, the disease.

@@ -1,5 +1,6 @@
 #include "frmIndoorPatient.h"
 
+#include "admission/admission_date.h"
 #include "admission/admission_opening.h"
 #include "admission/admitted_patient.h"
 #include "admission/stay_discharge.h"
@@ -31,7 +32,6 @@
 
 #include <kit/data_combo.h>
 #include <kit/entry/choice_lists.h>
-#include <kit/entry/tab_order.h>
 #include <kit/entry/window_placement.h>
 #include <kit/frmGoto.h>
 #include <kit/save.h>
@@ -114,22 +114,22 @@ void frmIndoorPatient::connectEvents()
 // What the window's row of the table of admission windows changes in the window as it loads.
 void frmIndoorPatient::setUpVariant()
 {
-    if (!m_variant.regNoShown)
-        frameLayout(u"fraYearlySlNo"_s)->setRowVisible(fieldRow(u"txtRegNo"_s), false);
+    for (const QString &name : m_variant.hidden) {
+        if (QFrame *part = frame(name)) {
+            part->hide();
+        } else if (QWidget *row = fieldRow(name)) {
+            if (auto *form = qobject_cast<QFormLayout *>(row->parentWidget()->layout()))
+                form->setRowVisible(row, false);
+        }
+    }
+    for (const QString &name : m_variant.closed)
+        control<QWidget>(name)->setEnabled(false);
     m_variant.opening->setUp(*this);
-    if (!m_variant.brisvanePatient)
-        return;
-    // The salutation shows what a stay or a visit holds and is never chosen here; the staff who
-    // admitted and discharged are not shown.
-    control<QComboBox>(u"cboSalutation"_s)->setEnabled(false);
-    frame(u"fraAdmitted"_s)->hide();
-    frame(u"fraDischarged"_s)->hide();
     const QString hindi = core::globals().gstrHindiFontName.trimmed();
     if (hindi.isEmpty())
         return;
-    for (const char16_t *name :
-         {u"txtName", u"txtFHName", u"txtAdd1", u"txtAdd2", u"txtAdd3", u"cboAddress"}) {
-        auto *box = control<QWidget>(QString::fromUtf16(name));
+    for (const QString &name : m_variant.hindiFont) {
+        auto *box = control<QWidget>(name);
         QFont font = box->font();
         font.setFamily(hindi);
         font.setPointSize(12);
@@ -455,8 +455,7 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
         setFormMode(NewEntry);
     }
     m_blnFindOnFocus = false;
-    if (!m_variant.admissionDateOpen)
-        kit::disableKeepingFocus(frame(u"fraDate"_s), this);
+    m_variant.date->lookedUp(frame(u"fraDate"_s), this);
 }
 
 bool frmIndoorPatient::blnSave()
