@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admission/admission_screen.h"
+#include "admission/admission_host.h"
 #include "admission_layout.h"
 #include "admission_store.h"
 
@@ -25,9 +25,7 @@ namespace indoor {
 // facility T04, a modification the edit right, a discharge the Discharge right. The patient
 // code and IPD number shown are proposals; the save draws them. One class serves every admission
 // window, each a row of the table of admission windows (AdmissionVariant).
-class frmIndoorPatient : public kit::DocumentWindow,
-                         public core::ReopensFor,
-                         private AdmissionScreen
+class frmIndoorPatient : public kit::DocumentWindow, public core::ReopensFor, private AdmissionHost
 {
     Q_OBJECT
 

@@ -8,7 +8,7 @@ struct OpenFor;
 
 namespace indoor {
 
-class AdmissionScreen;
+class AdmissionHost;
 
 // How an admission window is opened: the routes its openers may take, and what the window keeps
 // of them. One implementation per way the windows differ.
@@ -18,12 +18,12 @@ public:
     virtual ~AdmissionOpening() = default;
 
     // As the window loads, before any opening.
-    virtual void setUp(AdmissionScreen &) const {}
+    virtual void setUp(AdmissionHost &) const {}
     // The route an opener's request takes; a request the window has no route for leaves it as
     // the menu opens it.
-    virtual void open(AdmissionScreen &screen, const core::OpenFor &openFor) const = 0;
+    virtual void open(AdmissionHost &window, const core::OpenFor &openFor) const = 0;
     // What emptying the screen does with the ward and the bed (where no bed was fixed).
-    virtual void emptied(AdmissionScreen &screen) const = 0;
+    virtual void emptied(AdmissionHost &window) const = 0;
 };
 
 // Every route: the bed map's Discharge and Admit, an outdoor desk's Admit and a patient search's

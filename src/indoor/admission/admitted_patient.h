@@ -6,7 +6,7 @@
 
 namespace indoor {
 
-class AdmissionScreen;
+class AdmissionHost;
 
 // How an admission window takes the patient it admits: what a registration number brings from
 // the outdoor visits, and what begins when a look-up finds no stay. One implementation per way
@@ -23,7 +23,7 @@ public:
                                  const QString &year,
                                  const QString &patientCode) const = 0;
     // A look-up of the numbers typed found no stay.
-    virtual void missed(AdmissionScreen &screen) const = 0;
+    virtual void missed(AdmissionHost &window) const = 0;
 };
 
 // The outdoor visit of that yearly serial number, with the consultant of its patient; without a

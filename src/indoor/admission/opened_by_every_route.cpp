@@ -1,5 +1,5 @@
+#include "admission_host.h"
 #include "admission_opening.h"
-#include "admission_screen.h"
 
 #include <core/registry/windows.h>
 
@@ -10,19 +10,19 @@ namespace {
 class OpenedByEveryRoute final : public AdmissionOpening
 {
 public:
-    void open(AdmissionScreen &screen, const core::OpenFor &openFor) const override
+    void open(AdmissionHost &window, const core::OpenFor &openFor) const override
     {
         if (openFor.mode == core::OpenMode::Discharge)
-            screen.dischargeFromBed(openFor);
+            window.dischargeFromBed(openFor);
         else if (openFor.mode == core::OpenMode::Outdoor)
-            screen.admitFromVisit(openFor);
+            window.admitFromVisit(openFor);
         else if (openFor.direct && !openFor.ipdNo.isEmpty() && openFor.bedCode.isEmpty())
-            screen.showStayOfYear(openFor);
+            window.showStayOfYear(openFor);
         else if (openFor.direct && !openFor.bedCode.isEmpty())
-            screen.admitToBed(openFor);
+            window.admitToBed(openFor);
     }
 
-    void emptied(AdmissionScreen &screen) const override { screen.emptyWardAndBed(); }
+    void emptied(AdmissionHost &window) const override { window.emptyWardAndBed(); }
 };
 
 } // namespace

@@ -1,5 +1,5 @@
+#include "admission_host.h"
 #include "admission_opening.h"
-#include "admission_screen.h"
 
 namespace indoor {
 
@@ -8,14 +8,14 @@ namespace {
 class OpenedForOneStay final : public AdmissionOpening
 {
 public:
-    void setUp(AdmissionScreen &screen) const override { screen.serveOneStay(); }
+    void setUp(AdmissionHost &window) const override { window.serveOneStay(); }
 
-    void open(AdmissionScreen &screen, const core::OpenFor &openFor) const override
+    void open(AdmissionHost &window, const core::OpenFor &openFor) const override
     {
-        screen.showFoundStay(openFor);
+        window.showFoundStay(openFor);
     }
 
-    void emptied(AdmissionScreen &) const override {}
+    void emptied(AdmissionHost &) const override {}
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "admission_screen.h"
+#include "admission_host.h"
 #include "admitted_patient.h"
 
 namespace indoor {
@@ -14,7 +14,7 @@ public:
         return {};
     }
 
-    void missed(AdmissionScreen &screen) const override { screen.startAdmission(); }
+    void missed(AdmissionHost &window) const override { window.startAdmission(); }
 };
 
 } // namespace

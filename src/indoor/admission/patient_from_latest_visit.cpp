@@ -1,4 +1,4 @@
-#include "admission_screen.h"
+#include "admission_host.h"
 #include "admitted_patient.h"
 
 namespace indoor {
@@ -18,11 +18,11 @@ public:
         return found;
     }
 
-    void missed(AdmissionScreen &screen) const override
+    void missed(AdmissionHost &window) const override
     {
-        if (!screen.typedRegNo().trimmed().isEmpty())
-            screen.copyVisit();
-        screen.startAdmission();
+        if (!window.typedRegNo().trimmed().isEmpty())
+            window.copyVisit();
+        window.startAdmission();
     }
 };
 

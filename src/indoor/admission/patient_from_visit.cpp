@@ -1,4 +1,4 @@
-#include "admission_screen.h"
+#include "admission_host.h"
 #include "admitted_patient.h"
 
 #include <core/registry/editions.h>
@@ -19,16 +19,16 @@ public:
         return outdoorPatient(db, regNo, year, patientCode);
     }
 
-    void missed(AdmissionScreen &screen) const override
+    void missed(AdmissionHost &window) const override
     {
-        if (!screen.typedRegNo().trimmed().isEmpty()) {
-            screen.copyVisit();
-            screen.startAdmission();
+        if (!window.typedRegNo().trimmed().isEmpty()) {
+            window.copyVisit();
+            window.startAdmission();
         } else if (core::currentEdition().lookUpAdmitsWithoutRegNo
                    || core::globals().gblnAdmitPatientDirect) {
-            screen.startAdmission();
+            window.startAdmission();
         } else {
-            screen.askForRegNo();
+            window.askForRegNo();
         }
     }
 };

@@ -1,4 +1,4 @@
-#include "recording_screen.h"
+#include "recording_admission_host.h"
 
 #include <indoor/admission/admission_opening.h>
 #include <support/registry.h>
@@ -34,18 +34,18 @@ void tst_opened_as_from_the_menu::onlyTheDischargeHasARoute()
 {
     QFETCH(core::OpenFor, openFor);
     QFETCH(QStringList, steps);
-    RecordingScreen screen;
+    RecordingAdmissionHost window;
     const auto opening = indoor::openedAsFromTheMenu();
-    opening->setUp(screen);
-    opening->open(screen, openFor);
-    QCOMPARE(screen.steps, steps);
+    opening->setUp(window);
+    opening->open(window, openFor);
+    QCOMPARE(window.steps, steps);
 }
 
 void tst_opened_as_from_the_menu::emptyingEmptiesTheBed()
 {
-    RecordingScreen screen;
-    indoor::openedAsFromTheMenu()->emptied(screen);
-    QCOMPARE(screen.steps, QStringList{u"empty bed"_s});
+    RecordingAdmissionHost window;
+    indoor::openedAsFromTheMenu()->emptied(window);
+    QCOMPARE(window.steps, QStringList{u"empty bed"_s});
 }
 
 HOSPITAL_TEST(tst_opened_as_from_the_menu)

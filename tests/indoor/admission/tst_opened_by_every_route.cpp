@@ -1,4 +1,4 @@
-#include "recording_screen.h"
+#include "recording_admission_host.h"
 
 #include <indoor/admission/admission_opening.h>
 #include <support/registry.h>
@@ -35,18 +35,18 @@ void tst_opened_by_every_route::eachOpenerTakesItsRoute()
 {
     QFETCH(core::OpenFor, openFor);
     QFETCH(QStringList, steps);
-    RecordingScreen screen;
+    RecordingAdmissionHost window;
     const auto opening = indoor::openedByEveryRoute();
-    opening->setUp(screen);
-    opening->open(screen, openFor);
-    QCOMPARE(screen.steps, steps);
+    opening->setUp(window);
+    opening->open(window, openFor);
+    QCOMPARE(window.steps, steps);
 }
 
 void tst_opened_by_every_route::emptyingEmptiesTheBed()
 {
-    RecordingScreen screen;
-    indoor::openedByEveryRoute()->emptied(screen);
-    QCOMPARE(screen.steps, QStringList{u"empty bed"_s});
+    RecordingAdmissionHost window;
+    indoor::openedByEveryRoute()->emptied(window);
+    QCOMPARE(window.steps, QStringList{u"empty bed"_s});
 }
 
 HOSPITAL_TEST(tst_opened_by_every_route)

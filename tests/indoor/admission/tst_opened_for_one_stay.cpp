@@ -1,4 +1,4 @@
-#include "recording_screen.h"
+#include "recording_admission_host.h"
 
 #include <indoor/admission/admission_opening.h>
 #include <support/registry.h>
@@ -28,12 +28,12 @@ void tst_opened_for_one_stay::showsTheStayFound_data()
 void tst_opened_for_one_stay::showsTheStayFound()
 {
     QFETCH(core::OpenFor, openFor);
-    RecordingScreen screen;
+    RecordingAdmissionHost window;
     const auto opening = indoor::openedForOneStay();
-    opening->setUp(screen);
-    opening->open(screen, openFor);
-    opening->emptied(screen);
-    QCOMPARE(screen.steps, (QStringList{u"one stay"_s, u"found"_s}));
+    opening->setUp(window);
+    opening->open(window, openFor);
+    opening->emptied(window);
+    QCOMPARE(window.steps, (QStringList{u"one stay"_s, u"found"_s}));
 }
 
 HOSPITAL_TEST(tst_opened_for_one_stay)

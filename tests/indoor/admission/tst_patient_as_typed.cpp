@@ -1,4 +1,4 @@
-#include "recording_screen.h"
+#include "recording_admission_host.h"
 
 #include <indoor/admission/admitted_patient.h>
 #include <platform/db/query.h>
@@ -32,10 +32,10 @@ void tst_patient_as_typed::nothingIsBroughtAndAnAdmissionBegins()
     QVERIFY(!patient->visit(db, u"12"_s, u"2026"_s, {}).visit);
 
     for (const QString &regNo : {u"12"_s, QString()}) {
-        RecordingScreen screen;
-        screen.regNo = regNo;
-        patient->missed(screen);
-        QCOMPARE(screen.steps, QStringList{u"admit"_s});
+        RecordingAdmissionHost window;
+        window.regNo = regNo;
+        patient->missed(window);
+        QCOMPARE(window.steps, QStringList{u"admit"_s});
     }
 }
 

@@ -1,4 +1,4 @@
-#include "recording_screen.h"
+#include "recording_admission_host.h"
 
 #include <indoor/admission/admitted_patient.h>
 #include <platform/db/query.h>
@@ -57,10 +57,10 @@ void tst_patient_from_latest_visit::lookUpThatFindsNoStay()
 {
     QFETCH(QString, regNo);
     QFETCH(QStringList, steps);
-    RecordingScreen screen;
-    screen.regNo = regNo;
-    indoor::patientFromLatestVisit()->missed(screen);
-    QCOMPARE(screen.steps, steps);
+    RecordingAdmissionHost window;
+    window.regNo = regNo;
+    indoor::patientFromLatestVisit()->missed(window);
+    QCOMPARE(window.steps, steps);
 }
 
 HOSPITAL_TEST(tst_patient_from_latest_visit)

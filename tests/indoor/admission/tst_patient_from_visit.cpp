@@ -1,4 +1,4 @@
-#include "recording_screen.h"
+#include "recording_admission_host.h"
 
 #include <core/session/globals.h>
 #include <indoor/admission/admitted_patient.h>
@@ -65,10 +65,10 @@ void tst_patient_from_visit::lookUpThatFindsNoStay()
     support::Fixture fixture;
     fixture.setEdition(edition);
     core::globals().gblnAdmitPatientDirect = admitDirect;
-    RecordingScreen screen;
-    screen.regNo = regNo;
-    indoor::patientFromVisit()->missed(screen);
-    QCOMPARE(screen.steps, steps);
+    RecordingAdmissionHost window;
+    window.regNo = regNo;
+    indoor::patientFromVisit()->missed(window);
+    QCOMPARE(window.steps, steps);
 }
 
 HOSPITAL_TEST(tst_patient_from_visit)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <core/registry/windows.h>
-#include <indoor/admission/admission_screen.h>
+#include <indoor/admission/admission_host.h>
 
 #include <QMetaType>
 #include <QString>
@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(core::OpenFor)
 
 // Stands in for the admission window in the tests of its behaviours: records what they ask of
 // it, one word a step.
-class RecordingScreen final : public indoor::AdmissionScreen
+class RecordingAdmissionHost final : public indoor::AdmissionHost
 {
 public:
     void dischargeFromBed(const core::OpenFor &) override { steps << QStringLiteral("discharge"); }

@@ -11,10 +11,10 @@ namespace indoor {
 // What the admission window does when its behaviours ask: the routes by which it opens, what
 // emptying does with the ward and bed, and the steps of the admission a look-up that finds no
 // stay begins.
-class AdmissionScreen
+class AdmissionHost
 {
 public:
-    virtual ~AdmissionScreen() = default;
+    virtual ~AdmissionHost() = default;
 
     // The bed map's Discharge: the stay in the bed given, in discharge mode.
     virtual void dischargeFromBed(const core::OpenFor &openFor) = 0;
