@@ -1,5 +1,7 @@
 #include "bill_layout.h"
 
+#include "variants/bill_printing.h"
+
 #include <core/registry/editions.h>
 #include <core/session/rights.h>
 
@@ -239,6 +241,7 @@ const QList<BillVariant> &billVariants()
         using Print = BillVariant::Print;
         BillVariant entry;
         entry.form = u"frmIndoorBill"_s;
+        entry.printing = printedAsReport();
         BillVariant direct;
         direct.form = u"frmIndoorBillWithoutAdmission"_s;
         direct.typedPatient = true;
@@ -249,17 +252,19 @@ const QList<BillVariant> &billVariants()
         direct.dentalLines = true;
         direct.editionOtLines = true;
         direct.editionDateInModify = true;
-        direct.printsByEngine = true;
+        direct.printing = printedByTheEngine();
         direct.checksJoined = true;
         BillVariant statement;
         statement.form = u"frmIndoorBillDirect"_s;
         statement.print = Print::Always;
+        statement.printing = printedAsReport();
         statement.statementView = true;
         BillVariant older;
         older.form = u"frmMIndoorBill"_s;
         older.masterInvestigationRate = true;
         older.operatingTeam = false;
         older.print = Print::AfterSave;
+        older.printing = printedAsReport();
         older.numbering = BillScope::AllYears;
         older.loadedKindText = &olderKindText;
         return QList<BillVariant>{entry, direct, statement, older};

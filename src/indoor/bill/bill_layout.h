@@ -7,10 +7,13 @@
 #include <QStringList>
 
 #include <kit/DocumentWindow.h>
+#include <memory>
 
 // What the indoor bill window is made of: its header, modes and commands, and the kinds of line
 // a bill holds with the buttons that add them.
 namespace indoor {
+
+class BillPrinting;
 
 // A kind of bill line (its TypeCode) and the button that adds such lines.
 struct BillLineKind
@@ -68,8 +71,8 @@ struct BillVariant
     bool editionOtLines = false; // a bill without OT lines is offered the edition's
     bool editionDateInModify = false; // the edition may open the bill date in Modify
     Print print = Print::ViewOnly;
-    // Printed by the report engine; Save's question defaults to No and Print asks nothing.
-    bool printsByEngine = false;
+    // What Save's question and the Print command print.
+    std::shared_ptr<const BillPrinting> printing;
     // Opened for one bill by the statements: the bed and the number stay closed in every mode,
     // and Save, Cancel and Close close the window.
     bool statementView = false;

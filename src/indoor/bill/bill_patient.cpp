@@ -1,6 +1,5 @@
 // The patient typed into the bill without admission: his frame, his particulars shown with a
-// stored bill, his checks and the stay the save registers for him; and the printing of the bill
-// by the report engine.
+// stored bill, his checks and the stay the save registers for him.
 
 #include "billed_stay_store.h"
 #include "frmIndoorBill.h"
@@ -12,7 +11,6 @@
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/guard.h>
-#include <reports/documents/engine_receipts.h>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -135,7 +133,7 @@ void frmIndoorBill::showTypedPatient(const QString &patientCode)
     });
 }
 
-bool frmIndoorBill::blnSaveIndoor()
+bool frmIndoorBill::patientChecksPass() const
 {
     return requiredChecks(kit::SaveChecks(kit::SaveChecks::Focus::First, true)).report();
 }
@@ -170,14 +168,6 @@ BilledStay frmIndoorBill::typedStay() const
     std::tie(stay.admHour, stay.admMinute) = timeParts(text(u"mskAdmTime"));
     std::tie(stay.discHour, stay.discMinute) = timeParts(text(u"mskDiscTime"));
     return stay;
-}
-
-// The bill stored under the number shown, by the report engine.
-void frmIndoorBill::printStoredBill()
-{
-    const auto &loaded = loadedDocument();
-    reports::CrystalReportIndoorBill(txtBillNo->text().trimmed(),
-                                     loaded ? loaded->year : billYear());
 }
 
 } // namespace indoor

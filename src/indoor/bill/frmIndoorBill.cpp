@@ -2,6 +2,7 @@
 
 #include "bill_layout.h"
 #include "billed_stay_store.h"
+#include "variants/bill_printing.h"
 
 #include <core/calc/bed_patient_store.h>
 #include <core/data/lookups.h>
@@ -357,20 +358,35 @@ void frmIndoorBill::proposeBillNo()
 void frmIndoorBill::applyOpening(const core::OpenFor &openFor)
 {
     if (m_variant.statementView) {
-        txtBillNo->setText(openFor.documentNo.trimmed());
-        dtpAdmDate_GotFocus();
-        dtpAdmDate->setFocus();
+        showStatementBill(openFor.documentNo.trimmed());
         return;
     }
     if (!openFor.direct || openFor.bedCode.isEmpty())
         return;
+    startBedBill(openFor.bedCode);
+}
+
+void frmIndoorBill::showStatementBill(const QString &billNo)
+{
+    txtBillNo->setText(billNo);
+    dtpAdmDate_GotFocus();
+    dtpAdmDate->setFocus();
+}
+
+void frmIndoorBill::startBedBill(const QString &bedCode)
+{
     m_direct = true;
     dtpAdmDate->setDate(core::globals().gdtmToday);
     dtpAdmDate_GotFocus();
-    dbcboBed->setBoundText(openFor.bedCode);
+    dbcboBed->setBoundText(bedCode);
     getPatientDetail();
     for (const char16_t *name : {u"frame3", u"Frame2"})
         findChild<QWidget *>(QString::fromUtf16(name))->setEnabled(false);
+}
+
+void frmIndoorBill::onLeaving(QWidget *field, const std::function<void()> &handler)
+{
+    onLostFocus(field, handler);
 }
 
 void frmIndoorBill::afterMode(int mode)
@@ -571,7 +587,7 @@ bool frmIndoorBill::blnSave()
     // The patient typed is checked after the bill, in a box of his own.
     if (!m_variant.typedPatient || m_admitted)
         return billPasses;
-    const bool patientPasses = blnSaveIndoor();
+    const bool patientPasses = patientChecksPass();
     return billPasses && patientPasses;
 }
 
@@ -625,7 +641,7 @@ void frmIndoorBill::writeDocument()
 
 void frmIndoorBill::afterSave()
 {
-    printQuestion(); // before the number moves on, so the bill just saved prints
+    m_variant.printing->afterSave(*this);
     setLoaded(std::nullopt);
     proposeBillNo();
     EmptyIndoorBill();
@@ -635,17 +651,6 @@ void frmIndoorBill::afterSave()
     }
     setFormMode(View);
     txtBillNo->setFocus();
-}
-
-void frmIndoorBill::printQuestion()
-{
-    const bool yes = !m_variant.printsByEngine && core::currentEdition().indoorBillPrintsByDefault;
-    if (!ui::messages().confirm(tr("Print Indoor Bill"), yes ? ui::Answer::Yes : ui::Answer::No))
-        return;
-    if (m_variant.printsByEngine)
-        printStoredBill();
-    else
-        reports::PrintReport(31, this);
 }
 
 reports::DocumentFields frmIndoorBill::documentFields(int) const
@@ -700,16 +705,18 @@ void frmIndoorBill::startAgain()
 
 void frmIndoorBill::cmdPrint_Click()
 {
-    if (m_variant.printsByEngine) {
-        if (!txtBillNo->text().trimmed().isEmpty() && !txtName->text().trimmed().isEmpty())
-            printStoredBill();
-        return;
-    }
-    if (txtBillNo->text().trimmed().isEmpty()) {
-        ui::messages().notify(tr("Select Indoor Bill to print"));
-        return;
-    }
-    printQuestion();
+    m_variant.printing->printCommand(*this);
+}
+
+QWidget *frmIndoorBill::billControl(const QString &name) const
+{
+    return control<QWidget>(name);
+}
+
+QString frmIndoorBill::shownBillYear() const
+{
+    const auto &loaded = loadedDocument();
+    return loaded ? loaded->year : billYear();
 }
 
 void frmIndoorBill::cmdRemove_Click()

@@ -2,6 +2,7 @@
 
 #include "bill_layout.h"
 #include "bill_store.h"
+#include "variants/bill_host.h"
 
 #include <core/registry/windows.h>
 #include <reports/documents/document_fields.h>
@@ -32,7 +33,9 @@ struct BilledStay;
 // (BillVariant) are the bill without admission, which registers the patient typed into it, the
 // statement view of one bill, opened by the patient's statements, and the older bill window
 // numbered over every year.
-class frmIndoorBill final : public kit::DocumentWindow, public reports::DocumentCaller
+class frmIndoorBill final : public kit::DocumentWindow,
+                            public reports::DocumentCaller,
+                            private BillHost
 {
     Q_OBJECT
 
@@ -83,9 +86,7 @@ private:
     void fillPatientLists();
     void emptyTypedPatient();
     void showTypedPatient(const QString &patientCode);
-    bool blnSaveIndoor();
     BilledStay typedStay() const;
-    void printStoredBill();
     void setProcedureBill();
     // Equipment, investigation and doctor's-visit lines.
     void setEquipmentBill();
@@ -95,7 +96,17 @@ private:
     void msgBill_DblClick();
     // The cycle of a kind typed in the line editor; operative procedures carry the team.
     void setTypedBill(const TypedLineKind &kind);
-    void printQuestion();
+    QWidget *billWindow() override { return this; }
+    QWidget *billControl(const QString &name) const override;
+    QFrame *billFrame(const QString &name) const override { return frame(name); }
+    bool billLoaded() const override { return isLoaded(); }
+    QString shownBillYear() const override;
+    void showStatementBill(const QString &billNo) override;
+    void startBedBill(const QString &bedCode) override;
+    bool patientChecksPass() const override;
+    void onLeaving(QWidget *field, const std::function<void()> &handler) override;
+    bool patientAdmitted() const override { return m_admitted; }
+    void setPatientAdmitted(bool admitted) override { m_admitted = admitted; }
 
     QLineEdit *txtBillNo;
     QDateEdit *dtpAdmDate;
