@@ -1,5 +1,6 @@
 #include "bill_layout.h"
 
+#include "variants/bill_opening.h"
 #include "variants/bill_printing.h"
 
 #include <core/registry/editions.h>
@@ -131,16 +132,28 @@ QList<kit::RequiredField> typedPatientChecks()
     return required;
 }
 
-// The bed and the number stay closed in every mode of the statement view; the bed frame is open
-// for a new bill, and in Modify where the patient is typed. Print shows in view, or always.
+// The number and the bed closed in view, the bed open for a new bill and where the row says in
+// Modify, less the frames the row closes in every mode. Print shows in view, or always.
 // clang-format off
 QList<ModeRow> billModes(const BillVariant &variant)
 {
     using Print = BillVariant::Print;
-    const bool statement = variant.statementView;
-    QStringList viewing{u"fraBillDate"_s, u"fraPreviousNext"_s};
+    QStringList viewing{u"fraBillNo"_s, u"fraBillDate"_s, u"fraPreviousNext"_s};
     QStringList closed{u"fraRoomNo"_s};
-    (statement ? closed : viewing).prepend(u"fraBillNo"_s);
+    for (const QString &fixed : variant.fixedFrames) {
+        viewing.removeAll(fixed);
+        if (!closed.contains(fixed))
+            closed.prepend(fixed);
+    }
+    const auto steps = [&closed](const QStringList &open) {
+        QList<ModeStep> made;
+        for (const QString &name : closed)
+            made.append({name, open.contains(name) ? State::Enabled : State::Disabled});
+        return made;
+    };
+    QStringList newEntry = closed;
+    for (const QString &fixed : variant.fixedFrames)
+        newEntry.removeAll(fixed);
     const QStringList print =
         variant.print == Print::AfterSave ? QStringList{} : QStringList{u"cmdPrint"_s};
     const QList<ModeStep> editing = kit::modeSteps(State::Disabled, viewing)
@@ -148,7 +161,6 @@ QList<ModeRow> billModes(const BillVariant &variant)
         + kit::modeSteps(State::Shown, {u"cmdSave"_s, u"cmdCancel"_s})
         + kit::modeSteps(State::Hidden, {u"cmdClose"_s, u"cmdModify"_s})
         + kit::modeSteps(variant.print == Print::Always ? State::Shown : State::Hidden, print);
-    const bool bedInModify = variant.typedPatient;
     const bool dateInModify =
         variant.editionDateInModify && core::currentEdition().directBillDateInModify;
     QList<ModeRow> rows;
@@ -158,10 +170,9 @@ QList<ModeRow> billModes(const BillVariant &variant)
         + kit::modeSteps(State::Hidden, {u"cmdSave"_s, u"cmdCancel"_s, u"cmdModify"_s})
         + kit::modeSteps(State::Shown, QStringList{u"cmdClose"_s} + print), u"cmdClose"_s, {}};
     rows << ModeRow{kit::DocumentWindow::NewEntry, Right::Always,
-        editing + kit::modeSteps(statement ? State::Disabled : State::Enabled, closed),
-        u"cmdCancel"_s, {}};
+        editing + steps(newEntry), u"cmdCancel"_s, {}};
     rows << ModeRow{kit::DocumentWindow::Modify, Right::Always,
-        editing + kit::modeSteps(bedInModify ? State::Enabled : State::Disabled, closed)
+        editing + steps(variant.openInModify)
         + kit::modeSteps(dateInModify ? State::Enabled : State::Disabled, {u"fraBillDate"_s}),
         u"cmdCancel"_s, {}};
     return rows;
@@ -241,6 +252,7 @@ const QList<BillVariant> &billVariants()
         using Print = BillVariant::Print;
         BillVariant entry;
         entry.form = u"frmIndoorBill"_s;
+        entry.opening = openedFromTheMenuOrABed();
         entry.printing = printedAsReport();
         BillVariant direct;
         direct.form = u"frmIndoorBillWithoutAdmission"_s;
@@ -252,18 +264,22 @@ const QList<BillVariant> &billVariants()
         direct.dentalLines = true;
         direct.editionOtLines = true;
         direct.editionDateInModify = true;
+        direct.openInModify = QStringList{u"fraRoomNo"_s};
+        direct.opening = openedFromTheMenuOrABed();
         direct.printing = printedByTheEngine();
         direct.checksJoined = true;
         BillVariant statement;
         statement.form = u"frmIndoorBillDirect"_s;
         statement.print = Print::Always;
         statement.printing = printedAsReport();
-        statement.statementView = true;
+        statement.fixedFrames = QStringList{u"fraBillNo"_s, u"fraRoomNo"_s};
+        statement.opening = openedForOneBill();
         BillVariant older;
         older.form = u"frmMIndoorBill"_s;
         older.masterInvestigationRate = true;
         older.operatingTeam = false;
         older.print = Print::AfterSave;
+        older.opening = openedFromTheMenuOrABed();
         older.printing = printedAsReport();
         older.numbering = BillScope::AllYears;
         older.loadedKindText = &olderKindText;

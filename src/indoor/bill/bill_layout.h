@@ -13,6 +13,7 @@
 // a bill holds with the buttons that add them.
 namespace indoor {
 
+class BillOpening;
 class BillPrinting;
 
 // A kind of bill line (its TypeCode) and the button that adds such lines.
@@ -71,11 +72,13 @@ struct BillVariant
     bool editionOtLines = false; // a bill without OT lines is offered the edition's
     bool editionDateInModify = false; // the edition may open the bill date in Modify
     Print print = Print::ViewOnly;
+    // The routes by which the window opens.
+    std::shared_ptr<const BillOpening> opening;
     // What Save's question and the Print command print.
     std::shared_ptr<const BillPrinting> printing;
-    // Opened for one bill by the statements: the bed and the number stay closed in every mode,
-    // and Save, Cancel and Close close the window.
-    bool statementView = false;
+    // Frames closed in every mode, and frames open in Modify beside the lines.
+    QStringList fixedFrames;
+    QStringList openInModify;
     BillScope numbering = BillScope::Year; // new numbers and browsing; loading keeps to a year
     // The bill's failed checks are joined by line breaks, none after the last.
     bool checksJoined = false;

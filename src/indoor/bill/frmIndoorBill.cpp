@@ -2,6 +2,7 @@
 
 #include "bill_layout.h"
 #include "billed_stay_store.h"
+#include "variants/bill_opening.h"
 #include "variants/bill_printing.h"
 
 #include <core/calc/bed_patient_store.h>
@@ -111,7 +112,7 @@ frmIndoorBill::frmIndoorBill(const core::OpenFor &openFor,
     , msgDoctor(team::grid(u"msgDoctor"_s))
     , msgAsstDoctor(team::grid(u"msgAsstDoctor"_s))
     , m_variant(variant)
-    , m_year(variant.statementView ? openFor.year.trimmed() : QString())
+    , m_year(variant.opening->year(openFor))
 {
     setObjectName(variant.form);
     core::setFormName(this, variant.form);
@@ -341,7 +342,7 @@ QString frmIndoorBill::billYear() const
 // the number to be typed (the bill is saved under it when it is free).
 void frmIndoorBill::openNumberForTyping()
 {
-    if (mode() != NewEntry || m_direct || m_variant.statementView)
+    if (mode() != NewEntry || m_oneBill)
         return;
     frame(u"fraBillNo"_s)->setEnabled(true);
     txtBillNo->setFocus();
@@ -357,17 +358,12 @@ void frmIndoorBill::proposeBillNo()
 // Bill: a new bill for the patient in the bed, the number and the bed fixed.
 void frmIndoorBill::applyOpening(const core::OpenFor &openFor)
 {
-    if (m_variant.statementView) {
-        showStatementBill(openFor.documentNo.trimmed());
-        return;
-    }
-    if (!openFor.direct || openFor.bedCode.isEmpty())
-        return;
-    startBedBill(openFor.bedCode);
+    m_variant.opening->open(*this, openFor);
 }
 
 void frmIndoorBill::showStatementBill(const QString &billNo)
 {
+    m_oneBill = true;
     txtBillNo->setText(billNo);
     dtpAdmDate_GotFocus();
     dtpAdmDate->setFocus();
@@ -376,6 +372,7 @@ void frmIndoorBill::showStatementBill(const QString &billNo)
 void frmIndoorBill::startBedBill(const QString &bedCode)
 {
     m_direct = true;
+    m_oneBill = true;
     dtpAdmDate->setDate(core::globals().gdtmToday);
     dtpAdmDate_GotFocus();
     dbcboBed->setBoundText(bedCode);
@@ -645,7 +642,7 @@ void frmIndoorBill::afterSave()
     setLoaded(std::nullopt);
     proposeBillNo();
     EmptyIndoorBill();
-    if (m_direct || m_variant.statementView) {
+    if (m_oneBill) {
         kit::closeWindow(this);
         return;
     }
@@ -687,7 +684,7 @@ void frmIndoorBill::cmdCancel_Click()
 {
     setLoaded(std::nullopt);
     setFormMode(View);
-    if (m_direct || m_variant.statementView) {
+    if (m_oneBill) {
         kit::closeWindow(this);
         return;
     }

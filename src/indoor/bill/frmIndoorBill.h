@@ -124,8 +124,9 @@ private:
     platform::ui::FlexGrid *msgAsstDoctor;
     kit::PickAndPlace *m_engine = nullptr;
     const BillVariant m_variant;
-    const QString m_year;    // the statement view's bill's year; empty: the current one
+    const QString m_year;    // the year of the bill opened for; empty: the current one
     bool m_direct = false;   // opened by the bed map for the patient in a bed
+    bool m_oneBill = false;  // opened for one bill: its save, Cancel and Close close the window
     bool m_admitted = false; // the bill's patient came through an admission window
 };
 
