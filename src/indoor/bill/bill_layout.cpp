@@ -1,5 +1,6 @@
 #include "bill_layout.h"
 
+#include "variants/bill_lines.h"
 #include "variants/bill_opening.h"
 #include "variants/bill_printing.h"
 
@@ -191,12 +192,6 @@ QList<kit::Command> billCommands(const BillVariant &variant)
     return commands;
 }
 
-// The older window's kinds end at the room charges (type 9): a dental line shows no type there.
-QString olderKindText(int typeCode)
-{
-    return typeCode == 12 ? QString() : getTypeOfBill(typeCode);
-}
-
 } // namespace
 
 const QList<BillLineKind> &billLineKinds()
@@ -253,19 +248,16 @@ const QList<BillVariant> &billVariants()
         BillVariant entry;
         entry.form = u"frmIndoorBill"_s;
         entry.opening = openedFromTheMenuOrABed();
+        entry.lines = linesOfTheEntryBill();
         entry.printing = printedAsReport();
         BillVariant direct;
         direct.form = u"frmIndoorBillWithoutAdmission"_s;
         direct.typedPatient = true;
         direct.everyBed = true;
-        direct.masterInvestigationRate = true;
-        direct.editionVisits = false;
-        direct.operatingTeam = false;
-        direct.dentalLines = true;
-        direct.editionOtLines = true;
         direct.editionDateInModify = true;
         direct.openInModify = QStringList{u"fraRoomNo"_s};
         direct.opening = openedFromTheMenuOrABed();
+        direct.lines = linesOfTheBillWithoutAdmission();
         direct.printing = printedByTheEngine();
         direct.checksJoined = true;
         BillVariant statement;
@@ -274,15 +266,14 @@ const QList<BillVariant> &billVariants()
         statement.printing = printedAsReport();
         statement.fixedFrames = QStringList{u"fraBillNo"_s, u"fraRoomNo"_s};
         statement.opening = openedForOneBill();
+        statement.lines = linesOfTheEntryBill();
         BillVariant older;
         older.form = u"frmMIndoorBill"_s;
-        older.masterInvestigationRate = true;
-        older.operatingTeam = false;
         older.print = Print::AfterSave;
         older.opening = openedFromTheMenuOrABed();
         older.printing = printedAsReport();
         older.numbering = BillScope::AllYears;
-        older.loadedKindText = &olderKindText;
+        older.lines = linesOfTheOlderBill();
         return QList<BillVariant>{entry, direct, statement, older};
     }();
     return variants;

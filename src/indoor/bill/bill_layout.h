@@ -13,6 +13,7 @@
 // a bill holds with the buttons that add them.
 namespace indoor {
 
+class BillLines;
 class BillOpening;
 class BillPrinting;
 
@@ -64,12 +65,6 @@ struct BillVariant
     // otherwise he is the patient in the bed chosen.
     bool typedPatient = false;
     bool everyBed = false; // the bed list offers every bed, whatever its state; else the occupied
-    // An investigation costs its master's amount at every centre; else the centre's rate.
-    bool masterInvestigationRate = false;
-    bool editionVisits = true;   // visits entered as the edition says; else ticked in the doctors
-    bool operatingTeam = true;   // operations carry their team where the edition keeps one
-    bool dentalLines = false;    // dental lines where the bill takes charges only
-    bool editionOtLines = false; // a bill without OT lines is offered the edition's
     bool editionDateInModify = false; // the edition may open the bill date in Modify
     Print print = Print::ViewOnly;
     // The routes by which the window opens.
@@ -82,8 +77,8 @@ struct BillVariant
     BillScope numbering = BillScope::Year; // new numbers and browsing; loading keeps to a year
     // The bill's failed checks are joined by line breaks, none after the last.
     bool checksJoined = false;
-    // The type column of a stored line once its bill is loaded.
-    QString (*loadedKindText)(int typeCode) = &getTypeOfBill;
+    // How the lines are priced and offered.
+    std::shared_ptr<const BillLines> lines;
 };
 
 // The windows of the indoor bill, the entry window first.

@@ -2,12 +2,12 @@
 
 #include "bill_layout.h"
 #include "billed_stay_store.h"
+#include "variants/bill_lines.h"
 #include "variants/bill_opening.h"
 #include "variants/bill_printing.h"
 
 #include <core/calc/bed_patient_store.h>
 #include <core/data/lookups.h>
-#include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
@@ -313,12 +313,8 @@ void frmIndoorBill::connectEvents()
 
 void frmIndoorBill::Form_Load()
 {
-    const bool chargesOnly = core::currentEdition().indoorBillChargesOnly;
-    for (const BillLineKind &kind : billLineKinds()) {
-        const bool shown = kind.dental ? m_variant.dentalLines && chargesOnly
-                                       : kind.allEditions || kind.chargesOnly == chargesOnly;
-        findChild<QPushButton *>(kind.button)->setVisible(shown);
-    }
+    for (const BillLineKind &kind : billLineKinds())
+        findChild<QPushButton *>(kind.button)->setVisible(m_variant.lines->offers(kind));
     readRights();
     ui::guard(u"Form_Load"_s, [this] {
         fillFullBed();
@@ -486,7 +482,7 @@ void frmIndoorBill::showBill(const IndoorBill &bill)
         line.rate = stored.rate.toString();
         line.qty = core::generalFormat(stored.qty);
         const int row = msgBill->appendLine(line, ++serial);
-        msgBill->setCell(row, LineRole::Letter, m_variant.loadedKindText(type));
+        msgBill->setCell(row, LineRole::Letter, m_variant.lines->loadedKindText(type));
     }
     showTeamGrid(msgDoctor, bill.mainDoctors);
     showTeamGrid(msgAsstDoctor, bill.assistants);
@@ -615,7 +611,7 @@ IndoorBill frmIndoorBill::onScreen()
     }
     bill.mainDoctors = readTeamGrid(msgDoctor, u"0"_s);
     bill.assistants = readTeamGrid(msgAsstDoctor, u"600"_s);
-    bill.withTeam = m_variant.operatingTeam;
+    bill.withTeam = m_variant.lines->writesTeam();
     return bill;
 }
 
@@ -749,16 +745,13 @@ void frmIndoorBill::setTypedBill(const TypedLineKind &kind)
     kit::TypedFamily family;
     family.kind = kind.typeCode;
     family.caption = kind.editorCaption;
-    family.firstLines = kind.firstLines;
-    if (kind.typeCode == 8 && m_variant.editionOtLines)
-        family.firstLines = core::currentEdition().directBillOtLines;
+    family.firstLines = m_variant.lines->firstLines(kind);
     if (kind.dentalEditor)
         family.editor = [](QWidget *parent) -> std::unique_ptr<kit::frmBillOther> {
             return std::make_unique<kit::frmBillDental>(parent);
         };
     if (kind.typeCode == 2) {
-        const bool withTeam =
-            m_variant.operatingTeam && core::currentEdition().indoorBillOperatingTeam;
+        const bool withTeam = m_variant.lines->editsTeam();
         family.prepare = [this, withTeam](kit::frmBillOther &editor) {
             editor.setPatientCode(txtPatientCode->text());
             if (!withTeam)
