@@ -2,12 +2,11 @@
 
 #include "variants/bill_lines.h"
 #include "variants/bill_opening.h"
+#include "variants/bill_patient.h"
 #include "variants/bill_printing.h"
 
 #include <core/registry/editions.h>
 #include <core/session/rights.h>
-
-#include <kit/entry/patient_block.h>
 
 using namespace Qt::StringLiterals;
 
@@ -22,80 +21,6 @@ using Kind = HeaderField::Kind;
 using OnClear = HeaderField::OnClear;
 using State = ModeStep::State;
 using Right = ModeRow::Right;
-
-HeaderField billField(Kind kind, const QString &name, const QString &caption, OnClear onClear = {})
-{
-    HeaderField made;
-    made.name = name;
-    made.kind = kind;
-    made.caption = caption;
-    made.onClear = onClear;
-    made.rules.selectsOnFocus = false;
-    return made;
-}
-
-// A box the window fills and the user reads.
-HeaderField shownField(const QString &name, const QString &caption)
-{
-    HeaderField made = billField(Kind::Text, name, caption);
-    made.rules.readOnly = true;
-    return made;
-}
-
-// The patient of the occupant of the bed: his names, shown only.
-kit::HeaderFrame occupantFrame()
-{
-    return {u"fraPatient"_s,
-            {shownField(u"txtName"_s, u"Name:"_s), shownField(u"txtFHName"_s, u"F/H Name:"_s)}};
-}
-
-// A patient field typed as it stands: no capitals (the name takes them when the stay is made),
-// nothing chosen in a list after the window is emptied.
-HeaderField typedField(const QString &name, int maxLength = 0)
-{
-    HeaderField field = kit::patientField(name, maxLength);
-    field.rules.upperCase = false;
-    if (field.kind == Kind::List)
-        field.onClear = OnClear::Empty;
-    return field;
-}
-
-HeaderField besides(HeaderField field, const QString &caption = {})
-{
-    field.sameRow = true;
-    field.caption = caption;
-    return field;
-}
-
-// The typed patient: his particulars, the address with the numbers he is known by, and the times
-// of the stay, which stay out of sight.
-QList<kit::HeaderFrame> typedPatientFrames()
-{
-    HeaderField address = kit::textField(u"txtAdd1"_s, u"Address:"_s, 40);
-    HeaderField admitted = billField(Kind::Time, u"mskAdmTime"_s, u"Time:"_s, OnClear::Now);
-    HeaderField discharged = billField(Kind::Time, u"mskDiscTime"_s, u"Time:"_s);
-    return {
-        {u"fraPatient"_s,
-         {typedField(u"cboSalutation"_s),
-          besides(typedField(u"txtName"_s)),
-          typedField(u"txtFHName"_s),
-          typedField(u"txtAge"_s),
-          besides(typedField(u"cboPeriod"_s)),
-          besides(typedField(u"cboSex"_s), u"Sex:"_s),
-          typedField(u"txtPhoneNo"_s),
-          kit::hiddenField(u"txtCode"_s),
-          kit::hiddenField(u"txtIPDNo"_s),
-          kit::hiddenField(u"txtPin"_s),
-          kit::hiddenField(u"txtRegNo"_s)}},
-        {u"fraPatientAddress"_s,
-         {address,
-          typedField(u"txtAdd2"_s),
-          typedField(u"txtAdd3"_s),
-          typedField(u"txtUHID"_s),
-          typedField(u"txtIPDTolgarth"_s)}},
-        {u"fraAdmissionTime"_s, {admitted, discharged}},
-    };
-}
 
 QList<kit::HeaderFrame> billFrames(const BillVariant &variant)
 {
@@ -113,24 +38,12 @@ QList<kit::HeaderFrame> billFrames(const BillVariant &variant)
           bed,
           kit::hiddenField(u"txtPatientCode"_s)}},
     };
-    frames += variant.typedPatient ? typedPatientFrames() : QList{occupantFrame()};
+    frames += variant.patient->frames();
     frames.append({u"fraTotals"_s,
-                   {shownField(u"txtTotalAmount"_s, u"Total:"_s),
+                   {shownBillField(u"txtTotalAmount"_s, u"Total:"_s),
                     discount,
-                    shownField(u"txtGrandTotal"_s, u"Total Amount:"_s)}});
+                    shownBillField(u"txtGrandTotal"_s, u"Total Amount:"_s)}});
     return frames;
-}
-
-// The patient a bill registers cannot be saved without a name, the first address line and the
-// sex; spaces count as a name.
-QList<kit::RequiredField> typedPatientChecks()
-{
-    QList<kit::RequiredField> required{{u"txtName"_s, u"Name cannot be blank"_s, {}, {}},
-                                       {u"txtAdd1"_s, u"Address cannot be blank"_s, {}, {}},
-                                       {u"cboSex"_s, u"Sex cannot be blank"_s, {}, {}}};
-    for (kit::RequiredField &field : required)
-        field.blanksAreText = true;
-    return required;
 }
 
 // The number and the bed closed in view, the bed open for a new bill and where the row says in
@@ -194,6 +107,25 @@ QList<kit::Command> billCommands(const BillVariant &variant)
 
 } // namespace
 
+kit::HeaderField
+billField(kit::HeaderField::Kind kind, const QString &name, const QString &caption, OnClear onClear)
+{
+    HeaderField made;
+    made.name = name;
+    made.kind = kind;
+    made.caption = caption;
+    made.onClear = onClear;
+    made.rules.selectsOnFocus = false;
+    return made;
+}
+
+kit::HeaderField shownBillField(const QString &name, const QString &caption)
+{
+    HeaderField made = billField(Kind::Text, name, caption);
+    made.rules.readOnly = true;
+    return made;
+}
+
 const QList<BillLineKind> &billLineKinds()
 {
     // clang-format off
@@ -248,12 +180,12 @@ const QList<BillVariant> &billVariants()
         BillVariant entry;
         entry.form = u"frmIndoorBill"_s;
         entry.opening = openedFromTheMenuOrABed();
+        entry.patient = patientInTheBed();
         entry.lines = linesOfTheEntryBill();
         entry.printing = printedAsReport();
         BillVariant direct;
         direct.form = u"frmIndoorBillWithoutAdmission"_s;
-        direct.typedPatient = true;
-        direct.everyBed = true;
+        direct.patient = patientTypedIntoTheBill();
         direct.editionDateInModify = true;
         direct.openInModify = QStringList{u"fraRoomNo"_s};
         direct.opening = openedFromTheMenuOrABed();
@@ -266,11 +198,13 @@ const QList<BillVariant> &billVariants()
         statement.printing = printedAsReport();
         statement.fixedFrames = QStringList{u"fraBillNo"_s, u"fraRoomNo"_s};
         statement.opening = openedForOneBill();
+        statement.patient = patientInTheBed();
         statement.lines = linesOfTheEntryBill();
         BillVariant older;
         older.form = u"frmMIndoorBill"_s;
         older.print = Print::AfterSave;
         older.opening = openedFromTheMenuOrABed();
+        older.patient = patientInTheBed();
         older.printing = printedAsReport();
         older.numbering = BillScope::AllYears;
         older.lines = linesOfTheOlderBill();
@@ -294,8 +228,7 @@ kit::DocumentDescription billDescription(const BillVariant &variant)
     description.facility = u"T05"_s;
     description.frames = billFrames(variant);
     description.modes = billModes(variant);
-    if (variant.typedPatient)
-        description.required = typedPatientChecks();
+    description.required = variant.patient->checks();
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
     description.commands = billCommands(variant);
     description.namedModes = {{u"view"_s, kit::DocumentWindow::View},

@@ -15,6 +15,7 @@ namespace indoor {
 
 class BillLines;
 class BillOpening;
+class BillPatient;
 class BillPrinting;
 
 // A kind of bill line (its TypeCode) and the button that adds such lines.
@@ -61,10 +62,6 @@ struct BillVariant
         AfterSave // no Print command; Save asks to print
     };
     QString form;
-    // The patient is typed into the window's own frame and registered with the bill (his stay);
-    // otherwise he is the patient in the bed chosen.
-    bool typedPatient = false;
-    bool everyBed = false; // the bed list offers every bed, whatever its state; else the occupied
     bool editionDateInModify = false; // the edition may open the bill date in Modify
     Print print = Print::ViewOnly;
     // The routes by which the window opens.
@@ -77,6 +74,8 @@ struct BillVariant
     BillScope numbering = BillScope::Year; // new numbers and browsing; loading keeps to a year
     // The bill's failed checks are joined by line breaks, none after the last.
     bool checksJoined = false;
+    // How the patient is taken.
+    std::shared_ptr<const BillPatient> patient;
     // How the lines are priced and offered.
     std::shared_ptr<const BillLines> lines;
 };
@@ -87,5 +86,13 @@ const QList<BillVariant> &billVariants();
 const BillVariant &billVariant(const QString &form);
 
 kit::DocumentDescription billDescription(const BillVariant &variant);
+
+// A field of the bill's header; its text is not selected as it gains the focus.
+kit::HeaderField billField(kit::HeaderField::Kind kind,
+                           const QString &name,
+                           const QString &caption,
+                           kit::HeaderField::OnClear onClear = {});
+// A box the window fills and the user reads.
+kit::HeaderField shownBillField(const QString &name, const QString &caption);
 
 } // namespace indoor

@@ -1,9 +1,9 @@
 #include "frmIndoorBill.h"
 
 #include "bill_layout.h"
-#include "billed_stay_store.h"
 #include "variants/bill_lines.h"
 #include "variants/bill_opening.h"
+#include "variants/bill_patient.h"
 #include "variants/bill_printing.h"
 
 #include <core/calc/bed_patient_store.h>
@@ -12,7 +12,6 @@
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
 #include <core/text/runtime_errors.h>
-#include <indoor/bed_store.h>
 #include <indoor/indoor_store.h>
 #include <platform/db/connection.h>
 #include <platform/ui/flexgrid.h>
@@ -21,7 +20,6 @@
 #include <platform/ui/named.h>
 #include <reports/print_report.h>
 
-#include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
@@ -167,21 +165,8 @@ void frmIndoorBill::layOutWindow()
     detail->setFrameShape(QFrame::StyledPanel);
     auto *types = new QHBoxLayout;
     QWidgetList order{dbcboBed};
-    if (m_variant.typedPatient) {
-        for (const char16_t *name : {u"cboSalutation",
-                                     u"txtName",
-                                     u"txtFHName",
-                                     u"txtAge",
-                                     u"cboPeriod",
-                                     u"cboSex",
-                                     u"txtPhoneNo",
-                                     u"txtAdd1",
-                                     u"txtAdd2",
-                                     u"txtAdd3",
-                                     u"txtUHID",
-                                     u"txtIPDTolgarth"})
-            order << control<QWidget>(QString::fromUtf16(name));
-    }
+    for (const QString &name : m_variant.patient->boxes())
+        order << control<QWidget>(name);
     for (const BillLineKind &kind : billLineKinds()) {
         QPushButton *type = button(kind.caption, kind.button);
         types->addWidget(type);
@@ -219,9 +204,7 @@ void frmIndoorBill::layOutWindow()
     resize(1000, 600);
 }
 
-// The bill's number and date, the bed and the patient, side by side; the typed patient's frame
-// stands beside the number and the bed, one under the other, so that the window keeps within
-// the screen's height.
+// The bill's number and date, the bed and the patient, as the row's patient lays them out.
 QLayout *frmIndoorBill::layOutHeader()
 {
     const auto group = [](const QString &name, const QString &title, QWidget *inside) {
@@ -238,23 +221,7 @@ QLayout *frmIndoorBill::layOutHeader()
         frame(QString::fromUtf16(name))->setFrameShape(QFrame::NoFrame);
     QWidget *bed = group(u"Frame2"_s, tr("Room/Bed No."), frame(u"fraRoomNo"_s));
     auto *patient = ui::named(new QGroupBox(tr("Patient")), u"fraPatientBox"_s);
-    auto *header = new QHBoxLayout;
-    if (!m_variant.typedPatient) {
-        (new QVBoxLayout(patient))->addWidget(frame(u"fraPatient"_s));
-        frame(u"fraPatient"_s)->setEnabled(false);
-        header->addWidget(frame3);
-        header->addWidget(bed);
-        header->addWidget(patient, 1);
-        return header;
-    }
-    layOutTypedPatient(patient);
-    auto *numbers = new QVBoxLayout;
-    numbers->addWidget(frame3);
-    numbers->addWidget(bed);
-    numbers->addStretch();
-    header->addLayout(numbers);
-    header->addWidget(patient, 1);
-    return header;
+    return m_variant.patient->header(*this, frame3, bed, patient);
 }
 
 void frmIndoorBill::connectEvents()
@@ -280,13 +247,7 @@ void frmIndoorBill::connectEvents()
     connect(commandButton(u"cmdClose"_s), &QPushButton::clicked, this, [this] {
         kit::closeWindow(this);
     });
-    if (m_variant.typedPatient)
-        onLostFocus(control<QComboBox>(u"cboSalutation"_s), [this] {
-            kit::sexFromSalutation(control<QComboBox>(u"cboSalutation"_s),
-                                   control<QComboBox>(u"cboSex"_s));
-        });
-    else
-        connect(dbcboBed, &kit::DataCombo::boundChanged, this, &frmIndoorBill::getPatientDetail);
+    m_variant.patient->connect(*this);
     onGotFocus(dtpAdmDate, [this] { dtpAdmDate_GotFocus(); });
     // Leaving the discount is never refused: the totals follow it, and Save checks it.
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
@@ -321,10 +282,7 @@ void frmIndoorBill::Form_Load()
         proposeBillNo();
     });
     dtpAdmDate->setDate(core::globals().gdtmToday);
-    if (m_variant.typedPatient) {
-        fillPatientLists();
-        emptyTypedPatient();
-    }
+    m_variant.patient->loaded(*this);
     setFormMode(View);
     txtBillNo->setFocus();
 }
@@ -372,7 +330,7 @@ void frmIndoorBill::startBedBill(const QString &bedCode)
     dtpAdmDate->setDate(core::globals().gdtmToday);
     dtpAdmDate_GotFocus();
     dbcboBed->setBoundText(bedCode);
-    getPatientDetail();
+    showBedPatient();
     for (const char16_t *name : {u"frame3", u"Frame2"})
         findChild<QWidget *>(QString::fromUtf16(name))->setEnabled(false);
 }
@@ -454,15 +412,7 @@ void frmIndoorBill::showBill(const IndoorBill &bill)
     txtGrandTotal->setText(bill.grandTotal.toString());
     const auto bed = stayBed(cn, bill.patientCode);
     txtBed->setText(bed ? bed->shortName : QString());
-    if (bed) {
-        if (!m_variant.everyBed)
-            fillBeds({*bed});
-        dbcboBed->setBoundText(bed->code);
-    }
-    if (m_variant.typedPatient)
-        showTypedPatient(bill.patientCode);
-    else
-        getSavedPatientDetail(bill.patientCode);
+    m_variant.patient->showStored(*this, bill.patientCode, bed);
 
     msgBill->clearLines();
     int serial = 0;
@@ -495,12 +445,11 @@ void frmIndoorBill::EmptyIndoorBill()
         msgBill->clearLines();
         msgDoctor->setRows(0);
         msgAsstDoctor->setRows(0);
-        if (m_variant.typedPatient)
-            emptyTypedPatient();
+        m_variant.patient->emptied(*this);
     });
 }
 
-void frmIndoorBill::fillBeds(const QList<StayBed> &beds)
+void frmIndoorBill::offerBeds(const QList<StayBed> &beds)
 {
     QList<kit::DataCombo::Row> rows;
     for (const StayBed &bed : beds)
@@ -510,18 +459,10 @@ void frmIndoorBill::fillBeds(const QList<StayBed> &beds)
 
 void frmIndoorBill::fillFullBed()
 {
-    ui::guard(u"fillFullBed"_s, [this] {
-        QList<StayBed> beds;
-        const std::optional<bool> occupied =
-            m_variant.everyBed ? std::nullopt : std::optional<bool>(true);
-        for (const BedChoice &bed : bedsByOccupancy(db::connection(), occupied))
-            beds.append({bed.code, bed.shortName});
-        fillBeds(beds);
-    });
+    ui::guard(u"fillFullBed"_s, [this] { offerBeds(m_variant.patient->beds(db::connection())); });
 }
 
-// The patient lying in the chosen bed; a bed without one leaves the patient as it was.
-void frmIndoorBill::getPatientDetail()
+void frmIndoorBill::showBedPatient()
 {
     ui::guard(u"getPatientDetail"_s, [this] {
         const auto cn = db::connection();
@@ -532,18 +473,6 @@ void frmIndoorBill::getPatientDetail()
         txtPatientCode->setText(lying->Code);
         txtName->setText(names ? names->name : QString());
         txtFHName->setText(names ? names->fhName : QString());
-    });
-}
-
-void frmIndoorBill::getSavedPatientDetail(const QString &patientCode)
-{
-    ui::guard(u"getSavedPatientDetail"_s, [&] {
-        const auto names = stayPatient(db::connection(), patientCode);
-        if (!names)
-            return;
-        txtPatientCode->setText(patientCode);
-        txtName->setText(names->name);
-        txtFHName->setText(names->fhName);
     });
 }
 
@@ -578,9 +507,7 @@ bool frmIndoorBill::blnSave()
     if (!billPasses && checks.target() == txtBillNo)
         openNumberForTyping();
     // The patient typed is checked after the bill, in a box of his own.
-    if (!m_variant.typedPatient || m_admitted)
-        return billPasses;
-    const bool patientPasses = patientChecksPass();
+    const bool patientPasses = m_variant.patient->passes(*this);
     return billPasses && patientPasses;
 }
 
@@ -620,15 +547,11 @@ void frmIndoorBill::writeDocument()
     const auto &globals = core::globals();
     const BillSaver saver{
         globals.gstrUserName, globals.gstrUserCode, globals.gstrCurrentYear, m_variant.numbering};
-    BeforeBill before;
-    if (m_variant.typedPatient) {
-        // The patient is registered in the bill's own transaction.
-        before = [stay = typedStay(), newBill = !isLoaded(), saver](const QSqlDatabase &db) {
-            return writeBilledStay(db, stay, newBill, saver);
-        };
-    }
-    const QString saved =
-        saveIndoorBill(db::connection(), onScreen(), loadedDocument(), saver, before);
+    const QString saved = saveIndoorBill(db::connection(),
+                                         onScreen(),
+                                         loadedDocument(),
+                                         saver,
+                                         m_variant.patient->beforeBill(*this, saver));
     showDrawnNumber(saved, tr("The bill is saved under Bill No. %1."));
 }
 
@@ -666,14 +589,12 @@ void frmIndoorBill::browseTo(const QString &number, const QString &)
         txtBillNo->setFocus();
 }
 
-// The typed patient's particulars come first in Modify, where they may be changed.
 void frmIndoorBill::cmdModify_Click()
 {
     if (!isLoaded() || !right(core::Right::Edit))
         return;
     setFormMode(Modify);
-    if (m_variant.typedPatient && !m_admitted)
-        control<QComboBox>(u"cboSalutation"_s)->setFocus();
+    m_variant.patient->modifying(*this);
 }
 
 void frmIndoorBill::cmdCancel_Click()
@@ -699,6 +620,11 @@ void frmIndoorBill::startAgain()
 void frmIndoorBill::cmdPrint_Click()
 {
     m_variant.printing->printCommand(*this);
+}
+
+bool frmIndoorBill::patientChecksPass() const
+{
+    return requiredChecks(kit::SaveChecks(kit::SaveChecks::Focus::First, true)).report();
 }
 
 QWidget *frmIndoorBill::billControl(const QString &name) const

@@ -25,8 +25,6 @@ class PickAndPlace;
 
 namespace indoor {
 
-struct BilledStay;
-
 // The indoor bill window: the bills of admitted patients, numbered per financial year, made of
 // charge lines of nine kinds with a discount, browsed, modified and printed. Opened by the bed
 // map for the patient in a bed, it starts that patient's bill and closes after it. Its variants
@@ -69,10 +67,7 @@ private:
     void proposeBillNo();
     void openNumberForTyping();
     void EmptyIndoorBill();
-    void fillBeds(const QList<StayBed> &beds);
     void fillFullBed();
-    void getPatientDetail();
-    void getSavedPatientDetail(const QString &patientCode);
     void showBill(const IndoorBill &bill);
     IndoorBill onScreen();
     void cmdRemove_Click();
@@ -81,12 +76,6 @@ private:
     // Back to view, emptied, with the next number proposed.
     void startAgain();
     void cmdPrint_Click();
-    // The typed patient of the bill without admission.
-    void layOutTypedPatient(QWidget *patientBox);
-    void fillPatientLists();
-    void emptyTypedPatient();
-    void showTypedPatient(const QString &patientCode);
-    BilledStay typedStay() const;
     void setProcedureBill();
     // Equipment, investigation and doctor's-visit lines.
     void setEquipmentBill();
@@ -103,6 +92,8 @@ private:
     QString shownBillYear() const override;
     void showStatementBill(const QString &billNo) override;
     void startBedBill(const QString &bedCode) override;
+    void showBedPatient() override;
+    void offerBeds(const QList<StayBed> &beds) override;
     bool patientChecksPass() const override;
     void onLeaving(QWidget *field, const std::function<void()> &handler) override;
     bool patientAdmitted() const override { return m_admitted; }

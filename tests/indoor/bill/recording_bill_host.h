@@ -48,6 +48,12 @@ public:
     {
         steps << QStringLiteral("bed ") + bedCode;
     }
+    void showBedPatient() override { steps << QStringLiteral("bed patient"); }
+    void offerBeds(const QList<indoor::StayBed> &beds) override
+    {
+        for (const indoor::StayBed &bed : beds)
+            steps << QStringLiteral("offer ") + bed.code;
+    }
     bool patientChecksPass() const override { return checksPass; }
     void onLeaving(QWidget *field, const std::function<void()> &handler) override
     {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <indoor/bill/bill_store.h>
+
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -30,6 +33,11 @@ public:
     // The bed map's Bill: a new bill for the patient in the bed, the number and the bed fixed and
     // the window closing after it.
     virtual void startBedBill(const QString &bedCode) = 0;
+
+    // The patient lying in the bed chosen, shown; a bed without one leaves the patient shown.
+    virtual void showBedPatient() = 0;
+    // The beds the bed list offers.
+    virtual void offerBeds(const QList<StayBed> &beds) = 0;
 
     // The checks of the patient's fields, in a box of their own, the first failed focused.
     virtual bool patientChecksPass() const = 0;
