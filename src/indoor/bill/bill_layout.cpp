@@ -1,9 +1,6 @@
 #include "bill_layout.h"
 
-#include "variants/bill_lines.h"
-#include "variants/bill_opening.h"
 #include "variants/bill_patient.h"
-#include "variants/bill_printing.h"
 
 #include <core/registry/editions.h>
 #include <core/session/rights.h>
@@ -171,55 +168,6 @@ const QList<TypedLineKind> &typedLineKinds()
         {12, u"setDentalBill"_s, {}, {}, true},
     };
     return kinds;
-}
-
-const QList<BillVariant> &billVariants()
-{
-    static const QList<BillVariant> variants = [] {
-        using Print = BillVariant::Print;
-        BillVariant entry;
-        entry.form = u"frmIndoorBill"_s;
-        entry.opening = openedFromTheMenuOrABed();
-        entry.patient = patientInTheBed();
-        entry.lines = linesOfTheEntryBill();
-        entry.printing = printedAsReport();
-        BillVariant direct;
-        direct.form = u"frmIndoorBillWithoutAdmission"_s;
-        direct.patient = patientTypedIntoTheBill();
-        direct.editionDateInModify = true;
-        direct.openInModify = QStringList{u"fraRoomNo"_s};
-        direct.opening = openedFromTheMenuOrABed();
-        direct.lines = linesOfTheBillWithoutAdmission();
-        direct.printing = printedByTheEngine();
-        direct.checksJoined = true;
-        BillVariant statement;
-        statement.form = u"frmIndoorBillDirect"_s;
-        statement.print = Print::Always;
-        statement.printing = printedAsReport();
-        statement.fixedFrames = QStringList{u"fraBillNo"_s, u"fraRoomNo"_s};
-        statement.opening = openedForOneBill();
-        statement.patient = patientInTheBed();
-        statement.lines = linesOfTheEntryBill();
-        BillVariant older;
-        older.form = u"frmMIndoorBill"_s;
-        older.print = Print::AfterSave;
-        older.opening = openedFromTheMenuOrABed();
-        older.patient = patientInTheBed();
-        older.printing = printedAsReport();
-        older.numbering = BillScope::AllYears;
-        older.lines = linesOfTheOlderBill();
-        return QList<BillVariant>{entry, direct, statement, older};
-    }();
-    return variants;
-}
-
-const BillVariant &billVariant(const QString &form)
-{
-    for (const BillVariant &variant : billVariants()) {
-        if (variant.form == form)
-            return variant;
-    }
-    return billVariants().constFirst();
 }
 
 kit::DocumentDescription billDescription(const BillVariant &variant)

@@ -52,8 +52,8 @@ struct TypedLineKind
 // Other charges, operative procedures, registration fees, OT, room and dental charges.
 const QList<TypedLineKind> &typedLineKinds();
 
-// One window made of the indoor bill, and what sets it apart from the entry window (frmIndoorBill,
-// the row whose members all stand at their defaults but its name).
+// One window made of the indoor bill, as a row of the table of bill windows: its layout data and
+// its behaviours. A window is read whole from its row (billVariants) and the behaviours it names.
 struct BillVariant
 {
     enum class Print {
@@ -62,22 +62,27 @@ struct BillVariant
         AfterSave // no Print command; Save asks to print
     };
     QString form;
-    bool editionDateInModify = false; // the edition may open the bill date in Modify
+
+    // The layout.
     Print print = Print::ViewOnly;
-    // The routes by which the window opens.
-    std::shared_ptr<const BillOpening> opening;
-    // What Save's question and the Print command print.
-    std::shared_ptr<const BillPrinting> printing;
     // Frames closed in every mode, and frames open in Modify beside the lines.
     QStringList fixedFrames;
     QStringList openInModify;
-    BillScope numbering = BillScope::Year; // new numbers and browsing; loading keeps to a year
+    bool editionDateInModify = false; // the edition may open the bill date in Modify
     // The bill's failed checks are joined by line breaks, none after the last.
     bool checksJoined = false;
+
+    BillScope numbering = BillScope::Year; // new numbers and browsing; loading keeps to a year
+
+    // The behaviours.
+    // The routes by which the window opens.
+    std::shared_ptr<const BillOpening> opening;
     // How the patient is taken.
     std::shared_ptr<const BillPatient> patient;
     // How the lines are priced and offered.
     std::shared_ptr<const BillLines> lines;
+    // What Save's question and the Print command print.
+    std::shared_ptr<const BillPrinting> printing;
 };
 
 // The windows of the indoor bill, the entry window first.
