@@ -19,6 +19,25 @@ using OnClear = HeaderField::OnClear;
 using State = ModeStep::State;
 using Right = ModeRow::Right;
 
+HeaderField billField(Kind kind, const QString &name, const QString &caption, OnClear onClear = {})
+{
+    HeaderField made;
+    made.name = name;
+    made.kind = kind;
+    made.caption = caption;
+    made.onClear = onClear;
+    made.rules.selectsOnFocus = false;
+    return made;
+}
+
+// A box the window fills and the user reads.
+HeaderField shownField(const QString &name, const QString &caption)
+{
+    HeaderField made = billField(Kind::Text, name, caption);
+    made.rules.readOnly = true;
+    return made;
+}
+
 QList<kit::HeaderFrame> billFrames(const BillVariant &variant)
 {
     HeaderField number = kit::textField(u"txtBillNo"_s, u"Bill No.:"_s, 10);
@@ -37,9 +56,9 @@ QList<kit::HeaderFrame> billFrames(const BillVariant &variant)
     };
     frames += variant.patient->frames();
     frames.append({u"fraTotals"_s,
-                   {shownBillField(u"txtTotalAmount"_s, u"Total:"_s),
+                   {shownField(u"txtTotalAmount"_s, u"Total:"_s),
                     discount,
-                    shownBillField(u"txtGrandTotal"_s, u"Total Amount:"_s)}});
+                    shownField(u"txtGrandTotal"_s, u"Total Amount:"_s)}});
     return frames;
 }
 
@@ -104,23 +123,17 @@ QList<kit::Command> billCommands(const BillVariant &variant)
 
 } // namespace
 
-kit::HeaderField
-billField(kit::HeaderField::Kind kind, const QString &name, const QString &caption, OnClear onClear)
+kit::HeaderField billHeaderField(kit::HeaderField::Kind kind,
+                                 const QString &name,
+                                 const QString &caption,
+                                 kit::HeaderField::OnClear onClear)
 {
-    HeaderField made;
-    made.name = name;
-    made.kind = kind;
-    made.caption = caption;
-    made.onClear = onClear;
-    made.rules.selectsOnFocus = false;
-    return made;
+    return billField(kind, name, caption, onClear);
 }
 
 kit::HeaderField shownBillField(const QString &name, const QString &caption)
 {
-    HeaderField made = billField(Kind::Text, name, caption);
-    made.rules.readOnly = true;
-    return made;
+    return shownField(name, caption);
 }
 
 const QList<BillLineKind> &billLineKinds()

@@ -93,10 +93,10 @@ const BillVariant &billVariant(const QString &form);
 kit::DocumentDescription billDescription(const BillVariant &variant);
 
 // A field of the bill's header; its text is not selected as it gains the focus.
-kit::HeaderField billField(kit::HeaderField::Kind kind,
-                           const QString &name,
-                           const QString &caption,
-                           kit::HeaderField::OnClear onClear = {});
+kit::HeaderField billHeaderField(kit::HeaderField::Kind kind,
+                                 const QString &name,
+                                 const QString &caption,
+                                 kit::HeaderField::OnClear onClear = {});
 // A box the window fills and the user reads.
 kit::HeaderField shownBillField(const QString &name, const QString &caption);
 

@@ -34,28 +34,29 @@ public:
 // search's row (its IPD number in its year), and the menu.
 namespace openers {
 
-inline core::OpenFor bedMapDischarge()
+inline core::OpenFor opener(core::OpenMode mode, bool direct, const char *bed, const char *ipdNo)
 {
     core::OpenFor openFor;
-    openFor.mode = core::OpenMode::Discharge;
-    openFor.direct = true;
-    openFor.bedCode = QStringLiteral("1");
-    openFor.ipdNo = QStringLiteral("7");
+    openFor.mode = mode;
+    openFor.direct = direct;
+    openFor.bedCode = QString::fromLatin1(bed);
+    openFor.ipdNo = QString::fromLatin1(ipdNo);
     return openFor;
+}
+
+inline core::OpenFor bedMapDischarge()
+{
+    return opener(core::OpenMode::Discharge, true, "1", "7");
 }
 
 inline core::OpenFor bedMapAdmit()
 {
-    core::OpenFor openFor;
-    openFor.direct = true;
-    openFor.bedCode = QStringLiteral("1");
-    return openFor;
+    return opener(core::OpenFor().mode, true, "1", "");
 }
 
 inline core::OpenFor deskAdmit()
 {
-    core::OpenFor openFor;
-    openFor.mode = core::OpenMode::Outdoor;
+    core::OpenFor openFor = opener(core::OpenMode::Outdoor, false, "", "");
     openFor.documentNo = QStringLiteral("12");
     openFor.patientCode = QStringLiteral("7");
     return openFor;
@@ -63,9 +64,7 @@ inline core::OpenFor deskAdmit()
 
 inline core::OpenFor searchRow()
 {
-    core::OpenFor openFor;
-    openFor.direct = true;
-    openFor.ipdNo = QStringLiteral("7");
+    core::OpenFor openFor = opener(core::OpenFor().mode, true, "", "7");
     openFor.year = QStringLiteral("2026");
     return openFor;
 }

@@ -32,25 +32,21 @@ const QList<BillVariant> &billVariants()
         direct.lines = linesOfTheBillWithoutAdmission();
         direct.printing = printedByTheEngine();
 
-        // The statement view of one bill, opened by the patient's statements.
-        BillVariant statement;
+        // The statement view of one bill, opened by the patient's statements: the entry window
+        // for that bill alone, Print in every mode.
+        BillVariant statement = entry;
         statement.form = u"frmIndoorBillDirect"_s;
         statement.print = Print::Always;
         statement.fixedFrames = QStringList{u"fraBillNo"_s, u"fraRoomNo"_s};
         statement.opening = openedForOneBill();
-        statement.patient = patientInTheBed();
-        statement.lines = linesOfTheEntryBill();
-        statement.printing = printedAsReport();
 
-        // The older bill window, numbered over every year.
-        BillVariant older;
+        // The older bill window: the entry window numbered over every year, with lines of its
+        // own and no Print command.
+        BillVariant older = entry;
         older.form = u"frmMIndoorBill"_s;
         older.print = Print::AfterSave;
         older.numbering = BillScope::AllYears;
-        older.opening = openedFromTheMenuOrABed();
-        older.patient = patientInTheBed();
         older.lines = linesOfTheOlderBill();
-        older.printing = printedAsReport();
         return QList<BillVariant>{entry, direct, statement, older};
     }();
     return variants;

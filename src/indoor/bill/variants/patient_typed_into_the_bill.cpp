@@ -173,8 +173,8 @@ public:
               typedField(u"txtUHID"_s),
               typedField(u"txtIPDTolgarth"_s)}},
             {u"fraAdmissionTime"_s,
-             {billField(Kind::Time, u"mskAdmTime"_s, u"Time:"_s, OnClear::Now),
-              billField(Kind::Time, u"mskDiscTime"_s, u"Time:"_s)}},
+             {billHeaderField(Kind::Time, u"mskAdmTime"_s, u"Time:"_s, OnClear::Now),
+              billHeaderField(Kind::Time, u"mskDiscTime"_s, u"Time:"_s)}},
         };
     }
 
