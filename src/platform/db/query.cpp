@@ -1,6 +1,7 @@
 #include "query.h"
 
 #include "connection.h"
+#include "dialect.h"
 #include "postgres.h"
 #include "schema.h"
 
@@ -108,7 +109,7 @@ QSqlQuery runOnce(const QSqlDatabase &db, const QString &sql, const QVariantList
     if (values.isEmpty()) { // statements without values (DDL, SET) run unprepared
         QSqlQuery query = newQuery(db);
         query.setForwardOnly(true);
-        if (!query.exec(sql))
+        if (!query.exec(inDialect(sql, isPostgres(db))))
             throw failure(query, sql);
         return query;
     }
@@ -126,7 +127,7 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
     makeScratchTablesFor(db, sql);
     QSqlQuery query = newQuery(db);
     query.setForwardOnly(true);
-    if (!query.prepare(sql))
+    if (!query.prepare(inDialect(sql, isPostgres(db))))
         throw failure(query, sql);
     return query;
 }
@@ -159,7 +160,7 @@ stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values, P
     QSqlQuery query = newQuery(
         db, planning == Planning::FirstRows ? postgres::Rows::FirstSoon : postgres::Rows::AsSent);
     query.setForwardOnly(true);
-    if (!query.prepare(sql))
+    if (!query.prepare(inDialect(sql, isPostgres(db))))
         throw failure(query, sql);
     for (const auto &value : values)
         query.addBindValue(value);

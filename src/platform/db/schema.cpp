@@ -1,6 +1,7 @@
 #include "schema.h"
 
 #include "connection.h"
+#include "dialect.h"
 #include "postgres.h"
 #include "query.h"
 #include "transaction.h"
@@ -47,18 +48,28 @@ bool isPlainName(const QString &part)
     return plain.match(part).hasMatch();
 }
 
-QString indexPart(const QString &part)
+QString indexPart(const QString &part, bool postgres)
 {
-    return isPlainName(part) ? quoted(part) : u"("_s + part + u")"_s;
+    return isPlainName(part) ? quoted(part) : u"("_s + inDialect(part, postgres) + u")"_s;
 }
 
 // The program's tables as the database holds them, read from its catalogue in one statement:
-// the columns of each table and the names of the indexes, all in lower case.
+// the columns of each table and the indexes, all names in lower case.
 struct PresentSchema
 {
     QHash<QString, QSet<QString>> columns; // by table
     QSet<QString> indexes;
+    QSet<QString> indexesOnVal; // SQLite: made by an earlier version on the program's VAL
 };
+
+// An index an earlier version made on SQLite with the program's own function VAL, which the
+// sqlite3 shell lacks: its statement as the file keeps it calls VAL.
+bool callsVal(const QString &createIndex)
+{
+    static const QRegularExpression call(u"\\bVAL\\s*\\("_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+    return call.match(createIndex).hasMatch();
+}
 
 PresentSchema presentSchema(const QSqlDatabase &db)
 {
@@ -68,7 +79,7 @@ PresentSchema presentSchema(const QSqlDatabase &db)
                          u" LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND c.relkind <> 'i'"
                          u" AND a.attnum > 0 AND NOT a.attisdropped"
                          u" WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'i')"_s
-                       : u"SELECT m.name, m.type = 'index', p.name FROM sqlite_master m"
+                       : u"SELECT m.name, m.type = 'index', p.name, m.sql FROM sqlite_master m"
                          u" LEFT JOIN pragma_table_info(m.name) p ON m.type = 'table'"
                          u" WHERE m.type IN ('table', 'index')"_s;
     PresentSchema present;
@@ -77,6 +88,8 @@ PresentSchema presentSchema(const QSqlDatabase &db)
         const QString name = rows.value(0).toString().toLower();
         if (rows.value(1).toBool()) {
             present.indexes.insert(name);
+            if (!isPostgres(db) && callsVal(rows.value(3).toString()))
+                present.indexesOnVal.insert(name);
             continue;
         }
         auto &columns = present.columns[name];
@@ -102,8 +115,12 @@ QStringList missingOf(const Table &table, const PresentSchema &present, bool pos
                        + u' ' + columnType(column, postgres);
     }
     for (qsizetype i = 0; i < table.indexes.size(); ++i) {
-        if (!present.indexes.contains(indexName(table, table.indexes.at(i)).toLower()))
-            missing << create.at(i + 1);
+        const QString name = indexName(table, table.indexes.at(i));
+        if (present.indexesOnVal.contains(name.toLower()))
+            missing << u"DROP INDEX "_s + name;
+        else if (present.indexes.contains(name.toLower()))
+            continue;
+        missing << create.at(i + 1);
     }
     return missing;
 }
@@ -160,7 +177,7 @@ QStringList createStatements(const Table &table, bool postgres)
     for (const auto &index : table.indexes) {
         QStringList parts;
         for (const auto &part : index.parts)
-            parts << indexPart(part);
+            parts << indexPart(part, postgres);
         statements << (index.unique ? u"CREATE UNIQUE INDEX IF NOT EXISTS "_s
                                     : u"CREATE INDEX IF NOT EXISTS "_s)
                           + indexName(table, index) + u" ON "_s + quoted(table.name) + u" ("_s
@@ -233,11 +250,17 @@ bool createMissing(const QSqlDatabase &db)
         if (!table.temporary)
             missing += missingOf(table, present, postgres);
     }
-    if (postgres && !missing.isEmpty()) { // all in one round trip
-        run(db, missing.join(u"; "_s));
-    } else {
-        for (const auto &statement : std::as_const(missing))
-            run(db, statement);
+    try {
+        if (postgres && !missing.isEmpty()) { // all in one round trip
+            run(db, missing.join(u"; "_s));
+        } else {
+            for (const auto &statement : std::as_const(missing))
+                run(db, statement);
+        }
+    } catch (const Error &error) {
+        if (!error.isUniqueViolation())
+            throw;
+        throw Error::refusedUpgrade(error);
     }
     transaction.commit();
     return fresh;
