@@ -1,4 +1,5 @@
 #include <platform/db/connection.h>
+#include <platform/db/decimal.h>
 #include <platform/db/dialect.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -30,6 +31,8 @@ private slots:
     void val();
     void valIsWrittenInSqlitesTerms_data();
     void valIsWrittenInSqlitesTerms();
+    void decimals_data();
+    void decimals();
     void rollbackLeavesNoRows();
     void transactionBeginsWithItsFirstStatement();
     void numbersDrawnWithTheRowsFollowTheHighest();
@@ -71,6 +74,7 @@ bool storesType(db::Type declared, QMetaType::Type reported)
     case db::Type::Memo:
         return reported == QMetaType::QString;
     case db::Type::Number:
+    case db::Type::Amount: // its values are exact (see amountsAreExact)
         return reported == QMetaType::Double;
     case db::Type::Integer:
     case db::Type::YesNo:
@@ -206,6 +210,41 @@ void tst_db::valIsWrittenInSqlitesTerms()
     QFETCH(QString, sqlite);
     QCOMPARE(db::inDialect(sql, false), sqlite);
     QCOMPARE(db::inDialect(sql, true), sql); // the schema's function
+}
+
+void tst_db::decimals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("digits"); // empty: no number
+    QTest::addColumn<qint64>("units");   // ten-thousandths
+    QTest::addColumn<int>("whole");      // as a double's toInt() reads it
+    QTest::newRow("as the server writes it") << u"1500.5000"_s << u"1500.5"_s << 15005000LL << 1501;
+    QTest::newRow("negative zero") << u"-0.000"_s << u"0"_s << 0LL << 0;
+    QTest::newRow("sign and leading zeros") << u"+007.25"_s << u"7.25"_s << 72500LL << 7;
+    QTest::newRow("fifth decimal rounds") << u"-12.34565"_s << u"-12.34565"_s << -123457LL << -12;
+    QTest::newRow("exponent") << u"1.5e3"_s << u"1500"_s << 15000000LL << 1500;
+    QTest::newRow("negative exponent") << u"12.5e-3"_s << u"0.0125"_s << 125LL << 0;
+    QTest::newRow("not a number") << u"NaN"_s << QString() << 0LL << 0;
+    QTest::newRow("lone point") << u"."_s << QString() << 0LL << 0;
+}
+
+// The exact digits an amount travels as, and what readers that want a number make of them.
+void tst_db::decimals()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, digits);
+    QFETCH(qint64, units);
+    QFETCH(int, whole);
+    const QVariant value = db::decimalValue(text);
+    QCOMPARE(value.isValid(), !digits.isEmpty());
+    if (digits.isEmpty())
+        return;
+    QCOMPARE(db::decimalDigits(value).value_or(QString()), digits);
+    QCOMPARE(value.toString(), digits);
+    QCOMPARE(value.toDouble(), digits.toDouble());
+    QCOMPARE(value.toInt(), whole);
+    QCOMPARE(value.toBool(), whole != 0);
+    QCOMPARE(db::decimalUnits(digits, 4), std::optional<qint64>(units));
 }
 
 void tst_db::rollbackLeavesNoRows()

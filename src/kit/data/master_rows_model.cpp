@@ -1,5 +1,6 @@
 #include "master_rows_model.h"
 
+#include <platform/db/decimal.h>
 #include <platform/db/schema.h>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,12 @@ QVariant stored(Kind kind, const QVariant &value)
     case Kind::Number:
         return value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble()
                                                     : value.toDouble();
+    case Kind::Amount: // a typed amount exactly as typed, one read as the database handed it
+        if (value.typeId() == QMetaType::QString) {
+            const QVariant exact = db::decimalValue(value.toString().trimmed());
+            return exact.isValid() ? exact : QVariant(value.toString().trimmed().toDouble());
+        }
+        return db::decimalDigits(value) ? value : QVariant(value.toDouble());
     case Kind::YesNo:
         return qlonglong(value.toBool() ? 1 : 0);
     }
@@ -171,6 +178,7 @@ void MasterRowsModel::appendNew()
             row.values << u""_s;
             break;
         case Kind::Number:
+        case Kind::Amount:
             row.values << 0.0;
             break;
         case Kind::Integer:
@@ -225,6 +233,8 @@ MasterRowsModel::Kind MasterRowsModel::kindOf(const QString &column, const QMeta
                 return Kind::Integer;
             case db::Type::Number:
                 return Kind::Number;
+            case db::Type::Amount:
+                return Kind::Amount;
             case db::Type::YesNo:
                 return Kind::YesNo;
             case db::Type::Text:

@@ -1,6 +1,7 @@
 #include "backup.h"
 
 #include "connection.h"
+#include "decimal.h"
 #include "query.h"
 #include "schema.h"
 #include "transaction.h"
@@ -89,6 +90,14 @@ QVariant asDeclared(const QVariant &value, Type type)
     }
     case Type::Number:
         return value.isNull() ? QVariant(QMetaType(QMetaType::Double)) : QVariant(value.toDouble());
+    case Type::Amount: // exact either way: a NUMERIC's digits, or a REAL to its 15 digits
+        if (value.isNull())
+            return QVariant(QMetaType(QMetaType::Double));
+        if (decimalDigits(value))
+            return value;
+        if (const QVariant exact = decimalOfDouble(value.toDouble()); exact.isValid())
+            return exact;
+        return value.toDouble(); // not a number: as it was
     }
     return value;
 }

@@ -1,6 +1,7 @@
 #include "query.h"
 
 #include "connection.h"
+#include "decimal.h"
 #include "dialect.h"
 #include "postgres.h"
 #include "schema.h"
@@ -134,7 +135,15 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
 
 void exec(QSqlQuery &query)
 {
-    checkValues(query.boundValues());
+    const QVariantList values = query.boundValues();
+    checkValues(values);
+    const QSqlDriver *driver = query.driver();
+    if (driver && driver->dbmsType() != QSqlDriver::PostgreSQL) {
+        for (qsizetype i = 0; i < values.size(); ++i) { // SQLite keeps an amount as REAL
+            if (decimalDigits(values.at(i)))
+                query.bindValue(int(i), values.at(i).toDouble());
+        }
+    }
     if (!query.exec())
         throw failure(query, query.lastQuery());
 }

@@ -34,6 +34,8 @@ QString columnType(const Column &column, bool postgres)
         return postgres ? u"BIGINT DEFAULT 0"_s : u"INTEGER DEFAULT 0"_s;
     case Type::Number:
         return postgres ? u"DOUBLE PRECISION DEFAULT 0"_s : u"REAL DEFAULT 0"_s;
+    case Type::Amount:
+        return postgres ? u"NUMERIC DEFAULT 0"_s : u"REAL DEFAULT 0"_s;
     case Type::YesNo:
         return u"INTEGER NOT NULL DEFAULT 0"_s;
     case Type::Ordinal:
@@ -60,6 +62,7 @@ struct PresentSchema
     QHash<QString, QSet<QString>> columns; // by table
     QSet<QString> indexes;
     QSet<QString> indexesOnVal; // SQLite: made by an earlier version on the program's VAL
+    QSet<QString> doubles;      // PostgreSQL: "table.column" of the double precision columns
 };
 
 // An index an earlier version made on SQLite with the program's own function VAL, which the
@@ -74,7 +77,8 @@ bool callsVal(const QString &createIndex)
 PresentSchema presentSchema(const QSqlDatabase &db)
 {
     const QString sql =
-        isPostgres(db) ? u"SELECT c.relname, c.relkind = 'i', a.attname FROM pg_class c"
+        isPostgres(db) ? u"SELECT c.relname, c.relkind = 'i', a.attname,"
+                         u" a.atttypid = 'double precision'::regtype FROM pg_class c"
                          u" JOIN pg_namespace n ON n.oid = c.relnamespace"
                          u" LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND c.relkind <> 'i'"
                          u" AND a.attnum > 0 AND NOT a.attisdropped"
@@ -93,10 +97,32 @@ PresentSchema presentSchema(const QSqlDatabase &db)
             continue;
         }
         auto &columns = present.columns[name];
-        if (!rows.value(2).isNull())
-            columns.insert(rows.value(2).toString().toLower());
+        if (rows.value(2).isNull())
+            continue;
+        const QString column = rows.value(2).toString().toLower();
+        columns.insert(column);
+        if (isPostgres(db) && rows.value(3).toBool())
+            present.doubles.insert(name + u'.' + column);
     }
     return present;
+}
+
+// PostgreSQL: the amounts an earlier version kept as double precision become exact, each value
+// as the server turns a double into a numeric (its first 15 significant digits, so that binary
+// noise such as 30.299999999999997 reads 30.3); one statement for the table, in the transaction
+// of the start-up. Empty when there are none.
+QString exactAmounts(const Table &table, const PresentSchema &present)
+{
+    QStringList changes;
+    for (const auto &column : table.columns) {
+        if (column.type == Type::Amount
+            && present.doubles.contains(table.name.toLower() + u'.' + column.name.toLower()))
+            changes << u"ALTER COLUMN "_s + quoted(column.name) + u" TYPE NUMERIC USING CAST("_s
+                           + quoted(column.name) + u" AS NUMERIC)"_s;
+    }
+    if (changes.isEmpty())
+        return {};
+    return u"ALTER TABLE "_s + quoted(table.name) + u' ' + changes.join(u", "_s);
 }
 
 // What a table lacks of its declaration: all of it when it is missing, else the columns and
@@ -108,6 +134,9 @@ QStringList missingOf(const Table &table, const PresentSchema &present, bool pos
     if (columns == present.columns.constEnd())
         return create;
     QStringList missing;
+    const QString exact = exactAmounts(table, present);
+    if (!exact.isEmpty())
+        missing << exact;
     for (const auto &column : table.columns) {
         if (columns->contains(column.name.toLower()) || column.type == Type::Ordinal)
             continue;

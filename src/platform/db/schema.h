@@ -13,6 +13,7 @@ enum class Type {
     Memo,    // long text, NOT NULL DEFAULT ''
     Integer, // whole number, DEFAULT 0
     Number,  // double, DEFAULT 0
+    Amount,  // money: exact NUMERIC on PostgreSQL (read as a Decimal), REAL on SQLite, DEFAULT 0
     YesNo,   // integer 0/1, DEFAULT 0
     Ordinal, // hidden insertion order of a scratch table (auto-numbered key)
 };
@@ -59,6 +60,10 @@ inline Column integer(const QString &name)
 inline Column number(const QString &name)
 {
     return {name, Type::Number, 0};
+}
+inline Column amount(const QString &name)
+{
+    return {name, Type::Amount, 0};
 }
 inline Column yesNo(const QString &name)
 {

@@ -1,5 +1,7 @@
 #include "rows.h"
 
+#include <platform/db/decimal.h>
+
 #include <QDataStream>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -249,6 +251,8 @@ std::optional<qint64> fixedUnits(const QVariant &value)
 {
     if (value.isNull())
         return std::nullopt;
+    if (const auto digits = db::decimalDigits(value)) // an amount as the database keeps it
+        return db::decimalUnits(*digits, 4);          // fixedScale
     double number = 0;
     switch (value.metaType().id()) {
     case QMetaType::Double:
