@@ -68,12 +68,13 @@ QString visitInsert(const QString &serial, const QString &patientCode)
         serial, patientCode);
 }
 
-// The unique indexes a file holds, by name.
-QString uniqueIndexes(const QString &file)
+// The indexes a file holds by name, each unique one marked with a '!'.
+QString indexes(const QString &file)
 {
     return sqlite3(file,
-                   u"SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master"
-                   u" WHERE type = 'index' AND sql LIKE 'CREATE UNIQUE INDEX%' ORDER BY name)"_s)
+                   u"SELECT group_concat(name, ' ') FROM (SELECT name"
+                   u" || CASE WHEN sql LIKE 'CREATE UNIQUE INDEX%' THEN '!' ELSE '' END AS name"
+                   u" FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name)"_s)
         .out;
 }
 
@@ -87,8 +88,8 @@ void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile_data()
 }
 
 // The shell checks, writes, vacuums and dumps the file without the program's functions, and a
-// copy rebuilt from the dump keeps every unique index: it still refuses a serial drawn twice,
-// also when written otherwise.
+// copy rebuilt from the dump keeps every index: it still refuses a serial drawn twice, also when
+// written otherwise.
 void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile()
 {
     QFETCH(bool, backup);
@@ -121,9 +122,9 @@ void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile()
     const QString copy = QDir(fixture.folder()).filePath(u"copy.db"_s);
     const Shell read = runTool(u"sqlite3"_s, {u"-bail"_s, copy}, dump.out.toUtf8());
     QVERIFY2(read.exitCode == 0 && read.err.isEmpty(), qPrintable(read.err));
-    const QString unique = uniqueIndexes(file);
-    QVERIFY(unique.contains(u"ix_outdoor_snoyearfy"_s));
-    QCOMPARE(uniqueIndexes(copy), unique);
+    const QString made = indexes(file);
+    QVERIFY(made.contains(u"ix_outdoor_snoyearfy!"_s));
+    QCOMPARE(indexes(copy), made);
     for (const QString &again : {u"7"_s, u" 7"_s, u"07"_s, u"7.0"_s}) {
         const Shell twice = sqlite3(copy, visitInsert(again, u"2026-8"_s));
         QVERIFY2(twice.err.contains(u"UNIQUE constraint failed"_s), qPrintable(again));

@@ -54,7 +54,7 @@ public:
             db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
         if (!db.open())
             throw Error(-1, u"Cannot open the backup file: "_s + db.lastError().text());
-        installFunctions(db); // the expression indexes use VAL
+        installFunctions(db); // a backup of an earlier version has indexes on VAL
     }
     ~FileConnection()
     {

@@ -21,10 +21,36 @@ bool isDigit(QChar c)
 // The exponents a decimal is written out for: beyond them the digits would run to thousands.
 constexpr int largestExponent = 400;
 
+// The digits as PostgreSQL writes a NUMERIC ("-1500.5000"), without its trailing zeros; nothing
+// for a text written otherwise.
+std::optional<QString> plainDigits(QStringView text)
+{
+    qsizetype i = !text.isEmpty() && text.front() == u'-' ? 1 : 0;
+    const qsizetype first = i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    if (i == first || (text[first] == u'0' && i - first > 1))
+        return std::nullopt;
+    qsizetype end = i;
+    if (i < text.size() && text[i] == u'.') {
+        for (++i; i < text.size() && isDigit(text[i]); ++i) {
+            if (text[i] != u'0')
+                end = i + 1;
+        }
+    }
+    if (i != text.size())
+        return std::nullopt;
+    if (end == first + 1 && text[first] == u'0') // zero, also "-0.000"
+        return u"0"_s;
+    return text.first(end).toString();
+}
+
 // "[+-]digits[.digits][e[+-]digits]", with a digit at least, as its plain digits without
 // needless zeros; nothing for any other text.
 std::optional<QString> normalised(QStringView text)
 {
+    if (auto plain = plainDigits(text))
+        return plain;
     qsizetype i = 0;
     const bool negative = i < text.size() && text[i] == u'-';
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
