@@ -23,7 +23,7 @@ constexpr int largestExponent = 400;
 
 // The digits as PostgreSQL writes a NUMERIC ("-1500.5000"), without its trailing zeros; nothing
 // for a text written otherwise.
-std::optional<QString> plainDigits(QStringView text)
+std::optional<QString> plainDigits(const QString &text)
 {
     qsizetype i = !text.isEmpty() && text.front() == u'-' ? 1 : 0;
     const qsizetype first = i;
@@ -42,12 +42,12 @@ std::optional<QString> plainDigits(QStringView text)
         return std::nullopt;
     if (end == first + 1 && text[first] == u'0') // zero, also "-0.000"
         return u"0"_s;
-    return text.first(end).toString();
+    return end == text.size() ? text : text.first(end); // as it is: no copy
 }
 
 // "[+-]digits[.digits][e[+-]digits]", with a digit at least, as its plain digits without
 // needless zeros; nothing for any other text.
-std::optional<QString> normalised(QStringView text)
+std::optional<QString> normalised(const QString &text)
 {
     if (auto plain = plainDigits(text))
         return plain;
@@ -67,7 +67,7 @@ std::optional<QString> normalised(QStringView text)
         return std::nullopt;
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         bool ok = false;
-        const int exponent = text.sliced(i + 1).toInt(&ok);
+        const int exponent = QStringView(text).sliced(i + 1).toInt(&ok);
         if (!ok || exponent > largestExponent || exponent < -largestExponent)
             return std::nullopt;
         i = text.size();

@@ -45,4 +45,5 @@ QDebug operator<<(QDebug debug, const Decimal &value);
 
 } // namespace platform::db
 
+Q_DECLARE_TYPEINFO(platform::db::Decimal, Q_RELOCATABLE_TYPE); // held inside a QVariant
 Q_DECLARE_METATYPE(platform::db::Decimal)
