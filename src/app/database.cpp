@@ -1,5 +1,7 @@
 #include "database.h"
 
+#include "database_upgrade.h"
+
 #include <accounts/tables.h>
 #include <clinical/tables.h>
 #include <core/registry/editions.h>
@@ -56,6 +58,7 @@ bool prepareDatabase(const QSqlDatabase &db, int newEdition)
 bool openDatabase(const platform::db::Config &config, int newEdition)
 {
     declareAllTables();
+    bringUpToDate(config);
     QSqlDatabase connection;
     for (int attempt = 1; !connection.isOpen(); ++attempt) {
         try {

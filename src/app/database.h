@@ -19,8 +19,9 @@ bool prepareDatabase(const QSqlDatabase &db, int newEdition = core::defaultEditi
 
 // The program's database as start-up opens it, for the program and the tests alike: every
 // module's tables declared first, so that the connection makes its scratch tables from them as
-// it opens (a connection that does not open at once gets one more try), then what is missing
-// created. Returns true for a new database. Throws db::Error when it cannot be opened.
+// it opens (a connection that does not open at once gets one more try), a database made by an
+// earlier version brought up to date (see bringUpToDate), then what is missing created. Returns
+// true for a new database. Throws db::Error when it cannot be opened or brought up to date.
 bool openDatabase(const platform::db::Config &config, int newEdition = core::defaultEdition);
 
 // The edition a new database is made for: the start option "--edition N", else the setting

@@ -1,3 +1,4 @@
+#include <app/database.h>
 #include <core/text/money.h>
 #include <core/text/money_sql.h>
 #include <platform/db/decimal.h>
@@ -145,7 +146,7 @@ void tst_money_sql::doubleAmountsOfAnEarlierVersionBecomeExactInOneTransaction()
     if (!support::Fixture::postgres())
         QSKIP("SQLite keeps its types");
     support::Fixture fixture;
-    const auto db = fixture.db();
+    auto db = fixture.db();
     db::run(db,
             u"ALTER TABLE OutDoorProcBill ALTER COLUMN ProcFees TYPE DOUBLE PRECISION;"
             u" ALTER TABLE IndoorBill ALTER COLUMN TotalAmount TYPE DOUBLE PRECISION"_s);
@@ -157,11 +158,13 @@ void tst_money_sql::doubleAmountsOfAnEarlierVersionBecomeExactInOneTransaction()
                          u" WHERE table_schema = current_schema() AND column_name = ?"_s;
 
     db::run(db, u"CREATE VIEW BillTotals AS SELECT TotalAmount FROM IndoorBill"_s);
-    QVERIFY_THROWS_EXCEPTION(db::Error, db::createMissing(db));
+    QVERIFY_THROWS_EXCEPTION(db::Error, app::openDatabase(fixture.config())); // the next start
     QCOMPARE(db::scalar(db, type, {u"procfees"_s})->toString(), u"double precision"_s);
 
     db::run(db, u"DROP VIEW BillTotals"_s);
-    QCOMPARE(db::createMissing(db), false);
+    db = QSqlDatabase();
+    QCOMPARE(app::openDatabase(fixture.config()), false);
+    db = fixture.db();
     QCOMPARE(db::scalar(db, type, {u"procfees"_s})->toString(), u"numeric"_s);
     QCOMPARE(db::scalar(db, type, {u"totalamount"_s})->toString(), u"numeric"_s);
     auto fees = db::run(db, u"SELECT CAST(ProcFees AS TEXT) FROM OutDoorProcBill ORDER BY SlNo"_s);

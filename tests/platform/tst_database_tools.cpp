@@ -1,3 +1,4 @@
+#include <app/database.h>
 #include <platform/db/backup.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
@@ -184,32 +185,53 @@ void tst_database_tools::pgRestoreMakesADatabaseThatRefusesDuplicates()
     QCOMPARE(db::scalar(copy, u"SELECT val(' 12.5e1x')"_s)->toDouble(), 125.0);
 }
 
+namespace {
+
+// The function val(text) as an earlier version made it on PostgreSQL: it read no exponent.
+const QString earlierVal = uR"(CREATE OR REPLACE FUNCTION val(t text) RETURNS double precision
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT COALESCE(CAST(substring(t from '^[ \t]*([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))')
+                         AS double precision), 0) $$; REINDEX TABLE OutDoor)"_s;
+
+// Runs statements as an earlier version ran them, past the program's writing of VAL.
+void asAnEarlierVersion(const QStringList &statements)
+{
+    QSqlQuery earlier(db::connection());
+    for (const QString &statement : statements)
+        QVERIFY2(earlier.exec(statement), qPrintable(statement));
+}
+
+QString indexStatement(const QString &name)
+{
+    return db::scalar(db::connection(), u"SELECT sql FROM sqlite_master WHERE name = ?"_s, {name})
+        ->toString();
+}
+
+} // namespace
+
 // A database whose indexes an earlier version made on its own reading of numbers (on SQLite the
 // program's VAL, which the shell lacks; on PostgreSQL a val that did not read exponents) gets
-// them made again at start-up, its rows kept, and finds and refuses numbers by the new reading.
+// them made again by the next start, its rows kept, and finds and refuses numbers by the new
+// reading.
 void tst_database_tools::indexesOfAnEarlierVersionAreMadeAgain()
 {
     support::Fixture fixture;
-    const auto conn = fixture.db();
     db::run(
-        conn,
+        db::connection(),
         u"INSERT INTO OutDoor (fYear, SnoYear, PatientCode) VALUES ('2026', '1e3', '2026-1')"_s);
-    QSqlQuery earlier(conn); // as the earlier version wrote it, not as the program writes it now
+    if (support::Fixture::postgres())
+        asAnEarlierVersion({earlierVal});
+    else
+        asAnEarlierVersion(
+            {u"DROP INDEX ix_outdoor_snoyearfy"_s,
+             u"CREATE UNIQUE INDEX ix_outdoor_snoyearfy ON OutDoor (fYear, (VAL(SnoYear)))"_s});
+
+    QCOMPARE(app::openDatabase(fixture.config()), false); // the next start
+    const auto conn = db::connection();
     if (support::Fixture::postgres()) {
-        QVERIFY(earlier.exec(uR"(CREATE OR REPLACE FUNCTION val(t text) RETURNS double precision
-            LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-            SELECT COALESCE(CAST(substring(t from '^[ \t]*([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))')
-                                 AS double precision), 0) $$; REINDEX TABLE OutDoor)"_s));
-        fixture.openSecond(u"next start"_s); // its start makes the functions of this version
-        db::run(conn, u"SET enable_seqscan = off"_s);
+        db::run(conn, u"SET enable_seqscan = off"_s); // found through the index made again
     } else {
-        QVERIFY(earlier.exec(u"DROP INDEX ix_outdoor_snoyearfy"_s));
-        QVERIFY(earlier.exec(
-            u"CREATE UNIQUE INDEX ix_outdoor_snoyearfy ON OutDoor (fYear, (VAL(SnoYear)))"_s));
-        QCOMPARE(db::createMissing(conn), false);
-        const auto made = db::scalar(
-            conn, u"SELECT sql FROM sqlite_master WHERE name = 'ix_outdoor_snoyearfy'"_s);
-        QCOMPARE(made->toString(),
+        QCOMPARE(indexStatement(u"ix_outdoor_snoyearfy"_s),
                  u"CREATE UNIQUE INDEX ix_outdoor_snoyearfy ON OutDoor (fYear, "_s
                      + u"(COALESCE(CAST(SnoYear AS REAL), 0)))"_s);
         db::run(conn, u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
@@ -226,33 +248,23 @@ void tst_database_tools::indexesOfAnEarlierVersionAreMadeAgain()
 }
 
 // Rows an earlier version's index let in but the index made again refuses (two serials of a
-// year that now read as the same number) stop the upgrade with a message; nothing is changed.
+// year that now read as the same number) stop the start with a message; nothing is changed, and
+// once the rows are corrected the next start goes through.
 void tst_database_tools::indexThatRefusesStoredRowsStopsTheUpgrade()
 {
     support::Fixture fixture;
-    const auto conn = fixture.db();
-    QSqlQuery earlier(conn);
-    const auto upgrade = [&] {
-        if (support::Fixture::postgres())
-            fixture.openSecond(u"next start"_s);
-        else
-            db::createMissing(conn);
-    };
-    if (support::Fixture::postgres()) {
-        QVERIFY(earlier.exec(uR"(CREATE OR REPLACE FUNCTION val(t text) RETURNS double precision
-            LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-            SELECT COALESCE(CAST(substring(t from '^[ \t]*([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))')
-                                 AS double precision), 0) $$; REINDEX TABLE OutDoor)"_s));
-    } else { // the earlier index did not refuse them
-        QVERIFY(earlier.exec(u"DROP INDEX ix_outdoor_snoyearfy"_s));
-        QVERIFY(
-            earlier.exec(u"CREATE INDEX ix_outdoor_snoyearfy ON OutDoor (fYear, VAL(SnoYear))"_s));
-    }
-    QVERIFY(earlier.exec(u"INSERT INTO OutDoor (fYear, SnoYear, PatientCode)"
-                         u" VALUES ('2026', '1e3', '2026-1'), ('2026', '1000', '2026-2')"_s));
+    const bool postgres = support::Fixture::postgres();
+    if (postgres)
+        asAnEarlierVersion({earlierVal});
+    else // the earlier index did not refuse them
+        asAnEarlierVersion(
+            {u"DROP INDEX ix_outdoor_snoyearfy"_s,
+             u"CREATE INDEX ix_outdoor_snoyearfy ON OutDoor (fYear, VAL(SnoYear))"_s});
+    asAnEarlierVersion({u"INSERT INTO OutDoor (fYear, SnoYear, PatientCode)"
+                        u" VALUES ('2026', '1e3', '2026-1'), ('2026', '1000', '2026-2')"_s});
     try {
-        upgrade();
-        QFAIL("the upgrade went through");
+        app::openDatabase(fixture.config());
+        QFAIL("the start went through");
     } catch (const db::Error &error) {
         QVERIFY2(error.description().startsWith(
                      u"The database cannot be brought up to this version of the program: a "
@@ -262,16 +274,16 @@ void tst_database_tools::indexThatRefusesStoredRowsStopsTheUpgrade()
                  qPrintable(error.description()));
     }
     QCOMPARE(fixture.count(u"OutDoor"_s, u"fYear = '2026'"_s), 2);
-    if (support::Fixture::postgres()) {
-        QCOMPARE(db::scalar(conn, u"SELECT val('1e3')"_s)->toDouble(), 1.0); // as it was
-        QVERIFY(earlier.exec(u"DELETE FROM OutDoor WHERE SnoYear = '1e3'"_s));
-        upgrade(); // the rows corrected, the next start goes through
-        QCOMPARE(db::scalar(conn, u"SELECT val('1e3')"_s)->toDouble(), 1000.0);
-    } else {
-        const auto kept = db::scalar(
-            conn, u"SELECT sql FROM sqlite_master WHERE name = 'ix_outdoor_snoyearfy'"_s);
-        QVERIFY(kept->toString().startsWith(u"CREATE INDEX"_s));
-    }
+    if (postgres)
+        QCOMPARE(db::scalar(db::connection(), u"SELECT val('1e3')"_s)->toDouble(), 1.0);
+    else
+        QVERIFY(indexStatement(u"ix_outdoor_snoyearfy"_s).startsWith(u"CREATE INDEX"_s));
+
+    db::run(db::connection(), u"DELETE FROM OutDoor WHERE SnoYear = '1e3'"_s);
+    QCOMPARE(app::openDatabase(fixture.config()), false);
+    QCOMPARE(db::scalar(db::connection(), u"SELECT VAL('1e3')"_s)->toDouble(), 1000.0);
+    if (!postgres)
+        QVERIFY(indexStatement(u"ix_outdoor_snoyearfy"_s).startsWith(u"CREATE UNIQUE INDEX"_s));
 }
 
 HOSPITAL_TEST(tst_database_tools)
