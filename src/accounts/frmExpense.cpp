@@ -348,6 +348,7 @@ void frmExpense::showVoucher()
                           QString::number(++slNo)});
         dtpDate->setDate(voucher->date);
         setLoaded(core::DocumentKey{voucher->number, voucher->number, voucher->year});
+        m_loadedMark = voucher->mark;
     } else {
         setLoaded(std::nullopt);
     }
@@ -440,8 +441,7 @@ void frmExpense::cmdDelete_Click()
         return;
     if (!ui::messages().confirm(tr("Are you sure you want to delete"), ui::Answer::No))
         return;
-    const core::DocumentKey key = *loadedDocument();
-    if (!kit::saveWith({}, [&] { deleteVoucher(db::connection(), m_kind, key); }))
+    if (!kit::saveWith({}, [this] { deleteVoucher(db::connection(), m_kind, loadedVoucher()); }))
         return;
     clearForm();
 }
@@ -491,10 +491,16 @@ void frmExpense::writeDocument()
     saveVoucher(db::connection(),
                 m_kind,
                 voucher,
-                mode() == Modify ? loadedDocument() : std::nullopt,
+                mode() == Modify ? std::optional<LoadedVoucher>(loadedVoucher()) : std::nullopt,
                 numberTyped(),
                 {globals.gstrUserCode, globals.gstrUserName});
     showDrawnNumber(voucher.number, tr("The number shown was taken meanwhile: saved as No. %1."));
+}
+
+LoadedVoucher frmExpense::loadedVoucher() const
+{
+    const core::DocumentKey key = *loadedDocument();
+    return {key.number, key.year, m_loadedMark};
 }
 
 void frmExpense::afterSave()

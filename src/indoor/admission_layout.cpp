@@ -113,6 +113,22 @@ kit::HeaderFrame openFrame(const AdmissionVariant &variant)
                                      box(u"txtCardNo"_s, u"Card No.:"_s, 40, false)}};
 }
 
+// The discharge's date and time; the edition-12 window adds the four kinds of discharge beside
+// the time, which nothing reads.
+kit::HeaderFrame dischargeFrame(const AdmissionVariant &variant)
+{
+    kit::HeaderFrame made{u"fraDischarge"_s,
+                          {box(u"txtDiscDate"_s, u"Disc. Date:"_s, 0, false),
+                           beside(of(Kind::Date, u"dtpDiscDate"_s, {})),
+                           of(Kind::Time, u"mskDiscTime"_s, u"Time:"_s)}};
+    if (variant.brisvanePatient)
+        made.fields << beside(of(Kind::Option, u"optAbscond"_s, u"Abscond"_s))
+                    << beside(of(Kind::Option, u"optLama"_s, u"Lama"_s))
+                    << beside(of(Kind::Option, u"optDeath"_s, u"Death"_s))
+                    << beside(of(Kind::Option, u"optDischarge"_s, u"Discharge"_s));
+    return made;
+}
+
 QList<kit::HeaderFrame> frames(const AdmissionVariant &variant)
 {
     // The edition-12 window clears the condition and the diagnosis to a point.
@@ -125,10 +141,7 @@ QList<kit::HeaderFrame> frames(const AdmissionVariant &variant)
         {u"fraMonthlySlNo"_s, {}},
         {u"fraDate"_s, {of(Kind::Date, u"dtpAdmDate"_s, u"Adm. Date:"_s, OnClear::Now)}},
         {u"fraAdmissionTime"_s, {of(Kind::Time, u"mskAdmTime"_s, u"Time:"_s, OnClear::Now)}},
-        {u"fraDischarge"_s,
-         {box(u"txtDiscDate"_s, u"Disc. Date:"_s, 0, false),
-          beside(of(Kind::Date, u"dtpDiscDate"_s, {})),
-          of(Kind::Time, u"mskDiscTime"_s, u"Time:"_s)}},
+        dischargeFrame(variant),
         {u"fraDetail"_s, detailFields(variant)},
         {u"fraDr"_s,
          {box(u"txtConsultant"_s, u"Consultant: Dr."_s, 0, false),
@@ -437,7 +450,8 @@ StayWriting stayWriting(const AdmissionVariant &variant)
 {
     return {variant.numbers,
             variant.brisvanePatient,
-            variant.disease != AdmissionVariant::Disease::None};
+            variant.disease != AdmissionVariant::Disease::None,
+            variant.nameInCapitals};
 }
 
 const AdmissionVariant &generalAdmission()
@@ -497,6 +511,7 @@ const AdmissionVariant &brisvaneAdmission()
         v.visitCopy = AdmissionVariant::VisitCopy::LatestOfRegistration;
         v.missAdmits = true;
         v.brisvanePatient = true;
+        v.nameInCapitals = false; // typed in the Hindi font
         v.printsTicketAfterAdmission = true;
         v.settlement = AdmissionVariant::Settlement::None;
         v.dischargeByEdition = false;
@@ -610,7 +625,7 @@ const kit::FieldBinding<Admission> &stayFields()
             .bind(u"txtOutcomeDelivery"_s, &A::outcomeDelivery)
             .bind(u"txtConCode"_s, &A::consultant)
             .bind(u"dbcboBed"_s, {}, [](A &a, const QVariant &v) { a.bed = v.toString(); })
-            .bind(u"txtAdmCode"_s, {}, [](A &a, const QVariant &v) { a.admBy = v.toString(); })
+            .bind(u"txtAdmCode"_s, &A::admBy)
             .bind(u"txtDiscCode"_s, &A::discBy)
             .bind(u"txtRemarks"_s, &A::remark);
         return made;

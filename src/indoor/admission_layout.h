@@ -57,6 +57,8 @@ struct AdmissionVariant
     // salutation closed, "." as condition and diagnosis, the staff frames hidden, the names in
     // the Hindi font, and Go to (R). Saving writes them, with the admission charge.
     bool brisvanePatient = false;
+    bool nameInCapitals =
+        true; // the name of a patient admitted is stored in capitals, else as typed
 
     // What follows an admission or a change of a stay still in: the advance receipt, or the
     // question "Print Bill" and the edition-12 admission ticket.

@@ -16,6 +16,7 @@
 
 #include <kit/save.h>
 #include <kit/window_opening.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -54,7 +55,10 @@ AdmitResult writeAdmission(Admission &admission,
                   : admitPatient(cn, admission, deskCode, ipdNoTyped, savedByLogin(), writing);
 }
 
-void tellAdmitResult(AdmitResult result, const QString &bedName, const QString &ipdNo)
+void tellAdmitResult(AdmitResult result,
+                     const QString &bedName,
+                     const QString &ipdNo,
+                     IpdScope numbers)
 {
     switch (result) {
     case AdmitResult::Admitted:
@@ -65,9 +69,12 @@ void tellAdmitResult(AdmitResult result, const QString &bedName, const QString &
                                   .arg(bedName));
         break;
     case AdmitResult::IpdNoTaken:
-        ui::messages().notify(tr("I.P.D. No. %1 is already given to another patient of the year; "
-                                 "nothing was saved.")
-                                  .arg(ipdNo));
+        ui::messages().notify(
+            (numbers == IpdScope::Year
+                 ? tr("I.P.D. No. %1 is already given to another patient of the year; nothing was "
+                      "saved.")
+                 : tr("I.P.D. No. %1 is already given to another patient; nothing was saved."))
+                .arg(ipdNo));
         break;
     case AdmitResult::NotFound:
         ui::messages().notify(tr("This admission is no longer stored; nothing was saved."));
@@ -129,6 +136,7 @@ bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, 
     const auto &edition = core::currentEdition();
     using Settlement = AdmissionVariant::Settlement;
     bool dueBooked = false;
+    std::optional<core::Money> dueLeft; // booked with the discharge, in its own save
     if (variant.settlement != Settlement::None) {
         DischargeSettlement settlement(
             admission.code, admission.bed, {admission.discDate, admission.discTime});
@@ -140,11 +148,8 @@ bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, 
             if (owed->isPositive()
                 && ui::messages().confirm(tr("Discharge Patient without clearing account"),
                                           ui::Answer::No)) {
-                const auto due = settlement.balance();
-                if (!due || !kit::saveWith(u"cmdSave_Click"_s, [&] {
-                        bookDueAfterDischarge(
-                            db::connection(), admission.code, *due, savedByLogin());
-                    }))
+                dueLeft = settlement.balance();
+                if (!dueLeft)
                     return false;
                 dueBooked = true;
             }
@@ -160,6 +165,7 @@ bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, 
     options.writeIncentive = !byEdition || edition.writesIncentiveAtDischarge;
     options.incentiveLessVisits = variant.incentiveLessVisits && !edition.commissionOnFullReceipt;
     options.writing = stayWriting(variant);
+    options.dueLeft = dueLeft;
     auto result = DischargeResult::NotFound;
     if (!kit::saveWith(u"SaveIndoor"_s, [&] {
             result = dischargePatient(db::connection(), admission, options, savedByLogin());

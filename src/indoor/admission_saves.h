@@ -24,8 +24,11 @@ AdmitResult writeAdmission(Admission &admission,
                            const StayWriting &writing = {});
 
 // Tells the user why an admission or modification was not saved (a bed or IPD number taken
-// meanwhile, the stay gone); nothing for one that was.
-void tellAdmitResult(AdmitResult result, const QString &bedName, const QString &ipdNo);
+// meanwhile, the stay gone); nothing for one that was. `numbers`: the IPD numbering.
+void tellAdmitResult(AdmitResult result,
+                     const QString &bedName,
+                     const QString &ipdNo,
+                     IpdScope numbers = IpdScope::Year);
 
 // After an admission: the bed maps learn of it and the advance receipt is taken at once when
 // the receipt window is part of the program.

@@ -315,13 +315,14 @@ void frmIndoorPatient::cboAddress_Validate()
 
 void frmIndoorPatient::showAdmission(const Admission &a)
 {
+    // The admitting user's name before his code: emptying the name empties the code.
+    control<QLineEdit>(u"txtAdmittedBy"_s)
+        ->setText(nameOfCode(db::connection(), u"User"_s, a.admBy));
     patientFields().show(*this, a);
     stayFields().show(*this, a);
     dischargeFields().show(*this, a);
     m_blnDischarged = a.discDate.isValid();
     showDischargeDate(a.discDate.isValid());
-    control<QLineEdit>(u"txtAdmittedBy"_s)
-        ->setText(nameOfCode(db::connection(), u"User"_s, a.admBy));
     m_strStoredBed = a.bed;
     // The bed map's Discharge gave the ward and bed itself; a search's copy shows the stay's.
     if (!condition(stay::directIndoor) || m_variant.forOneStay) {
@@ -491,7 +492,7 @@ bool frmIndoorPatient::SaveIndoor()
     m_written = AdmitResult::NotFound;
     if (!kit::saveWith(u"SaveIndoor"_s, [this] { writeDocument(); }))
         return false;
-    tellAdmitResult(m_written, dbcboBed->currentText(), typedIpdNo);
+    tellAdmitResult(m_written, dbcboBed->currentText(), typedIpdNo, m_variant.numbers);
     if (m_written == AdmitResult::BedTaken) {
         dbcboWard_Change();
         dbcboBed->setFocus();

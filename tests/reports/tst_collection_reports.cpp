@@ -19,9 +19,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 
 #include <algorithm>
-#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace reports;
@@ -61,8 +61,14 @@ void addRefundRows(const QSqlDatabase &conn)
                 {u"3"_s, y, y, m, d15, u"2026-7"_s, u"7"_s, -5, u"U1"_s}});
     insertRows(conn,
                u"OutDoorInvestigationOnly"_s,
-               {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s,
-                u"Salutation"_s, u"Name"_s},
+               {u"PatientCode"_s,
+                u"SnoYear"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"Salutation"_s,
+                u"Name"_s},
                {{u"L2025-5"_s, u"5"_s, old, old, u"05"_s, u"01"_s, u"MR."_s, u"LAB OLD FIVE"_s},
                 {u"L2026-5"_s, u"5"_s, y, y, m, u"14"_s, u"MS."_s, u"LAB NEW FIVE"_s},
                 {u"L2026-8"_s, u"8"_s, y, y, m, u"20"_s, u"MR."_s, u"LAB LATER EIGHT"_s}});
@@ -87,8 +93,15 @@ void addFeeAndStayRows(const QSqlDatabase &conn)
     db::run(conn, u"UPDATE OutDoorConsult SET FeesUserCode = UserCode"_s);
     insertRows(conn,
                u"OutDoorProc"_s,
-               {u"SnoYear"_s, u"SnoOldYear"_s, u"PatientCode"_s, u"FYear"_s, u"Year"_s,
-                u"Month"_s, u"Day"_s, u"BillFees"_s, u"FeesUserCode"_s},
+               {u"SnoYear"_s,
+                u"SnoOldYear"_s,
+                u"PatientCode"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"BillFees"_s,
+                u"FeesUserCode"_s},
                {{u"5"_s, u"5"_s, u"2026-5"_s, y, y, m, d15, 300, u"U1"_s},
                 {u"7"_s, u"7"_s, u""_s, y, y, m, d15, 150, u"U2"_s},
                 {u"9"_s, u"7"_s, u""_s, u"2025"_s, y, m, d15, 80, u"U3"_s},
@@ -100,15 +113,39 @@ void addFeeAndStayRows(const QSqlDatabase &conn)
             " Room = 'R1', RegNo = '77', FHName = 'SHYAM KUMAR', FinalDiag = 'FRACTURE'"_s);
     insertRows(conn,
                u"Indoor"_s,
-               {u"Code"_s, u"IPDNo"_s, u"Year"_s, u"Name"_s, u"DateAdmYear"_s, u"DateAdmMonth"_s,
-                u"DateAdmDate"_s, u"AdmTimeHr"_s, u"AdmTimeMin"_s, u"Add1"_s, u"Add2"_s,
-                u"Add3"_s, u"Room"_s},
-               {{u"I3"_s, u"123456"_s, u"2025"_s, u"GEETA"_s, y, m, d16, 23, 0,
-                 u"FLAT 12, SUNRISE APARTMENTS"_s, u"OPPOSITE THE CENTRAL BUS STATION"_s,
-                 u"NEW INDUSTRIAL TOWNSHIP, SECTOR 9"_s, u"R9"_s}});
+               {u"Code"_s,
+                u"IPDNo"_s,
+                u"Year"_s,
+                u"Name"_s,
+                u"DateAdmYear"_s,
+                u"DateAdmMonth"_s,
+                u"DateAdmDate"_s,
+                u"AdmTimeHr"_s,
+                u"AdmTimeMin"_s,
+                u"Add1"_s,
+                u"Add2"_s,
+                u"Add3"_s,
+                u"Room"_s},
+               {{u"I3"_s,
+                 u"123456"_s,
+                 u"2025"_s,
+                 u"GEETA"_s,
+                 y,
+                 m,
+                 d16,
+                 23,
+                 0,
+                 u"FLAT 12, SUNRISE APARTMENTS"_s,
+                 u"OPPOSITE THE CENTRAL BUS STATION"_s,
+                 u"NEW INDUSTRIAL TOWNSHIP, SECTOR 9"_s,
+                 u"R9"_s}});
     insertRows(conn,
                u"IndoorBill"_s,
-               {u"BillNo"_s, u"Year"_s, u"PatientCode"_s, u"BillDateYear"_s, u"BillDateMonth"_s,
+               {u"BillNo"_s,
+                u"Year"_s,
+                u"PatientCode"_s,
+                u"BillDateYear"_s,
+                u"BillDateMonth"_s,
                 u"BillDateDay"_s},
                {{u"1"_s, y, u"I1"_s, y, m, d15},
                 {u"2"_s, y, u"I2"_s, y, m, d15},
@@ -464,33 +501,29 @@ void addFeeRows(const QSqlDatabase &conn)
                {u"Code"_s, u"Name"_s, u"Tag"_s},
                {{u"P1"_s, u"DRESSING"_s, 1}, {u"P2"_s, u"SUTURE"_s, 1}, {u"P3"_s, u"X-RAY"_s, 0}});
     insertRows(conn, u"RoomType"_s, {u"Code"_s, u"Name"_s, u"Tag"_s}, {{u"R1"_s, u"GENERAL"_s, 1}});
-    insertRows(conn,
-               u"OutDoor"_s,
-               {u"PatientCode"_s,
-                u"SnoYear"_s,
-                u"FYear"_s,
-                u"Year"_s,
-                u"Month"_s,
-                u"Day"_s,
-                u"Salutation"_s,
-                u"Name"_s,
-                u"RefDr"_s},
-               {{u"2025-5"_s, u"5"_s, p, y, u"03"_s, u"20"_s, u"MR."_s, u"OLD YEAR FIVE"_s, u"d1"_s},
-                {u"2026-5"_s, u"5"_s, y, y, m, u"01"_s, u"MS."_s, u"NEW YEAR FIVE"_s, u"D2"_s},
-                {u"2026-6"_s, u"6"_s, y, y, m, u"02"_s, u""_s, u"SIX"_s, u""_s}});
-    insertRows(conn,
-               u"OutDoorProc"_s,
-               {u"SnoYear"_s,
-                u"SnoOldYear"_s,
-                u"FYear"_s,
-                u"Year"_s,
-                u"Month"_s,
-                u"Day"_s,
-                u"BillFees"_s},
-               {{u"5"_s, u"5"_s, p, y, m, u"01"_s, 300},
-                {u"5"_s, u"5"_s, y, y, m, u"02"_s, 525.5},
-                {u"123"_s, u"6"_s, y, y, m, u"03"_s, 420},
-                {u"7"_s, u"6"_s, y, y, m, u"05"_s, 999}});
+    insertRows(
+        conn,
+        u"OutDoor"_s,
+        {u"PatientCode"_s,
+         u"SnoYear"_s,
+         u"FYear"_s,
+         u"Year"_s,
+         u"Month"_s,
+         u"Day"_s,
+         u"Salutation"_s,
+         u"Name"_s,
+         u"RefDr"_s},
+        {{u"2025-5"_s, u"5"_s, p, y, u"03"_s, u"20"_s, u"MR."_s, u"OLD YEAR FIVE"_s, u"d1"_s},
+         {u"2026-5"_s, u"5"_s, y, y, m, u"01"_s, u"MS."_s, u"NEW YEAR FIVE"_s, u"D2"_s},
+         {u"2026-6"_s, u"6"_s, y, y, m, u"02"_s, u""_s, u"SIX"_s, u""_s}});
+    insertRows(
+        conn,
+        u"OutDoorProc"_s,
+        {u"SnoYear"_s, u"SnoOldYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s, u"BillFees"_s},
+        {{u"5"_s, u"5"_s, p, y, m, u"01"_s, 300},
+         {u"5"_s, u"5"_s, y, y, m, u"02"_s, 525.5},
+         {u"123"_s, u"6"_s, y, y, m, u"03"_s, 420},
+         {u"7"_s, u"6"_s, y, y, m, u"05"_s, 999}});
     insertRows(conn,
                u"OutDoorProcBill"_s,
                {u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s, u"ProcFees"_s},
@@ -703,12 +736,22 @@ void addConsolidatedRows(const QSqlDatabase &conn)
                 {u"3"_s, 1, y, y, m, u"01"_s, 60, u"U1"_s}});
     insertRows(conn,
                u"IndoorRefund"_s,
-               {u"Code"_s, u"Year"_s, u"DateYear"_s, u"DateMonth"_s, u"DateDay"_s, u"Amount"_s,
+               {u"Code"_s,
+                u"Year"_s,
+                u"DateYear"_s,
+                u"DateMonth"_s,
+                u"DateDay"_s,
+                u"Amount"_s,
                 u"UserCode"_s},
                {{u"1"_s, y, y, m, u"04"_s, 0.40, u"U2"_s}});
     insertRows(conn,
                u"OutDoorRefund"_s,
-               {u"SlNo"_s, u"FYear"_s, u"DateYear"_s, u"DateMonth"_s, u"DateDay"_s, u"Amount"_s,
+               {u"SlNo"_s,
+                u"FYear"_s,
+                u"DateYear"_s,
+                u"DateMonth"_s,
+                u"DateDay"_s,
+                u"Amount"_s,
                 u"UserCode"_s},
                {{u"2"_s, y, y, m, u"03"_s, 25, u"U1"_s}, {u"1"_s, y, y, m, u"01"_s, 10, u"U2"_s}});
 }
@@ -745,16 +788,76 @@ void addAnalysisRows(const QSqlDatabase &conn)
                 u"Add2"_s,
                 u"Add3"_s,
                 u"DiseaseCode"_s},
-               {{u"2026-1"_s, u"1"_s, y, y, m, u"01"_s, u"ASHA"_s, u"34"_s, u"Years"_s, u"F"_s,
-                 u"O'NEIL STREET"_s, u"NEAR THE CLOCK TOWER"_s, u"WEST END"_s, u"DS1"_s},
-                {u"2026-2"_s, u"2"_s, y, y, m, u"01"_s, u"BALU"_s, u"8"_s, u"Months"_s, u"M"_s,
-                 u"o'neil street"_s, u""_s, u""_s, u""_s},
-                {u"2026-3"_s, u"3"_s, y, y, m, u"02"_s, u"CHAND"_s, u"5"_s, u"Years"_s, u""_s,
-                 u""_s, u""_s, u""_s, u"DS1"_s},
-                {u"2026-4"_s, u"4"_s, y, y, m, u"02"_s, u"DEV"_s, u"40"_s, u"Years"_s, u"M"_s,
-                 u"MAIN ROAD"_s, u""_s, u""_s, u"DS9"_s},
-                {u"2026-5"_s, u"5"_s, y, y, u"05"_s, u"01"_s, u"ELA"_s, u"20"_s, u"Years"_s, u"F"_s,
-                 u"MAIN ROAD"_s, u""_s, u""_s, u"DS1"_s}});
+               {{u"2026-1"_s,
+                 u"1"_s,
+                 y,
+                 y,
+                 m,
+                 u"01"_s,
+                 u"ASHA"_s,
+                 u"34"_s,
+                 u"Years"_s,
+                 u"F"_s,
+                 u"O'NEIL STREET"_s,
+                 u"NEAR THE CLOCK TOWER"_s,
+                 u"WEST END"_s,
+                 u"DS1"_s},
+                {u"2026-2"_s,
+                 u"2"_s,
+                 y,
+                 y,
+                 m,
+                 u"01"_s,
+                 u"BALU"_s,
+                 u"8"_s,
+                 u"Months"_s,
+                 u"M"_s,
+                 u"o'neil street"_s,
+                 u""_s,
+                 u""_s,
+                 u""_s},
+                {u"2026-3"_s,
+                 u"3"_s,
+                 y,
+                 y,
+                 m,
+                 u"02"_s,
+                 u"CHAND"_s,
+                 u"5"_s,
+                 u"Years"_s,
+                 u""_s,
+                 u""_s,
+                 u""_s,
+                 u""_s,
+                 u"DS1"_s},
+                {u"2026-4"_s,
+                 u"4"_s,
+                 y,
+                 y,
+                 m,
+                 u"02"_s,
+                 u"DEV"_s,
+                 u"40"_s,
+                 u"Years"_s,
+                 u"M"_s,
+                 u"MAIN ROAD"_s,
+                 u""_s,
+                 u""_s,
+                 u"DS9"_s},
+                {u"2026-5"_s,
+                 u"5"_s,
+                 y,
+                 y,
+                 u"05"_s,
+                 u"01"_s,
+                 u"ELA"_s,
+                 u"20"_s,
+                 u"Years"_s,
+                 u"F"_s,
+                 u"MAIN ROAD"_s,
+                 u""_s,
+                 u""_s,
+                 u"DS1"_s}});
 }
 
 // The visits, bill headers and lines of the outdoor desk copied into the twins of the dental,
@@ -775,26 +878,26 @@ void addDeskTwins(const QSqlDatabase &conn)
         {u"OutDoorC"_s, u"OutDoorProcC"_s, u"OutDoorProcBillC"_s}};
     for (const QStringList &twin : twins) {
         const auto copy = [&](const QString &to, const QString &from, const QString &columns) {
-            db::run(conn,
-                    u"INSERT INTO %1 (%3) SELECT %3 FROM %2"_s.arg(to, from, columns));
+            db::run(conn, u"INSERT INTO %1 (%3) SELECT %3 FROM %2"_s.arg(to, from, columns));
         };
         copy(twin.at(0), u"OutDoor"_s, visit);
         copy(twin.at(1), u"OutDoorProc"_s, header);
         copy(twin.at(2), u"OutDoorProcBill"_s, lines);
     }
     db::run(conn, u"UPDATE OutDoorProcC SET BillFees = 0 WHERE SnoYear = '12'"_s);
-    support::insertRows(conn,
-                        u"DentalOutDoorProc"_s,
-                        {u"SnoYear"_s,
-                         u"SnoOldYear"_s,
-                         u"PatientCode"_s,
-                         u"FYear"_s,
-                         u"Year"_s,
-                         u"Month"_s,
-                         u"Day"_s,
-                         u"BillFees"_s,
-                         u"Discount"_s},
-                        {{u"14"_s, u"14"_s, u"2026-13"_s, u"2026"_s, u"2026"_s, u"04"_s, u"04"_s, 75, 0}});
+    support::insertRows(
+        conn,
+        u"DentalOutDoorProc"_s,
+        {u"SnoYear"_s,
+         u"SnoOldYear"_s,
+         u"PatientCode"_s,
+         u"FYear"_s,
+         u"Year"_s,
+         u"Month"_s,
+         u"Day"_s,
+         u"BillFees"_s,
+         u"Discount"_s},
+        {{u"14"_s, u"14"_s, u"2026-13"_s, u"2026"_s, u"2026"_s, u"04"_s, u"04"_s, 75, 0}});
 }
 
 // The amount of the report's last "Total" line; a report without one, of its last "Day Total".
@@ -895,8 +998,7 @@ void tst_collection_reports::reportMatchesGolden_data()
     QTest::newRow("56 indoor refunds by user summary")
         << 56 << 1 << from << to << false << u"rdfus.txt"_s;
     QTest::newRow("65 outdoor refunds") << 65 << 1 << from << to << false << u"rodfd.txt"_s;
-    QTest::newRow("66 outdoor refunds summary")
-        << 66 << 1 << from << to << false << u"rodfs.txt"_s;
+    QTest::newRow("66 outdoor refunds summary") << 66 << 1 << from << to << false << u"rodfs.txt"_s;
     QTest::newRow("67 outdoor refunds by user") << 67 << 1 << from << to << false << u"rourd.txt"_s;
     QTest::newRow("68 outdoor refunds by user summary")
         << 68 << 1 << from << to << false << u"rdurs.txt"_s;
@@ -954,8 +1056,13 @@ void tst_collection_reports::reportMatchesGolden()
                         {{u"9"_s, u"2026"_s, u"2026"_s, u"06"_s, u"14"_s, u"I1"_s, 0, u"U3"_s}});
     support::insertRows(fixture.db(),
                         u"OutDoorRefund"_s,
-                        {u"SlNo"_s, u"FYear"_s, u"DateYear"_s, u"DateMonth"_s, u"DateDay"_s,
-                         u"Amount"_s, u"UserCode"_s},
+                        {u"SlNo"_s,
+                         u"FYear"_s,
+                         u"DateYear"_s,
+                         u"DateMonth"_s,
+                         u"DateDay"_s,
+                         u"Amount"_s,
+                         u"UserCode"_s},
                         {{u"9"_s, u"2026"_s, u"2026"_s, u"06"_s, u"17"_s, 0, u"U1"_s}});
     support::ScriptedReportDialogs dialogs(Destination::Screen);
     dialogs.choose = [&](ReportRequest &request) {
@@ -971,11 +1078,10 @@ void tst_collection_reports::reportMatchesGolden()
     QCOMPARE(fixture.messages().texts().join(u'\n'), QString());
     QCOMPARE(dialogs.shown, panel ? 0 : 1);
     QCOMPARE(support::previews().size(), 1);
-    const QString golden = u"collections/"_s
-                           + QString::fromLatin1(QTest::currentDataTag())
-                                 .replace(u", "_s, u"_"_s)
-                                 .replace(u' ', u'_')
-                           + u".txt"_s;
+    const QString golden =
+        u"collections/"_s
+        + QString::fromLatin1(QTest::currentDataTag()).replace(u", "_s, u"_"_s).replace(u' ', u'_')
+        + u".txt"_s;
     QVERIFY(support::matchesGolden(golden, support::fileBytes(platform::settings::homeFile(file))));
 }
 
@@ -1160,11 +1266,10 @@ void tst_collection_reports::consultingLinesOfAVisit_data()
                        more + u"BINA SHAH|150.00|50.00|200.00"_s,
                        u"||Day Total||250.00|50.00|300.00"_s,
                        u"Grand Total||250.00|50.00|300.00"_s};
-    QTest::newRow("a registration fee alone")
-        << QList<QVariantList>{{u"10"_s, 1, 7, u""_s, 50}}
-        << QStringList{visit + u"|0.00|50.00|50.00"_s,
-                       u"||Day Total||0.00|50.00|50.00"_s,
-                       u"Grand Total||0.00|50.00|50.00"_s};
+    QTest::newRow("a registration fee alone") << QList<QVariantList>{{u"10"_s, 1, 7, u""_s, 50}}
+                                              << QStringList{visit + u"|0.00|50.00|50.00"_s,
+                                                             u"||Day Total||0.00|50.00|50.00"_s,
+                                                             u"Grand Total||0.00|50.00|50.00"_s};
     QTest::newRow("a first consultation of 0")
         << QList<QVariantList>{{u"10"_s, 1, 3, u"D1"_s, 0}, {u"10"_s, 2, 3, u"D2"_s, 150}}
         << QStringList{visit + u"BINA SHAH|150.00|0.00|150.00"_s,
@@ -1194,14 +1299,12 @@ void tst_collection_reports::consultingLinesOfAVisit_data()
 void addCountSheetRows(const QSqlDatabase &conn, int freeCategories)
 {
     using support::insertRows;
-    const QStringList freeNames{u"BPL CARD"_s,
-                                u"STAFF"_s,
-                                u"SENIOR CITIZEN"_s,
-                                u"POLICE"_s,
-                                u"ARMY"_s};
+    const QStringList freeNames{
+        u"BPL CARD"_s, u"STAFF"_s, u"SENIOR CITIZEN"_s, u"POLICE"_s, u"ARMY"_s};
     QList<QVariantList> categories{{u"C0"_s, u"GENERAL"_s, 0}};
     for (int c = 0; c < 5; ++c)
-        categories << QVariantList{u"C%1"_s.arg(c + 1), freeNames.at(c), c < freeCategories ? 1 : 0};
+        categories << QVariantList{
+            u"C%1"_s.arg(c + 1), freeNames.at(c), c < freeCategories ? 1 : 0};
     db::run(conn, u"DELETE FROM OutDoorCategory"_s);
     insertRows(conn, u"OutDoorCategory"_s, {u"Code"_s, u"Name"_s, u"Free"_s}, categories);
     const QString y = u"2026"_s;
@@ -1213,10 +1316,17 @@ void addCountSheetRows(const QSqlDatabase &conn, int freeCategories)
     for (int n = 1; n <= 42; ++n) {
         const QString code = u"V%1"_s.arg(n);
         const bool old = n % 3 == 0;
-        const QString year = n == 41 ? u"2025"_s : y;       // another financial year
-        const QString day = n == 42 ? u"07"_s : u"05"_s;     // outside the period
-        visits << QVariantList{code, QString::number(n), year, y, u"04"_s, day,
-                               old ? u"V1"_s : code, sexes.at(n % 5), ages.at(n % 5),
+        const QString year = n == 41 ? u"2025"_s : y;    // another financial year
+        const QString day = n == 42 ? u"07"_s : u"05"_s; // outside the period
+        visits << QVariantList{code,
+                               QString::number(n),
+                               year,
+                               y,
+                               u"04"_s,
+                               day,
+                               old ? u"V1"_s : code,
+                               sexes.at(n % 5),
+                               ages.at(n % 5),
                                periods.at(n % 5)};
         QString category = u"C0"_s;
         double fee = 10;
@@ -1232,20 +1342,49 @@ void addCountSheetRows(const QSqlDatabase &conn, int freeCategories)
     }
     insertRows(conn,
                u"OutDoor"_s,
-               {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s,
-                u"OldPatientCode"_s, u"Sex"_s, u"Age"_s, u"AgePeriod"_s},
+               {u"PatientCode"_s,
+                u"SnoYear"_s,
+                u"FYear"_s,
+                u"Year"_s,
+                u"Month"_s,
+                u"Day"_s,
+                u"OldPatientCode"_s,
+                u"Sex"_s,
+                u"Age"_s,
+                u"AgePeriod"_s},
                visits);
     insertRows(conn,
                u"OutDoorProcBill"_s,
-               {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s,
-                u"ProcCode"_s, u"ProcFees"_s},
+               {u"PatientCode"_s,
+                u"SnoYear"_s,
+                u"FYear"_s,
+                u"SlNo"_s,
+                u"TypeCode"_s,
+                u"ProcCode"_s,
+                u"ProcFees"_s},
                lines);
     QList<QVariantList> admissions;
-    const auto admit = [&](int n, const QString &day, int hour, int minute, bool registered,
-                           const QString &category, const QString &sex, const QVariant &age,
+    const auto admit = [&](int n,
+                           const QString &day,
+                           int hour,
+                           int minute,
+                           bool registered,
+                           const QString &category,
+                           const QString &sex,
+                           const QVariant &age,
                            const QString &year = u"2026"_s) {
-        admissions << QVariantList{u"A%1"_s.arg(n), QString::number(n), year, u"2026"_s, u"04"_s,
-                                   day, hour, minute, registered ? 1 : 0, category, sex, age,
+        admissions << QVariantList{u"A%1"_s.arg(n),
+                                   QString::number(n),
+                                   year,
+                                   u"2026"_s,
+                                   u"04"_s,
+                                   day,
+                                   hour,
+                                   minute,
+                                   registered ? 1 : 0,
+                                   category,
+                                   sex,
+                                   age,
                                    u"Years"_s};
     };
     admit(1, u"05"_s, 8, 0, true, u"C1"_s, u"M"_s, 40);
@@ -1261,9 +1400,19 @@ void addCountSheetRows(const QSqlDatabase &conn, int freeCategories)
     admit(11, u"05"_s, 9, 0, true, u"C1"_s, u"M"_s, 40, u"2025"_s); // another year
     insertRows(conn,
                u"InDoor"_s,
-               {u"Code"_s, u"IPDNo"_s, u"Year"_s, u"DateAdmYear"_s, u"DateAdmMonth"_s,
-                u"DateAdmDate"_s, u"AdmTimeHr"_s, u"AdmTimeMin"_s, u"Registered"_s,
-                u"CategoryCode"_s, u"Sex"_s, u"Age"_s, u"AgePeriod"_s},
+               {u"Code"_s,
+                u"IPDNo"_s,
+                u"Year"_s,
+                u"DateAdmYear"_s,
+                u"DateAdmMonth"_s,
+                u"DateAdmDate"_s,
+                u"AdmTimeHr"_s,
+                u"AdmTimeMin"_s,
+                u"Registered"_s,
+                u"CategoryCode"_s,
+                u"Sex"_s,
+                u"Age"_s,
+                u"AgePeriod"_s},
                admissions);
 }
 
@@ -1277,7 +1426,8 @@ void tst_collection_reports::countSheetMatchesGolden_data()
     for (const int free : {0, 3, 5}) {
         const int width = free == 5 ? 78 : 67;
         QTest::addRow("21 daily OPD report, %d free", free) << 21 << free << u"dods.txt"_s << width;
-        QTest::addRow("302 daily IPD report, %d free", free) << 302 << free << u"dids.txt"_s << width;
+        QTest::addRow("302 daily IPD report, %d free", free)
+            << 302 << free << u"dids.txt"_s << width;
     }
 }
 
@@ -1311,11 +1461,10 @@ void tst_collection_reports::countSheetMatchesGolden()
     });
     QVERIFY(rule != lines.cend());
     QCOMPARE(rule->size(), width);
-    const QString golden = u"collections/"_s
-                           + QString::fromLatin1(QTest::currentDataTag())
-                                 .replace(u", "_s, u"_"_s)
-                                 .replace(u' ', u'_')
-                           + u".txt"_s;
+    const QString golden =
+        u"collections/"_s
+        + QString::fromLatin1(QTest::currentDataTag()).replace(u", "_s, u"_"_s).replace(u' ', u'_')
+        + u".txt"_s;
     QVERIFY(support::matchesGolden(golden, text.toUtf8()));
 }
 
@@ -1328,15 +1477,24 @@ void tst_collection_reports::unitWiseReportMatchesGolden()
     fixture.setEdition(12);
     core::globals().gstrCurrentYear = u"2026"_s;
     db::run(fixture.db(), u"DELETE FROM DrUnit"_s);
-    support::insertRows(fixture.db(),
-                        u"DrUnit"_s,
-                        {u"Code"_s, u"Name"_s},
-                        {{u"10"_s, u"UNIT TEN"_s}, {u"1"_s, u"UNIT ONE"_s}, {u"2"_s, u"UNIT TWO"_s}});
+    support::insertRows(
+        fixture.db(),
+        u"DrUnit"_s,
+        {u"Code"_s, u"Name"_s},
+        {{u"10"_s, u"UNIT TEN"_s}, {u"1"_s, u"UNIT ONE"_s}, {u"2"_s, u"UNIT TWO"_s}});
     QList<QVariantList> admissions;
     const auto admit = [&](const QString &unit, bool morning, bool evening, const QString &sex) {
         const int n = int(admissions.size()) + 1;
-        admissions << QVariantList{u"A%1"_s.arg(n), QString::number(n), u"2026"_s, u"2026"_s,
-                                   u"04"_s, u"05"_s, unit, morning ? 1 : 0, evening ? 1 : 0, sex};
+        admissions << QVariantList{u"A%1"_s.arg(n),
+                                   QString::number(n),
+                                   u"2026"_s,
+                                   u"2026"_s,
+                                   u"04"_s,
+                                   u"05"_s,
+                                   unit,
+                                   morning ? 1 : 0,
+                                   evening ? 1 : 0,
+                                   sex};
     };
     for (int i = 0; i < 3; ++i)
         admit(u"1"_s, true, false, u"M"_s);
@@ -1348,8 +1506,15 @@ void tst_collection_reports::unitWiseReportMatchesGolden()
     admit(u"10"_s, false, true, u"M"_s);
     support::insertRows(fixture.db(),
                         u"InDoor"_s,
-                        {u"Code"_s, u"IPDNo"_s, u"Year"_s, u"DateAdmYear"_s, u"DateAdmMonth"_s,
-                         u"DateAdmDate"_s, u"UnitCode"_s, u"RegMorning"_s, u"RegEvening"_s,
+                        {u"Code"_s,
+                         u"IPDNo"_s,
+                         u"Year"_s,
+                         u"DateAdmYear"_s,
+                         u"DateAdmMonth"_s,
+                         u"DateAdmDate"_s,
+                         u"UnitCode"_s,
+                         u"RegMorning"_s,
+                         u"RegEvening"_s,
                          u"Sex"_s},
                         admissions);
     support::ScriptedReportDialogs dialogs(Destination::Screen);
@@ -1361,8 +1526,9 @@ void tst_collection_reports::unitWiseReportMatchesGolden()
     PrintReport(303);
 
     QCOMPARE(fixture.messages().texts().join(u'\n'), QString());
-    QVERIFY(support::matchesGolden(u"collections/303_unit_wise_IPD_report.txt"_s,
-                                   support::fileBytes(platform::settings::homeFile(u"didus.txt"_s))));
+    QVERIFY(
+        support::matchesGolden(u"collections/303_unit_wise_IPD_report.txt"_s,
+                               support::fileBytes(platform::settings::homeFile(u"didus.txt"_s))));
 }
 
 // Report 26: the lines of one visit or two, by the fields of each line that is not a rule.
@@ -1378,24 +1544,36 @@ void tst_collection_reports::consultingLinesOfAVisit()
     const QString y = u"2026"_s;
     support::insertRows(fixture.db(),
                         u"OutDoor"_s,
-                        {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s,
-                         u"Day"_s, u"Salutation"_s, u"Name"_s},
+                        {u"PatientCode"_s,
+                         u"SnoYear"_s,
+                         u"FYear"_s,
+                         u"Year"_s,
+                         u"Month"_s,
+                         u"Day"_s,
+                         u"Salutation"_s,
+                         u"Name"_s},
                         {{u"2026-10"_s, u"10"_s, y, y, u"04"_s, u"05"_s, u"MR."_s, u"RAVI"_s},
                          {u"2026-11"_s, u"11"_s, y, y, u"04"_s, u"06"_s, u"MRS."_s, u"LATA"_s}});
     support::insertRows(fixture.db(),
                         u"OutDoorProc"_s,
-                        {u"SnoYear"_s, u"SnoOldYear"_s, u"PatientCode"_s, u"FYear"_s, u"Year"_s,
-                         u"Month"_s, u"Day"_s, u"BillFees"_s},
+                        {u"SnoYear"_s,
+                         u"SnoOldYear"_s,
+                         u"PatientCode"_s,
+                         u"FYear"_s,
+                         u"Year"_s,
+                         u"Month"_s,
+                         u"Day"_s,
+                         u"BillFees"_s},
                         {{u"10"_s, u"10"_s, u"2026-10"_s, y, y, u"04"_s, u"05"_s, 0},
                          {u"11"_s, u"11"_s, u"2026-11"_s, y, y, u"04"_s, u"06"_s, 0}});
     QList<QVariantList> rows;
     for (const QVariantList &row : lines)
         rows << (QVariantList{row.at(0), y} + row.mid(1));
-    support::insertRows(fixture.db(),
-                        u"OutDoorProcBill"_s,
-                        {u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s,
-                         u"ProcFees"_s},
-                        rows);
+    support::insertRows(
+        fixture.db(),
+        u"OutDoorProcBill"_s,
+        {u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s, u"ProcFees"_s},
+        rows);
 
     PrintReport(26, nullptr, DirectPeriod{QDate(2026, 4, 5), QDate(2026, 4, 6)});
 
@@ -1424,13 +1602,18 @@ void tst_collection_reports::labRegisterNamesTheLaboratoryOnTheFirstPage()
     support::setCompany();
     QList<QVariantList> visits;
     for (int n = 1; n <= 70; ++n)
-        visits << QVariantList{u"L%1"_s.arg(n), QString::number(n), u"2026"_s, u"2026"_s,
-                               u"04"_s, u"05"_s, u"PATIENT %1"_s.arg(n)};
-    support::insertRows(fixture.db(),
-                        u"OutDoorInvestigationOnly"_s,
-                        {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s,
-                         u"Day"_s, u"Name"_s},
-                        visits);
+        visits << QVariantList{u"L%1"_s.arg(n),
+                               QString::number(n),
+                               u"2026"_s,
+                               u"2026"_s,
+                               u"04"_s,
+                               u"05"_s,
+                               u"PATIENT %1"_s.arg(n)};
+    support::insertRows(
+        fixture.db(),
+        u"OutDoorInvestigationOnly"_s,
+        {u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s, u"Name"_s},
+        visits);
     core::globals().gblnReportsOnDOSPrinter = true;
     support::ScriptedReportDialogs dialogs(Destination::Printer);
     dialogs.choose = [](ReportRequest &request) {
@@ -1712,8 +1895,8 @@ void tst_collection_reports::analysisMatchesGolden()
                                   u"SELECT Code FROM DataForAnalysisAddress WHERE Name = ?"_s,
                                   {u"O'NEIL STREET"_s});
             QVERIFY(ticked.next());
-            request.parameters = TickedRows{u"DataForAnalysisAddress"_s,
-                                            {ticked.value(0).toString()}};
+            request.parameters =
+                TickedRows{u"DataForAnalysisAddress"_s, {ticked.value(0).toString()}};
         }
     };
 

@@ -184,6 +184,9 @@ OutdoorRules ostrevyDesk()
     r.blankAsSpace = true;
     r.keepsTypedLines = true;
     r.cancelledPickPlaces = true;
+    r.copiesTypedVisit = true;
+    r.addressInCapitals = false; // the first address line as typed
+    r.firstVisitSerial = true;   // a revisit's bill keeps the serial of the visit typed
     r.investigationAmount = true;
     r.doctorBoxes = true;
     r.leftOut = {u"txtRegistrationNo"_s,
@@ -218,6 +221,7 @@ OutdoorRules allYearsDesk()
     r.lineLetters = {{10, QString()}};
     r.descriptionWidth = 2500;
     r.backsUpItems = true;
+    r.previousNeedsANumber = true;
     r.addressBoxes = true;
     r.timeWithDetail = true;
     r.receipt = ReceiptRoute::TextBill;
@@ -249,11 +253,15 @@ OutdoorRules brisvaneDesk()
     r.yearlyRegNo = true;
     r.cardAndReligion = true;
     r.hindiFont = true;
+    r.namesInCapitals = false;
+    r.addressInCapitals = false;
     r.addressRequired = false;
     r.modifyWithoutAdd = true;
     r.showsDiscount = true;
     r.closedFields = {u"cboSalutation"_s};
     r.cancelledPickPlaces = true;
+    r.loadedLinesUnnumbered = true;
+    r.storesBlankNames = true;
     r.investigationAmount = true;
     r.chargeCommands = {u"cmdCategory"_s};
     r.lineLetters = {{11, u"C"_s}};
@@ -389,6 +397,8 @@ QHash<int, Edition> editionRows()
         e.outdoor.organisation = true;
         e.outdoor.dateClosed = true;
         e.outdoor.typesProcedures = false;
+        e.outdoor.foundShowsNextMonthly = true;
+        e.outdoor.cancelledPickTidies = true;
         e.outdoor.tabMoves = {{u"txtOrg"_s, u"txtRef"_s}, {u"txtRemarks"_s, u"txtOrg"_s}};
         e.admissionForm = u"frmIndoorPatientDirect"_s;
         e.reusesOpenAdmission = true;
@@ -537,6 +547,8 @@ QHash<int, Edition> editionRows()
         e.outdoor.patientWording = true;
         e.outdoor.chargeButtons = false;
         e.outdoor.prescriptionButtons = true;
+        // Print and Remove stand beside Prescription and take its P and R.
+        e.outdoor.captions.insert(u"cmdPrescription"_s, u"Pr&escription"_s);
         e.outdoor.prescriptionForm = u"frmPrescriptionOrbelle"_s;
         e.prescriptionPad = u"frmPrescriptionOrbelle"_s;
         e.searchResultHidesIpd = true;
@@ -658,7 +670,7 @@ const OutdoorRules &typedRegistrationDesk()
         r.finding = VisitFinding::BillChain;
         r.dateSkipped = true;
         r.showsDiscount = true;
-        r.keepsTypedLines = true;
+        r.cancelledPickPlaces = true;
         r.consultationRegistrationFee = true;
         r.captions = {{u"txtNewSnoYear"_s, u"Bill No.:"_s}, {u"txtYear"_s, u"Old Reg. No.:"_s}};
         r.tabMoves = {{u"txtRemarks"_s, u"txtRef"_s}, {u"txtYear"_s, {}}};

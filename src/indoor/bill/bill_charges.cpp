@@ -125,7 +125,7 @@ void frmIndoorBill::setEquipmentBill()
 // name; a line keeps its quantity.
 void frmIndoorBill::setInvestigationBill()
 {
-    const QString noCentre = tr("Diagnostic Center not present");
+    const QString noCentre = kit::noCentresText();
     const bool ownAmount = m_variant.masterInvestigationRate;
     const auto rate = [ownAmount](
                           const QSqlDatabase &db, const QString &code, const QString &centre) {

@@ -178,6 +178,12 @@ QList<kit::Command> billCommands(const BillVariant &variant)
     return commands;
 }
 
+// The older window's kinds end at the room charges (type 9): a dental line shows no type there.
+QString olderKindText(int typeCode)
+{
+    return typeCode == 12 ? QString() : getTypeOfBill(typeCode);
+}
+
 } // namespace
 
 const QList<BillLineKind> &billLineKinds()
@@ -244,6 +250,7 @@ const QList<BillVariant> &billVariants()
         direct.editionOtLines = true;
         direct.editionDateInModify = true;
         direct.printsByEngine = true;
+        direct.checksJoined = true;
         BillVariant statement;
         statement.form = u"frmIndoorBillDirect"_s;
         statement.print = Print::Always;
@@ -254,6 +261,7 @@ const QList<BillVariant> &billVariants()
         older.operatingTeam = false;
         older.print = Print::AfterSave;
         older.numbering = BillScope::AllYears;
+        older.loadedKindText = &olderKindText;
         return QList<BillVariant>{entry, direct, statement, older};
     }();
     return variants;
@@ -283,6 +291,7 @@ kit::DocumentDescription billDescription(const BillVariant &variant)
                               {u"modify"_s, kit::DocumentWindow::Modify}};
     description.numberBox = u"txtBillNo"_s;
     description.checkFocus = kit::CheckFocus::Last;
+    description.checksJoined = variant.checksJoined;
     return description;
 }
 

@@ -74,6 +74,10 @@ struct BillVariant
     // and Save, Cancel and Close close the window.
     bool statementView = false;
     BillScope numbering = BillScope::Year; // new numbers and browsing; loading keeps to a year
+    // The bill's failed checks are joined by line breaks, none after the last.
+    bool checksJoined = false;
+    // The type column of a stored line once its bill is loaded.
+    QString (*loadedKindText)(int typeCode) = &getTypeOfBill;
 };
 
 // The windows of the indoor bill, the entry window first.

@@ -135,13 +135,26 @@ void frmIndoorBill::layOutWindow()
         if (lines.columns.at(col).alignment)
             msgHead->setColAlignment(col, lines.columns.at(col).alignment);
     }
+    // The line's kind shows whole in its column, the longest ("Operative Procedure") too.
+    const int typeColumn = 1;
+    for (int code = 0; code <= 12; ++code) {
+        msgHead->setTextMatrix(0, typeColumn, getTypeOfBill(code));
+        msgHead->widenToText(typeColumn);
+    }
+    msgHead->setTextMatrix(0, typeColumn, lines.columns.at(typeColumn).heading);
     msgHead->setFocusPolicy(Qt::NoFocus);
     msgHead->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msgHead->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msgHead->setFixedHeight(msgHead->rowHeight(0) + 2 * msgHead->frameWidth());
-    // The lines stand under their headings, however wide the headings came out.
-    for (int col = 0; col < 7; ++col)
+    // The lines stand under their headings, however wide the headings came out, and the window
+    // is as wide as both, however few kinds of line its buttons offer.
+    int shownWidth = 2 * msgBill->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int col = 0; col < 7; ++col) {
         msgBill->setColumnWidth(col, msgHead->columnWidth(col));
+        shownWidth += msgHead->columnWidth(col);
+    }
+    msgHead->setMinimumWidth(shownWidth);
+    msgBill->setMinimumWidth(shownWidth);
     msgBill->setRows(1); // a new window shows one blank line
 
     QLayout *header = layOutHeader();
@@ -205,7 +218,8 @@ void frmIndoorBill::layOutWindow()
 }
 
 // The bill's number and date, the bed and the patient, side by side; the typed patient's frame
-// stands under the number and the bed, across the window.
+// stands beside the number and the bed, one under the other, so that the window keeps within
+// the screen's height.
 QLayout *frmIndoorBill::layOutHeader()
 {
     const auto group = [](const QString &name, const QString &title, QWidget *inside) {
@@ -222,20 +236,22 @@ QLayout *frmIndoorBill::layOutHeader()
         frame(QString::fromUtf16(name))->setFrameShape(QFrame::NoFrame);
     QWidget *bed = group(u"Frame2"_s, tr("Room/Bed No."), frame(u"fraRoomNo"_s));
     auto *patient = ui::named(new QGroupBox(tr("Patient")), u"fraPatientBox"_s);
-    auto *top = new QHBoxLayout;
-    top->addWidget(frame3);
-    top->addWidget(bed);
+    auto *header = new QHBoxLayout;
     if (!m_variant.typedPatient) {
         (new QVBoxLayout(patient))->addWidget(frame(u"fraPatient"_s));
         frame(u"fraPatient"_s)->setEnabled(false);
-        top->addWidget(patient, 1);
-        return top;
+        header->addWidget(frame3);
+        header->addWidget(bed);
+        header->addWidget(patient, 1);
+        return header;
     }
-    top->addStretch();
     layOutTypedPatient(patient);
-    auto *header = new QVBoxLayout;
-    header->addLayout(top);
-    header->addWidget(patient);
+    auto *numbers = new QVBoxLayout;
+    numbers->addWidget(frame3);
+    numbers->addWidget(bed);
+    numbers->addStretch();
+    header->addLayout(numbers);
+    header->addWidget(patient, 1);
     return header;
 }
 
@@ -318,6 +334,17 @@ void frmIndoorBill::Form_Load()
 QString frmIndoorBill::billYear() const
 {
     return m_year.isEmpty() ? core::globals().gstrCurrentYear : m_year;
+}
+
+// A new bill refused for its number: the number box, closed while a bill is typed, opens for
+// the number to be typed (the bill is saved under it when it is free).
+void frmIndoorBill::openNumberForTyping()
+{
+    if (mode() != NewEntry || m_direct || m_variant.statementView)
+        return;
+    frame(u"fraBillNo"_s)->setEnabled(true);
+    txtBillNo->setFocus();
+    txtBillNo->selectAll();
 }
 
 void frmIndoorBill::proposeBillNo()
@@ -446,7 +473,7 @@ void frmIndoorBill::showBill(const IndoorBill &bill)
         line.rate = stored.rate.toString();
         line.qty = core::generalFormat(stored.qty);
         const int row = msgBill->appendLine(line, ++serial);
-        msgBill->setCell(row, LineRole::Letter, getTypeOfBill(type));
+        msgBill->setCell(row, LineRole::Letter, m_variant.loadedKindText(type));
     }
     showTeamGrid(msgDoctor, bill.mainDoctors);
     showTeamGrid(msgAsstDoctor, bill.assistants);
@@ -539,6 +566,8 @@ bool frmIndoorBill::blnSave()
             checks.fail(tr("Room/Bed cannot be blank"), dbcboBed);
     });
     const bool billPasses = read && checks.report();
+    if (!billPasses && checks.target() == txtBillNo)
+        openNumberForTyping();
     // The patient typed is checked after the bill, in a box of his own.
     if (!m_variant.typedPatient || m_admitted)
         return billPasses;

@@ -64,6 +64,7 @@ private:
     // The financial year the window numbers, browses and loads bills in.
     QString billYear() const;
     void proposeBillNo();
+    void openNumberForTyping();
     void EmptyIndoorBill();
     void fillBeds(const QList<StayBed> &beds);
     void fillFullBed();

@@ -38,7 +38,7 @@ using IncentiveColumn = platform::ui::GridColumn;
 // clang-format off
 const IncentiveColumn incentiveColumns[] = {
     {u"SL", 700, Qt::AlignLeft},
-    {u"Date", 1000, Qt::AlignRight},
+    {u"Date", 1200, Qt::AlignRight}, // a date "dd/mm/yyyy" whole
     {u"IPD", 700, Qt::AlignRight},
     {u"Doctor", 2000, Qt::AlignLeft},
     {u"Patient", 2000, Qt::AlignLeft},

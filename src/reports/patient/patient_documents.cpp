@@ -3,9 +3,11 @@
 #include <core/clinical/patient_visits.h>
 #include <core/data/lookups.h>
 #include <core/text/conversions.h>
+#include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
+#include <reports/document_names.h>
 
 #include <QCoreApplication>
 
@@ -399,6 +401,32 @@ QStringList indoorTicketHindiObjects()
             u"txtName2"_s,
             u"txtFHName2"_s,
             u"txtAddress2"_s};
+}
+
+QString visitDocumentName(const QSqlDatabase &conn, const QString &what, const QString &patientCode)
+{
+    auto visit = db::run(conn,
+                         u"SELECT SnoYear, Day, Month, Year FROM OutDoor WHERE PatientCode = ?"_s,
+                         {patientCode});
+    if (!visit.next())
+        return what;
+    return documentName(
+        what,
+        db::text(visit, 0),
+        core::storedDate(db::text(visit, 3), db::text(visit, 2), db::text(visit, 1)));
+}
+
+QString stayDocumentName(const QSqlDatabase &conn, const QString &what, const QString &patientCode)
+{
+    auto stay = db::run(conn,
+                        u"SELECT IPDNo, DateAdmDate, DateAdmMonth, DateAdmYear FROM Indoor"
+                        u" WHERE Code = ?"_s,
+                        {patientCode});
+    if (!stay.next())
+        return what;
+    return documentName(what,
+                        db::text(stay, 0),
+                        core::storedDate(db::text(stay, 3), db::text(stay, 2), db::text(stay, 1)));
 }
 
 } // namespace reports

@@ -50,6 +50,11 @@ dischargeParticulars(const QSqlDatabase &db, const QString &patientCode, const Q
 // The twenty texts of the report-engine discharge ticket.
 ObjectTexts dischargeTicketTexts(const DischargeParticulars &p);
 
+// What a visit's document is called, "<what> <OPD No.> <date>", by the visit's patient code;
+// and a stay's, "<what> <IPD No.> <day of admission>". `what` alone when it is not stored.
+QString visitDocumentName(const QSqlDatabase &db, const QString &what, const QString &patientCode);
+QString stayDocumentName(const QSqlDatabase &db, const QString &what, const QString &patientCode);
+
 // The patient block of an outdoor visit found by its patient code in any year: registration
 // number, serial, name, address, disease, date, time, sex and age. Empty texts when the visit
 // is not stored.

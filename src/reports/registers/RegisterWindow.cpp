@@ -5,6 +5,7 @@
 #include <core/session/globals.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
+#include <reports/document_names.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform::reportengine;
@@ -65,6 +66,11 @@ void RegisterWindow::buildReport()
     RegisterLayout layout = dispatch->layout(context);
     layout.grid.hindiFontName = globals.gstrHindiFontName;
     applyLayout(layout);
+    const QString what = !m_name.what.isEmpty() ? m_name.what
+                         : !dispatch->title.trimmed().isEmpty()
+                             ? dispatch->title
+                             : report.object(u"txtTitleReport"_s).text();
+    report.setDocumentName(periodName(what, m_name.from, m_name.to));
 }
 
 // The layout's steps in the order every layout takes them; a layout that binds first does so

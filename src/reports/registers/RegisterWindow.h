@@ -4,6 +4,8 @@
 
 #include <reports/ReportWindow.h>
 
+#include <QDate>
+
 namespace reports {
 
 // What a feeder hands the register window after it has written crptFields (and, for the
@@ -12,6 +14,15 @@ struct RegisterMembers
 {
     int intReportType = 0;
     QString strHeading; // the period, as the feeder formats it
+};
+
+// What the register is called in its PDF's title and file name, with its period ("Outdoor
+// Register 2026-12-01 to 2026-12-31"): the report's title when `what` is empty.
+struct RegisterName
+{
+    QString what;
+    QDate from;
+    QDate to;
 };
 
 // The register window frmRptOutdoorRegister and the category register window
@@ -27,6 +38,8 @@ public:
                             const RegisterMembers &members = {},
                             QWidget *parent = nullptr);
 
+    void setDocumentName(const RegisterName &name) { m_name = name; }
+
 protected:
     void buildReport() override;
 
@@ -36,6 +49,7 @@ private:
 
     const RegisterWindowKind m_kind;
     const RegisterMembers m_members;
+    RegisterName m_name;
 };
 
 } // namespace reports

@@ -29,6 +29,7 @@ struct FedRegister
 {
     RegisterWindowKind window;
     RegisterMembers members;
+    RegisterName name;
 };
 
 // Writes the register's rows for the period, all of them or (on a failure, which throws) none.
