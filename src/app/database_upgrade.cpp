@@ -1,14 +1,12 @@
 #include "database_upgrade.h"
 
 #include <platform/db/connection.h>
-#include <platform/db/error.h>
 #include <platform/db/schema.h>
 #include <platform/ui/messages.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QThread>
@@ -26,22 +24,12 @@ namespace {
 
 constexpr int noticeAfterMs = 1000;
 
-// On the worker thread: the connection's opening makes the functions again when they changed,
-// the catalogue read then makes what the declarations changed.
+// On the worker thread: the upgrade on a connection of its own.
 void upgradeOnItsOwnConnection(const db::Config &config)
 {
     const QString name = u"hospital-upgrade"_s;
     const auto closing = qScopeGuard([&name] { db::close(name); });
-    QSqlDatabase db;
-    try {
-        db = db::open(config, name);
-    } catch (const db::Error &error) {
-        if (error.isUniqueViolation()) // an index the new functions refuse to make again
-            throw;
-        return; // the program's own opening tries again and tells why
-    }
-    if (db::tableExists(db, u"User"_s)) // a new database is made whole by the program's opening
-        db::createMissing(db);
+    db::createMissing(db::open(config, name));
 }
 
 std::unique_ptr<QProgressDialog> upgradeNotice()
@@ -64,8 +52,6 @@ std::unique_ptr<QProgressDialog> upgradeNotice()
 
 void bringUpToDate(const db::Config &config)
 {
-    if (config.backend == db::Config::Backend::Sqlite && !QFileInfo::exists(config.sqlitePath))
-        return;
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) { // no windows to keep
         upgradeOnItsOwnConnection(config);
         return;

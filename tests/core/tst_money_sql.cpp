@@ -158,7 +158,9 @@ void tst_money_sql::doubleAmountsOfAnEarlierVersionBecomeExactInOneTransaction()
                          u" WHERE table_schema = current_schema() AND column_name = ?"_s;
 
     db::run(db, u"CREATE VIEW BillTotals AS SELECT TotalAmount FROM IndoorBill"_s);
-    QVERIFY_THROWS_EXCEPTION(db::Error, app::openDatabase(fixture.config())); // the next start
+    db = QSqlDatabase(); // the next start opens the program's connection again
+    QVERIFY_THROWS_EXCEPTION(db::Error, app::openDatabase(fixture.config()));
+    db = fixture.db();
     QCOMPARE(db::scalar(db, type, {u"procfees"_s})->toString(), u"double precision"_s);
 
     db::run(db, u"DROP VIEW BillTotals"_s);

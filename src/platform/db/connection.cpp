@@ -165,30 +165,13 @@ QStringList scratchNames()
 
 namespace {
 
-// The indexes of the schema that use its val(text), each to be made again (the scratch tables
-// of other connections are theirs).
-QString reindexOfVal(const QSqlDatabase &db)
-{
-    return scalar(
-               db,
-               u"SELECT string_agg('REINDEX INDEX ' || quote_ident(n.nspname) || '.'"
-               u" || quote_ident(c.relname), '; ') FROM pg_depend d"
-               u" JOIN pg_class c ON c.oid = d.objid JOIN pg_namespace n ON n.oid = c.relnamespace"
-               u" JOIN pg_proc p ON p.oid = d.refobjid"
-               u" JOIN pg_namespace pn ON pn.oid = p.pronamespace"
-               u" WHERE d.classid = 'pg_class'::regclass AND d.refclassid = 'pg_proc'::regclass"
-               u" AND p.proname = 'val' AND pn.nspname = current_schema()"
-               u" AND c.relkind = 'i' AND c.relpersistence <> 't'"_s)
-        ->toString();
-}
-
 void installPostgresFunctions(const QSqlDatabase &db)
 {
     // Both functions as this version writes them: every start after the first reads that once.
     const QString present =
         u"SELECT COUNT(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace"
         u" WHERE p.proname = 'val' AND n.nspname = current_schema() AND p.prosrc IN (?, ?)"_s;
-    const QVariantList bodies{valTextBody(), u" SELECT COALESCE(t, 0) "_s};
+    const QVariantList bodies{valTextBody(), valNumberBody()};
     if (const auto found = scalar(db, present, bodies); found && found->toInt() >= 2)
         return;
     // Workstations that connect at the same moment take turns: two creating the functions at
@@ -202,19 +185,14 @@ void installPostgresFunctions(const QSqlDatabase &db)
             // a lost connection has given the lock back already
         }
     });
-    if (const auto found = scalar(db, present, bodies); found && found->toInt() >= 2)
+    // Those of an earlier version, which its indexes use, are made again with the indexes by
+    // createMissing (in the transaction of the start-up).
+    const QString any = u"SELECT COUNT(*) FROM pg_proc p JOIN pg_namespace n"
+                        u" ON n.oid = p.pronamespace"
+                        u" WHERE p.proname = 'val' AND n.nspname = current_schema()"_s;
+    if (const auto found = scalar(db, any); found && found->toInt() > 0)
         return;
-    // An earlier version read numbers otherwise: the indexes it made on val are made again with
-    // the new reading, in the same transaction (one statement list), so that a failure keeps
-    // both as they were.
-    const QString reindex = reindexOfVal(db);
-    try {
-        run(db, valFunctions() + (reindex.isEmpty() ? QString() : u"; "_s + reindex));
-    } catch (const Error &error) {
-        if (!error.isUniqueViolation())
-            throw;
-        throw Error::refusedUpgrade(error);
-    }
+    run(db, valFunctions());
 }
 
 } // namespace

@@ -118,6 +118,11 @@ QString valTextBody()
 )"_s.arg(numberText, zero, infinity);
 }
 
+QString valNumberBody()
+{
+    return u" SELECT COALESCE(t, 0) "_s;
+}
+
 QString valFunctions()
 {
     // The expression indexes use them, so they are IMMUTABLE; each is one expression, so that
@@ -126,7 +131,8 @@ QString valFunctions()
            u" LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$"_s
            + valTextBody()
            + u"$$; CREATE OR REPLACE FUNCTION val(t double precision) RETURNS double precision"
-             u" LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT COALESCE(t, 0) $$"_s;
+             u" LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$"_s
+           + valNumberBody() + u"$$"_s;
 }
 
 } // namespace platform::db

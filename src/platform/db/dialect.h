@@ -18,9 +18,10 @@ QString numberAtStart(const QString &expression, bool postgres);
 // it. A statement without one comes back as it is.
 QString inDialect(const QString &sql, bool postgres);
 
-// The statements that create PostgreSQL's val(text) and val(double precision), and the body of
-// val(text) as the server keeps it (to tell a function of an earlier version).
+// The statements that create (or replace) PostgreSQL's val(text) and val(double precision), and
+// their bodies as the server keeps them (to tell the functions of an earlier version).
 QString valTextBody();
+QString valNumberBody();
 QString valFunctions();
 
 } // namespace platform::db
