@@ -74,7 +74,7 @@ bool storesType(db::Type declared, QMetaType::Type reported)
     case db::Type::Memo:
         return reported == QMetaType::QString;
     case db::Type::Number:
-    case db::Type::Amount: // its values are exact (see amountsAreExact)
+    case db::Type::Amount: // its values come as their exact digits
         return reported == QMetaType::Double;
     case db::Type::Integer:
     case db::Type::YesNo:

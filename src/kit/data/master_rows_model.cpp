@@ -29,12 +29,17 @@ QVariant stored(Kind kind, const QVariant &value)
     case Kind::Number:
         return value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble()
                                                     : value.toDouble();
-    case Kind::Amount: // a typed amount exactly as typed, one read as the database handed it
-        if (value.typeId() == QMetaType::QString) {
-            const QVariant exact = db::decimalValue(value.toString().trimmed());
-            return exact.isValid() ? exact : QVariant(value.toString().trimmed().toDouble());
-        }
-        return db::decimalDigits(value) ? value : QVariant(value.toDouble());
+    case Kind::Amount: { // its digits, as typed or as either database handed it
+        if (db::decimalDigits(value))
+            return value;
+        const QString typed =
+            value.typeId() == QMetaType::QString ? value.toString().trimmed() : QString();
+        if (const QVariant exact = db::decimalValue(typed); exact.isValid())
+            return exact;
+        const double number = typed.isNull() ? value.toDouble() : typed.toDouble();
+        const QVariant exact = db::decimalOfDouble(number);
+        return exact.isValid() ? exact : QVariant(number);
+    }
     case Kind::YesNo:
         return qlonglong(value.toBool() ? 1 : 0);
     }
