@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kit {
 
 // What makes one document window: its header, its command bar and its modes.
@@ -44,22 +46,40 @@ struct DocumentDescription
     QString saveProcedure;
 };
 
+// What a numbered document may add to the modes and commands of its description.
+struct NumberedOptions
+{
+    // The frame the browsing buttons stand in (gatherBrowsing): open in view and closed while
+    // editing, the buttons shown throughout. Empty: the buttons show in view and hide while
+    // editing.
+    QString browsingFrame;
+    // Controls open in view and in a new entry, closed in a modification: the date that finds
+    // the document with its number.
+    QStringList closedInModify;
+    // Commands on the stored document, after Modify: hidden in view (the window's conditional
+    // rows show them with a stored document) and in a new entry, left as they are in a
+    // modification.
+    QList<Command> documentCommands;
+    std::optional<core::Right> modifyRight; // the right Modify asks for; none: the mode's own
+};
+
 // The three modes of a numbered document that is browsed in view: in view the number's frame
 // is open, the entry's controls are closed, Close and browsing show and Esc presses Close; in a
 // new entry or a modification the number's frame is closed, the entry's controls are open, Save
-// and Cancel show and Esc presses Cancel.
+// and Cancel show and Esc presses Cancel. The options' frame, controls and commands as they say.
 QList<ModeRow> numberedEntryModes(const QString &numberFrame,
                                   const QStringList &entry,
-                                  const QStringList &closedInView);
+                                  const QStringList &closedInView,
+                                  const NumberedOptions &options = {});
 
-// A numbered document that is browsed in view and has no commands of its own: the modes of
-// numberedEntryModes, the browsing buttons, Modify, Save, Cancel and Close, Cancel and Close
-// leaving without the save checks, opened in view or for a new entry, its number in
-// `numberBox`.
+// A numbered document that is browsed in view: the modes of numberedEntryModes, the browsing
+// buttons, Modify, the options' commands, Save, Cancel and Close, Cancel and Close leaving
+// without the save checks, opened in view or for a new entry, its number in `numberBox`.
 void describeNumberedDocument(DocumentDescription &description,
                               const QString &numberFrame,
                               const QStringList &entry,
                               const QStringList &closedInView,
-                              const QString &numberBox);
+                              const QString &numberBox,
+                              const NumberedOptions &options = {});
 
 } // namespace kit

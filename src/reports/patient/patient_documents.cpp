@@ -2,6 +2,7 @@
 
 #include <core/clinical/patient_visits.h>
 #include <core/data/lookups.h>
+#include <core/registry/editions.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
@@ -51,7 +52,7 @@ void insertLine(const QSqlDatabase &conn, const QString &patientCode, const Pres
 
 QString examinationText(const QSqlDatabase &conn, const QSqlQuery &row, int coCode)
 {
-    if (coCode == 10) {
+    if (core::edition(coCode).typesExamination) {
         // Nothing written prints as one blank.
         const QString free = db::text(row, u"ExaminationText"_s);
         return free.isEmpty() ? u" "_s : free;
