@@ -6,7 +6,9 @@
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
+#include <platform/reportengine/report.h>
 #include <platform/reportengine/rows.h>
+#include <platform/reportengine/viewer.h>
 #include <reports/engine/definition.h>
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
@@ -23,11 +25,20 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QThread>
+#include <QTimer>
 
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -370,24 +381,128 @@ void registerMonth(benchmark::State &state, int edition)
         double(db::scalar(conn, u"SELECT COUNT(*) FROM crptFields"_s).value_or(0).toLongLong());
 }
 
-// A month of the outdoor register as its menu command opens it, until the window has painted its
-// first page: the feeder, the window's build and the page, what the user waits for. The round
-// trips on PostgreSQL are counted beside.
+// Posts a key press to a widget of the window's thread every few milliseconds from a thread of
+// its own, and notes how long each waited there to be handled: the wait a user's key meets.
+class KeyProbe final : public QWidget
+{
+public:
+    KeyProbe()
+    {
+        m_clock.start();
+        m_poster.reset(QThread::create([this] {
+            while (!m_stop) {
+                {
+                    const QMutexLocker lock(&m_mutex);
+                    m_posted.push_back(m_clock.nsecsElapsed());
+                }
+                QCoreApplication::postEvent(this,
+                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, {}));
+                QThread::msleep(5);
+            }
+        }));
+        m_poster->start();
+    }
+    ~KeyProbe() override
+    {
+        m_stop = true;
+        m_poster->wait();
+        QCoreApplication::removePostedEvents(this);
+    }
+    // The longest wait since the last call, in ms.
+    double takeLongestWait()
+    {
+        const QMutexLocker lock(&m_mutex);
+        return double(std::exchange(m_longest, 0)) / 1e6;
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QWidget::event(event);
+        const QMutexLocker lock(&m_mutex);
+        if (!m_posted.empty()) { // keys arrive in the order they were posted
+            m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_posted.front());
+            m_posted.pop_front();
+        }
+        return true;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    std::unique_ptr<QThread> m_poster;
+    std::atomic<bool> m_stop = false;
+    QMutex m_mutex;
+    std::deque<qint64> m_posted; // the times of the keys not handled yet
+    qint64 m_longest = 0;
+};
+
+// Notes when the register window has painted its first page (the page view inside its viewer).
+class FirstPaint final : public QObject
+{
+public:
+    FirstPaint() { qApp->installEventFilter(this); }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (painted || event->type() != QEvent::Paint)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        auto *scroll = widget && widget->parentWidget()
+                           ? qobject_cast<QScrollArea *>(widget->parentWidget()->parentWidget())
+                           : nullptr;
+        if (scroll && scroll->widget() == widget
+            && widget->window()->objectName() == u"frmRptOutdoorRegister")
+            QTimer::singleShot(0, this, [this] { painted = true; }); // after the paint
+        return false;
+    }
+};
+
+// Runs the events until the condition holds (checked every millisecond).
+void waitUntil(const std::function<bool()> &condition)
+{
+    while (!condition())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 1);
+}
+
+// A month of the outdoor register as the user meets it: its menu command posted to the event
+// loop (after the dialog), until the window has painted its first page (the iteration's time),
+// then until the pages are counted ("Page 1 of ..." filled in). A key posted every few ms from
+// another thread notes the longest wait of a key over the whole of it. The round trips on
+// PostgreSQL are counted beside.
 void registerWindow(benchmark::State &state, int edition)
 {
     const reports::RegisterPeriod period = busyMonth(state, edition);
     const auto conn = db::connection();
     db::createScratchTables(conn); // declared after the connection opened
     qint64 trips = 0;
+    double longestWait = 0;
+    double counted = 0;
+    KeyProbe probe;
     for (auto _ : state) {
         const qint64 before = db::roundTrips(conn);
-        std::unique_ptr<QWidget> window(reports::CrystalReportOutDoorRegister(period));
-        benchmark::DoNotOptimize(window->grab()); // the first paint
-        state.PauseTiming();
+        QWidget *window = nullptr;
+        FirstPaint paint;
+        QElapsedTimer clock;
+        clock.start();
+        probe.takeLongestWait();
+        QTimer::singleShot(0, [&] { window = reports::CrystalReportOutDoorRegister(period); });
+        waitUntil([&] { return paint.painted; });
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        auto *viewer = window->findChild<platform::reportengine::ReportViewer *>();
+        waitUntil([&] { return viewer->report()->knownPageCount().has_value(); });
+        counted += double(clock.elapsed());
+        longestWait = std::max(longestWait, probe.takeLongestWait());
         trips += db::roundTrips(conn) - before;
-        window.reset();
-        state.ResumeTiming();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    state.counters["longest key wait ms"] = longestWait;
+    state.counters["pages counted ms"] =
+        benchmark::Counter(counted, benchmark::Counter::kAvgIterations);
     if (db::isPostgres(conn))
         state.counters["round trips"] =
             benchmark::Counter(double(trips), benchmark::Counter::kAvgIterations);
@@ -501,7 +616,7 @@ void registerSize(qint64 visits)
     add("reportYear/150", reportYear, 150);
     add("registerMonth/3", registerMonth, 3);
     add("registerQuery/3", registerQuery, 3);
-    add("registerWindow/3", registerWindow, 3);
+    add("registerWindow/3", registerWindow, 3)->UseManualTime();
     add("registerMonth/13", registerMonth, 13);
     add("indoorRegisterMonth", indoorRegisterMonth, 0);
     add("analysisMonth/106", analysisMonth, 106);
@@ -582,18 +697,30 @@ int main(int argc, char **argv)
     printGrowth(reporter, "registerMonth/13", u"a month of the register with investigations"_s);
     for (const char *size : {"10000", "1000000"}) {
         const std::string suffix = std::string("/3/") + size;
+        const QString visits = QLatin1StringView(size);
         bench::GoalReporter::printFigure(
-            u"baseline: the register's query alone, %1 visits"_s.arg(QLatin1StringView(size)),
-            reporter.milliseconds("registerQuery" + suffix),
+            u"baseline: the register's query alone, %1 visits"_s.arg(visits),
+            reporter.time("registerQuery" + suffix),
             u"ms"_s);
         bench::GoalReporter::printGoal(
-            u"the outdoor register's window: first page, %1 visits"_s.arg(QLatin1StringView(size)),
-            reporter.milliseconds("registerWindow" + suffix),
+            u"the outdoor register's window: first page, %1 visits"_s.arg(visits),
+            reporter.time("registerWindow" + suffix),
             u"ms"_s,
             300,
             true);
+        bench::GoalReporter::printGoal(
+            u"  the longest wait of a key till its pages are counted"_s,
+            reporter.counterFigure("registerWindow" + suffix, "longest key wait ms"),
+            u"ms"_s,
+            100,
+            true);
         bench::GoalReporter::printFigure(
-            u"  its round trips"_s, reporter.counter("registerWindow" + suffix, "round trips"), {});
+            u"  its pages counted"_s,
+            reporter.counterFigure("registerWindow" + suffix, "pages counted ms"),
+            u"ms"_s);
+        bench::GoalReporter::printFigure(u"  round trips on the window's connection"_s,
+                                         reporter.counter("registerWindow" + suffix, "round trips"),
+                                         {});
     }
     printGrowth(reporter, "summaryMonth", u"a month of the investigation summary"_s);
     printGrowth(reporter, "indoorRegisterMonth", u"a month of the indoor patient register"_s);

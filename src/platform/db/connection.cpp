@@ -81,23 +81,17 @@ bool writeConfig(const QString &iniPath, const Config &config)
 
 namespace {
 
-// VAL(text): the number at the start of a text (after leading blanks), 0 when there is none.
-void sqliteVal(sqlite3_context *context, int, sqlite3_value **argv)
+// The number at the start of the bytes (after leading blanks and tabs): whole where it has no
+// fraction and fits, else a double; 0 when there is none.
+struct LeadingNumber
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_double(context, 0);
-        return;
-    }
-    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
-        sqlite3_result_int64(context, sqlite3_value_int64(argv[0]));
-        return;
-    }
-    if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
-        sqlite3_result_double(context, sqlite3_value_double(argv[0]));
-        return;
-    }
-    const auto *raw = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
-    const QByteArray bytes(raw ? raw : "");
+    bool whole = true;
+    qlonglong integer = 0;
+    double real = 0;
+};
+
+LeadingNumber leadingNumber(QByteArrayView bytes)
+{
     qsizetype i = 0;
     while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t'))
         ++i;
@@ -114,20 +108,39 @@ void sqliteVal(sqlite3_context *context, int, sqlite3_value **argv)
         while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
             ++i;
     }
-    const QByteArray number = bytes.mid(start, i - start);
-    if (i == digitsStart || number == "." || number == "+." || number == "-.") {
-        sqlite3_result_int64(context, 0);
-        return;
-    }
+    const QByteArrayView number = bytes.sliced(start, i - start);
+    if (i == digitsStart || number == "." || number == "+." || number == "-.")
+        return {};
     bool ok = false;
     if (!fraction) {
         const qlonglong whole = number.toLongLong(&ok);
-        if (ok) {
-            sqlite3_result_int64(context, whole);
-            return;
-        }
+        if (ok)
+            return {true, whole, 0};
     }
-    sqlite3_result_double(context, number.toDouble());
+    return {false, 0, number.toDouble()};
+}
+
+// VAL(text): the number at the start of a text (after leading blanks), 0 when there is none.
+void sqliteVal(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_double(context, 0);
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
+        sqlite3_result_int64(context, sqlite3_value_int64(argv[0]));
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
+        sqlite3_result_double(context, sqlite3_value_double(argv[0]));
+        return;
+    }
+    const auto *raw = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const LeadingNumber number = leadingNumber(raw ? QByteArrayView(raw) : QByteArrayView());
+    if (number.whole)
+        sqlite3_result_int64(context, number.integer);
+    else
+        sqlite3_result_double(context, number.real);
 }
 
 void preparePostgres(const QSqlDatabase &db, const Config &config)
@@ -199,6 +212,12 @@ QStringList scratchNames()
 }
 
 } // namespace
+
+double sqlVal(QStringView text)
+{
+    const LeadingNumber number = leadingNumber(text.toUtf8());
+    return number.whole ? double(number.integer) : number.real;
+}
 
 void installFunctions(const QSqlDatabase &db)
 {
@@ -320,6 +339,15 @@ QSqlDatabase openForReading(const Config &config, const QString &name)
     return db;
 }
 
+Config configOf(const QSqlDatabase &db)
+{
+    const QMutexLocker lock(&openedMutex);
+    const auto found = opened.constFind(db.connectionName());
+    if (found == opened.cend() || found->readOnly)
+        throw Error(-1, u"The connection was not opened for the program's work."_s);
+    return found->config;
+}
+
 void close(const QString &name)
 {
     {
@@ -382,6 +410,13 @@ void makeScratchTablesFor(const QSqlDatabase &db, QStringView sql)
         setScratch(name, Scratch::Missing);
         throw;
     }
+}
+
+bool scratchTablesMade(const QSqlDatabase &db)
+{
+    const QMutexLocker lock(&openedMutex);
+    const auto found = opened.constFind(db.connectionName());
+    return found == opened.cend() || found->scratch != Scratch::Missing;
 }
 
 void scratchTransactionEnded(const QSqlDatabase &db, bool committed)

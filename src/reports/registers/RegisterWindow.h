@@ -2,7 +2,13 @@
 
 #include "register_dispatch.h"
 
+#include <platform/reportengine/rows.h>
+#include <platform/reportengine/scratch.h>
 #include <reports/ReportWindow.h>
+
+#include <QSqlDatabase>
+
+#include <optional>
 
 namespace reports {
 
@@ -14,6 +20,14 @@ struct RegisterMembers
     QString strHeading; // the period, as the feeder formats it
 };
 
+// The rows a register window binds, read ahead on the connection that fed them: crptFields in the
+// layout's order, and crptFields2 where the layout shows the investigation summary.
+struct RegisterRows
+{
+    platform::reportengine::Rows fields;
+    std::optional<platform::reportengine::Rows> fields2;
+};
+
 // The register window frmRptOutdoorRegister and the category register window
 // frmRptOutdoorRegisterCategory: one report-type register over its template, laid out once by
 // the layout that the window's dispatch table gives for the type and the edition. A type the
@@ -23,9 +37,21 @@ class RegisterWindow final : public ReportWindow
     Q_OBJECT
 
 public:
+    // Without rows the window binds those of the program's connection when it builds.
     explicit RegisterWindow(RegisterWindowKind kind,
                             const RegisterMembers &members = {},
+                            std::optional<RegisterRows> rows = std::nullopt,
                             QWidget *parent = nullptr);
+
+    // The rows the window of the kind binds for the members, read from the connection's scratch
+    // tables (spooled), the lines of crptFields from `lines` where they are given (written into
+    // crptFields first where the layout orders them); none for a type the window does not lay
+    // out.
+    static std::optional<RegisterRows>
+    readRows(const QSqlDatabase &db,
+             RegisterWindowKind kind,
+             const RegisterMembers &members,
+             const std::optional<QList<platform::reportengine::ScratchLine>> &lines = std::nullopt);
 
 protected:
     void buildReport() override;
@@ -36,6 +62,7 @@ private:
 
     const RegisterWindowKind m_kind;
     const RegisterMembers m_members;
+    const std::optional<RegisterRows> m_rows;
 };
 
 } // namespace reports
