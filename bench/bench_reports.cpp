@@ -25,20 +25,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QKeyEvent>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QThread>
 #include <QTimer>
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -381,62 +375,6 @@ void registerMonth(benchmark::State &state, int edition)
         double(db::scalar(conn, u"SELECT COUNT(*) FROM crptFields"_s).value_or(0).toLongLong());
 }
 
-// Posts a key press to a widget of the window's thread every few milliseconds from a thread of
-// its own, and notes how long each waited there to be handled: the wait a user's key meets.
-class KeyProbe final : public QWidget
-{
-public:
-    KeyProbe()
-    {
-        m_clock.start();
-        m_poster.reset(QThread::create([this] {
-            while (!m_stop) {
-                {
-                    const QMutexLocker lock(&m_mutex);
-                    m_posted.push_back(m_clock.nsecsElapsed());
-                }
-                QCoreApplication::postEvent(this,
-                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, {}));
-                QThread::msleep(5);
-            }
-        }));
-        m_poster->start();
-    }
-    ~KeyProbe() override
-    {
-        m_stop = true;
-        m_poster->wait();
-        QCoreApplication::removePostedEvents(this);
-    }
-    // The longest wait since the last call, in ms.
-    double takeLongestWait()
-    {
-        const QMutexLocker lock(&m_mutex);
-        return double(std::exchange(m_longest, 0)) / 1e6;
-    }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return QWidget::event(event);
-        const QMutexLocker lock(&m_mutex);
-        if (!m_posted.empty()) { // keys arrive in the order they were posted
-            m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_posted.front());
-            m_posted.pop_front();
-        }
-        return true;
-    }
-
-private:
-    QElapsedTimer m_clock;
-    std::unique_ptr<QThread> m_poster;
-    std::atomic<bool> m_stop = false;
-    QMutex m_mutex;
-    std::deque<qint64> m_posted; // the times of the keys not handled yet
-    qint64 m_longest = 0;
-};
-
 // Notes when the register window has painted its first page (the page view inside its viewer).
 class FirstPaint final : public QObject
 {
@@ -481,7 +419,7 @@ void registerWindow(benchmark::State &state, int edition)
     qint64 trips = 0;
     double longestWait = 0;
     double counted = 0;
-    KeyProbe probe;
+    bench::KeyProbe probe;
     for (auto _ : state) {
         const qint64 before = db::roundTrips(conn);
         QWidget *window = nullptr;

@@ -2,14 +2,17 @@
 
 #include <platform/db/query.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -338,6 +341,55 @@ void GoalReporter::printFigure(const QString &what, double figure, const QString
 {
     if (!std::isnan(figure))
         std::printf("  %-52s %10.3f %s\n", qPrintable(what), figure, qPrintable(unit));
+}
+
+KeyProbe::KeyProbe()
+{
+    // The first key event makes the keyboard's device, a child of the application: on its thread.
+    const QKeyEvent first(QEvent::KeyPress, Qt::Key_Shift, {});
+    m_clock.start();
+    m_poster.reset(QThread::create([this] {
+        while (!m_stop) {
+            {
+                const QMutexLocker lock(&m_mutex);
+                m_posted.push_back(m_clock.nsecsElapsed());
+            }
+            QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, {}));
+            QThread::msleep(5);
+        }
+    }));
+    m_poster->start();
+}
+
+KeyProbe::~KeyProbe()
+{
+    m_stop = true;
+    m_poster->wait();
+    QCoreApplication::removePostedEvents(this);
+}
+
+double KeyProbe::takeLongestWait()
+{
+    const QMutexLocker lock(&m_mutex);
+    return double(std::exchange(m_longest, 0)) / 1e6;
+}
+
+void KeyProbe::restart()
+{
+    QCoreApplication::sendPostedEvents(this, QEvent::KeyPress);
+    takeLongestWait();
+}
+
+bool KeyProbe::event(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::event(event);
+    const QMutexLocker lock(&m_mutex);
+    if (!m_posted.empty()) { // keys arrive in the order they were posted
+        m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_posted.front());
+        m_posted.pop_front();
+    }
+    return true;
 }
 
 } // namespace bench

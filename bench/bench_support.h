@@ -2,13 +2,20 @@
 
 #include <platform/db/connection.h>
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QString>
+#include <QThread>
+#include <QWidget>
 
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +122,31 @@ private:
     std::map<std::string, Run> m_runs;
     std::map<std::string, std::vector<Run>> m_repetitions;
     std::map<std::string, std::string> m_failures;
+};
+
+// Posts a key press to a widget of the window's thread every few milliseconds from a thread of
+// its own, and notes how long each waited there to be handled: the wait a user's key meets.
+class KeyProbe final : public QWidget
+{
+public:
+    KeyProbe();
+    ~KeyProbe() override;
+    // The longest wait since the last call, in ms.
+    double takeLongestWait();
+    // Handles the keys posted so far and forgets their waits: a measure starts afresh after the
+    // window's thread was kept busy on purpose.
+    void restart();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    QElapsedTimer m_clock;
+    std::unique_ptr<QThread> m_poster;
+    std::atomic<bool> m_stop = false;
+    QMutex m_mutex;
+    std::deque<qint64> m_posted; // the times of the keys not handled yet
+    qint64 m_longest = 0;
 };
 
 } // namespace bench

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -555,7 +556,7 @@ void tst_register_feeders::cancelOpensNoWindow()
             auto *dialog = qobject_cast<QProgressDialog *>(top);
             if (dialog && dialog->isVisible()) {
                 notice = dialog->windowTitle() + u'|' + dialog->labelText();
-                dialog->cancel();
+                dialog->findChild<QPushButton *>()->click(); // Cancel
             }
         }
     });

@@ -71,6 +71,7 @@ bool runInBackground(const QString &title,
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     ProgressNotice notice(title);
+    notice.onCancel([&progress] { progress.cancel(); });
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, &loop, [&] {
         notice.update(describe(progress), progress.done(), progress.total());

@@ -29,6 +29,10 @@ void ProgressNotice::update(const QString &text, qint64 done, qint64 total)
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoReset(false);
         m_dialog->setAutoClose(false);
+        QObject::connect(m_dialog.get(), &QProgressDialog::canceled, [this] {
+            if (m_canceled)
+                m_canceled();
+        });
         m_dialog->show();
     }
     m_dialog->setLabelText(text);

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QProgressDialog;
@@ -25,6 +26,8 @@ public:
     void update(const QString &text, qint64 done = 0, qint64 total = 0);
     // Cancel was pressed.
     bool wasCanceled() const;
+    // Runs as Cancel is pressed.
+    void onCancel(std::function<void()> canceled) { m_canceled = std::move(canceled); }
     bool isShown() const { return m_dialog != nullptr; }
 
 private:
@@ -32,6 +35,7 @@ private:
     int m_delayMs;
     QElapsedTimer m_clock;
     std::unique_ptr<QProgressDialog> m_dialog;
+    std::function<void()> m_canceled;
 };
 
 } // namespace platform::ui
