@@ -246,8 +246,10 @@ NumberedRun runNumbered(int number, const QDate &from, const QDate &to, const QS
 
 // The source rows a run of 59 or 57 reads over the period: each of their lines is a doctor or a
 // day summed over all of the period's rows, so the rows read, not the lines, measure the work.
-// For 150 the stays it prints: its other lines (dates, rules, day totals) are most of a small
-// hospital's lines and few of a large one's. 0 for the other reports.
+// For 150 the stays it prints, for 151 the visits: their other lines (dates, rules, day totals)
+// are most of a small hospital's lines and few of a large one's (a year of 151 prints 3,467
+// lines for 1,267 visits at 10,000 visits, 102,142 for 99,942 at 1,000,000). 0 for the other
+// reports.
 qint64 sourceRows(int number, const QDate &from, const QDate &to, const QString &year)
 {
     const auto count = [&](const QString &table, const QString &date, const QString &extra) {
@@ -278,6 +280,9 @@ qint64 sourceRows(int number, const QDate &from, const QDate &to, const QString 
             count(u"Expense"_s, u"Year||Month||Day"_s, {}),
             count(u"IndoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {}),
             count(u"OutDoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {})};
+    } else if (number == 151) {
+        // A line per visit, among the lines of its days.
+        parts = {count(u"OutDoor"_s, u"Year||Month||Day"_s, {})};
     } else if (number == 150) {
         // A line per stay admitted in the period, among the lines of its days.
         parts = {count(u"Indoor"_s, u"DateAdmYear||DateAdmMonth||DateAdmDate"_s, {})};
@@ -581,28 +586,26 @@ void printGrowth(const bench::GoalReporter &reporter,
                  const QString &what,
                  const char *per = "lines")
 {
-    const double small = reporter.milliseconds(name + "/10000");
-    const double large = reporter.milliseconds(name + "/1000000");
-    const double smallLines = reporter.counter(name + "/10000", per);
-    const double largeLines = reporter.counter(name + "/1000000", per);
-    bench::GoalReporter::printGoal(what + u", 1000000 visits"_s, large, u"ms"_s, 2000, true);
+    const std::string small = name + "/10000";
+    const std::string large = name + "/1000000";
+    const double rows = reporter.counter(small, per) / reporter.counter(large, per);
+    bench::GoalReporter::printGoal(
+        what + u", 1000000 visits"_s, reporter.time(large), u"ms"_s, 2000, true);
+    const bench::Figure wall = reporter.time(large).over(reporter.time(small)).scaled(rows);
     if (per != std::string("lines")) {
-        // Lines that sum the whole period: the CPU time per row read.
-        const double smallCpu = reporter.cpuMilliseconds(name + "/10000");
-        const double largeCpu = reporter.cpuMilliseconds(name + "/1000000");
+        // Lines that sum the whole period, or a mix of lines that differs with the size: the
+        // CPU time per row read.
         bench::GoalReporter::printGoal(
             what + u": CPU time per source row, growth 10000 to 1000000 visits"_s,
-            (largeCpu / largeLines) / (smallCpu / smallLines),
+            reporter.cpuTime(large).over(reporter.cpuTime(small)).scaled(rows),
             u"x"_s,
             1.5,
             true);
+        bench::GoalReporter::printFigure(u"  wall time per source row, growth"_s, wall, u"x"_s);
         return;
     }
-    bench::GoalReporter::printGoal(what + u": time per line, growth 10000 to 1000000 visits"_s,
-                                   (large / largeLines) / (small / smallLines),
-                                   u"x"_s,
-                                   1.5,
-                                   true);
+    bench::GoalReporter::printGoal(
+        what + u": time per line, growth 10000 to 1000000 visits"_s, wall, u"x"_s, 1.5, true);
 }
 
 } // namespace
@@ -628,7 +631,7 @@ int main(int argc, char **argv)
     printGrowth(reporter, "reportMonth/25", u"a month of report 25"_s);
     printGrowth(reporter, "reportMonth/59", u"a month of report 59"_s, "source rows");
     printGrowth(reporter, "reportMonth/57", u"a month of report 57"_s, "source rows");
-    printGrowth(reporter, "reportYear/151", u"a year of report 151"_s);
+    printGrowth(reporter, "reportYear/151", u"a year of report 151"_s, "source rows");
     printGrowth(reporter, "reportMonth/26", u"a month of report 26"_s);
     printGrowth(reporter, "reportYear/150", u"a year of report 150"_s, "source rows");
     printGrowth(reporter, "registerMonth/3", u"a month of the outdoor register"_s);

@@ -216,27 +216,27 @@ void printGoals(const bench::GoalReporter &reporter,
                 const std::string &name,
                 const char *per = nullptr)
 {
-    const double small = reporter.milliseconds(name + "/10000");
-    const double large = reporter.milliseconds(name + "/1000000");
+    const std::string small = name + "/10000";
+    const std::string large = name + "/1000000";
     const QString what = QString::fromStdString(name);
-    bench::GoalReporter::printGoal(what + u", 1000000 visits"_s, large, u"ms"_s, 2000, true);
-    const bool listsRows = reporter.counter(name + "/10000", "rows") > 0
-                           && reporter.counter(name + "/1000000", "rows") > 0;
+    bench::GoalReporter::printGoal(
+        what + u", 1000000 visits"_s, reporter.time(large), u"ms"_s, 2000, true);
+    const bool listsRows =
+        reporter.counter(small, "rows") > 0 && reporter.counter(large, "rows") > 0;
     if (!per && listsRows)
         per = "rows";
+    const bench::Figure growth = reporter.time(large).over(reporter.time(small));
     if (!per) {
         bench::GoalReporter::printGoal(
-            what + u": growth 10000 to 1000000 visits"_s, large / small, u"x"_s, 1.5, true);
+            what + u": growth 10000 to 1000000 visits"_s, growth, u"x"_s, 1.5, true);
         return;
     }
-    const double smallRows = reporter.counter(name + "/10000", per);
-    const double largeRows = reporter.counter(name + "/1000000", per);
-    bench::GoalReporter::printGoal(what + u": time per "_s + QString::fromLatin1(per)
-                                       + u", growth 10000 to 1000000 visits"_s,
-                                   (large / largeRows) / (small / smallRows),
-                                   u"x"_s,
-                                   1.5,
-                                   true);
+    bench::GoalReporter::printGoal(
+        what + u": time per "_s + QString::fromLatin1(per) + u", growth 10000 to 1000000 visits"_s,
+        growth.scaled(reporter.counter(small, per) / reporter.counter(large, per)),
+        u"x"_s,
+        1.5,
+        true);
 }
 
 } // namespace

@@ -313,6 +313,12 @@ void setUp(const QSqlDatabase &db, const Config &config, bool readOnly)
         run(db, u"PRAGMA journal_mode = WAL"_s);
         run(db, u"PRAGMA synchronous = FULL"_s);
         run(db, u"PRAGMA foreign_keys = OFF"_s);
+        // Pages read through a mapping of the file rather than a call to the system each, and
+        // up to 64 MB of them kept read: on years of data a look-up's pages lie far apart, and
+        // reading them a call at a time into a cache of 8 MB made a day's list of visits take
+        // twice as long at a hundred times the rows.
+        run(db, u"PRAGMA mmap_size = 2147418112"_s);
+        run(db, u"PRAGMA cache_size = -65536"_s);
     }
     installFunctions(db);
     if (config.backend == Config::Backend::Sqlite)
