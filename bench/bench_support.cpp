@@ -1,5 +1,6 @@
 #include "bench_support.h"
 
+#include <core/registry/windows.h>
 #include <platform/db/query.h>
 
 #include <QCoreApplication>
@@ -341,6 +342,37 @@ void GoalReporter::printFigure(const QString &what, double figure, const QString
 {
     if (!std::isnan(figure))
         std::printf("  %-52s %10.3f %s\n", qPrintable(what), figure, qPrintable(unit));
+}
+
+class BenchWindowHost::Host final : public core::WindowHost
+{
+public:
+    QWidget *open(const QString &form, const core::OpenFor &openFor) override
+    {
+        const core::WindowEntry *entry = core::windowRegistry().find(form);
+        if (!entry || !entry->built())
+            return nullptr;
+        QWidget *window = entry->create(openFor);
+        if (window)
+            adopt(window);
+        return window;
+    }
+    void adopt(QWidget *window) override
+    {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+};
+
+BenchWindowHost::BenchWindowHost()
+    : m_host(std::make_unique<Host>())
+{
+    core::setWindowHost(m_host.get());
+}
+
+BenchWindowHost::~BenchWindowHost()
+{
+    core::setWindowHost(nullptr);
 }
 
 KeyProbe::KeyProbe()

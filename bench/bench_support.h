@@ -124,6 +124,21 @@ private:
     std::map<std::string, std::string> m_failures;
 };
 
+// Opens the registered windows a benchmark's window opens, as windows of their own (no rights
+// asked), for as long as it lives.
+class BenchWindowHost
+{
+public:
+    BenchWindowHost();
+    ~BenchWindowHost();
+    BenchWindowHost(const BenchWindowHost &) = delete;
+    BenchWindowHost &operator=(const BenchWindowHost &) = delete;
+
+private:
+    class Host;
+    std::unique_ptr<Host> m_host;
+};
+
 // Posts a key press to a widget of the window's thread every few milliseconds from a thread of
 // its own, and notes how long each waited there to be handled: the wait a user's key meets.
 class KeyProbe final : public QWidget

@@ -1,9 +1,11 @@
 #include "bench_support.h"
 #include "generator.h"
 
+#include <app/windows.h>
 #include <core/clinical/result_history.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <masters/people/registration_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -11,10 +13,17 @@
 #include <views/lists/day_lists.h>
 #include <views/lists/range_lists.h>
 #include <views/lists/view_store.h>
+#include <views/search/frmSearchPatient.h>
+#include <views/search/frmSearchResult.h>
 #include <views/search/search_store.h>
 #include <views/selection/waiting_store.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +63,95 @@ void patientSearch(benchmark::State &state, bool tenYears)
         found = views::findVisits(conn, criteria).size() + views::findStays(conn, criteria).size();
         benchmark::DoNotOptimize(found);
     }
+    state.counters["found"] = double(found);
+}
+
+// A name search over the ten years up to the busy day as the user meets it: Search pressed in
+// the dialog until the result window shows its first rows (the time), until it shows ten
+// ("ten rows ms"), then until the search has ended (its rows all in, "all rows ms").
+void searchWindow(benchmark::State &state, const views::SearchDialogRules *rules)
+{
+    const auto &generated = hospital(state.range(0));
+    core::globals().gintCoCode = 101;
+    core::globals().gdtmToday = generated.busyDay;
+    const bench::BenchWindowHost host;
+    views::frmSearchPatient dialog(*rules);
+    dialog.findChild<QLineEdit *>(u"txtName"_s)->setText(u"PATIENT 77"_s);
+    dialog.findChild<QDateEdit *>(u"dtpFromDate"_s)->setDate(generated.busyDay.addYears(-10));
+    dialog.findChild<QDateEdit *>(u"dtpToDate"_s)->setDate(generated.busyDay);
+    auto *search = dialog.findChild<QPushButton *>(u"cmdSearch"_s);
+    const auto shown = [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *result = qobject_cast<views::frmSearchResult *>(top))
+                return result;
+        }
+        return static_cast<views::frmSearchResult *>(nullptr);
+    };
+    double all = 0;
+    double ten = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        search->click(); // the search starts and the window's thread goes on
+        while ((!shown() || shown()->foundRows() == 0) && dialog.searching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        if (!shown()) {
+            state.SkipWithError("no result window");
+            break;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        while (shown() && shown()->foundRows() < 10 && dialog.searching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        ten += double(clock.nsecsElapsed()) / 1e6;
+        while (dialog.searching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        all += double(clock.elapsed());
+        rows = shown()->foundRows();
+        delete shown();
+    }
+    state.counters["all rows ms"] = benchmark::Counter(all, benchmark::Counter::kAvgIterations);
+    state.counters["ten rows ms"] = benchmark::Counter(ten, benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = rows;
+}
+
+// The baseline of the search window: its query's first row, the visits read by the store alone.
+void searchFirstRow(benchmark::State &state, bool firstVisitName)
+{
+    const auto &generated = hospital(state.range(0));
+    views::SearchCriteria criteria;
+    criteria.name = u"PATIENT 77"_s;
+    criteria.from = generated.busyDay.addYears(-10);
+    criteria.to = generated.busyDay;
+    criteria.firstVisitName = firstVisitName;
+    criteria.nameAlways = !firstVisitName;
+    struct First
+    {};
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            views::streamVisits(
+                db::connection(), criteria, [](views::FoundVisit &&) { throw First{}; });
+        } catch (const First &) {
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+
+// The registrations found by a telephone number typed whole: the number of the registration in
+// the middle of those the size made.
+void phoneSearch(benchmark::State &state)
+{
+    hospital(state.range(0));
+    const auto conn = db::connection();
+    const qint64 registrations =
+        db::scalar(conn, u"SELECT COUNT(*) FROM Registration"_s).value_or(0).toLongLong();
+    masters::RegistrationSearch search;
+    search.phone = bench::phoneOf(registrations / 2);
+    qsizetype found = 0;
+    for (auto _ : state)
+        found = masters::searchRegistrations(conn, search).size();
     state.counters["found"] = double(found);
 }
 
@@ -198,6 +296,26 @@ void registerSize(qint64 visits)
     benchmark::RegisterBenchmark("PatientSearchTenYears", patientSearch, true)
         ->Arg(visits)
         ->Unit(benchmark::kMillisecond);
+    const std::pair<const char *, const views::SearchDialogRules *> searches[] = {
+        {"SearchWindowTenYears", &views::generalSearch()},
+        {"EnquiryWindowTenYears", &views::enquirySearch()}};
+    for (const auto &[name, rules] : searches)
+        benchmark::RegisterBenchmark(name, searchWindow, rules)
+            ->Arg(visits)
+            ->Iterations(3) // each waits for every row
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SearchFirstRow", searchFirstRow, false)
+        ->Arg(visits)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EnquiryFirstRow", searchFirstRow, true)
+        ->Arg(visits)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PhoneSearch", phoneSearch)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("WaitingList", waitingList)
         ->Arg(visits)
         ->Unit(benchmark::kMillisecond);
@@ -243,7 +361,10 @@ void printGoals(const bench::GoalReporter &reporter,
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv); // the search's windows show
+    app::registerWindows();
     benchmark::Initialize(&argc, argv);
     registerSize(10000);
     registerSize(1000000);
@@ -268,6 +389,51 @@ int main(int argc, char **argv)
                                        limit,
                                        true);
     }
+    // The searches over ten years as the user meets them: their first rows shown, beside their
+    // query's first row alone, and their growth.
+    const std::pair<const char *, const char *> windows[] = {
+        {"SearchWindowTenYears", "SearchFirstRow"}, {"EnquiryWindowTenYears", "EnquiryFirstRow"}};
+    for (const auto &[window, baseline] : windows) {
+        const QString name = QString::fromLatin1(window);
+        for (const char *size : {"/10000", "/1000000"}) {
+            const QString visits = QString::fromLatin1(size + 1);
+            bench::GoalReporter::printFigure(
+                u"baseline: its query's first row, %1 visits"_s.arg(visits),
+                reporter.time(std::string(baseline) + size),
+                u"ms"_s);
+            bench::GoalReporter::printGoal(name + u": first rows shown, %1 visits"_s.arg(visits),
+                                           reporter.time(std::string(window) + size),
+                                           u"ms"_s,
+                                           50,
+                                           true);
+            bench::GoalReporter::printFigure(
+                u"  its first ten rows"_s,
+                reporter.counterFigure(std::string(window) + size, "ten rows ms"),
+                u"ms"_s);
+            bench::GoalReporter::printFigure(
+                u"  every row in (%1 rows)"_s.arg(
+                    reporter.counter(std::string(window) + size, "rows")),
+                reporter.counterFigure(std::string(window) + size, "all rows ms"),
+                u"ms"_s);
+        }
+        bench::GoalReporter::printGoal(name + u": first rows, growth 10000 to 1000000 visits"_s,
+                                       reporter.time(std::string(window) + "/1000000")
+                                           .over(reporter.time(std::string(window) + "/10000")),
+                                       u"x"_s,
+                                       1.5,
+                                       true);
+    }
+    bench::GoalReporter::printGoal(u"PhoneSearch: a number typed whole, 1000000 visits"_s,
+                                   reporter.time("PhoneSearch/1000000"),
+                                   u"ms"_s,
+                                   50,
+                                   true);
+    bench::GoalReporter::printGoal(
+        u"PhoneSearch: growth 10000 to 1000000 visits"_s,
+        reporter.time("PhoneSearch/1000000").over(reporter.time("PhoneSearch/10000")),
+        u"x"_s,
+        1.5,
+        true);
     if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
         bench::dropBenchDatabase(bench::benchConfig(u"views"_s));
     return 0;

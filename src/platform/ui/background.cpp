@@ -90,4 +90,56 @@ bool runInBackground(const QString &title,
     return !cancelled;
 }
 
+BackgroundTask::BackgroundTask(Work work,
+                               std::function<void(std::exception_ptr failure)> ended,
+                               QObject *parent)
+    : QObject(parent)
+{
+    const Post post = [this](std::function<void()> step) { this->post(std::move(step)); };
+    const QSqlDatabase program = db::connection();
+    if (db::inTransaction(program)) {
+        // Rows no other connection sees yet: the work runs here, now; `ended` runs as it would.
+        std::exception_ptr failure;
+        try {
+            work(program, m_progress, post);
+        } catch (const Cancelled &) {
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        m_running = false;
+        QMetaObject::invokeMethod(
+            this, [ended, failure] { ended(failure); }, Qt::QueuedConnection);
+        return;
+    }
+    const db::Config config = db::configOf(program);
+    m_thread.reset(QThread::create([this, config, work = std::move(work), ended, post] {
+        const QString name = u"background-%1"_s.arg(backgroundConnections.fetchAndAddRelaxed(1));
+        std::exception_ptr failure;
+        try {
+            work(db::open(config, name), m_progress, post);
+        } catch (const Cancelled &) {
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        db::close(name);
+        post([this, ended, failure] {
+            m_running = false;
+            ended(failure);
+        });
+    }));
+    m_thread->start();
+}
+
+BackgroundTask::~BackgroundTask()
+{
+    m_progress.cancel();
+    if (m_thread)
+        m_thread->wait();
+}
+
+void BackgroundTask::post(std::function<void()> step)
+{
+    QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+}
+
 } // namespace platform::ui

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QObject>
 #include <QSqlDatabase>
 #include <QString>
 
 #include <atomic>
+#include <exception>
 #include <functional>
+#include <memory>
+
+class QThread;
 
 namespace platform::ui {
 
@@ -45,5 +50,35 @@ using BackgroundWork = std::function<void(const QSqlDatabase &, Progress &)>;
 bool runInBackground(const QString &title,
                      const std::function<QString(const Progress &)> &describe,
                      const BackgroundWork &work);
+
+// Work run off the window's thread, on a connection of its own as runInBackground runs it, that
+// the window does not wait for: it goes on with its work while the rows come, which the work
+// hands it through the post it is given. `ended` runs on the window's thread once the work has
+// ended, with what the work threw (nothing when it ran to its end or heard a cancel). When the task
+// goes, the work is asked to stop and waited for, and nothing it posted runs any more.
+class BackgroundTask final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Runs a step on the window's thread, after those posted before it.
+    using Post = std::function<void(std::function<void()> step)>;
+    using Work = std::function<void(const QSqlDatabase &, Progress &, const Post &post)>;
+
+    BackgroundTask(Work work,
+                   std::function<void(std::exception_ptr failure)> ended,
+                   QObject *parent = nullptr);
+    ~BackgroundTask() override;
+
+    void cancel() { m_progress.cancel(); }
+    bool isRunning() const { return m_running; }
+
+private:
+    void post(std::function<void()> step);
+
+    Progress m_progress;
+    std::unique_ptr<QThread> m_thread;
+    bool m_running = true;
+};
 
 } // namespace platform::ui
