@@ -217,6 +217,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv); // the progress notice's window
+    bench::quietenPlatformNotices();
     using Run = void (*)(benchmark::State &);
     const std::pair<const char *, Run> runs[] = {{"BM_Backup", BM_Backup},
                                                  {"BM_Restore", BM_Restore}};

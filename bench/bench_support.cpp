@@ -344,6 +344,19 @@ void GoalReporter::printFigure(const QString &what, double figure, const QString
         std::printf("  %-52s %10.3f %s\n", qPrintable(what), figure, qPrintable(unit));
 }
 
+void quietenPlatformNotices()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type == QtWarningMsg && message.startsWith(u"This plugin does not support"_s))
+                return;
+            if (previous)
+                previous(type, context, message);
+            else
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
+}
+
 class BenchWindowHost::Host final : public core::WindowHost
 {
 public:

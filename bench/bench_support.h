@@ -124,6 +124,10 @@ private:
     std::map<std::string, std::string> m_failures;
 };
 
+// Leaves out of the console the offscreen platform's notices of what it does not do (one for
+// every window shown), so that the figures stay readable.
+void quietenPlatformNotices();
+
 // Opens the registered windows a benchmark's window opens, as windows of their own (no rights
 // asked), for as long as it lives.
 class BenchWindowHost

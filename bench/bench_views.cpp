@@ -9,8 +9,12 @@
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/settings/clock.h>
+#include <platform/ui/flexgrid.h>
 #include <views/history/result_store.h>
 #include <views/lists/day_lists.h>
+#include <views/lists/frmViewClient.h>
+#include <views/lists/frmViewPatient.h>
 #include <views/lists/range_lists.h>
 #include <views/lists/view_store.h>
 #include <views/search/frmSearchPatient.h>
@@ -23,9 +27,11 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -137,6 +143,81 @@ void searchFirstRow(benchmark::State &state, bool firstVisitName)
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
+}
+
+// Runs the events until the widget has been painted once more (asked for here, so a widget
+// just shown or filled is painted with what it holds).
+void waitForPaint(QWidget *widget)
+{
+    struct Painted final : QObject
+    {
+        bool seen = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                seen = true;
+            return false;
+        }
+    } painted;
+    widget->installEventFilter(&painted);
+    widget->update();
+    while (!painted.seen)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+    widget->removeEventFilter(&painted);
+}
+
+// The patient day view on the busy day as the user meets it: the window opened (it lists the
+// day's outdoor visits at once) until its grid is painted with them; with `stays`, then Indoor
+// pressed until the grid is painted with the stays in hospital with their accounts (the time).
+void dayView(benchmark::State &state, bool stays)
+{
+    const auto &generated = hospital(state.range(0));
+    core::globals().gintCoCode = 101;
+    core::globals().gdtmToday = generated.busyDay;
+    platform::clock::setFixed(QDateTime(generated.busyDay, QTime(12, 0))); // the window's date
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<QWidget> view;
+        if (!stays)
+            state.ResumeTiming();
+        view = std::make_unique<views::frmViewPatient>();
+        view->show();
+        auto *grid = view->findChild<platform::ui::FlexGrid *>(u"msgOutdoor"_s);
+        waitForPaint(grid->viewport());
+        if (stays) {
+            state.ResumeTiming();
+            view->findChild<QRadioButton *>(u"optIndoor"_s)->click();
+            waitForPaint(grid->viewport());
+        }
+        rows = grid->rowCount() - 1;
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
+    platform::clock::setFixed({});
+    state.counters["rows"] = rows;
+}
+
+// The client view of the busy day's month as the user meets it: the dates set and Show pressed
+// (every client) until the grid is painted with the month's lab visits.
+void rangeView(benchmark::State &state)
+{
+    const auto &generated = hospital(state.range(0));
+    core::globals().gintCoCode = 101;
+    core::globals().gdtmToday = generated.busyDay;
+    const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
+    views::frmViewClient view;
+    view.show();
+    view.findChild<QDateEdit *>(u"dtpDateFrom"_s)->setDate(from);
+    view.findChild<QDateEdit *>(u"dtpDateTo"_s)->setDate(from.addMonths(1).addDays(-1));
+    auto *grid = view.findChild<platform::ui::FlexGrid *>(u"msgOutdoor"_s);
+    auto *show = view.findChild<QPushButton *>(u"cmdShow"_s);
+    for (auto _ : state) {
+        show->click();
+        waitForPaint(grid->viewport());
+    }
+    state.counters["rows"] = grid->rowCount() - 1;
 }
 
 // The registrations found by a telephone number typed whole: the number of the registration in
@@ -313,6 +394,15 @@ void registerSize(qint64 visits)
         ->Arg(visits)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DayViewOutdoor", dayView, false)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DayViewStays", dayView, true)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("RangeViewMonth", rangeView)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PhoneSearch", phoneSearch)
         ->Arg(visits)
         ->Unit(benchmark::kMillisecond);
@@ -364,6 +454,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv); // the search's windows show
+    bench::quietenPlatformNotices();
     app::registerWindows();
     benchmark::Initialize(&argc, argv);
     registerSize(10000);
@@ -422,6 +513,28 @@ int main(int argc, char **argv)
                                        u"x"_s,
                                        1.5,
                                        true);
+    }
+    // The view windows as the user meets them, beside their lists read alone.
+    const std::pair<const char *, const char *> views[] = {{"DayViewOutdoor", "dayList/outdoor"},
+                                                           {"DayViewStays", "dayList/stays"},
+                                                           {"RangeViewMonth", "clientMonth"}};
+    for (const auto &[window, baseline] : views) {
+        for (const char *size : {"/10000", "/1000000"}) {
+            const QString visits = QString::fromLatin1(size + 1);
+            bench::GoalReporter::printFigure(
+                u"baseline: its list read alone, %1 visits"_s.arg(visits),
+                reporter.time(std::string(baseline) + size),
+                u"ms"_s);
+            bench::GoalReporter::printGoal(
+                QString::fromLatin1(window)
+                    + u": its rows shown, %1 visits (%2 rows)"_s.arg(
+                        visits,
+                        QString::number(reporter.counter(std::string(window) + size, "rows"))),
+                reporter.time(std::string(window) + size),
+                u"ms"_s,
+                200,
+                true);
+        }
     }
     bench::GoalReporter::printGoal(u"PhoneSearch: a number typed whole, 1000000 visits"_s,
                                    reporter.time("PhoneSearch/1000000"),
