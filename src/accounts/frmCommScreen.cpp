@@ -161,11 +161,16 @@ void frmCommScreen::reject()
     QDialog::reject();
 }
 
-// Enter and Esc press no button.
+// Enter presses no button; Esc leaves the dialog as Cancel does, which opens nothing.
 void frmCommScreen::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (key == Qt::Key_Escape) {
+        event->accept();
+        reject();
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
         return;
     }

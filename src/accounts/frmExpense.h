@@ -66,6 +66,7 @@ private:
     void cmdDelete_Click();
     void cmdDeleteRow_Click();
     void cmdCancel_Click();
+    LoadedVoucher loadedVoucher() const; // the voucher shown, as read
 
     const VoucherKind m_kind;
     QCheckBox *chkExpense;
@@ -80,6 +81,7 @@ private:
     kit::EntryGrid *m_entry;
     bool m_activated = false;
     bool m_visited = false; // the number box had the focus since the date last had it
+    QString m_loadedMark;   // the rows of the voucher shown, as read
 };
 
 } // namespace accounts

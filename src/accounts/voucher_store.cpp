@@ -1,5 +1,6 @@
 #include "voucher_store.h"
 
+#include <core/data/document_key.h>
 #include <core/data/lookups.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
@@ -10,6 +11,9 @@
 #include <platform/db/transaction.h>
 
 #include <QCoreApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -23,7 +27,48 @@ db::Condition ofYear(const QString &year)
     return {u"FYear = ?", {year}};
 }
 
-void deleteRows(const QSqlDatabase &db, const QString &table, const core::DocumentKey &key)
+// The voucher's rows, line by line: the number as stored, the date, the head, its name, the
+// description, the amount, and the user who saved it.
+QString voucherRowsSql(VoucherKind kind, const QString &numberMatch)
+{
+    return u"SELECT v.Code, v.Day, v.Month, v.Year, v.ExpenseCode, h.Name, v.Description, "_s
+           + core::moneyUnits(u"v.Amount"_s) + u", v.SlNo, v.UserCode, v.UserName FROM "_s
+           + voucherTable(kind) + u" v LEFT JOIN IncomeExpense h ON h.Code = v.ExpenseCode WHERE "_s
+           + numberMatch + u" AND v.FYear = ? ORDER BY v.Code, v.SlNo"_s;
+}
+
+// The values of a row as read, joined: two reads of unchanged rows give the same text.
+QString rowMark(const QSqlQuery &query)
+{
+    QStringList values;
+    for (int i = 0; i < query.record().count(); ++i)
+        values << (query.isNull(i) ? u"\u0001"_s : query.value(i).toString());
+    return values.join(QChar(0x1f)) + QChar(0x1e);
+}
+
+// The mark of the rows stored now under the loaded voucher's number and year, held until the
+// transaction ends so that no other workstation changes them meanwhile.
+QString heldMark(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored)
+{
+    const QString table = voucherTable(kind);
+    db::run(db,
+            u"UPDATE "_s + table + u" SET SlNo = SlNo WHERE Code = ? AND FYear = ?"_s,
+            {stored.number, stored.year});
+    auto query = db::run(db, voucherRowsSql(kind, u"v.Code = ?"_s), {stored.number, stored.year});
+    QString mark;
+    while (query.next())
+        mark += rowMark(query);
+    return mark;
+}
+
+// Refuses the save or delete of a voucher that is no longer stored as it was read.
+void checkUnchanged(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored)
+{
+    if (stored.mark.isEmpty() || heldMark(db, kind, stored) != stored.mark)
+        throw db::Error::refusedValue(voucherGoneText());
+}
+
+void deleteRows(const QSqlDatabase &db, const QString &table, const LoadedVoucher &key)
 {
     db::run(
         db, u"DELETE FROM "_s + table + u" WHERE Code = ? AND FYear = ?"_s, {key.number, key.year});
@@ -49,13 +94,7 @@ QString expectedVoucherNo(const QSqlDatabase &db, VoucherKind kind, const QStrin
 std::optional<Voucher>
 findVoucher(const QSqlDatabase &db, VoucherKind kind, const QString &number, const QString &year)
 {
-    auto query = db::run(db,
-                         u"SELECT v.Code, v.Day, v.Month, v.Year, v.ExpenseCode, h.Name,"
-                         u" v.Description, "_s
-                             + core::moneyUnits(u"v.Amount"_s) + u" FROM "_s + voucherTable(kind)
-                             + u" v LEFT JOIN IncomeExpense h ON h.Code = v.ExpenseCode"
-                               u" WHERE VAL(v.Code) = ? AND v.FYear = ? ORDER BY v.Code, v.SlNo"_s,
-                         {core::Val(number), year});
+    auto query = db::run(db, voucherRowsSql(kind, u"VAL(v.Code) = ?"_s), {core::Val(number), year});
     std::optional<Voucher> voucher;
     while (query.next()) {
         const QString code = db::text(query, 0);
@@ -64,6 +103,7 @@ findVoucher(const QSqlDatabase &db, VoucherKind kind, const QString &number, con
                 code,
                 year,
                 core::storedDate(db::text(query, 3), db::text(query, 2), db::text(query, 1)),
+                {},
                 {}};
         } else if (code != voucher->number) {
             break; // a second voucher of the same value, written before numbers were read so
@@ -72,8 +112,14 @@ findVoucher(const QSqlDatabase &db, VoucherKind kind, const QString &number, con
                                db::text(query, 5),
                                db::text(query, 6),
                                core::summedMoney(query, 7)});
+        voucher->mark += rowMark(query);
     }
     return voucher;
+}
+
+QString voucherGoneText()
+{
+    return core::documentGoneText(QCoreApplication::translate("accounts", "voucher"));
 }
 
 QString firstVoucherNo(const QSqlDatabase &db, VoucherKind kind, const QString &year, bool last)
@@ -96,7 +142,7 @@ QString steppedVoucherNo(
 void saveVoucher(const QSqlDatabase &db,
                  VoucherKind kind,
                  Voucher &voucher,
-                 const std::optional<core::DocumentKey> &stored,
+                 const std::optional<LoadedVoucher> &stored,
                  bool keepTypedNumber,
                  const VoucherSaver &saver)
 {
@@ -105,6 +151,7 @@ void saveVoucher(const QSqlDatabase &db,
     db::retryOnDuplicate([&] {
         db::Transaction transaction(db);
         if (stored) {
+            checkUnchanged(db, kind, *stored);
             voucher.number = stored->number;
             voucher.year = stored->year;
             deleteRows(db, table, *stored);
@@ -146,9 +193,10 @@ void saveVoucher(const QSqlDatabase &db,
     });
 }
 
-void deleteVoucher(const QSqlDatabase &db, VoucherKind kind, const core::DocumentKey &stored)
+void deleteVoucher(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored)
 {
     db::Transaction transaction(db);
+    checkUnchanged(db, kind, stored);
     deleteRows(db, voucherTable(kind), stored);
     transaction.commit();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <core/data/document_key.h>
 #include <core/text/money.h>
 
 #include <QDate>
@@ -12,7 +11,8 @@
 
 // Income and expense vouchers: one row per line in Income or Expense, a voucher being the rows
 // of one number (Code) in one financial year. Numbers are found and drawn by their value; a
-// stored voucher is rewritten and deleted by its number as stored.
+// stored voucher is rewritten and deleted by its number as stored, and only while its rows are
+// still those that were read.
 namespace accounts {
 
 enum class VoucherKind { Income, Expense };
@@ -35,6 +35,16 @@ struct Voucher
     QString year;
     QDate date;
     QList<VoucherLine> lines; // in the order of their line numbers
+    QString mark;             // every value of its rows as read: what a later read compares
+};
+
+// A voucher as it was read, which a modify or a delete finds again: the number as stored, its
+// year and the mark of its rows.
+struct LoadedVoucher
+{
+    QString number;
+    QString year;
+    QString mark;
 };
 
 // The number a new voucher of the year is expected to get.
@@ -56,15 +66,20 @@ struct VoucherSaver
 };
 
 // Saves the voucher in one transaction, its lines numbered 1, 2, 3 ... in order. A stored one
-// replaces exactly the rows of its number and year; a new one gets the next number of its year
-// drawn at the save, unless the number typed is kept, which is refused (a refused value) when
+// replaces exactly the rows of its number and year, and is refused (a refused value, nothing
+// written) when those rows are gone or are no longer the ones read: another workstation deleted
+// or changed it, or deleted it and saved a new voucher under its number. A new one gets the next
+// number of its year drawn at the save, unless the number typed is kept, which is refused when
 // the year has a voucher of its value already. The number and year written are set in the voucher.
 void saveVoucher(const QSqlDatabase &db,
                  VoucherKind kind,
                  Voucher &voucher,
-                 const std::optional<core::DocumentKey> &stored,
+                 const std::optional<LoadedVoucher> &stored,
                  bool keepTypedNumber,
                  const VoucherSaver &saver);
-void deleteVoucher(const QSqlDatabase &db, VoucherKind kind, const core::DocumentKey &stored);
+// Deletes the voucher as it was read; refused as a modify is when it is no longer so.
+void deleteVoucher(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored);
+// What a modify or a delete says when the voucher is no longer stored as it was read.
+QString voucherGoneText();
 
 } // namespace accounts

@@ -235,8 +235,12 @@ void frmCompanyInformation::saveCompanyInfo()
                            chkReportsOnDOSPrinter->isChecked(),
                            chkAdmitPatientDirect->isChecked()};
     core::saveCompanyInfo(db::connection(), edit, globals().gintCoCode);
-    // The header of reports and the caption follow at once; the other settings at the next start.
-    applyCompanyHeader(edit);
+    // Every setting counts at once on this workstation, as the next start would read it: the
+    // fees and switches as well as the header of reports and the caption.
+    const int edition = globals().gintCoCode; // chosen when the database was made
+    applyCompanyInfo(readCompanyInfo(db::connection()));
+    globals().gintCoCode = edition;
+    applyEditionOverrides();
 }
 
 // Every workstation shares the record: the administration right is asked again at each change.

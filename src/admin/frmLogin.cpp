@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -28,6 +29,7 @@ frmLogin::frmLogin(QWidget *parent)
     , txtUserName(ui::named(new QLineEdit, u"txtUserName"_s))
     , txtPassword(ui::named(new QLineEdit, u"txtPassword"_s))
     , chkAnyUserLoggedIn(ui::named(new QCheckBox, u"chkAnyUserLoggedIn"_s))
+    , lblFirstLogin(ui::named(new QLabel, u"lblFirstLogin"_s))
     , cmdOK(ui::named(new QPushButton(tr("OK")), u"cmdOK"_s))
     , cmdCancel(ui::named(new QPushButton(tr("Cancel")), u"cmdCancel"_s))
 {
@@ -38,6 +40,8 @@ frmLogin::frmLogin(QWidget *parent)
     kit::setUpLoginBox(txtPassword, true);
 
     auto layout = new QFormLayout(this);
+    lblFirstLogin->setWordWrap(true);
+    layout->addRow(lblFirstLogin);
     layout->addRow(tr("User Name:"), txtUserName);
     layout->addRow(tr("Password:"), txtPassword);
     layout->addRow(tr("Any user already logged in:"), chkAnyUserLoggedIn);
@@ -48,6 +52,22 @@ frmLogin::frmLogin(QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
 
     chkAnyUserLoggedIn->setChecked(getWhetherAnyUserLogged() == 1);
+    showFirstLoginHint();
+}
+
+void frmLogin::showFirstLoginHint()
+{
+    bool first = false;
+    QString login;
+    ui::guard(u"showFirstLoginHint"_s, [&] {
+        first = builtInPasswordUnchanged(db::connection());
+        login = builtInLoginName(db::connection());
+    });
+    lblFirstLogin->setVisible(first);
+    if (first)
+        lblFirstLogin->setText(tr("First login: user name %1, password %1. A new password is "
+                                  "asked for next.")
+                                   .arg(login));
 }
 
 void frmLogin::showEvent(QShowEvent *event)

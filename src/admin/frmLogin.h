@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -30,10 +31,12 @@ private:
     void cmdOK_Click();
     void cmdCancel_Click();
     void refuse(const QString &text, QLineEdit *focus);
+    void showFirstLoginHint();
 
     QLineEdit *txtUserName;
     QLineEdit *txtPassword;
     QCheckBox *chkAnyUserLoggedIn;
+    QLabel *lblFirstLogin; // how to log in while the built-in password is unchanged
     QPushButton *cmdOK;
     QPushButton *cmdCancel;
     bool m_defaultPassword = false;

@@ -2,6 +2,7 @@
 
 #include <core/session/company_store.h>
 #include <platform/db/connection.h>
+#include <platform/print/raw_port.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <kit/entry/save_checks.h>
 #include <kit/save.h>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +44,7 @@ frmSetting::frmSetting(QWidget *parent)
     , fraSetting(ui::named(new QGroupBox, u"fraSetting"_s))
     , txtHindiFontName(ui::named(new QLineEdit, u"txtHindiFontName"_s))
     , cmdFont(ui::named(new QPushButton(u"..."_s), u"cmdFont"_s))
+    , txtRawPort(ui::named(new QLineEdit, u"txtRawPort"_s))
     , cmdModify(ui::named(new QPushButton(tr("&Modify")), u"cmdModify"_s))
     , cmdSave(ui::named(new QPushButton(tr("&Save")), u"cmdSave"_s))
     , cmdCancel(ui::named(new QPushButton(tr("&Cancel")), u"cmdCancel"_s))
@@ -55,6 +58,15 @@ frmSetting::frmSetting(QWidget *parent)
     auto frame = new QVBoxLayout(fraSetting);
     frame->addWidget(new QLabel(tr("Hindi Font:")));
     frame->addLayout(font);
+    auto *portLabel = new QLabel(tr("Dot-matrix printer &port of this computer:"));
+    portLabel->setBuddy(txtRawPort);
+    frame->addSpacing(6);
+    frame->addWidget(portLabel);
+    frame->addWidget(txtRawPort);
+    auto *portHint = new QLabel(tr("A device such as %1, a file, or a printer queue as cups:NAME")
+                                    .arg(print::defaultRawPort()));
+    portHint->setEnabled(false);
+    frame->addWidget(portHint);
     auto layout = new QVBoxLayout(this);
     layout->addWidget(fraSetting);
     layout->addLayout(ui::buttonRow({cmdModify, cmdSave, cmdCancel, cmdClose}));
@@ -94,6 +106,7 @@ void frmSetting::FillSetting()
         if (const auto name = readHindiFontName(db::connection()))
             txtHindiFontName->setText(*name);
     });
+    txtRawPort->setText(print::rawPortPath());
 }
 
 // A cancelled font dialog leaves the box as it was.
@@ -105,8 +118,17 @@ void frmSetting::cmdFont_Click()
 
 bool frmSetting::saveSetting()
 {
-    return kit::saveWith(u"saveSetting"_s,
-                         [this] { saveHindiFontName(db::connection(), txtHindiFontName->text()); });
+    kit::SaveChecks checks;
+    if (const QString problem = print::rawPortProblem(txtRawPort->text()); !problem.isEmpty())
+        checks.fail(problem, txtRawPort);
+    if (!checks.report())
+        return false;
+    if (!kit::saveWith(u"saveSetting"_s,
+                       [this] { saveHindiFontName(db::connection(), txtHindiFontName->text()); }))
+        return false;
+    print::setRawPortPath(txtRawPort->text());
+    txtRawPort->setText(print::rawPortPath());
+    return true;
 }
 
 void frmSetting::cmdSave_Click()

@@ -11,7 +11,8 @@ class QPushButton;
 
 namespace admin {
 
-// The font of Hindi texts, kept in the company record; it applies from the next start.
+// The font of Hindi texts, kept in the company record, which applies from the next start; and
+// this workstation's dot-matrix printer port, kept in its own settings, which applies at once.
 class frmSetting final : public QDialog
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ private:
     QGroupBox *fraSetting;
     QLineEdit *txtHindiFontName;
     QPushButton *cmdFont;
+    QLineEdit *txtRawPort;
     QPushButton *cmdModify;
     QPushButton *cmdSave;
     QPushButton *cmdCancel;

@@ -50,7 +50,7 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmUser"_s, factory<frmUser>(), u"F1"_s);
     registry.add(u"frmUserRights"_s, factory<frmUserRights>(), u"F2"_s).modal().ownPosition();
     registry.add(u"frmPassword"_s, factory<frmPassword>()).modal();
-    registry.add(u"frmLogin"_s, factory<frmLogin>()).modal();
+    registry.add(u"frmLogin"_s, factory<frmLogin>()).modal().ownPosition(); // the screen's middle
     const QString administration = QString::fromLatin1(administrationCode);
     registry.add(u"frmCompanyInformation"_s, factory<frmCompanyInformation>(), administration)
         .modal();

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace app {
@@ -77,8 +79,24 @@ Form2::Form2(QWidget *parent)
             core::setFacilityCode(action, entry->code);
         tool->setDefaultAction(action);
         m_commands.append(action);
+        m_buttons.append(tool);
         connect(
             action, &QAction::triggered, this, [this, command] { emit commandChosen(command); });
+    }
+}
+
+void Form2::showCommands(const std::function<bool(const QString &command)> &shown)
+{
+    std::ranges::stable_sort(m_buttons, {}, [](const QWidget *button) { return button->y(); });
+    const int first = m_buttons.isEmpty() ? 0 : m_buttons.first()->y();
+    const int step = pixels(480);
+    int placed = 0;
+    for (QWidget *button : std::as_const(m_buttons)) {
+        const auto *tool = static_cast<QToolButton *>(button);
+        const bool show = shown(tool->defaultAction()->objectName());
+        button->setVisible(show);
+        if (show)
+            button->move(button->x(), first + step * placed++);
     }
 }
 

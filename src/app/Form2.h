@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 
 namespace app {
@@ -19,12 +21,17 @@ public:
     // The buttons' commands, each carrying the facility code of its menu command.
     QList<QAction *> commands() const { return m_commands; }
 
+    // Shows the buttons whose command the edition's menus show, one below the other in their
+    // order, and hides the others.
+    void showCommands(const std::function<bool(const QString &command)> &shown);
+
 signals:
     // The main window's command (menu item name) that a button runs.
     void commandChosen(const QString &command);
 
 private:
     QList<QAction *> m_commands;
+    QList<QWidget *> m_buttons; // in their places from the top
 };
 
 } // namespace app

@@ -196,7 +196,7 @@ void addIndoor(QHash<QString, Command> &c)
     c.insert(u"mnuTransactionFinalBill"_s, open(u"frmFinalBill"_s));
     c.insert(u"mnuTransactionDoctorCommission"_s,
              [](frmMdiMain &main, const OpenFor &) { openIncentive(main); });
-    // Hidden in every edition; nothing follows the dialog.
+    // The doctors' commission selection; nothing follows the dialog.
     c.insert(u"mnuTransactionsDoctorComm"_s, open(u"frmCommissionDoctorAll"_s));
 }
 

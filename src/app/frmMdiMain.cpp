@@ -8,6 +8,9 @@
 #include "menu_builder.h"
 #include "menu_data.h"
 
+#include <app/mdi/child_frames.h>
+#include <app/mdi/master_toolbar.h>
+#include <app/mdi/modal_windows.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/login.h>
@@ -34,13 +37,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
-#include <algorithm>
 #include <kit/entry/unsaved_typing.h>
 
 using namespace Qt::StringLiterals;
@@ -76,59 +77,6 @@ void store(const QString &key, bool value)
     core::saveViewSwitch(key, value);
 }
 
-// A child window that closes itself (its own Close or Cancel) takes its frame in the work area
-// with it, so that no empty frame is left behind.
-class FrameFollowsWindow final : public QObject
-{
-public:
-    explicit FrameFollowsWindow(QMdiSubWindow *frame)
-        : QObject(frame)
-        , m_frame(frame)
-    {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != m_frame->widget())
-            return false;
-        // The close of the window itself, not a frame minimised or hidden: a close that the
-        // window refuses hides nothing, and the mark is gone by the next event.
-        if (event->type() == QEvent::Close) {
-            m_closing = true;
-            QTimer::singleShot(0, this, [this] { m_closing = false; });
-        } else if (event->type() == QEvent::Hide && m_closing && m_frame->isVisible()) {
-            m_closing = false;
-            m_frame->close();
-        }
-        return false;
-    }
-
-private:
-    QMdiSubWindow *m_frame;
-    bool m_closing = false;
-};
-
-// A window brought to the front takes the focus: where it last had it, else at its first
-// control, so that no key goes to a window behind it.
-void focusInto(QWidget *window)
-{
-    const QWidget *focus = QApplication::focusWidget();
-    if (focus && ui::isInside(focus, window))
-        return;
-    if (QWidget *own = window->focusWidget(); own && own->isVisible() && own->isEnabled()) {
-        own->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    for (QWidget *next = window->nextInFocusChain(); next != window;
-         next = next->nextInFocusChain()) {
-        if (window->isAncestorOf(next) && next->isVisible() && next->isEnabled()
-            && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
 // Alt pressed and let go alone goes to the menu bar, on every platform.
 class MenuBarAltKey final : public QProxyStyle
 {
@@ -157,6 +105,9 @@ frmMdiMain::frmMdiMain(QWidget *parent)
 {
     setObjectName(u"frmMdiMain"_s);
     setCentralWidget(m_mdi);
+    // A window brought to the front keeps its own size: a maximised report does not maximise
+    // the window the user goes back to.
+    m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     statusBar()->setObjectName(u"StatusBar1"_s);
@@ -186,6 +137,18 @@ void frmMdiMain::connectWindowKeys()
             &QShortcut::activated,
             this,
             &frmMdiMain::closeActiveChild);
+    // Ctrl+Tab and Ctrl+F6 go to the next shown child window, with Shift to the one before; Tab
+    // itself goes round the active window's own controls.
+    for (const bool forward : {true, false}) {
+        auto *next = new QShortcut(this);
+        next->setKeys(
+            forward ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                          QKeySequence(Qt::CTRL | Qt::Key_F6)}
+                    : QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)});
+        connect(next, &QShortcut::activated, this, [this, forward] { activateNextChild(forward); });
+    }
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
         // The menu bar takes the focus as it does for Alt pressed and let go alone.
         QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : this;
@@ -210,6 +173,12 @@ void frmMdiMain::closeActiveChild()
         active->close();
 }
 
+void frmMdiMain::activateNextChild(bool forward)
+{
+    if (QMdiSubWindow *next = nextShownFrame(m_mdi, forward))
+        activate(next);
+}
+
 frmMdiMain::~frmMdiMain()
 {
     core::setBedPopupHandler({});
@@ -218,26 +187,9 @@ frmMdiMain::~frmMdiMain()
 
 void frmMdiMain::buildMasterToolbar()
 {
-    // clang-format off
-    const std::pair<const char16_t *, const char16_t *> buttons[] = {
-        {u"Doctor", u"mnuMasterDoctor"},
-        {u"Procedure", u"mnuMasterProcedure"},
-        {u"Income/Expense", u"mnuMasterIncomeExpense"},
-        {u"Equipment", u"mnuMasterEquipment"},
-        {u"Investigation", u"mnuMasterInvestigation"},
-        {u"Inv. Charges", u"mnuMasterInvestigationCharges"},
-        {u"Diagnostic Center", u"mnuMasterDiagnosticCenter"},
-    };
-    // clang-format on
     tblMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tblMain->setMovable(false);
-    for (const auto &[caption, command] : buttons) {
-        const QString name = QString::fromUtf16(command);
-        QAction *button = tblMain->addAction(QString::fromUtf16(caption));
-        button->setObjectName(u"tblMain_"_s + name);
-        core::setFacilityCode(button, findEntry(name)->code);
-        connect(button, &QAction::triggered, this, [this, name] { run(name); });
-    }
+    fillMasterToolbar(tblMain, [this](const QString &command) { run(command); });
     addToolBar(Qt::TopToolBarArea, tblMain);
     tblMain->hide();
 }
@@ -270,6 +222,13 @@ void frmMdiMain::connectMenus()
         });
     }
     connect(menu(u"mnuWindow"_s), &QMenu::aboutToShow, this, &frmMdiMain::fillWindowMenu);
+    connect(
+        menu(u"mnuTransactions"_s), &QMenu::aboutToShow, this, &frmMdiMain::markTransactionLetters);
+    // The window that comes to the front when another closes takes the focus with it.
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *sub) {
+        if (sub && sub->widget() && sub->isVisible())
+            focusInto(sub->widget());
+    });
 }
 
 void frmMdiMain::run(const QString &command, const core::OpenFor &openFor)
@@ -303,18 +262,21 @@ void frmMdiMain::tellNotBuilt(const QString &form)
 
 QMdiSubWindow *frmMdiMain::addChild(QWidget *window)
 {
-    QMdiSubWindow *sub = m_mdi->addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Each frame's menu would claim Ctrl+F4 for itself, and two claims press neither: the main
-    // window's one key closes the active child.
-    if (QMenu *frameMenu = sub->systemMenu()) {
-        const auto items = frameMenu->actions();
-        for (QAction *item : items) {
-            if (item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4))
-                item->setShortcut({});
-        }
-    }
-    window->installEventFilter(new FrameFollowsWindow(sub));
+    QMdiSubWindow *sub = addFrame(m_mdi, window);
+    // A window that closes itself leaves the one the user worked in before it active.
+    connect(sub, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (m_mdi->activeSubWindow())
+                return;
+            const auto history = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+            for (auto sub = history.crbegin(); sub != history.crend(); ++sub) {
+                if ((*sub)->isVisible()) {
+                    activate(*sub);
+                    return;
+                }
+            }
+        });
+    });
     return sub;
 }
 
@@ -364,8 +326,27 @@ void frmMdiMain::adopt(QWidget *window)
 {
     QMdiSubWindow *sub = addChild(window);
     sub->showMaximized();
-    m_mdi->setActiveSubWindow(sub);
-    focusInto(window);
+    keepInFront(sub);
+}
+
+void frmMdiMain::activate(QMdiSubWindow *window)
+{
+    m_mdi->setActiveSubWindow(window);
+    focusInto(window->widget());
+}
+
+// A document shown from a window's handler (a print question answered) stays in front of that
+// window, which may take the focus back before its handler ends (a box made ready for the next
+// entry), and of the window the closed question box hands the activation back to.
+void frmMdiMain::keepInFront(QMdiSubWindow *window)
+{
+    activate(window);
+    m_front = window;
+    QTimer::singleShot(0, window, [this, window] {
+        activate(window);
+        if (isActiveWindow())
+            m_front = nullptr;
+    });
 }
 
 QWidget *frmMdiMain::openModal(QWidget *window)
@@ -375,9 +356,7 @@ QWidget *frmMdiMain::openModal(QWidget *window)
         showModalWindow(window);
         return window;
     }
-    dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
-    dialog->exec();
-    dialog->deleteLater();
+    runModal(dialog, this);
     return dialog;
 }
 
@@ -405,20 +384,7 @@ bool frmMdiMain::bringToFront(const QString &form)
 
 void frmMdiMain::showModalWindow(QWidget *window)
 {
-    window->setParent(this, Qt::Window);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-    // No larger than the work area of the main window; over the middle of the main window, as a
-    // dialog opens, and kept on the screen: a window larger than the screen starts at its top
-    // left.
-    window->resize(window->size().boundedTo(m_mdi->size()));
-    const QRect frame = window->frameGeometry();
-    const QRect available = screen()->availableGeometry();
-    QPoint at = geometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
-    at.setX(std::max(available.left(), std::min(at.x(), available.right() - frame.width())));
-    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() - frame.height())));
-    window->move(at);
+    showModal(window, this, m_mdi->size());
 }
 
 void frmMdiMain::rebuildCaption()
@@ -459,6 +425,32 @@ void frmMdiMain::applyEditionSwitches(SwitchPoint point)
             break;
         }
     }
+    giveMenusUniqueLetters(menuBar());
+    markTransactionLetters();
+    // The transaction toolbar offers what the edition's menus offer.
+    m_form2->showCommands([this](const QString &command) { return shownInMenus(command); });
+}
+
+// The transaction toolbar's commands, and the doctors' commission, which no button holds, are
+// reached from the keyboard through the Transactions menu: each marks a letter of its own there,
+// before the menu's other commands.
+void frmMdiMain::markTransactionLetters()
+{
+    QStringList first;
+    for (const QAction *command : m_form2->commands())
+        first << command->objectName();
+    first << u"mnuTransactionsDoctorComm"_s;
+    giveItemsUniqueLetters(menu(u"mnuTransactions"_s), first);
+}
+
+bool frmMdiMain::shownInMenus(const QString &command) const
+{
+    for (const MenuEntry *entry = findEntry(command); entry; entry = findEntry(entry->parent)) {
+        const QAction *action = item(entry->name);
+        if (!action || !action->isVisible())
+            return false;
+    }
+    return true;
 }
 
 void frmMdiMain::refreshRights(const QString &menuName)
@@ -481,6 +473,10 @@ void frmMdiMain::refreshToolbarRights()
 void frmMdiMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_front) {
+        activate(m_front);
+        m_front = nullptr;
+    }
     // Rights changed in the rights editor count for the toolbars once the main window is back.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()
         && (!tblMain->isHidden() || !m_form2Dock->isHidden()) && db::connection().isOpen())

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -94,12 +95,18 @@ private:
     void connectMenus();
     void connectWindowKeys();
     void closeActiveChild();
+    void activateNextChild(bool forward);
+    // Whether the command and every menu above it show in the edition's menus.
+    bool shownInMenus(const QString &command) const;
+    void markTransactionLetters();
     void fillWindowMenu();
     QMdiSubWindow *addChild(QWidget *window);
     QWidget *openModal(QWidget *window);
     QMdiSubWindow *makeCompanion(const QString &form);
     QMdiSubWindow *companion(const QString &form) const;
     void flipCompanion(QMdiSubWindow *window, const QString &settingKey);
+    void activate(QMdiSubWindow *window);
+    void keepInFront(QMdiSubWindow *window);
 
     QMdiArea *m_mdi;
     QLabel *m_userPanel;
@@ -109,7 +116,8 @@ private:
     Form2 *m_form2;
     QDockWidget *m_form2Dock;
     BedPopupMenu *m_bedPopup;
-    QString m_runningCaption; // the caption of the command being run, without its Alt letter
+    QString m_runningCaption;        // the caption of the command being run, without its Alt letter
+    QPointer<QMdiSubWindow> m_front; // a document just shown, until the main window is active
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QMenu;
@@ -19,5 +20,17 @@ struct BuiltMenus
 };
 
 BuiltMenus buildMenus(QMenuBar *bar);
+
+// Gives each shown menu of the bar whose caption marks no letter, or a letter an earlier menu
+// marks already, the first letter of its caption that no other shown menu marks ("&Report"), so
+// that Alt and a letter opens every menu and each letter one menu only.
+void giveMenusUniqueLetters(QMenuBar *bar);
+// The same for the shown commands and submenus of a menu, so that, the menu open, a letter runs
+// each of them as far as the letters go, those named in `first` before the others; worked out
+// afresh from the captions as given at every call.
+void giveItemsUniqueLetters(QMenu *menu, const QStringList &first = {});
+// The caption with the letter marked: its first letter not in `taken` (word starts first), the
+// caption as it is when every letter is taken.
+QString markFreeLetter(const QString &caption, const QString &taken);
 
 } // namespace app

@@ -5,6 +5,7 @@
 
 #include <platform/db/connection.h>
 #include <platform/settings/home.h>
+#include <platform/ui/fonts.h>
 #include <reports/documents/engine_receipts.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int runProgram(const Startup::Steps &steps, const std::function<int(frmMdiMain &
     QApplication::setApplicationName(u"Hospital"_s);
     QApplication::setOrganizationName(u"Hospital"_s);
     settings::setHome(settings::resolveHome(QApplication::arguments()));
+    ui::useProgramFonts();
     registerWindows();
     reports::installEngineReceipts();
 

@@ -168,17 +168,7 @@ QString readWorkingState(const QSqlDatabase &db)
 
 void applyEditionSettings()
 {
-    auto &globals = core::globals();
-    const core::Edition &edition = core::currentEdition();
-    globals.gblnCommissionOnFullReceipt = edition.commissionOnFullReceipt;
-    if (edition.switchesFileChargesOff) {
-        globals.gblnChargeFileCharges = false;
-        globals.gdblFileChargeAmount = core::Money();
-    }
-    if (edition.admitsWithoutRegistration)
-        globals.gblnAdmitPatientDirect = true;
-    if (const QString name = edition.fixedHospitalName; !name.isEmpty())
-        globals.gstrCName = name;
+    core::applyEditionOverrides();
 }
 
 } // namespace app

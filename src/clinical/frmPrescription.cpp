@@ -43,6 +43,8 @@
 #include <kit/entry/choice_lists.h>
 #include <kit/entry/tab_order.h>
 #include <kit/lines/entry_grid.h>
+#include <kit/lines/offers.h>
+#include <kit/lines/offers.h>
 #include <kit/lines/pick_and_place.h>
 #include <kit/optional_date_box.h>
 #include <kit/save.h>
@@ -133,7 +135,7 @@ kit::LineFamily testFamily()
     family.match = kit::LineFamily::Match::CodeAndCentre;
     family.offers = &kit::investigationOffers;
     family.centres = &kit::centreOffers;
-    family.noCentres = frmPrescription::tr("Diagnostic Center not present");
+    family.noCentres = kit::noCentresText();
     return padFamily(family);
 }
 
@@ -312,8 +314,8 @@ frmPrescription::frmPrescription(const core::OpenFor &openFor, QWidget *parent)
     m_results->box(result.column)->setMaxLength(200);
     m_testPicks = new kit::PickAndPlace(msgTest, this, {}, this);
     m_diagnosisPicks = new kit::PickAndPlace(msgDiagnosis, this, {}, this);
-    m_advicePicks =
-        new kit::PickAndPlace(msgAdvice, this, [this] { fillAdviceInRichText(); }, this);
+    m_advicePicks = new kit::PickAndPlace(
+        msgAdvice, this, [this] { fillAdviceInRichText(); }, this);
 
     Form_Load();
     this->openFor(openFor);
@@ -576,14 +578,14 @@ void frmPrescription::setInvestigationBill()
 
 void frmPrescription::setDiagnosis()
 {
-    ui::guard(u"setDiagnosis"_s, [this] {
-        m_diagnosisPicks->run(itemFamily(tr("Daignosis"), &diagnosisOffers));
-    });
+    ui::guard(u"setDiagnosis"_s,
+              [this] { m_diagnosisPicks->run(itemFamily(tr("Daignosis"), &diagnosisOffers)); });
 }
 
 void frmPrescription::setAdvice()
 {
-    ui::guard(u"setAdvice"_s, [this] { m_advicePicks->run(itemFamily(tr("Advice"), &adviceOffers)); });
+    ui::guard(u"setAdvice"_s,
+              [this] { m_advicePicks->run(itemFamily(tr("Advice"), &adviceOffers)); });
 }
 
 // The examination dialog on the pad's findings; Ok puts back what it holds.

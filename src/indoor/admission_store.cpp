@@ -62,6 +62,7 @@ Columns stayColumns(const Admission &a, const SavedBy &by, bool disease)
         {u"Bed"_s, text(a.bed)},
         {u"ProvDiag"_s, text(a.provDiag)},
         {u"FinalDiag"_s, text(a.finalDiag)},
+        {u"AdmBy"_s, text(a.admBy)},
         {u"DiscBy"_s, text(a.discBy)},
         {u"UserCode"_s, text(by.userCode)},
         {u"UserName"_s, text(by.userName)},
@@ -109,17 +110,21 @@ void rewriteStay(const QSqlDatabase &db,
     db::run(db, update.sql, update.values);
 }
 
-// Whether another stay of the year bears the IPD number.
+// Whether another stay bears the IPD number: of the year, or of any year where the numbers run
+// over every year.
 bool ipdNoTaken(const QSqlDatabase &db,
                 const QString &ipdNo,
                 const QString &year,
-                const QString &code)
+                const QString &code,
+                IpdScope scope)
 {
-    return db::scalar(
-               db,
-               u"SELECT Code FROM Indoor WHERE Year = ? AND VAL(IPDNo) = VAL(?) AND Code <> ?"_s,
-               {year, ipdNo, code})
-        .has_value();
+    QString sql = u"SELECT Code FROM Indoor WHERE VAL(IPDNo) = VAL(?) AND Code <> ?"_s;
+    QVariantList values{ipdNo, code};
+    if (scope == IpdScope::Year) {
+        sql += u" AND Year = ?"_s;
+        values << year;
+    }
+    return db::scalar(db, sql, values).has_value();
 }
 
 Admission admissionOf(const QSqlQuery &row)
@@ -484,7 +489,7 @@ AdmitResult admitPatient(const QSqlDatabase &db,
         if (!codeFree)
             admission.code = QString::number(db::nextSerial(db, u"Indoor"_s, u"Code"_s));
         if (ipdNoTyped) {
-            if (ipdNoTaken(db, admission.ipdNo, admission.year, admission.code))
+            if (ipdNoTaken(db, admission.ipdNo, admission.year, admission.code, writing.numbers))
                 return AdmitResult::IpdNoTaken;
         } else {
             admission.ipdNo = QString::number(db::nextSerial(
@@ -511,12 +516,12 @@ AdmitResult admitPatient(const QSqlDatabase &db,
                                            admission.year});
 
         Admission stored = admission;
-        stored.patient.name = admission.patient.name.toUpper();
+        if (writing.nameInCapitals)
+            stored.patient.name = admission.patient.name.toUpper();
         stored.discDate = {};
         Columns columns = stayColumns(stored, by, true);
         columns << std::pair<QString, QVariant>(u"Discount"_s, 0)
                 << std::pair<QString, QVariant>(u"Free"_s, db::yn(false))
-                << std::pair<QString, QVariant>(u"AdmBy"_s, text(admission.admBy))
                 << std::pair<QString, QVariant>(u"Year"_s, admission.year);
         if (writing.patientMarks)
             appendPatientMarks(db, columns, stored, by, true);
@@ -540,7 +545,7 @@ AdmitResult modifyAdmission(const QSqlDatabase &db,
                          {admission.code, admission.year});
     if (!found.next())
         return AdmitResult::NotFound;
-    if (ipdNoTaken(db, admission.ipdNo, admission.year, admission.code))
+    if (ipdNoTaken(db, admission.ipdNo, admission.year, admission.code, writing.numbers))
         return AdmitResult::IpdNoTaken;
     Admission stored = admission;
     if (!db::text(found, 2).isEmpty()) {
@@ -628,6 +633,8 @@ DischargeResult dischargePatient(const QSqlDatabase &db,
         if (closed == core::StayUpdate::InvalidRow)
             return DischargeResult::InvalidStay;
         releaseBed(db, storedBed ? storedBed->toString() : QString());
+        if (options.dueLeft)
+            bookDueAfterDischarge(db, admission.code, *options.dueLeft, by);
         if (options.prepareFinalBill)
             prepareFinalBill(db, admission, by);
         if (options.writeIncentive)

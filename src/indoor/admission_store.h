@@ -134,19 +134,23 @@ struct SavedBy
 // How a window writes the stays it saves: the numbering its IPD numbers are drawn in, whether it
 // writes the edition-12 patient's marks (religion, category, registered or referred, card number
 // and the admission charge of the shift in force; on insert also the shift and the OPD unit), and
-// whether it writes the disease (a window without one leaves a stored disease as it is).
+// whether it writes the disease (a window without one leaves a stored disease as it is), and
+// whether the name of a patient it admits is stored in capitals.
 struct StayWriting
 {
     IpdScope numbers = IpdScope::Year;
     bool patientMarks = false;
     bool disease = true;
+    bool nameInCapitals = true; // an admitted patient's name is stored in capitals, else as typed
 };
 
 enum class AdmitResult {
     Admitted,
-    BedTaken,   // the bed is no longer free: nothing written
-    IpdNoTaken, // the IPD number typed belongs to another stay of the year: nothing written
-    NotFound,   // (modification) the stay is no longer there: nothing written
+    BedTaken, // the bed is no longer free: nothing written
+    // The IPD number typed belongs to another stay of its numbering (the year, or every year):
+    // nothing written.
+    IpdNoTaken,
+    NotFound, // (modification) the stay is no longer there: nothing written
 };
 
 // A new admission: the patient code (unless `keepCode`, a code an outdoor desk gave that no
@@ -162,11 +166,10 @@ AdmitResult admitPatient(const QSqlDatabase &db,
                          const SavedBy &by,
                          const StayWriting &writing = {});
 
-// Rewrites a stored stay found by its code and year; the admitting user, the Free mark, the
-// discount and the year stay. When the bed of a stay still in changed, the new bed is taken
-// (refused when it is not free), the old one freed and the open stay row moves to the new bed at
-// its room's rates. A stay already discharged keeps its bed and room: only the stay is rewritten,
-// its discharge with it.
+// Rewrites a stored stay found by its code and year; the Free mark, the discount and the year
+// stay. When the bed of a stay still in changed, the new bed is taken (refused when it is not
+// free), the old one freed and the open stay row moves to the new bed at its room's rates. A stay
+// already discharged keeps its bed and room: only the stay is rewritten, its discharge with it.
 AdmitResult modifyAdmission(const QSqlDatabase &db,
                             const Admission &admission,
                             const QString &bedAtModify,
@@ -186,6 +189,9 @@ struct DischargeOptions
     // The incentive's base leaves out the doctor's-visit lines of the patient's bills.
     bool incentiveLessVisits = false;
     StayWriting writing; // its numbering is not read
+    // What the patient leaves owing where the company lets a balance stay, booked with the
+    // discharge (replacing an earlier booking).
+    std::optional<core::Money> dueLeft;
 };
 
 enum class DischargeResult {
@@ -197,8 +203,8 @@ enum class DischargeResult {
 
 // The discharge of a stay still in: the running equipment stopped at the discharge date, the stay
 // rewritten with the discharge, the open stay row closed with its days and amounts and its bed
-// freed, the final-bill number and the doctor's incentive written once per patient. One
-// transaction.
+// freed, the due left booked, the final-bill number and the doctor's incentive written once per
+// patient. One transaction.
 DischargeResult dischargePatient(const QSqlDatabase &db,
                                  const Admission &admission,
                                  const DischargeOptions &options,

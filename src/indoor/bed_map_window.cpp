@@ -84,6 +84,7 @@ void BedMapWindow::addToolTip(const QRect &frame, const QRect &text)
     txtToolTip = ui::named(new QPlainTextEdit(fraToolTip), u"txtToolTip"_s);
     txtToolTip->setGeometry(pixels(text));
     txtToolTip->setReadOnly(true);
+    txtToolTip->setFocusPolicy(Qt::NoFocus); // it follows the bed pointed at, or with the focus
 }
 
 void BedMapWindow::addCloseButton(const QPoint &twips)
@@ -186,11 +187,14 @@ bool BedMapWindow::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-// The arrows go to the nearest bed that way; the menu key and Shift+F10 open the bed's menu.
+// The arrows go to the nearest bed that way; Enter, Space, the menu key and Shift+F10 open the
+// bed's menu, as a press on the bed does.
 bool BedMapWindow::bedKey(QPushButton *button, const QKeyEvent *key)
 {
     const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (key->key() == Qt::Key_Menu
+    const bool opens =
+        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    if ((opens && modifiers == Qt::NoModifier) || key->key() == Qt::Key_Menu
         || (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
         press(button, button->mapToGlobal(button->rect().center()));
         return true;

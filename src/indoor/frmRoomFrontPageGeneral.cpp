@@ -7,8 +7,11 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -25,14 +28,16 @@ constexpr int buttonHeight = 735;
 constexpr int listLeft = 120;
 constexpr int listWidth = 3015;
 constexpr int perRow = 10;
+constexpr int titleLeft = 6; // pixels from the frame's left edge to its caption
 
 QGroupBox *roomFrame(int slot, const QString &caption, QWidget *window)
 {
     auto *frame = new QGroupBox(caption, window);
     frame->setObjectName(u"fraRoomType(%1)"_s.arg(slot));
-    frame->setStyleSheet(u"QGroupBox { background-color: rgb(128, 0, 128); border: 1px solid"
-                         " rgb(128, 0, 128); margin-top: 0px; } QGroupBox::title { color:"
-                         " rgb(0, 0, 255); subcontrol-origin: padding; left: 6px; }"_s);
+    frame->setStyleSheet(
+        u"QGroupBox { background-color: rgb(128, 0, 128); border: 1px solid"
+        " rgb(128, 0, 128); margin-top: 0px; } QGroupBox::title { color:"
+        " rgb(0, 0, 255); subcontrol-origin: padding; left: %1px; }"_s.arg(titleLeft));
     return frame;
 }
 
@@ -52,12 +57,14 @@ frmRoomFrontPageGeneral::frmRoomFrontPageGeneral(QWidget *parent)
         if (msgItem->Row() > 0)
             scrollToRoom();
     });
+    msgItem->installEventFilter(this);
     ui::guard(u"Form_Load"_s, [this] {
         m_rooms = generalMapRooms(db::connection());
         buildBedMap(m_rooms);
     });
     FillEmptyFullPictureOnRoom();
     fillRoomList(m_rooms);
+    chainBeds();
 }
 
 void frmRoomFrontPageGeneral::bedsChanged()
@@ -67,11 +74,13 @@ void frmRoomFrontPageGeneral::bedsChanged()
         if (rooms == m_rooms)
             return;
         forgetBedButtons();
+        m_bedOrder.clear();
         qDeleteAll(m_frames);
         m_frames.clear();
         m_rooms = rooms;
         buildBedMap(m_rooms);
         fillRoomList(m_rooms);
+        chainBeds();
     });
     FillEmptyFullPictureOnRoom();
 }
@@ -98,14 +107,18 @@ void frmRoomFrontPageGeneral::buildBedMap(const QList<MapRoom> &rooms)
             height = buttonHeight + rowTop + 120;
             if (k <= perRow)
                 width = buttonWidth + left + 200;
-            addBedButton(frame,
-                         u"cmdRoomType%1Bed"_s.arg(slot),
-                         k,
-                         QString::number(room.beds.at(k - 1).bedNo),
-                         {left, rowTop, buttonWidth, buttonHeight});
+            m_bedOrder << addBedButton(frame,
+                                       u"cmdRoomType%1Bed"_s.arg(slot),
+                                       k,
+                                       QString::number(room.beds.at(k - 1).bedNo),
+                                       {left, rowTop, buttonWidth, buttonHeight});
         }
         const int top = previousTop + previousHeight + 120;
-        frame->setGeometry(pixels(QRect(column, top, width, height)));
+        // A room of few beds is as wide as its name, as far as the window reaches.
+        QRect placed = pixels(QRect(column, top, width, height));
+        const int named = frame->fontMetrics().horizontalAdvance(room.name) + 2 * titleLeft + 2;
+        placed.setWidth(std::min(std::max(placed.width(), named), this->width() - placed.left()));
+        frame->setGeometry(placed);
         previousTop = top;
         previousHeight = height;
         frame->show();
@@ -137,6 +150,40 @@ void frmRoomFrontPageGeneral::fillRoomList(const QList<MapRoom> &rooms)
     }
     if (msgItem->Rows() > 1)
         msgItem->setFixedRows(1);
+}
+
+void frmRoomFrontPageGeneral::chainBeds()
+{
+    QWidget *previous = msgItem;
+    for (QWidget *bed : std::as_const(m_bedOrder)) {
+        setTabOrder(previous, bed);
+        previous = bed;
+    }
+    if (auto *close = findChild<QPushButton *>(u"cmdVisible"_s))
+        setTabOrder(previous, close);
+}
+
+void frmRoomFrontPageGeneral::enterRoom()
+{
+    if (msgItem->Row() <= 0)
+        return;
+    scrollToRoom();
+    if (const QGroupBox *chosen = m_frames.value(msgItem->TextMatrix(msgItem->Row(), 2))) {
+        if (auto *first = chosen->findChild<QPushButton *>())
+            first->setFocus(Qt::TabFocusReason);
+    }
+}
+
+bool frmRoomFrontPageGeneral::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == msgItem && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterRoom();
+            return true;
+        }
+    }
+    return BedMapWindow::eventFilter(watched, event);
 }
 
 // The chosen room's frame to the top; the others keep their order and gaps.

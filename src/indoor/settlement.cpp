@@ -52,6 +52,7 @@ bool DischargeSettlement::openFor(const QString &form, core::OpenMode mode, Mone
     openFor.closeAfterSave = true;
     openFor.date = core::globals().gdtmToday;
     openFor.amount = amount;
+    openFor.stayChargedTo = m_discharge;
     openFor.right = core::OpeningRight::Add; // it takes a receipt or gives a discount
     return kit::openWindowAndWait(form, openFor);
 }

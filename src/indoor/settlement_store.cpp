@@ -32,8 +32,9 @@ std::optional<Money> dischargeBalance(const QSqlDatabase &db,
         return Money();
     core::AccountOptions options;
     options.equipmentUpTo = discharge.date();
-    // The stay is charged up to the discharge, as the discharge will close it.
-    options.recomputeOpenStayAt = discharge;
+    // The stay is charged up to the discharge, as the discharge will close it; nothing is written
+    // until the discharge itself.
+    options.openStayChargedAt = discharge;
     const auto account =
         core::patientAccount(db, patientCode, options, discharge.date(), discharge, problem);
     if (!account)

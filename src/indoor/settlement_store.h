@@ -12,9 +12,9 @@
 namespace indoor {
 
 // The indoor account's balance at the discharge: bills, equipment up to the discharge date and
-// the stay charges with the open stay brought up to the discharge moment, less receipts and
-// discounts, plus refunds. 0 for a blank code; nothing, with the reason, when it cannot be
-// computed.
+// the stay charges with the open stay charged up to the discharge moment (nothing is written),
+// less receipts and discounts, plus refunds. 0 for a blank code; nothing, with the reason, when it
+// cannot be computed.
 std::optional<core::Money> dischargeBalance(const QSqlDatabase &db,
                                             const QString &patientCode,
                                             const QDateTime &discharge,

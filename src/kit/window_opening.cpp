@@ -1,5 +1,6 @@
 #include "window_opening.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
@@ -8,6 +9,7 @@ namespace kit {
 
 bool openWindowAndWait(const QString &form, const core::OpenFor &openFor)
 {
+    const QPointer<QWidget> opener = QApplication::activeWindow();
     QPointer<QWidget> window = core::openWindow(form, openFor);
     if (!window)
         return false;
@@ -16,6 +18,10 @@ bool openWindowAndWait(const QString &form, const core::OpenFor &openFor)
         QEventLoop loop;
         QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
         loop.exec();
+        // The keys go back to the window it was opened from, whether or not the window system
+        // gives them back as the modal window closes.
+        if (opener && opener->isVisible())
+            opener->activateWindow();
     }
     return true;
 }

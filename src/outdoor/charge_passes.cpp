@@ -125,7 +125,16 @@ void ChargePasses::run(const QString &name, const kit::LineFamily &family)
         placed.sweepsEmptyUntyped = true;
     }
     placed.placesOnCancel = rules.typesFees || rules.cancelledPickPlaces;
-    ui::guard(name, [&] { m_engine->run(placed); });
+    ui::guard(name, [&] {
+        if (!m_engine->run(placed) && rules.cancelledPickTidies)
+            tidyAfterCancel();
+    });
+}
+
+void ChargePasses::tidyAfterCancel()
+{
+    m_grid->removeKinds({0});
+    m_context.calculateTotal();
 }
 
 void ChargePasses::setProcedureBill()
@@ -147,7 +156,7 @@ void ChargePasses::setInvestigationBill()
     investigations.match = kit::LineFamily::Match::CodeAndCentre;
     investigations.offers = kit::investigationOffers;
     investigations.centres = kit::centreOffers;
-    investigations.noCentres = tr("Diagnostic Center not present");
+    investigations.noCentres = kit::noCentresText();
     investigations.sweepsUntyped = true;
     investigations.repricesKept = true; // a line still chosen takes the centre's current rate
     investigations.mark = u"0"_s;
@@ -187,8 +196,11 @@ void ChargePasses::setDrVisitBill()
         auto chosen = m_engine->pick(consultants);
         if (!chosen && (consultation || m_context.rules.cancelledPickPlaces))
             chosen = m_grid->linesOfKind(consultationKind, false);
-        if (!chosen)
+        if (!chosen) {
+            if (m_context.rules.cancelledPickTidies)
+                tidyAfterCancel();
             return;
+        }
         const QTime time = m_context.visitTime();
         if (!time.isValid()) { // the fees follow the hour of the visit
             ui::messages().notify(tr("Invalid Time"));
@@ -219,6 +231,14 @@ void ChargePasses::setPatientCategory()
     ui::guard(u"setPatientCategory"_s, [this] {
         const auto cn = db::connection();
         kit::LineFamily categories = categoryFamily();
+        // No window writes the categories: an empty list says where they come from.
+        if (categories.offers(cn).isEmpty()) {
+            ui::messages().notify(
+                tr("There are no patient categories to choose from. They come with the database: "
+                   "the system's administrator adds each as a row of the table OutDoorCategory "
+                   "(Code, Name, Fees, CardNo, PrintFreeForm)."));
+            return;
+        }
         // Cancel places again what the bill holds.
         const QList<Choice> chosen =
             m_engine->pick(categories).value_or(m_grid->linesOfKind(categoryKind, false));

@@ -86,6 +86,8 @@ private:
     using Choice = kit::ChargeGrid::Choice;
 
     void run(const QString &name, const kit::LineFamily &family);
+    // After a cancelled pick list: the lines without a kind go, the others stay as they were.
+    void tidyAfterCancel();
     kit::LineFamily categoryFamily() const;
     // The family's lines as chosen, then the registration-fee line that follows them: worked
     // out again when there is one, added when it is due; nothing chosen takes out the family's

@@ -137,7 +137,8 @@ void frmOutDoorAll::consultationPatient()
 
 void frmOutDoorAll::cmdCancelReceipt_Click()
 {
-    if (!ui::messages().confirm(tr("Are you sure to cancel the receipt"), ui::Answer::Yes))
+    // Voiding a receipt loses its fees: Enter alone answers No.
+    if (!ui::messages().confirm(tr("Are you sure to cancel the receipt"), ui::Answer::No))
         return;
     if (txtPatientCode->text().trimmed().isEmpty())
         return;

@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,9 +192,10 @@ void frmOutDoorAll::layOutWindow()
          {cmdCategory, cmdConsult, cmdProcedure, cmdInvestigation, cmdVaccine, cmdRemove})
         chargeButtons->addWidget(command);
     chargeButtons->addStretch();
-    auto *totals = new QHBoxLayout;
+    auto *totals = new QGridLayout;
+    int column = 0;
     for (const char16_t *name : {u"fraReceipt", u"fraTotals", u"fraDiscount", u"fraTotal"})
-        totals->addWidget(frame(QString::fromUtf16(name)));
+        totals->addWidget(frame(QString::fromUtf16(name)), 0, column++);
     // The discount shows eight digits however little room the row leaves it.
     txtDiscount->setMinimumWidth(
         std::max(txtDiscount->minimumWidth(),
@@ -211,19 +213,21 @@ void frmOutDoorAll::layOutWindow()
     commands->addWidget(txtPrintInterval);
 
     auto *patientAndCharges = new QHBoxLayout;
-    if (QFrame *card = frame(u"fraCardNo"_s)) { // under the patient, open in every mode
-        auto *patient = new QVBoxLayout;
-        patient->addWidget(frame(u"fraDetail"_s), 1);
+    auto *patient = new QVBoxLayout;
+    patient->addWidget(frame(u"fraDetail"_s), 1);
+    if (QFrame *card = frame(u"fraCardNo"_s)) // under the patient, open in every mode
         patient->addWidget(card);
-        patientAndCharges->addLayout(patient, 1);
-    } else {
-        patientAndCharges->addWidget(frame(u"fraDetail"_s), 1);
-    }
+    // The consultation desk takes the remark with the patient, before the charges, as Tab
+    // goes; the other desks under both.
+    if (m_consult)
+        patient->addWidget(frame(u"fraRemark"_s));
+    patientAndCharges->addLayout(patient, 1);
     patientAndCharges->addWidget(fraProcedure, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addLayout(patientAndCharges, 1);
-    layout->addWidget(frame(u"fraRemark"_s));
+    if (!m_consult)
+        layout->addWidget(frame(u"fraRemark"_s));
     layout->addLayout(commands);
     frame(u"fraDiscount"_s)->setVisible(rules().showsDiscount);
     frame(u"fraTotal"_s)->setVisible(rules().showsDiscount);
@@ -242,6 +246,22 @@ void frmOutDoorAll::layOutWindow()
     setTabOrder();
     if (rules().cashReceiptSave)
         layOutCashReceipt();
+    foldTotals(totals);
+}
+
+// The receipt mode, the total, the discount and the grand total side by side are wider than
+// the screen leaves the charges: beside the receipt mode, the discount and the grand total
+// stand under the other two (a row that stays empty where they never show).
+void frmOutDoorAll::foldTotals(QGridLayout *totals)
+{
+    QFrame *discount = frame(u"fraDiscount"_s);
+    QFrame *grandTotal = frame(u"fraTotal"_s);
+    if (!frame(u"fraReceipt"_s)->isVisibleTo(this))
+        return;
+    for (QFrame *moved : {discount, grandTotal})
+        totals->removeWidget(moved);
+    totals->addWidget(discount, 1, 0);
+    totals->addWidget(grandTotal, 1, 1);
 }
 
 void frmOutDoorAll::setTabOrder()
@@ -304,6 +324,7 @@ void frmOutDoorAll::buildOrganisation()
 void frmOutDoorAll::connectEvents()
 {
     onValidate(txtNewSnoYear, [this] { return txtNewSnoYear_Validate(); });
+    m_block->followSalutation();
     if (txtRegNo)
         onValidate(txtRegNo, [this] { return txtRegNo_Validate(); });
     const QList<std::pair<const char16_t *, void (frmOutDoorAll::*)()>> extra{
@@ -337,6 +358,10 @@ void frmOutDoorAll::connectEvents()
         onLostFocus(m_block->cboDisease,
                     [this] { m_block->cboDisease_LostFocus(db::connection()); });
     onLostFocus(m_block->cboClient, [this] { m_block->cboClient_LostFocus(db::connection()); });
+    onGotFocus(mskTime, [this] {
+        m_timeEntered = mskTime->text();
+        m_wrongTime.clear();
+    });
     onValidate(mskTime, [this] { return mskTime_Validate(); });
     onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
@@ -395,6 +420,7 @@ void frmOutDoorAll::connectEvents()
             return getPreviousBillNo(db::connection(), tables(), from);
         };
     }
+    browse.previousNeedsANumber = rules().previousNeedsANumber;
     setBrowse(browse);
 }
 

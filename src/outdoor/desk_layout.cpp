@@ -82,11 +82,19 @@ HeaderField momentField(const QString &name, Kind kind, const QString &caption)
     return made;
 }
 
+// A name of the patient (txtName, txtFHName), in capitals or as typed.
+HeaderField nameField(const QString &name, const core::OutdoorRules &rules)
+{
+    HeaderField made = kit::patientField(name);
+    made.rules.upperCase = rules.namesInCapitals;
+    return made;
+}
+
 // The first row of the patient: salutation and name, and the lab's client.
-QList<HeaderField> nameRow()
+QList<HeaderField> nameRow(const core::OutdoorRules &rules)
 {
     return {labelled(kit::patientField(u"cboSalutation"_s), u"lblClient"_s),
-            beside(kit::patientField(u"txtName"_s)),
+            beside(nameField(u"txtName"_s, rules)),
             beside(combo(u"cboClient"_s, {}, 40)),
             kit::hiddenField(u"txtClient"_s)};
 }
@@ -206,8 +214,8 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
     const QList<kit::HeaderFrame> shared{
         {u"Frame1"_s, topFields(rules)},
         {u"fraDetail"_s,
-         nameRow()
-             + QList<HeaderField>{kit::patientField(u"txtFHName"_s),
+         nameRow(rules)
+             + QList<HeaderField>{nameField(u"txtFHName"_s, rules),
                                   age,
                                   beside(kit::patientField(u"cboPeriod"_s)),
                                   beside(kit::patientField(u"cboSex"_s))}
@@ -247,7 +255,7 @@ QList<kit::HeaderFrame> consultationFrames()
          {labelled(kit::patientField(u"txtRegistrationNo"_s), u"lblRegNo"_s),
           kit::hiddenField(u"txtRegistrationCode"_s)}},
         {u"fraDetail"_s,
-         QList<HeaderField>{time} + nameRow()
+         QList<HeaderField>{time} + nameRow(core::consultationDesk())
              + QList<HeaderField>{age,
                                   beside(kit::patientField(u"cboPeriod"_s)),
                                   kit::patientField(u"cboSex"_s),
@@ -372,22 +380,30 @@ QList<kit::Command> extraCommands(const QStringList &names)
 
 QList<kit::Command> commands(const core::OutdoorRules &rules)
 {
+    const kit::Command close =
+        rules.closeWhileAdding ? kit::closeBesideCancel() : kit::sharedCommand(u"cmdClose"_s);
     const auto atRight = [](kit::Command command) {
         command.atRight = true;
         return command;
     };
-    return kit::browsingCommands() + extraCommands(rules.extraCommands)
-           + QList<kit::Command>{
-               atRight(kit::command(u"cmdPrescription"_s, u"&Prescription"_s)),
-               kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
-               kit::command(u"cmdRegistrationCard"_s, u"Reg. Card"_s),
-               kit::command(u"cmdPrint"_s, u"&Print"_s),
-               kit::command(u"cmdAdmit"_s, u"&Admit"_s, QStyle::SP_ArrowRight),
-               kit::command(u"cmdModiy"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView),
-               kit::sharedCommand(u"cmdSave"_s),
-               kit::sharedCommand(u"cmdCancel"_s),
-               kit::sharedCommand(u"cmdClose"_s),
-           };
+    QList<kit::Command> made =
+        kit::browsingCommands() + extraCommands(rules.extraCommands)
+        + QList<kit::Command>{
+            atRight(kit::command(u"cmdPrescription"_s, u"&Prescription"_s)),
+            kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
+            kit::command(u"cmdRegistrationCard"_s, u"Reg. Card"_s),
+            kit::command(u"cmdPrint"_s, u"&Print"_s),
+            kit::command(u"cmdAdmit"_s, u"&Admit"_s, QStyle::SP_ArrowRight),
+            kit::command(u"cmdModiy"_s, u"&Modify"_s, QStyle::SP_FileDialogDetailedView),
+            kit::sharedCommand(u"cmdSave"_s),
+            kit::sharedCommand(u"cmdCancel"_s),
+            close,
+        };
+    for (kit::Command &command : made) {
+        if (rules.captions.contains(command.name))
+            command.caption = rules.captions.value(command.name);
+    }
+    return made;
 }
 
 QDate dateOrToday(const QDate &date)
@@ -428,9 +444,10 @@ kit::DocumentDescription consultationDeskDescription()
     description.commands =
         kit::browsingCommands()
         + QList<kit::Command>{
-            atRight(kit::command(u"cmdCancelReceipt"_s, u"&Cancel Receipt"_s)),
+            // A letter of its own: Alt+C is Cancel's.
+            atRight(kit::command(u"cmdCancelReceipt"_s, u"Cancel &Receipt"_s)),
             kit::command(u"cmdPrintLetter"_s, u"Print &Letter"_s),
-            kit::command(u"cmdPrint"_s, u"&Print Bill"_s, QStyle::SP_FileDialogContentsView),
+            kit::command(u"cmdPrint"_s, u"Print &Bill"_s, QStyle::SP_FileDialogContentsView),
             kit::command(u"cmdPrescription"_s, u"&Prescription"_s),
             kit::command(u"cmdQuestionairry"_s, u"&Questionnaire"_s),
             kit::command(u"cmdRegistrationCard"_s, u"Reg. Card"_s),

@@ -17,6 +17,7 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <kit/data_combo.h>
 #include <kit/entry/entry_helpers.h>
@@ -164,11 +165,22 @@ void frmOutDoorAll::txtRegistrationNo_LostFocus()
     });
 }
 
+// A wrong time is told once and keeps the focus for mending; leaving again with it untouched goes,
+// the time put back as the box was entered.
 bool frmOutDoorAll::mskTime_Validate()
 {
-    if (QTime::fromString(mskTime->text(), u"HH:mm"_s).isValid())
+    const QString typed = mskTime->text();
+    if (QTime::fromString(typed, u"HH:mm"_s).isValid()) {
+        m_wrongTime.clear();
         return true;
+    }
+    if (!m_wrongTime.isNull() && typed == m_wrongTime) {
+        m_wrongTime.clear();
+        mskTime->setText(m_timeEntered);
+        return true;
+    }
     ui::messages().notify(tr("Invalid Time"));
+    m_wrongTime = typed;
     return false;
 }
 
@@ -245,7 +257,12 @@ void frmOutDoorAll::FindPatient()
                                    tables(),
                                    txtYear->text(),
                                    rules().typedRegNo ? txtRegNo->text() : QString())
-                : findEarlierVisit(cn, tables(), txtYear->text(), lookupYear());
+                : findEarlierVisit(cn,
+                                   tables(),
+                                   txtYear->text(),
+                                   lookupYear(),
+                                   rules().copiesTypedVisit ? EarlierCopy::TypedVisit
+                                                            : EarlierCopy::FirstVisit);
         const auto first = earlier ? loadVisit(cn, tables(), earlier->firstVisit) : std::nullopt;
         const QString nextCode = QString::number(getMaxPatientCode(cn, tables()));
         if (first) {
@@ -273,13 +290,12 @@ void frmOutDoorAll::FindPatient()
         } else {
             // The desks that show the numbers a new visit expects show the code a first visit
             // expects; its save draws its own.
-            txtOldPatientCode->setText(showsExpectedNumbers() ? nextCode : QString());
+            txtOldPatientCode->setText(
+                showsExpectedNumbers() || rules().copiesTypedVisit ? nextCode : QString());
             wrongNumber = !numberIsNext();
         }
-        if (wrongNumber) {
-            txtNewSnoYear->setFocus();
+        if (wrongNumber)
             return;
-        }
         // Shown only: the save draws the visit's code and numbers.
         txtPatientCode->setText(nextCode);
         if (showsExpectedNumbers())
@@ -287,6 +303,13 @@ void frmOutDoorAll::FindPatient()
                 getMaxMonthlySlNo(cn, tables(), core::globals().gstrCurrentYear, dtpDate->date())));
         setFormMode(NewEntry);
     });
+    if (wrongNumber) {
+        // The serial is typed again: the desk offers its serial boxes as before the new entry,
+        // and once the focus has gone where the key that left the box sends it, it comes back.
+        setFormMode(View);
+        QTimer::singleShot(0, txtNewSnoYear, [box = txtNewSnoYear] { box->setFocus(); });
+        return;
+    }
     frame(u"fraYearlySlNo"_s)->setEnabled(false);
 }
 
@@ -323,8 +346,12 @@ void frmOutDoorAll::FindPatientToModify()
             }
             return;
         }
-        if (showStoredVisit(*found))
+        if (showStoredVisit(*found)) {
+            if (rules().foundShowsNextMonthly)
+                txtMonth->setText(QString::number(getMaxMonthlySlNo(
+                    cn, tables(), core::globals().gstrCurrentYear, dtpDate->date())));
             setFormMode(View);
+        }
         // A desk that never shows the monthly serial keeps its box empty.
         if (rules().leftOut.contains(u"fraMonthlySlNo"_s))
             txtMonth->clear();
@@ -415,8 +442,10 @@ void frmOutDoorAll::showLines(const QList<ChargeLine> &lines)
     msgProcedure->clearLines();
     int serial = 1;
     for (const ChargeLine &line : lines) {
-        msgProcedure->appendLine(
+        const int row = msgProcedure->appendLine(
             {line.description, line.amount, line.code, line.typeCode, line.diagCode, {}}, ++serial);
+        if (rules().loadedLinesUnnumbered)
+            msgProcedure->setCell(row, kit::LineRole::Serial, {});
     }
 }
 

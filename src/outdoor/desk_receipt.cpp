@@ -82,8 +82,12 @@ void frmOutDoorAll::printVisitReceipt(const VisitIdentity &visit, bool onDesk)
         return;
     }
     if (route == Route::TextBill || core::globals().gblnReceiptOnDOSPrinter) {
-        reports::PrintDocument(
-            route == Route::LabBill ? labBillDocument : billDocument, keyOf(visit), caller);
+        const int document = route == Route::LabBill ? labBillDocument : billDocument;
+        // A visit stored without a financial year is found by its number among those without.
+        if (visit.fYear.isEmpty())
+            reports::PrintYearlessDocument(document, visit.snoYear, caller);
+        else
+            reports::PrintDocument(document, keyOf(visit), caller);
         return;
     }
     if (route == Route::OutdoorReceipt) {

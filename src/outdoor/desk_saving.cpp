@@ -69,6 +69,8 @@ bool frmOutDoorAll::blnSave()
                         || !msgProcedure->cell(row, kit::LineRole::Description).trimmed().isEmpty();
         if (!described)
             findings.fail(tr("No Procedure exists"), msgProcedure);
+        if (const QString doctor = m_block->unpickedReferringDoctor(); !doctor.isEmpty())
+            findings.fail(doctor, m_block->txtRef);
         if (!discountFits())
             findings.fail(tr("The discount cannot be more than the total."), txtDiscount);
     });
@@ -157,9 +159,11 @@ SaveRules frmOutDoorAll::saveRules() const
     saving.blankAsSpace = rules().blankAsSpace;
     saving.headerNeedsLines = rules().headerNeedsLines || cash;
     saving.firstVisitSerial = rules().firstVisitSerial || cash;
-    saving.blankNames = cash;
+    saving.blankNames = cash || rules().storesBlankNames;
     saving.linesCarryYear = rules().linesCarryYear;
     saving.billNoOnVisit = rules().typedRegNo;
+    saving.financialYear = rules().finding != core::VisitFinding::BillChain;
+    saving.namesInCapitals = rules().namesInCapitals;
     saving.yearlyRegNo = rules().yearlyRegNo;
     saving.cardAndReligion = rules().cardAndReligion;
     return saving;

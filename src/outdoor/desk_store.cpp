@@ -64,12 +64,8 @@ std::optional<VisitIdentity> visitOfSerial(const QSqlDatabase &db,
     return visitWhere(db, tables, u"fYear = ? AND "_s + serialCondition, {fYear, serial});
 }
 
-// The headers of every year are those of a financial year: the older receipt forms keep theirs
-// apart with an empty one.
-const QString anyYear = u"fYear <> ''"_s;
-
-// The serial of the first header in the order given, among those the condition keeps (of the
-// year, when one is given, else of any year); empty when none.
+// The serial of the first header in the order given, among those the condition (written in code)
+// keeps: of the year, when one is given, else whatever year the header has, or none.
 QString headerSerial(const QSqlDatabase &db,
                      const VisitTables &tables,
                      const std::optional<QString> &fYear,
@@ -77,10 +73,15 @@ QString headerSerial(const QSqlDatabase &db,
                      const QString &order,
                      const QVariantList &values = {})
 {
+    QStringList where;
+    if (fYear)
+        where << u"fYear = ?"_s;
+    if (!condition.isEmpty())
+        where << condition;
     return first(db,
-                 u"SELECT SnoYear FROM "_s + db::quoted(tables.header) + u" WHERE "_s
-                     + (fYear ? u"fYear = ?"_s : anyYear) + condition + u" ORDER BY VAL(SnoYear) "_s
-                     + order,
+                 u"SELECT SnoYear FROM "_s + db::quoted(tables.header)
+                     + (where.isEmpty() ? QString() : u" WHERE "_s + where.join(u" AND "_s))
+                     + u" ORDER BY VAL(SnoYear) "_s + order,
                  (fYear ? QVariantList{*fYear} : QVariantList{}) + values);
 }
 
@@ -98,9 +99,12 @@ QString afterHighestVisit(const QSqlDatabase &db,
     return core::generalFormat(last + 1);
 }
 
-// The first visit of the patient a header names (its OldPatientCode), and the header's remark.
-std::optional<EarlierVisit>
-firstVisitOf(const QSqlDatabase &db, const VisitTables &tables, QSqlQuery &headers)
+// The first visit of the patient a header names (its OldPatientCode, column 0), or the header's
+// own visit (its PatientCode, column 3, where given); and the header's remark (column 1).
+std::optional<EarlierVisit> firstVisitOf(const QSqlDatabase &db,
+                                         const VisitTables &tables,
+                                         QSqlQuery &headers,
+                                         bool ownVisit = false)
 {
     if (!headers.next())
         return std::nullopt;
@@ -110,7 +114,7 @@ firstVisitOf(const QSqlDatabase &db, const VisitTables &tables, QSqlQuery &heade
         db::run(db,
                 u"SELECT PatientCode, SnoYear, fYear FROM "_s + db::quoted(tables.visit)
                     + u" WHERE PatientCode = ? ORDER BY VAL(SnoYear)"_s,
-                {db::text(headers, 0)});
+                {db::text(headers, ownVisit ? 3 : 0)});
     const auto identity = identityOf(firstVisit);
     if (!identity)
         return std::nullopt;
@@ -170,14 +174,13 @@ QString getLastNo(const QSqlDatabase &db, const VisitTables &tables, const QStri
 QString
 getPreviousNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear, double below)
 {
-    return headerSerial(db, tables, fYear, u" AND VAL(SnoYear) < ?"_s, u"DESC"_s, {below});
+    return headerSerial(db, tables, fYear, u"VAL(SnoYear) < ?"_s, u"DESC"_s, {below});
 }
 
 QString
 getNextNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear, double above)
 {
-    const QString next =
-        headerSerial(db, tables, fYear, u" AND VAL(SnoYear) > ?"_s, u"ASC"_s, {above});
+    const QString next = headerSerial(db, tables, fYear, u"VAL(SnoYear) > ?"_s, u"ASC"_s, {above});
     return next.isEmpty() ? afterHighestVisit(db, tables, fYear) : next;
 }
 
@@ -193,7 +196,7 @@ QString getLastBillNo(const QSqlDatabase &db, const VisitTables &tables)
 
 QString getPreviousBillNo(const QSqlDatabase &db, const VisitTables &tables, double below)
 {
-    return headerSerial(db, tables, std::nullopt, u" AND VAL(SnoYear) < ?"_s, u"DESC"_s, {below});
+    return headerSerial(db, tables, std::nullopt, u"VAL(SnoYear) < ?"_s, u"DESC"_s, {below});
 }
 
 QString
@@ -202,7 +205,7 @@ getNextBillNo(const QSqlDatabase &db, const VisitTables &tables, int calendarYea
     const QString next = headerSerial(db,
                                       tables,
                                       std::nullopt,
-                                      u" AND VAL(SnoYear) > ? AND VAL(Year) = ?"_s,
+                                      u"VAL(SnoYear) > ? AND VAL(Year) = ?"_s,
                                       u"ASC"_s,
                                       {above, calendarYear});
     return next.isEmpty() ? afterHighestVisit(db, tables, std::nullopt) : next;
@@ -223,7 +226,7 @@ std::optional<VisitIdentity> findChainBill(const QSqlDatabase &db,
     for (const QString &header : std::as_const(headers)) {
         for (const char16_t *column : {u"SnoYear", u"SnoOldYear"}) {
             parts << u"SELECT PatientCode, SnoYear, fYear FROM "_s + header + u" WHERE "_s
-                         + QString::fromUtf16(column) + u" = ? AND "_s + anyYear;
+                         + QString::fromUtf16(column) + u" = ?"_s;
             values << number;
         }
     }
@@ -244,12 +247,12 @@ std::optional<EarlierVisit> findChainPatient(const QSqlDatabase &db,
     QVariantList values;
     if (!number.trimmed().isEmpty()) {
         parts << u"SELECT OldPatientCode, Remarks, SnoYear FROM "_s + header
-                     + u" WHERE SnoYear = ? AND "_s + anyYear;
+                     + u" WHERE SnoYear = ?"_s;
         values << number;
     }
     if (!registrationNo.trimmed().isEmpty()) {
-        parts << u"SELECT OldPatientCode, Remarks, SnoYear FROM "_s + header + u" WHERE "_s
-                     + anyYear + u" AND PatientCode IN (SELECT PatientCode FROM "_s
+        parts << u"SELECT OldPatientCode, Remarks, SnoYear FROM "_s + header
+                     + u" WHERE PatientCode IN (SELECT PatientCode FROM "_s
                      + db::quoted(tables.visit) + u" WHERE RegNo = ?)"_s;
         values << registrationNo;
     }
@@ -265,22 +268,30 @@ std::optional<EarlierVisit> findChainPatient(const QSqlDatabase &db,
 std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
                                              const VisitTables &tables,
                                              const QString &serial,
-                                             const QString &fYear)
+                                             const QString &fYear,
+                                             EarlierCopy copy)
 {
-    const auto typed = visitBySerial(db, tables, serial, fYear);
+    // Where the serials run over every year, the year is the calendar year of the visit's date.
+    const auto typed = tables.scope == YearScope::AllYears
+                           ? visitWhere(db,
+                                        tables,
+                                        u"SnoYear = ? AND VAL(Year) = ?"_s,
+                                        {serial, core::Val(fYear)},
+                                        u" ORDER BY VAL(PatientCode)"_s)
+                           : visitBySerial(db, tables, serial, fYear);
     if (!typed || typed->patientCode.trimmed().isEmpty())
         return std::nullopt;
     // The typed visit's headers of its own year.
-    QString sql = u"SELECT OldPatientCode, Remarks, SnoYear FROM "_s + db::quoted(tables.header)
-                  + u" WHERE PatientCode = ? AND fYear = ?"_s;
+    const QString columns = u"SELECT OldPatientCode, Remarks, SnoYear, PatientCode FROM "_s;
+    QString sql = columns + db::quoted(tables.header) + u" WHERE PatientCode = ? AND fYear = ?"_s;
     QVariantList values{typed->patientCode, typed->fYear};
     if (!tables.olderHeaders.isEmpty()) {
-        sql += u" UNION ALL SELECT OldPatientCode, Remarks, SnoYear FROM "_s
-               + db::quoted(tables.olderHeaders) + u" WHERE PatientCode = ? AND fYear = ?"_s;
+        sql += u" UNION ALL "_s + columns + db::quoted(tables.olderHeaders)
+               + u" WHERE PatientCode = ? AND fYear = ?"_s;
         values << typed->patientCode << typed->fYear;
     }
     auto headers = db::run(db, u"SELECT * FROM ("_s + sql + u") h ORDER BY VAL(SnoYear)"_s, values);
-    return firstVisitOf(db, tables, headers);
+    return firstVisitOf(db, tables, headers, copy == EarlierCopy::TypedVisit);
 }
 
 std::optional<VisitIdentity> getRegData(const QSqlDatabase &db,

@@ -44,9 +44,9 @@ QString getPreviousNo(const QSqlDatabase &db,
 QString
 getNextNo(const QSqlDatabase &db, const VisitTables &tables, const QString &fYear, double above);
 
-// The same over the bill headers of every financial year (the older receipt forms' bills, which
-// have none, left out), Next within the calendar year given; past the highest header Next gives
-// one more than the highest visit serial of any year.
+// The same over the bill headers of every year, whatever financial year they carry or none (the
+// desk whose bill numbers run over every year stores none), Next within the calendar year given;
+// past the highest header Next gives one more than the highest visit serial of any year.
 QString getFirstBillNo(const QSqlDatabase &db, const VisitTables &tables);
 QString getLastBillNo(const QSqlDatabase &db, const VisitTables &tables);
 QString getPreviousBillNo(const QSqlDatabase &db, const VisitTables &tables, double below);
@@ -54,29 +54,33 @@ QString
 getNextBillNo(const QSqlDatabase &db, const VisitTables &tables, int calendarYear, double above);
 
 // The bill whose number is the one typed, or the first of a patient's chain of bills whose
-// first bill has that number (its header's SnoYear or SnoOldYear, as stored), in any financial
-// year: the header with the lowest number; with `olderReceipts` the older consultation receipts
-// of a financial year count as headers too.
+// first bill has that number (its header's SnoYear or SnoOldYear, as stored), whatever financial
+// year it carries or none: the header with the lowest number; with `olderReceipts` the older
+// consultation receipts count as headers too.
 std::optional<VisitIdentity> findChainBill(const QSqlDatabase &db,
                                            const VisitTables &tables,
                                            const QString &number,
                                            bool olderReceipts);
 
-// A returning patient found by the serial and year of any earlier visit: the patient's first
-// visit, and the remark of the typed visit's bill header.
+// A returning patient found by the serial and year of any earlier visit (where the serials run
+// over every year, the calendar year of its date): the patient's first visit, and the remark of
+// the typed visit's bill header.
 struct EarlierVisit
 {
     VisitIdentity firstVisit;
     QString remarks;
 };
 
+// Which visit gives the patient's particulars: the first visit, or the visit typed.
+enum class EarlierCopy { FirstVisit, TypedVisit };
 std::optional<EarlierVisit> findEarlierVisit(const QSqlDatabase &db,
                                              const VisitTables &tables,
                                              const QString &serial,
-                                             const QString &fYear);
+                                             const QString &fYear,
+                                             EarlierCopy copy = EarlierCopy::FirstVisit);
 // The same by the bill number of any visit of the patient, or by the registration number typed
-// for the patient's visits (their RegNo), in any year: of the headers found the lowest numbered
-// one names the patient.
+// for the patient's visits (their RegNo), whatever financial year they carry or none: of the
+// headers found the lowest numbered one names the patient.
 std::optional<EarlierVisit> findChainPatient(const QSqlDatabase &db,
                                              const VisitTables &tables,
                                              const QString &number,

@@ -237,6 +237,9 @@ void frmOutDoorAll::afterMode(int mode)
 void frmOutDoorAll::clearForm()
 {
     clearFields();
+    // A salutation the clerk may choose gives the new visit its sex ("Mrs." a woman's).
+    if (!rules().closedFields.contains(u"cboSalutation"_s))
+        m_block->sexFollowsSalutation();
     m_entry->hideBoxes();
     msgProcedure->clearLines();
     txtOldYear->setText(clearedYear());

@@ -18,6 +18,7 @@ class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -175,6 +176,7 @@ private:
 
     // The lab's cash receipt desk, and the desks that show the numbers a new visit expects.
     void layOutCashReceipt();
+    void foldTotals(QGridLayout *totals);
     void clearCashReceipt();
     void txtRegistrationNo_Validate();
     bool cashSerialIsNext();
@@ -204,7 +206,9 @@ private:
     bool m_fromSearch = false; // loading the visit the search result shows: Close cancels
     bool m_blnFound = false;
     bool m_labLaidOut = false;
-    QString m_registrationNoEntered;         // the registration number as the box was entered
+    QString m_registrationNoEntered; // the registration number as the box was entered
+    QString m_timeEntered;           // the time as its box was entered
+    QString m_wrongTime;             // a time told to be wrong, which leaving again puts back
     std::optional<VisitIdentity> m_printing; // what the print timer prints
     SaveResult m_saved;
 

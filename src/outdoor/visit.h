@@ -86,6 +86,11 @@ struct SaveRules
     bool yearlyRegNo = false;
     // The visit row keeps the OPD unit, the card number and the religion (Visit's).
     bool cardAndReligion = false;
+    // A new visit is stored under the financial year; without, under none (an empty fYear), as
+    // the desk whose bill numbers run over every year stores its visits.
+    bool financialYear = true;
+    // The name and the F/H name are stored in capitals; without, as typed.
+    bool namesInCapitals = true;
 };
 
 // The patient block as typed at the desk; its sex is the chosen entry, e.g. "Female".

@@ -61,9 +61,12 @@ core::PatientColumns patientColumns(const VisitTables &tables)
 }
 
 // The consultation desk's visit row keeps the phone as typed; its registration trims it.
-Row patientRow(const Patient &typed, const core::PatientColumns &columns, bool phoneAsTyped = false)
+Row patientRow(const Patient &typed,
+               const core::PatientColumns &columns,
+               bool phoneAsTyped = false,
+               bool namesInCapitals = true)
 {
-    Patient stored = storedPatient(typed);
+    Patient stored = storedPatient(typed, namesInCapitals);
     if (phoneAsTyped)
         stored.phone = typed.phone;
     return core::patientValues(stored, columns);
@@ -163,12 +166,14 @@ Row visitDetails(const VisitTables &tables,
                  const SaveRules &rules)
 {
     const QTime time = visit.time.isValid() ? visit.time : QTime(0, 0);
-    const Row common = dateRow(visit.date)
-                       + patientRow(visit.patient, patientColumns(tables), tables.consultation)
-                       + Row{{u"RefDr"_s, textValue(visit.refDr)}} + userRow(stamp)
-                       + Row{{u"TimeHr"_s, time.hour()},
-                             {u"timeMin"_s, time.minute()},
-                             {u"RegNo"_s, registrationCode}};
+    const Row common =
+        dateRow(visit.date)
+        + patientRow(
+            visit.patient, patientColumns(tables), tables.consultation, rules.namesInCapitals)
+        + Row{{u"RefDr"_s, textValue(visit.refDr)}} + userRow(stamp)
+        + Row{{u"TimeHr"_s, time.hour()},
+              {u"timeMin"_s, time.minute()},
+              {u"RegNo"_s, registrationCode}};
     if (tables.consultation)
         return common + Row{{u"IsEmergency"_s, db::yn(visit.emergency)}};
     Row details = common
@@ -359,7 +364,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
     if (stored) {
         numbers = writtenNumbers(*stored);
     } else {
-        numbers.fYear = textValue(stamp.currentYear);
+        numbers.fYear = textValue(rules.financialYear ? stamp.currentYear : QString());
         numbers.patientCode = db::drawnNumber(draws.patientCode);
         numbers.oldPatientCode = continued.isEmpty() ? numbers.patientCode : QVariant(continued);
         numbers.snoYear = db::drawnNumber(draws.snoYear);
@@ -388,7 +393,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
         result.numbers = *stored;
         result.numbers.registrationCode = registration;
     } else {
-        result.numbers.fYear = stamp.currentYear;
+        result.numbers.fYear = rules.financialYear ? stamp.currentYear : QString();
         result.numbers.patientCode = drawnText(drawn, draws.patientCode);
         result.numbers.oldPatientCode =
             continued.isEmpty() ? result.numbers.patientCode : continued;

@@ -7,9 +7,14 @@
 #include <platform/reportengine/viewer.h>
 #include <platform/ui/busy_cursor.h>
 #include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -26,6 +31,11 @@ ReportWindow::ReportWindow(const QString &formName, const QString &templateName,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CRViewer91);
+    // The viewer's Close and Esc close the window, as they close the text preview.
+    connect(CRViewer91, &reportengine::ReportViewer::closeRequested, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 ReportWindow::~ReportWindow() = default;
@@ -46,6 +56,8 @@ bool ReportWindow::build()
         buildReport();
         if (!m_captionObject.isEmpty())
             setWindowTitle(report().object(m_captionObject).text());
+        if (!report().hasDocumentName())
+            report().setDocumentName(windowTitle());
     });
     if (m_failed) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -64,8 +76,15 @@ bool ReportWindow::printOut()
 
 bool ReportWindow::printHidden(ReportWindow *window)
 {
-    const std::unique_ptr<ReportWindow> owned(window);
-    return owned->printOut();
+    std::unique_ptr<ReportWindow> owned(window);
+    if (!owned->build())
+        return false;
+    const auto outcome = reportengine::printWithoutDialog(owned->report());
+    // Without a printer the document is offered on the screen, where it can be saved as PDF.
+    if (outcome == reportengine::PrintOutcome::NoPrinter
+        && ui::messages().question(reportengine::noPrinterText()))
+        kit::showWindow(owned.release());
+    return outcome == reportengine::PrintOutcome::Printed;
 }
 
 void ReportWindow::bindScratch(int table,

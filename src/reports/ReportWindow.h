@@ -19,7 +19,8 @@ namespace reports {
 // report made from the window's template on first use and kept while the window lives, and a
 // build that runs once, from build() or when the window first shows (a window that is never
 // shown is never activated, so showing is the trigger, not activation). After the build the
-// caption is read back from the report's title. A failed build is told in the common error
+// caption is read back from the report's title. The report's document name (its PDF's title and
+// file name) is what the build set, else the caption. A failed build is told in the common error
 // box under the window's name, and the window closes without printing anything.
 class ReportWindow : public QWidget
 {

@@ -76,7 +76,7 @@ frmPatientBillingFormat::frmPatientBillingFormat(QWidget *parent)
     , cmdSave(ui::commandButton(tr("&Save"), u"cmdSave"_s))
     , cmdModify(ui::commandButton(tr("&Modify"), u"cmdModify"_s))
     , cmdCancel(ui::commandButton(tr("&Cancel"), u"cmdCancel"_s))
-    , cmdClose(ui::commandButton(tr("&Close"), u"cmdClose"_s))
+    , cmdClose(ui::commandButton(tr("C&lose"), u"cmdClose"_s))
 {
     setObjectName(u"frmPatientBillingFormat"_s);
     setWindowTitle(tr("Patient Billing Format"));

@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
+#include <QStringList>
 
 #include <kit/window_opening.h>
 #include <memory>
@@ -201,6 +203,17 @@ QString noPrinterText(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString unprintableText(const QString &characters)
+{
+    QStringList listed;
+    for (const char32_t c : characters.toUcs4())
+        listed << QString::fromUcs4(&c, 1);
+    return QCoreApplication::translate("reports",
+                                       "The dot-matrix printer has no form for these characters, "
+                                       "which were printed as \"?\": %1")
+        .arg(listed.join(u' '));
+}
+
 void sendReportTo(const ReportRequest &request, const QString &fileName, int pageLength)
 {
     const auto &globals = core::globals();
@@ -210,8 +223,10 @@ void sendReportTo(const ReportRequest &request, const QString &fileName, int pag
     RunResult result;
     try {
         if (raw) {
-            RawChannel channel;
+            RawChannel channel(fileName);
             result = run(request, channel, pageLength);
+            if (result.printed && !channel.unprintable().isEmpty())
+                ui::messages().notify(unprintableText(channel.unprintable()));
         } else {
             FileChannel channel(path);
             result = run(request, channel, pageLength);

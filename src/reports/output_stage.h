@@ -23,6 +23,8 @@ QString nothingToPrintText();
 // Shown instead when the report is in the catalogue but this version does not make it yet, so
 // that "nothing to print" never stands for rows the report did not read.
 QString notAvailableText(const CatalogueEntry &entry);
+// Told after a raw job that printed characters the dot-matrix printer has no form for as "?".
+QString unprintableText(const QString &characters);
 // The question asked when the report was meant for the printer but none is set up: it names
 // the file the report was written to and offers the preview.
 QString noPrinterText(const QString &path);

@@ -44,6 +44,8 @@ private slots:
     void linesWithoutAHeadAreRefused();
     void typedNumberIsReadByItsValueAndNeverWrittenOver();
     void twoWorkstationsSaveNewVouchersAtOnce();
+    void voucherNoLongerAsReadIsNeitherRewrittenNorDeleted_data();
+    void voucherNoLongerAsReadIsNeitherRewrittenNorDeleted();
     void savedVoucherCountsInTheDayAndItsReport();
     void dateStaysTheWorkingDayWithoutTheModifyRight();
     void deleteRowShiftsTheLinesUp_data();
@@ -447,6 +449,84 @@ void tst_vouchers::twoWorkstationsSaveNewVouchersAtOnce()
     QCOMPARE(db::scalar(db::connection(), u"SELECT COUNT(DISTINCT Code) FROM Expense"_s)->toInt(),
              20);
     QCOMPARE(fixture.count(u"Expense"_s, u"VAL(Code) > 20"_s), 0);
+}
+
+void tst_vouchers::voucherNoLongerAsReadIsNeitherRewrittenNorDeleted_data()
+{
+    QTest::addColumn<bool>("deleted");       // the second workstation deletes the voucher
+    QTest::addColumn<bool>("numberRetaken"); // and a third saves a new one, drawing its number
+    QTest::addColumn<bool>("modify");        // the first then modifies it, else deletes it
+    QTest::addColumn<QStringList>("left");
+
+    const QStringList third{u"1 1 1 LINE 1 10"_s, u"2 1 3 NEW 99"_s};
+    const QStringList changed{u"1 1 1 LINE 1 10"_s, u"2 1 1 CHANGED 55"_s};
+    QTest::newRow("modify deleted") << true << false << true << QStringList{u"1 1 1 LINE 1 10"_s};
+    QTest::newRow("modify deleted, number taken again") << true << true << true << third;
+    QTest::newRow("modify changed") << false << false << true << changed;
+    QTest::newRow("delete deleted, number taken again") << true << true << false << third;
+    QTest::newRow("delete changed") << false << false << false << changed;
+}
+
+// The first workstation read voucher 2; what the others did meanwhile stays as they left it.
+void tst_vouchers::voucherNoLongerAsReadIsNeitherRewrittenNorDeleted()
+{
+    QFETCH(bool, deleted);
+    QFETCH(bool, numberRetaken);
+    QFETCH(bool, modify);
+    QFETCH(QStringList, left);
+
+    support::Fixture fixture;
+    const auto kind = accounts::VoucherKind::Expense;
+    const accounts::VoucherSaver saver{u"0000000000"_s, u"Administrator"_s};
+    for (int i = 0; i < 2; ++i) {
+        accounts::Voucher voucher = voucherOf(u"1"_s, 1);
+        accounts::saveVoucher(db::connection(), kind, voucher, std::nullopt, false, saver);
+    }
+    const auto read = accounts::findVoucher(db::connection(), kind, u"2"_s, year);
+    QVERIFY(read);
+    const accounts::LoadedVoucher loaded{read->number, read->year, read->mark};
+
+    const auto atOtherWorkstation = [&](const QString &name, support::Workstation::Work work) {
+        support::Workstation station(fixture.config(), name, std::move(work));
+        station.start();
+        station.wait();
+        return station.failure;
+    };
+    const QString second = atOtherWorkstation(u"second"_s, [&](const QSqlDatabase &db) {
+        auto voucher = accounts::findVoucher(db, kind, u"2"_s, year);
+        const accounts::LoadedVoucher own{voucher->number, voucher->year, voucher->mark};
+        if (deleted) {
+            accounts::deleteVoucher(db, kind, own);
+            return;
+        }
+        voucher->lines = {{u"1"_s, {}, u"CHANGED"_s, core::Money::whole(55)}};
+        accounts::saveVoucher(db, kind, *voucher, own, false, saver);
+    });
+    QCOMPARE(second, QString());
+    if (numberRetaken) {
+        QString drawn;
+        const QString third = atOtherWorkstation(u"third"_s, [&](const QSqlDatabase &db) {
+            accounts::Voucher voucher = voucherOf(u"3"_s, 0);
+            voucher.lines = {{u"3"_s, {}, u"NEW"_s, core::Money::whole(99)}};
+            accounts::saveVoucher(db, kind, voucher, std::nullopt, false, saver);
+            drawn = voucher.number;
+        });
+        QCOMPARE(third, QString());
+        QCOMPARE(drawn, u"2"_s); // the deleted voucher's number
+    }
+
+    accounts::Voucher mine = *read;
+    mine.lines = {{u"1"_s, {}, u"MINE"_s, core::Money::whole(7)}};
+    try {
+        if (modify)
+            accounts::saveVoucher(db::connection(), kind, mine, loaded, false, saver);
+        else
+            accounts::deleteVoucher(db::connection(), kind, loaded);
+        QFAIL("a voucher that is no longer as it was read was saved");
+    } catch (const db::Error &error) {
+        QCOMPARE(error.description(), accounts::voucherGoneText());
+    }
+    QCOMPARE(rows(u"Expense"_s), left);
 }
 
 void tst_vouchers::savedVoucherCountsInTheDayAndItsReport()

@@ -1,10 +1,14 @@
 #include <core/session/company_store.h>
 #include <core/session/globals.h>
+#include <platform/db/decimal.h>
 #include <platform/db/query.h>
+#include <platform/print/raw_port.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,12 +26,15 @@ class tst_company : public QObject
 
 private slots:
     void readingFillsTheStartUpGlobals();
-    void saveRefreshesTheHeaderGlobals();
+    void saveRefreshesTheStartUpGlobals();
     void badInputIsRefused_data();
     void badInputIsRefused();
     void cancelBringsBackTheStoredValues();
     void saveWithoutRecordCreatesIt();
     void fontIsChosenAndSaved();
+    void rawPortIsSetForThisWorkstationByKeys();
+    void rawPortThatCannotBeTakenIsRefused_data();
+    void rawPortThatCannotBeTakenIsRefused();
 };
 
 namespace {
@@ -51,8 +58,11 @@ QVariantList companyRow(const QString &columns)
     auto row = db::run(db::connection(), u"SELECT "_s + columns + u" FROM CompInfo"_s);
     QVariantList values;
     while (row.next()) {
-        for (int i = 0; i < columns.count(u',') + 1; ++i)
-            values << row.value(i);
+        for (int i = 0; i < columns.count(u',') + 1; ++i) {
+            const QVariant value = row.value(i);
+            // an amount as a number, whether exact digits (PostgreSQL) or a double (SQLite)
+            values << (db::decimalDigits(value) ? QVariant(value.toDouble()) : value);
+        }
     }
     return values;
 }
@@ -91,7 +101,7 @@ void tst_company::readingFillsTheStartUpGlobals()
     QCOMPARE(g.gdblRegFees, core::Money());
 }
 
-void tst_company::saveRefreshesTheHeaderGlobals()
+void tst_company::saveRefreshesTheStartUpGlobals()
 {
     support::Fixture fixture;
     fixture.setEdition(101);
@@ -129,9 +139,11 @@ void tst_company::saveRefreshesTheHeaderGlobals()
     QCOMPARE(g.gstrAddress2, u"Old Town"_s);
     QCOMPARE(g.gstrPhone1, u"555 0101"_s);
     QCOMPARE(g.gstrEmail, u"desk@example.org"_s);
-    // The fees and switches take effect at the next start.
-    QCOMPARE(g.gdblRegFees, core::Money());
-    QVERIFY(!g.gblnReportsOnDOSPrinter);
+    // The fees and switches count at once, without a new start.
+    QCOMPARE(g.gdblRegFees, core::Money::fromText(u"50.50"_s).value());
+    QCOMPARE(g.gdblFileChargeAmount, core::Money::whole(25));
+    QVERIFY(g.gblnReportsOnDOSPrinter);
+    QCOMPARE(g.gintCoCode, 101);
 }
 
 void tst_company::badInputIsRefused_data()
@@ -222,6 +234,57 @@ void tst_company::fontIsChosenAndSaved()
     QCOMPARE(box->text(), u"Typed"_s);
     QCOMPARE(companyRow(u"HindiFontName"_s), QVariantList{u"Mangal"_s});
     QVERIFY(fixture.messages().shown.isEmpty());
+}
+
+// The dot-matrix printer's port: shown as this workstation has it (the default at first), typed
+// and saved by the keyboard alone, kept in the workstation's own settings, not the database.
+void tst_company::rawPortIsSetForThisWorkstationByKeys()
+{
+    support::Fixture fixture;
+    admin::frmSetting form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto box = child<QLineEdit>(form, u"txtRawPort"_s);
+    QCOMPARE(box->text(), platform::print::defaultRawPort());
+    QVERIFY(!box->isEnabled());
+    support::KeyFlow flow;
+    flow.press(u"Alt+M"_s)
+        .press(u"Alt+P"_s, u"txtRawPort"_s)
+        .press(u"Ctrl+A"_s)
+        .type(u"cups:DotMatrix"_s)
+        .press(u"Alt+S"_s)
+        .check(u"back in view"_s, [box] { return !box->isEnabled(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(platform::print::rawPortPath(), u"cups:DotMatrix"_s);
+    admin::frmSetting again;
+    QCOMPARE(child<QLineEdit>(again, u"txtRawPort"_s)->text(), u"cups:DotMatrix"_s);
+}
+
+void tst_company::rawPortThatCannotBeTakenIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("blank") << u"  "_s << u"Enter the dot-matrix printer's port"_s;
+    QTest::newRow("queue without a name")
+        << u"cups:"_s << u"Enter the printer queue's name after cups:"_s;
+}
+
+void tst_company::rawPortThatCannotBeTakenIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    support::Fixture fixture;
+    platform::print::setRawPortPath(u"/dev/usb/lp1"_s);
+    admin::frmSetting form;
+    click(form, u"cmdModify"_s);
+    type(form, u"txtRawPort"_s, typed);
+    click(form, u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Cannot save - \n"_s + message + u"\n"_s});
+    QCOMPARE(platform::print::rawPortPath(), u"/dev/usb/lp1"_s);
+    QVERIFY(child<QLineEdit>(form, u"txtRawPort"_s)->isEnabled()); // still editing
+    QCOMPARE(child<QLineEdit>(form, u"txtRawPort"_s)->text(), typed);
 }
 
 HOSPITAL_TEST(tst_company)

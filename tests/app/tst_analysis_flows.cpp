@@ -111,7 +111,7 @@ toAnalysis(support::KeyFlow &flow, const app::frmMdiMain &window, const QString 
     for (const QAction *menu : window.menuBar()->actions()) {
         if (!menu->isVisible() || !menu->menu())
             continue;
-        if (menu->text() == u"Windows Report"_s) {
+        if (QString(menu->text()).remove(u'&') == u"Windows Report"_s) {
             reportsMenu = menu->menu();
             break;
         }
@@ -131,7 +131,7 @@ toAnalysis(support::KeyFlow &flow, const app::frmMdiMain &window, const QString 
         flow.press(u"Right"_s);
     flow.check(u"the Windows Report menu is open"_s, [&window] {
         const QAction *open = window.menuBar()->activeAction();
-        return open && open->text() == u"Windows Report"_s;
+        return open && QString(open->text()).remove(u'&') == u"Windows Report"_s;
     });
     for (int i = downTo(reportsMenu, u"Analysis"_s); i > 0; --i)
         flow.press(u"Down"_s);

@@ -1,9 +1,13 @@
 #include <app/frmMdiMain.h>
+#include <core/session/password.h>
+#include <platform/db/query.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,6 +28,7 @@ class tst_first_login : public QObject
 
 private slots:
     void newInstallationLogsInAsAdminAndOpensUserWindows();
+    void loginWindowTellsTheFirstLogin();
 };
 
 void tst_first_login::newInstallationLogsInAsAdminAndOpensUserWindows()
@@ -59,6 +64,36 @@ void tst_first_login::newInstallationLogsInAsAdminAndOpensUserWindows()
     });
     rights->trigger();
     QVERIFY(opened);
+}
+
+// While the built-in password is unchanged the login window says how to log in, and the keys
+// it names log in; once the password is changed it says nothing of it.
+void tst_first_login::loginWindowTellsTheFirstLogin()
+{
+    support::Fixture fixture;
+    fixture.loginAs(QString(), QString());
+    {
+        admin::frmLogin login;
+        login.show();
+        QVERIFY(QTest::qWaitForWindowActive(&login));
+        const auto *hint = login.findChild<QLabel *>(u"lblFirstLogin"_s);
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(),
+                 u"First login: user name ADMIN, password ADMIN. A new password is asked for "
+                 u"next."_s);
+        support::KeyFlow flow;
+        flow.type(u"ADMIN"_s, u"txtUserName"_s).press(u"Tab"_s, u"txtPassword"_s);
+        flow.type(u"ADMIN"_s).press(u"Return"_s);
+        QVERIFY2(flow.run(), qPrintable(flow.failure()));
+        QVERIFY(login.OK);
+        QVERIFY(login.usesDefaultPassword());
+    }
+    platform::db::run(fixture.db(),
+                      u"UPDATE \"User\" SET UserPassword = ? WHERE UserName = 'ADMIN'"_s,
+                      {core::hashPassword(u"Kept2026"_s)});
+    admin::frmLogin login;
+    login.show();
+    QVERIFY(!login.findChild<QLabel *>(u"lblFirstLogin"_s)->isVisible());
 }
 
 HOSPITAL_TEST(tst_first_login)

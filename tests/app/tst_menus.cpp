@@ -10,10 +10,13 @@
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/settings/settings.h>
+#include <platform/ui/child_mnemonics.h>
 #include <reports/ReportWindow.h>
 #include <reports/catalogue.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/started_program.h>
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +34,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <admin/frmBackup.h>
 #include <admin/frmCompanyInformation.h>
@@ -128,6 +132,8 @@ private slots:
     void menusFollowPartialRights();
     void sharedSettingsNeedTheAdministrationRight();
     void toolbarsFollowTheRightsOfTheirCommands();
+    void toolbarCommandsHaveLettersInTheirMenu_data();
+    void toolbarCommandsHaveLettersInTheirMenu();
     void editionSwitches_data();
     void editionSwitches();
     void reportNumbersByEdition();
@@ -269,6 +275,73 @@ void tst_menus::toolbarsFollowTheRightsOfTheirCommands()
     QVERIFY(form2->findChild<QWidget *>(u"CmdTransaction(9)"_s)->isHidden());
 }
 
+void tst_menus::toolbarCommandsHaveLettersInTheirMenu_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("allLettered"); // the menu's letters go round its toolbar commands
+    QTest::newRow("101") << 101 << true;
+    QTest::newRow("7") << 7 << true;
+    QTest::newRow("12") << 12 << true;
+    QTest::newRow("5: more commands than letters") << 5 << false;
+}
+
+// On the program as it starts, each command of the transaction toolbar is a command of the
+// Transactions menu, and the doctors' commission, which the toolbar does not hold, is there too;
+// no two entries there mark one letter, and each of those commands marks one while the letters go
+// round. The commission's letter opens it.
+void tst_menus::toolbarCommandsHaveLettersInTheirMenu()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, allLettered);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QMenu *transactions = main.menu(u"mnuTransactions"_s);
+    emit transactions->aboutToShow();
+    QHash<int, QString> marking; // the shown entry that marks each letter
+    for (const QAction *entry : transactions->actions()) {
+        const int letter = platform::ui::mnemonicKey(entry->text());
+        if (!entry->isVisible() || entry->isSeparator() || letter == 0)
+            continue;
+        QVERIFY2(!marking.contains(letter),
+                 qPrintable(entry->text() + u" and "_s + marking.value(letter)));
+        marking.insert(letter, entry->text());
+    }
+    const auto *form2 = main.transactionToolbar()->findChild<app::Form2 *>();
+    QStringList commands{u"mnuTransactionsDoctorComm"_s};
+    for (const QToolButton *button : form2->findChildren<QToolButton *>()) {
+        if (button->defaultAction() && !button->isHidden())
+            commands << button->defaultAction()->objectName();
+    }
+    int lettered = 0;
+    for (const QString &command : std::as_const(commands)) {
+        const QAction *entry = main.item(command);
+        QVERIFY2(entry->isVisible() && transactions->actions().contains(entry),
+                 qPrintable(command));
+        if (platform::ui::mnemonicKey(entry->text()) != 0)
+            ++lettered;
+    }
+    QCOMPARE(lettered == commands.size(), allLettered);
+    QVERIFY(platform::ui::mnemonicKey(main.item(u"mnuTransactionsDoctorComm"_s)->text()) != 0);
+
+    const QString menuLetter = QKeySequence::mnemonic(transactions->title()).toString();
+    const QString commissionLetter =
+        QKeySequence(platform::ui::mnemonicKey(main.item(u"mnuTransactionsDoctorComm"_s)->text()))
+            .toString();
+    support::KeyFlow flow;
+    flow.press(menuLetter)
+        .press(commissionLetter)
+        .check(u"the doctors' commission selection"_s,
+               [] {
+                   const QWidget *modal = QApplication::activeModalWidget();
+                   return modal && modal->objectName() == u"frmCommissionDoctorAll";
+               })
+        .press(u"Escape"_s)
+        .check(u"closed"_s, [] { return !QApplication::activeModalWidget(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
 void tst_menus::editionSwitches_data()
 {
     QTest::addColumn<int>("edition");
@@ -376,7 +449,10 @@ void tst_menus::editionSwitches()
         QVERIFY2(!window.item(name)->isVisible(), qPrintable(name));
     for (const QString &pair : captions) {
         const QString name = pair.section(u'=', 0, 0);
-        QCOMPARE(window.item(name)->text(), pair.section(u'=', 1));
+        // as shown: the menu bar marks a letter of its menus' captions where they mark none
+        const QString expected = pair.section(u'=', 1);
+        const QString text = window.item(name)->text();
+        QCOMPARE(expected.contains(u'&') ? text : QString(text).remove(u'&'), expected);
     }
     core::globals().gintCoCode = 0;
 }

@@ -1,12 +1,19 @@
+#include <app/edition_switches.h>
 #include <app/frmMdiMain.h>
+#include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/window_walk.h>
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -26,12 +33,22 @@ private slots:
     void cleanupTestCase();
     void everyWindowPassesTheCheck_data();
     void everyWindowPassesTheCheck();
+    void everyWindowPassesTheCheckInEachEdition_data();
+    void everyWindowPassesTheCheckInEachEdition();
     void documentWindowsAreWalkedInEveryMode_data();
     void documentWindowsAreWalkedInEveryMode();
     void cutHeadingsAreFound_data();
     void cutHeadingsAreFound();
     void oversizeAndUnreachableControlsAreFound_data();
     void oversizeAndUnreachableControlsAreFound();
+    void childWindowsPastTheWorkAreaAreFound_data();
+    void childWindowsPastTheWorkAreaAreFound();
+    void cutBoxesAndLinesAreFound_data();
+    void cutBoxesAndLinesAreFound();
+    void coveredButtonsAreFound_data();
+    void coveredButtonsAreFound();
+    void sharedLettersAreFound_data();
+    void sharedLettersAreFound();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -44,8 +61,7 @@ void tst_windows::initTestCase()
     core::globals().gstrCurrentYear = u"2026"_s; // as a login sets it
     support::addSampleRows(m_fixture->db());
     m_main = std::make_unique<app::frmMdiMain>();
-    m_main->showMaximized();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QVERIFY(support::showOnTheSmallestScreen(*m_main));
 }
 
 void tst_windows::cleanupTestCase()
@@ -76,6 +92,43 @@ void tst_windows::everyWindowPassesTheCheck()
         },
         [&] { faults << support::framesLeftBehind(*m_main); });
     QVERIFY2(opened, "the window did not open");
+    QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
+}
+
+void tst_windows::everyWindowPassesTheCheckInEachEdition_data()
+{
+    QTest::addColumn<int>("edition");
+    const QList<int> editions = core::editionNumbers();
+    for (const int edition : editions) {
+        if (edition != core::globals().gintCoCode)
+            QTest::addRow("%d", edition) << edition;
+    }
+}
+
+// An edition changes captions, hides and shows controls and the menus' letters: every window is
+// walked once more under each edition, in a main window the edition has set up.
+void tst_windows::everyWindowPassesTheCheckInEachEdition()
+{
+    QFETCH(int, edition);
+    const int before = core::globals().gintCoCode;
+    m_fixture->setEdition(edition);
+    const auto restore = qScopeGuard([&] { m_fixture->setEdition(before); });
+    app::frmMdiMain main;
+    for (const auto point : {app::SwitchPoint::CompanyInfo,
+                             app::SwitchPoint::FirstGroup,
+                             app::SwitchPoint::SecondGroup})
+        main.applyEditionSwitches(point);
+    QVERIFY(support::showOnTheSmallestScreen(main));
+    QStringList faults;
+    const QStringList forms = support::builtForms();
+    for (const auto &form : forms) {
+        support::walkWindow(main, form, [&](const support::WalkStep &step) {
+            const auto found = support::windowFaults(main, step);
+            for (const auto &fault : found)
+                faults << form + u": "_s
+                              + (step.mode.isEmpty() ? fault : step.mode + u": "_s + fault);
+        });
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
 }
 
@@ -233,6 +286,142 @@ void tst_windows::oversizeAndUnreachableControlsAreFound()
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
     else
         QVERIFY2(faults.contains(fault), qPrintable(faults));
+}
+
+void tst_windows::childWindowsPastTheWorkAreaAreFound_data()
+{
+    QTest::addColumn<QRect>("frame"); // where the child window opens in the work area
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("fits") << QRect(0, 0, 800, 600) << QString();
+    QTest::newRow("opens taller than the area, its least size fits")
+        << QRect(0, 0, 816, 653) << u"the window is 816x653, larger than the 1230x620"_s;
+    QTest::newRow("past the right edge")
+        << QRect(600, 0, 700, 400) << u"opens at 600,0 700x400, past the edge"_s;
+    QTest::newRow("past the bottom edge")
+        << QRect(0, 300, 700, 400) << u"opens at 0,300 700x400, past the edge"_s;
+}
+
+void tst_windows::childWindowsPastTheWorkAreaAreFound()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QString, fault);
+    auto *window = new QWidget;
+    (new QVBoxLayout(window))->addWidget(new QLineEdit);
+    QMdiSubWindow *sub = m_main->mdiArea()->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    sub->setGeometry(frame);
+    QVERIFY(QTest::qWaitForWindowExposed(sub));
+    const support::WalkStep step{u"window"_s, {}, window, sub, true, false, true};
+    const QString faults = support::windowFaults(*m_main, step).join(u'\n');
+    sub->close();
+    if (fault.isEmpty())
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    else
+        QVERIFY2(faults.contains(fault), qPrintable(faults));
+}
+
+void tst_windows::cutBoxesAndLinesAreFound_data()
+{
+    QTest::addColumn<QString>("control"); // "box", "list" or "grid line"
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("cut");
+    for (const char *control : {"box", "list", "grid line"}) {
+        QTest::addRow("%s, wide enough", control) << QString::fromLatin1(control) << 200 << false;
+        QTest::addRow("%s, too narrow", control) << QString::fromLatin1(control) << 70 << true;
+    }
+}
+
+// "PRIVATE ROOM" in a box, a list's box or a line of a grid too narrow for it.
+void tst_windows::cutBoxesAndLinesAreFound()
+{
+    QFETCH(QString, control);
+    QFETCH(int, width);
+    QFETCH(bool, cut);
+    const QString text = u"PRIVATE ROOM"_s;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QWidget *shown = nullptr;
+    if (control == u"box"_s) {
+        auto *box = new QLineEdit(text);
+        box->setMaxLength(12);
+        box->setReadOnly(true);
+        shown = box;
+    } else if (control == u"list"_s) {
+        auto *list = new QComboBox;
+        list->addItem(text);
+        shown = list;
+    } else {
+        auto *grid = new platform::ui::FlexGrid;
+        grid->setCols(1);
+        grid->setRows(2);
+        grid->setFixedRows(1);
+        grid->setTextMatrix(1, 0, text);
+        grid->setColumnWidth(0, width - 10);
+        shown = grid;
+    }
+    shown->setFixedWidth(width);
+    layout->addWidget(shown);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const support::WalkStep step{u"window"_s, {}, &window, &window, false, true, false};
+    const QString faults = support::windowFaults(*m_main, step).join(u'\n');
+    QCOMPARE(faults.contains(u"\"PRIVATE ROOM\" cut short"_s), cut);
+}
+
+void tst_windows::coveredButtonsAreFound_data()
+{
+    QTest::addColumn<int>("secondLeft"); // the left of "&Save", beside "Print &Free Form" at 0
+    QTest::addColumn<bool>("covered");
+    QTest::newRow("side by side") << 130 << false;
+    QTest::newRow("Save over Print Free Form") << 90 << true;
+}
+
+void tst_windows::coveredButtonsAreFound()
+{
+    QFETCH(int, secondLeft);
+    QFETCH(bool, covered);
+    QWidget window;
+    window.resize(400, 100);
+    auto *freeForm = new QPushButton(u"Print &Free Form"_s, &window);
+    freeForm->setObjectName(u"cmdPrintFreeForm"_s);
+    freeForm->setGeometry(0, 10, 120, 30);
+    auto *save = new QPushButton(u"&Save"_s, &window);
+    save->setObjectName(u"cmdSave"_s);
+    save->setGeometry(secondLeft, 10, 80, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const support::WalkStep step{u"window"_s, {}, &window, &window, false, true, false};
+    const QString faults = support::windowFaults(*m_main, step).join(u'\n');
+    QCOMPARE(faults.contains(u"cmdPrintFreeForm and cmdSave stand over one another"_s), covered);
+}
+
+void tst_windows::sharedLettersAreFound_data()
+{
+    QTest::addColumn<QString>("other"); // the caption of the button beside "&Save"
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("a letter of its own") << u"Scanned &Document"_s << true << false;
+    QTest::newRow("the same letter") << u"&Scanned Document"_s << true << true;
+    QTest::newRow("the same letter, disabled") << u"&Scanned Document"_s << false << false;
+}
+
+void tst_windows::sharedLettersAreFound()
+{
+    QFETCH(QString, other);
+    QFETCH(bool, enabled);
+    QFETCH(bool, shared);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(new QPushButton(u"&Save"_s));
+    auto *button = new QPushButton(other);
+    button->setEnabled(enabled);
+    layout->addWidget(button);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const support::WalkStep step{u"window"_s, {}, &window, &window, false, true, false};
+    const QString faults = support::windowFaults(*m_main, step).join(u'\n');
+    QCOMPARE(faults.contains(u"Alt+S is marked by"_s), shared);
 }
 
 HOSPITAL_TEST(tst_windows)

@@ -1,5 +1,7 @@
+#include <clinical/diseases/disease_store.h>
 #include <clinical/diseases/frmDiseaseEntry.h>
 #include <clinical/diseases/frmEnterDiseaseCode.h>
+#include <core/data/document_key.h>
 #include <core/session/globals.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
@@ -30,6 +32,7 @@ private slots:
     void cancelLeavesTheDayAsStored();
     void oneVisitIsCodedByKeysAlone();
     void missThenSaveWritesNothing();
+    void visitRemovedElsewhereIsNotTakenAsCoded();
     void arrowsStepThroughTheYear_data();
     void arrowsStepThroughTheYear();
     void withoutTheModifyRightThereIsNoSave();
@@ -232,6 +235,48 @@ void tst_disease_coding::missThenSaveWritesNothing()
     QCOMPARE(fixture.messages().lastText(), u"Cannot save - \nNo Out Door Patient \n"_s);
     QCOMPARE(diseaseOf(u"V1"_s), u"2"_s);
     QCOMPARE(form.findChild<QLineEdit *>(u"txtOPDNo"_s)->text(), u"99"_s); // kept
+}
+
+// Another workstation removes a visit while it is being coded: the save says so and writes
+// nothing, in the day's grid and in the window of one visit, which keeps what it shows.
+void tst_disease_coding::visitRemovedElsewhereIsNotTakenAsCoded()
+{
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = u"2026"_s;
+    addDiseases();
+    addVisit(u"V1"_s, u"1"_s, u"ONE"_s, u""_s);
+    addVisit(u"V2"_s, u"2"_s, u"TWO"_s, u""_s);
+    const auto removeElsewhere = [&fixture](const QString &visit) {
+        db::run(fixture.openSecond(u"other"_s),
+                u"DELETE FROM OutDoor WHERE PatientCode = ?"_s,
+                {visit});
+    };
+
+    clinical::frmEnterDiseaseCode day;
+    open(&day);
+    typeFirstDisease(day, u"fe"_s);
+    auto *box = day.findChild<QLineEdit *>(u"txtAmount"_s); // now on the second visit
+    QTest::keyClicks(box, u"fl"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    removeElsewhere(u"V1"_s);
+    day.findChild<QPushButton *>(u"cmdSave"_s)->click();
+    QCOMPARE(fixture.messages().texts(), QStringList{clinical::dayVisitGoneText(u"ONE"_s)});
+    QCOMPARE(diseaseOf(u"V2"_s), u""_s);
+    QVERIFY(day.findChild<QPushButton *>(u"cmdSave"_s)->isEnabled()); // still editing
+    day.close();
+
+    clinical::frmDiseaseEntry one;
+    open(&one);
+    one.findChild<QLineEdit *>(u"txtOPDNo"_s)->setText(u"2"_s);
+    one.getOPDPatientDetail(u"2"_s);
+    QCOMPARE(one.findChild<QLineEdit *>(u"txtName"_s)->text(), u"TWO"_s);
+    one.findChild<QLineEdit *>(u"txtDiseaseCode"_s)->setText(u"1"_s);
+    removeElsewhere(u"V2"_s);
+    fixture.messages().shown.clear();
+    one.findChild<QPushButton *>(u"cmdSave"_s)->click();
+    QCOMPARE(fixture.messages().texts(), QStringList{core::documentGoneText(u"visit"_s)});
+    QCOMPARE(one.findChild<QLineEdit *>(u"txtName"_s)->text(), u"TWO"_s); // not cleared
+    QCOMPARE(fixture.count(u"OutDoor"_s), 0);
 }
 
 void tst_disease_coding::arrowsStepThroughTheYear_data()

@@ -131,7 +131,7 @@ void tst_free_text::cleanup()
     m_fixture.reset();
 }
 
-// Keys only, from the desk's Prescription button (Alt+P, Space): the days, a complaint with its
+// Keys only, from the desk's Prescription button (Alt+E): the days, a complaint with its
 // quotes dropped as typed, 20 and 40 ml of the first medicine ticked by Space, Alt+S. The visit's
 // own lines are marked; the other patient's visit with the first visit's serial is not.
 void tst_free_text::savedByKeysFromTheDesk()
@@ -149,8 +149,7 @@ void tst_free_text::savedByKeysFromTheDesk()
     desk->setFocus();
     m_fixture->messages().planAnswer(ui::Answer::No); // Print Prescription
     support::KeyFlow flow;
-    flow.press(u"Alt+P"_s, u"cmdPrescription"_s) // shared with Print: it takes the focus
-        .press(u"Space"_s, u"txtPrescriptionForDays"_s)
+    flow.press(u"Alt+E"_s, u"txtPrescriptionForDays"_s)
         .type(u"5"_s)
         .press(u"Tab, Tab, Tab"_s, u"dtpShowAgain"_s) // its day, month and year
         .press(u"Tab"_s, u"cmdClose"_s)
@@ -164,8 +163,7 @@ void tst_free_text::savedByKeysFromTheDesk()
         .press(u"Tab"_s, u"msgTermsAndConditions"_s)
         .press(u"Right, Space, Right, Right"_s)
         .press(u"Space"_s)
-        .press(u"Alt+S"_s, u"cmdSave"_s) // shared with Scanned Document: it takes the focus
-        .press(u"Return"_s);
+        .press(u"Alt+S"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 
     QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Prescription"_s});

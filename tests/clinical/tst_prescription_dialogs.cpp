@@ -219,8 +219,8 @@ void tst_prescription_dialogs::testsPlaced()
     tests->setTextMatrix(1, 2, u"POSITIVE"_s);
     tests->setTextMatrix(2, 2, u"12.5"_s);
     // A dropped, B kept with its result, C appended; C at both centres gives two rows.
-    whenPickingTests(
-        {{1, u"A TEST"_s, false}, {1, u"C TEST"_s, true}, {2, u"C TEST"_s, true}}, true);
+    whenPickingTests({{1, u"A TEST"_s, false}, {1, u"C TEST"_s, true}, {2, u"C TEST"_s, true}},
+                     true);
     click(pad, u"cmdTest"_s);
     QCOMPARE(rowTexts(tests, 1),
              (QStringList{u"1|B TEST|12.5|TB|L2"_s, u"2|C TEST||TC|L1"_s, u"3|C TEST||TC|L2"_s}));
@@ -242,7 +242,10 @@ void tst_prescription_dialogs::noCentreChangesNothing()
     clinical::frmPrescription pad(returnVisit());
     const QStringList before = rowTexts(grid(pad, u"msgTest"_s));
     click(pad, u"cmdTest"_s);
-    QCOMPARE(fixture.messages().lastText(), u"Diagnostic Center not present"_s);
+    QCOMPARE(
+        fixture.messages().lastText(),
+        u"Diagnostic Center not present. Set up a diagnostic centre under Master, Diagnostic"
+        u" Center, and the charges of its investigations under Master, Investigation Charges."_s);
     QCOMPARE(rowTexts(grid(pad, u"msgTest"_s)), before);
 }
 
@@ -324,7 +327,8 @@ void tst_prescription_dialogs::examinationHoldsEachFindingOnce()
             u"INSERT INTO ExaminationActual (Code, Name, ExaminationCode, ExaminationSubCode)"
             u" VALUES (?, ?, ?, ?)"_s,
             {{u"103"_s, u"SWELLING"_s, u"1"_s, u"12"_s}, {u"104"_s, u"SOFT"_s, u"1"_s, u""_s}});
-    addRows(fixture.db(), u"INSERT INTO ExaminationFromWhen (Code, Name) VALUES (?, ?)"_s,
+    addRows(fixture.db(),
+            u"INSERT INTO ExaminationFromWhen (Code, Name) VALUES (?, ?)"_s,
             {{u"1"_s, u"SINCE"_s}, {u"2"_s, u"2 DAYS"_s}});
     clinical::savePrescription(fixture.db(), samples::fullPrescription()); // PAIN, TENDER
     clinical::frmPrescription pad(returnVisit());
@@ -388,8 +392,7 @@ void tst_prescription_dialogs::examinationCancelChangesNothing()
         click(*dialog, u"cmdOK"_s);
     });
     click(pad, u"cmdExamination"_s);
-    QCOMPARE(rowTexts(grid(pad, u"msgExamination"_s), 0, 5),
-             QStringList{u"1|11|102||TENDER"_s});
+    QCOMPARE(rowTexts(grid(pad, u"msgExamination"_s), 0, 5), QStringList{u"1|11|102||TENDER"_s});
 }
 
 void tst_prescription_dialogs::medicinesAddedUntilCancel()
@@ -399,7 +402,8 @@ void tst_prescription_dialogs::medicinesAddedUntilCancel()
     clinical::frmPrescription pad(returnVisit());
     child<QDateEdit>(pad, u"dtpDate"_s)->setDate(QDate(2024, 3, 10));
     support::whenDialogShows(u"frmPrescriptionMedicineKelvory"_s, [](QDialog *dialog) {
-        whenItemsAdded({{u"PARACETAMOL"_s, u"M1"_s}, {u"NO CODE"_s, u""_s}, {u"CETIRIZINE"_s, u"M2"_s}});
+        whenItemsAdded(
+            {{u"PARACETAMOL"_s, u"M1"_s}, {u"NO CODE"_s, u""_s}, {u"CETIRIZINE"_s, u"M2"_s}});
         click(*dialog, u"cmdAddItem"_s);
         QCOMPARE(rowTexts(grid(*dialog, u"msgPrescription"_s), 1),
                  (QStringList{u"1|PARACETAMOL|AFTER FOOD|5|10.00|M1|W1"_s,
@@ -452,10 +456,9 @@ void tst_prescription_dialogs::medicineLinesRemovedAndRepeated()
     samples::addPatient(fixture.db());
     clinical::savePrescription(fixture.db(), samples::fullPrescription()); // the return visit
     clinical::frmPrescriptionMedicineKelvory dialog;
-    const QList<core::MedicineLine> three{
-        {u"1"_s, u"A"_s, {}, {}, {}, u"MA"_s, {}},
-        {u"2"_s, u"B"_s, {}, {}, {}, u"MB"_s, {}},
-        {u"3"_s, u"C"_s, {}, {}, {}, u"MC"_s, {}}};
+    const QList<core::MedicineLine> three{{u"1"_s, u"A"_s, {}, {}, {}, u"MA"_s, {}},
+                                          {u"2"_s, u"B"_s, {}, {}, {}, u"MB"_s, {}},
+                                          {u"3"_s, u"C"_s, {}, {}, {}, u"MC"_s, {}}};
     dialog.setPrescription(samples::firstVisit, u"5"_s, three);
     auto *lines = grid(dialog, u"msgPrescription"_s);
     dialog.show();

@@ -110,7 +110,15 @@ void tst_room_charge_store::recomputeBringsTheOpenRowUpToNow()
             {1, now.addDays(-4), QDateTime(QDate(2026, 6, 13), QTime(19, 0)), 2});
     addStay(fixture.db(), u"P1"_s, {2, QDateTime(QDate(2026, 6, 13), QTime(19, 0)), {}});
     const QString closedBefore = stayRow(fixture.db(), u"P1"_s, 1);
+    const QString openBefore = stayRow(fixture.db(), u"P1"_s, 2);
+    // Worked out without writing, the totals are those the row is then brought up to.
+    const auto at = core::roomChargeTotalsAt(fixture.db(), u"P1"_s, now, 5);
+    QCOMPARE(stayRow(fixture.db(), u"P1"_s, 2), openBefore);
     QCOMPARE(core::updateRoomCharge(fixture.db(), u"P1"_s, false, now, 5), StayUpdate::Updated);
+    const auto written = core::roomChargeTotals(fixture.db(), u"P1"_s);
+    QCOMPARE(at.room, written.room);
+    QCOMPARE(at.nursing, written.nursing);
+    QCOMPARE(at.doctor, written.doctor);
     QCOMPARE(stayRow(fixture.db(), u"P1"_s, 2), u"3 1500 300 375    0 0 0"_s);
     QCOMPARE(stayRow(fixture.db(), u"P1"_s, 1), closedBefore);
 }

@@ -276,8 +276,9 @@ void tst_admission_saves::admitAndMove()
 
     QCOMPARE(m_fixture->messages().texts(), asked);
     QCOMPARE(host.forms(), after);
+    // The edition-12 window keeps the name as typed, the others store it in capitals.
     QCOMPARE(indoorColumns(u"1"_s, u"IPDNo, Name, Bed, Year, Discount, Free, AdmBy"_s),
-             u"1|ASHA DEVI|%1|2026|0|0|"_s.arg(bed));
+             u"1|%2|%1|2026|0|0|"_s.arg(bed, brisvane ? u"asha devi"_s : u"ASHA DEVI"_s));
     QCOMPARE(wards::stayRow(db, u"1"_s, 1), stay);
     QCOMPARE(m_fixture->count(u"EquipmentCharges"_s, u"PatientCode = '1'"_s), equipment);
     QCOMPARE(wards::bedFull(db, u"1"_s), !bed.isEmpty());
@@ -564,7 +565,10 @@ void tst_admission_saves::directDischargeThroughTheReceiptWindowByKeys()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(host.opened, QStringList{u"frmMIndoorReceipt"_s});
     QCOMPARE(m_fixture->messages().texts(),
-             (QStringList{u"Print Receipt"_s, u"Print Final Bill/Receipt"_s}));
+             (QStringList{u"The patient owes 600, to be received before the discharge: Save takes "
+                          u"it all, Modify a part of it."_s,
+                          u"Print Receipt"_s,
+                          u"Print Final Bill/Receipt"_s}));
     QCOMPARE(m_fixture->count(u"IndoorReceipt"_s, u"PatientCode = '7' AND ReceiptAmount = 600"_s),
              1);
     QCOMPARE(indoorColumns(u"7"_s, u"DateDiscDate, DiscTimeHr, DiscTimeMin"_s), u"15|10|30"_s);
@@ -576,8 +580,8 @@ void tst_admission_saves::directDischargeThroughTheReceiptWindowByKeys()
     QVERIFY(finalBill.contains("|RECEIPTS             |         600|"));
 }
 
-// The edition-12 window by the keys: an admission without a registration number or a bed,
-// answered Yes at "Print Bill": its ticket prints from the window's fields.
+// The edition-12 window by the keys: an admission without a registration number or a bed, its
+// name kept as typed, answered Yes at "Print Bill": its ticket prints from the window's fields.
 void tst_admission_saves::brisvaneAdmissionPrintsItsTicketByKeys()
 {
     m_fixture->setEdition(12);
@@ -608,10 +612,10 @@ void tst_admission_saves::brisvaneAdmissionPrintsItsTicketByKeys()
         .press(u"Alt+S"_s, u"txtYear"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Bill"_s});
-    QCOMPARE(m_fixture->printer().pagedNames, QStringList{u"crptIndoorTicketBrisvane"_s});
+    QCOMPARE(m_fixture->printer().pagedNames, QStringList{u"Indoor Ticket 1 2026-06-15"_s});
     QCOMPARE(
         indoorColumns(u"1"_s, u"Name, Sex, Bed, CasteCode, CategoryCode, Amount, AdmCondition"_s),
-        u"SITA|F||1|C1|10|."_s);
+        u"sita|F||1|C1|10|."_s); // the name as typed
     QCOMPARE(m_fixture->count(u"RoomCharges"_s, u"PatientCode = '1' AND RoomCode = ''"_s), 1);
 
     // The ticket's texts: the window's fields, the charge of the stored stay.

@@ -46,6 +46,8 @@ private slots:
     void savingChecksOfEachWindow_data();
     void savingChecksOfEachWindow();
     void directAdmitsFromTheMenuByKeys();
+    void directRefusesAnIpdNumberOfAnyYear_data();
+    void directRefusesAnIpdNumberOfAnyYear();
     void directFindsTheStayOfTheFinancialYear();
     void searchOpensTheStayItFound();
     void searchReachesDischargeByKeys();
@@ -158,7 +160,11 @@ void tst_admission_variants::openStepShowModifyCancel_data()
                                u"optRegistered"_s,
                                u"optReferred"_s,
                                u"txtCardNo"_s,
-                               u"cmdGoto"_s};
+                               u"cmdGoto"_s,
+                               u"optAbscond"_s,
+                               u"optLama"_s,
+                               u"optDeath"_s,
+                               u"optDischarge"_s};
     const QStringList brisvaneMissing{u"txtAdd1"_s, u"txtAdmittedBy"_s, u"txtDischargedBy"_s};
     for (const bool rights : {true, false}) {
         const char *held = rights ? "with rights" : "view and add only";
@@ -350,6 +356,48 @@ void tst_admission_variants::directAdmitsFromTheMenuByKeys()
 
 // The year box shows the financial year: in January the stay admitted in December is found, by
 // its number and by the bed map's Discharge.
+void tst_admission_variants::directRefusesAnIpdNumberOfAnyYear_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::newRow("a new admission") << false;
+    QTest::newRow("a change of stay 8") << true;
+}
+
+// The direct-entry window numbers its stays over every year: I.P.D. No. 5, which stay 9 of 2025
+// holds, is refused in 2026 for a new admission and for a change alike.
+void tst_admission_variants::directRefusesAnIpdNumberOfAnyYear()
+{
+    QFETCH(bool, modify);
+    grantAll(*m_fixture);
+    m_fixture->setEdition(5);
+    RecordingHost host;
+    indoor::frmIndoorPatient window({}, indoor::directAdmission());
+    activate(window);
+    if (modify) {
+        control(window, u"txtIPDNo"_s)->setText(u"3"_s);
+        window.dtpAdmDate_GotFocus();
+        QCOMPARE(control(window, u"txtName"_s)->text(), u"EIGHT"_s);
+        control<QPushButton>(window, u"cmdModify"_s)->click();
+    } else {
+        QVERIFY(window.enterMode(u"admission"_s));
+        control(window, u"txtName"_s)->setText(u"RAM"_s);
+        control<QComboBox>(window, u"cboSex"_s)->setCurrentIndex(1);
+        control(window, u"txtAdd1"_s)->setText(u"WARDHA"_s);
+        control<kit::DataCombo>(window, u"dbcboWard"_s)->setBoundText(u"1"_s);
+        control<kit::DataCombo>(window, u"dbcboBed"_s)->setBoundText(u"1"_s);
+    }
+    control(window, u"txtCondition"_s)->setText(u"FEVER"_s);
+    control(window, u"txtProvisionalDiagnosis"_s)->setText(u"MALARIA"_s);
+    control(window, u"txtIPDNo"_s)->setText(u"5"_s);
+    control<QPushButton>(window, u"cmdSave"_s)->click();
+    QCOMPARE(
+        m_fixture->messages().texts(),
+        QStringList{u"I.P.D. No. 5 is already given to another patient; nothing was saved."_s});
+    QCOMPARE(m_fixture->count(u"Indoor"_s), 3);
+    QCOMPARE(m_fixture->count(u"Indoor"_s, u"IPDNo = '5'"_s), 1);
+    QCOMPARE(support::KeyFlow::focused(), u"txtIPDNo"_s);
+}
+
 void tst_admission_variants::directFindsTheStayOfTheFinancialYear()
 {
     grantAll(*m_fixture);

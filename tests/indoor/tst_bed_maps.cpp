@@ -1,5 +1,6 @@
 #include "wards.h"
 
+#include <app/frmMdiMain.h>
 #include <core/calc/bed_events.h>
 #include <core/calc/bed_popup.h>
 #include <core/registry/bed_layouts.h>
@@ -15,10 +16,17 @@
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/started_program.h>
 #include <support/widgets.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +50,7 @@ private slots:
     void generalMapFollowsTheRooms();
     void pressOnAFreeBedOffersOnlyAdmit();
     void bedsByKeys();
+    void admitFromTheBedMapByKeys();
     void fixedLayouts_data();
     void fixedLayouts();
     void closeButtonRemembersWhereTheEditionDoes_data();
@@ -258,6 +267,44 @@ void tst_bed_maps::bedsByKeys()
             return core::globals().gstrBedCode == u"1"
                    && m_popupAt == first->mapToGlobal(first->rect().center());
         });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// Keys only, on the program as it starts: the View menu shows the beds, Enter on the room in
+// the list goes to its first bed, the arrows to the next, Enter opens that bed's menu and Admit
+// there opens the admission for it.
+void tst_bed_maps::admitFromTheBedMapByKeys()
+{
+    const auto db = m_fixture->db();
+    wards::addWard(db, u"1"_s, u"GENERAL"_s);
+    wards::addRoom(db, u"1"_s, u"1"_s, u"GEN"_s, 300);
+    for (int bed = 1; bed <= 3; ++bed)
+        wards::addBed(db, QString::number(bed), u"1"_s, u"GEN0"_s + QString::number(bed), bed);
+    wards::admit(db, u"7"_s, u"1"_s, QDateTime(QDate(2026, 6, 14), QTime(9, 0)), u"ASHA"_s);
+    m_fixture->grantRights(u"0000000000"_s, u"T04"_s, {true, true, true, false});
+    support::StartedProgram program(*m_fixture, 101);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const QString view = QKeySequence::mnemonic(main.menu(u"mnuView"_s)->title()).toString();
+    const auto admissionFor = [&main](const QString &bed) {
+        const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+        const QWidget *window = active ? active->widget() : nullptr;
+        const auto *beds = window ? window->findChild<QComboBox *>(u"dbcboBed"_s) : nullptr;
+        return core::formName(window) == u"frmIndoorPatient" && beds && beds->currentText() == bed;
+    };
+    support::KeyFlow flow;
+    flow.press(view)
+        .press(u"Return"_s, u"msgItem"_s) // Beds, the first of the View menu
+        .press(u"Down"_s, u"msgItem"_s)   // GEN, the first room
+        .press(u"Return"_s, u"cmdRoomType1Bed(1)"_s)
+        .press(u"Right"_s, u"cmdRoomType1Bed(2)"_s)
+        .press(u"Return"_s)
+        .check(
+            u"the menu of bed 2"_s,
+            [] { return QApplication::activePopupWidget() && core::globals().gstrBedCode == u"2"; })
+        .press(u"Down"_s) // Admit, the one command of a free bed
+        .press(u"Return"_s, u"txtRegNo"_s)
+        .check(u"the admission for GEN02"_s, [&] { return admissionFor(u"GEN02"_s); });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 

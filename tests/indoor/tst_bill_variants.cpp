@@ -68,6 +68,8 @@ private slots:
     void billOpensFromEachStatement();
     void statementViewOfAnEarlierYear();
     void olderWindowByKeys();
+    void olderWindowLoadsDentalLinesUntyped();
+    void olderWindowAsksForABlankNumber();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -344,23 +346,28 @@ void tst_bill_variants::patientChecks_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("sex");
     QTest::addColumn<bool>("withLine");
+    QTest::addColumn<QString>("bed");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("focus");
 
     QTest::newRow("the name alone")
-        << QString() << u"ROAD"_s << u"Male"_s << true
+        << QString() << u"ROAD"_s << u"Male"_s << true << u"2"_s
         << QStringList{u"Cannot save - \nName cannot be blank\n"_s} << u"txtName"_s;
     QTest::newRow("all three, a blank line apart, the focus on the first")
-        << QString() << QString() << QString() << true
+        << QString() << QString() << QString() << true << u"2"_s
         << QStringList{u"Cannot save - \nName cannot be blank\n\nAddress cannot be blank\n\n"
                        u"Sex cannot be blank\n"_s}
         << u"txtName"_s;
     QTest::newRow("the bill's box first, then the patient's")
-        << u"A"_s << QString() << u"Female"_s << false
-        << QStringList{u"Cannot save - \nTotal Amount cannot be zero\n"_s,
+        << u"A"_s << QString() << u"Female"_s << false << u"2"_s
+        << QStringList{u"Cannot save - \nTotal Amount cannot be zero"_s,
                        u"Cannot save - \nAddress cannot be blank\n"_s}
         << u"txtAdd1"_s;
-    QTest::newRow("a name of blanks passes") << u"   "_s << u"ROAD"_s << u"Male"_s << true
+    QTest::newRow("the bill's checks joined, none after the last, the focus on the last")
+        << u"A"_s << u"ROAD"_s << u"Female"_s << false << QString()
+        << QStringList{u"Cannot save - \nTotal Amount cannot be zero\nRoom/Bed cannot be blank"_s}
+        << u"dbcboBed"_s;
+    QTest::newRow("a name of blanks passes") << u"   "_s << u"ROAD"_s << u"Male"_s << true << u"2"_s
                                              << QStringList{u"Print Indoor Bill"_s} << QString();
 }
 
@@ -370,12 +377,13 @@ void tst_bill_variants::patientChecks()
     QFETCH(QString, address);
     QFETCH(QString, sex);
     QFETCH(bool, withLine);
+    QFETCH(QString, bed);
     QFETCH(QStringList, messages);
     QFETCH(QString, focus);
     indoor::frmIndoorBill form({}, variant(withoutAdmission));
     form.show();
     form.dtpAdmDate_GotFocus();
-    child<kit::DataCombo>(form, u"dbcboBed"_s)->setBoundText(u"2"_s);
+    child<kit::DataCombo>(form, u"dbcboBed"_s)->setBoundText(bed);
     type(form, u"txtName"_s, name);
     type(form, u"txtAdd1"_s, address);
     choose(form, u"cboSex"_s, sex);
@@ -781,6 +789,54 @@ void tst_bill_variants::olderWindowByKeys()
     QCOMPARE(shown, 3);
     QCOMPARE(gridLines(older),
              (QStringList{u"1|Dr. Visit|||150|2|300"_s, u"2|Dr. Visit|||150|2|300"_s}));
+}
+
+// A dental line, which the older window cannot make, loads without a type and keeps its
+// description, so that saving the bill again stores it as it was.
+void tst_bill_variants::olderWindowLoadsDentalLinesUntyped()
+{
+    storeBill(u"3"_s);
+    db::run(m_fixture->db(),
+            u"INSERT INTO IndoorBillDetail (BillNo, SlNo, DiagCode, InvCode, Qty, Rate, Amount,"
+            u" TypeCode, Description, UserName, UserCode, Year) VALUES ('3', 6, '', '', 1, 400,"
+            u" 400, 12, 'FILLING', 'MEENA', '5', '2026')"_s);
+    indoor::frmIndoorBill older({}, variant(u"frmMIndoorBill"_s));
+    older.show();
+    child<QLineEdit>(older, u"txtBillNo"_s)->setText(u"3"_s);
+    older.dtpAdmDate_GotFocus();
+    QVERIFY(older.isLoaded());
+    QCOMPARE(gridLines(older).constLast(), u"5|||FILLING|400|1|400"_s);
+    click(older, u"cmdModify"_s);
+    m_fixture->messages().planAnswer(ui::Answer::No);
+    click(older, u"cmdSave"_s);
+    QCOMPARE(storedLines(u"3"_s).constLast(), u"5|||1|400|400|12|FILLING|Administrator|2026"_s);
+}
+
+// A new bill under a blank number is refused with the focus in the number box, opened for it; the
+// number typed there is the one it is saved under.
+void tst_bill_variants::olderWindowAsksForABlankNumber()
+{
+    indoor::frmIndoorBill older({}, variant(u"frmMIndoorBill"_s));
+    older.show();
+    QApplication::setActiveWindow(&older);
+    QVERIFY(QTest::qWaitForWindowActive(&older));
+    child<QLineEdit>(older, u"txtBillNo"_s)->setText(u"0"_s);
+    older.dtpAdmDate_GotFocus();
+    QCOMPARE(older.mode(), int(kit::DocumentWindow::NewEntry));
+    child<kit::DataCombo>(older, u"dbcboBed"_s)->setBoundText(u"1"_s);
+    click(older, u"cmdSave"_s);
+    QCOMPARE(
+        m_fixture->messages().texts(),
+        QStringList{u"Cannot save - \nTotal Amount cannot be zero\nBill No. cannot be blank\n"_s});
+    QCOMPARE(support::KeyFlow::focused(), u"txtBillNo"_s);
+    QCOMPARE(older.mode(), int(kit::DocumentWindow::NewEntry));
+    QTest::keyClicks(child<QLineEdit>(older, u"txtBillNo"_s), u"9"_s);
+    whenEditing({u"DIET|160"_s}, true);
+    click(older, u"cmdOthers"_s);
+    m_fixture->messages().planAnswer(ui::Answer::No);
+    click(older, u"cmdSave"_s);
+    QCOMPARE(rows(u"SELECT BillNo, PatientCode, TotalAmount FROM IndoorBill"_s),
+             QStringList{u"9|7|160"_s});
 }
 
 HOSPITAL_TEST(tst_bill_variants)

@@ -1,19 +1,26 @@
 #include "recording_host.h"
 #include "wards.h"
 
+#include <app/frmMdiMain.h>
 #include <core/session/globals.h>
+#include <indoor/admission_layout.h>
 #include <indoor/frmIndoorPatient.h>
 #include <indoor/medicine/frmMedicineDue.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/started_program.h>
 #include <support/widgets.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -41,6 +48,10 @@ private slots:
     void settledInTheRealWindows_data();
     void settledInTheRealWindows();
     void refundBeyondTheExcessIsRefusedAloud();
+    void cancelledReceiptLeavesTheStayAsItWas();
+    void dueLeftIsBookedOnlyWithTheDischarge();
+    void partOfTheBalanceTakenAtTheDischargeByKeys();
+    void newAdmissionAfterADischargeByKeys();
     void advanceReceiptAfterAdmission();
     void medicineBalanceIsTakenFirst_data();
     void medicineBalanceIsTakenFirst();
@@ -192,7 +203,9 @@ void tst_discharge::settlement()
     QCOMPARE(wards::bedFull(db, u"1"_s), !done);
     if (!done) {
         QCOMPARE(discharged(), u"// 0:0"_s);
-        QCOMPARE(m_fixture->count(u"RoomCharges"_s, u"DateOutDate = ''"_s), 1);
+        // The stay row as the admission left it: the balance was worked out without writing.
+        QCOMPARE(wards::stayRow(db, u"7"_s, 1),
+                 u"1 in 14/06/2026 10:0 out // 0:0 days 1 rate 300 amounts 300/0/0"_s);
         QCOMPARE(m_fixture->count(u"EquipmentCharges"_s, u"DateEnd = ''"_s), 1);
         QCOMPARE(m_fixture->count(u"IndoorComm"_s), 0);
         QVERIFY(child<QPushButton>(form, u"cmdSave"_s)->isVisible()); // still discharging
@@ -374,6 +387,130 @@ void tst_discharge::refundBeyondTheExcessIsRefusedAloud()
              u"250 was received beyond the bill. Refund it before the discharge."_s);
     QVERIFY(wards::bedFull(db, u"1"_s));
     QCOMPARE(discharged(), u"// 0:0"_s);
+}
+
+// The receipt window the discharge opens shows the account at the discharge, as the discharge
+// works it out; cancelled, it leaves the database as it was before the discharge began.
+void tst_discharge::cancelledReceiptLeavesTheStayAsItWas()
+{
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 300);
+    m_fixture->grantRights(admin, u"T07"_s, {true, true, true, false});
+    const QString before = wards::stayRow(db, u"7"_s, 1);
+    RecordingHost host;
+    QString balance;
+    host.offerReal(u"frmMIndoorReceipt"_s, [&](QWidget *window) {
+        balance = child<QLineEdit>(*window, u"txtOutStandingAmount"_s)->text();
+        child<QPushButton>(*window, u"cmdCancel"_s)->click();
+    });
+    indoor::frmIndoorPatient form(dischargeFromBed());
+    saveDischarge(form);
+    QCOMPARE(host.forms(), QStringList{u"frmMIndoorReceipt"_s});
+    QCOMPARE(balance, u"400"_s); // owed, as the bed map and the discharge show it
+    QCOMPARE(wards::stayRow(db, u"7"_s, 1), before);
+    QCOMPARE(m_fixture->count(u"IndoorReceipt"_s), 1);
+    QCOMPARE(discharged(), u"// 0:0"_s);
+    QVERIFY(wards::bedFull(db, u"1"_s));
+}
+
+// A balance left as a due where the company allows it is booked with the discharge: a discharge
+// then refused for unpaid medicines books no due.
+void tst_discharge::dueLeftIsBookedOnlyWithTheDischarge()
+{
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 300);
+    db::run(db,
+            u"INSERT INTO MedicinePending (Code, PatientCode, Amount, Day, Month, Year, FYear)"
+            u" VALUES ('1', '7', 250, '14', '06', '2026', '2026')"_s);
+    core::globals().gblnDischargeWithoutClearingAccount = true;
+    m_fixture->messages().planAnswer(ui::Answer::Yes); // the balance left as a due
+    indoor::frmIndoorPatient form(dischargeFromBed());
+    saveDischarge(form);
+    QVERIFY(m_fixture->messages().texts().contains(
+        u"The patient still owes 250 for medicines. Take it before the discharge."_s));
+    QCOMPARE(m_fixture->count(u"IndoorDueAfterDischarge"_s), 0);
+    QCOMPARE(discharged(), u"// 0:0"_s);
+    QVERIFY(wards::bedFull(db, u"1"_s));
+}
+
+// Keys only, from the bed map's Discharge in the main window: the receipt window says what is owed
+// and why it opens; Modify opens its amount, and a part of the balance is taken; the discharge then
+// says what is still owed and is not saved.
+void tst_discharge::partOfTheBalanceTakenAtTheDischargeByKeys()
+{
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 300);
+    m_fixture->grantRights(admin, u"T07"_s, {true, true, true, false});
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.run(u"mnuDirectDischarge"_s, dischargeFromBed());
+    auto *form =
+        qobject_cast<indoor::frmIndoorPatient *>(main.mdiArea()->activeSubWindow()->widget());
+    QVERIFY(form);
+    QCOMPARE(form->mode(), indoor::dischargeMode);
+    m_fixture->messages().planAnswer(ui::Answer::No); // no receipt printed
+    support::KeyFlow flow;
+    flow.press(u"Alt+S"_s, u"cmdModify"_s)
+        .check(u"the balance due, locked"_s,
+               [] {
+                   auto *amount = QApplication::focusWidget()->window()->findChild<QLineEdit *>(
+                       u"txtFields(6)"_s);
+                   return amount->text() == u"400"_s && !amount->isEnabled();
+               })
+        .press(u"Space"_s, u"txtFields(6)"_s)
+        .type(u"250"_s)
+        .press(u"Alt+S"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(),
+             (QStringList{u"The patient owes 400, to be received before the discharge: Save takes "
+                          u"it all, Modify a part of it."_s,
+                          u"Print Receipt"_s,
+                          u"The patient still owes 150. Take it before the discharge."_s}));
+    QCOMPARE(m_fixture->count(u"IndoorReceipt"_s, u"ReceiptAmount = 250 AND ReceiptNo = '2'"_s), 1);
+    QCOMPARE(discharged(), u"// 0:0"_s);
+    QVERIFY(wards::bedFull(db, u"1"_s));
+    QCOMPARE(form->mode(), indoor::dischargeMode);
+    main.mdiArea()->closeAllSubWindows();
+}
+
+// Keys only, on the program as it starts: a discharge from the bed map that takes the balance in
+// the receipt window leaves the keys with the admission window, which begins the next admission
+// from its registration number at once.
+void tst_discharge::newAdmissionAfterADischargeByKeys()
+{
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 300);
+    m_fixture->grantRights(admin, u"T07"_s, {true, true, true, false});
+    db::run(db,
+            u"INSERT INTO OutDoor (SnoYear, fYear, PatientCode, Name, Age, Sex, Salutation,"
+            u" AgePeriod, Add1) VALUES ('13', '2026', 'P77', 'RAM', '40', 'M', 'Mr.', 'Years',"
+            u" 'AKOLA')"_s);
+    support::StartedProgram program(*m_fixture, 14);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    main.run(u"mnuDirectDischarge"_s, dischargeFromBed());
+    auto *form =
+        qobject_cast<indoor::frmIndoorPatient *>(main.mdiArea()->activeSubWindow()->widget());
+    QVERIFY(form);
+    m_fixture->messages().planAnswer(ui::Answer::No); // no receipt printed
+    m_fixture->messages().planAnswer(ui::Answer::No); // no final bill printed
+    support::KeyFlow flow;
+    flow.press(u"Alt+S"_s, u"cmdModify"_s) // the receipt window for the balance
+        .press(u"Alt+S"_s, u"txtYear"_s)   // taken: the discharge is saved
+        .check(u"discharged"_s, [] { return discharged() == u"15/06/2026 10:30"; })
+        .press(u"Tab"_s, u"txtRegNo"_s)
+        .type(u"13"_s)
+        .press(u"Tab"_s, u"mskAdmTime"_s)
+        .check(u"a new admission of RAM"_s, [form] {
+            return form->mode() == kit::DocumentWindow::NewEntry
+                   && child<QLineEdit>(*form, u"txtName"_s)->text() == u"RAM";
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
 // Saving an admission takes the advance in the receipt window, for the new patient's bed and

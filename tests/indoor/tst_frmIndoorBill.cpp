@@ -79,6 +79,7 @@ private slots:
     void proposedFirstLine();
     void operatingTeamSavedAndLoaded();
     void typedLinesByKeys();
+    void typedLinesByTabAndALineNotKept();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -672,7 +673,11 @@ void tst_frmIndoorBill::investigationCycle()
     db::run(m_fixture->db(), u"DELETE FROM Diagnostic"_s);
     const QStringList before = gridLines(form);
     click(form, u"cmdInvestigation"_s);
-    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Diagnostic Center not present"_s});
+    QCOMPARE(
+        m_fixture->messages().texts(),
+        QStringList{
+            u"Diagnostic Center not present. Set up a diagnostic centre under Master, Diagnostic"
+            u" Center, and the charges of its investigations under Master, Investigation Charges."_s});
     QCOMPARE(gridLines(form), before);
 }
 
@@ -1045,17 +1050,8 @@ void tst_frmIndoorBill::typedFamilies_data()
                                                               dressing,
                                                               line(3, u"B"_s, u"200"_s),
                                                               line(4, u"C"_s, u"300"_s)};
-        row("amounts rounding to 0 and blank descriptions drop")
-            << QStringList{u"A|0.4"_s,
-                           u"B|0.5"_s,
-                           u"C|0.6"_s,
-                           u"D|1.5"_s,
-                           u"E|-100"_s,
-                           u"F|2147483648"_s,
-                           u"|5"_s,
-                           u"  |7"_s,
-                           u" G |-0.5"_s}
-            << true
+        row("amounts kept by their rounding, a blank line dropped")
+            << QStringList{u"C|0.6"_s, u"D|1.5"_s, u"E|-100"_s, u"F|2147483648"_s, u"|"_s} << true
             << QStringList{line(1, u"C"_s, u"0.6"_s),
                            dressing,
                            line(3, u"D"_s, u"1.5"_s),
@@ -1276,6 +1272,41 @@ void tst_frmIndoorBill::typedLinesByKeys()
         });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(text(form, u"txtTotalAmount"_s), u"160.5"_s);
+}
+
+// Keys only, in the main window: Tab goes from a line's description to its amount and from the
+// amount to OK; OK on a line without an amount says so and stays on that amount, and the amount
+// typed then is kept.
+void tst_frmIndoorBill::typedLinesByTabAndALineNotKept()
+{
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> opened = main.open(u"frmIndoorBill"_s, fromBed(u"1"_s));
+    QVERIFY(opened);
+    auto &form = *qobject_cast<indoor::frmIndoorBill *>(opened.data());
+    child<QPushButton>(form, u"cmdOthers"_s)->setFocus();
+    support::KeyFlow flow;
+    flow.press(u"Space"_s, u"txtDescription"_s)
+        .type(u"DIET"_s)
+        .press(u"Tab"_s, u"txtAmount"_s)
+        .type(u"160"_s)
+        .press(u"Return"_s, u"txtDescription"_s)
+        .type(u"LAUNDRY"_s)
+        .press(u"Alt+O"_s, u"txtAmount"_s)
+        .check(u"the editor kept"_s, [] { return QApplication::activeModalWidget() != nullptr; })
+        .type(u"40"_s)
+        .press(u"Tab"_s, u"cmdOK"_s)
+        .press(u"Space"_s, u"cmdOthers"_s)
+        .check(u"both lines placed"_s, [&form] {
+            return gridLines(form)
+                   == QStringList{u"1|Others||DIET|160|1|160"_s, u"2|Others||LAUNDRY|40|1|40"_s};
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList{u"Line 2 (LAUNDRY) has no amount: type its amount, or delete the line "
+                         u"with Delete Row."_s});
+    QCOMPARE(text(form, u"txtTotalAmount"_s), u"200"_s);
 }
 
 HOSPITAL_TEST(tst_frmIndoorBill)

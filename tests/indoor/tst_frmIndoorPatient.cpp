@@ -363,6 +363,7 @@ void tst_frmIndoorPatient::modifyKeepsYearAndDiscountAndMovesTheStay()
     form.dtpAdmDate_GotFocus();
     QCOMPARE(control(form, u"txtName"_s)->text(), u"ASHA"_s);
     QCOMPARE(control(form, u"txtAdmittedBy"_s)->text(), u"MEENA"_s);
+    QCOMPARE(control(form, u"txtAdmCode"_s)->text(), u"5"_s);
     for (const auto &name : {u"cmdModify"_s, u"cmdDischarge"_s, u"cmdTicket"_s, u"cmdPrint"_s})
         QVERIFY2(control<QPushButton>(form, name)->isVisible(), qPrintable(name));
     QVERIFY(!control<QPushButton>(form, u"cmdFinalBill"_s)->isVisible());
@@ -375,12 +376,20 @@ void tst_frmIndoorPatient::modifyKeepsYearAndDiscountAndMovesTheStay()
     control<QPushButton>(form, u"cmdSave"_s)->click();
     QCOMPARE(m_fixture->messages().texts(), QStringList());
     QCOMPARE(indoorRow(u"7"_s), u"7|12|Asha k|F|PUNE|9|0|0||2026|1|2|25"_s);
+    QCOMPARE(m_fixture->count(u"Indoor"_s, u"AdmBy = '5'"_s), 1); // kept as loaded
     QVERIFY(!wards::bedFull(db, u"1"_s));
     QVERIFY(wards::bedFull(db, u"2"_s));
     QCOMPARE(wards::stayRow(db, u"7"_s, 1),
              u"2 in 14/06/2026 9:0 out // 0:0 days 1 rate 300 amounts 300/50/100"_s);
     QCOMPARE(host.forms(), QStringList{u"frmMIndoorReceipt"_s});
-    QCOMPARE(m_fixture->count(u"Indoor"_s, u"AdmBy = '5'"_s), 1);
+
+    // Another admitting user chosen in a change is written.
+    control(form, u"txtIPDNo"_s)->setText(u"7"_s);
+    form.dtpAdmDate_GotFocus();
+    control<QPushButton>(form, u"cmdModify"_s)->click();
+    control(form, u"txtAdmCode"_s)->setText(admin);
+    control<QPushButton>(form, u"cmdSave"_s)->click();
+    QCOMPARE(m_fixture->count(u"Indoor"_s, u"AdmBy = ?"_s, {admin}), 1);
 }
 
 void tst_frmIndoorPatient::browsingByIpdNumber()

@@ -1,6 +1,7 @@
 #include "recording_host.h"
 #include "wards.h"
 
+#include <app/frmMdiMain.h>
 #include <core/calc/account_store.h>
 #include <core/session/globals.h>
 #include <indoor/receipts/frmFinalBill.h>
@@ -23,9 +24,11 @@
 #include <support/widgets.h>
 #include <support/workstation.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -57,6 +60,7 @@ private slots:
     void refusals_data();
     void refusals();
     void closeClearsThenCloses();
+    void printsTheSavedReceipt_data();
     void printsTheSavedReceipt();
     void statementOverTwoYears();
     void receiptsAndRefundsSavedAtOnceGetDistinctNumbers();
@@ -65,6 +69,7 @@ private slots:
     void refundDesk_data();
     void finalBillClosesOnlyWithEqualTotals();
     void finalBillByKeys();
+    void finalBillLeftByItsOwnClose();
     void finalBillsOfAMonth();
     void refundDesk();
     void duesAreRecounted();
@@ -188,8 +193,9 @@ void tst_frmIndoorReceipt::entryOfEachKindByKeys()
     QVERIFY(button(form, u"cmdSave"_s)->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(box(form, u"txtName"_s)->text(), u"ASHA"_s);
-    // The statement leaves nothing out: 1000 received, 100 discounted, two days of the bed.
-    QCOMPARE(box(form, u"txtOutStandingAmount"_s)->text(), u"500"_s);
+    // The statement leaves nothing out: 1000 received, 100 discounted, two days of the bed; 500
+    // paid beyond them shows as below 0, as every screen shows it.
+    QCOMPARE(box(form, u"txtOutStandingAmount"_s)->text(), u"-500"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(),
              kind == ReceiptKind::Receipt ? u"txtFields(6)"_s : u"txtFields(7)"_s);
@@ -290,21 +296,35 @@ void tst_frmIndoorReceipt::closeClearsThenCloses()
     QVERIFY(!form.isVisible());
 }
 
+void tst_frmIndoorReceipt::printsTheSavedReceipt_data()
+{
+    QTest::addColumn<bool>("discount");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("a receipt") << false << u"Received: Rs.750"_s << u"7|750|0|1|2026|15|"_s;
+    QTest::newRow("a discount prints as one")
+        << true << u"Discount of : Rs.750"_s << u"7|0|750|1|2026|15|"_s;
+}
+
 void tst_frmIndoorReceipt::printsTheSavedReceipt()
 {
-    frmIndoorReceipt form(ReceiptWindow::Desk, opening(ReceiptKind::Receipt));
+    QFETCH(bool, discount);
+    QFETCH(QString, printed);
+    QFETCH(QString, row);
+    frmIndoorReceipt form(ReceiptWindow::Desk,
+                          opening(discount ? ReceiptKind::Discount : ReceiptKind::Receipt));
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(form.enterMode(u"new entry"_s));
     child<QWidget>(form, u"dbcboBed"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    box(form, u"txtFields(6)"_s)->setText(u"750"_s);
+    box(form, discount ? u"txtFields(7)"_s : u"txtFields(6)"_s)->setText(u"750"_s);
     m_fixture->messages().planAnswer(ui::Answer::Yes);
     button(form, u"cmdSave"_s)->click();
-    QCOMPARE(receiptRow(u"5"_s), u"7|750|0|1|2026|15|0000000000"_s);
-    const QString printed = shownReceipt();
-    QVERIFY2(printed.contains(u"750"_s) && printed.contains(u"ASHA"_s), qPrintable(printed));
+    QCOMPARE(receiptRow(u"5"_s), row + admin);
+    const QString shown = shownReceipt();
+    QVERIFY2(shown.contains(printed) && shown.contains(u"ASHA"_s), qPrintable(shown));
 }
 
 // A stay over two financial years: the statement beside receipt 1 of this year leaves out that
@@ -337,7 +357,7 @@ void tst_frmIndoorReceipt::statementOverTwoYears()
     QCOMPARE(box(form, u"txtBillTotal"_s)->text(),
              (account->charges + account->refunds).toString());
     QCOMPARE(box(form, u"txtReceiptTotal"_s)->text(), u"400"_s); // 300 of 2025 and discount 100
-    QCOMPARE(box(form, u"txtOutStandingAmount"_s)->text(), (-account->balance()).toString());
+    QCOMPARE(box(form, u"txtOutStandingAmount"_s)->text(), account->balance().toString());
     auto *grid = child<platform::ui::FlexGrid>(form, u"msgBillReceipt"_s);
     QStringList charges;
     QStringList receipts;
@@ -553,8 +573,8 @@ void tst_frmIndoorReceipt::refundDesk()
     QVERIFY(form.isVisible());
 }
 
-// The final bill of patient 7: Close, and the title bar's close, refused while the totals
-// differ; receipt 1 of last year browsed, modified and printed alone, this year's receipt 1 kept.
+// The final bill of patient 7: Close refused while the totals differ; receipt 1 of last year
+// browsed, modified and printed alone, this year's receipt 1 kept.
 void tst_frmIndoorReceipt::finalBillClosesOnlyWithEqualTotals()
 {
     const auto db = m_fixture->db();
@@ -575,9 +595,8 @@ void tst_frmIndoorReceipt::finalBillClosesOnlyWithEqualTotals()
     QCOMPARE(grid->TextMatrix(2, 6), u"1 Receipt"_s);
     QCOMPARE(grid->TextMatrix(2, 9), u"1"_s);
     button(form, u"cmdClose"_s)->click();
-    form.close(); // the title bar
     QCOMPARE(m_fixture->messages().texts(),
-             QStringList(2, u"Bill Total and Receipt Total are not equal"_s));
+             QStringList{u"Bill Total and Receipt Total are not equal"_s});
     QVERIFY(form.isVisible());
 
     button(form, u"cmdFirst"_s)->click(); // receipt 1 of 2025 comes first
@@ -634,6 +653,38 @@ void tst_frmIndoorReceipt::finalBillByKeys()
              (QStringList{u"Bill Total and Receipt Total are not equal"_s, u"Print Receipt"_s}));
     QCOMPARE(receiptRow(u"1"_s), u"7|1000|0|9|2026|14|"_s); // written back as it was shown
     QVERIFY(!form.isVisible());
+}
+
+// Opened as the program opens it, the final bill whose totals differ keeps its Close (and Esc)
+// refused, and is left all the same by Ctrl+F4, the keys going back to the main window, and by
+// its title bar.
+void tst_frmIndoorReceipt::finalBillLeftByItsOwnClose()
+{
+    m_fixture->grantRights(admin, u"T15"_s, {true, true, true, false});
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    core::OpenFor openFor;
+    openFor.patientCode = u"7"_s;
+    QPointer<QWidget> statement = main.open(u"frmViewFinalBill"_s, openFor);
+    QVERIFY(statement);
+    QVERIFY(QTest::qWaitForWindowActive(statement));
+    support::KeyFlow flow;
+    flow.press(u"Esc"_s, u"cmdFirst"_s)
+        .check(u"Close refused"_s, [&statement] { return statement && statement->isVisible(); })
+        .press(u"Ctrl+F4"_s)
+        .check(u"the window closed"_s, [&statement] { return !statement; })
+        .check(u"the keys back with the main window"_s,
+               [&main] { return QApplication::activeWindow() == &main; });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList{u"Bill Total and Receipt Total are not equal"_s});
+
+    statement = main.open(u"frmViewFinalBill"_s, openFor);
+    QVERIFY(statement);
+    statement->close(); // its title bar
+    QTRY_VERIFY(!statement);
+    QCOMPARE(m_fixture->messages().texts().size(), 1);
 }
 
 // The stays discharged in January 2026, the one admitted the year before too, with their sums

@@ -5,6 +5,8 @@
 #include <support/test_master.h>
 #include <support/widgets.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -40,6 +42,7 @@ private slots:
     void statement();
     void typedKeyStartsSearchAndOkWritesBoxes();
     void arrowsAndEnterTakeTheRow();
+    void longNameWrapsWhole();
     void cancelWaysEmptyBoxes_data();
     void cancelWaysEmptyBoxes();
     void conditionTakesValuesAndColumnsGrow();
@@ -117,6 +120,32 @@ void tst_frmHelpMasterList::typedKeyStartsSearchAndOkWritesBoxes()
     QCOMPARE(shownFind, u"RAMQ"_s);
     QCOMPARE(rowOnOpen, 2);
     QCOMPARE(txtName->text(), u"RAMESH"_s);
+}
+
+// A name longer than the list is wide wraps within its row rather than lose its end.
+void tst_frmHelpMasterList::longNameWrapsWhole()
+{
+    support::Fixture fixture;
+    const QString longName = u"DRESSING OF A LARGE WOUND WITH SUTURES"_s;
+    testmaster::addRows(fixture.db(), {u"ANIL"_s, longName});
+    QWidget form;
+    auto *txtCode = new QLineEdit(&form);
+    auto *txtName = new QLineEdit(&form);
+    int needed = 0;
+    int shown = 0;
+    whenPickListShows([&](QDialog *list) {
+        const ui::FlexGrid *names = grid(list);
+        const QFontMetrics metrics(names->font());
+        const QRect wrapped = metrics.boundingRect(
+            QRect(0, 0, names->columnWidth(0) - 8, 10000), Qt::TextWordWrap, longName);
+        needed = wrapped.height();
+        shown = names->rowHeight(1);
+        list->findChild<QPushButton *>(u"cmdCancel"_s)->click();
+    });
+    int key = 8;
+    kit::ShowMasterPickList(key, u"TestMaster"_s, txtCode, txtName, nullptr);
+    QVERIFY(needed > QFontMetrics(QApplication::font()).lineSpacing()); // it takes two lines
+    QVERIFY2(shown >= needed, qPrintable(u"%1 < %2"_s.arg(shown).arg(needed)));
 }
 
 void tst_frmHelpMasterList::arrowsAndEnterTakeTheRow()

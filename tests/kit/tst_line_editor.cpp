@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <kit/lines/operation_team.h>
+#include <kit/lines/typed_lines.h>
 #include <kit/pick/frmBillOther.h>
 #include <kit/pick/frmOperationAssistantDoctor.h>
 
@@ -31,6 +32,8 @@ private slots:
     void cleanup();
     void editorKeys_data();
     void editorKeys();
+    void linesNotKept_data();
+    void linesNotKept();
     void deleteRow_data();
     void deleteRow();
     void outcomeTellsTheOpener_data();
@@ -138,10 +141,9 @@ void tst_line_editor::editorKeys_data()
     QTest::addColumn<QString>("focus"); // box, row, column after the steps
 
     const QStringList a{u"A|"_s};
-    QTest::newRow("Enter stores the number") << a << QPoint(1, 1)
-                                             << QStringList{u"type:12.50"_s, u"Return"_s}
-                                             << QStringList{u"A|12.5"_s, u"|"_s}
-                                             << u"txtDescription 2 0"_s;
+    QTest::newRow("Enter stores the number")
+        << a << QPoint(1, 1) << QStringList{u"type:12.50"_s, u"Return"_s}
+        << QStringList{u"A|12.5"_s, u"|"_s} << u"txtDescription 2 0"_s;
     QTest::newRow("leaving stores the text as typed")
         << a << QPoint(1, 1) << QStringList{u"type:12.50"_s, u"away"_s}
         << QStringList{u"A|12.50"_s, u"|"_s} << u"cmdDeleteRow 1 1"_s;
@@ -152,10 +154,9 @@ void tst_line_editor::editorKeys_data()
     QTest::newRow("letters are dropped, the number read")
         << a << QPoint(1, 1) << QStringList{u"type:1a.2.3"_s, u"Return"_s}
         << QStringList{u"A|1.2"_s, u"|"_s} << u"txtDescription 2 0"_s;
-    QTest::newRow("signs alone read as 0") << a << QPoint(1, 1)
-                                           << QStringList{u"type:+-5"_s, u"Return"_s}
-                                           << QStringList{u"A|0"_s, u"|"_s}
-                                           << u"txtDescription 2 0"_s;
+    QTest::newRow("signs alone read as 0")
+        << a << QPoint(1, 1) << QStringList{u"type:+-5"_s, u"Return"_s}
+        << QStringList{u"A|0"_s, u"|"_s} << u"txtDescription 2 0"_s;
     QTest::newRow("Up stores what was typed")
         << QStringList{u"A|1"_s, u"B|2"_s} << QPoint(1, 2) << QStringList{u"type:7"_s, u"Up"_s}
         << QStringList{u"A|1"_s, u"B|7"_s, u"|"_s} << u"txtAmount 1 1"_s;
@@ -164,14 +165,23 @@ void tst_line_editor::editorKeys_data()
         << u"txtAmount 1 1"_s;
     QTest::newRow("Shift+Enter in a description goes up a line")
         << QStringList{u"A|1"_s, u"B|2"_s, u"C|3"_s} << QPoint(0, 3)
-        << QStringList{u"Shift+Return"_s}
-        << QStringList{u"A|1"_s, u"B|2"_s, u"C|3"_s, u"|"_s} << u"txtDescription 2 0"_s;
+        << QStringList{u"Shift+Return"_s} << QStringList{u"A|1"_s, u"B|2"_s, u"C|3"_s, u"|"_s}
+        << u"txtDescription 2 0"_s;
     QTest::newRow("Shift+Enter on the first line stays")
         << a << QPoint(0, 1) << QStringList{u"Shift+Return"_s} << QStringList{u"A|"_s, u"|"_s}
         << u"txtDescription 1 0"_s;
     QTest::newRow("Shift+Enter in an amount does nothing")
         << a << QPoint(1, 1) << QStringList{u"type:4"_s, u"Shift+Return"_s}
         << QStringList{u"A|"_s, u"|"_s} << u"txtAmount 1 1"_s;
+    QTest::newRow("Tab goes from a description to its amount")
+        << QStringList{} << QPoint(0, 1) << QStringList{u"type:X"_s, u"Tab"_s}
+        << QStringList{u"X|"_s} << u"txtAmount 1 1"_s;
+    QTest::newRow("Tab from an amount leaves for OK, keeping it as typed")
+        << a << QPoint(1, 1) << QStringList{u"type:12.50"_s, u"Tab"_s}
+        << QStringList{u"A|12.50"_s, u"|"_s} << u"cmdOK 1 1"_s;
+    QTest::newRow("Shift+Tab from an amount goes back to its description")
+        << a << QPoint(1, 1) << QStringList{u"Shift+Tab"_s} << QStringList{u"A|"_s, u"|"_s}
+        << u"txtDescription 1 0"_s;
     QTest::newRow("Esc neither closes nor cancels")
         << a << QPoint(1, 1) << QStringList{u"type:4"_s, u"Escape"_s, u"Escape"_s}
         << QStringList{u"A|"_s, u"|"_s} << u"txtAmount 1 1"_s;
@@ -202,6 +212,42 @@ void tst_line_editor::editorKeys()
     QVERIFY(!editor.accepted());
 }
 
+void tst_line_editor::linesNotKept_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("proposed");
+    QTest::addColumn<QString>("refusal"); // "row column reason"; empty: every line may go on
+
+    const QString deleteIt = u", or delete the line with Delete Row."_s;
+    QTest::newRow("lines kept") << QStringList{u"A|0.6"_s, u" B |-100"_s} << QStringList{}
+                                << QString();
+    QTest::newRow("blank lines and proposals left as proposed go without a word")
+        << QStringList{u"OT Charge|"_s, u"|"_s, u"|0"_s} << QStringList{u"OT Charge"_s}
+        << QString();
+    QTest::newRow("no amount") << QStringList{u"A|100"_s, u"B|"_s} << QStringList{}
+                               << u"2 1 Line 2 (B) has no amount: type its amount"_s + deleteIt;
+    QTest::newRow("an amount that rounds to 0")
+        << QStringList{u"A|0.4"_s} << QStringList{}
+        << u"1 1 Line 1 (A) has an amount that counts as 0: type its amount"_s + deleteIt;
+    QTest::newRow("a proposal given 0")
+        << QStringList{u"OT Charge|0"_s} << QStringList{u"OT Charge"_s}
+        << u"1 1 Line 1 (OT Charge) has an amount that counts as 0: type its amount"_s + deleteIt;
+    QTest::newRow("no description")
+        << QStringList{u"  |7"_s} << QStringList{}
+        << u"1 0 Line 1 has an amount but no description: type its description"_s + deleteIt;
+}
+
+void tst_line_editor::linesNotKept()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, proposed);
+    QFETCH(QString, refusal);
+    const auto found = kit::lineNotKept(typed(lines), proposed);
+    QCOMPARE(found ? u"%1 %2 %3"_s.arg(found->row).arg(found->column).arg(found->reason)
+                   : QString(),
+             refusal);
+}
+
 void tst_line_editor::deleteRow_data()
 {
     QTest::addColumn<QStringList>("preload");
@@ -213,11 +259,10 @@ void tst_line_editor::deleteRow_data()
                                   << QStringList{u"A|1"_s, u"C|3"_s, u"|"_s, u"|"_s};
     QTest::newRow("answered No") << abc << 2 << false
                                  << QStringList{u"A|1"_s, u"B|2"_s, u"C|3"_s, u"|"_s};
-    QTest::newRow("stops at an empty line")
-        << QStringList{u"A|1"_s, u"|"_s, u"C|3"_s} << 1 << true
-        << QStringList{u"|"_s, u"|"_s, u"C|3"_s, u"|"_s};
-    QTest::newRow("an empty line") << abc << 4 << true
-                                   << QStringList{u"A|1"_s, u"B|2"_s, u"C|3"_s, u"|"_s};
+    QTest::newRow("stops at an empty line") << QStringList{u"A|1"_s, u"|"_s, u"C|3"_s} << 1 << true
+                                            << QStringList{u"|"_s, u"|"_s, u"C|3"_s, u"|"_s};
+    QTest::newRow("an empty line")
+        << abc << 4 << true << QStringList{u"A|1"_s, u"B|2"_s, u"C|3"_s, u"|"_s};
 }
 
 void tst_line_editor::deleteRow()
@@ -327,8 +372,7 @@ void tst_line_editor::deleteRowMovesCodesWithNames()
     m_fixture->messages().planAnswer(ui::Answer::Yes);
     dialog.lineGrid()->setCurrentCell(1, 1);
     child<QPushButton>(dialog, u"cmdDeleteRow"_s)->click();
-    QCOMPARE(lines(dialog.lineGrid()),
-             (QStringList{u"BINA|200|B"_s, u"CHANDRA|300|C"_s, u"||"_s}));
+    QCOMPARE(lines(dialog.lineGrid()), (QStringList{u"BINA|200|B"_s, u"CHANDRA|300|C"_s, u"||"_s}));
     // Enter on the last doctor stores the number and stays there.
     dialog.lineGrid()->setCurrentCell(3, 1);
     QTest::keyClicks(QApplication::focusWidget(), u"12.50"_s);

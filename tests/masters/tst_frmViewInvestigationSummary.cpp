@@ -9,6 +9,8 @@
 #include <QDateEdit>
 #include <QFileInfo>
 
+#include <kit/spreadsheet_copy.h>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 using namespace masterwindow;
@@ -126,7 +128,8 @@ void tst_frmViewInvestigationSummary::workbookHoldsTheGridAsPlainValues()
     fill(form, day1, day1, true);
     click(&form, u"cmdExcel"_s);
 
-    QVERIFY(fixture.messages().shown.isEmpty());
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{kit::spreadsheetWrittenText(form.lastWorkbook())});
     QCOMPARE(fixture.openedFiles(), QStringList{form.lastWorkbook()});
     QCOMPARE(QFileInfo(form.lastWorkbook()).absolutePath(),
              QFileInfo(settings::home()).absoluteFilePath());

@@ -152,7 +152,11 @@ void tst_desk_charges::investigationPrices()
     Desk d({}, rules);
     d.startNewEntry();
     d.click(u"cmdInvestigation"_s);
-    QCOMPARE(fixture.messages().texts(), QStringList{u"Diagnostic Center not present"_s});
+    QCOMPARE(
+        fixture.messages().texts(),
+        QStringList{
+            u"Diagnostic Center not present. Set up a diagnostic centre under Master, Diagnostic"
+            u" Center, and the charges of its investigations under Master, Investigation Charges."_s});
 
     desk::addCentre(u"C1"_s, u"CITY LAB"_s);
     desk::addCentre(u"C2"_s, u"ZENITH LAB"_s);

@@ -41,7 +41,7 @@ private slots:
     void registeredPatientKeepsTheRegistration();
     void cancelReceiptZeroesEveryFee();
     void cancelReceiptNeedsAStoredVisitShown();
-    void sharedLetterPressesNeitherButton();
+    void cancellingTheReceiptByKeysDefaultsToNo();
     void pagingFromUnsavedVisitAsks();
     void salutationSetsTheSex();
     void newVisitByKeysAlone();
@@ -138,7 +138,9 @@ void tst_frmDrConsult::newPatientsVisitIsStored()
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, FYear, Day,"
                         u" Month, Year, TimeHr, timeMin, Name, Sex, Add1, PhoneNo, IsEmergency,"
                         u" RegNo FROM OutDoorC"_s),
-             QStringList{u"1|1|1|1|2026|15|06|2026|10|30|RAVI KUMAR|M|park street| 98300 |1|1"_s});
+             QStringList{
+                 u"1|1|1|1|2026|15|06|2026|10|30|RAVI KUMAR|F|park street| 98300 |1|1"_s}); // "Mrs."
+                                                                                            // left
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear, SnoMonth, PatientCode, BillFees, Discount,"
                         u" Printed, FeesUserCode FROM OutDoorProcC"_s),
              QStringList{u"1|1|1|1|290|0|0|0000000000"_s});
@@ -334,9 +336,9 @@ void tst_frmDrConsult::cancelReceiptNeedsAStoredVisitShown()
     QCOMPARE(fixture.count(u"OutDoorProcBillC"_s, u"ProcFees = 0"_s), 0);
 }
 
-// "&Cancel Receipt" and "&Cancel" share Alt+C: in the main window the letter moves the focus
-// between the two and presses neither, so that Alt+C and Enter never void a receipt.
-void tst_frmDrConsult::sharedLetterPressesNeitherButton()
+// In the main window, by keys: Cancel Receipt has a letter of its own, so Alt+C and Enter only
+// clear the desk; Alt+R asks, and Enter alone answers No: the receipt keeps its fees.
+void tst_frmDrConsult::cancellingTheReceiptByKeysDefaultsToNo()
 {
     support::Fixture fixture;
     openDesk(fixture);
@@ -358,11 +360,18 @@ void tst_frmDrConsult::sharedLetterPressesNeitherButton()
         .check(
             u"the visit shown"_s,
             [&desk] { return desk->findChild<QPushButton *>(u"cmdCancelReceipt"_s)->isEnabled(); })
-        .press(u"Alt+C"_s, u"cmdCancelReceipt"_s)
-        .press(u"Alt+C"_s, u"cmdCancel"_s)
-        .press(u"Alt+C"_s, u"cmdCancelReceipt"_s)
-        .check(u"nothing asked"_s, [&fixture] { return fixture.messages().shown.isEmpty(); });
+        .press(u"Alt+R"_s)
+        .check(u"asked, and answered No"_s,
+               [&fixture] {
+                   return fixture.messages().texts()
+                          == QStringList{u"Are you sure to cancel the receipt"_s};
+               })
+        .press(u"Alt+C"_s, u"txtNewSnoYear"_s)
+        .check(u"the desk cleared"_s, [&desk] {
+            return !desk->findChild<QPushButton *>(u"cmdCancelReceipt"_s)->isVisible();
+        });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Are you sure to cancel the receipt"_s});
     QCOMPARE(desk::rows(u"SELECT ProcFees FROM OutDoorProcBillC"_s),
              (QStringList{u"200"_s, u"50"_s}));
 }
@@ -391,7 +400,7 @@ void tst_frmDrConsult::salutationSetsTheSex()
     openDesk(fixture);
     Desk d({}, core::consultationDesk());
     startVisit(d);
-    QCOMPARE(d.combo(u"cboSex"_s)->currentText(), u"Male"_s); // "Mrs." with "Male" at first
+    QCOMPARE(d.combo(u"cboSex"_s)->currentText(), u"Female"_s); // "Mrs." with its sex at first
     const QList<std::pair<QString, QString>> cases{{u"Mrs."_s, u"Female"_s},
                                                    {u"Dr."_s, u"Female"_s},
                                                    {u"Master."_s, u"Male"_s},

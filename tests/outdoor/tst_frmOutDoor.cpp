@@ -42,6 +42,10 @@ private slots:
     void gridCommits_data();
     void gridCommits();
     void modifyFormStoresNoNewReceipt();
+    void nextAfterTheLastReceiptStaysOnTheNextNumber_data();
+    void nextAfterTheLastReceiptStaysOnTheNextNumber();
+    void discountIsChecked_data();
+    void discountIsChecked();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -265,6 +269,88 @@ void tst_frmOutDoor::modifyFormStoresNoNewReceipt()
     QCOMPARE(rows(u"SELECT SnoYear, Name FROM OutDoor ORDER BY VAL(SnoYear)"_s),
              u"1|A\n4|OTHER DESK"_s);
     QCOMPARE(rows(u"SELECT SnoYear FROM OutDoorProc"_s), u"1"_s);
+}
+
+void tst_frmOutDoor::nextAfterTheLastReceiptStaysOnTheNextNumber_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("receipts");
+    QTest::newRow("procedure receipts") << u"frmOutDoor"_s << u"OutDoorProc"_s;
+    QTest::newRow("consultation receipts") << u"frmOutDoorConsult"_s << u"OutDoorConsult"_s;
+}
+
+// ">" from the last receipt leaves the form cleared on the next free number, and again there.
+void tst_frmOutDoor::nextAfterTheLastReceiptStaysOnTheNextNumber()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, receipts);
+    for (const QString &number : {u"1"_s, u"2"_s}) {
+        run(u"INSERT INTO OutDoor (SnoYear, PatientCode, Name, fYear) VALUES (?, ?, 'RAVI', '')"_s,
+            {number, number});
+        run(u"INSERT INTO "_s + receipts
+                + u" (SnoYear, SnoOldYear, fYear, Remarks) VALUES (?, ?, '', 'R')"_s,
+            {number, number});
+    }
+    OlderReceiptWindow desk(outdoor::olderForm(form));
+    showActive(desk);
+    child<QPushButton>(desk, u"cmdLast"_s)->click();
+    QCOMPARE(box(desk, u"txtNewSnoYear"_s)->text(), u"2"_s);
+    QCOMPARE(box(desk, u"txtName"_s)->text(), u"RAVI"_s);
+    child<QPushButton>(desk, u"cmdNext"_s)->setFocus();
+    for (int press = 1; press <= 2; ++press) {
+        support::KeyFlow flow;
+        flow.press(u"Space"_s);
+        QVERIFY2(flow.run(), qPrintable(flow.failure()));
+        QCOMPARE(box(desk, u"txtNewSnoYear"_s)->text(), u"3"_s);
+        QCOMPARE(box(desk, u"txtName"_s)->text(), QString());
+    }
+    QCOMPARE(m_fixture->messages().texts(), QStringList());
+}
+
+void tst_frmOutDoor::discountIsChecked_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("stored"); // Discount|BillFees; empty: nothing saved
+    const QStringList notANumber{u"Enter the discount as a number."_s};
+    QTest::newRow("within the total") << u"20"_s << QStringList() << u"20|130"_s;
+    QTest::newRow("the whole total") << u"150"_s << QStringList() << u"150|0"_s;
+    QTest::newRow("above the total")
+        << u"151"_s << QStringList{u"The discount cannot be more than the total."_s} << QString();
+    QTest::newRow("letters after the digits") << u"12abc"_s << notANumber << QString();
+    QTest::newRow("a thousands separator") << u"1,500"_s << notANumber << QString();
+}
+
+// The discount of a receipt being modified is checked as it is left: a number within the total
+// passes and is saved; a larger one, or a text that is no number, is refused with a message and
+// the focus stays, so nothing wrong is stored.
+void tst_frmOutDoor::discountIsChecked()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, stored);
+    run(u"INSERT INTO OutDoor (SnoYear, PatientCode, Name, Add1, fYear) VALUES"
+        u" ('1', '1', 'RAVI', 'MAIN ROAD', '')"_s);
+    run(u"INSERT INTO OutDoorProc (SnoYear, SnoOldYear, fYear, BillFees, Discount) VALUES"
+        u" ('1', '1', '', 150, 0)"_s);
+    run(u"INSERT INTO OutDoorProcBill (SnoYear, SlNo, ProcCode, ProcFees, fYear) VALUES"
+        u" ('1', 1, 'P1', 150, '')"_s);
+    OlderReceiptWindow desk(outdoor::olderForm(u"frmOutDoor"_s));
+    showActive(desk);
+    child<QPushButton>(desk, u"cmdLast"_s)->click();
+    child<QPushButton>(desk, u"cmdModiy"_s)->click();
+    QLineEdit *discount = box(desk, u"txtDiscount"_s);
+    discount->setFocus();
+    QTest::keyClick(discount, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(discount, typed);
+    QTest::keyClick(discount, Qt::Key_Tab);
+    QCOMPARE(m_fixture->messages().texts(), messages);
+    QCOMPARE(support::KeyFlow::focused() == u"txtDiscount"_s, !messages.isEmpty());
+    if (stored.isEmpty())
+        return;
+    m_fixture->messages().planAnswer(ui::Answer::No); // Print Bill
+    child<QPushButton>(desk, u"cmdSave"_s)->click();
+    QCOMPARE(rows(u"SELECT Discount, BillFees FROM OutDoorProc"_s), stored);
 }
 
 HOSPITAL_TEST(tst_frmOutDoor)

@@ -184,7 +184,7 @@ void tst_frmOutDoorAll::newVisitIsStoredAsTyped()
     d.click(u"cmdSave"_s);
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     // The bill of the visit just saved, printed at once by the report engine.
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptBillA4HalfSingle"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Outdoor Bill 1 2026-06-15"_s});
     QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, fYear, Day,"
                         u" Month, Year, TimeHr, timeMin, Salutation, Name, Age, AgePeriod, Sex,"
@@ -632,7 +632,7 @@ void tst_frmOutDoorAll::delayedPrintWaitsForItsTime()
     QCOMPARE(d.box(u"txtName"_s)->text(), u"SHOWN LATER"_s);
     timer->setInterval(0); // and the time is up
     QTRY_VERIFY(!timer->isActive());
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptBillA4HalfSingle"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Outdoor Bill 1 2026-06-15"_s});
     // The visit the clerk asked for, not the one on the desk.
     const QStringList printed = receiptRows();
     QVERIFY(!printed.isEmpty());
@@ -655,13 +655,14 @@ void tst_frmOutDoorAll::printsCardAfterClearingInEditionEight()
     QCOMPARE(d.box(u"txtName"_s)->text(), QString()); // asked once the desk was cleared
     QCOMPARE(fixture.count(u"OutDoor"_s), 1);
     // Yes: the card of the visit just saved, printed at once.
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptPatientRecord1"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Registration Card 1 2026-06-15"_s});
     QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
     // The Reg. Card button prints the card of the visit the desk shows.
     d.showVisit(u"1"_s);
     d.click(u"cmdRegistrationCard"_s);
-    QCOMPARE(fixture.printer().pagedNames,
-             (QStringList{u"crptPatientRecord1"_s, u"crptPatientRecord1"_s}));
+    QCOMPARE(
+        fixture.printer().pagedNames,
+        (QStringList{u"Registration Card 1 2026-06-15"_s, u"Registration Card 1 2026-06-15"_s}));
     QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
 }
 
@@ -697,10 +698,11 @@ void tst_frmOutDoorAll::receiptFollowsTheSwitches_data()
     QTest::addColumn<QString>("window"); // the receipt window left open
     QTest::addColumn<bool>("textBill");  // on the raw printer
     const QStringList none;
-    QTest::newRow("bill") << 1 << false << false << QStringList{u"crptBillA4HalfSingle"_s}
+    QTest::newRow("bill") << 1 << false << false << QStringList{u"Outdoor Bill 1 2026-06-15"_s}
                           << QString() << false;
     QTest::newRow("receipt, edition 5")
-        << 5 << false << false << QStringList{u"crptReceipt"_s} << QString() << false;
+        << 5 << false << false << QStringList{u"Outdoor Receipt 1 2026-06-15"_s} << QString()
+        << false;
     QTest::newRow("raw printer") << 1 << true << false << none << QString() << true;
     QTest::newRow("lab mode") << 1 << false << true << none << u"Outdoor Bill / Cash Receipt"_s
                               << false;
@@ -762,7 +764,7 @@ void tst_frmOutDoorAll::storedVisitsReceiptDeductsItsRefunds()
     d.type(u"txtPrintInterval"_s, u"0"_s);
     fixture.messages().planAnswer(ui::Answer::Yes);
     d.click(u"cmdPrint"_s);
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptBillA4HalfSingle"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Outdoor Bill 1 2026-06-15"_s});
     const QStringList rows = receiptRows();
     QVERIFY(rows.size() >= 2);
     QCOMPARE(rows.mid(rows.size() - 2), (QStringList{u"  |Discount|-20"_s, u"  |Discount|-5"_s}));
@@ -865,7 +867,7 @@ void tst_frmOutDoorAll::visitByKeysIsSavedFoundAndAdmitted()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(desk::rows(u"SELECT SnoYear, Name, Age, Sex, Add1, RefDr FROM OutDoor"_s),
-             QStringList{u"1|ASHA DEVI|34|M|PARK STREET|4"_s});
+             QStringList{u"1|ASHA DEVI|34|F|PARK STREET|4"_s}); // "Mrs." gave the sex
     const QStringList lines{
         u"D|DR. SEN|300|3|3|"_s, u"P|DRESSING|50|P1|1|"_s, u"I|SUGAR|60|I1|4|C1"_s};
     QCOMPARE(d.lines(), lines);
@@ -1037,7 +1039,7 @@ void tst_frmOutDoorAll::ostrevyVisitIsStoredInItsTables()
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, Name, Add1,"
                         u" DiseaseCode, RegNo FROM "_s
                         + tables.visit + u" WHERE Name = 'MEENA'"_s),
-             QStringList{numbers + u"|MEENA|LAKE ROAD| |"_s});
+             QStringList{numbers + u"|MEENA|lake road| |"_s}); // the address as typed
     const QString serial = numbers.section(u'|', 0, 0);
     QCOMPARE(desk::rows(u"SELECT SnoOldYear, ConDr, BillNo, BillFees FROM "_s + tables.header
                             + u" WHERE SnoYear = ? AND fYear = '2026'"_s,
@@ -1120,8 +1122,9 @@ void tst_frmOutDoorAll::ostrevyReturningPatient_data()
     QTest::newRow("dental, found by an older receipt") << true << true;
 }
 
-// A returning patient typed by the serial of a later visit is copied from the first visit of the
-// desk's own tables; an older consultation receipt counts as that visit's header at both desks.
+// A returning patient typed by the serial of a later visit is copied from that visit of the desk's
+// own tables, linked to the first; an older consultation receipt counts as that visit's header at
+// both desks.
 void tst_frmOutDoorAll::ostrevyReturningPatient()
 {
     QFETCH(bool, dental);
@@ -1145,7 +1148,7 @@ void tst_frmOutDoorAll::ostrevyReturningPatient()
     d.startNewEntry();
     d.type(u"txtYear"_s, later.numbers.snoYear);
     d.enter(u"cboSalutation"_s);
-    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA DEVI"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA"_s);
     QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), first.numbers.patientCode);
     QCOMPARE(d.box(u"txtRemarks"_s)->text(), olderReceipt ? u"older receipt"_s : u"first visit"_s);
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
@@ -1154,7 +1157,7 @@ void tst_frmOutDoorAll::ostrevyReturningPatient()
     d.click(u"cmdSave"_s);
     QCOMPARE(desk::rows(u"SELECT SnoYear, OldPatientCode, Name FROM "_s + tables.visit
                         + u" WHERE SnoYear = '3'"_s),
-             QStringList{u"3|"_s + first.numbers.patientCode + u"|ASHA DEVI"_s});
+             QStringList{u"3|"_s + first.numbers.patientCode + u"|ASHA"_s});
 }
 
 void tst_frmOutDoorAll::ostrevyModesAndCommands_data()
@@ -1285,7 +1288,7 @@ void tst_frmOutDoorAll::ostrevyPrescriptionByKeys()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(desk::rows(u"SELECT SnoYear, Name, Add1 FROM OutDoor"_s),
-             QStringList{u"1|MEENA|LAKE ROAD"_s});
+             QStringList{u"1|MEENA|lake road"_s});
     QCOMPARE(d.lines(), QStringList{u"V|TETANUS|30|9|10|"_s});
     QCOMPARE(host.forms(), (QStringList{u"frmPrescription"_s, u"frmPrescription"_s}));
     for (const RecordingHost::Opened &pad : std::as_const(host.opened)) {
@@ -1411,7 +1414,7 @@ void tst_frmOutDoorAll::editionSevenVisitByKeys()
 // leaving the bill number on the one it proposes opens a new visit; the registration number typed
 // finds no earlier visit, so the time is the clerk's; a consultation at 14:40 (the normal
 // registration fee of that band, without the file charge and whatever the company's switch says)
-// and a procedure typed by name are saved with the financial year and printed as the text bill.
+// and a procedure typed by name are saved without a financial year and printed as the text bill.
 // Four days later the same number brings the patient back for a visit whose registration fee is the
 // morning/evening one within the validity; that later visit, typed by its bill number, shows and
 // keeps its own date when modified.
@@ -1509,19 +1512,19 @@ void tst_frmOutDoorAll::typedRegistrationVisitsByKeys()
     QVERIFY2(later.run(), qPrintable(later.failure()));
     QCOMPARE(desk::rows(u"SELECT SnoYear, BillNo, RegNo, fYear, Day, Month, Year, Name, TimeHr,"
                         u" timeMin FROM OutDoor ORDER BY VAL(SnoYear)"_s),
-             (QStringList{u"1|1|R-17|2026|15|06|2026|RAMESH|14|40"_s,
-                          u"2|2|R-17|2026|19|06|2026|RAMESH KUMAR|14|35"_s}));
+             (QStringList{u"1|1|R-17||15|06|2026|RAMESH|14|40"_s,
+                          u"2|2|R-17||19|06|2026|RAMESH KUMAR|14|35"_s}));
     QCOMPARE(fixture.count(u"Registration"_s), 0);
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear, BillNo, BillFees, fYear FROM OutDoorProc"
                         u" ORDER BY VAL(SnoYear)"_s),
-             (QStringList{u"1|1||395|2026"_s, u"2|1||375|2026"_s}));
+             (QStringList{u"1|1||395|"_s, u"2|1||375|"_s}));
     QCOMPARE(desk::rows(u"SELECT SnoYear, SlNo, ProcCode, ProcFees, TypeCode, Year, fYear"
                         u" FROM OutDoorProcBill ORDER BY VAL(SnoYear), SlNo"_s),
-             (QStringList{u"1|1|3|300|3|2026|2026"_s,
-                          u"1|2|0|50|7|2026|2026"_s,
-                          u"1|3|P1|45|0|2026|2026"_s,
-                          u"2|1|3|300|3|2026|2026"_s,
-                          u"2|2|0|75|7|2026|2026"_s}));
+             (QStringList{u"1|1|3|300|3|2026|"_s,
+                          u"1|2|0|50|7|2026|"_s,
+                          u"1|3|P1|45|0|2026|"_s,
+                          u"2|1|3|300|3|2026|"_s,
+                          u"2|2|0|75|7|2026|"_s}));
 }
 
 void tst_frmOutDoorAll::fitsTheScreen_data()

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <kit/data_combo.h>
+#include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -37,6 +38,12 @@ private slots:
     void ticketAndFreeDrugForm_data();
     void ticketAndFreeDrugForm();
     void modesAndCommands();
+    void firstVisitsAgePeriodIsKept_data();
+    void firstVisitsAgePeriodIsKept();
+    void loadedLinesKeepTheirSerialEmpty();
+    void lineNamedByABlankIsStoredWithKindZero();
+    void namesAreStoredAsTheDeskKeepsThem_data();
+    void namesAreStoredAsTheDeskKeepsThem();
 };
 
 namespace {
@@ -106,7 +113,7 @@ void tst_frmOutDoorBrisvane::visitsByKeys()
         .press(u"Tab"_s, u"txtNewSnoYear"_s)
         .check(u"the patient brought back"_s,
                [&d] {
-                   return d.box(u"txtName"_s)->text() == u"ASHA DEVI"_s
+                   return d.box(u"txtName"_s)->text() == u"asha devi"_s
                           && d.lines() == QStringList{u"C|BPL|0|C1|11|"_s};
                })
         .press(u"Tab"_s, u"txtOldYear"_s)
@@ -135,8 +142,8 @@ void tst_frmOutDoorBrisvane::visitsByKeys()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(visits(),
              (QStringList{u"1|1|LAST YEAR|42|U1|2|CARD-1|2025|1|98300 12345"_s,
-                          u"1|1|ASHA DEVI|34|U1|2|c-77|2026|2|"_s,
-                          u"2|1|ASHA DEVI|35|U1|2|c-77|2026|2|98300"_s}));
+                          u"1|1|asha devi|34|U1|2|c-77|2026|2|"_s,
+                          u"2|1|asha devi|35|U1|2|c-77|2026|2|98300"_s}));
 }
 
 void tst_frmOutDoorBrisvane::regNoBox_data()
@@ -263,9 +270,9 @@ void tst_frmOutDoorBrisvane::ticketAndFreeDrugForm_data()
     QTest::addColumn<QStringList>("freeForm"); // Print Free Form on the visit shown
 
     QTest::newRow("a category with the free drug form")
-        << u"C1"_s << QStringList{u"crptOutdoorBrisvaneTicket"_s, u"crptFreeDrugForm"_s}
-        << QStringList{u"crptFreeDrugForm"_s};
-    QTest::newRow("one without") << u"C2"_s << QStringList{u"crptOutdoorBrisvaneTicket"_s}
+        << u"C1"_s << QStringList{u"Outdoor Ticket 1 2026"_s, u"Free Drug Form 1 2026"_s}
+        << QStringList{u"Free Drug Form 1 2026"_s};
+    QTest::newRow("one without") << u"C2"_s << QStringList{u"Outdoor Ticket 1 2026"_s}
                                  << QStringList();
 }
 
@@ -296,7 +303,7 @@ void tst_frmOutDoorBrisvane::ticketAndFreeDrugForm()
     d.showVisit(u"1"_s);
     fixture.messages().planAnswer(ui::Answer::Yes);
     d.click(u"cmdPrintBill"_s);
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptOutdoorBrisvaneTicket"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Outdoor Ticket 1 2026"_s});
     fixture.printer().pagedNames.clear();
     d.click(u"cmdPrintFreeForm"_s);
     QCOMPARE(fixture.printer().pagedNames, freeForm);
@@ -366,6 +373,105 @@ void tst_frmOutDoorBrisvane::modesAndCommands()
     QVERIFY(d.enabled(u"txtRegNo"_s));
     QVERIFY(!d.enabled(u"fraDetail"_s));
     QCOMPARE(d.shownAmong(always), always);
+}
+
+void tst_frmOutDoorBrisvane::firstVisitsAgePeriodIsKept_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("by the patient's number") << u"txtRegNo"_s;
+    QTest::newRow("by an earlier serial") << u"txtYear"_s;
+}
+
+// A returning patient brought back by his number or an earlier serial keeps the age period of
+// the visit he is copied from.
+void tst_frmOutDoorBrisvane::firstVisitsAgePeriodIsKept()
+{
+    QFETCH(QString, box);
+    support::Fixture fixture;
+    desk::startEdition12(fixture);
+    desk::saveYearlyVisit(u"BABY"_s, {}, u"C2"_s);
+    db::run(db::connection(), u"UPDATE OutDoor SET AgePeriod = 'Months', Age = '7'"_s);
+    Desk d({}, brisvane());
+    if (box == u"txtYear") {
+        d.type(u"txtNewSnoYear"_s, {});
+        d.enter(u"txtOldYear"_s);
+    }
+    d.type(box, u"1"_s);
+    if (box == u"txtRegNo") {
+        d.enter(u"txtNewSnoYear"_s);
+        d.enter(u"txtOldYear"_s); // a blank serial: a new visit
+    }
+    d.enter(u"txtName"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"BABY"_s);
+    QCOMPARE(d.combo(u"cboPeriod"_s)->currentText(), u"Months"_s);
+    if (d.lines().isEmpty())
+        d.addLine(u"GENERAL"_s, 20, u"C2"_s, 11);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    d.click(u"cmdSave"_s);
+    QCOMPARE(desk::rows(u"SELECT SnoYear, Age, AgePeriod FROM OutDoor ORDER BY VAL(SnoYear)"_s),
+             (QStringList{u"1|7|Months"_s, u"2|7|Months"_s}));
+}
+
+// A stored visit's lines come back with their serial column empty and their centre as stored.
+void tst_frmOutDoorBrisvane::loadedLinesKeepTheirSerialEmpty()
+{
+    support::Fixture fixture;
+    desk::startEdition12(fixture);
+    desk::saveYearlyVisit(u"ASHA"_s, {}, u"C2"_s);
+    Desk d({}, brisvane());
+    d.showVisit(u"1"_s);
+    QCOMPARE(d.lines().size(), 1);
+    QCOMPARE(d.grid()->cell(1, kit::LineRole::Serial), QString());
+    QCOMPARE(d.grid()->cell(1, kit::LineRole::Centre), QString());
+}
+
+// A line whose name is a blank is stored, with kind 0 when it carries none; a line without a
+// name is passed over.
+void tst_frmOutDoorBrisvane::lineNamedByABlankIsStoredWithKindZero()
+{
+    support::Fixture fixture;
+    desk::startEdition12(fixture);
+    Desk d({}, brisvane());
+    d.startNewEntry();
+    d.fillPatient(u"ASHA"_s, u"LAKE ROAD"_s);
+    d.addLine(u"GENERAL"_s, 20, u"C2"_s, 11);
+    d.addLine(u" "_s, 5, {}, 0);
+    d.addLine({}, 0, {}, 0);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    d.click(u"cmdSave"_s);
+    QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode FROM OutDoorProcBill"
+                        u" ORDER BY SlNo"_s),
+             (QStringList{u"1|C2|20|11"_s, u"2||5|0"_s}));
+}
+
+void tst_frmOutDoorBrisvane::namesAreStoredAsTheDeskKeepsThem_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("stored"); // name, F/H name, first address line
+    QTest::newRow("edition 12: as typed") << 12 << u"asha Devi|ram Lal|lake Road"_s;
+    QTest::newRow("edition 10: the names in capitals") << 10 << u"ASHA DEVI|RAM LAL|lake Road"_s;
+    QTest::newRow("edition 1: in capitals") << 1 << u"ASHA DEVI|RAM LAL|LAKE ROAD"_s;
+}
+
+// The name, the father's or husband's name and the first address line as each desk keeps them:
+// the edition-12 desk as typed (a name in the Hindi font keeps its letters), the others in
+// capitals.
+void tst_frmOutDoorBrisvane::namesAreStoredAsTheDeskKeepsThem()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, stored);
+    support::Fixture fixture;
+    desk::startEdition12(fixture);
+    fixture.setEdition(edition);
+    Desk d({}, core::edition(edition).outdoor);
+    d.startNewEntry();
+    d.type(u"txtFHName"_s, u"ram Lal"_s);
+    d.fillPatient(u"asha Devi"_s, u"lake Road"_s);
+    d.addLine(u"GENERAL"_s, 20, u"C2"_s, 11);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT Name, FHName, Add1 FROM OutDoor"_s), QStringList{stored});
 }
 
 HOSPITAL_TEST(tst_frmOutDoorBrisvane)

@@ -148,8 +148,8 @@ void tst_frmOutDoorConsult::newAndReturningPatientByKeys()
              u"5|5|3|D2|200|50|2025\n6|6|1|D1|300|50|2026\n7|5|2|D2|200|50|2026"_s);
     QCOMPARE(rows(u"SELECT SnoYear, PatientCode, Name, FHName, Age, Sex, Add1, Year, SnoMonth FROM"
                   u" OutDoor WHERE fYear = '' ORDER BY VAL(SnoYear)"_s),
-             u"5|50|LATA|HARI|61|F|MAIN ROAD|2026|2\n6|52|RAVI KUMAR|R KUMAR|42|M|12 Park"
-             u" Street|2026|1"_s);
+             u"5|50|LATA|HARI|61|F|MAIN ROAD|2026|2\n6|52|RAVI KUMAR|R KUMAR|42|F|12 Park"
+             u" Street|2026|1"_s); // the salutation left on "Mrs.", which gave the sex
     QCOMPARE(rows(u"SELECT Name FROM OutDoor WHERE fYear = '2026'"_s), u"OTHER DESK"_s);
 }
 

@@ -447,7 +447,7 @@ void tst_visit_store::billChainLookups()
     QCOMPARE(patientOf(u"4"_s, u"R-9"_s), QString());
 
     QCOMPARE(outdoor::getFirstBillNo(conn, tables), u"1"_s);
-    QCOMPARE(outdoor::getLastBillNo(conn, tables), u"3"_s);
+    QCOMPARE(outdoor::getLastBillNo(conn, tables), u"4"_s); // an older receipt's header too
     QCOMPARE(outdoor::getPreviousBillNo(conn, tables, 3), u"2"_s);
     QCOMPARE(outdoor::getNextBillNo(conn, tables, 2026, 1), u"2"_s);
     QCOMPARE(outdoor::getNextBillNo(conn, tables, 2025, 1), u"4"_s); // past the visits

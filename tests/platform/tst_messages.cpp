@@ -1,9 +1,12 @@
 #include <platform/db/error.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
+#include <platform/ui/titles_in_view.h>
 #include <support/registry.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -17,6 +20,7 @@ private slots:
     void errorBoxText_data();
     void errorBoxText();
     void guardReportsDatabaseErrors();
+    void shortMessageShowsItsWholeCaption();
 };
 
 void tst_messages::scriptedServiceRecordsAndAnswers()
@@ -54,6 +58,25 @@ void tst_messages::errorBoxText()
     QFETCH(QString, description);
     QFETCH(QString, expected);
     QCOMPARE(ui::errorMessageText(number, description, u"fillSex"_s), expected);
+}
+
+// A box with a short text is as wide as its caption needs, so that the title bar shows it whole.
+void tst_messages::shortMessageShowsItsWholeCaption()
+{
+    ui::QtMessages boxes;
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        width = box->frameGeometry().width();
+        needed = ui::titleWidth(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    boxes.show(u"Saved"_s, u"Hospital"_s, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok);
+    QVERIFY(needed > 0);
+    QVERIFY2(width >= needed, qPrintable(u"%1 < %2"_s.arg(width).arg(needed)));
 }
 
 void tst_messages::guardReportsDatabaseErrors()

@@ -70,7 +70,8 @@ private slots:
     void buildThenShowBuildsOnce();
     void viewerFillsTheWindow();
     void printHiddenPrintsThePages();
-    void noPrinterIsTold();
+    void noPrinterOffersTheScreen_data();
+    void noPrinterOffersTheScreen();
     void failedBuildIsToldAndClosesTheWindow();
     void eachConnectionBindsOnlyItsRows();
 };
@@ -133,20 +134,41 @@ void tst_ReportWindow::printHiddenPrintsThePages()
     auto *window = new TestReportWindow;
     QVERIFY(reports::ReportWindow::printHidden(window));
 
-    QCOMPARE(recorder.pagedNames, QStringList{u"crptEngineTest"_s});
+    QCOMPARE(recorder.pagedNames, QStringList{u"Lines of the day"_s});
     QCOMPARE(recorder.pagedCounts, QList<int>{4});
     QCOMPARE(support::pdfPageCount(QDir(fixture.folder()).filePath(u"pages1.pdf"_s)), 4);
     QVERIFY(fixture.messages().shown.isEmpty());
 }
 
-void tst_ReportWindow::noPrinterIsTold()
+void tst_ReportWindow::noPrinterOffersTheScreen_data()
 {
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("declined") << false;
+}
+
+// Without a printer the document is offered on the screen, from where it is saved as PDF.
+void tst_ReportWindow::noPrinterOffersTheScreen()
+{
+    QFETCH(bool, shown);
     support::Fixture fixture;
     fixture.printer().printerInstalled = false;
-    QVERIFY(!reports::ReportWindow::printHidden(new TestReportWindow));
+    fixture.messages().planAnswer(shown ? ui::Answer::Yes : ui::Answer::No);
+    appendScratch(fixture.db(), ScratchTable::Fields, numberedLines(u"Dressing"_s, 60));
+    QPointer<TestReportWindow> window = new TestReportWindow;
+    QVERIFY(!reports::ReportWindow::printHidden(window));
     QCOMPARE(fixture.messages().shown.size(), 1);
-    QVERIFY(fixture.messages().lastText().startsWith(u"No printer is installed"_s));
-    QCOMPARE(fixture.messages().shown.first().icon, ui::Icon::Warning);
+    const auto &told = fixture.messages().shown.first();
+    QCOMPARE(told.buttons, ui::Buttons::YesNo);
+    QVERIFY2(told.text.startsWith(u"No printer is installed"_s), qPrintable(told.text));
+    QVERIFY2(told.text.contains(u"saved as a PDF file"_s), qPrintable(told.text));
+    QCOMPARE(!window.isNull(), shown);
+    if (!shown)
+        return;
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->findChild<platform::reportengine::ReportViewer *>()->pageCount(), 4);
+    window->close();
+    QTRY_VERIFY(window.isNull());
 }
 
 void tst_ReportWindow::failedBuildIsToldAndClosesTheWindow()

@@ -199,29 +199,24 @@ void tst_bill_layouts::layoutsTouchTheirObjects_data()
     const QString range = u"01/06/2026 To 15/06/2026"_s;
     using reports::frmRptcrptList;
     using reports::frmRptReceiptFinalBill;
-    QTest::newRow("final bill 52")
-        << maker<frmRptReceiptFinalBill>(finalBillMembers(52)) << hospital << QString()
-        << u"final_bill_52.txt"_s;
-    QTest::newRow("final bill 159")
-        << maker<frmRptReceiptFinalBill>(finalBillMembers(159)) << hospital << QString()
-        << u"final_bill_159.txt"_s;
+    QTest::newRow("final bill 52") << maker<frmRptReceiptFinalBill>(finalBillMembers(52))
+                                   << hospital << QString() << u"final_bill_52.txt"_s;
+    QTest::newRow("final bill 159") << maker<frmRptReceiptFinalBill>(finalBillMembers(159))
+                                    << hospital << QString() << u"final_bill_159.txt"_s;
     QTest::newRow("final bill, unknown type")
         << maker<frmRptReceiptFinalBill>(finalBillMembers(31)) << hospital << QString()
         << u"final_bill_unknown.txt"_s;
     for (const int type : {2, 31, 32, 52, 152, 159}) {
-        QTest::addRow("list %d", type)
-            << maker<frmRptcrptList>(listMembers(type, range, {})) << hospital << QString()
-            << u"list_%1.txt"_s.arg(type);
+        QTest::addRow("list %d", type) << maker<frmRptcrptList>(listMembers(type, range, {}))
+                                       << hospital << QString() << u"list_%1.txt"_s.arg(type);
     }
-    QTest::newRow("list 151")
-        << maker<frmRptcrptList>(listMembers(151, range, u"  "_s)) << hospital << QString()
-        << u"list_151.txt"_s;
+    QTest::newRow("list 151") << maker<frmRptcrptList>(listMembers(151, range, u"  "_s)) << hospital
+                              << QString() << u"list_151.txt"_s;
     QTest::newRow("list 151, imaging centre, client, Hindi font")
         << maker<frmRptcrptList>(listMembers(151, range, u"Sunrise Clinic"_s))
         << u"City imaging Centre"_s << u" Mangal "_s << u"list_151_imaging.txt"_s;
-    QTest::newRow("list, unknown type")
-        << maker<frmRptcrptList>(listMembers(0, range, {})) << hospital << QString()
-        << u"list_unknown.txt"_s;
+    QTest::newRow("list, unknown type") << maker<frmRptcrptList>(listMembers(0, range, {}))
+                                        << hospital << QString() << u"list_unknown.txt"_s;
 }
 
 void tst_bill_layouts::layoutsTouchTheirObjects()
@@ -253,17 +248,20 @@ void tst_bill_layouts::finalBillAmounts_data()
     QTest::addColumn<QStringList>("printed"); // bill amount, discount, receipts, in words
 
     // Edition 101 prints the bill less the discount.
-    QTest::newRow("net above 0")
-        << 101 << QStringList{u"1500"_s, u"200"_s, u"0"_s, u"1000"_s}
-        << QStringList{u"1300.00"_s, u"200.00"_s, u"1000.00"_s, u"One Thousand Three Hundred  Only"_s};
+    QTest::newRow("net above 0") << 101 << QStringList{u"1500"_s, u"200"_s, u"0"_s, u"1000"_s}
+                                 << QStringList{u"1300.00"_s,
+                                                u"200.00"_s,
+                                                u"1000.00"_s,
+                                                u"One Thousand Three Hundred  Only"_s};
     QTest::newRow("net 0") << 101 << QStringList{u"500"_s, u"500.00"_s, u""_s, u"500"_s}
                            << QStringList{u"0.00"_s, u"500.00"_s, u"500.00"_s, u"Zero Only"_s};
-    QTest::newRow("net below 0")
-        << 101 << QStringList{u"300"_s, u"450"_s, u"0"_s, u"0"_s}
-        << QStringList{u"-150.00"_s, u"450.00"_s, u"0.00"_s, u"Zero Only"_s};
+    QTest::newRow("net below 0") << 101 << QStringList{u"300"_s, u"450"_s, u"0"_s, u"0"_s}
+                                 << QStringList{
+                                        u"-150.00"_s, u"450.00"_s, u"0.00"_s, u"Zero Only"_s};
     QTest::newRow("net with paise")
         << 101 << QStringList{u"1234.75"_s, u"0"_s, u"0"_s, u"0"_s}
-        << QStringList{u"1234.75"_s, u"0.00"_s, u"0.00"_s, u"One Thousand Two Hundred Thirty Four  Only"_s};
+        << QStringList{
+               u"1234.75"_s, u"0.00"_s, u"0.00"_s, u"One Thousand Two Hundred Thirty Four  Only"_s};
     QTest::newRow("a discount holding no number")
         << 101 << QStringList{u"800"_s, u"nil"_s, u"0"_s, u"0"_s}
         << QStringList{u"800.00"_s, u"nil"_s, u"0.00"_s, u"Eight Hundred  Only"_s};
@@ -335,12 +333,12 @@ void tst_bill_layouts::halfSheetBillPrintsOnePage()
     auto window = std::make_unique<reports::frmRptBill>(members);
     QVERIFY(window->build());
     Report &report = window->report();
-    QVERIFY(support::matchesGolden(u"pages/bill_half_sheet.txt"_s,
-                                   support::pageDump(report).toUtf8()));
+    QVERIFY(
+        support::matchesGolden(u"pages/bill_half_sheet.txt"_s, support::pageDump(report).toUtf8()));
     QVERIFY(keepPictures(report, u"bill-half-sheet"_s));
     QCOMPARE(printedTexts(report, u"fldCol2"_s).size(), 8); // the four lines in each copy
     QVERIFY(reports::ReportWindow::printHidden(window.release()));
-    QCOMPARE(recorder.pagedNames, QStringList{u"crptBillA4HalfSingle"_s});
+    QCOMPARE(recorder.pagedNames, QStringList{u"Outdoor Bill 127 2026-06-15"_s});
     QCOMPARE(support::pdfPageCount(QDir(fixture.folder()).filePath(u"pages1.pdf"_s)), 1);
     QVERIFY(fixture.messages().shown.isEmpty());
 }
@@ -424,18 +422,32 @@ void tst_bill_layouts::registerWrapsLongInvestigations()
     support::Fixture fixture;
     setHospital();
     core::globals().gstrHindiFontName = u"Mangal"_s;
-    const QString investigations
-        = u"Complete Blood Count , Lipid Profile , Liver Function Test , Kidney Function Test , "
-          "Thyroid Profile , Blood Sugar Fasting"_s;
+    const QString investigations =
+        u"Complete Blood Count , Lipid Profile , Liver Function Test , Kidney Function Test , "
+        "Thyroid Profile , Blood Sugar Fasting"_s;
     writeLines(fixture.db(),
-               {{{u"1"_s, u"15/06/2026"_s, u"501"_s, u"Mrs. Sunita Rao"_s, u"F"_s, u"41 Y"_s,
-                  u""_s, u"Ward 4"_s, investigations},
+               {{{u"1"_s,
+                  u"15/06/2026"_s,
+                  u"501"_s,
+                  u"Mrs. Sunita Rao"_s,
+                  u"F"_s,
+                  u"41 Y"_s,
+                  u""_s,
+                  u"Ward 4"_s,
+                  investigations},
                  1850},
-                {{u"2"_s, u"15/06/2026"_s, u"502"_s, u"Mr. Ravi Kumar"_s, u"M"_s, u"34 Y"_s,
-                  u""_s, u"Sitabuldi"_s, u"ECG"_s},
+                {{u"2"_s,
+                  u"15/06/2026"_s,
+                  u"502"_s,
+                  u"Mr. Ravi Kumar"_s,
+                  u"M"_s,
+                  u"34 Y"_s,
+                  u""_s,
+                  u"Sitabuldi"_s,
+                  u"ECG"_s},
                  200}});
-    const auto window = built(maker<reports::frmRptcrptList>(
-        listMembers(151, u"15/06/2026 To 15/06/2026"_s, {})));
+    const auto window =
+        built(maker<reports::frmRptcrptList>(listMembers(151, u"15/06/2026 To 15/06/2026"_s, {})));
     QVERIFY(window);
     Report &report = window->report();
     const QList<Placed> tests = placedOnFirstPage(report, u"fldCol9"_s);

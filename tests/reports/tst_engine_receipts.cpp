@@ -1,9 +1,11 @@
 #include "document_rows.h"
 #include "report_fixture.h"
 
+#include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/text/patient_texts.h>
 #include <platform/db/connection.h>
+#include <platform/db/query.h>
 #include <platform/print/printer.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
@@ -17,9 +19,6 @@
 #include <support/registry.h>
 #include <support/report_output.h>
 #include <support/widgets.h>
-
-#include <core/registry/windows.h>
-#include <platform/db/query.h>
 
 #include <QPushButton>
 #include <QTest>
@@ -60,10 +59,8 @@ namespace {
 QString rowText(const ScratchLine &row)
 {
     const auto text = [&row](int index) { return row.texts.value(index); };
-    return u"%1|%2|%3|%4"_s.arg(text(0),
-                                text(1),
-                                text(2),
-                                row.col11 ? QString::number(*row.col11) : u"-"_s);
+    return u"%1|%2|%3|%4"_s.arg(
+        text(0), text(1), text(2), row.col11 ? QString::number(*row.col11) : u"-"_s);
 }
 
 QStringList rowTexts(const QList<ScratchLine> &rows)
@@ -138,14 +135,14 @@ void tst_engine_receipts::patientTexts_data()
     const auto name = [](const QString &fh, bool blank, Relation relation) {
         return core::patientName(u"Mrs."_s, u"LATA"_s, fh, {blank, relation});
     };
-    QTest::newRow("joined, always") << name(u"RAM"_s, false, Relation::Always)
-                                    << u"Mrs.LATA  W/O  RAM"_s;
-    QTest::newRow("always, no F/H name") << name({}, false, Relation::Always)
-                                         << u"Mrs.LATA  W/O  "_s;
-    QTest::newRow("with F/H name only") << name(u"  "_s, false, Relation::WithFHName)
-                                        << u"Mrs.LATA"_s;
-    QTest::newRow("blank, with F/H name") << name(u"RAM"_s, true, Relation::WithFHName)
-                                          << u"Mrs. LATA  W/O  RAM"_s;
+    QTest::newRow("joined, always")
+        << name(u"RAM"_s, false, Relation::Always) << u"Mrs.LATA  W/O  RAM"_s;
+    QTest::newRow("always, no F/H name")
+        << name({}, false, Relation::Always) << u"Mrs.LATA  W/O  "_s;
+    QTest::newRow("with F/H name only")
+        << name(u"  "_s, false, Relation::WithFHName) << u"Mrs.LATA"_s;
+    QTest::newRow("blank, with F/H name")
+        << name(u"RAM"_s, true, Relation::WithFHName) << u"Mrs. LATA  W/O  RAM"_s;
     QTest::newRow("slash") << name(u"RAM"_s, false, Relation::Slash) << u"Mrs.LATA  /  RAM"_s;
     QTest::newRow("unknown salutation")
         << core::patientName(u"Dr."_s, u"X"_s, u"Y"_s, {false, Relation::Always})
@@ -153,19 +150,18 @@ void tst_engine_receipts::patientTexts_data()
     using core::AgeStyle;
     QTest::newRow("2.5") << core::ageText(u"2.5"_s, u"Years"_s, AgeStyle::Rounded) << u"2 Years"_s;
     QTest::newRow("3.5") << core::ageText(u"3.5"_s, u"Years"_s, AgeStyle::Rounded) << u"4 Years"_s;
-    QTest::newRow("empty rounded") << core::ageText({}, u"Days"_s, AgeStyle::Rounded)
-                                   << u"0 Days"_s;
+    QTest::newRow("empty rounded")
+        << core::ageText({}, u"Days"_s, AgeStyle::Rounded) << u"0 Days"_s;
     QTest::newRow("not a number") << core::ageText(u"abc"_s, {}, AgeStyle::Rounded) << u"0 "_s;
     QTest::newRow("as stored") << core::ageText(u"2.5"_s, u"Years"_s, AgeStyle::AsStored)
                                << u"2.5 Years"_s;
-    QTest::newRow("empty as stored") << core::ageText({}, u"Years"_s, AgeStyle::AsStored)
-                                     << u" Years"_s;
+    QTest::newRow("empty as stored")
+        << core::ageText({}, u"Years"_s, AgeStyle::AsStored) << u" Years"_s;
     QTest::newRow("9:05") << core::timeText(u"9"_s, u"5"_s, core::MinuteStyle::TwoDigits)
                           << u"9:05"_s;
     QTest::newRow("14:30") << core::timeText(u"14"_s, u"30"_s, core::MinuteStyle::TwoDigits)
                            << u"14:30"_s;
-    QTest::newRow("9:5") << core::timeText(u"9"_s, u"5"_s, core::MinuteStyle::AsStored)
-                         << u"9:5"_s;
+    QTest::newRow("9:5") << core::timeText(u"9"_s, u"5"_s, core::MinuteStyle::AsStored) << u"9:5"_s;
 }
 
 void tst_engine_receipts::patientTexts()
@@ -186,8 +182,7 @@ void tst_engine_receipts::receiptRows_data()
     const QList<ReceiptLine> three{{3, u"RAO"_s, Money::whole(100)},
                                    {1, u"DRESSING"_s, Money::whole(50)},
                                    {4, u"X-RAY"_s, Money::fromDouble(150.5)}};
-    const QStringList threeRows{
-        u"1|Con.: Dr.RAO||100"_s, u"2|DRESSING||50"_s, u"3|X-RAY||150.5"_s};
+    const QStringList threeRows{u"1|Con.: Dr.RAO||100"_s, u"2|DRESSING||50"_s, u"3|X-RAY||150.5"_s};
     const QString blank = u"  |  |  |-"_s;
     QTest::newRow("three lines") << three << std::optional<Money>() << QList<Money>() << 0
                                  << threeRows;
@@ -198,15 +193,14 @@ void tst_engine_receipts::receiptRows_data()
                               {7, {}, Money::whole(20)},
                               {10, u"BCG"_s, Money::whole(3)}}
         << std::optional<Money>() << QList<Money>() << 0
-        << QStringList{u"1|A||1"_s, u"3|TYPED||2"_s, u"4|Registration Fees||20"_s,
-                       u"5|BCG||3"_s};
+        << QStringList{u"1|A||1"_s, u"3|TYPED||2"_s, u"4|Registration Fees||20"_s, u"5|BCG||3"_s};
     for (const auto &[tag, discount] :
          {std::pair{"zero discount", std::optional(Money())},
           std::pair{"negative discount", std::optional(Money::whole(-5))}})
         QTest::newRow(tag) << three << discount << QList<Money>() << 0 << threeRows;
     QTest::newRow("discount 50, refunds")
-        << three << std::optional(Money::whole(50)) << QList<Money>{Money::whole(30), Money::whole(20)}
-        << 0
+        << three << std::optional(Money::whole(50))
+        << QList<Money>{Money::whole(30), Money::whole(20)} << 0
         << threeRows
                + QStringList{u"  |Discount||-50"_s, u"  |Discount||-30"_s, u"  |Discount||-20"_s};
     QTest::newRow("padded to nine with the discount")
@@ -251,13 +245,14 @@ void tst_engine_receipts::feederRows_data()
                              u"5|BCG||75.5"_s,
                              u"6|Con.: Dr.BINA SHAH||100"_s,
                              u"  |Discount||-50"_s};
-    QTest::newRow("outdoor") << u"outdoor"_s << 1 << u"15"_s << bill15
-                             << u"33|15/06/2026|0:0|15|BINA SHAH|Mr.RAVI KUMAR  S/O  |34 Years|||||"_s;
+    QTest::newRow("outdoor")
+        << u"outdoor"_s << 1 << u"15"_s << bill15
+        << u"33|15/06/2026|0:0|15|BINA SHAH|Mr.RAVI KUMAR  S/O  |34 Years|||||"_s;
     QTest::newRow("outdoor, edition 5")
         << u"outdoor"_s << 5 << u"15"_s << bill15 + QStringList{blank}
         << u"33|15/06/2026|0:0|15|BINA SHAH|Mr.RAVI KUMAR  S/O  |34 Years|||||"_s;
-    QTest::newRow("outdoor, not found") << u"outdoor"_s << 1 << u"99"_s << QStringList()
-                                        << u"33|||99|||0 |||||"_s;
+    QTest::newRow("outdoor, not found")
+        << u"outdoor"_s << 1 << u"99"_s << QStringList() << u"33|||99|||0 |||||"_s;
     QTest::newRow("lab, registration fee printed")
         << u"lab"_s << 1 << u"7"_s
         << QStringList{u"1|X-RAY CHEST||300"_s,
@@ -290,8 +285,7 @@ void tst_engine_receipts::feederRows_data()
         << u"indoorBill"_s << 1 << u"8"_s << QStringList() << u"31|||8||||||||"_s;
     QTest::newRow("indoor receipt")
         << u"receipt"_s << 1 << u"3"_s
-        << QStringList{u" |Received: Rs.10000||0"_s,
-                       u" |(In words) Rupees Ten Thousand  Only||0"_s}
+        << QStringList{u" |Received: Rs.10000||0"_s, u" |(In words) Rupees Ten Thousand  Only||0"_s}
         << u"32|11/06/2026|GENERAL WARD|3|42|Mr. RAVI KUMAR|34 Years|||||"_s;
     QTest::newRow("indoor discount")
         << u"discount"_s << 1 << u"4"_s
@@ -354,22 +348,49 @@ void extendStayIntoNextYear(const QSqlDatabase &db)
                                                           {4, u"Blood test"_s, QVariant()}};
     int slNo = 0;
     for (const auto &[type, description, amount] : lines) {
-        insertRows(db,
-                   u"IndoorBillDetail"_s,
-                   {u"BillNo"_s, u"Year"_s, u"SlNo"_s, u"TypeCode"_s, u"Description"_s, u"Amount"_s},
-                   {{u"1"_s, u"2027"_s, ++slNo, type, description, amount}});
+        insertRows(
+            db,
+            u"IndoorBillDetail"_s,
+            {u"BillNo"_s, u"Year"_s, u"SlNo"_s, u"TypeCode"_s, u"Description"_s, u"Amount"_s},
+            {{u"1"_s, u"2027"_s, ++slNo, type, description, amount}});
     }
-    insertRows(db,
-               u"IndoorReceipt"_s,
-               {u"ReceiptNo"_s, u"Year"_s, u"PatientCode"_s, u"ReceiptAmount"_s, u"DiscountAmount"_s},
-               {{u"1"_s, u"2027"_s, u"P100"_s, 2000, 0}});
+    insertRows(
+        db,
+        u"IndoorReceipt"_s,
+        {u"ReceiptNo"_s, u"Year"_s, u"PatientCode"_s, u"ReceiptAmount"_s, u"DiscountAmount"_s},
+        {{u"1"_s, u"2027"_s, u"P100"_s, 2000, 0}});
     insertRows(db,
                u"EquipmentCharges"_s,
-               {u"EquipmentCode"_s, u"PatientCode"_s, u"Rate"_s, u"DateStart"_s, u"MonthStart"_s,
-                u"YearStart"_s, u"HourStart"_s, u"MinuteStart"_s, u"DateEnd"_s, u"MonthEnd"_s,
-                u"YearEnd"_s, u"HourEnd"_s, u"MinuteEnd"_s, u"SLNo"_s, u"Year"_s},
-               {{u"e1"_s, u"P100"_s, 250, u"01"_s, u"04"_s, u"2027"_s, u"10"_s, u"00"_s, u"03"_s,
-                 u"04"_s, u"2027"_s, u"10"_s, u"00"_s, 2, u"2027"_s}});
+               {u"EquipmentCode"_s,
+                u"PatientCode"_s,
+                u"Rate"_s,
+                u"DateStart"_s,
+                u"MonthStart"_s,
+                u"YearStart"_s,
+                u"HourStart"_s,
+                u"MinuteStart"_s,
+                u"DateEnd"_s,
+                u"MonthEnd"_s,
+                u"YearEnd"_s,
+                u"HourEnd"_s,
+                u"MinuteEnd"_s,
+                u"SLNo"_s,
+                u"Year"_s},
+               {{u"e1"_s,
+                 u"P100"_s,
+                 250,
+                 u"01"_s,
+                 u"04"_s,
+                 u"2027"_s,
+                 u"10"_s,
+                 u"00"_s,
+                 u"03"_s,
+                 u"04"_s,
+                 u"2027"_s,
+                 u"10"_s,
+                 u"00"_s,
+                 2,
+                 u"2027"_s}});
 }
 
 } // namespace
@@ -405,10 +426,22 @@ void tst_engine_receipts::finalBillOverTwoYearsMatchesWorkedFigures()
              u"52|10/06/2026|05/04/2027|42|B-1 GENERAL WARD|Mr. RAVI KUMAR|34 Years|||||"_s);
     // Bill amount: 24750 of lines, 1100 equipment rent, 2000 room rent, 400 nursing.
     const FinalBillMembers &half = bill.halfSheet;
-    QCOMPARE(QStringList({half.strBillAmount, half.strReceipt, half.strDiscount, half.strRefund,
-                          half.strBillNo, half.strBillDate, half.strReference, half.strBedNo}),
-             QStringList({u"28250"_s, u"12000"_s, u"500"_s, u"250"_s, u"7"_s, u"14/06/2026"_s,
-                          u"ANAND RAO"_s, u"B-1"_s}));
+    QCOMPARE(QStringList({half.strBillAmount,
+                          half.strReceipt,
+                          half.strDiscount,
+                          half.strRefund,
+                          half.strBillNo,
+                          half.strBillDate,
+                          half.strReference,
+                          half.strBedNo}),
+             QStringList({u"28250"_s,
+                          u"12000"_s,
+                          u"500"_s,
+                          u"250"_s,
+                          u"7"_s,
+                          u"14/06/2026"_s,
+                          u"ANAND RAO"_s,
+                          u"B-1"_s}));
     const FinalBillReceipt edition101 = finalBillReceipt(db, u"P100"_s, 101, QDate(2027, 4, 6));
     QCOMPARE(rowTexts(edition101.rows), numbered);
 
@@ -439,15 +472,15 @@ void tst_engine_receipts::dispatcherMakesTheEngineDocuments_data()
     QTest::newRow("indoor bill") << 31 << 1 << u"7"_s << true
                                  << u"reports::frmRptReceipt Indoor Bill / Cash Receipt"_s
                                  << QString() << u"1|ROOM RENT|4|2000"_s;
-    QTest::newRow("indoor discount") << 32 << 1 << u"4"_s << false
-                                     << u"reports::frmRptReceipt Indoor Receipt"_s << QString()
-                                     << u" |Discount of : Rs.500||0"_s;
+    QTest::newRow("indoor discount")
+        << 32 << 1 << u"4"_s << false << u"reports::frmRptReceipt Indoor Receipt"_s << QString()
+        << u" |Discount of : Rs.500||0"_s;
     QTest::newRow("outdoor, edition 5")
         << 1 << 5 << u"15"_s << true << u"reports::frmRptReceipt Outdoor Bill / Cash Receipt"_s
         << QString() << u"1|DRESSING||150"_s;
-    QTest::newRow("outdoor, printed at once") << 1 << 1 << u"15"_s << true << QString()
-                                              << u"crptBillA4HalfSingle"_s
-                                              << u"1|DRESSING||150"_s;
+    QTest::newRow("outdoor, printed at once")
+        << 1 << 1 << u"15"_s << true << QString() << u"Outdoor Bill 15 2026-06-15"_s
+        << u"1|DRESSING||150"_s;
 }
 
 void tst_engine_receipts::dispatcherMakesTheEngineDocuments()
@@ -474,16 +507,18 @@ void tst_engine_receipts::dispatcherMakesTheEngineDocuments()
     const auto windows = support::topLevels<ReportWindow>();
     QStringList made;
     for (const ReportWindow *window : windows)
-        made << QString::fromLatin1(window->metaObject()->className()) + u' ' + window->windowTitle();
+        made << QString::fromLatin1(window->metaObject()->className()) + u' '
+                    + window->windowTitle();
     QCOMPARE(made, shown.isEmpty() ? QStringList() : QStringList{shown});
-    QCOMPARE(fixture.printer().pagedNames, printed.isEmpty() ? QStringList() : QStringList{printed});
+    QCOMPARE(fixture.printer().pagedNames,
+             printed.isEmpty() ? QStringList() : QStringList{printed});
     const auto rows = platform::reportengine::readScratch(db, ScratchTable::Fields);
     QVERIFY(!rows.values.isEmpty());
     const QVariantList first = rows.values.first();
     QCOMPARE(u"%1|%2|%3|%4"_s.arg(first.at(0).toString(),
-                                 first.at(1).toString(),
-                                 first.at(2).toString(),
-                                 first.at(10).toString()),
+                                  first.at(1).toString(),
+                                  first.at(2).toString(),
+                                  first.at(10).toString()),
              firstRow);
 
     // With receipts on the raw printer, the text document prints instead.
@@ -505,11 +540,11 @@ void tst_engine_receipts::earlierYearsVisitPrintsItsOwnLines()
     support::setCompany();
     setWorkstation(5);
     installEngineReceipts();
-    insertRows(db,
-               u"OutDoor"_s,
-               {u"SnoYear"_s, u"PatientCode"_s, u"fYear"_s, u"Name"_s, u"Day"_s, u"Month"_s,
-                u"Year"_s},
-               {{u"15"_s, u"2025-15"_s, u"2025"_s, u"LATA RAO"_s, u"02"_s, u"03"_s, u"2026"_s}});
+    insertRows(
+        db,
+        u"OutDoor"_s,
+        {u"SnoYear"_s, u"PatientCode"_s, u"fYear"_s, u"Name"_s, u"Day"_s, u"Month"_s, u"Year"_s},
+        {{u"15"_s, u"2025-15"_s, u"2025"_s, u"LATA RAO"_s, u"02"_s, u"03"_s, u"2026"_s}});
     insertRows(db,
                u"OutDoorProc"_s,
                {u"SnoYear"_s, u"SnoOldYear"_s, u"PatientCode"_s, u"fYear"_s},
@@ -593,15 +628,31 @@ void tst_engine_receipts::recordCardOfAVisit()
     const auto db = fixture.db();
     support::addDocumentRows(db);
     setWorkstation(edition);
-    platform::db::run(db,
-                      u"UPDATE OutDoor SET TimeHr = 9, timeMin = 5, SnoMonth = '4', Add1 = 'MG ROAD',"
-                      " Sex = 'M', FHName = 'HARI' WHERE SnoYear = '15' AND fYear = '2026'"_s);
+    platform::db::run(
+        db,
+        u"UPDATE OutDoor SET TimeHr = 9, timeMin = 5, SnoMonth = '4', Add1 = 'MG ROAD',"
+        " Sex = 'M', FHName = 'HARI' WHERE SnoYear = '15' AND fYear = '2026'"_s);
     const PatientRecordMembers card = patientRecordOfVisit(db, u"015"_s, u"2026"_s);
-    QCOMPARE(QStringList({card.strSlNo, card.strName, card.strAddress1, card.strDate,
-                          card.strTime, card.strSex, card.strAge, card.strMonthlySlNo,
-                          card.strUHID, card.strFHName}),
-             QStringList({u"015"_s, u"Mr. RAVI KUMAR"_s, u"MG ROAD"_s, u"15/06/2026"_s, u"9:5"_s,
-                          u"M"_s, u"34 Years"_s, u"4"_s, QString(), QString()}));
+    QCOMPARE(QStringList({card.strSlNo,
+                          card.strName,
+                          card.strAddress1,
+                          card.strDate,
+                          card.strTime,
+                          card.strSex,
+                          card.strAge,
+                          card.strMonthlySlNo,
+                          card.strUHID,
+                          card.strFHName}),
+             QStringList({u"015"_s,
+                          u"Mr. RAVI KUMAR"_s,
+                          u"MG ROAD"_s,
+                          u"15/06/2026"_s,
+                          u"9:5"_s,
+                          u"M"_s,
+                          u"34 Years"_s,
+                          u"4"_s,
+                          QString(),
+                          QString()}));
     // Opened for the visit, the card prints at once and leaves no window.
     core::OpenFor openFor;
     openFor.documentNo = u"15"_s;
@@ -610,19 +661,22 @@ void tst_engine_receipts::recordCardOfAVisit()
     QVERIFY(entry);
     QWidget *made = entry->create(openFor);
     QVERIFY(!entry->ready || !entry->ready(made));
-    QCOMPARE(fixture.printer().pagedNames, QStringList{templateName});
+    const QString printedCard = u"Registration Card 15 2026-06-15"_s;
+    QCOMPARE(fixture.printer().pagedNames, QStringList{printedCard});
     QVERIFY(support::topLevels<ReportWindow>().isEmpty());
     // A card window prints with its button and stays open.
     frmRptPatientRecord1 window(card);
     window.show();
     QVERIFY(window.isBuilt());
+    QCOMPARE(window.report().name(), templateName);
     QCOMPARE(window.windowTitle(), QString());
     QCOMPARE(support::printedText(window.report(), u"txtTime"_s), u"9:5"_s);
     auto *print = support::child<QPushButton>(window, u"cmdPrint"_s);
     QCOMPARE(print->text(), u"&Print"_s);
     print->setFocus(); // keys only: the button takes the focus and Space presses it
     QTest::keyClick(print, Qt::Key_Space);
-    QCOMPARE(fixture.printer().pagedNames, (QStringList{templateName, templateName}));
+    QCOMPARE(fixture.printer().pagedNames,
+             (QStringList{printedCard, u"Registration Card 015 2026-06-15"_s}));
     QVERIFY(window.isVisible());
 }
 

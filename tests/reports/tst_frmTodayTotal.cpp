@@ -1,10 +1,10 @@
 #include "report_fixture.h"
 
 #include <core/session/globals.h>
+#include <outdoor/visit_store.h>
 #include <platform/db/query.h>
 #include <platform/settings/home.h>
 #include <platform/settings/settings.h>
-#include <outdoor/visit_store.h>
 #include <reports/catalogue.h>
 #include <reports/frmTodayTotal.h>
 #include <reports/output_stage.h>

@@ -545,9 +545,8 @@ void tst_patient_documents::printAtOnceLeavesNoWindow()
     QVERIFY(reports::CrystalReportOutdoorFreeDurgForm(u"12"_s, u"2025"_s));
     QVERIFY(reports::CrystalReportIndoorTicketBrisvaneHospital({}));
     QCOMPARE(fixture.printer().pagedNames,
-             (QStringList{u"crptOutdoorBrisvaneTicket"_s,
-                          u"crptFreeDrugForm"_s,
-                          u"crptIndoorTicketBrisvane"_s}));
+             (QStringList{
+                 u"Outdoor Ticket 12 2025"_s, u"Free Drug Form 12 2025"_s, u"Indoor Ticket"_s}));
     QCOMPARE(fixture.printer().pagedCounts, (QList<int>{1, 1, 1}));
     QVERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
 }

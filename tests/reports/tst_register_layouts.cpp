@@ -625,7 +625,7 @@ void tst_register_layouts::keysPageThroughAndPrint()
     QTRY_COMPARE(viewer->currentPage(), 0);
     QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(fixture.printer().pagedCounts, QList<int>{pages});
-    QCOMPARE(fixture.printer().pagedNames, QStringList{u"crptOutdoorRegister"_s});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{u"Outdoor Patient Register"_s});
 }
 
 HOSPITAL_TEST(tst_register_layouts)

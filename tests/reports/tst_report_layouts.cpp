@@ -303,28 +303,28 @@ using WindowMaker = std::function<reports::ReportWindow *()>;
 void tst_report_layouts::keysPageThroughAndPrint_data()
 {
     QTest::addColumn<WindowMaker>("make");
-    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QString>("documentName");
 
     QTest::newRow("receipt") << WindowMaker([] {
         return new reports::frmRptReceipt(receiptMembers(52, {}, false));
-    }) << u"crptReceipt"_s;
+    }) << u"Final Bill 127 2026-06-05"_s;
     QTest::newRow("half-sheet final bill") << WindowMaker([] {
         reports::FinalBillMembers members;
         members.intReportType = 52;
         return new reports::frmRptReceiptFinalBill(members);
-    }) << u"crptReceiptFinalBillA4Half"_s;
+    }) << u"Final Bill"_s;
     QTest::newRow("list") << WindowMaker([] {
         reports::ListMembers members;
         members.intReportType = 159;
         return new reports::frmRptcrptList(members);
-    }) << u"crptList"_s;
+    }) << u"Final Bill List"_s;
 }
 
 // A document of several pages, read and printed with the keyboard alone.
 void tst_report_layouts::keysPageThroughAndPrint()
 {
     QFETCH(WindowMaker, make);
-    QFETCH(QString, templateName);
+    QFETCH(QString, documentName);
     support::Fixture fixture;
     setCompany();
     QList<ScratchLine> lines = finalBillLines();
@@ -344,7 +344,7 @@ void tst_report_layouts::keysPageThroughAndPrint()
     QTRY_COMPARE(viewer->currentPage(), 0);
     QTest::keyClick(window.get(), Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(fixture.printer().pagedCounts, QList<int>{pages});
-    QCOMPARE(fixture.printer().pagedNames, QStringList{templateName});
+    QCOMPARE(fixture.printer().pagedNames, QStringList{documentName});
 }
 
 void tst_report_layouts::companyLines_data()

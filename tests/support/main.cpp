@@ -1,8 +1,10 @@
 #include "registry.h"
+#include "small_screen.h"
 #include "test_database.h"
 
 #include <app/windows.h>
 #include <core/session/password.h>
+#include <platform/ui/fonts.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -48,13 +50,13 @@ void watchForForgottenModalWindows(QApplication &application)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    support::useSmallestScreen();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hospital"));
     // The fixtures store many passwords; hashing each at the program's cost would take most of
     // the suite's time.
     core::useMinimumHashCost(true);
+    platform::ui::useProgramFonts();
     app::registerWindows();
     support::watchForForgottenModalWindows(application);
 

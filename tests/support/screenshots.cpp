@@ -1,15 +1,19 @@
 // Renders every window built so far, in each of its modes, into PNG files of a folder: the main
 // window first, then each registered window as the walk of the window check opens it, on a small
-// database of sample rows. Run through scripts/screenshots.
+// database of sample rows, in the installation's edition or the one given after the folder. Run
+// through scripts/screenshots.
 
 #include "fixture.h"
+#include "small_screen.h"
 #include "window_walk.h"
 
+#include <app/edition_switches.h>
 #include <app/frmMdiMain.h>
 #include <app/windows.h>
 #include <core/session/globals.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/viewer.h>
+#include <platform/ui/fonts.h>
 
 #include <QApplication>
 #include <QDir>
@@ -32,10 +36,10 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    support::useSmallestScreen();
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Hospital"_s);
+    platform::ui::useProgramFonts();
     app::registerWindows();
 
     const QStringList arguments = QApplication::arguments();
@@ -48,10 +52,17 @@ int main(int argc, char *argv[])
     support::Fixture fixture;
     core::globals().gstrCurrentYear = u"2026"_s; // as a login sets it
     support::addSampleRows(fixture.db());
+    // The edition the windows are shown in: the second argument, else the installation's.
+    const int edition = arguments.size() > 2 ? arguments.at(2).toInt() : 0;
+    if (edition > 0)
+        fixture.setEdition(edition);
     app::frmMdiMain main;
+    for (const auto point : {app::SwitchPoint::CompanyInfo,
+                             app::SwitchPoint::FirstGroup,
+                             app::SwitchPoint::SecondGroup})
+        main.applyEditionSwitches(point);
     main.setWindowTitle(u"Hospital"_s);
-    main.showMaximized();
-    if (!QTest::qWaitForWindowActive(&main))
+    if (!support::showOnTheSmallestScreen(main))
         return 1;
 
     int pictures = 0;

@@ -34,6 +34,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -72,6 +74,13 @@ QString registeredForm(const QString &walked)
 
 // The buttons that close a window, in the order a user would look for them.
 const QStringList closingButtons{u"cmdClose"_s, u"cmdExit"_s, u"cmdCancel"_s};
+
+// A box that takes this many characters or fewer is made as wide as they are.
+constexpr int shortBox = 12;
+
+// The pixels the grids leave beside a cell's text for its layout to come out wider than its
+// rounded width; the text itself may take them.
+constexpr int textLayoutRoom = 3;
 
 // A column that begins this close to the right edge of its grid shows as a sliver only.
 constexpr int sliverPixels = 8;
@@ -173,6 +182,20 @@ int shownWidth(int left, int width, int view)
     return std::min(left + width, view) - std::max(left, 0);
 }
 
+// The rows of a grid the user sees: its fixed rows and the lines its view shows.
+QList<int> shownRows(const ui::FlexGrid *grid)
+{
+    QList<int> rows;
+    for (int row = 0; row < grid->Rows(); ++row) {
+        const int top = grid->rowViewportPosition(row);
+        if (row < grid->FixedRows()
+            || (!grid->isRowHidden(row) && top < grid->viewport()->height()
+                && top + grid->rowHeight(row) > 0))
+            rows << row;
+    }
+    return rows;
+}
+
 // Tables show their first columns while they are checked.
 void scrollToTheLeft(QWidget *window)
 {
@@ -180,6 +203,26 @@ void scrollToTheLeft(QWidget *window)
     for (QAbstractItemView *view : views)
         view->horizontalScrollBar()->setValue(0);
     settle();
+}
+
+// Each letter a window marks is marked by one of the controls it can press in the mode only:
+// a letter two controls share presses neither of them. (Cancel and Close may share one, as
+// a mode enables only one of them.)
+void checkLettersUnique(const WalkStep &step, QStringList &faults)
+{
+    QMap<int, QStringList> sharing;
+    const auto controls = step.window->findChildren<QWidget *>();
+    for (const QWidget *control : controls) {
+        const int key = ui::mnemonicKey(ui::mnemonicCaption(control));
+        if (key && control->isVisible() && control->isEnabled()
+            && control->window() == step.window->window())
+            sharing[key] << name(control);
+    }
+    for (auto shared = sharing.cbegin(); shared != sharing.cend(); ++shared) {
+        if (shared.value().size() > 1)
+            faults << u"Alt+%1 is marked by %2"_s.arg(QKeySequence(shared.key()).toString(),
+                                                      shared.value().join(u", "_s));
+    }
 }
 
 void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList &faults)
@@ -190,38 +233,12 @@ void checkAccelerators(app::frmMdiMain &main, const WalkStep &step, QStringList 
         if (menu->isVisible())
             menuLetters.insert(ui::mnemonicKey(menu->text()));
     }
-    // The controls of the window that answer each letter.
-    QMap<int, QStringList> sharing;
+    QSet<int> tried;
     const auto controls = step.window->findChildren<QWidget *>();
     for (const QWidget *control : controls) {
         const int key = ui::mnemonicKey(ui::mnemonicCaption(control));
-        if (key && control->isVisible() && control->isEnabled()
-            && control->window() == step.window->window())
-            sharing[key] << name(control);
-    }
-    QSet<int> tried;
-    for (auto shared = sharing.cbegin(); shared != sharing.cend(); ++shared) {
-        if (shared.value().size() < 2)
-            continue;
-        tried.insert(shared.key());
-        ShortcutRecorder recorder;
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : step.window, Qt::Key(shared.key()), Qt::AltModifier);
-        settle();
-        const QString letter = QKeySequence(shared.key()).toString();
-        if (recorder.receiver && !recorder.ambiguous)
-            faults << u"Alt+%1, shared by %2, presses %3"_s.arg(
-                letter, shared.value().join(u", "_s), name(recorder.receiver));
-        if (QAction *open = main.menuBar()->activeAction()) {
-            faults << u"Alt+%1 opens the menu %2"_s.arg(letter, shownCaption(open->text()));
-            if (open->menu())
-                open->menu()->close();
-        }
-    }
-    for (const QWidget *control : controls) {
-        const int key = ui::mnemonicKey(ui::mnemonicCaption(control));
         if (!key || !menuLetters.contains(key) || tried.contains(key) || !control->isVisible()
-            || !control->isEnabled())
+            || !control->isEnabled() || control->window() != step.window->window())
             continue;
         tried.insert(key);
         ShortcutRecorder recorder;
@@ -300,6 +317,35 @@ void checkTexts(const WalkStep &step, QStringList &faults)
             if (inner && !spin->text().isEmpty()
                 && widestLine(inner->fontMetrics(), spin->text()) + 4 > inner->width())
                 cut(spin, spin->text());
+        } else if (const auto *line = qobject_cast<const QLineEdit *>(widget)) {
+            // A short box, made as wide as the few characters it takes, shows them whole: one
+            // too narrow shows their start only. (A long box scrolls through its text, a path
+            // or an address; the inner box of a list or a date box is the list's.)
+            const QWidget *owner = line->parentWidget();
+            if (line->text().isEmpty() || line->echoMode() != QLineEdit::Normal
+                || line->maxLength() > shortBox || qobject_cast<const QComboBox *>(owner)
+                || qobject_cast<const QAbstractSpinBox *>(owner))
+                continue;
+            QStyleOptionFrame option;
+            option.initFrom(line);
+            option.lineWidth =
+                line->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+            const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &option, line)
+                                   .marginsRemoved(line->textMargins());
+            // The box keeps a couple of pixels beside its text for the cursor.
+            if (widestLine(metrics, line->text()) + 4 > room.width())
+                cut(line, line->text());
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            // The chosen item shows whole in the list's box, beside its arrow.
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.frame = combo->hasFrame();
+            const QRect field = style->subControlRect(
+                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            const QString text = combo->currentText();
+            if (!text.isEmpty() && widestLine(metrics, text) + 4 > field.width())
+                cut(combo, text);
         } else if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {
             if (!box->title().isEmpty() && box->width() < box->minimumSizeHint().width())
                 cut(box, shownCaption(box->title()));
@@ -310,13 +356,24 @@ void checkTexts(const WalkStep &step, QStringList &faults)
                                             grid->viewport()->width());
                 if (grid->isColumnHidden(col) || room <= 0)
                     continue;
-                for (int row = 0; row < std::min(grid->FixedRows(), grid->Rows()); ++row) {
+                for (const int row : shownRows(grid)) {
                     const QString text = grid->TextMatrix(row, col);
-                    const int needed = grid->wordWrap()
-                                           ? grid->textWidth(row, col) - widestLine(metrics, text)
-                                                 + widestWord(metrics, text)
-                                           : grid->textWidth(row, col);
-                    if (needed > room)
+                    if (text.isEmpty())
+                        continue;
+                    const int margins = grid->textWidth(row, col) - widestLine(metrics, text);
+                    if (!grid->wordWrap()) {
+                        if (grid->textWidth(row, col) > room)
+                            cut(grid, text);
+                        continue;
+                    }
+                    // Wrapped, each word within the column, and the lines it wraps into within
+                    // the row (a row holds one line at least).
+                    const int wrapWidth = std::max(1, room - margins + textLayoutRoom);
+                    const QRect wrapped = metrics.boundingRect(
+                        QRect(0, 0, wrapWidth, 100000), Qt::TextWordWrap, text);
+                    const bool oneLine = wrapped.height() < 2 * metrics.lineSpacing();
+                    if (widestWord(metrics, text) + margins > room
+                        || (!oneLine && wrapped.height() > grid->rowHeight(row)))
                         cut(grid, text);
                 }
             }
@@ -345,6 +402,26 @@ void checkTexts(const WalkStep &step, QStringList &faults)
     }
 }
 
+// Buttons that stand over one another: a window squeezed under its contents lays its buttons
+// over each other rather than cut their captions.
+void checkCoveredButtons(const WalkStep &step, QStringList &faults)
+{
+    QList<std::pair<const QAbstractButton *, QRect>> shown;
+    const auto buttons = step.window->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *button : buttons) {
+        if (button->isVisible() && button->window() == step.window->window())
+            shown.append(
+                std::pair(button, QRect(button->mapTo(step.window, QPoint()), button->size())));
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            if (shown.at(i).second.intersects(shown.at(j).second))
+                faults << u"%1 and %2 stand over one another"_s.arg(name(shown.at(i).first),
+                                                                    name(shown.at(j).first));
+        }
+    }
+}
+
 void checkColumns(const WalkStep &step, QStringList &faults)
 {
     const auto grids = step.window->findChildren<ui::FlexGrid *>();
@@ -368,10 +445,19 @@ void checkColumns(const WalkStep &step, QStringList &faults)
 
 void checkSize(const WalkStep &step, QStringList &faults)
 {
-    // A child window opens no larger than the work area, and a maximised one takes it
-    // whatever its size: only their least size counts. A window of its own keeps its size.
-    const bool bounded = step.child || step.frame->isMaximized();
-    QSize size = bounded ? QSize() : step.frame->frameGeometry().size();
+    // A child window opens within the work area, whose size is the smallest screen's.
+    if (step.child && step.opening && !step.frame->isMaximized()) {
+        const QRect frame = step.frame->geometry();
+        if (frame.right() >= workArea.width() || frame.bottom() >= workArea.height())
+            faults << u"the window opens at %1,%2 %3x%4, past the edge of the work area"_s
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(frame.width())
+                          .arg(frame.height());
+    }
+    // A window counts at the size it stands at, and at its least size; a maximised one takes
+    // whatever room the screen leaves it, so only its least size counts.
+    QSize size = step.frame->isMaximized() ? QSize() : step.frame->frameGeometry().size();
     size = size.expandedTo(step.frame->minimumSizeHint()).expandedTo(step.frame->minimumSize());
     if (size.width() > workArea.width() || size.height() > workArea.height()) {
         faults << u"the window is %1x%2, larger than the %3x%4 a 1366x768 screen leaves it"_s
@@ -484,6 +570,18 @@ bool closeWithOwnCommand(QWidget *window)
 
 } // namespace
 
+bool showOnTheSmallestScreen(app::frmMdiMain &main)
+{
+    main.showNormal();
+    main.move(0, 0);
+    settle();
+    // The bars the program shows stay; the screen's own and those the program may show
+    // beside the work area are taken off it.
+    const QSize area = main.mdiArea()->size();
+    main.resize(main.size() - (area - workArea));
+    return QTest::qWaitForWindowActive(&main) && main.mdiArea()->size() == workArea;
+}
+
 QStringList builtForms()
 {
     QStringList built;
@@ -594,7 +692,7 @@ void addSampleRows(const QSqlDatabase &db)
                 continue;
             db::run(db,
                     u"INSERT INTO "_s + name + u" (Code, Name) VALUES (?, ?)"_s,
-                    {u"1"_s, u"SAMPLE ROW"_s});
+                    {u"1"_s, table.name == u"RoomType"_s ? u"PRIVATE ROOM"_s : u"SAMPLE ROW"_s});
         } catch (const db::Error &) {
             // a table whose rows need more than a code and a name stays as it is
         }
@@ -684,6 +782,9 @@ void addSampleRows(const QSqlDatabase &db)
             u"INSERT INTO OutDoorProcBill (SnoYear, fYear, SlNo, ProcCode, ProcFees) VALUES ('3',"
             u" '', 1, '1', 450)"_s);
     addSampleDay(db, year);
+    // The sample bed stands in the sample room, a room of the ward "PRIVATE ROOM".
+    db::run(db, u"UPDATE Room SET RoomTypeCode = '1', RoomNo = 1, RoomNoLastNo = 1"_s);
+    db::run(db, u"UPDATE Bed SET RoomCode = '1', BedNo = 1, BedVisible = 1"_s);
     // The older modify forms' codes have no row in the facility list: the administrator the
     // windows are walked as holds them.
     core::saveFacilityRights(
@@ -758,10 +859,12 @@ bool walkWindow(app::frmMdiMain &main,
 QStringList windowFaults(app::frmMdiMain &main, const WalkStep &step)
 {
     QStringList faults;
+    checkLettersUnique(step, faults);
     if (step.child)
         checkAccelerators(main, step, faults);
     scrollToTheLeft(step.window);
     checkTexts(step, faults);
+    checkCoveredButtons(step, faults);
     checkColumns(step, faults);
     checkCentred(main, step, faults);
     checkSize(step, faults);

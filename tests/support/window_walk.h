@@ -34,6 +34,10 @@ struct WalkStep
     bool opening;      // the mode the window opens in
 };
 
+// Shows the main window with the work area a 1366x768 screen leaves it under its bars and the
+// desktop's (about 1230x620), and waits until it is active.
+bool showOnTheSmallestScreen(app::frmMdiMain &main);
+
 // The built windows of the registry, in registration order; a window that a command opens in a
 // mode that changes what it shows comes once more as "form(mode)".
 QStringList builtForms();
@@ -55,12 +59,13 @@ bool walkWindow(app::frmMdiMain &main,
                 const std::function<void()> &closed = {});
 
 // What the window check finds wrong with a window in one mode, one line a fault:
-// an accelerator letter of the window that the menu bar also uses and that the window does
-// not win, a caption, label or column heading shown cut short (a heading of a grid or table
-// within the part of its column the table shows, scrolled to its left edge), a column kept out
-// of sight that shows, a dialog not centred on the main window, a window larger than a
-// 1366x768 screen leaves it (about 1230x620), a box or list the user can use that Tab never
-// reaches.
+// a letter that two of the window's controls mark, an accelerator letter of the window that
+// the menu bar also uses and that the window does not win, a caption, label or column heading shown
+// cut short (a heading of a grid or table within the part of its column the table shows, scrolled
+// to its left edge), a column kept out of sight that shows, a dialog not centred on the main
+// window, a window larger than a 1366x768 screen leaves it (about 1230x620) at the size it opens
+// at or at its least size, a child window that opens past the edge of that work area, a box or
+// list the user can use that Tab never reaches.
 QStringList windowFaults(app::frmMdiMain &main, const WalkStep &step);
 // The child-window frames of the work area left showing without their window.
 QStringList framesLeftBehind(app::frmMdiMain &main);

@@ -76,7 +76,9 @@ QList<CellStyle> cellStyles(const QByteArray &xml)
         } else if (reader.name() == u"cellXfs") {
             inCellXfs = true;
         } else if (inCellXfs && reader.name() == u"xf") {
-            styles.append({isDateFormat(attributes.value(u"numFmtId"_s).toInt(), codes)});
+            CellStyle style;
+            style.date = isDateFormat(attributes.value(u"numFmtId"_s).toInt(), codes);
+            styles.append(style);
         } else if (inCellXfs && reader.name() == u"alignment" && !styles.isEmpty()) {
             if (attributes.hasAttribute(u"horizontal"_s))
                 styles.last().horizontal = attributes.value(u"horizontal"_s).toString();

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <kit/spreadsheet_copy.h>
+
 using namespace Qt::StringLiterals;
 using views::frmViewClient;
 using Kind = support::SheetCell::Kind;
@@ -292,8 +294,8 @@ void tst_frmViewClient::spreadsheetCopyOfTheGrid()
     frmViewClient form;
     support::child<QCheckBox>(form, u"chkHideAddress"_s)->setChecked(hideAddress);
     support::child<QPushButton>(form, u"cmdExcel"_s)->click();
-    QVERIFY2(m_fixture->messages().shown.isEmpty(),
-             qPrintable(m_fixture->messages().texts().join(u'\n')));
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList{kit::spreadsheetWrittenText(form.lastWorkbook())});
     QCOMPARE(m_fixture->openedFiles(), QStringList{form.lastWorkbook()});
     QCOMPARE(QFileInfo(form.lastWorkbook()).absolutePath(),
              QFileInfo(platform::settings::home()).absoluteFilePath());

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <kit/spreadsheet_copy.h>
+
 using namespace Qt::StringLiterals;
 using views::frmViewPatientListForInvestigation;
 using Kind = support::SheetCell::Kind;
@@ -231,7 +233,8 @@ void tst_frmViewPatientListForInvestigation::spreadsheetCopy()
     choose(form, u"I1"_s, u"CBC"_s);
     show(form, viewrows::day.addDays(-3), viewrows::day.addDays(-3));
     support::child<QPushButton>(form, u"cmdExcel"_s)->click();
-    QVERIFY(m_fixture->messages().shown.isEmpty());
+    QCOMPARE(m_fixture->messages().texts(),
+             QStringList{kit::spreadsheetWrittenText(form.lastWorkbook())});
     const auto cells = support::readFirstSheet(form.lastWorkbook());
     QCOMPARE(cells.value(u"A1"_s).value, u"City Hospital"_s);
     QCOMPARE(cells.value(u"A5"_s).value, u"Investigation : CBC"_s);

@@ -1,10 +1,13 @@
 #include "disease_store.h"
 
+#include <core/data/document_key.h>
 #include <core/data/lookups.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -28,13 +31,22 @@ QList<DayVisit> dayVisits(const QSqlDatabase &db, const QDate &day)
     return visits;
 }
 
+QString dayVisitGoneText(const QString &name)
+{
+    return QCoreApplication::translate("clinical",
+                                       "The visit of %1 is no longer stored: another workstation "
+                                       "removed it. No disease was saved; nothing was written.")
+        .arg(name.trimmed());
+}
+
 void saveDiseaseCodes(const QSqlDatabase &db, const QList<DiseaseChange> &changes)
 {
     db::Transaction transaction(db);
     for (const DiseaseChange &change : changes)
-        db::run(db,
-                u"UPDATE OutDoor SET DiseaseCode = ? WHERE PatientCode = ?"_s,
-                {change.diseaseCode, change.patientCode});
+        db::updateOneRow(db,
+                         u"UPDATE OutDoor SET DiseaseCode = ? WHERE PatientCode = ?"_s,
+                         {change.diseaseCode, change.patientCode},
+                         dayVisitGoneText(change.name));
     transaction.commit();
 }
 
@@ -80,9 +92,10 @@ void saveVisitDisease(const QSqlDatabase &db,
                       const QString &diseaseCode)
 {
     db::Transaction transaction(db);
-    db::run(db,
-            u"UPDATE OutDoor SET DiseaseCode = ? WHERE PatientCode = ? AND FYear = ?"_s,
-            {diseaseCode, patientCode, year});
+    db::updateOneRow(db,
+                     u"UPDATE OutDoor SET DiseaseCode = ? WHERE PatientCode = ? AND FYear = ?"_s,
+                     {diseaseCode, patientCode, year},
+                     core::documentGoneText(QCoreApplication::translate("clinical", "visit")));
     transaction.commit();
 }
 

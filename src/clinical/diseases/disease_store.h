@@ -29,10 +29,14 @@ struct DiseaseChange
 {
     QString patientCode;
     QString diseaseCode; // empty: the visit has no disease
+    QString name;        // the patient's, for the message when the visit is gone
 };
 
-// Gives each visit its disease, all in one transaction.
+// Gives each visit its disease, all in one transaction. A visit that is no longer stored (another
+// workstation removed it) refuses the whole save (a refused value naming the patient), so that
+// nothing reads as saved that was not.
 void saveDiseaseCodes(const QSqlDatabase &db, const QList<DiseaseChange> &changes);
+QString dayVisitGoneText(const QString &name);
 
 // A visit found by its OPD number (yearly serial) within a financial year.
 struct CodedVisit
@@ -51,7 +55,8 @@ QString
 steppedVisitNo(const QSqlDatabase &db, const QString &year, const QString &from, bool forward);
 QString lastVisitNo(const QSqlDatabase &db, const QString &year);
 
-// Gives the visit of the financial year its disease.
+// Gives the visit of the financial year its disease; refused (a refused value, nothing written)
+// when the visit is no longer stored under its code and year.
 void saveVisitDisease(const QSqlDatabase &db,
                       const QString &patientCode,
                       const QString &year,

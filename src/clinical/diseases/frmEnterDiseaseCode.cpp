@@ -174,7 +174,9 @@ void frmEnterDiseaseCode::cmdSave_Click()
     for (int row = msgMarks->FixedRows(); row < msgMarks->Rows(); ++row) {
         const QString code = msgMarks->TextMatrix(row, colDiseaseCode);
         if (code != m_loadedCodes.value(row - msgMarks->FixedRows()))
-            changes.append({msgMarks->TextMatrix(row, colPatientCode), code});
+            changes.append({msgMarks->TextMatrix(row, colPatientCode),
+                            code,
+                            msgMarks->TextMatrix(row, colName)});
     }
     if (!kit::saveWith(u"saveDisease"_s, [&] { saveDiseaseCodes(db::connection(), changes); }))
         return;

@@ -115,7 +115,7 @@ frmPrescriptionOrbelle::frmPrescriptionOrbelle(const core::OpenFor &openFor, QWi
     , cmdHistoryQuestionnaire(ui::commandButton(tr("Hist. Qu&est."), u"cmdHistoryQuestionnaire"_s))
     , cmdQuestionairry(ui::commandButton(tr("&Questionnaire"), u"cmdQuestionairry"_s))
     , cmdInvestigationReport(
-          ui::commandButton(tr("&Scanned Document"), u"cmdInvestigationReport"_s))
+          ui::commandButton(tr("Scanned &Document"), u"cmdInvestigationReport"_s))
     , m_ticks(new TickGrid(
           msgTermsAndConditions, colFirstQty, colLastQty, TickGrid::PerRow::Several, this))
 {

@@ -122,7 +122,10 @@ std::optional<PatientAccount> patientAccount(const QSqlDatabase &db,
     AccountRows rows;
     rows.bills = bills(db, patientCode);
     rows.equipment = equipment(db, patientCode);
-    rows.stay = roomChargeTotals(db, patientCode);
+    rows.stay =
+        options.openStayChargedAt
+            ? roomChargeTotalsAt(db, patientCode, *options.openStayChargedAt, globals().gintCoCode)
+            : roomChargeTotals(db, patientCode);
     rows.refunds = refunds(db, patientCode, options);
     rows.receipts = receipts(db, patientCode, options);
     if (!rows.equipment.isEmpty())

@@ -25,6 +25,9 @@ struct AccountOptions
     // Bring the open stay row up to this moment first, as the receipt statements do; this
     // writes the row (see updateRoomCharge).
     std::optional<QDateTime> recomputeOpenStayAt;
+    // Charge the open stay row up to this moment without writing it (the balance a discharge
+    // is checked against, which must leave the database as it was when the discharge stops).
+    std::optional<QDateTime> openStayChargedAt;
     // Only the receipts numbered below this one (the statement beside a stored receipt).
     std::optional<qint64> receiptsNumberedBelow;
     // Only the refunds numbered below this one, and of this financial year when given (the

@@ -89,14 +89,22 @@ Money calculateRoomDoctorCharges(const QSqlDatabase &db, const QString &patientC
     return roomChargeTotals(db, patientCode).doctor;
 }
 
-StayUpdate updateRoomCharge(const QSqlDatabase &db,
-                            const QString &patientCode,
-                            bool closing,
-                            const QDateTime &at,
-                            int edition)
-{
-    db::Transaction transaction(db);
+namespace {
 
+// The open stay row of a patient brought up to a moment, as updateRoomCharge writes it.
+struct OpenStayAt
+{
+    StayUpdate status = StayUpdate::Updated;
+    QVariant slNo;
+    QString roomCode;
+    double days = 0;
+    StayTotals stored; // the row's amounts as stored
+    StayTotals at;     // ... and up to the moment
+};
+
+OpenStayAt
+openStayAt(const QSqlDatabase &db, const QString &patientCode, const QDateTime &at, int edition)
+{
     auto closed = db::run(db,
                           u"SELECT COUNT(*), SUM(CalculatedDays) FROM RoomCharges"
                           " WHERE PatientCode = ? AND "_s
@@ -108,29 +116,68 @@ StayUpdate updateRoomCharge(const QSqlDatabase &db,
 
     auto open = db::run(db,
                         u"SELECT DateInYear, DateInMonth, DateInDate, TimeInHr, TimeInMin, SlNo,"
-                        " RoomCode, RoomRate, NursingRate, DoctorRate FROM RoomCharges"
-                        " WHERE PatientCode = ? AND "_s
+                        " RoomCode, RoomRate, NursingRate, DoctorRate, RoomAmount, NursingAmount,"
+                        " DoctorAmount FROM RoomCharges WHERE PatientCode = ? AND "_s
                             + openRow + u" ORDER BY SlNo"_s,
                         {patientCode});
-    if (!open.next())
-        return StayUpdate::NoOpenStay;
-
+    OpenStayAt made;
+    if (!open.next()) {
+        made.status = StayUpdate::NoOpenStay;
+        return made;
+    }
     const StayPeriod stay{storedDate(db::text(open, 0), db::text(open, 1), db::text(open, 2)),
                           at.date(),
                           timeFromParts(db::number(open, 3), db::number(open, 4)),
                           QTime(at.time().hour(), at.time().minute())};
     const auto days = calcRoomAmount(edition, stay, firstStay, false, daysCharged);
-    if (!days)
-        return StayUpdate::InvalidRow;
-    const QVariant slNo = open.value(5);
-    const QString roomCode = db::text(open, 6);
-    const Money room = calcRoomCharge(*days, moneyOrZero(open, 7));
-    const Money nursing = calcRoomCharge(*days, moneyOrZero(open, 8));
-    const Money doctor = calcRoomCharge(*days, moneyOrZero(open, 9));
+    if (!days) {
+        made.status = StayUpdate::InvalidRow;
+        return made;
+    }
+    made.slNo = open.value(5);
+    made.roomCode = db::text(open, 6);
+    made.days = *days;
+    made.at = {calcRoomCharge(*days, moneyOrZero(open, 7)),
+               calcRoomCharge(*days, moneyOrZero(open, 8)),
+               calcRoomCharge(*days, moneyOrZero(open, 9))};
+    made.stored = {moneyOrZero(open, 10), moneyOrZero(open, 11), moneyOrZero(open, 12)};
+    return made;
+}
+
+} // namespace
+
+StayTotals roomChargeTotalsAt(const QSqlDatabase &db,
+                              const QString &patientCode,
+                              const QDateTime &at,
+                              int edition)
+{
+    StayTotals totals = roomChargeTotals(db, patientCode);
+    const OpenStayAt open = openStayAt(db, patientCode, at, edition);
+    if (open.status != StayUpdate::Updated)
+        return totals;
+    totals.room += open.at.room - open.stored.room;
+    totals.nursing += open.at.nursing - open.stored.nursing;
+    totals.doctor += open.at.doctor - open.stored.doctor;
+    return totals;
+}
+
+StayUpdate updateRoomCharge(const QSqlDatabase &db,
+                            const QString &patientCode,
+                            bool closing,
+                            const QDateTime &at,
+                            int edition)
+{
+    db::Transaction transaction(db);
+    const OpenStayAt open = openStayAt(db, patientCode, at, edition);
+    if (open.status != StayUpdate::Updated)
+        return open.status;
 
     QString sql = u"UPDATE RoomCharges SET CalculatedDays = ?, RoomAmount = ?, NursingAmount = ?,"
                   " DoctorAmount = ?"_s;
-    QVariantList values{*days, moneyValue(room), moneyValue(nursing), moneyValue(doctor)};
+    QVariantList values{open.days,
+                        moneyValue(open.at.room),
+                        moneyValue(open.at.nursing),
+                        moneyValue(open.at.doctor)};
     if (closing) {
         const DateParts out = dateParts(at.date());
         sql += u", DateOutDate = ?, DateOutMonth = ?, DateOutYear = ?, TimeOutHr = ?,"
@@ -140,7 +187,7 @@ StayUpdate updateRoomCharge(const QSqlDatabase &db,
     }
     // The row must still be open: another workstation may have closed it meanwhile.
     sql += u" WHERE PatientCode = ? AND RoomCode = ? AND SlNo = ? AND "_s + openRow;
-    values << patientCode << roomCode << slNo;
+    values << patientCode << open.roomCode << open.slNo;
     const auto update = db::run(db, sql, values);
     if (update.numRowsAffected() != 1)
         return StayUpdate::ClosedMeanwhile;

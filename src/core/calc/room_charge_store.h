@@ -45,6 +45,13 @@ enum class StayUpdate {
     InvalidRow,      // the open row has no valid in date or time; nothing written
 };
 
+// The patient's totals with the open stay row brought up to `at` as updateRoomCharge would, and
+// nothing written; the stored totals when there is no open row or it cannot be brought up.
+StayTotals roomChargeTotalsAt(const QSqlDatabase &db,
+                              const QString &patientCode,
+                              const QDateTime &at,
+                              int edition);
+
 // Brings the patient's open stay row up to `at` (its days and three amounts) and, when
 // `closing`, closes it there as the discharge does (out date and time, Discharge). One
 // transaction (joining the caller's); a row that is no longer open is never overwritten.

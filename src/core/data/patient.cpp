@@ -141,11 +141,13 @@ patientSelectList(const PatientColumns &columns, const QString &alias, const QSt
     return list.join(u", "_s);
 }
 
-Patient storedPatient(const Patient &typed)
+Patient storedPatient(const Patient &typed, bool namesInCapitals)
 {
     Patient stored = typed;
-    stored.name = typed.name.toUpper();
-    stored.fhName = typed.fhName.toUpper();
+    if (namesInCapitals) {
+        stored.name = typed.name.toUpper();
+        stored.fhName = typed.fhName.toUpper();
+    }
     stored.age = typed.age.trimmed();
     stored.phone = typed.phone.trimmed();
     stored.nationality = typed.nationality.trimmed();

@@ -79,9 +79,10 @@ QString patientSelectList(const PatientColumns &columns,
                           const QString &alias = QString(),
                           const QString &prefix = QString());
 
-// The patient as an outdoor desk stores it: names in capitals, age, phone and nationality
-// without surrounding blanks, the sex as its first letter in capitals; address lines as typed.
-Patient storedPatient(const Patient &typed);
+// The patient as an outdoor desk stores it: names in capitals (or, where the desk keeps them so,
+// as typed), age, phone and nationality without surrounding blanks, the sex as its first letter
+// in capitals; address lines as typed.
+Patient storedPatient(const Patient &typed, bool namesInCapitals = true);
 // The entry shown for a stored sex letter: "Female" for F, "Male" for M, else the text itself.
 QString sexEntry(const QString &letter);
 

@@ -184,6 +184,9 @@ OutdoorRules ostrevyDesk()
     r.blankAsSpace = true;
     r.keepsTypedLines = true;
     r.cancelledPickPlaces = true;
+    r.copiesTypedVisit = true;
+    r.addressInCapitals = false; // the first address line as typed
+    r.firstVisitSerial = true;   // a revisit's bill keeps the serial of the visit typed
     r.investigationAmount = true;
     r.doctorBoxes = true;
     r.leftOut = {u"txtRegistrationNo"_s,
@@ -218,6 +221,7 @@ OutdoorRules allYearsDesk()
     r.lineLetters = {{10, QString()}};
     r.descriptionWidth = 2500;
     r.backsUpItems = true;
+    r.previousNeedsANumber = true;
     r.addressBoxes = true;
     r.timeWithDetail = true;
     r.receipt = ReceiptRoute::TextBill;
@@ -249,11 +253,15 @@ OutdoorRules brisvaneDesk()
     r.yearlyRegNo = true;
     r.cardAndReligion = true;
     r.hindiFont = true;
+    r.namesInCapitals = false;
+    r.addressInCapitals = false;
     r.addressRequired = false;
     r.modifyWithoutAdd = true;
     r.showsDiscount = true;
     r.closedFields = {u"cboSalutation"_s};
     r.cancelledPickPlaces = true;
+    r.loadedLinesUnnumbered = true;
+    r.storesBlankNames = true;
     r.investigationAmount = true;
     r.chargeCommands = {u"cmdCategory"_s};
     r.lineLetters = {{11, u"C"_s}};
@@ -301,6 +309,7 @@ QHash<int, Edition> editionRows()
         e.bedMapWindow = u"frmRoomFrontPage"_s;
         e.remembersBedMapView = true;
         e.finalBillReport = 520;
+        e.catalogue.pageLengths = {{520, 35}};
         e.showsDoctorSpecialityMarks = true;
         e.showsProcedureFixedRate = true;
         e.outdoor.registrationFee = RegistrationFeeRule::TimeBands;
@@ -348,6 +357,8 @@ QHash<int, Edition> editionRows()
         e.reportHeadings.outdoorBillTitle = u"CASH RECEIPT"_s;
         e.reportHeadings.dentalReceiptTitle = u"DENTAL CASH RECEIPT"_s;
         e.reportHeadings.indoorBillTitle = u"CASH BILL"_s;
+        e.catalogue.pageLengths = {{2, 49}, {31, 49}, {211, 49}};
+        e.catalogue.onScreen = {2, 31, 201};
         e.reportLayouts.receiptPatientAddress = true;
         e.reportLayouts.indoorBillQuantity = false;
         e.reportPage.companyBlock = {true, false, true, CompanyBlockRule::Time::None, true};
@@ -389,6 +400,8 @@ QHash<int, Edition> editionRows()
         e.outdoor.organisation = true;
         e.outdoor.dateClosed = true;
         e.outdoor.typesProcedures = false;
+        e.outdoor.foundShowsNextMonthly = true;
+        e.outdoor.cancelledPickTidies = true;
         e.outdoor.tabMoves = {{u"txtOrg"_s, u"txtRef"_s}, {u"txtRemarks"_s, u"txtOrg"_s}};
         e.admissionForm = u"frmIndoorPatientDirect"_s;
         e.reusesOpenAdmission = true;
@@ -492,6 +505,7 @@ QHash<int, Edition> editionRows()
         e.registers.registrationColumns = true;
         e.registers.outdoorTitleWithPeriod = u"Outdoor Patient Register ("_s;
         e.registers.selectsByTime = true;
+        e.catalogue.timePickers = {302};
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::None, true};
         e.reportPage.generalPageLength = 65;
         e.reportPage.bottomMargin = 7;
@@ -537,6 +551,8 @@ QHash<int, Edition> editionRows()
         e.outdoor.patientWording = true;
         e.outdoor.chargeButtons = false;
         e.outdoor.prescriptionButtons = true;
+        // Print and Remove stand beside Prescription and take its P and R.
+        e.outdoor.captions.insert(u"cmdPrescription"_s, u"Pr&escription"_s);
         e.outdoor.prescriptionForm = u"frmPrescriptionOrbelle"_s;
         e.prescriptionPad = u"frmPrescriptionOrbelle"_s;
         e.searchResultHidesIpd = true;
@@ -658,7 +674,7 @@ const OutdoorRules &typedRegistrationDesk()
         r.finding = VisitFinding::BillChain;
         r.dateSkipped = true;
         r.showsDiscount = true;
-        r.keepsTypedLines = true;
+        r.cancelledPickPlaces = true;
         r.consultationRegistrationFee = true;
         r.captions = {{u"txtNewSnoYear"_s, u"Bill No.:"_s}, {u"txtYear"_s, u"Old Reg. No.:"_s}};
         r.tabMoves = {{u"txtRemarks"_s, u"txtRef"_s}, {u"txtYear"_s, {}}};
@@ -689,6 +705,17 @@ QList<int> editionNumbers()
     QList<int> numbers = table().keys();
     std::sort(numbers.begin(), numbers.end());
     return numbers;
+}
+
+const OutdoorRules &editionDesk(const QString &form)
+{
+    for (const int number : editionNumbers()) {
+        const Edition &row = *table().constFind(number);
+        if (row.outdoorDesk == form)
+            return row.outdoor;
+    }
+    Q_ASSERT_X(false, "editionDesk", qPrintable(form));
+    return edition(0).outdoor;
 }
 
 } // namespace core

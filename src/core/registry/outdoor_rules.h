@@ -94,6 +94,9 @@ struct OutdoorRules
     bool discountOpen = false;        // discount and grand total shown, discount open always
     bool addressRequired = true;
     bool addressInCapitals = true; // the first address line turns typed letters into capitals
+    // The name and the F/H name turn typed letters into capitals and are stored so; without,
+    // they are typed and stored as they come (a name typed in the Hindi font keeps its letters).
+    bool namesInCapitals = true;
     // After a save the desk clears first, then asks "Print Bill" and prints the registration
     // card of the saved visit instead of the bill.
     bool printsCardAfterSave = false;
@@ -148,6 +151,17 @@ struct OutdoorRules
     bool blankAsSpace = false;        // an empty disease, ConDr and BillNo are stored as one blank
     bool keepsTypedLines = false;     // the pick lists take out only empty lines typed by name
     bool cancelledPickPlaces = false; // a cancelled pick list tidies, numbers and prices again
+    // A cancelled pick list takes out the lines without a kind (empty rows too) and leaves every
+    // other line, and the registration fee, as it was.
+    bool cancelledPickTidies = false;
+    // A returning patient is copied from the visit whose serial is typed (linked to the first
+    // visit by its code), not from the first visit; one not found gets the next patient code as
+    // the code of a first visit.
+    bool copiesTypedVisit = false;
+    // The lines of a stored visit are shown with their serial column empty.
+    bool loadedLinesUnnumbered = false;
+    // A line named only by blanks is stored too (only a line without a name is passed over).
+    bool storesBlankNames = false;
     bool investigationAmount = false; // an investigation costs its own Amount at every centre
     bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
 
@@ -208,7 +222,11 @@ struct OutdoorRules
     // the visit's RegNo with no Registration row; the bill number kept as the visit's BillNo.
     bool typedRegNo = false;
     VisitFinding finding = VisitFinding::OfYear;
-    QHash<QString, QString> captions; // fields whose captions differ, by name
+    // "<" does nothing while the serial box reads 1 or below, an empty box too.
+    bool previousNeedsANumber = false;
+    // A stored visit found by its serial shows the next monthly serial (the save keeps its own).
+    bool foundShowsNextMonthly = false;
+    QHash<QString, QString> captions; // fields and commands whose captions differ, by name
     // Controls Tab reaches elsewhere than the layout places them: each right after the second
     // (after every other control when that is empty), in turn.
     QList<std::pair<QString, QString>> tabMoves;

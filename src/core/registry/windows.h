@@ -3,6 +3,7 @@
 #include <core/text/money.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,9 @@ struct OpenFor
     bool closeAfterSave = false;
     QDate date;   // the date the window starts on, when its opener fixes it
     Money amount; // an amount the opener fixes (what a receipt or refund takes or gives back)
+    // The moment a discharge being settled charges the open stay up to: the account the window
+    // shows is worked out at it, and nothing is written for it. Invalid: the window's own way.
+    QDateTime stayChargedTo;
     OpeningRight right = OpeningRight::Any; // what the opening needs of the user
 
     bool operator==(const OpenFor &) const = default;

@@ -2,6 +2,7 @@
 
 #include "globals.h"
 
+#include <core/registry/editions.h>
 #include <core/text/money_sql.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -97,6 +98,21 @@ void applyCompanyInfo(const CompanyInfo &info)
     g.gblnInvestigationFeesSelf = info.InvestigationFeesSelf;
     g.gblnInvestigationFeesOfDiagnosticCenter = info.InvestigationFeesOfDiagnosticCenter;
     g.gblnChargeRegFeesForInDoor = info.ChargeRegFeesForInDoor;
+}
+
+void applyEditionOverrides()
+{
+    auto &g = globals();
+    const Edition &edition = currentEdition();
+    g.gblnCommissionOnFullReceipt = edition.commissionOnFullReceipt;
+    if (edition.switchesFileChargesOff) {
+        g.gblnChargeFileCharges = false;
+        g.gdblFileChargeAmount = Money();
+    }
+    if (edition.admitsWithoutRegistration)
+        g.gblnAdmitPatientDirect = true;
+    if (const QString name = edition.fixedHospitalName; !name.isEmpty())
+        g.gstrCName = name;
 }
 
 void applyCompanyHeader(const CompanyEdit &company)

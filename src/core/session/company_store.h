@@ -58,6 +58,9 @@ CompanyInfo readCompanyInfo(const QSqlDatabase &db);
 // ... gblnChargeRegFeesForInDoor; the file charge as the leading number of its text). Without a
 // row every one of them becomes 0, No or empty. Edition overrides are left to the caller.
 void applyCompanyInfo(const CompanyInfo &info);
+// Puts over the company record's settings what the edition fixes (file charges off, admission
+// without registration, a fixed name, the commission rule).
+void applyEditionOverrides();
 // Puts the name, address, phones, fax and e-mail into the globals of report headers and the
 // caption (gstrCName ... gstrEmail).
 void applyCompanyHeader(const CompanyEdit &company);

@@ -2,6 +2,7 @@
 
 #include "globals.h"
 #include "password.h"
+#include "seed.h"
 #include "user_store.h"
 
 #include <platform/db/connection.h>
@@ -53,6 +54,19 @@ logIn(const QSqlDatabase &db, const QString &loginName, const QString &password,
     globals().gstrUserName = user->Name;
     globals().gstrUserCode = user->Code;
     return {LoginOutcome::Accepted, password.compare(user->UserName, Qt::CaseInsensitive) == 0};
+}
+
+QString builtInLoginName(const QSqlDatabase &db)
+{
+    return readLoginName(db, QString::fromLatin1(builtInUserCode)).value_or(QString());
+}
+
+bool builtInPasswordUnchanged(const QSqlDatabase &db)
+{
+    const QString code = QString::fromLatin1(builtInUserCode);
+    const auto stored = readStoredPassword(db, code);
+    const QString login = builtInLoginName(db);
+    return stored && !login.isEmpty() && verifyPassword(*stored, login);
 }
 
 void logOut(const QSqlDatabase &db)

@@ -33,6 +33,12 @@ LoginResult logIn(const QSqlDatabase &db,
                   const QString &password,
                   bool respectOthers);
 
+// Whether the built-in user is there with the password it was installed with (its login name):
+// the first login, of which the login window gives the hint. Database failures throw.
+bool builtInPasswordUnchanged(const QSqlDatabase &db);
+// The login name of the built-in user, which is also its first password.
+QString builtInLoginName(const QSqlDatabase &db);
+
 // Clears the logged-in user's flag (closing the main window).
 void logOut(const QSqlDatabase &db);
 

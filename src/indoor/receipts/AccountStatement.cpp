@@ -162,14 +162,22 @@ void AccountStatement::showOutStandingAmountDetail(const Subject &subject)
         const auto cn = db::connection();
         const auto &globals = core::globals();
         core::AccountOptions options;
-        options.equipmentUpTo = subject.asOf;
-        if (m_options.updatesOpenStay)
+        const bool atDischarge = subject.chargedTo.isValid();
+        options.equipmentUpTo = atDischarge ? subject.chargedTo.date() : subject.asOf;
+        if (atDischarge)
+            options.openStayChargedAt = subject.chargedTo;
+        else if (m_options.updatesOpenStay)
             options.recomputeOpenStayAt = clock::now();
         options.leaveOutReceipt = subject.shownReceipt;
         options.receiptsNumberedBelow = subject.receiptsBelow;
         QString problem;
-        const auto account = core::patientAccount(
-            cn, subject.patientCode, options, globals.gdtmToday, clock::now(), &problem);
+        const auto account =
+            core::patientAccount(cn,
+                                 subject.patientCode,
+                                 options,
+                                 atDischarge ? subject.chargedTo.date() : globals.gdtmToday,
+                                 atDischarge ? subject.chargedTo : clock::now(),
+                                 &problem);
         if (!account) {
             msgBillReceipt->setRows(statementHeadingRows);
             ui::ShowErrorMessage(0, problem, u"showOutStandingAmountDetail"_s);
@@ -251,12 +259,8 @@ void AccountStatement::fill(const core::PatientAccount &account,
                       3);
     }
     for (const auto &refund : account.refundLines)
-        setCharge(++line,
-                  u"R"_s + refund.code,
-                  refund.date,
-                  refund.amount->toString(),
-                  refund.year,
-                  4);
+        setCharge(
+            ++line, u"R"_s + refund.code, refund.date, refund.amount->toString(), refund.year, 4);
     line = 0;
     for (const auto &receipt : account.receiptLines) {
         const QString number = receipt.receiptNo.trimmed();
@@ -283,8 +287,10 @@ void AccountStatement::fill(const core::PatientAccount &account,
     const core::Money charged = account.charges + account.refunds;
     txtBillTotal->setText(charged.toString());
     txtReceiptTotal->setText(received.toString());
+    // What the patient owes, as every screen shows it: above 0 while money is due, below 0 when
+    // more was paid than charged.
     if (m_balance)
-        m_balance->setText((received - charged).toString());
+        m_balance->setText((charged - received).toString());
 }
 
 // The bill, refund or room charges behind a charge line, found by number and year.
@@ -293,7 +299,8 @@ void AccountStatement::msgBillReceipt_DblClick()
     if (m_options.finalBill) {
         const int row = msgBillReceipt->Row();
         if (row >= statementHeadingRows)
-            ui::guard(u"msgBillReceipt_DblClick"_s, [&] { openByKind(row, msgBillReceipt->Col()); });
+            ui::guard(u"msgBillReceipt_DblClick"_s,
+                      [&] { openByKind(row, msgBillReceipt->Col()); });
         showOutStandingAmountDetail(m_subject);
         return;
     }

@@ -3,6 +3,7 @@
 #include <core/calc/patient_account.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QString>
 
@@ -48,7 +49,10 @@ public:
         QString fhName;
         std::optional<core::AccountOptions::NumberInYear> shownReceipt;
         std::optional<qint64> receiptsBelow; // only the receipts numbered below this one
-        QDate asOf; // running equipment is charged up to this date
+        QDate asOf;                          // running equipment is charged up to this date
+        // A discharge being settled: the open stay is charged up to it, without writing it, and
+        // running equipment up to its date and time.
+        QDateTime chargedTo;
     };
 
     AccountStatement(const Options &options, QLineEdit *balanceBox, QWidget *parent = nullptr);

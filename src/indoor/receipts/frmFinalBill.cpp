@@ -142,6 +142,13 @@ void frmFinalBill::setGrid()
             grid->setColAlignment(column, shape.alignment | Qt::AlignVCenter);
         }
     }
+    // A date shows whole in its column, in both grids.
+    for (const int column : {int(fbAdmitted), int(fbDischarged)}) {
+        msgFinalBill->setTextMatrix(1, column, u"00/00/0000"_s);
+        msgFinalBill->widenToText(column);
+        msgFinalBill->setTextMatrix(1, column, QString());
+        msgTotal->setColumnWidth(column, msgFinalBill->columnWidth(column));
+    }
     // Wide enough for every column, the two grids column for column.
     int width = 2 * msgFinalBill->frameWidth()
                 + msgFinalBill->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;

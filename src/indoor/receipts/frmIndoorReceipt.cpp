@@ -14,7 +14,6 @@
 #include <reports/print_report.h>
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -118,6 +117,10 @@ bool frmIndoorReceipt::mayOpen(QWidget *window)
         ui::messages().information(receipt->m_kind == ReceiptKind::Receipt
                                        ? tr("You have no right to take indoor receipts.")
                                        : tr("You have no right to give indoor discounts."));
+    else if (receipt->m_amountFixed && receipt->m_openFor.stayChargedTo.isValid())
+        ui::messages().notify(tr("The patient owes %1, to be received before the discharge: Save "
+                                 "takes it all, Modify a part of it.")
+                                  .arg(receipt->m_openFor.amount.toString()));
     return allowed;
 }
 
@@ -222,8 +225,8 @@ void frmIndoorReceipt::setFinalBillBrowse()
 {
     const auto step = [this](std::optional<double> from, bool forward) {
         const auto &loaded = loadedDocument();
-        const auto found = receiptOfAllYears(
-            db::connection(), from, loaded ? loaded->year : QString(), forward);
+        const auto found =
+            receiptOfAllYears(db::connection(), from, loaded ? loaded->year : QString(), forward);
         m_lookupYear = found ? found->year : QString();
         return found ? found->number : QString();
     };
@@ -317,6 +320,8 @@ void frmIndoorReceipt::applyOpening()
     QLineEdit *open = amountBoxOpen();
     if (open->isEnabled())
         open->setFocus();
+    else if (m_amountFixed)
+        commandButton(u"cmdModify"_s)->setFocus(); // the amount is opened by Modify
     else
         commandButton(u"cmdSave"_s)->setFocus();
 }
@@ -362,11 +367,13 @@ void frmIndoorReceipt::afterMode(int mode)
 {
     if (mode == View || !direct())
         return;
-    // Opened for one patient: only the amount its opener asked for, and the bed stays.
+    // Opened for one patient: only the amount its opener asked for, and the bed stays. An amount
+    // the opener fixed (the balance due at a discharge) is opened by Modify, for a part of it.
     const bool receipt = m_kind == ReceiptKind::Receipt;
     frame(u"fraReceiptAmount"_s)->setEnabled(receipt && !m_amountFixed);
     frame(u"fraDiscountAmount"_s)->setEnabled(!receipt);
     frame(u"fraRoomNo"_s)->setEnabled(false);
+    commandButton(u"cmdModify"_s)->setVisible(mode == NewEntry && m_amountFixed);
 }
 
 QLineEdit *frmIndoorReceipt::amountBoxOpen() const
@@ -444,6 +451,7 @@ void frmIndoorReceipt::showOutStandingAmountDetail()
         subject.shownReceipt = core::AccountOptions::NumberInYear{
             loaded ? loaded->year : currentYear(), core::Val(txtNumber->text())};
     subject.asOf = dtpDate->date();
+    subject.chargedTo = m_openFor.stayChargedTo;
     m_statement->showOutStandingAmountDetail(subject);
 }
 
@@ -516,6 +524,14 @@ void frmIndoorReceipt::dbcboBed_Change()
 void frmIndoorReceipt::cmdModify_Click()
 {
     m_bedChoice = false;
+    if (mode() == NewEntry && m_amountFixed) {
+        // A part of the balance due: the amount opens, the entry stays a new receipt.
+        m_amountFixed = false;
+        afterMode(NewEntry);
+        txtAmount->setFocus();
+        txtAmount->selectAll();
+        return;
+    }
     readRights();
     if (!modeRight(Modify)) {
         ui::messages().information(tr("You have no right to modify this entry."));
@@ -586,6 +602,18 @@ void frmIndoorReceipt::askToPrint()
         reports::PrintDocument(32, shownKey(), this);
 }
 
+reports::DocumentFields frmIndoorReceipt::documentFields(int) const
+{
+    reports::DocumentFields fields;
+    const core::DocumentKey key = shownKey();
+    fields.key = key.number;
+    fields.year = key.year;
+    fields.receipt = isFinalBill() ? Money::leadingAmount(txtAmount->text()).isPositive()
+                                         || !Money::leadingAmount(txtDiscount->text()).isPositive()
+                                   : m_kind == ReceiptKind::Receipt;
+    return fields;
+}
+
 void frmIndoorReceipt::cmdPrint_Click()
 {
     if (isLoaded())
@@ -639,15 +667,6 @@ bool frmIndoorReceipt::totalsDiffer() const
         return false;
     ui::messages().notify(tr("Bill Total and Receipt Total are not equal"));
     return true;
-}
-
-void frmIndoorReceipt::closeEvent(QCloseEvent *event)
-{
-    if (totalsDiffer()) {
-        event->ignore();
-        return;
-    }
-    kit::DocumentWindow::closeEvent(event);
 }
 
 void frmIndoorReceipt::cmdClose_Click()

@@ -4,6 +4,7 @@
 #include "receipt_store.h"
 
 #include <core/registry/windows.h>
+#include <reports/documents/document_fields.h>
 
 #include <kit/DocumentWindow.h>
 
@@ -24,7 +25,7 @@ class AccountStatement;
 // for the patient of an occupied bed, modifies and prints them; opened by another window for one
 // patient ("direct") it takes the one entry its opener asked for and closes after Save or Cancel.
 // A new entry's number is drawn at its save.
-class frmIndoorReceipt final : public kit::DocumentWindow
+class frmIndoorReceipt final : public kit::DocumentWindow, public reports::DocumentCaller
 {
     Q_OBJECT
 
@@ -39,9 +40,11 @@ public:
     ReceiptKind kind() const { return m_kind; }
     void getReceiptDetail();
     void showOutStandingAmountDetail();
+    // The printed receipt (32) is the receipt of its amount or of its discount as the window's
+    // kind says; the final bill's, which takes either kind, as the entry shown is.
+    reports::DocumentFields documentFields(int reportNumber) const override;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     bool modeRight(int mode) const override;
     void afterMode(int mode) override;
     bool blnSave() override;
@@ -72,6 +75,8 @@ private:
     QString currentYear() const;
     core::DocumentKey shownKey() const;
     bool isFinalBill() const { return m_window == ReceiptWindow::FinalBill; }
+    // The final bill's Close refuses while the totals differ (told); the window's own close, by
+    // its title bar or the keys, always closes it.
     bool totalsDiffer() const;
     void setFinalBillBrowse();
     QString nextNumber() const;
@@ -92,10 +97,10 @@ private:
     QLineEdit *txtTransactionType;
     QLineEdit *txtTransactionCode;
     AccountStatement *m_statement = nullptr;
-    bool m_bedChoice = false;   // the user reached the bed box: a change of bed loads its patient
-    bool m_amountFixed = false; // the opener fixed the amount (the balance due at a discharge)
+    bool m_bedChoice = false;    // the user reached the bed box: a change of bed loads its patient
+    bool m_amountFixed = false;  // the opener fixed the amount (the balance due at a discharge)
     QCheckBox *chkOld = nullptr; // a stay shown as it was: choosing a bed brings no occupant
-    QString m_lookupYear; // the year of the receipt the next look-up shows; empty: the usual
+    QString m_lookupYear;        // the year of the receipt the next look-up shows; empty: the usual
 };
 
 } // namespace indoor

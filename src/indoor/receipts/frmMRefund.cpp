@@ -278,12 +278,21 @@ void frmMRefund::getPaymentDetail()
         return;
     ui::guard(u"getPaymentDetail"_s, [&] {
         core::AccountOptions options;
-        options.equipmentUpTo = dtpDate->date();
+        // At a discharge being settled, the account as the discharge works it out.
+        const QDateTime &atDischarge = m_openFor.stayChargedTo;
+        options.equipmentUpTo = atDischarge.isValid() ? atDischarge.date() : dtpDate->date();
+        if (atDischarge.isValid())
+            options.openStayChargedAt = atDischarge;
         options.refundsBefore =
             core::AccountOptions::NumberInYear{shownYear(), core::Val(txtBillNo->text())};
         QString problem;
         const auto account = core::patientAccount(
-            db::connection(), patient, options, core::globals().gdtmToday, clock::now(), &problem);
+            db::connection(),
+            patient,
+            options,
+            atDischarge.isValid() ? atDischarge.date() : core::globals().gdtmToday,
+            atDischarge.isValid() ? atDischarge : clock::now(),
+            &problem);
         if (!account) {
             ui::ShowErrorMessage(0, problem, u"getPaymentDetail"_s);
             return;

@@ -82,6 +82,7 @@ void frmViewReceiptPayment::setDueGrid()
     for (int column = 0; column < DueColumnCount; ++column) {
         msgItem->setTextMatrix(0, column, QString::fromUtf16(headings[column].text));
         msgItem->setColWidth(column, headings[column].width);
+        msgItem->widenToText(column); // the heading is a row of the list: it shows whole
     }
     for (const int column : {int(DueIpdReg), int(DueAmount)}) {
         if (QTableWidgetItem *item = msgItem->item(0, column))

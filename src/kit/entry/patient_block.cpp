@@ -309,4 +309,30 @@ QList<QWidget *> PatientBlock::enlarged() const
             txtRef};
 }
 
+QString PatientBlock::unpickedReferringDoctor() const
+{
+    if (!txtRef || !txtRefCode || txtRef->text().trimmed().isEmpty()
+        || !txtRefCode->text().trimmed().isEmpty())
+        return {};
+    return QCoreApplication::translate("kit",
+                                       "The referring doctor \"%1\" is not in the list of doctors. "
+                                       "Type the first letters of the name and choose the doctor "
+                                       "from the list with Enter, or add the doctor under Master, "
+                                       "Doctor first.")
+        .arg(txtRef->text().trimmed());
+}
+
+void PatientBlock::sexFollowsSalutation()
+{
+    sexFromSalutation(cboSalutation, cboSex);
+}
+
+void PatientBlock::followSalutation()
+{
+    QObject::connect(
+        cboSalutation, &QComboBox::activated, cboSex, [salutation = cboSalutation, sex = cboSex] {
+            sexFromSalutation(salutation, sex);
+        });
+}
+
 } // namespace kit

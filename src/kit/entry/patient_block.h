@@ -58,6 +58,13 @@ public:
     void cboDisease_LostFocus(const QSqlDatabase &db);
     // A client the list does not hold is wiped: no client is made here.
     void cboClient_LostFocus(const QSqlDatabase &db);
+    // A referring doctor typed by name but not picked from the doctors' list (no code behind
+    // it): the message that says how to pick or add the doctor; empty when there is none.
+    QString unpickedReferringDoctor() const;
+    // The sex follows the salutation (sexFromSalutation): now, and whenever the clerk chooses a
+    // salutation from then on (a patient shown keeps the sex stored with it).
+    void sexFollowsSalutation();
+    void followSalutation();
 
     // The lab's layout: the first row picks the client, salutation and name move to a row of
     // their own.

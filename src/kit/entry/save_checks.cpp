@@ -9,8 +9,10 @@ using namespace platform;
 
 namespace kit {
 
-QString cannotSaveText(const QStringList &messages)
+QString cannotSaveText(const QStringList &messages, bool joined)
 {
+    if (joined)
+        return u"Cannot save - \n"_s + messages.join(u'\n');
     QString text = u"Cannot save - \n"_s;
     for (const auto &message : messages)
         text += message + u'\n';
@@ -36,7 +38,7 @@ bool SaveChecks::report() const
 {
     if (passed())
         return true;
-    ui::messages().notify(cannotSaveText(m_messages));
+    ui::messages().notify(cannotSaveText(m_messages, m_joined));
     // A field shown only (it takes no focus) leaves the focus where it was.
     if (m_target && m_target->focusPolicy() != Qt::NoFocus)
         m_target->setFocus();

@@ -8,8 +8,8 @@ class QWidget;
 namespace kit {
 
 // The box of failed checks: "Cannot save - ", a line break, then each message followed by a
-// line break.
-QString cannotSaveText(const QStringList &messages);
+// line break (or, `joined`, the messages joined by line breaks, none after the last).
+QString cannotSaveText(const QStringList &messages, bool joined = false);
 
 // The failed checks of a save in a form: their messages in order and the failing control that
 // takes the focus, the first one (or the last, for the windows whose checks ask so).
@@ -19,10 +19,12 @@ public:
     enum class Focus { First, Last };
 
     SaveChecks() = default;
-    // `blankLine`: a blank line stands between two messages.
-    explicit SaveChecks(Focus focus, bool blankLine = false)
+    // `blankLine`: a blank line stands between two messages; `joined`: no line break follows the
+    // last.
+    explicit SaveChecks(Focus focus, bool blankLine = false, bool joined = false)
         : m_focus(focus)
         , m_blankLine(blankLine)
+        , m_joined(joined)
     {}
 
     void fail(const QString &message, QWidget *control);
@@ -39,6 +41,7 @@ private:
     QWidget *m_target = nullptr;
     Focus m_focus = Focus::First;
     bool m_blankLine = false;
+    bool m_joined = false;
 };
 
 } // namespace kit

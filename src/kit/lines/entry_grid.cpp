@@ -384,8 +384,12 @@ bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
         return walk(Qt::Key_Up);
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         const bool forward = key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
+        const int col = m_open->spec.column;
         close(true);
-        leaveGrid(forward);
+        if (m_tabWalksLine && (forward ? col < m_lastCol : col > m_firstCol))
+            m_grid->setCol(forward ? col + 1 : col - 1); // the box opens on the cell entered
+        else
+            leaveGrid(forward);
         return true;
     }
     if (isEnter(key) && held(modifiers) == Qt::NoModifier) {

@@ -115,6 +115,10 @@ public:
     // column (nothing on the first line), rather than to the last column of the line above (where
     // a box's Shift+Enter still goes).
     void setBacksUpFirstColumn(bool up) { m_backsUpFirstColumn = up; }
+    // Whether Tab in a box goes on to the next column of its line (Shift+Tab back to the one
+    // before), leaving the grid only from the last column (Shift+Tab: the first), rather than
+    // leaving it from any column.
+    void setTabWalksLine(bool walks) { m_tabWalksLine = walks; }
     // Whether Esc in a box, its list open or not, goes to the window at once (which presses its
     // Cancel), rather than putting the cell back.
     void setEscapeGoesToWindow(bool goes) { m_escapeGoesToWindow = goes; }
@@ -177,6 +181,7 @@ private:
     int m_startCol = -1;
     bool m_backsUpFirstColumn = false;
     bool m_escapeGoesToWindow = false;
+    bool m_tabWalksLine = false;
     bool m_holdBox = false; // a cell entered leaves its box closed
     QString m_handlerName = QStringLiteral("Grid");
 };

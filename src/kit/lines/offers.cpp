@@ -1,6 +1,9 @@
 #include "offers.h"
 
+#include <core/text/money_sql.h>
 #include <platform/db/query.h>
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -21,8 +24,7 @@ QList<Offer> offers(const QSqlDatabase &db, const QString &sql)
 core::Money amountOf(const QSqlDatabase &db, const QString &sql, const QString &code)
 {
     const auto amount = db::scalar(db, sql, {code});
-    return amount && !amount->isNull() ? core::Money::fromDouble(amount->toDouble())
-                                       : core::Money();
+    return amount ? core::storedAmount(*amount) : core::Money();
 }
 
 } // namespace
@@ -102,6 +104,14 @@ DoctorFees doctorFees(const QSqlDatabase &db, const QString &code)
 {
     return {amountOf(db, u"SELECT Fees FROM Doctor WHERE Code = ?"_s, code),
             amountOf(db, u"SELECT NightFees FROM Doctor WHERE Code = ?"_s, code)};
+}
+
+QString noCentresText()
+{
+    return QCoreApplication::translate(
+        "kit",
+        "Diagnostic Center not present. Set up a diagnostic centre under Master, Diagnostic "
+        "Center, and the charges of its investigations under Master, Investigation Charges.");
 }
 
 } // namespace kit

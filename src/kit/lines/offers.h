@@ -21,6 +21,8 @@ struct Offer
 // investigations by name, consultant doctors by name, vaccines by the number of their code.
 QList<Offer> procedureOffers(const QSqlDatabase &db);
 QList<Offer> centreOffers(const QSqlDatabase &db);
+// What an investigation pick list says when there is no diagnostic centre, and what to set up.
+QString noCentresText();
 QList<Offer> investigationOffers(const QSqlDatabase &db);
 QList<Offer> consultantOffers(const QSqlDatabase &db);
 QList<Offer> vaccineOffers(const QSqlDatabase &db);

@@ -1,7 +1,9 @@
 #include "typed_lines.h"
 
 #include <core/text/conversions.h>
+#include <platform/ui/messages.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <kit/entry/focus_kept.h>
@@ -32,6 +34,42 @@ QList<TypedLine> countedLines(const QList<TypedLine> &lines)
     return counted;
 }
 
+std::optional<LineNotKept> lineNotKept(const QList<TypedLine> &lines, const QStringList &proposed)
+{
+    const auto text = [](const char *source) {
+        return QCoreApplication::translate("kit::frmBillOther", source);
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const TypedLine &line = lines.at(i);
+        const int row = int(i) + 1;
+        const bool described = !line.description.trimmed().isEmpty();
+        const bool amountTyped = !line.amount.trimmed().isEmpty();
+        const bool counts = core::roundHalfEven(core::Val(line.amount)) != 0.0;
+        if (described && counts)
+            continue;
+        const bool blank = !described && core::Val(line.amount) == 0.0;
+        const bool asProposed =
+            !amountTyped && i < proposed.size() && line.description == proposed.at(i);
+        if (blank || asProposed)
+            continue;
+        if (!described)
+            return LineNotKept{row,
+                               0,
+                               text("Line %1 has an amount but no description: type its "
+                                    "description, or delete the line with Delete Row.")
+                                   .arg(row)};
+        return LineNotKept{row,
+                           1,
+                           (amountTyped ? text("Line %1 (%2) has an amount that counts as 0: type "
+                                               "its amount, or delete the line with Delete Row.")
+                                        : text("Line %1 (%2) has no amount: type its amount, or "
+                                               "delete the line with Delete Row."))
+                               .arg(row)
+                               .arg(line.description.trimmed())};
+    }
+    return std::nullopt;
+}
+
 void placeTypedLines(ChargeGrid *grid, int kind, const QList<TypedLine> &lines)
 {
     QList<ChargeGrid::Choice> chosen;
@@ -59,10 +97,19 @@ bool editTypedLines(ChargeGrid *grid, QWidget *parent, const TypedFamily &family
     frmBillOther &editor = *made;
     if (!family.caption.isEmpty())
         editor.setWindowTitle(family.caption);
-    if (lines.isEmpty() && !family.firstLines.isEmpty())
-        editor.propose(family.firstLines);
+    const QStringList proposed = lines.isEmpty() ? family.firstLines : QStringList();
+    if (!proposed.isEmpty())
+        editor.propose(proposed);
     else
         editor.preload(lines);
+    editor.setAcceptCheck([&editor, proposed] {
+        const auto refused = lineNotKept(editor.typedLines(), proposed);
+        if (!refused)
+            return true;
+        platform::ui::messages().notify(refused->reason);
+        editor.lineGrid()->setCurrentCell(refused->row, refused->column);
+        return false;
+    });
     if (family.prepare)
         family.prepare(editor);
     editor.exec();

@@ -1,5 +1,7 @@
 #include "frmBillInvestigation.h"
 
+#include "pick_keys.h"
+
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -8,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -137,6 +140,12 @@ void frmBillInvestigation::accept()
 {
     chkOKCancel->setChecked(true);
     QDialog::accept();
+}
+
+void frmBillInvestigation::keyPressEvent(QKeyEvent *event)
+{
+    takeCurrentOnEnter(event, qobject_cast<QListWidget *>(m_stack->currentWidget()), SelCount());
+    QDialog::keyPressEvent(event);
 }
 
 void frmBillInvestigation::reject()

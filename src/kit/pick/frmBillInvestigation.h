@@ -43,6 +43,9 @@ public:
     void accept() override;
     void reject() override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QListWidget *list(int number) const;
     QListWidget *makeList(int number);

@@ -1,10 +1,13 @@
 #include "frmBillProcedure.h"
 
+#include "pick_keys.h"
+
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/named.h>
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -76,6 +79,12 @@ void frmBillProcedure::accept()
 {
     chkOKCancel->setChecked(true);
     QDialog::accept();
+}
+
+void frmBillProcedure::keyPressEvent(QKeyEvent *event)
+{
+    takeCurrentOnEnter(event, lstProcedure, SelCount());
+    QDialog::keyPressEvent(event);
 }
 
 void frmBillProcedure::reject()

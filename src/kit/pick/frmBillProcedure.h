@@ -30,6 +30,9 @@ public:
     void accept() override;
     void reject() override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QListWidget *lstProcedure;
     QPushButton *cmdOK;

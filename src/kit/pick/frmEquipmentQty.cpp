@@ -96,6 +96,9 @@ void frmEquipmentQty::setItems(const QList<Item> &items)
         msgName->setTextMatrix(row, qtyColumn, item.qty);
         msgName->setTextMatrix(row, codeColumn, item.code);
     }
+    // A name longer than its column wraps onto a second line rather than lose its end.
+    msgName->setWordWrap(true);
+    msgName->resizeRowsToContents();
     if (!items.isEmpty())
         msgName->setCurrentCell(0, qtyColumn);
 }

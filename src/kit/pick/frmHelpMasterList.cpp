@@ -86,8 +86,11 @@ void frmHelpMasterList::Form_Load(const QString &sql, const QVariantList &values
 
 void frmHelpMasterList::sizeNameColumn()
 {
-    // The name fills the grid; the code starts at its right edge, out of sight.
+    // The name fills the grid; the code starts at its right edge, out of sight. A name longer
+    // than the grid is wide wraps onto a second line rather than lose its end.
     msgName->setColWidth(0, msgName->width() * ui::twipsPerPixel - 50);
+    msgName->setWordWrap(true);
+    msgName->resizeRowsToContents();
 }
 
 void frmHelpMasterList::setListColumns(int columns)

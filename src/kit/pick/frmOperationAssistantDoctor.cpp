@@ -41,7 +41,10 @@ frmOperationAssistantDoctor::frmOperationAssistantDoctor(QWidget *parent)
     EntryGrid *entry = typeInto({amountColumn(doctorAmount)});
     entry->setGrowsAtEnd(false); // Enter on the last doctor stays there
     layOut({cmdAddDoctor}, {});
-    connect(cmdAddDoctor, &QPushButton::clicked, this, &frmOperationAssistantDoctor::cmdAddDoctor_Click);
+    connect(cmdAddDoctor,
+            &QPushButton::clicked,
+            this,
+            &frmOperationAssistantDoctor::cmdAddDoctor_Click);
 }
 
 void frmOperationAssistantDoctor::setDoctors(const QList<Doctor> &doctors)
@@ -59,14 +62,17 @@ void frmOperationAssistantDoctor::setDoctors(const QList<Doctor> &doctors)
         grid->setCurrentCell(1, doctorAmount);
 }
 
-QList<std::pair<int, frmOperationAssistantDoctor::Doctor>> frmOperationAssistantDoctor::doctors() const
+QList<std::pair<int, frmOperationAssistantDoctor::Doctor>>
+frmOperationAssistantDoctor::doctors() const
 {
     const ui::FlexGrid *grid = lineGrid();
     QList<std::pair<int, Doctor>> found;
     for (int row = 0; row < grid->Rows(); ++row) {
         const QString code = grid->TextMatrix(row, doctorCode);
         if (!code.trimmed().isEmpty())
-            found.append({row, {code, grid->TextMatrix(row, doctorName), grid->TextMatrix(row, doctorAmount)}});
+            found.append(
+                {row,
+                 {code, grid->TextMatrix(row, doctorName), grid->TextMatrix(row, doctorAmount)}});
     }
     return found;
 }
@@ -86,7 +92,8 @@ void frmOperationAssistantDoctor::cmdAddDoctor_Click()
         list.setWindowTitle(tr("Assistant Doctors"));
         for (qsizetype i = 0; i < consultants.size(); ++i) {
             list.AddItem(consultants.at(i).name);
-            list.setSelected(int(i), std::any_of(held.cbegin(), held.cend(), [&](const QString &code) {
+            list.setSelected(int(i),
+                             std::any_of(held.cbegin(), held.cend(), [&](const QString &code) {
                                  return sameDoctor(code, consultants.at(i).code);
                              }));
         }

@@ -78,16 +78,22 @@ EntryGrid *LineDialog::typeInto(const QList<EntryColumn> &columns)
     return m_entry;
 }
 
-void LineDialog::layOut(const QList<QWidget *> &buttons, const QList<QWidget *> &hidden)
+void LineDialog::layOut(const QList<QWidget *> &buttons,
+                        const QList<QWidget *> &hidden,
+                        bool buttonsOver)
 {
     fraDetail->setFrameShape(QFrame::StyledPanel);
     auto *detail = new QVBoxLayout(fraDetail);
-    detail->addWidget(m_lines, 1);
     auto *row = new QHBoxLayout;
-    for (QWidget *button : buttons + QList<QWidget *>{cmdDeleteRow})
+    const QList<QWidget *> lineButtons = buttons + QList<QWidget *>{cmdDeleteRow};
+    for (QWidget *button : lineButtons)
         row->addWidget(button);
     row->addStretch();
-    detail->addLayout(row);
+    if (buttonsOver)
+        detail->addLayout(row);
+    detail->addWidget(m_lines, 1);
+    if (!buttonsOver)
+        detail->addLayout(row);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraDetail, 1);
@@ -96,8 +102,9 @@ void LineDialog::layOut(const QList<QWidget *> &buttons, const QList<QWidget *> 
         widget->hide();
     }
     layout->addLayout(ui::buttonRow({cmdOK, cmdCancel}));
-    kit::chainTabOrder(QList<QWidget *>{m_lines} + buttons
-                       + QList<QWidget *>{cmdDeleteRow, cmdOK, cmdCancel});
+    const QList<QWidget *> grid{m_lines};
+    kit::chainTabOrder((buttonsOver ? lineButtons + grid : grid + lineButtons)
+                       + QList<QWidget *>{cmdOK, cmdCancel});
     int wide = 0;
     for (int col = 0; col < m_lines->Cols(); ++col)
         wide += m_lines->columnWidth(col);
@@ -114,6 +121,12 @@ void LineDialog::accept()
 {
     if (m_entry)
         m_entry->commit(); // OK leaves the box: what it holds is stored
+    if (m_acceptCheck && !m_acceptCheck()) {
+        m_lines->setFocus();
+        if (m_entry)
+            m_entry->open();
+        return;
+    }
     chkOKCancel->setChecked(true);
     QDialog::accept();
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QFrame;
 class QPushButton;
@@ -30,6 +32,9 @@ public:
 
     void accept() override;
     void reject() override;
+    // OK asks the check first: while it fails (it tells the user why and makes the faulty cell
+    // the current one) the dialog stays open on that cell.
+    void setAcceptCheck(std::function<bool()> check) { m_acceptCheck = std::move(check); }
     // Asks, then takes out the current line: the lines below move up as far as the first line
     // blank in the columns that make a line; the number of rows never changes.
     void cmdDeleteRow_Click();
@@ -49,9 +54,12 @@ protected:
     static EntryColumn amountColumn(int column);
     // Types into the columns; the keys move between the first and the last of them.
     EntryGrid *typeInto(const QList<EntryColumn> &columns);
-    // Lays the window out: the grid over a row of the buttons given and Delete Row, the
-    // out-of-sight controls given, OK and Cancel.
-    void layOut(const QList<QWidget *> &buttons, const QList<QWidget *> &hidden);
+    // Lays the window out: the grid and a row of the buttons given and Delete Row, under it (or
+    // over it, `buttonsOver`), the out-of-sight controls given, OK and Cancel. Tab goes as they
+    // stand.
+    void layOut(const QList<QWidget *> &buttons,
+                const QList<QWidget *> &hidden,
+                bool buttonsOver = false);
     void keyPressEvent(QKeyEvent *event) override;
     // Shown, it opens the box over the current cell.
     void showEvent(QShowEvent *event) override;
@@ -67,6 +75,7 @@ private:
     QPushButton *cmdCancel;
     QCheckBox *chkOKCancel;
     EntryGrid *m_entry = nullptr;
+    std::function<bool()> m_acceptCheck;
 };
 
 } // namespace kit

@@ -143,8 +143,9 @@ QList<kit::HeaderFrame> olderFrames(const OlderForm &form)
             total.rules.maxLength = 12;
             total.rules.readOnly = true;
             total.rules.selectsOnFocus = false;
-            made << kit::HeaderFrame{u"fraDiscount"_s,
-                                     {olderFeeBox(u"txtDiscount"_s, u"Discount:"_s, false)}}
+            HeaderField discount = olderFeeBox(u"txtDiscount"_s, u"Discount:"_s, false);
+            discount.rules.maxLength = 6; // as long as the fees
+            made << kit::HeaderFrame{u"fraDiscount"_s, {discount}}
                  << kit::HeaderFrame{u"fraTotal"_s, {total}};
         }
     }
@@ -258,13 +259,14 @@ QList<kit::Command> olderCommands(const OlderForm &form)
         return {remove,
                 kit::sharedCommand(u"cmdSave"_s),
                 kit::sharedCommand(u"cmdCancel"_s),
-                kit::sharedCommand(u"cmdClose"_s)};
+                kit::closeBesideCancel()};
     }
     return kit::browsingCommands()
            + QList<kit::Command>{kit::modifyCommand(u"cmdModiy"_s),
                                  kit::sharedCommand(u"cmdSave"_s),
                                  kit::sharedCommand(u"cmdCancel"_s),
-                                 kit::sharedCommand(u"cmdClose"_s)};
+                                 form.consultation() ? kit::closeBesideCancel()
+                                                     : kit::sharedCommand(u"cmdClose"_s)};
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <kit/entry/entry_helpers.h>
@@ -171,6 +172,7 @@ void OlderReceiptWindow::layOutWindow()
 
 void OlderReceiptWindow::connectEvents()
 {
+    m_block->followSalutation();
     if (m_form.modify) {
         onGotFocus(dtpDate, [this] { dtpDate_GotFocus(); });
         connect(cmdDelete, &QPushButton::clicked, this, &OlderReceiptWindow::cmdDelete_Click);
@@ -203,6 +205,8 @@ void OlderReceiptWindow::connectEvents()
         if (amount && !m_form.modify)
             onLostFocus(amount, [this] { calculateTotal(); });
     }
+    if (txtDiscount)
+        onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
     if (m_form.consultation()) {
         for (QLineEdit *amount : {txtConsultantFees, txtDiscount, txtTotalAmount}) {
             if (amount)
@@ -260,6 +264,7 @@ void OlderReceiptWindow::clearReceipt()
 void OlderReceiptWindow::clearForm()
 {
     clearFields();
+    m_block->sexFollowsSalutation(); // the salutation the form clears to gives the sex
     if (m_conHelp)
         m_conHelp->hide();
     if (m_refHelp)
@@ -325,6 +330,10 @@ bool OlderReceiptWindow::blnSave()
         checks.fail(tr("Consulting Doctor cannot be blank"), txtConsultant);
     if (!m_form.consultation() && !m_form.modify && !hasNamedLine())
         checks.fail(tr("No Procedure exists"), msgProcedure);
+    if (const QString doctor = m_block->unpickedReferringDoctor(); !doctor.isEmpty())
+        checks.fail(doctor, m_block->txtRef);
+    if (const QString problem = discountProblem(); !problem.isEmpty())
+        checks.fail(problem, txtDiscount);
     if (!checks.report())
         return false;
     // The modify forms store a receipt they called up, never a new one.
@@ -493,6 +502,38 @@ bool OlderReceiptWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return kit::DocumentWindow::eventFilter(watched, event);
+}
+
+QString OlderReceiptWindow::discountProblem() const
+{
+    const QString typed = txtDiscount ? txtDiscount->text().trimmed() : QString();
+    if (typed.isEmpty())
+        return {};
+    // Digits with at most one decimal point, as the fee boxes take them: no letters, no signs,
+    // no thousands separators.
+    static const QRegularExpression plain(u"^(\\d+\\.?\\d*|\\.\\d+)$"_s);
+    if (!plain.match(typed).hasMatch())
+        return tr("Enter the discount as a number.");
+    core::Money total;
+    if (m_form.consultation()) {
+        total = core::Money::leadingAmount(txtConsultantFees->text())
+                + core::Money::leadingAmount(txtRegFees->text());
+    } else {
+        for (const ProcReceiptLine &line : namedLines())
+            total += line.fees;
+    }
+    if (core::Money::leadingAmount(typed) > total)
+        return tr("The discount cannot be more than the total.");
+    return {};
+}
+
+bool OlderReceiptWindow::txtDiscount_Validate()
+{
+    const QString problem = discountProblem();
+    if (problem.isEmpty())
+        return true;
+    ui::messages().notify(problem);
+    return false;
 }
 
 // The total of the fees less the discount; on the procedure forms the total of the lines that

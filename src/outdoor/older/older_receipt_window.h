@@ -83,6 +83,9 @@ private:
     void cmdCancel_Click();
     void cmdClose_Click();
     void calculateTotal();
+    // What is wrong with the discount typed (not a plain number, or above the total), or empty.
+    QString discountProblem() const;
+    bool txtDiscount_Validate();
 
     // Loading: the patient's row into the patient block (told when it is not on record), the
     // receipt's consultant, the stored receipt of a number.

@@ -1,4 +1,6 @@
 #include "backup_file.h"
+#include "decimal.h"
+#include "dialect.h"
 #include "postgres.h"
 #include "query.h"
 #include "schema.h"
@@ -7,6 +9,7 @@
 #include <QSqlError>
 
 #include <cmath>
+#include <optional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -127,6 +130,7 @@ void bindField(sqlite3_stmt *insert, int place, const Field &field, Type type)
         return;
     }
     case Type::Number:
+    case Type::Amount: // the file keeps amounts as REAL
         if (field.isNull())
             sqlite3_bind_null(insert, place);
         else
@@ -217,6 +221,17 @@ void appendValue(QByteArray &out, sqlite3_stmt *row, int column, Type type)
             out += numberText(kind == SQLITE_TEXT ? text().toDouble()
                                                   : sqlite3_column_double(row, column));
         return;
+    case Type::Amount: { // a REAL to its first 15 digits, as the server turns one into NUMERIC
+        if (kind == SQLITE_NULL) {
+            out += "\\N";
+            return;
+        }
+        const double number =
+            kind == SQLITE_TEXT ? text().toDouble() : sqlite3_column_double(row, column);
+        const std::optional<QString> digits = decimalDigits(decimalOfDouble(number));
+        out += digits ? digits->toUtf8() : numberText(number);
+        return;
+    }
     }
     if (kind == SQLITE_NULL)
         out += "\\N";
@@ -267,6 +282,9 @@ void copyPostgresToFile(const QSqlDatabase &db,
                 progress(done, std::max(total, done));
         };
         check(postgres::copyOut(db, copy, take), copy);
+        // The indexes once the rows are in, as the file's own engine writes them.
+        for (const QString &index : createStatements(table, false).mid(1))
+            file.exec(inDialect(index, false));
     }
     file.exec(u"COMMIT"_s);
     if (progress)

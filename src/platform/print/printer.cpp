@@ -1,6 +1,6 @@
 #include "printer.h"
 
-#include <platform/settings/settings.h>
+#include "raw_port.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,15 +20,6 @@ PrinterService *&installed()
 {
     static PrinterService *service = nullptr;
     return service;
-}
-
-QString defaultPort()
-{
-#ifdef Q_OS_WIN
-    return u"LPT1"_s;
-#else
-    return u"/dev/usb/lp0"_s;
-#endif
 }
 
 // Paints the text page by page (form feed = new page) in the fixed-pitch font.
@@ -117,16 +108,6 @@ void setPrinter(PrinterService *service)
     installed() = service;
 }
 
-QString rawPortPath()
-{
-    return settings::get(u"Hospital"_s, u"Printer"_s, u"RawPort"_s, defaultPort()).toString();
-}
-
-void setRawPortPath(const QString &path)
-{
-    settings::save(u"Hospital"_s, u"Printer"_s, u"RawPort"_s, path);
-}
-
 bool writeTextPdf(const QString &text, const QString &pdfPath, bool landscape)
 {
     QPrinter device(QPrinter::HighResolution);
@@ -207,11 +188,9 @@ void QtPrinter::printPages(const PagedDocument &document)
         throw printerError();
 }
 
-void QtPrinter::writeRaw(const QByteArray &bytes)
+void QtPrinter::writeRaw(const QByteArray &bytes, const QString &jobName)
 {
-    QFile port(rawPortPath());
-    if (!port.open(QIODevice::WriteOnly | QIODevice::Append) || port.write(bytes) != bytes.size())
-        throw PrintError(PrintError::deviceUnavailable, u"Device unavailable"_s);
+    sendRawJob(rawPortPath(), bytes, jobName);
 }
 
 void RecordingPrinter::printText(const QString &text, const QString &documentName, bool landscape)
@@ -239,9 +218,10 @@ void RecordingPrinter::printPages(const PagedDocument &document)
         throw printerError();
 }
 
-void RecordingPrinter::writeRaw(const QByteArray &bytes)
+void RecordingPrinter::writeRaw(const QByteArray &bytes, const QString &jobName)
 {
     raw += bytes;
+    rawJobNames << jobName;
 }
 
 } // namespace platform::print

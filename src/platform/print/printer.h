@@ -48,18 +48,14 @@ public:
     virtual bool choosePrinter(QWidget *parent) = 0;
     // Prints text in a fixed-pitch font without a dialog; form feeds start new pages.
     virtual void printText(const QString &text, const QString &documentName, bool landscape) = 0;
-    // Sends bytes unchanged to the raw printer port.
-    virtual void writeRaw(const QByteArray &bytes) = 0;
+    // Sends one job of bytes unchanged to this workstation's raw printer port (raw_port.h).
+    virtual void writeRaw(const QByteArray &bytes, const QString &jobName) = 0;
     // Prints the pages without a dialog on the chosen printer, else the default one.
     virtual void printPages(const PagedDocument &document) = 0;
 };
 
 PrinterService &printer();
 void setPrinter(PrinterService *service); // not owned; nullptr = the real one
-
-// The raw port: a setting, by default LPT1 on Windows and /dev/usb/lp0 elsewhere.
-QString rawPortPath();
-void setRawPortPath(const QString &path);
 
 // Renders fixed-pitch text into a PDF file; used by the PDF sink and by "save as PDF".
 bool writeTextPdf(const QString &text, const QString &pdfPath, bool landscape);
@@ -71,7 +67,7 @@ class QtPrinter final : public PrinterService
 public:
     bool choosePrinter(QWidget *parent) override;
     void printText(const QString &text, const QString &documentName, bool landscape) override;
-    void writeRaw(const QByteArray &bytes) override;
+    void writeRaw(const QByteArray &bytes, const QString &jobName) override;
     void printPages(const PagedDocument &document) override;
 
 private:
@@ -91,7 +87,7 @@ public:
     {}
     bool choosePrinter(QWidget *) override { return chooseAnswer; }
     void printText(const QString &text, const QString &documentName, bool landscape) override;
-    void writeRaw(const QByteArray &bytes) override;
+    void writeRaw(const QByteArray &bytes, const QString &jobName) override;
     void printPages(const PagedDocument &document) override;
 
     bool chooseAnswer = true;
@@ -100,6 +96,7 @@ public:
     QStringList documentNames;
     QList<bool> landscapes;
     QByteArray raw;
+    QStringList rawJobNames;
     QStringList pagedNames;
     QList<int> pagedCounts;
 

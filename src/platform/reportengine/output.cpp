@@ -4,6 +4,7 @@
 #include "report.h"
 
 #include <platform/print/printer.h>
+#include <platform/settings/home.h>
 #include <platform/ui/messages.h>
 
 #include <QDir>
@@ -12,16 +13,32 @@ using namespace Qt::StringLiterals;
 
 namespace platform::reportengine {
 
-bool printReport(Report &report)
+PrintOutcome printWithoutDialog(Report &report)
 {
     try {
         print::printer().printPages(pagedDocument(report));
-        return true;
+        return PrintOutcome::Printed;
     } catch (const print::PrintError &error) {
-        ui::messages().warning(error.noPrinter() ? error.description()
-                                                 : u"The report could not be printed."_s);
+        if (error.noPrinter())
+            return PrintOutcome::NoPrinter;
+        ui::messages().warning(u"The report could not be printed."_s);
     }
-    return false;
+    return PrintOutcome::Failed;
+}
+
+QString noPrinterText()
+{
+    return u"No printer is installed on this computer, so the report was not printed.\n\n"
+           u"Show it on the screen instead? From there it can be saved as a PDF file."_s;
+}
+
+bool printReport(Report &report)
+{
+    const PrintOutcome outcome = printWithoutDialog(report);
+    if (outcome == PrintOutcome::NoPrinter)
+        ui::messages().warning(u"No printer is installed on this computer, so the report was not "
+                               u"printed. Add a printer, then print the report again."_s);
+    return outcome == PrintOutcome::Printed;
 }
 
 bool printReportWithDialog(Report &report, QWidget *parent)
@@ -34,7 +51,9 @@ bool printReportWithDialog(Report &report, QWidget *parent)
 bool exportReportPdf(Report &report)
 {
     const QString path =
-        ui::messages().saveFileName(u"Export"_s, report.name() + u".pdf"_s, u"PDF files (*.pdf)"_s);
+        ui::messages().saveFileName(u"Export"_s,
+                                    settings::safeFileName(report.documentName()) + u".pdf"_s,
+                                    u"PDF files (*.pdf)"_s);
     if (path.isEmpty())
         return false;
     if (print::writePagesPdf(pagedDocument(report), path))

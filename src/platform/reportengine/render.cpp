@@ -159,7 +159,7 @@ QImage renderPage(Report &report, int index, double dpi)
 print::PagedDocument pagedDocument(Report &report)
 {
     print::PagedDocument document;
-    document.name = report.name();
+    document.name = report.documentName();
     document.landscape = report.orientation() == Orientation::Landscape;
     const QSize size = report.pageSize();
     document.paper = document.landscape ? size.transposed() : size;

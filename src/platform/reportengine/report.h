@@ -94,6 +94,12 @@ public:
     QString name() const { return m_template.name; }
     const Template &definition() const { return m_template; }
 
+    // The name the document goes by: the title of its PDF and of its print job, and the file
+    // name Export proposes ("Indoor Bill 123 2026-12-19"). The template's name until one is set.
+    QString documentName() const { return m_documentName.isEmpty() ? name() : m_documentName; }
+    bool hasDocumentName() const { return !m_documentName.isEmpty(); }
+    void setDocumentName(const QString &name) { m_documentName = name.simplified(); }
+
     // The named object, section or subreport; a name the template lacks throws Error naming
     // the template and the object.
     Object object(const QString &name);
@@ -163,6 +169,7 @@ private:
     QStringList columnsRead(int table) const;
 
     Template m_template;
+    QString m_documentName;
     Report *m_parent;
     QList<std::optional<Rows>> m_rows;
     QString m_sortColumn;

@@ -92,11 +92,12 @@ ReportViewer::ReportViewer(QWidget *parent)
     , m_zoomBox(ui::named(new QComboBox, u"zoom"_s))
     , m_print(toolButton(u"&Print"_s, QStyle::SP_FileIcon, u"print"_s))
     , m_export(toolButton(u"&Export to PDF"_s, QStyle::SP_FileIcon, u"exportPdf"_s))
+    , m_close(toolButton(u"&Close"_s, QStyle::SP_DialogCloseButton, u"cmdClose"_s))
     , m_counting(new QTimer(this))
 {
     m_counting->setInterval(0);
     connect(m_counting, &QTimer::timeout, this, &ReportViewer::countOn);
-    for (QToolButton *button : {m_print, m_export})
+    for (QToolButton *button : {m_print, m_export, m_close})
         button->setToolButtonStyle(Qt::ToolButtonTextOnly); // no standard icon says it
     m_pageLabel->setMinimumWidth(
         m_pageLabel->fontMetrics().horizontalAdvance(u"Page 0000 of 0000"_s));
@@ -114,6 +115,7 @@ ReportViewer::ReportViewer(QWidget *parent)
         bar->addWidget(control);
     }
     bar->addStretch();
+    bar->addWidget(m_close);
 
     m_scroll->setWidget(m_view);
     m_scroll->setAlignment(Qt::AlignHCenter);
@@ -133,6 +135,7 @@ ReportViewer::ReportViewer(QWidget *parent)
     });
     connect(m_print, &QToolButton::clicked, this, &ReportViewer::printReport);
     connect(m_export, &QToolButton::clicked, this, &ReportViewer::exportPdf);
+    connect(m_close, &QToolButton::clicked, this, &ReportViewer::closeRequested);
     updateControls();
 }
 
@@ -177,6 +180,12 @@ void ReportViewer::setZoom(double factor)
     m_zoom = std::clamp(factor, 0.1, 8.0);
     updateControls();
     m_view->update();
+}
+
+void ReportViewer::setPrintCaption(const QString &caption)
+{
+    m_print->setText(caption);
+    m_print->setToolTip(caption);
 }
 
 void ReportViewer::printReport()

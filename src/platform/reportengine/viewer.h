@@ -15,7 +15,7 @@ class PageView;
 
 // The report viewer: one page at a time, paging, zoom, Print (with the printer dialog) and
 // Export to PDF. It draws the report as it stands when a page is shown, so settings made on
-// the report after it was handed over show too.
+// the report after it was handed over show too. Close asks the window that holds it to close.
 class ReportViewer : public QWidget
 {
     Q_OBJECT
@@ -40,6 +40,12 @@ public:
 
     void printReport();
     void exportPdf();
+    // The caption of Print, for a window whose own Print button takes the viewer's letter.
+    void setPrintCaption(const QString &caption);
+
+signals:
+    // Close was pressed: the window that holds the viewer closes.
+    void closeRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -63,6 +69,7 @@ private:
     QComboBox *m_zoomBox;
     QToolButton *m_print;
     QToolButton *m_export;
+    QToolButton *m_close;
     QTimer *m_counting;
 };
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +61,31 @@ QString homeFile(const QString &fileName)
 {
     Q_ASSERT(!fileName.contains(u'/') && !fileName.contains(u'\\') && fileName != u"..");
     return QDir(home()).filePath(fileName);
+}
+
+QString safeFileName(const QString &text)
+{
+    QString name;
+    for (const QChar c : text) {
+        if (c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c))
+            name += u'-';
+        else
+            name += c;
+    }
+    name = name.simplified();
+    name.replace(QRegularExpression(u"-{2,}"_s), u"-"_s);
+    name = name.left(120);
+    if (!name.isEmpty() && name.back().isHighSurrogate()) // never half a character
+        name.chop(1);
+    while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' '))
+        name.chop(1);
+    while (!name.isEmpty() && (name.front() == u'.' || name.front() == u' '))
+        name.remove(0, 1);
+    static const QRegularExpression reserved(u"^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])(\\..*)?$"_s,
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (reserved.match(name).hasMatch())
+        name.prepend(u'_');
+    return name.isEmpty() ? u"Report"_s : name;
 }
 
 bool makePrivateFolder(const QString &path)

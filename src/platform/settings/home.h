@@ -19,6 +19,11 @@ QString picturesPath(); // <home>/PICTURES
 // must be a plain file name, never a path.
 QString homeFile(const QString &fileName);
 
+// A text (a document's name, typed values in it) made a name every file system takes: no path
+// separators, no characters Windows or Linux refuse, no name Windows keeps for a device, no
+// leading or trailing dots or blanks, at most 120 characters; "Report" when nothing is left.
+QString safeFileName(const QString &text);
+
 // The home folder holds patient data, so what the program makes there is its user's alone:
 // a folder it makes (with those above it) is open to its owner only; false when it cannot be
 // made. A folder that is there already keeps its permissions.

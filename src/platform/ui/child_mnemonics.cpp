@@ -1,13 +1,17 @@
 #include "child_mnemonics.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace platform::ui {
 
@@ -115,8 +119,28 @@ QList<QWidget *> ChildMnemonics::claimants(const QKeyEvent *key) const
     return found;
 }
 
+namespace {
+
+// A box the user types text into.
+bool takesTyping(const QObject *object)
+{
+    return qobject_cast<const QLineEdit *>(object) || qobject_cast<const QAbstractSpinBox *>(object)
+           || qobject_cast<const QTextEdit *>(object)
+           || qobject_cast<const QPlainTextEdit *>(object);
+}
+
+} // namespace
+
 bool ChildMnemonics::eventFilter(QObject *watched, QEvent *event)
 {
+    // Alt and a letter that no control, menu or shortcut took types nothing into the box that
+    // has the focus: the letter was meant as a command.
+    if (event->type() == QEvent::KeyPress && m_pending.isEmpty()) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (key->modifiers() == Qt::AltModifier && !key->text().isEmpty()
+            && key->text().at(0).isPrint() && takesTyping(watched))
+            return true;
+    }
     // Qt asks the focus widget whether it takes the key itself before it looks for a shortcut:
     // saying yes keeps the menu bar's letter from firing, and the key press that follows
     // presses the child's control as its own shortcut would.
@@ -151,7 +175,6 @@ bool ChildMnemonics::eventFilter(QObject *watched, QEvent *event)
             press(control);
         return true;
     }
-    Q_UNUSED(watched);
     return false;
 }
 

@@ -15,7 +15,8 @@ namespace platform::ui {
 // marked with that letter (a button, or a label's buddy), before the menu bar of the main
 // window can take the letter; a letter no control of the child claims is left to the menu bar.
 // A letter two controls share presses neither: it moves the focus from one to the next. A
-// dialog the child opened keeps its letters, and the child's stay out of it.
+// dialog the child opened keeps its letters, and the child's stay out of it. Alt and a letter
+// that nothing takes types nothing into the box that has the focus, in any window.
 class ChildMnemonics final : public QObject
 {
 public:

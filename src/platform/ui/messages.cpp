@@ -1,9 +1,13 @@
 #include "messages.h"
 
+#include "titles_in_view.h"
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +123,15 @@ Answer QtMessages::show(
         break;
     }
     box.setDefaultButton(toButton(defaultAnswer));
+    // The box sizes itself to its text as it shows: a short text gets a box too narrow for
+    // its caption ("Ho...tal"). A spacer as wide as the caption keeps it whole.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(titleWidth(&box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+            grid->rowCount(),
+            0,
+            1,
+            grid->columnCount());
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return Answer::Cancel;
@@ -194,9 +207,11 @@ QString ScriptedMessages::openFileName(const QString &caption, const QString &, 
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
-QString ScriptedMessages::saveFileName(const QString &caption, const QString &, const QString &)
+QString
+ScriptedMessages::saveFileName(const QString &caption, const QString &suggestion, const QString &)
 {
     shown.append({caption, {}, Icon::None, Buttons::OkCancel});
+    suggestions.append(suggestion);
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 

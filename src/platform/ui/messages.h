@@ -111,6 +111,7 @@ public:
     void clear();
 
     QList<Shown> shown;
+    QStringList suggestions; // the file names the save dialogs proposed
     int beeps = 0;
 
 private:

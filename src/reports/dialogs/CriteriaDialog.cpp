@@ -46,8 +46,8 @@ QLineEdit *ageBox(const QString &name)
     box->setMaxLength(longestAge);
     kit::filterNumberKeys(box);
     // A pasted text is held to the same form: digits and one decimal point.
-    box->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(u"[0-9]*\\.?[0-9]*"_s), box));
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*\\.?[0-9]*"_s), box));
     return box;
 }
 
@@ -98,7 +98,7 @@ QWidget *CriteriaDialog::makePeriod()
 QWidget *CriteriaDialog::makeDoctorChoice()
 {
     optAllDoctors = ui::named(new QRadioButton(tr("&All Doctors")), u"optAllDoctors"_s);
-    optConsultants = ui::named(new QRadioButton(tr("&Consultants")), u"optConsultants"_s);
+    optConsultants = ui::named(new QRadioButton(tr("C&onsultants")), u"optConsultants"_s);
     optAllDoctors->setChecked(true);
     auto *frame = new QWidget;
     auto *layout = new QVBoxLayout(frame);

@@ -1,5 +1,6 @@
 #include "output_channel.h"
 
+#include <platform/print/character_table.h>
 #include <platform/print/printer.h>
 #include <platform/settings/home.h>
 
@@ -15,9 +16,9 @@ namespace {
 constexpr int pathFileAccessError = 75;
 constexpr int deviceIoError = 57;
 
-QByteArray lineBytes(const QString &line, bool printer)
+QByteArray lineBytes(const QString &line, bool printer, QString *unprintable = nullptr)
 {
-    QByteArray bytes = printer ? line.toLatin1() : line.toUtf8();
+    QByteArray bytes = printer ? platform::print::toRawBytes(line, unprintable) : line.toUtf8();
     bytes.append("\r\n");
     return bytes;
 }
@@ -54,14 +55,14 @@ void FileChannel::finish()
 
 void RawChannel::writeLine(const QString &line)
 {
-    m_bytes += lineBytes(line, true);
+    m_bytes += lineBytes(line, true, &m_unprintable);
 }
 
 void RawChannel::finish()
 {
     if (m_bytes.isEmpty()) // a run that printed nothing sends nothing
         return;
-    platform::print::printer().writeRaw(m_bytes);
+    platform::print::printer().writeRaw(platform::print::rawJobStart() + m_bytes, m_jobName);
     m_bytes.clear();
 }
 

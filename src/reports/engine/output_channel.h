@@ -49,20 +49,30 @@ private:
     std::unique_ptr<QSaveFile> m_file;
 };
 
-// The raw printer port, through the printer service. The bytes (Latin-1) are kept until the run
-// finishes and then sent in one piece, so a run that fails prints nothing.
+// The raw printer port, through the printer service, as one job under the report's name. The
+// lines are written in the printer's character table (platform/print/character_table.h), after
+// the codes that select it; the job is kept until the run finishes and then sent in one piece,
+// so a run that fails prints nothing.
 class RawChannel final : public OutputChannel
 {
 public:
+    explicit RawChannel(const QString &jobName)
+        : m_jobName(jobName)
+    {}
     bool toPrinter() const override { return true; }
     void writeLine(const QString &line) override;
     void finish() override;
+    // The characters the table has no form for, printed as "?": each once, in order met.
+    QString unprintable() const { return m_unprintable; }
 
 private:
+    QString m_jobName;
     QByteArray m_bytes;
+    QString m_unprintable;
 };
 
-// Keeps the lines in memory, as the file or as the raw printer would receive them: for tests.
+// Keeps the lines in memory, as the file or as the raw printer would receive them (without the
+// codes that start a raw job): for tests.
 class MemoryChannel final : public OutputChannel
 {
 public:

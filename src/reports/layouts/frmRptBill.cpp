@@ -7,6 +7,7 @@
 #include <core/text/amount_words.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
+#include <reports/document_names.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform::reportengine;
@@ -39,9 +40,7 @@ void setCopyBill(Report &copy, const BillMembers &members)
     setText(copy, u"txtAddress2"_s, members.strAdd2);
     setText(copy, u"txtAddress3"_s, members.strAdd3);
     setText(copy, u"txtTotal"_s, total);
-    setText(copy,
-            u"txtTotalInWords"_s,
-            u"Rupees "_s + core::NumberToWords(readBack) + u" Only."_s);
+    setText(copy, u"txtTotalInWords"_s, u"Rupees "_s + core::NumberToWords(readBack) + u" Only."_s);
 }
 
 } // namespace
@@ -63,10 +62,12 @@ void frmRptBill::buildReport()
     setCopyHeading(first, addressLine, addressAndPhone);
     setCopyHeading(second, addressLine, addressAndPhone);
     setText(first, u"txtUHID"_s, m_members.strUHID);
+    report().setDocumentName(documentName(u"Outdoor Bill"_s, m_members.strSlNo, m_members.strDate));
     for (Report *copy : {&first, &second}) {
         setText(*copy, u"txtDate"_s, m_members.strDate);
         setCopyBill(*copy, m_members);
-        if (copy == &first && g.gstrCName.contains(QLatin1StringView(uhidHospital), Qt::CaseInsensitive))
+        if (copy == &first
+            && g.gstrCName.contains(QLatin1StringView(uhidHospital), Qt::CaseInsensitive))
             reports::show(first, {u"txtUHIDLabel"_s, u"txtUHID"_s});
     }
     for (Report *copy : {&first, &second})

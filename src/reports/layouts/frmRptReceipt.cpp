@@ -7,6 +7,7 @@
 #include <core/session/globals.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
+#include <reports/document_names.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform::reportengine;
@@ -31,6 +32,7 @@ void frmRptReceipt::buildReport()
     if (!document.layout) // a type the window does not know: the heading alone
         return;
     report.object(u"txtReportHeading"_s).setText(document.title);
+    report.setDocumentName(documentName(document.name, m_members.strSlNo, m_members.strDate));
     document.layout(report, m_members, edition);
     bindScratch(1, ScratchTable::Fields);
 }

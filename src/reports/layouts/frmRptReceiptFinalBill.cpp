@@ -10,6 +10,7 @@
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
 #include <platform/settings/clock.h>
+#include <reports/document_names.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform::reportengine;
@@ -85,8 +86,7 @@ void layoutFinalBillBalance(Report &report,
 {
     report.setOrientation(Orientation::Portrait);
     setBillHeader(report, members, false);
-    const core::Money balance = amountValue(members.strBillAmount)
-                                + amountValue(members.strRefund)
+    const core::Money balance = amountValue(members.strBillAmount) + amountValue(members.strRefund)
                                 - amountValue(members.strReceipt);
     setAmountLines(report, members, amountText(members.strBillAmount), balance);
     cutRules(report, edition.finalBill.ruleCut);
@@ -125,7 +125,10 @@ void frmRptReceiptFinalBill::buildReport()
     const core::ReportLayouts &edition = core::currentEdition().reportLayouts;
     Report &report = this->report();
     setReportHeading(report, companyAddressLine(), edition);
-    setText(report, u"txtCompanyAddress2"_s, joinedUnlessBlank(g.gstrAddress3, u", "_s, g.gstrPhone1));
+    if (m_members.intReportType == 52) // by the stay's IPD number and the day of admission
+        report.setDocumentName(documentName(u"Final Bill"_s, m_members.strSlNo, m_members.strDate));
+    setText(
+        report, u"txtCompanyAddress2"_s, joinedUnlessBlank(g.gstrAddress3, u", "_s, g.gstrPhone1));
     void (*layout)(Report &, const FinalBillMembers &, const core::ReportLayouts &) = nullptr;
     if (m_members.intReportType == 52)
         layout = edition.finalBillNetOfDiscount ? layoutFinalBillGeneral : layoutFinalBillBalance;

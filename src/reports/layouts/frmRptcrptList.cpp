@@ -6,6 +6,7 @@
 #include <core/session/globals.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
+#include <reports/document_names.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform::reportengine;
@@ -59,6 +60,10 @@ void frmRptcrptList::buildReport()
         return;
     }
     setText(report, u"txtReportHeading"_s, title);
+    if (title.trimmed().isEmpty())
+        report.setDocumentName(type == 151 ? u"Investigation Register"_s : u"Final Bill List"_s);
+    else if (type != 151 && type != 159) // one document: its number and date
+        report.setDocumentName(documentName(title, m_members.strSlNo, m_members.strDate));
     if (type == 151)
         report.setPaperSize(PaperSize::A4);
     layout(report, m_members, edition);

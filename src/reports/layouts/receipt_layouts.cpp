@@ -206,25 +206,26 @@ void setFinalBillListLayout(Report &report,
 ReceiptDocument receiptDocument(int reportType, bool useForLab, const core::ReportLayouts &edition)
 {
     const QString outdoor = u"Outdoor Bill / Cash Receipt"_s;
+    const QString receipt = useForLab ? u"Lab Receipt"_s : u"Outdoor Receipt"_s;
     switch (reportType) {
     case 2: {
         const QString title = !edition.outdoorReceiptTitle.isEmpty() ? edition.outdoorReceiptTitle
                               : useForLab                            ? u"Receipt"_s
                                                                      : outdoor;
-        return {title, layoutOutdoorReceipt};
+        return {title, layoutOutdoorReceipt, receipt};
     }
     case 33:
-        return {useForLab ? u"Lab. Receipt"_s : outdoor, layoutOutdoorReceipt};
+        return {useForLab ? u"Lab. Receipt"_s : outdoor, layoutOutdoorReceipt, receipt};
     case 31:
-        return {u"Indoor Bill / Cash Receipt"_s, layoutIndoorBill};
+        return {u"Indoor Bill / Cash Receipt"_s, layoutIndoorBill, u"Indoor Bill"_s};
     case 52:
-        return {u"Final Bill"_s, setFinalBillLayout};
+        return {u"Final Bill"_s, setFinalBillLayout, u"Final Bill"_s};
     case 32:
-        return {u"Indoor Receipt"_s, setIndoorReceiptLayout};
+        return {u"Indoor Receipt"_s, setIndoorReceiptLayout, u"Indoor Receipt"_s};
     case 152:
-        return {u"Vaccine Chart"_s, setVaccinationChartLayout};
+        return {u"Vaccine Chart"_s, setVaccinationChartLayout, u"Vaccination Chart"_s};
     case 159:
-        return {u"Final Bill"_s, setFinalBillListLayout};
+        return {u"Final Bill"_s, setFinalBillListLayout, u"Final Bill List"_s};
     default:
         return {};
     }

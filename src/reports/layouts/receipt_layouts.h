@@ -64,6 +64,7 @@ struct ReceiptDocument
 {
     QString title;
     ReceiptLayout layout = nullptr;
+    QString name; // what the document is called in its file name: "Indoor Bill"
 };
 
 // The title and the layout of a report type; no layout for a type the window does not know.

@@ -40,7 +40,9 @@ void cutRules(Report &report, int cut)
     }
 }
 
-void setReportHeading(Report &report, const QString &addressLine, const core::ReportLayouts &edition)
+void setReportHeading(Report &report,
+                      const QString &addressLine,
+                      const core::ReportLayouts &edition)
 {
     report.object(u"txtCompanyName"_s).setText(core::globals().gstrCName);
     report.object(u"txtAddress"_s).setText(addressLine);

@@ -8,13 +8,15 @@
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/reportengine/report.h>
+#include <platform/reportengine/viewer.h>
 #include <platform/ui/named.h>
+#include <reports/document_names.h>
 #include <reports/documents/document_text.h>
 #include <reports/documents/indoor_store.h>
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -34,6 +36,7 @@ frmRptPatientRecord1::frmRptPatientRecord1(const PatientRecordMembers &members, 
     buttons->setContentsMargins(6, 0, 6, 6);
     buttons->addStretch();
     buttons->addWidget(cmdPrint);
+    CRViewer91->setPrintCaption(u"P&rint"_s); // the card's own Print takes P
     qobject_cast<QVBoxLayout *>(layout())->addLayout(buttons);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { printOut(); });
 }
@@ -48,6 +51,7 @@ void frmRptPatientRecord1::buildReport()
     reportengine::Report &report = this->report();
     report.setPaperSize(reportengine::PaperSize::A4);
     const PatientRecordMembers &m = m_members;
+    report.setDocumentName(documentName(u"Registration Card"_s, m.strSlNo, m.strDate));
     const QList<std::pair<QString, QString>> texts{
         {u"txtSlNo"_s, m.strSlNo},
         {u"txtName"_s, m.strName},

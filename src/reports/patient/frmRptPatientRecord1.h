@@ -65,9 +65,8 @@ void fillPatient(PatientRecordMembers &members,
 
 // The card of the visit of that yearly serial in the year, as stored: serial, name, address,
 // date, time, sex, age and monthly serial. Empty when there is no such visit.
-PatientRecordMembers patientRecordOfVisit(const QSqlDatabase &db,
-                                          const QString &serial,
-                                          const QString &year);
+PatientRecordMembers
+patientRecordOfVisit(const QSqlDatabase &db, const QString &serial, const QString &year);
 
 // Prints the card at once on the default printer, leaving no window; a visit that cannot be
 // read prints an empty card. False when nothing was printed.

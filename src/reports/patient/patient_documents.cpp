@@ -2,9 +2,13 @@
 
 #include <core/clinical/patient_visits.h>
 #include <core/data/lookups.h>
+#include <core/registry/editions.h>
 #include <core/text/conversions.h>
+#include <core/text/date_parts.h>
+#include <core/text/money_sql.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
+#include <reports/document_names.h>
 
 #include <QCoreApplication>
 
@@ -48,7 +52,7 @@ void insertLine(const QSqlDatabase &conn, const QString &patientCode, const Pres
 
 QString examinationText(const QSqlDatabase &conn, const QSqlQuery &row, int coCode)
 {
-    if (coCode == 10) {
+    if (core::edition(coCode).typesExamination) {
         // Nothing written prints as one blank.
         const QString free = db::text(row, u"ExaminationText"_s);
         return free.isEmpty() ? u" "_s : free;
@@ -117,7 +121,7 @@ TicketVisit ticketVisit(const QSqlDatabase &conn, const QString &snoYear, const 
                                                     "The visit has no charge line, so its "
                                                     "patient category cannot be read."));
     v.categoryCode = db::text(line, 0);
-    v.firstFee = line.value(1).isNull() ? QString() : core::generalFormat(db::number(line, 1));
+    v.firstFee = line.value(1).isNull() ? QString() : core::moneyOrZero(line, 1).toString();
     return v;
 }
 
@@ -353,7 +357,7 @@ ObjectTexts indoorTicketTexts(const QSqlDatabase &conn, const IndoorTicketValues
     if (stay.next()) {
         unit = lookedUp(conn, u"DrUnit"_s, db::text(stay, 0));
         if (!stay.value(1).isNull())
-            amount = core::generalFormat(db::number(stay, 1));
+            amount = core::moneyOrZero(stay, 1).toString();
         room = lookedUp(conn, u"Room"_s, db::text(stay, 2));
     }
     const QString age = v.patient.age + u' ' + v.patient.agePeriod;
@@ -398,6 +402,32 @@ QStringList indoorTicketHindiObjects()
             u"txtName2"_s,
             u"txtFHName2"_s,
             u"txtAddress2"_s};
+}
+
+QString visitDocumentName(const QSqlDatabase &conn, const QString &what, const QString &patientCode)
+{
+    auto visit = db::run(conn,
+                         u"SELECT SnoYear, Day, Month, Year FROM OutDoor WHERE PatientCode = ?"_s,
+                         {patientCode});
+    if (!visit.next())
+        return what;
+    return documentName(
+        what,
+        db::text(visit, 0),
+        core::storedDate(db::text(visit, 3), db::text(visit, 2), db::text(visit, 1)));
+}
+
+QString stayDocumentName(const QSqlDatabase &conn, const QString &what, const QString &patientCode)
+{
+    auto stay = db::run(conn,
+                        u"SELECT IPDNo, DateAdmDate, DateAdmMonth, DateAdmYear FROM Indoor"
+                        u" WHERE Code = ?"_s,
+                        {patientCode});
+    if (!stay.next())
+        return what;
+    return documentName(what,
+                        db::text(stay, 0),
+                        core::storedDate(db::text(stay, 3), db::text(stay, 2), db::text(stay, 1)));
 }
 
 } // namespace reports

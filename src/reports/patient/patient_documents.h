@@ -31,7 +31,7 @@ struct PrescriptionLine
 
 // Rebuilds the connection's ReportPrescription for the visit: its examinations (number 0), its
 // medicines (numbered from 1), then its advice (numbered from 1 again), each family in the
-// order it was written. Edition 10 prints the free-text examination.
+// order it was written. An edition whose examination is typed freely prints it as typed.
 QList<PrescriptionLine>
 fillReportPrescription(const QSqlDatabase &db, const QString &patientCode, int coCode);
 
@@ -49,6 +49,11 @@ DischargeParticulars
 dischargeParticulars(const QSqlDatabase &db, const QString &patientCode, const QDate &today);
 // The twenty texts of the report-engine discharge ticket.
 ObjectTexts dischargeTicketTexts(const DischargeParticulars &p);
+
+// What a visit's document is called, "<what> <OPD No.> <date>", by the visit's patient code;
+// and a stay's, "<what> <IPD No.> <day of admission>". `what` alone when it is not stored.
+QString visitDocumentName(const QSqlDatabase &db, const QString &what, const QString &patientCode);
+QString stayDocumentName(const QSqlDatabase &db, const QString &what, const QString &patientCode);
 
 // The patient block of an outdoor visit found by its patient code in any year: registration
 // number, serial, name, address, disease, date, time, sex and age. Empty texts when the visit

@@ -7,6 +7,7 @@
 #include <platform/db/query.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
+#include <reports/document_names.h>
 
 #include <kit/window_opening.h>
 
@@ -114,6 +115,8 @@ ReportWindow *frmRptPrescription(const QString &patientCode)
         u"Prescription"_s,
         [patientCode](Report &report) {
             fillReportPrescription(db::connection(), patientCode, core::globals().gintCoCode);
+            report.setDocumentName(
+                visitDocumentName(db::connection(), u"Prescription"_s, patientCode));
             // The visit is found by its patient code, which no other year repeats.
             report.bind(1, rowsOf(u"SELECT * FROM OutDoor WHERE PatientCode = ?"_s, {patientCode}));
             report.bind(2, rowsOf(u"SELECT * FROM CompInfo"_s));
@@ -133,6 +136,8 @@ ReportWindow *frmRptDischargeTicket(const QString &patientCode)
         u"crptDischargeTicket"_s,
         QString(),
         [patientCode](Report &report) {
+            report.setDocumentName(
+                stayDocumentName(db::connection(), u"Discharge Ticket"_s, patientCode));
             // Opened for no stay, the ticket is the blank form.
             if (!patientCode.isEmpty())
                 setTexts(report,
@@ -150,6 +155,8 @@ ReportWindow *frmRptPatientRecord2(const QString &patientCode)
         QString(),
         [patientCode](Report &report) {
             setTexts(report, patientRecordTexts(db::connection(), patientCode));
+            report.setDocumentName(
+                visitDocumentName(db::connection(), u"Patient Record"_s, patientCode));
             report.bind(
                 1,
                 rowsOf(u"SELECT * FROM PrescriptionSimple WHERE PatientCode = ?"_s, {patientCode}));
@@ -161,6 +168,8 @@ ReportWindow *frmRptQuestionairry(const QString &patientCode)
     return new PatientDocument(
         u"frmRptQuestionairry"_s, u"crptQuestionairry"_s, QString(), [patientCode](Report &report) {
             setTexts(report, visitBlockTexts(db::connection(), patientCode));
+            report.setDocumentName(
+                visitDocumentName(db::connection(), u"Questionnaire"_s, patientCode));
             Rows questions = reportengine::readScratch(
                 db::connection(), reportengine::ScratchTable::Fields, u"VAL(Col1)");
             ticksAsCheckMarks(questions);
@@ -170,46 +179,51 @@ ReportWindow *frmRptQuestionairry(const QString &patientCode)
 
 ReportWindow *frmRptOutDoorReceiptBrisvane(const QString &snoYear, const QString &fYear)
 {
-    return new PatientDocument(u"frmRptOutDoorReceiptBrisvane"_s,
-                               u"crptOutdoorBrisvaneTicket"_s,
-                               u"Outdoor Ticket"_s,
-                               [snoYear, fYear](Report &report) {
-                                   const OutdoorTicketMarks marks =
-                                       outdoorTicketMarks(db::connection(), snoYear, fYear);
-                                   applyHindiFont(report, {u"fldName"_s});
-                                   showMarks(report, marks);
-                                   bindVisitAndLines(report, snoYear, fYear);
-                               });
+    return new PatientDocument(
+        u"frmRptOutDoorReceiptBrisvane"_s,
+        u"crptOutdoorBrisvaneTicket"_s,
+        u"Outdoor Ticket"_s,
+        [snoYear, fYear](Report &report) {
+            const OutdoorTicketMarks marks = outdoorTicketMarks(db::connection(), snoYear, fYear);
+            applyHindiFont(report, {u"fldName"_s});
+            report.setDocumentName(documentName(u"Outdoor Ticket"_s, snoYear, QString()) + u' '
+                                   + fYear);
+            showMarks(report, marks);
+            bindVisitAndLines(report, snoYear, fYear);
+        });
 }
 
 ReportWindow *frmRptFreeDrugForm(const QString &snoYear, const QString &fYear)
 {
-    return new PatientDocument(u"frmRptFreeDrugForm"_s,
-                               u"crptFreeDrugForm"_s,
-                               u"Free Durg Form"_s,
-                               [snoYear, fYear](Report &report) {
-                                   const FreeDrugTexts texts =
-                                       freeDrugTexts(db::connection(), snoYear, fYear);
-                                   applyHindiFont(report, {u"fldName"_s, u"fldFHName"_s});
-                                   if (texts.found) {
-                                       report.object(u"txtCategory"_s).setText(texts.categoryLine);
-                                       report.object(u"txtUnit"_s).setText(texts.unitName);
-                                   }
-                                   bindVisitAndLines(report, snoYear, fYear);
-                               });
+    return new PatientDocument(
+        u"frmRptFreeDrugForm"_s,
+        u"crptFreeDrugForm"_s,
+        u"Free Durg Form"_s,
+        [snoYear, fYear](Report &report) {
+            const FreeDrugTexts texts = freeDrugTexts(db::connection(), snoYear, fYear);
+            applyHindiFont(report, {u"fldName"_s, u"fldFHName"_s});
+            report.setDocumentName(documentName(u"Free Drug Form"_s, snoYear, QString()) + u' '
+                                   + fYear);
+            if (texts.found) {
+                report.object(u"txtCategory"_s).setText(texts.categoryLine);
+                report.object(u"txtUnit"_s).setText(texts.unitName);
+            }
+            bindVisitAndLines(report, snoYear, fYear);
+        });
 }
 
 ReportWindow *frmRptIndoorTicketBrisvane(const IndoorTicketValues &values)
 {
-    return new PatientDocument(u"frmRptIndoorTicketBrisvane"_s,
-                               u"crptIndoorTicketBrisvane"_s,
-                               u"Indoor Ticket"_s,
-                               [values](Report &report) {
-                                   const ObjectTexts texts =
-                                       indoorTicketTexts(db::connection(), values);
-                                   applyHindiFont(report, indoorTicketHindiObjects());
-                                   setTexts(report, texts);
-                               });
+    return new PatientDocument(
+        u"frmRptIndoorTicketBrisvane"_s,
+        u"crptIndoorTicketBrisvane"_s,
+        u"Indoor Ticket"_s,
+        [values](Report &report) {
+            const ObjectTexts texts = indoorTicketTexts(db::connection(), values);
+            applyHindiFont(report, indoorTicketHindiObjects());
+            report.setDocumentName(documentName(u"Indoor Ticket"_s, values.ipdNo, values.admDate));
+            setTexts(report, texts);
+        });
 }
 
 void CrystalReportDischargeTicket(const QString &patientCode)

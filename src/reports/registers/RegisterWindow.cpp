@@ -6,6 +6,7 @@
 #include <platform/db/transaction.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
+#include <reports/document_names.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform::reportengine;
@@ -108,6 +109,11 @@ void RegisterWindow::buildReport()
             .setText(dispatch->title + (dispatch->joinsHeading ? m_members.strHeading : QString()));
     }
     applyLayout(layoutFor(*dispatch, m_members));
+    const QString what = !m_name.what.isEmpty() ? m_name.what
+                         : !dispatch->title.trimmed().isEmpty()
+                             ? dispatch->title
+                             : report.object(u"txtTitleReport"_s).text();
+    report.setDocumentName(periodName(what, m_name.from, m_name.to));
 }
 
 // The layout's steps in the order every layout takes them; a layout that binds first does so

@@ -6,6 +6,7 @@
 #include <platform/reportengine/scratch.h>
 #include <reports/ReportWindow.h>
 
+#include <QDate>
 #include <QSqlDatabase>
 
 #include <optional>
@@ -26,6 +27,15 @@ struct RegisterRows
 {
     platform::reportengine::Rows fields;
     std::optional<platform::reportengine::Rows> fields2;
+};
+
+// What the register is called in its PDF's title and file name, with its period ("Outdoor
+// Register 2026-12-01 to 2026-12-31"): the report's title when `what` is empty.
+struct RegisterName
+{
+    QString what;
+    QDate from;
+    QDate to;
 };
 
 // The register window frmRptOutdoorRegister and the category register window
@@ -52,6 +62,7 @@ public:
              RegisterWindowKind kind,
              const RegisterMembers &members,
              const std::optional<QList<platform::reportengine::ScratchLine>> &lines = std::nullopt);
+    void setDocumentName(const RegisterName &name) { m_name = name; }
 
 protected:
     void buildReport() override;
@@ -63,6 +74,7 @@ private:
     const RegisterWindowKind m_kind;
     const RegisterMembers m_members;
     const std::optional<RegisterRows> m_rows;
+    RegisterName m_name;
 };
 
 } // namespace reports

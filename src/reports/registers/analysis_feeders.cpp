@@ -443,7 +443,9 @@ feedAnalysis(const QSqlDatabase &db, AnalysisFeeder feeder, const ReportRequest 
     if (!restart.isEmpty())
         renumberScratch(db, ScratchTable::Fields, windowOrder(row.type), restart);
     transaction.commit();
-    return {RegisterWindowKind::Register, {row.type, headingText(row.heading, period)}};
+    return {RegisterWindowKind::Register,
+            {row.type, headingText(row.heading, period)},
+            {{}, period.from, period.to}};
 }
 
 QWidget *runAnalysisFeeder(AnalysisFeeder feeder, const ReportRequest &request)

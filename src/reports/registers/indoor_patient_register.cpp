@@ -6,6 +6,7 @@
 #include <platform/db/query.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/rows.h>
+#include <reports/document_names.h>
 #include <reports/layouts/report_steps.h>
 #include <reports/patient/patient_windows.h>
 
@@ -104,19 +105,21 @@ qint64 IndoorRegisterMembers::lastMinute() const
 QString IndoorRegisterMembers::titleWithRange() const
 {
     return u"%1 (%2/%3/%4 %5:%6 To %7/%8/%9 %10:%11)"_s.arg(title,
-                                                          strAdmDate1,
-                                                          strAdmMonth1,
-                                                          strAdmYear1,
-                                                          strTimeFromHr,
-                                                          strTimeFromMin,
-                                                          strAdmDate2,
-                                                          strAdmMonth2,
-                                                          strAdmYear2,
-                                                          strTimeToHr,
-                                                          strTimeToMin);
+                                                            strAdmDate1,
+                                                            strAdmMonth1,
+                                                            strAdmYear1,
+                                                            strTimeFromHr,
+                                                            strTimeFromMin,
+                                                            strAdmDate2,
+                                                            strAdmMonth2,
+                                                            strAdmYear2,
+                                                            strTimeToHr,
+                                                            strTimeToMin);
 }
 
-Rows indoorRegisterAdmissions(const QSqlDatabase &db, const IndoorRegisterMembers &m, bool byMinutes)
+Rows indoorRegisterAdmissions(const QSqlDatabase &db,
+                              const IndoorRegisterMembers &m,
+                              bool byMinutes)
 {
     QVariantList values;
     const QString period = admittedIn(u"a."_s, m, byMinutes, values);
@@ -187,6 +190,17 @@ Rows indoorRegisterRefunds(const QSqlDatabase &db, const IndoorRegisterMembers &
                   values);
 }
 
+namespace {
+
+QString documentNameOf(const IndoorRegisterMembers &members)
+{
+    return periodName(u"Indoor Patient Register"_s,
+                      QDate::fromString(members.firstDay(), u"yyyyMMdd"_s),
+                      QDate::fromString(members.lastDay(), u"yyyyMMdd"_s));
+}
+
+} // namespace
+
 ReportWindow *frmRptIndoorPatientRegister(const IndoorRegisterMembers &members)
 {
     return new PatientDocument(
@@ -199,6 +213,7 @@ ReportWindow *frmRptIndoorPatientRegister(const IndoorRegisterMembers &members)
             setReportHeading(
                 report, core::globals().gstrAddress1, core::currentEdition().reportLayouts);
             report.object(u"txtReportHeading"_s).setText(title);
+            report.setDocumentName(documentNameOf(members));
             report.bind(1, indoorRegisterAdmissions(db, members, false));
             report.bind(2, indoorRegisterBeds(db, members));
             report.subreport(u"Subreport1"_s).bind(1, indoorRegisterReceipts(db, members));
@@ -209,15 +224,15 @@ ReportWindow *frmRptIndoorPatientRegister(const IndoorRegisterMembers &members)
 
 ReportWindow *frmRptIndoorPatientRegisterBrisvane(const IndoorRegisterMembers &members)
 {
-    return new PatientDocument(u"frmRptIndoorPatientRegisterBrisvane"_s,
-                               u"crptIndoorPatientRegisterBrisvane"_s,
-                               title,
-                               [members](Report &report) {
-                                   setHeading(report, members.titleWithRange());
-                                   report.bind(1,
-                                               indoorRegisterAdmissions(
-                                                   db::connection(), members, true));
-                               });
+    return new PatientDocument(
+        u"frmRptIndoorPatientRegisterBrisvane"_s,
+        u"crptIndoorPatientRegisterBrisvane"_s,
+        title,
+        [members](Report &report) {
+            setHeading(report, members.titleWithRange());
+            report.setDocumentName(documentNameOf(members));
+            report.bind(1, indoorRegisterAdmissions(db::connection(), members, true));
+        });
 }
 
 } // namespace reports

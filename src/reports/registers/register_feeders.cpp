@@ -279,6 +279,28 @@ admissionLines(const QSqlDatabase &db, const FeederRow &row, const RegisterPerio
     return lines;
 }
 
+// What the register is called in its file name.
+QString documentWhat(RegisterFeeder feeder)
+{
+    switch (feeder) {
+    case RegisterFeeder::Outdoor:
+        return u"Outdoor Register"_s;
+    case RegisterFeeder::OutdoorCategory:
+        return u"Outdoor Category Register"_s;
+    case RegisterFeeder::OutdoorCategoryLab:
+        return u"Lab Category Register"_s;
+    case RegisterFeeder::OutdoorLab:
+        return u"Lab Outdoor Register"_s;
+    case RegisterFeeder::ReceiptMode:
+        return u"Receipt Mode Register"_s;
+    case RegisterFeeder::Indoor:
+        return u"Indoor Register"_s;
+    case RegisterFeeder::Lab:
+        return u"Lab Register"_s;
+    }
+    return {};
+}
+
 } // namespace
 
 VisitQuery visitQueryOf(RegisterFeeder feeder)
@@ -310,7 +332,10 @@ FedRegister feedRegisterLines(const QSqlDatabase &db,
             emptyScratch(db, ScratchTable::Fields2);
     }
     transaction.commit();
-    return {row.window, {row.type, headingOf(row, period)}, std::move(lines)};
+    return {row.window,
+            {row.type, headingOf(row, period)},
+            {documentWhat(feeder), period.from, period.to},
+            std::move(lines)};
 }
 
 FedRegister feedRegister(const QSqlDatabase &db,
@@ -354,6 +379,7 @@ QWidget *showFedRegister(const QString &procedure, const RegisterFeed &feed)
     if (!done || !fed)
         return nullptr;
     auto *window = new RegisterWindow(fed->window, fed->members, std::move(rows));
+    window->setDocumentName(fed->name);
     kit::showWindow(window);
     return window;
 }

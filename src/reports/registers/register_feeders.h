@@ -32,6 +32,7 @@ struct FedRegister
 {
     RegisterWindowKind window;
     RegisterMembers members;
+    RegisterName name;
     // The lines of crptFields where the feed hands them over instead of writing them
     // (feedRegisterLines): the window binds them as they are (or writes them first where its
     // layout orders them).

@@ -1,0 +1,420 @@
+#include <app/frmMdiMain.h>
+#include <app/menu_builder.h>
+#include <core/registry/windows.h>
+#include <platform/db/query.h>
+#include <platform/ui/child_mnemonics.h>
+#include <platform/ui/flexgrid.h>
+#include <support/fixture.h>
+#include <support/key_flow.h>
+#include <support/registry.h>
+#include <support/started_program.h>
+#include <support/window_walk.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+#include <kit/window_opening.h>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+// The keys that move around and between the windows, as a keyboard user meets them on the
+// program as it starts.
+class tst_keyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tabStaysInTheWindowCtrlTabMoves_data();
+    void tabStaysInTheWindowCtrlTabMoves();
+    void documentShownFromAWindowComesToTheFront_data();
+    void documentShownFromAWindowComesToTheFront();
+    void transactionToolbarOffersWhatTheMenusOffer_data();
+    void transactionToolbarOffersWhatTheMenusOffer();
+    void everyMenuHasALetterOfItsOwn_data();
+    void everyMenuHasALetterOfItsOwn();
+    void markFreeLetterTakesTheFirstFreeLetter_data();
+    void markFreeLetterTakesTheFirstFreeLetter();
+    void altLetterNothingTakesTypesNothing();
+    void freeTextPrescriptionSavesByItsLetter();
+    void pickListTakesTheCurrentNameOnEnter();
+    void consultationDeskTabFollowsTheLayout();
+    void incentiveSelectionClosesOnEscape();
+};
+
+namespace {
+
+QMdiSubWindow *frameOf(QWidget *window)
+{
+    return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+}
+
+} // namespace
+
+void tst_keyboard::tabStaysInTheWindowCtrlTabMoves_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("otherForm");
+    QTest::newRow("two previews") << u"frmRptBill"_s << u"frmRptReceipt"_s;
+    QTest::newRow("text preview beside a report") << u"frmShowReport"_s << u"frmRptReceipt"_s;
+    QTest::newRow("master beside a report") << u"frmDoctor"_s << u"frmRptReceipt"_s;
+    QTest::newRow("bill beside a text preview") << u"frmIndoorBill"_s << u"frmShowReport"_s;
+}
+
+// Tab and Shift+Tab go round the active window's own controls, never into another open window;
+// Ctrl+Tab and Ctrl+F6 go to the next window, with Shift back to the one before.
+void tst_keyboard::tabStaysInTheWindowCtrlTabMoves()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, otherForm);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QWidget *other = main.open(otherForm);
+    QWidget *window = main.open(form);
+    QVERIFY(other && window);
+    QCOMPARE(main.mdiArea()->activeSubWindow(), frameOf(window));
+    support::KeyFlow flow;
+    for (const char *key : {"Tab", "Shift+Tab"}) {
+        for (int press = 0; press < 30; ++press)
+            flow.press(QString::fromLatin1(key)).check(u"the focus is in the window"_s, [window] {
+                return ui::isInside(QApplication::focusWidget(), window);
+            });
+    }
+    const auto activeIs = [&main](QWidget *expected) {
+        return [&main, expected] {
+            return main.mdiArea()->activeSubWindow() == frameOf(expected)
+                   && ui::isInside(QApplication::focusWidget(), expected);
+        };
+    };
+    flow.press(u"Ctrl+Tab"_s).check(u"the other window is active"_s, activeIs(other));
+    flow.press(u"Ctrl+Shift+Tab"_s).check(u"the window is active again"_s, activeIs(window));
+    flow.press(u"Ctrl+F6"_s).check(u"the other window is active"_s, activeIs(other));
+    flow.press(u"Ctrl+Shift+F6"_s).check(u"the window is active again"_s, activeIs(window));
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::documentShownFromAWindowComesToTheFront_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("closeKeys");
+    QTest::newRow("report, Esc") << u"frmRptReceipt"_s << u"Escape"_s;
+    QTest::newRow("report, its Close") << u"frmRptReceipt"_s << u"Alt+C"_s;
+    QTest::newRow("text, Esc") << u"frmShowReport"_s << u"Escape"_s;
+}
+
+// A document shown once a print question is answered comes in front of the window that asked,
+// though that window takes the focus back for its next entry as its handler ends; the asking
+// window keeps its size, and Esc or the document's Close bring the user back to it.
+void tst_keyboard::documentShownFromAWindowComesToTheFront()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, closeKeys);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QWidget *asker = main.open(u"frmDoctor"_s);
+    QVERIFY(asker);
+    QWidget *nextEntry = QApplication::focusWidget();
+    QVERIFY(ui::isInside(nextEntry, asker));
+    QPointer<QWidget> shown = core::windowRegistry().find(document)->create({});
+    kit::showWindow(shown);
+    nextEntry->setFocus(); // as the asking window does before its handler ends
+    QTRY_COMPARE(main.mdiArea()->activeSubWindow(), frameOf(shown));
+    QCOMPARE(main.mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast(), frameOf(shown));
+    QVERIFY(ui::isInside(QApplication::focusWidget(), shown));
+    QVERIFY(!frameOf(asker)->isMaximized());
+
+    support::KeyFlow flow;
+    flow.press(closeKeys).check(u"the document is closed"_s, [&] { return shown.isNull(); });
+    flow.check(u"the asking window is active, as it was"_s, [&] {
+        return main.mdiArea()->activeSubWindow() == frameOf(asker) && !frameOf(asker)->isMaximized()
+               && ui::isInside(QApplication::focusWidget(), asker);
+    });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::transactionToolbarOffersWhatTheMenusOffer_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("indoor");
+    QTest::newRow("101") << 101 << true;
+    QTest::newRow("15, no indoor side") << 15 << false;
+}
+
+// Each button of the transaction toolbar shows where its command shows in the menus, the
+// buttons one below the other without gaps.
+void tst_keyboard::transactionToolbarOffersWhatTheMenusOffer()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, indoor);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    main.mnuViewTransactionToolbar_Click();
+    QDockWidget *toolbar = main.transactionToolbar();
+    QVERIFY(toolbar->isVisible());
+    const auto *indoorButton = toolbar->findChild<QToolButton *>(u"CmdTransaction(4)"_s);
+    QCOMPARE(indoorButton->isVisible(), indoor);
+    QCOMPARE(main.item(u"mnuTransactionInDoor"_s)->isVisible(), indoor);
+    int lastTop = -1;
+    const auto buttons = toolbar->findChildren<QToolButton *>();
+    for (const QToolButton *button : buttons) {
+        const QAction *command = button->defaultAction();
+        if (!command)
+            continue;
+        const QAction *menuItem = main.item(command->objectName());
+        QVERIFY2(!button->isVisible() || menuItem->isVisible(), qPrintable(command->text()));
+        if (button->isVisible()) {
+            QVERIFY2(button->y() != lastTop, qPrintable(command->text()));
+            lastTop = button->y();
+        }
+    }
+}
+
+void tst_keyboard::everyMenuHasALetterOfItsOwn_data()
+{
+    QTest::addColumn<int>("edition");
+    for (const int edition : {101, 5, 7, 10, 12, 15})
+        QTest::addRow("%d", edition) << edition;
+}
+
+// Each shown menu of the menu bar marks a letter no other menu marks, and Alt with it opens that
+// menu (or runs the command the bar holds).
+void tst_keyboard::everyMenuHasALetterOfItsOwn()
+{
+    QFETCH(int, edition);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QSet<int> letters;
+    const auto menus = main.menuBar()->actions();
+    for (QAction *menu : menus) {
+        if (!menu->isVisible())
+            continue;
+        const int letter = ui::mnemonicKey(menu->text());
+        QVERIFY2(letter != 0, qPrintable(menu->text()));
+        QVERIFY2(!letters.contains(letter), qPrintable(menu->text()));
+        letters.insert(letter);
+        if (!menu->menu())
+            continue;
+        support::KeyFlow flow;
+        flow.press(u"Alt+"_s + QKeySequence(letter).toString())
+            .check(menu->text() + u" opens"_s,
+                   [&] { return main.menuBar()->activeAction() == menu; })
+            .press(u"Escape"_s)
+            .press(u"Escape"_s);
+        QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    }
+}
+
+void tst_keyboard::markFreeLetterTakesTheFirstFreeLetter_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("first letter") << u"Report"_s << u"FMT"_s << u"&Report"_s;
+    QTest::newRow("next word's start") << u"Windows Report"_s << u"WF"_s << u"Windows &Report"_s;
+    QTest::newRow("inside a word") << u"Windows Report"_s << u"WR"_s << u"W&indows Report"_s;
+    QTest::newRow("a repeated mark moves") << u"&Indoor"_s << u"I"_s << u"I&ndoor"_s;
+    QTest::newRow("every letter taken") << u"Ab"_s << u"AB"_s << u"Ab"_s;
+}
+
+void tst_keyboard::markFreeLetterTakesTheFirstFreeLetter()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, taken);
+    QFETCH(QString, marked);
+    QCOMPARE(app::markFreeLetter(caption, taken), marked);
+}
+
+// Alt and a letter that no button, label or menu takes is a command that was not there: it types
+// nothing into the box, and the typing around it goes on.
+void tst_keyboard::altLetterNothingTakesTypesNothing()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    QWidget *doctor = program.window().open(u"frmDoctor"_s);
+    QVERIFY(doctor);
+    support::KeyFlow flow;
+    flow.press(u"Alt+A"_s, u"txtFields(1)"_s).type(u"ra"_s).press(u"Alt+Q"_s).type(u"m"_s);
+    flow.check(u"the box holds what was typed"_s, [] {
+        const auto *box = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+        return box && box->text() == u"RAM"_s;
+    });
+    flow.press(u"Escape"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// On the edition-15 desk a visit found by its number opens its free-text prescription by the
+// prescription's letter; there the scanned documents open by theirs and Alt+S saves, as the
+// print question that follows the save shows.
+void tst_keyboard::freeTextPrescriptionSavesByItsLetter()
+{
+    support::Fixture fixture;
+    support::addSampleRows(fixture.db());
+    support::StartedProgram program(fixture, 15);
+    QVERIFY(program.started());
+    QWidget *desk = program.window().open(u"frmOutDoorAll"_s);
+    QVERIFY(desk);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Prescription
+    const auto modalIs = [](const QString &name) {
+        return [name] {
+            const QWidget *modal = QApplication::activeModalWidget();
+            return modal && modal->objectName() == name;
+        };
+    };
+    support::KeyFlow flow;
+    flow.type(u"1"_s, u"txtNewSnoYear"_s)
+        .press(u"Return"_s)
+        .press(u"Alt+E"_s, u"txtPrescriptionForDays"_s)
+        .type(u"5"_s)
+        .press(u"Alt+D"_s)
+        .check(u"the scanned documents show"_s, modalIs(u"frmScannedDocument"_s))
+        .press(u"Escape"_s)
+        .check(u"the prescription shows again"_s, modalIs(u"frmPrescriptionOrbelle"_s))
+        .press(u"Alt+S"_s)
+        .check(u"the save asked whether to print"_s,
+               [&fixture] {
+                   return fixture.messages().texts() == QStringList{u"Print Prescription"_s};
+               })
+        .check(u"the prescription closed"_s, [] { return !QApplication::activeModalWidget(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.count(u"PrescriptionSimple"_s,
+                           u"PatientCode = ? AND PrescriptionDays = '5'"_s,
+                           {support::sampleVisit}),
+             1);
+}
+
+// On the desk's procedure pick list, Enter takes the name the cursor stands on when none is
+// ticked, and every name shows whole however long it is.
+void tst_keyboard::pickListTakesTheCurrentNameOnEnter()
+{
+    support::Fixture fixture;
+    const QString longName = u"DRESSING OF A LARGE WOUND WITH SUTURES"_s;
+    db::run(fixture.db(),
+            u"INSERT INTO HProc (Code, Name, Fees, FixedRate) VALUES ('P1', 'BANDAGE', 20, 1),"
+            u" ('P2', ?, 150, 1)"_s,
+            {longName});
+    // Short names before it, so that the list flows in several columns.
+    for (int i = 1; i <= 40; ++i)
+        db::run(fixture.db(),
+                u"INSERT INTO HProc (Code, Name, Fees, FixedRate) VALUES (?, ?, 10, 1)"_s,
+                {u"S%1"_s.arg(i), u"A%1"_s.arg(i, 2, 10, QChar(u'0'))});
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    QWidget *desk = program.window().open(u"frmOutDoorAll"_s);
+    QVERIFY(desk);
+    const auto wholeNames = [] {
+        const auto *list = qobject_cast<const QListWidget *>(QApplication::focusWidget());
+        if (!list || list->count() != 42)
+            return false;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem *item = list->item(row);
+            if (list->visualItemRect(item).width()
+                < list->fontMetrics().horizontalAdvance(item->text()))
+                return false;
+        }
+        return true;
+    };
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
+        .press(u"Tab, Tab"_s, u"dtpDate"_s)
+        .press(u"Tab, Tab, Tab"_s, u"mskTime"_s) // the day, month and year
+        .press(u"Tab, Tab, Tab"_s, u"txtName"_s)
+        .type(u"asha"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"cboSex"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"txtPhone"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"cmdConsult"_s)
+        .press(u"Tab"_s, u"cmdProcedure"_s)
+        .press(u"Space"_s, u"lstProcedure"_s)
+        .check(u"every name shows whole"_s, wholeNames)
+        .press(u"End"_s) // the long name, the last
+        .press(u"Return"_s, u"cmdProcedure"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    const auto *lines = desk->findChild<platform::ui::FlexGrid *>(u"msgProcedure"_s);
+    QStringList texts;
+    for (int col = 0; col < lines->Cols(); ++col)
+        texts << lines->TextMatrix(1, col);
+    QVERIFY2(texts.contains(longName), qPrintable(texts.join(u'|')));
+}
+
+// On the consultation desk Tab goes from the patient to the remark beneath it, then to the
+// charges beside them: Consult comes after the remark, which stands with the patient.
+void tst_keyboard::consultationDeskTabFollowsTheLayout()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    QWidget *desk = program.window().open(u"frmDrConsult"_s);
+    QVERIFY(desk);
+    // Whether the first control stands wholly left of the second, as the patient's column
+    // stands left of the charges.
+    const auto leftOf = [desk](const QString &left, const QString &right) {
+        return [=] {
+            const auto *a = desk->findChild<QWidget *>(left);
+            const auto *b = desk->findChild<QWidget *>(right);
+            return a && b
+                   && a->mapTo(desk, QPoint(a->width(), 0)).x() < b->mapTo(desk, QPoint()).x();
+        };
+    };
+    support::KeyFlow flow;
+    flow.press(u"Tab, Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
+        .press(u"Tab, Tab, Tab"_s, u"mskTime"_s)
+        .press(u"Tab, Tab"_s, u"txtName"_s)
+        .type(u"asha"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"txtFHName"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"txtPhone"_s)
+        .press(u"Tab"_s, u"txtRef"_s)
+        .press(u"Tab"_s, u"txtRemarks"_s)
+        .check(u"the remark stands with the patient"_s, leftOf(u"txtRemarks"_s, u"cmdConsult"_s))
+        .press(u"Tab"_s, u"cmdConsult"_s)
+        .press(u"Shift+Tab"_s, u"txtRemarks"_s)
+        .press(u"Escape"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// Esc leaves the incentive's selection as its Cancel does: no incentive window opens.
+void tst_keyboard::incentiveSelectionClosesOnEscape()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const auto *incentive = main.findChild<QAction *>(u"mnuTransactionDoctorCommission"_s);
+    QVERIFY(incentive);
+    const int letter = ui::mnemonicKey(incentive->text()); // each entry of the menu has its own
+    QVERIFY(letter != 0);
+    support::KeyFlow flow;
+    flow.press(u"Alt+T"_s)
+        .press(QKeySequence(letter).toString())
+        .check(u"the selection shows"_s,
+               [] {
+                   const QWidget *modal = QApplication::activeModalWidget();
+                   return modal && modal->objectName() == u"frmCommScreen"_s;
+               })
+        .press(u"Escape"_s)
+        .check(u"the selection is gone, and no incentive opened"_s, [&main] {
+            return !QApplication::activeModalWidget()
+                   && !main.openedWindow(u"frmIndoorCommission"_s);
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+HOSPITAL_TEST(tst_keyboard)
+#include "tst_keyboard.moc"
