@@ -78,20 +78,6 @@ void frmOutDoorAll::clearCashReceipt()
     });
 }
 
-bool frmOutDoorAll::cashSerialIsNext()
-{
-    // The earlier visit's serial box, not the one looked up, tells a new entry.
-    const qint64 next =
-        getMaxYearlySlNo(db::connection(), tables(), core::globals().gstrCurrentYear);
-    if (core::Val(txtYear->text()) == double(next)) {
-        txtMonth->setText(QString::number(getMaxMonthlySlNo(
-            db::connection(), tables(), core::globals().gstrCurrentYear, dtpDate->date())));
-        return true;
-    }
-    ui::messages().notify(tr("Invalid Yearly Serial No"));
-    return false;
-}
-
 void frmOutDoorAll::txtRegistrationNo_Validate()
 {
     m_block->lookUpRegistration(db::connection());

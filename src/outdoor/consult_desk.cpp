@@ -55,33 +55,7 @@ void frmOutDoorAll::cmdConsult_GotFocus()
     if (!m_blnAutoConsult || mode() == View)
         return;
     m_blnAutoConsult = false;
-    m_passes->setDrVisitBill();
-}
-
-void frmOutDoorAll::consultationToModify()
-{
-    m_blnFound = false;
-    m_searchedSerial = txtNewSnoYear->text();
-    ui::guard(u"FindPatientToModify"_s, [this] {
-        const auto cn = db::connection();
-        const QString year = core::globals().gstrCurrentYear;
-        const auto header = findConsultationHeader(cn, tables(), txtNewSnoYear->text(), year);
-        if (header) {
-            // A header whose series starts after it is not shown.
-            if (core::Val(header->snoOldYear) <= core::Val(header->visit.snoYear)
-                && showStoredVisit(header->visit)) {
-                setFormMode(View);
-                return;
-            }
-        } else if (core::Val(txtYear->text()) != double(getMaxYearlySlNo(cn, tables(), year))) {
-            ui::messages().notify(tr("Invalid Yearly Serial No"));
-            txtNewSnoYear->setFocus();
-            return;
-        }
-        txtMonth->setText(QString::number(getMaxMonthlySlNo(cn, tables(), year, dtpDate->date())));
-        setLoaded(std::nullopt);
-        setFormMode(NewEntry);
-    });
+    passes->setDrVisitBill();
 }
 
 void frmOutDoorAll::consultationPatient()

@@ -152,8 +152,8 @@ void frmOutDoorAll::buildWindow()
     }
     if (rules().doctorBoxes)
         buildDoctorBoxes();
-    m_passes = new ChargePasses(msgProcedure, context, this);
-    m_entry = m_passes->entry();
+    passes = new ChargePasses(msgProcedure, context, this);
+    entry = passes->entry();
     if (m_consult)
         buildConsultation();
 }
@@ -365,12 +365,12 @@ void frmOutDoorAll::connectEvents()
     onValidate(mskTime, [this] { return mskTime_Validate(); });
     onValidate(txtDiscount, [this] { return txtDiscount_Validate(); });
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
-    connect(cmdCategory, &QPushButton::clicked, m_passes, &ChargePasses::setPatientCategory);
-    connect(cmdConsult, &QPushButton::clicked, m_passes, &ChargePasses::setDrVisitBill);
-    connect(cmdProcedure, &QPushButton::clicked, m_passes, &ChargePasses::setProcedureBill);
-    connect(cmdInvestigation, &QPushButton::clicked, m_passes, &ChargePasses::setInvestigationBill);
-    connect(cmdVaccine, &QPushButton::clicked, m_passes, &ChargePasses::setVaccineBill);
-    connect(cmdRemove, &QPushButton::clicked, m_passes, &ChargePasses::removeCurrentLine);
+    connect(cmdCategory, &QPushButton::clicked, passes, &ChargePasses::setPatientCategory);
+    connect(cmdConsult, &QPushButton::clicked, passes, &ChargePasses::setDrVisitBill);
+    connect(cmdProcedure, &QPushButton::clicked, passes, &ChargePasses::setProcedureBill);
+    connect(cmdInvestigation, &QPushButton::clicked, passes, &ChargePasses::setInvestigationBill);
+    connect(cmdVaccine, &QPushButton::clicked, passes, &ChargePasses::setVaccineBill);
+    connect(cmdRemove, &QPushButton::clicked, passes, &ChargePasses::removeCurrentLine);
     kit::selectWholeTextOnFocus(txtOldYear);
     m_block->txtReceiptByName->installEventFilter(this);
     if (!m_consult)
@@ -394,34 +394,7 @@ void frmOutDoorAll::connectEvents()
     connect(cmdModiy, &QPushButton::clicked, this, &frmOutDoorAll::cmdModiy_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmOutDoorAll::cmdCancel_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmOutDoorAll::cmdClose_Click);
-    kit::DocumentBrowse browse;
-    browse.first = [this](const QString &year) {
-        return getFirstNo(db::connection(), tables(), year);
-    };
-    browse.last = [this](const QString &year) {
-        return getLastNo(db::connection(), tables(), year);
-    };
-    browse.next = [this](const QString &year, double from) {
-        return getNextNo(db::connection(), tables(), year, from);
-    };
-    browse.previous = [this](const QString &year, double from) {
-        return getPreviousNo(db::connection(), tables(), year, from);
-    };
-    if (rules().finding == core::VisitFinding::BillChain) { // every year's bills
-        browse.first = [this](const QString &) {
-            return getFirstBillNo(db::connection(), tables());
-        };
-        browse.last = [this](const QString &) { return getLastBillNo(db::connection(), tables()); };
-        browse.next = [this](const QString &, double from) {
-            return getNextBillNo(
-                db::connection(), tables(), core::globals().gdtmToday.year(), from);
-        };
-        browse.previous = [this](const QString &, double from) {
-            return getPreviousBillNo(db::connection(), tables(), from);
-        };
-    }
-    browse.previousNeedsANumber = rules().previousNeedsANumber;
-    setBrowse(browse);
+    setBrowse(m_finder->browsing(*this));
 }
 
 } // namespace outdoor

@@ -1,5 +1,5 @@
 // The outdoor desk's patient block and serial boxes, and the loading of stored visits.
-#include "consult_store.h"
+#include "desk/desk_steps.h"
 #include "desk_identity.h"
 #include "desk_layout.h"
 #include "desk_store.h"
@@ -50,24 +50,8 @@ bool frmOutDoorAll::txtNewSnoYear_Validate()
 
 void frmOutDoorAll::txtOldYear_GotFocus()
 {
-    if (m_consult) {
-        // The serial typed is looked up once; the visit being entered stays.
-        if (mode() != NewEntry || txtNewSnoYear->text() != m_searchedSerial)
-            FindPatientToModify();
-        kit::SelectWholeText(txtOldYear);
-        return;
-    }
-    if (rules().lookUpOn != core::VisitLookUp::EnteringOldYear) { // looked up elsewhere
-        kit::SelectWholeText(txtOldYear);
-        return;
-    }
-    if (!txtNewSnoYear->text().trimmed().isEmpty()) {
-        FindPatientToModify();
-    } else {
-        setLoaded(std::nullopt);
-        m_blnFound = false;
-        setFormMode(NewEntry);
-    }
+    if (rules().lookUpOn == core::VisitLookUp::EnteringOldYear)
+        m_finder->oldYearEntered(*this);
     kit::SelectWholeText(txtOldYear);
 }
 
@@ -88,7 +72,7 @@ void frmOutDoorAll::txtYear_LostFocus()
         consultationPatient();
         if (!m_blnFound) {
             mskTime->setText(nowText());
-            showNextMonthlySerial();
+            outdoor::showNextMonthlySerial(*this);
         }
         return;
     }
@@ -103,7 +87,7 @@ void frmOutDoorAll::txtYear_LostFocus()
     // The desks that show the numbers a new visit expects show the monthly serial the new
     // patient's visit expects.
     if (showsExpectedNumbers()) {
-        showNextMonthlySerial();
+        outdoor::showNextMonthlySerial(*this);
         return;
     }
     txtMonth->clear();
@@ -117,16 +101,8 @@ void frmOutDoorAll::findTypedRegNo()
     FindPatient();
     if (!m_blnFound) {
         mskTime->setText(nowText());
-        showNextMonthlySerial();
+        outdoor::showNextMonthlySerial(*this);
     }
-}
-
-void frmOutDoorAll::showNextMonthlySerial()
-{
-    ui::guard(u"getMaxMonthlySlNo"_s, [this] {
-        txtMonth->setText(QString::number(getMaxMonthlySlNo(
-            db::connection(), tables(), core::globals().gstrCurrentYear, dtpDate->date())));
-    });
 }
 
 void frmOutDoorAll::txtRegistrationNo_LostFocus()
@@ -227,19 +203,6 @@ QString frmOutDoorAll::lookupYear() const
     return typed.trimmed().size() < 4 ? clearedYear() : typed.trimmed();
 }
 
-bool frmOutDoorAll::numberIsNext()
-{
-    const QString typed = txtNewSnoYear->text();
-    if (typed.trimmed().isEmpty())
-        return true;
-    const qint64 next =
-        getMaxYearlySlNo(db::connection(), tables(), core::globals().gstrCurrentYear);
-    if (core::Val(typed) == double(next))
-        return true;
-    ui::messages().notify(tr("Invalid Yearly Serial No"));
-    return false;
-}
-
 void frmOutDoorAll::FindPatient()
 {
     if (m_consult) {
@@ -292,7 +255,7 @@ void frmOutDoorAll::FindPatient()
             // expects; its save draws its own.
             txtOldPatientCode->setText(
                 showsExpectedNumbers() || rules().copiesTypedVisit ? nextCode : QString());
-            wrongNumber = !numberIsNext();
+            wrongNumber = !serialIsNext(*this);
         }
         if (wrongNumber)
             return;
@@ -315,76 +278,18 @@ void frmOutDoorAll::FindPatient()
 
 void frmOutDoorAll::FindPatientToModify()
 {
-    if (m_consult) {
-        consultationToModify();
-        return;
-    }
     m_blnFound = false;
-    ui::guard(u"FindPatientToModify"_s, [this] {
-        const auto cn = db::connection();
-        std::optional<VisitIdentity> found;
-        if (rules().finding == core::VisitFinding::BillChain) {
-            found = findChainBill(cn, tables(), txtNewSnoYear->text(), false);
-        } else if (!rules().findsTypedSerial) {
-            found = visitByNumber(cn, tables(), core::Val(txtNewSnoYear->text()), lookupYear());
-        } else if (const auto typed = visitBySerial(
-                       cn, tables(), txtNewSnoYear->text(), core::globals().gstrCurrentYear);
-                   typed && hasBillHeader(cn, tables(), *typed)) {
-            found = typed; // "05" is not the visit numbered 5
-        }
-        if (!found) {
-            // Where the desk shows the numbers a new visit expects, the old serial's box (still
-            // the next serial) tells a new entry, and the next monthly serial stays shown.
-            const bool proposes = rules().findsTypedSerial || rules().proposesNumbers;
-            if (proposes ? cashSerialIsNext() : numberIsNext()) {
-                if (!proposes)
-                    txtMonth->clear();
-                setLoaded(std::nullopt);
-                setFormMode(NewEntry);
-            } else {
-                txtNewSnoYear->setFocus();
-            }
-            return;
-        }
-        if (showStoredVisit(*found)) {
-            if (rules().foundShowsNextMonthly)
-                txtMonth->setText(QString::number(getMaxMonthlySlNo(
-                    cn, tables(), core::globals().gstrCurrentYear, dtpDate->date())));
-            setFormMode(View);
-        }
-        // A desk that never shows the monthly serial keeps its box empty.
-        if (rules().leftOut.contains(u"fraMonthlySlNo"_s))
-            txtMonth->clear();
-    });
+    m_finder->findTyped(*this);
+    // A desk that never shows the monthly serial keeps its box empty.
+    if (rules().leftOut.contains(u"fraMonthlySlNo"_s))
+        txtMonth->clear();
 }
 
 void frmOutDoorAll::FindPatientNo(const QString &year)
 {
     m_blnFound = false;
     setLoaded(std::nullopt);
-    ui::guard(u"FindPatientNo"_s, [this, &year] {
-        const auto cn = db::connection();
-        const QString serial = txtNewSnoYear->text();
-        if (m_consult) {
-            const auto header = findConsultationHeader(cn, tables(), serial, year);
-            if (!header || !showStoredVisit(header->visit))
-                clearForm();
-            return;
-        }
-        if (rules().finding == core::VisitFinding::BillChain) { // the bill in any year
-            const auto bill = findChainBill(cn, tables(), serial, true);
-            if (!bill || bill->patientCode.trimmed().isEmpty() || !showStoredVisit(*bill))
-                clearForm();
-            return;
-        }
-        const auto found = visitBySerial(cn, tables(), serial, year);
-        if (!found || found->patientCode.trimmed().isEmpty()
-            || !hasBillHeader(cn, tables(), *found)) {
-            clearForm();
-            return;
-        }
-        showStoredVisit(*found);
-    });
+    m_finder->findNumber(*this, year);
 }
 
 void frmOutDoorAll::showVisitPatient(const Visit &visit,

@@ -92,7 +92,7 @@ void frmOutDoorAll::showRegisteredPatient(const VisitIdentity &first)
         txtCardNo->setText(stored->visit.cardNo);
     for (const ChargeLine &line : stored->visit.lines) {
         if (line.typeCode == 11) {
-            m_passes->placeRegisteredCategory(line, stored->numbers.oldPatientCode);
+            passes->placeRegisteredCategory(line, stored->numbers.oldPatientCode);
             break;
         }
     }

@@ -103,7 +103,7 @@ void frmOutDoorAll::readVisitPatient(Visit &visit) const
 
 void frmOutDoorAll::writeDocument()
 {
-    m_entry->hideBoxes();
+    entry->hideBoxes();
     Visit visit = visitFields().read(*this).visit;
     if (loadedDocument())
         visit.loaded = identityOf(*loadedDocument());

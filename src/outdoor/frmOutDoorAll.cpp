@@ -43,6 +43,7 @@ frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor,
                                                        : outdoorDeskDescription(deskRules),
                           parent)
     , m_rules(deskRules)
+    , m_finder(makeVisitFinder(deskRules.finding))
     , m_consult(deskRules.consultationVisits)
     , m_labOpened(openFor.mode == core::OpenMode::Lab)
     , m_lab(m_labOpened && deskRules.chargeButtons && deskRules.labTables)
@@ -70,6 +71,18 @@ frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor,
 }
 
 frmOutDoorAll::~frmOutDoorAll() = default;
+
+std::optional<VisitIdentity> frmOutDoorAll::loadedVisit() const
+{
+    if (!loadedDocument())
+        return std::nullopt;
+    return identityOf(*loadedDocument());
+}
+
+void frmOutDoorAll::setLoadedVisit(const std::optional<VisitIdentity> &visit)
+{
+    setLoaded(visit ? std::optional(keyOf(*visit)) : std::nullopt);
+}
 
 VisitTables frmOutDoorAll::tables() const
 {
@@ -114,7 +127,7 @@ void frmOutDoorAll::Form_Load()
         const auto cn = db::connection();
         m_block->fillLists(cn, addressLines(cn));
         fillLists(); // the religions, where the desk keeps them
-        m_entry->fillLists(cn);
+        entry->fillLists(cn);
         m_refHelp->fill(cn);
         for (kit::MasterPicker *help : {m_doctorHelp, m_orgHelp}) {
             if (help)
@@ -195,7 +208,7 @@ void frmOutDoorAll::afterMode(int mode)
         for (auto *command : {cmdAdmit, cmdProcedure, cmdInvestigation, cmdVaccine})
             command->hide();
         if (mode == View)
-            m_entry->hideBoxes();
+            entry->hideBoxes();
         return;
     }
     // A stored visit keeps its registration: the number is typed for a new visit only, whose
@@ -231,7 +244,7 @@ void frmOutDoorAll::afterMode(int mode)
             left->hide();
     }
     if (mode == View)
-        m_entry->hideBoxes();
+        entry->hideBoxes();
 }
 
 void frmOutDoorAll::clearForm()
@@ -240,13 +253,13 @@ void frmOutDoorAll::clearForm()
     // A salutation the clerk may choose gives the new visit its sex ("Mrs." a woman's).
     if (!rules().closedFields.contains(u"cboSalutation"_s))
         m_block->sexFollowsSalutation();
-    m_entry->hideBoxes();
+    entry->hideBoxes();
     msgProcedure->clearLines();
     txtOldYear->setText(clearedYear());
     if (showsExpectedNumbers())
         clearCashReceipt();
     if (rules().typesFees) // the fees of the lines a pick list places are typed first
-        m_entry->startAtFirstLine(msgProcedure->col(kit::LineRole::Amount));
+        entry->startAtFirstLine(msgProcedure->col(kit::LineRole::Amount));
     if (!m_consult)
         return;
     // A new consultation visit shows the numbers it is expected to get.
@@ -261,7 +274,7 @@ void frmOutDoorAll::clearForm()
         txtYear->setText(serial);
         proposeNumber(serial);
     });
-    m_searchedSerial.clear();
+    m_finder->cleared();
 }
 
 void frmOutDoorAll::calculateTotal()
@@ -312,8 +325,8 @@ void frmOutDoorAll::cmdCancel_Click()
 
 void frmOutDoorAll::cmdClose_Click()
 {
-    if (m_entry->isHelpShown()) {
-        m_entry->hideBoxes();
+    if (entry->isHelpShown()) {
+        entry->hideBoxes();
         msgProcedure->setFocus();
         return;
     }
@@ -334,7 +347,7 @@ void frmOutDoorAll::cmdClose_Click()
 
 void frmOutDoorAll::browseTo(const QString &number, const QString &year)
 {
-    m_entry->hideBoxes();
+    entry->hideBoxes();
     txtNewSnoYear->setText(number);
     FindPatientNo(year);
     setFormMode(View);

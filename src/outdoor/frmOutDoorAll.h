@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desk/desk_host.h"
+#include "desk/visit_finder.h"
 #include "visit_store.h"
 
 #include <core/registry/outdoor_rules.h>
@@ -45,7 +47,10 @@ class ChargePasses;
 // tables and charges investigations only. Opened for a visit (a document number and year, or a
 // visit code), it shows that visit. Configured by another row of rules it serves as another
 // desk (the lab's cash receipt desk, the doctor's consultation desk).
-class frmOutDoorAll final : public kit::DocumentWindow, public reports::DocumentCaller
+class frmOutDoorAll final : public kit::DocumentWindow,
+                            public reports::DocumentCaller,
+                            private DeskControls,
+                            private DeskHost
 {
     Q_OBJECT
 
@@ -58,16 +63,16 @@ public:
 
     // Loading the window: lists, rights, an empty desk in view mode. Can run again.
     void Form_Load();
-    void clearForm();
+    void clearForm() override;
     // Shows the visit whose yearly serial stands in txtNewSnoYear (in the year of txtOldYear),
     // or opens a new entry for the next free serial.
-    void FindPatientToModify();
+    void FindPatientToModify() override;
     bool isLab() const { return m_lab; }
     bool isConsultation() const { return m_consult; }
     // The row of rules the desk was made from.
     const core::OutdoorRules &rules() const { return m_rules; }
     // The tables the desk keeps its visits in.
-    VisitTables tables() const;
+    VisitTables tables() const override;
     // The visit as the desk shows it, for its bill.
     reports::DocumentFields documentFields(int reportNumber) const override;
 
@@ -82,6 +87,24 @@ protected:
     bool enterDocumentMode(int mode) override;
 
 private:
+    // What the desk's behaviours ask of it.
+    DeskControls &controls() override { return *this; }
+    const DeskControls &controls() const override { return *this; }
+    QWidget *deskWindow() override { return this; }
+    QFrame *deskFrame(const QString &name) const override { return frame(name); }
+    int formMode() const override { return mode(); }
+    void enterFormMode(int mode) override { setFormMode(mode); }
+    bool mayModifyShown() const override { return modeRight(View); }
+    std::optional<VisitIdentity> loadedVisit() const override;
+    void setLoadedVisit(const std::optional<VisitIdentity> &visit) override;
+    std::optional<VisitIdentity> visitOnDesk() const override { return identityOnDesk(); }
+    bool found() const override { return m_blnFound; }
+    void setFound(bool found) override { m_blnFound = found; }
+    void proposeSerial(const QString &serial) override { proposeNumber(serial); }
+    void cancelEntry() override { cmdCancel_Click(); }
+    void FindPatient() override;
+    void FindPatientNo(const QString &year) override;
+
     void buildWindow();
     void layOutWindow();
     void setTabOrder();
@@ -93,8 +116,6 @@ private:
     void txtOldYear_GotFocus();
     bool txtYear_Validate();
     void txtYear_LostFocus();
-    // The monthly serial a new visit of the date shown expects (the save draws its own).
-    void showNextMonthlySerial();
     void txtRegistrationNo_LostFocus();
     bool mskTime_Validate();
     bool txtReceiptByName_KeyPress(int keyAscii);
@@ -104,29 +125,25 @@ private:
     void cboSalutation_LostFocus();
     void cmdConsult_GotFocus();
     void consultationPatient();
-    void consultationToModify();
     void cmdCancelReceipt_Click();
     void printLetter();
 
     // Loading visits.
-    void FindPatient();
-    void FindPatientNo(const QString &year);
-    bool showStoredVisit(const VisitIdentity &identity);
-    // The visit's patient in the patient block, with the names of its codes.
-    void
-    showVisitPatient(const Visit &visit, const QString &registrationNo, const QSqlDatabase &db);
+    bool showStoredVisit(const VisitIdentity &identity) override;
+    void showVisitPatient(const Visit &visit,
+                          const QString &registrationNo,
+                          const QSqlDatabase &db) override;
     // The patient and the codes the block holds; a disease typed that the list does not hold is
     // handed on by name, to be added with the visit.
     void readVisitPatient(Visit &visit) const;
     void showLines(const QList<ChargeLine> &lines);
-    bool numberIsNext();
-    QString lookupYear() const;
+    QString lookupYear() const override;
 
     // Saving and printing.
     void cmdSave_Click();
     void cmdPrint_Click();
     void timerPrint_Timer();
-    void printReceipt();
+    void printReceipt() override;
     // The receipt of the visit: the desk's own values while it shows the visit, else the
     // stored visit's.
     void printVisitReceipt(const VisitIdentity &visit, bool onDesk);
@@ -141,7 +158,7 @@ private:
     void cmdAdmit_Click();
     void cmdRegistrationCard_Click();
     // Opens the form for the visit the desk shows: its code, year and yearly serial.
-    void openForVisit(const QString &form);
+    void openForVisit(const QString &form) override;
     core::ReceiptRoute receiptRoute() const;
     SaveRules saveRules() const;
     void cmdModiy_Click();
@@ -149,7 +166,7 @@ private:
     void cmdClose_Click();
     std::optional<VisitIdentity> identityOnDesk() const;
 
-    void calculateTotal();
+    void calculateTotal() override;
     bool txtDiscount_Validate();
     bool discountFits();
 
@@ -179,7 +196,6 @@ private:
     void foldTotals(QGridLayout *totals);
     void clearCashReceipt();
     void txtRegistrationNo_Validate();
-    bool cashSerialIsNext();
     // Whether the cleared desk shows the numbers a new visit is expected to get.
     bool showsExpectedNumbers() const;
 
@@ -190,17 +206,13 @@ private:
     void findTypedRegNo();
     // Whether the serials run over every year; the year box then holds a calendar year.
     bool numbersOverAllYears() const;
-    QString clearedYear() const;
+    QString clearedYear() const override;
     void setTabMoves();
 
     const core::OutdoorRules m_rules;
+    const std::unique_ptr<VisitFinder> m_finder;
     const bool m_consult; // configured as the consultation desk
     bool m_blnAutoConsult = true;
-    QString m_searchedSerial; // the yearly serial the consultation desk last looked up
-    QCheckBox *chkEmergency = nullptr;
-    QCheckBox *chkPrescription = nullptr;
-    QPushButton *cmdCancelReceipt = nullptr;
-    QPushButton *cmdPrintLetter = nullptr;
     const bool m_labOpened;    // by the Lab command
     const bool m_lab;          // lab visits in the lab tables
     bool m_fromSearch = false; // loading the visit the search result shows: Close cancels
@@ -212,53 +224,10 @@ private:
     std::optional<VisitIdentity> m_printing; // what the print timer prints
     SaveResult m_saved;
 
-    // The header fields are the kit's; these are shortcuts.
+    // The header fields are the kit's; the behaviours' shortcuts to them are DeskControls.
     std::unique_ptr<kit::PatientBlock> m_block;
-    QLabel *lblRegNoCC;
-    QLineEdit *txtPatientCode;
-    QLineEdit *txtOldPatientCode;
-    QLineEdit *txtOldYear;
-    QLineEdit *txtYear;
-    QLineEdit *txtNewSnoYear;
-    QLineEdit *txtMonth;
-    QDateEdit *dtpDate;
-    QLineEdit *mskTime;
-    QLineEdit *txtTotal;
-    QLineEdit *txtDiscount;
-    QLineEdit *txtTotalAmount;
-    QLineEdit *txtRemarks;
-    QLineEdit *txtPrintInterval;
-    // Where the desk has them.
-    QLineEdit *txtRegNo = nullptr;
-    QLineEdit *txtCardNo = nullptr;
-    kit::DataCombo *dbcboCaste = nullptr;
-    QLineEdit *txtOrg = nullptr; // where the desk takes the organisation
-    QLineEdit *txtOrgCode = nullptr;
-
-    // Charges.
-    kit::ChargeGrid *msgProcedure;
-    kit::EntryGrid *m_entry = nullptr;
     kit::MasterPicker *m_refHelp = nullptr;
     kit::MasterPicker *m_orgHelp = nullptr; // where the desk takes the organisation
-    ChargePasses *m_passes = nullptr;
-
-    QPushButton *cmdCategory;
-    QPushButton *cmdConsult;
-    QPushButton *cmdProcedure;
-    QPushButton *cmdInvestigation;
-    QPushButton *cmdVaccine;
-    QPushButton *cmdRemove;
-    QPushButton *cmdSave;
-    QPushButton *cmdCancel;
-    QPushButton *cmdClose;
-    QPushButton *cmdModiy;
-    QPushButton *cmdAdmit;
-    QPushButton *cmdLast;
-    QPushButton *cmdPrint;
-    QPushButton *cmdRegistrationCard;
-    QPushButton *cmdPrescription;
-    QPushButton *cmdQuestionairry;
-    QTimer *timerPrint;
 
     // The doctor boxes, where the desk has them.
     QLineEdit *txtItemName = nullptr;

@@ -221,7 +221,7 @@ OutdoorRules allYearsDesk()
     r.lineLetters = {{10, QString()}};
     r.descriptionWidth = 2500;
     r.backsUpItems = true;
-    r.previousNeedsANumber = true;
+    r.finding = VisitFinding::ExpectedSerial;
     r.addressBoxes = true;
     r.timeWithDetail = true;
     r.receipt = ReceiptRoute::TextBill;
@@ -397,7 +397,6 @@ QHash<int, Edition> editionRows()
         e.outdoor.organisation = true;
         e.outdoor.dateClosed = true;
         e.outdoor.typesProcedures = false;
-        e.outdoor.foundShowsNextMonthly = true;
         e.outdoor.cancelledPickTidies = true;
         e.outdoor.tabMoves = {{u"txtOrg"_s, u"txtRef"_s}, {u"txtRemarks"_s, u"txtOrg"_s}};
         e.admissionForm = u"frmIndoorPatientDirect"_s;
@@ -615,7 +614,7 @@ const OutdoorRules &labCashDesk()
         r.printNeedsVisit = true;
         r.showsDiscount = true;
         r.cashReceiptSave = true;
-        r.findsTypedSerial = true;
+        r.finding = VisitFinding::ExactSerial;
         r.lookUpOn = VisitLookUp::LeavingSerial;
         r.visitTables = VisitTableSet::EveryOfYear;
         r.receipt = ReceiptRoute::OutdoorReceipt;
@@ -640,6 +639,7 @@ const OutdoorRules &consultationDesk()
         r.visitButtons = false;
         r.showsDiscount = true;
         r.consultationVisits = true;
+        r.finding = VisitFinding::Consultation;
         r.receipt = ReceiptRoute::ConsultationReceipt;
         r.addressInCapitals = false;
         return r;

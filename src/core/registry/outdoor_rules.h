@@ -69,16 +69,27 @@ enum class ReceiptRoute {
     TextBill, // the text bill (2), whatever the printer
 };
 
-// How a desk finds its stored visits.
+// How a serial typed at the desk finds its stored visit (outdoor's VisitFinder).
 enum class VisitFinding {
-    // By the yearly serial in the year of the year box; the browsing buttons walk the bill
+    // By the yearly serial's number in the year of the year box; a serial that names no visit
+    // starts a new entry when it is the next free one; the browsing buttons walk the bill
     // headers of the financial year.
     OfYear,
+    // The same on a desk that shows the numbers a new visit expects: a serial that names no visit
+    // starts a new entry only while the old serial's box holds the next one, a visit found shows
+    // the next monthly serial, and "<" needs a serial above 1.
+    ExpectedSerial,
+    // By the serial's text among the visits of the current year that have a bill header; a new
+    // entry as for ExpectedSerial.
+    ExactSerial,
     // By the bill number of the visit or of the patient's first visit (the headers' SnoYear or
-    // SnoOldYear) in any year, the lowest bill number first; a returning patient also by the
-    // registration number typed; the browsing buttons walk the headers of every year, Next
-    // those of the working date's calendar year.
+    // SnoOldYear) in any year, the lowest bill number first; the browsing buttons walk the
+    // headers of every year, Next those of the working date's calendar year; "<" needs a number
+    // above 1.
     BillChain,
+    // Among the consultation desk's bill headers of the current year, by their own serial or
+    // their series' first.
+    Consultation,
 };
 
 struct OutdoorRules
@@ -119,9 +130,6 @@ struct OutdoorRules
     // The cash receipt's saving and numbering: no registration made, a header with the lines
     // only, the first visit's yearly serial kept, the yearly serial over every table of the year.
     bool cashReceiptSave = false;
-    // A typed yearly serial is found by its text in the current year; when it is not stored, the
-    // earlier visit's serial box decides a new entry.
-    bool findsTypedSerial = false;
     // A registration number fills the patient only into an empty name and links the visit.
     bool registrationFillsEmptyName = false;
     // The fee box opens on every line; new investigation lines come without a fee and kept ones
@@ -222,10 +230,6 @@ struct OutdoorRules
     // the visit's RegNo with no Registration row; the bill number kept as the visit's BillNo.
     bool typedRegNo = false;
     VisitFinding finding = VisitFinding::OfYear;
-    // "<" does nothing while the serial box reads 1 or below, an empty box too.
-    bool previousNeedsANumber = false;
-    // A stored visit found by its serial shows the next monthly serial (the save keeps its own).
-    bool foundShowsNextMonthly = false;
     QHash<QString, QString> captions; // fields and commands whose captions differ, by name
     // Controls Tab reaches elsewhere than the layout places them: each right after the second
     // (after every other control when that is empty), in turn.
