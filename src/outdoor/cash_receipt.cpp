@@ -78,9 +78,4 @@ void frmOutDoorAll::clearCashReceipt()
     });
 }
 
-void frmOutDoorAll::txtRegistrationNo_Validate()
-{
-    m_block->lookUpRegistration(db::connection());
-}
-
 } // namespace outdoor

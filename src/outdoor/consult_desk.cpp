@@ -58,57 +58,6 @@ void frmOutDoorAll::cmdConsult_GotFocus()
     passes->setDrVisitBill();
 }
 
-void frmOutDoorAll::consultationPatient()
-{
-    m_blnFound = false;
-    ui::guard(u"FindPatient"_s, [this] {
-        const auto cn = db::connection();
-        const auto &globals = core::globals();
-        const QString typedYear = txtOldYear->text();
-        const QString year =
-            typedYear.trimmed().size() < 4 ? QString::number(globals.gdtmToday.year()) : typedYear;
-        auto header = findConsultationHeader(cn, tables(), txtYear->text(), year);
-        if (!header && year != typedYear)
-            header = findConsultationHeader(cn, tables(), txtYear->text(), typedYear);
-        bool refused = false;
-        if (!header) {
-            refused = core::Val(txtNewSnoYear->text())
-                      != double(getMaxYearlySlNo(cn, tables(), globals.gstrCurrentYear));
-            if (refused)
-                ui::messages().notify(tr("Invalid Yearly Serial No"));
-        } else if (core::Val(header->snoOldYear) <= core::Val(header->visit.snoYear)) {
-            // The particulars of the patient's first visit, in any year.
-            const auto first = loadVisit(cn, tables(), {header->oldPatientCode, {}, {}});
-            if (first) {
-                Visit patient = first->visit;
-                patient.date = globals.gdtmToday;
-                showVisitPatient(patient, first->registrationNo, cn);
-                chkEmergency->setChecked(patient.emergency);
-                dtpDate->setDate(globals.gdtmToday);
-                txtYear->setText(first->numbers.snoYear);
-                txtOldYear->setText(first->numbers.fYear);
-                txtOldPatientCode->setText(header->oldPatientCode);
-                msgProcedure->clearLines();
-                txtRemarks->setText(header->remarks);
-                calculateTotal();
-                m_blnFound = true;
-            }
-        }
-        if (!m_blnFound) // the visit starts a series of its own
-            txtOldPatientCode->setText(QString::number(getMaxPatientCode(cn, tables())));
-        if (refused) {
-            txtNewSnoYear->setFocus();
-            return;
-        }
-        txtMonth->setText(QString::number(
-            getMaxMonthlySlNo(cn, tables(), globals.gstrCurrentYear, dtpDate->date())));
-        txtPatientCode->setText(QString::number(getMaxPatientCode(cn, tables())));
-        setLoaded(std::nullopt);
-        setFormMode(NewEntry);
-    });
-    frame(u"fraYearlySlNo"_s)->setEnabled(false);
-}
-
 void frmOutDoorAll::cmdCancelReceipt_Click()
 {
     // Voiding a receipt loses its fees: Enter alone answers No.

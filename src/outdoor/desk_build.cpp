@@ -53,6 +53,7 @@ void frmOutDoorAll::buildWindow()
     lblRegNoCC = ui::named(new QLabel(tr("CC")), u"lblRegNoCC"_s);
     ui::named(new QLabel(tr("Name:"), this), u"lblName"_s)->hide();
     m_block = std::make_unique<kit::PatientBlock>(this);
+    block = m_block.get();
     txtPrintInterval = ui::named(new QLineEdit(u"2"_s), u"txtPrintInterval"_s);
     timerPrint = ui::named(new QTimer(this), u"timerPrint"_s);
     timerPrint->setSingleShot(true);
@@ -143,13 +144,7 @@ void frmOutDoorAll::buildWindow()
                                loadedDocument() ? loadedDocument()->code : QString()};
         };
     }
-    if (rules().yearlyRegNo) {
-        context.yearlyPatient = [this] {
-            return YearlyPatient{txtRegNo->text(),
-                                 core::globals().gstrCurrentYear,
-                                 loadedDocument() ? loadedDocument()->code : QString()};
-        };
-    }
+    context.yearlyPatient = m_patients->yearlyPatient(*this);
     if (rules().doctorBoxes)
         buildDoctorBoxes();
     passes = new ChargePasses(msgProcedure, context, this);

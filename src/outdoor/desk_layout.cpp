@@ -1,5 +1,6 @@
 #include "desk_layout.h"
 
+#include "desk/patient_intake.h"
 #include "desk_store.h"
 
 #include <core/registry/outdoor_rules.h>
@@ -131,32 +132,23 @@ QList<HeaderField> addressFields(const core::OutdoorRules &rules)
             kit::patientField(u"txtAdd3"_s)};
 }
 
-// The top frame's own fields: the registration number, the organisation that sends the
-// patient, and the old serial's box where it stands outside the switched frames.
+// The top frame's own fields: the registration number and the organisation that sends the
+// patient.
 QList<HeaderField> topFields(const core::OutdoorRules &rules)
 {
     QList<HeaderField> fields{labelled(kit::patientField(u"txtRegistrationNo"_s), u"lblRegNo"_s),
                               kit::hiddenField(u"txtRegistrationCode"_s)};
     if (rules.organisation)
         fields << field(u"txtOrg"_s, u"Organisation:"_s, 40) << kit::hiddenField(u"txtOrgCode"_s);
-    if (rules.typedRegNo)
-        fields << field(u"txtYear"_s, u"S.No.: (Yearly)(Old)"_s, 10);
     return fields;
 }
 
-// The frame of the old serial: its year and number, or, where the registration number is
-// typed, the number (kept when the desk is cleared) beside the year, which is not shown.
+// The frame of the old serial: its year and number.
 QList<HeaderField> oldSerialFields(const core::OutdoorRules &rules)
 {
     const bool sr = rules.patientWording;
-    HeaderField year =
-        field(u"txtOldYear"_s, sr ? u"Year (Old Sr. No)"_s : u"Year(Old S.No.):"_s, 4);
-    if (!rules.typedRegNo)
-        return {year,
-                field(u"txtYear"_s, sr ? u"Sr. No(Yearly)(Old)"_s : u"S.No.: (Yearly)(Old)"_s, 10)};
-    HeaderField regNo = field(u"txtRegNo"_s, u"Reg. No."_s, 10);
-    regNo.onClear = OnClear::Keep;
-    return {kit::hiddenField(year.name), regNo};
+    return {field(u"txtOldYear"_s, sr ? u"Year (Old Sr. No)"_s : u"Year(Old S.No.):"_s, 4),
+            field(u"txtYear"_s, sr ? u"Sr. No(Yearly)(Old)"_s : u"S.No.: (Yearly)(Old)"_s, 10)};
 }
 
 // The captions the desk gives its fields instead of the general ones.
@@ -184,13 +176,11 @@ QList<HeaderField> religion(const core::OutdoorRules &rules)
     return {made};
 }
 
-// The frames some desks add: the patient's number of the year, the card number (under the
-// patient, open in every mode) and the time on its own where the date is not shown.
+// The frames some desks add: the card number (under the patient, open in every mode) and the
+// time on its own where the date is not shown.
 QList<kit::HeaderFrame> ownFrames(const core::OutdoorRules &rules, const HeaderField &time)
 {
     QList<kit::HeaderFrame> made;
-    if (rules.yearlyRegNo)
-        made.append({u"fraRegNo"_s, {field(u"txtRegNo"_s, u"Reg. No.:"_s, 10)}});
     if (rules.cardAndReligion)
         made.append({u"fraCardNo"_s, {field(u"txtCardNo"_s, u"Card No.:"_s, 40)}});
     if (rules.leftOut.contains(u"fraDate"_s))
@@ -344,13 +334,6 @@ QList<ModeRow> modes(const core::OutdoorRules &rules, bool consultation)
         rows << row(3, Right::NotHeld, all(State::Shown, printButtons));
     if (rules.modifyWithoutAdd)
         rows << row(3, Right::NotHeld, {{u"cmdModiy"_s, State::Shown}});
-    // The patient's number of the year is typed where no visit is entered or modified.
-    if (rules.yearlyRegNo) {
-        for (const int mode : {1, 2, 3}) {
-            rows << row(mode, Right::Held, {{u"fraRegNo"_s, State::Disabled}})
-                 << row(mode, Right::NotHeld, {{u"fraRegNo"_s, State::Enabled}});
-        }
-    }
     if (rules.dateInModifyOnly || rules.dateClosed) { // the date alone, not the time
         for (const int mode : {1, 2, 3})
             rows << row(mode, Right::Always,
@@ -417,8 +400,11 @@ kit::DocumentDescription outdoorDeskDescription(const core::OutdoorRules &rules)
 {
     kit::DocumentDescription description;
     description.facility = u"T01"_s;
-    description.frames = withCaptions(withoutLeftOut(frames(rules), rules.leftOut), rules.captions);
+    QList<kit::HeaderFrame> made = frames(rules);
     description.modes = modes(rules, false);
+    // The boxes the patient is taken by.
+    makePatientIntake(rules.patients)->describe(made, description.modes);
+    description.frames = withCaptions(withoutLeftOut(made, rules.leftOut), rules.captions);
     if (rules.closeWhileAdding)
         description.modes << row(3, Right::Held, {{u"cmdClose"_s, State::Shown}}, u"cmdCancel"_s);
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};

@@ -66,79 +66,13 @@ bool frmOutDoorAll::txtYear_Validate()
 
 void frmOutDoorAll::txtYear_LostFocus()
 {
-    if (m_blnFound)
-        return;
-    if (m_consult) {
-        consultationPatient();
-        if (!m_blnFound) {
-            mskTime->setText(nowText());
-            outdoor::showNextMonthlySerial(*this);
-        }
-        return;
-    }
-    if (txtYear->text().trimmed().isEmpty()) {
-        setFormMode(NewEntry);
-    } else {
-        FindPatient();
-    }
-    if (m_blnFound)
-        return;
-    mskTime->setText(nowText());
-    // The desks that show the numbers a new visit expects show the monthly serial the new
-    // patient's visit expects.
-    if (showsExpectedNumbers()) {
-        outdoor::showNextMonthlySerial(*this);
-        return;
-    }
-    txtMonth->clear();
-    txtYear->clear();
-}
-
-void frmOutDoorAll::findTypedRegNo()
-{
-    if (m_blnFound)
-        return;
-    FindPatient();
-    if (!m_blnFound) {
-        mskTime->setText(nowText());
-        outdoor::showNextMonthlySerial(*this);
-    }
+    if (!m_blnFound)
+        m_patients->oldSerialLeft(*this);
 }
 
 void frmOutDoorAll::txtRegistrationNo_LostFocus()
 {
-    if (rules().registrationFillsEmptyName) {
-        txtRegistrationNo_Validate();
-        return;
-    }
-    // A number typed for a new entry brings its patient; a shown visit keeps its own.
-    if ((m_consult ? m_blnFound : mode() != NewEntry)
-        || m_block->txtRegistrationNo->text().trimmed().isEmpty()
-        || m_block->txtRegistrationNo->text() == m_registrationNoEntered)
-        return;
-    ui::guard(u"FindPatientDetailFromReg"_s, [this] {
-        const RegisteredPatient found = FindPatientDetailFromReg(
-            db::connection(), tables(), m_block->txtRegistrationNo->text());
-        switch (found.found) {
-        case RegisteredPatient::Found::Nothing:
-            break;
-        case RegisteredPatient::Found::RegistrationOnly:
-            if (m_consult) { // the patient keeps the registration: no second row
-                m_block->txtRegistrationCode->setText(found.registrationCode);
-                break;
-            }
-            m_block->txtRegistrationNo->clear();
-            m_block->txtRegistrationCode->clear();
-            break;
-        case RegisteredPatient::Found::Visit:
-            m_block->txtRegistrationCode->setText(found.registrationCode);
-            txtOldYear->setText(found.fYear);
-            txtYear->setText(found.snoYear);
-            m_blnFound = false;
-            txtYear_LostFocus();
-            break;
-        }
-    });
+    m_patients->registrationNoLeft(*this, m_registrationNoEntered);
 }
 
 // A wrong time is told once and keeps the focus for mending; leaving again with it untouched goes,
@@ -205,75 +139,7 @@ QString frmOutDoorAll::lookupYear() const
 
 void frmOutDoorAll::FindPatient()
 {
-    if (m_consult) {
-        consultationPatient();
-        return;
-    }
-    m_blnFound = false;
-    bool wrongNumber = false;
-    ui::guard(u"FindPatient"_s, [this, &wrongNumber] {
-        const auto cn = db::connection();
-        // By the bill number of any visit of the patient, or by the registration number typed.
-        const auto earlier =
-            rules().finding == core::VisitFinding::BillChain
-                ? findChainPatient(cn,
-                                   tables(),
-                                   txtYear->text(),
-                                   rules().typedRegNo ? txtRegNo->text() : QString())
-                : findEarlierVisit(cn,
-                                   tables(),
-                                   txtYear->text(),
-                                   lookupYear(),
-                                   rules().copiesTypedVisit ? EarlierCopy::TypedVisit
-                                                            : EarlierCopy::FirstVisit);
-        const auto first = earlier ? loadVisit(cn, tables(), earlier->firstVisit) : std::nullopt;
-        const QString nextCode = QString::number(getMaxPatientCode(cn, tables()));
-        if (first) {
-            Visit patient = first->visit;
-            patient.date = core::globals().gdtmToday;
-            // The cash desk copies the patient but keeps the age period the box shows.
-            if (rules().cashReceiptSave)
-                patient.patient.agePeriod = m_block->cboPeriod->currentText();
-            showVisitPatient(patient, first->registrationNo, cn);
-            // The cash desk shows the monthly serial the new visit expects (set below).
-            txtMonth->setText(rules().cashReceiptSave ? QString() : first->numbers.snoMonth);
-            txtYear->setText(first->numbers.snoYear);
-            // Over every year the box holds the calendar year of the first visit.
-            txtOldYear->setText(first->numbers.fYear.isEmpty() || numbersOverAllYears()
-                                    ? QString::number(first->visit.date.year())
-                                    : first->numbers.fYear);
-            txtOldPatientCode->setText(first->numbers.oldPatientCode);
-            // The patient's own number, where the first visit kept one.
-            if (rules().typedRegNo && !first->numbers.registrationCode.trimmed().isEmpty())
-                txtRegNo->setText(first->numbers.registrationCode);
-            msgProcedure->clearLines();
-            txtRemarks->setText(earlier->remarks);
-            calculateTotal();
-            m_blnFound = true;
-        } else {
-            // The desks that show the numbers a new visit expects show the code a first visit
-            // expects; its save draws its own.
-            txtOldPatientCode->setText(
-                showsExpectedNumbers() || rules().copiesTypedVisit ? nextCode : QString());
-            wrongNumber = !serialIsNext(*this);
-        }
-        if (wrongNumber)
-            return;
-        // Shown only: the save draws the visit's code and numbers.
-        txtPatientCode->setText(nextCode);
-        if (showsExpectedNumbers())
-            txtMonth->setText(QString::number(
-                getMaxMonthlySlNo(cn, tables(), core::globals().gstrCurrentYear, dtpDate->date())));
-        setFormMode(NewEntry);
-    });
-    if (wrongNumber) {
-        // The serial is typed again: the desk offers its serial boxes as before the new entry,
-        // and once the focus has gone where the key that left the box sends it, it comes back.
-        setFormMode(View);
-        QTimer::singleShot(0, txtNewSnoYear, [box = txtNewSnoYear] { box->setFocus(); });
-        return;
-    }
-    frame(u"fraYearlySlNo"_s)->setEnabled(false);
+    m_patients->findPatient(*this);
 }
 
 void frmOutDoorAll::FindPatientToModify()

@@ -34,9 +34,7 @@ namespace outdoor {
 
 QWidget *frmOutDoorAll::firstBox() const
 {
-    if (rules().yearlyRegNo)
-        return txtRegNo;
-    return txtNewSnoYear;
+    return m_patients->firstBox(*this);
 }
 
 void frmOutDoorAll::layOutOwnFrames(QBoxLayout *serials)
@@ -54,49 +52,7 @@ void frmOutDoorAll::layOutOwnFrames(QBoxLayout *serials)
 
 bool frmOutDoorAll::txtRegNo_Validate()
 {
-    if (rules().typedRegNo) { // a number of the clerk's own, found among the visits
-        findTypedRegNo();
-        return true;
-    }
-    const QString typed = txtRegNo->text();
-    if (typed.trimmed().isEmpty())
-        return true; // a new patient: the save draws the number
-    bool passes = false;
-    ui::guard(u"getRegData"_s, [&] {
-        const auto cn = db::connection();
-        const QString year = core::globals().gstrCurrentYear;
-        if (core::Val(typed) > double(getMaxRegNo(cn, year)))
-            return;
-        const auto first = getRegData(cn, tables(), typed.trimmed(), year);
-        if (!first)
-            return;
-        showRegisteredPatient(*first);
-        passes = true;
-    });
-    if (!passes)
-        ui::messages().notify(tr("Invalid Reg. No."));
-    return passes;
-}
-
-void frmOutDoorAll::showRegisteredPatient(const VisitIdentity &first)
-{
-    const auto cn = db::connection();
-    const auto stored = loadVisit(cn, tables(), first);
-    if (!stored)
-        return;
-    showVisitPatient(stored->visit, {}, cn);
-    txtPatientCode->clear(); // the visit entered gets its own code at the save
-    txtOldPatientCode->setText(stored->numbers.oldPatientCode);
-    txtOldYear->setText(stored->numbers.fYear);
-    if (txtCardNo)
-        txtCardNo->setText(stored->visit.cardNo);
-    for (const ChargeLine &line : stored->visit.lines) {
-        if (line.typeCode == 11) {
-            passes->placeRegisteredCategory(line, stored->numbers.oldPatientCode);
-            break;
-        }
-    }
-    calculateTotal();
+    return m_patients->regNoLeft(*this);
 }
 
 void frmOutDoorAll::cmdGoto_Click()

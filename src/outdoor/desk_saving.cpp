@@ -155,17 +155,15 @@ SaveRules frmOutDoorAll::saveRules() const
     // The cash receipt desk registers no patient, keeps the first visit's serial and stores a
     // line named by blanks too.
     const bool cash = rules().cashReceiptSave;
-    saving.registersPatient = rules().registersPatient && !cash;
     saving.blankAsSpace = rules().blankAsSpace;
     saving.headerNeedsLines = rules().headerNeedsLines || cash;
     saving.firstVisitSerial = rules().firstVisitSerial || cash;
     saving.blankNames = cash || rules().storesBlankNames;
     saving.linesCarryYear = rules().linesCarryYear;
-    saving.billNoOnVisit = rules().typedRegNo;
     saving.financialYear = rules().finding != core::VisitFinding::BillChain;
     saving.namesInCapitals = rules().namesInCapitals;
-    saving.yearlyRegNo = rules().yearlyRegNo;
     saving.cardAndReligion = rules().cardAndReligion;
+    m_patients->saveRules(saving);
     return saving;
 }
 

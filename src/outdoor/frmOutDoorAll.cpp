@@ -44,6 +44,7 @@ frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor,
                           parent)
     , m_rules(deskRules)
     , m_finder(makeVisitFinder(deskRules.finding))
+    , m_patients(makePatientIntake(deskRules.patients))
     , m_consult(deskRules.consultationVisits)
     , m_labOpened(openFor.mode == core::OpenMode::Lab)
     , m_lab(m_labOpened && deskRules.chargeButtons && deskRules.labTables)
@@ -211,10 +212,7 @@ void frmOutDoorAll::afterMode(int mode)
             entry->hideBoxes();
         return;
     }
-    // A stored visit keeps its registration: the number is typed for a new visit only, whose
-    // patient it brings; in a viewed or modified visit it would show another patient's number.
-    if (!rules().registrationFillsEmptyName)
-        m_block->txtRegistrationNo->setReadOnly(mode != NewEntry);
+    m_patients->afterMode(*this, mode);
     if (rules().discountOpen) {
         frame(u"fraDiscount"_s)->show();
         frame(u"fraTotal"_s)->show();

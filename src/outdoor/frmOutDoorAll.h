@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desk/desk_host.h"
+#include "desk/patient_intake.h"
 #include "desk/visit_finder.h"
 #include "visit_store.h"
 
@@ -124,7 +125,6 @@ private:
     void buildConsultation();
     void cboSalutation_LostFocus();
     void cmdConsult_GotFocus();
-    void consultationPatient();
     void cmdCancelReceipt_Click();
     void printLetter();
 
@@ -182,8 +182,6 @@ private:
     // Patients numbered afresh every year, their religion and card.
     QWidget *firstBox() const; // where the desk starts a visit
     bool txtRegNo_Validate();
-    // The patient of the number's first visit of the year, with that visit's patient category.
-    void showRegisteredPatient(const VisitIdentity &first);
     void cmdGoto_Click();
     void cmdGotoSN_Click();
     void cmdPrintBill_Click();
@@ -195,15 +193,12 @@ private:
     void layOutCashReceipt();
     void foldTotals(QGridLayout *totals);
     void clearCashReceipt();
-    void txtRegistrationNo_Validate();
     // Whether the cleared desk shows the numbers a new visit is expected to get.
-    bool showsExpectedNumbers() const;
+    bool showsExpectedNumbers() const override;
 
     // The desks numbered over every year: the organisation, the typed registration number and
     // the bill numbers of a patient's chain.
     void buildOrganisation();
-    // The registration number typed for a new visit brings the patient of its earlier visits.
-    void findTypedRegNo();
     // Whether the serials run over every year; the year box then holds a calendar year.
     bool numbersOverAllYears() const;
     QString clearedYear() const override;
@@ -211,6 +206,7 @@ private:
 
     const core::OutdoorRules m_rules;
     const std::unique_ptr<VisitFinder> m_finder;
+    const std::unique_ptr<PatientIntake> m_patients;
     const bool m_consult; // configured as the consultation desk
     bool m_blnAutoConsult = true;
     const bool m_labOpened;    // by the Lab command

@@ -180,11 +180,10 @@ OutdoorRules ostrevyDesk()
     r.formName = u"frmOutDoorAllOstrevy"_s;
     r.lookUpOn = VisitLookUp::LeavingOldYear;
     r.modifyWithoutAdd = true;
-    r.registersPatient = false;
+    r.patients = PatientTaking::TypedVisit;
     r.blankAsSpace = true;
     r.keepsTypedLines = true;
     r.cancelledPickPlaces = true;
-    r.copiesTypedVisit = true;
     r.addressInCapitals = false; // the first address line as typed
     r.firstVisitSerial = true;   // a revisit's bill keeps the serial of the visit typed
     r.investigationAmount = true;
@@ -212,7 +211,7 @@ OutdoorRules allYearsDesk()
     r.lookUpOn = VisitLookUp::LeavingSerial;
     r.closeWhileAdding = true;
     r.proposesNumbers = true;
-    r.registersPatient = false;
+    r.patients = PatientTaking::Unregistered;
     r.firstVisitSerial = true;
     r.headerNeedsLines = true;
     r.linesCarryYear = true;
@@ -249,8 +248,7 @@ OutdoorRules brisvaneDesk()
     r.lookUpOn = VisitLookUp::LeavingSerial;
     r.visitTables = VisitTableSet::EveryOfYear;
     r.receipt = ReceiptRoute::TicketAndDrugForm;
-    r.registersPatient = false;
-    r.yearlyRegNo = true;
+    r.patients = PatientTaking::YearlyNumber;
     r.cardAndReligion = true;
     r.hindiFont = true;
     r.namesInCapitals = false;
@@ -618,7 +616,7 @@ const OutdoorRules &labCashDesk()
         r.lookUpOn = VisitLookUp::LeavingSerial;
         r.visitTables = VisitTableSet::EveryOfYear;
         r.receipt = ReceiptRoute::OutdoorReceipt;
-        r.registrationFillsEmptyName = true;
+        r.patients = PatientTaking::RegistrationLookUp;
         r.typesFees = true;
         r.keepsTypedLines = true;
         r.labDoctorFees = true;
@@ -640,6 +638,7 @@ const OutdoorRules &consultationDesk()
         r.showsDiscount = true;
         r.consultationVisits = true;
         r.finding = VisitFinding::Consultation;
+        r.patients = PatientTaking::Consultation;
         r.receipt = ReceiptRoute::ConsultationReceipt;
         r.addressInCapitals = false;
         return r;
@@ -666,7 +665,7 @@ const OutdoorRules &typedRegistrationDesk()
     static const OutdoorRules rules = [] {
         OutdoorRules r = allYearsDesk();
         r.formName = u"frmOutDoorAllWithRegNo"_s;
-        r.typedRegNo = true;
+        r.patients = PatientTaking::TypedNumber;
         r.finding = VisitFinding::BillChain;
         r.dateSkipped = true;
         r.showsDiscount = true;

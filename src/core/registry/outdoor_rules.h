@@ -92,6 +92,30 @@ enum class VisitFinding {
     Consultation,
 };
 
+// How a desk takes the patient and the registration (outdoor's PatientIntake).
+enum class PatientTaking {
+    // A returning patient is copied from the first visit of the earlier serial typed, or brought
+    // by the registration number typed for a new visit; a first visit registers its patient.
+    Registered,
+    // The registration number fills the patient only into an empty name and links the visit; a
+    // returning patient keeps the age period the box shows; nobody is registered.
+    RegistrationLookUp,
+    // A returning patient is copied from the visit whose serial is typed (linked to the first
+    // visit by its code); one not found gets the next patient code as the code of a first visit.
+    // Nobody is registered.
+    TypedVisit,
+    // As Registered, but nobody is registered.
+    Unregistered,
+    // Patients are numbered afresh in every financial year (txtRegNo, the visit's RegNo): a
+    // returning patient's number brings the patient back, a blank one is drawn at the save.
+    YearlyNumber,
+    // The registration number typed by the clerk (txtRegNo, in the old serial's frame), kept as
+    // the visit's RegNo with no Registration row; the bill number kept as the visit's BillNo.
+    TypedNumber,
+    // The consultation desk's series: a returning patient found by a serial of the series.
+    Consultation,
+};
+
 struct OutdoorRules
 {
     QString caption = QStringLiteral("Out Door");
@@ -130,8 +154,6 @@ struct OutdoorRules
     // The cash receipt's saving and numbering: no registration made, a header with the lines
     // only, the first visit's yearly serial kept, the yearly serial over every table of the year.
     bool cashReceiptSave = false;
-    // A registration number fills the patient only into an empty name and links the visit.
-    bool registrationFillsEmptyName = false;
     // The fee box opens on every line; new investigation lines come without a fee and kept ones
     // keep theirs; a cancelled pick list places the lines again.
     bool typesFees = false;
@@ -155,17 +177,12 @@ struct OutdoorRules
     bool modifyWithoutAdd = false; // a new entry the user may not add offers Modify
     bool dateInModifyOnly = false; // the visit date is open in modify only (else always)
     QStringList leftOut; // fields, frames and commands the desk never shows (its fields empty)
-    bool registersPatient = true;     // a first visit registers its patient (Registration, RegNo)
     bool blankAsSpace = false;        // an empty disease, ConDr and BillNo are stored as one blank
     bool keepsTypedLines = false;     // the pick lists take out only empty lines typed by name
     bool cancelledPickPlaces = false; // a cancelled pick list tidies, numbers and prices again
     // A cancelled pick list takes out the lines without a kind (empty rows too) and leaves every
     // other line, and the registration fee, as it was.
     bool cancelledPickTidies = false;
-    // A returning patient is copied from the visit whose serial is typed (linked to the first
-    // visit by its code), not from the first visit; one not found gets the next patient code as
-    // the code of a first visit.
-    bool copiesTypedVisit = false;
     // The lines of a stored visit are shown with their serial column empty.
     bool loadedLinesUnnumbered = false;
     // A line named only by blanks is stored too (only a line without a name is passed over).
@@ -174,9 +191,6 @@ struct OutdoorRules
     bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
 
     // Where the Brisvane desk (edition 12's column) differs.
-    // Patients are numbered afresh in every financial year (txtRegNo, the visit's RegNo): a
-    // returning patient's number brings the patient back, a blank one is drawn at the save.
-    bool yearlyRegNo = false;
     // The visit keeps the patient's religion (dbcboCaste) and card number (txtCardNo), open in
     // every mode, and the OPD unit of the workstation.
     bool cardAndReligion = false;
@@ -226,10 +240,8 @@ struct OutdoorRules
     // Shift+Enter on a line's item in the grid goes to the item of the line above (else to the
     // amount of the line above).
     bool backsUpItems = false;
-    // The registration number typed by the clerk (txtRegNo, in the old serial's frame), kept as
-    // the visit's RegNo with no Registration row; the bill number kept as the visit's BillNo.
-    bool typedRegNo = false;
     VisitFinding finding = VisitFinding::OfYear;
+    PatientTaking patients = PatientTaking::Registered;
     QHash<QString, QString> captions; // fields and commands whose captions differ, by name
     // Controls Tab reaches elsewhere than the layout places them: each right after the second
     // (after every other control when that is empty), in turn.

@@ -113,6 +113,8 @@ public:
     virtual void calculateTotal() = 0;
     // The year a typed serial is looked up in: the old-year box's, or the cleared desk's.
     virtual QString lookupYear() const = 0;
+    // Whether the cleared desk shows the numbers a new visit is expected to get.
+    virtual bool showsExpectedNumbers() const = 0;
     // The year box's text on a cleared desk.
     virtual QString clearedYear() const = 0;
     // Shows the serial a new visit is expected to get (the save draws its own).
