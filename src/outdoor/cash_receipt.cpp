@@ -63,19 +63,4 @@ void frmOutDoorAll::layOutCashReceipt()
                            cmdRemove});
 }
 
-void frmOutDoorAll::clearCashReceipt()
-{
-    // The numbers the next visit expects; its save draws its own.
-    ui::guard(u"clearForm"_s, [this] {
-        const auto cn = db::connection();
-        const QString year = core::globals().gstrCurrentYear;
-        const QString code = QString::number(getMaxPatientCode(cn, tables()));
-        txtPatientCode->setText(code);
-        txtOldPatientCode->setText(code);
-        const QString serial = QString::number(getMaxYearlySlNo(cn, tables(), year));
-        txtYear->setText(serial);
-        proposeNumber(serial);
-    });
-}
-
 } // namespace outdoor

@@ -175,7 +175,7 @@ void frmOutDoorAll::layOutWindow()
     }
     serials->addWidget(chkPrescription);
     layOutOwnFrames(serials);
-    if (m_consult || rules().cashReceiptSave)
+    if (m_consult || rules().arrangement == core::DeskArrangement::CashReceipt)
         top->addRow(serials);
     else
         top->insertRow(0, serials);
@@ -239,7 +239,7 @@ void frmOutDoorAll::layOutWindow()
     }
     resize(1100, 540);
     setTabOrder();
-    if (rules().cashReceiptSave)
+    if (rules().arrangement == core::DeskArrangement::CashReceipt)
         layOutCashReceipt();
     foldTotals(totals);
 }

@@ -195,12 +195,7 @@ bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
         txtRegNo->setText(stored->numbers.registrationCode);
     if (txtCardNo)
         txtCardNo->setText(stored->visit.cardNo);
-    if (m_consult || rules().firstVisitSerial) { // the visit stays in its series
-        txtYear->setText(stored->visit.oldSnoYear.isEmpty() ? stored->numbers.snoYear
-                                                            : stored->visit.oldSnoYear);
-    }
-    if (m_consult)
-        chkEmergency->setChecked(stored->visit.emergency);
+    m_numbering->shown(*this, *stored);
     showLines(stored->visit.lines);
     calculateTotal();
     setLoaded(keyOf(stored->numbers.identity()));

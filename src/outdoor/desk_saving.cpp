@@ -108,27 +108,14 @@ void frmOutDoorAll::writeDocument()
     if (loadedDocument())
         visit.loaded = identityOf(*loadedDocument());
     readVisitPatient(visit);
-    const bool cash = rules().cashReceiptSave;
     for (int row = 1; row < msgProcedure->Rows(); ++row) {
         const kit::ChargeGrid::Line line = msgProcedure->line(row);
-        visit.lines.append({line.description,
-                            line.amount,
-                            line.code.trimmed(),
-                            line.kind,
-                            cash ? QString() : line.centre});
+        visit.lines.append(
+            {line.description, line.amount, line.code.trimmed(), line.kind, line.centre});
     }
-    const SaveRules saving = saveRules();
-    if (saving.firstVisitSerial) {
-        // A returning patient's visit, or a stored one, keeps its series' first serial and code;
-        // a first visit carries its own, drawn at the save, whatever numbers the desk showed.
-        const bool continues = loadedDocument() || m_blnFound;
-        visit.oldSnoYear = continues ? txtYear->text() : QString();
-        if (!continues)
-            visit.oldPatientCode.clear();
-    }
-    if (m_consult)
-        visit.emergency = chkEmergency->isChecked();
-    m_saved = SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), saving);
+    m_numbering->prepare(*this, visit);
+    m_saved =
+        SaveOutDoorProcedure(db::connection(), tables(), visit, stampFromGlobals(), saveRules());
     // The desk shows the numbers the visit got.
     showDrawnNumber(m_saved.numbers.snoYear);
     txtMonth->setText(m_saved.numbers.snoMonth);
@@ -146,24 +133,10 @@ void frmOutDoorAll::writeDocument()
 SaveRules frmOutDoorAll::saveRules() const
 {
     SaveRules saving;
-    // The consultation desk keeps its series' first serial and writes a header with lines only.
-    if (m_consult) {
-        saving.headerNeedsLines = true;
-        saving.firstVisitSerial = true;
-        return saving;
-    }
-    // The cash receipt desk registers no patient, keeps the first visit's serial and stores a
-    // line named by blanks too.
-    const bool cash = rules().cashReceiptSave;
-    saving.blankAsSpace = rules().blankAsSpace;
-    saving.headerNeedsLines = rules().headerNeedsLines || cash;
-    saving.firstVisitSerial = rules().firstVisitSerial || cash;
-    saving.blankNames = cash || rules().storesBlankNames;
-    saving.linesCarryYear = rules().linesCarryYear;
-    saving.financialYear = rules().finding != core::VisitFinding::BillChain;
     saving.namesInCapitals = rules().namesInCapitals;
     saving.cardAndReligion = rules().cardAndReligion;
     m_patients->saveRules(saving);
+    m_numbering->saveRules(saving);
     return saving;
 }
 

@@ -39,13 +39,15 @@ frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent)
 frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor,
                              const core::OutdoorRules &deskRules,
                              QWidget *parent)
-    : kit::DocumentWindow(deskRules.consultationVisits ? consultationDeskDescription()
-                                                       : outdoorDeskDescription(deskRules),
+    : kit::DocumentWindow(deskRules.arrangement == core::DeskArrangement::Consultation
+                              ? consultationDeskDescription()
+                              : outdoorDeskDescription(deskRules),
                           parent)
     , m_rules(deskRules)
     , m_finder(makeVisitFinder(deskRules.finding))
     , m_patients(makePatientIntake(deskRules.patients))
-    , m_consult(deskRules.consultationVisits)
+    , m_numbering(makeDeskNumbering(deskRules.numbering))
+    , m_consult(deskRules.arrangement == core::DeskArrangement::Consultation)
     , m_labOpened(openFor.mode == core::OpenMode::Lab)
     , m_lab(m_labOpened && deskRules.chargeButtons && deskRules.labTables)
 {
@@ -87,8 +89,6 @@ void frmOutDoorAll::setLoadedVisit(const std::optional<VisitIdentity> &visit)
 
 VisitTables frmOutDoorAll::tables() const
 {
-    if (m_consult)
-        return consultationTables();
     if (m_lab)
         return labTables();
     switch (rules().visitTables) {
@@ -98,6 +98,8 @@ VisitTables frmOutDoorAll::tables() const
         return dentalTables();
     case core::VisitTableSet::AllYears:
         return allYearsTables();
+    case core::VisitTableSet::Consultation:
+        return consultationTables();
     case core::VisitTableSet::Plain:
         break;
     }
@@ -107,11 +109,6 @@ VisitTables frmOutDoorAll::tables() const
 bool frmOutDoorAll::numbersOverAllYears() const
 {
     return tables().scope == YearScope::AllYears;
-}
-
-bool frmOutDoorAll::showsExpectedNumbers() const
-{
-    return rules().cashReceiptSave || rules().proposesNumbers;
 }
 
 QString frmOutDoorAll::clearedYear() const
@@ -254,24 +251,9 @@ void frmOutDoorAll::clearForm()
     entry->hideBoxes();
     msgProcedure->clearLines();
     txtOldYear->setText(clearedYear());
-    if (showsExpectedNumbers())
-        clearCashReceipt();
+    m_numbering->cleared(*this);
     if (rules().typesFees) // the fees of the lines a pick list places are typed first
         entry->startAtFirstLine(msgProcedure->col(kit::LineRole::Amount));
-    if (!m_consult)
-        return;
-    // A new consultation visit shows the numbers it is expected to get.
-    chkEmergency->setChecked(false);
-    ui::guard(u"clearForm"_s, [this] {
-        const auto cn = db::connection();
-        const QString code = QString::number(getMaxPatientCode(cn, tables()));
-        txtPatientCode->setText(code);
-        txtOldPatientCode->setText(code);
-        const QString serial =
-            QString::number(getMaxYearlySlNo(cn, tables(), core::globals().gstrCurrentYear));
-        txtYear->setText(serial);
-        proposeNumber(serial);
-    });
     m_finder->cleared();
 }
 

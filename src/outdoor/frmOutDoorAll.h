@@ -3,6 +3,7 @@
 #include "desk/desk_host.h"
 #include "desk/patient_intake.h"
 #include "desk/visit_finder.h"
+#include "desk/visit_numbering.h"
 #include "visit_store.h"
 
 #include <core/registry/outdoor_rules.h>
@@ -192,9 +193,8 @@ private:
     // The lab's cash receipt desk, and the desks that show the numbers a new visit expects.
     void layOutCashReceipt();
     void foldTotals(QGridLayout *totals);
-    void clearCashReceipt();
     // Whether the cleared desk shows the numbers a new visit is expected to get.
-    bool showsExpectedNumbers() const override;
+    bool showsExpectedNumbers() const override { return m_numbering->showsExpectedNumbers(); }
 
     // The desks numbered over every year: the organisation, the typed registration number and
     // the bill numbers of a patient's chain.
@@ -207,6 +207,7 @@ private:
     const core::OutdoorRules m_rules;
     const std::unique_ptr<VisitFinder> m_finder;
     const std::unique_ptr<PatientIntake> m_patients;
+    const std::unique_ptr<DeskNumbering> m_numbering;
     const bool m_consult; // configured as the consultation desk
     bool m_blnAutoConsult = true;
     const bool m_labOpened;    // by the Lab command

@@ -181,11 +181,10 @@ OutdoorRules ostrevyDesk()
     r.lookUpOn = VisitLookUp::LeavingOldYear;
     r.modifyWithoutAdd = true;
     r.patients = PatientTaking::TypedVisit;
-    r.blankAsSpace = true;
+    r.numbering = VisitNumbering::FirstVisitSerial;
     r.keepsTypedLines = true;
     r.cancelledPickPlaces = true;
     r.addressInCapitals = false; // the first address line as typed
-    r.firstVisitSerial = true;   // a revisit's bill keeps the serial of the visit typed
     r.investigationAmount = true;
     r.doctorBoxes = true;
     r.leftOut = {u"txtRegistrationNo"_s,
@@ -212,9 +211,7 @@ OutdoorRules allYearsDesk()
     r.closeWhileAdding = true;
     r.proposesNumbers = true;
     r.patients = PatientTaking::Unregistered;
-    r.firstVisitSerial = true;
-    r.headerNeedsLines = true;
-    r.linesCarryYear = true;
+    r.numbering = VisitNumbering::EveryYear;
     r.waivesRepeatConsultation = false;
     r.investigationAmount = true;
     r.lineLetters = {{10, QString()}};
@@ -259,7 +256,7 @@ OutdoorRules brisvaneDesk()
     r.closedFields = {u"cboSalutation"_s};
     r.cancelledPickPlaces = true;
     r.loadedLinesUnnumbered = true;
-    r.storesBlankNames = true;
+    r.numbering = VisitNumbering::BlankNames;
     r.investigationAmount = true;
     r.chargeCommands = {u"cmdCategory"_s};
     r.lineLetters = {{11, u"C"_s}};
@@ -611,7 +608,8 @@ const OutdoorRules &labCashDesk()
         r.closeWhileAdding = true;
         r.printNeedsVisit = true;
         r.showsDiscount = true;
-        r.cashReceiptSave = true;
+        r.numbering = VisitNumbering::CashReceipt;
+        r.arrangement = DeskArrangement::CashReceipt;
         r.finding = VisitFinding::ExactSerial;
         r.lookUpOn = VisitLookUp::LeavingSerial;
         r.visitTables = VisitTableSet::EveryOfYear;
@@ -636,7 +634,9 @@ const OutdoorRules &consultationDesk()
         r.labTables = false;
         r.visitButtons = false;
         r.showsDiscount = true;
-        r.consultationVisits = true;
+        r.numbering = VisitNumbering::Consultation;
+        r.arrangement = DeskArrangement::Consultation;
+        r.visitTables = VisitTableSet::Consultation;
         r.finding = VisitFinding::Consultation;
         r.patients = PatientTaking::Consultation;
         r.receipt = ReceiptRoute::ConsultationReceipt;
@@ -666,6 +666,7 @@ const OutdoorRules &typedRegistrationDesk()
         OutdoorRules r = allYearsDesk();
         r.formName = u"frmOutDoorAllWithRegNo"_s;
         r.patients = PatientTaking::TypedNumber;
+        r.numbering = VisitNumbering::BillNumbers;
         r.finding = VisitFinding::BillChain;
         r.dateSkipped = true;
         r.showsDiscount = true;

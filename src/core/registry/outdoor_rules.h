@@ -49,7 +49,10 @@ enum class VisitLookUp {
 enum class VisitTableSet {
     Plain,       // OutDoor, its bill headers and lines
     EveryOfYear, // the same, the yearly serial counted also over the headers and older receipts
-    Dental,      // the dental twins, numbered among themselves
+    // The consultation desk's own tables, numbered yearly also over the older consultation
+    // receipts.
+    Consultation,
+    Dental, // the dental twins, numbered among themselves
     // The plain tables numbered over every year: the yearly serial never starts again, the
     // monthly serial goes on from the same month of any year, and a serial names one visit
     // whatever the year box holds (a calendar year there).
@@ -116,6 +119,37 @@ enum class PatientTaking {
     Consultation,
 };
 
+// How a desk numbers and saves a visit (outdoor's DeskNumbering).
+enum class VisitNumbering {
+    // Within the financial year, the visit's own yearly serial as its header's SnoOldYear.
+    OfYear,
+    // The lab's cash receipt desk: the cleared desk shows the numbers a new visit expects; the
+    // first visit's yearly serial kept, a header only with a line, a line named only by blanks
+    // stored, no centre with the lines.
+    CashReceipt,
+    // The series' first yearly serial kept with a revisit's bill and shown in the old serial's
+    // box; an empty disease, consultant and bill number stored as one blank.
+    FirstVisitSerial,
+    // Over every year: the cleared desk shows the numbers a new visit expects, the series' first
+    // yearly serial kept (a first visit carries its own), a header only with a line, the lines
+    // with the visit's calendar year.
+    EveryYear,
+    // The same, stored without a financial year (the desk's bill numbers).
+    BillNumbers,
+    // Within the financial year; a line named only by blanks is stored too.
+    BlankNames,
+    // The consultation desk: the numbers a new visit expects shown, the patient's series kept,
+    // a header only with a line, the emergency tick.
+    Consultation,
+};
+
+// How the desk's window is arranged beyond its layout data (outdoor's desk arrangement).
+enum class DeskArrangement {
+    Outdoor,      // the serials above the patient, beside the charges
+    CashReceipt,  // the lab's cash receipt desk: the serials under the registration number
+    Consultation, // the doctor's consultation desk: its own header, commands and Tab order
+};
+
 struct OutdoorRules
 {
     QString caption = QStringLiteral("Out Door");
@@ -151,9 +185,6 @@ struct OutdoorRules
     // Print shows only on a stored visit the user may modify, and prints without asking.
     bool printNeedsVisit = false;
     bool showsDiscount = false; // discount and grand total shown; the discount open to modify
-    // The cash receipt's saving and numbering: no registration made, a header with the lines
-    // only, the first visit's yearly serial kept, the yearly serial over every table of the year.
-    bool cashReceiptSave = false;
     // The fee box opens on every line; new investigation lines come without a fee and kept ones
     // keep theirs; a cancelled pick list places the lines again.
     bool typesFees = false;
@@ -162,9 +193,6 @@ struct OutdoorRules
     // The last registration with a doctor is looked for in the patient's visits of every
     // financial year (else in the year of the earlier serial).
     bool earlierVisitsOfAnyYear = false;
-    // The doctor's consultation desk (consultationDesk()): its own visit tables, the series of
-    // a returning patient, the consultants' day and night fees, Cancel Receipt and the letter.
-    bool consultationVisits = false;
 
     // Where the Ostrevy desk (edition 10's column) and the dental desk (dentalDesk()) differ.
     VisitLookUp lookUpOn = VisitLookUp::EnteringOldYear; // when a typed serial is looked up
@@ -177,7 +205,6 @@ struct OutdoorRules
     bool modifyWithoutAdd = false; // a new entry the user may not add offers Modify
     bool dateInModifyOnly = false; // the visit date is open in modify only (else always)
     QStringList leftOut; // fields, frames and commands the desk never shows (its fields empty)
-    bool blankAsSpace = false;        // an empty disease, ConDr and BillNo are stored as one blank
     bool keepsTypedLines = false;     // the pick lists take out only empty lines typed by name
     bool cancelledPickPlaces = false; // a cancelled pick list tidies, numbers and prices again
     // A cancelled pick list takes out the lines without a kind (empty rows too) and leaves every
@@ -185,8 +212,6 @@ struct OutdoorRules
     bool cancelledPickTidies = false;
     // The lines of a stored visit are shown with their serial column empty.
     bool loadedLinesUnnumbered = false;
-    // A line named only by blanks is stored too (only a line without a name is passed over).
-    bool storesBlankNames = false;
     bool investigationAmount = false; // an investigation costs its own Amount at every centre
     bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
 
@@ -226,11 +251,6 @@ struct OutdoorRules
     // Cleared, the desk shows the numbers a new visit is expected to get; a typed serial that
     // names no visit starts a new entry only while the old serial's box holds the next one.
     bool proposesNumbers = false;
-    // The old serial's box holds the yearly serial of the patient's first visit, kept as the
-    // bill header's SnoOldYear; a first visit carries its own, whatever the box showed.
-    bool firstVisitSerial = false;
-    bool headerNeedsLines = false; // a visit gets its bill header only with a line
-    bool linesCarryYear = false;   // the lines keep the visit's calendar year (Year)
     // A consultation within the validity days of an earlier one with the same doctor is free.
     bool waivesRepeatConsultation = true;
     // The registration-fee line worked out as at the consultation desk: by the edition's time
@@ -242,6 +262,8 @@ struct OutdoorRules
     bool backsUpItems = false;
     VisitFinding finding = VisitFinding::OfYear;
     PatientTaking patients = PatientTaking::Registered;
+    VisitNumbering numbering = VisitNumbering::OfYear;
+    DeskArrangement arrangement = DeskArrangement::Outdoor;
     QHash<QString, QString> captions; // fields and commands whose captions differ, by name
     // Controls Tab reaches elsewhere than the layout places them: each right after the second
     // (after every other control when that is empty), in turn.
