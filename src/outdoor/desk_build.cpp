@@ -373,7 +373,7 @@ void frmOutDoorAll::connectEvents()
 
     connect(cmdSave, &QPushButton::clicked, this, &frmOutDoorAll::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmOutDoorAll::cmdPrint_Click);
-    connect(timerPrint, &QTimer::timeout, this, &frmOutDoorAll::timerPrint_Timer);
+    connect(timerPrint, &QTimer::timeout, this, [this] { m_printing->timerElapsed(*this); });
     connect(cmdAdmit, &QPushButton::clicked, this, &frmOutDoorAll::cmdAdmit_Click);
     connect(cmdRegistrationCard,
             &QPushButton::clicked,

@@ -1,3 +1,4 @@
+#include "desk/receipt_routes.h"
 #include "desk_identity.h"
 #include "frmOutDoorAll.h"
 
@@ -24,15 +25,6 @@ using namespace platform;
 
 // The desk's receipt printed by the report engine while receipts do not go to the raw printer.
 namespace outdoor {
-
-namespace {
-
-// The text documents of the receipts.
-constexpr int billDocument = 2;
-constexpr int labBillDocument = 33;
-constexpr int dentalBillDocument = 211;
-
-} // namespace
 
 reports::DeskReceiptValues frmOutDoorAll::deskReceiptValues(const VisitIdentity &visit) const
 {
@@ -66,47 +58,10 @@ core::ReceiptRoute frmOutDoorAll::receiptRoute() const
 
 void frmOutDoorAll::printVisitReceipt(const VisitIdentity &visit, bool onDesk)
 {
-    using Route = core::ReceiptRoute;
-    const Route route = receiptRoute();
-    QWidget *caller = onDesk ? this : nullptr;
-    if (route == Route::DentalBill) {
-        reports::PrintDocument(dentalBillDocument, keyOf(visit), caller);
-        return;
-    }
-    if (route == Route::ConsultationReceipt) {
-        reports::CrystalReportDrConsultReceipt(visit.snoYear, visit.fYear);
-        return;
-    }
-    if (route == Route::TicketAndDrugForm) {
-        reports::CrystalReportOutdoorReceiptBrisvaneHospital(visit.snoYear, visit.fYear);
-        return;
-    }
-    if (route == Route::TextBill || core::globals().gblnReceiptOnDOSPrinter) {
-        const int document = route == Route::LabBill ? labBillDocument : billDocument;
-        // A visit stored without a financial year is found by its number among those without.
-        if (visit.fYear.isEmpty())
-            reports::PrintYearlessDocument(document, visit.snoYear, caller);
-        else
-            reports::PrintDocument(document, keyOf(visit), caller);
-        return;
-    }
-    if (route == Route::OutdoorReceipt) {
-        reports::CrystalReportOutdoorReceipt(visit.snoYear, visit.fYear);
-        return;
-    }
-    if (route == Route::LabBill) {
-        reports::CrystalReportLabBill(visit.snoYear, visit.fYear);
-        return;
-    }
-    std::optional<reports::DeskReceiptValues> values;
-    if (!ui::guard(u"CrystalReportOutdoorReceipt"_s, [&] {
-            values = onDesk
-                         ? deskReceiptValues(visit)
-                         : reports::storedDeskReceipt(db::connection(), visit.snoYear, visit.fYear);
-        }))
-        return;
-    if (values)
-        reports::printDeskReceipt(*values);
+    std::function<reports::DeskReceiptValues()> deskValues;
+    if (onDesk)
+        deskValues = [this, &visit] { return deskReceiptValues(visit); };
+    outdoor::printVisitReceipt(receiptRoute(), visit, onDesk ? this : nullptr, deskValues);
 }
 
 reports::PatientRecordMembers frmOutDoorAll::deskRecordMembers(bool letter) const

@@ -2,6 +2,7 @@
 // yearlyRegNo): the number typed brings a returning patient back, "Go to (R)" shows the
 // patient's latest visit, and the visit's ticket and free drug form print from the bar.
 #include "charge_passes.h"
+#include "desk/receipt_routes.h"
 #include "desk_identity.h"
 #include "desk_store.h"
 #include "frmOutDoorAll.h"
@@ -83,14 +84,6 @@ void frmOutDoorAll::cmdGotoSN_Click()
     setFormMode(View);
 }
 
-bool frmOutDoorAll::printsFreeForm(const VisitIdentity &visit) const
-{
-    bool prints = false;
-    ui::guard(u"getPrintFreeForm"_s,
-              [&] { prints = getPrintFreeForm(db::connection(), tables(), visit); });
-    return prints;
-}
-
 void frmOutDoorAll::cmdPrintBill_Click()
 {
     if (txtNewSnoYear->text().trimmed().isEmpty())
@@ -102,7 +95,7 @@ void frmOutDoorAll::cmdPrintBill_Click()
 void frmOutDoorAll::cmdPrintFreeForm_Click()
 {
     const auto visit = identityOnDesk();
-    if (visit && printsFreeForm(*visit))
+    if (visit && printsFreeForm(tables(), *visit))
         reports::CrystalReportOutdoorFreeDurgForm(visit->snoYear, visit->fYear);
 }
 

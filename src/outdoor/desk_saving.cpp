@@ -147,34 +147,7 @@ void frmOutDoorAll::cmdSave_Click()
 
 void frmOutDoorAll::afterSave()
 {
-    const VisitIdentity saved = m_saved.numbers.identity();
-    if (m_consult) {
-        if (ui::messages().confirm(tr("Print Bill"), ui::Answer::No)) {
-            if (!core::currentEdition().consultation.printsLetter)
-                printReceipt();
-            else if (!txtNewSnoYear->text().trimmed().isEmpty())
-                printLetter(); // the desk still shows the visit saved
-        }
-        cmdCancel_Click();
-        return;
-    }
-    // A new visit saved with "Prescription" ticked goes to the pad before its bill.
-    if (rules().prescriptionTick && chkPrescription->isChecked() && mode() == NewEntry
-        && m_saved.newVisit)
-        openForVisit(rules().prescriptionForm);
-    if (!rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::No)) {
-        printReceipt();
-        // Read from the visit as stored, after its ticket.
-        if (receiptRoute() == core::ReceiptRoute::TicketAndDrugForm && printsFreeForm(saved))
-            reports::CrystalReportOutdoorFreeDurgForm(saved.snoYear, saved.fYear);
-    }
-    setLoaded(std::nullopt);
-    m_blnFound = false;
-    setFormMode(View);
-    clearForm();
-    firstBox()->setFocus();
-    if (rules().printsCardAfterSave && ui::messages().confirm(tr("Print Bill"), ui::Answer::Yes))
-        printRegistrationCard(saved);
+    m_printing->afterSave(*this, m_saved.numbers.identity(), m_saved.newVisit);
 }
 
 reports::DocumentFields frmOutDoorAll::documentFields(int) const
@@ -198,59 +171,7 @@ void frmOutDoorAll::printReceipt()
 
 void frmOutDoorAll::cmdPrint_Click()
 {
-    if (m_consult) {
-        if (!txtNewSnoYear->text().trimmed().isEmpty())
-            printReceipt();
-        return;
-    }
-    if (rules().printNeedsVisit) {
-        if (!txtNewSnoYear->text().trimmed().isEmpty()
-            && !m_block->txtName->text().trimmed().isEmpty())
-            printReceipt();
-        return;
-    }
-    if (txtNewSnoYear->text().trimmed().isEmpty()) {
-        ui::messages().notify(tr("Select Patient for bill"));
-        return;
-    }
-    if (!ui::messages().confirm(tr("Print Bill"), ui::Answer::No))
-        return;
-    const ui::BusyCursor busy;
-    const double seconds = core::Val(txtPrintInterval->text());
-    if (m_lab || core::globals().gblnReceiptOnDOSPrinter || seconds <= 0) {
-        printReceipt();
-        return;
-    }
-    // The visit on the desk now is what prints, whatever the desk shows when the time is up.
-    m_printing = identityOnDesk();
-    timerPrint->start(int(seconds * 1000));
-}
-
-void frmOutDoorAll::timerPrint_Timer()
-{
-    timerPrint->stop();
-    if (core::Val(txtPrintInterval->text()) > 0)
-        printVisit(m_printing);
-    m_printing.reset();
-}
-
-void frmOutDoorAll::printVisit(const std::optional<VisitIdentity> &visit)
-{
-    if (!visit)
-        return;
-    const auto shown = identityOnDesk();
-    if (mode() == View && shown && shown->snoYear == visit->snoYear
-        && shown->fYear == visit->fYear) {
-        printReceipt();
-        return;
-    }
-    // Another visit, or none, stands on the desk now: the bill is the stored visit's.
-    printVisitReceipt(*visit, false);
-}
-
-void frmOutDoorAll::printRegistrationCard(const VisitIdentity &visit)
-{
-    reports::printRegistrationCard(visit.snoYear, visit.fYear);
+    m_printing->print(*this);
 }
 
 void frmOutDoorAll::cmdRegistrationCard_Click()

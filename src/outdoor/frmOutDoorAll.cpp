@@ -47,6 +47,7 @@ frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor,
     , m_finder(makeVisitFinder(deskRules.finding))
     , m_patients(makePatientIntake(deskRules.patients))
     , m_numbering(makeDeskNumbering(deskRules.numbering))
+    , m_printing(makeDeskPrinting(deskRules.printing))
     , m_consult(deskRules.arrangement == core::DeskArrangement::Consultation)
     , m_labOpened(openFor.mode == core::OpenMode::Lab)
     , m_lab(m_labOpened && deskRules.chargeButtons && deskRules.labTables)
@@ -226,10 +227,8 @@ void frmOutDoorAll::afterMode(int mode)
         cmdPrescription->show();
         cmdQuestionairry->show();
     }
-    cmdPrint->setVisible(cmdSave->isHidden());
+    m_printing->afterMode(*this, mode);
     cmdRegistrationCard->setVisible(cmdSave->isHidden());
-    if (rules().printNeedsVisit)
-        cmdPrint->setVisible(mode == View && modeRight(View));
     if (!rules().visitButtons) {
         cmdAdmit->hide();
         cmdRegistrationCard->hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desk/desk_host.h"
+#include "desk/desk_printing.h"
 #include "desk/patient_intake.h"
 #include "desk/visit_finder.h"
 #include "desk/visit_numbering.h"
@@ -72,7 +73,7 @@ public:
     bool isLab() const { return m_lab; }
     bool isConsultation() const { return m_consult; }
     // The row of rules the desk was made from.
-    const core::OutdoorRules &rules() const { return m_rules; }
+    const core::OutdoorRules &rules() const override { return m_rules; }
     // The tables the desk keeps its visits in.
     VisitTables tables() const override;
     // The visit as the desk shows it, for its bill.
@@ -127,7 +128,7 @@ private:
     void cboSalutation_LostFocus();
     void cmdConsult_GotFocus();
     void cmdCancelReceipt_Click();
-    void printLetter();
+    void printLetter() override;
 
     // Loading visits.
     bool showStoredVisit(const VisitIdentity &identity) override;
@@ -143,24 +144,21 @@ private:
     // Saving and printing.
     void cmdSave_Click();
     void cmdPrint_Click();
-    void timerPrint_Timer();
     void printReceipt() override;
     // The receipt of the visit: the desk's own values while it shows the visit, else the
     // stored visit's.
-    void printVisitReceipt(const VisitIdentity &visit, bool onDesk);
+    void printVisitReceipt(const VisitIdentity &visit, bool onDesk) override;
     reports::DeskReceiptValues deskReceiptValues(const VisitIdentity &visit) const;
     // The record card as the desk shows it: the registration card printed at once, or the
     // consultation letter left open on the screen.
     reports::PatientRecordMembers deskRecordMembers(bool letter) const;
     void printDeskCard();
     void showDeskLetter();
-    void printVisit(const std::optional<VisitIdentity> &visit);
-    void printRegistrationCard(const VisitIdentity &visit);
     void cmdAdmit_Click();
     void cmdRegistrationCard_Click();
     // Opens the form for the visit the desk shows: its code, year and yearly serial.
     void openForVisit(const QString &form) override;
-    core::ReceiptRoute receiptRoute() const;
+    core::ReceiptRoute receiptRoute() const override;
     SaveRules saveRules() const;
     void cmdModiy_Click();
     void cmdCancel_Click();
@@ -187,7 +185,6 @@ private:
     void cmdGotoSN_Click();
     void cmdPrintBill_Click();
     void cmdPrintFreeForm_Click();
-    bool printsFreeForm(const VisitIdentity &visit) const;
     void layOutOwnFrames(QBoxLayout *serials);
 
     // The lab's cash receipt desk, and the desks that show the numbers a new visit expects.
@@ -208,6 +205,7 @@ private:
     const std::unique_ptr<VisitFinder> m_finder;
     const std::unique_ptr<PatientIntake> m_patients;
     const std::unique_ptr<DeskNumbering> m_numbering;
+    const std::unique_ptr<DeskPrinting> m_printing;
     const bool m_consult; // configured as the consultation desk
     bool m_blnAutoConsult = true;
     const bool m_labOpened;    // by the Lab command
@@ -218,7 +216,6 @@ private:
     QString m_registrationNoEntered; // the registration number as the box was entered
     QString m_timeEntered;           // the time as its box was entered
     QString m_wrongTime;             // a time told to be wrong, which leaving again puts back
-    std::optional<VisitIdentity> m_printing; // what the print timer prints
     SaveResult m_saved;
 
     // The header fields are the kit's; the behaviours' shortcuts to them are DeskControls.

@@ -408,7 +408,7 @@ QHash<int, Edition> editionRows()
         e.registers.dailyAndYearlyHeadings = true;
         e.bedMapWindow = u"frmRoomFrontPagePelquist"_s;
         e.switchesFileChargesOff = true;
-        e.outdoor.printsCardAfterSave = true;
+        e.outdoor.printing = BillPrinting::CardAfterSave;
         e.stayRules = {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};
         e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdGW"_s}, {3, 0, u"cmdSD1"_s},
                        {4, 0, u"cmdPH"_s}};
@@ -606,7 +606,7 @@ const OutdoorRules &labCashDesk()
         r.investigationsOnly = true;
         r.visitButtons = false;
         r.closeWhileAdding = true;
-        r.printNeedsVisit = true;
+        r.printing = BillPrinting::AtOnce;
         r.showsDiscount = true;
         r.numbering = VisitNumbering::CashReceipt;
         r.arrangement = DeskArrangement::CashReceipt;
@@ -636,6 +636,7 @@ const OutdoorRules &consultationDesk()
         r.showsDiscount = true;
         r.numbering = VisitNumbering::Consultation;
         r.arrangement = DeskArrangement::Consultation;
+        r.printing = BillPrinting::Consultation;
         r.visitTables = VisitTableSet::Consultation;
         r.finding = VisitFinding::Consultation;
         r.patients = PatientTaking::Consultation;

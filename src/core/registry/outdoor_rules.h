@@ -150,6 +150,22 @@ enum class DeskArrangement {
     Consultation, // the doctor's consultation desk: its own header, commands and Tab order
 };
 
+// What Print does and what a save prints (outdoor's DeskPrinting); what a receipt is, is the
+// receipt route.
+enum class BillPrinting {
+    // Print asks "Print Bill" and prints once the print interval has passed; a save asks
+    // "Print Bill" for its bill, then clears the desk.
+    Asked,
+    // As Asked, but after a save the desk clears first, then asks "Print Bill" and prints the
+    // registration card of the saved visit instead of the bill.
+    CardAfterSave,
+    // Print shows only on a stored visit the user may modify, and prints without asking.
+    AtOnce,
+    // The consultation desk: Print prints at once; a save's "Print Bill" prints the receipt or
+    // the edition's letter.
+    Consultation,
+};
+
 struct OutdoorRules
 {
     QString caption = QStringLiteral("Out Door");
@@ -166,9 +182,6 @@ struct OutdoorRules
     // The name and the F/H name turn typed letters into capitals and are stored so; without,
     // they are typed and stored as they come (a name typed in the Hindi font keeps its letters).
     bool namesInCapitals = true;
-    // After a save the desk clears first, then asks "Print Bill" and prints the registration
-    // card of the saved visit instead of the bill.
-    bool printsCardAfterSave = false;
     // A double click re-prices a line with this type letter; empty: no re-pricing.
     QString repricedLetter;
     QString repricePrompt;
@@ -182,9 +195,7 @@ struct OutdoorRules
     bool investigationsOnly = false; // the Investigation button alone, however the desk opens
     bool visitButtons = true;        // Admit and Reg. Card
     bool closeWhileAdding = false;   // Close stays in a new entry, beside Save and Cancel
-    // Print shows only on a stored visit the user may modify, and prints without asking.
-    bool printNeedsVisit = false;
-    bool showsDiscount = false; // discount and grand total shown; the discount open to modify
+    bool showsDiscount = false;      // discount and grand total shown; the discount open to modify
     // The fee box opens on every line; new investigation lines come without a fee and kept ones
     // keep theirs; a cancelled pick list places the lines again.
     bool typesFees = false;
@@ -264,6 +275,7 @@ struct OutdoorRules
     PatientTaking patients = PatientTaking::Registered;
     VisitNumbering numbering = VisitNumbering::OfYear;
     DeskArrangement arrangement = DeskArrangement::Outdoor;
+    BillPrinting printing = BillPrinting::Asked;
     QHash<QString, QString> captions; // fields and commands whose captions differ, by name
     // Controls Tab reaches elsewhere than the layout places them: each right after the second
     // (after every other control when that is empty), in turn.

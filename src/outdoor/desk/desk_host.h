@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/registry/outdoor_rules.h>
 #include <outdoor/visit.h>
 
 #include <QSqlDatabase>
@@ -88,6 +89,8 @@ public:
     virtual DeskControls &controls() = 0;
     virtual const DeskControls &controls() const = 0;
     virtual QWidget *deskWindow() = 0;
+    // The row of rules the desk was made from: its layout data and behaviour choices.
+    virtual const core::OutdoorRules &rules() const = 0;
     virtual QFrame *deskFrame(const QString &name) const = 0;
     // The tables the desk keeps its visits in.
     virtual VisitTables tables() const = 0;
@@ -127,8 +130,15 @@ public:
     virtual void FindPatientNo(const QString &year) = 0;
     // Cancel: the desk emptied in view.
     virtual void cancelEntry() = 0;
+    // What a receipt of the desk is.
+    virtual core::ReceiptRoute receiptRoute() const = 0;
     // Prints the receipt of the visit on the desk, by the desk's receipt route.
     virtual void printReceipt() = 0;
+    // The receipt of the stored visit: the desk's own values while it shows the visit (onDesk),
+    // else the stored visit's.
+    virtual void printVisitReceipt(const VisitIdentity &visit, bool onDesk) = 0;
+    // The patient-record letter of the visit on the desk, left open on the screen.
+    virtual void printLetter() = 0;
     // Opens the form for the visit the desk shows.
     virtual void openForVisit(const QString &form) = 0;
 
