@@ -1,5 +1,8 @@
 #include "charge_passes.h"
 
+#include "desk/line_pricing.h"
+#include "desk/visit_fees.h"
+
 #include <core/calc/outdoor_fees.h>
 #include <core/calc/rates_store.h>
 #include <core/registry/editions.h>
@@ -50,25 +53,12 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     amount.column = grid->col(LineRole::Amount);
     amount.kind = kit::EntryColumn::Kind::Value;
     amount.boxName = u"txtAmount"_s;
-    // Only a procedure typed by name whose fee is not fixed may be typed over. At the lab's cash
-    // desk every fee may: the fee box goes down the fees, taking whatever the clerk types.
-    if (!context.rules.typesFees) {
-        amount.editable = [this](int row) { return m_grid->cell(row, LineRole::Mark) == u"N"; };
-    } else {
-        procedure.maxLength = 50;
-        procedure.backStaysOnFirstLine = true;
-        procedure.arrowsCloseBox = true;
-        amount.maxLength = 10;
-        amount.anyCharacter = true;
-        amount.walksColumn = true;
-        amount.back = kit::EntryColumn::Back::LineUp;
-    }
+    context.pricing->entryColumns(procedure, amount, grid);
     amount.changed = [this](int) { m_context.calculateTotal(); };
     m_entry = new kit::EntryGrid(
         context.desk, grid, procedure.column, amount.column, {procedure, amount});
-    // At the lab's cash desk, and where the desk says so, the grid's own step back keeps to the
-    // items.
-    m_entry->setBacksUpFirstColumn(context.rules.typesFees || context.rules.backsUpItems);
+    // Where the desk's pricing or its row says so, the grid's own step back keeps to the items.
+    m_entry->setBacksUpFirstColumn(context.pricing->backsUpItems() || context.rules.backsUpItems);
     m_engine = new kit::PickAndPlace(
         grid, context.desk, [this] { m_context.calculateTotal(); }, this);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &ChargePasses::msgProcedure_DblClick);
@@ -118,17 +108,26 @@ void ChargePasses::msgProcedure_DblClick(int row)
 
 void ChargePasses::run(const QString &name, const kit::LineFamily &family)
 {
-    const auto &rules = m_context.rules;
-    kit::LineFamily placed = family;
-    if (rules.keepsTypedLines && placed.sweepsUntyped) { // the empty ones alone go
-        placed.sweepsUntyped = false;
-        placed.sweepsEmptyUntyped = true;
-    }
-    placed.placesOnCancel = rules.typesFees || rules.cancelledPickPlaces;
+    const kit::LineFamily placed = asTheDeskPicks(family);
     ui::guard(name, [&] {
-        if (!m_engine->run(placed) && rules.cancelledPickTidies)
+        if (!m_engine->run(placed) && tidiesOnCancel())
             tidyAfterCancel();
     });
+}
+
+kit::LineFamily ChargePasses::asTheDeskPicks(kit::LineFamily family) const
+{
+    if (m_context.rules.typedLines == core::TypedLines::Kept && family.sweepsUntyped) {
+        family.sweepsUntyped = false; // the empty ones alone go
+        family.sweepsEmptyUntyped = true;
+    }
+    family.placesOnCancel = m_context.rules.cancelledPick == core::CancelledPick::PlacesAgain;
+    return family;
+}
+
+bool ChargePasses::tidiesOnCancel() const
+{
+    return m_context.rules.cancelledPick == core::CancelledPick::TakesOutUnkinded;
 }
 
 void ChargePasses::tidyAfterCancel()
@@ -160,18 +159,7 @@ void ChargePasses::setInvestigationBill()
     investigations.sweepsUntyped = true;
     investigations.repricesKept = true; // a line still chosen takes the centre's current rate
     investigations.mark = u"0"_s;
-    investigations.price = [](const Choice &choice) {
-        return core::getInvRate(db::connection(), choice.code, choice.centre);
-    };
-    if (m_context.rules.investigationAmount) { // the same at every centre
-        investigations.price = [](const Choice &choice) {
-            return kit::investigationAmount(db::connection(), choice.code);
-        };
-    }
-    if (m_context.rules.typesFees) { // the fee is typed, and kept
-        investigations.price = nullptr;
-        investigations.repricesKept = false;
-    }
+    m_context.pricing->investigations(investigations);
     run(u"setInvestigationBill"_s, investigations);
 }
 
@@ -183,21 +171,17 @@ void ChargePasses::setDrVisitBill()
         consultants.kind = consultationKind;
         consultants.caption = tr("Consult");
         consultants.offers = kit::consultantOffers;
-        const bool consultation = bool(m_context.series);
-        // Where typed lines are kept, and at the consultation desk, a line typed by name stays;
-        // the consultation desk takes its one consultant without the list. At that desk, and
-        // where a cancelled pick list places, Cancel places the lines again with the doctors they
-        // hold.
-        const bool keepsTyped = m_context.rules.keepsTypedLines || consultation;
-        consultants.sweepsUntyped = !keepsTyped;
-        consultants.sweepsEmptyUntyped = keepsTyped;
+        consultants.sweepsUntyped = true;
         consultants.mark = u"0"_s;
-        consultants.soleOfferTaken = consultation;
+        m_context.pricing->consultants(consultants);
+        consultants = asTheDeskPicks(consultants);
+        // Where a cancelled pick list places, Cancel places the lines again with the doctors
+        // they hold.
         auto chosen = m_engine->pick(consultants);
-        if (!chosen && (consultation || m_context.rules.cancelledPickPlaces))
+        if (!chosen && consultants.placesOnCancel)
             chosen = m_grid->linesOfKind(consultationKind, false);
         if (!chosen) {
-            if (m_context.rules.cancelledPickTidies)
+            if (tidiesOnCancel())
                 tidyAfterCancel();
             return;
         }
@@ -207,20 +191,9 @@ void ChargePasses::setDrVisitBill()
             return;
         }
         const QDate date = m_context.visitDate();
-        const auto &rules = m_context.rules;
-        const double validDays = core::registrationFeesFromGlobals().validDays;
         consultants.price = [&](const Choice &choice) {
-            const kit::DoctorFees fees = kit::doctorFees(cn, choice.code);
-            if (m_context.rules.labDoctorFees)
-                return core::labDoctorVisitFee(fees.day, fees.night, time);
-            if (consultation)
-                return core::consultationFee(
-                    fees.day, fees.night, core::ConsultationHours{}, time, date, {}, 0);
-            const auto last = rules.waivesRepeatConsultation
-                                  ? lastVisitWith(cn, consultationKind, choice.code)
-                                  : std::nullopt;
-            return core::consultationFee(
-                fees.day, fees.night, rules.consultationHours, time, date, last, validDays);
+            return m_context.pricing->consultantFee(
+                cn, kit::doctorFees(cn, choice.code), choice.code, time, date, *m_context.fees);
         };
         placeWithRegistrationFee(consultants, *chosen, time);
     });
@@ -245,7 +218,7 @@ void ChargePasses::setPatientCategory()
         const QDate date = m_context.visitDate();
         const double validDays = core::registrationFeesFromGlobals().validDays;
         categories.price = [&](const Choice &choice) {
-            const auto last = lastVisitWith(cn, categoryKind, choice.code);
+            const auto last = m_context.fees->lastVisitWith(cn, categoryKind, choice.code);
             return last && core::withinValidity(date, *last, validDays)
                        ? core::Money()
                        : kit::categoryFee(cn, choice.code);
@@ -275,49 +248,10 @@ void ChargePasses::placeWithRegistrationFee(const kit::LineFamily &family,
     m_context.calculateTotal();
 }
 
-std::optional<QDate>
-ChargePasses::lastVisitWith(const QSqlDatabase &db, int kind, const QString &code) const
-{
-    if (m_context.yearlyPatient) {
-        const YearlyPatient patient = m_context.yearlyPatient();
-        if (!patient.regNo.trimmed().isEmpty())
-            return findAllSnoDoctor(db, m_context.tables(), patient, kind, code);
-    }
-    const auto earlier = m_context.earlierVisit();
-    return earlier ? findAllSnoDoctor(db, m_context.tables(), *earlier, kind, code) : std::nullopt;
-}
-
 void ChargePasses::placeRegistrationFee(int kind, const QString &code, const QTime &time)
 {
-    const auto cn = db::connection();
-    core::Money fee;
-    if (m_context.series) {
-        const auto last = findAllSno(cn, m_context.tables(), m_context.series(), code);
-        fee = core::consultationRegistrationFeeDue(
-            core::currentEdition().consultation.registrationFee,
-            core::registrationFeesFromGlobals(),
-            time,
-            m_context.visitDate(),
-            last);
-    } else {
-        // Where patients are numbered by year, the visits that free the line free the fee.
-        const auto earlier = m_context.earlierVisit();
-        const auto last = m_context.yearlyPatient ? lastVisitWith(cn, kind, code)
-                          : earlier ? findAllSno(cn, m_context.tables(), *earlier, code)
-                                    : std::nullopt;
-        fee = m_context.rules.consultationRegistrationFee
-                  ? core::consultationRegistrationFeeDue(
-                      core::currentEdition().consultation.registrationFee,
-                      core::registrationFeesFromGlobals(),
-                      time,
-                      m_context.visitDate(),
-                      last)
-                  : core::registrationFeeDue(m_context.rules.registrationFee,
-                                             core::registrationFeesFromGlobals(),
-                                             time,
-                                             m_context.visitDate(),
-                                             last);
-    }
+    const core::Money fee =
+        m_context.fees->registrationFee(db::connection(), kind, code, time, m_context.visitDate());
     bool present = false;
     for (int row = m_grid->firstLine(); row < m_grid->Rows(); ++row) {
         if (m_grid->kindOf(row) != registrationKind)
@@ -351,11 +285,10 @@ kit::LineFamily ChargePasses::categoryFamily() const
     categories.kind = categoryKind;
     categories.caption = tr("Category");
     categories.offers = kit::categoryOffers;
-    categories.sweepsUntyped = !m_context.rules.keepsTypedLines;
-    categories.sweepsEmptyUntyped = m_context.rules.keepsTypedLines;
+    categories.sweepsUntyped = true;
     categories.mark = u"0"_s;
     categories.placesFirstOnly = true; // one category a visit
-    return categories;
+    return asTheDeskPicks(categories);
 }
 
 void ChargePasses::placeRegisteredCategory(const ChargeLine &category,

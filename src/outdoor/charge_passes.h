@@ -22,6 +22,9 @@ struct LineFamily;
 
 namespace outdoor {
 
+class LinePricing;
+class VisitFees;
+
 // What the charge passes take from the desk they serve.
 struct PassContext
 {
@@ -29,21 +32,14 @@ struct PassContext
     std::function<VisitTables()> tables;
     std::function<QTime()> visitTime; // invalid while the time box holds no time
     std::function<QDate()> visitDate;
-    // The earlier visit of a returning patient; nothing for a first visit.
-    std::function<std::optional<EarlierSerial>()> earlierVisit;
     std::function<void()> calculateTotal;
     std::function<bool()> editing; // the desk takes new lines and prices
-    // The desk's rules: its hours and registration fee, its re-pricing, the lab's cash desk's
-    // typed fees (a new investigation line comes without one, pick lists keep lines typed by
-    // name) and its doctor's fee by the lab's hours.
+    // The lines' prices and the fees that follow the patient's earlier visits; the desk's.
+    const LinePricing *pricing = nullptr;
+    const VisitFees *fees = nullptr;
+    // The desk's row: its re-pricing letter, the typing of procedures into the grid, and how the
+    // pick lists treat the lines typed by name and a Cancel.
     core::OutdoorRules rules;
-    // Set for the consultation desk: the patient's series of visits, which keeps a paid
-    // registration fee valid. Its consultants cost the day or night fee alone.
-    std::function<VisitSeries()> series;
-    // Set where patients are numbered afresh every year: the patient on the desk by that number.
-    // A line is free after this patient's visits of the year under it, and the registration fee
-    // follows the same visits.
-    std::function<YearlyPatient()> yearlyPatient;
 };
 
 // The charge lines of an outdoor desk: its line families (consultants, procedures,
@@ -86,7 +82,13 @@ private:
     using Choice = kit::ChargeGrid::Choice;
 
     void run(const QString &name, const kit::LineFamily &family);
-    // After a cancelled pick list: the lines without a kind go, the others stay as they were.
+    // The family as the desk's pick lists treat it: where the desk keeps the lines typed by name
+    // only the empty ones go; where a cancelled pick list places, Cancel places the family's lines
+    // again.
+    kit::LineFamily asTheDeskPicks(kit::LineFamily family) const;
+    // Whether a cancelled pick list takes out the lines without a kind (the others stay as they
+    // were).
+    bool tidiesOnCancel() const;
     void tidyAfterCancel();
     kit::LineFamily categoryFamily() const;
     // The family's lines as chosen, then the registration-fee line that follows them: worked
@@ -96,8 +98,6 @@ private:
                                   const QList<Choice> &chosen,
                                   const QTime &time);
     void placeRegistrationFee(int kind, const QString &code, const QTime &time);
-    // The patient's latest earlier visit that makes a line of the kind and code free.
-    std::optional<QDate> lastVisitWith(const QSqlDatabase &db, int kind, const QString &code) const;
     void procedureTyped(int row);
     void msgProcedure_DblClick(int row);
 

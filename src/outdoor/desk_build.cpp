@@ -123,28 +123,14 @@ void frmOutDoorAll::buildWindow()
     context.tables = [this] { return tables(); };
     context.visitTime = [this] { return QTime::fromString(mskTime->text(), u"HH:mm"_s); };
     context.visitDate = [this] { return dtpDate->date(); };
-    context.earlierVisit = [this]() -> std::optional<EarlierSerial> {
-        if (txtYear->text().trimmed().isEmpty())
-            return std::nullopt;
-        // The serial a new patient's visit expects names no earlier visit of the patient (another
-        // workstation may have saved a visit under it meanwhile).
-        if (rules().proposesNumbers && !m_blnFound && !isLoaded())
-            return std::nullopt;
-        return EarlierSerial{txtYear->text(), lookupYear(), rules().earlierVisitsOfAnyYear};
-    };
     context.calculateTotal = [this] {
         markTyped(); // the lines changed
         calculateTotal();
     };
     context.editing = [this] { return mode() != View; };
+    context.pricing = m_pricing.get();
+    context.fees = m_fees.get();
     context.rules = rules();
-    if (m_consult) {
-        context.series = [this] {
-            return VisitSeries{txtOldPatientCode->text(),
-                               loadedDocument() ? loadedDocument()->code : QString()};
-        };
-    }
-    context.yearlyPatient = m_patients->yearlyPatient(*this);
     if (rules().doctorBoxes)
         buildDoctorBoxes();
     passes = new ChargePasses(msgProcedure, context, this);

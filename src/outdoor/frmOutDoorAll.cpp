@@ -48,6 +48,8 @@ frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor,
     , m_patients(makePatientIntake(deskRules.patients))
     , m_numbering(makeDeskNumbering(deskRules.numbering))
     , m_printing(makeDeskPrinting(deskRules.printing))
+    , m_pricing(makeLinePricing(deskRules.pricing, deskRules.consultationHours))
+    , m_fees(makeVisitFees(deskRules.fees, *this))
     , m_consult(deskRules.arrangement == core::DeskArrangement::Consultation)
     , m_labOpened(openFor.mode == core::OpenMode::Lab)
     , m_lab(m_labOpened && deskRules.chargeButtons && deskRules.labTables)
@@ -251,8 +253,7 @@ void frmOutDoorAll::clearForm()
     msgProcedure->clearLines();
     txtOldYear->setText(clearedYear());
     m_numbering->cleared(*this);
-    if (rules().typesFees) // the fees of the lines a pick list places are typed first
-        entry->startAtFirstLine(msgProcedure->col(kit::LineRole::Amount));
+    m_pricing->cleared(entry, msgProcedure);
     m_finder->cleared();
 }
 

@@ -2,7 +2,9 @@
 
 #include "desk/desk_host.h"
 #include "desk/desk_printing.h"
+#include "desk/line_pricing.h"
 #include "desk/patient_intake.h"
+#include "desk/visit_fees.h"
 #include "desk/visit_finder.h"
 #include "desk/visit_numbering.h"
 #include "visit_store.h"
@@ -206,6 +208,8 @@ private:
     const std::unique_ptr<PatientIntake> m_patients;
     const std::unique_ptr<DeskNumbering> m_numbering;
     const std::unique_ptr<DeskPrinting> m_printing;
+    const std::unique_ptr<LinePricing> m_pricing;
+    const std::unique_ptr<VisitFees> m_fees;
     const bool m_consult; // configured as the consultation desk
     bool m_blnAutoConsult = true;
     const bool m_labOpened;    // by the Lab command

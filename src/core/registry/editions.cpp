@@ -182,10 +182,10 @@ OutdoorRules ostrevyDesk()
     r.modifyWithoutAdd = true;
     r.patients = PatientTaking::TypedVisit;
     r.numbering = VisitNumbering::FirstVisitSerial;
-    r.keepsTypedLines = true;
-    r.cancelledPickPlaces = true;
+    r.typedLines = TypedLines::Kept;
+    r.cancelledPick = CancelledPick::PlacesAgain;
     r.addressInCapitals = false; // the first address line as typed
-    r.investigationAmount = true;
+    r.pricing = ChargePricing::OwnAmounts;
     r.doctorBoxes = true;
     r.leftOut = {u"txtRegistrationNo"_s,
                  u"txtPhone"_s,
@@ -209,11 +209,10 @@ OutdoorRules allYearsDesk()
     r.visitTables = VisitTableSet::AllYears;
     r.lookUpOn = VisitLookUp::LeavingSerial;
     r.closeWhileAdding = true;
-    r.proposesNumbers = true;
     r.patients = PatientTaking::Unregistered;
     r.numbering = VisitNumbering::EveryYear;
-    r.waivesRepeatConsultation = false;
-    r.investigationAmount = true;
+    r.fees = FeeCounting::EveryVisitCharged;
+    r.pricing = ChargePricing::OwnAmounts;
     r.lineLetters = {{10, QString()}};
     r.descriptionWidth = 2500;
     r.backsUpItems = true;
@@ -254,10 +253,11 @@ OutdoorRules brisvaneDesk()
     r.modifyWithoutAdd = true;
     r.showsDiscount = true;
     r.closedFields = {u"cboSalutation"_s};
-    r.cancelledPickPlaces = true;
+    r.cancelledPick = CancelledPick::PlacesAgain;
     r.loadedLinesUnnumbered = true;
     r.numbering = VisitNumbering::BlankNames;
-    r.investigationAmount = true;
+    r.pricing = ChargePricing::OwnAmounts;
+    r.fees = FeeCounting::YearlyPatient;
     r.chargeCommands = {u"cmdCategory"_s};
     r.lineLetters = {{11, u"C"_s}};
     r.typesProcedures = false;
@@ -392,7 +392,7 @@ QHash<int, Edition> editionRows()
         e.outdoor.organisation = true;
         e.outdoor.dateClosed = true;
         e.outdoor.typesProcedures = false;
-        e.outdoor.cancelledPickTidies = true;
+        e.outdoor.cancelledPick = CancelledPick::TakesOutUnkinded;
         e.outdoor.tabMoves = {{u"txtOrg"_s, u"txtRef"_s}, {u"txtRemarks"_s, u"txtOrg"_s}};
         e.admissionForm = u"frmIndoorPatientDirect"_s;
         e.reusesOpenAdmission = true;
@@ -615,11 +615,11 @@ const OutdoorRules &labCashDesk()
         r.visitTables = VisitTableSet::EveryOfYear;
         r.receipt = ReceiptRoute::OutdoorReceipt;
         r.patients = PatientTaking::RegistrationLookUp;
-        r.typesFees = true;
-        r.keepsTypedLines = true;
-        r.labDoctorFees = true;
+        r.pricing = ChargePricing::TypedFees;
+        r.typedLines = TypedLines::Kept;
+        r.cancelledPick = CancelledPick::PlacesAgain;
         r.addressInCapitals = false;
-        r.earlierVisitsOfAnyYear = true;
+        r.fees = FeeCounting::EarlierSerialOfAnyYear;
         return r;
     }();
     return rules;
@@ -637,6 +637,10 @@ const OutdoorRules &consultationDesk()
         r.numbering = VisitNumbering::Consultation;
         r.arrangement = DeskArrangement::Consultation;
         r.printing = BillPrinting::Consultation;
+        r.pricing = ChargePricing::Consultation;
+        r.fees = FeeCounting::Series;
+        r.typedLines = TypedLines::Kept;
+        r.cancelledPick = CancelledPick::PlacesAgain;
         r.visitTables = VisitTableSet::Consultation;
         r.finding = VisitFinding::Consultation;
         r.patients = PatientTaking::Consultation;
@@ -671,8 +675,8 @@ const OutdoorRules &typedRegistrationDesk()
         r.finding = VisitFinding::BillChain;
         r.dateSkipped = true;
         r.showsDiscount = true;
-        r.cancelledPickPlaces = true;
-        r.consultationRegistrationFee = true;
+        r.cancelledPick = CancelledPick::PlacesAgain;
+        r.fees = FeeCounting::ConsultationBands;
         r.captions = {{u"txtNewSnoYear"_s, u"Bill No.:"_s}, {u"txtYear"_s, u"Old Reg. No.:"_s}};
         r.tabMoves = {{u"txtRemarks"_s, u"txtRef"_s}, {u"txtYear"_s, {}}};
         return r;

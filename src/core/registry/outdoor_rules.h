@@ -166,6 +166,61 @@ enum class BillPrinting {
     Consultation,
 };
 
+// How a desk prices its charge lines (outdoor's LinePricing).
+enum class ChargePricing {
+    // Only a procedure typed by name whose fee is not fixed may have its fee typed over; an
+    // investigation costs its centre's rate; a consultant the day or night fee by the hours, free
+    // within the validity of an earlier consultation (as the fees count the earlier visits).
+    CentreRates,
+    // As CentreRates, but an investigation costs its own Amount at every centre.
+    OwnAmounts,
+    // The lab's cash receipt desk: the fee box opens on every line; new investigation lines come
+    // without a fee and kept ones keep theirs; the doctor's visit costs Fees from 0 to 8 and
+    // NightFees from 9 (labDoctorVisitFee).
+    TypedFees,
+    // The consultation desk: its one consultant taken without the list, at the day or night fee
+    // by the hour alone.
+    Consultation,
+};
+
+// How a desk's fees follow the patient's earlier visits (outdoor's VisitFees).
+enum class FeeCounting {
+    // The visit of the old serial typed, in the year of the year box; a consultation within the
+    // validity days of an earlier one with the same doctor is free; the registration fee by the
+    // edition's rule.
+    EarlierSerial,
+    // The same, the earlier serial looked for in every financial year.
+    EarlierSerialOfAnyYear,
+    // A consultation costs the fee of the hour every time, and the serial a new patient's visit
+    // expects names no earlier visit.
+    EveryVisitCharged,
+    // The same, the registration fee worked out as at the consultation desk: by the edition's
+    // time bands (consultation.registrationFee), neither the company's switch nor the file
+    // charge.
+    ConsultationBands,
+    // The consultation desk: the patient's series keeps a paid registration fee valid, by the
+    // consultation time bands.
+    Series,
+    // Patients numbered by year: a line is free after the patient's visits of the year under the
+    // number, and the registration fee follows the same visits.
+    YearlyPatient,
+};
+
+// What the pick lists do with the lines typed by name into the grid.
+enum class TypedLines {
+    Swept, // a pick list takes them out
+    Kept,  // a pick list takes out only the empty ones
+};
+
+// What a cancelled pick list does with the grid.
+enum class CancelledPick {
+    LeavesLines, // nothing changes
+    PlacesAgain, // the family's lines are tidied, numbered and priced again
+    // The lines without a kind (empty rows too) go; every other line, and the registration fee,
+    // stays as it was.
+    TakesOutUnkinded,
+};
+
 struct OutdoorRules
 {
     QString caption = QStringLiteral("Out Door");
@@ -196,14 +251,6 @@ struct OutdoorRules
     bool visitButtons = true;        // Admit and Reg. Card
     bool closeWhileAdding = false;   // Close stays in a new entry, beside Save and Cancel
     bool showsDiscount = false;      // discount and grand total shown; the discount open to modify
-    // The fee box opens on every line; new investigation lines come without a fee and kept ones
-    // keep theirs; a cancelled pick list places the lines again.
-    bool typesFees = false;
-    // The doctor's visit costs Fees from 0 to 8 and NightFees from 9 (labDoctorVisitFee).
-    bool labDoctorFees = false;
-    // The last registration with a doctor is looked for in the patient's visits of every
-    // financial year (else in the year of the earlier serial).
-    bool earlierVisitsOfAnyYear = false;
 
     // Where the Ostrevy desk (edition 10's column) and the dental desk (dentalDesk()) differ.
     VisitLookUp lookUpOn = VisitLookUp::EnteringOldYear; // when a typed serial is looked up
@@ -216,14 +263,8 @@ struct OutdoorRules
     bool modifyWithoutAdd = false; // a new entry the user may not add offers Modify
     bool dateInModifyOnly = false; // the visit date is open in modify only (else always)
     QStringList leftOut; // fields, frames and commands the desk never shows (its fields empty)
-    bool keepsTypedLines = false;     // the pick lists take out only empty lines typed by name
-    bool cancelledPickPlaces = false; // a cancelled pick list tidies, numbers and prices again
-    // A cancelled pick list takes out the lines without a kind (empty rows too) and leaves every
-    // other line, and the registration fee, as it was.
-    bool cancelledPickTidies = false;
     // The lines of a stored visit are shown with their serial column empty.
     bool loadedLinesUnnumbered = false;
-    bool investigationAmount = false; // an investigation costs its own Amount at every centre
     bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
 
     // Where the Brisvane desk (edition 12's column) differs.
@@ -259,14 +300,6 @@ struct OutdoorRules
     bool timeWithDetail = false;
     bool dateClosed = false;
     bool dateSkipped = false;
-    // Cleared, the desk shows the numbers a new visit is expected to get; a typed serial that
-    // names no visit starts a new entry only while the old serial's box holds the next one.
-    bool proposesNumbers = false;
-    // A consultation within the validity days of an earlier one with the same doctor is free.
-    bool waivesRepeatConsultation = true;
-    // The registration-fee line worked out as at the consultation desk: by the edition's time
-    // bands (consultation.registrationFee), neither the company's switch nor the file charge.
-    bool consultationRegistrationFee = false;
     int descriptionWidth = 3100; // the grid's description column, in twips
     // Shift+Enter on a line's item in the grid goes to the item of the line above (else to the
     // amount of the line above).
@@ -276,6 +309,10 @@ struct OutdoorRules
     VisitNumbering numbering = VisitNumbering::OfYear;
     DeskArrangement arrangement = DeskArrangement::Outdoor;
     BillPrinting printing = BillPrinting::Asked;
+    ChargePricing pricing = ChargePricing::CentreRates;
+    FeeCounting fees = FeeCounting::EarlierSerial;
+    TypedLines typedLines = TypedLines::Swept;
+    CancelledPick cancelledPick = CancelledPick::LeavesLines;
     QHash<QString, QString> captions; // fields and commands whose captions differ, by name
     // Controls Tab reaches elsewhere than the layout places them: each right after the second
     // (after every other control when that is empty), in turn.

@@ -42,8 +42,6 @@ public:
     virtual bool regNoLeft(DeskHost &desk) const = 0;
     // What the save makes of the registration.
     virtual void saveRules(SaveRules &rules) const = 0;
-    // The patient on the desk by the number of the year, where patients are numbered by year.
-    virtual std::function<YearlyPatient()> yearlyPatient(DeskHost &desk) const = 0;
 };
 
 std::unique_ptr<PatientIntake> makePatientIntake(core::PatientTaking taking);

@@ -178,11 +178,6 @@ bool RegisteredPatients::regNoLeft(DeskHost &) const
 
 void RegisteredPatients::saveRules(SaveRules &) const {}
 
-std::function<YearlyPatient()> RegisteredPatients::yearlyPatient(DeskHost &) const
-{
-    return {};
-}
-
 std::unique_ptr<PatientIntake> registeredPatients()
 {
     return std::make_unique<RegisteredPatients>();

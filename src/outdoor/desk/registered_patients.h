@@ -24,7 +24,6 @@ public:
     void registrationNoLeft(DeskHost &desk, const QString &entered) const override;
     bool regNoLeft(DeskHost &desk) const override;
     void saveRules(SaveRules &rules) const override;
-    std::function<YearlyPatient()> yearlyPatient(DeskHost &desk) const override;
 
 protected:
     // The earlier visit of the old serial's box; throws db::Error.

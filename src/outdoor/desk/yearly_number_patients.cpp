@@ -71,16 +71,6 @@ public:
         rules.yearlyRegNo = true;
     }
 
-    std::function<YearlyPatient()> yearlyPatient(DeskHost &desk) const override
-    {
-        return [&desk] {
-            const auto loaded = desk.loadedVisit();
-            return YearlyPatient{desk.controls().txtRegNo->text(),
-                                 core::globals().gstrCurrentYear,
-                                 loaded ? loaded->patientCode : QString()};
-        };
-    }
-
 private:
     // The patient of the number's first visit of the year, with that visit's patient category.
     static void showRegisteredPatient(DeskHost &desk, const VisitIdentity &first)
