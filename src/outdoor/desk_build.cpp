@@ -135,16 +135,14 @@ void frmOutDoorAll::buildWindow()
         buildDoctorBoxes();
     passes = new ChargePasses(msgProcedure, context, this);
     entry = passes->entry();
-    if (m_consult)
-        buildConsultation();
+    m_arrangement->build(*this);
 }
 
 void frmOutDoorAll::layOutWindow()
 {
     // Bands that fit a small screen: the serial frames with the date and time across the top,
-    // the registration number under them; the patient on the left beside the charges; the
-    // remark and the commands along the bottom. The consultation and cash desks keep the
-    // registration number above the serials, where their own Tab order starts.
+    // by the registration number as the arrangement places them; the patient on the left beside
+    // the charges; the remark and the commands along the bottom.
     auto *frame1 = frame(u"Frame1"_s);
     QFormLayout *top = frameLayout(u"Frame1"_s);
     if (QWidget *row = fieldRow(u"txtRegistrationNo"_s))
@@ -161,10 +159,7 @@ void frmOutDoorAll::layOutWindow()
     }
     serials->addWidget(chkPrescription);
     layOutOwnFrames(serials);
-    if (m_consult || rules().arrangement == core::DeskArrangement::CashReceipt)
-        top->addRow(serials);
-    else
-        top->insertRow(0, serials);
+    m_arrangement->placeSerials(top, serials);
 
     auto *fraProcedure = ui::named(new QFrame, u"fraProcedure"_s);
     fraProcedure->setFrameShape(QFrame::StyledPanel);
@@ -198,35 +193,24 @@ void frmOutDoorAll::layOutWindow()
     patient->addWidget(frame(u"fraDetail"_s), 1);
     if (QFrame *card = frame(u"fraCardNo"_s)) // under the patient, open in every mode
         patient->addWidget(card);
-    // The consultation desk takes the remark with the patient, before the charges, as Tab
-    // goes; the other desks under both.
-    if (m_consult)
+    // The remark with the patient, before the charges, as Tab goes; or under both.
+    const bool remarkWithPatient = m_arrangement->remarkWithPatient();
+    if (remarkWithPatient)
         patient->addWidget(frame(u"fraRemark"_s));
     patientAndCharges->addLayout(patient, 1);
     patientAndCharges->addWidget(fraProcedure, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addLayout(patientAndCharges, 1);
-    if (!m_consult)
+    if (!remarkWithPatient)
         layout->addWidget(frame(u"fraRemark"_s));
     layout->addLayout(commands);
     frame(u"fraDiscount"_s)->setVisible(rules().showsDiscount);
     frame(u"fraTotal"_s)->setVisible(rules().showsDiscount);
     frame(u"fraTotal"_s)->setEnabled(false);
-    if (m_consult) {
-        frame(u"fraDiscount"_s)->show();
-        frame(u"fraTotal"_s)->show();
-        for (const char16_t *name : {u"fraReceipt", u"fraMonthlySlNo"})
-            frame(QString::fromUtf16(name))->hide();
-        txtPrintInterval->hide(); // the consultation desk prints at once
-        for (QWidget *unused : {static_cast<QWidget *>(m_block->txtNationality),
-                                static_cast<QWidget *>(m_block->cboDisease)})
-            unused->hide();
-    }
+    m_arrangement->laidOut(*this);
     resize(1100, 540);
     setTabOrder();
-    if (rules().arrangement == core::DeskArrangement::CashReceipt)
-        layOutCashReceipt();
     foldTotals(totals);
 }
 
@@ -247,50 +231,7 @@ void frmOutDoorAll::foldTotals(QGridLayout *totals)
 
 void frmOutDoorAll::setTabOrder()
 {
-    if (m_consult) {
-        // The serials, the patient from top to bottom, the remark, then the charges.
-        kit::chainTabOrder(QList<QWidget *>{m_block->txtRegistrationNo,
-                                            txtNewSnoYear,
-                                            txtOldYear,
-                                            txtYear,
-                                            chkEmergency,
-                                            dtpDate,
-                                            mskTime}
-                           + m_block->entryOrder()
-                           + QList<QWidget *>{m_block->txtPhone,
-                                              m_block->txtRef,
-                                              txtRemarks,
-                                              cmdConsult,
-                                              msgProcedure,
-                                              txtDiscount,
-                                              cmdModiy,
-                                              cmdSave,
-                                              cmdCancel,
-                                              cmdClose,
-                                              cmdRemove,
-                                              cmdCancelReceipt,
-                                              cmdPrint,
-                                              cmdPrintLetter});
-        return;
-    }
-    // Tab follows the layout: the serials, date and time, the registration number, the patient
-    // from top to bottom, the charges, the remark, the commands.
-    kit::followLayoutTabOrder(this);
-    if (!rules().tabMoves.isEmpty())
-        setTabMoves();
-}
-
-void frmOutDoorAll::setTabMoves()
-{
-    QList<QWidget *> order = kit::controlsInLayoutOrder(this);
-    for (const auto &[name, after] : rules().tabMoves) {
-        auto *moved = findChild<QWidget *>(name);
-        if (!moved || !order.removeOne(moved))
-            continue;
-        const qsizetype at = after.isEmpty() ? -1 : order.indexOf(findChild<QWidget *>(after));
-        order.insert(at < 0 ? order.size() : at + 1, moved);
-    }
-    kit::chainTabOrder(order);
+    m_arrangement->tabOrder(*this);
 }
 
 void frmOutDoorAll::buildOrganisation()
@@ -354,7 +295,7 @@ void frmOutDoorAll::connectEvents()
     connect(cmdRemove, &QPushButton::clicked, passes, &ChargePasses::removeCurrentLine);
     kit::selectWholeTextOnFocus(txtOldYear);
     m_block->txtReceiptByName->installEventFilter(this);
-    if (!m_consult)
+    if (m_arrangement->enterPicksReferringDoctor())
         m_block->txtRef->installEventFilter(this); // after the doctor list's own filter
 
     connect(cmdSave, &QPushButton::clicked, this, &frmOutDoorAll::cmdSave_Click);

@@ -100,6 +100,12 @@ void frmOutDoorAll::printDeskCard()
     reports::ReportWindow::printHidden(new reports::frmRptPatientRecord1(deskRecordMembers(false)));
 }
 
+void frmOutDoorAll::printLetter()
+{
+    if (!txtNewSnoYear->text().trimmed().isEmpty())
+        showDeskLetter();
+}
+
 void frmOutDoorAll::showDeskLetter()
 {
     auto *letter = new reports::frmRptPatientRecord1(deskRecordMembers(true));

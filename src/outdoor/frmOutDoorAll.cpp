@@ -39,18 +39,16 @@ frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor, QWidget *parent)
 frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor,
                              const core::OutdoorRules &deskRules,
                              QWidget *parent)
-    : kit::DocumentWindow(deskRules.arrangement == core::DeskArrangement::Consultation
-                              ? consultationDeskDescription()
-                              : outdoorDeskDescription(deskRules),
+    : kit::DocumentWindow(makeWindowArrangement(deskRules.arrangement)->description(deskRules),
                           parent)
     , m_rules(deskRules)
+    , m_arrangement(makeWindowArrangement(deskRules.arrangement))
     , m_finder(makeVisitFinder(deskRules.finding))
     , m_patients(makePatientIntake(deskRules.patients))
     , m_numbering(makeDeskNumbering(deskRules.numbering))
     , m_printing(makeDeskPrinting(deskRules.printing))
     , m_pricing(makeLinePricing(deskRules.pricing, deskRules.consultationHours))
     , m_fees(makeVisitFees(deskRules.fees, *this))
-    , m_consult(deskRules.arrangement == core::DeskArrangement::Consultation)
     , m_labOpened(openFor.mode == core::OpenMode::Lab)
     , m_lab(m_labOpened && deskRules.chargeButtons && deskRules.labTables)
 {
@@ -179,17 +177,13 @@ void frmOutDoorAll::Form_Load()
 
 void frmOutDoorAll::applyEditionCaptions()
 {
-    if (m_consult) {
-        setWindowTitle(rules().caption);
-        frame(u"fraDate"_s)->setEnabled(core::currentEdition().consultation.dateOpen);
-        return;
-    }
     QString caption = m_labOpened && rules().labTables ? tr("Lab.") : rules().caption;
     if (rules().patientWording) {
         lblRegNoCC->show();
         caption = rules().caption;
     }
     setWindowTitle(caption);
+    m_arrangement->loaded(*this);
 }
 
 bool frmOutDoorAll::modeRight(int mode) const
@@ -204,13 +198,6 @@ void frmOutDoorAll::afterMode(int mode)
         cmdClose->setVisible(m_fromSearch);
         cmdCancel->setVisible(!m_fromSearch);
         setEscapeButton(m_fromSearch ? cmdClose : cmdCancel);
-    }
-    if (m_consult) {
-        for (auto *command : {cmdAdmit, cmdProcedure, cmdInvestigation, cmdVaccine})
-            command->hide();
-        if (mode == View)
-            entry->hideBoxes();
-        return;
     }
     m_patients->afterMode(*this, mode);
     if (rules().discountOpen) {
@@ -300,7 +287,7 @@ void frmOutDoorAll::cmdCancel_Click()
     setFormMode(View);
     clearForm();
     firstBox()->setFocus();
-    m_blnAutoConsult = true;
+    m_arrangement->entryCancelled();
 }
 
 void frmOutDoorAll::cmdClose_Click()

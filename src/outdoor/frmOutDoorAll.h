@@ -7,6 +7,7 @@
 #include "desk/visit_fees.h"
 #include "desk/visit_finder.h"
 #include "desk/visit_numbering.h"
+#include "desk/window_arrangement.h"
 #include "visit_store.h"
 
 #include <core/registry/outdoor_rules.h>
@@ -73,7 +74,6 @@ public:
     // or opens a new entry for the next free serial.
     void FindPatientToModify() override;
     bool isLab() const { return m_lab; }
-    bool isConsultation() const { return m_consult; }
     // The row of rules the desk was made from.
     const core::OutdoorRules &rules() const override { return m_rules; }
     // The tables the desk keeps its visits in.
@@ -97,6 +97,17 @@ private:
     const DeskControls &controls() const override { return *this; }
     QWidget *deskWindow() override { return this; }
     QFrame *deskFrame(const QString &name) const override { return frame(name); }
+    QFormLayout *deskFrameLayout(const QString &name) const override { return frameLayout(name); }
+    QWidget *deskFieldRow(const QString &name) const override { return fieldRow(name); }
+    QPushButton *deskCommand(const QString &name) const override { return commandButton(name); }
+    void whenEntered(QWidget *field, const std::function<void()> &handler) override
+    {
+        onGotFocus(field, handler);
+    }
+    void whenLeft(QWidget *field, const std::function<void()> &handler) override
+    {
+        onLostFocus(field, handler);
+    }
     int formMode() const override { return mode(); }
     void enterFormMode(int mode) override { setFormMode(mode); }
     bool mayModifyShown() const override { return modeRight(View); }
@@ -125,11 +136,6 @@ private:
     bool mskTime_Validate();
     bool txtReceiptByName_KeyPress(int keyAscii);
 
-    // The consultation desk.
-    void buildConsultation();
-    void cboSalutation_LostFocus();
-    void cmdConsult_GotFocus();
-    void cmdCancelReceipt_Click();
     void printLetter() override;
 
     // Loading visits.
@@ -190,7 +196,6 @@ private:
     void layOutOwnFrames(QBoxLayout *serials);
 
     // The lab's cash receipt desk, and the desks that show the numbers a new visit expects.
-    void layOutCashReceipt();
     void foldTotals(QGridLayout *totals);
     // Whether the cleared desk shows the numbers a new visit is expected to get.
     bool showsExpectedNumbers() const override { return m_numbering->showsExpectedNumbers(); }
@@ -201,17 +206,15 @@ private:
     // Whether the serials run over every year; the year box then holds a calendar year.
     bool numbersOverAllYears() const;
     QString clearedYear() const override;
-    void setTabMoves();
 
     const core::OutdoorRules m_rules;
+    const std::unique_ptr<WindowArrangement> m_arrangement;
     const std::unique_ptr<VisitFinder> m_finder;
     const std::unique_ptr<PatientIntake> m_patients;
     const std::unique_ptr<DeskNumbering> m_numbering;
     const std::unique_ptr<DeskPrinting> m_printing;
     const std::unique_ptr<LinePricing> m_pricing;
     const std::unique_ptr<VisitFees> m_fees;
-    const bool m_consult; // configured as the consultation desk
-    bool m_blnAutoConsult = true;
     const bool m_labOpened;    // by the Lab command
     const bool m_lab;          // lab visits in the lab tables
     bool m_fromSearch = false; // loading the visit the search result shows: Close cancels

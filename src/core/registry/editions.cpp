@@ -641,6 +641,7 @@ const OutdoorRules &consultationDesk()
         r.fees = FeeCounting::Series;
         r.typedLines = TypedLines::Kept;
         r.cancelledPick = CancelledPick::PlacesAgain;
+        r.chargeCommands = {u"cmdConsult"_s};
         r.visitTables = VisitTableSet::Consultation;
         r.finding = VisitFinding::Consultation;
         r.patients = PatientTaking::Consultation;

@@ -6,10 +6,12 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
 class QDateEdit;
+class QFormLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -92,6 +94,14 @@ public:
     // The row of rules the desk was made from: its layout data and behaviour choices.
     virtual const core::OutdoorRules &rules() const = 0;
     virtual QFrame *deskFrame(const QString &name) const = 0;
+    virtual QFormLayout *deskFrameLayout(const QString &name) const = 0;
+    // The row widget a field stands in.
+    virtual QWidget *deskFieldRow(const QString &name) const = 0;
+    // A button of the command bar; null when the desk has none by the name.
+    virtual QPushButton *deskCommand(const QString &name) const = 0;
+    // Handlers run as the field gains the focus, and as it loses it once its check has passed.
+    virtual void whenEntered(QWidget *field, const std::function<void()> &handler) = 0;
+    virtual void whenLeft(QWidget *field, const std::function<void()> &handler) = 0;
     // The tables the desk keeps its visits in.
     virtual VisitTables tables() const = 0;
 
