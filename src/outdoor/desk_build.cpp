@@ -82,7 +82,7 @@ void frmOutDoorAll::buildWindow()
     chkPrescription = ui::named(new QCheckBox(tr("Prescription")), u"chkPrescription"_s);
     // Controls without a parent yet are only ever hidden here: one shown now would open as a
     // window of its own and take the activation from the program's main window.
-    if (!rules().prescriptionTick)
+    if (!rules().shownAlways.contains(chkPrescription->objectName()))
         chkPrescription->hide();
     txtRegNo = control<QLineEdit>(u"txtRegNo"_s);
     txtCardNo = control<QLineEdit>(u"txtCardNo"_s);
@@ -93,11 +93,10 @@ void frmOutDoorAll::buildWindow()
     }
 
     // The lab desk charges investigations only; an edition without them has no lab desk.
-    const bool investigationsOnly = m_labOpened || rules().investigationsOnly;
     for (QPushButton *charge :
          {cmdCategory, cmdConsult, cmdProcedure, cmdInvestigation, cmdVaccine}) {
         const bool shown = rules().chargeCommands.contains(charge->objectName())
-                           && (charge == cmdInvestigation || !investigationsOnly);
+                           && (charge == cmdInvestigation || !m_labOpened);
         if (!shown)
             charge->hide();
     }
@@ -111,7 +110,7 @@ void frmOutDoorAll::buildWindow()
     m_refHelp = new kit::MasterPicker(
         m_block->txtRef, kit::MasterPicker::makeList(this, u"msgHelpRef"_s), {{u"Doctor"_s}});
     m_refHelp->writeCodeTo(m_block->txtRefCode);
-    if (rules().organisation)
+    if (control<QLineEdit>(u"txtOrg"_s)) // where the desk takes the organisation
         buildOrganisation();
     if (rules().dateSkipped) { // shown, never typed: Tab passes it by
         dtpDate->setReadOnly(true);
@@ -205,8 +204,9 @@ void frmOutDoorAll::layOutWindow()
     if (!remarkWithPatient)
         layout->addWidget(frame(u"fraRemark"_s));
     layout->addLayout(commands);
-    frame(u"fraDiscount"_s)->setVisible(rules().showsDiscount);
-    frame(u"fraTotal"_s)->setVisible(rules().showsDiscount);
+    const bool discount = rules().discount != core::DiscountShown::Hidden;
+    frame(u"fraDiscount"_s)->setVisible(discount);
+    frame(u"fraTotal"_s)->setVisible(discount);
     frame(u"fraTotal"_s)->setEnabled(false);
     m_arrangement->laidOut(*this);
     resize(1100, 540);
@@ -310,7 +310,7 @@ void frmOutDoorAll::connectEvents()
         openForVisit(rules().prescriptionForm);
     });
     connect(cmdQuestionairry, &QPushButton::clicked, this, [this] {
-        if (rules().prescriptionButtons)
+        if (rules().shownAlways.contains(cmdQuestionairry->objectName()))
             openForVisit(u"frmQuestionairre"_s);
     });
     connect(cmdModiy, &QPushButton::clicked, this, &frmOutDoorAll::cmdModiy_Click);

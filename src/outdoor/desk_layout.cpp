@@ -144,11 +144,10 @@ QList<HeaderField> topFields(const core::OutdoorRules &rules)
 }
 
 // The frame of the old serial: its year and number.
-QList<HeaderField> oldSerialFields(const core::OutdoorRules &rules)
+QList<HeaderField> oldSerialFields()
 {
-    const bool sr = rules.patientWording;
-    return {field(u"txtOldYear"_s, sr ? u"Year (Old Sr. No)"_s : u"Year(Old S.No.):"_s, 4),
-            field(u"txtYear"_s, sr ? u"Sr. No(Yearly)(Old)"_s : u"S.No.: (Yearly)(Old)"_s, 10)};
+    return {field(u"txtOldYear"_s, u"Year(Old S.No.):"_s, 4),
+            field(u"txtYear"_s, u"S.No.: (Yearly)(Old)"_s, 10)};
 }
 
 // The captions the desk gives its fields instead of the general ones.
@@ -190,7 +189,6 @@ QList<kit::HeaderFrame> ownFrames(const core::OutdoorRules &rules, const HeaderF
 
 QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
 {
-    const bool sr = rules.patientWording;
     const HeaderField age = kit::patientField(u"txtAge"_s);
     const HeaderField discount = numericField(u"txtDiscount"_s, u"Discount:"_s, 0, u"Rs."_s);
     const HeaderField time = momentField(u"mskTime"_s, Kind::Time, u"Time:"_s);
@@ -214,12 +212,10 @@ QList<kit::HeaderFrame> frames(const core::OutdoorRules &rules)
                                   beside(kit::patientField(u"txtNationality"_s)),
                                   combo(u"cboDisease"_s, u"Disease:"_s, 40)}
              + visitCodes()},
-        {u"fraYearlySlNo"_s, oldSerialFields(rules)},
+        {u"fraYearlySlNo"_s, oldSerialFields()},
         {u"fraNewSerialNo"_s,
-         {labelled(field(u"txtNewSnoYear"_s, sr ? u"Sr. No (Yearly)"_s : u"S.No.: (Yearly)"_s, 10),
-                   u"lblNewSnoYear"_s)}},
-        {u"fraMonthlySlNo"_s,
-         {field(u"txtMonth"_s, sr ? u"Sr. No (Monthly)"_s : u"S.No.: (Monthly)"_s, 5)}},
+         {labelled(field(u"txtNewSnoYear"_s, u"S.No.: (Yearly)"_s, 10), u"lblNewSnoYear"_s)}},
+        {u"fraMonthlySlNo"_s, {field(u"txtMonth"_s, u"S.No.: (Monthly)"_s, 5)}},
         {u"fraDate"_s, dateAndTime},
         {u"fraReceipt"_s, {receipt, kit::hiddenField(u"txtReceiptByCode"_s)}},
         {u"fraTotals"_s, {shown(u"txtTotal"_s, u"Total:"_s, u"Rs."_s)}},

@@ -94,7 +94,7 @@ void frmOutDoorAll::readVisitPatient(Visit &visit) const
     // typed, kept as typed with no registration behind it.
     if (txtRegNo)
         visit.registrationCode = txtRegNo->text();
-    if (rules().cardAndReligion) {
+    if (txtCardNo) { // and the religion, where the desk takes them
         visit.unitCode = core::globals().gstrUnitCode; // the workstation's, also when modified
         visit.cardNo = txtCardNo->text();
         visit.casteCode = dbcboCaste->boundText();
@@ -134,7 +134,7 @@ SaveRules frmOutDoorAll::saveRules() const
 {
     SaveRules saving;
     saving.namesInCapitals = rules().namesInCapitals;
-    saving.cardAndReligion = rules().cardAndReligion;
+    saving.cardAndReligion = txtCardNo != nullptr;
     m_patients->saveRules(saving);
     m_numbering->saveRules(saving);
     return saving;
@@ -194,8 +194,7 @@ void frmOutDoorAll::openForVisit(const QString &form)
 
 void frmOutDoorAll::cmdAdmit_Click()
 {
-    if (!modeRight(View) || !rules().chargeButtons
-        || !rules().visitCommands.contains(u"cmdAdmit"_s))
+    if (!modeRight(View) || !rules().visitCommands.contains(u"cmdAdmit"_s))
         return;
     // The admission form takes the visit's patient; the desk keeps its visit.
     core::OpenFor openFor;

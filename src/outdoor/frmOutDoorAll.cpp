@@ -50,7 +50,7 @@ frmOutDoorAll::frmOutDoorAll(const core::OpenFor &openFor,
     , m_pricing(makeLinePricing(deskRules.pricing, deskRules.consultationHours))
     , m_fees(makeVisitFees(deskRules.fees, *this))
     , m_labOpened(openFor.mode == core::OpenMode::Lab)
-    , m_lab(m_labOpened && deskRules.chargeButtons && deskRules.labTables)
+    , m_lab(m_labOpened && deskRules.labTables)
 {
     setObjectName(deskRules.formName.isEmpty() ? u"frmOutDoorAll"_s : deskRules.formName);
     if (!deskRules.formName.isEmpty())
@@ -177,12 +177,7 @@ void frmOutDoorAll::Form_Load()
 
 void frmOutDoorAll::applyEditionCaptions()
 {
-    QString caption = m_labOpened && rules().labTables ? tr("Lab.") : rules().caption;
-    if (rules().patientWording) {
-        lblRegNoCC->show();
-        caption = rules().caption;
-    }
-    setWindowTitle(caption);
+    setWindowTitle(m_labOpened && rules().labTables ? tr("Lab.") : rules().caption);
     m_arrangement->loaded(*this);
 }
 
@@ -200,28 +195,19 @@ void frmOutDoorAll::afterMode(int mode)
         setEscapeButton(m_fromSearch ? cmdClose : cmdCancel);
     }
     m_patients->afterMode(*this, mode);
-    if (rules().discountOpen) {
+    if (rules().discount != core::DiscountShown::Hidden) {
         frame(u"fraDiscount"_s)->show();
         frame(u"fraTotal"_s)->show();
-        frame(u"fraDiscount"_s)->setEnabled(true);
-    } else if (rules().showsDiscount) { // open to a modification only, by the mode rows
-        frame(u"fraDiscount"_s)->show();
-        frame(u"fraTotal"_s)->show();
+        // Else open to a modification only, by the mode rows.
+        if (rules().discount == core::DiscountShown::AlwaysOpen)
+            frame(u"fraDiscount"_s)->setEnabled(true);
     }
-    if (!rules().chargeButtons) {
-        for (auto *command : {cmdAdmit, cmdProcedure, cmdInvestigation, cmdVaccine})
-            command->hide();
-    }
-    if (rules().prescriptionButtons) {
-        cmdPrescription->show();
-        cmdQuestionairry->show();
+    for (const QString &name : rules().shownAlways) {
+        if (auto *shown = findChild<QWidget *>(name))
+            shown->show();
     }
     m_printing->afterMode(*this, mode);
     cmdRegistrationCard->setVisible(cmdSave->isHidden());
-    if (!rules().visitButtons) {
-        cmdAdmit->hide();
-        cmdRegistrationCard->hide();
-    }
     for (const QString &name : rules().leftOut) {
         if (auto *left = findChild<QWidget *>(name))
             left->hide();

@@ -251,7 +251,7 @@ OutdoorRules brisvaneDesk()
     r.addressInCapitals = false;
     r.addressRequired = false;
     r.modifyWithoutAdd = true;
-    r.showsDiscount = true;
+    r.discount = DiscountShown::ToModify;
     r.closedFields = {u"cboSalutation"_s};
     r.cancelledPick = CancelledPick::PlacesAgain;
     r.loadedLinesUnnumbered = true;
@@ -463,7 +463,7 @@ QHash<int, Edition> editionRows()
         e.outdoor.visitTables = VisitTableSet::EveryOfYear;
         e.outdoor.receipt = ReceiptRoute::OutdoorReceipt;
         e.outdoor.prescriptionForm = u"frmPrescription"_s;
-        e.outdoor.prescriptionTick = true;
+        e.outdoor.shownAlways = {u"chkPrescription"_s};
         e.views.prescriptionForm = u"frmRptPrescription"_s;
         e.outdoor.visitCommands = {u"cmdAdmit"_s, u"cmdPrescription"_s};
         e.outdoor.dateInModifyOnly = true;
@@ -519,7 +519,7 @@ QHash<int, Edition> editionRows()
         e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::Wide, false};
         e.reportPage.condensesWideLines = false;
         e.outdoor.largeFonts = true;
-        e.outdoor.discountOpen = true;
+        e.outdoor.discount = DiscountShown::AlwaysOpen;
         e.outdoor.addressRequired = false;
         e.outdoor.repricedLetter = u"I"_s;
         e.registers.outdoor = RegisterLayouts::Outdoor::Investigations;
@@ -538,11 +538,20 @@ QHash<int, Edition> editionRows()
         e.reportLayouts.outdoorReceiptTitle = u"Patient Receipt"_s;
         e.reportLayouts.receiptNumberPrefix = u"CC "_s;
         e.outdoor.caption = u"Out Patient"_s;
-        e.outdoor.patientWording = true;
-        e.outdoor.chargeButtons = false;
-        e.outdoor.prescriptionButtons = true;
-        // Print and Remove stand beside Prescription and take its P and R.
-        e.outdoor.captions.insert(u"cmdPrescription"_s, u"Pr&escription"_s);
+        // The serials read "Sr. No", the registration number carries the "CC" prefix; no
+        // charge button but Consult, no Admit (opened for the lab, the desk keeps to the plain
+        // tables); Prescription and Questionnaire in every mode, where Print and Remove stand
+        // beside Prescription and take its P and R.
+        e.outdoor.captions = {{u"txtOldYear"_s, u"Year (Old Sr. No)"_s},
+                              {u"txtYear"_s, u"Sr. No(Yearly)(Old)"_s},
+                              {u"txtNewSnoYear"_s, u"Sr. No (Yearly)"_s},
+                              {u"txtMonth"_s, u"Sr. No (Monthly)"_s},
+                              {u"cmdPrescription"_s, u"Pr&escription"_s}};
+        e.outdoor.shownAlways = {u"lblRegNoCC"_s, u"cmdPrescription"_s, u"cmdQuestionairry"_s};
+        e.outdoor.chargeCommands = {u"cmdConsult"_s};
+        e.outdoor.visitCommands.clear();
+        e.outdoor.leftOut = {u"cmdAdmit"_s};
+        e.outdoor.labTables = false;
         e.outdoor.prescriptionForm = u"frmPrescriptionOrbelle"_s;
         e.prescriptionPad = u"frmPrescriptionOrbelle"_s;
         e.searchResultHidesIpd = true;
@@ -603,11 +612,11 @@ const OutdoorRules &labCashDesk()
         r.caption = u"Cash Receipt"_s;
         r.formName = u"frmLabBill"_s;
         r.labTables = false;
-        r.investigationsOnly = true;
-        r.visitButtons = false;
+        r.chargeCommands = {u"cmdInvestigation"_s};
+        r.leftOut = {u"cmdAdmit"_s, u"cmdRegistrationCard"_s};
         r.closeWhileAdding = true;
         r.printing = BillPrinting::AtOnce;
-        r.showsDiscount = true;
+        r.discount = DiscountShown::ToModify;
         r.numbering = VisitNumbering::CashReceipt;
         r.arrangement = DeskArrangement::CashReceipt;
         r.finding = VisitFinding::ExactSerial;
@@ -632,8 +641,8 @@ const OutdoorRules &consultationDesk()
         r.caption = u"Consult"_s;
         r.formName = u"frmDrConsult"_s;
         r.labTables = false;
-        r.visitButtons = false;
-        r.showsDiscount = true;
+        r.leftOut = {u"cmdAdmit"_s, u"cmdRegistrationCard"_s};
+        r.discount = DiscountShown::ToModify;
         r.numbering = VisitNumbering::Consultation;
         r.arrangement = DeskArrangement::Consultation;
         r.printing = BillPrinting::Consultation;
@@ -675,7 +684,7 @@ const OutdoorRules &typedRegistrationDesk()
         r.numbering = VisitNumbering::BillNumbers;
         r.finding = VisitFinding::BillChain;
         r.dateSkipped = true;
-        r.showsDiscount = true;
+        r.discount = DiscountShown::ToModify;
         r.cancelledPick = CancelledPick::PlacesAgain;
         r.fees = FeeCounting::ConsultationBands;
         r.captions = {{u"txtNewSnoYear"_s, u"Bill No.:"_s}, {u"txtYear"_s, u"Old Reg. No.:"_s}};

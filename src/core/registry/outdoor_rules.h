@@ -221,102 +221,107 @@ enum class CancelledPick {
     TakesOutUnkinded,
 };
 
+// How the discount and the grand total show.
+enum class DiscountShown {
+    Hidden,
+    ToModify,   // shown; the discount open to a modification only
+    AlwaysOpen, // shown, the discount open in every mode
+};
+
+// A desk of the outdoor window (frmOutDoorAll): the behaviours it is made of, one choice an axis
+// (outdoor maps each to its implementation), and its layout data.
 struct OutdoorRules
 {
-    QString caption = QStringLiteral("Out Door");
-    // The serial captions read "Sr. No", the registration number carries the "CC" prefix.
-    bool patientWording = false;
-    // The Procedure, Investigation and Vaccine buttons and Admit; without them a desk opened
-    // for the lab has no charge button and keeps to the plain visit tables.
-    bool chargeButtons = true;
-    bool prescriptionButtons = false; // Prescription and Questionnaire, in every mode
-    bool largeFonts = false;          // the patient block, totals and grid in a larger type
-    bool discountOpen = false;        // discount and grand total shown, discount open always
-    bool addressRequired = true;
-    bool addressInCapitals = true; // the first address line turns typed letters into capitals
-    // The name and the F/H name turn typed letters into capitals and are stored so; without,
-    // they are typed and stored as they come (a name typed in the Hindi font keeps its letters).
-    bool namesInCapitals = true;
+    // Behaviours.
+    VisitFinding finding = VisitFinding::OfYear;         // how a typed serial finds a visit
+    VisitLookUp lookUpOn = VisitLookUp::EnteringOldYear; // when a typed serial is looked up
+    PatientTaking patients = PatientTaking::Registered;  // how the patient is taken
+    VisitNumbering numbering = VisitNumbering::OfYear;   // how a visit is numbered and saved
+    VisitTableSet visitTables = VisitTableSet::Plain;    // where the desk's visits are kept
+    // Opened for the lab, the desk keeps lab visits in the lab tables (else in its own).
+    bool labTables = true;
+    BillPrinting printing = BillPrinting::Asked;        // what Print does, what a save prints
+    ReceiptRoute receipt = ReceiptRoute::DeskReceipt;   // what "Print Bill" prints
+    ChargePricing pricing = ChargePricing::CentreRates; // the charge lines' prices
+    FeeCounting fees = FeeCounting::EarlierSerial;      // the fees that follow earlier visits
+    ConsultationHours consultationHours;
+    RegistrationFeeRule registrationFee = RegistrationFeeRule::None;
+    TypedLines typedLines = TypedLines::Swept;
+    CancelledPick cancelledPick = CancelledPick::LeavesLines;
+    DeskArrangement arrangement = DeskArrangement::Outdoor; // the window beyond its layout data
     // A double click re-prices a line with this type letter; empty: no re-pricing.
     QString repricedLetter;
     QString repricePrompt;
-    ConsultationHours consultationHours;
-    RegistrationFeeRule registrationFee = RegistrationFeeRule::None;
+    QString prescriptionForm; // the pad Prescription opens for the visit shown; empty: none
 
-    // Where the lab's cash receipt desk (labCashDesk()) differs; the outdoor desks keep these.
+    // Layout data.
+    QString caption = QStringLiteral("Out Door");
     QString formName; // the form the desk is known by; empty: the desk's own
-    // Opened for the lab, the desk keeps lab visits in the lab tables (else in the plain ones).
-    bool labTables = true;
-    bool investigationsOnly = false; // the Investigation button alone, however the desk opens
-    bool visitButtons = true;        // Admit and Reg. Card
-    bool closeWhileAdding = false;   // Close stays in a new entry, beside Save and Cancel
-    bool showsDiscount = false;      // discount and grand total shown; the discount open to modify
-
-    // Where the Ostrevy desk (edition 10's column) and the dental desk (dentalDesk()) differ.
-    VisitLookUp lookUpOn = VisitLookUp::EnteringOldYear; // when a typed serial is looked up
-    VisitTableSet visitTables = VisitTableSet::Plain;    // where the desk's visits are kept
-    ReceiptRoute receipt = ReceiptRoute::DeskReceipt;    // what "Print Bill" prints
-    QString prescriptionForm;      // the pad Prescription opens for the visit shown; empty: none
-    bool prescriptionTick = false; // "Prescription" ticked: a new visit's save opens the pad
-    // The commands shown beside Modify on a stored visit the user may modify.
-    QStringList visitCommands{QStringLiteral("cmdAdmit")};
-    bool modifyWithoutAdd = false; // a new entry the user may not add offers Modify
-    bool dateInModifyOnly = false; // the visit date is open in modify only (else always)
+    // Fields and commands whose captions differ, by name.
+    QHash<QString, QString> captions;
     QStringList leftOut; // fields, frames and commands the desk never shows (its fields empty)
-    // The lines of a stored visit are shown with their serial column empty.
-    bool loadedLinesUnnumbered = false;
-    bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
-
-    // Where the Brisvane desk (edition 12's column) differs.
-    // The visit keeps the patient's religion (dbcboCaste) and card number (txtCardNo), open in
-    // every mode, and the OPD unit of the workstation.
-    bool cardAndReligion = false;
-    bool hindiFont = false;   // the name, F/H name and address in the Hindi font, when one is set
+    // Controls the general desk hides that the desk shows in every mode (lblRegNoCC,
+    // cmdPrescription, cmdQuestionairry, chkPrescription: ticked, a new visit's save opens the
+    // pad).
+    QStringList shownAlways;
     QStringList closedFields; // fields shown but never open
     // Commands of the bar beyond the general desk's (cmdGotoSN, cmdGoto, cmdPrintBill,
     // cmdPrintFreeForm), always shown.
     QStringList extraCommands;
     // The charge buttons the desk shows (cmdConsult, cmdProcedure, cmdInvestigation,
-    // cmdVaccine, cmdCategory); the others stay hidden with their passes.
+    // cmdVaccine, cmdCategory); the others stay hidden with their passes. Opened for the lab
+    // the desk shows its Investigation button alone.
     QStringList chargeCommands{QStringLiteral("cmdConsult"),
                                QStringLiteral("cmdProcedure"),
                                QStringLiteral("cmdInvestigation"),
                                QStringLiteral("cmdVaccine")};
-    // Letters of line kinds other than the general table's (core::getTypeOfBill), by kind; an
-    // empty letter shows none.
-    QHash<int, QString> lineLetters;
-    // A procedure may be typed by name into the grid; without it the grid's keys still move and
-    // add the empty line, but no box opens.
-    bool typesProcedures = true;
+    // The commands shown beside Modify on a stored visit the user may modify.
+    QStringList visitCommands{QStringLiteral("cmdAdmit")};
+    bool closeWhileAdding = false; // Close stays in a new entry, beside Save and Cancel
+    bool modifyWithoutAdd = false; // a new entry the user may not add offers Modify
+    DiscountShown discount = DiscountShown::Hidden;
+    // Controls Tab reaches elsewhere than the layout places them: each right after the second
+    // (after every other control when that is empty), in turn.
+    QList<std::pair<QString, QString>> tabMoves;
 
-    // Where the edition-7 desk (frmOutDoorAllMirvolan) and the desk with a typed registration
-    // number (typedRegistrationDesk()) differ.
+    // The patient's fields.
+    bool largeFonts = false; // the patient block, totals and grid in a larger type
+    bool hindiFont = false;  // the name, F/H name and address in the Hindi font, when one is set
+    bool addressRequired = true;
+    bool addressInCapitals = true; // the first address line turns typed letters into capitals
+    // The name and the F/H name turn typed letters into capitals and are stored so; without,
+    // they are typed and stored as they come (a name typed in the Hindi font keeps its letters).
+    bool namesInCapitals = true;
+    bool addressBoxes = false; // the address typed into three boxes, without the list of lines
     // The organisation that sends the patient (txtOrg, picked from Organisation, its code kept
     // with the visit), above the patient and open in every mode.
     bool organisation = false;
-    bool addressBoxes = false; // the address typed into three boxes, without the list of lines
+    // The visit keeps the patient's religion (dbcboCaste) and card number (txtCardNo), open in
+    // every mode, and the OPD unit of the workstation.
+    bool cardAndReligion = false;
+
+    // The date and the time.
+    bool dateInModifyOnly = false; // the visit date is open in modify only (else always)
     // The time is typed with the patient (open in a new entry and a modification only); the
     // date is never typed: closed in every mode, or (dateSkipped) passed over by Tab.
     bool timeWithDetail = false;
     bool dateClosed = false;
     bool dateSkipped = false;
+
+    // The charge lines' grid.
+    // Letters of line kinds other than the general table's (core::getTypeOfBill), by kind; an
+    // empty letter shows none.
+    QHash<int, QString> lineLetters;
     int descriptionWidth = 3100; // the grid's description column, in twips
+    // A procedure may be typed by name into the grid; without it the grid's keys still move and
+    // add the empty line, but no box opens.
+    bool typesProcedures = true;
     // Shift+Enter on a line's item in the grid goes to the item of the line above (else to the
     // amount of the line above).
     bool backsUpItems = false;
-    VisitFinding finding = VisitFinding::OfYear;
-    PatientTaking patients = PatientTaking::Registered;
-    VisitNumbering numbering = VisitNumbering::OfYear;
-    DeskArrangement arrangement = DeskArrangement::Outdoor;
-    BillPrinting printing = BillPrinting::Asked;
-    ChargePricing pricing = ChargePricing::CentreRates;
-    FeeCounting fees = FeeCounting::EarlierSerial;
-    TypedLines typedLines = TypedLines::Swept;
-    CancelledPick cancelledPick = CancelledPick::LeavesLines;
-    QHash<QString, QString> captions; // fields and commands whose captions differ, by name
-    // Controls Tab reaches elsewhere than the layout places them: each right after the second
-    // (after every other control when that is empty), in turn.
-    QList<std::pair<QString, QString>> tabMoves;
+    // The lines of a stored visit are shown with their serial column empty.
+    bool loadedLinesUnnumbered = false;
+    bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
 };
 
 // What an edition changes at the doctor's consultation desk.
