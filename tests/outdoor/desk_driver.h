@@ -1,7 +1,7 @@
 #pragma once
 
 #include <core/registry/windows.h>
-#include <outdoor/frmOutDoorAll.h>
+#include <outdoor/desk/frmOutDoorAll.h>
 #include <outdoor/visit_store.h>
 
 #include <QComboBox>
