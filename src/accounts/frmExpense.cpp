@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <kit/document/description.h>
 #include <kit/entry/grid_helpers.h>
 #include <kit/entry/tab_order.h>
 #include <kit/entry/window_placement.h>
@@ -79,44 +80,16 @@ kit::DocumentDescription voucherDescription(VoucherKind kind)
         {u"fraDetail"_s, {kit::textField(u"txtRemark"_s, u"Remark:"_s, 100)}},
         {u"fraTotal"_s, {total}},
     };
-    kit::Command modify = kit::modifyCommand();
-    modify.right = core::Right::Edit;
     kit::Command remove = kit::command(u"cmdDelete"_s, u"&Delete"_s, QStyle::SP_TrashIcon);
     remove.right = core::Right::Delete;
-    description.commands = kit::browsingCommands()
-                           + QList<kit::Command>{modify,
-                                                 remove,
-                                                 kit::sharedCommand(u"cmdSave"_s),
-                                                 kit::sharedCommand(u"cmdCancel"_s),
-                                                 kit::sharedCommand(u"cmdClose"_s)};
-    const QStringList buttons{u"cmdSave"_s, u"cmdCancel"_s, u"cmdModify"_s, u"cmdDelete"_s};
-    // Empty or not found, shown, a new voucher, a voucher modified.
-    description.modes = {
-        {kit::DocumentWindow::View,
-         kit::ModeRow::Right::Always,
-         kit::modeSteps(State::Enabled, {u"fraSlNo"_s, u"fraDate"_s, u"fraPreviousNext"_s})
-             + kit::modeSteps(State::Disabled, {u"fraDetail"_s})
-             + kit::modeSteps(State::Hidden, buttons)
-             + kit::modeSteps(State::Shown, {u"cmdClose"_s}),
-         u"cmdClose"_s,
-         {}},
-        {kit::DocumentWindow::NewEntry,
-         kit::ModeRow::Right::Always,
-         kit::modeSteps(State::Disabled, {u"fraSlNo"_s, u"fraPreviousNext"_s})
-             + kit::modeSteps(State::Enabled, {u"fraDate"_s, u"fraDetail"_s})
-             + kit::modeSteps(State::Shown, {u"cmdSave"_s, u"cmdCancel"_s})
-             + kit::modeSteps(State::Hidden, {u"cmdClose"_s, u"cmdModify"_s, u"cmdDelete"_s}),
-         u"cmdCancel"_s,
-         {}},
-        {kit::DocumentWindow::Modify,
-         kit::ModeRow::Right::Always,
-         kit::modeSteps(State::Disabled, {u"fraSlNo"_s, u"fraDate"_s, u"fraPreviousNext"_s})
-             + kit::modeSteps(State::Enabled, {u"fraDetail"_s})
-             + kit::modeSteps(State::Shown, {u"cmdSave"_s, u"cmdCancel"_s})
-             + kit::modeSteps(State::Hidden, {u"cmdClose"_s, u"cmdModify"_s}),
-         u"cmdCancel"_s,
-         {}},
-    };
+    kit::NumberedOptions options;
+    options.browsingFrame = u"fraPreviousNext"_s;
+    options.closedInModify = {u"fraDate"_s}; // the date finds the voucher with its number
+    options.documentCommands = {remove};
+    options.modifyRight = core::Right::Edit;
+    const QStringList detail{u"fraDetail"_s};
+    kit::describeNumberedDocument(description, u"fraSlNo"_s, detail, detail, u"txtNo"_s, options);
+    // A voucher shown: Cancel leaves it and Delete shows; Modify shows with the right.
     description.conditionalModes = {
         {{u"shown"_s},
          {kit::DocumentWindow::View,
@@ -133,10 +106,6 @@ kit::DocumentDescription voucherDescription(VoucherKind kind)
           {},
           {}}},
     };
-    description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
-    description.namedModes = {{u"view"_s, kit::DocumentWindow::View},
-                              {u"new entry"_s, kit::DocumentWindow::NewEntry}};
-    description.numberBox = u"txtNo"_s;
     return description;
 }
 

@@ -21,7 +21,7 @@ Table voucherLines(const QString &name)
                 text(u"Year"_s, 4),
                 text(u"ExpenseCode"_s, 10),
                 text(u"Description"_s),
-                number(u"Amount"_s),
+                amount(u"Amount"_s),
                 text(u"FYear"_s),
                 text(u"UserCode"_s, 10),
                 text(u"UserName"_s, 12),

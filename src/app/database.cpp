@@ -1,5 +1,7 @@
 #include "database.h"
 
+#include "database_upgrade.h"
+
 #include <accounts/tables.h>
 #include <clinical/tables.h>
 #include <core/registry/editions.h>
@@ -40,13 +42,15 @@ void declareAllTables()
     accounts::declareTables();
 }
 
-bool prepareDatabase(const QSqlDatabase &db, int newEdition)
+bool prepareDatabase(const QSqlDatabase &db, int newEdition, bool *upgradePending)
 {
     declareAllTables();
     // The tables and the shipped rows of a new database come together or not at all, so that a
     // failed first start leaves no empty database that later starts would take as prepared.
     platform::db::Transaction transaction(db);
-    const bool fresh = platform::db::createMissing(db);
+    const bool fresh = platform::db::createMissing(db, upgradePending);
+    if (upgradePending && *upgradePending)
+        return false; // nothing made
     if (fresh)
         core::seedNewDatabase(db, newEdition);
     transaction.commit();
@@ -65,7 +69,12 @@ bool openDatabase(const platform::db::Config &config, int newEdition)
                 throw;
         }
     }
-    return prepareDatabase(connection, newEdition); // a missing database is made with its rows
+    bool upgradePending = false;
+    const bool fresh = prepareDatabase(connection, newEdition, &upgradePending);
+    if (!upgradePending)
+        return fresh; // a missing database is made with its rows
+    bringUpToDate(config);
+    return prepareDatabase(connection, newEdition);
 }
 
 int newInstallationEdition(const QStringList &arguments, const QString &iniPath, QString *refused)

@@ -14,13 +14,19 @@ namespace app {
 // Declares the tables of every module (once per run).
 void declareAllTables();
 // Creates what is missing in the database and, when it was empty, writes the rows a new
-// installation of the edition ships with. Returns true for a new database.
-bool prepareDatabase(const QSqlDatabase &db, int newEdition = core::defaultEdition);
+// installation of the edition ships with. Returns true for a new database. Given
+// `upgradePending`, a database that an earlier version made and that needs its upgrade (see
+// db::createMissing) is left as it is and *upgradePending set.
+bool prepareDatabase(const QSqlDatabase &db,
+                     int newEdition = core::defaultEdition,
+                     bool *upgradePending = nullptr);
 
 // The program's database as start-up opens it, for the program and the tests alike: every
 // module's tables declared first, so that the connection makes its scratch tables from them as
 // it opens (a connection that does not open at once gets one more try), then what is missing
-// created. Returns true for a new database. Throws db::Error when it cannot be opened.
+// created; a database made by an earlier version is first brought up to date (see
+// bringUpToDate). Returns true for a new database. Throws db::Error when it cannot be opened or
+// brought up to date.
 bool openDatabase(const platform::db::Config &config, int newEdition = core::defaultEdition);
 
 // The edition a new database is made for: the start option "--edition N", else the setting

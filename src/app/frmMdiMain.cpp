@@ -8,6 +8,9 @@
 #include "menu_builder.h"
 #include "menu_data.h"
 
+#include <app/mdi/child_frames.h>
+#include <app/mdi/master_toolbar.h>
+#include <app/mdi/modal_windows.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/login.h>
@@ -33,15 +36,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
-#include <algorithm>
 #include <kit/entry/unsaved_typing.h>
 
 using namespace Qt::StringLiterals;
@@ -75,79 +75,6 @@ bool readyToShow(const core::WindowEntry &entry, QWidget *window)
 void store(const QString &key, bool value)
 {
     core::saveViewSwitch(key, value);
-}
-
-// A child window that closes itself (its own Close or Cancel) takes its frame in the work area
-// with it, so that no empty frame is left behind.
-class FrameFollowsWindow final : public QObject
-{
-public:
-    explicit FrameFollowsWindow(QMdiSubWindow *frame)
-        : QObject(frame)
-        , m_frame(frame)
-    {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != m_frame->widget())
-            return false;
-        // The close of the window itself, not a frame minimised or hidden: a close that the
-        // window refuses hides nothing, and the mark is gone by the next event.
-        if (event->type() == QEvent::Close) {
-            m_closing = true;
-            QTimer::singleShot(0, this, [this] { m_closing = false; });
-        } else if (event->type() == QEvent::Hide && m_closing && m_frame->isVisible()) {
-            m_closing = false;
-            m_frame->close();
-        } else if (event->type() == QEvent::LayoutRequest) {
-            QTimer::singleShot(0, this, [this] { growToContents(); });
-        }
-        return false;
-    }
-
-private:
-    // A window whose mode shows more than it showed when it opened (Save and Cancel beside
-    // the commands of a view) grows to hold it, rather than lay its controls over one another;
-    // kept within the work area where it can be.
-    void growToContents()
-    {
-        if (m_frame->isMaximized() || m_frame->isMinimized() || !m_frame->isVisible())
-            return;
-        const QSize needed = m_frame->size().expandedTo(m_frame->minimumSizeHint());
-        if (needed == m_frame->size())
-            return;
-        QRect frame(m_frame->pos(), needed);
-        if (const QWidget *area = m_frame->parentWidget()) {
-            frame.moveLeft(std::max(0, std::min(frame.left(), area->width() - frame.width())));
-            frame.moveTop(std::max(0, std::min(frame.top(), area->height() - frame.height())));
-        }
-        m_frame->setGeometry(frame);
-    }
-
-    QMdiSubWindow *m_frame;
-    bool m_closing = false;
-};
-
-// A window brought to the front takes the focus: where it last had it, else at its first
-// control, so that no key goes to a window behind it.
-void focusInto(QWidget *window)
-{
-    const QWidget *focus = QApplication::focusWidget();
-    if (focus && ui::isInside(focus, window))
-        return;
-    if (QWidget *own = window->focusWidget(); own && own->isVisible() && own->isEnabled()) {
-        own->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    for (QWidget *next = window->nextInFocusChain(); next != window;
-         next = next->nextInFocusChain()) {
-        if (window->isAncestorOf(next) && next->isVisible() && next->isEnabled()
-            && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
 }
 
 // Alt pressed and let go alone goes to the menu bar, on every platform.
@@ -248,13 +175,8 @@ void frmMdiMain::closeActiveChild()
 
 void frmMdiMain::activateNextChild(bool forward)
 {
-    QList<QMdiSubWindow *> shown = m_mdi->subWindowList();
-    shown.removeIf([](const QMdiSubWindow *sub) { return sub->isHidden(); });
-    if (shown.isEmpty())
-        return;
-    const qsizetype at = shown.indexOf(m_mdi->activeSubWindow());
-    const qsizetype count = shown.size();
-    activate(shown.at(at < 0 ? 0 : (at + (forward ? 1 : count - 1)) % count));
+    if (QMdiSubWindow *next = nextShownFrame(m_mdi, forward))
+        activate(next);
 }
 
 frmMdiMain::~frmMdiMain()
@@ -265,26 +187,9 @@ frmMdiMain::~frmMdiMain()
 
 void frmMdiMain::buildMasterToolbar()
 {
-    // clang-format off
-    const std::pair<const char16_t *, const char16_t *> buttons[] = {
-        {u"Doctor", u"mnuMasterDoctor"},
-        {u"Procedure", u"mnuMasterProcedure"},
-        {u"Income/Expense", u"mnuMasterIncomeExpense"},
-        {u"Equipment", u"mnuMasterEquipment"},
-        {u"Investigation", u"mnuMasterInvestigation"},
-        {u"Inv. Charges", u"mnuMasterInvestigationCharges"},
-        {u"Diagnostic Center", u"mnuMasterDiagnosticCenter"},
-    };
-    // clang-format on
     tblMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tblMain->setMovable(false);
-    for (const auto &[caption, command] : buttons) {
-        const QString name = QString::fromUtf16(command);
-        QAction *button = tblMain->addAction(QString::fromUtf16(caption));
-        button->setObjectName(u"tblMain_"_s + name);
-        core::setFacilityCode(button, findEntry(name)->code);
-        connect(button, &QAction::triggered, this, [this, name] { run(name); });
-    }
+    fillMasterToolbar(tblMain, [this](const QString &command) { run(command); });
     addToolBar(Qt::TopToolBarArea, tblMain);
     tblMain->hide();
 }
@@ -357,18 +262,7 @@ void frmMdiMain::tellNotBuilt(const QString &form)
 
 QMdiSubWindow *frmMdiMain::addChild(QWidget *window)
 {
-    QMdiSubWindow *sub = m_mdi->addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Each frame's menu would claim Ctrl+F4 for itself, and two claims press neither: the main
-    // window's one key closes the active child.
-    if (QMenu *frameMenu = sub->systemMenu()) {
-        const auto items = frameMenu->actions();
-        for (QAction *item : items) {
-            if (item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4))
-                item->setShortcut({});
-        }
-    }
-    window->installEventFilter(new FrameFollowsWindow(sub));
+    QMdiSubWindow *sub = addFrame(m_mdi, window);
     // A window that closes itself leaves the one the user worked in before it active.
     connect(sub, &QObject::destroyed, this, [this] {
         QTimer::singleShot(0, this, [this] {
@@ -455,14 +349,6 @@ void frmMdiMain::keepInFront(QMdiSubWindow *window)
     });
 }
 
-// A modal window opened from another belongs to it: closed, it hands the keyboard back to that
-// window rather than to the main window, which the other still holds.
-QWidget *frmMdiMain::modalOwner()
-{
-    QWidget *opener = QApplication::activeModalWidget();
-    return opener && opener != this ? opener : this;
-}
-
 QWidget *frmMdiMain::openModal(QWidget *window)
 {
     auto dialog = qobject_cast<QDialog *>(window);
@@ -470,12 +356,7 @@ QWidget *frmMdiMain::openModal(QWidget *window)
         showModalWindow(window);
         return window;
     }
-    const QPointer<QWidget> owner = modalOwner();
-    dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
-    dialog->exec();
-    if (owner && owner != this && owner->isVisible())
-        owner->activateWindow();
-    dialog->deleteLater();
+    runModal(dialog, this);
     return dialog;
 }
 
@@ -503,34 +384,7 @@ bool frmMdiMain::bringToFront(const QString &form)
 
 void frmMdiMain::showModalWindow(QWidget *window)
 {
-    // Closed, it gives the keys back to the window it was opened from, whether or not the window
-    // system does.
-    const QPointer<QWidget> opener = QApplication::activeWindow();
-    connect(window, &QObject::destroyed, this, [this, opener] {
-        QTimer::singleShot(0, this, [opener] { // once it has left the modal windows
-            if (opener && opener->isVisible() && !QApplication::activeModalWidget())
-                opener->activateWindow();
-        });
-    });
-    window->setParent(modalOwner(), Qt::Window);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
-    // Ctrl+F4 closes it, as it closes a child window of the work area.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), window),
-            &QShortcut::activated,
-            window,
-            &QWidget::close);
-    window->show();
-    // No larger than the work area of the main window; over the middle of the main window, as a
-    // dialog opens, and kept on the screen: a window larger than the screen starts at its top
-    // left.
-    window->resize(window->size().boundedTo(m_mdi->size()));
-    const QRect frame = window->frameGeometry();
-    const QRect available = screen()->availableGeometry();
-    QPoint at = geometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
-    at.setX(std::max(available.left(), std::min(at.x(), available.right() - frame.width())));
-    at.setY(std::max(available.top(), std::min(at.y(), available.bottom() - frame.height())));
-    window->move(at);
+    showModal(window, this, m_mdi->size());
 }
 
 void frmMdiMain::rebuildCaption()

@@ -102,7 +102,6 @@ private:
     void fillWindowMenu();
     QMdiSubWindow *addChild(QWidget *window);
     QWidget *openModal(QWidget *window);
-    QWidget *modalOwner();
     QMdiSubWindow *makeCompanion(const QString &form);
     QMdiSubWindow *companion(const QString &form) const;
     void flipCompanion(QMdiSubWindow *window, const QString &settingKey);

@@ -21,6 +21,7 @@ QString defaultOf(db::Type type)
         return u"''"_s;
     case db::Type::Integer:
     case db::Type::Number:
+    case db::Type::Amount:
     case db::Type::YesNo:
         return u"0"_s;
     case db::Type::Ordinal:

@@ -164,7 +164,7 @@ QList<Table> diseaseTables()
                             {
                                 text(u"Code"_s),
                                 text(u"Name"_s, 50),
-                                number(u"Amount"_s),
+                                amount(u"Amount"_s),
                                 yesNo(u"Tag"_s),
                                 text(u"UserCode"_s, 10),
                                 text(u"UserName"_s, 12),

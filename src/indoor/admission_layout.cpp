@@ -1,5 +1,7 @@
 #include "admission_layout.h"
 
+#include "admission/admission_date.h"
+#include "admission_saves.h"
 #include "bed_store.h"
 
 #include <core/registry/editions.h>
@@ -7,7 +9,6 @@
 #include <core/session/rights.h>
 #include <platform/db/connection.h>
 
-#include <QCoreApplication>
 #include <QTime>
 
 #include <kit/entry/choice_lists.h>
@@ -82,7 +83,7 @@ QList<HeaderField> detailFields(const AdmissionVariant &variant)
                               box(u"txtAge"_s, u"Age:"_s, 5),
                               beside(of(Kind::List, u"cboPeriod"_s, {})),
                               of(Kind::List, u"cboSex"_s, u"Sex:"_s)};
-    if (variant.brisvanePatient)
+    if (variant.patientMarks)
         fields << of(Kind::DataList, u"dbcboCaste"_s, u"Religion:"_s);
     if (variant.address == Variant::Address::Box)
         fields << box(u"txtAdd1"_s, u"Address:"_s, 40);
@@ -101,7 +102,7 @@ QList<HeaderField> detailFields(const AdmissionVariant &variant)
 // The frame no mode closes: the disease alone, or with the edition-12 patient's marks.
 kit::HeaderFrame openFrame(const AdmissionVariant &variant)
 {
-    if (!variant.brisvanePatient)
+    if (!variant.patientMarks)
         return {u"Frame1"_s, diseaseFields()};
     HeaderField registered = of(Kind::Option, u"optRegistered"_s, u"Registered"_s);
     registered.onClear = OnClear::FirstEntry;
@@ -121,7 +122,7 @@ kit::HeaderFrame dischargeFrame(const AdmissionVariant &variant)
                           {box(u"txtDiscDate"_s, u"Disc. Date:"_s, 0, false),
                            beside(of(Kind::Date, u"dtpDiscDate"_s, {})),
                            of(Kind::Time, u"mskDiscTime"_s, u"Time:"_s)}};
-    if (variant.brisvanePatient)
+    if (variant.patientMarks)
         made.fields << beside(of(Kind::Option, u"optAbscond"_s, u"Abscond"_s))
                     << beside(of(Kind::Option, u"optLama"_s, u"Lama"_s))
                     << beside(of(Kind::Option, u"optDeath"_s, u"Death"_s))
@@ -132,7 +133,7 @@ kit::HeaderFrame dischargeFrame(const AdmissionVariant &variant)
 QList<kit::HeaderFrame> frames(const AdmissionVariant &variant)
 {
     // The edition-12 window clears the condition and the diagnosis to a point.
-    const OnClear noted = variant.brisvanePatient ? OnClear::Text : OnClear::Empty;
+    const OnClear noted = variant.patientMarks ? OnClear::Text : OnClear::Empty;
     QList<kit::HeaderFrame> made{
         {u"fraYearlySlNo"_s,
          {kept(box(u"txtYear"_s, u"Year:"_s, 4, false)),
@@ -169,7 +170,7 @@ QList<kit::HeaderFrame> frames(const AdmissionVariant &variant)
     // Tab goes as the frames are laid out: the edition-12 frame after the ward, the disease alone
     // after the result.
     if (variant.disease == AdmissionVariant::Disease::Open) {
-        const QString before = variant.brisvanePatient ? u"fraWard"_s : u"fraResult"_s;
+        const QString before = variant.patientMarks ? u"fraWard"_s : u"fraResult"_s;
         for (qsizetype i = 0; i < made.size(); ++i) {
             if (made[i].name == before) {
                 made.insert(i + 1, openFrame(variant));
@@ -191,7 +192,7 @@ QList<ModeStep> all(State state, const QStringList &controls)
 // clang-format off
 QList<ModeRow> modes(const AdmissionVariant &variant)
 {
-    const State admissionDate = variant.admissionDateOpen ? State::Enabled : State::Disabled;
+    const State admissionDate = variant.date->whileAdmitting();
     const QStringList stayFrames{u"fraDetail"_s, u"fraDischarge"_s, u"fraAdmissionTime"_s,
         u"fraDate"_s, u"fraDr"_s, u"fraWard"_s, u"fraDiagnosis"_s, u"fraResult"_s,
         u"fraAdmitted"_s, u"fraDischarged"_s, u"fraRemark"_s};
@@ -265,7 +266,7 @@ QList<kit::Command> commands(const AdmissionVariant &variant)
     kit::Command modify = kit::modifyCommand();
     modify.right = core::Right::Edit;
     QList<kit::Command> made = kit::browsingCommands();
-    if (variant.brisvanePatient)
+    if (variant.patientMarks)
         made << kit::command(u"cmdGoto"_s, u"Go to (R)"_s);
     return made
            + QList<kit::Command>{
@@ -350,7 +351,7 @@ QList<kit::FramePlace> grid(const AdmissionVariant &variant)
         {u"fraDischarged"_s, 6, 1},
         {u"fraRemark"_s, 6, 2},
     };
-    if (variant.brisvanePatient) {
+    if (variant.patientMarks) {
         places << kit::FramePlace{u"fraBed"_s, 2, 2, 2, 1}
                << kit::FramePlace{u"fraDiagnosis"_s, 4, 2, 2, 1}
                << kit::FramePlace{u"fraResult"_s, 5, 0};
@@ -379,18 +380,13 @@ QList<kit::ListSource> lists(const AdmissionVariant &variant)
         {u"cboDisease"_s, nullptr, &diseaseNames, {}},
         {u"cboAddress"_s, nullptr, visitAddresses ? &outdoorAddresses : &admissionAddresses, {}},
         wards};
-    if (variant.brisvanePatient)
+    if (variant.patientMarks)
         made << kit::masterNameList(u"dbcboCaste"_s, u"Caste"_s)
              << kit::masterNameList(u"dbcboCategory"_s, u"OutDoorCategory"_s);
     return made;
 }
 
-// The messages are the admission window's own.
-QString windowText(const char *text)
-{
-    return QCoreApplication::translate("indoor::frmIndoorPatient", text);
-}
-
+// What an admission needs, less what the row's window does not ask for.
 QList<kit::RequiredField> required(const AdmissionVariant &variant)
 {
     const auto regNoNeeded = [] {
@@ -398,24 +394,25 @@ QList<kit::RequiredField> required(const AdmissionVariant &variant)
                && !core::globals().gblnAdmitPatientDirect;
     };
     const bool addressBox = variant.address == AdmissionVariant::Address::Box;
-    QList<kit::RequiredField> made{{u"txtIPDNo"_s, windowText("IPD No. cannot be blank"), {}, {}}};
-    if (variant.regNoChecked)
-        made.append(
-            {u"txtRegNo"_s, windowText("Registration No. cannot be blank"), {}, regNoNeeded, true});
-    made.append({u"txtName"_s, windowText("Name cannot be blank"), {}, {}, true});
-    made.append({u"txtAdd1"_s,
-                 windowText("Address cannot be blank"),
-                 addressBox ? QString() : u"cboAddress"_s,
-                 {},
-                 true});
-    made.append({u"cboSex"_s, windowText("Sex cannot be blank"), {}, {}});
-    if (variant.bedRequired)
-        made.append({u"dbcboBed"_s, windowText("Bed not selected"), {}, {}});
-    made.append({u"txtCondition"_s, windowText("Condition cannot be blank"), {}, {}});
-    made.append({u"txtProvisionalDiagnosis"_s,
-                 windowText("Provisional Diagnosis cannot be blank"),
-                 {},
-                 {}});
+    QList<kit::RequiredField> made{
+        {u"txtIPDNo"_s, admissionText("IPD No. cannot be blank"), {}, {}},
+        {u"txtRegNo"_s, admissionText("Registration No. cannot be blank"), {}, regNoNeeded, true},
+        {u"txtName"_s, admissionText("Name cannot be blank"), {}, {}, true},
+        {u"txtAdd1"_s,
+         admissionText("Address cannot be blank"),
+         addressBox ? QString() : u"cboAddress"_s,
+         {},
+         true},
+        {u"cboSex"_s, admissionText("Sex cannot be blank"), {}, {}},
+        {u"dbcboBed"_s, admissionText("Bed not selected"), {}, {}},
+        {u"txtCondition"_s, admissionText("Condition cannot be blank"), {}, {}},
+        {u"txtProvisionalDiagnosis"_s,
+         admissionText("Provisional Diagnosis cannot be blank"),
+         {},
+         {}}};
+    made.removeIf([&variant](const kit::RequiredField &check) {
+        return variant.unchecked.contains(check.field);
+    });
     return made;
 }
 
@@ -445,81 +442,6 @@ QVariant timeOrNothing(const QTime &time)
 }
 
 } // namespace
-
-StayWriting stayWriting(const AdmissionVariant &variant)
-{
-    return {variant.numbers,
-            variant.brisvanePatient,
-            variant.disease != AdmissionVariant::Disease::None,
-            variant.nameInCapitals};
-}
-
-const AdmissionVariant &generalAdmission()
-{
-    static const AdmissionVariant row;
-    return row;
-}
-
-const AdmissionVariant &directAdmission()
-{
-    static const AdmissionVariant row = [] {
-        AdmissionVariant v;
-        v.formName = u"frmIndoorPatientDirect"_s;
-        v.regNoShown = false;
-        v.regNoChecked = false;
-        v.address = AdmissionVariant::Address::Box;
-        v.disease = AdmissionVariant::Disease::None;
-        v.numbers = IpdScope::AllYears;
-        v.stepping = IpdScope::AllYears;
-        v.visitCopy = AdmissionVariant::VisitCopy::None;
-        v.missAdmits = true;
-        v.settlement = AdmissionVariant::Settlement::BillMedicineExcess;
-        v.dischargeByEdition = false;
-        v.incentiveLessVisits = true;
-        v.admissionDateOpen = true;
-        return v;
-    }();
-    return row;
-}
-
-const AdmissionVariant &searchAdmission()
-{
-    static const AdmissionVariant row = [] {
-        AdmissionVariant v;
-        v.formName = u"frmMIndoorPatient"_s;
-        v.address = AdmissionVariant::Address::VisitList;
-        v.disease = AdmissionVariant::Disease::Open;
-        v.emptyingKeepsBed = true;
-        v.stepping = IpdScope::AllYears;
-        v.forOneStay = true;
-        v.settlement = AdmissionVariant::Settlement::BillMedicineExcess;
-        v.dischargeByEdition = false;
-        v.admissionDateOpen = true;
-        return v;
-    }();
-    return row;
-}
-
-const AdmissionVariant &brisvaneAdmission()
-{
-    static const AdmissionVariant row = [] {
-        AdmissionVariant v;
-        v.formName = u"frmIndoorPatientBrisvane"_s;
-        v.regNoChecked = false;
-        v.bedRequired = false;
-        v.disease = AdmissionVariant::Disease::Open;
-        v.visitCopy = AdmissionVariant::VisitCopy::LatestOfRegistration;
-        v.missAdmits = true;
-        v.brisvanePatient = true;
-        v.nameInCapitals = false; // typed in the Hindi font
-        v.printsTicketAfterAdmission = true;
-        v.settlement = AdmissionVariant::Settlement::None;
-        v.dischargeByEdition = false;
-        v.admissionDateOpen = true;
-        return v;
-    }();
-    return row;
-}
 
 kit::DocumentDescription admissionDescription(const AdmissionVariant &variant)
 {

@@ -4,8 +4,15 @@
 
 #include <kit/DocumentWindow.h>
 #include <kit/document/field_binding.h>
+#include <memory>
 
 namespace indoor {
+
+class AdmissionDate;
+class AdmissionOpening;
+class AdmittedPatient;
+class StayDischarge;
+class StaySaving;
 
 // The admission window's modes beyond the kit's view, modify and new entry.
 constexpr int dischargeMode = 4;
@@ -35,49 +42,39 @@ struct AdmissionVariant
     enum class Address { StayList, VisitList, Box };
     // The disease: with the patient's details, in a frame no mode closes, or none at all.
     enum class Disease { Detail, Open, None };
-    // What a registration number without a stay brings into the new admission: the outdoor visit
-    // of that yearly serial number, nothing, or the latest visit of that registration number.
-    enum class VisitCopy { BySerial, None, LatestOfRegistration };
 
     QString formName = QStringLiteral("frmIndoorPatient");
-    bool regNoShown = true;   // the Reg. No. box and its label
-    bool regNoChecked = true; // a save asks for it where the edition does
-    bool bedRequired = true;
+
+    // The layout.
     Address address = Address::StayList;
     Disease disease = Disease::Detail;
-    bool emptyingKeepsBed = false;      // emptying the screen leaves ward and bed as they are
+    // The edition-12 patient's marks: religion, category, registered or referred, card number,
+    // the kinds of discharge, "." as condition and diagnosis, and Go to (R); the frame no mode
+    // closes beside the dates. Saving writes the marks, with the admission charge.
+    bool patientMarks = false;
+    // Not shown: frames, or fields whose row goes with them.
+    QStringList hidden;
+    // Never open, showing what a stay or a visit holds.
+    QStringList closed;
+    // In the Hindi font, where the installation names one.
+    QStringList hindiFont;
+    // Fields a save does not ask for, among those an admission needs.
+    QStringList unchecked;
+
     IpdScope numbers = IpdScope::Year;  // the IPD numbers drawn
     IpdScope stepping = IpdScope::Year; // the IPD numbers the browsing buttons step through
-    VisitCopy visitCopy = VisitCopy::BySerial;
-    // A look-up that finds no stay and has no registration number begins an admission (else the
-    // edition decides).
-    bool missAdmits = false;
-    bool forOneStay = false; // the stay::directIndoor condition holds for the window's life
-    // The edition-12 patient: religion, category, registered or referred, card number; the
-    // salutation closed, "." as condition and diagnosis, the staff frames hidden, the names in
-    // the Hindi font, and Go to (R). Saving writes them, with the admission charge.
-    bool brisvanePatient = false;
-    bool nameInCapitals =
-        true; // the name of a patient admitted is stored in capitals, else as typed
 
-    // What follows an admission or a change of a stay still in: the advance receipt, or the
-    // question "Print Bill" and the edition-12 admission ticket.
-    bool printsTicketAfterAdmission = false;
-    // The settlement of a discharge: as the company switches say (the medicine dues first, a
-    // balance left as a due where they allow it); the bill, the medicine dues and the excess in
-    // turn, all three always; or none.
-    enum class Settlement { CompanySwitches, BillMedicineExcess, None };
-    Settlement settlement = Settlement::CompanySwitches;
-    // The final-bill number by the company switch, and the incentive and the final bill offered
-    // as the edition says; else no final-bill number, the incentive at every discharge and the
-    // final bill (report 52) offered after it.
-    bool dischargeByEdition = true;
-    // The incentive's base leaves out the doctor's-visit lines where the edition does not base
-    // it on the full receipts.
-    bool incentiveLessVisits = false;
-    // The admission date stays open while a stay is admitted or changed, and the look-up it runs
-    // leaves it open (else it closes once the look-up ran, and a change keeps the date).
-    bool admissionDateOpen = false;
+    // The behaviours.
+    // The routes by which the window opens.
+    std::shared_ptr<const AdmissionOpening> opening;
+    // How the patient is taken: from an outdoor visit or as typed.
+    std::shared_ptr<const AdmittedPatient> patient;
+    // How a new stay is saved: its name, and what follows the save.
+    std::shared_ptr<const StaySaving> saving;
+    // How a discharge settles the account and what it writes and offers.
+    std::shared_ptr<const StayDischarge> discharge;
+    // Whether the admission date may be changed.
+    std::shared_ptr<const AdmissionDate> date;
 };
 
 // How the window of the row writes its stays: its IPD numbering, the edition-12 marks, the disease.

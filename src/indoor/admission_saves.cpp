@@ -1,22 +1,15 @@
 #include "admission_saves.h"
 
-#include "admission_layout.h"
-#include "settlement.h"
-
 #include <core/calc/bed_events.h>
-#include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <platform/db/connection.h>
 #include <platform/ui/messages.h>
-#include <reports/patient/patient_windows.h>
 #include <reports/print_report.h>
 
 #include <QCoreApplication>
 
 #include <kit/save.h>
-#include <kit/window_opening.h>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -27,10 +20,15 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("indoor::frmIndoorPatient", text);
+    return admissionText(text);
 }
 
 } // namespace
+
+QString admissionText(const char *text)
+{
+    return QCoreApplication::translate("indoor::frmIndoorPatient", text);
+}
 
 SavedBy savedByLogin()
 {
@@ -82,20 +80,6 @@ void tellAdmitResult(AdmitResult result,
     }
 }
 
-void afterAdmission(const Admission &admission)
-{
-    core::notifyBedsChanged();
-    core::OpenFor receipt;
-    receipt.mode = core::OpenMode::Receipt;
-    receipt.direct = true;
-    receipt.closeAfterSave = true;
-    receipt.bedCode = admission.bed;
-    receipt.patientCode = admission.code;
-    receipt.date = admission.admDate;
-    receipt.right = core::OpeningRight::Add; // the advance receipt is taken
-    kit::openWindowAndWait(u"frmMIndoorReceipt"_s, receipt);
-}
-
 reports::IndoorTicketValues admissionTicket(const Admission &admission, const QString &category)
 {
     reports::IndoorTicketValues values;
@@ -116,13 +100,6 @@ reports::IndoorTicketValues admissionTicket(const Admission &admission, const QS
     return values;
 }
 
-void offerAdmissionTicket(const Admission &admission, const QString &category)
-{
-    core::notifyBedsChanged();
-    if (ui::messages().confirm(tr("Print Bill"), ui::Answer::No))
-        reports::CrystalReportIndoorTicketBrisvaneHospital(admissionTicket(admission, category));
-}
-
 void openForPatient(const QString &window, const QString &patientCode)
 {
     core::OpenFor openFor;
@@ -130,42 +107,20 @@ void openForPatient(const QString &window, const QString &patientCode)
     core::openWindow(window, openFor);
 }
 
-bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, QWidget *window)
+DischargeOptions dischargeWithIncentive(const StayWriting &writing)
 {
-    const auto &globals = core::globals();
-    const auto &edition = core::currentEdition();
-    using Settlement = AdmissionVariant::Settlement;
-    bool dueBooked = false;
-    std::optional<core::Money> dueLeft; // booked with the discharge, in its own save
-    if (variant.settlement != Settlement::None) {
-        DischargeSettlement settlement(
-            admission.code, admission.bed, {admission.discDate, admission.discTime});
-        const bool bySwitches = variant.settlement == Settlement::CompanySwitches;
-        if (bySwitches && globals.gblnDischargeWithoutClearingAccount) {
-            const auto owed = settlement.balance();
-            if (!owed)
-                return false;
-            if (owed->isPositive()
-                && ui::messages().confirm(tr("Discharge Patient without clearing account"),
-                                          ui::Answer::No)) {
-                dueLeft = settlement.balance();
-                if (!dueLeft)
-                    return false;
-                dueBooked = true;
-            }
-        }
-        if (!settlement.settle(dueBooked,
-                               bySwitches ? DischargeSettlement::Order::MedicineFirst
-                                          : DischargeSettlement::Order::BillMedicineExcess))
-            return false;
-    }
-    const bool byEdition = variant.dischargeByEdition;
     DischargeOptions options;
-    options.prepareFinalBill = byEdition && globals.gblnPrepareFinalBillOnDischarge;
-    options.writeIncentive = !byEdition || edition.writesIncentiveAtDischarge;
-    options.incentiveLessVisits = variant.incentiveLessVisits && !edition.commissionOnFullReceipt;
-    options.writing = stayWriting(variant);
-    options.dueLeft = dueLeft;
+    options.prepareFinalBill = false;
+    options.writeIncentive = true;
+    options.writing = writing;
+    return options;
+}
+
+bool writeDischarge(const Admission &admission,
+                    const DischargeOptions &options,
+                    int finalBillReport,
+                    QWidget *window)
+{
     auto result = DischargeResult::NotFound;
     if (!kit::saveWith(u"SaveIndoor"_s, [&] {
             result = dischargePatient(db::connection(), admission, options, savedByLogin());
@@ -188,9 +143,8 @@ bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, 
     core::notifyBedsChanged();
     if (options.writeIncentive
         && ui::messages().confirm(tr("Print Final Bill/Receipt"), ui::Answer::No))
-        reports::PrintDocument(byEdition ? edition.finalBillReport : 52,
-                               {admission.code, admission.ipdNo, admission.year},
-                               window);
+        reports::PrintDocument(
+            finalBillReport, {admission.code, admission.ipdNo, admission.year}, window);
     return true;
 }
 

@@ -8,8 +8,6 @@ class QWidget;
 
 namespace indoor {
 
-struct AdmissionVariant;
-
 // The logged-in user, the current year and the edition a save is stamped with.
 SavedBy savedByLogin();
 
@@ -30,20 +28,26 @@ void tellAdmitResult(AdmitResult result,
                      const QString &ipdNo,
                      IpdScope numbers = IpdScope::Year);
 
-// After an admission: the bed maps learn of it and the advance receipt is taken at once when
-// the receipt window is part of the program.
-void afterAdmission(const Admission &admission);
-
 // The edition-12 admission ticket of a stay as the window shows it, its category by name.
 reports::IndoorTicketValues admissionTicket(const Admission &admission, const QString &category);
-// Asks "Print Bill" and prints that ticket on Yes.
-void offerAdmissionTicket(const Admission &admission, const QString &category);
 
-// Discharges the stay as the window's row says: the account settled (or its due booked, when
-// the setting allows discharging without clearing it), the stay closed, the bed freed, the
-// incentive written, and the final bill printed for `window` when the user asks. False, with the
-// reason told, when nothing was discharged.
-bool dischargeStay(const Admission &admission, const AdmissionVariant &variant, QWidget *window);
+// The admission window's own text of a message.
+QString admissionText(const char *text);
+
+// The final bill a window offers after a discharge when its edition does not choose one.
+constexpr int standingFinalBill = 52;
+
+// What a discharge writes where the incentive is written at every discharge and no final-bill
+// number is drawn.
+DischargeOptions dischargeWithIncentive(const StayWriting &writing);
+
+// Writes the discharge of a settled account (one transaction): the reason told when nothing was
+// written; else the bed maps learn of it and, where the incentive was written, the final bill
+// `finalBillReport` is printed for `window` when the user asks.
+bool writeDischarge(const Admission &admission,
+                    const DischargeOptions &options,
+                    int finalBillReport,
+                    QWidget *window);
 
 // Opens a window (the discharge ticket, the final bill) for the patient of a stay.
 void openForPatient(const QString &window, const QString &patientCode);

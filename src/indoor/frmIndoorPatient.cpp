@@ -1,5 +1,10 @@
 #include "frmIndoorPatient.h"
 
+#include "admission/admission_date.h"
+#include "admission/admission_opening.h"
+#include "admission/admitted_patient.h"
+#include "admission/stay_discharge.h"
+#include "admission/stay_saving.h"
 #include "admission_layout.h"
 #include "admission_saves.h"
 #include "bed_store.h"
@@ -27,7 +32,6 @@
 
 #include <kit/data_combo.h>
 #include <kit/entry/choice_lists.h>
-#include <kit/entry/tab_order.h>
 #include <kit/entry/window_placement.h>
 #include <kit/frmGoto.h>
 #include <kit/save.h>
@@ -110,22 +114,22 @@ void frmIndoorPatient::connectEvents()
 // What the window's row of the table of admission windows changes in the window as it loads.
 void frmIndoorPatient::setUpVariant()
 {
-    if (!m_variant.regNoShown)
-        frameLayout(u"fraYearlySlNo"_s)->setRowVisible(fieldRow(u"txtRegNo"_s), false);
-    setCondition(stay::directIndoor, m_variant.forOneStay);
-    if (!m_variant.brisvanePatient)
-        return;
-    // The salutation shows what a stay or a visit holds and is never chosen here; the staff who
-    // admitted and discharged are not shown.
-    control<QComboBox>(u"cboSalutation"_s)->setEnabled(false);
-    frame(u"fraAdmitted"_s)->hide();
-    frame(u"fraDischarged"_s)->hide();
+    for (const QString &name : m_variant.hidden) {
+        if (QFrame *part = frame(name)) {
+            part->hide();
+        } else if (QWidget *row = fieldRow(name)) {
+            if (auto *form = qobject_cast<QFormLayout *>(row->parentWidget()->layout()))
+                form->setRowVisible(row, false);
+        }
+    }
+    for (const QString &name : m_variant.closed)
+        control<QWidget>(name)->setEnabled(false);
+    m_variant.opening->setUp(*this);
     const QString hindi = core::globals().gstrHindiFontName.trimmed();
     if (hindi.isEmpty())
         return;
-    for (const char16_t *name :
-         {u"txtName", u"txtFHName", u"txtAdd1", u"txtAdd2", u"txtAdd3", u"cboAddress"}) {
-        auto *box = control<QWidget>(QString::fromUtf16(name));
+    for (const QString &name : m_variant.hindiFont) {
+        auto *box = control<QWidget>(name);
         QFont font = box->font();
         font.setFamily(hindi);
         font.setPointSize(12);
@@ -156,64 +160,67 @@ void frmIndoorPatient::Form_Load()
     setFormMode(View);
 }
 
-// The openers' routes: the bed map's Admit (ward and bed fixed), its Discharge (the stay in the
-// bed, in discharge mode), an outdoor desk's Admit (its visit and patient code) and a patient
-// search's Show (the stay it found).
+// The openers' routes, as the window's row takes them.
 void frmIndoorPatient::applyOpening(const core::OpenFor &openFor)
 {
-    const auto &globals = core::globals();
-    if (m_variant.forOneStay) {
-        openStay(openFor);
-        return;
-    }
-    if (openFor.mode == core::OpenMode::Discharge) {
-        setCondition(stay::directIndoor, true);
-        dbcboWard->setBoundText(openFor.ward);
-        dbcboBed->setBoundText(openFor.bedCode);
-        dtpAdmDate->setDate(globals.gdtmToday);
-        txtIPDNo->setText(openFor.ipdNo);
+    m_variant.opening->open(*this, openFor);
+}
+
+void frmIndoorPatient::dischargeFromBed(const core::OpenFor &openFor)
+{
+    setCondition(stay::directIndoor, true);
+    m_bedGiven = true;
+    dbcboWard->setBoundText(openFor.ward);
+    dbcboBed->setBoundText(openFor.bedCode);
+    dtpAdmDate->setDate(core::globals().gdtmToday);
+    txtIPDNo->setText(openFor.ipdNo);
+    txtYear->setText(openFor.year);
+    getStoredData();
+    if (isLoaded())
+        cmdDischarge_Click();
+    setCondition(stay::directIndoor, false);
+    m_bedGiven = false;
+}
+
+void frmIndoorPatient::admitFromVisit(const core::OpenFor &openFor)
+{
+    txtRegNo->setText(openFor.documentNo);
+    if (!openFor.year.isEmpty())
         txtYear->setText(openFor.year);
-        getStoredData();
-        if (isLoaded())
-            cmdDischarge_Click();
-        setCondition(stay::directIndoor, false);
-        return;
-    }
-    if (!m_variant.regNoShown) // the direct-entry window opens as from the menu
-        return;
-    if (openFor.mode == core::OpenMode::Outdoor) {
-        txtRegNo->setText(openFor.documentNo);
-        if (!openFor.year.isEmpty())
-            txtYear->setText(openFor.year);
-        dtpAdmDate->setDate(globals.gdtmToday);
-        txtCode->setText(openFor.patientCode);
-        m_deskCode = true;
-        // The visit's patient shows at once; the look-up of the numbers has nothing more to
-        // find, so that leaving Reg. No. keeps what is typed and the desk's patient code.
-        getDataFromOutDoor();
-        m_blnFindOnFocus = false;
-        setFormMode(NewEntry);
-        txtRegNo->setFocus();
-        return;
-    }
-    // A stay shown by its IPD number in its own year (a row of a patient search).
-    if (openFor.direct && !openFor.ipdNo.isEmpty() && openFor.bedCode.isEmpty()) {
-        txtRegNo->clear();
-        txtIPDNo->setText(openFor.ipdNo);
-        txtYear->setText(openFor.year);
-        getStoredData();
-        setFormMode(View);
-        return;
-    }
-    if (openFor.direct && !openFor.bedCode.isEmpty()) {
-        setCondition(stay::directAdmit, true);
-        dbcboWard->setBoundText(openFor.ward);
-        dbcboBed->setBoundText(openFor.bedCode);
-        dtpAdmDate->setDate(globals.gdtmToday);
-        setFormMode(NewEntry);
-        txtRegNo->setFocus();
-        fraPreviousNext->setEnabled(false);
-    }
+    dtpAdmDate->setDate(core::globals().gdtmToday);
+    txtCode->setText(openFor.patientCode);
+    m_deskCode = true;
+    // The visit's patient shows at once; the look-up of the numbers has nothing more to find,
+    // so that leaving Reg. No. keeps what is typed and the desk's patient code.
+    getDataFromOutDoor();
+    m_blnFindOnFocus = false;
+    setFormMode(NewEntry);
+    txtRegNo->setFocus();
+}
+
+void frmIndoorPatient::showStayOfYear(const core::OpenFor &openFor)
+{
+    txtRegNo->clear();
+    txtIPDNo->setText(openFor.ipdNo);
+    txtYear->setText(openFor.year);
+    getStoredData();
+    setFormMode(View);
+}
+
+void frmIndoorPatient::admitToBed(const core::OpenFor &openFor)
+{
+    setCondition(stay::directAdmit, true);
+    dbcboWard->setBoundText(openFor.ward);
+    dbcboBed->setBoundText(openFor.bedCode);
+    dtpAdmDate->setDate(core::globals().gdtmToday);
+    setFormMode(NewEntry);
+    txtRegNo->setFocus();
+    fraPreviousNext->setEnabled(false);
+}
+
+void frmIndoorPatient::serveOneStay()
+{
+    setCondition(stay::directIndoor, true);
 }
 
 void frmIndoorPatient::reopenFor(const core::OpenFor &openFor)
@@ -223,7 +230,7 @@ void frmIndoorPatient::reopenFor(const core::OpenFor &openFor)
 
 // The stay a patient search found, by the identity it found it by: the patient code and year
 // (else its IPD number in that year).
-void frmIndoorPatient::openStay(const core::OpenFor &openFor)
+void frmIndoorPatient::showFoundStay(const core::OpenFor &openFor)
 {
     if (openFor.patientCode.trimmed().isEmpty() && openFor.ipdNo.trimmed().isEmpty())
         return;
@@ -281,11 +288,15 @@ void frmIndoorPatient::EmptyScreen()
         m_deskCode = false;
         proposeNumber(expectedIpdNo(cn, core::globals().gstrCurrentYear, m_variant.numbers));
         showDischargeDate(false);
-        if (!condition(stay::directAdmit) && !m_variant.emptyingKeepsBed) {
-            dbcboWard->setBoundText(QString());
-            dbcboBed->setBoundText(QString());
-        }
+        if (!condition(stay::directAdmit))
+            m_variant.opening->emptied(*this);
     });
+}
+
+void frmIndoorPatient::emptyWardAndBed()
+{
+    dbcboWard->setBoundText(QString());
+    dbcboBed->setBoundText(QString());
 }
 
 void frmIndoorPatient::dbcboWard_Change()
@@ -324,8 +335,8 @@ void frmIndoorPatient::showAdmission(const Admission &a)
     m_blnDischarged = a.discDate.isValid();
     showDischargeDate(a.discDate.isValid());
     m_strStoredBed = a.bed;
-    // The bed map's Discharge gave the ward and bed itself; a search's copy shows the stay's.
-    if (!condition(stay::directIndoor) || m_variant.forOneStay) {
+    // The bed map's Discharge gave the ward and bed itself.
+    if (!m_bedGiven) {
         dbcboWard->setBoundText(wardOfRoom(db::connection(), a.room));
         dbcboWard_Change();
         dbcboBed->setBoundText(a.bed);
@@ -372,13 +383,8 @@ void frmIndoorPatient::showStay(const std::optional<Admission> &found)
 void frmIndoorPatient::getDataFromOutDoor()
 {
     ui::guard(u"getDataFromOutDoor"_s, [this] {
-        OutdoorPatient found;
-        if (m_variant.visitCopy == AdmissionVariant::VisitCopy::LatestOfRegistration)
-            found.visit =
-                latestVisitOfRegistration(db::connection(), txtRegNo->text(), txtYear->text());
-        else
-            found = outdoorPatient(
-                db::connection(), txtRegNo->text(), txtYear->text(), txtCode->text());
+        const OutdoorPatient found = m_variant.patient->visit(
+            db::connection(), txtRegNo->text(), txtYear->text(), txtCode->text());
         if (found.visit) {
             patientFields().show(*this, *found.visit);
             txtYear->setText(found.visit->year);
@@ -392,6 +398,26 @@ void frmIndoorPatient::getDataFromOutDoor()
         if (found.visit || !found.consultant.isEmpty())
             showCodeNames();
     });
+}
+
+QString frmIndoorPatient::typedRegNo() const
+{
+    return txtRegNo->text();
+}
+
+void frmIndoorPatient::copyVisit()
+{
+    getDataFromOutDoor();
+}
+
+void frmIndoorPatient::startAdmission()
+{
+    setFormMode(mayAdmit() ? NewEntry : View);
+}
+
+void frmIndoorPatient::askForRegNo()
+{
+    txtRegNo->setFocus();
 }
 
 bool frmIndoorPatient::mayAdmit() const
@@ -413,32 +439,23 @@ void frmIndoorPatient::dtpAdmDate_GotFocus()
 {
     if (!m_blnFindOnFocus)
         return;
-    const auto startAdmission = [this] { setFormMode(mayAdmit() ? NewEntry : View); };
     const bool regNoTyped = !txtRegNo->text().trimmed().isEmpty();
     if (mode() == NewEntry && !regNoTyped) {
         // An admission already being typed: the proposed IPD number names no stored stay.
     } else if (regNoTyped || !txtIPDNo->text().trimmed().isEmpty()) {
         getStoredData();
-        const bool copies = m_variant.visitCopy != AdmissionVariant::VisitCopy::None;
         if (isLoaded()) {
             setFormMode(View);
             if (!condition(stay::directIndoor) && right(core::Right::Edit))
                 commandButton(u"cmdModify"_s)->setFocus();
-        } else if (copies && !txtRegNo->text().trimmed().isEmpty()) {
-            getDataFromOutDoor();
-            startAdmission();
-        } else if (m_variant.missAdmits || core::currentEdition().lookUpAdmitsWithoutRegNo
-                   || core::globals().gblnAdmitPatientDirect) {
-            startAdmission();
         } else {
-            txtRegNo->setFocus();
+            m_variant.patient->missed(*this);
         }
     } else if (condition(stay::directAdmit)) {
         setFormMode(NewEntry);
     }
     m_blnFindOnFocus = false;
-    if (!m_variant.admissionDateOpen)
-        kit::disableKeepingFocus(frame(u"fraDate"_s), this);
+    m_variant.date->lookedUp(frame(u"fraDate"_s), this);
 }
 
 bool frmIndoorPatient::blnSave()
@@ -503,12 +520,7 @@ bool frmIndoorPatient::SaveIndoor()
         return false;
     if (dischargedStay)
         return true;
-    if (m_variant.printsTicketAfterAdmission) {
-        const auto *category = control<kit::DataCombo>(u"dbcboCategory"_s);
-        offerAdmissionTicket(onScreen(), category ? category->currentText() : QString());
-    } else {
-        afterAdmission(onScreen());
-    }
+    m_variant.saving->followAdmission(onScreen(), *this);
     return true;
 }
 
@@ -533,7 +545,8 @@ bool frmIndoorPatient::saveDischarge()
 {
     return blnSave() && mayDischarge()
            && timeGiven(u"mskDiscTime"_s, tr("Enter the time of discharge as HH:MM."))
-           && dischargeAfterAdmission() && dischargeStay(onScreen(), m_variant, this);
+           && dischargeAfterAdmission()
+           && m_variant.discharge->discharge(onScreen(), stayWriting(m_variant), this);
 }
 
 // Back to an empty screen with the next numbers; a window opened for one stay closes. After a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admission/admission_host.h"
 #include "admission_layout.h"
 #include "admission_store.h"
 
@@ -24,7 +25,7 @@ namespace indoor {
 // facility T04, a modification the edit right, a discharge the Discharge right. The patient
 // code and IPD number shown are proposals; the save draws them. One class serves every admission
 // window, each a row of the table of admission windows (AdmissionVariant).
-class frmIndoorPatient : public kit::DocumentWindow, public core::ReopensFor
+class frmIndoorPatient : public kit::DocumentWindow, public core::ReopensFor, private AdmissionHost
 {
     Q_OBJECT
 
@@ -54,7 +55,17 @@ private:
     void Form_Load();
     void setUpVariant();
     void applyOpening(const core::OpenFor &openFor);
-    void openStay(const core::OpenFor &openFor);
+    void dischargeFromBed(const core::OpenFor &openFor) override;
+    void admitFromVisit(const core::OpenFor &openFor) override;
+    void showStayOfYear(const core::OpenFor &openFor) override;
+    void admitToBed(const core::OpenFor &openFor) override;
+    void showFoundStay(const core::OpenFor &openFor) override;
+    void serveOneStay() override;
+    void emptyWardAndBed() override;
+    QString typedRegNo() const override;
+    void copyVisit() override;
+    void startAdmission() override;
+    void askForRegNo() override;
     void EmptyScreen();
     void getDataFromOutDoor();
     void dbcboWard_Change();
@@ -100,6 +111,7 @@ private:
     QString m_strOldBed;          // the bed of the stay as the modification began
     QString m_strStoredBed;       // the bed of the stay shown, offered beside the free ones
     bool m_deskCode = false;      // the patient code came from an outdoor desk
+    bool m_bedGiven = false;      // the opener gave the ward and bed of the stay shown
     AdmitResult m_written = AdmitResult::NotFound;
 };
 

@@ -26,9 +26,11 @@ void registerWindows(WindowRegistry &registry)
     using Rules = const OutdoorRules &(*)();
     const std::pair<const char16_t *, Rules> configured[] = {
         {u"frmLabBill", &labCashDesk},
-        {u"frmOutDoorAllMirvolan", []() -> const OutdoorRules & { return edition(7).outdoor; }},
+        {u"frmOutDoorAllMirvolan",
+         []() -> const OutdoorRules & { return editionDesk(u"frmOutDoorAllMirvolan"_s); }},
         {u"frmOutDoorAllWithRegNo", &typedRegistrationDesk},
-        {u"frmOutDoorBrisvane", []() -> const OutdoorRules & { return edition(12).outdoor; }},
+        {u"frmOutDoorBrisvane",
+         []() -> const OutdoorRules & { return editionDesk(u"frmOutDoorBrisvane"_s); }},
         {u"frmDrConsult", &consultationDesk},
     };
     for (const auto &desk : configured) {
@@ -45,8 +47,10 @@ void registerWindows(WindowRegistry &registry)
     registry.add(
         u"frmOutDoorAllOstrevy"_s,
         [](const OpenFor &openFor) -> QWidget * {
-            return new frmOutDoorAll(
-                openFor, openFor.mode == OpenMode::Dental ? dentalDesk() : edition(10).outdoor);
+            return new frmOutDoorAll(openFor,
+                                     openFor.mode == OpenMode::Dental
+                                         ? dentalDesk()
+                                         : editionDesk(u"frmOutDoorAllOstrevy"_s));
         },
         u"T01"_s);
     // Discounts on outdoor and lab visits and the refunds that pay them back: one window over the

@@ -2,6 +2,7 @@
 
 #include "report_families.h"
 
+#include <core/registry/editions.h>
 #include <core/session/rights.h>
 #include <reports/engine/copy_with.h>
 
@@ -13,20 +14,6 @@ CatalogueEntry CatalogueEntry::direct(const QString &directFile) const
     copy.kind = ReportKind::DirectDialog;
     copy.directFileName = directFile;
     return copy;
-}
-
-CatalogueEntry CatalogueEntry::withPageLength(int length,
-                                              const QList<EditionValue> &inEdition) const
-{
-    CatalogueEntry copy = *this;
-    copy.pageLength = length;
-    copy.pageLengthInEdition = inEdition;
-    return copy;
-}
-
-CatalogueEntry CatalogueEntry::onScreenIn(const QList<int> &editions) const
-{
-    return copyWith(*this, &CatalogueEntry::screenInEditions, editions);
 }
 
 CatalogueEntry CatalogueEntry::onScreen() const
@@ -54,11 +41,6 @@ CatalogueEntry CatalogueEntry::analysing(const QString &table) const
     return copyWith(*this, &CatalogueEntry::analysisTable, table);
 }
 
-CatalogueEntry CatalogueEntry::timePickersIn(const QList<int> &editions) const
-{
-    return copyWith(*this, &CatalogueEntry::timePickersInEditions, editions);
-}
-
 CatalogueEntry CatalogueEntry::governedBy(const QStringList &codes) const
 {
     return copyWith(*this, &CatalogueEntry::rights, codes);
@@ -66,16 +48,21 @@ CatalogueEntry CatalogueEntry::governedBy(const QStringList &codes) const
 
 int CatalogueEntry::pageLengthFor(int edition, int generalLength) const
 {
-    for (const EditionValue &value : pageLengthInEdition) {
-        if (value.edition == edition)
-            return value.value;
-    }
+    const QHash<int, int> &own = core::edition(edition).catalogue.pageLengths;
+    if (const auto found = own.constFind(number); found != own.cend())
+        return *found;
     return pageLength > 0 ? pageLength : generalLength;
 }
 
 Destination CatalogueEntry::documentDestination(int edition) const
 {
-    return screenInEditions.contains(edition) ? Destination::Screen : destination;
+    return core::edition(edition).catalogue.onScreen.contains(number) ? Destination::Screen
+                                                                      : destination;
+}
+
+bool CatalogueEntry::showsTimePickers(int edition) const
+{
+    return core::edition(edition).catalogue.timePickers.contains(number);
 }
 
 CatalogueEntry dialogReport(int number,

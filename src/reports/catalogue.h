@@ -15,13 +15,6 @@ enum class ReportKind {
     Document,     // printed for the record on the calling window, without a dialog
 };
 
-// A value that one edition has instead of the general one.
-struct EditionValue
-{
-    int edition = 0;
-    int value = 0;
-};
-
 struct CatalogueEntry
 {
     int number = 0;
@@ -31,34 +24,30 @@ struct CatalogueEntry
     QString dialog;         // the dialog form
     QString fileName;       // written anew in the home folder by every run
     QString directFileName; // written instead when run without its dialog; empty: fileName
-    // Documents: lines per page (0: the general length) and where they go.
+    // Documents: lines per page (0: the general length) and where they go, unless the edition
+    // has its own for the number (its row's catalogue rules).
     int pageLength = 0;
-    QList<EditionValue> pageLengthInEdition;
     Destination destination = Destination::Printer;
-    QList<int> screenInEditions;
     bool hidesCaller = false;   // the calling window hides while the document prints
     bool hasEngineTwin = false; // made by the report engine unless receipts go to the raw printer
     // Set on the dialog before it shows.
     bool expenseHeads = false;
     QString analysisTable;
-    QList<int> timePickersInEditions;
     // The facility codes whose view right a run without the menu needs (the Report menu
     // command of the report asks its own code).
     QStringList rights;
 
     CatalogueEntry direct(const QString &directFile = {}) const;
-    CatalogueEntry withPageLength(int length, const QList<EditionValue> &inEdition = {}) const;
-    CatalogueEntry onScreenIn(const QList<int> &editions) const;
     CatalogueEntry onScreen() const; // in every edition
     CatalogueEntry hidingCaller() const;
     CatalogueEntry withEngineTwin() const;
     CatalogueEntry expense() const;
     CatalogueEntry analysing(const QString &table) const;
-    CatalogueEntry timePickersIn(const QList<int> &editions) const;
     CatalogueEntry governedBy(const QStringList &codes) const;
 
     int pageLengthFor(int edition, int generalLength) const;
     Destination documentDestination(int edition) const;
+    bool showsTimePickers(int edition) const; // on its dialog, to select by the time of day
 };
 
 CatalogueEntry dialogReport(int number,

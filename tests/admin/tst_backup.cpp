@@ -46,6 +46,7 @@ QString normalised(const QVariant &value, db::Type type)
         return u"<null>"_s;
     switch (type) {
     case db::Type::Number:
+    case db::Type::Amount:
         return QString::number(value.toDouble(), 'g', 17);
     case db::Type::Integer:
     case db::Type::YesNo:

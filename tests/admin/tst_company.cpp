@@ -1,5 +1,6 @@
 #include <core/session/company_store.h>
 #include <core/session/globals.h>
+#include <platform/db/decimal.h>
 #include <platform/db/query.h>
 #include <platform/print/raw_port.h>
 #include <support/fixture.h>
@@ -57,8 +58,11 @@ QVariantList companyRow(const QString &columns)
     auto row = db::run(db::connection(), u"SELECT "_s + columns + u" FROM CompInfo"_s);
     QVariantList values;
     while (row.next()) {
-        for (int i = 0; i < columns.count(u',') + 1; ++i)
-            values << row.value(i);
+        for (int i = 0; i < columns.count(u',') + 1; ++i) {
+            const QVariant value = row.value(i);
+            // an amount as a number, whether exact digits (PostgreSQL) or a double (SQLite)
+            values << (db::decimalDigits(value) ? QVariant(value.toDouble()) : value);
+        }
     }
     return values;
 }

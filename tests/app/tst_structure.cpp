@@ -42,6 +42,7 @@ private slots:
     void everyFormClassIsRegisteredAndBuilt();
     void everyOpenedFormIsRegistered();
     void editionFormsAreRegistered();
+    void editionDesksAreTheirEditionsOwn();
     void editionIsComparedOnlyInTheEditionTable();
     void unregisteredFormOpensNothing();
     void coreIncludesNoWidgetHeader();
@@ -97,18 +98,51 @@ void tst_structure::editionFormsAreRegistered()
     }
 }
 
+// A desk form of an edition's own belongs to that edition alone, and is laid out by its rules.
+void tst_structure::editionDesksAreTheirEditionsOwn()
+{
+    int desks = 0;
+    for (const int number : core::editionNumbers()) {
+        const core::Edition &edition = core::edition(number);
+        if (edition.outdoorDesk == u"frmOutDoorAll"_s)
+            continue;
+        ++desks;
+        QCOMPARE(&core::editionDesk(edition.outdoorDesk), &edition.outdoor);
+    }
+    QCOMPARE(desks, 3);
+}
+
 void tst_structure::editionIsComparedOnlyInTheEditionTable()
 {
-    // A comparison or switch on the edition number anywhere but the edition table.
-    static const QRegularExpression compared(
-        uR"(gintCoCode\s*(==|!=|<=|>=|<|>)|(==|!=|<=|>=|<|>)\s*(core::)?globals\(\)\.gintCoCode|)"
-        uR"(switch\s*\([^)]*(gintCoCode|edition)\s*\)|\bedition\s*(==|!=|<=|>=)\s*\d)"_s);
+    // Edition knowledge anywhere but the edition table: the edition number compared or switched
+    // on, the row of a numbered edition asked for, or a list of editions kept for a rule.
+    static const QList<std::pair<const char *, QRegularExpression>> patterns{
+        {"a comparison with the edition",
+         QRegularExpression(
+             uR"((\bgintCoCode|\bcoCode|\bCo_Code)\s*(==|!=|<=|>=|<(?![<=])|>(?![>=]))|)"
+             uR"((==|!=|<=|>=|<|>)\s*(core::)?globals\(\)\.gintCoCode|)"
+             uR"(\bedition\s*(==|!=|<=|>=)\s*\d|)"
+             uR"(\d\s*(==|!=)\s*(\w+(\.|->|::))*(edition|coCode)\b)"_s)},
+        {"a switch on the edition",
+         QRegularExpression(uR"(switch\s*\([^)]*(gintCoCode|coCode|edition)\s*\))"_s)},
+        {"the row of a numbered edition", QRegularExpression(uR"(\bedition\s*\(\s*\d+)"_s)},
+        {"a list of editions",
+         QRegularExpression(
+             uR"((QList|QSet|QVector)<(int|\w*Edition\w*)>\s*&?\s*\w*[eE]ditions?\b|)"
+             uR"(\b\w+In\s*\(\s*\{\s*\d+)"_s)},
+    };
+    QStringList found;
     for (const auto &[path, text] : sources()) {
         if (path == u"core/registry/editions.cpp")
             continue;
-        const auto match = compared.match(text);
-        QVERIFY2(!match.hasMatch(), qPrintable(path + u": "_s + match.captured(0)));
+        for (const auto &[what, pattern] : patterns) {
+            auto matches = pattern.globalMatch(text);
+            while (matches.hasNext())
+                found << path + u": "_s + QLatin1StringView(what) + u": "_s
+                             + matches.next().captured(0);
+        }
     }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 void tst_structure::unregisteredFormOpensNothing() // and an unbuilt one says so

@@ -1,4 +1,5 @@
 #include <core/data/master_store.h>
+#include <platform/db/decimal.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <kit/data/master_rows_model.h>
 #include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +50,8 @@ private slots:
     void addNewDrawsCodeAtSaveAndMovesToLast();
     void cancelDropsNewRowAndReturnsToBookmark();
     void modifyThroughBoundControlsAndCancel();
+    void amountRetypedAsItWasIsNoChange_data();
+    void amountRetypedAsItWasIsNoChange();
     void yesNoControlWritesTag();
     void changeMadeElsewhereRefusesSaveAndKeepsEdit();
     void findNameFollowsCodeExactly();
@@ -242,6 +246,34 @@ void tst_master_source::modifyThroughBoundControlsAndCancel()
                  u"TestMaster"_s, u"Code = ? AND Name = ? AND Rate = ?"_s, {u"1"_s, u"AA"_s, 12.5}),
              1);
     QCOMPARE(fixture.count(u"TestMaster"_s, u"Name = ?"_s, {u"B"_s}), 1);
+}
+
+void tst_master_source::amountRetypedAsItWasIsNoChange_data()
+{
+    QTest::addColumn<QVariant>("read");
+    QTest::newRow("read from SQLite") << QVariant(150.5);
+    QTest::newRow("read from PostgreSQL") << db::decimalValue(u"150.5"_s);
+}
+
+// An amount is compared by its digits, whichever database it was read from: typed again as it
+// was it changes nothing, typed otherwise it is written exactly as typed.
+void tst_master_source::amountRetypedAsItWasIsNoChange()
+{
+    QFETCH(QVariant, read);
+    support::Fixture fixture; // the tables declared
+    kit::MasterRowsModel model;
+    model.table = u"HProc"_s;
+    model.reset({{u"Code"_s, u"Fees"_s},
+                 {QMetaType::fromType<QString>(), QMetaType::fromType<double>()},
+                 {{u"7"_s, read}}},
+                {u"Fees"_s});
+    QVERIFY(model.setData(model.index(0, 1), u"150.50"_s, Qt::EditRole));
+    QVERIFY(!model.changed(0));
+    QVERIFY(model.setData(model.index(0, 1), u"150.75"_s, Qt::EditRole));
+    QVERIFY(model.changed(0));
+    const core::MasterRowChange change = model.change(0, 0);
+    QCOMPARE(change.values, (QVariantList{db::decimalValue(u"150.75"_s)}));
+    QCOMPARE(change.originals, (QVariantList{read}));
 }
 
 void tst_master_source::yesNoControlWritesTag()

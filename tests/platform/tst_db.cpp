@@ -1,4 +1,6 @@
 #include <platform/db/connection.h>
+#include <platform/db/decimal.h>
+#include <platform/db/dialect.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
@@ -27,6 +29,10 @@ private slots:
     void schemaIsReadInOneStatementAndCompleted();
     void val_data();
     void val();
+    void valIsWrittenInSqlitesTerms_data();
+    void valIsWrittenInSqlitesTerms();
+    void decimals_data();
+    void decimals();
     void rollbackLeavesNoRows();
     void transactionBeginsWithItsFirstStatement();
     void numbersDrawnWithTheRowsFollowTheHighest();
@@ -68,6 +74,7 @@ bool storesType(db::Type declared, QMetaType::Type reported)
     case db::Type::Memo:
         return reported == QMetaType::QString;
     case db::Type::Number:
+    case db::Type::Amount: // its values come as their exact digits
         return reported == QMetaType::Double;
     case db::Type::Integer:
     case db::Type::YesNo:
@@ -137,6 +144,24 @@ void tst_db::val_data()
     QTest::newRow("no number") << u"abc"_s << 0.0;
     QTest::newRow("empty") << QString() << 0.0;
     QTest::newRow("leading zeros") << u"0009"_s << 9.0;
+    // Read as SQLite's CAST(x AS REAL) reads a text, which the indexes are made of.
+    QTest::newRow("tabs and line breaks") << u"\t\n 42"_s << 42.0;
+    QTest::newRow("plus sign") << u"+5"_s << 5.0;
+    QTest::newRow("sign apart from its digits") << u"- 5"_s << 0.0;
+    QTest::newRow("lone minus") << u"-"_s << 0.0;
+    QTest::newRow("lone point") << u"."_s << 0.0;
+    QTest::newRow("point first") << u".5"_s << 0.5;
+    QTest::newRow("point last") << u"5."_s << 5.0;
+    QTest::newRow("second point") << u"12.5.3"_s << 12.5;
+    QTest::newRow("digits after a blank") << u"12 3"_s << 12.0;
+    QTest::newRow("letters then digits") << u"GEN12"_s << 0.0;
+    QTest::newRow("exponent") << u"1e3"_s << 1000.0;
+    QTest::newRow("signed exponent and text") << u" 2.5E-1x"_s << 0.25;
+    QTest::newRow("e without digits") << u"12e"_s << 12.0;
+    QTest::newRow("hexadecimal") << u"0x1A"_s << 0.0;
+    QTest::newRow("long digits") << u"0000000000000000000000000000000012"_s << 12.0;
+    QTest::newRow("beyond the range") << u"1e999"_s << qInf();
+    QTest::newRow("below the range") << u"-1e-999"_s << 0.0;
 }
 
 void tst_db::val()
@@ -148,6 +173,78 @@ void tst_db::val()
         db::scalar(fixture.db(), u"SELECT VAL(?)"_s, {input.isNull() ? u""_s : input});
     QVERIFY(value.has_value());
     QCOMPARE(value->toDouble(), expected);
+    // The function the database has under the name reads alike (SQLite: the program's, for
+    // statements written without the backend's reading; PostgreSQL: the schema's).
+    QSqlQuery named(fixture.db());
+    QVERIFY(named.prepare(u"SELECT VAL(?)"_s));
+    named.addBindValue(input.isNull() ? u""_s : input);
+    QVERIFY(named.exec() && named.next());
+    QCOMPARE(named.value(0).toDouble(), expected);
+    if (input.isNull()) // Null reads as 0 as well
+        QCOMPARE(db::scalar(fixture.db(), u"SELECT VAL(NULL)"_s)->toDouble(), 0.0);
+}
+
+void tst_db::valIsWrittenInSqlitesTerms_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("sqlite");
+    const QString number = u"COALESCE(CAST(SnoYear AS REAL), 0)"_s;
+    QTest::newRow("call") << u"SELECT MAX(VAL(SnoYear)) FROM t"_s
+                          << u"SELECT MAX("_s + number + u") FROM t"_s;
+    QTest::newRow("any case, blanks before the parenthesis")
+        << u"ORDER BY val (SnoYear), Val(SnoYear)"_s << u"ORDER BY "_s + number + u", "_s + number;
+    QTest::newRow("nested and with parentheses")
+        << u"VAL(VAL(a) + (b))"_s
+        << u"COALESCE(CAST(COALESCE(CAST(a AS REAL), 0) + (b) AS REAL), 0)"_s;
+    QTest::newRow("quoted text and parentheses in it")
+        << u"SELECT 'VAL(x)', VAL(')') FROM \"VAL(\""_s
+        << u"SELECT 'VAL(x)', COALESCE(CAST(')' AS REAL), 0) FROM \"VAL(\""_s;
+    QTest::newRow("other names") << u"SELECT INTERVAL(a), TOTALVAL(b), VALUES (c), VAL_2(d)"_s
+                                 << u"SELECT INTERVAL(a), TOTALVAL(b), VALUES (c), VAL_2(d)"_s;
+    QTest::newRow("no closing parenthesis") << u"SELECT VAL(a"_s << u"SELECT VAL(a"_s;
+}
+
+void tst_db::valIsWrittenInSqlitesTerms()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, sqlite);
+    QCOMPARE(db::inDialect(sql, false), sqlite);
+    QCOMPARE(db::inDialect(sql, true), sql); // the schema's function
+}
+
+void tst_db::decimals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("digits"); // empty: no number
+    QTest::addColumn<qint64>("units");   // ten-thousandths
+    QTest::addColumn<int>("whole");      // as a double's toInt() reads it
+    QTest::newRow("as the server writes it") << u"1500.5000"_s << u"1500.5"_s << 15005000LL << 1501;
+    QTest::newRow("negative zero") << u"-0.000"_s << u"0"_s << 0LL << 0;
+    QTest::newRow("sign and leading zeros") << u"+007.25"_s << u"7.25"_s << 72500LL << 7;
+    QTest::newRow("fifth decimal rounds") << u"-12.34565"_s << u"-12.34565"_s << -123457LL << -12;
+    QTest::newRow("exponent") << u"1.5e3"_s << u"1500"_s << 15000000LL << 1500;
+    QTest::newRow("negative exponent") << u"12.5e-3"_s << u"0.0125"_s << 125LL << 0;
+    QTest::newRow("not a number") << u"NaN"_s << QString() << 0LL << 0;
+    QTest::newRow("lone point") << u"."_s << QString() << 0LL << 0;
+}
+
+// The exact digits an amount travels as, and what readers that want a number make of them.
+void tst_db::decimals()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, digits);
+    QFETCH(qint64, units);
+    QFETCH(int, whole);
+    const QVariant value = db::decimalValue(text);
+    QCOMPARE(value.isValid(), !digits.isEmpty());
+    if (digits.isEmpty())
+        return;
+    QCOMPARE(db::decimalDigits(value).value_or(QString()), digits);
+    QCOMPARE(value.toString(), digits);
+    QCOMPARE(value.toDouble(), digits.toDouble());
+    QCOMPARE(value.toInt(), whole);
+    QCOMPARE(value.toBool(), whole != 0);
+    QCOMPARE(db::decimalUnits(digits, 4), std::optional<qint64>(units));
 }
 
 void tst_db::rollbackLeavesNoRows()

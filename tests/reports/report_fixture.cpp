@@ -4,13 +4,17 @@
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/settings/home.h>
 #include <reports/catalogue.h>
 #include <reports/dialogs/report_dialogs.h>
 #include <reports/engine/parameters.h>
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
+#include <support/fixture.h>
+#include <support/golden.h>
 
 #include <QApplication>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 namespace db = platform::db;
@@ -27,6 +31,91 @@ void insertRows(const QSqlDatabase &conn,
                         + u')';
     for (const QVariantList &row : rows)
         db::run(conn, sql, row);
+}
+
+QStringList visitColumns(const QStringList &more)
+{
+    return QStringList{u"PatientCode"_s, u"SnoYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s}
+           + more;
+}
+
+QStringList billHeaderColumns(const QStringList &more)
+{
+    return QStringList{u"SnoYear"_s,
+                       u"SnoOldYear"_s,
+                       u"PatientCode"_s,
+                       u"FYear"_s,
+                       u"Year"_s,
+                       u"Month"_s,
+                       u"Day"_s}
+           + more;
+}
+
+QStringList admissionColumns(const QStringList &more)
+{
+    return QStringList{u"Code"_s,
+                       u"IPDNo"_s,
+                       u"Year"_s,
+                       u"DateAdmYear"_s,
+                       u"DateAdmMonth"_s,
+                       u"DateAdmDate"_s}
+           + more;
+}
+
+QStringList serialColumns(const QStringList &more)
+{
+    return QStringList{u"SnoYear"_s, u"SnoOldYear"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s}
+           + more;
+}
+
+QStringList refundColumns(const QStringList &more)
+{
+    return QStringList{u"SlNo"_s, u"FYear"_s, u"DateYear"_s, u"DateMonth"_s, u"DateDay"_s} + more;
+}
+
+QStringList indoorBillColumns(const QStringList &more)
+{
+    return QStringList{
+               u"BillNo"_s, u"Year"_s, u"BillDateYear"_s, u"BillDateMonth"_s, u"BillDateDay"_s}
+           + more;
+}
+
+QStringList billLineColumns(const QStringList &more)
+{
+    return QStringList{u"BillNo"_s, u"Year"_s, u"SlNo"_s, u"TypeCode"_s} + more;
+}
+
+QStringList receiptColumns(const QStringList &more)
+{
+    return QStringList{u"ReceiptNo"_s,
+                       u"Year"_s,
+                       u"ReceiptDateYear"_s,
+                       u"ReceiptDateMonth"_s,
+                       u"ReceiptDateDay"_s}
+           + more;
+}
+
+QStringList voucherColumns(const QStringList &more)
+{
+    return QStringList{u"Code"_s, u"SlNo"_s, u"FYear"_s, u"Year"_s, u"Month"_s, u"Day"_s} + more;
+}
+
+void addReportUsers(const QSqlDatabase &conn)
+{
+    insertRows(conn,
+               u"User"_s,
+               {u"Code"_s, u"Name"_s, u"UserName"_s, u"Tag"_s},
+               {{u"U1"_s, u"ASHA"_s, u"asha"_s, 1},
+                {u"U2"_s, u"BIMAL"_s, u"bimal"_s, 1},
+                {u"U3"_s, u"CHETAN"_s, u"chetan"_s, 0}});
+}
+
+void addGeneralBed(const QSqlDatabase &conn)
+{
+    insertRows(conn,
+               u"Bed"_s,
+               {u"Code"_s, u"Name"_s, u"ShortName"_s},
+               {{u"B1"_s, u"GENERAL 1"_s, u"G-01"_s}});
 }
 
 void addMasterRows(const QSqlDatabase &conn)
@@ -182,6 +271,37 @@ void closePreviews()
 {
     for (reports::frmShowReport *preview : previews())
         delete preview;
+}
+
+void setUpCollections(Fixture &fixture, int edition)
+{
+    setCompany();
+    fixture.setEdition(edition);
+    core::globals().gstrCurrentYear = u"2026"_s;
+}
+
+void printForPeriod(int number, const QDate &from, const QDate &to)
+{
+    ScriptedReportDialogs dialogs(reports::Destination::Screen);
+    dialogs.choose = [from, to](reports::ReportRequest &request) {
+        request.dateFrom = from;
+        request.dateTo = to;
+    };
+    reports::PrintReport(number);
+}
+
+QString reportText(const QString &file)
+{
+    return QString::fromUtf8(fileBytes(platform::settings::homeFile(file)));
+}
+
+QString rowGolden(const QString &folder)
+{
+    return folder + u'/'
+           + QString::fromLatin1(QTest::currentDataTag())
+                 .replace(u", "_s, u"_"_s)
+                 .replace(u' ', u'_')
+           + u".txt"_s;
 }
 
 } // namespace support

@@ -2,6 +2,7 @@
 
 #include "rates.h"
 
+#include <core/text/money_sql.h>
 #include <platform/db/query.h>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,7 @@ Money getInvRate(const QSqlDatabase &db, const QString &invCode, const QString &
                                    u"SELECT Amount FROM InvestigationCharges"
                                    " WHERE InvCode = ? AND DiagCode = ?"_s,
                                    {invCode, diagCode});
-    return amount && !amount->isNull() ? Money::fromDouble(amount->toDouble()) : Money();
+    return amount ? storedAmount(*amount) : Money();
 }
 
 Money getBrisvaneIndoorAmount(

@@ -2,6 +2,7 @@
 
 #include <core/text/conversions.h>
 #include <core/text/runtime_errors.h>
+#include <platform/db/decimal.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/ui/guard.h>
@@ -49,6 +50,8 @@ QVariant typedValue(const QVariant &raw, const db::Column *column)
         return raw.toLongLong();
     case db::Type::Number:
         return raw.toDouble();
+    case db::Type::Amount: // exact as the database handed it (PostgreSQL), else its double
+        return db::decimalDigits(raw) ? raw : QVariant(raw.toDouble());
     case db::Type::YesNo:
         return raw.toInt() != 0;
     }
@@ -59,7 +62,8 @@ bool isNumeric(const db::Column *column)
 {
     return column
            && (column->type == db::Type::Integer || column->type == db::Type::Number
-               || column->type == db::Type::Ordinal || column->type == db::Type::YesNo);
+               || column->type == db::Type::Amount || column->type == db::Type::Ordinal
+               || column->type == db::Type::YesNo);
 }
 
 // Runs a SELECT for one key. A numeric key column takes the key as a number (a key that is not
@@ -78,7 +82,7 @@ std::optional<QSqlQuery> rowForKey(const QSqlDatabase &db,
         const auto number = readNumber(key);
         if (!number)
             return std::nullopt;
-        if (keyColumn->type == db::Type::Number) {
+        if (keyColumn->type == db::Type::Number || keyColumn->type == db::Type::Amount) {
             bound = *number;
         } else {
             if (*number != std::trunc(*number))
@@ -188,7 +192,9 @@ QVariant SearchValue(const QSqlDatabase &db,
     if (found)
         return query.value(at).isNull() ? QVariant(u"  "_s) : typedValue(query.value(at), column);
     const int stored = record.field(at).metaType().id();
-    const bool number = column ? column->type == db::Type::Number : stored == QMetaType::Double;
+    const bool number = column
+                            ? column->type == db::Type::Number || column->type == db::Type::Amount
+                            : stored == QMetaType::Double;
     const bool yesNo = column ? column->type == db::Type::YesNo : stored == QMetaType::Bool;
     if (number)
         return 0;

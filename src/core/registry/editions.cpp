@@ -304,6 +304,7 @@ QHash<int, Edition> editionRows()
         e.bedMapWindow = u"frmRoomFrontPage"_s;
         e.remembersBedMapView = true;
         e.finalBillReport = 520;
+        e.catalogue.pageLengths = {{520, 35}};
         e.showsDoctorSpecialityMarks = true;
         e.showsProcedureFixedRate = true;
         e.outdoor.registrationFee = RegistrationFeeRule::TimeBands;
@@ -351,6 +352,8 @@ QHash<int, Edition> editionRows()
         e.reportHeadings.outdoorBillTitle = u"CASH RECEIPT"_s;
         e.reportHeadings.dentalReceiptTitle = u"DENTAL CASH RECEIPT"_s;
         e.reportHeadings.indoorBillTitle = u"CASH BILL"_s;
+        e.catalogue.pageLengths = {{2, 49}, {31, 49}, {211, 49}};
+        e.catalogue.onScreen = {2, 31, 201};
         e.reportLayouts.receiptPatientAddress = true;
         e.reportLayouts.indoorBillQuantity = false;
         e.reportPage.companyBlock = {true, false, true, CompanyBlockRule::Time::None, true};
@@ -496,6 +499,7 @@ QHash<int, Edition> editionRows()
         e.registers.registrationColumns = true;
         e.registers.outdoorTitleWithPeriod = u"Outdoor Patient Register ("_s;
         e.registers.selectsByTime = true;
+        e.catalogue.timePickers = {302};
         e.reportPage.companyBlock = {false, true, true, CompanyBlockRule::Time::None, true};
         e.reportPage.generalPageLength = 65;
         e.reportPage.bottomMargin = 7;
@@ -716,6 +720,17 @@ QList<int> editionNumbers()
     QList<int> numbers = table().keys();
     std::sort(numbers.begin(), numbers.end());
     return numbers;
+}
+
+const OutdoorRules &editionDesk(const QString &form)
+{
+    for (const int number : editionNumbers()) {
+        const Edition &row = *table().constFind(number);
+        if (row.outdoorDesk == form)
+            return row.outdoor;
+    }
+    Q_ASSERT_X(false, "editionDesk", qPrintable(form));
+    return edition(0).outdoor;
 }
 
 } // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue_rules.h"
 #include "document_layouts.h"
 #include "outdoor_rules.h"
 #include "register_layouts.h"
@@ -169,6 +170,8 @@ struct Edition
     PageRules reportPage;
     ReportHeadings reportHeadings;
     DocumentLayouts documents;
+    // The numbered reports and documents of the catalogue.
+    CatalogueRules catalogue;
     // The report-engine documents laid out at run time.
     ReportLayouts reportLayouts;
     RegisterLayouts registers; // the register windows' layouts
@@ -187,5 +190,8 @@ const Edition &edition(int number);
 const Edition &currentEdition();
 // The editions that have a row of their own.
 QList<int> editionNumbers();
+// The outdoor rules of the one edition whose own outdoor desk is the form named (a form that
+// no other edition's row names).
+const OutdoorRules &editionDesk(const QString &form);
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "money_sql.h"
 
+#include <platform/db/decimal.h>
 #include <platform/db/error.h>
 
 #include <QCoreApplication>
@@ -30,16 +31,30 @@ QVariant moneyValue(Money amount)
     if (amount > largestStoredAmount || amount < -largestStoredAmount)
         throw platform::db::Error::refusedValue(
             QCoreApplication::translate(
-                "core", "The amount %1 is larger than the largest that can be stored (%2). Nothing "
-                        "was saved.")
+                "core",
+                "The amount %1 is larger than the largest that can be stored (%2). Nothing "
+                "was saved.")
                 .arg(amount.toFixed2(), largestStoredAmount.toString()));
-    return amount.toDouble();
+    return platform::db::decimalValue(amount.toString());
 }
+
+namespace {
+
+// An amount the database handed exactly (PostgreSQL's NUMERIC); nothing for any other value.
+std::optional<Money> exactAmount(const QVariant &value)
+{
+    const auto digits = platform::db::decimalDigits(value);
+    return digits ? Money::fromText(*digits) : std::nullopt;
+}
+
+} // namespace
 
 Money storedAmount(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return Money();
+    if (const auto exact = exactAmount(value))
+        return *exact;
     if (value.typeId() == QMetaType::QString)
         return Money::leadingAmount(value.toString());
     return Money::fromDouble(value.toDouble());
@@ -50,6 +65,8 @@ std::optional<Money> storedMoney(const QSqlQuery &query, int column)
     const QVariant value = query.value(column);
     if (value.isNull())
         return std::nullopt;
+    if (const auto exact = exactAmount(value))
+        return exact;
     return Money::fromDouble(value.toDouble());
 }
 

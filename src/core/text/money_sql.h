@@ -22,14 +22,16 @@ Money summedMoney(const QSqlQuery &query, int column);
 // The largest amount a money column keeps to the ten-thousandth (99,999,999,999.9999): fifteen
 // digits, as many as the column's double always holds.
 inline constexpr Money largestStoredAmount = Money::fromUnits(999'999'999'999'999);
-// The value bound for a money column. Within the range above the double bound is the exact
-// amount, and both backends receive it so; an amount beyond it is refused (db::Error, a refused
-// value) before anything is written.
+// The value bound for a money column: its exact digits (a db::Decimal), which PostgreSQL's
+// NUMERIC keeps as they are and SQLite's REAL as the double nearest to them (exact again when
+// read back, within the range above); an amount beyond the range is refused (db::Error, a
+// refused value) before anything is written.
 QVariant moneyValue(Money amount);
-// A stored amount as the database handed it (a number, or a text read as its leading amount);
-// Null and invalid read as 0.
+// A stored amount as the database handed it (exact digits, a number, or a text read as its
+// leading amount); Null and invalid read as 0.
 Money storedAmount(const QVariant &value);
-// Reads a stored amount; Null stays empty.
+// Reads a stored amount (exact digits as they are, a double to the ten-thousandth); Null stays
+// empty.
 std::optional<Money> storedMoney(const QSqlQuery &query, int column);
 // Reads a stored amount; Null reads as 0.
 Money moneyOrZero(const QSqlQuery &query, int column);

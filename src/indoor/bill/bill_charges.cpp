@@ -1,10 +1,9 @@
 // The equipment, investigation and doctor's-visit lines of the indoor bill window.
 
 #include "frmIndoorBill.h"
+#include "variants/bill_lines.h"
 
-#include <core/calc/rates_store.h>
 #include <core/data/lookups.h>
-#include <core/registry/editions.h>
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
@@ -126,10 +125,9 @@ void frmIndoorBill::setEquipmentBill()
 void frmIndoorBill::setInvestigationBill()
 {
     const QString noCentre = kit::noCentresText();
-    const bool ownAmount = m_variant.masterInvestigationRate;
-    const auto rate = [ownAmount](
+    const auto rate = [lines = m_variant.lines](
                           const QSqlDatabase &db, const QString &code, const QString &centre) {
-        return ownAmount ? kit::investigationAmount(db, code) : core::getInvRate(db, code, centre);
+        return lines->investigationRate(db, code, centre);
     };
     kit::LineFamily family =
         pickedFamily(investigationKind, kit::investigationOffers, [rate](const Choice &choice) {
@@ -165,7 +163,7 @@ void frmIndoorBill::setInvestigationBill()
 // cancelled.
 void frmIndoorBill::cmdDrVisit_Click()
 {
-    if (!m_variant.editionVisits || !core::currentEdition().indoorBillVisitsByDialog) {
+    if (!m_variant.lines->visitsTyped()) {
         setDrVisitBill();
         return;
     }
@@ -197,8 +195,7 @@ void frmIndoorBill::setDrVisitBill()
 void frmIndoorBill::msgBill_DblClick()
 {
     const int row = msgBill->Row();
-    if (!m_variant.editionVisits || !core::currentEdition().indoorBillVisitsByDialog
-        || row < msgBill->firstLine() || row >= msgBill->Rows()
+    if (!m_variant.lines->visitsTyped() || row < msgBill->firstLine() || row >= msgBill->Rows()
         || msgBill->kindOf(row) != visitKind)
         return;
     kit::frmIndoorDrVisitInBill dialog(this);

@@ -1,9 +1,9 @@
 #include "bill_layout.h"
 
+#include "variants/bill_patient.h"
+
 #include <core/registry/editions.h>
 #include <core/session/rights.h>
-
-#include <kit/entry/patient_block.h>
 
 using namespace Qt::StringLiterals;
 
@@ -38,61 +38,6 @@ HeaderField shownField(const QString &name, const QString &caption)
     return made;
 }
 
-// The patient of the occupant of the bed: his names, shown only.
-kit::HeaderFrame occupantFrame()
-{
-    return {u"fraPatient"_s,
-            {shownField(u"txtName"_s, u"Name:"_s), shownField(u"txtFHName"_s, u"F/H Name:"_s)}};
-}
-
-// A patient field typed as it stands: no capitals (the name takes them when the stay is made),
-// nothing chosen in a list after the window is emptied.
-HeaderField typedField(const QString &name, int maxLength = 0)
-{
-    HeaderField field = kit::patientField(name, maxLength);
-    field.rules.upperCase = false;
-    if (field.kind == Kind::List)
-        field.onClear = OnClear::Empty;
-    return field;
-}
-
-HeaderField besides(HeaderField field, const QString &caption = {})
-{
-    field.sameRow = true;
-    field.caption = caption;
-    return field;
-}
-
-// The typed patient: his particulars, the address with the numbers he is known by, and the times
-// of the stay, which stay out of sight.
-QList<kit::HeaderFrame> typedPatientFrames()
-{
-    HeaderField address = kit::textField(u"txtAdd1"_s, u"Address:"_s, 40);
-    HeaderField admitted = billField(Kind::Time, u"mskAdmTime"_s, u"Time:"_s, OnClear::Now);
-    HeaderField discharged = billField(Kind::Time, u"mskDiscTime"_s, u"Time:"_s);
-    return {
-        {u"fraPatient"_s,
-         {typedField(u"cboSalutation"_s),
-          besides(typedField(u"txtName"_s)),
-          typedField(u"txtFHName"_s),
-          typedField(u"txtAge"_s),
-          besides(typedField(u"cboPeriod"_s)),
-          besides(typedField(u"cboSex"_s), u"Sex:"_s),
-          typedField(u"txtPhoneNo"_s),
-          kit::hiddenField(u"txtCode"_s),
-          kit::hiddenField(u"txtIPDNo"_s),
-          kit::hiddenField(u"txtPin"_s),
-          kit::hiddenField(u"txtRegNo"_s)}},
-        {u"fraPatientAddress"_s,
-         {address,
-          typedField(u"txtAdd2"_s),
-          typedField(u"txtAdd3"_s),
-          typedField(u"txtUHID"_s),
-          typedField(u"txtIPDTolgarth"_s)}},
-        {u"fraAdmissionTime"_s, {admitted, discharged}},
-    };
-}
-
 QList<kit::HeaderFrame> billFrames(const BillVariant &variant)
 {
     HeaderField number = kit::textField(u"txtBillNo"_s, u"Bill No.:"_s, 10);
@@ -109,7 +54,7 @@ QList<kit::HeaderFrame> billFrames(const BillVariant &variant)
           bed,
           kit::hiddenField(u"txtPatientCode"_s)}},
     };
-    frames += variant.typedPatient ? typedPatientFrames() : QList{occupantFrame()};
+    frames += variant.patient->frames();
     frames.append({u"fraTotals"_s,
                    {shownField(u"txtTotalAmount"_s, u"Total:"_s),
                     discount,
@@ -117,28 +62,28 @@ QList<kit::HeaderFrame> billFrames(const BillVariant &variant)
     return frames;
 }
 
-// The patient a bill registers cannot be saved without a name, the first address line and the
-// sex; spaces count as a name.
-QList<kit::RequiredField> typedPatientChecks()
-{
-    QList<kit::RequiredField> required{{u"txtName"_s, u"Name cannot be blank"_s, {}, {}},
-                                       {u"txtAdd1"_s, u"Address cannot be blank"_s, {}, {}},
-                                       {u"cboSex"_s, u"Sex cannot be blank"_s, {}, {}}};
-    for (kit::RequiredField &field : required)
-        field.blanksAreText = true;
-    return required;
-}
-
-// The bed and the number stay closed in every mode of the statement view; the bed frame is open
-// for a new bill, and in Modify where the patient is typed. Print shows in view, or always.
+// The number and the bed closed in view, the bed open for a new bill and where the row says in
+// Modify, less the frames the row closes in every mode. Print shows in view, or always.
 // clang-format off
 QList<ModeRow> billModes(const BillVariant &variant)
 {
     using Print = BillVariant::Print;
-    const bool statement = variant.statementView;
-    QStringList viewing{u"fraBillDate"_s, u"fraPreviousNext"_s};
+    QStringList viewing{u"fraBillNo"_s, u"fraBillDate"_s, u"fraPreviousNext"_s};
     QStringList closed{u"fraRoomNo"_s};
-    (statement ? closed : viewing).prepend(u"fraBillNo"_s);
+    for (const QString &fixed : variant.fixedFrames) {
+        viewing.removeAll(fixed);
+        if (!closed.contains(fixed))
+            closed.prepend(fixed);
+    }
+    const auto steps = [&closed](const QStringList &open) {
+        QList<ModeStep> made;
+        for (const QString &name : closed)
+            made.append({name, open.contains(name) ? State::Enabled : State::Disabled});
+        return made;
+    };
+    QStringList newEntry = closed;
+    for (const QString &fixed : variant.fixedFrames)
+        newEntry.removeAll(fixed);
     const QStringList print =
         variant.print == Print::AfterSave ? QStringList{} : QStringList{u"cmdPrint"_s};
     const QList<ModeStep> editing = kit::modeSteps(State::Disabled, viewing)
@@ -146,7 +91,6 @@ QList<ModeRow> billModes(const BillVariant &variant)
         + kit::modeSteps(State::Shown, {u"cmdSave"_s, u"cmdCancel"_s})
         + kit::modeSteps(State::Hidden, {u"cmdClose"_s, u"cmdModify"_s})
         + kit::modeSteps(variant.print == Print::Always ? State::Shown : State::Hidden, print);
-    const bool bedInModify = variant.typedPatient;
     const bool dateInModify =
         variant.editionDateInModify && core::currentEdition().directBillDateInModify;
     QList<ModeRow> rows;
@@ -156,10 +100,9 @@ QList<ModeRow> billModes(const BillVariant &variant)
         + kit::modeSteps(State::Hidden, {u"cmdSave"_s, u"cmdCancel"_s, u"cmdModify"_s})
         + kit::modeSteps(State::Shown, QStringList{u"cmdClose"_s} + print), u"cmdClose"_s, {}};
     rows << ModeRow{kit::DocumentWindow::NewEntry, Right::Always,
-        editing + kit::modeSteps(statement ? State::Disabled : State::Enabled, closed),
-        u"cmdCancel"_s, {}};
+        editing + steps(newEntry), u"cmdCancel"_s, {}};
     rows << ModeRow{kit::DocumentWindow::Modify, Right::Always,
-        editing + kit::modeSteps(bedInModify ? State::Enabled : State::Disabled, closed)
+        editing + steps(variant.openInModify)
         + kit::modeSteps(dateInModify ? State::Enabled : State::Disabled, {u"fraBillDate"_s}),
         u"cmdCancel"_s, {}};
     return rows;
@@ -178,13 +121,20 @@ QList<kit::Command> billCommands(const BillVariant &variant)
     return commands;
 }
 
-// The older window's kinds end at the room charges (type 9): a dental line shows no type there.
-QString olderKindText(int typeCode)
+} // namespace
+
+kit::HeaderField billHeaderField(kit::HeaderField::Kind kind,
+                                 const QString &name,
+                                 const QString &caption,
+                                 kit::HeaderField::OnClear onClear)
 {
-    return typeCode == 12 ? QString() : getTypeOfBill(typeCode);
+    return billField(kind, name, caption, onClear);
 }
 
-} // namespace
+kit::HeaderField shownBillField(const QString &name, const QString &caption)
+{
+    return shownField(name, caption);
+}
 
 const QList<BillLineKind> &billLineKinds()
 {
@@ -233,57 +183,13 @@ const QList<TypedLineKind> &typedLineKinds()
     return kinds;
 }
 
-const QList<BillVariant> &billVariants()
-{
-    static const QList<BillVariant> variants = [] {
-        using Print = BillVariant::Print;
-        BillVariant entry;
-        entry.form = u"frmIndoorBill"_s;
-        BillVariant direct;
-        direct.form = u"frmIndoorBillWithoutAdmission"_s;
-        direct.typedPatient = true;
-        direct.everyBed = true;
-        direct.masterInvestigationRate = true;
-        direct.editionVisits = false;
-        direct.operatingTeam = false;
-        direct.dentalLines = true;
-        direct.editionOtLines = true;
-        direct.editionDateInModify = true;
-        direct.printsByEngine = true;
-        direct.checksJoined = true;
-        BillVariant statement;
-        statement.form = u"frmIndoorBillDirect"_s;
-        statement.print = Print::Always;
-        statement.statementView = true;
-        BillVariant older;
-        older.form = u"frmMIndoorBill"_s;
-        older.masterInvestigationRate = true;
-        older.operatingTeam = false;
-        older.print = Print::AfterSave;
-        older.numbering = BillScope::AllYears;
-        older.loadedKindText = &olderKindText;
-        return QList<BillVariant>{entry, direct, statement, older};
-    }();
-    return variants;
-}
-
-const BillVariant &billVariant(const QString &form)
-{
-    for (const BillVariant &variant : billVariants()) {
-        if (variant.form == form)
-            return variant;
-    }
-    return billVariants().constFirst();
-}
-
 kit::DocumentDescription billDescription(const BillVariant &variant)
 {
     kit::DocumentDescription description;
     description.facility = u"T05"_s;
     description.frames = billFrames(variant);
     description.modes = billModes(variant);
-    if (variant.typedPatient)
-        description.required = typedPatientChecks();
+    description.required = variant.patient->checks();
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};
     description.commands = billCommands(variant);
     description.namedModes = {{u"view"_s, kit::DocumentWindow::View},

@@ -7,10 +7,16 @@
 #include <QStringList>
 
 #include <kit/DocumentWindow.h>
+#include <memory>
 
 // What the indoor bill window is made of: its header, modes and commands, and the kinds of line
 // a bill holds with the buttons that add them.
 namespace indoor {
+
+class BillLines;
+class BillOpening;
+class BillPatient;
+class BillPrinting;
 
 // A kind of bill line (its TypeCode) and the button that adds such lines.
 struct BillLineKind
@@ -46,8 +52,8 @@ struct TypedLineKind
 // Other charges, operative procedures, registration fees, OT, room and dental charges.
 const QList<TypedLineKind> &typedLineKinds();
 
-// One window made of the indoor bill, and what sets it apart from the entry window (frmIndoorBill,
-// the row whose members all stand at their defaults but its name).
+// One window made of the indoor bill, as a row of the table of bill windows: its layout data and
+// its behaviours. A window is read whole from its row (billVariants) and the behaviours it names.
 struct BillVariant
 {
     enum class Print {
@@ -56,28 +62,27 @@ struct BillVariant
         AfterSave // no Print command; Save asks to print
     };
     QString form;
-    // The patient is typed into the window's own frame and registered with the bill (his stay);
-    // otherwise he is the patient in the bed chosen.
-    bool typedPatient = false;
-    bool everyBed = false; // the bed list offers every bed, whatever its state; else the occupied
-    // An investigation costs its master's amount at every centre; else the centre's rate.
-    bool masterInvestigationRate = false;
-    bool editionVisits = true;   // visits entered as the edition says; else ticked in the doctors
-    bool operatingTeam = true;   // operations carry their team where the edition keeps one
-    bool dentalLines = false;    // dental lines where the bill takes charges only
-    bool editionOtLines = false; // a bill without OT lines is offered the edition's
-    bool editionDateInModify = false; // the edition may open the bill date in Modify
+
+    // The layout.
     Print print = Print::ViewOnly;
-    // Printed by the report engine; Save's question defaults to No and Print asks nothing.
-    bool printsByEngine = false;
-    // Opened for one bill by the statements: the bed and the number stay closed in every mode,
-    // and Save, Cancel and Close close the window.
-    bool statementView = false;
-    BillScope numbering = BillScope::Year; // new numbers and browsing; loading keeps to a year
+    // Frames closed in every mode, and frames open in Modify beside the lines.
+    QStringList fixedFrames;
+    QStringList openInModify;
+    bool editionDateInModify = false; // the edition may open the bill date in Modify
     // The bill's failed checks are joined by line breaks, none after the last.
     bool checksJoined = false;
-    // The type column of a stored line once its bill is loaded.
-    QString (*loadedKindText)(int typeCode) = &getTypeOfBill;
+
+    BillScope numbering = BillScope::Year; // new numbers and browsing; loading keeps to a year
+
+    // The behaviours.
+    // The routes by which the window opens.
+    std::shared_ptr<const BillOpening> opening;
+    // How the patient is taken.
+    std::shared_ptr<const BillPatient> patient;
+    // How the lines are priced and offered.
+    std::shared_ptr<const BillLines> lines;
+    // What Save's question and the Print command print.
+    std::shared_ptr<const BillPrinting> printing;
 };
 
 // The windows of the indoor bill, the entry window first.
@@ -86,5 +91,13 @@ const QList<BillVariant> &billVariants();
 const BillVariant &billVariant(const QString &form);
 
 kit::DocumentDescription billDescription(const BillVariant &variant);
+
+// A field of the bill's header; its text is not selected as it gains the focus.
+kit::HeaderField billHeaderField(kit::HeaderField::Kind kind,
+                                 const QString &name,
+                                 const QString &caption,
+                                 kit::HeaderField::OnClear onClear = {});
+// A box the window fills and the user reads.
+kit::HeaderField shownBillField(const QString &name, const QString &caption);
 
 } // namespace indoor

@@ -1,16 +1,17 @@
 #include "frmIndoorBill.h"
 
 #include "bill_layout.h"
-#include "billed_stay_store.h"
+#include "variants/bill_lines.h"
+#include "variants/bill_opening.h"
+#include "variants/bill_patient.h"
+#include "variants/bill_printing.h"
 
 #include <core/calc/bed_patient_store.h>
 #include <core/data/lookups.h>
-#include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
 #include <core/text/runtime_errors.h>
-#include <indoor/bed_store.h>
 #include <indoor/indoor_store.h>
 #include <platform/db/connection.h>
 #include <platform/ui/flexgrid.h>
@@ -19,7 +20,6 @@
 #include <platform/ui/named.h>
 #include <reports/print_report.h>
 
-#include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
@@ -110,7 +110,7 @@ frmIndoorBill::frmIndoorBill(const core::OpenFor &openFor,
     , msgDoctor(team::grid(u"msgDoctor"_s))
     , msgAsstDoctor(team::grid(u"msgAsstDoctor"_s))
     , m_variant(variant)
-    , m_year(variant.statementView ? openFor.year.trimmed() : QString())
+    , m_year(variant.opening->year(openFor))
 {
     setObjectName(variant.form);
     core::setFormName(this, variant.form);
@@ -165,21 +165,8 @@ void frmIndoorBill::layOutWindow()
     detail->setFrameShape(QFrame::StyledPanel);
     auto *types = new QHBoxLayout;
     QWidgetList order{dbcboBed};
-    if (m_variant.typedPatient) {
-        for (const char16_t *name : {u"cboSalutation",
-                                     u"txtName",
-                                     u"txtFHName",
-                                     u"txtAge",
-                                     u"cboPeriod",
-                                     u"cboSex",
-                                     u"txtPhoneNo",
-                                     u"txtAdd1",
-                                     u"txtAdd2",
-                                     u"txtAdd3",
-                                     u"txtUHID",
-                                     u"txtIPDTolgarth"})
-            order << control<QWidget>(QString::fromUtf16(name));
-    }
+    for (const QString &name : m_variant.patient->boxes())
+        order << control<QWidget>(name);
     for (const BillLineKind &kind : billLineKinds()) {
         QPushButton *type = button(kind.caption, kind.button);
         types->addWidget(type);
@@ -217,9 +204,7 @@ void frmIndoorBill::layOutWindow()
     resize(1000, 600);
 }
 
-// The bill's number and date, the bed and the patient, side by side; the typed patient's frame
-// stands beside the number and the bed, one under the other, so that the window keeps within
-// the screen's height.
+// The bill's number and date, the bed and the patient, as the row's patient lays them out.
 QLayout *frmIndoorBill::layOutHeader()
 {
     const auto group = [](const QString &name, const QString &title, QWidget *inside) {
@@ -236,23 +221,7 @@ QLayout *frmIndoorBill::layOutHeader()
         frame(QString::fromUtf16(name))->setFrameShape(QFrame::NoFrame);
     QWidget *bed = group(u"Frame2"_s, tr("Room/Bed No."), frame(u"fraRoomNo"_s));
     auto *patient = ui::named(new QGroupBox(tr("Patient")), u"fraPatientBox"_s);
-    auto *header = new QHBoxLayout;
-    if (!m_variant.typedPatient) {
-        (new QVBoxLayout(patient))->addWidget(frame(u"fraPatient"_s));
-        frame(u"fraPatient"_s)->setEnabled(false);
-        header->addWidget(frame3);
-        header->addWidget(bed);
-        header->addWidget(patient, 1);
-        return header;
-    }
-    layOutTypedPatient(patient);
-    auto *numbers = new QVBoxLayout;
-    numbers->addWidget(frame3);
-    numbers->addWidget(bed);
-    numbers->addStretch();
-    header->addLayout(numbers);
-    header->addWidget(patient, 1);
-    return header;
+    return m_variant.patient->header(*this, frame3, bed, patient);
 }
 
 void frmIndoorBill::connectEvents()
@@ -278,13 +247,7 @@ void frmIndoorBill::connectEvents()
     connect(commandButton(u"cmdClose"_s), &QPushButton::clicked, this, [this] {
         kit::closeWindow(this);
     });
-    if (m_variant.typedPatient)
-        onLostFocus(control<QComboBox>(u"cboSalutation"_s), [this] {
-            kit::sexFromSalutation(control<QComboBox>(u"cboSalutation"_s),
-                                   control<QComboBox>(u"cboSex"_s));
-        });
-    else
-        connect(dbcboBed, &kit::DataCombo::boundChanged, this, &frmIndoorBill::getPatientDetail);
+    m_variant.patient->connect(*this);
     onGotFocus(dtpAdmDate, [this] { dtpAdmDate_GotFocus(); });
     // Leaving the discount is never refused: the totals follow it, and Save checks it.
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
@@ -311,22 +274,15 @@ void frmIndoorBill::connectEvents()
 
 void frmIndoorBill::Form_Load()
 {
-    const bool chargesOnly = core::currentEdition().indoorBillChargesOnly;
-    for (const BillLineKind &kind : billLineKinds()) {
-        const bool shown = kind.dental ? m_variant.dentalLines && chargesOnly
-                                       : kind.allEditions || kind.chargesOnly == chargesOnly;
-        findChild<QPushButton *>(kind.button)->setVisible(shown);
-    }
+    for (const BillLineKind &kind : billLineKinds())
+        findChild<QPushButton *>(kind.button)->setVisible(m_variant.lines->offers(kind));
     readRights();
     ui::guard(u"Form_Load"_s, [this] {
         fillFullBed();
         proposeBillNo();
     });
     dtpAdmDate->setDate(core::globals().gdtmToday);
-    if (m_variant.typedPatient) {
-        fillPatientLists();
-        emptyTypedPatient();
-    }
+    m_variant.patient->loaded(*this);
     setFormMode(View);
     txtBillNo->setFocus();
 }
@@ -340,7 +296,7 @@ QString frmIndoorBill::billYear() const
 // the number to be typed (the bill is saved under it when it is free).
 void frmIndoorBill::openNumberForTyping()
 {
-    if (mode() != NewEntry || m_direct || m_variant.statementView)
+    if (mode() != NewEntry || m_oneBill)
         return;
     frame(u"fraBillNo"_s)->setEnabled(true);
     txtBillNo->setFocus();
@@ -356,21 +312,32 @@ void frmIndoorBill::proposeBillNo()
 // Bill: a new bill for the patient in the bed, the number and the bed fixed.
 void frmIndoorBill::applyOpening(const core::OpenFor &openFor)
 {
-    if (m_variant.statementView) {
-        txtBillNo->setText(openFor.documentNo.trimmed());
-        dtpAdmDate_GotFocus();
-        dtpAdmDate->setFocus();
-        return;
-    }
-    if (!openFor.direct || openFor.bedCode.isEmpty())
-        return;
+    m_variant.opening->open(*this, openFor);
+}
+
+void frmIndoorBill::showStatementBill(const QString &billNo)
+{
+    m_oneBill = true;
+    txtBillNo->setText(billNo);
+    dtpAdmDate_GotFocus();
+    dtpAdmDate->setFocus();
+}
+
+void frmIndoorBill::startBedBill(const QString &bedCode)
+{
     m_direct = true;
+    m_oneBill = true;
     dtpAdmDate->setDate(core::globals().gdtmToday);
     dtpAdmDate_GotFocus();
-    dbcboBed->setBoundText(openFor.bedCode);
-    getPatientDetail();
+    dbcboBed->setBoundText(bedCode);
+    showBedPatient();
     for (const char16_t *name : {u"frame3", u"Frame2"})
         findChild<QWidget *>(QString::fromUtf16(name))->setEnabled(false);
+}
+
+void frmIndoorBill::onLeaving(QWidget *field, const std::function<void()> &handler)
+{
+    onLostFocus(field, handler);
 }
 
 void frmIndoorBill::afterMode(int mode)
@@ -445,15 +412,7 @@ void frmIndoorBill::showBill(const IndoorBill &bill)
     txtGrandTotal->setText(bill.grandTotal.toString());
     const auto bed = stayBed(cn, bill.patientCode);
     txtBed->setText(bed ? bed->shortName : QString());
-    if (bed) {
-        if (!m_variant.everyBed)
-            fillBeds({*bed});
-        dbcboBed->setBoundText(bed->code);
-    }
-    if (m_variant.typedPatient)
-        showTypedPatient(bill.patientCode);
-    else
-        getSavedPatientDetail(bill.patientCode);
+    m_variant.patient->showStored(*this, bill.patientCode, bed);
 
     msgBill->clearLines();
     int serial = 0;
@@ -473,7 +432,7 @@ void frmIndoorBill::showBill(const IndoorBill &bill)
         line.rate = stored.rate.toString();
         line.qty = core::generalFormat(stored.qty);
         const int row = msgBill->appendLine(line, ++serial);
-        msgBill->setCell(row, LineRole::Letter, m_variant.loadedKindText(type));
+        msgBill->setCell(row, LineRole::Letter, m_variant.lines->loadedKindText(type));
     }
     showTeamGrid(msgDoctor, bill.mainDoctors);
     showTeamGrid(msgAsstDoctor, bill.assistants);
@@ -486,12 +445,11 @@ void frmIndoorBill::EmptyIndoorBill()
         msgBill->clearLines();
         msgDoctor->setRows(0);
         msgAsstDoctor->setRows(0);
-        if (m_variant.typedPatient)
-            emptyTypedPatient();
+        m_variant.patient->emptied(*this);
     });
 }
 
-void frmIndoorBill::fillBeds(const QList<StayBed> &beds)
+void frmIndoorBill::offerBeds(const QList<StayBed> &beds)
 {
     QList<kit::DataCombo::Row> rows;
     for (const StayBed &bed : beds)
@@ -501,18 +459,10 @@ void frmIndoorBill::fillBeds(const QList<StayBed> &beds)
 
 void frmIndoorBill::fillFullBed()
 {
-    ui::guard(u"fillFullBed"_s, [this] {
-        QList<StayBed> beds;
-        const std::optional<bool> occupied =
-            m_variant.everyBed ? std::nullopt : std::optional<bool>(true);
-        for (const BedChoice &bed : bedsByOccupancy(db::connection(), occupied))
-            beds.append({bed.code, bed.shortName});
-        fillBeds(beds);
-    });
+    ui::guard(u"fillFullBed"_s, [this] { offerBeds(m_variant.patient->beds(db::connection())); });
 }
 
-// The patient lying in the chosen bed; a bed without one leaves the patient as it was.
-void frmIndoorBill::getPatientDetail()
+void frmIndoorBill::showBedPatient()
 {
     ui::guard(u"getPatientDetail"_s, [this] {
         const auto cn = db::connection();
@@ -523,18 +473,6 @@ void frmIndoorBill::getPatientDetail()
         txtPatientCode->setText(lying->Code);
         txtName->setText(names ? names->name : QString());
         txtFHName->setText(names ? names->fhName : QString());
-    });
-}
-
-void frmIndoorBill::getSavedPatientDetail(const QString &patientCode)
-{
-    ui::guard(u"getSavedPatientDetail"_s, [&] {
-        const auto names = stayPatient(db::connection(), patientCode);
-        if (!names)
-            return;
-        txtPatientCode->setText(patientCode);
-        txtName->setText(names->name);
-        txtFHName->setText(names->fhName);
     });
 }
 
@@ -569,9 +507,7 @@ bool frmIndoorBill::blnSave()
     if (!billPasses && checks.target() == txtBillNo)
         openNumberForTyping();
     // The patient typed is checked after the bill, in a box of his own.
-    if (!m_variant.typedPatient || m_admitted)
-        return billPasses;
-    const bool patientPasses = blnSaveIndoor();
+    const bool patientPasses = m_variant.patient->passes(*this);
     return billPasses && patientPasses;
 }
 
@@ -602,7 +538,7 @@ IndoorBill frmIndoorBill::onScreen()
     }
     bill.mainDoctors = readTeamGrid(msgDoctor, u"0"_s);
     bill.assistants = readTeamGrid(msgAsstDoctor, u"600"_s);
-    bill.withTeam = m_variant.operatingTeam;
+    bill.withTeam = m_variant.lines->writesTeam();
     return bill;
 }
 
@@ -611,41 +547,26 @@ void frmIndoorBill::writeDocument()
     const auto &globals = core::globals();
     const BillSaver saver{
         globals.gstrUserName, globals.gstrUserCode, globals.gstrCurrentYear, m_variant.numbering};
-    BeforeBill before;
-    if (m_variant.typedPatient) {
-        // The patient is registered in the bill's own transaction.
-        before = [stay = typedStay(), newBill = !isLoaded(), saver](const QSqlDatabase &db) {
-            return writeBilledStay(db, stay, newBill, saver);
-        };
-    }
-    const QString saved =
-        saveIndoorBill(db::connection(), onScreen(), loadedDocument(), saver, before);
+    const QString saved = saveIndoorBill(db::connection(),
+                                         onScreen(),
+                                         loadedDocument(),
+                                         saver,
+                                         m_variant.patient->beforeBill(*this, saver));
     showDrawnNumber(saved, tr("The bill is saved under Bill No. %1."));
 }
 
 void frmIndoorBill::afterSave()
 {
-    printQuestion(); // before the number moves on, so the bill just saved prints
+    m_variant.printing->afterSave(*this);
     setLoaded(std::nullopt);
     proposeBillNo();
     EmptyIndoorBill();
-    if (m_direct || m_variant.statementView) {
+    if (m_oneBill) {
         kit::closeWindow(this);
         return;
     }
     setFormMode(View);
     txtBillNo->setFocus();
-}
-
-void frmIndoorBill::printQuestion()
-{
-    const bool yes = !m_variant.printsByEngine && core::currentEdition().indoorBillPrintsByDefault;
-    if (!ui::messages().confirm(tr("Print Indoor Bill"), yes ? ui::Answer::Yes : ui::Answer::No))
-        return;
-    if (m_variant.printsByEngine)
-        printStoredBill();
-    else
-        reports::PrintReport(31, this);
 }
 
 reports::DocumentFields frmIndoorBill::documentFields(int) const
@@ -668,21 +589,19 @@ void frmIndoorBill::browseTo(const QString &number, const QString &)
         txtBillNo->setFocus();
 }
 
-// The typed patient's particulars come first in Modify, where they may be changed.
 void frmIndoorBill::cmdModify_Click()
 {
     if (!isLoaded() || !right(core::Right::Edit))
         return;
     setFormMode(Modify);
-    if (m_variant.typedPatient && !m_admitted)
-        control<QComboBox>(u"cboSalutation"_s)->setFocus();
+    m_variant.patient->modifying(*this);
 }
 
 void frmIndoorBill::cmdCancel_Click()
 {
     setLoaded(std::nullopt);
     setFormMode(View);
-    if (m_direct || m_variant.statementView) {
+    if (m_oneBill) {
         kit::closeWindow(this);
         return;
     }
@@ -700,16 +619,23 @@ void frmIndoorBill::startAgain()
 
 void frmIndoorBill::cmdPrint_Click()
 {
-    if (m_variant.printsByEngine) {
-        if (!txtBillNo->text().trimmed().isEmpty() && !txtName->text().trimmed().isEmpty())
-            printStoredBill();
-        return;
-    }
-    if (txtBillNo->text().trimmed().isEmpty()) {
-        ui::messages().notify(tr("Select Indoor Bill to print"));
-        return;
-    }
-    printQuestion();
+    m_variant.printing->printCommand(*this);
+}
+
+bool frmIndoorBill::patientChecksPass() const
+{
+    return requiredChecks(kit::SaveChecks(kit::SaveChecks::Focus::First, true)).report();
+}
+
+QWidget *frmIndoorBill::billControl(const QString &name) const
+{
+    return control<QWidget>(name);
+}
+
+QString frmIndoorBill::shownBillYear() const
+{
+    const auto &loaded = loadedDocument();
+    return loaded ? loaded->year : billYear();
 }
 
 void frmIndoorBill::cmdRemove_Click()
@@ -745,16 +671,13 @@ void frmIndoorBill::setTypedBill(const TypedLineKind &kind)
     kit::TypedFamily family;
     family.kind = kind.typeCode;
     family.caption = kind.editorCaption;
-    family.firstLines = kind.firstLines;
-    if (kind.typeCode == 8 && m_variant.editionOtLines)
-        family.firstLines = core::currentEdition().directBillOtLines;
+    family.firstLines = m_variant.lines->firstLines(kind);
     if (kind.dentalEditor)
         family.editor = [](QWidget *parent) -> std::unique_ptr<kit::frmBillOther> {
             return std::make_unique<kit::frmBillDental>(parent);
         };
     if (kind.typeCode == 2) {
-        const bool withTeam =
-            m_variant.operatingTeam && core::currentEdition().indoorBillOperatingTeam;
+        const bool withTeam = m_variant.lines->editsTeam();
         family.prepare = [this, withTeam](kit::frmBillOther &editor) {
             editor.setPatientCode(txtPatientCode->text());
             if (!withTeam)

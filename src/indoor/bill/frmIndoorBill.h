@@ -2,6 +2,7 @@
 
 #include "bill_layout.h"
 #include "bill_store.h"
+#include "variants/bill_host.h"
 
 #include <core/registry/windows.h>
 #include <reports/documents/document_fields.h>
@@ -24,15 +25,15 @@ class PickAndPlace;
 
 namespace indoor {
 
-struct BilledStay;
-
 // The indoor bill window: the bills of admitted patients, numbered per financial year, made of
 // charge lines of nine kinds with a discount, browsed, modified and printed. Opened by the bed
 // map for the patient in a bed, it starts that patient's bill and closes after it. Its variants
 // (BillVariant) are the bill without admission, which registers the patient typed into it, the
 // statement view of one bill, opened by the patient's statements, and the older bill window
 // numbered over every year.
-class frmIndoorBill final : public kit::DocumentWindow, public reports::DocumentCaller
+class frmIndoorBill final : public kit::DocumentWindow,
+                            public reports::DocumentCaller,
+                            private BillHost
 {
     Q_OBJECT
 
@@ -66,10 +67,7 @@ private:
     void proposeBillNo();
     void openNumberForTyping();
     void EmptyIndoorBill();
-    void fillBeds(const QList<StayBed> &beds);
     void fillFullBed();
-    void getPatientDetail();
-    void getSavedPatientDetail(const QString &patientCode);
     void showBill(const IndoorBill &bill);
     IndoorBill onScreen();
     void cmdRemove_Click();
@@ -78,14 +76,6 @@ private:
     // Back to view, emptied, with the next number proposed.
     void startAgain();
     void cmdPrint_Click();
-    // The typed patient of the bill without admission.
-    void layOutTypedPatient(QWidget *patientBox);
-    void fillPatientLists();
-    void emptyTypedPatient();
-    void showTypedPatient(const QString &patientCode);
-    bool blnSaveIndoor();
-    BilledStay typedStay() const;
-    void printStoredBill();
     void setProcedureBill();
     // Equipment, investigation and doctor's-visit lines.
     void setEquipmentBill();
@@ -95,7 +85,19 @@ private:
     void msgBill_DblClick();
     // The cycle of a kind typed in the line editor; operative procedures carry the team.
     void setTypedBill(const TypedLineKind &kind);
-    void printQuestion();
+    QWidget *billWindow() override { return this; }
+    QWidget *billControl(const QString &name) const override;
+    QFrame *billFrame(const QString &name) const override { return frame(name); }
+    bool billLoaded() const override { return isLoaded(); }
+    QString shownBillYear() const override;
+    void showStatementBill(const QString &billNo) override;
+    void startBedBill(const QString &bedCode) override;
+    void showBedPatient() override;
+    void offerBeds(const QList<StayBed> &beds) override;
+    bool patientChecksPass() const override;
+    void onLeaving(QWidget *field, const std::function<void()> &handler) override;
+    bool patientAdmitted() const override { return m_admitted; }
+    void setPatientAdmitted(bool admitted) override { m_admitted = admitted; }
 
     QLineEdit *txtBillNo;
     QDateEdit *dtpAdmDate;
@@ -113,8 +115,9 @@ private:
     platform::ui::FlexGrid *msgAsstDoctor;
     kit::PickAndPlace *m_engine = nullptr;
     const BillVariant m_variant;
-    const QString m_year;    // the statement view's bill's year; empty: the current one
+    const QString m_year;    // the year of the bill opened for; empty: the current one
     bool m_direct = false;   // opened by the bed map for the patient in a bed
+    bool m_oneBill = false;  // opened for one bill: its save, Cancel and Close close the window
     bool m_admitted = false; // the bill's patient came through an admission window
 };
 

@@ -3,6 +3,7 @@
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
 #include <core/text/money.h>
+#include <core/text/money_sql.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -51,7 +52,7 @@ constexpr int incentiveColumnCount = int(std::size(incentiveColumns));
 
 QString shownAmount(const QVariant &stored)
 {
-    return stored.isNull() ? QString() : core::generalFormat(stored.toDouble());
+    return stored.isNull() ? QString() : core::storedAmount(stored).toString();
 }
 
 } // namespace
@@ -156,8 +157,8 @@ void frmIndoorCommission::showData()
                                                          r.ipdNo,
                                                          r.doctorName,
                                                          r.patientName,
-                                                         core::generalFormat(r.collection),
-                                                         core::generalFormat(r.perPercent),
+                                                         r.collection.toString(),
+                                                         r.perPercent.toString(),
                                                          shownAmount(r.actual),
                                                          r.year};
             for (int col = 0; col < incentiveColumnCount; ++col)
@@ -245,7 +246,7 @@ void frmIndoorCommission::cmdSave_Click()
         return;
     }
     for (int i = 0; i < changes.size(); ++i)
-        m_rows[changedRows.at(i)].actual = changes.at(i).amount.toDouble();
+        m_rows[changedRows.at(i)].actual = core::moneyValue(changes.at(i).amount);
     setForm(View, false);
 }
 

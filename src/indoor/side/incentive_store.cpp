@@ -39,8 +39,8 @@ QList<IncentiveRow> incentiveRows(const QSqlDatabase &db, const core::IncentiveR
         row.ipdNo = db::text(query, 4);
         row.doctorName = db::text(query, 5);
         row.patientName = db::text(query, 6);
-        row.collection = db::number(query, 7);
-        row.perPercent = db::number(query, 8);
+        row.collection = core::moneyOrZero(query, 7);
+        row.perPercent = core::moneyOrZero(query, 8);
         row.actual = query.value(9);
         row.year = db::text(query, 10);
         rows.append(row);
@@ -59,7 +59,7 @@ QList<qint64> saveIncentives(const QSqlDatabase &db, const QList<IncentiveChange
             sql += u"CAmount IS NULL"_s;
         } else {
             sql += core::moneyUnits(u"CAmount"_s) + u" = ?"_s;
-            values << core::Money::fromDouble(change.loaded.toDouble()).units();
+            values << core::storedAmount(change.loaded).units();
         }
         if (db::run(db, sql, values).numRowsAffected() == 0)
             refused.append(change.slNo);

@@ -19,8 +19,8 @@ struct IncentiveRow
     QString ipdNo;
     QString doctorName;  // empty when the doctor is not found
     QString patientName; // empty when the stay is not found
-    double collection = 0;
-    double perPercent = 0;
+    core::Money collection;
+    core::Money perPercent;
     QVariant actual; // CAmount as stored (Null when none)
     QString year;
 };

@@ -1,5 +1,6 @@
 #include "master_rows_model.h"
 
+#include <platform/db/decimal.h>
 #include <platform/db/schema.h>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,17 @@ QVariant stored(Kind kind, const QVariant &value)
     case Kind::Number:
         return value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble()
                                                     : value.toDouble();
+    case Kind::Amount: { // its digits, as typed or as either database handed it
+        if (db::decimalDigits(value))
+            return value;
+        const QString typed =
+            value.typeId() == QMetaType::QString ? value.toString().trimmed() : QString();
+        if (const QVariant exact = db::decimalValue(typed); exact.isValid())
+            return exact;
+        const double number = typed.isNull() ? value.toDouble() : typed.toDouble();
+        const QVariant exact = db::decimalOfDouble(number);
+        return exact.isValid() ? exact : QVariant(number);
+    }
     case Kind::YesNo:
         return qlonglong(value.toBool() ? 1 : 0);
     }
@@ -171,6 +183,7 @@ void MasterRowsModel::appendNew()
             row.values << u""_s;
             break;
         case Kind::Number:
+        case Kind::Amount:
             row.values << 0.0;
             break;
         case Kind::Integer:
@@ -225,6 +238,8 @@ MasterRowsModel::Kind MasterRowsModel::kindOf(const QString &column, const QMeta
                 return Kind::Integer;
             case db::Type::Number:
                 return Kind::Number;
+            case db::Type::Amount:
+                return Kind::Amount;
             case db::Type::YesNo:
                 return Kind::YesNo;
             case db::Type::Text:

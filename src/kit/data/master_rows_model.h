@@ -12,7 +12,7 @@ namespace kit {
 class MasterRowsModel final : public QAbstractTableModel
 {
 public:
-    enum class Kind { Text, Integer, Number, YesNo };
+    enum class Kind { Text, Integer, Number, Amount, YesNo };
     struct Column
     {
         QString name;

@@ -1,5 +1,6 @@
 #include "offers.h"
 
+#include <core/text/money_sql.h>
 #include <platform/db/query.h>
 
 #include <QCoreApplication>
@@ -23,8 +24,7 @@ QList<Offer> offers(const QSqlDatabase &db, const QString &sql)
 core::Money amountOf(const QSqlDatabase &db, const QString &sql, const QString &code)
 {
     const auto amount = db::scalar(db, sql, {code});
-    return amount && !amount->isNull() ? core::Money::fromDouble(amount->toDouble())
-                                       : core::Money();
+    return amount ? core::storedAmount(*amount) : core::Money();
 }
 
 } // namespace

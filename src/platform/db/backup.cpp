@@ -1,6 +1,7 @@
 #include "backup.h"
 
 #include "connection.h"
+#include "decimal.h"
 #include "query.h"
 #include "schema.h"
 #include "transaction.h"
@@ -53,7 +54,7 @@ public:
             db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
         if (!db.open())
             throw Error(-1, u"Cannot open the backup file: "_s + db.lastError().text());
-        installFunctions(db); // the expression indexes use VAL
+        installFunctions(db); // a backup of an earlier version has indexes on VAL
     }
     ~FileConnection()
     {
@@ -89,6 +90,14 @@ QVariant asDeclared(const QVariant &value, Type type)
     }
     case Type::Number:
         return value.isNull() ? QVariant(QMetaType(QMetaType::Double)) : QVariant(value.toDouble());
+    case Type::Amount: // exact either way: a NUMERIC's digits, or a REAL to its 15 digits
+        if (value.isNull())
+            return QVariant(QMetaType(QMetaType::Double));
+        if (decimalDigits(value))
+            return value;
+        if (const QVariant exact = decimalOfDouble(value.toDouble()); exact.isValid())
+            return exact;
+        return value.toDouble(); // not a number: as it was
     }
     return value;
 }

@@ -2,6 +2,7 @@
 
 #include "condition.h"
 #include "config_access.h"
+#include "dialect.h"
 #include "postgres.h"
 #include "query.h"
 #include "schema.h"
@@ -81,53 +82,15 @@ bool writeConfig(const QString &iniPath, const Config &config)
 
 namespace {
 
-// VAL(text): the number at the start of a text (after leading blanks), 0 when there is none.
+// VAL(x) as SQLite's CAST(x AS REAL) reads it, Null as 0 (see dialect.h): for statements that
+// name it without going through inDialect(), and for the indexes of a database made by an earlier
+// version until start-up makes them again.
 void sqliteVal(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_double(context, 0);
-        return;
-    }
-    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
-        sqlite3_result_int64(context, sqlite3_value_int64(argv[0]));
-        return;
-    }
-    if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
-        sqlite3_result_double(context, sqlite3_value_double(argv[0]));
-        return;
-    }
-    const auto *raw = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
-    const QByteArray bytes(raw ? raw : "");
-    qsizetype i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t'))
-        ++i;
-    const qsizetype start = i;
-    if (i < bytes.size() && (bytes[i] == '+' || bytes[i] == '-'))
-        ++i;
-    const qsizetype digitsStart = i;
-    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
-        ++i;
-    bool fraction = false;
-    if (i < bytes.size() && bytes[i] == '.') {
-        fraction = true;
-        ++i;
-        while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
-            ++i;
-    }
-    const QByteArray number = bytes.mid(start, i - start);
-    if (i == digitsStart || number == "." || number == "+." || number == "-.") {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         sqlite3_result_int64(context, 0);
-        return;
-    }
-    bool ok = false;
-    if (!fraction) {
-        const qlonglong whole = number.toLongLong(&ok);
-        if (ok) {
-            sqlite3_result_int64(context, whole);
-            return;
-        }
-    }
-    sqlite3_result_double(context, number.toDouble());
+    else
+        sqlite3_result_double(context, sqlite3_value_double(argv[0]));
 }
 
 void preparePostgres(const QSqlDatabase &db, const Config &config)
@@ -200,34 +163,44 @@ QStringList scratchNames()
 
 } // namespace
 
+namespace {
+
+void installPostgresFunctions(const QSqlDatabase &db)
+{
+    // Both functions as this version writes them: every start after the first reads that once.
+    const QString present =
+        u"SELECT COUNT(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace"
+        u" WHERE p.proname = 'val' AND n.nspname = current_schema() AND p.prosrc IN (?, ?)"_s;
+    const QVariantList bodies{valTextBody(), valNumberBody()};
+    if (const auto found = scalar(db, present, bodies); found && found->toInt() >= 2)
+        return;
+    // Workstations that connect at the same moment take turns: two creating the functions at
+    // once would collide in the catalogue.
+    constexpr qint64 functionsLock = 0x48535056414c; // any number, the same everywhere
+    run(db, u"SELECT pg_advisory_lock(?)"_s, {functionsLock});
+    const auto unlock = qScopeGuard([&db] {
+        try {
+            run(db, u"SELECT pg_advisory_unlock(?)"_s, {functionsLock});
+        } catch (const Error &) {
+            // a lost connection has given the lock back already
+        }
+    });
+    // Those of an earlier version, which its indexes use, are made again with the indexes by
+    // createMissing (in the transaction of the start-up).
+    const QString any = u"SELECT COUNT(*) FROM pg_proc p JOIN pg_namespace n"
+                        u" ON n.oid = p.pronamespace"
+                        u" WHERE p.proname = 'val' AND n.nspname = current_schema()"_s;
+    if (const auto found = scalar(db, any); found && found->toInt() > 0)
+        return;
+    run(db, valFunctions());
+}
+
+} // namespace
+
 void installFunctions(const QSqlDatabase &db)
 {
     if (isPostgres(db)) {
-        // Workstations that connect at the same moment take turns: two creating the function
-        // at once would collide in the catalogue.
-        const QString present = u"SELECT COUNT(*) FROM pg_proc p JOIN pg_namespace n"
-                                u" ON n.oid = p.pronamespace"
-                                u" WHERE p.proname = 'val' AND n.nspname = current_schema()"_s;
-        if (const auto found = scalar(db, present); found && found->toInt() >= 2)
-            return; // as on every start after the first, without taking turns
-        constexpr qint64 functionsLock = 0x48535056414c; // any number, the same everywhere
-        run(db, u"SELECT pg_advisory_lock(?)"_s, {functionsLock});
-        const auto unlock = qScopeGuard([&db] {
-            try {
-                run(db, u"SELECT pg_advisory_unlock(?)"_s, {functionsLock});
-            } catch (const Error &) {
-                // a lost connection has given the lock back already
-            }
-        });
-        if (const auto found = scalar(db, present); found && found->toInt() >= 2)
-            return;
-        // Created once per schema; the expression indexes use it, so it must be IMMUTABLE.
-        run(db, uR"(CREATE OR REPLACE FUNCTION val(t text) RETURNS double precision
-            LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-            SELECT COALESCE(CAST(substring(t from '^[ \t]*([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))')
-                                 AS double precision), 0) $$)"_s);
-        run(db, uR"(CREATE OR REPLACE FUNCTION val(t double precision) RETURNS double precision
-            LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT COALESCE(t, 0) $$)"_s);
+        installPostgresFunctions(db);
         return;
     }
     const QVariant handle = db.driver()->handle();

@@ -64,6 +64,20 @@ Error Error::refusedValue(const QString &description)
     return error;
 }
 
+Error Error::refusedUpgrade(const Error &cause)
+{
+    Error result(cause.number(),
+                 QCoreApplication::translate(
+                     "db",
+                     "The database cannot be brought up to this version of the program: a unique "
+                     "index it makes again refuses rows the database holds (%1). Nothing was "
+                     "changed; correct those rows and start the program again.")
+                     .arg(cause.description()),
+                 cause.sql());
+    result.m_unique = true;
+    return result;
+}
+
 Error Error::lostConnection(const QString &reason, const QString &sql)
 {
     Error result(-1, connectionLostText(reason), sql);

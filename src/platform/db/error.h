@@ -20,6 +20,9 @@ public:
     // A value refused before it reached the database (text or an amount it would not keep as
     // it stands, a date that is not one): nothing of the statement runs.
     static Error refusedValue(const QString &description);
+    // Start-up could not make an index again from this version's declaration, because it
+    // refuses rows the database holds (the cause names the index); nothing was changed.
+    static Error refusedUpgrade(const Error &cause);
 
     QString sql() const { return m_sql; }
     // True when a unique index refused the row (SQLite constraint, PostgreSQL 23505).

@@ -1,5 +1,7 @@
 #include "postgres.h"
 
+#include "decimal.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QSqlDriver>
@@ -169,6 +171,8 @@ private:
 
     static QByteArray text(const QVariant &value)
     {
+        if (const auto digits = decimalDigits(value)) // an amount, exactly as it is
+            return digits->toLatin1();
         switch (value.typeId()) {
         case QMetaType::Bool:
             return value.toBool() ? "1" : "0"; // yes/no columns are integers
@@ -310,6 +314,12 @@ QMetaType columnType(Oid type)
 
 QVariant columnValue(const char *text, Oid type)
 {
+    // The amounts: exactly the digits the server keeps (the result's columns still tell a
+    // number, as Qt's own driver tells them). NaN and the infinities read as doubles.
+    if (type == NumericOid) {
+        if (QVariant exact = decimalValue(QString::fromLatin1(text)); exact.isValid())
+            return exact;
+    }
     const QMetaType meta = columnType(type);
     switch (meta.id()) {
     case QMetaType::Bool:

@@ -1,6 +1,8 @@
 #include "query.h"
 
 #include "connection.h"
+#include "decimal.h"
+#include "dialect.h"
 #include "postgres.h"
 #include "schema.h"
 
@@ -108,7 +110,7 @@ QSqlQuery runOnce(const QSqlDatabase &db, const QString &sql, const QVariantList
     if (values.isEmpty()) { // statements without values (DDL, SET) run unprepared
         QSqlQuery query = newQuery(db);
         query.setForwardOnly(true);
-        if (!query.exec(sql))
+        if (!query.exec(inDialect(sql, isPostgres(db))))
             throw failure(query, sql);
         return query;
     }
@@ -126,14 +128,22 @@ QSqlQuery prepare(const QSqlDatabase &db, const QString &sql)
     makeScratchTablesFor(db, sql);
     QSqlQuery query = newQuery(db);
     query.setForwardOnly(true);
-    if (!query.prepare(sql))
+    if (!query.prepare(inDialect(sql, isPostgres(db))))
         throw failure(query, sql);
     return query;
 }
 
 void exec(QSqlQuery &query)
 {
-    checkValues(query.boundValues());
+    const QVariantList values = query.boundValues();
+    checkValues(values);
+    const QSqlDriver *driver = query.driver();
+    if (driver && driver->dbmsType() != QSqlDriver::PostgreSQL) {
+        for (qsizetype i = 0; i < values.size(); ++i) { // SQLite keeps an amount as REAL
+            if (decimalDigits(values.at(i)))
+                query.bindValue(int(i), values.at(i).toDouble());
+        }
+    }
     if (!query.exec())
         throw failure(query, query.lastQuery());
 }
@@ -159,7 +169,7 @@ stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values, P
     QSqlQuery query = newQuery(
         db, planning == Planning::FirstRows ? postgres::Rows::FirstSoon : postgres::Rows::AsSent);
     query.setForwardOnly(true);
-    if (!query.prepare(sql))
+    if (!query.prepare(inDialect(sql, isPostgres(db))))
         throw failure(query, sql);
     for (const auto &value : values)
         query.addBindValue(value);

@@ -1,6 +1,7 @@
 #include "schema.h"
 
 #include "connection.h"
+#include "dialect.h"
 #include "postgres.h"
 #include "query.h"
 #include "transaction.h"
@@ -33,6 +34,8 @@ QString columnType(const Column &column, bool postgres)
         return postgres ? u"BIGINT DEFAULT 0"_s : u"INTEGER DEFAULT 0"_s;
     case Type::Number:
         return postgres ? u"DOUBLE PRECISION DEFAULT 0"_s : u"REAL DEFAULT 0"_s;
+    case Type::Amount:
+        return postgres ? u"NUMERIC DEFAULT 0"_s : u"REAL DEFAULT 0"_s;
     case Type::YesNo:
         return u"INTEGER NOT NULL DEFAULT 0"_s;
     case Type::Ordinal:
@@ -47,54 +50,114 @@ bool isPlainName(const QString &part)
     return plain.match(part).hasMatch();
 }
 
-QString indexPart(const QString &part)
+QString indexPart(const QString &part, bool postgres)
 {
-    return isPlainName(part) ? quoted(part) : u"("_s + part + u")"_s;
+    return isPlainName(part) ? quoted(part) : u"("_s + inDialect(part, postgres) + u")"_s;
 }
 
 // The program's tables as the database holds them, read from its catalogue in one statement:
-// the columns of each table and the names of the indexes, all in lower case.
+// the columns of each table and the indexes, all names in lower case.
 struct PresentSchema
 {
     QHash<QString, QSet<QString>> columns; // by table
     QSet<QString> indexes;
+    QSet<QString> indexesOnVal; // SQLite: made by an earlier version on the program's VAL
+    QSet<QString> doubles;      // PostgreSQL: "table.column" of the double precision columns
+    bool earlierVal = false;    // PostgreSQL: the schema's val(text) reads as an earlier version's
 };
+
+// An index an earlier version made on SQLite with the program's own function VAL, which the
+// sqlite3 shell lacks: its statement as the file keeps it calls VAL.
+bool callsVal(const QString &createIndex)
+{
+    static const QRegularExpression call(u"\\bVAL\\s*\\("_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+    return call.match(createIndex).hasMatch();
+}
 
 PresentSchema presentSchema(const QSqlDatabase &db)
 {
     const QString sql =
-        isPostgres(db) ? u"SELECT c.relname, c.relkind = 'i', a.attname FROM pg_class c"
-                         u" JOIN pg_namespace n ON n.oid = c.relnamespace"
-                         u" LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND c.relkind <> 'i'"
-                         u" AND a.attnum > 0 AND NOT a.attisdropped"
-                         u" WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'i')"_s
-                       : u"SELECT m.name, m.type = 'index', p.name FROM sqlite_master m"
-                         u" LEFT JOIN pragma_table_info(m.name) p ON m.type = 'table'"
-                         u" WHERE m.type IN ('table', 'index')"_s;
+        isPostgres(db)
+            ? u"SELECT c.relname, c.relkind = 'i', a.attname,"
+              u" a.atttypid = 'double precision'::regtype FROM pg_class c"
+              u" JOIN pg_namespace n ON n.oid = c.relnamespace"
+              u" LEFT JOIN pg_attribute a ON a.attrelid = c.oid AND c.relkind <> 'i'"
+              u" AND a.attnum > 0 AND NOT a.attisdropped"
+              u" WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'i')"
+              // and a row without a name for the function val(text), if other
+              u" UNION ALL SELECT '', NULL, NULL, p.prosrc <> ? FROM pg_proc p"
+              u" JOIN pg_namespace n ON n.oid = p.pronamespace WHERE p.proname = 'val'"
+              u" AND n.nspname = current_schema() AND p.proargtypes[0] = 'text'::regtype"_s
+            : u"SELECT m.name, m.type = 'index', p.name, m.sql FROM sqlite_master m"
+              u" LEFT JOIN pragma_table_info(m.name) p ON m.type = 'table'"
+              u" WHERE m.type IN ('table', 'index')"_s;
     PresentSchema present;
-    auto rows = run(db, sql);
+    auto rows = run(db, sql, isPostgres(db) ? QVariantList{valTextBody()} : QVariantList());
     while (rows.next()) {
         const QString name = rows.value(0).toString().toLower();
+        if (name.isEmpty()) {
+            present.earlierVal = rows.value(3).toBool();
+            continue;
+        }
         if (rows.value(1).toBool()) {
             present.indexes.insert(name);
+            if (!isPostgres(db) && callsVal(rows.value(3).toString()))
+                present.indexesOnVal.insert(name);
             continue;
         }
         auto &columns = present.columns[name];
-        if (!rows.value(2).isNull())
-            columns.insert(rows.value(2).toString().toLower());
+        if (rows.value(2).isNull())
+            continue;
+        const QString column = rows.value(2).toString().toLower();
+        columns.insert(column);
+        if (isPostgres(db) && rows.value(3).toBool())
+            present.doubles.insert(name + u'.' + column);
     }
     return present;
 }
 
+// PostgreSQL: the amounts an earlier version kept as double precision become exact, each value
+// as the server turns a double into a numeric (its first 15 significant digits, so that binary
+// noise such as 30.299999999999997 reads 30.3); one statement for the table, in the transaction
+// of the start-up. Empty when there are none.
+QString exactAmounts(const Table &table, const PresentSchema &present)
+{
+    QStringList changes;
+    for (const auto &column : table.columns) {
+        if (column.type == Type::Amount
+            && present.doubles.contains(table.name.toLower() + u'.' + column.name.toLower()))
+            changes << u"ALTER COLUMN "_s + quoted(column.name) + u" TYPE NUMERIC USING CAST("_s
+                           + quoted(column.name) + u" AS NUMERIC)"_s;
+    }
+    if (changes.isEmpty())
+        return {};
+    return u"ALTER TABLE "_s + quoted(table.name) + u' ' + changes.join(u", "_s);
+}
+
+// What the database lacks of the declarations: what was declared since it was made (quick to
+// make), and what an earlier version made otherwise (its upgrade, which rewrites tables and
+// indexes: minutes on a large database).
+struct Changes
+{
+    QStringList missing;
+    QStringList upgrade;
+};
+
 // What a table lacks of its declaration: all of it when it is missing, else the columns and
-// indexes declared since the database was made.
-QStringList missingOf(const Table &table, const PresentSchema &present, bool postgres)
+// indexes declared since the database was made, and what an earlier version made otherwise.
+void missingOf(const Table &table, const PresentSchema &present, bool postgres, Changes &changes)
 {
     const QStringList create = createStatements(table, postgres);
     const auto columns = present.columns.constFind(table.name.toLower());
-    if (columns == present.columns.constEnd())
-        return create;
-    QStringList missing;
+    if (columns == present.columns.constEnd()) {
+        changes.missing += create;
+        return;
+    }
+    QStringList &missing = changes.missing;
+    const QString exact = exactAmounts(table, present);
+    if (!exact.isEmpty())
+        changes.upgrade << exact;
     for (const auto &column : table.columns) {
         if (columns->contains(column.name.toLower()) || column.type == Type::Ordinal)
             continue;
@@ -102,10 +165,30 @@ QStringList missingOf(const Table &table, const PresentSchema &present, bool pos
                        + u' ' + columnType(column, postgres);
     }
     for (qsizetype i = 0; i < table.indexes.size(); ++i) {
-        if (!present.indexes.contains(indexName(table, table.indexes.at(i)).toLower()))
+        const QString name = indexName(table, table.indexes.at(i));
+        if (present.indexesOnVal.contains(name.toLower()))
+            changes.upgrade << u"DROP INDEX "_s + name << create.at(i + 1);
+        else if (!present.indexes.contains(name.toLower()))
             missing << create.at(i + 1);
     }
-    return missing;
+}
+
+// PostgreSQL: the functions an earlier version read numbers by are made again, and with them
+// every index made on them (the scratch tables of other connections are theirs).
+QStringList functionsMadeAgain(const QSqlDatabase &db)
+{
+    const QString reindex =
+        scalar(db,
+               u"SELECT string_agg('REINDEX INDEX ' || quote_ident(n.nspname) || '.'"
+               u" || quote_ident(c.relname), '; ') FROM pg_depend d"
+               u" JOIN pg_class c ON c.oid = d.objid JOIN pg_namespace n ON n.oid = c.relnamespace"
+               u" JOIN pg_proc p ON p.oid = d.refobjid"
+               u" JOIN pg_namespace pn ON pn.oid = p.pronamespace"
+               u" WHERE d.classid = 'pg_class'::regclass AND d.refclassid = 'pg_proc'::regclass"
+               u" AND p.proname = 'val' AND pn.nspname = current_schema()"
+               u" AND c.relkind = 'i' AND c.relpersistence <> 't'"_s)
+            ->toString();
+    return reindex.isEmpty() ? QStringList{valFunctions()} : QStringList{valFunctions(), reindex};
 }
 
 } // namespace
@@ -160,7 +243,7 @@ QStringList createStatements(const Table &table, bool postgres)
     for (const auto &index : table.indexes) {
         QStringList parts;
         for (const auto &part : index.parts)
-            parts << indexPart(part);
+            parts << indexPart(part, postgres);
         statements << (index.unique ? u"CREATE UNIQUE INDEX IF NOT EXISTS "_s
                                     : u"CREATE INDEX IF NOT EXISTS "_s)
                           + indexName(table, index) + u" ON "_s + quoted(table.name) + u" ("_s
@@ -222,22 +305,36 @@ bool indexExists(const QSqlDatabase &db, const QString &name)
 
 // Only what the catalogue lacks is made, so that a start on a prepared database costs one read
 // of the catalogue.
-bool createMissing(const QSqlDatabase &db)
+bool createMissing(const QSqlDatabase &db, bool *upgradePending)
 {
     const bool postgres = isPostgres(db);
     Transaction transaction(db);
     const PresentSchema present = presentSchema(db);
     const bool fresh = !present.columns.contains(u"user"_s);
-    QStringList missing;
+    Changes changes;
     for (const auto &table : std::as_const(registry())) {
         if (!table.temporary)
-            missing += missingOf(table, present, postgres);
+            missingOf(table, present, postgres, changes);
     }
-    if (postgres && !missing.isEmpty()) { // all in one round trip
-        run(db, missing.join(u"; "_s));
-    } else {
-        for (const auto &statement : std::as_const(missing))
-            run(db, statement);
+    if (present.earlierVal)
+        changes.upgrade = functionsMadeAgain(db) + changes.upgrade;
+    if (upgradePending) {
+        *upgradePending = !changes.upgrade.isEmpty();
+        if (*upgradePending)
+            return fresh; // nothing made: the caller upgrades elsewhere
+    }
+    const QStringList missing = changes.upgrade + changes.missing;
+    try {
+        if (postgres && !missing.isEmpty()) { // all in one round trip
+            run(db, missing.join(u"; "_s));
+        } else {
+            for (const auto &statement : std::as_const(missing))
+                run(db, statement);
+        }
+    } catch (const Error &error) {
+        if (!error.isUniqueViolation())
+            throw;
+        throw Error::refusedUpgrade(error);
     }
     transaction.commit();
     return fresh;

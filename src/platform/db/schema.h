@@ -13,6 +13,7 @@ enum class Type {
     Memo,    // long text, NOT NULL DEFAULT ''
     Integer, // whole number, DEFAULT 0
     Number,  // double, DEFAULT 0
+    Amount,  // money: exact NUMERIC on PostgreSQL (read as a Decimal), REAL on SQLite, DEFAULT 0
     YesNo,   // integer 0/1, DEFAULT 0
     Ordinal, // hidden insertion order of a scratch table (auto-numbered key)
 };
@@ -60,6 +61,10 @@ inline Column number(const QString &name)
 {
     return {name, Type::Number, 0};
 }
+inline Column amount(const QString &name)
+{
+    return {name, Type::Amount, 0};
+}
 inline Column yesNo(const QString &name)
 {
     return {name, Type::YesNo, 0};
@@ -79,9 +84,14 @@ QStringList createStatements(const Table &table, bool postgres);
 // The database's name of a declared index, unique over the whole schema.
 QString indexName(const Table &table, const Index &index);
 
-// Creates every permanent table and index that is missing. Returns true when the User table
-// had to be created (a new, empty database).
-bool createMissing(const QSqlDatabase &db);
+// Creates every permanent table and index that is missing, in one transaction, and brings a
+// database an earlier version made up to this version: indexes it made on the program's own VAL
+// (SQLite) or on a val that read otherwise (PostgreSQL) made again, amounts it kept as double
+// precision made NUMERIC (PostgreSQL). That upgrade can take minutes on a large database: given
+// `upgradePending`, it is not done, nor anything else, when needed, and *upgradePending tells
+// whether it is. Returns true when the User table is missing (a new, empty database). Throws
+// Error; a refusedUpgrade() when a unique index made again refuses rows the database holds.
+bool createMissing(const QSqlDatabase &db, bool *upgradePending = nullptr);
 // Creates this connection's scratch tables (temporary) when missing.
 void createScratchTables(const QSqlDatabase &db);
 

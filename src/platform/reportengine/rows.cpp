@@ -1,5 +1,7 @@
 #include "rows.h"
 
+#include <platform/db/decimal.h>
+
 #include <QDataStream>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,7 +40,7 @@ private:
     static constexpr qsizetype blockRows = 64;
     static constexpr qsizetype keptBlocks = 8;
     static constexpr qsizetype writeChunk = 256 * 1024;
-    enum Tag : char { Invalid, Null, Text, Double, Other };
+    enum Tag : char { Invalid, Null, Text, Double, Decimal, Other };
 
     static void encode(QByteArray &out, const QVariant &value);
     static QVariant decode(const char *&at);
@@ -87,6 +89,11 @@ void RowSpool::encode(QByteArray &out, const QVariant &value)
     } else if (value.metaType().id() == QMetaType::Double) {
         out.append(Double);
         put<double>(out, value.toDouble());
+    } else if (const auto digits = db::decimalDigits(value)) {
+        const QByteArray text = digits->toLatin1();
+        out.append(Decimal);
+        put<quint32>(out, quint32(text.size()));
+        out.append(text);
     } else {
         QByteArray bytes;
         QDataStream stream(&bytes, QIODevice::WriteOnly);
@@ -112,6 +119,12 @@ QVariant RowSpool::decode(const char *&at)
     }
     case Double:
         return take<double>(at);
+    case Decimal: {
+        const quint32 size = take<quint32>(at);
+        const QVariant value = db::decimalValue(QString::fromLatin1(at, qsizetype(size)));
+        at += size;
+        return value;
+    }
     case Other: {
         const quint32 size = take<quint32>(at);
         QDataStream stream(QByteArray::fromRawData(at, qsizetype(size)));
@@ -249,6 +262,8 @@ std::optional<qint64> fixedUnits(const QVariant &value)
 {
     if (value.isNull())
         return std::nullopt;
+    if (const auto digits = db::decimalDigits(value)) // an amount as the database keeps it
+        return db::decimalUnits(*digits, 4);          // fixedScale
     double number = 0;
     switch (value.metaType().id()) {
     case QMetaType::Double:

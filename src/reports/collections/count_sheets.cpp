@@ -507,7 +507,7 @@ ReportFamily records()
 {
     const QString dailyDialog = u"frmRptDailyPatientList"_s;
     return {
-        record(dialogReport(302, u"Day Wise IPD Summary"_s, u"Day Wise Fees Collection - In Door (Summary)"_s, dailyDialog, u"dids.txt"_s).timePickersIn({12}), dailyIpdHeader())
+        record(dialogReport(302, u"Day Wise IPD Summary"_s, u"Day Wise Fees Collection - In Door (Summary)"_s, dailyDialog, u"dids.txt"_s), dailyIpdHeader())
             .running(periodTexts, [](RunContext &context) {
                 if (unitEdition(context.request))
                     printCountSheet(admissionSheet(), context);

@@ -120,7 +120,7 @@ ReportDialogFrame *makeReportDialog(const CatalogueEntry &entry, int edition, QW
         dialog = selection;
     } else if (const CriteriaForm *form = findForm(criteria(), entry.dialog)) {
         auto *criteriaDialog = new CriteriaDialog(*form, parent);
-        if (entry.timePickersInEditions.contains(edition))
+        if (entry.showsTimePickers(edition))
             criteriaDialog->showTimes();
         dialog = criteriaDialog;
     }

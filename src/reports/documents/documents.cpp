@@ -154,7 +154,6 @@ std::optional<FinalBillData> finalBill(const DocumentRun &run)
 
 ReportFamily records()
 {
-    const QList<int> tolgarth{5};
     return {
         printing(document(1, u"ODBill.txt"_s, 35).withEngineTwin(),
                  keyText,
@@ -162,10 +161,7 @@ ReportFamily records()
                      PrintOutDoorBill(run.writer(),
                                       readConsultationBill(run.db(), run.key(), run.year()));
                  }),
-        printing(
-            document(2, u"ODPBill.txt"_s, 17).withPageLength(17, {{5, 49}}).onScreenIn(tolgarth),
-            keyAndDate,
-            outdoorBill),
+        printing(document(2, u"ODPBill.txt"_s, 17), keyAndDate, outdoorBill),
         printing(
             document(10, u"ipd.txt"_s, 35),
             noTexts,
@@ -175,11 +171,7 @@ ReportFamily records()
                                          core::globals().gdtmToday);
             },
             u"PrintIndoorPatientDetail"_s),
-        printing(document(31, u"IDBill.txt"_s, 35)
-                     .withPageLength(35, {{5, 49}})
-                     .onScreenIn(tolgarth)
-                     .hidingCaller()
-                     .withEngineTwin(),
+        printing(document(31, u"IDBill.txt"_s, 35).hidingCaller().withEngineTwin(),
                  keyText,
                  indoorBill,
                  u"PrintIndoorBill"_s),
@@ -211,7 +203,7 @@ ReportFamily records()
                          run.writer(), run.fields(), readAdmission(run.db(), run.fields().key));
                  }),
         printing(
-            document(201, u"DRCPT.txt"_s, 44).onScreenIn(tolgarth),
+            document(201, u"DRCPT.txt"_s, 44),
             keyText,
             [](const DocumentRun &run) {
                 std::optional<DoctorReceipt> receipt =
@@ -229,7 +221,7 @@ ReportFamily records()
                                   slip(run, readIndoorRefund(run.db(), run.key(), run.year())));
             },
             u"PrintIndoorRefund"_s),
-        printing(document(211, u"ODPDenBill.txt"_s, 17).withPageLength(17, {{5, 49}}),
+        printing(document(211, u"ODPDenBill.txt"_s, 17),
                  keyAndDate,
                  [](const DocumentRun &run) {
                      PrintDentalBill(
@@ -245,7 +237,7 @@ ReportFamily records()
             },
             u"ReportRequisitionForFreeMedicine"_s),
         printing(
-            document(520, u"frb.txt"_s, 70).withPageLength(70, {{1, 35}}).onScreen().hidingCaller(),
+            document(520, u"frb.txt"_s, 70).onScreen().hidingCaller(),
             noTexts,
             [](const DocumentRun &run) {
                 PrintFinalReceiptBillDetail_Gelvasta(run.writer(), finalBill(run));

@@ -2,8 +2,10 @@
 
 #include <core/clinical/patient_visits.h>
 #include <core/data/lookups.h>
+#include <core/registry/editions.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
+#include <core/text/money_sql.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <reports/document_names.h>
@@ -50,7 +52,7 @@ void insertLine(const QSqlDatabase &conn, const QString &patientCode, const Pres
 
 QString examinationText(const QSqlDatabase &conn, const QSqlQuery &row, int coCode)
 {
-    if (coCode == 10) {
+    if (core::edition(coCode).typesExamination) {
         // Nothing written prints as one blank.
         const QString free = db::text(row, u"ExaminationText"_s);
         return free.isEmpty() ? u" "_s : free;
@@ -119,7 +121,7 @@ TicketVisit ticketVisit(const QSqlDatabase &conn, const QString &snoYear, const 
                                                     "The visit has no charge line, so its "
                                                     "patient category cannot be read."));
     v.categoryCode = db::text(line, 0);
-    v.firstFee = line.value(1).isNull() ? QString() : core::generalFormat(db::number(line, 1));
+    v.firstFee = line.value(1).isNull() ? QString() : core::moneyOrZero(line, 1).toString();
     return v;
 }
 
@@ -355,7 +357,7 @@ ObjectTexts indoorTicketTexts(const QSqlDatabase &conn, const IndoorTicketValues
     if (stay.next()) {
         unit = lookedUp(conn, u"DrUnit"_s, db::text(stay, 0));
         if (!stay.value(1).isNull())
-            amount = core::generalFormat(db::number(stay, 1));
+            amount = core::moneyOrZero(stay, 1).toString();
         room = lookedUp(conn, u"Room"_s, db::text(stay, 2));
     }
     const QString age = v.patient.age + u' ' + v.patient.agePeriod;

@@ -31,7 +31,7 @@ struct PrescriptionLine
 
 // Rebuilds the connection's ReportPrescription for the visit: its examinations (number 0), its
 // medicines (numbered from 1), then its advice (numbered from 1 again), each family in the
-// order it was written. Edition 10 prints the free-text examination.
+// order it was written. An edition whose examination is typed freely prints it as typed.
 QList<PrescriptionLine>
 fillReportPrescription(const QSqlDatabase &db, const QString &patientCode, int coCode);
 

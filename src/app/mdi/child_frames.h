@@ -1,0 +1,24 @@
+#pragma once
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+// The frames of the main window's work area that hold its child windows.
+namespace app {
+
+// Puts the window into a new frame of the work area. The frame is deleted as it closes, its
+// menu gives up Ctrl+F4 (each frame's claim would press none: the main window's one key closes
+// the active child), it closes with the window's own close (a close the window refuses hides
+// nothing) and grows to hold what the window's mode shows, within the work area where it can.
+QMdiSubWindow *addFrame(QMdiArea *area, QWidget *window);
+
+// A window brought to the front takes the focus: where it last had it, else at its first
+// control, so that no key goes to a window behind it. A focus inside the window stays.
+void focusInto(QWidget *window);
+
+// The shown frame after the active one (or before it), round the work area's frames in their
+// order; the first shown one when none is active; nullptr when none is shown.
+QMdiSubWindow *nextShownFrame(const QMdiArea *area, bool forward);
+
+} // namespace app

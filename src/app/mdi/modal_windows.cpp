@@ -1,0 +1,52 @@
+#include "modal_windows.h"
+
+#include "placement.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+namespace app {
+
+QWidget *modalOwner(QWidget *main)
+{
+    QWidget *opener = QApplication::activeModalWidget();
+    return opener && opener != main ? opener : main;
+}
+
+void runModal(QDialog *dialog, QWidget *main)
+{
+    const QPointer<QWidget> owner = modalOwner(main);
+    dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
+    dialog->exec();
+    if (owner && owner != main && owner->isVisible())
+        owner->activateWindow();
+    dialog->deleteLater();
+}
+
+void showModal(QWidget *window, QWidget *main, const QSize &workArea)
+{
+    const QPointer<QWidget> opener = QApplication::activeWindow();
+    QObject::connect(window, &QObject::destroyed, main, [main, opener] {
+        QTimer::singleShot(0, main, [opener] { // once it has left the modal windows
+            if (opener && opener->isVisible() && !QApplication::activeModalWidget())
+                opener->activateWindow();
+        });
+    });
+    window->setParent(modalOwner(main), Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), window),
+                     &QShortcut::activated,
+                     window,
+                     &QWidget::close);
+    window->show();
+    window->resize(window->size().boundedTo(workArea));
+    window->move(modalPlace(
+        window->frameGeometry().size(), main->geometry(), main->screen()->availableGeometry()));
+}
+
+} // namespace app

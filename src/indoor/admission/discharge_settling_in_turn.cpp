@@ -1,0 +1,43 @@
+#include "stay_discharge.h"
+
+#include <core/registry/editions.h>
+#include <indoor/admission_saves.h>
+#include <indoor/settlement.h>
+
+namespace indoor {
+
+namespace {
+
+class DischargeSettlingInTurn final : public StayDischarge
+{
+public:
+    explicit DischargeSettlingInTurn(IncentiveBase base)
+        : m_base(base)
+    {}
+
+    bool discharge(const Admission &admission,
+                   const StayWriting &writing,
+                   QWidget *window) const override
+    {
+        DischargeSettlement settlement(
+            admission.code, admission.bed, {admission.discDate, admission.discTime});
+        if (!settlement.settle(false, DischargeSettlement::Order::BillMedicineExcess))
+            return false;
+        DischargeOptions options = dischargeWithIncentive(writing);
+        options.incentiveLessVisits =
+            m_base == IncentiveBase::LessVisits && !core::currentEdition().commissionOnFullReceipt;
+        return writeDischarge(admission, options, standingFinalBill, window);
+    }
+
+private:
+    const IncentiveBase m_base;
+};
+
+} // namespace
+
+std::shared_ptr<const StayDischarge> dischargeSettlingInTurn(IncentiveBase base)
+{
+    return std::make_shared<DischargeSettlingInTurn>(base);
+}
+
+} // namespace indoor

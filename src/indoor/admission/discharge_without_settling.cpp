@@ -1,0 +1,28 @@
+#include "stay_discharge.h"
+
+#include <indoor/admission_saves.h>
+
+namespace indoor {
+
+namespace {
+
+class DischargeWithoutSettling final : public StayDischarge
+{
+public:
+    bool discharge(const Admission &admission,
+                   const StayWriting &writing,
+                   QWidget *window) const override
+    {
+        return writeDischarge(
+            admission, dischargeWithIncentive(writing), standingFinalBill, window);
+    }
+};
+
+} // namespace
+
+std::shared_ptr<const StayDischarge> dischargeWithoutSettling()
+{
+    return std::make_shared<DischargeWithoutSettling>();
+}
+
+} // namespace indoor

@@ -1,0 +1,12 @@
+#include "bill_host.h"
+
+#include <QCoreApplication>
+
+namespace indoor {
+
+QString billText(const char *text)
+{
+    return QCoreApplication::translate("indoor::frmIndoorBill", text);
+}
+
+} // namespace indoor

@@ -1,0 +1,113 @@
+#include "field_focus.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <kit/date_box.h>
+#include <kit/entry/tab_order.h>
+
+namespace kit {
+
+namespace {
+
+// Focus that moves because another window became active, or a list popped up, is no leaving.
+bool leavesOrEnters(const QEvent *event)
+{
+    const auto reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+FieldFocus::FieldFocus(QObject *filter, const QStringList &leaveUnchecked)
+    : m_filter(filter)
+    , m_leaveUnchecked(leaveUnchecked)
+{}
+
+FieldFocus::Handlers &FieldFocus::handlers(QWidget *field)
+{
+    Q_ASSERT(field);
+    if (!m_handlers.contains(field))
+        field->installEventFilter(m_filter);
+    return m_handlers[field];
+}
+
+void FieldFocus::onGotFocus(QWidget *field, const std::function<void()> &handler)
+{
+    handlers(field).gotFocus = handler;
+}
+
+void FieldFocus::onLostFocus(QWidget *field, const std::function<void()> &handler)
+{
+    handlers(field).lostFocus = handler;
+}
+
+void FieldFocus::onValidate(QWidget *field, const std::function<bool()> &check)
+{
+    handlers(field).check = check;
+}
+
+void FieldFocus::take(QObject *watched, QEvent *event)
+{
+    auto *field = qobject_cast<QWidget *>(watched);
+    if (!field || !m_handlers.contains(field))
+        return;
+    if (event->type() == QEvent::FocusIn && leavesOrEnters(event))
+        entered(field);
+    else if (event->type() == QEvent::FocusIn && !m_checking)
+        m_focused = field; // back with its window: it was entered before, or first
+    else if (event->type() == QEvent::FocusOut && leavesOrEnters(event))
+        left(field);
+}
+
+void FieldFocus::entered(QWidget *field)
+{
+    if (m_checking)
+        return;
+    m_focused = field;
+    if (const auto &handler = m_handlers.value(field).gotFocus)
+        handler();
+}
+
+void FieldFocus::left(QWidget *field)
+{
+    if (field != m_focused || m_checking)
+        return;
+    if (auto *date = qobject_cast<DateBox *>(field); date && date->holdsImpossibleDate())
+        return; // the box tells and keeps the focus; its handlers wait for a date
+
+    const QWidget *next = QApplication::focusWidget();
+    const bool unchecked = next && m_leaveUnchecked.contains(next->objectName());
+    const Handlers found = m_handlers.value(field);
+    if (found.check && !unchecked) {
+        m_checking = true;
+        const bool passed = found.check();
+        if (!passed)
+            field->setFocus(Qt::OtherFocusReason); // back, without its got-focus handler
+        m_checking = false;
+        if (!passed)
+            return;
+    }
+    m_focused = nullptr;
+    if (found.lostFocus)
+        found.lostFocus();
+}
+
+void keepFocusThrough(QWidget *window, const std::function<void()> &change)
+{
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused && !window->isAncestorOf(focused))
+        focused = nullptr;
+    change();
+    const QWidget *now = QApplication::focusWidget();
+    if (!focused || (now && window->isAncestorOf(now)))
+        return;
+    if (focused->isVisible() && focused->isEnabled())
+        focused->setFocus(Qt::PopupFocusReason); // back, as from a list: no got-focus handler
+    else
+        focusNextFrom(focused, window);
+}
+
+} // namespace kit

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+
+#include <functional>
+
+class QEvent;
+class QObject;
+class QWidget;
+
+namespace kit {
+
+// The focus handlers of a window's fields: what runs as a field is entered, the check it must
+// pass before it is left and what runs as it is left. A check that fails keeps the focus in its
+// field; the lost-focus handler runs only after the check passed, before the next field's
+// got-focus. Focus moving to a button of `leaveUnchecked` (Cancel, Close) skips the check, and
+// focus that moves because another window became active or a list popped up is no leaving.
+class FieldFocus
+{
+public:
+    // `filter` (the window) watches the fields and passes their events on to take().
+    FieldFocus(QObject *filter, const QStringList &leaveUnchecked);
+
+    void onGotFocus(QWidget *field, const std::function<void()> &handler);
+    void onLostFocus(QWidget *field, const std::function<void()> &handler);
+    void onValidate(QWidget *field, const std::function<bool()> &check);
+
+    // An event of a watched object; objects without handlers are passed by.
+    void take(QObject *watched, QEvent *event);
+
+private:
+    struct Handlers
+    {
+        std::function<void()> gotFocus;
+        std::function<void()> lostFocus;
+        std::function<bool()> check;
+    };
+
+    Handlers &handlers(QWidget *field);
+    void entered(QWidget *field);
+    void left(QWidget *field);
+
+    QObject *m_filter;
+    QStringList m_leaveUnchecked;
+    QHash<QWidget *, Handlers> m_handlers;
+    QWidget *m_focused = nullptr; // the field whose got-focus handler ran last
+    bool m_checking = false;
+};
+
+// Runs a change of the window (a mode taken) and keeps the focus in the window: a control that
+// had it and is disabled or hidden by the change takes it back when the change gives the control
+// back (without its got-focus handler), else the next control does.
+void keepFocusThrough(QWidget *window, const std::function<void()> &change);
+
+} // namespace kit

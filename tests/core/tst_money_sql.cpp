@@ -1,0 +1,181 @@
+#include <app/database.h>
+#include <core/text/money.h>
+#include <core/text/money_sql.h>
+#include <platform/db/decimal.h>
+#include <platform/db/error.h>
+#include <platform/db/query.h>
+#include <platform/db/schema.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+using core::Money;
+
+// Amounts as the database keeps them: exact digits on PostgreSQL (NUMERIC), read and written
+// through the fixed-point money type; REAL on SQLite, where they still come back as written.
+class tst_money_sql : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void amountsComeBackAsWritten_data();
+    void amountsComeBackAsWritten();
+    void sumsOfAmountsAreExact();
+    void amountColumnsAreExactOnTheServer();
+    void doubleAmountsOfAnEarlierVersionBecomeExactInOneTransaction();
+};
+
+namespace {
+
+Money amount(const QString &text)
+{
+    return *Money::fromText(text);
+}
+
+// Charge lines of one visit with the fees given, in their order.
+void addLines(const QSqlDatabase &db, const QList<Money> &fees)
+{
+    for (qsizetype i = 0; i < fees.size(); ++i)
+        db::run(
+            db,
+            u"INSERT INTO OutDoorProcBill (fYear, SnoYear, SlNo, ProcFees) VALUES (?, ?, ?, ?)"_s,
+            {u"2026"_s, u"1"_s, i + 1, core::moneyValue(fees.at(i))});
+}
+
+Money read(const QSqlDatabase &db, const QString &sql)
+{
+    auto row = db::run(db, sql);
+    return row.next() ? core::moneyOrZero(row, 0) : Money();
+}
+
+} // namespace
+
+void tst_money_sql::amountsComeBackAsWritten_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::newRow("tenths") << u"10.1"_s;
+    QTest::newRow("a ten-thousandth") << u"0.0001"_s;
+    QTest::newRow("negative") << u"-5.5"_s;
+    QTest::newRow("largest stored") << core::largestStoredAmount.toString();
+    QTest::newRow("most negative stored") << (-core::largestStoredAmount).toString();
+    QTest::newRow("zero") << u"0"_s;
+}
+
+// What a save writes is what every read gives back, and on the server what another tool reads.
+void tst_money_sql::amountsComeBackAsWritten()
+{
+    QFETCH(QString, written);
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    addLines(db, {amount(written)});
+    QCOMPARE(read(db, u"SELECT ProcFees FROM OutDoorProcBill"_s), amount(written));
+    auto summed =
+        db::run(db, u"SELECT "_s + core::moneySum(u"ProcFees"_s) + u" FROM OutDoorProcBill"_s);
+    QVERIFY(summed.next());
+    QCOMPARE(core::summedMoney(summed, 0), amount(written));
+    if (support::Fixture::postgres())
+        QCOMPARE(
+            db::scalar(db, u"SELECT CAST(ProcFees AS TEXT) FROM OutDoorProcBill"_s)->toString(),
+            written);
+}
+
+// A sum the server makes over amounts is exact, also beyond the fifteen digits a double holds
+// (where the double of the sum would lose its last decimal); the program's own sum in whole
+// ten-thousandths is exact on both databases.
+void tst_money_sql::sumsOfAmountsAreExact()
+{
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    addLines(db, {amount(u"10.1"_s), amount(u"20.2"_s)});
+    QCOMPARE(read(db, u"SELECT SUM(ProcFees) FROM OutDoorProcBill"_s), amount(u"30.3"_s));
+    if (support::Fixture::postgres())
+        QCOMPARE(db::scalar(db, u"SELECT CAST(SUM(ProcFees) AS TEXT) FROM OutDoorProcBill"_s)
+                     ->toString(),
+                 u"30.3"_s);
+
+    db::run(db, u"DELETE FROM OutDoorProcBill"_s);
+    addLines(db, QList<Money>(11, core::largestStoredAmount));
+    const Money eleven = amount(u"1099999999999.9989"_s);
+    QVERIFY(Money::fromDouble(eleven.toDouble()) != eleven); // what a double would have made
+    auto summed =
+        db::run(db, u"SELECT "_s + core::moneySum(u"ProcFees"_s) + u" FROM OutDoorProcBill"_s);
+    QVERIFY(summed.next());
+    QCOMPARE(core::summedMoney(summed, 0), eleven);
+    if (support::Fixture::postgres())
+        QCOMPARE(read(db, u"SELECT SUM(ProcFees) FROM OutDoorProcBill"_s), eleven);
+}
+
+// Every amount column is NUMERIC on the server; the other number columns keep their doubles.
+void tst_money_sql::amountColumnsAreExactOnTheServer()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("SQLite keeps its types");
+    support::Fixture fixture;
+    QStringList wrong;
+    for (const auto &table : db::declaredTables()) {
+        if (table.temporary)
+            continue;
+        for (const auto &column : table.columns) {
+            if (column.type != db::Type::Amount && column.type != db::Type::Number)
+                continue;
+            const auto type =
+                db::scalar(fixture.db(),
+                           u"SELECT data_type FROM information_schema.columns"
+                           u" WHERE table_schema = current_schema()"
+                           u" AND table_name = ? AND column_name = ?"_s,
+                           {db::isReserved(table.name) ? table.name : table.name.toLower(),
+                            column.name.toLower()});
+            const QString expected =
+                column.type == db::Type::Amount ? u"numeric"_s : u"double precision"_s;
+            if (!type || type->toString() != expected)
+                wrong << table.name + u'.' + column.name;
+        }
+    }
+    QCOMPARE(wrong, QStringList());
+}
+
+// A database an earlier version made holds its amounts as double precision: the start-up makes
+// them exact, each as its first fifteen digits (binary noise gone), every table in one
+// transaction, so that a table that cannot change keeps every other as it was.
+void tst_money_sql::doubleAmountsOfAnEarlierVersionBecomeExactInOneTransaction()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("SQLite keeps its types");
+    support::Fixture fixture;
+    auto db = fixture.db();
+    db::run(db,
+            u"ALTER TABLE OutDoorProcBill ALTER COLUMN ProcFees TYPE DOUBLE PRECISION;"
+            u" ALTER TABLE IndoorBill ALTER COLUMN TotalAmount TYPE DOUBLE PRECISION"_s);
+    db::run(db,
+            u"INSERT INTO OutDoorProcBill (fYear, SnoYear, SlNo, ProcFees)"
+            u" VALUES ('2026', '1', 1, 10.1), ('2026', '1', 2, 20.2),"
+            u" ('2026', '1', 3, 30.299999999999997)"_s);
+    const QString type = u"SELECT data_type FROM information_schema.columns"
+                         u" WHERE table_schema = current_schema() AND column_name = ?"_s;
+
+    db::run(db, u"CREATE VIEW BillTotals AS SELECT TotalAmount FROM IndoorBill"_s);
+    db = QSqlDatabase(); // the next start opens the program's connection again
+    QVERIFY_THROWS_EXCEPTION(db::Error, app::openDatabase(fixture.config()));
+    db = fixture.db();
+    QCOMPARE(db::scalar(db, type, {u"procfees"_s})->toString(), u"double precision"_s);
+
+    db::run(db, u"DROP VIEW BillTotals"_s);
+    db = QSqlDatabase();
+    QCOMPARE(app::openDatabase(fixture.config()), false);
+    db = fixture.db();
+    QCOMPARE(db::scalar(db, type, {u"procfees"_s})->toString(), u"numeric"_s);
+    QCOMPARE(db::scalar(db, type, {u"totalamount"_s})->toString(), u"numeric"_s);
+    auto fees = db::run(db, u"SELECT CAST(ProcFees AS TEXT) FROM OutDoorProcBill ORDER BY SlNo"_s);
+    QStringList stored;
+    while (fees.next())
+        stored << db::text(fees, 0);
+    QCOMPARE(stored, (QStringList{u"10.1"_s, u"20.2"_s, u"30.3"_s}));
+    QCOMPARE(read(db, u"SELECT SUM(ProcFees) FROM OutDoorProcBill"_s), amount(u"60.6"_s));
+}
+
+HOSPITAL_TEST(tst_money_sql)
+#include "tst_money_sql.moc"

@@ -1,0 +1,159 @@
+#include <support/fixture.h>
+#include <support/registry.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <kit/document/field_focus.h>
+
+using namespace Qt::StringLiterals;
+
+// The fields' focus alone: a field's check before it is left, its handlers in order, the
+// buttons that leave without the check, and the focus kept in the window through a change.
+class tst_field_focus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkComesBeforeLeaving_data();
+    void checkComesBeforeLeaving();
+    void focusStaysInTheWindowThroughAChange_data();
+    void focusStaysInTheWindowThroughAChange();
+};
+
+namespace {
+
+// A window that passes its fields' events to its focus handlers, as the document window does.
+class FocusWindow final : public QWidget
+{
+public:
+    FocusWindow()
+        : focus(this, {u"cmdCancel"_s})
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (QWidget *control : QList<QWidget *>{first, second, cancel})
+            layout->addWidget(control);
+        first->setObjectName(u"txtFirst"_s);
+        second->setObjectName(u"txtSecond"_s);
+        cancel->setObjectName(u"cmdCancel"_s);
+    }
+
+    kit::FieldFocus focus;
+    QLineEdit *first = new QLineEdit(this);
+    QLineEdit *second = new QLineEdit(this);
+    QPushButton *cancel = new QPushButton(u"Cancel"_s, this);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        focus.take(watched, event);
+        return QWidget::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void tst_field_focus::checkComesBeforeLeaving_data()
+{
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("the check passes")
+        << true << u"txtSecond"_s << u"got first, check, lost first, got second"_s
+        << u"txtSecond"_s;
+    QTest::newRow("the check fails: the focus comes back, unannounced")
+        << false << u"txtSecond"_s << u"got first, check"_s << u"txtFirst"_s;
+    QTest::newRow("to Cancel: no check")
+        << false << u"cmdCancel"_s << u"got first, lost first"_s << u"cmdCancel"_s;
+}
+
+void tst_field_focus::checkComesBeforeLeaving()
+{
+    QFETCH(bool, passes);
+    QFETCH(QString, to);
+    QFETCH(QString, events);
+    QFETCH(QString, focused);
+    support::Fixture fixture;
+    FocusWindow window;
+    QStringList seen;
+    window.focus.onGotFocus(window.first, [&] { seen << u"got first"_s; });
+    window.focus.onValidate(window.first, [&] {
+        seen << u"check"_s;
+        return passes;
+    });
+    window.focus.onLostFocus(window.first, [&] { seen << u"lost first"_s; });
+    window.focus.onGotFocus(window.second, [&] { seen << u"got second"_s; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.cancel->setFocus(Qt::TabFocusReason); // the window gave the first box the focus
+    seen.clear();
+    window.first->setFocus(Qt::TabFocusReason);
+    window.findChild<QWidget *>(to)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(seen.join(u", "), events);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+
+    // Another window taking the keys and giving them back is no leaving and no entering.
+    seen.clear();
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(seen, QStringList());
+}
+
+void tst_field_focus::focusStaysInTheWindowThroughAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("the box and those after it closed: the next one of the window")
+        << u"disable"_s << u"txtFirst"_s;
+    QTest::newRow("closed and opened again: the box itself, unannounced")
+        << u"hide and show"_s << u"txtSecond"_s;
+    QTest::newRow("the focus the change moves stays") << u"move"_s << u"cmdCancel"_s;
+}
+
+// The window stands in a main window with a box after it, as a document window in the work
+// area: the focus a closed box loses goes on out of the window.
+void tst_field_focus::focusStaysInTheWindowThroughAChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, focused);
+    support::Fixture fixture;
+    QWidget main;
+    auto *window = new FocusWindow;
+    auto *outside = new QLineEdit(&main);
+    outside->setObjectName(u"txtOutside"_s);
+    auto *layout = new QVBoxLayout(&main);
+    layout->addWidget(window);
+    layout->addWidget(outside);
+    int entered = 0;
+    window->focus.onGotFocus(window->second, [&] { ++entered; });
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    window->second->setFocus(Qt::TabFocusReason);
+    QCOMPARE(entered, 1);
+    kit::keepFocusThrough(window, [&] {
+        if (change == u"disable") {
+            window->second->setEnabled(false);
+            window->cancel->setEnabled(false);
+        } else if (change == u"hide and show") {
+            window->second->hide();
+            window->cancel->hide();
+            QCOMPARE(QApplication::focusWidget(), outside);
+            window->second->show();
+            window->cancel->show();
+        } else {
+            window->cancel->setFocus();
+        }
+    });
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QCOMPARE(entered, 1);
+}
+
+HOSPITAL_TEST(tst_field_focus)
+#include "tst_field_focus.moc"
