@@ -37,8 +37,6 @@ private slots:
     void visitIsStoredInItsTables();
     void earlierYearsVisitLeavesThisYearAlone_data();
     void earlierYearsVisitLeavesThisYearAlone();
-    void returningPatient_data();
-    void returningPatient();
     void modesAndCommands_data();
     void modesAndCommands();
 };
@@ -77,34 +75,57 @@ void tst_frmOutDoorAllOstrevy::returningPatientIsCopiedFromTheVisitTyped_data()
     QTest::addColumn<bool>("dental");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
-    QTest::newRow("edition 10, the later visit") << false << u"2"_s << u"ASHA"_s;
-    QTest::newRow("edition 10, the first visit") << false << u"1"_s << u"ASHA DEVI"_s;
-    QTest::newRow("dental, the later visit") << true << u"2"_s << u"ASHA"_s;
+    QTest::addColumn<QString>("laterRemark"); // the later visit's remark; empty: the sample's
+    QTest::addColumn<bool>("olderReceipt");   // the later visit's header is an older receipt
+    QTest::addColumn<QString>("remark");      // the remark the new visit is given
+    const QString later = u"later visit"_s;
+    const QString first = u"first visit"_s;
+    // clang-format off
+    QTest::newRow("edition 10, the later visit") << false << u"2"_s << u"ASHA"_s << later << false << later;
+    QTest::newRow("edition 10, the first visit") << false << u"1"_s << u"ASHA DEVI"_s << later << false << first;
+    QTest::newRow("dental, the later visit") << true << u"2"_s << u"ASHA"_s << later << false << later;
+    QTest::newRow("edition 10") << false << u"2"_s << u"ASHA"_s << QString() << false << first;
+    QTest::newRow("dental") << true << u"2"_s << u"ASHA"_s << QString() << false << first;
+    QTest::newRow("dental, found by an older receipt")
+        << true << u"2"_s << u"ASHA"_s << QString() << true << u"older receipt"_s;
+    // clang-format on
 }
 
-// The patient typed by the serial of a visit is copied from that visit, linked to the patient's
-// first visit by its code; the new visit is saved with that link.
+// The patient typed by the serial of a visit is copied from that visit of the desk's own tables,
+// linked to the patient's first visit by its code; the new visit is saved with that link. An
+// older consultation receipt counts as that visit's header at both desks.
 void tst_frmOutDoorAllOstrevy::returningPatientIsCopiedFromTheVisitTyped()
 {
     QFETCH(bool, dental);
     QFETCH(QString, typed);
     QFETCH(QString, name);
+    QFETCH(QString, laterRemark);
+    QFETCH(bool, olderReceipt);
+    QFETCH(QString, remark);
     support::Fixture fixture;
-    core::globals().gstrCurrentYear = u"2026"_s;
+    workIn(u"2026"_s);
     const outdoor::VisitTables tables = ostrevyTables(dental);
     const auto conn = db::connection();
     const auto first =
         outdoor::SaveOutDoorProcedure(conn, tables, samples::firstVisit(u"ASHA DEVI"_s), clerk);
     outdoor::Visit later = samples::laterVisit(first, u"ASHA"_s);
-    later.remarks = u"later visit"_s;
-    outdoor::SaveOutDoorProcedure(conn, tables, later, clerk);
+    if (!laterRemark.isEmpty())
+        later.remarks = laterRemark;
+    const auto saved = outdoor::SaveOutDoorProcedure(conn, tables, later, clerk);
+    if (olderReceipt) {
+        db::run(conn, u"DELETE FROM "_s + tables.header + u" WHERE SnoYear = '2'"_s);
+        db::run(conn,
+                u"INSERT INTO OutDoorConsult (SnoYear, PatientCode, OldPatientCode, Remarks,"
+                u" FYear) VALUES ('2', ?, ?, 'older receipt', '2026')"_s,
+                {saved.numbers.patientCode, first.numbers.patientCode});
+    }
     Desk d({}, ostrevy(dental));
     d.startNewEntry();
     d.type(u"txtYear"_s, typed);
     d.enter(u"cboSalutation"_s);
     QCOMPARE(d.box(u"txtName"_s)->text(), name);
     QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), first.numbers.patientCode);
-    QCOMPARE(d.box(u"txtRemarks"_s)->text(), typed == u"1" ? u"first visit"_s : u"later visit"_s);
+    QCOMPARE(d.box(u"txtRemarks"_s)->text(), remark);
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
     d.addLine(u"SCALING"_s, 150, u"P1"_s, 1);
     fixture.messages().planAnswer(ui::Answer::No);
@@ -369,53 +390,6 @@ void tst_frmOutDoorAllOstrevy::earlierYearsVisitLeavesThisYearAlone()
              QStringList{u"EARLIER CHANGED"_s});
     QCOMPARE(fixture.count(tables.lines, u"fYear = '2025' AND ProcFees = 999"_s), 5);
     QCOMPARE(thisYear(), before);
-}
-
-void tst_frmOutDoorAllOstrevy::returningPatient_data()
-{
-    QTest::addColumn<bool>("dental");
-    QTest::addColumn<bool>("olderReceipt"); // the later visit's header is an older receipt
-    QTest::newRow("edition 10") << false << false;
-    QTest::newRow("dental") << true << false;
-    QTest::newRow("dental, found by an older receipt") << true << true;
-}
-
-// A returning patient typed by the serial of a later visit is copied from that visit of the desk's
-// own tables, linked to the first; an older consultation receipt counts as that visit's header at
-// both desks.
-void tst_frmOutDoorAllOstrevy::returningPatient()
-{
-    QFETCH(bool, dental);
-    QFETCH(bool, olderReceipt);
-    support::Fixture fixture;
-    workIn(u"2026"_s);
-    const outdoor::VisitTables tables = ostrevyTables(dental);
-    const auto conn = db::connection();
-    const auto first =
-        outdoor::SaveOutDoorProcedure(conn, tables, samples::firstVisit(u"ASHA DEVI"_s), clerk);
-    const auto later =
-        outdoor::SaveOutDoorProcedure(conn, tables, samples::laterVisit(first, u"ASHA"_s), clerk);
-    if (olderReceipt) {
-        db::run(conn, u"DELETE FROM "_s + tables.header + u" WHERE SnoYear = '2'"_s);
-        db::run(conn,
-                u"INSERT INTO OutDoorConsult (SnoYear, PatientCode, OldPatientCode, Remarks,"
-                u" FYear) VALUES ('2', ?, ?, 'older receipt', '2026')"_s,
-                {later.numbers.patientCode, first.numbers.patientCode});
-    }
-    Desk d({}, ostrevy(dental));
-    d.startNewEntry();
-    d.type(u"txtYear"_s, later.numbers.snoYear);
-    d.enter(u"cboSalutation"_s);
-    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA"_s);
-    QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), first.numbers.patientCode);
-    QCOMPARE(d.box(u"txtRemarks"_s)->text(), olderReceipt ? u"older receipt"_s : u"first visit"_s);
-    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
-    d.addLine(u"SCALING"_s, 150, u"P1"_s, 1);
-    fixture.messages().planAnswer(ui::Answer::No);
-    d.click(u"cmdSave"_s);
-    QCOMPARE(desk::rows(u"SELECT SnoYear, OldPatientCode, Name FROM "_s + tables.visit
-                        + u" WHERE SnoYear = '3'"_s),
-             QStringList{u"3|"_s + first.numbers.patientCode + u"|ASHA"_s});
 }
 
 void tst_frmOutDoorAllOstrevy::modesAndCommands_data()

@@ -14,39 +14,23 @@
 #include <reports/documents/document_fields.h>
 
 #include <kit/DocumentWindow.h>
-
-namespace reports {
-struct DeskReceiptValues;
-struct PatientRecordMembers;
-} // namespace reports
 #include <memory>
 #include <optional>
 
+// Beside the controls desk_host.h declares.
 class QBoxLayout;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
 
 namespace core {
 struct OpenFor;
 }
 
-namespace kit {
-class ChargeGrid;
-class DataCombo;
-class EntryGrid;
-class MasterPicker;
-class PatientBlock;
-} // namespace kit
+namespace reports {
+struct DeskReceiptValues;
+struct PatientRecordMembers;
+} // namespace reports
 
 namespace outdoor {
-
-class ChargePasses;
 
 // The outdoor registration desk: one visit at a time, its patient block, serial numbers,
 // charge lines and remark. Opened for the lab ("lab" mode) it keeps lab visits in their own

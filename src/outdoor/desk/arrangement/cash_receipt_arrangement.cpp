@@ -54,17 +54,9 @@ public:
                                             c.txtYear,
                                             c.dtpDate,
                                             c.mskTime}
-                           + c.block->entryOrder()
-                           + QList<QWidget *>{c.block->txtRef,
-                                              c.txtRemarks,
-                                              c.cmdInvestigation,
-                                              c.msgProcedure,
-                                              c.txtDiscount,
-                                              c.cmdModiy,
-                                              c.cmdSave,
-                                              c.cmdCancel,
-                                              c.cmdClose,
-                                              desk.deskCommand(u"cmdFirst"_s),
+                           + c.block->entryOrder() + QList<QWidget *>{c.block->txtRef}
+                           + fromTheRemark(c, c.cmdInvestigation)
+                           + QList<QWidget *>{desk.deskCommand(u"cmdFirst"_s),
                                               desk.deskCommand(u"cmdPrevious"_s),
                                               desk.deskCommand(u"cmdNext"_s),
                                               c.cmdLast,

@@ -89,28 +89,17 @@ public:
     {
         // The serials, the patient from top to bottom, the remark, then the charges.
         const DeskControls &c = desk.controls();
-        kit::chainTabOrder(QList<QWidget *>{c.block->txtRegistrationNo,
-                                            c.txtNewSnoYear,
-                                            c.txtOldYear,
-                                            c.txtYear,
-                                            c.chkEmergency,
-                                            c.dtpDate,
-                                            c.mskTime}
-                           + c.block->entryOrder()
-                           + QList<QWidget *>{c.block->txtPhone,
-                                              c.block->txtRef,
-                                              c.txtRemarks,
-                                              c.cmdConsult,
-                                              c.msgProcedure,
-                                              c.txtDiscount,
-                                              c.cmdModiy,
-                                              c.cmdSave,
-                                              c.cmdCancel,
-                                              c.cmdClose,
-                                              c.cmdRemove,
-                                              c.cmdCancelReceipt,
-                                              c.cmdPrint,
-                                              c.cmdPrintLetter});
+        kit::chainTabOrder(
+            QList<QWidget *>{c.block->txtRegistrationNo,
+                             c.txtNewSnoYear,
+                             c.txtOldYear,
+                             c.txtYear,
+                             c.chkEmergency,
+                             c.dtpDate,
+                             c.mskTime}
+            + c.block->entryOrder() + QList<QWidget *>{c.block->txtPhone, c.block->txtRef}
+            + fromTheRemark(c, c.cmdConsult)
+            + QList<QWidget *>{c.cmdRemove, c.cmdCancelReceipt, c.cmdPrint, c.cmdPrintLetter});
     }
 
     void loaded(DeskHost &desk) const override

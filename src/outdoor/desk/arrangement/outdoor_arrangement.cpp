@@ -4,9 +4,12 @@
 #include <outdoor/desk/desk_layout.h>
 
 #include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include <kit/entry/tab_order.h>
+#include <kit/lines/charge_grid.h>
 
 namespace outdoor {
 
@@ -48,6 +51,18 @@ void OutdoorArrangement::tabOrder(DeskHost &desk) const
 }
 
 void OutdoorArrangement::loaded(DeskHost &) const {}
+
+QList<QWidget *> OutdoorArrangement::fromTheRemark(const DeskControls &c, QWidget *charge)
+{
+    return {c.txtRemarks,
+            charge,
+            c.msgProcedure,
+            c.txtDiscount,
+            c.cmdModiy,
+            c.cmdSave,
+            c.cmdCancel,
+            c.cmdClose};
+}
 
 std::unique_ptr<WindowArrangement> outdoorArrangement()
 {

@@ -2,7 +2,13 @@
 
 #include "window_arrangement.h"
 
+#include <QList>
+
+class QWidget;
+
 namespace outdoor {
+
+struct DeskControls;
 
 // The general desk's arrangement (core::DeskArrangement::Outdoor): the serial frames with the
 // date and time across the top, above the registration number; the remark under the patient and
@@ -20,6 +26,11 @@ public:
     void loaded(DeskHost &desk) const override;
     bool enterPicksReferringDoctor() const override { return true; }
     void entryCancelled() override {}
+
+protected:
+    // Where a desk's own Tab order goes from the remark: its charge button, the lines, the
+    // discount, Modify, Save, Cancel and Close.
+    static QList<QWidget *> fromTheRemark(const DeskControls &c, QWidget *charge);
 };
 
 } // namespace outdoor

@@ -12,7 +12,7 @@ namespace outdoor {
 
 namespace {
 
-class ConsultationNumbering final : public YearNumbering
+class ConsultationNumbering final : public SeriesNumbering
 {
 public:
     void cleared(DeskHost &desk) const override
@@ -22,12 +22,12 @@ public:
     }
     void shown(DeskHost &desk, const StoredVisit &stored) const override
     {
-        showSeries(desk, stored);
+        SeriesNumbering::shown(desk, stored);
         desk.controls().chkEmergency->setChecked(stored.visit.emergency);
     }
     void prepare(DeskHost &desk, Visit &visit) const override
     {
-        keepSeries(desk, visit);
+        SeriesNumbering::prepare(desk, visit);
         visit.emergency = desk.controls().chkEmergency->isChecked();
     }
     void saveRules(SaveRules &rules) const override

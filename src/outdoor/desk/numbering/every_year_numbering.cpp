@@ -9,7 +9,7 @@ namespace outdoor {
 
 namespace {
 
-class EveryYearNumbering final : public YearNumbering
+class EveryYearNumbering final : public SeriesNumbering
 {
 public:
     explicit EveryYearNumbering(bool financialYear)
@@ -18,11 +18,6 @@ public:
 
     bool showsExpectedNumbers() const override { return true; }
     void cleared(DeskHost &desk) const override { showExpectedNumbers(desk); }
-    void shown(DeskHost &desk, const StoredVisit &stored) const override
-    {
-        showSeries(desk, stored);
-    }
-    void prepare(DeskHost &desk, Visit &visit) const override { keepSeries(desk, visit); }
     void saveRules(SaveRules &rules) const override
     {
         rules.firstVisitSerial = true;

@@ -7,14 +7,9 @@ namespace outdoor {
 
 namespace {
 
-class FirstVisitSerialNumbering final : public YearNumbering
+class FirstVisitSerialNumbering final : public SeriesNumbering
 {
 public:
-    void shown(DeskHost &desk, const StoredVisit &stored) const override
-    {
-        showSeries(desk, stored);
-    }
-    void prepare(DeskHost &desk, Visit &visit) const override { keepSeries(desk, visit); }
     void saveRules(SaveRules &rules) const override
     {
         rules.blankAsSpace = true;

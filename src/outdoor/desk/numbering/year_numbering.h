@@ -26,4 +26,16 @@ protected:
     static void keepSeries(const DeskHost &desk, Visit &visit);
 };
 
+// The ways that keep a visit in its patient's series: the series' first yearly serial in the old
+// serial's box and as a revisit's SnoOldYear.
+class SeriesNumbering : public YearNumbering
+{
+public:
+    void shown(DeskHost &desk, const StoredVisit &stored) const override
+    {
+        showSeries(desk, stored);
+    }
+    void prepare(DeskHost &desk, Visit &visit) const override { keepSeries(desk, visit); }
+};
+
 } // namespace outdoor
