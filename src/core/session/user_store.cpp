@@ -40,6 +40,20 @@ int countLoggedInUsers(const QSqlDatabase &db)
     return count ? count->toInt() : 0;
 }
 
+bool otherUsersLoggedIn(const QSqlDatabase &db, const QString &userCode)
+{
+    return db::scalar(
+               db, u"SELECT COUNT(*) FROM \"User\" WHERE LoggedIn <> 0 AND Code <> ?"_s, {userCode})
+               ->toInt()
+           > 0;
+}
+
+void holdLoginsOff(const QSqlDatabase &db)
+{
+    if (db::isPostgres(db))
+        db::run(db, u"LOCK TABLE \"User\" IN SHARE ROW EXCLUSIVE MODE"_s);
+}
+
 void clearAllLogins(const QSqlDatabase &db)
 {
     db::run(db,

@@ -23,6 +23,11 @@ std::optional<LoginRow> findLogin(const QSqlDatabase &db, const QString &loginNa
 
 // How many users are flagged as logged in (the built-in user included).
 int countLoggedInUsers(const QSqlDatabase &db);
+// True when a user other than the given one is logged in.
+bool otherUsersLoggedIn(const QSqlDatabase &db, const QString &userCode);
+// Keeps every other connection from logging a user in or out until the transaction ends (SQLite's
+// transaction already holds every other writer off).
+void holdLoginsOff(const QSqlDatabase &db);
 // Clears every user's logged-in flag and place in the outdoor saving queue.
 void clearAllLogins(const QSqlDatabase &db);
 // Flags the user as logged in. With `onlyWhenClear` the flag is set only when it is still
