@@ -19,11 +19,6 @@ namespace outdoor {
 
 namespace {
 
-QString keptText(const QString &value)
-{
-    return value.isNull() ? u""_s : value;
-}
-
 QString bookTable(const QString &name)
 {
     return db::checkedName(name);
@@ -185,13 +180,13 @@ void saveAdjustment(const QSqlDatabase &db,
             u"UPDATE "_s + written
                 + u" SET OPDNo = ?, PatientCode = ?, DateDay = ?, DateMonth = ?,"
                   " DateYear = ?, Amount = ?, Remark = ? WHERE SlNo = ? AND FYear = ?"_s,
-            {keptText(entry.opdNo),
-             keptText(entry.patientCode),
+            {entry.opdNo,
+             entry.patientCode,
              date.day,
              date.month,
              date.year,
              core::moneyValue(entry.amount),
-             keptText(entry.remark),
+             entry.remark,
              stored->number,
              stored->year},
             core::documentGoneText(refunds ? QCoreApplication::translate("outdoor", "refund")
@@ -218,16 +213,16 @@ void saveAdjustment(const QSqlDatabase &db,
                     + u" (SlNo, OPDNo, PatientCode, DateDay, DateMonth, DateYear, FYear, Amount,"
                       " Remark, UserCode, UserName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                 {entry.number,
-                 keptText(entry.opdNo),
-                 keptText(entry.patientCode),
+                 entry.opdNo,
+                 entry.patientCode,
                  date.day,
                  date.month,
                  date.year,
                  entry.year,
                  core::moneyValue(entry.amount),
-                 keptText(entry.remark),
-                 keptText(saver.userCode),
-                 keptText(saver.userName)});
+                 entry.remark,
+                 saver.userCode,
+                 saver.userName});
         transaction.commit();
     });
 }
