@@ -201,4 +201,10 @@ void deleteVoucher(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher
     transaction.commit();
 }
 
+db::Condition headsOf(VoucherKind kind)
+{
+    return kind == VoucherKind::Expense ? db::Condition{u"Expense <> 0"}
+                                        : db::Condition{u"Income <> 0"};
+}
+
 } // namespace accounts

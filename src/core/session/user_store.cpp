@@ -1,5 +1,7 @@
 #include "user_store.h"
 
+#include "seed.h"
+
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
@@ -124,6 +126,16 @@ bool userValueTaken(const QSqlDatabase &db,
         found = true;
     }
     return found;
+}
+
+db::Condition everyUserButTheBuiltIn()
+{
+    return {u"Code <> ?", {QString::fromLatin1(builtInUserCode)}};
+}
+
+db::Condition usersTheMasterLists()
+{
+    return {u"VAL(Code) > 0"};
 }
 
 } // namespace core

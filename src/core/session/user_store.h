@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/condition.h>
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -54,5 +56,11 @@ bool userValueTaken(const QSqlDatabase &db,
                     UserField field,
                     const QString &value,
                     const QString &ownCode);
+
+// The users a pick list of users offers: every one but the built-in user.
+platform::db::Condition everyUserButTheBuiltIn();
+// The users the user master lists: the built-in user, whose code has the numeric value 0, is
+// never listed nor reached.
+platform::db::Condition usersTheMasterLists();
 
 } // namespace core

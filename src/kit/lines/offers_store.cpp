@@ -104,4 +104,9 @@ DoctorFees doctorFees(const QSqlDatabase &db, const QString &code)
             amountOf(db, u"SELECT NightFees FROM Doctor WHERE Code = ?"_s, code)};
 }
 
+db::Condition consultantsOnly()
+{
+    return {u"Consultant = 1"};
+}
+
 } // namespace kit

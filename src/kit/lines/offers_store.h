@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/text/money.h>
+#include <platform/db/condition.h>
 
 #include <QList>
 #include <QSqlDatabase>
@@ -47,5 +48,8 @@ struct DoctorFees
     core::Money night; // NightFees
 };
 DoctorFees doctorFees(const QSqlDatabase &db, const QString &code);
+
+// The doctors a consultant's pick list offers.
+platform::db::Condition consultantsOnly();
 
 } // namespace kit

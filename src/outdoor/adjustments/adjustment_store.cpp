@@ -131,16 +131,19 @@ expectedAdjustmentNo(const QSqlDatabase &db, const AdjustmentBook &book, const Q
 QString adjustmentNo(const QSqlDatabase &db,
                      const AdjustmentBook &book,
                      const QString &year,
-                     const QString &condition,
-                     const QVariantList &values,
-                     bool descending)
+                     AdjustmentStep step,
+                     double from)
 {
-    return core::firstNumberWhere(db,
-                                  bookTable(book.written),
-                                  u"SlNo"_s,
-                                  u"FYear = ?"_s + condition,
-                                  QVariantList{year} + values,
-                                  descending);
+    QString condition = u"FYear = ?"_s;
+    QVariantList values{year};
+    if (step == AdjustmentStep::Next || step == AdjustmentStep::Previous) {
+        condition +=
+            step == AdjustmentStep::Next ? u" AND VAL(SlNo) > ?"_s : u" AND VAL(SlNo) < ?"_s;
+        values << from;
+    }
+    const bool descending = step == AdjustmentStep::Last || step == AdjustmentStep::Previous;
+    return core::firstNumberWhere(
+        db, bookTable(book.written), u"SlNo"_s, condition, values, descending);
 }
 
 QString steppedOpdNo(const QSqlDatabase &db,
