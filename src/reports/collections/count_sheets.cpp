@@ -67,8 +67,8 @@ struct FreeCategory
 QList<FreeCategory> freeCategories(const QSqlDatabase &conn)
 {
     QList<FreeCategory> categories;
-    auto query =
-        db::run(conn, u"SELECT Code, Name FROM OutDoorCategory WHERE Free <> 0 ORDER BY Name, Code"_s);
+    auto query = db::run(
+        conn, u"SELECT Code, Name FROM OutDoorCategory WHERE Free <> 0 ORDER BY Name, Code"_s);
     while (query.next())
         categories.append({query.value(0).toString(), query.value(1).toString()});
     return categories;
@@ -102,12 +102,12 @@ QList<Patient> outdoorPatients(const ReportRequest &request, const QSqlDatabase 
         byCode.insert(code, patients.size());
         patients.append(patient);
     }
-    auto lines = db::prepare(
-        conn,
-        u"SELECT b.PatientCode, b.ProcCode, b.ProcFees, c.Free FROM OutDoorProcBill b"
-        " JOIN OutDoor v ON v.PatientCode = b.PatientCode"
-        " JOIN OutDoorCategory c ON c.Code = b.ProcCode"_s
-            + period + u" AND b.FYear = ?"_s);
+    auto lines =
+        db::prepare(conn,
+                    u"SELECT b.PatientCode, b.ProcCode, b.ProcFees, c.Free FROM OutDoorProcBill b"
+                    " JOIN OutDoor v ON v.PatientCode = b.PatientCode"
+                    " JOIN OutDoorCategory c ON c.Code = b.ProcCode"_s
+                        + period + u" AND b.FYear = ?"_s);
     for (const QVariant &value : values)
         lines.addBindValue(value);
     lines.addBindValue(request.currentYear);
@@ -210,9 +210,8 @@ SheetKind admissionSheet()
     SheetKind kind;
     kind.patients = admittedPatients;
     kind.period = [](const ReportRequest &request) {
-        return dateText(request.dateFrom) + u' ' + request.timeFrom.toString(u"HH:mm"_s)
-               + u" To "_s + dateText(request.dateTo) + u' '
-               + request.timeTo.toString(u"HH:mm"_s);
+        return dateText(request.dateFrom) + u' ' + request.timeFrom.toString(u"HH:mm"_s) + u" To "_s
+               + dateText(request.dateTo) + u' ' + request.timeTo.toString(u"HH:mm"_s);
     };
     kind.classes = {u"Reg."_s, u"Ref."_s};
     kind.freeClasses = {u"Reg"_s, u"Ref"_s};
@@ -349,8 +348,8 @@ void printCountSheet(const SheetKind &kind, RunContext &context)
         QString sexes = opening;
         for (const FreeCategory &category : free) {
             names += core::PadString(category.name, 10) + u'|';
-            sexes += core::StrAlign(u"M"_s, 5, u"R"_s) + u'|' + core::StrAlign(u"F"_s, 4, u"R"_s)
-                     + u'|';
+            sexes +=
+                core::StrAlign(u"M"_s, 5, u"R"_s) + u'|' + core::StrAlign(u"F"_s, 4, u"R"_s) + u'|';
         }
         sheet.emphasised(names + core::PadString(u"Total"_s, 10) + u'|');
         sheet.rule();
@@ -495,7 +494,6 @@ void unitWiseAdmissions(RunContext &context)
                      + count(totals[0] + totals[1], 5));
     sheet.rule();
 }
-
 
 void printOutdoorSheet(RunContext &context)
 {

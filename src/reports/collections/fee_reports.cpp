@@ -90,10 +90,8 @@ Source indoorLines(int type)
             " COALESCE(bd.ShortName, '') AS Bed, d.Amount AS Fee, 0.0 AS Commission"
             " FROM IndoorBill h"
             " JOIN IndoorBillDetail d ON d.BillNo = h.BillNo AND d.Year = h.Year%3"
-            " WHERE d.TypeCode = ? AND %4 BETWEEN ? AND ?"_s.arg(billDate.text(u"h"_s),
-                                                                 patientOf(u"p"_s),
-                                                                 stayJoins,
-                                                                 billDate.key(u"h"_s)),
+            " WHERE d.TypeCode = ? AND %4 BETWEEN ? AND ?"_s.arg(
+                billDate.text(u"h"_s), patientOf(u"p"_s), stayJoins, billDate.key(u"h"_s)),
             {type}};
 }
 
@@ -106,10 +104,8 @@ Source operationShares()
             " COALESCE(bd.ShortName, '') AS Bed, o.Amount AS Fee, 0.0 AS Commission"
             " FROM IndoorBill h"
             " JOIN OperationDistribution o ON o.BillNo = h.BillNo AND o.FYear = h.Year%3"
-            " WHERE %4 BETWEEN ? AND ?"_s.arg(billDate.text(u"h"_s),
-                                              patientOf(u"p"_s),
-                                              stayJoins,
-                                              billDate.key(u"h"_s)),
+            " WHERE %4 BETWEEN ? AND ?"_s.arg(
+                billDate.text(u"h"_s), patientOf(u"p"_s), stayJoins, billDate.key(u"h"_s)),
             {}};
 }
 
@@ -120,9 +116,8 @@ Source dischargeCommission()
             " 0 AS K4, '' AS BillText, 0 AS BillNumber, %1 AS DateText, %2 AS Patient,"
             " '' AS Bed, 0.0 AS Fee, c.CAmount AS Commission"
             " FROM IndoorComm c LEFT JOIN Indoor p ON p.Code = c.PatientCode"
-            " WHERE %3 BETWEEN ? AND ?"_s.arg(commissionDate.text(u"c"_s),
-                                              patientOf(u"p"_s),
-                                              commissionDate.key(u"c"_s)),
+            " WHERE %3 BETWEEN ? AND ?"_s.arg(
+                commissionDate.text(u"c"_s), patientOf(u"p"_s), commissionDate.key(u"c"_s)),
             {}};
 }
 
@@ -207,17 +202,15 @@ struct ListedMembers
     QSet<QString> keys;
 };
 
-ListedMembers listMembers(const Members &members,
-                          const ReportRequest &request,
-                          const QSqlDatabase &db)
+ListedMembers
+listMembers(const Members &members, const ReportRequest &request, const QSqlDatabase &db)
 {
     const auto [condition, values] = members.condition(request);
     auto rows = platform::db::run(
         db,
         u"SELECT UPPER(m.Code) AS MemberLookup, m.Code AS MemberCode, m.Name AS MemberName%1"
-        " FROM %2 m WHERE %3 ORDER BY m.Name, m.Code"_s.arg(members.fields,
-                                                            members.table,
-                                                            condition),
+        " FROM %2 m WHERE %3 ORDER BY m.Name, m.Code"_s.arg(
+            members.fields, members.table, condition),
         values);
     const QSqlRecord record = rows.record();
     ListedMembers listed;
@@ -296,19 +289,16 @@ SourceRows readSources(const QList<Source> &starting,
         return QVariant(*found);
     };
     for (const Source &source : sources) {
-        const bool starts = std::any_of(starting.cbegin(),
-                                        starting.cend(),
-                                        [&source](const Source &start) {
-                                            return start.sql == source.sql
-                                                   && start.values == source.values;
-                                        });
-        const QString sql = summed.isEmpty() ? source.sql
-                                             : u"SELECT s.MemberKey, s.%1 FROM (%2) s"_s.arg(
-                                                   summed.join(u", s."_s), source.sql);
-        auto rows = platform::db::stream(db,
-                                         sql,
-                                         source.bound(request),
-                                         platform::db::Planning::FirstRows);
+        const bool starts =
+            std::any_of(starting.cbegin(), starting.cend(), [&source](const Source &start) {
+                return start.sql == source.sql && start.values == source.values;
+            });
+        const QString sql =
+            summed.isEmpty()
+                ? source.sql
+                : u"SELECT s.MemberKey, s.%1 FROM (%2) s"_s.arg(summed.join(u", s."_s), source.sql);
+        auto rows =
+            platform::db::stream(db, sql, source.bound(request), platform::db::Planning::FirstRows);
         const QSqlRecord record = rows.record();
         if (read.fields.isEmpty()) {
             for (int i = 0; i < record.count(); ++i)
@@ -404,9 +394,8 @@ struct Keyed
 // Every member in the order of names, each with his rows of the sources in the order of the
 // fields K1 to K4 (a member without rows once with empty row fields), the sources read as they
 // come and ordered here.
-RowMaker memberRows(const Members &members,
-                    const QList<Source> &starting,
-                    const QList<Source> &sources)
+RowMaker
+memberRows(const Members &members, const QList<Source> &starting, const QList<Source> &sources)
 {
     return [=](const ReportRequest &request,
                const QSqlDatabase &db,
@@ -431,8 +420,8 @@ RowMaker memberRows(const Members &members,
             ++remaining[member.first.toString()];
         const auto ordered = [&](const QString &key) {
             // Freed as the walk goes.
-            QList<QVariantList> rows = --remaining[key] == 0 ? read.rows.take(key)
-                                                             : read.rows.value(key);
+            QList<QVariantList> rows =
+                --remaining[key] == 0 ? read.rows.take(key) : read.rows.value(key);
             std::vector<Keyed> sorted(size_t(rows.size()));
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 for (int k = 0; k < sortKeys; ++k)
@@ -469,8 +458,8 @@ RowMaker memberSums(const Members &members,
                const std::function<void(qint64)> &reportProgress) {
         WalkProgress progress{reportProgress};
         const ListedMembers listed = listMembers(members, request, db);
-        const SourceRows read = readSources(
-            starting, sources, summed, listed.keys, 0, request, db, progress);
+        const SourceRows read =
+            readSources(starting, sources, summed, listed.keys, 0, request, db, progress);
         const auto sumsOf = [&read, &listed](const QString &key) {
             const auto found = read.sums.constFind(key);
             if (found == read.sums.cend())
@@ -504,9 +493,7 @@ Money amountOf(const RunView &row, const QString &field)
 Column memberName(const QString &prefix, int width, Form form = Form::Text)
 {
     return computed(
-        [prefix](const RunView &row) {
-            return prefix + row.value(u"MemberName"_s).toString();
-        },
+        [prefix](const RunView &row) { return prefix + row.value(u"MemberName"_s).toString(); },
         width,
         form);
 }
@@ -595,8 +582,7 @@ ReportDefinition feeSummary()
     definition.keep = listed;
     GroupLevel members;
     members.keys = {u"MemberCode"_s};
-    members.closing = {line({groups(0, 3), memberName(u"Dr."_s, 45), sum(fee, 9, 0)}),
-                       ruleLine()};
+    members.closing = {line({groups(0, 3), memberName(u"Dr."_s, 45), sum(fee, 9, 0)}), ruleLine()};
     definition.groups = {members};
     definition.closing = {
         ruleLine(), line({spaces(4), label(u"Total"_s, 45), sum(fee, 9)}), ruleLine()};
@@ -673,13 +659,11 @@ ReportDefinition commissionDetail(const Source &source, bool rulePerLine)
         [](const RunView &row) { return amountValue(commissionOn(row.sum(u"Fee"_s, 0), row)); },
         12,
         Form::Amount);
-    doctors.closing = {ruleLine(),
-                       line({spaces(22), label(u"Total"_s, 45), sum(fee, 12, 0).noBar()}),
-                       line({spaces(22),
-                             percentage.noBar(),
-                             label(u"Total Commission"_s, 20),
-                             amount.noBar()}),
-                       ruleLine()};
+    doctors.closing = {
+        ruleLine(),
+        line({spaces(22), label(u"Total"_s, 45), sum(fee, 12, 0).noBar()}),
+        line({spaces(22), percentage.noBar(), label(u"Total Commission"_s, 20), amount.noBar()}),
+        ruleLine()};
     doctors.restartsSerial = true;
     definition.groups = {doctors};
     const Line receipt = line({serial(3),
@@ -689,9 +673,8 @@ ReportDefinition commissionDetail(const Source &source, bool rulePerLine)
                                field(fee, 12, Form::Amount).noBar()})
                              .onlyWhen(hasRow);
     if (rulePerLine) {
-        definition.row = {ruleLine().onlyWhen([](const RunView &row) {
-                              return hasRow(row) && row.serial() == 1;
-                          }),
+        definition.row = {ruleLine().onlyWhen(
+                              [](const RunView &row) { return hasRow(row) && row.serial() == 1; }),
                           receipt,
                           ruleLine().onlyWhen(hasRow)};
     } else {
@@ -733,13 +716,10 @@ ReportDefinition commissionSummary(const Source &source)
     definition.groups = {doctors};
     const Column total = computed(
         [commissions](const RunView &) { return amountValue(*commissions); }, 12, Form::Amount);
-    definition.closing = {ruleLine(),
-                          line({spaces(14),
-                                label(u"Total"_s, 34),
-                                sum(fee, 12),
-                                blank(5),
-                                total.noBar()}),
-                          ruleLine()};
+    definition.closing = {
+        ruleLine(),
+        line({spaces(14), label(u"Total"_s, 34), sum(fee, 12), blank(5), total.noBar()}),
+        ruleLine()};
     return definition;
 }
 
@@ -755,8 +735,7 @@ ReportDefinition indoorCommissionDetail()
     const QString sql = commissionRows.arg(patientOf(u"p"_s), commissionDate.text(u"c"_s))
                         + u" LEFT JOIN Doctor d ON UPPER(d.Code) = UPPER(c.DoctorCode)"
                           " WHERE c.CAmount > 0 AND %1 BETWEEN ? AND ?"
-                          " ORDER BY UPPER(c.DoctorCode), c.SLNo"_s.arg(
-                              commissionDate.key(u"c"_s));
+                          " ORDER BY UPPER(c.DoctorCode), c.SLNo"_s.arg(commissionDate.key(u"c"_s));
     definition.feeder = [sql](const ReportRequest &request) {
         return FeederQuery{sql, periodValues(request)};
     };
@@ -783,9 +762,8 @@ ReportDefinition indoorCommissionDetail()
                             field(u"DateText"_s, 10),
                             field(amount, 12, Form::Amount)}),
                       ruleLine()};
-    definition.closing = {ruleLine(),
-                          line({label(u"Grand Total"_s, 66), sum(amount, 12)}),
-                          ruleLine()};
+    definition.closing = {
+        ruleLine(), line({label(u"Grand Total"_s, 66), sum(amount, 12)}), ruleLine()};
     return definition;
 }
 
@@ -827,7 +805,6 @@ DefinitionOf perRun(ReportDefinition (*make)())
 {
     return [make](const RunContext &) { return make(); };
 }
-
 
 // clang-format off
 ReportFamily family()

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "collection_store.h"
+
 #include <core/calc/day_totals.h>
 #include <reports/engine/definition.h>
 
 #include <QList>
 
-// The outdoor bill lines of a period as the day-wise reports read them: the bill header and
-// its lines of the current financial year, with the visit's particulars and the line's name.
+// The statements of the outdoor reports: the bill lines of a period as the day-wise reports read
+// them (the bill header and its lines of the current financial year, with the visit's
+// particulars and the line's name), the bill headers and consultation receipts summed by day,
+// and the register of the visits.
 namespace reports::collections {
 
 // The tables a desk keeps its visits, bill headers and lines in.
@@ -39,13 +43,28 @@ struct BillLineQuery
 // Salutation, PatientName, Sex, Age, AgePeriod, Add1, Add2, Add3, LineName (by the line's type:
 // a procedure, investigation, doctor or vaccination name, or "REGISTRATION FEES"), Lab, ECG,
 // Sonography (the investigation's marks), ProcName (the procedure master's name whatever the
-// type), UserName, RefDoctor. Ordered by the numeric serial,
-// then the line number.
+// type), UserName, RefDoctor. Ordered by the numeric serial, then the line number; the rows
+// come in print order through the indexes.
+FeederQuery outdoorBillLinesQuery(const BillLineQuery &query, const CollectionPeriod &period);
+// A feeder of those lines over the request's period.
 Feeder outdoorBillLines(const BillLineQuery &query);
 
 // The SQL condition on the TypeCode of the lines of the classes (alias: the lines' table);
 // empty for none.
 QString lineTypeCondition(const QList<core::OutdoorTotal> &classes,
                           const QString &alias = QStringLiteral("b"));
+
+// The consultation receipts of any year over the period: DayKey, DateText, RegFees, ConFees, in
+// serial order.
+FeederQuery consultationReceiptsQuery(const CollectionPeriod &period);
+
+// The bill headers of the current year over the period: DayKey, DateText, BillFees, by day.
+FeederQuery billHeadersByDayQuery(BillTables tables, const CollectionPeriod &period);
+
+// The visits of the period in any year, each with the fee of its bill header: Serial, Name,
+// DayKey, DateText, Age, AgePeriod, Address, Fee and, but for the lab's, DiseaseName; by day.
+// The outdoor visit's header is found by its visit code, else by serial in its year; the lab
+// visit's by its visit code and date. Its rows come in print order through the indexes.
+FeederQuery visitRegisterQuery(BillTables tables, const CollectionPeriod &period);
 
 } // namespace reports::collections

@@ -1,4 +1,4 @@
-#include "outdoor_bills.h"
+#include "outdoor_store.h"
 
 #include "collection_parts.h"
 
@@ -53,7 +53,7 @@ QString lineTypeCondition(const QList<core::OutdoorTotal> &classes, const QStrin
     return u'(' + alternatives.join(u" OR "_s) + u')';
 }
 
-Feeder outdoorBillLines(const BillLineQuery &query)
+FeederQuery outdoorBillLinesQuery(const BillLineQuery &query, const CollectionPeriod &period)
 {
     const QString types = lineTypeCondition(query.classes);
     const BillTableNames names = tableNames(query.tables);
@@ -99,9 +99,58 @@ Feeder outdoorBillLines(const BillLineQuery &query)
             names.lines,
             names.visit,
             firstLine);
-    return [sql](const ReportRequest &request) {
-        return FeederQuery{sql, QVariantList{request.currentYear} + periodValues(request), true};
-    };
+    return FeederQuery{sql, QVariantList{period.year} + periodValues(period), true};
+}
+
+Feeder outdoorBillLines(const BillLineQuery &query)
+{
+    return periodFeeder(
+        [query](const CollectionPeriod &period) { return outdoorBillLinesQuery(query, period); });
+}
+
+FeederQuery consultationReceiptsQuery(const CollectionPeriod &period)
+{
+    return FeederQuery{
+        u"SELECT %1 AS DayKey, %2 AS DateText, c.RegFees, c.ConFees"
+        " FROM OutDoorConsult c WHERE %1 BETWEEN ? AND ?"
+        " ORDER BY VAL(c.SnoYear), c.FYear"_s.arg(plainDate.key(u"c"_s), plainDate.text(u"c"_s)),
+        periodValues(period)};
+}
+
+FeederQuery billHeadersByDayQuery(BillTables tables, const CollectionPeriod &period)
+{
+    const QString sql = u"SELECT %1 AS DayKey, %2 AS DateText, h.BillFees FROM %3 h"
+                        " WHERE h.FYear = ? AND %1 BETWEEN ? AND ?"
+                        " ORDER BY DayKey, h.SnoYear"_s.arg(plainDate.key(u"h"_s),
+                                                            plainDate.text(u"h"_s),
+                                                            tableNames(tables).header);
+    return FeederQuery{sql, QVariantList{period.year} + periodValues(period)};
+}
+
+FeederQuery visitRegisterQuery(BillTables tables, const CollectionPeriod &period)
+{
+    const bool lab = tables == BillTables::Lab;
+    const BillTableNames names = tableNames(tables);
+    const QString fee =
+        lab ? u"COALESCE((SELECT MIN(h.BillFees) FROM %1 h WHERE h.PatientCode = v.PatientCode"
+              " AND h.Year = v.Year AND h.Month = v.Month AND h.Day = v.Day), 0)"_s.arg(
+                  names.header)
+            : u"COALESCE((SELECT MIN(h.BillFees) FROM %1 h WHERE h.PatientCode = v.PatientCode),"
+              " (SELECT MIN(h.BillFees) FROM %1 h WHERE NULLIF(h.PatientCode, '') IS NULL"
+              " AND VAL(h.SnoYear) = VAL(v.SnoYear) AND h.FYear = v.FYear), 0)"_s.arg(names.header);
+    const QString sql =
+        u"SELECT VAL(v.SnoYear) AS Serial, v.Name, %1 AS DayKey, %2 AS DateText,"
+        " v.Age, v.AgePeriod,"
+        " SUBSTR(COALESCE(v.Add1, '')||' '||COALESCE(v.Add2, '')||' '||COALESCE(v.Add3, ''),"
+        " 1, 30) AS Address, %3 AS Fee%4 FROM %5 v%6"
+        " WHERE %1 BETWEEN ? AND ? ORDER BY DayKey, VAL(v.SnoYear), v.FYear"_s.arg(
+            plainDate.key(u"v"_s),
+            plainDate.text(u"v"_s),
+            fee,
+            lab ? QString() : u", d.Name AS DiseaseName"_s,
+            names.visit,
+            lab ? QString() : u" LEFT JOIN Disease d ON d.Code = v.DiseaseCode"_s);
+    return FeederQuery{sql, periodValues(period), true};
 }
 
 } // namespace reports::collections
