@@ -1,0 +1,125 @@
+#include "count_sheet_store.h"
+
+#include <platform/db/query.h>
+
+using namespace Qt::StringLiterals;
+
+namespace reports::collections::count_sheets {
+
+namespace db = platform::db;
+
+namespace {
+
+const DateColumns admitted{u"DateAdmYear"_s, u"DateAdmMonth"_s, u"DateAdmDate"_s};
+
+void bindAll(QSqlQuery &query, const QVariantList &values)
+{
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+}
+
+} // namespace
+
+QList<FreeCategory> freeCategories(const QSqlDatabase &conn)
+{
+    QList<FreeCategory> categories;
+    auto query = db::run(
+        conn, u"SELECT Code, Name FROM OutDoorCategory WHERE Free <> 0 ORDER BY Name, Code"_s);
+    while (query.next())
+        categories.append({query.value(0).toString(), query.value(1).toString()});
+    return categories;
+}
+
+OutdoorRows outdoorRows(const QSqlDatabase &conn, const CollectionPeriod &period)
+{
+    const QString within =
+        u" WHERE v.FYear = ? AND %1 BETWEEN ? AND ?"_s.arg(plainDate.key(u"v"_s));
+    const QVariantList values = QVariantList{period.year} + periodValues(period);
+    OutdoorRows rows;
+    auto visits = db::prepare(
+        conn,
+        u"SELECT v.PatientCode, v.OldPatientCode, v.Sex, v.Age, v.AgePeriod FROM OutDoor v"_s
+            + within
+            + u" AND EXISTS (SELECT 1 FROM OutDoorProcBill b WHERE b.PatientCode = v.PatientCode"
+              " AND b.FYear = ?) ORDER BY VAL(v.SnoYear)"_s);
+    bindAll(visits, values);
+    visits.addBindValue(period.year);
+    db::exec(visits);
+    while (visits.next()) {
+        rows.visits.append({visits.value(0).toString(),
+                            visits.value(1).toString(),
+                            visits.value(2),
+                            visits.value(3),
+                            visits.value(4)});
+    }
+    auto lines =
+        db::prepare(conn,
+                    u"SELECT b.PatientCode, b.ProcCode, b.ProcFees, c.Free FROM OutDoorProcBill b"
+                    " JOIN OutDoor v ON v.PatientCode = b.PatientCode"
+                    " JOIN OutDoorCategory c ON c.Code = b.ProcCode"_s
+                        + within + u" AND b.FYear = ?"_s);
+    bindAll(lines, values);
+    lines.addBindValue(period.year);
+    db::exec(lines);
+    while (lines.next()) {
+        rows.lines.append({lines.value(0).toString(),
+                           lines.value(1).toString(),
+                           lines.value(2).toString(),
+                           lines.value(3).toInt() != 0});
+    }
+    return rows;
+}
+
+QList<AdmissionRow> admissionRows(const QSqlDatabase &conn, const CollectionPeriod &period)
+{
+    auto query = db::prepare(
+        conn,
+        u"SELECT i.Registered, i.Sex, i.Age, i.AgePeriod, i.CategoryCode, %1 AS DayKey,"
+        " i.AdmTimeHr, i.AdmTimeMin FROM InDoor i WHERE i.Year = ? AND %1 BETWEEN ? AND ?"
+        " ORDER BY VAL(i.IPDNo)"_s.arg(admitted.key(u"i"_s)));
+    query.addBindValue(period.year);
+    bindAll(query, periodValues(period));
+    db::exec(query);
+    QList<AdmissionRow> rows;
+    while (query.next()) {
+        rows.append({query.value(0).toInt() != 0,
+                     query.value(1),
+                     query.value(2),
+                     query.value(3),
+                     query.value(4).toString(),
+                     query.value(5).toString(),
+                     query.value(6).toInt(),
+                     query.value(7).toInt()});
+    }
+    return rows;
+}
+
+QList<ShiftAdmission> shiftAdmissions(const QSqlDatabase &conn, const CollectionPeriod &period)
+{
+    auto query = db::prepare(conn,
+                             u"SELECT i.UnitCode, i.RegMorning, i.RegEvening, i.Sex FROM InDoor i"
+                             " WHERE i.Year = ? AND %1 BETWEEN ? AND ?"
+                             " ORDER BY VAL(i.IPDNo)"_s.arg(admitted.key(u"i"_s)));
+    query.addBindValue(period.year);
+    bindAll(query, periodValues(period));
+    db::exec(query);
+    QList<ShiftAdmission> rows;
+    while (query.next()) {
+        rows.append({query.value(0).toString(),
+                     query.value(1).toInt() != 0,
+                     query.value(2).toInt() != 0,
+                     query.value(3)});
+    }
+    return rows;
+}
+
+QStringList unitCodes(const QSqlDatabase &conn)
+{
+    QStringList codes;
+    auto query = db::run(conn, u"SELECT Code FROM DrUnit ORDER BY VAL(Code), Code"_s);
+    while (query.next())
+        codes << query.value(0).toString();
+    return codes;
+}
+
+} // namespace reports::collections::count_sheets
