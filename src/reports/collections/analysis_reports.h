@@ -1,12 +1,9 @@
 #pragma once
 
+// The analyses' statements, which their callers also read, and the heading of an age range.
 #include "analysis_store.h"
 
 #include <QString>
-
-namespace reports {
-struct AgeRange;
-}
 
 namespace reports::collections {
 

@@ -23,6 +23,12 @@ Feeder periodFeeder(const std::function<FeederQuery(const CollectionPeriod &)> &
     return [query](const ReportRequest &request) { return query(periodOf(request)); };
 }
 
+Feeder outdoorBillLines(const BillLineQuery &query)
+{
+    return periodFeeder(
+        [query](const CollectionPeriod &period) { return outdoorBillLinesQuery(query, period); });
+}
+
 QVariant amountValue(core::Money amount)
 {
     return amount.toFixed(4);

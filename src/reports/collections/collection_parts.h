@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection_store.h"
+#include "outdoor_store.h"
 
 #include <core/text/money.h>
 #include <reports/engine/definition.h>
@@ -20,6 +21,9 @@ CollectionPeriod periodOf(const ReportRequest &request);
 QVariantList periodValues(const ReportRequest &request);
 // A feeder whose statement reads the request's period (and year) alone.
 Feeder periodFeeder(const std::function<FeederQuery(const CollectionPeriod &)> &query);
+
+// The outdoor bill lines of the request's period (see outdoorBillLinesQuery).
+Feeder outdoorBillLines(const BillLineQuery &query);
 
 // An amount as a value of a computed column.
 QVariant amountValue(core::Money amount);

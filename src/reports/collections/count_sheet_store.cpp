@@ -12,10 +12,14 @@ namespace {
 
 const DateColumns admitted{u"DateAdmYear"_s, u"DateAdmMonth"_s, u"DateAdmDate"_s};
 
-void bindAll(QSqlQuery &query, const QVariantList &values)
+// The admissions of the year dated in the period, by number, with the fields of i given.
+QSqlQuery
+admissions(const QSqlDatabase &conn, const QString &fields, const CollectionPeriod &period)
 {
-    for (const QVariant &value : values)
-        query.addBindValue(value);
+    return db::run(conn,
+                   u"SELECT %1 FROM InDoor i WHERE i.Year = ? AND %2 BETWEEN ? AND ?"
+                   " ORDER BY VAL(i.IPDNo)"_s.arg(fields, admitted.key(u"i"_s)),
+                   QVariantList{period.year} + periodValues(period));
 }
 
 } // namespace
@@ -34,17 +38,16 @@ OutdoorRows outdoorRows(const QSqlDatabase &conn, const CollectionPeriod &period
 {
     const QString within =
         u" WHERE v.FYear = ? AND %1 BETWEEN ? AND ?"_s.arg(plainDate.key(u"v"_s));
-    const QVariantList values = QVariantList{period.year} + periodValues(period);
+    // The year of the visits, the period, and the year of the bill lines.
+    const QVariantList values = QVariantList{period.year} + periodValues(period) << period.year;
     OutdoorRows rows;
-    auto visits = db::prepare(
+    auto visits = db::run(
         conn,
         u"SELECT v.PatientCode, v.OldPatientCode, v.Sex, v.Age, v.AgePeriod FROM OutDoor v"_s
             + within
             + u" AND EXISTS (SELECT 1 FROM OutDoorProcBill b WHERE b.PatientCode = v.PatientCode"
-              " AND b.FYear = ?) ORDER BY VAL(v.SnoYear)"_s);
-    bindAll(visits, values);
-    visits.addBindValue(period.year);
-    db::exec(visits);
+              " AND b.FYear = ?) ORDER BY VAL(v.SnoYear)"_s,
+        values);
     while (visits.next()) {
         rows.visits.append({visits.value(0).toString(),
                             visits.value(1).toString(),
@@ -53,14 +56,12 @@ OutdoorRows outdoorRows(const QSqlDatabase &conn, const CollectionPeriod &period
                             visits.value(4)});
     }
     auto lines =
-        db::prepare(conn,
-                    u"SELECT b.PatientCode, b.ProcCode, b.ProcFees, c.Free FROM OutDoorProcBill b"
-                    " JOIN OutDoor v ON v.PatientCode = b.PatientCode"
-                    " JOIN OutDoorCategory c ON c.Code = b.ProcCode"_s
-                        + within + u" AND b.FYear = ?"_s);
-    bindAll(lines, values);
-    lines.addBindValue(period.year);
-    db::exec(lines);
+        db::run(conn,
+                u"SELECT b.PatientCode, b.ProcCode, b.ProcFees, c.Free FROM OutDoorProcBill b"
+                " JOIN OutDoor v ON v.PatientCode = b.PatientCode"
+                " JOIN OutDoorCategory c ON c.Code = b.ProcCode"_s
+                    + within + u" AND b.FYear = ?"_s,
+                values);
     while (lines.next()) {
         rows.lines.append({lines.value(0).toString(),
                            lines.value(1).toString(),
@@ -72,14 +73,11 @@ OutdoorRows outdoorRows(const QSqlDatabase &conn, const CollectionPeriod &period
 
 QList<AdmissionRow> admissionRows(const QSqlDatabase &conn, const CollectionPeriod &period)
 {
-    auto query = db::prepare(
-        conn,
-        u"SELECT i.Registered, i.Sex, i.Age, i.AgePeriod, i.CategoryCode, %1 AS DayKey,"
-        " i.AdmTimeHr, i.AdmTimeMin FROM InDoor i WHERE i.Year = ? AND %1 BETWEEN ? AND ?"
-        " ORDER BY VAL(i.IPDNo)"_s.arg(admitted.key(u"i"_s)));
-    query.addBindValue(period.year);
-    bindAll(query, periodValues(period));
-    db::exec(query);
+    auto query =
+        admissions(conn,
+                   u"i.Registered, i.Sex, i.Age, i.AgePeriod, i.CategoryCode, %1 AS DayKey,"
+                   " i.AdmTimeHr, i.AdmTimeMin"_s.arg(admitted.key(u"i"_s)),
+                   period);
     QList<AdmissionRow> rows;
     while (query.next()) {
         rows.append({query.value(0).toInt() != 0,
@@ -96,13 +94,7 @@ QList<AdmissionRow> admissionRows(const QSqlDatabase &conn, const CollectionPeri
 
 QList<ShiftAdmission> shiftAdmissions(const QSqlDatabase &conn, const CollectionPeriod &period)
 {
-    auto query = db::prepare(conn,
-                             u"SELECT i.UnitCode, i.RegMorning, i.RegEvening, i.Sex FROM InDoor i"
-                             " WHERE i.Year = ? AND %1 BETWEEN ? AND ?"
-                             " ORDER BY VAL(i.IPDNo)"_s.arg(admitted.key(u"i"_s)));
-    query.addBindValue(period.year);
-    bindAll(query, periodValues(period));
-    db::exec(query);
+    auto query = admissions(conn, u"i.UnitCode, i.RegMorning, i.RegEvening, i.Sex"_s, period);
     QList<ShiftAdmission> rows;
     while (query.next()) {
         rows.append({query.value(0).toString(),

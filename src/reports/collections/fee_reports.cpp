@@ -3,6 +3,7 @@
 #include "fee_store.h"
 #include "fee_walk.h"
 
+#include <core/text/money_sql.h>
 #include <reports/engine/parameters.h>
 #include <reports/page_headers.h>
 

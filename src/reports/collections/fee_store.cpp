@@ -173,15 +173,14 @@ ListedMembers listMembers(const Members &members, const QStringList &ticked, con
     return listed;
 }
 
-SourceRows readSources(const QList<Source> &starting,
-                       const QList<Source> &sources,
-                       const QStringList &summed,
-                       const QSet<QString> &keys,
-                       qsizetype memberFields,
+SourceRows readSources(const SourceReading &reading,
                        const CollectionPeriod &period,
                        const QSqlDatabase &db,
                        WalkProgress &progress)
 {
+    const QList<Source> &starting = reading.starting;
+    const QStringList &summed = reading.summed;
+    const qsizetype memberFields = reading.memberFields;
     SourceRows read;
     // Each text kept once, its rows sharing it: a long period repeats its dates, beds, patients
     // and bills many times, and a block per value kept would be many small blocks to free.
@@ -195,7 +194,7 @@ SourceRows readSources(const QList<Source> &starting,
             found = texts.insert(text);
         return QVariant(*found);
     };
-    for (const Source &source : sources) {
+    for (const Source &source : reading.sources) {
         const bool starts =
             std::any_of(starting.cbegin(), starting.cend(), [&source](const Source &start) {
                 return start.sql == source.sql && start.values == source.values;
@@ -216,7 +215,7 @@ SourceRows readSources(const QList<Source> &starting,
             read.anyStarting = read.anyStarting || starts;
             progress.readRow();
             const QString member = rows.value(key).toString();
-            if (rows.isNull(key) || !keys.contains(member))
+            if (rows.isNull(key) || !reading.keys.contains(member))
                 continue; // joins no listed member
             if (summed.isEmpty()) {
                 QVariantList row(memberFields); // the member's fields, filled by the walk

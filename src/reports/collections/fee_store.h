@@ -121,15 +121,20 @@ struct SourceRows
     QHash<QString, QList<core::Money>> sums;
 };
 
+// What a walk reads: the sources, those of `starting` making the statement print; the keys of
+// the members listed; and the rows of each member (after `memberFields` empty values), or only
+// the sums of the `summed` fields when given.
+struct SourceReading
+{
+    QList<Source> starting;
+    QList<Source> sources;
+    QStringList summed;
+    QSet<QString> keys;
+    qsizetype memberFields = 0;
+};
 // Reads each source once, its rows as they come in the order the date index gives them (no sort
-// that must read the whole period before the first row), and keeps the rows of each listed
-// member (after `memberFields` empty values), or only the sums of the `summed` fields when
-// given. A starting source is one whose rows make the statement print.
-SourceRows readSources(const QList<Source> &starting,
-                       const QList<Source> &sources,
-                       const QStringList &summed,
-                       const QSet<QString> &keys,
-                       qsizetype memberFields,
+// that must read the whole period before the first row).
+SourceRows readSources(const SourceReading &reading,
                        const CollectionPeriod &period,
                        const QSqlDatabase &db,
                        WalkProgress &progress);

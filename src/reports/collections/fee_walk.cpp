@@ -78,10 +78,15 @@ struct Keyed
     qsizetype index = 0;
 };
 
-} // namespace
+// What a walk makes of the members listed and the rows read of them.
+using Walk = std::function<MadeRows(const ListedMembers &, SourceRows &, WalkProgress &)>;
 
-RowMaker
-memberRows(const Members &members, const QList<Source> &starting, const QList<Source> &sources)
+// Lists the members the request asks for, reads the sources' rows of them and walks them.
+RowMaker walkOf(const Members &members,
+                const QList<Source> &starting,
+                const QList<Source> &sources,
+                const QStringList &summed,
+                const Walk &walk)
 {
     return [=](const ReportRequest &request,
                const QSqlDatabase &db,
@@ -89,54 +94,68 @@ memberRows(const Members &members, const QList<Source> &starting, const QList<So
         WalkProgress progress{reportProgress};
         const ListedMembers listed =
             listMembers(members, parametersOf<TickedRows>(request).codes, db);
-        SourceRows read = readSources(starting,
-                                      sources,
-                                      {},
-                                      listed.keys,
-                                      listed.fields.size(),
-                                      periodOf(request),
-                                      db,
-                                      progress);
-        std::array<int, sortKeys> keys{};
-        for (int k = 0; k < sortKeys; ++k) {
-            const QString key = u"K%1"_s.arg(k + 1);
-            keys[k] = int(std::find_if(read.fields.cbegin(),
-                                       read.fields.cend(),
-                                       [&key](const QString &field) {
-                                           return field.compare(key, Qt::CaseInsensitive) == 0;
-                                       })
-                          - read.fields.cbegin());
-        }
-        // Codes that differ only in letter case share their rows: the last of them takes them.
-        QHash<QString, int> remaining;
-        for (const auto &member : listed.members)
-            ++remaining[member.first.toString()];
-        const auto ordered = [&](const QString &key) {
-            // Freed as the walk goes.
-            QList<QVariantList> rows =
-                --remaining[key] == 0 ? read.rows.take(key) : read.rows.value(key);
-            std::vector<Keyed> sorted(size_t(rows.size()));
-            for (qsizetype i = 0; i < rows.size(); ++i) {
-                for (int k = 0; k < sortKeys; ++k)
-                    sorted[size_t(i)].keys[k] = SortKey(rows.at(i).at(keys[k]));
-                sorted[size_t(i)].index = i;
-                progress.step();
-            }
-            std::stable_sort(sorted.begin(), sorted.end(), [](const Keyed &a, const Keyed &b) {
-                for (int k = 0; k < sortKeys; ++k) {
-                    if (const int order = a.keys[k].compare(b.keys[k]))
-                        return order < 0;
-                }
-                return false;
-            });
-            QList<QVariantList> result;
-            result.reserve(rows.size());
-            for (const Keyed &entry : sorted)
-                result << std::move(rows[entry.index]);
-            return result;
-        };
-        return walkMembers(listed, read, read.fields, ordered, progress);
+        SourceReading reading;
+        reading.starting = starting;
+        reading.sources = sources;
+        reading.summed = summed;
+        reading.keys = listed.keys;
+        reading.memberFields = listed.fields.size();
+        SourceRows read = readSources(reading, periodOf(request), db, progress);
+        return walk(listed, read, progress);
     };
+}
+
+} // namespace
+
+RowMaker
+memberRows(const Members &members, const QList<Source> &starting, const QList<Source> &sources)
+{
+    return walkOf(
+        members,
+        starting,
+        sources,
+        {},
+        [](const ListedMembers &listed, SourceRows &read, WalkProgress &progress) {
+            std::array<int, sortKeys> keys{};
+            for (int k = 0; k < sortKeys; ++k) {
+                const QString key = u"K%1"_s.arg(k + 1);
+                keys[k] = int(std::find_if(read.fields.cbegin(),
+                                           read.fields.cend(),
+                                           [&key](const QString &field) {
+                                               return field.compare(key, Qt::CaseInsensitive) == 0;
+                                           })
+                              - read.fields.cbegin());
+            }
+            // Codes that differ only in letter case share their rows: the last of them takes them.
+            QHash<QString, int> remaining;
+            for (const auto &member : listed.members)
+                ++remaining[member.first.toString()];
+            const auto ordered = [&](const QString &key) {
+                // Freed as the walk goes.
+                QList<QVariantList> rows =
+                    --remaining[key] == 0 ? read.rows.take(key) : read.rows.value(key);
+                std::vector<Keyed> sorted(size_t(rows.size()));
+                for (qsizetype i = 0; i < rows.size(); ++i) {
+                    for (int k = 0; k < sortKeys; ++k)
+                        sorted[size_t(i)].keys[k] = SortKey(rows.at(i).at(keys[k]));
+                    sorted[size_t(i)].index = i;
+                    progress.step();
+                }
+                std::stable_sort(sorted.begin(), sorted.end(), [](const Keyed &a, const Keyed &b) {
+                    for (int k = 0; k < sortKeys; ++k) {
+                        if (const int order = a.keys[k].compare(b.keys[k]))
+                            return order < 0;
+                    }
+                    return false;
+                });
+                QList<QVariantList> result;
+                result.reserve(rows.size());
+                for (const Keyed &entry : sorted)
+                    result << std::move(rows[entry.index]);
+                return result;
+            };
+            return walkMembers(listed, read, read.fields, ordered, progress);
+        });
 }
 
 RowMaker memberSums(const Members &members,
@@ -144,26 +163,24 @@ RowMaker memberSums(const Members &members,
                     const QList<Source> &sources,
                     const QStringList &summed)
 {
-    return [=](const ReportRequest &request,
-               const QSqlDatabase &db,
-               const std::function<void(qint64)> &reportProgress) {
-        WalkProgress progress{reportProgress};
-        const ListedMembers listed =
-            listMembers(members, parametersOf<TickedRows>(request).codes, db);
-        const SourceRows read =
-            readSources(starting, sources, summed, listed.keys, 0, periodOf(request), db, progress);
-        const auto sumsOf = [&read, &listed](const QString &key) {
-            const auto found = read.sums.constFind(key);
-            if (found == read.sums.cend())
-                return QList<QVariantList>();
-            QVariantList row(listed.fields.size());
-            row << key;
-            for (const Money &sum : *found)
-                row << amountValue(sum);
-            return QList<QVariantList>{row};
-        };
-        return walkMembers(listed, read, QStringList{u"MemberKey"_s} + summed, sumsOf, progress);
-    };
+    return walkOf(members,
+                  starting,
+                  sources,
+                  summed,
+                  [summed](const ListedMembers &listed, SourceRows &read, WalkProgress &progress) {
+                      const auto sumsOf = [&read, &listed](const QString &key) {
+                          const auto found = read.sums.constFind(key);
+                          if (found == read.sums.cend())
+                              return QList<QVariantList>();
+                          QVariantList row(listed.fields.size());
+                          row << key;
+                          for (const Money &sum : *found)
+                              row << amountValue(sum);
+                          return QList<QVariantList>{row};
+                      };
+                      return walkMembers(
+                          listed, read, QStringList{u"MemberKey"_s} + summed, sumsOf, progress);
+                  });
 }
 
 } // namespace reports::collections::fees

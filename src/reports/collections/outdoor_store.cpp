@@ -1,7 +1,5 @@
 #include "outdoor_store.h"
 
-#include "collection_parts.h"
-
 #include <platform/db/schema.h>
 
 #include <QStringList>
@@ -100,12 +98,6 @@ FeederQuery outdoorBillLinesQuery(const BillLineQuery &query, const CollectionPe
             names.visit,
             firstLine);
     return FeederQuery{sql, QVariantList{period.year} + periodValues(period), true};
-}
-
-Feeder outdoorBillLines(const BillLineQuery &query)
-{
-    return periodFeeder(
-        [query](const CollectionPeriod &period) { return outdoorBillLinesQuery(query, period); });
 }
 
 FeederQuery consultationReceiptsQuery(const CollectionPeriod &period)

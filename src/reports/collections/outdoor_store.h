@@ -46,8 +46,6 @@ struct BillLineQuery
 // type), UserName, RefDoctor. Ordered by the numeric serial, then the line number; the rows
 // come in print order through the indexes.
 FeederQuery outdoorBillLinesQuery(const BillLineQuery &query, const CollectionPeriod &period);
-// A feeder of those lines over the request's period.
-Feeder outdoorBillLines(const BillLineQuery &query);
 
 // The SQL condition on the TypeCode of the lines of the classes (alias: the lines' table);
 // empty for none.

@@ -18,6 +18,25 @@ QString userTable()
 
 const DateColumns receiptDate{u"ReceiptDateYear"_s, u"ReceiptDateMonth"_s, u"ReceiptDateDay"_s};
 
+// The outdoor fees of a table by the user who took them, each row with the visit of its own
+// visit code (alias v) and the further joins given.
+DayRows outdoorFeeRows(const QString &table,
+                       const QString &fields,
+                       const QString &joins,
+                       DayRows::Members members)
+{
+    DayRows rows{table,
+                 plainDate,
+                 fields,
+                 u" LEFT JOIN OutDoor v ON v.PatientCode = %1"_s.arg(
+                     pairedVisitCode(u"r"_s, u"SnoOldYear"_s, plainDate))
+                     + joins,
+                 u"VAL(r.SnoYear), r.FYear"_s};
+    rows.userColumn = u"FeesUserCode"_s;
+    rows.members = members;
+    return rows;
+}
+
 } // namespace
 
 FeederQuery consultationFeesQuery(const CollectionPeriod &period)
@@ -144,32 +163,23 @@ DayRows voucherRows(VoucherBook book)
 
 DayRows consultationFeeRows(DayRows::Members members)
 {
-    DayRows rows{
-        u"OutDoorConsult"_s,
-        plainDate,
-        u"VAL(r.SnoYear) AS Number,"
-        " COALESCE(r.RegFees, 0) + COALESCE(r.ConFees, 0) AS LineAmount,"
-        " COALESCE(v.Salutation, '')||' '||COALESCE(v.Name, '') AS Patient,"
-        " d.Name AS Consultant"_s,
-        u" LEFT JOIN OutDoor v ON v.PatientCode = %1 LEFT JOIN Doctor d ON d.Code = r.ConDr"_s.arg(
-            pairedVisitCode(u"r"_s, u"SnoOldYear"_s, plainDate)),
-        u"VAL(r.SnoYear), r.FYear"_s};
-    rows.userColumn = u"FeesUserCode"_s;
-    rows.members = members;
-    return rows;
+    return outdoorFeeRows(u"OutDoorConsult"_s,
+                          u"VAL(r.SnoYear) AS Number,"
+                          " COALESCE(r.RegFees, 0) + COALESCE(r.ConFees, 0) AS LineAmount,"
+                          " COALESCE(v.Salutation, '')||' '||COALESCE(v.Name, '') AS Patient,"
+                          " d.Name AS Consultant"_s,
+                          u" LEFT JOIN Doctor d ON d.Code = r.ConDr"_s,
+                          members);
 }
 
 DayRows billFeeRows(DayRows::Members members)
 {
-    DayRows rows{u"OutDoorProc"_s,
-                 plainDate,
-                 u"VAL(r.SnoYear) AS Number, r.BillFees,"
-                 " COALESCE(v.Salutation, '')||' '||COALESCE(v.Name, '') AS Patient"_s,
-                 u" LEFT JOIN OutDoor v ON v.PatientCode = %1"_s.arg(
-                     pairedVisitCode(u"r"_s, u"SnoOldYear"_s, plainDate)),
-                 u"VAL(r.SnoYear), r.FYear"_s};
-    rows.userColumn = u"FeesUserCode"_s;
-    rows.members = members;
+    DayRows rows =
+        outdoorFeeRows(u"OutDoorProc"_s,
+                       u"VAL(r.SnoYear) AS Number, r.BillFees,"
+                       " COALESCE(v.Salutation, '')||' '||COALESCE(v.Name, '') AS Patient"_s,
+                       QString(),
+                       members);
     rows.memberOrder = u"m.Code"_s;
     return rows;
 }
