@@ -8,7 +8,6 @@ namespace reports::collections {
 
 FeederQuery centreLinesQuery(const CollectionPeriod &period)
 {
-    const DateColumns billDate{u"BillDateYear"_s, u"BillDateMonth"_s, u"BillDateDay"_s};
     const QString sql =
         u"SELECT c.Code AS CentreCode, c.Name AS CentreName, r.* FROM Diagnostic c"
         " LEFT JOIN ("
@@ -32,8 +31,8 @@ FeederQuery centreLinesQuery(const CollectionPeriod &period)
             plainDate.text(u"h"_s),
             pairedVisitCode(u"h"_s, u"SnoOldYear"_s, plainDate),
             plainDate.key(u"h"_s),
-            billDate.text(u"h"_s),
-            billDate.key(u"h"_s));
+            indoorBillDate.text(u"h"_s),
+            indoorBillDate.key(u"h"_s));
     return FeederQuery{sql,
                        periodValues(period) + periodValues(period) + QVariantList{period.year}};
 }

@@ -13,11 +13,6 @@ CollectionPeriod periodOf(const ReportRequest &request)
     return {request.dateFrom, request.dateTo, request.currentYear};
 }
 
-QVariantList periodValues(const ReportRequest &request)
-{
-    return periodValues(periodOf(request));
-}
-
 Feeder periodFeeder(const std::function<FeederQuery(const CollectionPeriod &)> &query)
 {
     return [query](const ReportRequest &request) { return query(periodOf(request)); };

@@ -17,8 +17,6 @@ namespace reports::collections {
 
 // The request's period and year, as the statements read them.
 CollectionPeriod periodOf(const ReportRequest &request);
-// The bound values of a period condition "key BETWEEN ? AND ?".
-QVariantList periodValues(const ReportRequest &request);
 // A feeder whose statement reads the request's period (and year) alone.
 Feeder periodFeeder(const std::function<FeederQuery(const CollectionPeriod &)> &query);
 

@@ -39,6 +39,11 @@ struct DateColumns
 
 inline const DateColumns plainDate{
     QStringLiteral("Year"), QStringLiteral("Month"), QStringLiteral("Day")};
+// The admission date of a stay and the date of an indoor bill.
+inline const DateColumns admissionDate{
+    QStringLiteral("DateAdmYear"), QStringLiteral("DateAdmMonth"), QStringLiteral("DateAdmDate")};
+inline const DateColumns indoorBillDate{
+    QStringLiteral("BillDateYear"), QStringLiteral("BillDateMonth"), QStringLiteral("BillDateDay")};
 
 // The salutation and name of the row of `alias` as one text, a blank between them.
 QString patientText(const QString &alias);

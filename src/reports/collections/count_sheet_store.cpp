@@ -10,15 +10,13 @@ namespace db = platform::db;
 
 namespace {
 
-const DateColumns admitted{u"DateAdmYear"_s, u"DateAdmMonth"_s, u"DateAdmDate"_s};
-
 // The admissions of the year dated in the period, by number, with the fields of i given.
 QSqlQuery
 admissions(const QSqlDatabase &conn, const QString &fields, const CollectionPeriod &period)
 {
     return db::run(conn,
                    u"SELECT %1 FROM InDoor i WHERE i.Year = ? AND %2 BETWEEN ? AND ?"
-                   " ORDER BY VAL(i.IPDNo)"_s.arg(fields, admitted.key(u"i"_s)),
+                   " ORDER BY VAL(i.IPDNo)"_s.arg(fields, admissionDate.key(u"i"_s)),
                    QVariantList{period.year} + periodValues(period));
 }
 
@@ -76,7 +74,7 @@ QList<AdmissionRow> admissionRows(const QSqlDatabase &conn, const CollectionPeri
     auto query =
         admissions(conn,
                    u"i.Registered, i.Sex, i.Age, i.AgePeriod, i.CategoryCode, %1 AS DayKey,"
-                   " i.AdmTimeHr, i.AdmTimeMin"_s.arg(admitted.key(u"i"_s)),
+                   " i.AdmTimeHr, i.AdmTimeMin"_s.arg(admissionDate.key(u"i"_s)),
                    period);
     QList<AdmissionRow> rows;
     while (query.next()) {

@@ -14,12 +14,42 @@ namespace reports::collections::fees {
 
 namespace {
 
-const DateColumns billDate{u"BillDateYear"_s, u"BillDateMonth"_s, u"BillDateDay"_s};
 const DateColumns commissionDate{u"DateYear"_s, u"DateMonth"_s, u"DateDay"_s};
 
 // The indoor bill's stay and the bed the stay has now.
 const QString stayJoins = u" LEFT JOIN Indoor p ON p.Code = h.PatientCode"
                           " LEFT JOIN Bed bd ON bd.Code = p.Bed"_s;
+
+// Rows of an indoor bill's table (alias `rows`, met by `join`) of the period, with the bill's
+// stay and its bed: `member` holds the member's code, `order` is K1, `fee` the row's amount;
+// `condition` goes before the period test, its values bound before the period's.
+Source indoorBillRows(const QString &member,
+                      int order,
+                      const QString &rows,
+                      const QString &fee,
+                      const QString &join,
+                      const QString &condition,
+                      const QVariantList &values)
+{
+    return {u"SELECT UPPER(%1) AS MemberKey, %2 AS K1, VAL(h.BillNo) AS K2,"
+            " h.Year AS K3, %3.SlNo AS K4, 'I'||TRIM(h.BillNo) AS BillText,"
+            " VAL(h.BillNo) AS BillNumber, %4 AS DateText, %5 AS Patient,"
+            " COALESCE(bd.ShortName, '') AS Bed, %6 AS Fee, 0.0 AS Commission"
+            " FROM IndoorBill h"
+            "%7%8"
+            " WHERE %9%10 BETWEEN ? AND ?"_s
+                .arg(member,
+                     QString::number(order),
+                     rows,
+                     indoorBillDate.text(u"h"_s),
+                     patientText(u"p"_s),
+                     fee,
+                     join,
+                     stayJoins,
+                     condition)
+                .arg(indoorBillDate.key(u"h"_s)),
+            values};
+}
 
 // Rows of an outdoor table over the period, each tied to the doctor who referred the visit it
 // belongs to (found by the pairing rule); `alias` names the row's table in `from`.
@@ -72,29 +102,26 @@ Source outdoorLines(int type)
 // Indoor bill lines of a type, the doctor or procedure in InvCode; lines of their bill's year.
 Source indoorLines(int type)
 {
-    return {u"SELECT UPPER(d.InvCode) AS MemberKey, 2 AS K1, VAL(h.BillNo) AS K2,"
-            " h.Year AS K3, d.SlNo AS K4, 'I'||TRIM(h.BillNo) AS BillText,"
-            " VAL(h.BillNo) AS BillNumber, %1 AS DateText, %2 AS Patient,"
-            " COALESCE(bd.ShortName, '') AS Bed, d.Amount AS Fee, 0.0 AS Commission"
-            " FROM IndoorBill h"
-            " JOIN IndoorBillDetail d ON d.BillNo = h.BillNo AND d.Year = h.Year%3"
-            " WHERE d.TypeCode = ? AND %4 BETWEEN ? AND ?"_s.arg(
-                billDate.text(u"h"_s), patientText(u"p"_s), stayJoins, billDate.key(u"h"_s)),
-            {type}};
+    return indoorBillRows(u"d.InvCode"_s,
+                          2,
+                          u"d"_s,
+                          u"d.Amount"_s,
+                          u" JOIN IndoorBillDetail d ON d.BillNo = h.BillNo AND d.Year = h.Year"_s,
+                          u"d.TypeCode = ? AND "_s,
+                          {type});
 }
 
 // The doctors' shares of the operations billed, main and assistant alike.
 Source operationShares()
 {
-    return {u"SELECT UPPER(o.DoctorCode) AS MemberKey, 3 AS K1, VAL(h.BillNo) AS K2,"
-            " h.Year AS K3, o.SlNo AS K4, 'I'||TRIM(h.BillNo) AS BillText,"
-            " VAL(h.BillNo) AS BillNumber, %1 AS DateText, %2 AS Patient,"
-            " COALESCE(bd.ShortName, '') AS Bed, o.Amount AS Fee, 0.0 AS Commission"
-            " FROM IndoorBill h"
-            " JOIN OperationDistribution o ON o.BillNo = h.BillNo AND o.FYear = h.Year%3"
-            " WHERE %4 BETWEEN ? AND ?"_s.arg(
-                billDate.text(u"h"_s), patientText(u"p"_s), stayJoins, billDate.key(u"h"_s)),
-            {}};
+    return indoorBillRows(
+        u"o.DoctorCode"_s,
+        3,
+        u"o"_s,
+        u"o.Amount"_s,
+        u" JOIN OperationDistribution o ON o.BillNo = h.BillNo AND o.FYear = h.Year"_s,
+        QString(),
+        {});
 }
 
 // The doctors' commission on discharged patients, whatever its amount.

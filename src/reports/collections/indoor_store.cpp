@@ -8,8 +8,6 @@ namespace reports::collections {
 
 namespace {
 
-const DateColumns admission{u"DateAdmYear"_s, u"DateAdmMonth"_s, u"DateAdmDate"_s};
-
 const QString stayAddress =
     u"COALESCE(i.Add1, '')||' '||COALESCE(i.Add2, '')||' '||COALESCE(i.Add3, '')"_s;
 
@@ -17,7 +15,7 @@ const QString stayAddress =
 
 FeederQuery indoorRegisterQuery(const CollectionPeriod &period)
 {
-    const QString key = admission.key(u"i"_s);
+    const QString key = admissionDate.key(u"i"_s);
     const QString sql =
         u"SELECT VAL(i.IPDNo) AS Serial, i.Name, %1 AS DayKey, %2 AS DateText,"
         " i.Age, i.AgePeriod,"
@@ -33,7 +31,7 @@ FeederQuery indoorRegisterQuery(const CollectionPeriod &period)
         " JOIN Indoor s ON s.Code = f.PatientCode WHERE %4 BETWEEN ? AND ?"
         " GROUP BY f.PatientCode) rf ON rf.PatientCode = i.Code"
         " WHERE %1 BETWEEN ? AND ? ORDER BY DayKey, VAL(i.IPDNo), i.Year"_s.arg(
-            key, admission.text(u"i"_s), stayAddress, admission.key(u"s"_s));
+            key, admissionDate.text(u"i"_s), stayAddress, admissionDate.key(u"s"_s));
     const QVariantList values = periodValues(period);
     return FeederQuery{sql, values + values + values};
 }
@@ -45,7 +43,7 @@ FeederQuery indoorRegisterByUnitQuery(const CollectionPeriod &period)
         " %2 AS DateText, i.AdmTimeHr, i.AdmTimeMin FROM Indoor i"
         " LEFT JOIN Room rm ON rm.Code = i.Room"
         " WHERE %1 BETWEEN ? AND ? ORDER BY %1, VAL(i.IPDNo), i.Year"_s.arg(
-            admission.key(u"i"_s), admission.text(u"i"_s), stayAddress);
+            admissionDate.key(u"i"_s), admissionDate.text(u"i"_s), stayAddress);
     return FeederQuery{sql, periodValues(period)};
 }
 

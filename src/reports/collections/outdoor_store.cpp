@@ -13,7 +13,13 @@ namespace {
 // The line types the bills carry: the ones the desks write, and none.
 constexpr int highestType = 12;
 
-} // namespace
+// The tables of a desk's visits, bill headers and lines.
+struct BillTableNames
+{
+    QString visit;
+    QString header;
+    QString lines;
+};
 
 BillTableNames tableNames(BillTables tables)
 {
@@ -32,7 +38,10 @@ BillTableNames tableNames(BillTables tables)
     return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s};
 }
 
-QString lineTypeCondition(const QList<core::OutdoorTotal> &classes, const QString &alias)
+// The SQL condition on the TypeCode of the lines of the classes (alias: the lines' table);
+// empty for none.
+QString lineTypeCondition(const QList<core::OutdoorTotal> &classes,
+                          const QString &alias = QStringLiteral("b"))
 {
     if (classes.isEmpty())
         return {};
@@ -50,6 +59,8 @@ QString lineTypeCondition(const QList<core::OutdoorTotal> &classes, const QStrin
         alternatives << alias + u".TypeCode > "_s + QString::number(highestType);
     return u'(' + alternatives.join(u" OR "_s) + u')';
 }
+
+} // namespace
 
 FeederQuery outdoorBillLinesQuery(const BillLineQuery &query, const CollectionPeriod &period)
 {

@@ -21,14 +21,6 @@ enum class BillTables {
     Lab,          // the lab desk's
 };
 
-struct BillTableNames
-{
-    QString visit;
-    QString header;
-    QString lines;
-};
-BillTableNames tableNames(BillTables tables);
-
 // The lines a report reads: those of the classes given (none: every line), of the desk's tables.
 struct BillLineQuery
 {
@@ -46,11 +38,6 @@ struct BillLineQuery
 // type), UserName, RefDoctor. Ordered by the numeric serial, then the line number; the rows
 // come in print order through the indexes.
 FeederQuery outdoorBillLinesQuery(const BillLineQuery &query, const CollectionPeriod &period);
-
-// The SQL condition on the TypeCode of the lines of the classes (alias: the lines' table);
-// empty for none.
-QString lineTypeCondition(const QList<core::OutdoorTotal> &classes,
-                          const QString &alias = QStringLiteral("b"));
 
 // The consultation receipts of any year over the period: DayKey, DateText, RegFees, ConFees, in
 // serial order.
