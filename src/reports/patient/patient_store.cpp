@@ -17,7 +17,7 @@ namespace {
 namespace db = platform::db;
 using platform::reportengine::Rows;
 
-Rows rowsOf(const QSqlDatabase &conn, const QString &sql, const QVariantList &values = {})
+Rows storedRows(const QSqlDatabase &conn, const QString &sql, const QVariantList &values = {})
 {
     auto query = db::run(conn, sql, values);
     return Rows::fromQuery(query);
@@ -238,40 +238,41 @@ std::optional<NumberAndDate> stayNumber(const QSqlDatabase &conn, const QString 
 
 Rows visitRowsOfPatient(const QSqlDatabase &conn, const QString &patientCode)
 {
-    return rowsOf(conn, u"SELECT * FROM OutDoor WHERE PatientCode = ?"_s, {patientCode});
+    return storedRows(conn, u"SELECT * FROM OutDoor WHERE PatientCode = ?"_s, {patientCode});
 }
 
 Rows visitRows(const QSqlDatabase &conn, double serial, const QString &year)
 {
-    return rowsOf(
+    return storedRows(
         conn, u"SELECT * FROM OutDoor WHERE VAL(SnoYear) = ? AND fYear = ?"_s, {serial, year});
 }
 
 Rows visitChargeLineRows(const QSqlDatabase &conn, double serial, const QString &year)
 {
-    return rowsOf(conn,
-                  u"SELECT * FROM OutDoorProcBill WHERE VAL(SnoYear) = ? AND fYear = ?"
-                  " ORDER BY SlNo"_s,
-                  {serial, year});
+    return storedRows(conn,
+                      u"SELECT * FROM OutDoorProcBill WHERE VAL(SnoYear) = ? AND fYear = ?"
+                      " ORDER BY SlNo"_s,
+                      {serial, year});
 }
 
 Rows companyRows(const QSqlDatabase &conn)
 {
-    return rowsOf(conn, u"SELECT * FROM CompInfo"_s);
+    return storedRows(conn, u"SELECT * FROM CompInfo"_s);
 }
 
 Rows reportPrescriptionRows(const QSqlDatabase &conn, const QString &patientCode)
 {
-    return rowsOf(conn,
-                  u"SELECT SlNo, Heading, Description, SubDesc1, SubDesc2,"
-                  " PatientCode FROM ReportPrescription WHERE PatientCode = ?"
-                  " ORDER BY Ordinal"_s,
-                  {patientCode});
+    return storedRows(conn,
+                      u"SELECT SlNo, Heading, Description, SubDesc1, SubDesc2,"
+                      " PatientCode FROM ReportPrescription WHERE PatientCode = ?"
+                      " ORDER BY Ordinal"_s,
+                      {patientCode});
 }
 
 Rows simplePrescriptionRows(const QSqlDatabase &conn, const QString &patientCode)
 {
-    return rowsOf(conn, u"SELECT * FROM PrescriptionSimple WHERE PatientCode = ?"_s, {patientCode});
+    return storedRows(
+        conn, u"SELECT * FROM PrescriptionSimple WHERE PatientCode = ?"_s, {patientCode});
 }
 
 } // namespace reports
