@@ -7,6 +7,8 @@
 #include <reports/documents/indoor_store.h>
 
 #include <QCoreApplication>
+#include <QSqlRecord>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +23,19 @@ Rows storedRows(const QSqlDatabase &conn, const QString &sql, const QVariantList
 {
     auto query = db::run(conn, sql, values);
     return Rows::fromQuery(query);
+}
+
+// The texts of the first row the statement finds for the code, every column as stored.
+std::optional<QStringList>
+firstRowTexts(const QSqlDatabase &conn, const QString &sql, const QString &code)
+{
+    auto query = db::run(conn, sql, {code});
+    if (!query.next())
+        return std::nullopt;
+    QStringList texts;
+    for (int column = 0; column < query.record().count(); ++column)
+        texts << db::text(query, column);
+    return texts;
 }
 
 } // namespace
@@ -87,25 +102,26 @@ QList<PrescribedMedicine> prescribedMedicines(const QSqlDatabase &conn, const QS
 std::optional<SimplePrescription> simplePrescription(const QSqlDatabase &conn,
                                                      const QString &patientCode)
 {
-    auto query = db::run(conn,
-                         u"SELECT PrescriptionDays, DoctorCode FROM PrescriptionSimple"
-                         " WHERE PatientCode = ?"_s,
-                         {patientCode});
-    if (!query.next())
+    const auto texts = firstRowTexts(conn,
+                                     u"SELECT PrescriptionDays, DoctorCode FROM PrescriptionSimple"
+                                     " WHERE PatientCode = ?"_s,
+                                     patientCode);
+    if (!texts)
         return std::nullopt;
-    return SimplePrescription{db::text(query, 0), db::text(query, 1)};
+    return SimplePrescription{texts->at(0), texts->at(1)};
 }
 
 std::optional<DischargeTicketRow> dischargeTicketRow(const QSqlDatabase &conn,
                                                      const QString &patientCode)
 {
-    auto query = db::run(conn,
-                         u"SELECT CaseSummary, TreatmentGiven, Investigation, ConditionDischarge,"
-                         " TreatmentAdvised FROM IndoorTicket WHERE PatientCode = ?"_s,
-                         {patientCode});
-    if (!query.next())
+    const auto texts =
+        firstRowTexts(conn,
+                      u"SELECT CaseSummary, TreatmentGiven, Investigation, ConditionDischarge,"
+                      " TreatmentAdvised FROM IndoorTicket WHERE PatientCode = ?"_s,
+                      patientCode);
+    if (!texts)
         return std::nullopt;
-    const auto text = [&query](int column) { return db::text(query, column); };
+    const auto text = [&texts](int column) { return texts->at(column); };
     return DischargeTicketRow{text(0), text(1), text(2), text(3), text(4)};
 }
 
@@ -213,27 +229,31 @@ TicketVisit ticketVisit(const QSqlDatabase &conn, double serial, const QString &
     return v;
 }
 
+namespace {
+
+std::optional<NumberAndDate> numberAndDate(const std::optional<QStringList> &texts)
+{
+    if (!texts)
+        return std::nullopt;
+    return NumberAndDate{texts->at(0), texts->at(1), texts->at(2), texts->at(3)};
+}
+
+} // namespace
+
 std::optional<NumberAndDate> visitNumber(const QSqlDatabase &conn, const QString &patientCode)
 {
-    auto visit = db::run(conn,
-                         u"SELECT SnoYear, Day, Month, Year FROM OutDoor WHERE PatientCode = ?"_s,
-                         {patientCode});
-    if (!visit.next())
-        return std::nullopt;
-    return NumberAndDate{
-        db::text(visit, 0), db::text(visit, 1), db::text(visit, 2), db::text(visit, 3)};
+    return numberAndDate(
+        firstRowTexts(conn,
+                      u"SELECT SnoYear, Day, Month, Year FROM OutDoor WHERE PatientCode = ?"_s,
+                      patientCode));
 }
 
 std::optional<NumberAndDate> stayNumber(const QSqlDatabase &conn, const QString &patientCode)
 {
-    auto stay = db::run(conn,
-                        u"SELECT IPDNo, DateAdmDate, DateAdmMonth, DateAdmYear FROM Indoor"
-                        u" WHERE Code = ?"_s,
-                        {patientCode});
-    if (!stay.next())
-        return std::nullopt;
-    return NumberAndDate{
-        db::text(stay, 0), db::text(stay, 1), db::text(stay, 2), db::text(stay, 3)};
+    return numberAndDate(firstRowTexts(conn,
+                                       u"SELECT IPDNo, DateAdmDate, DateAdmMonth, DateAdmYear"
+                                       " FROM Indoor WHERE Code = ?"_s,
+                                       patientCode));
 }
 
 Rows visitRowsOfPatient(const QSqlDatabase &conn, const QString &patientCode)

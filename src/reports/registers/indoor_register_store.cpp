@@ -45,6 +45,14 @@ Rows registerRows(const QSqlDatabase &db, const QString &sql, const QVariantList
     return Rows::fromQuery(query);
 }
 
+// The rows a statement finds among the listed stays' rows, its %1 the condition.
+Rows listedStayRows(const QSqlDatabase &db, const IndoorRegisterMembers &m, const QString &sql)
+{
+    QVariantList values;
+    const QString listed = ofListedStays(m, values);
+    return registerRows(db, sql.arg(listed), values);
+}
+
 } // namespace
 
 Rows indoorRegisterAdmissions(const QSqlDatabase &db,
@@ -85,13 +93,11 @@ Rows indoorRegisterBeds(const QSqlDatabase &db, const IndoorRegisterMembers &m)
 
 Rows indoorRegisterReceipts(const QSqlDatabase &db, const IndoorRegisterMembers &m)
 {
-    QVariantList values;
-    const QString listed = ofListedStays(m, values);
-    return registerRows(db,
-                        u"SELECT * FROM IndoorReceipt WHERE ReceiptAmount > 0 AND %1"
-                        " ORDER BY ReceiptDateYear||ReceiptDateMonth||ReceiptDateDay, Year,"
-                        " VAL(ReceiptNo)"_s.arg(listed),
-                        values);
+    return listedStayRows(db,
+                          m,
+                          u"SELECT * FROM IndoorReceipt WHERE ReceiptAmount > 0 AND %1"
+                          " ORDER BY ReceiptDateYear||ReceiptDateMonth||ReceiptDateDay, Year,"
+                          " VAL(ReceiptNo)"_s);
 }
 
 Rows indoorRegisterBills(const QSqlDatabase &db, const IndoorRegisterMembers &m)
@@ -112,12 +118,10 @@ Rows indoorRegisterBills(const QSqlDatabase &db, const IndoorRegisterMembers &m)
 
 Rows indoorRegisterRefunds(const QSqlDatabase &db, const IndoorRegisterMembers &m)
 {
-    QVariantList values;
-    const QString listed = ofListedStays(m, values);
-    return registerRows(db,
-                        u"SELECT * FROM IndoorRefund WHERE %1"
-                        " ORDER BY DateYear||DateMonth||DateDay, Year, VAL(Code)"_s.arg(listed),
-                        values);
+    return listedStayRows(db,
+                          m,
+                          u"SELECT * FROM IndoorRefund WHERE %1"
+                          " ORDER BY DateYear||DateMonth||DateDay, Year, VAL(Code)"_s);
 }
 
 } // namespace reports
