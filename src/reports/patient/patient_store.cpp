@@ -4,6 +4,7 @@
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/reportengine/rows.h>
+#include <platform/reportengine/scratch.h>
 #include <reports/documents/indoor_store.h>
 
 #include <QCoreApplication>
@@ -287,6 +288,12 @@ Rows reportPrescriptionRows(const QSqlDatabase &conn, const QString &patientCode
                       " PatientCode FROM ReportPrescription WHERE PatientCode = ?"
                       " ORDER BY Ordinal"_s,
                       {patientCode});
+}
+
+Rows questionnaireRows(const QSqlDatabase &conn)
+{
+    return platform::reportengine::readScratch(
+        conn, platform::reportengine::ScratchTable::Fields, u"VAL(Col1)");
 }
 
 Rows simplePrescriptionRows(const QSqlDatabase &conn, const QString &patientCode)

@@ -144,6 +144,9 @@ platform::reportengine::Rows companyRows(const QSqlDatabase &db);
 // The connection's printed prescription lines of the visit, as written.
 platform::reportengine::Rows reportPrescriptionRows(const QSqlDatabase &db,
                                                     const QString &patientCode);
+// The questionnaire's questions and answers as the connection's crptFields holds them, by the
+// value of their number.
+platform::reportengine::Rows questionnaireRows(const QSqlDatabase &db);
 platform::reportengine::Rows simplePrescriptionRows(const QSqlDatabase &db,
                                                     const QString &patientCode);
 

@@ -7,7 +7,6 @@
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/reportengine/report.h>
-#include <platform/reportengine/scratch.h>
 #include <reports/document_names.h>
 
 #include <kit/window_opening.h>
@@ -157,8 +156,7 @@ ReportWindow *frmRptQuestionairry(const QString &patientCode)
             setTexts(report, visitBlockTexts(db::connection(), patientCode));
             report.setDocumentName(
                 visitDocumentName(db::connection(), u"Questionnaire"_s, patientCode));
-            Rows questions = reportengine::readScratch(
-                db::connection(), reportengine::ScratchTable::Fields, u"VAL(Col1)");
+            Rows questions = questionnaireRows(db::connection());
             ticksAsCheckMarks(questions);
             report.bind(1, std::move(questions));
         });

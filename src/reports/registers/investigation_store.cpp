@@ -2,6 +2,7 @@
 
 #include <platform/db/query.h>
 #include <platform/reportengine/rows.h>
+#include <platform/reportengine/scratch.h>
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -149,6 +150,14 @@ QList<BillDiscount> outdoorBillDiscounts(const QSqlDatabase &conn, bool lab, QDa
     while (bills.next())
         discounts << BillDiscount{db::text(bills, 0), storedUnits(bills.value(1))};
     return discounts;
+}
+
+void renumberSummaryRows(const QSqlDatabase &conn)
+{
+    platform::reportengine::renumberScratch(conn,
+                                            platform::reportengine::ScratchTable::Fields2,
+                                            u"Col8, VAL(Col9), Col10, VAL(Col1)",
+                                            u"Col9"_s);
 }
 
 } // namespace reports

@@ -56,4 +56,8 @@ struct BillDiscount
 // The bills of the period with a discount, in the order of their date and serial.
 QList<BillDiscount> outdoorBillDiscounts(const QSqlDatabase &db, bool lab, QDate from, QDate to);
 
+// Numbers the summary's rows in crptFields2 again, 1, 2, 3 ... within each day (Col9), in the
+// order of the investigation, the day, the kind and their first number.
+void renumberSummaryRows(const QSqlDatabase &db);
+
 } // namespace reports

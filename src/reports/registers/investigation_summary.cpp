@@ -241,7 +241,7 @@ void fillInvestigationSummary(
     if (discounts && !count)
         spreadDiscounts(db, source, from, to, rows);
     appendScratch(db, ScratchTable::Fields2, scratchLines(rows));
-    renumberScratch(db, ScratchTable::Fields2, u"Col8, VAL(Col9), Col10, VAL(Col1)", u"Col9"_s);
+    renumberSummaryRows(db);
     transaction.commit();
 }
 
