@@ -140,6 +140,23 @@ QList<NamedCode> namesByCode(const QSqlDatabase &conn, NamedMaster master)
     return rows;
 }
 
+db::Condition listedRowsCondition(ListedRows rows)
+{
+    switch (rows) {
+    case ListedRows::Users:
+        return {u"Code <> ?", {builtInUser}};
+    case ListedRows::Consultants:
+        return {u"Consultant <> 0"};
+    case ListedRows::IncomeHeads:
+        return {u"Income <> 0"};
+    case ListedRows::ExpenseHeads:
+        return {u"Expense <> 0"};
+    case ListedRows::Every:
+        break;
+    }
+    return {};
+}
+
 int freeCategoryCount(const QSqlDatabase &conn)
 {
     auto query = db::run(conn, u"SELECT COUNT(*) FROM OutDoorCategory WHERE Free <> 0"_s);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/condition.h>
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -49,6 +51,11 @@ struct NamedCode
 // Every equipment or every doctor, in the order of their codes.
 enum class NamedMaster { Equipment, Doctors };
 QList<NamedCode> namesByCode(const QSqlDatabase &db, NamedMaster master);
+
+// The rows of its table a selection dialog lists: every row, every user but the built-in
+// administrator, the consultants, or the income or expense heads.
+enum class ListedRows { Every, Users, Consultants, IncomeHeads, ExpenseHeads };
+platform::db::Condition listedRowsCondition(ListedRows rows);
 
 // The number of free patient categories.
 int freeCategoryCount(const QSqlDatabase &db);
