@@ -391,6 +391,10 @@ public:
     // Copies the rows into a table (`sql` is the COPY ... FROM STDIN statement), in one round
     // trip with a transaction's BEGIN when it is still to go.
     bool copyIn(const QString &sql, const QList<QVariantList> &rows);
+    // The same with the rows' text made a chunk at a time by `next`.
+    bool copyInChunks(const QString &sql, const std::function<bool(QByteArray &chunk)> &next);
+    // Copies rows out of the server (`sql` is COPY ... TO STDOUT), each line to `take`.
+    bool copyOut(const QString &sql, const std::function<void(QByteArrayView line)> &take);
 
 protected:
     bool prepare(const QString &sql) override
@@ -1019,6 +1023,83 @@ bool Result::copyIn(const QString &sql, const QList<QVariantList> &rows)
     return finish(done);
 }
 
+bool Result::copyInChunks(const QString &sql, const std::function<bool(QByteArray &chunk)> &next)
+{
+    PGresult *started = nullptr;
+    if (!sendSimple(sql, &started))
+        return false;
+    if (PQresultStatus(started) != PGRES_COPY_IN)
+        return finish(started);
+    PQclear(started);
+    PGconn *conn = connection();
+    const auto end = [conn](const char *failure) {
+        const bool ended = PQputCopyEnd(conn, failure) == 1;
+        PGresult *done = PQgetResult(conn);
+        while (PGresult *rest = PQgetResult(conn)) // the end of the copy's answer
+            PQclear(rest);
+        return std::pair{ended, done};
+    };
+    bool sent = true;
+    try {
+        QByteArray chunk;
+        while (sent && next(chunk)) {
+            sent =
+                chunk.isEmpty() || PQputCopyData(conn, chunk.constData(), int(chunk.size())) == 1;
+            chunk.clear();
+        }
+    } catch (...) {
+        const auto [ended, done] = end("the copy was stopped");
+        PQclear(done);
+        throw;
+    }
+    const auto [ended, done] = end(sent ? nullptr : "the rows could not be sent");
+    if (!ended) {
+        PQclear(done);
+        return fail(nullptr, conn);
+    }
+    return finish(done);
+}
+
+bool Result::copyOut(const QString &sql, const std::function<void(QByteArrayView line)> &take)
+{
+    PGresult *started = nullptr;
+    if (!sendSimple(sql, &started))
+        return false;
+    if (PQresultStatus(started) != PGRES_COPY_OUT)
+        return finish(started);
+    PQclear(started);
+    PGconn *conn = connection();
+    const auto drain = [conn] {
+        PGresult *done = PQgetResult(conn);
+        while (PGresult *rest = PQgetResult(conn))
+            PQclear(rest);
+        return done;
+    };
+    for (;;) {
+        char *line = nullptr;
+        const int size = PQgetCopyData(conn, &line, 0);
+        if (size < 0) // -1: the copy is done; -2: it failed, as the result says
+            break;
+        try {
+            take(QByteArrayView(line, size));
+        } catch (...) {
+            PQfreemem(line);
+            // The rest of the copy is not wanted: the server is asked to stop sending it.
+            if (PGcancel *cancel = PQgetCancel(conn)) {
+                char reason[256];
+                PQcancel(cancel, reason, int(sizeof reason));
+                PQfreeCancel(cancel);
+            }
+            while (PQgetCopyData(conn, &line, 0) >= 0)
+                PQfreemem(line);
+            PQclear(drain());
+            throw;
+        }
+        PQfreemem(line);
+    }
+    return finish(drain());
+}
+
 bool Result::failNoConnection()
 {
     m_session->lost = true;
@@ -1064,6 +1145,28 @@ QSqlQuery copyRows(const QSqlDatabase &db, const QString &sql, const QList<QVari
     QSqlQuery query(result);
     query.setForwardOnly(true);
     result->copyIn(sql, rows);
+    return query;
+}
+
+QSqlQuery copyChunks(const QSqlDatabase &db,
+                     const QString &sql,
+                     const std::function<bool(QByteArray &chunk)> &next)
+{
+    auto *result = new Result(db, sessionOf(db.connectionName()));
+    QSqlQuery query(result);
+    query.setForwardOnly(true);
+    result->copyInChunks(sql, next);
+    return query;
+}
+
+QSqlQuery copyOut(const QSqlDatabase &db,
+                  const QString &sql,
+                  const std::function<void(QByteArrayView line)> &take)
+{
+    auto *result = new Result(db, sessionOf(db.connectionName()));
+    QSqlQuery query(result);
+    query.setForwardOnly(true);
+    result->copyOut(sql, take);
     return query;
 }
 
