@@ -26,6 +26,14 @@ Rows storedRows(const QSqlDatabase &conn, const QString &sql, const QVariantList
     return Rows::fromQuery(query);
 }
 
+QStringList columnTexts(const QSqlQuery &query)
+{
+    QStringList texts;
+    for (int column = 0; column < query.record().count(); ++column)
+        texts << db::text(query, column);
+    return texts;
+}
+
 // The texts of the first row the statement finds for the code, every column as stored.
 std::optional<QStringList>
 firstRowTexts(const QSqlDatabase &conn, const QString &sql, const QString &code)
@@ -33,10 +41,17 @@ firstRowTexts(const QSqlDatabase &conn, const QString &sql, const QString &code)
     auto query = db::run(conn, sql, {code});
     if (!query.next())
         return std::nullopt;
-    QStringList texts;
-    for (int column = 0; column < query.record().count(); ++column)
-        texts << db::text(query, column);
-    return texts;
+    return columnTexts(query);
+}
+
+// The texts of every row the statement finds for the code, in its order.
+QList<QStringList> rowTexts(const QSqlDatabase &conn, const QString &sql, const QString &code)
+{
+    auto query = db::run(conn, sql, {code});
+    QList<QStringList> rows;
+    while (query.next())
+        rows << columnTexts(query);
+    return rows;
 }
 
 } // namespace
@@ -65,19 +80,14 @@ void addReportPrescription(const QSqlDatabase &conn,
 QList<PrescribedExamination> prescribedExaminations(const QSqlDatabase &conn,
                                                     const QString &patientCode)
 {
-    auto query = db::run(conn,
-                         u"SELECT ExMainCode, ExSubCode, ExaminationCode, FromWhen,"
-                         " ExaminationText FROM presExamination WHERE PatientCode = ?"
-                         " ORDER BY SlNo"_s,
-                         {patientCode});
     QList<PrescribedExamination> examinations;
-    while (query.next()) {
-        examinations.append({db::text(query, 0),
-                             db::text(query, 1),
-                             db::text(query, 2),
-                             db::text(query, 3),
-                             db::text(query, 4)});
-    }
+    for (const QStringList &texts :
+         rowTexts(conn,
+                  u"SELECT ExMainCode, ExSubCode, ExaminationCode, FromWhen,"
+                  " ExaminationText FROM presExamination WHERE PatientCode = ?"
+                  " ORDER BY SlNo"_s,
+                  patientCode))
+        examinations.append({texts.at(0), texts.at(1), texts.at(2), texts.at(3), texts.at(4)});
     return examinations;
 }
 
