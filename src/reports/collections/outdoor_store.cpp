@@ -1,6 +1,4 @@
-#include "outdoor_bills.h"
-
-#include "collection_parts.h"
+#include "outdoor_store.h"
 
 #include <platform/db/schema.h>
 
@@ -15,7 +13,13 @@ namespace {
 // The line types the bills carry: the ones the desks write, and none.
 constexpr int highestType = 12;
 
-} // namespace
+// The tables of a desk's visits, bill headers and lines.
+struct BillTableNames
+{
+    QString visit;
+    QString header;
+    QString lines;
+};
 
 BillTableNames tableNames(BillTables tables)
 {
@@ -34,7 +38,10 @@ BillTableNames tableNames(BillTables tables)
     return {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s};
 }
 
-QString lineTypeCondition(const QList<core::OutdoorTotal> &classes, const QString &alias)
+// The SQL condition on the TypeCode of the lines of the classes (alias: the lines' table);
+// empty for none.
+QString lineTypeCondition(const QList<core::OutdoorTotal> &classes,
+                          const QString &alias = QStringLiteral("b"))
 {
     if (classes.isEmpty())
         return {};
@@ -53,7 +60,9 @@ QString lineTypeCondition(const QList<core::OutdoorTotal> &classes, const QStrin
     return u'(' + alternatives.join(u" OR "_s) + u')';
 }
 
-Feeder outdoorBillLines(const BillLineQuery &query)
+} // namespace
+
+FeederQuery outdoorBillLinesQuery(const BillLineQuery &query, const CollectionPeriod &period)
 {
     const QString types = lineTypeCondition(query.classes);
     const BillTableNames names = tableNames(query.tables);
@@ -99,9 +108,52 @@ Feeder outdoorBillLines(const BillLineQuery &query)
             names.lines,
             names.visit,
             firstLine);
-    return [sql](const ReportRequest &request) {
-        return FeederQuery{sql, QVariantList{request.currentYear} + periodValues(request), true};
-    };
+    return FeederQuery{sql, QVariantList{period.year} + periodValues(period), true};
+}
+
+FeederQuery consultationReceiptsQuery(const CollectionPeriod &period)
+{
+    return FeederQuery{
+        u"SELECT %1 AS DayKey, %2 AS DateText, c.RegFees, c.ConFees"
+        " FROM OutDoorConsult c WHERE %1 BETWEEN ? AND ?"
+        " ORDER BY VAL(c.SnoYear), c.FYear"_s.arg(plainDate.key(u"c"_s), plainDate.text(u"c"_s)),
+        periodValues(period)};
+}
+
+FeederQuery billHeadersByDayQuery(BillTables tables, const CollectionPeriod &period)
+{
+    const QString sql = u"SELECT %1 AS DayKey, %2 AS DateText, h.BillFees FROM %3 h"
+                        " WHERE h.FYear = ? AND %1 BETWEEN ? AND ?"
+                        " ORDER BY DayKey, h.SnoYear"_s.arg(plainDate.key(u"h"_s),
+                                                            plainDate.text(u"h"_s),
+                                                            tableNames(tables).header);
+    return FeederQuery{sql, QVariantList{period.year} + periodValues(period)};
+}
+
+FeederQuery visitRegisterQuery(BillTables tables, const CollectionPeriod &period)
+{
+    const bool lab = tables == BillTables::Lab;
+    const BillTableNames names = tableNames(tables);
+    const QString fee =
+        lab ? u"COALESCE((SELECT MIN(h.BillFees) FROM %1 h WHERE h.PatientCode = v.PatientCode"
+              " AND h.Year = v.Year AND h.Month = v.Month AND h.Day = v.Day), 0)"_s.arg(
+                  names.header)
+            : u"COALESCE((SELECT MIN(h.BillFees) FROM %1 h WHERE h.PatientCode = v.PatientCode),"
+              " (SELECT MIN(h.BillFees) FROM %1 h WHERE NULLIF(h.PatientCode, '') IS NULL"
+              " AND VAL(h.SnoYear) = VAL(v.SnoYear) AND h.FYear = v.FYear), 0)"_s.arg(names.header);
+    const QString sql =
+        u"SELECT VAL(v.SnoYear) AS Serial, v.Name, %1 AS DayKey, %2 AS DateText,"
+        " v.Age, v.AgePeriod,"
+        " SUBSTR(COALESCE(v.Add1, '')||' '||COALESCE(v.Add2, '')||' '||COALESCE(v.Add3, ''),"
+        " 1, 30) AS Address, %3 AS Fee%4 FROM %5 v%6"
+        " WHERE %1 BETWEEN ? AND ? ORDER BY DayKey, VAL(v.SnoYear), v.FYear"_s.arg(
+            plainDate.key(u"v"_s),
+            plainDate.text(u"v"_s),
+            fee,
+            lab ? QString() : u", d.Name AS DiseaseName"_s,
+            names.visit,
+            lab ? QString() : u" LEFT JOIN Disease d ON d.Code = v.DiseaseCode"_s);
+    return FeederQuery{sql, periodValues(period), true};
 }
 
 } // namespace reports::collections
