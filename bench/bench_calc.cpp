@@ -8,7 +8,7 @@
 #include <core/calc/day_totals_store.h>
 #include <core/clinical/patient_visits.h>
 #include <core/session/globals.h>
-#include <indoor/receipts/final_bill_list.h>
+#include <indoor/receipts/final_bill_list_store.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/settings/clock.h>

@@ -137,9 +137,7 @@ frmExpense::frmExpense(const core::OpenFor &openFor, QWidget *parent)
     head.column = colHead;
     head.boxName = u"txtExpense"_s;
     head.listName = u"msgHelpIncomeExpense"_s;
-    head.source = {u"IncomeExpense"_s,
-                   m_kind == VoucherKind::Expense ? platform::db::Condition{u"Expense <> 0"}
-                                                  : platform::db::Condition{u"Income <> 0"}};
+    head.source = {u"IncomeExpense"_s, headsOf(m_kind)};
     head.unmatched = kit::Unmatched::TakeHighlighted;
     head.codeColumn = colCode;
     head.placeList = [] { return headListPlace; };

@@ -184,7 +184,7 @@ void saveVoucher(const QSqlDatabase &db,
                           date.month,
                           date.year,
                           line.headCode,
-                          line.description.isNull() ? u""_s : line.description,
+                          line.description,
                           core::moneyValue(line.amount),
                           voucher.year,
                           saver.userCode,
@@ -199,6 +199,12 @@ void deleteVoucher(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher
     checkUnchanged(db, kind, stored);
     deleteRows(db, voucherTable(kind), stored);
     transaction.commit();
+}
+
+db::Condition headsOf(VoucherKind kind)
+{
+    return kind == VoucherKind::Expense ? db::Condition{u"Expense <> 0"}
+                                        : db::Condition{u"Income <> 0"};
 }
 
 } // namespace accounts

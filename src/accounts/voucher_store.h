@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/text/money.h>
+#include <platform/db/condition.h>
 
 #include <QDate>
 #include <QList>
@@ -81,5 +82,8 @@ void saveVoucher(const QSqlDatabase &db,
 void deleteVoucher(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored);
 // What a modify or a delete says when the voucher is no longer stored as it was read.
 QString voucherGoneText();
+
+// The heads a voucher of the kind offers: the expense heads or the income heads.
+platform::db::Condition headsOf(VoucherKind kind);
 
 } // namespace accounts

@@ -3,6 +3,7 @@
 #include <core/session/backup.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
+#include <core/session/user_store.h>
 #include <platform/db/backup.h>
 #include <platform/db/connection.h>
 #include <platform/settings/home.h>

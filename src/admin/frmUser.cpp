@@ -32,8 +32,7 @@ MasterDescription user()
     description.table = u"User"_s;
     description.caption = u"User "_s;
     description.facility = core::governingFacility(u"frmUser"_s);
-    // The built-in user, whose code has the numeric value 0, is never listed nor reached.
-    description.condition = {u"VAL(Code) > 0"};
+    description.condition = core::usersTheMasterLists();
     description.hidesRefusedCommands = false;
     description.navigationBar = true;
 

@@ -1,6 +1,6 @@
 #include "frmExamination.h"
 
-#include "prescription_picks.h"
+#include "prescription_picks_store.h"
 
 #include <core/text/text_format.h>
 #include <platform/db/connection.h>
@@ -115,7 +115,8 @@ frmExamination::frmExamination(QWidget *parent)
     connect(dblExaminationSub, &QListWidget::currentRowChanged, this, [this] {
         ui::guard(u"dblExaminationSub_Click"_s, [this] { dblExaminationSub_Click(); });
     });
-    connect(msgSelExamination, &QTableWidget::cellClicked, this, [this] { msgSelExamination_Click(); });
+    connect(
+        msgSelExamination, &QTableWidget::cellClicked, this, [this] { msgSelExamination_Click(); });
     connect(dblFromWhen, &QListWidget::itemClicked, this, [this] { dblFromWhen_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmExamination::reject);
@@ -237,7 +238,9 @@ void frmExamination::SelSelectedExamination()
 {
     ui::guard(u"SelSelectedExamination"_s, [this] {
         for (int row = 0; row < msgSelExamination->Rows(); ++row) {
-            const auto cell = [this, row](int col) { return msgSelExamination->TextMatrix(row, col); };
+            const auto cell = [this, row](int col) {
+                return msgSelExamination->TextMatrix(row, col);
+            };
             if (cell(colTick).trimmed().isEmpty())
                 continue;
             const int held = msgSelected->Rows();
@@ -267,7 +270,8 @@ void frmExamination::PutInSelectExamination()
                 if (msgSelected->TextMatrix(held, 2).trimmed().isEmpty()
                     || !(same(colExamination, 0) && same(colSub, 1) && same(colCode, 2)))
                     continue;
-                msgSelExamination->setTextMatrix(row, colFromWhen, msgSelected->TextMatrix(held, 3));
+                msgSelExamination->setTextMatrix(
+                    row, colFromWhen, msgSelected->TextMatrix(held, 3));
                 selectExamination(true, colTick, colTick, row);
                 for (int col = 0; col < heldCols; ++col)
                     msgSelected->setTextMatrix(held, col, QString());
@@ -291,9 +295,8 @@ void frmExamination::dblFromWhen_Click()
     if (msgSelExamination->Rows() == 0 || row < 0 || !word)
         return;
     const QString now = msgSelExamination->TextMatrix(row, colFromWhen).trimmed();
-    msgSelExamination->setTextMatrix(row,
-                                     colFromWhen,
-                                     now.isEmpty() ? word->text() : now + u' ' + word->text());
+    msgSelExamination->setTextMatrix(
+        row, colFromWhen, now.isEmpty() ? word->text() : now + u' ' + word->text());
 }
 
 void frmExamination::cmdOK_Click()

@@ -4,7 +4,7 @@
 #include "frmPrescriptionMedicineKelvory.h"
 #include "frmSelectDailyCheckUpValue.h"
 #include "prescription_grids.h"
-#include "prescription_picks.h"
+#include "prescription_picks_store.h"
 #include "prescription_print.h"
 #include "prescription_store.h"
 
@@ -43,7 +43,6 @@
 #include <kit/entry/choice_lists.h>
 #include <kit/entry/tab_order.h>
 #include <kit/lines/entry_grid.h>
-#include <kit/lines/offers.h>
 #include <kit/lines/offers.h>
 #include <kit/lines/pick_and_place.h>
 #include <kit/optional_date_box.h>

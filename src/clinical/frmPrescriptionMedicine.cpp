@@ -1,7 +1,7 @@
 #include "frmPrescriptionMedicine.h"
 
 #include "prescription_grids.h"
-#include "prescription_picks.h"
+#include "prescription_picks_store.h"
 
 #include <core/clinical/checkup_values.h>
 #include <core/text/conversions.h>
@@ -24,14 +24,23 @@ namespace clinical {
 
 namespace {
 
-enum MedicineCol { colSerial, colMedicine, colWhen, colDays, colTotal, colMedicineCode, colWhenCode };
+enum MedicineCol {
+    colSerial,
+    colMedicine,
+    colWhen,
+    colDays,
+    colTotal,
+    colMedicineCode,
+    colWhenCode
+};
 
 // A list beside the column it serves, at a place given in twips from the grid's top left.
 std::function<QRect()> besideColumn(ui::FlexGrid *grid, int left, int width)
 {
     return [grid, left, width] {
         constexpr int twips = ui::twipsPerPixel;
-        return QRect(grid->x() + left / twips, grid->y() + 300 / twips, width / twips, 4335 / twips);
+        return QRect(
+            grid->x() + left / twips, grid->y() + 300 / twips, width / twips, 4335 / twips);
     };
 }
 
@@ -65,7 +74,8 @@ frmPrescriptionMedicine::frmPrescriptionMedicine(QWidget *parent)
     days.kind = kit::EntryColumn::Kind::Value;
     days.boxName = u"txtDays"_s;
     days.changed = [this](int row) { getTotalMedicineTablet(row); };
-    m_entry = new kit::EntryGrid(this, msgPrescription, colMedicine, colDays, {medicine, when, days});
+    m_entry =
+        new kit::EntryGrid(this, msgPrescription, colMedicine, colDays, {medicine, when, days});
     m_entry->setAlwaysEditing(true);
     for (int col : {colMedicine, colWhen, colDays})
         m_entry->box(col)->setMaxLength(50);

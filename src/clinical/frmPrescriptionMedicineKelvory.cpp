@@ -1,7 +1,7 @@
 #include "frmPrescriptionMedicineKelvory.h"
 
 #include "prescription_grids.h"
-#include "prescription_picks.h"
+#include "prescription_picks_store.h"
 
 #include <core/clinical/checkup_values.h>
 #include <core/registry/editions.h>
@@ -179,7 +179,8 @@ frmPrescriptionMedicineKelvory::frmPrescriptionMedicineKelvory(QWidget *parent)
     : MedicineDialog(u"frmPrescriptionMedicineKelvory"_s, parent)
     , cmdRepeatLastPrescription(
           ui::commandButton(tr("Repeat Last &Prescription"), u"cmdRepeatLastPrescription"_s))
-    , cmdAddItem(ui::commandButton(tr("&Add Item"), u"cmdAddItem"_s, QStyle::SP_FileDialogNewFolder))
+    , cmdAddItem(
+          ui::commandButton(tr("&Add Item"), u"cmdAddItem"_s, QStyle::SP_FileDialogNewFolder))
     , cmdRemoveItem(ui::commandButton(tr("&Remove Item"), u"cmdRemoveItem"_s, QStyle::SP_TrashIcon))
 {
     msgPrescription->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -232,7 +233,8 @@ void frmPrescriptionMedicineKelvory::removeItemFromGrid(int row)
     msgPrescription->setRows(rows - 1);
 }
 
-void frmPrescriptionMedicineKelvory::fillPreviousPrescription(const QList<core::MedicineLine> &lines)
+void frmPrescriptionMedicineKelvory::fillPreviousPrescription(
+    const QList<core::MedicineLine> &lines)
 {
     for (core::MedicineLine line : lines) {
         const int row = msgPrescription->Rows();

@@ -1,6 +1,6 @@
 #include "frmSelectDailyCheckUpValue.h"
 
-#include "prescription_picks.h"
+#include "prescription_picks_store.h"
 
 #include <core/clinical/checkup_values.h>
 #include <platform/db/connection.h>

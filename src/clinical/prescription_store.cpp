@@ -282,11 +282,8 @@ public:
 
     void insert(const QVariantList &values)
     {
-        // Texts are never Null: an empty cell is stored as the empty text.
         for (const auto &value : values)
-            m_query.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull()
-                                     ? QVariant(u""_s)
-                                     : value);
+            m_query.addBindValue(value);
         for (const auto &value : m_stamp)
             m_query.addBindValue(value);
         db::exec(m_query);

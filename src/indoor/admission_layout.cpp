@@ -7,11 +7,13 @@
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
+#include <core/session/user_store.h>
 #include <platform/db/connection.h>
 
 #include <QTime>
 
 #include <kit/entry/choice_lists.h>
+#include <kit/lines/offers_store.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -308,25 +310,24 @@ kit::PickedField picked(const QString &name,
 
 QList<kit::PickedField> picks()
 {
-    const QString builtInUser = u"0000000000"_s;
     return {
         picked(u"txtConsultant"_s,
                u"txtConCode"_s,
                u"msgHelpCon"_s,
-               {u"Doctor"_s, {u"Consultant = ?", {1}}},
+               {u"Doctor"_s, kit::consultantsOnly()},
                false,
                50),
         picked(u"txtRef"_s, u"txtRefCode"_s, u"msgHelpRef"_s, {u"Doctor"_s}, false, 50),
         picked(u"txtAdmittedBy"_s,
                u"txtAdmCode"_s,
                u"msgHelpAdm"_s,
-               {u"User"_s, {u"Code <> ?", {builtInUser}}},
+               {u"User"_s, core::everyUserButTheBuiltIn()},
                true,
                40),
         picked(u"txtDischargedBy"_s,
                u"txtDiscCode"_s,
                u"msgHelpDisc"_s,
-               {u"User"_s, {u"Code <> ?", {builtInUser}}},
+               {u"User"_s, core::everyUserButTheBuiltIn()},
                true,
                40),
     };

@@ -27,11 +27,6 @@ namespace {
 
 using Columns = db::ColumnValues;
 
-QString text(const QString &value)
-{
-    return value.isNull() ? u""_s : value;
-}
-
 // The columns every save of the window writes, from the window's values.
 Columns stayColumns(const Admission &a, const SavedBy &by, bool disease)
 {
@@ -39,37 +34,37 @@ Columns stayColumns(const Admission &a, const SavedBy &by, bool disease)
     const bool discharged = a.discDate.isValid();
     const core::DateParts disc = discharged ? core::dateParts(a.discDate) : core::DateParts{};
     Columns columns{
-        {u"Code"_s, text(a.code)},
-        {u"IPDNo"_s, text(a.ipdNo)},
-        {u"RegNo"_s, text(a.regNo)},
+        {u"Code"_s, a.code},
+        {u"IPDNo"_s, a.ipdNo},
+        {u"RegNo"_s, a.regNo},
         {u"DateAdmDate"_s, adm.day},
         {u"DateAdmMonth"_s, adm.month},
         {u"DateAdmYear"_s, adm.year},
-        {u"DateDiscDate"_s, text(disc.day)},
-        {u"DateDiscMonth"_s, text(disc.month)},
-        {u"DateDiscYear"_s, text(disc.year)},
+        {u"DateDiscDate"_s, disc.day},
+        {u"DateDiscMonth"_s, disc.month},
+        {u"DateDiscYear"_s, disc.year},
         {u"AdmTimeHr"_s, a.admTime.isValid() ? a.admTime.hour() : 0},
         {u"AdmTimeMin"_s, a.admTime.isValid() ? a.admTime.minute() : 0},
         {u"DiscTimeHr"_s, discharged && a.discTime.isValid() ? a.discTime.hour() : 0},
         {u"DiscTimeMin"_s, discharged && a.discTime.isValid() ? a.discTime.minute() : 0},
-        {u"AdmCondition"_s, text(a.admCondition)},
-        {u"ResultCondition"_s, text(a.resultCondition)},
-        {u"Consultant"_s, text(a.consultant)},
-        {u"RefCode"_s, text(a.refCode)},
-        {u"OutcomeDelivery"_s, text(a.outcomeDelivery)},
-        {u"OperativeProcedure"_s, text(a.operativeProcedure)},
-        {u"Room"_s, text(a.room)},
-        {u"Bed"_s, text(a.bed)},
-        {u"ProvDiag"_s, text(a.provDiag)},
-        {u"FinalDiag"_s, text(a.finalDiag)},
-        {u"AdmBy"_s, text(a.admBy)},
-        {u"DiscBy"_s, text(a.discBy)},
-        {u"UserCode"_s, text(by.userCode)},
-        {u"UserName"_s, text(by.userName)},
-        {u"Remark"_s, text(a.remark)},
+        {u"AdmCondition"_s, a.admCondition},
+        {u"ResultCondition"_s, a.resultCondition},
+        {u"Consultant"_s, a.consultant},
+        {u"RefCode"_s, a.refCode},
+        {u"OutcomeDelivery"_s, a.outcomeDelivery},
+        {u"OperativeProcedure"_s, a.operativeProcedure},
+        {u"Room"_s, a.room},
+        {u"Bed"_s, a.bed},
+        {u"ProvDiag"_s, a.provDiag},
+        {u"FinalDiag"_s, a.finalDiag},
+        {u"AdmBy"_s, a.admBy},
+        {u"DiscBy"_s, a.discBy},
+        {u"UserCode"_s, by.userCode},
+        {u"UserName"_s, by.userName},
+        {u"Remark"_s, a.remark},
     };
     if (disease)
-        columns << std::pair<QString, QVariant>(u"DiseaseCode"_s, text(a.diseaseCode));
+        columns << std::pair<QString, QVariant>(u"DiseaseCode"_s, a.diseaseCode);
     core::appendPatient(columns, a.patient, core::indoorPatientColumns());
     return columns;
 }
@@ -81,17 +76,17 @@ void appendPatientMarks(
 {
     const core::Money amount =
         core::getBrisvaneIndoorAmount(db, a.categoryCode, a.registered, !a.registered, by.shift);
-    columns << std::pair<QString, QVariant>(u"CasteCode"_s, text(a.casteCode))
-            << std::pair<QString, QVariant>(u"CategoryCode"_s, text(a.categoryCode))
+    columns << std::pair<QString, QVariant>(u"CasteCode"_s, a.casteCode)
+            << std::pair<QString, QVariant>(u"CategoryCode"_s, a.categoryCode)
             << std::pair<QString, QVariant>(u"Registered"_s, db::yn(a.registered))
             << std::pair<QString, QVariant>(u"Referred"_s, db::yn(!a.registered))
-            << std::pair<QString, QVariant>(u"CardNo"_s, text(a.cardNo))
+            << std::pair<QString, QVariant>(u"CardNo"_s, a.cardNo)
             << std::pair<QString, QVariant>(u"Amount"_s, core::moneyValue(amount));
     if (!inserted)
         return;
     columns << std::pair<QString, QVariant>(u"RegMorning"_s, db::yn(by.shift == 1))
             << std::pair<QString, QVariant>(u"RegEvening"_s, db::yn(by.shift == 2))
-            << std::pair<QString, QVariant>(u"UnitCode"_s, text(by.unitCode));
+            << std::pair<QString, QVariant>(u"UnitCode"_s, by.unitCode);
 }
 
 void insertStay(const QSqlDatabase &db, const Columns &columns)
@@ -253,9 +248,9 @@ void prepareFinalBill(const QSqlDatabase &db, const Admission &a, const SavedBy 
              day.month,
              day.year,
              a.code,
-             text(by.userName),
-             text(by.userCode),
-             text(by.currentYear)});
+             by.userName,
+             by.userCode,
+             by.currentYear});
 }
 
 // The doctor's incentive: the referring doctor's when the stay names one, else the consultant's,
@@ -276,8 +271,8 @@ void saveCommission(const QSqlDatabase &db, const Admission &a, const SavedBy &b
             u" BillAmount, PAmount, CAmount, SLNo, Year, UserName, UserCode)"
             u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
             {a.code,
-             text(doctor),
-             text(a.ipdNo),
+             doctor,
+             a.ipdNo,
              day.day,
              day.month,
              day.year,
@@ -285,9 +280,9 @@ void saveCommission(const QSqlDatabase &db, const Admission &a, const SavedBy &b
              core::moneyValue(incentive),
              core::moneyValue(incentive),
              db::nextSerial(db, u"IndoorComm"_s, u"SLNo"_s),
-             text(by.currentYear),
-             text(by.userName),
-             text(by.userCode)});
+             by.currentYear,
+             by.userName,
+             by.userCode});
 }
 
 // The latest outdoor visit of a number of the year (its yearly serial, or the edition-12
@@ -500,7 +495,7 @@ AdmitResult admitPatient(const QSqlDatabase &db,
             return AdmitResult::BedTaken;
         admission.room = openStayInBed(db,
                                        {admission.code,
-                                        text(admission.bed),
+                                        admission.bed,
                                         QDateTime(admission.admDate, admission.admTime),
                                         1,
                                         admission.year,
@@ -582,11 +577,7 @@ void bookDueAfterDischarge(const QSqlDatabase &db,
         db,
         u"INSERT INTO IndoorDueAfterDischarge (PatientCode, DueAmount, UserCode, UserName, Year)"
         u" VALUES (?, ?, ?, ?, ?)"_s,
-        {patientCode,
-         core::moneyValue(due),
-         text(by.userCode),
-         text(by.userName),
-         text(by.currentYear)});
+        {patientCode, core::moneyValue(due), by.userCode, by.userName, by.currentYear});
     transaction.commit();
 }
 

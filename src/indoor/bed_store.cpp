@@ -109,4 +109,9 @@ QString openStayInBed(const QSqlDatabase &db, const StayStart &start)
     return room;
 }
 
+db::Condition visibleBeds()
+{
+    return {u"BedVisible = ?", {db::yn(true)}};
+}
+
 } // namespace indoor

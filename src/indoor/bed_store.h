@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/text/money.h>
+#include <platform/db/condition.h>
 
 #include <QDateTime>
 #include <QList>
@@ -67,5 +68,8 @@ struct StayStart
     QString userName;
 };
 QString openStayInBed(const QSqlDatabase &db, const StayStart &start);
+
+// The beds a pick list of beds offers: the visible ones.
+platform::db::Condition visibleBeds();
 
 } // namespace indoor

@@ -48,8 +48,7 @@ frmSetRoom::frmSetRoom(QWidget *parent)
 // Every visible bed of every room, free or occupied, by name.
 void frmSetRoom::txtRoomName_KeyPress(int &KeyAscii)
 {
-    kit::ShowMasterPickList(
-        KeyAscii, u"Bed"_s, txtRoomCode, txtRoomName, nullptr, {u"BedVisible = ?", {db::yn(true)}});
+    kit::ShowMasterPickList(KeyAscii, u"Bed"_s, txtRoomCode, txtRoomName, nullptr, visibleBeds());
 }
 
 void frmSetRoom::setFull(bool full)

@@ -24,12 +24,11 @@ void saveTicket(const QSqlDatabase &db,
                 const DischargeTicket &ticket,
                 bool exists)
 {
-    const auto text = [](const QString &value) { return value.isNull() ? u""_s : value; };
-    const QVariantList values{text(ticket.caseSummary),
-                              text(ticket.treatmentGiven),
-                              text(ticket.investigation),
-                              text(ticket.conditionDischarge),
-                              text(ticket.treatmentAdvised),
+    const QVariantList values{ticket.caseSummary,
+                              ticket.treatmentGiven,
+                              ticket.investigation,
+                              ticket.conditionDischarge,
+                              ticket.treatmentAdvised,
                               patientCode};
     if (exists) {
         db::run(db,

@@ -130,18 +130,17 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
     if (patient.regNo.trimmed().isEmpty())
         return std::nullopt;
     const QString visits = db::quoted(tables.visit);
-    // Bound as text, never as Null, also for a new visit.
-    const QString except = patient.except.isNull() ? QString(0, QChar()) : patient.except;
-    auto latest = db::run(db,
-                          u"SELECT v.Year, v.Month, v.Day FROM "_s + visits
-                              + u" v WHERE VAL(v.RegNo) = ? AND v.fYear = ? AND v.PatientCode <> ?"
-                                u" AND EXISTS (SELECT 1 FROM "_s
-                              + visits + u" p JOIN "_s + db::quoted(tables.lines)
-                              + u" l ON l.SnoYear = p.SnoYear AND l.fYear = p.fYear"
-                                u" WHERE p.OldPatientCode = v.OldPatientCode AND p.PatientCode <> ?"
-                                u" AND l.TypeCode = ? AND UPPER(l.ProcCode) = UPPER(?))"
-                                u" ORDER BY VAL(v.SnoYear) DESC"_s,
-                          {core::Val(patient.regNo), patient.fYear, except, except, kind, code});
+    auto latest = db::run(
+        db,
+        u"SELECT v.Year, v.Month, v.Day FROM "_s + visits
+            + u" v WHERE VAL(v.RegNo) = ? AND v.fYear = ? AND v.PatientCode <> ?"
+              u" AND EXISTS (SELECT 1 FROM "_s
+            + visits + u" p JOIN "_s + db::quoted(tables.lines)
+            + u" l ON l.SnoYear = p.SnoYear AND l.fYear = p.fYear"
+              u" WHERE p.OldPatientCode = v.OldPatientCode AND p.PatientCode <> ?"
+              u" AND l.TypeCode = ? AND UPPER(l.ProcCode) = UPPER(?))"
+              u" ORDER BY VAL(v.SnoYear) DESC"_s,
+        {core::Val(patient.regNo), patient.fYear, patient.except, patient.except, kind, code});
     return firstDate(latest);
 }
 
@@ -162,12 +161,12 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
                 db, lines + u"TypeCode = 3 AND UPPER(ProcCode) = UPPER(?)"_s, {first, doctorCode})
                 .has_value())
         return std::nullopt;
-    // The visit on the desk is left out (a code bound as text, never as Null).
+    // The visit on the desk is left out.
     auto latest = db::run(db,
                           u"SELECT Year, Month, Day FROM "_s + db::quoted(tables.header)
                               + u" WHERE OldPatientCode = ? AND PatientCode <> ?"
                                 u" ORDER BY VAL(PatientCode) DESC"_s,
-                          {first, QString(u""_s + series.except.trimmed())});
+                          {first, series.except.trimmed()});
     return firstDate(latest);
 }
 

@@ -32,18 +32,12 @@ struct WrittenNumbers
     QVariant fYear;
 };
 
-// Text columns are never Null: an unset text is stored as ''.
-QVariant textValue(const QString &value)
-{
-    return value.isNull() ? QVariant(QString(0, QChar())) : QVariant(value);
-}
-
 // An empty text as the desk's rules store it: '' or, where they keep blanks, a single blank.
 QVariant blankOr(const QString &value, const SaveRules &rules)
 {
     if (rules.blankAsSpace && value.trimmed().isEmpty())
         return QVariant(u" "_s);
-    return textValue(value);
+    return QVariant(value);
 }
 
 // A stored visit is looked up by its patient code, or by its serial and year as stored.
@@ -51,8 +45,7 @@ std::pair<QString, QVariantList> identityCondition(const VisitIdentity &identity
 {
     if (!identity.patientCode.trimmed().isEmpty())
         return {u"PatientCode = ?"_s, {identity.patientCode}};
-    return {u"SnoYear = ? AND fYear = ?"_s,
-            {textValue(identity.snoYear), textValue(identity.fYear)}};
+    return {u"SnoYear = ? AND fYear = ?"_s, {QVariant(identity.snoYear), QVariant(identity.fYear)}};
 }
 
 core::PatientColumns patientColumns(const VisitTables &tables)
@@ -75,14 +68,14 @@ Row patientRow(const Patient &typed,
 Row dateRow(const QDate &date)
 {
     const core::DateParts parts = core::dateParts(date);
-    return {{u"Month"_s, textValue(parts.month)},
-            {u"Year"_s, textValue(parts.year)},
-            {u"Day"_s, textValue(parts.day)}};
+    return {{u"Month"_s, QVariant(parts.month)},
+            {u"Year"_s, QVariant(parts.year)},
+            {u"Day"_s, QVariant(parts.day)}};
 }
 
 Row userRow(const SaveStamp &stamp)
 {
-    return {{u"UserName"_s, textValue(stamp.userName)}, {u"UserCode"_s, textValue(stamp.userCode)}};
+    return {{u"UserName"_s, QVariant(stamp.userName)}, {u"UserCode"_s, QVariant(stamp.userCode)}};
 }
 
 // A disease typed at the desk: the one of that name when another save added it meanwhile,
@@ -114,7 +107,7 @@ db::Statement registrationInsert(const VisitTables &tables,
 {
     Row row = dateRow(visit.date) + patientRow(visit.patient, core::outdoorPatientColumns())
               + userRow(stamp)
-              + Row{{u"fYear"_s, textValue(stamp.currentYear)},
+              + Row{{u"fYear"_s, QVariant(stamp.currentYear)},
                     {u"Code"_s, code},
                     {u"RegistrationNo"_s, registrationNo}};
     if (tables.consultation)
@@ -170,7 +163,7 @@ Row visitDetails(const VisitTables &tables,
         dateRow(visit.date)
         + patientRow(
             visit.patient, patientColumns(tables), tables.consultation, rules.namesInCapitals)
-        + Row{{u"RefDr"_s, textValue(visit.refDr)}} + userRow(stamp)
+        + Row{{u"RefDr"_s, QVariant(visit.refDr)}} + userRow(stamp)
         + Row{{u"TimeHr"_s, time.hour()},
               {u"timeMin"_s, time.minute()},
               {u"RegNo"_s, registrationCode}};
@@ -179,14 +172,14 @@ Row visitDetails(const VisitTables &tables,
     Row details = common
                   + Row{
                       {u"DiseaseCode"_s, blankOr(diseaseCode, rules)},
-                      {u"ClientCode"_s, textValue(visit.clientCode)},
-                      {u"ReceiptByCode"_s, textValue(visit.receiptByCode)},
-                      {u"OrgCode"_s, textValue(visit.orgCode)},
+                      {u"ClientCode"_s, QVariant(visit.clientCode)},
+                      {u"ReceiptByCode"_s, QVariant(visit.receiptByCode)},
+                      {u"OrgCode"_s, QVariant(visit.orgCode)},
                   };
     if (rules.cardAndReligion) {
-        details += Row{{u"UnitCode"_s, textValue(visit.unitCode)},
-                       {u"CardNo"_s, textValue(visit.cardNo)},
-                       {u"CasteCode"_s, textValue(visit.casteCode)}};
+        details += Row{{u"UnitCode"_s, QVariant(visit.unitCode)},
+                       {u"CardNo"_s, QVariant(visit.cardNo)},
+                       {u"CasteCode"_s, QVariant(visit.casteCode)}};
     }
     return details;
 }
@@ -248,12 +241,12 @@ QList<db::Statement> linesReplacement(const VisitTables &tables,
     int slNo = 0;
     for (const auto &line : lines) {
         values << numbers.fYear << numbers.snoYear << numbers.patientCode << ++slNo
-               << textValue(line.code) << core::moneyValue(line.amount) << line.typeCode
-               << textValue(stamp.userName) << textValue(stamp.userCode) << db::yn(false);
+               << QVariant(line.code) << core::moneyValue(line.amount) << line.typeCode
+               << QVariant(stamp.userName) << QVariant(stamp.userCode) << db::yn(false);
         if (centre)
-            values << textValue(line.diagCode);
+            values << QVariant(line.diagCode);
         if (rules.linesCarryYear)
-            values << textValue(core::dateParts(visit.date).year);
+            values << QVariant(core::dateParts(visit.date).year);
     }
     const QString marks = u"("_s + QStringList(columns.size(), u"?"_s).join(u", "_s) + u")"_s;
     statements.append({u"INSERT INTO "_s + db::quoted(tables.lines) + u" ("_s
@@ -283,34 +276,34 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
             {u"PatientCode"_s, numbers.patientCode},
             {u"OldPatientCode"_s, numbers.oldPatientCode},
             {u"Printed"_s, db::yn(false)},
-            {u"Year"_s, textValue(date.year)},
+            {u"Year"_s, QVariant(date.year)},
             {u"SnoMonth"_s, numbers.snoMonth},
-            {u"Month"_s, textValue(date.month)},
-            {u"Day"_s, textValue(date.day)},
+            {u"Month"_s, QVariant(date.month)},
+            {u"Day"_s, QVariant(date.day)},
             {u"ConDr"_s, blankOr({}, rules)},
             {u"BillNo"_s, blankOr({}, rules)},
             {u"BillFees"_s, core::moneyValue(billFees(lines, visit.discount))},
         }
         + userRow(stamp)
         + Row{
-            {u"FeesUserCode"_s, textValue(stamp.userCode)},
-            {u"FeesUserName"_s, textValue(stamp.userName)},
-            {u"Remarks"_s, textValue(visit.remarks)},
+            {u"FeesUserCode"_s, QVariant(stamp.userCode)},
+            {u"FeesUserName"_s, QVariant(stamp.userName)},
+            {u"Remarks"_s, QVariant(visit.remarks)},
             {u"Discount"_s, core::moneyValue(visit.discount)},
             {u"fYear"_s, numbers.fYear},
         };
     if (!tables.consultation)
-        header.append({u"ReceiptByCode"_s, textValue(visit.receiptByCode)});
+        header.append({u"ReceiptByCode"_s, QVariant(visit.receiptByCode)});
     return {visitRowsDelete(tables.header, numbers), db::insertStatement(tables.header, header)};
 }
 
 WrittenNumbers writtenNumbers(const VisitNumbers &stored)
 {
-    return {textValue(stored.patientCode),
-            textValue(stored.oldPatientCode),
-            textValue(stored.snoYear),
-            textValue(stored.snoMonth),
-            textValue(stored.fYear)};
+    return {QVariant(stored.patientCode),
+            QVariant(stored.oldPatientCode),
+            QVariant(stored.snoYear),
+            QVariant(stored.snoMonth),
+            QVariant(stored.fYear)};
 }
 
 // The number drawn at `place` of the draws, as the save writes it.
@@ -351,7 +344,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
     const VisitDraws draws =
         visitDraws(tables, stamp.currentYear, visit.date, registers, !stored, drawsRegNo);
     QList<db::Statement> writes;
-    QVariant registrationCode = textValue(typedRegistration);
+    QVariant registrationCode = QVariant(typedRegistration);
     if (drawsRegNo)
         registrationCode = db::drawnNumber(draws.regNo);
     if (registers) {
@@ -364,7 +357,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
     if (stored) {
         numbers = writtenNumbers(*stored);
     } else {
-        numbers.fYear = textValue(rules.financialYear ? stamp.currentYear : QString());
+        numbers.fYear = QVariant(rules.financialYear ? stamp.currentYear : QString());
         numbers.patientCode = db::drawnNumber(draws.patientCode);
         numbers.oldPatientCode = continued.isEmpty() ? numbers.patientCode : QVariant(continued);
         numbers.snoYear = db::drawnNumber(draws.snoYear);
@@ -434,7 +427,7 @@ loadLines(const QSqlDatabase &db, const VisitTables &tables, const VisitNumbers 
                         u"SELECT b.ProcCode, b.ProcFees, b.TypeCode, "_s + centre + names
                             + u" FROM "_s + db::quoted(tables.lines)
                             + u" b WHERE b.SnoYear = ? AND b.fYear = ? ORDER BY b.SlNo"_s,
-                        {textValue(numbers.snoYear), textValue(numbers.fYear)});
+                        {QVariant(numbers.snoYear), QVariant(numbers.fYear)});
     QList<ChargeLine> lines;
     while (rows.next()) {
         ChargeLine line;
@@ -540,7 +533,7 @@ loadVisit(const QSqlDatabase &db, const VisitTables &tables, const VisitIdentity
     auto header = db::run(db,
                           u"SELECT Discount, Remarks, SnoOldYear FROM "_s
                               + db::quoted(tables.header) + u" WHERE SnoYear = ? AND fYear = ?"_s,
-                          {textValue(stored.numbers.snoYear), textValue(stored.numbers.fYear)});
+                          {QVariant(stored.numbers.snoYear), QVariant(stored.numbers.fYear)});
     if (header.next()) {
         visit.discount = core::moneyOrZero(header, 0);
         visit.remarks = db::text(header, 1);

@@ -40,6 +40,8 @@ private slots:
     void twoConnectionsNeverDrawTheSameNumber();
     void scratchTablesArePrivateToTheirConnection();
     void nullsReadAsEmptyDefaults();
+    void nullTextIsBoundAsEmpty_data();
+    void nullTextIsBoundAsEmpty();
     void readsByNameFollowTheStatement();
     void repeatedStatementsBindTheirOwnValues();
     void changedTableIsReadAfresh();
@@ -61,6 +63,8 @@ void tst_db::initTestCase()
          {{u"SlNoYear"_s, {u"FYear"_s, u"VAL(SlNo)"_s}, true}}},
         {u"TestScratch"_s, {{u"Ord"_s, Type::Ordinal, 0}, text(u"Col1"_s)}, {}, {}, true},
         {u"TestGrown"_s, {text(u"A"_s), text(u"B"_s)}, {}, {{u"B"_s, {u"B"_s}}}},
+        {u"TestBound"_s,
+         {text(u"Word"_s), text(u"Note"_s), number(u"Amount"_s), integer(u"Kept"_s)}},
     });
 }
 
@@ -415,6 +419,71 @@ void tst_db::nullsReadAsEmptyDefaults()
     QCOMPARE(db::yesNo(row, 2), false);
     QCOMPARE(db::text(row, 3), QString());
     QVERIFY(!db::optionalText(row, 3).has_value());
+}
+
+namespace {
+
+enum class Binding { Run, Prepared, Together, Appended, Inserted };
+
+} // namespace
+
+void tst_db::nullTextIsBoundAsEmpty_data()
+{
+    QTest::addColumn<Binding>("binding");
+    QTest::newRow("run") << Binding::Run;
+    QTest::newRow("prepared and bound") << Binding::Prepared;
+    QTest::newRow("run together") << Binding::Together;
+    QTest::newRow("appended rows") << Binding::Appended;
+    QTest::newRow("insert statement") << Binding::Inserted;
+}
+
+// A null QString goes in as the empty text, however the values are bound, and a condition finds
+// it; an invalid QVariant and a Null read back from a row (typed, but holding no value) go in as
+// Null, here into a number and a whole-number column.
+void tst_db::nullTextIsBoundAsEmpty()
+{
+    QFETCH(Binding, binding);
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const QVariant readNull = *db::scalar(conn, u"SELECT NULL"_s);
+    QVERIFY(readNull.isNull());
+    const QStringList columns{u"Word"_s, u"Note"_s, u"Amount"_s, u"Kept"_s};
+    const QVariantList values{u"1"_s, QString(), QVariant(), readNull};
+    const QString insert =
+        u"INSERT INTO TestBound (Word, Note, Amount, Kept) VALUES (?, ?, ?, ?)"_s;
+    switch (binding) {
+    case Binding::Run:
+        db::run(conn, insert, values);
+        break;
+    case Binding::Prepared: {
+        auto query = db::prepare(conn, insert);
+        for (const auto &value : values)
+            query.addBindValue(value);
+        db::exec(query);
+        break;
+    }
+    case Binding::Together: {
+        db::Transaction transaction(conn);
+        db::runTogether(conn, {{insert, values}, {u"SELECT 1"_s}});
+        transaction.commit();
+        break;
+    }
+    case Binding::Appended:
+        db::appendRows(conn, u"TestBound"_s, columns, {values});
+        break;
+    case Binding::Inserted: {
+        db::ColumnValues row;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            row.append({columns.at(i), values.at(i)});
+        const auto statement = db::insertStatement(u"TestBound"_s, row);
+        db::run(conn, statement.sql, statement.values);
+        break;
+    }
+    }
+    QCOMPARE(fixture.count(u"TestBound"_s, u"Note = '' AND Amount IS NULL AND Kept IS NULL"_s), 1);
+    QCOMPARE(
+        db::scalar(conn, u"SELECT COUNT(*) FROM TestBound WHERE Note = ?"_s, {QString()})->toInt(),
+        1);
 }
 
 // A name is found without regard to case, in the statement the query runs now: the names kept

@@ -99,4 +99,9 @@ void saveVisitDisease(const QSqlDatabase &db,
     transaction.commit();
 }
 
+db::Condition outdoorDiseases()
+{
+    return {u"Outdoor <> 0"};
+}
+
 } // namespace clinical

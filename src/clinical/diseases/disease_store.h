@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/condition.h>
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -61,5 +63,8 @@ void saveVisitDisease(const QSqlDatabase &db,
                       const QString &patientCode,
                       const QString &year,
                       const QString &diseaseCode);
+
+// The diseases an outdoor pick list offers.
+platform::db::Condition outdoorDiseases();
 
 } // namespace clinical

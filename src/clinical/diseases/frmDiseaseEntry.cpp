@@ -57,7 +57,7 @@ kit::DocumentDescription diseaseEntry()
     disease.nameField = u"txtDiseaseName"_s;
     disease.codeField = u"txtDiseaseCode"_s;
     disease.list = u"msgHelpDisease"_s;
-    disease.options.source = {u"Disease"_s, {u"Outdoor <> 0"}};
+    disease.options.source = {u"Disease"_s, outdoorDiseases()};
     disease.options.unmatched = kit::Unmatched::TakeHighlighted;
     description.picks = {disease};
     kit::Command save = kit::sharedCommand(u"cmdSave"_s);

@@ -82,7 +82,7 @@ frmEnterDiseaseCode::frmEnterDiseaseCode(QWidget *parent)
     disease.column = colDisease;
     disease.boxName = u"txtAmount"_s;
     disease.listName = u"msgHelpDisease"_s;
-    disease.source = {u"Disease"_s, {u"Outdoor <> 0"}};
+    disease.source = {u"Disease"_s, outdoorDiseases()};
     disease.codeColumn = colDiseaseCode;
     disease.unmatched = kit::Unmatched::TakeHighlighted;
     disease.back = kit::EntryColumn::Back::LineUp;

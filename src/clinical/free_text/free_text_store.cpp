@@ -40,12 +40,6 @@ QList<QString FreeTexts::*> textMembers()
             &FreeTexts::discontinuation};
 }
 
-// Texts are never stored as Null.
-QVariant stored(const QString &text)
-{
-    return text.isNull() ? QVariant(u""_s) : QVariant(text);
-}
-
 } // namespace
 
 std::optional<VisitHeader> lockVisitHeader(const QSqlDatabase &db, const QString &visitCode)
@@ -118,15 +112,12 @@ void saveFreeText(const QSqlDatabase &db, const FreeTextToSave &p)
     db::ColumnValues row{{u"PatientCode"_s, p.visitCode}};
     const auto members = textMembers();
     for (int i = 0; i < members.size(); ++i)
-        row.append({textColumns.at(i), stored(p.texts.*members.at(i))});
+        row.append({textColumns.at(i), p.texts.*members.at(i)});
     row << std::pair{u"DateDay"_s, QVariant(date.day)}
         << std::pair{u"DateMonth"_s, QVariant(date.month)}
-        << std::pair{u"DateYear"_s, QVariant(date.year)}
-        << std::pair{u"FYear"_s, stored(p.financialYear)}
-        << std::pair{u"UserName"_s, stored(p.userName)}
-        << std::pair{u"UserCode"_s, stored(p.userCode)}
-        << std::pair{u"DoctorCode"_s, stored(p.doctorCode)}
-        << std::pair{u"PrescriptionDays"_s, stored(p.days)};
+        << std::pair{u"DateYear"_s, QVariant(date.year)} << std::pair{u"FYear"_s, p.financialYear}
+        << std::pair{u"UserName"_s, p.userName} << std::pair{u"UserCode"_s, p.userCode}
+        << std::pair{u"DoctorCode"_s, p.doctorCode} << std::pair{u"PrescriptionDays"_s, p.days};
     const db::Statement insert = db::insertStatement(u"PrescriptionSimple"_s, row);
     db::run(db, insert.sql, insert.values);
 
@@ -136,15 +127,15 @@ void saveFreeText(const QSqlDatabase &db, const FreeTextToSave &p)
                                 u" DateDay, DateMonth, DateYear, Qty, UserName, UserCode)"
                                 u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
     for (const MedicineTick &tick : p.medicines) {
-        for (const QVariant &value : {stored(tick.medicineCode),
+        for (const QVariant &value : {QVariant(tick.medicineCode),
                                       QVariant(p.visitCode),
                                       QVariant(core::Val(tick.slNo)),
                                       QVariant(date.day),
                                       QVariant(date.month),
                                       QVariant(date.year),
-                                      stored(tick.qty),
-                                      stored(p.userName),
-                                      stored(p.userCode)})
+                                      QVariant(tick.qty),
+                                      QVariant(p.userName),
+                                      QVariant(p.userCode)})
             medicine.addBindValue(value);
         db::exec(medicine);
     }

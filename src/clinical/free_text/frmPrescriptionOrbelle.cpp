@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/tab_order.h>
+#include <kit/lines/offers_store.h>
 #include <kit/memo_box.h>
 #include <kit/pick/frmHelpMasterList.h>
 #include <kit/save.h>
@@ -398,7 +399,7 @@ bool frmPrescriptionOrbelle::eventFilter(QObject *watched, QEvent *event)
                                     txtPrescriptionDrCode,
                                     txtPrescriptionDrName,
                                     nullptr,
-                                    {u"Consultant = 1"});
+                                    kit::consultantsOnly());
             return true;
         }
     }

@@ -78,9 +78,7 @@ void saveAnswers(const QSqlDatabase &db,
                                       QVariant(userCode),
                                       QVariant(answer.answerNo),
                                       QVariant(core::Val(answer.marks))})
-            insert.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull()
-                                    ? QVariant(u""_s)
-                                    : value);
+            insert.addBindValue(value);
         db::exec(insert);
     }
     transaction.commit();

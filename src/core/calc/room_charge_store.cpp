@@ -32,7 +32,6 @@ QString closedStayCondition()
 void openStayRow(const QSqlDatabase &db, const NewStay &stay)
 {
     const DateParts in = dateParts(stay.date);
-    const auto text = [](const QString &value) { return value.isNull() ? u""_s : value; };
     db::run(db,
             u"INSERT INTO RoomCharges (PatientCode, RoomCode, DateInDate, DateInMonth, DateInYear,"
             " DateOutDate, DateOutMonth, DateOutYear, TimeInHr, TimeInMin, TimeOutHr, TimeOutMin,"
@@ -57,9 +56,9 @@ void openStayRow(const QSqlDatabase &db, const NewStay &stay)
              db::yn(false),
              db::yn(false),
              db::yn(false),
-             text(stay.year),
-             text(stay.userCode),
-             text(stay.userName)});
+             stay.year,
+             stay.userCode,
+             stay.userName});
 }
 
 StayTotals roomChargeTotals(const QSqlDatabase &db, const QString &patientCode)

@@ -31,11 +31,6 @@ QList<std::pair<QString, QString Patient::*>> textMembers(const PatientColumns &
     };
 }
 
-QString notNull(const QString &value)
-{
-    return value.isNull() ? u""_s : value;
-}
-
 } // namespace
 
 PatientColumns outdoorPatientColumns()
@@ -107,12 +102,11 @@ void appendPatient(db::ColumnValues &row, const Patient &patient, const PatientC
 {
     for (const auto &[column, member] : textMembers(columns)) {
         if (!column.isEmpty())
-            row.append({column, notNull(patient.*member)});
+            row.append({column, patient.*member});
     }
     if (!columns.age.isEmpty())
         row.append(
-            {columns.age,
-             columns.numericAge ? QVariant(Val(patient.age)) : QVariant(notNull(patient.age))});
+            {columns.age, columns.numericAge ? QVariant(Val(patient.age)) : QVariant(patient.age)});
 }
 
 db::ColumnValues patientValues(const Patient &patient, const PatientColumns &columns)
@@ -172,27 +166,6 @@ QString patientName(const Patient &patient, const NameStyle &style)
 QString ageText(const Patient &patient, AgeStyle style)
 {
     return ageText(patient.age, patient.agePeriod, style);
-}
-
-std::optional<Registered> registrationByNumber(const QSqlDatabase &db,
-                                               const QString &registrationNo)
-{
-    // The look-up fills the name, age, sex, F/H name and address; phone and nationality are
-    // typed again.
-    PatientColumns columns = outdoorPatientColumns();
-    columns.phone.clear();
-    columns.nationality.clear();
-    auto row = db::run(db,
-                       u"SELECT Code, "_s + patientSelectList(columns)
-                           + u" FROM Registration WHERE RegistrationNo = ? ORDER BY Code"_s,
-                       {registrationNo});
-    if (!row.next())
-        return std::nullopt;
-    Registered found;
-    found.code = db::text(row, u"Code"_s);
-    found.patient = readPatient(row, columns);
-    found.patient.sex = found.patient.sex == u"F" ? u"Female"_s : u"Male"_s;
-    return found;
 }
 
 } // namespace core

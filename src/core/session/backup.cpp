@@ -1,7 +1,8 @@
 #include "backup.h"
 
+#include "user_store.h"
+
 #include <platform/db/backup.h>
-#include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
 using namespace Qt::StringLiterals;
@@ -25,14 +26,6 @@ bool isPlainFileName(const QString &name)
     return true;
 }
 
-bool otherUsersLoggedIn(const QSqlDatabase &db, const QString &userCode)
-{
-    return db::scalar(
-               db, u"SELECT COUNT(*) FROM \"User\" WHERE LoggedIn <> 0 AND Code <> ?"_s, {userCode})
-               ->toInt()
-           > 0;
-}
-
 RestoreResult restoreDatabase(const QSqlDatabase &db,
                               const QString &path,
                               const QString &userCode,
@@ -40,14 +33,12 @@ RestoreResult restoreDatabase(const QSqlDatabase &db,
 {
     db::RestoreSteps steps;
     steps.mayReplace = [&userCode](const QSqlDatabase &reader) {
-        if (db::isPostgres(reader)) // SQLite's lock already keeps logins out
-            db::run(reader, u"LOCK TABLE \"User\" IN SHARE ROW EXCLUSIVE MODE"_s);
+        holdLoginsOff(reader);
         return !otherUsersLoggedIn(reader, userCode);
     };
     steps.afterwards = [&userCode](const QSqlDatabase &restored) {
-        db::run(restored,
-                u"UPDATE \"User\" SET LoggedIn = 0, SavingOutDoor = 0, OrderSavingOutDoor = 0"_s);
-        db::run(restored, u"UPDATE \"User\" SET LoggedIn = 1 WHERE Code = ?"_s, {userCode});
+        clearAllLogins(restored);
+        markLoggedIn(restored, userCode, false);
     };
     steps.progress = progress;
     switch (db::restoreBackup(db, path, steps)) {

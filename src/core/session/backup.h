@@ -16,9 +16,6 @@ QString backupFileName(const QDate &day);
 // not "." or "..", no control characters.
 bool isPlainFileName(const QString &name);
 
-// True when a user other than the given one is logged in.
-bool otherUsersLoggedIn(const QSqlDatabase &db, const QString &userCode);
-
 enum class RestoreResult {
     Restored,
     OthersLoggedIn,

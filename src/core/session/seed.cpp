@@ -1,8 +1,8 @@
 #include "seed.h"
 
 #include "password.h"
+#include "seed_store.h"
 
-#include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/settings/clock.h>
 
@@ -149,34 +149,29 @@ QList<FacilityRow> facilityRows()
     return rows;
 }
 
-void seedRights(const QSqlDatabase &db)
+QList<SeedFacility> seedFacilities()
 {
-    auto facility = db::prepare(db,
-                                u"INSERT INTO Facility (Code, SerialNo, Name, Report, ViewF, AddF,"
-                                u" EditF, DeleteF) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
-    auto right = db::prepare(db,
-                             u"INSERT INTO UserRights (UserCode, FacilityCode, ViewR, AddR, EditR,"
-                             u" DeleteR) VALUES (?, ?, ?, ?, ?, ?)"_s);
-    const QString admin = QString::fromLatin1(builtInUserCode);
+    QList<SeedFacility> rows;
     int serial = 0;
     for (const auto &row : facilityRows()) {
-        const QVariantList offered{db::yn(row.offers & View),
-                                   db::yn(row.offers & Add),
-                                   db::yn(row.offers & Edit),
-                                   db::yn(row.offers & Delete)};
-        for (const auto &value :
-             QVariantList{row.code, ++serial, row.name, db::yn(row.report)} + offered)
-            facility.addBindValue(value);
-        db::exec(facility);
-        // The built-in user holds every right its code offers.
-        for (const auto &value : QVariantList{admin, row.code} + offered)
-            right.addBindValue(value);
-        db::exec(right);
+        rows.append({row.code,
+                     ++serial,
+                     row.name,
+                     row.report,
+                     {bool(row.offers & View),
+                      bool(row.offers & Add),
+                      bool(row.offers & Edit),
+                      bool(row.offers & Delete)}});
     }
-    db::run(db,
-            u"INSERT INTO UserRightsOther (UserCode, Discharge, DischargeTicket, ViewFinalBill,"
-            u" PrintFinalBill, ViewRoomCharge, ModifyRoomCharge) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-            {admin, 1, 1, 1, 1, 1, 1});
+    return rows;
+}
+
+void seedRights(const QSqlDatabase &db)
+{
+    const QString admin = QString::fromLatin1(builtInUserCode);
+    // The built-in user holds every right its code offers.
+    insertFacilities(db, seedFacilities(), admin);
+    insertEveryOtherRight(db, admin);
 }
 
 void seedUser(const QSqlDatabase &db)
@@ -185,18 +180,7 @@ void seedUser(const QSqlDatabase &db)
     const QString password = hashPassword(login); // a new user's password is the login name
     if (password.isEmpty())
         throw PasswordError(u"The password of the built-in user cannot be stored."_s);
-    db::run(db,
-            u"INSERT INTO \"User\" (Code, Name, UserName, UserPassword) VALUES (?, ?, ?, ?)"_s,
-            {QString::fromLatin1(builtInUserCode), u"Administrator"_s, login, password});
-}
-
-void seedCompany(const QSqlDatabase &db, int edition)
-{
-    // By default edition 101, the general edition whose bed map is built from the room master;
-    // every switch off and every amount 0, so that start-up finds no empty value.
-    db::run(db,
-            u"INSERT INTO CompInfo (Co_Code, cName, FileChargeAmount) VALUES (?, ?, ?)"_s,
-            {edition, u"New Hospital"_s, u"0"_s});
+    insertSeedUser(db, {QString::fromLatin1(builtInUserCode), u"Administrator"_s, login, password});
 }
 
 void seedYear(const QSqlDatabase &db)
@@ -204,29 +188,14 @@ void seedYear(const QSqlDatabase &db)
     const QDate start = financialYearStart(platform::clock::today());
     const QDate end = start.addYears(1).addDays(-1);
     const auto two = [](int value) { return u"%1"_s.arg(value, 2, 10, QLatin1Char('0')); };
-    db::run(db,
-            u"INSERT INTO TakeYear (YearOfOperation, StartDate, StartMonth, StartYear, EndDate,"
-            u" EndMonth, EndYear) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-            {QString::number(start.year()),
-             two(start.day()),
-             two(start.month()),
-             QString::number(start.year()),
-             two(end.day()),
-             two(end.month()),
-             QString::number(end.year())});
-}
-
-void seedCodeLists(const QSqlDatabase &db)
-{
-    for (int unit = 1; unit <= 3; ++unit) {
-        db::run(db,
-                u"INSERT INTO DrUnit (Code, Name, Day1) VALUES (?, ?, ?)"_s,
-                {QString::number(unit), u"Unit %1"_s.arg(unit), unit});
-    }
-    db::run(db, u"INSERT INTO Bank (Code, Name) VALUES (?, ?)"_s, {u"1"_s, u"Cash"_s});
-    const QString sex = u"INSERT INTO DataForAnalysisSex (Code, Name) VALUES (?, ?)"_s;
-    db::run(db, sex, {u"M"_s, u"Male"_s});
-    db::run(db, sex, {u"F"_s, u"Female"_s});
+    insertSeedYear(db,
+                   {QString::number(start.year()),
+                    two(start.day()),
+                    two(start.month()),
+                    QString::number(start.year()),
+                    two(end.day()),
+                    two(end.month()),
+                    QString::number(end.year())});
 }
 
 } // namespace
@@ -241,9 +210,12 @@ void seedNewDatabase(const QSqlDatabase &db, int edition)
     db::Transaction transaction(db);
     seedRights(db);
     seedUser(db);
-    seedCompany(db, edition);
+    // By default edition 101, the general edition whose bed map is built from the room master.
+    insertSeedCompany(db, edition, u"New Hospital"_s);
     seedYear(db);
-    seedCodeLists(db);
+    insertUnits(db, 3);
+    insertBanks(db, {{u"1"_s, u"Cash"_s}});
+    insertSexes(db, {{u"M"_s, u"Male"_s}, {u"F"_s, u"Female"_s}});
     transaction.commit();
 }
 

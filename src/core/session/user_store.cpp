@@ -1,5 +1,7 @@
 #include "user_store.h"
 
+#include "seed.h"
+
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
@@ -38,6 +40,20 @@ int countLoggedInUsers(const QSqlDatabase &db)
     const auto count =
         db::scalar(db, u"SELECT COUNT(*) FROM "_s + userTable() + u" WHERE LoggedIn <> 0"_s);
     return count ? count->toInt() : 0;
+}
+
+bool otherUsersLoggedIn(const QSqlDatabase &db, const QString &userCode)
+{
+    return db::scalar(
+               db, u"SELECT COUNT(*) FROM \"User\" WHERE LoggedIn <> 0 AND Code <> ?"_s, {userCode})
+               ->toInt()
+           > 0;
+}
+
+void holdLoginsOff(const QSqlDatabase &db)
+{
+    if (db::isPostgres(db))
+        db::run(db, u"LOCK TABLE \"User\" IN SHARE ROW EXCLUSIVE MODE"_s);
 }
 
 void clearAllLogins(const QSqlDatabase &db)
@@ -110,6 +126,16 @@ bool userValueTaken(const QSqlDatabase &db,
         found = true;
     }
     return found;
+}
+
+db::Condition everyUserButTheBuiltIn()
+{
+    return {u"Code <> ?", {QString::fromLatin1(builtInUserCode)}};
+}
+
+db::Condition usersTheMasterLists()
+{
+    return {u"VAL(Code) > 0"};
 }
 
 } // namespace core

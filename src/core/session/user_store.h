@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/condition.h>
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -23,6 +25,11 @@ std::optional<LoginRow> findLogin(const QSqlDatabase &db, const QString &loginNa
 
 // How many users are flagged as logged in (the built-in user included).
 int countLoggedInUsers(const QSqlDatabase &db);
+// True when a user other than the given one is logged in.
+bool otherUsersLoggedIn(const QSqlDatabase &db, const QString &userCode);
+// Keeps every other connection from logging a user in or out until the transaction ends (SQLite's
+// transaction already holds every other writer off).
+void holdLoginsOff(const QSqlDatabase &db);
 // Clears every user's logged-in flag and place in the outdoor saving queue.
 void clearAllLogins(const QSqlDatabase &db);
 // Flags the user as logged in. With `onlyWhenClear` the flag is set only when it is still
@@ -49,5 +56,11 @@ bool userValueTaken(const QSqlDatabase &db,
                     UserField field,
                     const QString &value,
                     const QString &ownCode);
+
+// The users a pick list of users offers: every one but the built-in user.
+platform::db::Condition everyUserButTheBuiltIn();
+// The users the user master lists: the built-in user, whose code has the numeric value 0, is
+// never listed nor reached.
+platform::db::Condition usersTheMasterLists();
 
 } // namespace core

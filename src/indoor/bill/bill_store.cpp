@@ -20,12 +20,6 @@ namespace indoor {
 
 namespace {
 
-// A text column takes an empty text, never Null.
-QString stored(const QString &text)
-{
-    return text.isNull() ? u""_s : text;
-}
-
 // The bills of the scope, and the values their condition binds first.
 QString scopeCondition(BillScope scope)
 {
@@ -94,15 +88,15 @@ void writeLines(const QSqlDatabase &db,
     for (const BillLine &line : bill.lines) {
         for (const QVariant &value : QVariantList{billNo,
                                                   line.slNo,
-                                                  stored(line.diagCode),
-                                                  stored(line.invCode),
+                                                  line.diagCode,
+                                                  line.invCode,
                                                   line.qty,
                                                   core::moneyValue(line.rate),
                                                   core::moneyValue(line.amount),
                                                   line.typeCode,
-                                                  stored(line.description),
-                                                  stored(saver.userName),
-                                                  stored(saver.userCode),
+                                                  line.description,
+                                                  saver.userName,
+                                                  saver.userCode,
                                                   year})
             insert.addBindValue(value);
         db::exec(insert);
@@ -131,7 +125,7 @@ void writeTeam(const QSqlDatabase &db,
         if (doctor.doctorCode.trimmed().isEmpty())
             continue;
         for (const QVariant &value : QVariantList{billNo,
-                                                  stored(bill.patientCode),
+                                                  bill.patientCode,
                                                   core::moneyValue(operation),
                                                   db::yn(doctor.assistant),
                                                   db::yn(doctor.main),
@@ -227,7 +221,7 @@ QString saveIndoorBill(const QSqlDatabase &db,
                 u"UPDATE IndoorBill SET PatientCode = ?, BillDateDay = ?, BillDateMonth = ?,"
                 u" BillDateYear = ?, DiscountAmount = ?, TotalAmount = ?,"
                 u" GrandTotalAmount = ? WHERE BillNo = ? AND Year = ?"_s,
-                {stored(bill.patientCode),
+                {bill.patientCode,
                  date.day,
                  date.month,
                  date.year,
@@ -244,7 +238,7 @@ QString saveIndoorBill(const QSqlDatabase &db,
                     u"INSERT INTO IndoorBill (PatientCode, BillNo, BillDateDay, BillDateMonth,"
                     u" BillDateYear, DiscountAmount, TotalAmount, GrandTotalAmount, UserName,"
                     u" UserCode, Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                    {stored(bill.patientCode),
+                    {bill.patientCode,
                      billNo,
                      date.day,
                      date.month,
@@ -252,8 +246,8 @@ QString saveIndoorBill(const QSqlDatabase &db,
                      core::moneyValue(bill.discount),
                      core::moneyValue(bill.total),
                      core::moneyValue(bill.grandTotal),
-                     stored(saver.userName),
-                     stored(saver.userCode),
+                     saver.userName,
+                     saver.userCode,
                      year});
         }
         writeLines(db, bill, billNo, year, saver);

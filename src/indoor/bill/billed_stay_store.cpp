@@ -14,11 +14,6 @@ namespace {
 
 using Columns = db::ColumnValues;
 
-QString noNull(const QString &text)
-{
-    return text.isNull() ? u""_s : text;
-}
-
 // What every write of the stay takes from the window: the particulars it shows, the bed and its
 // room, the bill date as admission and discharge, and who saved. `withPin`: the pin as well.
 Columns shownColumns(const QSqlDatabase &db,
@@ -29,18 +24,18 @@ Columns shownColumns(const QSqlDatabase &db,
 {
     const core::DateParts date = core::dateParts(stay.date);
     Columns columns{
-        {u"RegNo"_s, noNull(stay.regNo)},
-        {u"IPDTolgarth"_s, noNull(stay.ipdTolgarth)},
+        {u"RegNo"_s, stay.regNo},
+        {u"IPDTolgarth"_s, stay.ipdTolgarth},
         {u"DateAdmDate"_s, date.day},
         {u"DateAdmMonth"_s, date.month},
         {u"DateAdmYear"_s, date.year},
         {u"DateDiscDate"_s, date.day},
         {u"DateDiscMonth"_s, date.month},
         {u"DateDiscYear"_s, date.year},
-        {u"Bed"_s, noNull(stay.bed)},
-        {u"Room"_s, stay.bed.isEmpty() ? QString(u""_s) : noNull(getRoomCode(db, stay.bed))},
-        {u"UserCode"_s, noNull(saver.userCode)},
-        {u"UserName"_s, noNull(saver.userName)},
+        {u"Bed"_s, stay.bed},
+        {u"Room"_s, stay.bed.isEmpty() ? QString(u""_s) : getRoomCode(db, stay.bed)},
+        {u"UserCode"_s, saver.userCode},
+        {u"UserName"_s, saver.userName},
     };
     core::PatientColumns names = core::indoorPatientColumns();
     if (!withPin)
@@ -67,7 +62,7 @@ void insertStay(const QSqlDatabase &db,
                        {u"DiscTimeMin"_s, stay.discMinute},
                        {u"Discount"_s, 0},
                        {u"Free"_s, db::yn(false)},
-                       {u"Year"_s, noNull(saver.currentYear)}};
+                       {u"Year"_s, saver.currentYear}};
     for (const char16_t *empty : {u"AdmCondition",
                                   u"ResultCondition",
                                   u"Consultant",

@@ -31,12 +31,6 @@ QString twoDigits(int value)
     return QString::number(value).rightJustified(2, u'0');
 }
 
-// Never Null: an empty text is what every reader takes for "nothing stored".
-QString textOrEmpty(const QString &value)
-{
-    return value.isNull() ? u""_s : value;
-}
-
 QString joinedDate(const QString &day, const QString &month, const QString &year)
 {
     if ((day + month + year).trimmed().isEmpty())
@@ -178,18 +172,18 @@ StartResult SaveEquipmentOnStart(const QSqlDatabase &db,
                        {code});
         const core::Money rate = amount ? core::storedAmount(*amount) : core::Money();
         for (const QVariant &value : QVariantList{code,
-                                                  textOrEmpty(patientCode),
-                                                  textOrEmpty(bedCode),
+                                                  patientCode,
+                                                  bedCode,
                                                   core::moneyValue(rate),
                                                   day.day,
                                                   day.month,
                                                   day.year,
-                                                  textOrEmpty(user.userName),
-                                                  textOrEmpty(user.userCode),
+                                                  user.userName,
+                                                  user.userCode,
                                                   slNo,
-                                                  textOrEmpty(user.financialYear),
-                                                  textOrEmpty(hour),
-                                                  textOrEmpty(minute)})
+                                                  user.financialYear,
+                                                  hour,
+                                                  minute})
             insert.addBindValue(value);
         db::exec(insert);
         running.insert(sameCode(code));
@@ -216,7 +210,7 @@ int SaveEquipmentOnStop(const QSqlDatabase &db,
     sql += u" UserStopName = ?, UserStopCode = ?"
            " WHERE PatientCode = ? AND EquipmentCode = ? AND SLNo = ? AND "_s
            + runningUse;
-    values << textOrEmpty(user.userName) << textOrEmpty(user.userCode) << patientCode;
+    values << user.userName << user.userCode << patientCode;
     int stopped = 0;
     for (const auto &use : uses) {
         auto query = db::run(db, sql, values + QVariantList{use.equipmentCode, use.slNo});
@@ -256,12 +250,7 @@ void SaveEquipmentOnDischarge(const QSqlDatabase &db,
         u" UserStopCode = ? WHERE PatientCode = ? AND ("
         u"LENGTH(TRIM(COALESCE(DateEnd, '') || COALESCE(MonthEnd, '') || COALESCE(YearEnd, '')))"
         u" < 8 OR TRIM(COALESCE(UserStopName, '')) = '' OR TRIM(COALESCE(UserStopCode, '')) = '')"_s,
-        {end.day,
-         end.month,
-         end.year,
-         textOrEmpty(user.userName),
-         textOrEmpty(user.userCode),
-         patientCode});
+        {end.day, end.month, end.year, user.userName, user.userCode, patientCode});
 }
 
 } // namespace indoor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "final_bill_list.h"
+#include "final_bill_list_store.h"
 
 #include <core/registry/windows.h>
 

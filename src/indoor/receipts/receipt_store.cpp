@@ -42,11 +42,6 @@ QString numberWhere(const QSqlDatabase &db,
                                   descending);
 }
 
-QString receiptText(const QString &value)
-{
-    return value.isNull() ? u""_s : value;
-}
-
 db::Condition ofYear(const QString &year)
 {
     return {u"Year = ?", {year}};
@@ -156,8 +151,8 @@ void saveReceipt(const QSqlDatabase &db,
             u"UPDATE IndoorReceipt SET PatientCode = ?, TransactionType = ?,"
             " ReceiptDateDay = ?, ReceiptDateMonth = ?, ReceiptDateYear = ?,"
             " ReceiptAmount = ?, DiscountAmount = ? WHERE ReceiptNo = ? AND Year = ?"_s,
-            {receiptText(receipt.patientCode),
-             receiptText(receipt.transactionType),
+            {receipt.patientCode,
+             receipt.transactionType,
              date.day,
              date.month,
              date.year,
@@ -189,17 +184,17 @@ void saveReceipt(const QSqlDatabase &db,
             u"INSERT INTO IndoorReceipt (PatientCode, ReceiptNo, ReceiptDateDay,"
             " ReceiptDateMonth, ReceiptDateYear, ReceiptAmount, UserCode, UserName,"
             " DiscountAmount, Year, TransactionType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {receiptText(receipt.patientCode),
+            {receipt.patientCode,
              receipt.receiptNo,
              date.day,
              date.month,
              date.year,
              core::moneyValue(receipt.receiptAmount),
-             receiptText(saver.userCode),
-             receiptText(saver.userName),
+             saver.userCode,
+             saver.userName,
              core::moneyValue(receipt.discountAmount),
              receipt.year,
-             receiptText(receipt.transactionType)});
+             receipt.transactionType});
         transaction.commit();
     });
 }

@@ -31,11 +31,6 @@ QString refundWhere(const QSqlDatabase &db,
                                   descending);
 }
 
-QString refundText(const QString &value)
-{
-    return value.isNull() ? u""_s : value;
-}
-
 db::Condition refundScope(const QString &year)
 {
     if (year.isEmpty())
@@ -99,12 +94,12 @@ void saveRefund(const QSqlDatabase &db,
         db::updateOneRow(db,
                          u"UPDATE IndoorRefund SET PatientCode = ?, DateDay = ?, DateMonth = ?,"
                          " DateYear = ?, Amount = ?, Remark = ? WHERE Code = ? AND Year = ?"_s,
-                         {refundText(refund.patientCode),
+                         {refund.patientCode,
                           date.day,
                           date.month,
                           date.year,
                           core::moneyValue(refund.amount),
-                          refundText(refund.remark),
+                          refund.remark,
                           stored->number,
                           stored->year},
                          core::documentGoneText(QCoreApplication::translate("indoor", "refund")));
@@ -125,15 +120,15 @@ void saveRefund(const QSqlDatabase &db,
             db,
             u"INSERT INTO IndoorRefund (PatientCode, Code, DateDay, DateMonth, DateYear,"
             " Amount, Remark, UserCode, UserName, Year) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {refundText(refund.patientCode),
+            {refund.patientCode,
              refund.code,
              date.day,
              date.month,
              date.year,
              core::moneyValue(refund.amount),
-             refundText(refund.remark),
-             refundText(saver.userCode),
-             refundText(saver.userName),
+             refund.remark,
+             saver.userCode,
+             saver.userName,
              refund.year});
         transaction.commit();
     });

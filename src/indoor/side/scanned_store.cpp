@@ -20,11 +20,6 @@ namespace {
 
 constexpr int pictureNameTries = 100;
 
-QString nonNull(const QString &value)
-{
-    return value.isNull() ? u""_s : value;
-}
-
 QString withSuffix(const QString &fileName, int attempt)
 {
     if (attempt == 1)
@@ -72,14 +67,14 @@ namespace {
 QVariantList documentValues(const ScannedDocument &document)
 {
     const core::DateParts date = core::dateParts(document.date);
-    return {nonNull(document.heading),
-            nonNull(document.filePath),
+    return {document.heading,
+            document.filePath,
             date.day,
             date.month,
             date.year,
-            nonNull(document.userName),
-            nonNull(document.userCode),
-            nonNull(document.financialYear)};
+            document.userName,
+            document.userCode,
+            document.financialYear};
 }
 
 } // namespace
@@ -93,7 +88,7 @@ qint64 saveScannedDocument(const QSqlDatabase &db, const ScannedDocument &docume
                 u"INSERT INTO ScannedDocument (ScannedID, PatientCode, DocumentHeading,"
                 " DocumentFilePath, DateDay, DateMonth, DateYear, UserName, UserCode, FYear)"
                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                QVariantList{id, nonNull(document.visitCode)} + documentValues(document));
+                QVariantList{id, document.visitCode} + documentValues(document));
         transaction.commit();
         return id;
     });

@@ -14,14 +14,12 @@ namespace {
 using Kind = MasterRowsModel::Kind;
 
 // A value as the column stores it, whatever a control handed in (a text for a number, a bool for
-// a yes/no column). Text is never Null: a null QString would be bound as NULL.
+// a yes/no column).
 QVariant stored(Kind kind, const QVariant &value)
 {
     switch (kind) {
-    case Kind::Text: {
-        const QString text = value.toString();
-        return text.isNull() ? u""_s : text;
-    }
+    case Kind::Text:
+        return value.toString();
     case Kind::Integer:
         return value.typeId() == QMetaType::QString
                    ? qlonglong(value.toString().trimmed().toDouble())

@@ -8,7 +8,7 @@ namespace kit {
 
 // The rows of a data source with their pending changes, served to bound controls and views.
 // A row keeps the values as read beside the values as edited; values are held as their column
-// stores them (text never Null, numbers as numbers, yes/no as 0 or 1).
+// stores them (text as text, numbers as numbers, yes/no as 0 or 1).
 class MasterRowsModel final : public QAbstractTableModel
 {
 public:

@@ -3,6 +3,7 @@
 #include "choice_lists.h"
 
 #include <core/data/lookups.h>
+#include <core/data/registration_store.h>
 #include <platform/db/query.h>
 #include <platform/ui/guard.h>
 

@@ -1,5 +1,7 @@
 #include "frmExaminationActual.h"
 
+#include "findings_store.h"
+
 #include <core/data/lookups.h>
 #include <core/session/globals.h>
 #include <masters/list_pair.h>
@@ -127,7 +129,7 @@ void frmExaminationActual::Form_Load()
         m_subExaminations->InitializeObj(subTable, cn);
         m_findings = new kit::clsMasterMsg(this);
         m_findings->InitializeObj(
-            findingsTable, cn, false, {u"1 = 0"}); // filled per sub-examination
+            findingsTable, cn, false, noFindings()); // filled per sub-examination
         // Every finding, read once; a finding it lacks is read again when asked for.
         m_detail = new kit::clsMaster(this);
         m_detail->InitializeObj(findingsTable, cn);
@@ -197,10 +199,8 @@ void frmExaminationActual::msgClass_RowColChange()
         return;
     }
     ui::guard(u"msgClass_RowColChange"_s, [this] {
-        m_findings->InitializeObj(findingsTable,
-                                  db::connection(),
-                                  false,
-                                  {u"ExaminationSubCode = ?", {currentCode(msgClass)}});
+        m_findings->InitializeObj(
+            findingsTable, db::connection(), false, findingsUnder(currentCode(msgClass)));
         sizeNameColumn(msgFees);
         if (msgFees->Rows() > 0)
             msgFees_RowColChange();

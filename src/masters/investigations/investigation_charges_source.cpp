@@ -46,17 +46,16 @@ clsInvestigationChargesMsg::clsInvestigationChargesMsg(QObject *parent)
     : MasterSource(parent)
 {
     m_reportNotFound = true;
-    open(db::connection(),
-         u"Investigation"_s,
-         u"SELECT UPPER(Name), Code FROM Investigation tb ORDER BY tb.Name "_s,
-         {});
+    const db::Statement list = investigationListStatement();
+    open(db::connection(), u"Investigation"_s, list.sql, list.values);
 }
 
 clsInvestigationCharges::clsInvestigationCharges(QObject *parent)
     : MasterSource(parent)
 {
     m_moveToLastAfterAdd = true;
-    open(db::connection(), ratesTable, u"SELECT * FROM InvestigationCharges "_s, {});
+    const db::Statement rates = ratesStatement();
+    open(db::connection(), ratesTable, rates.sql, rates.values);
 }
 
 bool clsInvestigationCharges::FindFees(const QString &strDiagCode, const QString &strInvCode)
@@ -65,8 +64,8 @@ bool clsInvestigationCharges::FindFees(const QString &strDiagCode, const QString
         return false;
     // The new pair replaces the previous one; its row is read afresh, so that a rate another
     // workstation stored meanwhile shows.
-    reopen(u"SELECT * FROM InvestigationCharges WHERE DiagCode = ? AND InvCode = ?"_s,
-           {strDiagCode, strInvCode});
+    const db::Statement rate = rateOfPairStatement(strDiagCode, strInvCode);
+    reopen(rate.sql, rate.values);
     return !isEOF();
 }
 

@@ -9,6 +9,22 @@ using namespace platform;
 
 namespace masters {
 
+db::Statement investigationListStatement()
+{
+    return {u"SELECT UPPER(Name), Code FROM Investigation tb ORDER BY tb.Name "_s};
+}
+
+db::Statement ratesStatement()
+{
+    return {u"SELECT * FROM InvestigationCharges "_s};
+}
+
+db::Statement rateOfPairStatement(const QString &diagCode, const QString &invCode)
+{
+    return {u"SELECT * FROM InvestigationCharges WHERE DiagCode = ? AND InvCode = ?"_s,
+            {diagCode, invCode}};
+}
+
 std::optional<core::Money>
 investigationRate(const QSqlDatabase &db, const QString &diagCode, const QString &invCode)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/text/money.h>
+#include <platform/db/query.h>
 
 #include <QSqlDatabase>
 #include <QString>
@@ -19,6 +20,12 @@ struct InvestigationRate
     QString userCode; // the user who created the pair's row
     QString userName;
 };
+
+// The statements the rate window's sources show: the investigations (the upper-cased name and
+// the code, by name), every rate, and the one rate of a pair.
+platform::db::Statement investigationListStatement();
+platform::db::Statement ratesStatement();
+platform::db::Statement rateOfPairStatement(const QString &diagCode, const QString &invCode);
 
 // The amount of a pair; none when the pair has no row.
 std::optional<core::Money>

@@ -48,14 +48,13 @@ void replaceComposition(const QSqlDatabase &db,
                               u"INSERT INTO MedicineCompound (MCompoundCode, MedicineCode,"
                               u" CQtyCode, Qty, Name, QtyMeasurement, SlNo)"
                               u" VALUES (?, ?, ?, ?, ?, ?, ?)"_s);
-    const auto text = [](const QString &value) { return value.isNull() ? u""_s : value; };
     for (const auto &line : lines) {
-        insert.addBindValue(text(line.compoundCode));
+        insert.addBindValue(line.compoundCode);
         insert.addBindValue(medicineCode);
-        insert.addBindValue(text(line.measurementCode));
+        insert.addBindValue(line.measurementCode);
         insert.addBindValue(line.qty);
-        insert.addBindValue(text(line.name));
-        insert.addBindValue(text(line.measurement));
+        insert.addBindValue(line.name);
+        insert.addBindValue(line.measurement);
         insert.addBindValue(line.slNo);
         db::exec(insert);
     }

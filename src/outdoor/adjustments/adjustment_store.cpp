@@ -19,11 +19,6 @@ namespace outdoor {
 
 namespace {
 
-QString keptText(const QString &value)
-{
-    return value.isNull() ? u""_s : value;
-}
-
 QString bookTable(const QString &name)
 {
     return db::checkedName(name);
@@ -136,16 +131,19 @@ expectedAdjustmentNo(const QSqlDatabase &db, const AdjustmentBook &book, const Q
 QString adjustmentNo(const QSqlDatabase &db,
                      const AdjustmentBook &book,
                      const QString &year,
-                     const QString &condition,
-                     const QVariantList &values,
-                     bool descending)
+                     AdjustmentStep step,
+                     double from)
 {
-    return core::firstNumberWhere(db,
-                                  bookTable(book.written),
-                                  u"SlNo"_s,
-                                  u"FYear = ?"_s + condition,
-                                  QVariantList{year} + values,
-                                  descending);
+    QString condition = u"FYear = ?"_s;
+    QVariantList values{year};
+    if (step == AdjustmentStep::Next || step == AdjustmentStep::Previous) {
+        condition +=
+            step == AdjustmentStep::Next ? u" AND VAL(SlNo) > ?"_s : u" AND VAL(SlNo) < ?"_s;
+        values << from;
+    }
+    const bool descending = step == AdjustmentStep::Last || step == AdjustmentStep::Previous;
+    return core::firstNumberWhere(
+        db, bookTable(book.written), u"SlNo"_s, condition, values, descending);
 }
 
 QString steppedOpdNo(const QSqlDatabase &db,
@@ -185,13 +183,13 @@ void saveAdjustment(const QSqlDatabase &db,
             u"UPDATE "_s + written
                 + u" SET OPDNo = ?, PatientCode = ?, DateDay = ?, DateMonth = ?,"
                   " DateYear = ?, Amount = ?, Remark = ? WHERE SlNo = ? AND FYear = ?"_s,
-            {keptText(entry.opdNo),
-             keptText(entry.patientCode),
+            {entry.opdNo,
+             entry.patientCode,
              date.day,
              date.month,
              date.year,
              core::moneyValue(entry.amount),
-             keptText(entry.remark),
+             entry.remark,
              stored->number,
              stored->year},
             core::documentGoneText(refunds ? QCoreApplication::translate("outdoor", "refund")
@@ -218,16 +216,16 @@ void saveAdjustment(const QSqlDatabase &db,
                     + u" (SlNo, OPDNo, PatientCode, DateDay, DateMonth, DateYear, FYear, Amount,"
                       " Remark, UserCode, UserName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                 {entry.number,
-                 keptText(entry.opdNo),
-                 keptText(entry.patientCode),
+                 entry.opdNo,
+                 entry.patientCode,
                  date.day,
                  date.month,
                  date.year,
                  entry.year,
                  core::moneyValue(entry.amount),
-                 keptText(entry.remark),
-                 keptText(saver.userCode),
-                 keptText(saver.userName)});
+                 entry.remark,
+                 saver.userCode,
+                 saver.userName});
         transaction.commit();
     });
 }

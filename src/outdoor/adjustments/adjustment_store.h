@@ -59,8 +59,10 @@ struct AdjustmentSaver
     QString currentYear;
 };
 
-std::optional<AdjustedVisit>
-findAdjustedVisit(const QSqlDatabase &db, const AdjustmentBook &book, double serial, const QString &year);
+std::optional<AdjustedVisit> findAdjustedVisit(const QSqlDatabase &db,
+                                               const AdjustmentBook &book,
+                                               double serial,
+                                               const QString &year);
 
 // What the charge lines of a visit code came to, every year.
 core::Money chargesOfVisit(const QSqlDatabase &db, const AdjustmentBook &book, const QString &code);
@@ -76,20 +78,24 @@ core::Money refundsOfVisit(const QSqlDatabase &db,
                            const std::optional<core::DocumentKey> &leftOut = std::nullopt);
 
 // The row of the written table with that number (its numeric value) in that year.
-std::optional<Adjustment>
-findAdjustment(const QSqlDatabase &db, const AdjustmentBook &book, double number, const QString &year);
+std::optional<Adjustment> findAdjustment(const QSqlDatabase &db,
+                                         const AdjustmentBook &book,
+                                         double number,
+                                         const QString &year);
 
 // The number a new row of the year is expected to get: one above the year's highest, its
 // fraction kept ("8.5" after "7.5").
-QString expectedAdjustmentNo(const QSqlDatabase &db, const AdjustmentBook &book, const QString &year);
+QString
+expectedAdjustmentNo(const QSqlDatabase &db, const AdjustmentBook &book, const QString &year);
 
-// Browsing the written table's numbers of a year by their numeric value; empty when none.
+// Browsing the written table's numbers of a year by their numeric value: the first or the last,
+// or the one next after or before the value `from`; empty when none.
+enum class AdjustmentStep { First, Last, Next, Previous };
 QString adjustmentNo(const QSqlDatabase &db,
                      const AdjustmentBook &book,
                      const QString &year,
-                     const QString &condition,
-                     const QVariantList &values,
-                     bool descending);
+                     AdjustmentStep step,
+                     double from = 0);
 
 // The OPD numbers the OPD arrows step through in a year: the serials that have a discount (for
 // refunds), or every visit's (for discounts). From a blank OPD No. both go to the highest;

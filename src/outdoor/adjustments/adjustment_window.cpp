@@ -216,22 +216,21 @@ void OutDoorAdjustmentWindow::connectEvents()
         totalChanged(); // before an OPD No. there is no total: only 0 and the point go in
     }
     const AdjustmentBook book = m_window.book;
-    const auto numberOf = [book](const QString &year,
-                                 const QString &condition,
-                                 const QVariantList &values,
-                                 bool descending) {
-        return adjustmentNo(db::connection(), book, year, condition, values, descending);
+    const auto numberOf = [book](const QString &year, AdjustmentStep step, double from = 0) {
+        return adjustmentNo(db::connection(), book, year, step, from);
     };
     kit::DocumentBrowse browse;
-    browse.first = [numberOf](const QString &year) { return numberOf(year, {}, {}, false); };
-    browse.last = [numberOf](const QString &year) { return numberOf(year, {}, {}, true); };
+    browse.first = [numberOf](const QString &year) {
+        return numberOf(year, AdjustmentStep::First);
+    };
+    browse.last = [numberOf](const QString &year) { return numberOf(year, AdjustmentStep::Last); };
     // Past the last number comes the number a new entry would get.
     browse.next = [numberOf, book](const QString &year, double from) {
-        const QString next = numberOf(year, u" AND VAL(SlNo) > ?"_s, {from}, false);
+        const QString next = numberOf(year, AdjustmentStep::Next, from);
         return next.isEmpty() ? expectedAdjustmentNo(db::connection(), book, year) : next;
     };
     browse.previous = [numberOf](const QString &year, double from) {
-        return numberOf(year, u" AND VAL(SlNo) < ?"_s, {from}, true);
+        return numberOf(year, AdjustmentStep::Previous, from);
     };
     browse.stepsNeedANumber = true;
     setBrowse(browse);

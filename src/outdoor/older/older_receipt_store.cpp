@@ -21,15 +21,10 @@ namespace {
 
 using Row = db::ColumnValues;
 
-// The financial year of these forms' rows: empty, never Null.
+// The financial year of these forms' rows: empty.
 QVariant olderYear()
 {
-    return QVariant(QString(0, QChar()));
-}
-
-QVariant olderText(const QString &value)
-{
-    return value.isNull() ? olderYear() : QVariant(value);
+    return QVariant(u""_s);
 }
 
 // Every line of a procedure receipt is a procedure: the bill and the reports read its kind.
@@ -67,13 +62,13 @@ Row olderDate(const QDate &date)
 
 Row olderUser(const SaveStamp &stamp)
 {
-    return {{u"UserName"_s, olderText(stamp.userName)}, {u"UserCode"_s, olderText(stamp.userCode)}};
+    return {{u"UserName"_s, QVariant(stamp.userName)}, {u"UserCode"_s, QVariant(stamp.userCode)}};
 }
 
 Row olderFeesUser(const SaveStamp &stamp)
 {
-    return {{u"FeesUserName"_s, olderText(stamp.userName)},
-            {u"FeesUserCode"_s, olderText(stamp.userCode)}};
+    return {{u"FeesUserName"_s, QVariant(stamp.userName)},
+            {u"FeesUserCode"_s, QVariant(stamp.userCode)}};
 }
 
 QString changedElsewhereText()
@@ -118,7 +113,7 @@ void writePatientRow(const QSqlDatabase &db,
     const Row details =
         Row{{u"SnoMonth"_s, saved.snoMonth}} + olderDate(receipt.date)
         + core::patientValues(core::storedPatient(receipt.patient), olderPatientColumns())
-        + Row{{u"RefDr"_s, olderText(receipt.refDr)}} + olderUser(stamp);
+        + Row{{u"RefDr"_s, QVariant(receipt.refDr)}} + olderUser(stamp);
     if (visitCode > 0) {
         Row added{{u"SnoYear"_s, saved.patientNo},
                   {u"PatientCode"_s, QString::number(visitCode)},
@@ -145,11 +140,11 @@ void writeConsultReceipt(const QSqlDatabase &db,
     Row row = Row{{u"SnoOldYear"_s, saved.patientNo}, {u"SnoMonth"_s, saved.snoMonth}}
               + olderDate(receipt.date)
               + Row{{u"BillNo"_s, olderYear()},
-                    {u"RefDr"_s, olderText(receipt.refDr)},
-                    {u"ConDr"_s, olderText(receipt.conDr)},
+                    {u"RefDr"_s, QVariant(receipt.refDr)},
+                    {u"ConDr"_s, QVariant(receipt.conDr)},
                     {u"ConFees"_s, core::moneyValue(receipt.conFees)},
                     {u"RegFees"_s, core::moneyValue(receipt.regFees)},
-                    {u"Remarks"_s, olderText(receipt.remarks)}}
+                    {u"Remarks"_s, QVariant(receipt.remarks)}}
               + olderFeesUser(stamp) + olderUser(stamp);
     if (!receipt.keepsDiscount) {
         const QTime time = receipt.time.value_or(QTime(0, 0));
@@ -188,7 +183,7 @@ void writeProcReceipt(const QSqlDatabase &db,
                                                     {u"fYear"_s, olderYear()},
                                                     {u"SlNo"_s, ++slNo},
                                                     {u"TypeCode"_s, olderProcedureKind},
-                                                    {u"ProcCode"_s, olderText(line.code)},
+                                                    {u"ProcCode"_s, QVariant(line.code)},
                                                     {u"ProcFees"_s, core::moneyValue(line.fees)}}
                                                     + olderUser(stamp));
         db::run(db, insert.sql, insert.values);
@@ -206,7 +201,7 @@ void writeProcReceipt(const QSqlDatabase &db,
     Row row = Row{{u"SnoOldYear"_s, saved.patientNo}, {u"SnoMonth"_s, saved.snoMonth}}
               + olderDate(receipt.date)
               + Row{{u"BillFees"_s, core::moneyValue(total - discount)},
-                    {u"Remarks"_s, olderText(receipt.remarks)}}
+                    {u"Remarks"_s, QVariant(receipt.remarks)}}
               + olderUser(stamp) + olderFeesUser(stamp);
     if (!receipt.keepsDiscount)
         row.append({u"Discount"_s, core::moneyValue(receipt.discount)});

@@ -32,6 +32,7 @@
 #include <kit/entry/window_placement.h>
 #include <kit/lines/charge_grid.h>
 #include <kit/lines/entry_grid.h>
+#include <kit/lines/offers_store.h>
 #include <kit/pick/master_picker.h>
 
 using namespace Qt::StringLiterals;
@@ -113,8 +114,11 @@ void OlderReceiptWindow::buildWindow()
     }
     if (m_form.consultation()) {
         // The referring doctor of the consultation forms comes only with a loaded receipt.
-        m_conHelp = olderPicker(
-            this, txtConsultant, txtConCode, u"msgHelpCon"_s, {u"Doctor"_s, {u"Consultant = 1"}});
+        m_conHelp = olderPicker(this,
+                                txtConsultant,
+                                txtConCode,
+                                u"msgHelpCon"_s,
+                                {u"Doctor"_s, kit::consultantsOnly()});
         m_conHelp->picked = [this](const kit::Picked &choice) {
             txtConCode->setText(choice.code);
             consultantPicked(m_pickedBy);

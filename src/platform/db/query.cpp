@@ -89,6 +89,24 @@ void checkValues(const QVariantList &values)
     }
 }
 
+// A text is never stored as Null: a null QString handed in goes in as an empty text, whatever
+// the statement does with it. A Null meant as one, an invalid QVariant or a typed one that holds
+// no value (as a Null read from a row comes back), goes in as Null.
+bool isNullText(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString && !value.isNull() && value.toString().isNull();
+}
+
+QVariantList asBound(const QVariantList &values)
+{
+    QVariantList bound = values; // copied only where a value changes
+    for (qsizetype i = 0; i < bound.size(); ++i) {
+        if (isNullText(bound.at(i)))
+            bound[i] = QString(u""_s);
+    }
+    return bound;
+}
+
 // Runs the first statements of a transaction on PostgreSQL, which carry its BEGIN: when they find
 // the connection lost, nothing of the transaction was done, so they run once more on the
 // connection opened again.
@@ -182,11 +200,12 @@ void exec(QSqlQuery &query)
     const QVariantList values = query.boundValues();
     checkValues(values);
     const QSqlDriver *driver = query.driver();
-    if (driver && driver->dbmsType() != QSqlDriver::PostgreSQL) {
-        for (qsizetype i = 0; i < values.size(); ++i) { // SQLite keeps an amount as REAL
-            if (decimalDigits(values.at(i)))
-                query.bindValue(int(i), values.at(i).toDouble());
-        }
+    const bool sqlite = driver && driver->dbmsType() != QSqlDriver::PostgreSQL;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (isNullText(values.at(i)))
+            query.bindValue(int(i), QString(u""_s));
+        else if (sqlite && decimalDigits(values.at(i))) // SQLite keeps an amount as REAL
+            query.bindValue(int(i), values.at(i).toDouble());
     }
     if (!query.exec())
         throw failure(query, query.lastQuery());
@@ -285,7 +304,7 @@ runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetyp
     }
     QList<std::pair<QString, QVariantList>> pairs;
     for (const auto &statement : statements)
-        pairs.append({statement.sql, statement.values});
+        pairs.append({statement.sql, asBound(statement.values)});
     return beginningAgainIfLost(db, [&] {
         reopenIfLost(db);
         auto query = postgres::runTogether(db, pairs, resultOf);
@@ -311,9 +330,13 @@ void appendRows(const QSqlDatabase &db,
         const QString sql =
             u"COPY "_s + quoted(table) + u" ("_s + names.join(u", "_s) + u") FROM STDIN"_s;
         makeScratchTablesFor(db, sql);
+        QList<QVariantList> bound;
+        bound.reserve(rows.size());
+        for (const auto &row : rows)
+            bound << asBound(row);
         beginningAgainIfLost(db, [&] {
             reopenIfLost(db);
-            auto query = postgres::copyRows(db, sql, rows);
+            auto query = postgres::copyRows(db, sql, bound);
             if (query.lastError().isValid())
                 throw Error::fromSql(query.lastError(), sql, true);
             return query;

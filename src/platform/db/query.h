@@ -13,6 +13,9 @@
 namespace platform::db {
 
 // Prepares a statement; identifiers come from code only, every value is bound with '?'.
+// Wherever values are bound (here and below), a text is never Null: a null QString goes in as the
+// empty text, in a row written and in a condition alike. A Null goes in from an invalid QVariant,
+// or a typed one holding no value, as a Null read from a row comes back.
 QSqlQuery prepare(const QSqlDatabase &db, const QString &sql);
 void exec(QSqlQuery &query);
 // Prepares, binds the values in order and executes.

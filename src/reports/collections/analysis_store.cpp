@@ -74,8 +74,7 @@ void FillAnalysisAddress(const QSqlDatabase &db, const QString &source, const QS
     auto read =
         platform::db::run(db, u"SELECT DISTINCT Add1 FROM "_s + platform::db::quoted(source));
     while (read.next()) {
-        const QString stored = read.value(0).toString();
-        const QString address = stored.isNull() ? u""_s : stored; // stored as an empty text
+        const QString address = read.value(0).toString();
         const QString key = address.toUpper();
         const auto found = addresses.constFind(key);
         if (found == addresses.cend() || address < *found)

@@ -18,7 +18,7 @@ readConsultationBill(const QSqlDatabase &conn, double serial, const QString &yea
                          " WHERE VAL(c.SnoYear) = ?"
                          " ORDER BY CASE WHEN COALESCE(c.FYear, '') = ? THEN 0 ELSE 1 END,"
                          " c.FYear DESC"_s,
-                         {serial, QVariant(year.isNull() ? QString(0, QChar()) : year)});
+                         {serial, year});
     if (!query.next())
         return std::nullopt;
     ConsultationBill bill{db::text(query, 2),

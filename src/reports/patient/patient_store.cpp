@@ -65,16 +65,10 @@ void addReportPrescription(const QSqlDatabase &conn,
                            const QString &patientCode,
                            const PrescriptionLine &line)
 {
-    const auto stored = [](const QString &text) { return text.isNull() ? u""_s : text; };
     db::run(conn,
             u"INSERT INTO ReportPrescription (SlNo, Heading, Description, SubDesc1, SubDesc2,"
             " PatientCode) VALUES (?, ?, ?, ?, ?, ?)"_s,
-            {line.slNo,
-             stored(line.heading),
-             stored(line.description),
-             stored(line.subDesc1),
-             stored(line.subDesc2),
-             stored(patientCode)});
+            {line.slNo, line.heading, line.description, line.subDesc1, line.subDesc2, patientCode});
 }
 
 QList<PrescribedExamination> prescribedExaminations(const QSqlDatabase &conn,

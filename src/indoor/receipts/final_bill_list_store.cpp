@@ -1,4 +1,4 @@
-#include "final_bill_list.h"
+#include "final_bill_list_store.h"
 
 #include <core/calc/account_store.h>
 #include <platform/db/query.h>
@@ -16,8 +16,7 @@ QString dischargedStays(const QString &condition)
     return u"SELECT Code, IPDNo, Name, DateAdmDate, DateAdmMonth, DateAdmYear, DateDiscDate,"
            " DateDiscMonth, DateDiscYear FROM Indoor WHERE DateDiscYear || DateDiscMonth ||"
            " DateDiscDate BETWEEN ? AND ?"_s
-           + condition
-           + u" ORDER BY DateDiscYear || DateDiscMonth || DateDiscDate, VAL(Code)"_s;
+           + condition + u" ORDER BY DateDiscYear || DateDiscMonth || DateDiscDate, VAL(Code)"_s;
 }
 
 QList<DischargedStay> readStays(QSqlQuery &query)
@@ -44,12 +43,10 @@ QList<DischargedStay> staysDischargedIn(const QSqlDatabase &db, int month, int y
 {
     const QString yearText = u"%1"_s.arg(year, 4, 10, QChar(u'0'));
     const QString monthText = u"%1"_s.arg(month, 2, 10, QChar(u'0'));
-    auto query = db::run(db,
-                         dischargedStays(u" AND DateDiscMonth = ? AND DateDiscYear = ?"_s),
-                         {yearText + monthText + u"00"_s,
-                          yearText + monthText + u"99"_s,
-                          monthText,
-                          yearText});
+    auto query = db::run(
+        db,
+        dischargedStays(u" AND DateDiscMonth = ? AND DateDiscYear = ?"_s),
+        {yearText + monthText + u"00"_s, yearText + monthText + u"99"_s, monthText, yearText});
     return readStays(query);
 }
 

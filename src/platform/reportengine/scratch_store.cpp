@@ -57,10 +57,8 @@ void lineValues(const ScratchLine &line, QVariantList &row)
 {
     Q_ASSERT(line.texts.size() <= textColumns);
     const QVariant none(QMetaType::fromType<double>());
-    for (int i = 0; i < textColumns; ++i) {
-        const QString text = line.texts.value(i);
-        row << (text.isNull() ? u""_s : text); // texts are never Null
-    }
+    for (int i = 0; i < textColumns; ++i)
+        row << line.texts.value(i);
     row << (line.col11 ? QVariant(*line.col11) : none);
     row << (line.col12 ? QVariant(*line.col12) : none);
 }

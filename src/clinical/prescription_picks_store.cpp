@@ -1,4 +1,4 @@
-#include "prescription_picks.h"
+#include "prescription_picks_store.h"
 
 #include <core/clinical/patient_visits.h>
 #include <core/text/runtime_errors.h>
