@@ -29,11 +29,51 @@ QList<std::pair<QString, QString>> sources()
     return files;
 }
 
+// The string literals of a source's text (plain and raw), its comments and character literals
+// skipped.
+QStringList stringLiterals(const QString &text)
+{
+    QStringList literals;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text.at(i);
+        if (text.mid(i, 2) == u"//"_s) {
+            const qsizetype end = text.indexOf(u'\n', i);
+            i = end < 0 ? n : end;
+        } else if (text.mid(i, 2) == u"/*"_s) {
+            const qsizetype end = text.indexOf(u"*/"_s, i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (text.mid(i, 2) == u"R\""_s
+                   && (i == 0 || !text.at(i - 1).isLetterOrNumber() || text.at(i - 1) == u'u')) {
+            const qsizetype open = text.indexOf(u'(', i + 2);
+            const QString close = u')' + text.mid(i + 2, open - i - 2) + u'"';
+            const qsizetype end = text.indexOf(close, open + 1);
+            literals << text.mid(open + 1, (end < 0 ? n : end) - open - 1);
+            i = end < 0 ? n : end + close.size();
+        } else if (c == u'"') {
+            qsizetype j = i + 1;
+            while (j < n && text.at(j) != u'"' && text.at(j) != u'\n')
+                j += text.at(j) == u'\\' ? 2 : 1;
+            literals << text.mid(i + 1, j - i - 1);
+            i = j + 1;
+        } else if (c == u'\'') {
+            qsizetype j = i + 1;
+            while (j < n && text.at(j) != u'\'' && text.at(j) != u'\n')
+                j += text.at(j) == u'\\' ? 2 : 1;
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+    return literals;
+}
+
 } // namespace
 
 // Rules of the program's structure that a newcomer could break without noticing: every window
-// is registered once by its module, edition differences live in the edition table only, and the
-// shared services of core hold no widget code.
+// is registered once by its module, edition differences live in the edition table only, the
+// shared services of core hold no widget code, and statements are written in the stores only.
 class tst_structure : public QObject
 {
     Q_OBJECT
@@ -46,6 +86,7 @@ private slots:
     void editionIsComparedOnlyInTheEditionTable();
     void unregisteredFormOpensNothing();
     void coreIncludesNoWidgetHeader();
+    void sqlStandsInStoresOnly();
 };
 
 void tst_structure::everyFormClassIsRegisteredAndBuilt()
@@ -191,6 +232,29 @@ void tst_structure::coreIncludesNoWidgetHeader()
         }
     }
     QVERIFY(checked > 100);
+}
+
+void tst_structure::sqlStandsInStoresOnly()
+{
+    // A statement, or a piece of one, written in a text of the program outside the database
+    // layer and the stores. Comments may name a statement.
+    static const QRegularExpression statement(
+        uR"(\b(SELECT|INSERT\s+INTO|UPDATE\s+\w+\s+SET|DELETE\s+FROM|CREATE\s+(TABLE|INDEX|UNIQUE)|)"
+        uR"(DROP\s+(TABLE|INDEX)|ALTER\s+TABLE|FROM\s+\w+|WHERE|ORDER\s+BY|GROUP\s+BY|PRAGMA)\b)"_s);
+    static const QRegularExpression store(uR"(_store\.(cpp|h)$)"_s);
+    QStringList found;
+    int read = 0;
+    for (const auto &[path, text] : sources()) {
+        if (path.startsWith(u"platform/db/"_s) || store.match(path).hasMatch())
+            continue;
+        for (const QString &literal : stringLiterals(text)) {
+            ++read;
+            if (const auto match = statement.match(literal); match.hasMatch())
+                found << path + u": "_s + literal.left(70).simplified();
+        }
+    }
+    QVERIFY(read > 1000);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 HOSPITAL_TEST(tst_structure)
