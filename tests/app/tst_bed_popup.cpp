@@ -1,5 +1,5 @@
-#include <app/bed_popup_menu.h>
 #include <app/frmMdiMain.h>
+#include <app/menus/bed_popup_menu.h>
 #include <core/calc/bed_popup.h>
 #include <core/session/globals.h>
 #include <indoor/admission_layout.h>

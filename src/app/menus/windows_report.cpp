@@ -1,7 +1,6 @@
 #include "windows_report.h"
 
-#include "frmMdiMain.h"
-
+#include <app/frmMdiMain.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <masters/investigations/frmViewInvestigationSummary.h>
@@ -21,7 +20,6 @@
 #include <QPointer>
 
 #include <kit/window_opening.h>
-
 #include <optional>
 
 using namespace Qt::StringLiterals;
