@@ -165,7 +165,8 @@ int main(int argc, char **argv)
         std::printf("  %s: %.3f ms with 10000 visits, %.3f ms with 1000000\n", name, small, large);
         bench::GoalReporter::printGoal(
             u"%1 growth, 10000 to 1000000 visits"_s.arg(QLatin1StringView(name)),
-            large / small,
+            reporter.time(std::string(name) + "/1000000")
+                .over(reporter.time(std::string(name) + "/10000")),
             u"x"_s,
             1.5,
             true);

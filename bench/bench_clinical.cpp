@@ -132,9 +132,12 @@ void BM_ChartLookup(benchmark::State &state)
 {
     const auto conn = prepared(state.range(0));
     const QString year = QString::number(firstYear + years - 1);
-    qint64 serial = 1000;
+    // The later visits (even serials) of the year's patients, taken in turn: every size's year
+    // holds them, so that each look-up finds its patient.
+    const qint64 perYear = std::max<qint64>(state.range(0) / years, 2);
+    qint64 serial = 0;
     for (auto _ : state) {
-        serial += 2;
+        serial = serial + 2 > perYear ? 2 : serial + 2;
         benchmark::DoNotOptimize(clinical::readVaccines(conn));
         const auto patient = clinical::chartPatient(conn, serial, year);
         if (!patient)

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <functional>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -29,23 +30,29 @@ using namespace platform::reportengine;
 
 namespace {
 
-// Register lines as a feeder writes them: a month of days, names long enough to wrap now and
-// then, an amount and a count.
+// Register lines as the outdoor register's feeder writes them: a running number within the
+// day, the day, the receipt number, the name (long enough to wrap now and then), sex, age, the
+// service, the address, the investigations; the amount and a count. A month of days.
 QList<ScratchLine> registerLines(qint64 count)
 {
     QList<ScratchLine> lines;
     lines.reserve(count);
+    int day = 0;
+    int inDay = 0;
     for (qint64 i = 0; i < count; ++i) {
+        const int lineDay = int(i * 30 / count) + 1;
+        inDay = lineDay == day ? inDay + 1 : 1;
+        day = lineDay;
         const QString name = i % 7 == 0 ? u"PATIENT %1 WITH A NAME TOO LONG FOR ONE LINE"_s.arg(i)
                                         : u"PATIENT %1"_s.arg(i);
-        lines << ScratchLine{{QString::number(i + 1),
+        lines << ScratchLine{{QString::number(inDay),
+                              u"%1/06/2026"_s.arg(day, 2, 10, QChar(u'0')),
                               QString::number(100000 + i),
-                              u"%1/06/2026"_s.arg(i * 30 / count + 1, 2, 10, QChar(u'0')),
                               name,
                               u"M"_s,
                               u"%1 Y"_s.arg(i % 90),
                               u"DR. REFERRER %1"_s.arg(i % 40),
-                              u"CASH"_s,
+                              u"STREET %1, CIVIL LINES"_s.arg(i % 500),
                               u"CBC, LFT, KFT"_s,
                               u"OPD"_s},
                              150.5 + double(i % 100),
@@ -170,34 +177,81 @@ void BM_RegisterWindowPdf(benchmark::State &state)
 
 // The baseline: the same lines as plain text, as many to a page as the register prints, written
 // as a PDF by the painter alone (no template, no groups, no sums).
+void writePlainPdf(const QList<ScratchLine> &lines, const QString &path)
+{
+    constexpr int perPage = 36;
+    print::PagedDocument document;
+    document.name = u"plain"_s;
+    document.landscape = true;
+    document.paper = QSizeF(11906, 16838);
+    document.pageCount = int((lines.size() + perPage - 1) / perPage);
+    document.paintPage = [&lines](QPainter &painter, int page) {
+        painter.setFont(QFont(u"DejaVu Sans"_s, 8));
+        const qsizetype end = std::min<qsizetype>(lines.size(), (page + 1) * perPage);
+        for (qsizetype i = qsizetype(page) * perPage; i < end; ++i) {
+            const int y = 1200 + int(i % perPage) * 280;
+            const ScratchLine &line = lines.at(i);
+            for (qsizetype c = 0; c < line.texts.size(); ++c)
+                painter.drawText(QRect(500 + int(c) * 1500, y, 1450, 260),
+                                 Qt::AlignLeft | Qt::AlignVCenter,
+                                 line.texts.at(c));
+            painter.drawText(QRect(15500, y, 900, 260),
+                             Qt::AlignRight | Qt::AlignVCenter,
+                             QString::number(*line.col11, 'f', 2));
+        }
+    };
+    print::writePagesPdf(document, path);
+}
+
 void BM_PlainPdf(benchmark::State &state)
 {
     const QList<ScratchLine> lines = registerLines(state.range(0));
-    constexpr int perPage = 36;
     QTemporaryDir dir;
+    for (auto _ : state)
+        writePlainPdf(lines, dir.filePath(u"plain.pdf"_s));
+}
+
+// The register window's PDF and the plain PDF of the same lines, one after the other in every
+// iteration (the one first in turn), so that both meet the machine as it is at that moment: the
+// time is the register's, the ratio that of each pair.
+void BM_PdfBesideBaseline(benchmark::State &state)
+{
+    feedLines(state.range(0));
+    const QList<ScratchLine> lines = registerLines(state.range(0));
+    QTemporaryDir dir;
+    static int turn = 0;
+    double plain = 0;
+    double ratios = 0;
+    int pages = 0;
     for (auto _ : state) {
-        print::PagedDocument document;
-        document.name = u"plain"_s;
-        document.landscape = true;
-        document.paper = QSizeF(11906, 16838);
-        document.pageCount = int((lines.size() + perPage - 1) / perPage);
-        document.paintPage = [&lines](QPainter &painter, int page) {
-            painter.setFont(QFont(u"DejaVu Sans"_s, 8));
-            const qsizetype end = std::min<qsizetype>(lines.size(), (page + 1) * perPage);
-            for (qsizetype i = qsizetype(page) * perPage; i < end; ++i) {
-                const int y = 1200 + int(i % perPage) * 280;
-                const ScratchLine &line = lines.at(i);
-                for (qsizetype c = 0; c < line.texts.size(); ++c)
-                    painter.drawText(QRect(500 + int(c) * 1500, y, 1450, 260),
-                                     Qt::AlignLeft | Qt::AlignVCenter,
-                                     line.texts.at(c));
-                painter.drawText(QRect(15500, y, 900, 260),
-                                 Qt::AlignRight | Qt::AlignVCenter,
-                                 QString::number(*line.col11, 'f', 2));
-            }
+        auto window = openRegisterWindow();
+        QElapsedTimer clock;
+        const auto timed = [&clock](const std::function<void()> &write) {
+            clock.start();
+            write();
+            return double(clock.nsecsElapsed()) / 1e9;
         };
-        print::writePagesPdf(document, dir.filePath(u"plain.pdf"_s));
+        const auto registerPdf = [&] {
+            print::writePagesPdf(pagedDocument(window->report()), dir.filePath(u"register.pdf"_s));
+        };
+        const auto plainPdf = [&] { writePlainPdf(lines, dir.filePath(u"plain.pdf"_s)); };
+        double registerSeconds = 0;
+        double plainSeconds = 0;
+        if (turn++ % 2 == 0) {
+            registerSeconds = timed(registerPdf);
+            plainSeconds = timed(plainPdf);
+        } else {
+            plainSeconds = timed(plainPdf);
+            registerSeconds = timed(registerPdf);
+        }
+        state.SetIterationTime(registerSeconds);
+        plain += plainSeconds * 1000;
+        ratios += registerSeconds / plainSeconds;
+        pages = window->report().pageCount();
     }
+    state.counters["plain ms"] = benchmark::Counter(plain, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = benchmark::Counter(ratios, benchmark::Counter::kAvgIterations);
+    state.counters["pages"] = pages;
 }
 
 // A feeder's lines written into crptFields and read back for the report window.
@@ -238,6 +292,12 @@ int main(int argc, char **argv)
         ->Arg(50'000)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PdfBesideBaseline", BM_PdfBesideBaseline)
+        ->Arg(10'000)
+        ->Arg(50'000)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RegisterWindowPdf", BM_RegisterWindowPdf)
         ->Arg(10'000)
         ->Arg(50'000)
@@ -257,18 +317,27 @@ int main(int argc, char **argv)
             300,
             true);
     }
-    const double pdf10 = reporter.milliseconds("BM_RegisterWindowPdf/10000");
-    const double pdf50 = reporter.milliseconds("BM_RegisterWindowPdf/50000");
-    bench::GoalReporter::printFigure(u"baseline: plain PDF of 10,000 lines"_s,
-                                     reporter.milliseconds("BM_PlainPdf/10000"),
-                                     u"ms"_s);
-    bench::GoalReporter::printFigure(u"baseline: plain PDF of 50,000 lines"_s,
-                                     reporter.milliseconds("BM_PlainPdf/50000"),
-                                     u"ms"_s);
-    bench::GoalReporter::printGoal(
-        u"register window of 10,000 lines: PDF"_s, pdf10, u"ms"_s, 1000, true);
-    bench::GoalReporter::printGoal(
-        u"register window of 50,000 lines: PDF, against 10,000"_s, pdf50 / pdf10, u"x"_s, 5, true);
+    for (const char *size : {"10000", "50000"}) {
+        const std::string run = std::string("BM_PdfBesideBaseline/") + size;
+        const QString lines = QLatin1StringView(size);
+        bench::GoalReporter::printFigure(u"baseline: Qt's plain PDF of %1 lines"_s.arg(lines),
+                                         reporter.counterFigure(run, "plain ms"),
+                                         u"ms"_s);
+        bench::GoalReporter::printFigure(
+            u"register window of %1 lines: PDF"_s.arg(lines), reporter.time(run), u"ms"_s);
+        bench::GoalReporter::printFigure(u"  its pages"_s, reporter.counter(run, "pages"), {});
+        bench::GoalReporter::printGoal(u"  against the plain PDF beside it"_s,
+                                       reporter.counterFigure(run, "ratio"),
+                                       u"x"_s,
+                                       1.25,
+                                       true);
+    }
+    bench::GoalReporter::printGoal(u"register window of 50,000 lines: PDF, against 10,000"_s,
+                                   reporter.time("BM_PdfBesideBaseline/50000")
+                                       .over(reporter.time("BM_PdfBesideBaseline/10000")),
+                                   u"x"_s,
+                                   5,
+                                   true);
     const double small = reporter.counter("BM_RegisterWindowPdf/10000", "memory_growth_kB");
     const double large = reporter.counter("BM_RegisterWindowPdf/50000", "memory_growth_kB");
     bench::GoalReporter::printFigure(

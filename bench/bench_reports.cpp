@@ -6,7 +6,9 @@
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
+#include <platform/reportengine/report.h>
 #include <platform/reportengine/rows.h>
+#include <platform/reportengine/viewer.h>
 #include <reports/engine/definition.h>
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
@@ -24,9 +26,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -241,8 +246,10 @@ NumberedRun runNumbered(int number, const QDate &from, const QDate &to, const QS
 
 // The source rows a run of 59 or 57 reads over the period: each of their lines is a doctor or a
 // day summed over all of the period's rows, so the rows read, not the lines, measure the work.
-// For 150 the stays it prints: its other lines (dates, rules, day totals) are most of a small
-// hospital's lines and few of a large one's. 0 for the other reports.
+// For 150 the stays it prints, for 151 the visits: their other lines (dates, rules, day totals)
+// are most of a small hospital's lines and few of a large one's (a year of 151 prints 3,467
+// lines for 1,267 visits at 10,000 visits, 102,142 for 99,942 at 1,000,000). 0 for the other
+// reports.
 qint64 sourceRows(int number, const QDate &from, const QDate &to, const QString &year)
 {
     const auto count = [&](const QString &table, const QString &date, const QString &extra) {
@@ -273,6 +280,9 @@ qint64 sourceRows(int number, const QDate &from, const QDate &to, const QString 
             count(u"Expense"_s, u"Year||Month||Day"_s, {}),
             count(u"IndoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {}),
             count(u"OutDoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {})};
+    } else if (number == 151) {
+        // A line per visit, among the lines of its days.
+        parts = {count(u"OutDoor"_s, u"Year||Month||Day"_s, {})};
     } else if (number == 150) {
         // A line per stay admitted in the period, among the lines of its days.
         parts = {count(u"Indoor"_s, u"DateAdmYear||DateAdmMonth||DateAdmDate"_s, {})};
@@ -370,24 +380,72 @@ void registerMonth(benchmark::State &state, int edition)
         double(db::scalar(conn, u"SELECT COUNT(*) FROM crptFields"_s).value_or(0).toLongLong());
 }
 
-// A month of the outdoor register as its menu command opens it, until the window has painted its
-// first page: the feeder, the window's build and the page, what the user waits for. The round
-// trips on PostgreSQL are counted beside.
+// Notes when the register window has painted its first page (the page view inside its viewer).
+class FirstPaint final : public QObject
+{
+public:
+    FirstPaint() { qApp->installEventFilter(this); }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (painted || event->type() != QEvent::Paint)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        auto *scroll = widget && widget->parentWidget()
+                           ? qobject_cast<QScrollArea *>(widget->parentWidget()->parentWidget())
+                           : nullptr;
+        if (scroll && scroll->widget() == widget
+            && widget->window()->objectName() == u"frmRptOutdoorRegister")
+            QTimer::singleShot(0, this, [this] { painted = true; }); // after the paint
+        return false;
+    }
+};
+
+// Runs the events until the condition holds (checked every millisecond).
+void waitUntil(const std::function<bool()> &condition)
+{
+    while (!condition())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 1);
+}
+
+// A month of the outdoor register as the user meets it: its menu command posted to the event
+// loop (after the dialog), until the window has painted its first page (the iteration's time),
+// then until the pages are counted ("Page 1 of ..." filled in). A key posted every few ms from
+// another thread notes the longest wait of a key over the whole of it. The round trips on
+// PostgreSQL are counted beside.
 void registerWindow(benchmark::State &state, int edition)
 {
     const reports::RegisterPeriod period = busyMonth(state, edition);
     const auto conn = db::connection();
     db::createScratchTables(conn); // declared after the connection opened
     qint64 trips = 0;
+    double longestWait = 0;
+    double counted = 0;
+    bench::KeyProbe probe;
     for (auto _ : state) {
         const qint64 before = db::roundTrips(conn);
-        std::unique_ptr<QWidget> window(reports::CrystalReportOutDoorRegister(period));
-        benchmark::DoNotOptimize(window->grab()); // the first paint
-        state.PauseTiming();
+        QWidget *window = nullptr;
+        FirstPaint paint;
+        QElapsedTimer clock;
+        clock.start();
+        probe.takeLongestWait();
+        QTimer::singleShot(0, [&] { window = reports::CrystalReportOutDoorRegister(period); });
+        waitUntil([&] { return paint.painted; });
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        auto *viewer = window->findChild<platform::reportengine::ReportViewer *>();
+        waitUntil([&] { return viewer->report()->knownPageCount().has_value(); });
+        counted += double(clock.elapsed());
+        longestWait = std::max(longestWait, probe.takeLongestWait());
         trips += db::roundTrips(conn) - before;
-        window.reset();
-        state.ResumeTiming();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    state.counters["longest key wait ms"] = longestWait;
+    state.counters["pages counted ms"] =
+        benchmark::Counter(counted, benchmark::Counter::kAvgIterations);
     if (db::isPostgres(conn))
         state.counters["round trips"] =
             benchmark::Counter(double(trips), benchmark::Counter::kAvgIterations);
@@ -501,7 +559,7 @@ void registerSize(qint64 visits)
     add("reportYear/150", reportYear, 150);
     add("registerMonth/3", registerMonth, 3);
     add("registerQuery/3", registerQuery, 3);
-    add("registerWindow/3", registerWindow, 3);
+    add("registerWindow/3", registerWindow, 3)->UseManualTime();
     add("registerMonth/13", registerMonth, 13);
     add("indoorRegisterMonth", indoorRegisterMonth, 0);
     add("analysisMonth/106", analysisMonth, 106);
@@ -528,28 +586,26 @@ void printGrowth(const bench::GoalReporter &reporter,
                  const QString &what,
                  const char *per = "lines")
 {
-    const double small = reporter.milliseconds(name + "/10000");
-    const double large = reporter.milliseconds(name + "/1000000");
-    const double smallLines = reporter.counter(name + "/10000", per);
-    const double largeLines = reporter.counter(name + "/1000000", per);
-    bench::GoalReporter::printGoal(what + u", 1000000 visits"_s, large, u"ms"_s, 2000, true);
+    const std::string small = name + "/10000";
+    const std::string large = name + "/1000000";
+    const double rows = reporter.counter(small, per) / reporter.counter(large, per);
+    bench::GoalReporter::printGoal(
+        what + u", 1000000 visits"_s, reporter.time(large), u"ms"_s, 2000, true);
+    const bench::Figure wall = reporter.time(large).over(reporter.time(small)).scaled(rows);
     if (per != std::string("lines")) {
-        // Lines that sum the whole period: the CPU time per row read.
-        const double smallCpu = reporter.cpuMilliseconds(name + "/10000");
-        const double largeCpu = reporter.cpuMilliseconds(name + "/1000000");
+        // Lines that sum the whole period, or a mix of lines that differs with the size: the
+        // CPU time per row read.
         bench::GoalReporter::printGoal(
             what + u": CPU time per source row, growth 10000 to 1000000 visits"_s,
-            (largeCpu / largeLines) / (smallCpu / smallLines),
+            reporter.cpuTime(large).over(reporter.cpuTime(small)).scaled(rows),
             u"x"_s,
             1.5,
             true);
+        bench::GoalReporter::printFigure(u"  wall time per source row, growth"_s, wall, u"x"_s);
         return;
     }
-    bench::GoalReporter::printGoal(what + u": time per line, growth 10000 to 1000000 visits"_s,
-                                   (large / largeLines) / (small / smallLines),
-                                   u"x"_s,
-                                   1.5,
-                                   true);
+    bench::GoalReporter::printGoal(
+        what + u": time per line, growth 10000 to 1000000 visits"_s, wall, u"x"_s, 1.5, true);
 }
 
 } // namespace
@@ -575,25 +631,37 @@ int main(int argc, char **argv)
     printGrowth(reporter, "reportMonth/25", u"a month of report 25"_s);
     printGrowth(reporter, "reportMonth/59", u"a month of report 59"_s, "source rows");
     printGrowth(reporter, "reportMonth/57", u"a month of report 57"_s, "source rows");
-    printGrowth(reporter, "reportYear/151", u"a year of report 151"_s);
+    printGrowth(reporter, "reportYear/151", u"a year of report 151"_s, "source rows");
     printGrowth(reporter, "reportMonth/26", u"a month of report 26"_s);
     printGrowth(reporter, "reportYear/150", u"a year of report 150"_s, "source rows");
     printGrowth(reporter, "registerMonth/3", u"a month of the outdoor register"_s);
     printGrowth(reporter, "registerMonth/13", u"a month of the register with investigations"_s);
     for (const char *size : {"10000", "1000000"}) {
         const std::string suffix = std::string("/3/") + size;
+        const QString visits = QLatin1StringView(size);
         bench::GoalReporter::printFigure(
-            u"baseline: the register's query alone, %1 visits"_s.arg(QLatin1StringView(size)),
-            reporter.milliseconds("registerQuery" + suffix),
+            u"baseline: the register's query alone, %1 visits"_s.arg(visits),
+            reporter.time("registerQuery" + suffix),
             u"ms"_s);
         bench::GoalReporter::printGoal(
-            u"the outdoor register's window: first page, %1 visits"_s.arg(QLatin1StringView(size)),
-            reporter.milliseconds("registerWindow" + suffix),
+            u"the outdoor register's window: first page, %1 visits"_s.arg(visits),
+            reporter.time("registerWindow" + suffix),
             u"ms"_s,
             300,
             true);
+        bench::GoalReporter::printGoal(
+            u"  the longest wait of a key till its pages are counted"_s,
+            reporter.counterFigure("registerWindow" + suffix, "longest key wait ms"),
+            u"ms"_s,
+            100,
+            true);
         bench::GoalReporter::printFigure(
-            u"  its round trips"_s, reporter.counter("registerWindow" + suffix, "round trips"), {});
+            u"  its pages counted"_s,
+            reporter.counterFigure("registerWindow" + suffix, "pages counted ms"),
+            u"ms"_s);
+        bench::GoalReporter::printFigure(u"  round trips on the window's connection"_s,
+                                         reporter.counter("registerWindow" + suffix, "round trips"),
+                                         {});
     }
     printGrowth(reporter, "summaryMonth", u"a month of the investigation summary"_s);
     printGrowth(reporter, "indoorRegisterMonth", u"a month of the indoor patient register"_s);

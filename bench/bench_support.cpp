@@ -1,14 +1,19 @@
 #include "bench_support.h"
 
+#include <core/registry/windows.h>
 #include <platform/db/query.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QKeyEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -134,6 +139,8 @@ void GoalReporter::ReportRuns(const std::vector<Run> &runs)
             m_runs.insert_or_assign(run.run_name.str(), run);
         else if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
             m_runs.insert_or_assign(run.benchmark_name(), run);
+        else if (run.run_type == Run::RT_Iteration)
+            m_repetitions[run.run_name.str()].push_back(run);
     }
     ConsoleReporter::ReportRuns(runs);
 }
@@ -180,6 +187,90 @@ double GoalReporter::counter(const std::string &name, const std::string &counter
     if (!run || value == run->counters.end())
         return std::numeric_limits<double>::quiet_NaN();
     return value->second.value;
+}
+
+Figure Figure::over(const Figure &other) const
+{
+    return {value / other.value, low / other.high, high / other.low};
+}
+
+Figure Figure::scaled(double factor) const
+{
+    return {value * factor, low * factor, high * factor};
+}
+
+Figure GoalReporter::figure(const std::string &name,
+                            const std::function<double(const Run &)> &of) const
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const Run *median = find(name);
+    if (!median)
+        return {none, none, none};
+    const double value = of(*median);
+    Figure result{value, value, value};
+    const auto repeated = m_repetitions.find(median->run_name.str());
+    if (repeated == m_repetitions.end())
+        return result;
+    for (const Run &run : repeated->second) {
+        result.low = std::min(result.low, of(run));
+        result.high = std::max(result.high, of(run));
+    }
+    return result;
+}
+
+Figure GoalReporter::time(const std::string &name) const
+{
+    return figure(name, [](const Run &run) {
+        return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000.0;
+    });
+}
+
+Figure GoalReporter::cpuTime(const std::string &name) const
+{
+    return figure(name, [](const Run &run) {
+        return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000.0;
+    });
+}
+
+Figure GoalReporter::counterFigure(const std::string &name, const std::string &counter) const
+{
+    return figure(name, [&counter](const Run &run) {
+        const auto value = run.counters.find(counter);
+        return value == run.counters.end() ? std::numeric_limits<double>::quiet_NaN()
+                                           : value->second.value;
+    });
+}
+
+void GoalReporter::printGoal(
+    const QString &what, const Figure &figure, const QString &unit, double limit, bool atMost)
+{
+    if (std::isnan(figure.value))
+        return;
+    const auto within = [&](double x) { return atMost ? x <= limit : x >= limit; };
+    const bool all = within(figure.low) && within(figure.high);
+    const bool some = within(figure.low) || within(figure.high) || within(figure.value);
+    std::printf("  %-52s %10.3f %-10s (%.3f to %.3f) goal %s %g  %s\n",
+                qPrintable(what),
+                figure.value,
+                qPrintable(unit),
+                figure.low,
+                figure.high,
+                atMost ? "at most" : "at least",
+                limit,
+                all    ? "met"
+                : some ? "SPREAD OVERLAPS"
+                       : "NOT MET");
+}
+
+void GoalReporter::printFigure(const QString &what, const Figure &figure, const QString &unit)
+{
+    if (!std::isnan(figure.value))
+        std::printf("  %-52s %10.3f %-10s (%.3f to %.3f)\n",
+                    qPrintable(what),
+                    figure.value,
+                    qPrintable(unit),
+                    figure.low,
+                    figure.high);
 }
 
 void registerBySize(const QList<qint64> &sizes,
@@ -251,6 +342,99 @@ void GoalReporter::printFigure(const QString &what, double figure, const QString
 {
     if (!std::isnan(figure))
         std::printf("  %-52s %10.3f %s\n", qPrintable(what), figure, qPrintable(unit));
+}
+
+void quietenPlatformNotices()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type == QtWarningMsg && message.startsWith(u"This plugin does not support"_s))
+                return;
+            if (previous)
+                previous(type, context, message);
+            else
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
+}
+
+class BenchWindowHost::Host final : public core::WindowHost
+{
+public:
+    QWidget *open(const QString &form, const core::OpenFor &openFor) override
+    {
+        const core::WindowEntry *entry = core::windowRegistry().find(form);
+        if (!entry || !entry->built())
+            return nullptr;
+        QWidget *window = entry->create(openFor);
+        if (window)
+            adopt(window);
+        return window;
+    }
+    void adopt(QWidget *window) override
+    {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+};
+
+BenchWindowHost::BenchWindowHost()
+    : m_host(std::make_unique<Host>())
+{
+    core::setWindowHost(m_host.get());
+}
+
+BenchWindowHost::~BenchWindowHost()
+{
+    core::setWindowHost(nullptr);
+}
+
+KeyProbe::KeyProbe()
+{
+    // The first key event makes the keyboard's device, a child of the application: on its thread.
+    const QKeyEvent first(QEvent::KeyPress, Qt::Key_Shift, {});
+    m_clock.start();
+    m_poster.reset(QThread::create([this] {
+        while (!m_stop) {
+            {
+                const QMutexLocker lock(&m_mutex);
+                m_posted.push_back(m_clock.nsecsElapsed());
+            }
+            QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, {}));
+            QThread::msleep(5);
+        }
+    }));
+    m_poster->start();
+}
+
+KeyProbe::~KeyProbe()
+{
+    m_stop = true;
+    m_poster->wait();
+    QCoreApplication::removePostedEvents(this);
+}
+
+double KeyProbe::takeLongestWait()
+{
+    const QMutexLocker lock(&m_mutex);
+    return double(std::exchange(m_longest, 0)) / 1e6;
+}
+
+void KeyProbe::restart()
+{
+    QCoreApplication::sendPostedEvents(this, QEvent::KeyPress);
+    takeLongestWait();
+}
+
+bool KeyProbe::event(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::event(event);
+    const QMutexLocker lock(&m_mutex);
+    if (!m_posted.empty()) { // keys arrive in the order they were posted
+        m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_posted.front());
+        m_posted.pop_front();
+    }
+    return true;
 }
 
 } // namespace bench

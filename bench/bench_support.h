@@ -2,15 +2,23 @@
 
 #include <platform/db/connection.h>
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QString>
+#include <QThread>
+#include <QWidget>
 
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -36,6 +44,19 @@ using Benchmark = void (*)(benchmark::State &);
 void registerBySize(const QList<qint64> &sizes,
                     const QList<std::pair<const char *, Benchmark>> &benchmarks);
 
+// A figure of repeated runs: the median, and the lowest and highest repetition (all three the
+// same for a single run).
+struct Figure
+{
+    double value;
+    double low;
+    double high;
+
+    // The figure divided by another, its spread the widest the two spreads allow.
+    Figure over(const Figure &other) const;
+    Figure scaled(double factor) const;
+};
+
 // The console report, keeping each run so that the goals can be printed side by side at the end.
 class GoalReporter : public benchmark::ConsoleReporter
 {
@@ -52,6 +73,11 @@ public:
     // A counter of that run, NaN when there is none.
     double counter(const std::string &name, const std::string &counter) const;
 
+    // The same three with the spread of the repetitions.
+    Figure time(const std::string &name) const;
+    Figure cpuTime(const std::string &name) const;
+    Figure counterFigure(const std::string &name, const std::string &counter) const;
+
     // Prints a heading with the backend the benchmarks ran on.
     static void printHeading();
     // The error of the first run whose name begins with `name` that failed; empty when none did.
@@ -61,6 +87,12 @@ public:
     // ("at most" when atMost, else "at least"). Nothing is printed for a figure that did not run.
     static void
     printGoal(const QString &what, double figure, const QString &unit, double limit, bool atMost);
+    // The same with the spread of the repetitions beside the median: met only when every
+    // repetition is within the limit, "spread overlaps" when some are and some are not.
+    static void printGoal(
+        const QString &what, const Figure &figure, const QString &unit, double limit, bool atMost);
+    // A figure without a goal, with its spread.
+    static void printFigure(const QString &what, const Figure &figure, const QString &unit);
     // A goal whose runs failed: the failure instead of a figure.
     static void printFailure(const QString &what, const std::string &failure);
     // The goal of the run `name`: its failure when it failed, else as printGoal prints it.
@@ -84,9 +116,56 @@ public:
 
 private:
     const Run *find(const std::string &name) const;
+    // The repetitions of the run found by `find`, each one's value taken by `of`.
+    Figure figure(const std::string &name, const std::function<double(const Run &)> &of) const;
 
     std::map<std::string, Run> m_runs;
+    std::map<std::string, std::vector<Run>> m_repetitions;
     std::map<std::string, std::string> m_failures;
+};
+
+// Leaves out of the console the offscreen platform's notices of what it does not do (one for
+// every window shown), so that the figures stay readable.
+void quietenPlatformNotices();
+
+// Opens the registered windows a benchmark's window opens, as windows of their own (no rights
+// asked), for as long as it lives.
+class BenchWindowHost
+{
+public:
+    BenchWindowHost();
+    ~BenchWindowHost();
+    BenchWindowHost(const BenchWindowHost &) = delete;
+    BenchWindowHost &operator=(const BenchWindowHost &) = delete;
+
+private:
+    class Host;
+    std::unique_ptr<Host> m_host;
+};
+
+// Posts a key press to a widget of the window's thread every few milliseconds from a thread of
+// its own, and notes how long each waited there to be handled: the wait a user's key meets.
+class KeyProbe final : public QWidget
+{
+public:
+    KeyProbe();
+    ~KeyProbe() override;
+    // The longest wait since the last call, in ms.
+    double takeLongestWait();
+    // Handles the keys posted so far and forgets their waits: a measure starts afresh after the
+    // window's thread was kept busy on purpose.
+    void restart();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    QElapsedTimer m_clock;
+    std::unique_ptr<QThread> m_poster;
+    std::atomic<bool> m_stop = false;
+    QMutex m_mutex;
+    std::deque<qint64> m_posted; // the times of the keys not handled yet
+    qint64 m_longest = 0;
 };
 
 } // namespace bench

@@ -1,22 +1,37 @@
 #include "bench_support.h"
 #include "generator.h"
 
+#include <app/menus/windows.h>
 #include <core/clinical/result_history.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <masters/people/registration_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/settings/clock.h>
+#include <platform/ui/flexgrid.h>
 #include <views/history/result_store.h>
 #include <views/lists/day_lists.h>
+#include <views/lists/frmViewClient.h>
+#include <views/lists/frmViewPatient.h>
 #include <views/lists/range_lists.h>
 #include <views/lists/view_store.h>
+#include <views/search/frmSearchPatient.h>
+#include <views/search/frmSearchResult.h>
 #include <views/search/search_store.h>
 #include <views/selection/waiting_store.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -54,6 +69,170 @@ void patientSearch(benchmark::State &state, bool tenYears)
         found = views::findVisits(conn, criteria).size() + views::findStays(conn, criteria).size();
         benchmark::DoNotOptimize(found);
     }
+    state.counters["found"] = double(found);
+}
+
+// A name search over the ten years up to the busy day as the user meets it: Search pressed in
+// the dialog until the result window shows its first rows (the time), until it shows ten
+// ("ten rows ms"), then until the search has ended (its rows all in, "all rows ms").
+void searchWindow(benchmark::State &state, const views::SearchDialogRules *rules)
+{
+    const auto &generated = hospital(state.range(0));
+    core::globals().gintCoCode = 101;
+    core::globals().gdtmToday = generated.busyDay;
+    const bench::BenchWindowHost host;
+    views::frmSearchPatient dialog(*rules);
+    dialog.findChild<QLineEdit *>(u"txtName"_s)->setText(u"PATIENT 77"_s);
+    dialog.findChild<QDateEdit *>(u"dtpFromDate"_s)->setDate(generated.busyDay.addYears(-10));
+    dialog.findChild<QDateEdit *>(u"dtpToDate"_s)->setDate(generated.busyDay);
+    auto *search = dialog.findChild<QPushButton *>(u"cmdSearch"_s);
+    const auto shown = [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *result = qobject_cast<views::frmSearchResult *>(top))
+                return result;
+        }
+        return static_cast<views::frmSearchResult *>(nullptr);
+    };
+    double all = 0;
+    double ten = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        search->click(); // the search starts and the window's thread goes on
+        while ((!shown() || shown()->foundRows() == 0) && dialog.searching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        if (!shown()) {
+            state.SkipWithError("no result window");
+            break;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        while (shown() && shown()->foundRows() < 10 && dialog.searching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        ten += double(clock.nsecsElapsed()) / 1e6;
+        while (dialog.searching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        all += double(clock.elapsed());
+        rows = shown()->foundRows();
+        delete shown();
+    }
+    state.counters["all rows ms"] = benchmark::Counter(all, benchmark::Counter::kAvgIterations);
+    state.counters["ten rows ms"] = benchmark::Counter(ten, benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = rows;
+}
+
+// The baseline of the search window: its query's first row, the visits read by the store alone.
+void searchFirstRow(benchmark::State &state, bool firstVisitName)
+{
+    const auto &generated = hospital(state.range(0));
+    views::SearchCriteria criteria;
+    criteria.name = u"PATIENT 77"_s;
+    criteria.from = generated.busyDay.addYears(-10);
+    criteria.to = generated.busyDay;
+    criteria.firstVisitName = firstVisitName;
+    criteria.nameAlways = !firstVisitName;
+    struct First
+    {};
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            views::streamVisits(
+                db::connection(), criteria, [](views::FoundVisit &&) { throw First{}; });
+        } catch (const First &) {
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+
+// Runs the events until the widget has been painted once more (asked for here, so a widget
+// just shown or filled is painted with what it holds).
+void waitForPaint(QWidget *widget)
+{
+    struct Painted final : QObject
+    {
+        bool seen = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                seen = true;
+            return false;
+        }
+    } painted;
+    widget->installEventFilter(&painted);
+    widget->update();
+    while (!painted.seen)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+    widget->removeEventFilter(&painted);
+}
+
+// The patient day view on the busy day as the user meets it: the window opened (it lists the
+// day's outdoor visits at once) until its grid is painted with them; with `stays`, then Indoor
+// pressed until the grid is painted with the stays in hospital with their accounts (the time).
+void dayView(benchmark::State &state, bool stays)
+{
+    const auto &generated = hospital(state.range(0));
+    core::globals().gintCoCode = 101;
+    core::globals().gdtmToday = generated.busyDay;
+    platform::clock::setFixed(QDateTime(generated.busyDay, QTime(12, 0))); // the window's date
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<QWidget> view;
+        if (!stays)
+            state.ResumeTiming();
+        view = std::make_unique<views::frmViewPatient>();
+        view->show();
+        auto *grid = view->findChild<platform::ui::FlexGrid *>(u"msgOutdoor"_s);
+        waitForPaint(grid->viewport());
+        if (stays) {
+            state.ResumeTiming();
+            view->findChild<QRadioButton *>(u"optIndoor"_s)->click();
+            waitForPaint(grid->viewport());
+        }
+        rows = grid->rowCount() - 1;
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
+    platform::clock::setFixed({});
+    state.counters["rows"] = rows;
+}
+
+// The client view of the busy day's month as the user meets it: the dates set and Show pressed
+// (every client) until the grid is painted with the month's lab visits.
+void rangeView(benchmark::State &state)
+{
+    const auto &generated = hospital(state.range(0));
+    core::globals().gintCoCode = 101;
+    core::globals().gdtmToday = generated.busyDay;
+    const QDate from(generated.busyDay.year(), generated.busyDay.month(), 1);
+    views::frmViewClient view;
+    view.show();
+    view.findChild<QDateEdit *>(u"dtpDateFrom"_s)->setDate(from);
+    view.findChild<QDateEdit *>(u"dtpDateTo"_s)->setDate(from.addMonths(1).addDays(-1));
+    auto *grid = view.findChild<platform::ui::FlexGrid *>(u"msgOutdoor"_s);
+    auto *show = view.findChild<QPushButton *>(u"cmdShow"_s);
+    for (auto _ : state) {
+        show->click();
+        waitForPaint(grid->viewport());
+    }
+    state.counters["rows"] = grid->rowCount() - 1;
+}
+
+// The registrations found by a telephone number typed whole: the number of the registration in
+// the middle of those the size made.
+void phoneSearch(benchmark::State &state)
+{
+    hospital(state.range(0));
+    const auto conn = db::connection();
+    const qint64 registrations =
+        db::scalar(conn, u"SELECT COUNT(*) FROM Registration"_s).value_or(0).toLongLong();
+    masters::RegistrationSearch search;
+    search.phone = bench::phoneOf(registrations / 2);
+    qsizetype found = 0;
+    for (auto _ : state)
+        found = masters::searchRegistrations(conn, search).size();
     state.counters["found"] = double(found);
 }
 
@@ -198,6 +377,35 @@ void registerSize(qint64 visits)
     benchmark::RegisterBenchmark("PatientSearchTenYears", patientSearch, true)
         ->Arg(visits)
         ->Unit(benchmark::kMillisecond);
+    const std::pair<const char *, const views::SearchDialogRules *> searches[] = {
+        {"SearchWindowTenYears", &views::generalSearch()},
+        {"EnquiryWindowTenYears", &views::enquirySearch()}};
+    for (const auto &[name, rules] : searches)
+        benchmark::RegisterBenchmark(name, searchWindow, rules)
+            ->Arg(visits)
+            ->Iterations(3) // each waits for every row
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SearchFirstRow", searchFirstRow, false)
+        ->Arg(visits)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EnquiryFirstRow", searchFirstRow, true)
+        ->Arg(visits)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DayViewOutdoor", dayView, false)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DayViewStays", dayView, true)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("RangeViewMonth", rangeView)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PhoneSearch", phoneSearch)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("WaitingList", waitingList)
         ->Arg(visits)
         ->Unit(benchmark::kMillisecond);
@@ -216,34 +424,38 @@ void printGoals(const bench::GoalReporter &reporter,
                 const std::string &name,
                 const char *per = nullptr)
 {
-    const double small = reporter.milliseconds(name + "/10000");
-    const double large = reporter.milliseconds(name + "/1000000");
+    const std::string small = name + "/10000";
+    const std::string large = name + "/1000000";
     const QString what = QString::fromStdString(name);
-    bench::GoalReporter::printGoal(what + u", 1000000 visits"_s, large, u"ms"_s, 2000, true);
-    const bool listsRows = reporter.counter(name + "/10000", "rows") > 0
-                           && reporter.counter(name + "/1000000", "rows") > 0;
+    bench::GoalReporter::printGoal(
+        what + u", 1000000 visits"_s, reporter.time(large), u"ms"_s, 2000, true);
+    const bool listsRows =
+        reporter.counter(small, "rows") > 0 && reporter.counter(large, "rows") > 0;
     if (!per && listsRows)
         per = "rows";
+    const bench::Figure growth = reporter.time(large).over(reporter.time(small));
     if (!per) {
         bench::GoalReporter::printGoal(
-            what + u": growth 10000 to 1000000 visits"_s, large / small, u"x"_s, 1.5, true);
+            what + u": growth 10000 to 1000000 visits"_s, growth, u"x"_s, 1.5, true);
         return;
     }
-    const double smallRows = reporter.counter(name + "/10000", per);
-    const double largeRows = reporter.counter(name + "/1000000", per);
-    bench::GoalReporter::printGoal(what + u": time per "_s + QString::fromLatin1(per)
-                                       + u", growth 10000 to 1000000 visits"_s,
-                                   (large / largeRows) / (small / smallRows),
-                                   u"x"_s,
-                                   1.5,
-                                   true);
+    bench::GoalReporter::printGoal(
+        what + u": time per "_s + QString::fromLatin1(per) + u", growth 10000 to 1000000 visits"_s,
+        growth.scaled(reporter.counter(small, per) / reporter.counter(large, per)),
+        u"x"_s,
+        1.5,
+        true);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv); // the search's windows show
+    bench::quietenPlatformNotices();
+    app::registerWindows();
     benchmark::Initialize(&argc, argv);
     registerSize(10000);
     registerSize(1000000);
@@ -268,6 +480,73 @@ int main(int argc, char **argv)
                                        limit,
                                        true);
     }
+    // The searches over ten years as the user meets them: their first rows shown, beside their
+    // query's first row alone, and their growth.
+    const std::pair<const char *, const char *> windows[] = {
+        {"SearchWindowTenYears", "SearchFirstRow"}, {"EnquiryWindowTenYears", "EnquiryFirstRow"}};
+    for (const auto &[window, baseline] : windows) {
+        const QString name = QString::fromLatin1(window);
+        for (const char *size : {"/10000", "/1000000"}) {
+            const QString visits = QString::fromLatin1(size + 1);
+            bench::GoalReporter::printFigure(
+                u"baseline: its query's first row, %1 visits"_s.arg(visits),
+                reporter.time(std::string(baseline) + size),
+                u"ms"_s);
+            bench::GoalReporter::printGoal(name + u": first rows shown, %1 visits"_s.arg(visits),
+                                           reporter.time(std::string(window) + size),
+                                           u"ms"_s,
+                                           50,
+                                           true);
+            bench::GoalReporter::printFigure(
+                u"  its first ten rows"_s,
+                reporter.counterFigure(std::string(window) + size, "ten rows ms"),
+                u"ms"_s);
+            bench::GoalReporter::printFigure(
+                u"  every row in (%1 rows)"_s.arg(
+                    reporter.counter(std::string(window) + size, "rows")),
+                reporter.counterFigure(std::string(window) + size, "all rows ms"),
+                u"ms"_s);
+        }
+        bench::GoalReporter::printGoal(name + u": first rows, growth 10000 to 1000000 visits"_s,
+                                       reporter.time(std::string(window) + "/1000000")
+                                           .over(reporter.time(std::string(window) + "/10000")),
+                                       u"x"_s,
+                                       1.5,
+                                       true);
+    }
+    // The view windows as the user meets them, beside their lists read alone.
+    const std::pair<const char *, const char *> views[] = {{"DayViewOutdoor", "dayList/outdoor"},
+                                                           {"DayViewStays", "dayList/stays"},
+                                                           {"RangeViewMonth", "clientMonth"}};
+    for (const auto &[window, baseline] : views) {
+        for (const char *size : {"/10000", "/1000000"}) {
+            const QString visits = QString::fromLatin1(size + 1);
+            bench::GoalReporter::printFigure(
+                u"baseline: its list read alone, %1 visits"_s.arg(visits),
+                reporter.time(std::string(baseline) + size),
+                u"ms"_s);
+            bench::GoalReporter::printGoal(
+                QString::fromLatin1(window)
+                    + u": its rows shown, %1 visits (%2 rows)"_s.arg(
+                        visits,
+                        QString::number(reporter.counter(std::string(window) + size, "rows"))),
+                reporter.time(std::string(window) + size),
+                u"ms"_s,
+                200,
+                true);
+        }
+    }
+    bench::GoalReporter::printGoal(u"PhoneSearch: a number typed whole, 1000000 visits"_s,
+                                   reporter.time("PhoneSearch/1000000"),
+                                   u"ms"_s,
+                                   50,
+                                   true);
+    bench::GoalReporter::printGoal(
+        u"PhoneSearch: growth 10000 to 1000000 visits"_s,
+        reporter.time("PhoneSearch/1000000").over(reporter.time("PhoneSearch/10000")),
+        u"x"_s,
+        1.5,
+        true);
     if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
         bench::dropBenchDatabase(bench::benchConfig(u"views"_s));
     return 0;

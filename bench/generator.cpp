@@ -23,6 +23,13 @@ using namespace platform;
 
 namespace bench {
 
+QString phoneOf(qint64 registration)
+{
+    // 7919 is prime to 10^9, so every registration gets a number of its own.
+    const qint64 digits = (registration * 7919 + 12345) % 1000000000;
+    return u"9"_s + QString::number(digits).rightJustified(9, u'0');
+}
+
 namespace {
 
 // The financial year (April to March) a date belongs to, by its label.
@@ -470,7 +477,8 @@ void Generator::outdoor(const QString &visitTable,
                                  u"Sex"_s,
                                  u"FHName"_s,
                                  u"Add1"_s,
-                                 u"fYear"_s});
+                                 u"fYear"_s,
+                                 u"PhoneNo"_s});
         BulkInsert refund(m_db,
                           lab ? u"OutDoorInvestigationOnlyRefund"_s : u"OutDoorRefund"_s,
                           {u"SlNo"_s,
@@ -507,7 +515,8 @@ void Generator::outdoor(const QString &visitTable,
                                   u"M"_s,
                                   u"FATHER %1"_s.arg(regNo),
                                   u"STREET %1"_s.arg(between(1, 500)),
-                                  fyText});
+                                  fyText,
+                                  phoneOf(m_registrations)});
             } else if (m_registrations > 0) {
                 regNo = QString::number(between(1, int(m_registrations)));
             }

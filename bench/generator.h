@@ -36,6 +36,10 @@ struct GeneratedHospital
     qint64 rows = 0; // rows written in all
 };
 
+// The telephone number of the generated registration of that number (the patient registered
+// so many-th): ten digits, one number to a registration.
+QString phoneOf(qint64 registration);
+
 // Fills an empty database (tables created) with a plausible hospital: the masters (doctors,
 // wards, rooms, beds, equipment, rates, years), outdoor and lab visits with their bill lines and
 // refunds, admissions with stay rows, bills, equipment, receipts, discounts and refunds, medicine

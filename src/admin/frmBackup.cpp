@@ -6,6 +6,7 @@
 #include <platform/db/backup.h>
 #include <platform/db/connection.h>
 #include <platform/settings/home.h>
+#include <platform/ui/background.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -158,6 +159,23 @@ bool frmBackup::hasRight() const
     return rights().mayUse(m_mode == Mode::Backup ? backupRight : restoreRight);
 }
 
+namespace {
+
+// A copy's progress as its notice tells it.
+QString copiedText(const ui::Progress &progress)
+{
+    if (progress.total() <= 0)
+        return frmBackup::tr("Reading the file ...");
+    return frmBackup::tr("Copied %1%").arg(progress.done() * 100 / progress.total());
+}
+
+db::CopyProgress reportTo(ui::Progress &progress)
+{
+    return [&progress](qint64 done, qint64 total) { progress.report(done, total); };
+}
+
+} // namespace
+
 bool frmBackup::TakeBackup()
 {
     bool taken = false;
@@ -165,8 +183,11 @@ bool frmBackup::TakeBackup()
         const QString path = chosenPath();
         if (path.isEmpty() || (QFileInfo::exists(path) && !replaceConfirmed()))
             return;
-        db::writeBackup(db::connection(), path);
-        taken = true;
+        // The copy runs off the window's thread, which goes on answering and shows its progress.
+        taken = ui::runInBackground(
+            windowTitle(), copiedText, [&path](const QSqlDatabase &db, ui::Progress &progress) {
+                db::writeBackup(db, path, reportTo(progress));
+            });
     });
     return taken;
 }
@@ -178,14 +199,23 @@ bool frmBackup::RestoreBackup()
         const QString path = chosenPath();
         if (path.isEmpty())
             return;
-        switch (db::checkBackup(path)) {
+        // What can be told of the file without reading it through is told before the question;
+        // its pages are checked beside the copy, which keeps nothing unless they pass.
+        db::BackupCheck check = db::BackupCheck::Missing;
+        if (!ui::runInBackground(
+                windowTitle(), copiedText, [&](const QSqlDatabase &, ui::Progress &) {
+                    check = db::checkBackup(path, false);
+                }))
+            return;
+        const QString damaged = tr("The file is damaged, nothing is restored.");
+        switch (check) {
         case db::BackupCheck::Valid:
             break;
         case db::BackupCheck::Missing:
             tell(tr("File not found, nothing is restored."));
             return;
         case db::BackupCheck::Damaged:
-            tell(tr("The file is damaged, nothing is restored."));
+            tell(damaged);
             return;
         case db::BackupCheck::NotDatabase:
         case db::BackupCheck::Foreign:
@@ -200,8 +230,20 @@ bool frmBackup::RestoreBackup()
         }
         if (!replaceConfirmed())
             return;
-        if (restoreDatabase(db::connection(), path, userCode) == RestoreResult::OthersLoggedIn) {
+        RestoreResult result = RestoreResult::OthersLoggedIn;
+        if (!ui::runInBackground(
+                windowTitle(), copiedText, [&](const QSqlDatabase &db, ui::Progress &progress) {
+                    result = restoreDatabase(db, path, userCode, reportTo(progress));
+                }))
+            return;
+        switch (result) {
+        case RestoreResult::Restored:
+            break;
+        case RestoreResult::OthersLoggedIn:
             tell(othersLoggedIn);
+            return;
+        case RestoreResult::Damaged:
+            tell(damaged);
             return;
         }
         restored = true;

@@ -60,6 +60,10 @@ const Index olderPatientSerial{u"SnoOldYear"_s, {u"SnoOldYear"_s}};
 // The desks that number over every year find a patient's chain of bills by the number of its
 // first bill ("WHERE VAL(SnoOldYear) = ?"), and the lines of a bill in any year by its number.
 const Index allYearsChain{u"SnoOldYearVal"_s, {u"VAL(SnoOldYear)"_s}};
+// The patient search over years reads the bills in the order it shows them (serial, date,
+// visit), a few at a time, so that its first rows come at once.
+const Index serialOrder{u"SerialOrder"_s,
+                        {u"VAL(SnoYear)"_s, u"Year||Month||Day"_s, u"PatientCode"_s}};
 // Where patients are numbered afresh every year, the next number is drawn with
 // "SELECT MAX(VAL(RegNo)) ... WHERE fYear = ?" and a number is looked up within its year.
 const Index regNoOfYear{u"RegNoFy"_s, {u"fYear"_s, u"VAL(RegNo)"_s}};
@@ -374,8 +378,9 @@ void declareTables()
 {
     QList<Table> tables{
         withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial, regNoOfYear}),
-        withIndexes(billHeaderTable(u"OutDoorProc"_s),
-                    {allYearsSerial, allYearsMonthSerial, olderPatientSerial, allYearsChain}),
+        withIndexes(
+            billHeaderTable(u"OutDoorProc"_s),
+            {allYearsSerial, allYearsMonthSerial, olderPatientSerial, allYearsChain, serialOrder}),
         withIndexes(billLineTable(u"OutDoorProcBill"_s), {allYearsSerial}),
         visitTable(u"OutDoorInvestigationOnly"_s),
         billHeaderTable(u"OutDoorProcInvestigationOnly"_s),

@@ -1,8 +1,8 @@
 #include "windows.h"
 
 #include "adjustments/adjustment_window.h"
-#include "frmAddItemConsultant.h"
-#include "frmOutDoorAll.h"
+#include "desk/frmAddItemConsultant.h"
+#include "desk/frmOutDoorAll.h"
 #include "older/older_receipt_window.h"
 
 #include <core/registry/editions.h>

@@ -12,12 +12,12 @@
 #include <platform/settings/home.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
+#include <platform/ui/progress_notice.h>
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
 #include <QStringList>
@@ -83,30 +83,15 @@ class RunProgress
 public:
     void operator()(qint64 rowsRead)
     {
-        if (!m_dialog) {
-            if (m_clock.elapsed() < 1000)
-                return;
-            m_dialog = std::make_unique<QProgressDialog>();
-            m_dialog->setWindowTitle(u"Report"_s);
-            m_dialog->setCancelButtonText(u"Cancel"_s);
-            m_dialog->setRange(0, 0);
-            m_dialog->setWindowModality(Qt::ApplicationModal);
-            m_dialog->setMinimumDuration(0);
-            m_dialog->show();
-        }
-        m_dialog->setLabelText(u"Reading rows: %1"_s.arg(rowsRead));
-        QCoreApplication::processEvents();
-        if (m_dialog->wasCanceled())
+        m_notice.update(readingRowsText(rowsRead));
+        if (m_notice.isShown())
+            QCoreApplication::processEvents();
+        if (m_notice.wasCanceled())
             throw RunCancelled{};
     }
 
 private:
-    QElapsedTimer m_clock = [] {
-        QElapsedTimer clock;
-        clock.start();
-        return clock;
-    }();
-    std::unique_ptr<QProgressDialog> m_dialog;
+    ui::ProgressNotice m_notice{u"Report"_s};
 };
 
 // The page header of the number, the procedure and the last page, into the channel.
@@ -189,6 +174,11 @@ void offerPreview(const ReportRequest &request, const QString &path, int pageWid
 }
 
 } // namespace
+
+QString readingRowsText(qint64 rowsRead)
+{
+    return u"Reading rows: %1"_s.arg(rowsRead);
+}
 
 QString nothingToPrintText()
 {

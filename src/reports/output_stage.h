@@ -16,6 +16,8 @@ struct CatalogueEntry;
 // name or "sendReportTo", and delivers nothing.
 void sendReportTo(const ReportRequest &request, const QString &fileName, int pageLength);
 
+// The progress notice of a long run: how many rows it has read.
+QString readingRowsText(qint64 rowsRead);
 // The text of the message shown when a run printed nothing.
 QString nothingToPrintText();
 // Shown instead when the report is in the catalogue but this version does not make it yet, so

@@ -8,15 +8,20 @@
 #include <support/registry.h>
 #include <support/widgets.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <admin/frmBackup.h>
 #include <atomic>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -34,6 +39,12 @@ private slots:
     void unfitFileIsRefusedWithNothingChanged();
     void restoreIsRefusedWhileOthersAreLoggedIn();
     void actionsNeedTheirRights();
+    void restoreMakesWhatTheFileLacks_data();
+    void restoreMakesWhatTheFileLacks();
+    void damageFoundWhileCopyingRestoresNothing_data();
+    void damageFoundWhileCopyingRestoresNothing();
+    void windowAnswersWhileTheRestoreRuns();
+    void cancelWhileTheRestoreWaitsChangesNothing();
 };
 
 namespace {
@@ -386,6 +397,178 @@ void tst_backup::actionsNeedTheirRights()
     QCOMPARE(fixture.messages().texts(),
              (QStringList{u"You have no right to take a backup."_s,
                           u"You have no right to restore a backup."_s}));
+}
+
+void tst_backup::restoreMakesWhatTheFileLacks_data()
+{
+    QTest::addColumn<bool>("inTransaction");
+    QTest::newRow("outside a transaction") << false; // by its pages on SQLite
+    QTest::newRow("inside a transaction") << true;   // by its rows
+}
+
+// A file of an older version, without a column and an index (a backup made on PostgreSQL holds
+// no index): the restored data has both, the column at its default.
+void tst_backup::restoreMakesWhatTheFileLacks()
+{
+    QFETCH(bool, inTransaction);
+    support::Fixture fixture;
+    const QSqlDatabase db = fixture.db();
+    db::run(db,
+            u"INSERT INTO OutDoor (SnoYear, PatientCode, Day, Month, Year, Name, Add3, fYear)"
+            " VALUES ('5', 'P5', '15', '06', '2026', 'RESTORED', 'NAGPUR', '2026')"_s);
+    const QString path = backupPath(fixture);
+    db::writeBackup(db, path);
+    {
+        auto file = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older"_s);
+        file.setDatabaseName(path);
+        QVERIFY(file.open());
+        db::run(file, u"DROP INDEX IF EXISTS ix_outdoor_date"_s);
+        db::run(file, u"ALTER TABLE OutDoor DROP COLUMN Add3"_s);
+        file.close();
+    }
+    QSqlDatabase::removeDatabase(u"older"_s);
+    db::run(db, u"DELETE FROM OutDoor"_s);
+
+    std::optional<db::Transaction> transaction;
+    if (inTransaction)
+        transaction.emplace(db);
+    QCOMPARE(core::restoreDatabase(db, path, u"0000000000"_s), core::RestoreResult::Restored);
+    if (transaction)
+        transaction->commit();
+    QCOMPARE(fixture.count(u"OutDoor"_s, u"Name = 'RESTORED' AND Add3 = ''"_s), 1);
+    QVERIFY(db::indexExists(db, u"ix_outdoor_date"_s));
+}
+
+void tst_backup::damageFoundWhileCopyingRestoresNothing_data()
+{
+    restoreMakesWhatTheFileLacks_data();
+}
+
+// A page of the file damaged past what can be told before the copy (here its last page): the
+// check made beside the copy finds it, and nothing is kept.
+void tst_backup::damageFoundWhileCopyingRestoresNothing()
+{
+    QFETCH(bool, inTransaction);
+    support::Fixture fixture;
+    const QString path = backupPath(fixture);
+    fillSomeRows(fixture.db());
+    db::writeBackup(fixture.db(), path);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(file.size() - 4096));
+        file.write(QByteArray(4096, '\xA5'));
+    }
+    QCOMPARE(db::checkBackup(path, false), db::BackupCheck::Valid);
+    db::run(fixture.db(), u"DELETE FROM NoticeBoard WHERE VAL(Code) > 100"_s);
+    const QStringList before = contents(fixture.db());
+    std::optional<db::Transaction> transaction;
+    if (inTransaction)
+        transaction.emplace(fixture.db());
+    QCOMPARE(core::restoreDatabase(fixture.db(), path, u"0000000000"_s),
+             core::RestoreResult::Damaged);
+    transaction.reset();
+    QCOMPARE(contents(fixture.db()), before);
+}
+
+namespace {
+
+// Another workstation that holds the database as a restore needs it (SQLite's write lock, the
+// lock on User that a restore takes on PostgreSQL) until it is let go.
+class Holder : public QThread
+{
+public:
+    explicit Holder(const db::Config &config)
+        : m_config(config)
+    {}
+    std::atomic<bool> holding = false;
+    QSemaphore release;
+
+protected:
+    void run() override
+    {
+        const QString name = u"holder"_s;
+        {
+            const auto conn = db::open(m_config, name);
+            db::Transaction transaction(conn);
+            if (db::isPostgres(conn))
+                db::run(conn, u"LOCK TABLE \"User\" IN SHARE ROW EXCLUSIVE MODE"_s);
+            holding = true;
+            release.tryAcquire(1, 20000);
+        }
+        db::close(name);
+    }
+
+private:
+    db::Config m_config;
+};
+
+} // namespace
+
+// The restore runs off the window's thread, so the window goes on answering while it waits: an
+// event posted to the window's thread is handled while the database is held, before the restore
+// has replaced anything.
+void tst_backup::windowAnswersWhileTheRestoreRuns()
+{
+    support::Fixture fixture;
+    const QString path = backupPath(fixture);
+    db::writeBackup(fixture.db(), path);
+    fillSomeRows(fixture.db());
+    Holder holder(fixture.config());
+    holder.start();
+    QTRY_VERIFY(holder.holding);
+    int rowsWhenHandled = -1;
+    QTimer::singleShot(0, [&] {
+        rowsWhenHandled = fixture.count(u"NoticeBoard"_s);
+        holder.release.release();
+    });
+    admin::frmBackup form;
+    form.setMode(admin::frmBackup::Mode::Restore);
+    form.setFolder(fixture.folder());
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    child<QPushButton>(form, u"cmdRestore"_s)->click();
+    QVERIFY(holder.wait(30000));
+    QCOMPARE(rowsWhenHandled, 300);
+    QCOMPARE(fixture.messages().texts(),
+             (QStringList{u"File already exists, Replace"_s, u"Restored file "_s}));
+    QCOMPARE(fixture.count(u"NoticeBoard"_s), 0);
+}
+
+// Cancel on the notice, which shows once the restore has waited a second, stops it: nothing is
+// replaced, nothing is told and the window stays open.
+void tst_backup::cancelWhileTheRestoreWaitsChangesNothing()
+{
+    support::Fixture fixture;
+    const QString path = backupPath(fixture);
+    db::writeBackup(fixture.db(), path);
+    fillSomeRows(fixture.db());
+    const QStringList before = contents(fixture.db());
+    Holder holder(fixture.config());
+    holder.start();
+    QTRY_VERIFY(holder.holding);
+    QString notice;
+    QTimer press;
+    connect(&press, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(top);
+            if (dialog && dialog->isVisible() && notice.isEmpty()) {
+                notice = dialog->windowTitle();
+                dialog->findChild<QPushButton *>()->click(); // Cancel
+                holder.release.release();
+            }
+        }
+    });
+    press.start(50);
+    admin::frmBackup form;
+    form.setMode(admin::frmBackup::Mode::Restore);
+    form.setFolder(fixture.folder());
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    child<QPushButton>(form, u"cmdRestore"_s)->click();
+    QVERIFY(holder.wait(30000));
+    QCOMPARE(notice, u"Restore"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"File already exists, Replace"_s});
+    QCOMPARE(contents(fixture.db()), before);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
 }
 
 HOSPITAL_TEST(tst_backup)

@@ -196,6 +196,7 @@ void tst_bed_maps::generalMapFollowsTheRooms()
     db::run(db, u"UPDATE Bed SET \"Full\" = 1 WHERE Code = '1'"_s);
     core::notifyBedsChanged();
     QCOMPARE(colourOf(free), QColor(0, 0, 255));
+    QCOMPARE(free->grab().toImage().pixelColor(3, 3), QColor(0, 0, 255)); // its face too
 }
 
 void tst_bed_maps::pressOnAFreeBedOffersOnlyAdmit()

@@ -7,6 +7,7 @@
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/reportengine/scratch.h>
 #include <support/fixture.h>
 #include <support/widgets.h>
 
@@ -268,6 +269,25 @@ void chargeRegistration()
     globals.gdblRegFeesNightFees = core::Money::whole(100);
     globals.gdblFileChargeAmount = core::Money::whole(20);
     globals.gdblRegFeesValidDays = 7;
+}
+
+void grant(support::Fixture &fixture, bool add, bool edit)
+{
+    fixture.addUser(u"5"_s, u"CLERK"_s, u"clerk"_s, u"secret"_s);
+    fixture.grantRights(u"5"_s, u"T01"_s, {true, add, edit, false});
+    fixture.loginAs(u"5"_s, u"CLERK"_s);
+}
+
+QStringList receiptRows()
+{
+    QStringList rows;
+    for (const QVariantList &row :
+         reportengine::readScratch(db::connection(), reportengine::ScratchTable::Fields).values) {
+        if (!row.at(10).isNull())
+            rows << u"%1|%2|%3"_s.arg(
+                row.at(0).toString(), row.at(1).toString(), row.at(10).toString());
+    }
+    return rows;
 }
 
 QStringList rows(const QString &sql, const QVariantList &values)

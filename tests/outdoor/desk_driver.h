@@ -1,7 +1,7 @@
 #pragma once
 
 #include <core/registry/windows.h>
-#include <outdoor/frmOutDoorAll.h>
+#include <outdoor/desk/frmOutDoorAll.h>
 #include <outdoor/visit_store.h>
 
 #include <QComboBox>
@@ -88,6 +88,11 @@ outdoor::SaveResult saveYearlyVisit(const QString &name,
                                     const QString &category,
                                     const QString &year = QStringLiteral("2026"),
                                     const QDate &date = QDate(2026, 6, 15));
+// A clerk (user 5) with the view right on the desk's facility and the add and edit rights given,
+// logged in.
+void grant(support::Fixture &fixture, bool add, bool edit);
+// The rows the last receipt wrote: "Col1|Col2|Col11" of the rows that have an amount.
+QStringList receiptRows();
 // The columns of every row the query gives, joined by '|'.
 QStringList rows(const QString &sql, const QVariantList &values = {});
 

@@ -148,7 +148,7 @@ void tst_desk_charges::investigationPrices()
     support::Fixture fixture;
     workIn2026();
     core::OutdoorRules rules;
-    rules.investigationAmount = ownAmount;
+    rules.pricing = ownAmount ? core::ChargePricing::OwnAmounts : core::ChargePricing::CentreRates;
     Desk d({}, rules);
     d.startNewEntry();
     d.click(u"cmdInvestigation"_s);

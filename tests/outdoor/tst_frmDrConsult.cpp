@@ -3,7 +3,7 @@
 #include <app/frmMdiMain.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
-#include <outdoor/frmAddItemConsultant.h>
+#include <outdoor/desk/frmAddItemConsultant.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
@@ -135,12 +135,13 @@ void tst_frmDrConsult::newPatientsVisitIsStored()
     d.click(u"cmdSave"_s);
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
     // The visit keeps the address and the phone as typed; the registration trims the phone.
-    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, FYear, Day,"
-                        u" Month, Year, TimeHr, timeMin, Name, Sex, Add1, PhoneNo, IsEmergency,"
-                        u" RegNo FROM OutDoorC"_s),
-             QStringList{
-                 u"1|1|1|1|2026|15|06|2026|10|30|RAVI KUMAR|F|park street| 98300 |1|1"_s}); // "Mrs."
-                                                                                            // left
+    QCOMPARE(
+        desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, FYear, Day,"
+                   u" Month, Year, TimeHr, timeMin, Name, Sex, Add1, PhoneNo, IsEmergency,"
+                   u" RegNo FROM OutDoorC"_s),
+        QStringList{
+            u"1|1|1|1|2026|15|06|2026|10|30|RAVI KUMAR|F|park street| 98300 |1|1"_s}); // "Mrs."
+                                                                                       // left
     QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear, SnoMonth, PatientCode, BillFees, Discount,"
                         u" Printed, FeesUserCode FROM OutDoorProcC"_s),
              QStringList{u"1|1|1|1|290|0|0|0000000000"_s});

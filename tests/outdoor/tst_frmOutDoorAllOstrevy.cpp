@@ -6,7 +6,10 @@
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/print/printer.h>
+#include <platform/settings/home.h>
 #include <support/fixture.h>
+#include <support/golden.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
 
@@ -17,7 +20,8 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 using desk::Desk;
 
-// Edition 10's desk: a returning patient found by the serial of any earlier visit.
+// Edition 10's desk and the dental desk: the tables they keep their visits in, a returning patient
+// found by the serial of any earlier visit, their commands by the rights.
 class tst_frmOutDoorAllOstrevy : public QObject
 {
     Q_OBJECT
@@ -29,6 +33,12 @@ private slots:
     void validityRunsFromTheNewestVisitOfTheChain();
     void wrongTimeIsToldOnce_data();
     void wrongTimeIsToldOnce();
+    void visitIsStoredInItsTables_data();
+    void visitIsStoredInItsTables();
+    void earlierYearsVisitLeavesThisYearAlone_data();
+    void earlierYearsVisitLeavesThisYearAlone();
+    void modesAndCommands_data();
+    void modesAndCommands();
 };
 
 namespace {
@@ -45,6 +55,19 @@ outdoor::VisitTables ostrevyTables(bool dental)
     return dental ? outdoor::dentalTables() : outdoor::cashReceiptTables();
 }
 
+void workIn(const QString &year)
+{
+    core::globals().gstrCurrentYear = year;
+}
+
+// A visit saved into the tables in that year.
+void saveInto(const outdoor::VisitTables &tables, const QString &name, const QString &year)
+{
+    outdoor::SaveStamp stamp = clerk;
+    stamp.currentYear = year;
+    outdoor::SaveOutDoorProcedure(db::connection(), tables, samples::firstVisit(name), stamp);
+}
+
 } // namespace
 
 void tst_frmOutDoorAllOstrevy::returningPatientIsCopiedFromTheVisitTyped_data()
@@ -52,34 +75,57 @@ void tst_frmOutDoorAllOstrevy::returningPatientIsCopiedFromTheVisitTyped_data()
     QTest::addColumn<bool>("dental");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
-    QTest::newRow("edition 10, the later visit") << false << u"2"_s << u"ASHA"_s;
-    QTest::newRow("edition 10, the first visit") << false << u"1"_s << u"ASHA DEVI"_s;
-    QTest::newRow("dental, the later visit") << true << u"2"_s << u"ASHA"_s;
+    QTest::addColumn<QString>("laterRemark"); // the later visit's remark; empty: the sample's
+    QTest::addColumn<bool>("olderReceipt");   // the later visit's header is an older receipt
+    QTest::addColumn<QString>("remark");      // the remark the new visit is given
+    const QString later = u"later visit"_s;
+    const QString first = u"first visit"_s;
+    // clang-format off
+    QTest::newRow("edition 10, the later visit") << false << u"2"_s << u"ASHA"_s << later << false << later;
+    QTest::newRow("edition 10, the first visit") << false << u"1"_s << u"ASHA DEVI"_s << later << false << first;
+    QTest::newRow("dental, the later visit") << true << u"2"_s << u"ASHA"_s << later << false << later;
+    QTest::newRow("edition 10") << false << u"2"_s << u"ASHA"_s << QString() << false << first;
+    QTest::newRow("dental") << true << u"2"_s << u"ASHA"_s << QString() << false << first;
+    QTest::newRow("dental, found by an older receipt")
+        << true << u"2"_s << u"ASHA"_s << QString() << true << u"older receipt"_s;
+    // clang-format on
 }
 
-// The patient typed by the serial of a visit is copied from that visit, linked to the patient's
-// first visit by its code; the new visit is saved with that link.
+// The patient typed by the serial of a visit is copied from that visit of the desk's own tables,
+// linked to the patient's first visit by its code; the new visit is saved with that link. An
+// older consultation receipt counts as that visit's header at both desks.
 void tst_frmOutDoorAllOstrevy::returningPatientIsCopiedFromTheVisitTyped()
 {
     QFETCH(bool, dental);
     QFETCH(QString, typed);
     QFETCH(QString, name);
+    QFETCH(QString, laterRemark);
+    QFETCH(bool, olderReceipt);
+    QFETCH(QString, remark);
     support::Fixture fixture;
-    core::globals().gstrCurrentYear = u"2026"_s;
+    workIn(u"2026"_s);
     const outdoor::VisitTables tables = ostrevyTables(dental);
     const auto conn = db::connection();
     const auto first =
         outdoor::SaveOutDoorProcedure(conn, tables, samples::firstVisit(u"ASHA DEVI"_s), clerk);
     outdoor::Visit later = samples::laterVisit(first, u"ASHA"_s);
-    later.remarks = u"later visit"_s;
-    outdoor::SaveOutDoorProcedure(conn, tables, later, clerk);
+    if (!laterRemark.isEmpty())
+        later.remarks = laterRemark;
+    const auto saved = outdoor::SaveOutDoorProcedure(conn, tables, later, clerk);
+    if (olderReceipt) {
+        db::run(conn, u"DELETE FROM "_s + tables.header + u" WHERE SnoYear = '2'"_s);
+        db::run(conn,
+                u"INSERT INTO OutDoorConsult (SnoYear, PatientCode, OldPatientCode, Remarks,"
+                u" FYear) VALUES ('2', ?, ?, 'older receipt', '2026')"_s,
+                {saved.numbers.patientCode, first.numbers.patientCode});
+    }
     Desk d({}, ostrevy(dental));
     d.startNewEntry();
     d.type(u"txtYear"_s, typed);
     d.enter(u"cboSalutation"_s);
     QCOMPARE(d.box(u"txtName"_s)->text(), name);
     QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), first.numbers.patientCode);
-    QCOMPARE(d.box(u"txtRemarks"_s)->text(), typed == u"1" ? u"first visit"_s : u"later visit"_s);
+    QCOMPARE(d.box(u"txtRemarks"_s)->text(), remark);
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
     d.addLine(u"SCALING"_s, 150, u"P1"_s, 1);
     fixture.messages().planAnswer(ui::Answer::No);
@@ -203,6 +249,228 @@ void tst_frmOutDoorAllOstrevy::wrongTimeIsToldOnce()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList{u"Invalid Time"_s});
     QCOMPARE(d.box(u"mskTime"_s)->text(), time);
+}
+
+void tst_frmOutDoorAllOstrevy::visitIsStoredInItsTables_data()
+{
+    QTest::addColumn<bool>("dental");
+    QTest::addColumn<bool>("raw");          // receipts go to the raw printer
+    QTest::addColumn<QString>("numbers");   // SnoYear|SnoMonth|PatientCode|OldPatientCode
+    QTest::addColumn<QString>("golden");    // the text bill printed; empty: the engine receipt
+    QTest::addColumn<QStringList>("lines"); // SlNo|ProcCode|ProcFees|TypeCode
+
+    // The plain desk's visit 1 and an older receipt numbered 5 (monthly 3) stand before it.
+    const QStringList typedFirst{u"1|P1|150|0"_s, u"2|4|200|3"_s, u"3|9|30|10"_s};
+    QTest::newRow("10: over the older receipts, the engine receipt")
+        << false << false << u"6|4|2|2"_s << QString() << typedFirst;
+    QTest::newRow("10: the text bill on the raw printer")
+        << false << true << u"6|4|2|2"_s << u"ostrevy_desk_bill.prn"_s << typedFirst;
+    QTest::newRow("dental: numbered apart, the dental receipt")
+        << true << false << u"1|1|1|1"_s << u"dental_desk_bill.txt"_s
+        << QStringList{u"1|P1|150|0"_s, u"2|9|30|10"_s, u"3|4|200|3"_s};
+}
+
+// The edition-10 desk keeps its visits in the outdoor tables, numbered over the older receipts
+// and the headers of the year; the dental desk in the dental tables, numbered among themselves.
+// Neither registers the patient; an empty disease, consultant and bill number are one blank.
+void tst_frmOutDoorAllOstrevy::visitIsStoredInItsTables()
+{
+    QFETCH(bool, dental);
+    QFETCH(bool, raw);
+    QFETCH(QString, numbers);
+    QFETCH(QString, golden);
+    QFETCH(QStringList, lines);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    fixture.setEdition(dental ? 5 : 10); // the Dental command is edition 5's
+    core::globals().gstrCName = u"OSTREVY NURSING HOME"_s;
+    saveInto(outdoor::plainTables(), u"PLAIN"_s, u"2026"_s);
+    db::run(db::connection(),
+            u"INSERT INTO OutDoorConsult (SnoYear, SnoOldYear, SnoMonth, Month, Year, Day, FYear,"
+            u" PatientCode) VALUES ('5', '5', '3', '06', '2026', '10', '2026', 'C5')"_s);
+    desk::addProcedure(u"P1"_s, u"SCALING"_s, 150, false);
+    desk::addDoctor(u"4"_s, u"DR. RAO"_s, 200);
+    desk::addVaccine(u"9"_s, u"TETANUS"_s, 30);
+    core::globals().gblnReceiptOnDOSPrinter = raw;
+    Desk d({}, ostrevy(dental));
+    QCOMPARE(d.form.windowTitle(), dental ? u"Dental Care"_s : u"Out Door Ostrevy"_s);
+    d.startNewEntry();
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
+    d.type(u"txtAge"_s, u"34"_s);
+    d.combo(u"cboSex"_s)->setCurrentIndex(1);
+    d.fillPatient(u"meena"_s, u"lake road"_s);
+    d.addLine(u"SCALING"_s, 150, u"P1"_s, 0); // typed by name
+    if (!dental) { // as its pick list placed it, and the vaccine from its own
+        d.addLine(u"DR. RAO"_s, 200, u"4"_s, 3);
+        desk::whenPicking({u"TETANUS"_s});
+        d.click(u"cmdVaccine"_s);
+    } else { // a vaccine as a stored visit has it, the consultant from its pick list
+        d.addLine(u"TETANUS"_s, 30, u"9"_s, 10);
+        desk::whenPicking({u"DR. RAO"_s});
+        d.click(u"cmdConsult"_s);
+    }
+    if (!raw)
+        d.saveScreenshot(dental ? u"dental-desk.png"_s : u"outdoor-desk-edition-10.png"_s);
+    fixture.messages().planAnswer(ui::Answer::Yes); // Print Bill
+    d.click(u"cmdSave"_s);
+
+    const outdoor::VisitTables tables = ostrevyTables(dental);
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, PatientCode, OldPatientCode, Name, Add1,"
+                        u" DiseaseCode, RegNo FROM "_s
+                        + tables.visit + u" WHERE Name = 'MEENA'"_s),
+             QStringList{numbers + u"|MEENA|lake road| |"_s}); // the address as typed
+    const QString serial = numbers.section(u'|', 0, 0);
+    QCOMPARE(desk::rows(u"SELECT SnoOldYear, ConDr, BillNo, BillFees FROM "_s + tables.header
+                            + u" WHERE SnoYear = ? AND fYear = '2026'"_s,
+                        {serial}),
+             QStringList{serial + u"| | |380"_s});
+    QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode FROM "_s + tables.lines
+                            + u" WHERE SnoYear = ? AND fYear = '2026' ORDER BY SlNo"_s,
+                        {serial}),
+             lines);
+    QCOMPARE(fixture.count(u"Registration"_s), 1); // the plain visit's alone
+
+    if (golden.isEmpty()) {
+        QCOMPARE(fixture.printer().pagedNames.size(), 1);
+        QVERIFY(fixture.printer().raw.isEmpty());
+        const QStringList printed = desk::receiptRows();
+        QVERIFY(printed.contains(u"2|Con.: Dr.DR. RAO|200"_s));
+        QVERIFY(printed.contains(u"3|TETANUS|30"_s));
+        return;
+    }
+    const QByteArray bill =
+        raw ? fixture.printer().raw
+            : support::fileBytes(platform::settings::homeFile(u"ODPDenBill.txt"_s));
+    QVERIFY(bill.contains("380.00")); // 150 + 200 + 30
+    QVERIFY(support::matchesGolden(golden, bill));
+}
+
+void tst_frmOutDoorAllOstrevy::earlierYearsVisitLeavesThisYearAlone_data()
+{
+    QTest::addColumn<bool>("dental");
+    QTest::newRow("edition 10") << false;
+    QTest::newRow("dental") << true;
+}
+
+// A visit of last year loaded through the year box comes whole from its year; modified, it is
+// saved in its year and no row of this year changes.
+void tst_frmOutDoorAllOstrevy::earlierYearsVisitLeavesThisYearAlone()
+{
+    QFETCH(bool, dental);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    const outdoor::VisitTables tables = ostrevyTables(dental);
+    saveInto(tables, u"EARLIER"_s, u"2025"_s);
+    saveInto(tables, u"LATER"_s, u"2026"_s); // the same serial, 1, this year
+    db::run(db::connection(),
+            u"UPDATE "_s + tables.lines + u" SET ProcFees = 999 WHERE fYear = '2025'"_s);
+    const auto thisYear = [&tables] {
+        return desk::rows(u"SELECT Name, SnoYear, PatientCode, UserCode FROM "_s + tables.visit
+                          + u" WHERE fYear = '2026'"_s)
+               + desk::rows(u"SELECT SnoYear, BillFees, Printed FROM "_s + tables.header
+                            + u" WHERE fYear = '2026'"_s)
+               + desk::rows(u"SELECT SlNo, ProcCode, ProcFees FROM "_s + tables.lines
+                            + u" WHERE fYear = '2026' ORDER BY SlNo"_s);
+    };
+    const QStringList before = thisYear();
+    Desk d({}, ostrevy(dental));
+    d.type(u"txtNewSnoYear"_s, u"1"_s);
+    QTest::keyClick(d.box(u"txtNewSnoYear"_s), Qt::Key_Return);
+    d.type(u"txtOldYear"_s, u"2025"_s);
+    QTest::keyClick(d.box(u"txtOldYear"_s), Qt::Key_Return); // leaving it shows the visit
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"EARLIER"_s);
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::View));
+    QVERIFY(d.lines().first().contains(u"|999|"_s)); // its own lines
+    d.click(u"cmdModiy"_s);
+    d.type(u"txtName"_s, u"earlier changed"_s);
+    fixture.messages().planAnswer(ui::Answer::No);
+    d.click(u"cmdSave"_s);
+
+    QCOMPARE(desk::rows(u"SELECT Name FROM "_s + tables.visit + u" WHERE fYear = '2025'"_s),
+             QStringList{u"EARLIER CHANGED"_s});
+    QCOMPARE(fixture.count(tables.lines, u"fYear = '2025' AND ProcFees = 999"_s), 5);
+    QCOMPARE(thisYear(), before);
+}
+
+void tst_frmOutDoorAllOstrevy::modesAndCommands_data()
+{
+    QTest::addColumn<bool>("dental");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("chargeButtons");
+    QTest::addColumn<QStringList>("withVisit"); // on a visit the user may modify
+    QTest::addColumn<bool>("dateInView");
+
+    QTest::newRow("edition 10")
+        << false << u"Out Door Ostrevy"_s << QStringList{u"cmdVaccine"_s, u"cmdRemove"_s}
+        << QStringList{u"cmdCancel"_s, u"cmdModiy"_s, u"cmdAdmit"_s, u"cmdPrescription"_s} << false;
+    QTest::newRow("dental") << true << u"Dental Care"_s
+                            << QStringList{u"cmdConsult"_s, u"cmdProcedure"_s, u"cmdRemove"_s}
+                            << QStringList{u"cmdCancel"_s, u"cmdModiy"_s} << true;
+}
+
+// The desk's commands by its row and the user's rights: a shown visit offers Modify with the
+// row's commands; the date is open in modify (and, at the dental desk, always); a new entry the
+// user may not add offers Modify, but its save is refused.
+void tst_frmOutDoorAllOstrevy::modesAndCommands()
+{
+    QFETCH(bool, dental);
+    QFETCH(QString, title);
+    QFETCH(QStringList, chargeButtons);
+    QFETCH(QStringList, withVisit);
+    QFETCH(bool, dateInView);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    const outdoor::VisitTables tables = ostrevyTables(dental);
+    saveInto(tables, u"SHOWN"_s, u"2026"_s);
+    desk::grant(fixture, false, true);
+    Desk d({}, ostrevy(dental));
+    const QStringList commands{u"cmdSave"_s,
+                               u"cmdCancel"_s,
+                               u"cmdClose"_s,
+                               u"cmdModiy"_s,
+                               u"cmdAdmit"_s,
+                               u"cmdPrescription"_s,
+                               u"cmdPrint"_s,
+                               u"cmdRegistrationCard"_s};
+    QCOMPARE(d.form.windowTitle(), title);
+    QCOMPARE(d.shownAmong({u"cmdConsult"_s,
+                           u"cmdProcedure"_s,
+                           u"cmdInvestigation"_s,
+                           u"cmdVaccine"_s,
+                           u"cmdRemove"_s}),
+             chargeButtons);
+    QCOMPARE(d.shown(u"chkPrescription"_s), !dental);
+    QCOMPARE(d.shownAmong({u"txtRegistrationNo"_s,
+                           u"txtPhone"_s,
+                           u"txtNationality"_s,
+                           u"txtReceiptByName"_s,
+                           u"txtPrintInterval"_s,
+                           u"fraDiscount"_s,
+                           u"fraTotal"_s}),
+             QStringList());
+
+    d.showVisit(u"1"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"SHOWN"_s);
+    QCOMPARE(d.shownAmong(commands), withVisit);
+    QCOMPARE(d.enabled(u"dtpDate"_s), dateInView);
+    QVERIFY(d.enabled(u"mskTime"_s));
+    d.click(u"cmdModiy"_s);
+    QVERIFY(d.enabled(u"dtpDate"_s));
+    QCOMPARE(d.shownAmong(chargeButtons), chargeButtons); // in every mode
+    d.click(u"cmdCancel"_s);
+
+    d.startNewEntry();
+    QCOMPARE(d.shownAmong(commands), (QStringList{u"cmdClose"_s, u"cmdModiy"_s}));
+    QVERIFY(!d.enabled(u"fraDetail"_s));
+    QCOMPARE(d.enabled(u"dtpDate"_s), dateInView);
+    d.click(u"cmdModiy"_s);
+    QVERIFY(d.enabled(u"fraDetail"_s));
+    d.fillPatient(u"not added"_s, u"lane"_s);
+    d.addLine(u"SCALING"_s, 150, u"P1"_s, 1);
+    d.click(u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{u"You have no right to save here."_s});
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::Modify));
+    QCOMPARE(fixture.count(tables.visit), 1);
 }
 
 HOSPITAL_TEST(tst_frmOutDoorAllOstrevy)

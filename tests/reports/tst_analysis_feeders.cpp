@@ -445,8 +445,7 @@ void tst_analysis_feeders::workstationsKeepTheirOwnLines()
     for (int i = 0; i < 5; ++i) {
         QWidget *window = reports::visitsBySex(request({u"F"_s}));
         QVERIFY(window);
-        QCOMPARE(support::columnTexts(readScratch(fixture.db(), ScratchTable::Fields), u"Col4"_s),
-                 (QStringList{u"500"_s, u"1"_s}));
+        QCOMPARE(support::windowColumn(window, u"Col4"_s), (QStringList{u"500"_s, u"1"_s}));
         window->close();
     }
     other.wait();

@@ -4,8 +4,11 @@
 #include <masters/investigations/frmViewInvestigationSummary.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
 #include <platform/ui/flexgrid.h>
+#include <reports/ReportWindow.h>
 #include <reports/registers/investigation_summary.h>
 #include <reports/registers/register_feeders.h>
 #include <support/fixture.h>
@@ -15,8 +18,16 @@
 #include <support/widgets.h>
 #include <support/workstation.h>
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace platform::reportengine;
@@ -37,6 +48,10 @@ private slots:
     void summaryViewShowsTheSums();
     void failureOpensNoWindow();
     void workstationsKeepTheirOwnRegisters();
+    void windowAnswersWhileTheFeedRuns();
+    void feedReadsWhatTheProgramWrote_data();
+    void feedReadsWhatTheProgramWrote();
+    void cancelOpensNoWindow();
 };
 
 namespace {
@@ -462,12 +477,109 @@ void tst_register_feeders::workstationsKeepTheirOwnRegisters()
         QStringList serials;
         window = reports::CrystalReportOutDoorRegister({QDate(2026, 4, 1), QDate(2026, 4, 1)});
         QVERIFY(window);
-        QCOMPARE(column(fixture.db(), ScratchTable::Fields, 3), (QStringList{u"2"_s, u"10"_s}));
+        QCOMPARE(support::windowColumn(window, u"Col3"_s), (QStringList{u"2"_s, u"10"_s}));
         window->close();
     }
     other.wait();
     QCOMPARE(other.failure, QString());
     QCOMPARE(otherRows, (QStringList{u"11"_s, u"12"_s}));
+}
+
+// The feed runs off the window's thread: an event posted meanwhile is handled before it ends
+// (the feed here waits for that event, at most five seconds).
+void tst_register_feeders::windowAnswersWhileTheFeedRuns()
+{
+    support::Fixture fixture;
+    setSession();
+    addHospital(fixture.db());
+    QSemaphore handled;
+    bool handledBeforeTheFeedEnded = false;
+    QTimer::singleShot(0, [&handled] { handled.release(); });
+    QWidget *window = reports::showFedRegister(
+        u"feed"_s, [&](const QSqlDatabase &db, const reports::FeedProgress &progress) {
+            handledBeforeTheFeedEnded = handled.tryAcquire(1, 5000);
+            return reports::feedRegister(db, RegisterFeeder::Outdoor, period, progress);
+        });
+    QVERIFY(handledBeforeTheFeedEnded);
+    QVERIFY(window);
+    QCOMPARE(support::windowColumn(window, u"Col3"_s),
+             (QStringList{u"501"_s, u"2"_s, u"10"_s, u"11"_s, u"12"_s}));
+    window->close();
+}
+
+void tst_register_feeders::feedReadsWhatTheProgramWrote_data()
+{
+    QTest::addColumn<bool>("inTransaction");
+    QTest::newRow("committed") << false;
+    // Rows no other connection sees yet: the feed runs on the program's connection.
+    QTest::newRow("in an open transaction") << true;
+}
+
+// The feed's own connection reads the visit the program's connection wrote just before, and
+// none of the rows an earlier report left in that connection's scratch tables.
+void tst_register_feeders::feedReadsWhatTheProgramWrote()
+{
+    QFETCH(bool, inTransaction);
+    support::Fixture fixture;
+    fixture.setEdition(13); // the register with its investigation summary
+    setSession();
+    const QSqlDatabase db = fixture.db();
+    addHospital(db);
+    appendScratch(db, ScratchTable::Fields, {{{u"old"_s}}});
+    appendScratch(db, ScratchTable::Fields2, {{{u"old"_s}}});
+    std::optional<platform::db::Transaction> transaction;
+    if (inTransaction)
+        transaction.emplace(db);
+    platform::db::run(db,
+                      u"INSERT INTO OutDoor (SnoYear, PatientCode, Day, Month, Year, Name, fYear)"
+                      " VALUES ('13', 'P13', '02', '04', '2026', 'JUST SAVED', ?)"_s,
+                      {thisYear});
+    QWidget *window = reports::CrystalReportOutDoorRegister(period);
+    QVERIFY(window);
+    QCOMPARE(support::windowColumn(window, u"Col3"_s),
+             (QStringList{u"501"_s, u"2"_s, u"10"_s, u"11"_s, u"12"_s, u"13"_s}));
+    auto *report = qobject_cast<reports::ReportWindow *>(window);
+    QVERIFY(!support::columnTexts(report->report().rows(2), u"Col1"_s).contains(u"old"_s));
+    window->close();
+}
+
+// Cancel on the notice, which shows once the feed has run for a second, stops the feed: no
+// window opens and nothing is told.
+void tst_register_feeders::cancelOpensNoWindow()
+{
+    support::Fixture fixture;
+    setSession();
+    QString notice;
+    QTimer press;
+    connect(&press, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(top);
+            if (dialog && dialog->isVisible()) {
+                notice = dialog->windowTitle() + u'|' + dialog->labelText();
+                dialog->findChild<QPushButton *>()->click(); // Cancel
+            }
+        }
+    });
+    press.start(50);
+    bool stopped = false;
+    QWidget *window = reports::showFedRegister(
+        u"feed"_s, [&](const QSqlDatabase &db, const reports::FeedProgress &progress) {
+            try {
+                for (int rows = 0; rows < 1000; ++rows) { // ten seconds at most
+                    progress(rows);
+                    QThread::msleep(10);
+                }
+            } catch (...) {
+                stopped = true;
+                throw;
+            }
+            return reports::feedRegister(db, RegisterFeeder::Outdoor, period);
+        });
+    QVERIFY(stopped);
+    QCOMPARE(window, nullptr);
+    QVERIFY(notice.startsWith(u"Report|Reading rows: "_s));
+    QVERIFY(fixture.messages().texts().isEmpty());
+    QVERIFY(support::topLevels<reports::RegisterWindow>().isEmpty());
 }
 
 HOSPITAL_TEST(tst_register_feeders)

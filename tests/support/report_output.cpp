@@ -2,6 +2,7 @@
 
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/rows.h>
+#include <reports/ReportWindow.h>
 
 #include <QFile>
 #include <QRegularExpression>
@@ -85,6 +86,14 @@ QStringList columnTexts(const Rows &rows, const QString &column)
     for (qsizetype i = 0; i < rows.size(); ++i)
         texts << rows.value(i, rows.column(column)).toString();
     return texts;
+}
+
+QStringList windowColumn(QWidget *window, const QString &column)
+{
+    auto *report = qobject_cast<reports::ReportWindow *>(window);
+    if (!report || !report->build())
+        return {};
+    return columnTexts(report->report().rows(1), column);
 }
 
 QString pageDump(Report &report)

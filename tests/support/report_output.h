@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace platform::reportengine {
 class Report;
 struct Rows;
@@ -15,6 +17,8 @@ namespace support {
 int pdfPageCount(const QString &path);
 // The texts of one column of bound rows, row by row.
 QStringList columnTexts(const platform::reportengine::Rows &rows, const QString &column);
+// The same of the rows a report window bound as its table 1 (built first where it is not yet).
+QStringList windowColumn(QWidget *window, const QString &column);
 
 // Every placed object of every page, one line each: the golden form of a report's pages.
 QString pageDump(platform::reportengine::Report &report);

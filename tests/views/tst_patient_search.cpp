@@ -43,6 +43,8 @@ private slots:
     void enquiryByRelativeAndAddress_data();
     void enquiryByRelativeAndAddress();
     void nothingFoundIsSaid();
+    void aFailedSearchIsTold();
+    void manyVisitsComeInTheirOrderOnce();
     void aTypedPercentSignMatchesItself();
     void searchedAndOpenedByKeys();
     void finderMovesToTheTypedName();
@@ -160,6 +162,17 @@ QWidget *tst_patient_search::opened(const QString &form) const
     return nullptr;
 }
 
+namespace {
+
+// The search reads off the window's thread: its rows are all in once it has ended.
+bool searchEnded(QWidget &dialog)
+{
+    auto *search = qobject_cast<views::frmSearchPatient *>(&dialog);
+    return search && QTest::qWaitFor([search] { return !search->searching(); }, 20000);
+}
+
+} // namespace
+
 QWidget *tst_patient_search::openResult(const views::SearchDialogRules &rules, const QString &name)
 {
     QPointer<QWidget> dialog = m_main->open(QString::fromUtf16(rules.form), {});
@@ -170,6 +183,8 @@ QWidget *tst_patient_search::openResult(const views::SearchDialogRules &rules, c
     child<QDateEdit>(*dialog, u"dtpFromDate"_s)->setDate(QDate(2020, 1, 1));
     child<QDateEdit>(*dialog, u"dtpToDate"_s)->setDate(QDate(2025, 12, 31));
     child<QPushButton>(*dialog, u"cmdSearch"_s)->click();
+    if (!searchEnded(*dialog))
+        return nullptr;
     return opened(u"frmSearchResult"_s);
 }
 
@@ -274,6 +289,7 @@ void tst_patient_search::enquiryByRelativeAndAddress()
     child<QDateEdit>(*dialog, u"dtpFromDate"_s)->setDate(QDate(2024, 1, 1));
     child<QDateEdit>(*dialog, u"dtpToDate"_s)->setDate(QDate(2025, 12, 31));
     child<QPushButton>(*dialog, u"cmdSearch"_s)->click();
+    QVERIFY(searchEnded(*dialog));
     QWidget *result = opened(u"frmSearchResult"_s);
     QVERIFY(result);
     QCOMPARE(rows(*result, edition == 12 ? 8 : 7), found);
@@ -284,6 +300,51 @@ void tst_patient_search::nothingFoundIsSaid()
 {
     QVERIFY(!openResult(views::generalSearch(), u"NOBODY"_s));
     QCOMPARE(m_fixture->messages().texts(), QStringList{u"Nothing To Show"_s});
+}
+
+// The stays cannot be read: the visits found before stay shown, and the failure is told under
+// the search's name, once.
+void tst_patient_search::aFailedSearchIsTold()
+{
+    db::run(m_fixture->db(), u"DROP TABLE Room"_s);
+    QWidget *result = openResult(views::generalSearch(), u"ra"_s);
+    QVERIFY(result);
+    QCOMPARE(rows(*result).size(), 2);
+    QCOMPARE(m_fixture->messages().texts().size(), 1);
+    QVERIFY(m_fixture->messages().texts().first().contains(u"in module:SearchOutDoor"_s));
+}
+
+// More visits than the first ones shown at once over years: every one of them, once, in the
+// order of their serial's number, then date, each serial in two or three years.
+void tst_patient_search::manyVisitsComeInTheirOrderOnce()
+{
+    QStringList expected;
+    for (int serial = 101; serial <= 170; ++serial) { // past the serials the years hold
+        // Three years hold the first serials, so that the visits shown first end within the
+        // visits of one serial (101 of them to 134); the later years saved first.
+        QStringList ofSerial;
+        for (const int year : {2025, 2024, 2023}) {
+            if (year == 2023 && serial > 134)
+                continue;
+            const QString code = u"V%1-%2"_s.arg(year).arg(serial);
+            const QDate date(year, 5, serial % 28 + 1);
+            addVisit(m_fixture->db(),
+                     code,
+                     code,
+                     QString::number(serial),
+                     QString::number(year),
+                     date,
+                     u"SOMNATH %1"_s.arg(serial));
+            ofSerial.prepend(QString::number(serial) + u'|' + date.toString(u"dd/MM/yyyy"_s));
+        }
+        expected += ofSerial; // shown by date
+    }
+    QWidget *result = openResult(views::generalSearch(), u"somnath"_s);
+    QVERIFY(result);
+    QStringList shown;
+    for (const QString &row : rows(*result, 2))
+        shown << row.section(u'|', 1);
+    QCOMPARE(shown, expected);
 }
 
 void tst_patient_search::aTypedPercentSignMatchesItself()
@@ -301,14 +362,19 @@ void tst_patient_search::searchedAndOpenedByKeys()
 {
     QPointer<QWidget> dialog = m_main->open(u"frmSearchPatient"_s, {});
     QVERIFY(dialog);
-    support::KeyFlow flow;
-    flow.check(u"the name box first"_s, [] { return support::KeyFlow::focused() == u"txtName"_s; })
+    support::KeyFlow search;
+    search
+        .check(u"the name box first"_s, [] { return support::KeyFlow::focused() == u"txtName"_s; })
         .type(u"raam"_s)
         .check(u"typed in capitals"_s, [&] { return text(*dialog, u"txtName"_s) == u"RAAM"_s; })
-        .press(u"Alt+S"_s, u"msgSearch"_s)
+        .press(u"Alt+S"_s);
+    QVERIFY2(search.run(), qPrintable(search.failure()));
+    QVERIFY(searchEnded(*dialog)); // the result window opens with its first rows
+    support::KeyFlow open;
+    open.check(u"the result's grid"_s, [] { return support::KeyFlow::focused() == u"msgSearch"_s; })
         .press(u"Down"_s, u"msgSearch"_s)
         .press(u"Alt+S"_s);
-    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QVERIFY2(open.run(), qPrintable(open.failure()));
     QWidget *desk = opened(u"frmOutDoorAll"_s);
     QVERIFY(desk);
     QCOMPARE(text(*desk, u"txtName"_s), u"RAAM K."_s);

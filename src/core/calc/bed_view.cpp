@@ -45,21 +45,25 @@ void FillEmptyFullPictureOnRoom(const QSqlDatabase &db,
                                 BedPainter &painter,
                                 QStringList *told)
 {
-    ui::guard(u"FillEmptyFullPictureOnRoom"_s, [&] {
-        QStringList missing;
-        QStringList beds;
-        for (const auto &button : bedButtons(edition, loadBedMap(db))) {
-            if (!painter.setBedColour(button.array, button.index, bedColour(button.full))) {
-                missing.append(u"%1(%2)"_s.arg(button.array).arg(button.index));
-                beds.append(u"%1 (%2)"_s.arg(button.bedCode, missing.constLast()));
-            }
+    ui::guard(u"FillEmptyFullPictureOnRoom"_s,
+              [&] { paintBedButtons(bedButtons(edition, loadBedMap(db)), painter, told); });
+}
+
+void paintBedButtons(const QList<BedButton> &buttons, BedPainter &painter, QStringList *told)
+{
+    QStringList missing;
+    QStringList beds;
+    for (const auto &button : buttons) {
+        if (!painter.setBedColour(button.array, button.index, bedColour(button.full))) {
+            missing.append(u"%1(%2)"_s.arg(button.array).arg(button.index));
+            beds.append(u"%1 (%2)"_s.arg(button.bedCode, missing.constLast()));
         }
-        const bool toldBefore = told && *told == missing;
-        if (told)
-            *told = missing;
-        if (!missing.isEmpty() && !toldBefore)
-            ui::messages().warning(bedsWithoutButtonText(beds));
-    });
+    }
+    const bool toldBefore = told && *told == missing;
+    if (told)
+        *told = missing;
+    if (!missing.isEmpty() && !toldBefore)
+        ui::messages().warning(bedsWithoutButtonText(beds));
 }
 
 QString bedsWithoutButtonText(const QStringList &beds)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bed_map.h"
+
 #include <QColor>
 #include <QSqlDatabase>
 #include <QString>
@@ -34,6 +36,8 @@ void FillEmptyFullPictureOnRoom(const QSqlDatabase &db,
                                 int edition,
                                 BedPainter &painter,
                                 QStringList *told = nullptr);
+// The same with the buttons already read (bedButtons): each coloured by its bed's occupancy.
+void paintBedButtons(const QList<BedButton> &buttons, BedPainter &painter, QStringList *told);
 
 // The warning that names the beds (code and button) the bed map has no button for.
 QString bedsWithoutButtonText(const QStringList &beds);

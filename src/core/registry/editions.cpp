@@ -180,14 +180,12 @@ OutdoorRules ostrevyDesk()
     r.formName = u"frmOutDoorAllOstrevy"_s;
     r.lookUpOn = VisitLookUp::LeavingOldYear;
     r.modifyWithoutAdd = true;
-    r.registersPatient = false;
-    r.blankAsSpace = true;
-    r.keepsTypedLines = true;
-    r.cancelledPickPlaces = true;
-    r.copiesTypedVisit = true;
+    r.patients = PatientTaking::TypedVisit;
+    r.numbering = VisitNumbering::FirstVisitSerial;
+    r.typedLines = TypedLines::Kept;
+    r.cancelledPick = CancelledPick::PlacesAgain;
     r.addressInCapitals = false; // the first address line as typed
-    r.firstVisitSerial = true;   // a revisit's bill keeps the serial of the visit typed
-    r.investigationAmount = true;
+    r.pricing = ChargePricing::OwnAmounts;
     r.doctorBoxes = true;
     r.leftOut = {u"txtRegistrationNo"_s,
                  u"txtPhone"_s,
@@ -211,17 +209,14 @@ OutdoorRules allYearsDesk()
     r.visitTables = VisitTableSet::AllYears;
     r.lookUpOn = VisitLookUp::LeavingSerial;
     r.closeWhileAdding = true;
-    r.proposesNumbers = true;
-    r.registersPatient = false;
-    r.firstVisitSerial = true;
-    r.headerNeedsLines = true;
-    r.linesCarryYear = true;
-    r.waivesRepeatConsultation = false;
-    r.investigationAmount = true;
+    r.patients = PatientTaking::Unregistered;
+    r.numbering = VisitNumbering::EveryYear;
+    r.fees = FeeCounting::EveryVisitCharged;
+    r.pricing = ChargePricing::OwnAmounts;
     r.lineLetters = {{10, QString()}};
     r.descriptionWidth = 2500;
     r.backsUpItems = true;
-    r.previousNeedsANumber = true;
+    r.finding = VisitFinding::ExpectedSerial;
     r.addressBoxes = true;
     r.timeWithDetail = true;
     r.receipt = ReceiptRoute::TextBill;
@@ -249,20 +244,20 @@ OutdoorRules brisvaneDesk()
     r.lookUpOn = VisitLookUp::LeavingSerial;
     r.visitTables = VisitTableSet::EveryOfYear;
     r.receipt = ReceiptRoute::TicketAndDrugForm;
-    r.registersPatient = false;
-    r.yearlyRegNo = true;
+    r.patients = PatientTaking::YearlyNumber;
     r.cardAndReligion = true;
     r.hindiFont = true;
     r.namesInCapitals = false;
     r.addressInCapitals = false;
     r.addressRequired = false;
     r.modifyWithoutAdd = true;
-    r.showsDiscount = true;
+    r.discount = DiscountShown::ToModify;
     r.closedFields = {u"cboSalutation"_s};
-    r.cancelledPickPlaces = true;
+    r.cancelledPick = CancelledPick::PlacesAgain;
     r.loadedLinesUnnumbered = true;
-    r.storesBlankNames = true;
-    r.investigationAmount = true;
+    r.numbering = VisitNumbering::BlankNames;
+    r.pricing = ChargePricing::OwnAmounts;
+    r.fees = FeeCounting::YearlyPatient;
     r.chargeCommands = {u"cmdCategory"_s};
     r.lineLetters = {{11, u"C"_s}};
     r.typesProcedures = false;
@@ -400,8 +395,7 @@ QHash<int, Edition> editionRows()
         e.outdoor.organisation = true;
         e.outdoor.dateClosed = true;
         e.outdoor.typesProcedures = false;
-        e.outdoor.foundShowsNextMonthly = true;
-        e.outdoor.cancelledPickTidies = true;
+        e.outdoor.cancelledPick = CancelledPick::TakesOutUnkinded;
         e.outdoor.tabMoves = {{u"txtOrg"_s, u"txtRef"_s}, {u"txtRemarks"_s, u"txtOrg"_s}};
         e.admissionForm = u"frmIndoorPatientDirect"_s;
         e.reusesOpenAdmission = true;
@@ -417,7 +411,7 @@ QHash<int, Edition> editionRows()
         e.registers.dailyAndYearlyHeadings = true;
         e.bedMapWindow = u"frmRoomFrontPagePelquist"_s;
         e.switchesFileChargesOff = true;
-        e.outdoor.printsCardAfterSave = true;
+        e.outdoor.printing = BillPrinting::CardAfterSave;
         e.stayRules = {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};
         e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdGW"_s}, {3, 0, u"cmdSD1"_s},
                        {4, 0, u"cmdPH"_s}};
@@ -472,7 +466,7 @@ QHash<int, Edition> editionRows()
         e.outdoor.visitTables = VisitTableSet::EveryOfYear;
         e.outdoor.receipt = ReceiptRoute::OutdoorReceipt;
         e.outdoor.prescriptionForm = u"frmPrescription"_s;
-        e.outdoor.prescriptionTick = true;
+        e.outdoor.shownAlways = {u"chkPrescription"_s};
         e.views.prescriptionForm = u"frmRptPrescription"_s;
         e.outdoor.visitCommands = {u"cmdAdmit"_s, u"cmdPrescription"_s};
         e.outdoor.dateInModifyOnly = true;
@@ -529,7 +523,7 @@ QHash<int, Edition> editionRows()
         e.reportPage.companyBlock = {false, false, true, CompanyBlockRule::Time::Wide, false};
         e.reportPage.condensesWideLines = false;
         e.outdoor.largeFonts = true;
-        e.outdoor.discountOpen = true;
+        e.outdoor.discount = DiscountShown::AlwaysOpen;
         e.outdoor.addressRequired = false;
         e.outdoor.repricedLetter = u"I"_s;
         e.registers.outdoor = RegisterLayouts::Outdoor::Investigations;
@@ -548,11 +542,20 @@ QHash<int, Edition> editionRows()
         e.reportLayouts.outdoorReceiptTitle = u"Patient Receipt"_s;
         e.reportLayouts.receiptNumberPrefix = u"CC "_s;
         e.outdoor.caption = u"Out Patient"_s;
-        e.outdoor.patientWording = true;
-        e.outdoor.chargeButtons = false;
-        e.outdoor.prescriptionButtons = true;
-        // Print and Remove stand beside Prescription and take its P and R.
-        e.outdoor.captions.insert(u"cmdPrescription"_s, u"Pr&escription"_s);
+        // The serials read "Sr. No", the registration number carries the "CC" prefix; no
+        // charge button but Consult, no Admit (opened for the lab, the desk keeps to the plain
+        // tables); Prescription and Questionnaire in every mode, where Print and Remove stand
+        // beside Prescription and take its P and R.
+        e.outdoor.captions = {{u"txtOldYear"_s, u"Year (Old Sr. No)"_s},
+                              {u"txtYear"_s, u"Sr. No(Yearly)(Old)"_s},
+                              {u"txtNewSnoYear"_s, u"Sr. No (Yearly)"_s},
+                              {u"txtMonth"_s, u"Sr. No (Monthly)"_s},
+                              {u"cmdPrescription"_s, u"Pr&escription"_s}};
+        e.outdoor.shownAlways = {u"lblRegNoCC"_s, u"cmdPrescription"_s, u"cmdQuestionairry"_s};
+        e.outdoor.chargeCommands = {u"cmdConsult"_s};
+        e.outdoor.visitCommands.clear();
+        e.outdoor.leftOut = {u"cmdAdmit"_s};
+        e.outdoor.labTables = false;
         e.outdoor.prescriptionForm = u"frmPrescriptionOrbelle"_s;
         e.prescriptionPad = u"frmPrescriptionOrbelle"_s;
         e.searchResultHidesIpd = true;
@@ -613,22 +616,23 @@ const OutdoorRules &labCashDesk()
         r.caption = u"Cash Receipt"_s;
         r.formName = u"frmLabBill"_s;
         r.labTables = false;
-        r.investigationsOnly = true;
-        r.visitButtons = false;
+        r.chargeCommands = {u"cmdInvestigation"_s};
+        r.leftOut = {u"cmdAdmit"_s, u"cmdRegistrationCard"_s};
         r.closeWhileAdding = true;
-        r.printNeedsVisit = true;
-        r.showsDiscount = true;
-        r.cashReceiptSave = true;
-        r.findsTypedSerial = true;
+        r.printing = BillPrinting::AtOnce;
+        r.discount = DiscountShown::ToModify;
+        r.numbering = VisitNumbering::CashReceipt;
+        r.arrangement = DeskArrangement::CashReceipt;
+        r.finding = VisitFinding::ExactSerial;
         r.lookUpOn = VisitLookUp::LeavingSerial;
         r.visitTables = VisitTableSet::EveryOfYear;
         r.receipt = ReceiptRoute::OutdoorReceipt;
-        r.registrationFillsEmptyName = true;
-        r.typesFees = true;
-        r.keepsTypedLines = true;
-        r.labDoctorFees = true;
+        r.patients = PatientTaking::RegistrationLookUp;
+        r.pricing = ChargePricing::TypedFees;
+        r.typedLines = TypedLines::Kept;
+        r.cancelledPick = CancelledPick::PlacesAgain;
         r.addressInCapitals = false;
-        r.earlierVisitsOfAnyYear = true;
+        r.fees = FeeCounting::EarlierSerialOfAnyYear;
         return r;
     }();
     return rules;
@@ -641,9 +645,19 @@ const OutdoorRules &consultationDesk()
         r.caption = u"Consult"_s;
         r.formName = u"frmDrConsult"_s;
         r.labTables = false;
-        r.visitButtons = false;
-        r.showsDiscount = true;
-        r.consultationVisits = true;
+        r.leftOut = {u"cmdAdmit"_s, u"cmdRegistrationCard"_s};
+        r.discount = DiscountShown::ToModify;
+        r.numbering = VisitNumbering::Consultation;
+        r.arrangement = DeskArrangement::Consultation;
+        r.printing = BillPrinting::Consultation;
+        r.pricing = ChargePricing::Consultation;
+        r.fees = FeeCounting::Series;
+        r.typedLines = TypedLines::Kept;
+        r.cancelledPick = CancelledPick::PlacesAgain;
+        r.chargeCommands = {u"cmdConsult"_s};
+        r.visitTables = VisitTableSet::Consultation;
+        r.finding = VisitFinding::Consultation;
+        r.patients = PatientTaking::Consultation;
         r.receipt = ReceiptRoute::ConsultationReceipt;
         r.addressInCapitals = false;
         return r;
@@ -670,12 +684,13 @@ const OutdoorRules &typedRegistrationDesk()
     static const OutdoorRules rules = [] {
         OutdoorRules r = allYearsDesk();
         r.formName = u"frmOutDoorAllWithRegNo"_s;
-        r.typedRegNo = true;
+        r.patients = PatientTaking::TypedNumber;
+        r.numbering = VisitNumbering::BillNumbers;
         r.finding = VisitFinding::BillChain;
         r.dateSkipped = true;
-        r.showsDiscount = true;
-        r.cancelledPickPlaces = true;
-        r.consultationRegistrationFee = true;
+        r.discount = DiscountShown::ToModify;
+        r.cancelledPick = CancelledPick::PlacesAgain;
+        r.fees = FeeCounting::ConsultationBands;
         r.captions = {{u"txtNewSnoYear"_s, u"Bill No.:"_s}, {u"txtYear"_s, u"Old Reg. No.:"_s}};
         r.tabMoves = {{u"txtRemarks"_s, u"txtRef"_s}, {u"txtYear"_s, {}}};
         return r;

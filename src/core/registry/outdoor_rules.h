@@ -49,7 +49,10 @@ enum class VisitLookUp {
 enum class VisitTableSet {
     Plain,       // OutDoor, its bill headers and lines
     EveryOfYear, // the same, the yearly serial counted also over the headers and older receipts
-    Dental,      // the dental twins, numbered among themselves
+    // The consultation desk's own tables, numbered yearly also over the older consultation
+    // receipts.
+    Consultation,
+    Dental, // the dental twins, numbered among themselves
     // The plain tables numbered over every year: the yearly serial never starts again, the
     // monthly serial goes on from the same month of any year, and a serial names one visit
     // whatever the year box holds (a calendar year there).
@@ -69,167 +72,256 @@ enum class ReceiptRoute {
     TextBill, // the text bill (2), whatever the printer
 };
 
-// How a desk finds its stored visits.
+// How a serial typed at the desk finds its stored visit (outdoor's VisitFinder).
 enum class VisitFinding {
-    // By the yearly serial in the year of the year box; the browsing buttons walk the bill
+    // By the yearly serial's number in the year of the year box; a serial that names no visit
+    // starts a new entry when it is the next free one; the browsing buttons walk the bill
     // headers of the financial year.
     OfYear,
+    // The same on a desk that shows the numbers a new visit expects: a serial that names no visit
+    // starts a new entry only while the old serial's box holds the next one, a visit found shows
+    // the next monthly serial, and "<" needs a serial above 1.
+    ExpectedSerial,
+    // By the serial's text among the visits of the current year that have a bill header; a new
+    // entry as for ExpectedSerial.
+    ExactSerial,
     // By the bill number of the visit or of the patient's first visit (the headers' SnoYear or
-    // SnoOldYear) in any year, the lowest bill number first; a returning patient also by the
-    // registration number typed; the browsing buttons walk the headers of every year, Next
-    // those of the working date's calendar year.
+    // SnoOldYear) in any year, the lowest bill number first; the browsing buttons walk the
+    // headers of every year, Next those of the working date's calendar year; "<" needs a number
+    // above 1.
     BillChain,
+    // Among the consultation desk's bill headers of the current year, by their own serial or
+    // their series' first.
+    Consultation,
 };
 
+// How a desk takes the patient and the registration (outdoor's PatientIntake).
+enum class PatientTaking {
+    // A returning patient is copied from the first visit of the earlier serial typed, or brought
+    // by the registration number typed for a new visit; a first visit registers its patient.
+    Registered,
+    // The registration number fills the patient only into an empty name and links the visit; a
+    // returning patient keeps the age period the box shows; nobody is registered.
+    RegistrationLookUp,
+    // A returning patient is copied from the visit whose serial is typed (linked to the first
+    // visit by its code); one not found gets the next patient code as the code of a first visit.
+    // Nobody is registered.
+    TypedVisit,
+    // As Registered, but nobody is registered.
+    Unregistered,
+    // Patients are numbered afresh in every financial year (txtRegNo, the visit's RegNo): a
+    // returning patient's number brings the patient back, a blank one is drawn at the save.
+    YearlyNumber,
+    // The registration number typed by the clerk (txtRegNo, in the old serial's frame), kept as
+    // the visit's RegNo with no Registration row; the bill number kept as the visit's BillNo.
+    TypedNumber,
+    // The consultation desk's series: a returning patient found by a serial of the series.
+    Consultation,
+};
+
+// How a desk numbers and saves a visit (outdoor's DeskNumbering).
+enum class VisitNumbering {
+    // Within the financial year, the visit's own yearly serial as its header's SnoOldYear.
+    OfYear,
+    // The lab's cash receipt desk: the cleared desk shows the numbers a new visit expects; the
+    // first visit's yearly serial kept, a header only with a line, a line named only by blanks
+    // stored, no centre with the lines.
+    CashReceipt,
+    // The series' first yearly serial kept with a revisit's bill and shown in the old serial's
+    // box; an empty disease, consultant and bill number stored as one blank.
+    FirstVisitSerial,
+    // Over every year: the cleared desk shows the numbers a new visit expects, the series' first
+    // yearly serial kept (a first visit carries its own), a header only with a line, the lines
+    // with the visit's calendar year.
+    EveryYear,
+    // The same, stored without a financial year (the desk's bill numbers).
+    BillNumbers,
+    // Within the financial year; a line named only by blanks is stored too.
+    BlankNames,
+    // The consultation desk: the numbers a new visit expects shown, the patient's series kept,
+    // a header only with a line, the emergency tick.
+    Consultation,
+};
+
+// How the desk's window is arranged beyond its layout data (outdoor's desk arrangement).
+enum class DeskArrangement {
+    Outdoor,      // the serials above the patient, beside the charges
+    CashReceipt,  // the lab's cash receipt desk: the serials under the registration number
+    Consultation, // the doctor's consultation desk: its own header, commands and Tab order
+};
+
+// What Print does and what a save prints (outdoor's DeskPrinting); what a receipt is, is the
+// receipt route.
+enum class BillPrinting {
+    // Print asks "Print Bill" and prints once the print interval has passed; a save asks
+    // "Print Bill" for its bill, then clears the desk.
+    Asked,
+    // As Asked, but after a save the desk clears first, then asks "Print Bill" and prints the
+    // registration card of the saved visit instead of the bill.
+    CardAfterSave,
+    // Print shows only on a stored visit the user may modify, and prints without asking.
+    AtOnce,
+    // The consultation desk: Print prints at once; a save's "Print Bill" prints the receipt or
+    // the edition's letter.
+    Consultation,
+};
+
+// How a desk prices its charge lines (outdoor's LinePricing).
+enum class ChargePricing {
+    // Only a procedure typed by name whose fee is not fixed may have its fee typed over; an
+    // investigation costs its centre's rate; a consultant the day or night fee by the hours, free
+    // within the validity of an earlier consultation (as the fees count the earlier visits).
+    CentreRates,
+    // As CentreRates, but an investigation costs its own Amount at every centre.
+    OwnAmounts,
+    // The lab's cash receipt desk: the fee box opens on every line; new investigation lines come
+    // without a fee and kept ones keep theirs; the doctor's visit costs Fees from 0 to 8 and
+    // NightFees from 9 (labDoctorVisitFee).
+    TypedFees,
+    // The consultation desk: its one consultant taken without the list, at the day or night fee
+    // by the hour alone.
+    Consultation,
+};
+
+// How a desk's fees follow the patient's earlier visits (outdoor's VisitFees).
+enum class FeeCounting {
+    // The visit of the old serial typed, in the year of the year box; a consultation within the
+    // validity days of an earlier one with the same doctor is free; the registration fee by the
+    // edition's rule.
+    EarlierSerial,
+    // The same, the earlier serial looked for in every financial year.
+    EarlierSerialOfAnyYear,
+    // A consultation costs the fee of the hour every time, and the serial a new patient's visit
+    // expects names no earlier visit.
+    EveryVisitCharged,
+    // The same, the registration fee worked out as at the consultation desk: by the edition's
+    // time bands (consultation.registrationFee), neither the company's switch nor the file
+    // charge.
+    ConsultationBands,
+    // The consultation desk: the patient's series keeps a paid registration fee valid, by the
+    // consultation time bands.
+    Series,
+    // Patients numbered by year: a line is free after the patient's visits of the year under the
+    // number, and the registration fee follows the same visits.
+    YearlyPatient,
+};
+
+// What the pick lists do with the lines typed by name into the grid.
+enum class TypedLines {
+    Swept, // a pick list takes them out
+    Kept,  // a pick list takes out only the empty ones
+};
+
+// What a cancelled pick list does with the grid.
+enum class CancelledPick {
+    LeavesLines, // nothing changes
+    PlacesAgain, // the family's lines are tidied, numbered and priced again
+    // The lines without a kind (empty rows too) go; every other line, and the registration fee,
+    // stays as it was.
+    TakesOutUnkinded,
+};
+
+// How the discount and the grand total show.
+enum class DiscountShown {
+    Hidden,
+    ToModify,   // shown; the discount open to a modification only
+    AlwaysOpen, // shown, the discount open in every mode
+};
+
+// A desk of the outdoor window (frmOutDoorAll): the behaviours it is made of, one choice an axis
+// (outdoor maps each to its implementation), and its layout data.
 struct OutdoorRules
 {
-    QString caption = QStringLiteral("Out Door");
-    // The serial captions read "Sr. No", the registration number carries the "CC" prefix.
-    bool patientWording = false;
-    // The Procedure, Investigation and Vaccine buttons and Admit; without them a desk opened
-    // for the lab has no charge button and keeps to the plain visit tables.
-    bool chargeButtons = true;
-    bool prescriptionButtons = false; // Prescription and Questionnaire, in every mode
-    bool largeFonts = false;          // the patient block, totals and grid in a larger type
-    bool discountOpen = false;        // discount and grand total shown, discount open always
-    bool addressRequired = true;
-    bool addressInCapitals = true; // the first address line turns typed letters into capitals
-    // The name and the F/H name turn typed letters into capitals and are stored so; without,
-    // they are typed and stored as they come (a name typed in the Hindi font keeps its letters).
-    bool namesInCapitals = true;
-    // After a save the desk clears first, then asks "Print Bill" and prints the registration
-    // card of the saved visit instead of the bill.
-    bool printsCardAfterSave = false;
+    // Behaviours.
+    VisitFinding finding = VisitFinding::OfYear;         // how a typed serial finds a visit
+    VisitLookUp lookUpOn = VisitLookUp::EnteringOldYear; // when a typed serial is looked up
+    PatientTaking patients = PatientTaking::Registered;  // how the patient is taken
+    VisitNumbering numbering = VisitNumbering::OfYear;   // how a visit is numbered and saved
+    VisitTableSet visitTables = VisitTableSet::Plain;    // where the desk's visits are kept
+    // Opened for the lab, the desk keeps lab visits in the lab tables (else in its own).
+    bool labTables = true;
+    BillPrinting printing = BillPrinting::Asked;        // what Print does, what a save prints
+    ReceiptRoute receipt = ReceiptRoute::DeskReceipt;   // what "Print Bill" prints
+    ChargePricing pricing = ChargePricing::CentreRates; // the charge lines' prices
+    FeeCounting fees = FeeCounting::EarlierSerial;      // the fees that follow earlier visits
+    ConsultationHours consultationHours;
+    RegistrationFeeRule registrationFee = RegistrationFeeRule::None;
+    TypedLines typedLines = TypedLines::Swept;
+    CancelledPick cancelledPick = CancelledPick::LeavesLines;
+    DeskArrangement arrangement = DeskArrangement::Outdoor; // the window beyond its layout data
     // A double click re-prices a line with this type letter; empty: no re-pricing.
     QString repricedLetter;
     QString repricePrompt;
-    ConsultationHours consultationHours;
-    RegistrationFeeRule registrationFee = RegistrationFeeRule::None;
+    QString prescriptionForm; // the pad Prescription opens for the visit shown; empty: none
 
-    // Where the lab's cash receipt desk (labCashDesk()) differs; the outdoor desks keep these.
+    // Layout data.
+    QString caption = QStringLiteral("Out Door");
     QString formName; // the form the desk is known by; empty: the desk's own
-    // Opened for the lab, the desk keeps lab visits in the lab tables (else in the plain ones).
-    bool labTables = true;
-    bool investigationsOnly = false; // the Investigation button alone, however the desk opens
-    bool visitButtons = true;        // Admit and Reg. Card
-    bool closeWhileAdding = false;   // Close stays in a new entry, beside Save and Cancel
-    // Print shows only on a stored visit the user may modify, and prints without asking.
-    bool printNeedsVisit = false;
-    bool showsDiscount = false; // discount and grand total shown; the discount open to modify
-    // The cash receipt's saving and numbering: no registration made, a header with the lines
-    // only, the first visit's yearly serial kept, the yearly serial over every table of the year.
-    bool cashReceiptSave = false;
-    // A typed yearly serial is found by its text in the current year; when it is not stored, the
-    // earlier visit's serial box decides a new entry.
-    bool findsTypedSerial = false;
-    // A registration number fills the patient only into an empty name and links the visit.
-    bool registrationFillsEmptyName = false;
-    // The fee box opens on every line; new investigation lines come without a fee and kept ones
-    // keep theirs; a cancelled pick list places the lines again.
-    bool typesFees = false;
-    // The doctor's visit costs Fees from 0 to 8 and NightFees from 9 (labDoctorVisitFee).
-    bool labDoctorFees = false;
-    // The last registration with a doctor is looked for in the patient's visits of every
-    // financial year (else in the year of the earlier serial).
-    bool earlierVisitsOfAnyYear = false;
-    // The doctor's consultation desk (consultationDesk()): its own visit tables, the series of
-    // a returning patient, the consultants' day and night fees, Cancel Receipt and the letter.
-    bool consultationVisits = false;
-
-    // Where the Ostrevy desk (edition 10's column) and the dental desk (dentalDesk()) differ.
-    VisitLookUp lookUpOn = VisitLookUp::EnteringOldYear; // when a typed serial is looked up
-    VisitTableSet visitTables = VisitTableSet::Plain;    // where the desk's visits are kept
-    ReceiptRoute receipt = ReceiptRoute::DeskReceipt;    // what "Print Bill" prints
-    QString prescriptionForm;      // the pad Prescription opens for the visit shown; empty: none
-    bool prescriptionTick = false; // "Prescription" ticked: a new visit's save opens the pad
-    // The commands shown beside Modify on a stored visit the user may modify.
-    QStringList visitCommands{QStringLiteral("cmdAdmit")};
-    bool modifyWithoutAdd = false; // a new entry the user may not add offers Modify
-    bool dateInModifyOnly = false; // the visit date is open in modify only (else always)
+    // Fields and commands whose captions differ, by name.
+    QHash<QString, QString> captions;
     QStringList leftOut; // fields, frames and commands the desk never shows (its fields empty)
-    bool registersPatient = true;     // a first visit registers its patient (Registration, RegNo)
-    bool blankAsSpace = false;        // an empty disease, ConDr and BillNo are stored as one blank
-    bool keepsTypedLines = false;     // the pick lists take out only empty lines typed by name
-    bool cancelledPickPlaces = false; // a cancelled pick list tidies, numbers and prices again
-    // A cancelled pick list takes out the lines without a kind (empty rows too) and leaves every
-    // other line, and the registration fee, as it was.
-    bool cancelledPickTidies = false;
-    // A returning patient is copied from the visit whose serial is typed (linked to the first
-    // visit by its code), not from the first visit; one not found gets the next patient code as
-    // the code of a first visit.
-    bool copiesTypedVisit = false;
-    // The lines of a stored visit are shown with their serial column empty.
-    bool loadedLinesUnnumbered = false;
-    // A line named only by blanks is stored too (only a line without a name is passed over).
-    bool storesBlankNames = false;
-    bool investigationAmount = false; // an investigation costs its own Amount at every centre
-    bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
-
-    // Where the Brisvane desk (edition 12's column) differs.
-    // Patients are numbered afresh in every financial year (txtRegNo, the visit's RegNo): a
-    // returning patient's number brings the patient back, a blank one is drawn at the save.
-    bool yearlyRegNo = false;
-    // The visit keeps the patient's religion (dbcboCaste) and card number (txtCardNo), open in
-    // every mode, and the OPD unit of the workstation.
-    bool cardAndReligion = false;
-    bool hindiFont = false;   // the name, F/H name and address in the Hindi font, when one is set
+    // Controls the general desk hides that the desk shows in every mode (lblRegNoCC,
+    // cmdPrescription, cmdQuestionairry, chkPrescription: ticked, a new visit's save opens the
+    // pad).
+    QStringList shownAlways;
     QStringList closedFields; // fields shown but never open
     // Commands of the bar beyond the general desk's (cmdGotoSN, cmdGoto, cmdPrintBill,
     // cmdPrintFreeForm), always shown.
     QStringList extraCommands;
     // The charge buttons the desk shows (cmdConsult, cmdProcedure, cmdInvestigation,
-    // cmdVaccine, cmdCategory); the others stay hidden with their passes.
+    // cmdVaccine, cmdCategory); the others stay hidden with their passes. Opened for the lab
+    // the desk shows its Investigation button alone.
     QStringList chargeCommands{QStringLiteral("cmdConsult"),
                                QStringLiteral("cmdProcedure"),
                                QStringLiteral("cmdInvestigation"),
                                QStringLiteral("cmdVaccine")};
-    // Letters of line kinds other than the general table's (core::getTypeOfBill), by kind; an
-    // empty letter shows none.
-    QHash<int, QString> lineLetters;
-    // A procedure may be typed by name into the grid; without it the grid's keys still move and
-    // add the empty line, but no box opens.
-    bool typesProcedures = true;
+    // The commands shown beside Modify on a stored visit the user may modify.
+    QStringList visitCommands{QStringLiteral("cmdAdmit")};
+    bool closeWhileAdding = false; // Close stays in a new entry, beside Save and Cancel
+    bool modifyWithoutAdd = false; // a new entry the user may not add offers Modify
+    DiscountShown discount = DiscountShown::Hidden;
+    // Controls Tab reaches elsewhere than the layout places them: each right after the second
+    // (after every other control when that is empty), in turn.
+    QList<std::pair<QString, QString>> tabMoves;
 
-    // Where the edition-7 desk (frmOutDoorAllMirvolan) and the desk with a typed registration
-    // number (typedRegistrationDesk()) differ.
+    // The patient's fields.
+    bool largeFonts = false; // the patient block, totals and grid in a larger type
+    bool hindiFont = false;  // the name, F/H name and address in the Hindi font, when one is set
+    bool addressRequired = true;
+    bool addressInCapitals = true; // the first address line turns typed letters into capitals
+    // The name and the F/H name turn typed letters into capitals and are stored so; without,
+    // they are typed and stored as they come (a name typed in the Hindi font keeps its letters).
+    bool namesInCapitals = true;
+    bool addressBoxes = false; // the address typed into three boxes, without the list of lines
     // The organisation that sends the patient (txtOrg, picked from Organisation, its code kept
     // with the visit), above the patient and open in every mode.
     bool organisation = false;
-    bool addressBoxes = false; // the address typed into three boxes, without the list of lines
+    // The visit keeps the patient's religion (dbcboCaste) and card number (txtCardNo), open in
+    // every mode, and the OPD unit of the workstation.
+    bool cardAndReligion = false;
+
+    // The date and the time.
+    bool dateInModifyOnly = false; // the visit date is open in modify only (else always)
     // The time is typed with the patient (open in a new entry and a modification only); the
     // date is never typed: closed in every mode, or (dateSkipped) passed over by Tab.
     bool timeWithDetail = false;
     bool dateClosed = false;
     bool dateSkipped = false;
-    // Cleared, the desk shows the numbers a new visit is expected to get; a typed serial that
-    // names no visit starts a new entry only while the old serial's box holds the next one.
-    bool proposesNumbers = false;
-    // The old serial's box holds the yearly serial of the patient's first visit, kept as the
-    // bill header's SnoOldYear; a first visit carries its own, whatever the box showed.
-    bool firstVisitSerial = false;
-    bool headerNeedsLines = false; // a visit gets its bill header only with a line
-    bool linesCarryYear = false;   // the lines keep the visit's calendar year (Year)
-    // A consultation within the validity days of an earlier one with the same doctor is free.
-    bool waivesRepeatConsultation = true;
-    // The registration-fee line worked out as at the consultation desk: by the edition's time
-    // bands (consultation.registrationFee), neither the company's switch nor the file charge.
-    bool consultationRegistrationFee = false;
+
+    // The charge lines' grid.
+    // Letters of line kinds other than the general table's (core::getTypeOfBill), by kind; an
+    // empty letter shows none.
+    QHash<int, QString> lineLetters;
     int descriptionWidth = 3100; // the grid's description column, in twips
+    // A procedure may be typed by name into the grid; without it the grid's keys still move and
+    // add the empty line, but no box opens.
+    bool typesProcedures = true;
     // Shift+Enter on a line's item in the grid goes to the item of the line above (else to the
     // amount of the line above).
     bool backsUpItems = false;
-    // The registration number typed by the clerk (txtRegNo, in the old serial's frame), kept as
-    // the visit's RegNo with no Registration row; the bill number kept as the visit's BillNo.
-    bool typedRegNo = false;
-    VisitFinding finding = VisitFinding::OfYear;
-    // "<" does nothing while the serial box reads 1 or below, an empty box too.
-    bool previousNeedsANumber = false;
-    // A stored visit found by its serial shows the next monthly serial (the save keeps its own).
-    bool foundShowsNextMonthly = false;
-    QHash<QString, QString> captions; // fields and commands whose captions differ, by name
-    // Controls Tab reaches elsewhere than the layout places them: each right after the second
-    // (after every other control when that is empty), in turn.
-    QList<std::pair<QString, QString>> tabMoves;
+    // The lines of a stored visit are shown with their serial column empty.
+    bool loadedLinesUnnumbered = false;
+    bool doctorBoxes = false; // the doctor's name and fee under the grid, "..." and "Add Item"
 };
 
 // What an edition changes at the doctor's consultation desk.

@@ -33,17 +33,31 @@ bool otherUsersLoggedIn(const QSqlDatabase &db, const QString &userCode)
            > 0;
 }
 
-RestoreResult restoreDatabase(const QSqlDatabase &db, const QString &path, const QString &userCode)
+RestoreResult restoreDatabase(const QSqlDatabase &db,
+                              const QString &path,
+                              const QString &userCode,
+                              const db::CopyProgress &progress)
 {
-    db::Transaction transaction(db);
-    if (db::isPostgres(db)) // SQLite's immediate transaction already keeps logins out
-        db::run(db, u"LOCK TABLE \"User\" IN SHARE ROW EXCLUSIVE MODE"_s);
-    if (otherUsersLoggedIn(db, userCode))
+    db::RestoreSteps steps;
+    steps.mayReplace = [&userCode](const QSqlDatabase &reader) {
+        if (db::isPostgres(reader)) // SQLite's lock already keeps logins out
+            db::run(reader, u"LOCK TABLE \"User\" IN SHARE ROW EXCLUSIVE MODE"_s);
+        return !otherUsersLoggedIn(reader, userCode);
+    };
+    steps.afterwards = [&userCode](const QSqlDatabase &restored) {
+        db::run(restored,
+                u"UPDATE \"User\" SET LoggedIn = 0, SavingOutDoor = 0, OrderSavingOutDoor = 0"_s);
+        db::run(restored, u"UPDATE \"User\" SET LoggedIn = 1 WHERE Code = ?"_s, {userCode});
+    };
+    steps.progress = progress;
+    switch (db::restoreBackup(db, path, steps)) {
+    case db::Restored::Done:
+        break;
+    case db::Restored::Refused:
         return RestoreResult::OthersLoggedIn;
-    db::restoreBackup(db, path);
-    db::run(db, u"UPDATE \"User\" SET LoggedIn = 0, SavingOutDoor = 0, OrderSavingOutDoor = 0"_s);
-    db::run(db, u"UPDATE \"User\" SET LoggedIn = 1 WHERE Code = ?"_s, {userCode});
-    transaction.commit();
+    case db::Restored::Damaged:
+        return RestoreResult::Damaged;
+    }
     return RestoreResult::Restored;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/db/backup.h>
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -17,13 +19,20 @@ bool isPlainFileName(const QString &name);
 // True when a user other than the given one is logged in.
 bool otherUsersLoggedIn(const QSqlDatabase &db, const QString &userCode);
 
-enum class RestoreResult { Restored, OthersLoggedIn };
+enum class RestoreResult {
+    Restored,
+    OthersLoggedIn,
+    Damaged, // a page of the file failed its check: nothing was restored
+};
 
-// Replaces the data by the backup file in one transaction, unless another user is logged in
-// (tested inside that transaction, so nobody logs in between). Afterwards only the restoring
-// user is marked logged in and the outdoor saving queue is empty, whatever the backup held.
-// Throws platform::db::Error, changing nothing, when the file is not a valid backup.
-RestoreResult restoreDatabase(const QSqlDatabase &db, const QString &path, const QString &userCode);
+// Replaces the data by the backup file (platform::db::restoreBackup), unless another user is
+// logged in (tested once nobody else can write, so nobody logs in between). Afterwards only the
+// restoring user is marked logged in and the outdoor saving queue is empty, whatever the backup
+// held. Throws platform::db::Error, changing nothing, when the file is not a backup.
+RestoreResult restoreDatabase(const QSqlDatabase &db,
+                              const QString &path,
+                              const QString &userCode,
+                              const platform::db::CopyProgress &progress = {});
 
 // Whether the user holds any of the four rights of the facility code.
 bool holdsFacilityRight(const QSqlDatabase &db,

@@ -73,6 +73,24 @@ struct Globals
     bool gblnBedFull = false;
 };
 
+// The globals of the calling thread: the one state of the run, or the copy a GlobalsSnapshot
+// gave the thread.
 Globals &globals();
+
+// Gives the thread that makes it a copy of the globals for as long as it lives, so that work
+// done off the window's thread reads the state its command began with, whatever the window's
+// thread changes meanwhile (a login, a change of year).
+class GlobalsSnapshot
+{
+public:
+    explicit GlobalsSnapshot(const Globals &state);
+    ~GlobalsSnapshot();
+    GlobalsSnapshot(const GlobalsSnapshot &) = delete;
+    GlobalsSnapshot &operator=(const GlobalsSnapshot &) = delete;
+
+private:
+    Globals m_state;
+    Globals *m_before;
+};
 
 } // namespace core

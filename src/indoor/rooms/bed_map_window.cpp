@@ -107,6 +107,8 @@ bool BedMapWindow::setBedColour(const QString &array, int index, const QColor &c
     QPushButton *button = bedButton(array, index);
     if (!button)
         return false;
+    if (button->property("bedColour").value<QColor>() == colour)
+        return true; // restyled only when its bed's occupancy changed
     button->setProperty("bedColour", colour);
     // The bed's number reads in white on a dark bed, in black on a light one.
     const QColor number = qGray(colour.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
@@ -124,14 +126,16 @@ void BedMapWindow::FillEmptyFullPictureOnRoom()
 {
     const auto db = db::connection();
     const int edition = core::globals().gintCoCode;
+    // The beds read once: each button is given the bed it is painted from.
     ui::guard(u"FillEmptyFullPictureOnRoom"_s, [&] {
         m_beds.clear();
-        for (const auto &shown : core::bedButtons(edition, core::loadBedMap(db))) {
+        const QList<core::BedButton> buttons = core::bedButtons(edition, core::loadBedMap(db));
+        for (const auto &shown : buttons) {
             if (QPushButton *button = bedButton(shown.array, shown.index))
                 m_beds.insert(button, shown.bedCode);
         }
+        core::paintBedButtons(buttons, *this, &m_toldMissing);
     });
-    core::FillEmptyFullPictureOnRoom(db, edition, *this, &m_toldMissing);
 }
 
 // The bed's occupancy is read again at the press, whatever colour its button shows.

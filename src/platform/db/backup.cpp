@@ -1,5 +1,6 @@
 #include "backup.h"
 
+#include "backup_file.h"
 #include "connection.h"
 #include "decimal.h"
 #include "query.h"
@@ -16,20 +17,19 @@
 #include <QSqlError>
 #include <QTemporaryFile>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <sqlite3.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
 namespace platform::db {
 
-namespace {
-
-// The first 16 bytes of every SQLite database file.
-const QByteArray sqliteHeader("SQLite format 3", 16);
-
-// Rows fetched from the server at a time, so that a large table never sits whole in memory.
-constexpr int fetchRows = 5000;
+namespace backup {
 
 QList<Table> permanentTables()
 {
@@ -41,7 +41,101 @@ QList<Table> permanentTables()
     return tables;
 }
 
-// A connection of its own to a backup file; it goes when the object goes.
+SqliteFile::SqliteFile(const QString &path, bool writable)
+{
+    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK)
+        throw failure(rc);
+    sqlite3_busy_timeout(m_db, 30000);
+}
+
+SqliteFile::~SqliteFile()
+{
+    sqlite3_close_v2(m_db);
+}
+
+void SqliteFile::exec(const QString &sql) const
+{
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_exec(m_db, text.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw failure(rc, sql);
+}
+
+Error SqliteFile::failure(int code, const QString &sql) const
+{
+    return Error(code, QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code)), sql);
+}
+
+SqliteFile::Statement::Statement(const SqliteFile &file, const QString &sql)
+    : m_file(file)
+{
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(
+        file.handle(), text.constData(), int(text.size()), &m_statement, nullptr);
+    if (rc != SQLITE_OK)
+        throw file.failure(rc, sql);
+}
+
+SqliteFile::Statement::~Statement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+bool SqliteFile::Statement::step()
+{
+    if (m_ended) // SQLite would run the statement again from its start
+        return false;
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE) {
+        m_ended = true;
+        return false;
+    }
+    throw m_file.failure(rc, QString::fromUtf8(sqlite3_sql(m_statement)));
+}
+
+void SqliteFile::Statement::run()
+{
+    step();
+    sqlite3_reset(m_statement);
+    m_ended = false;
+}
+
+QList<Column> presentColumns(const SqliteFile &file, const Table &table)
+{
+    QSet<QString> present;
+    SqliteFile::Statement info(file, u"SELECT name FROM pragma_table_info(?)"_s);
+    const QByteArray name = table.name.toUtf8();
+    sqlite3_bind_text(info.handle(), 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    while (info.step())
+        present.insert(
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(info.handle(), 0)))
+                .toLower());
+    QList<Column> columns;
+    for (const auto &column : table.columns) {
+        if (present.contains(column.name.toLower()))
+            columns.append(column);
+    }
+    return columns;
+}
+
+} // namespace backup
+
+namespace {
+
+using backup::permanentTables;
+using backup::SqliteFile;
+
+// The first 16 bytes of every SQLite database file.
+const QByteArray sqliteHeader("SQLite format 3", 16);
+
+// Pages copied between two reports of progress: 16 MB of 4 kB pages.
+constexpr int pagesPerStep = 4096;
+
+// A connection of its own to a backup file, through the driver; it goes when the object goes.
 class FileConnection
 {
 public:
@@ -117,19 +211,6 @@ QString insertStatement(const Table &table, const QList<Column> &columns)
            + marks.join(u", "_s) + u")"_s;
 }
 
-// Writes the rows a query has ready into the table of the other database; returns how many.
-int insertRows(QSqlQuery &rows, QSqlQuery &insert, const QList<Column> &columns)
-{
-    int count = 0;
-    while (rows.next()) {
-        for (int i = 0; i < columns.size(); ++i)
-            insert.addBindValue(asDeclared(rows.value(i), columns.at(i).type));
-        exec(insert);
-        ++count;
-    }
-    return count;
-}
-
 sqlite3 *sqliteHandle(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver()->handle();
@@ -139,36 +220,69 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
     return sqlite;
 }
 
-// SQLite's online backup: one read of the whole file, so the copy is one moment of the
-// database, and writers on other connections carry on meanwhile (write-ahead log).
-void copySqlite(const QSqlDatabase &db, const QString &target)
+Error sqliteFailure(sqlite3 *db, int code)
+{
+    return Error(code, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
+}
+
+// Copies every page of one SQLite database into another with SQLite's online backup, a step
+// of pages at a time with the progress between steps; the destination's write transaction lasts
+// from the first step to the last, so that it takes every page or none. `locked` runs once the
+// destination is locked, before any page is copied, and `beforeLast` before the last step, which
+// commits; false from either stops the copy, which then keeps nothing.
+bool copyPages(sqlite3 *source,
+               sqlite3 *destination,
+               const CopyProgress &progress,
+               const std::function<bool()> &locked = {},
+               const std::function<bool()> &beforeLast = {})
+{
+    sqlite3_backup *copy = sqlite3_backup_init(destination, "main", source, "main");
+    if (!copy)
+        throw sqliteFailure(destination, sqlite3_errcode(destination));
+    // Until it is finished, an unfinished copy is undone, whatever ends it.
+    auto finish = qScopeGuard([&copy] { sqlite3_backup_finish(copy); });
+    int rc = sqlite3_backup_step(copy, 0); // the locks taken, no page copied yet
+    if (rc != SQLITE_OK && rc != SQLITE_DONE)
+        throw sqliteFailure(destination, rc);
+    if (locked && !locked())
+        return false;
+    while (rc == SQLITE_OK) {
+        const int total = sqlite3_backup_pagecount(copy);
+        const int remaining = sqlite3_backup_remaining(copy);
+        if (progress)
+            progress(total - remaining, total);
+        if (remaining <= pagesPerStep && beforeLast && !beforeLast())
+            return false;
+        rc = sqlite3_backup_step(copy, remaining <= pagesPerStep ? -1 : pagesPerStep);
+    }
+    if (rc != SQLITE_DONE)
+        throw sqliteFailure(destination, rc);
+    finish.dismiss();
+    rc = sqlite3_backup_finish(copy);
+    if (rc != SQLITE_OK)
+        throw sqliteFailure(destination, rc);
+    return true;
+}
+
+// SQLite's online backup: the pages of one moment of the database (a read transaction held
+// over every step), while writers on other connections carry on (write-ahead log).
+void copySqlite(const QSqlDatabase &db, const QString &target, const CopyProgress &progress)
 {
     sqlite3 *source = sqliteHandle(db);
-    sqlite3 *copy = nullptr;
-    const auto closeCopy = qScopeGuard([&copy] { sqlite3_close(copy); });
-    int rc = sqlite3_open_v2(QFile::encodeName(target).constData(),
-                             &copy,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
-    const auto failure = [&copy](int code) {
-        return Error(code, QString::fromUtf8(copy ? sqlite3_errmsg(copy) : sqlite3_errstr(code)));
-    };
-    if (rc != SQLITE_OK)
-        throw failure(rc);
-    sqlite3_busy_timeout(copy, 30000);
-    sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main");
-    if (!backup)
-        throw failure(sqlite3_errcode(copy));
-    rc = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE)
-        throw Error(rc, QString::fromUtf8(sqlite3_errstr(rc)));
-    if (finished != SQLITE_OK)
-        throw failure(finished);
+    const SqliteFile copy(target, true);
+    const bool ownRead = sqlite3_get_autocommit(source) != 0;
+    if (ownRead
+        && sqlite3_exec(
+               source, "BEGIN; SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr)
+               != SQLITE_OK)
+        throw sqliteFailure(source, sqlite3_errcode(source));
+    const auto endRead = qScopeGuard([source, ownRead] {
+        if (ownRead)
+            sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    copyPages(source, copy.handle(), progress);
     // The copy stands alone, without a write-ahead log beside it.
-    rc = sqlite3_exec(copy, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        throw failure(rc);
+    copy.exec(u"PRAGMA journal_mode = DELETE"_s);
 }
 
 // Holds one read-only snapshot of a PostgreSQL database until it goes.
@@ -192,29 +306,14 @@ private:
     QSqlDatabase m_db;
 };
 
-// Copies every table from PostgreSQL into the SQLite file, within one snapshot.
-void copyPostgres(const QSqlDatabase &db, const QString &target)
+// The tables of one snapshot of PostgreSQL into the file, written without a journal: the file
+// takes its place only once it is complete.
+void copyPostgres(const QSqlDatabase &db, const QString &target, const CopyProgress &progress)
 {
-    const FileConnection file(target, false);
-    const QSqlDatabase out = file.db();
+    const SqliteFile file(target, true);
+    file.exec(u"PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF"_s);
     const Snapshot snapshot(db);
-    Transaction writing(out);
-    for (const auto &table : permanentTables()) {
-        const QStringList statements = createStatements(table, false);
-        run(out, statements.first());
-        auto insert = prepare(out, insertStatement(table, table.columns));
-        run(db,
-            u"DECLARE backup_rows NO SCROLL CURSOR FOR SELECT "_s + columnList(table.columns)
-                + u" FROM "_s + quoted(table.name));
-        for (int fetched = fetchRows; fetched == fetchRows;) {
-            auto rows = run(db, u"FETCH %1 FROM backup_rows"_s.arg(fetchRows));
-            fetched = insertRows(rows, insert, table.columns);
-        }
-        run(db, u"CLOSE backup_rows"_s);
-        for (qsizetype i = 1; i < statements.size(); ++i)
-            run(out, statements.at(i));
-    }
-    writing.commit();
+    backup::copyPostgresToFile(db, file, progress);
 }
 
 bool samePath(const QString &a, const QString &b)
@@ -223,9 +322,185 @@ bool samePath(const QString &a, const QString &b)
     return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
 }
 
+// The rows of every table of the file into the SQLite database, a statement a row.
+void copyRowsToSqlite(const QSqlDatabase &db, const QString &path, const CopyProgress &progress)
+{
+    const FileConnection file(path, true);
+    const QSqlDatabase source = file.db();
+    qint64 done = 0;
+    for (const auto &table : permanentTables()) {
+        QSet<QString> present;
+        for (const auto &name : columnNames(source, table.name))
+            present.insert(name.toLower());
+        QList<Column> columns;
+        for (const auto &column : table.columns) {
+            if (present.contains(column.name.toLower()))
+                columns.append(column);
+        }
+        run(db, u"DELETE FROM "_s + quoted(table.name));
+        if (columns.isEmpty())
+            continue;
+        auto rows =
+            run(source, u"SELECT "_s + columnList(columns) + u" FROM "_s + quoted(table.name));
+        auto insert = prepare(db, insertStatement(table, columns));
+        while (rows.next()) {
+            for (int i = 0; i < columns.size(); ++i)
+                insert.addBindValue(asDeclared(rows.value(i), columns.at(i).type));
+            exec(insert);
+            if (progress && ++done % 10000 == 0)
+                progress(done, 0);
+        }
+    }
+}
+
+// The whole check of a file (SQLite's quick_check of every page) on a thread of its own, beside
+// the copy that reads the same pages.
+class PageCheck
+{
+public:
+    explicit PageCheck(const QString &path)
+        : m_thread([this, path] { run(path); })
+    {}
+    ~PageCheck()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_handle)
+                sqlite3_interrupt(m_handle);
+        }
+        m_thread.join();
+    }
+    PageCheck(const PageCheck &) = delete;
+    PageCheck &operator=(const PageCheck &) = delete;
+
+    // Waits for the verdict, `waiting` heard every tenth of a second meanwhile (it may throw).
+    bool sound(const std::function<void()> &waiting)
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_done) {
+            m_ended.wait_for(lock, std::chrono::milliseconds(100));
+            lock.unlock();
+            if (waiting)
+                waiting();
+            lock.lock();
+        }
+        return m_sound;
+    }
+
+private:
+    void run(const QString &path)
+    {
+        bool sound = false;
+        try {
+            const SqliteFile file(path, false);
+            {
+                const std::lock_guard lock(m_mutex);
+                m_handle = file.handle();
+            }
+            SqliteFile::Statement check(file, u"PRAGMA quick_check"_s);
+            sound =
+                check.step()
+                && qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(check.handle(), 0)),
+                           "ok")
+                       == 0;
+        } catch (const Error &) {
+            sound = false;
+        }
+        const std::lock_guard lock(m_mutex);
+        m_handle = nullptr;
+        m_sound = sound;
+        m_done = true;
+        m_ended.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    sqlite3 *m_handle = nullptr;
+    bool m_done = false;
+    bool m_sound = false;
+    std::thread m_thread;
+};
+
+// A copy's progress that can tell its last figures again: what it hears while the copy waits
+// for the check, so that a cancel ends the wait.
+class LastProgress
+{
+public:
+    explicit LastProgress(CopyProgress to)
+        : m_to(std::move(to))
+    {}
+    CopyProgress tracked()
+    {
+        return [this](qint64 done, qint64 total) {
+            m_done = done;
+            m_total = total;
+            if (m_to)
+                m_to(done, total);
+        };
+    }
+    std::function<void()> again()
+    {
+        return [this] {
+            if (m_to)
+                m_to(m_done, m_total);
+        };
+    }
+
+private:
+    CopyProgress m_to;
+    qint64 m_done = 0;
+    qint64 m_total = 0;
+};
+
+int pageSize(sqlite3 *db)
+{
+    sqlite3_stmt *statement = nullptr;
+    int size = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        size = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    return size;
+}
+
+// The file's pages in place of the database's, where both have pages of one size (a database in
+// write-ahead mode takes no other); none when they have not.
+std::optional<Restored> replacePages(const QSqlDatabase &db,
+                                     const QString &path,
+                                     const RestoreSteps &steps,
+                                     PageCheck &check,
+                                     LastProgress &progress)
+{
+    const SqliteFile file(path, false);
+    sqlite3 *destination = sqliteHandle(db);
+    if (pageSize(file.handle()) != pageSize(destination))
+        return std::nullopt;
+    const auto mayReplace = [&] {
+        if (!steps.mayReplace)
+            return true;
+        // Others can no longer write, and may still read what was there: the check reads that.
+        const FileConnection reader(db.databaseName(), true);
+        return steps.mayReplace(reader.db());
+    };
+    bool refused = false;
+    const auto locked = [&] { return !(refused = !mayReplace()); };
+    const auto beforeLast = [&] { return check.sound(progress.again()); };
+    if (!copyPages(file.handle(), destination, progress.tracked(), locked, beforeLast))
+        return refused ? Restored::Refused : Restored::Damaged;
+    // The database keeps its write-ahead log, and takes what this version declares.
+    run(db, u"PRAGMA journal_mode = WAL"_s);
+    createMissing(db);
+    if (steps.afterwards) {
+        Transaction transaction(db);
+        steps.afterwards(db);
+        transaction.commit();
+    }
+    return Restored::Done;
+}
+
 } // namespace
 
-void writeBackup(const QSqlDatabase &db, const QString &path)
+void writeBackup(const QSqlDatabase &db, const QString &path, const CopyProgress &progress)
 {
     const QFileInfo info(path);
     if (info.isDir())
@@ -240,9 +515,9 @@ void writeBackup(const QSqlDatabase &db, const QString &path)
     const QString written = partial.fileName();
     partial.close();
     if (isPostgres(db))
-        copyPostgres(db, written);
+        copyPostgres(db, written, progress);
     else
-        copySqlite(db, written);
+        copySqlite(db, written, progress);
     std::error_code failed;
     std::filesystem::rename(std::filesystem::path(written.toStdU16String()),
                             std::filesystem::path(info.absoluteFilePath().toStdU16String()),
@@ -253,7 +528,7 @@ void writeBackup(const QSqlDatabase &db, const QString &path)
                         + QString::fromStdString(failed.message()));
 }
 
-BackupCheck checkBackup(const QString &path)
+BackupCheck checkBackup(const QString &path, bool throughout)
 {
     if (!QFileInfo(path).isFile())
         return BackupCheck::Missing;
@@ -262,12 +537,21 @@ BackupCheck checkBackup(const QString &path)
         return BackupCheck::Damaged;
     if (file.read(sqliteHeader.size()) != sqliteHeader)
         return BackupCheck::NotDatabase;
+    const qint64 size = file.size();
     file.close();
     try {
         const FileConnection backup(path, true);
-        auto check = run(backup.db(), u"PRAGMA quick_check"_s);
-        if (!check.next() || text(check, 0) != u"ok")
-            return BackupCheck::Damaged;
+        if (throughout) {
+            auto check = run(backup.db(), u"PRAGMA quick_check"_s);
+            if (!check.next() || text(check, 0) != u"ok")
+                return BackupCheck::Damaged;
+        } else {
+            // The pages the header counts must all be there.
+            const auto pages = scalar(backup.db(), u"PRAGMA page_count"_s);
+            const auto pageBytes = scalar(backup.db(), u"PRAGMA page_size"_s);
+            if (!pages || !pageBytes || pages->toLongLong() * pageBytes->toLongLong() > size)
+                return BackupCheck::Damaged;
+        }
         for (const auto &table : permanentTables()) {
             if (!tableExists(backup.db(), table.name))
                 return BackupCheck::Foreign;
@@ -278,31 +562,37 @@ BackupCheck checkBackup(const QString &path)
     return BackupCheck::Valid;
 }
 
-void restoreBackup(const QSqlDatabase &db, const QString &path)
+Restored restoreBackup(const QSqlDatabase &db, const QString &path, const RestoreSteps &steps)
 {
-    if (checkBackup(path) != BackupCheck::Valid)
+    if (checkBackup(path, false) != BackupCheck::Valid)
         throw Error(-1, u"The file is not a backup of this database: "_s + path);
-    const FileConnection file(path, true);
-    const QSqlDatabase backup = file.db();
-    Transaction transaction(db);
-    for (const auto &table : permanentTables()) {
-        QSet<QString> present;
-        for (const auto &name : columnNames(backup, table.name))
-            present.insert(name.toLower());
-        QList<Column> columns;
-        for (const auto &column : table.columns) {
-            if (present.contains(column.name.toLower()))
-                columns.append(column);
-        }
-        run(db, u"DELETE FROM "_s + quoted(table.name));
-        if (columns.isEmpty())
-            continue;
-        auto rows =
-            run(backup, u"SELECT "_s + columnList(columns) + u" FROM "_s + quoted(table.name));
-        auto insert = prepare(db, insertStatement(table, columns));
-        insertRows(rows, insert, columns);
+    PageCheck check(path);
+    LastProgress progress(steps.progress);
+    if (!isPostgres(db) && !inTransaction(db)) {
+        if (const auto replaced = replacePages(db, path, steps, check, progress))
+            return *replaced;
     }
+    Transaction transaction(db);
+    if (steps.mayReplace && !steps.mayReplace(db))
+        return Restored::Refused;
+    try {
+        if (isPostgres(db)) {
+            const SqliteFile file(path, false);
+            backup::copyFileToPostgres(db, file, progress.tracked());
+        } else {
+            copyRowsToSqlite(db, path, progress.tracked());
+        }
+    } catch (const Error &) {
+        if (!check.sound(progress.again())) // a damaged page stopped the copy
+            return Restored::Damaged;
+        throw;
+    }
+    if (!check.sound(progress.again()))
+        return Restored::Damaged;
+    if (steps.afterwards)
+        steps.afterwards(db);
     transaction.commit();
+    return Restored::Done;
 }
 
 } // namespace platform::db

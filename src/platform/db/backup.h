@@ -3,16 +3,22 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 // Backup files: one SQLite file holding every declared permanent table, whichever backend the
 // program works on, so that one format serves both.
 namespace platform::db {
 
+// How far a copy has come: `done` of `total`, in the copy's own unit (pages or rows; the total
+// of rows may be an estimate). It may throw to stop the copy, which then leaves nothing.
+using CopyProgress = std::function<void(qint64 done, qint64 total)>;
+
 // Writes a consistent copy of the database into a new SQLite file at the path, while other
-// workstations keep working: SQLite's online backup on SQLite, a table-by-table copy inside one
-// repeatable-read transaction on PostgreSQL. The copy is written beside the path first and
-// takes its place only when complete, so a failure leaves an earlier file there untouched.
-// Throws Error when the copy fails.
-void writeBackup(const QSqlDatabase &db, const QString &path);
+// workstations keep working: SQLite's online backup on SQLite, the tables copied out of one
+// repeatable-read transaction on PostgreSQL (their rows only: a restore makes the indexes). The
+// copy is written beside the path first and takes its place only when complete, so a failure
+// leaves an earlier file there untouched. Throws Error when the copy fails.
+void writeBackup(const QSqlDatabase &db, const QString &path, const CopyProgress &progress = {});
 
 enum class BackupCheck {
     Valid,
@@ -22,13 +28,37 @@ enum class BackupCheck {
     Foreign,     // an SQLite database without the tables of this system
 };
 
-// Tells whether the file is a backup that restoreBackup accepts, reading it only.
-BackupCheck checkBackup(const QString &path);
+// Tells whether the file is a backup that restoreBackup accepts, reading it only. Without
+// `throughout` only what can be told without reading every page is checked (its header, its
+// size, its tables); a restore checks the rest while it copies.
+BackupCheck checkBackup(const QString &path, bool throughout = true);
 
-// Replaces the rows of every declared permanent table by the rows of the backup file, all in
-// one transaction (it joins the caller's). Columns the file lacks take their defaults; values
-// are converted to the declared column types. Throws Error, changing nothing, when the file is
-// not a valid backup or cannot be read.
-void restoreBackup(const QSqlDatabase &db, const QString &path);
+// What a restore runs besides the copy.
+struct RestoreSteps
+{
+    // Runs once nobody else can write any more, before anything is replaced, on a connection
+    // that reads the data as it was; false stops the restore, changing nothing.
+    std::function<bool(const QSqlDatabase &)> mayReplace = {};
+    // Runs on the restored data, in the restore's transaction where it has one.
+    std::function<void(const QSqlDatabase &)> afterwards = {};
+    CopyProgress progress = {};
+};
+
+enum class Restored {
+    Done,
+    Refused, // by mayReplace
+    Damaged, // a page of the file failed the check made while it was copied
+};
+
+// Replaces the data by the backup file's. On SQLite, outside a transaction, the file's pages
+// replace the database's (SQLite's online backup the other way round), all or none: the
+// database becomes the file, then gains what this version declares that the file lacks. Else
+// (PostgreSQL, an open transaction, files of another page size) the rows of every declared
+// permanent table are replaced by the file's in one transaction (joining the caller's): columns
+// the file lacks take their defaults, values are converted to the declared column types, and on
+// PostgreSQL the tables' indexes are made again after their rows. Every page of the file is
+// checked beside the copy, which keeps nothing unless the check passes. Throws Error, changing
+// nothing, when the file is not a backup or cannot be read.
+Restored restoreBackup(const QSqlDatabase &db, const QString &path, const RestoreSteps &steps = {});
 
 } // namespace platform::db

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDriver>
@@ -267,6 +268,12 @@ void setUp(const QSqlDatabase &db, const Config &config, bool readOnly)
         run(db, u"PRAGMA journal_mode = WAL"_s);
         run(db, u"PRAGMA synchronous = FULL"_s);
         run(db, u"PRAGMA foreign_keys = OFF"_s);
+        // Pages read through a mapping of the file rather than a call to the system each, and
+        // up to 64 MB of them kept read: on years of data a look-up's pages lie far apart, and
+        // reading them a call at a time into a cache of 8 MB made a day's list of visits take
+        // twice as long at a hundred times the rows.
+        run(db, u"PRAGMA mmap_size = 2147418112"_s);
+        run(db, u"PRAGMA cache_size = -65536"_s);
     }
     installFunctions(db);
     if (config.backend == Config::Backend::Sqlite)
@@ -291,6 +298,15 @@ QSqlDatabase openForReading(const Config &config, const QString &name)
     setUp(db, config, true);
     remember(name, config, true);
     return db;
+}
+
+Config configOf(const QSqlDatabase &db)
+{
+    const QMutexLocker lock(&openedMutex);
+    const auto found = opened.constFind(db.connectionName());
+    if (found == opened.cend() || found->readOnly)
+        throw Error(-1, u"The connection was not opened for the program's work."_s);
+    return found->config;
 }
 
 void close(const QString &name)
@@ -357,6 +373,13 @@ void makeScratchTablesFor(const QSqlDatabase &db, QStringView sql)
     }
 }
 
+bool scratchTablesMade(const QSqlDatabase &db)
+{
+    const QMutexLocker lock(&openedMutex);
+    const auto found = opened.constFind(db.connectionName());
+    return found == opened.cend() || found->scratch != Scratch::Missing;
+}
+
 void scratchTransactionEnded(const QSqlDatabase &db, bool committed)
 {
     const QMutexLocker lock(&openedMutex);
@@ -373,6 +396,16 @@ qint64 roundTrips(const QSqlDatabase &db)
 QSqlDatabase connection()
 {
     return QSqlDatabase::database(QString::fromLatin1(defaultConnection), false);
+}
+
+// As the database reads VAL(text): the number at the start of the text after leading blanks, with
+// its fraction and exponent, 0 when there is none.
+double sqlVal(QStringView text)
+{
+    static const QRegularExpression number(
+        uR"(^[ \t\n\r\f\v]*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?))"_s);
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.capturedView(1).toDouble() : 0;
 }
 
 } // namespace platform::db

@@ -42,6 +42,10 @@ QSqlDatabase open(const Config &config,
 // Opens another program's database for reading only, as it is: nothing of this program's is
 // set up on it. Throws Error when it cannot be opened.
 QSqlDatabase openForReading(const Config &config, const QString &name);
+// How an open connection was opened by open(), for another connection to the same database
+// (work on another thread opens its own: a connection belongs to the thread that opened it).
+// Throws Error for a connection not opened by open().
+Config configOf(const QSqlDatabase &db);
 void close(const QString &name = QString::fromLatin1(defaultConnection));
 // The program's connection.
 QSqlDatabase connection();
@@ -58,9 +62,13 @@ qint64 roundTrips(const QSqlDatabase &db);
 // Makes the connection's scratch tables before a statement (or a look at the catalogue) that
 // names one of them, when they are still missing. Every operation of platform/db calls it.
 void makeScratchTablesFor(const QSqlDatabase &db, QStringView sql);
+// False while the connection's scratch tables are still to be made (they hold no rows then).
+bool scratchTablesMade(const QSqlDatabase &db);
 // A transaction on the connection committed or was undone, with the scratch tables it made.
 void scratchTransactionEnded(const QSqlDatabase &db, bool committed);
 // Functions of the SQL dialect the program relies on (VAL) for one connection.
 void installFunctions(const QSqlDatabase &db);
+// What VAL gives the text in SQL, for an order the program makes itself.
+double sqlVal(QStringView text);
 
 } // namespace platform::db

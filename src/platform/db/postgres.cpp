@@ -39,4 +39,26 @@ QSqlQuery copyRows(const QSqlDatabase &db, const QString &sql, const QList<QVari
     return query;
 }
 
+QSqlQuery copyChunks(const QSqlDatabase &db,
+                     const QString &sql,
+                     const std::function<bool(QByteArray &chunk)> &next)
+{
+    auto *result = new Result(db, sessionOf(db.connectionName()));
+    QSqlQuery query(result);
+    query.setForwardOnly(true);
+    result->copyInChunks(sql, next);
+    return query;
+}
+
+QSqlQuery copyOut(const QSqlDatabase &db,
+                  const QString &sql,
+                  const std::function<void(QByteArrayView line)> &take)
+{
+    auto *result = new Result(db, sessionOf(db.connectionName()));
+    QSqlQuery query(result);
+    query.setForwardOnly(true);
+    result->copyOut(sql, take);
+    return query;
+}
+
 } // namespace platform::db::postgres

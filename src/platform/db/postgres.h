@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 class QSqlResult;
 
 // Statements on a PostgreSQL connection, sent through libpq on the connection Qt opened. Values
@@ -36,6 +38,17 @@ QSqlQuery runTogether(const QSqlDatabase &db,
 // Copies the rows into a table through the server's copy protocol, in one round trip: `sql` is
 // the COPY <table> (<columns>) FROM STDIN statement. The result holds the error when it failed.
 QSqlQuery copyRows(const QSqlDatabase &db, const QString &sql, const QList<QVariantList> &rows);
+// The same for more rows than should be held at once: their text, in the copy's text form, made
+// a chunk at a time by `next` (false: no more). What `next` throws ends the copy, nothing kept.
+QSqlQuery copyChunks(const QSqlDatabase &db,
+                     const QString &sql,
+                     const std::function<bool(QByteArray &chunk)> &next);
+// Copies rows out of the server (`sql` is COPY ... TO STDOUT): each line of the copy's text form
+// goes to `take` as it comes. What `take` throws stops the copy. The result holds the error when
+// it failed.
+QSqlQuery copyOut(const QSqlDatabase &db,
+                  const QString &sql,
+                  const std::function<void(QByteArrayView line)> &take);
 // A transaction begun on the connection is told to the server with the next statement, in the
 // same round trip (pending), or is not to be told any more (it ended before any statement).
 void beginWithNextStatement(const QString &connectionName, bool pending);

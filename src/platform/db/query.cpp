@@ -7,12 +7,14 @@
 #include "schema.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlResult>
 
 #include <array>
+#include <sqlite3.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -119,6 +121,48 @@ QSqlQuery runOnce(const QSqlDatabase &db, const QString &sql, const QVariantList
         query.addBindValue(value);
     exec(query);
     return query;
+}
+
+sqlite3 *sqliteHandleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    auto *sqlite = handle.isValid() ? *static_cast<sqlite3 *const *>(handle.data()) : nullptr;
+    if (!sqlite)
+        throw Error(-1, u"The database handle is not available."_s);
+    return sqlite;
+}
+
+// A value bound as the driver binds it: texts as texts, numbers as numbers, Null as NULL.
+void bindSqlite(sqlite3_stmt *statement, int place, const QVariant &value)
+{
+    if (value.isNull()) {
+        sqlite3_bind_null(statement, place);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        const QString &text = *static_cast<const QString *>(value.constData());
+        sqlite3_bind_text16(
+            statement, place, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(statement, place, value.toDouble());
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(statement, place, value.toLongLong());
+        return;
+    default: {
+        const QString text = value.toString();
+        sqlite3_bind_text16(
+            statement, place, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    }
+    }
 }
 
 } // namespace
@@ -277,15 +321,26 @@ void appendRows(const QSqlDatabase &db,
         return;
     }
     // SQLite runs a statement prepared once a row at a time faster than it parses one of many
-    // rows.
-    auto insert =
-        prepare(db,
-                u"INSERT INTO "_s + quoted(table) + u" ("_s + names.join(u", "_s) + u") VALUES ("_s
-                    + QStringList(columns.size(), u"?"_s).join(u", "_s) + u')');
+    // rows; the values are bound straight through SQLite's own calls, which costs a fraction of
+    // a bound value of the driver's.
+    const QString sql = u"INSERT INTO "_s + quoted(table) + u" ("_s + names.join(u", "_s)
+                        + u") VALUES ("_s + QStringList(columns.size(), u"?"_s).join(u", "_s)
+                        + u')';
+    makeScratchTablesFor(db, sql);
+    sqlite3 *handle = sqliteHandleOf(db);
+    sqlite3_stmt *insert = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &insert, nullptr)
+        != SQLITE_OK)
+        throw Error(sqlite3_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle)), sql);
+    const auto finalize = qScopeGuard([insert] { sqlite3_finalize(insert); });
     for (const auto &row : rows) {
         for (qsizetype i = 0; i < row.size(); ++i)
-            insert.bindValue(int(i), row.at(i));
-        exec(insert);
+            bindSqlite(insert, int(i) + 1, row.at(i));
+        const int rc = sqlite3_step(insert);
+        if (rc != SQLITE_DONE)
+            throw Error(rc, QString::fromUtf8(sqlite3_errmsg(handle)), sql);
+        sqlite3_reset(insert);
     }
 }
 

@@ -94,16 +94,28 @@ void paintPage(QPainter &painter, const Page &page)
                && shownFont->bold == font.bold && shownFont->italic == font.italic
                && shownFont->underline == font.underline;
     };
+    // A run of lines of one width, one after the other among the objects, goes to the painter
+    // in one call: what it draws is the same, in the same order, for a fraction of the calls.
+    QList<QLine> lines;
+    int lineWidth = 0;
+    const auto drawLines = [&] {
+        if (lines.isEmpty())
+            return;
+        QPen pen(Qt::black, lineWidth);
+        pen.setCapStyle(Qt::SquareCap);
+        painter.setPen(pen);
+        painter.drawLines(lines);
+        lines.clear();
+    };
     for (const auto &placed : page.objects) {
         const TemplateObject &object = *placed.source;
+        if (object.kind != ObjectKind::Line || object.lineWidth != lineWidth)
+            drawLines();
         switch (object.kind) {
-        case ObjectKind::Line: {
-            QPen pen(Qt::black, object.lineWidth);
-            pen.setCapStyle(Qt::SquareCap);
-            painter.setPen(pen);
-            painter.drawLine(placed.line);
+        case ObjectKind::Line:
+            lineWidth = object.lineWidth;
+            lines.append(placed.line);
             break;
-        }
         case ObjectKind::Picture: {
             const QImage image = picture(object.picture);
             if (!image.isNull())
@@ -121,6 +133,7 @@ void paintPage(QPainter &painter, const Page &page)
             painter.drawText(placed.rect, textFlags(placed), placed.text);
         }
     }
+    drawLines();
 }
 
 QImage renderPage(Report &report, int index, double dpi)

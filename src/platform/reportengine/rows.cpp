@@ -35,6 +35,7 @@ public:
     bool finish(); // false when the file could not be written
     qsizetype size() const { return m_rows; }
     QVariant value(qsizetype row, int column) const;
+    void moveToThread(QThread *thread) const { m_file.moveToThread(thread); }
 
 private:
     static constexpr qsizetype blockRows = 64;
@@ -197,6 +198,12 @@ QVariant RowSpool::value(qsizetype row, int column) const
     return block(row / blockRows).value(row % blockRows).value(column);
 }
 
+void Rows::moveToThread(QThread *thread) const
+{
+    if (spool)
+        spool->moveToThread(thread);
+}
+
 qsizetype Rows::size() const
 {
     return spool ? spool->size() : values.size();
@@ -252,6 +259,23 @@ Rows Rows::spooledFromQuery(QSqlQuery &query)
         throw Error(query.lastError().text());
     if (rows.columns.isEmpty())
         takeColumns();
+    if (!spool->finish())
+        throw Error(u"The rows of the report could not be kept in a temporary file."_s);
+    rows.spool = std::move(spool);
+    return rows;
+}
+
+Rows Rows::spooled(const QStringList &columns, const QList<QVariantList> &values)
+{
+    Rows rows;
+    rows.columns = columns;
+    auto spool = std::make_shared<RowSpool>();
+    if (!spool->open()) {
+        rows.values = values;
+        return rows;
+    }
+    for (const QVariantList &row : values)
+        spool->append(row);
     if (!spool->finish())
         throw Error(u"The rows of the report could not be kept in a temporary file."_s);
     rows.spool = std::move(spool);

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QSqlQuery;
+class QThread;
 
 namespace platform::reportengine {
 
@@ -28,10 +29,15 @@ struct Rows
     int column(const QString &name) const; // -1 when there is none
     qsizetype size() const;
     QVariant value(qsizetype row, int column) const;
+    // Hands the spool to another thread, which reads it from then on (called on the thread
+    // that made the rows).
+    void moveToThread(QThread *thread) const;
     // Every row of an executed query, in the order it returns them.
     static Rows fromQuery(QSqlQuery &query);
     // The same, spooled (in `values` where no temporary file can be made).
     static Rows spooledFromQuery(QSqlQuery &query);
+    // Rows made in the program, spooled likewise.
+    static Rows spooled(const QStringList &columns, const QList<QVariantList> &values);
 };
 
 // Sums are fixed-point: whole ten-thousandths of a unit, as money is kept.

@@ -1,5 +1,6 @@
 #include "scratch.h"
 
+#include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
@@ -44,23 +45,33 @@ QString scratchTableName(ScratchTable table)
 
 void emptyScratch(const QSqlDatabase &db, ScratchTable table)
 {
+    if (!db::scratchTablesMade(db)) // nothing to empty, and nothing made for it
+        return;
     db::run(db, u"DELETE FROM "_s + scratchTableName(table));
 }
+
+namespace {
+
+// The values of a line as the table keeps them.
+void lineValues(const ScratchLine &line, QVariantList &row)
+{
+    Q_ASSERT(line.texts.size() <= textColumns);
+    const QVariant none(QMetaType::fromType<double>());
+    for (int i = 0; i < textColumns; ++i) {
+        const QString text = line.texts.value(i);
+        row << (text.isNull() ? u""_s : text); // texts are never Null
+    }
+    row << (line.col11 ? QVariant(*line.col11) : none);
+    row << (line.col12 ? QVariant(*line.col12) : none);
+}
+
+} // namespace
 
 void appendScratch(const QSqlDatabase &db, ScratchTable table, const QList<ScratchLine> &lines)
 {
     if (lines.isEmpty())
         return;
-    const auto values = [](const ScratchLine &line, QVariantList &row) {
-        Q_ASSERT(line.texts.size() <= textColumns);
-        const QVariant none(QMetaType::fromType<double>());
-        for (int i = 0; i < textColumns; ++i) {
-            const QString text = line.texts.value(i);
-            row << (text.isNull() ? u""_s : text); // texts are never Null
-        }
-        row << (line.col11 ? QVariant(*line.col11) : none);
-        row << (line.col12 ? QVariant(*line.col12) : none);
-    };
+    const auto values = lineValues;
     // All lines or none, in one transaction, in the order written (the ordinal follows it). On
     // PostgreSQL a few lines go as one statement with the transaction's BEGIN and COMMIT, in one
     // round trip; more go through the server's copy protocol, which takes them faster.
@@ -141,6 +152,19 @@ Rows spoolScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiter
     Rows rows = Rows::spooledFromQuery(query);
     rows.columns = columnNames();
     return rows;
+}
+
+Rows spoolLines(const QList<ScratchLine> &lines)
+{
+    QList<QVariantList> values;
+    values.reserve(lines.size());
+    for (const ScratchLine &line : lines) {
+        QVariantList row;
+        row.reserve(columnCount);
+        lineValues(line, row);
+        values.append(std::move(row));
+    }
+    return Rows::spooled(columnNames(), values);
 }
 
 qint64 sumScratch(const QSqlDatabase &db,

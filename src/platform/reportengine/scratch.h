@@ -45,6 +45,8 @@ void renumberScratch(const QSqlDatabase &db,
 Rows readScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy = {});
 // The same rows spooled (Rows::spooledFromQuery), as a report window binds them.
 Rows spoolScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiteral &orderBy = {});
+// Lines as spoolScratch reads them back in written order once appended, without writing them.
+Rows spoolLines(const QList<ScratchLine> &lines);
 // The fixed-point sum (ten-thousandths) of Col11 or Col12 over the rows whose text columns
 // hold the values given, as (column, value) pairs.
 qint64 sumScratch(const QSqlDatabase &db,

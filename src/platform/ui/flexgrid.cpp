@@ -44,8 +44,10 @@ FlexGrid::FlexGrid(QWidget *parent)
 
 void FlexGrid::setRows(int rows)
 {
+    const int before = rowCount();
     setRowCount(std::max(rows, 0));
-    styleFixed();
+    // The rows there before are styled already: a grid filled a row at a time styles each once.
+    styleFixed(std::min(before, rowCount()));
 }
 
 void FlexGrid::setCols(int cols)
@@ -176,12 +178,12 @@ int FlexGrid::wholeColumnsWidth() const
     return width;
 }
 
-void FlexGrid::widenToText(int col)
+void FlexGrid::widenToText(int col, int fromRow)
 {
     if (col < 0 || col >= columnCount() || isColumnHidden(col))
         return;
     int widest = columnWidth(col);
-    for (int row = 0; row < rowCount(); ++row)
+    for (int row = std::max(fromRow, 0); row < rowCount(); ++row)
         widest = std::max(widest, textWidth(row, col));
     setColumnWidth(col, widest);
 }
@@ -247,9 +249,9 @@ void FlexGrid::Clear()
             }
 }
 
-void FlexGrid::styleFixed()
+void FlexGrid::styleFixed(int fromRow)
 {
-    for (int row = 0; row < rowCount(); ++row) {
+    for (int row = fromRow; row < rowCount(); ++row) {
         for (int col = 0; col < columnCount(); ++col) {
             if (row < m_fixedRows || col < m_fixedCols) {
                 if (!item(row, col))

@@ -57,8 +57,9 @@ public:
     // A list of names: the first column fills the grid and the others, kept with each row (its
     // code), stay out of sight.
     void showFirstColumnOnly();
-    // Widens a shown column to hold the widest text of its cells; never narrows it.
-    void widenToText(int col);
+    // Widens a shown column to hold the widest text of its cells (of the rows from `fromRow` on:
+    // those added since the last call); never narrows it.
+    void widenToText(int col, int fromRow = 0);
     // The width in pixels the grid needs to show every shown column whole, beside a vertical
     // scroll bar.
     int wholeColumnsWidth() const;
@@ -75,7 +76,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void styleFixed();
+    // The fixed cells of the rows from `fromRow` on get their item (and so their style).
+    void styleFixed(int fromRow = 0);
     void fitHeadings(int col);
 
     int m_fixedRows = 1;

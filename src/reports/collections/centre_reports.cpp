@@ -1,3 +1,4 @@
+#include "centre_store.h"
 #include "collection_parts.h"
 #include "collection_reports.h"
 
@@ -20,37 +21,7 @@ const QString amount = u"Amount"_s;
 // comes once with empty line fields.
 Feeder centreLines()
 {
-    const DateColumns billDate{u"BillDateYear"_s, u"BillDateMonth"_s, u"BillDateDay"_s};
-    const QString sql
-        = u"SELECT c.Code AS CentreCode, c.Name AS CentreName, r.* FROM Diagnostic c"
-          " LEFT JOIN ("
-          "SELECT UPPER(b.DiagCode) AS CentreKey, 1 AS Section, VAL(h.SnoYear) AS K1,"
-          " h.FYear AS K2, b.SlNo AS K3, TRIM(b.SnoYear) AS BillText, %1 AS DateText,"
-          " COALESCE(v.Name, '') AS Patient, COALESCE(i.Name, '') AS Investigation,"
-          " b.ProcFees AS Amount"
-          " FROM OutDoorProcBill b JOIN OutDoorProc h ON h.SnoYear = b.SnoYear AND h.FYear = b.FYear"
-          " LEFT JOIN OutDoor v ON v.PatientCode = COALESCE(NULLIF(b.PatientCode, ''), %2)"
-          " LEFT JOIN Investigation i ON i.Code = b.ProcCode"
-          " WHERE %3 BETWEEN ? AND ?"
-          " UNION ALL "
-          "SELECT UPPER(d.DiagCode), 2, VAL(h.BillNo), h.Year, d.SlNo, TRIM(d.BillNo), %4,"
-          " COALESCE(p.Name, ''), COALESCE(i.Name, ''), d.Amount"
-          " FROM IndoorBillDetail d JOIN IndoorBill h ON h.BillNo = d.BillNo AND h.Year = d.Year"
-          " LEFT JOIN Indoor p ON p.Code = h.PatientCode"
-          " LEFT JOIN Investigation i ON i.Code = d.InvCode"
-          " WHERE d.TypeCode = 4 AND %5 BETWEEN ? AND ? AND h.Year = ?"
-          ") r ON r.CentreKey = UPPER(c.Code)"
-          " ORDER BY c.Name, c.Code, r.Section, r.K1, r.K2, r.K3"_s.arg(
-              plainDate.text(u"h"_s),
-              pairedVisitCode(u"h"_s, u"SnoOldYear"_s, plainDate),
-              plainDate.key(u"h"_s),
-              billDate.text(u"h"_s),
-              billDate.key(u"h"_s));
-    return [sql](const ReportRequest &request) {
-        return FeederQuery{sql,
-                           periodValues(request) + periodValues(request)
-                               + QVariantList{request.currentYear}};
-    };
+    return periodFeeder(centreLinesQuery);
 }
 
 bool hasLine(const RunView &row)
@@ -84,10 +55,10 @@ ReportDefinition centreDetail()
         0,
         Form::Left);
     sections.opening = {line({heading.noBar()}), line({underline.noBar()}), ruleLine()};
-    sections.closing = {ruleLine(),
-                        line({blank(4), blank(4), blank(10), blank(35), label(u"Total"_s, 40),
-                              sum(amount, 12, 1)}),
-                        ruleLine()};
+    sections.closing = {
+        ruleLine(),
+        line({blank(4), blank(4), blank(10), blank(35), label(u"Total"_s, 40), sum(amount, 12, 1)}),
+        ruleLine()};
     sections.restartsSerial = true;
     definition.groups = {centres, sections};
     definition.row = {line({serial(4),
@@ -110,12 +81,10 @@ ReportDefinition centreSummary()
     number.form = Form::Left;
     centres.closing = {line({number, field(u"CentreName"_s, 40), sum(amount, 12, 0)})};
     definition.groups = {centres};
-    definition.closing = {ruleLine(),
-                          line({blank(4), label(u"Total"_s, 40), sum(amount, 12)}),
-                          ruleLine()};
+    definition.closing = {
+        ruleLine(), line({blank(4), label(u"Total"_s, 40), sum(amount, 12)}), ruleLine()};
     return definition;
 }
-
 
 // clang-format off
 ReportFamily family()

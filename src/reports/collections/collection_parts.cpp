@@ -8,35 +8,20 @@ using namespace Qt::StringLiterals;
 
 namespace reports::collections {
 
-QString DateColumns::key(const QString &alias) const
+CollectionPeriod periodOf(const ReportRequest &request)
 {
-    const QString prefix = alias.isEmpty() ? QString() : alias + u'.';
-    return prefix + year + u"||"_s + prefix + month + u"||"_s + prefix + day;
+    return {request.dateFrom, request.dateTo, request.currentYear};
 }
 
-QString DateColumns::text(const QString &alias) const
+Feeder periodFeeder(const std::function<FeederQuery(const CollectionPeriod &)> &query)
 {
-    const QString prefix = alias.isEmpty() ? QString() : alias + u'.';
-    return prefix + day + u"||'/'||"_s + prefix + month + u"||'/'||"_s + prefix + year;
+    return [query](const ReportRequest &request) { return query(periodOf(request)); };
 }
 
-QVariantList codeValues(const QStringList &codes)
+Feeder outdoorBillLines(const BillLineQuery &query)
 {
-    QVariantList values;
-    values.reserve(codes.size());
-    for (const QString &code : codes)
-        values << code;
-    return values;
-}
-
-QString dayValue(const QDate &date)
-{
-    return date.toString(u"yyyyMMdd"_s);
-}
-
-QVariantList periodValues(const ReportRequest &request)
-{
-    return {dayValue(request.dateFrom), dayValue(request.dateTo)};
+    return periodFeeder(
+        [query](const CollectionPeriod &period) { return outdoorBillLinesQuery(query, period); });
 }
 
 QVariant amountValue(core::Money amount)
@@ -74,7 +59,8 @@ Line centredLine(const QString &field)
 {
     return line({computed(
                      [field](const RunView &row) {
-                         return core::strCenter(textOf(row, field), row.writer().pageWidth(), false);
+                         return core::strCenter(
+                             textOf(row, field), row.writer().pageWidth(), false);
                      },
                      0,
                      Form::Left)
@@ -102,20 +88,6 @@ GroupLevel dayBlocks(const Line &dayTotal)
     days.closing = {ruleLine(), dayTotal, ruleLine()};
     days.restartsSerial = true;
     return days;
-}
-
-QString pairedVisitCode(const QString &alias,
-                        const QString &serial,
-                        const DateColumns &date,
-                        const QString &visits)
-{
-    const QString row = alias + u'.';
-    return u"COALESCE(NULLIF(%1PatientCode, ''),"
-           " (SELECT o.PatientCode FROM %4 o WHERE VAL(o.SnoYear) = VAL(%1%2)"
-           " AND o.FYear = NULLIF(%1FYear, '')),"
-           " (SELECT o.PatientCode FROM %4 o WHERE o.SnoYear = %1%2"
-           " AND o.Year||o.Month||o.Day <= %3"
-           " ORDER BY o.Year||o.Month||o.Day DESC LIMIT 1))"_s.arg(row, serial, date.key(alias), visits);
 }
 
 } // namespace reports::collections

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "collection_store.h"
+#include "outdoor_store.h"
+
 #include <core/text/money.h>
 #include <reports/engine/definition.h>
 
@@ -8,32 +11,17 @@
 #include <QStringList>
 #include <QVariant>
 
-// Pieces the day-wise, user-wise and head-wise collection reports share: the date columns of a
-// table in SQL, the period's bound values, the day blocks and the framed total lines.
+// Pieces the day-wise, user-wise and head-wise collection reports share: the request's period,
+// the day blocks and the framed total lines.
 namespace reports::collections {
 
-// The three date columns of a table, as its date index joins them.
-struct DateColumns
-{
-    QString year;
-    QString month;
-    QString day;
+// The request's period and year, as the statements read them.
+CollectionPeriod periodOf(const ReportRequest &request);
+// A feeder whose statement reads the request's period (and year) alone.
+Feeder periodFeeder(const std::function<FeederQuery(const CollectionPeriod &)> &query);
 
-    // "YYYYMMDD" of the row, as the table's date index writes it (alias: the table's alias).
-    QString key(const QString &alias) const;
-    // "DD/MM/YYYY" of the row, the texts as stored.
-    QString text(const QString &alias) const;
-};
-
-inline const DateColumns plainDate{
-    QStringLiteral("Year"), QStringLiteral("Month"), QStringLiteral("Day")};
-
-// The codes as bound values, for an IN list.
-QVariantList codeValues(const QStringList &codes);
-// A date as the date index compares it.
-QString dayValue(const QDate &date);
-// The bound values of a period condition "key BETWEEN ? AND ?".
-QVariantList periodValues(const ReportRequest &request);
+// The outdoor bill lines of the request's period (see outdoorBillLinesQuery).
+Feeder outdoorBillLines(const BillLineQuery &query);
 
 // An amount as a value of a computed column.
 QVariant amountValue(core::Money amount);
@@ -60,15 +48,5 @@ bool positive(const RunView &row, const QString &field);
 // line before every day but the first, the date line and a rule; after the day a rule, its
 // total line and a rule. The row counter starts again with each day.
 GroupLevel dayBlocks(const Line &dayTotal);
-
-// The code of the outdoor visit a row of another table belongs to: its own visit code when it
-// has one, else the visit of its serial in its financial year, else the latest visit of its
-// serial dated on or before the row. `alias` names the row's table, which has the columns
-// PatientCode, FYear and the date columns; `serial` is its column holding the visit's serial;
-// `visits` the table of the visits.
-QString pairedVisitCode(const QString &alias,
-                        const QString &serial,
-                        const DateColumns &date,
-                        const QString &visits = QStringLiteral("OutDoor"));
 
 } // namespace reports::collections

@@ -27,11 +27,10 @@ ReportFamily countSheetReports();
 ReportFamily refundReports();
 // Report 21 in the unit editions: the daily OPD report, patients counted by class and category.
 void outdoorCountSheet(RunContext &context);
-// The lines of the day-wise registers of visits and stays, one query of the fields Serial,
-// Name, DayKey, DateText, Age, AgePeriod, Address, Fee and, but for the lab's, DiseaseName, with the
-// period's two bound values: a line per row under its day, the fee summed by day and in all.
-// `inIndexOrder`: the rows come in print order through the indexes (see FeederQuery).
-ReportDefinition registerLines(const QString &sql, bool lab, bool inIndexOrder);
+// The lines of the day-wise registers of visits and stays, fed the fields Serial, Name, DayKey,
+// DateText, Age, AgePeriod, Address, Fee and, but for the lab's, DiseaseName: a line per row
+// under its day, the fee summed by day and in all.
+ReportDefinition registerLines(const Feeder &feeder, bool lab);
 // The indoor register (150) and the day-wise indoor bill detail (207).
 ReportFamily indoorReports();
 ReportFamily feeReports();

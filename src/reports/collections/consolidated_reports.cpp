@@ -1,19 +1,12 @@
 #include "collection_parts.h"
 #include "collection_reports.h"
+#include "consolidated_store.h"
 
-#include <core/calc/day_totals_store.h>
 #include <core/registry/editions.h>
-#include <core/text/money_sql.h>
 #include <core/text/text_format.h>
-#include <platform/db/query.h>
-#include <platform/db/schema.h>
 #include <reports/engine/page_writer.h>
 #include <reports/engine/parameters.h>
 #include <reports/page_headers.h>
-
-#include <QHash>
-
-#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -25,20 +18,7 @@ namespace reports::collections {
 
 namespace consolidated {
 
-namespace db = platform::db;
 using core::Money;
-using core::TakingsSource;
-
-constexpr int sourceCount = 6;
-constexpr std::array<TakingsSource, sourceCount> sources{TakingsSource::Outdoor,
-                                                          TakingsSource::Indoor,
-                                                          TakingsSource::OtherIncome,
-                                                          TakingsSource::Expense,
-                                                          TakingsSource::IndoorRefund,
-                                                          TakingsSource::OutdoorRefund};
-constexpr int firstOutflow = 3; // expenses and refunds follow the income
-
-using Sums = std::array<Money, sourceCount>;
 
 QString amountText(Money amount, int width)
 {
@@ -53,8 +33,8 @@ QString numberText(qint64 number, int width)
 // A numbered line: number, label, amount, each with its bar (43 columns).
 QString sectionLine(qint64 number, const QString &label, Money amount)
 {
-    return numberText(number, 3) + u'|' + core::PadString(label, 25) + u'|'
-           + amountText(amount, 12) + u'|';
+    return numberText(number, 3) + u'|' + core::PadString(label, 25) + u'|' + amountText(amount, 12)
+           + u'|';
 }
 
 // A total line: label, amount, each with its bar (43 columns).
@@ -71,47 +51,6 @@ Money incomeOf(const Sums &sums)
 Money outflowOf(const Sums &sums)
 {
     return sums[3] + sums[4] + sums[5];
-}
-
-// The day sums of the six sources over the period, each source read once in date order; a day
-// with rows that do not count is still there (with 0).
-struct PeriodSums
-{
-    QHash<QString, Sums> days;
-    bool anyRow = false;
-};
-
-PeriodSums readPeriod(RunContext &context)
-{
-    const ReportRequest &request = context.request;
-    const QVariantList period = periodValues(request);
-    PeriodSums read;
-    qint64 rows = 0;
-    for (int index = 0; index < sourceCount; ++index) {
-        QVariantList values = period;
-        if (sources[index] == TakingsSource::Outdoor)
-            values << request.currentYear;
-        // Every outdoor line counts whatever its sign; of the others only amounts above 0.
-        const bool positiveOnly = sources[index] != TakingsSource::Outdoor;
-        auto query = db::stream(context.db,
-                                core::dayAmountsSql(sources[index], positiveOnly),
-                                values,
-                                db::Planning::FirstRows);
-        // The rows come in the order of the date index and are summed per day as they come.
-        QString day;
-        Money *sum = nullptr;
-        while (db::next(query)) {
-            read.anyRow = true;
-            if (!sum || query.value(0).toString() != day) {
-                day = query.value(0).toString();
-                sum = &read.days[day][index];
-                if (context.progress)
-                    context.progress(++rows);
-            }
-            *sum += core::summedMoney(query, 1);
-        }
-    }
-    return read;
 }
 
 // The labels of a block's section lines and of its outflow total.
@@ -166,7 +105,7 @@ bool balancePrints(const Sums &sums)
 // the net collection of the printed balances at the end.
 void dayWiseSummary(RunContext &context)
 {
-    const PeriodSums period = readPeriod(context);
+    const PeriodSums period = periodSums(context.db, periodOf(context.request), context.progress);
     if (!period.anyRow)
         return; // nothing at all is written
     PageWriter &writer = context.writer;
@@ -182,10 +121,12 @@ void dayWiseSummary(RunContext &context)
          u"Outdoor Refunds"_s},
         u"Total Expense/Refund"_s};
     Money net;
-    for (QDate day = context.request.dateFrom; day <= context.request.dateTo; day = day.addDays(1)) {
+    for (QDate day = context.request.dateFrom; day <= context.request.dateTo;
+         day = day.addDays(1)) {
         const Sums sums = period.days.value(dayValue(day));
         const bool balance = balancePrints(sums);
-        printBlock(writer, core::PadString(day.toString(u"dd/MM/yyyy"_s), 10), sums, labels, balance);
+        printBlock(
+            writer, core::PadString(day.toString(u"dd/MM/yyyy"_s), 10), sums, labels, balance);
         if (balance)
             net += incomeOf(sums) - outflowOf(sums);
     }
@@ -199,18 +140,19 @@ void dayWiseSummary(RunContext &context)
 // total; in edition 10 the expenses are left out.
 void consolidatedCollection(RunContext &context)
 {
-    const PeriodSums period = readPeriod(context);
+    const PeriodSums period = periodSums(context.db, periodOf(context.request), context.progress);
     if (!period.anyRow)
         return;
     PageWriter &writer = context.writer;
     writer.setPrinted();
     writer.ReportHeader();
     writer.PrintPageHeader();
-    const bool withoutExpenses
-        = core::edition(writer.edition()).reportHeadings.collectionWithoutExpenses;
+    const bool withoutExpenses =
+        core::edition(writer.edition()).reportHeadings.collectionWithoutExpenses;
     qint64 number = 0;
     Money total;
-    for (QDate day = context.request.dateFrom; day <= context.request.dateTo; day = day.addDays(1)) {
+    for (QDate day = context.request.dateFrom; day <= context.request.dateTo;
+         day = day.addDays(1)) {
         Sums sums = period.days.value(dayValue(day));
         if (withoutExpenses)
             sums[firstOutflow] = Money();
@@ -226,58 +168,12 @@ void consolidatedCollection(RunContext &context)
     writer.PrintLine(writer.rule());
 }
 
-// The sums of each user over one day, by source; every row counts whatever its amount.
-struct UserSums
-{
-    QHash<QString, Sums> users; // by the user code in capitals
-    bool anyRow = false;
-};
-
-UserSums readUsers(RunContext &context)
-{
-    const QString day = dayValue(context.request.dateFrom);
-    const QString year = context.request.currentYear;
-    // The outdoor fee is the bill's total, of the bills of the current year with a visit of
-    // that year.
-    const QString outdoor
-        = u"SELECT UPPER(h.FeesUserCode), %1 FROM OutDoorProc h"
-          " WHERE h.Year||h.Month||h.Day = ? AND h.FYear = ? AND EXISTS (SELECT 1 FROM OutDoor v"
-          " WHERE v.SnoYear = h.SnoOldYear AND v.FYear = h.FYear)"
-          " GROUP BY UPPER(h.FeesUserCode)"_s.arg(core::moneySum(u"h.BillFees"_s));
-    const auto dated = [](const QString &table, const QString &date, const QString &amount) {
-        return u"SELECT UPPER(UserCode), %1 FROM %2 WHERE %3 = ? GROUP BY UPPER(UserCode)"_s.arg(
-            core::moneySum(amount), table, date);
-    };
-    const std::array<std::pair<QString, QVariantList>, sourceCount> queries{{
-        {outdoor, {day, year}},
-        {dated(u"IndoorReceipt"_s,
-               u"ReceiptDateYear||ReceiptDateMonth||ReceiptDateDay"_s,
-               u"ReceiptAmount"_s),
-         {day}},
-        {dated(u"Income"_s, u"Year||Month||Day"_s, u"Amount"_s), {day}},
-        {dated(u"Expense"_s, u"Year||Month||Day"_s, u"Amount"_s), {day}},
-        {dated(u"IndoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, u"Amount"_s), {day}},
-        {dated(u"OutDoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, u"Amount"_s), {day}},
-    }};
-    UserSums read;
-    for (int index = 0; index < sourceCount; ++index) {
-        auto query = db::run(context.db, queries[index].first, queries[index].second);
-        while (query.next()) {
-            read.anyRow = true;
-            read.users[query.value(0).toString()][index] = core::summedMoney(query, 1);
-        }
-    }
-    return read;
-}
-
-// The built-in administrator, never listed.
-const QString builtInUser = u"0000000000"_s;
-
 // Report 58: per user ticked in the dialog, by name, the six sums of the day with their totals
 // and balance; the totals over all users at the end.
 void userSummary(RunContext &context)
 {
-    const UserSums read = readUsers(context);
+    const UserSums read =
+        userSums(context.db, context.request.dateFrom, context.request.currentYear);
     if (!read.anyRow)
         return;
     PageWriter &writer = context.writer;
@@ -292,17 +188,11 @@ void userSummary(RunContext &context)
                               u"Outdoor Refund"_s},
                              u"Total Expense"_s};
     const QStringList codes = parametersOf<TickedRows>(context.request).codes;
-    const QVariantList values = codeValues(codes) << builtInUser;
-    auto users = db::run(context.db,
-                         u"SELECT Code, Name FROM %1 WHERE Code IN %2 AND Code <> ?"
-                         " ORDER BY Name, Code"_s.arg(db::quoted(u"User"_s),
-                                                      inList(codes.size())),
-                         values);
     Sums all{};
-    while (users.next()) {
-        const Sums sums = read.users.value(users.value(0).toString().toUpper());
+    for (const ListedUser &user : tickedUsers(context.db, codes)) {
+        const Sums sums = read.users.value(user.code.toUpper());
         printBlock(writer,
-                   core::PadString(users.value(1).toString(), 50),
+                   core::PadString(user.name, 50),
                    sums,
                    labels,
                    (incomeOf(sums) + outflowOf(sums)).isPositive());
@@ -320,7 +210,6 @@ void userSummary(RunContext &context)
         writer.PrintLine(writer.rule());
     }
 }
-
 
 // clang-format off
 ReportFamily family()

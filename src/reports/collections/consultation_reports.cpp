@@ -1,6 +1,6 @@
 #include "collection_parts.h"
 #include "collection_reports.h"
-#include "outdoor_bills.h"
+#include "outdoor_store.h"
 
 #include <core/text/text_format.h>
 #include <reports/engine/page_writer.h>
@@ -20,7 +20,8 @@ const QString dailyDialog = u"frmRptDailyPatientList"_s;
 
 Column amountColumn(const std::function<Money()> &amount, int width)
 {
-    return computed([amount](const RunView &) { return amountValue(amount()); }, width, Form::Amount);
+    return computed(
+        [amount](const RunView &) { return amountValue(amount()); }, width, Form::Amount);
 }
 
 Column textColumn(const std::function<QString()> &text, int width)
@@ -72,20 +73,21 @@ ReportDefinition consultingAndRegistration()
             textColumn([state] { return state->date; }, 10),
             textColumn([state] { return state->patient; }, 37)};
         QList<Column> continued{blank(3), blank(10), blank(10), blank(37)};
-        const QList<Column> rest = QList<Column>{textColumn([state] { return state->doctor; }, 40)}
-                                   + amounts([state, withRegistration] {
-                                         return Pair{state->consultation,
-                                                     withRegistration ? state->registration
-                                                                      : Money()};
-                                     });
+        const QList<Column> rest =
+            QList<Column>{textColumn([state] { return state->doctor; }, 40)}
+            + amounts([state, withRegistration] {
+                  return Pair{state->consultation,
+                              withRegistration ? state->registration : Money()};
+              });
         return std::make_pair(line(particulars + rest), line(continued + rest));
     };
     const auto printPending = [state](const RunView &row, const std::pair<Line, Line> &lines) {
         row.writer().PrintLine(
             row.format(state->continuation ? lines.second.columns : lines.first.columns));
     };
-    const Line dayTotal = line(QList<Column>{blank(3), blank(21), label(u"Day Total"_s, 37), blank(40)}
-                               + amounts([state] { return state->dayTotal; }));
+    const Line dayTotal =
+        line(QList<Column>{blank(3), blank(21), label(u"Day Total"_s, 37), blank(40)}
+             + amounts([state] { return state->dayTotal; }));
     const auto full = pendingLine(true);
     const auto earlier = pendingLine(false);
 
@@ -136,10 +138,12 @@ ReportDefinition consultingAndRegistration()
         state->day = day;
     };
     // The last visit and its day print also when the day's amounts are 0.
-    definition.closing = {line(full.first.columns)
-                              .onlyWhen([state](const RunView &) { return !state->continuation; }),
-                          line(full.second.columns)
-                              .onlyWhen([state](const RunView &) { return state->continuation; }),
+    definition.closing = {line(full.first.columns).onlyWhen([state](const RunView &) {
+                              return !state->continuation;
+                          }),
+                          line(full.second.columns).onlyWhen([state](const RunView &) {
+                              return state->continuation;
+                          }),
                           ruleLine(),
                           dayTotal,
                           ruleLine(),
@@ -164,10 +168,11 @@ ReportDefinition consultingReceipts()
     const auto shown = [](const RunView &row) {
         return !row.atEnd() || row.sum(u"BillFees"_s, 0).isPositive();
     };
-    days.closing = {ruleLine().onlyWhen(shown),
-                    line({blank(14), spaces(20), label(u"Day Total"_s, 20), sum(u"BillFees"_s, 8, 0)})
-                        .onlyWhen(shown),
-                    ruleLine().onlyWhen(shown)};
+    days.closing = {
+        ruleLine().onlyWhen(shown),
+        line({blank(14), spaces(20), label(u"Day Total"_s, 20), sum(u"BillFees"_s, 8, 0)})
+            .onlyWhen(shown),
+        ruleLine().onlyWhen(shown)};
     definition.groups = {days};
     definition.row = {line({serial(5),
                             field(u"SnoYear"_s, 8),
@@ -214,7 +219,6 @@ ReportDefinition consultingSummary()
                           ruleLine()};
     return definition;
 }
-
 
 // clang-format off
 ReportFamily records()

@@ -1,12 +1,12 @@
 #include "collection_parts.h"
 #include "collection_reports.h"
+#include "count_sheet_store.h"
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
 #include <core/text/printer_codes.h>
 #include <core/text/text_format.h>
-#include <platform/db/query.h>
 #include <reports/engine/page_writer.h>
 #include <reports/page_headers.h>
 
@@ -20,8 +20,6 @@ using namespace Qt::StringLiterals;
 namespace reports::collections {
 
 namespace count_sheets {
-
-namespace db = platform::db;
 
 // Patients by sex and age: male adults, female adults, male children, female children.
 struct Tally
@@ -58,68 +56,29 @@ bool isChild(const QVariant &age, const QVariant &period)
     return core::Val(age.toString()) < 18;
 }
 
-struct FreeCategory
-{
-    QString code;
-    QString name;
-};
-
-QList<FreeCategory> freeCategories(const QSqlDatabase &conn)
-{
-    QList<FreeCategory> categories;
-    auto query =
-        db::run(conn, u"SELECT Code, Name FROM OutDoorCategory WHERE Free <> 0 ORDER BY Name, Code"_s);
-    while (query.next())
-        categories.append({query.value(0).toString(), query.value(1).toString()});
-    return categories;
-}
-
 // The outdoor visits of the period and the current year that have bill lines of the year, each
 // once, with the category lines of their bills.
 QList<Patient> outdoorPatients(const ReportRequest &request, const QSqlDatabase &conn)
 {
-    const QString period =
-        u" WHERE v.FYear = ? AND %1 BETWEEN ? AND ?"_s.arg(plainDate.key(u"v"_s));
-    const QVariantList values = QVariantList{request.currentYear} + periodValues(request);
+    const OutdoorRows rows = outdoorRows(conn, periodOf(request));
     QList<Patient> patients;
     QHash<QString, qsizetype> byCode;
-    auto visits = db::prepare(
-        conn,
-        u"SELECT v.PatientCode, v.OldPatientCode, v.Sex, v.Age, v.AgePeriod FROM OutDoor v"_s
-            + period
-            + u" AND EXISTS (SELECT 1 FROM OutDoorProcBill b WHERE b.PatientCode = v.PatientCode"
-              " AND b.FYear = ?) ORDER BY VAL(v.SnoYear)"_s);
-    for (const QVariant &value : values)
-        visits.addBindValue(value);
-    visits.addBindValue(request.currentYear);
-    db::exec(visits);
-    while (visits.next()) {
-        const QString code = visits.value(0).toString();
+    for (const VisitRow &visit : rows.visits) {
         Patient patient;
-        patient.kind = visits.value(1).toString() == code ? 0 : 1;
-        patient.male = isMale(visits.value(2));
-        patient.child = isChild(visits.value(3), visits.value(4));
-        byCode.insert(code, patients.size());
+        patient.kind = visit.oldCode == visit.code ? 0 : 1;
+        patient.male = isMale(visit.sex);
+        patient.child = isChild(visit.age, visit.agePeriod);
+        byCode.insert(visit.code, patients.size());
         patients.append(patient);
     }
-    auto lines = db::prepare(
-        conn,
-        u"SELECT b.PatientCode, b.ProcCode, b.ProcFees, c.Free FROM OutDoorProcBill b"
-        " JOIN OutDoor v ON v.PatientCode = b.PatientCode"
-        " JOIN OutDoorCategory c ON c.Code = b.ProcCode"_s
-            + period + u" AND b.FYear = ?"_s);
-    for (const QVariant &value : values)
-        lines.addBindValue(value);
-    lines.addBindValue(request.currentYear);
-    db::exec(lines);
-    while (lines.next()) {
-        const auto found = byCode.constFind(lines.value(0).toString());
+    for (const CategoryLine &line : rows.lines) {
+        const auto found = byCode.constFind(line.patientCode);
         if (found == byCode.cend())
             continue;
         Patient &patient = patients[*found];
-        if (lines.value(3).toInt() != 0)
-            patient.categories.insert(lines.value(1).toString());
-        else if (core::Val(lines.value(2).toString()) == 0)
+        if (line.free)
+            patient.categories.insert(line.category);
+        else if (core::Val(line.fees) == 0)
             patient.paidWithoutFee = true;
     }
     return patients;
@@ -134,31 +93,19 @@ qint64 minuteKey(const QDate &date, const QTime &time)
 // The admissions of the current year stamped within the dialog's window of dates and times.
 QList<Patient> admittedPatients(const ReportRequest &request, const QSqlDatabase &conn)
 {
-    const DateColumns admitted{u"DateAdmYear"_s, u"DateAdmMonth"_s, u"DateAdmDate"_s};
-    auto query = db::prepare(
-        conn,
-        u"SELECT i.Registered, i.Sex, i.Age, i.AgePeriod, i.CategoryCode, %1 AS DayKey,"
-        " i.AdmTimeHr, i.AdmTimeMin FROM InDoor i WHERE i.Year = ? AND %1 BETWEEN ? AND ?"
-        " ORDER BY VAL(i.IPDNo)"_s.arg(admitted.key(u"i"_s)));
-    query.addBindValue(request.currentYear);
-    for (const QVariant &value : periodValues(request))
-        query.addBindValue(value);
-    db::exec(query);
     const qint64 from = minuteKey(request.dateFrom, request.timeFrom);
     const qint64 to = minuteKey(request.dateTo, request.timeTo);
     QList<Patient> patients;
-    while (query.next()) {
-        const qint64 stamp = query.value(5).toString().toLongLong() * 10000
-                             + query.value(6).toInt() * 100 + query.value(7).toInt();
+    for (const AdmissionRow &row : admissionRows(conn, periodOf(request))) {
+        const qint64 stamp = row.dayKey.toLongLong() * 10000 + row.hour * 100 + row.minute;
         if (stamp < from || stamp > to)
             continue;
         Patient patient;
-        patient.kind = query.value(0).toInt() != 0 ? 0 : 1;
-        patient.male = isMale(query.value(1));
-        patient.child = isChild(query.value(2), query.value(3));
-        const QString category = query.value(4).toString();
-        if (!category.isEmpty())
-            patient.categories.insert(category);
+        patient.kind = row.registered ? 0 : 1;
+        patient.male = isMale(row.sex);
+        patient.child = isChild(row.age, row.agePeriod);
+        if (!row.category.isEmpty())
+            patient.categories.insert(row.category);
         patients.append(patient);
     }
     return patients;
@@ -210,9 +157,8 @@ SheetKind admissionSheet()
     SheetKind kind;
     kind.patients = admittedPatients;
     kind.period = [](const ReportRequest &request) {
-        return dateText(request.dateFrom) + u' ' + request.timeFrom.toString(u"HH:mm"_s)
-               + u" To "_s + dateText(request.dateTo) + u' '
-               + request.timeTo.toString(u"HH:mm"_s);
+        return dateText(request.dateFrom) + u' ' + request.timeFrom.toString(u"HH:mm"_s) + u" To "_s
+               + dateText(request.dateTo) + u' ' + request.timeTo.toString(u"HH:mm"_s);
     };
     kind.classes = {u"Reg."_s, u"Ref."_s};
     kind.freeClasses = {u"Reg"_s, u"Ref"_s};
@@ -349,8 +295,8 @@ void printCountSheet(const SheetKind &kind, RunContext &context)
         QString sexes = opening;
         for (const FreeCategory &category : free) {
             names += core::PadString(category.name, 10) + u'|';
-            sexes += core::StrAlign(u"M"_s, 5, u"R"_s) + u'|' + core::StrAlign(u"F"_s, 4, u"R"_s)
-                     + u'|';
+            sexes +=
+                core::StrAlign(u"M"_s, 5, u"R"_s) + u'|' + core::StrAlign(u"F"_s, 4, u"R"_s) + u'|';
         }
         sheet.emphasised(names + core::PadString(u"Total"_s, 10) + u'|');
         sheet.rule();
@@ -432,16 +378,8 @@ void unitWiseAdmissions(RunContext &context)
 {
     if (!unitEdition(context.request))
         return;
-    const DateColumns admitted{u"DateAdmYear"_s, u"DateAdmMonth"_s, u"DateAdmDate"_s};
-    auto query = db::prepare(context.db,
-                             u"SELECT i.UnitCode, i.RegMorning, i.RegEvening, i.Sex FROM InDoor i"
-                             " WHERE i.Year = ? AND %1 BETWEEN ? AND ?"
-                             " ORDER BY VAL(i.IPDNo)"_s.arg(admitted.key(u"i"_s)));
-    query.addBindValue(context.request.currentYear);
-    for (const QVariant &value : periodValues(context.request))
-        query.addBindValue(value);
-    db::exec(query);
-    if (!query.next())
+    const QList<ShiftAdmission> admissions = shiftAdmissions(context.db, periodOf(context.request));
+    if (admissions.isEmpty())
         return;
     struct Unit
     {
@@ -450,24 +388,20 @@ void unitWiseAdmissions(RunContext &context)
     };
     QList<Unit> units;
     QHash<QString, qsizetype> byCode;
-    auto unitRows = db::run(context.db, u"SELECT Code FROM DrUnit ORDER BY VAL(Code), Code"_s);
-    while (unitRows.next()) {
-        const QString code = unitRows.value(0).toString();
+    for (const QString &code : unitCodes(context.db)) {
         if (!byCode.contains(code))
             byCode.insert(code, units.size());
         units.append({code, {}});
     }
-    do {
-        const bool morning = query.value(1).toInt() != 0;
-        const bool evening = query.value(2).toInt() != 0;
-        if (!morning && !evening)
+    for (const ShiftAdmission &admission : admissions) {
+        if (!admission.morning && !admission.evening)
             continue;
         // An admission of a unit not listed counts in no unit line.
-        const auto found = byCode.constFind(query.value(0).toString());
+        const auto found = byCode.constFind(admission.unit);
         if (found == byCode.cend())
             continue;
-        ++units[*found].counts[morning ? 0 : 1][isMale(query.value(3)) ? 0 : 1];
-    } while (query.next());
+        ++units[*found].counts[admission.morning ? 0 : 1][isMale(admission.sex) ? 0 : 1];
+    }
 
     PageWriter &writer = context.writer;
     SheetWriter sheet(writer);
@@ -495,7 +429,6 @@ void unitWiseAdmissions(RunContext &context)
                      + count(totals[0] + totals[1], 5));
     sheet.rule();
 }
-
 
 void printOutdoorSheet(RunContext &context)
 {

@@ -1,8 +1,8 @@
 #include "collection_parts.h"
 #include "collection_reports.h"
+#include "takings_store.h"
 
 #include <core/text/money_sql.h>
-#include <platform/db/schema.h>
 #include <reports/page_headers.h>
 
 using namespace Qt::StringLiterals;
@@ -11,37 +11,13 @@ namespace reports::collections {
 
 namespace {
 
-namespace db = platform::db;
-
 const QString dailyList = u"frmRptDailyPatientList"_s;
-
-QString user()
-{
-    return db::quoted(u"User"_s);
-}
 
 // Report 3: the consultation receipts of the period, by day, each with its visit's patient.
 ReportDefinition consultationFees()
 {
-    const DateColumns date = plainDate;
     ReportDefinition definition;
-    definition.feeder = [date](const ReportRequest &request) {
-        return FeederQuery{
-            u"SELECT VAL(c.SnoYear) AS Serial, c.RegFees, c.ConFees, %1 AS DayKey, %2 AS DateText,"
-            " COALESCE(v.Salutation, '')||' '||COALESCE(v.Name, '') AS Patient,"
-            " u.UserName, d.Name AS DoctorName"
-            " FROM OutDoorConsult c"
-            " LEFT JOIN OutDoor v ON v.PatientCode = %3"
-            " LEFT JOIN Doctor d ON d.Code = c.ConDr"
-            " LEFT JOIN %4 u ON u.Code = c.UserCode"
-            " WHERE %1 BETWEEN ? AND ? ORDER BY %1, VAL(c.SnoYear), c.FYear"_s.arg(
-                date.key(u"c"_s),
-                date.text(u"c"_s),
-                pairedVisitCode(u"c"_s, u"SnoOldYear"_s, date),
-                user()),
-            periodValues(request),
-            true};
-    };
+    definition.feeder = periodFeeder(consultationFeesQuery);
     const auto fees = [](const RunView &row, int level) {
         return amountValue(row.sum(u"RegFees"_s, level) + row.sum(u"ConFees"_s, level));
     };
@@ -77,25 +53,18 @@ ReportDefinition consultationFees()
     return definition;
 }
 
-const DateColumns receiptDate{u"ReceiptDateYear"_s, u"ReceiptDateMonth"_s, u"ReceiptDateDay"_s};
-
 // The indoor receipts of the period with their stay's bed and patient and the receiving user.
-Feeder indoorReceipts(const QString &order)
+Feeder indoorReceipts(ReceiptOrder order)
 {
-    return [order](const ReportRequest &request) {
-        return FeederQuery{
-            u"SELECT VAL(r.ReceiptNo) AS ReceiptNumber, r.ReceiptAmount, %1 AS DayKey,"
-            " %2 AS DateText, b.ShortName AS BedName,"
-            " COALESCE(i.Salutation, '')||' '||COALESCE(i.Name, '') AS Patient, u.UserName"
-            " FROM IndoorReceipt r"
-            " LEFT JOIN Indoor i ON i.Code = r.PatientCode"
-            " LEFT JOIN Bed b ON b.Code = i.Bed"
-            " LEFT JOIN %3 u ON u.Code = r.UserCode"
-            " WHERE %1 BETWEEN ? AND ? ORDER BY "_s.arg(
-                receiptDate.key(u"r"_s), receiptDate.text(u"r"_s), user())
-                + order,
-            periodValues(request)};
-    };
+    return periodFeeder(
+        [order](const CollectionPeriod &period) { return indoorReceiptsQuery(order, period); });
+}
+
+// The voucher lines of the period in voucher order, with their head and the saving user.
+Feeder vouchers(VoucherBook book)
+{
+    return periodFeeder(
+        [book](const CollectionPeriod &period) { return vouchersQuery(book, period); });
 }
 
 bool receiptCounts(const RunView &row)
@@ -107,7 +76,7 @@ bool receiptCounts(const RunView &row)
 ReportDefinition indoorReceiptsByDay()
 {
     ReportDefinition definition;
-    definition.feeder = indoorReceipts(u"VAL(r.ReceiptNo), r.Year"_s);
+    definition.feeder = indoorReceipts(ReceiptOrder::ByNumber);
     definition.keep = receiptCounts;
     definition.groups = {
         dayBlocks(line({spaces(34), label(u"Day Total"_s, 32), sum(u"ReceiptAmount"_s, 12, 0)}))};
@@ -138,7 +107,7 @@ GroupLevel dayLines(const QString &amount, int serialWidth, int dateWidth)
 ReportDefinition indoorReceiptsSummary()
 {
     ReportDefinition definition;
-    definition.feeder = indoorReceipts(u"DayKey, VAL(r.ReceiptNo), r.Year"_s);
+    definition.feeder = indoorReceipts(ReceiptOrder::ByDay);
     definition.keep = receiptCounts;
     definition.groups = {dayLines(u"ReceiptAmount"_s, 3, 10)};
     definition.closing = {
@@ -148,31 +117,16 @@ ReportDefinition indoorReceiptsSummary()
     return definition;
 }
 
-// The voucher lines of the period in voucher order, with their head and the saving user.
-Feeder vouchers(const QString &table)
-{
-    return [table](const ReportRequest &request) {
-        return FeederQuery{u"SELECT VAL(v.Code) AS Voucher, v.Amount, %1 AS DayKey, %2 AS DateText,"
-                           " h.Name AS HeadName, u.UserName"
-                           " FROM %3 v"
-                           " LEFT JOIN IncomeExpense h ON h.Code = v.ExpenseCode"
-                           " LEFT JOIN %4 u ON u.Code = v.UserCode"
-                           " WHERE %1 BETWEEN ? AND ? ORDER BY VAL(v.Code), v.SlNo, v.FYear"_s.arg(
-                               plainDate.key(u"v"_s), plainDate.text(u"v"_s), table, user()),
-                           periodValues(request)};
-    };
-}
-
 bool voucherCounts(const RunView &row)
 {
     return positive(row, u"Amount"_s);
 }
 
 // Reports 44 and 45: the voucher lines by day.
-ReportDefinition vouchersByDay(const QString &table)
+ReportDefinition vouchersByDay(VoucherBook book)
 {
     ReportDefinition definition;
-    definition.feeder = vouchers(table);
+    definition.feeder = vouchers(book);
     definition.keep = voucherCounts;
     definition.groups = {
         dayBlocks(line({spaces(20), label(u"Day Total"_s, 38), sum(u"Amount"_s, 12, 0)}))};
@@ -187,10 +141,10 @@ ReportDefinition vouchersByDay(const QString &table)
 }
 
 // Reports 46 and 47: a line per day as the vouchers come.
-ReportDefinition vouchersSummary(const QString &table)
+ReportDefinition vouchersSummary(VoucherBook book)
 {
     ReportDefinition definition;
-    definition.feeder = vouchers(table);
+    definition.feeder = vouchers(book);
     definition.keep = voucherCounts;
     definition.groups = {dayLines(u"Amount"_s, 5, 12)};
     definition.closing = {
@@ -221,16 +175,16 @@ ReportFamily dayReports()
             .playing(periodTexts, fixed(indoorReceiptsSummary())).failingAs(u"ReportDailyReceiptsSummary"_s),
         record(dialogReport(44, u"Day Wise Other Income"_s, u"Day Wise Other Income (Detail)"_s, dailyList, u"roid.txt"_s).direct().governedBy({u"RD06"_s}),
                periodHeading(72, u"Day Wise Other Income (Detail)"_s, fromDay, {sno, right(6, u"S. No."_s), left(34, u"Income"_s), left(12, u"Coll. By"_s), amountHead}))
-            .playing(periodTexts, fixed(vouchersByDay(u"Income"_s))).failingAs(u"ReportDailyIncomeExpense"_s),
+            .playing(periodTexts, fixed(vouchersByDay(VoucherBook::Income))).failingAs(u"ReportDailyIncomeExpense"_s),
         record(dialogReport(45, u"Day Wise Expense"_s, u"Day Wise Expenses (Detail)"_s, dailyList, u"redd.txt"_s).direct(u"red.txt"_s).governedBy({u"RD07"_s}),
                periodHeading(72, u"Day Wise Expenses (Detail)"_s, fromDay, {sno, right(6, u"S. No."_s), left(34, u"Expense"_s), left(12, u"Exp. By"_s), amountHead}))
-            .playing(periodTexts, fixed(vouchersByDay(u"Expense"_s))).failingAs(u"ReportDailyIncomeExpense"_s),
+            .playing(periodTexts, fixed(vouchersByDay(VoucherBook::Expense))).failingAs(u"ReportDailyIncomeExpense"_s),
         record(dialogReport(46, u"Day Wise Other Income"_s, u"Day Wise Other Income (Summary)"_s, dailyList, u"rois.txt"_s),
                periodHeading(32, u"Day Wise Other Income(Summary)"_s, fromDay, {right(5, u"SNo"_s), right(12, u"Date"_s), amountHead}))
-            .playing(periodTexts, fixed(vouchersSummary(u"Income"_s))).failingAs(u"ReportDailyIncomeExpenseSummary"_s),
+            .playing(periodTexts, fixed(vouchersSummary(VoucherBook::Income))).failingAs(u"ReportDailyIncomeExpenseSummary"_s),
         record(dialogReport(47, u"Day Wise Expense"_s, u"Day Wise Expenses (Summary)"_s, dailyList, u"res.txt"_s),
                periodHeading(32, u"Day Wise Expense(Summary)"_s, fromDay, {right(5, u"SNo"_s), right(12, u"Date"_s), amountHead}))
-            .playing(periodTexts, fixed(vouchersSummary(u"Expense"_s))).failingAs(u"ReportDailyIncomeExpenseSummary"_s),
+            .playing(periodTexts, fixed(vouchersSummary(VoucherBook::Expense))).failingAs(u"ReportDailyIncomeExpenseSummary"_s),
     };
 }
 // clang-format on

@@ -1,18 +1,13 @@
 #include "collection_parts.h"
 #include "collection_reports.h"
+#include "fee_store.h"
+#include "fee_walk.h"
 
 #include <core/text/money_sql.h>
-#include <platform/db/query.h>
 #include <reports/engine/parameters.h>
 #include <reports/page_headers.h>
 
-#include <QHash>
-#include <QSet>
-#include <QSqlRecord>
-
-#include <array>
 #include <memory>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -33,458 +28,6 @@ const QString dailyDialog = u"frmRptDailyPatientList"_s;
 const QString fee = u"Fee"_s;
 const QString commission = u"Commission"_s;
 
-const DateColumns billDate{u"BillDateYear"_s, u"BillDateMonth"_s, u"BillDateDay"_s};
-const DateColumns commissionDate{u"DateYear"_s, u"DateMonth"_s, u"DateDay"_s};
-
-// Rows of one source over a period. The SELECT gives the columns of the walk, its WHERE ends
-// with the period test "key BETWEEN ? AND ?"; `values` are bound before the period's bounds.
-struct Source
-{
-    QString sql;
-    QVariantList values;
-
-    QVariantList bound(const ReportRequest &request) const
-    {
-        return values + periodValues(request);
-    }
-};
-
-QString patientOf(const QString &alias)
-{
-    return u"COALESCE(%1.Salutation, '')||' '||COALESCE(%1.Name, '')"_s.arg(alias);
-}
-
-// The fee sources give: MemberKey (the code of the doctor or procedure, in capitals), K1 to K4
-// (the order within a member: source, bill number, year, line), BillText ("O" or "I" and the
-// bill number), BillNumber, DateText, Patient, Bed, Fee and Commission.
-
-// Outdoor bill lines of a type, the doctor or procedure in ProcCode; the line meets its header
-// by serial and financial year, the visit by the pairing rule.
-Source outdoorLines(int type)
-{
-    return {u"SELECT UPPER(b.ProcCode) AS MemberKey, 1 AS K1, VAL(h.SnoYear) AS K2,"
-            " h.FYear AS K3, b.SlNo AS K4, 'O'||TRIM(h.SnoYear) AS BillText,"
-            " VAL(h.SnoYear) AS BillNumber, %1 AS DateText, %2 AS Patient, '' AS Bed,"
-            " b.ProcFees AS Fee, 0.0 AS Commission"
-            " FROM OutDoorProc h"
-            " JOIN OutDoorProcBill b ON b.SnoYear = h.SnoYear AND b.FYear = h.FYear"
-            " LEFT JOIN OutDoor v ON v.PatientCode = %3"
-            " WHERE b.TypeCode = ? AND %4 BETWEEN ? AND ?"_s.arg(
-                plainDate.text(u"h"_s),
-                patientOf(u"v"_s),
-                pairedVisitCode(u"h"_s, u"SnoOldYear"_s, plainDate),
-                plainDate.key(u"h"_s)),
-            {type}};
-}
-
-// The indoor bill's stay and the bed the stay has now.
-const QString stayJoins = u" LEFT JOIN Indoor p ON p.Code = h.PatientCode"
-                          " LEFT JOIN Bed bd ON bd.Code = p.Bed"_s;
-
-// Indoor bill lines of a type, the doctor or procedure in InvCode; lines of their bill's year.
-Source indoorLines(int type)
-{
-    return {u"SELECT UPPER(d.InvCode) AS MemberKey, 2 AS K1, VAL(h.BillNo) AS K2,"
-            " h.Year AS K3, d.SlNo AS K4, 'I'||TRIM(h.BillNo) AS BillText,"
-            " VAL(h.BillNo) AS BillNumber, %1 AS DateText, %2 AS Patient,"
-            " COALESCE(bd.ShortName, '') AS Bed, d.Amount AS Fee, 0.0 AS Commission"
-            " FROM IndoorBill h"
-            " JOIN IndoorBillDetail d ON d.BillNo = h.BillNo AND d.Year = h.Year%3"
-            " WHERE d.TypeCode = ? AND %4 BETWEEN ? AND ?"_s.arg(billDate.text(u"h"_s),
-                                                                 patientOf(u"p"_s),
-                                                                 stayJoins,
-                                                                 billDate.key(u"h"_s)),
-            {type}};
-}
-
-// The doctors' shares of the operations billed, main and assistant alike.
-Source operationShares()
-{
-    return {u"SELECT UPPER(o.DoctorCode) AS MemberKey, 3 AS K1, VAL(h.BillNo) AS K2,"
-            " h.Year AS K3, o.SlNo AS K4, 'I'||TRIM(h.BillNo) AS BillText,"
-            " VAL(h.BillNo) AS BillNumber, %1 AS DateText, %2 AS Patient,"
-            " COALESCE(bd.ShortName, '') AS Bed, o.Amount AS Fee, 0.0 AS Commission"
-            " FROM IndoorBill h"
-            " JOIN OperationDistribution o ON o.BillNo = h.BillNo AND o.FYear = h.Year%3"
-            " WHERE %4 BETWEEN ? AND ?"_s.arg(billDate.text(u"h"_s),
-                                              patientOf(u"p"_s),
-                                              stayJoins,
-                                              billDate.key(u"h"_s)),
-            {}};
-}
-
-// The doctors' commission on discharged patients, whatever its amount.
-Source dischargeCommission()
-{
-    return {u"SELECT UPPER(c.DoctorCode) AS MemberKey, 4 AS K1, c.SLNo AS K2, c.Year AS K3,"
-            " 0 AS K4, '' AS BillText, 0 AS BillNumber, %1 AS DateText, %2 AS Patient,"
-            " '' AS Bed, 0.0 AS Fee, c.CAmount AS Commission"
-            " FROM IndoorComm c LEFT JOIN Indoor p ON p.Code = c.PatientCode"
-            " WHERE %3 BETWEEN ? AND ?"_s.arg(commissionDate.text(u"c"_s),
-                                              patientOf(u"p"_s),
-                                              commissionDate.key(u"c"_s)),
-            {}};
-}
-
-constexpr int procedureLine = 1;
-constexpr int doctorLine = 3;
-
-// Rows of an outdoor table over the period, each tied to the doctor who referred the visit it
-// belongs to (found by the pairing rule); `alias` names the row's table in `from`.
-Source referredRows(const QString &from,
-                    const QString &alias,
-                    const QString &referrer,
-                    const QString &amount)
-{
-    return {u"SELECT UPPER(%1) AS MemberKey, VAL(%2.SnoYear) AS K1, %2.FYear AS K2,"
-            " 0 AS K3, 0 AS K4, VAL(%2.SnoYear) AS BillNumber, %3 AS DateText,"
-            " %4 AS Patient, %5 AS Fee"
-            " FROM %6 LEFT JOIN OutDoor v ON v.PatientCode = %7"
-            " WHERE %8 BETWEEN ? AND ?"_s.arg(referrer,
-                                              alias,
-                                              plainDate.text(alias),
-                                              patientOf(u"v"_s),
-                                              amount,
-                                              from,
-                                              pairedVisitCode(alias, u"SnoOldYear"_s, plainDate),
-                                              plainDate.key(alias)),
-            {}};
-}
-
-// The consultation receipts of the period, each tied to the doctor who referred the patient.
-Source consultationReceipts()
-{
-    return referredRows(u"OutDoorConsult c"_s,
-                        u"c"_s,
-                        u"c.RefDr"_s,
-                        u"COALESCE(c.RegFees, 0) + COALESCE(c.ConFees, 0)"_s);
-}
-
-// The outdoor bills of the period, each tied to the doctor who referred its visit.
-Source referredBills()
-{
-    return referredRows(u"OutDoorProc h"_s, u"h"_s, u"v.RefDr"_s, u"h.BillFees"_s);
-}
-
-// The members a statement walks: the rows of a master table, by name.
-struct Members
-{
-    enum class Kind { Ticked, Consultants, TickedConsultants, Tagged, All };
-    QString table = u"Doctor"_s;
-    Kind kind = Kind::Ticked;
-    QString fields = u", COALESCE(m.Comm, 0) AS Comm"_s; // further fields of m
-
-    // The condition on m and its bound values.
-    QPair<QString, QVariantList> condition(const ReportRequest &request) const
-    {
-        const QStringList codes = parametersOf<TickedRows>(request).codes;
-        const QVariantList values = codeValues(codes);
-        switch (kind) {
-        case Kind::Ticked:
-            return {u"m.Code IN "_s + inList(codes.size()), values};
-        case Kind::TickedConsultants:
-            return {u"m.Consultant <> 0 AND m.Code IN "_s + inList(codes.size()), values};
-        case Kind::Consultants:
-            return {u"m.Consultant <> 0"_s, {}};
-        case Kind::Tagged:
-            return {u"m.Tag <> 0"_s, {}};
-        case Kind::All:
-            break;
-        }
-        return {u"1 = 1"_s, {}};
-    }
-};
-
-// How many rows a walk reads or makes between two reports of its progress.
-constexpr qint64 walkProgressStep = 2000;
-
-// The members a walk lists, in the order of names: each one's key (his code in capitals, as the
-// sources give it) and the member fields of his rows.
-struct ListedMembers
-{
-    QStringList fields;
-    QList<std::pair<QVariant, QVariantList>> members;
-    QSet<QString> keys;
-};
-
-ListedMembers listMembers(const Members &members,
-                          const ReportRequest &request,
-                          const QSqlDatabase &db)
-{
-    const auto [condition, values] = members.condition(request);
-    auto rows = platform::db::run(
-        db,
-        u"SELECT UPPER(m.Code) AS MemberLookup, m.Code AS MemberCode, m.Name AS MemberName%1"
-        " FROM %2 m WHERE %3 ORDER BY m.Name, m.Code"_s.arg(members.fields,
-                                                            members.table,
-                                                            condition),
-        values);
-    const QSqlRecord record = rows.record();
-    ListedMembers listed;
-    for (int i = 1; i < record.count(); ++i)
-        listed.fields << record.fieldName(i);
-    while (rows.next()) {
-        QVariantList fields;
-        for (int i = 1; i < record.count(); ++i)
-            fields << rows.value(i);
-        listed.members.append({rows.value(0), fields});
-        if (!rows.isNull(0))
-            listed.keys.insert(rows.value(0).toString());
-    }
-    return listed;
-}
-
-// What a walk read of its sources: their field names, whether a starting source had a row, and
-// per listed member's key his rows or his sums.
-struct SourceRows
-{
-    QStringList fields;
-    bool anyStarting = false;
-    QHash<QString, QList<QVariantList>> rows;
-    QHash<QString, QList<Money>> sums;
-};
-
-// Counts the source rows a walk reads and reports them every few thousand rows it reads, orders
-// or makes, so that ordering and making the rows of a long period report too.
-struct WalkProgress
-{
-    const std::function<void(qint64)> &progress;
-    qint64 read = 0;
-    qint64 steps = 0;
-
-    void step()
-    {
-        if (progress && ++steps % walkProgressStep == 0)
-            progress(read);
-    }
-    void readRow()
-    {
-        ++read;
-        step();
-    }
-    void report() const
-    {
-        if (progress)
-            progress(read);
-    }
-};
-
-// Reads each source once, its rows as they come in the order the date index gives them (no sort
-// that must read the whole period before the first row), and keeps the rows of each listed
-// member (after `memberFields` empty values), or only the sums of the `summed` fields when
-// given.
-SourceRows readSources(const QList<Source> &starting,
-                       const QList<Source> &sources,
-                       const QStringList &summed,
-                       const QSet<QString> &keys,
-                       qsizetype memberFields,
-                       const ReportRequest &request,
-                       const QSqlDatabase &db,
-                       WalkProgress &progress)
-{
-    SourceRows read;
-    // Each text kept once, its rows sharing it: a long period repeats its dates, beds, patients
-    // and bills many times, and a block per value kept would be many small blocks to free.
-    QSet<QString> texts;
-    const auto shared = [&texts](const QVariant &value) {
-        if (value.isNull() || value.typeId() != QMetaType::QString)
-            return value;
-        const QString text = value.toString();
-        auto found = texts.constFind(text);
-        if (found == texts.cend())
-            found = texts.insert(text);
-        return QVariant(*found);
-    };
-    for (const Source &source : sources) {
-        const bool starts = std::any_of(starting.cbegin(),
-                                        starting.cend(),
-                                        [&source](const Source &start) {
-                                            return start.sql == source.sql
-                                                   && start.values == source.values;
-                                        });
-        const QString sql = summed.isEmpty() ? source.sql
-                                             : u"SELECT s.MemberKey, s.%1 FROM (%2) s"_s.arg(
-                                                   summed.join(u", s."_s), source.sql);
-        auto rows = platform::db::stream(db,
-                                         sql,
-                                         source.bound(request),
-                                         platform::db::Planning::FirstRows);
-        const QSqlRecord record = rows.record();
-        if (read.fields.isEmpty()) {
-            for (int i = 0; i < record.count(); ++i)
-                read.fields << record.fieldName(i);
-        }
-        const int key = record.indexOf(u"MemberKey"_s);
-        while (platform::db::next(rows)) {
-            read.anyStarting = read.anyStarting || starts;
-            progress.readRow();
-            const QString member = rows.value(key).toString();
-            if (rows.isNull(key) || !keys.contains(member))
-                continue; // joins no listed member
-            if (summed.isEmpty()) {
-                QVariantList row(memberFields); // the member's fields, filled by the walk
-                row.reserve(memberFields + record.count());
-                for (int i = 0; i < record.count(); ++i)
-                    row << shared(rows.value(i));
-                read.rows[member] << row;
-                continue;
-            }
-            QList<Money> &sums = read.sums[member];
-            sums.resize(summed.size());
-            for (qsizetype i = 0; i < summed.size(); ++i)
-                sums[i] += core::storedAmount(rows.value(int(i + 1)));
-        }
-        progress.report();
-    }
-    return read;
-}
-
-// Every listed member once per row he has: `rowsOf` gives them, each with as many empty values
-// before its row fields as a member has fields (a row of empty row fields when he has none), and
-// the walk fills in the member's. Nothing at all when no starting source has a row in the
-// period; one row without a member when they have rows but no member is listed.
-MadeRows walkMembers(const ListedMembers &listed,
-                     const SourceRows &read,
-                     const QStringList &rowFields,
-                     const std::function<QList<QVariantList>(const QString &key)> &rowsOf,
-                     WalkProgress &progress)
-{
-    MadeRows made;
-    if (!read.anyStarting)
-        return made;
-    made.fields = listed.fields + rowFields;
-    for (const auto &[key, member] : listed.members) {
-        QList<QVariantList> rows = key.isNull() ? QList<QVariantList>() : rowsOf(key.toString());
-        if (rows.isEmpty())
-            rows << QVariantList(made.fields.size());
-        for (QVariantList &row : rows) {
-            std::copy(member.cbegin(), member.cend(), row.begin());
-            made.rows << std::move(row);
-            progress.step();
-        }
-    }
-    if (made.rows.isEmpty())
-        made.rows << QVariantList(made.fields.size());
-    progress.report();
-    return made;
-}
-
-// A value of a sort key as the database orders it: numbers (also held as texts) by value, other
-// texts as texts.
-struct SortKey
-{
-    bool number = false;
-    double value = 0;
-    QString text;
-
-    SortKey() = default;
-    explicit SortKey(const QVariant &stored)
-    {
-        value = stored.toDouble(&number);
-        if (!number)
-            text = stored.toString();
-    }
-    int compare(const SortKey &other) const
-    {
-        if (number && other.number)
-            return value < other.value ? -1 : (value > other.value ? 1 : 0);
-        return QString::compare(number ? QString::number(value) : text,
-                                other.number ? QString::number(other.value) : other.text);
-    }
-};
-
-// The fields K1 to K4 of a row, the order of a member's rows, and where the row is.
-constexpr int sortKeys = 4;
-struct Keyed
-{
-    std::array<SortKey, sortKeys> keys;
-    qsizetype index = 0;
-};
-
-// Every member in the order of names, each with his rows of the sources in the order of the
-// fields K1 to K4 (a member without rows once with empty row fields), the sources read as they
-// come and ordered here.
-RowMaker memberRows(const Members &members,
-                    const QList<Source> &starting,
-                    const QList<Source> &sources)
-{
-    return [=](const ReportRequest &request,
-               const QSqlDatabase &db,
-               const std::function<void(qint64)> &reportProgress) {
-        WalkProgress progress{reportProgress};
-        const ListedMembers listed = listMembers(members, request, db);
-        SourceRows read = readSources(
-            starting, sources, {}, listed.keys, listed.fields.size(), request, db, progress);
-        std::array<int, sortKeys> keys{};
-        for (int k = 0; k < sortKeys; ++k) {
-            const QString key = u"K%1"_s.arg(k + 1);
-            keys[k] = int(std::find_if(read.fields.cbegin(),
-                                       read.fields.cend(),
-                                       [&key](const QString &field) {
-                                           return field.compare(key, Qt::CaseInsensitive) == 0;
-                                       })
-                          - read.fields.cbegin());
-        }
-        // Codes that differ only in letter case share their rows: the last of them takes them.
-        QHash<QString, int> remaining;
-        for (const auto &member : listed.members)
-            ++remaining[member.first.toString()];
-        const auto ordered = [&](const QString &key) {
-            // Freed as the walk goes.
-            QList<QVariantList> rows = --remaining[key] == 0 ? read.rows.take(key)
-                                                             : read.rows.value(key);
-            std::vector<Keyed> sorted(size_t(rows.size()));
-            for (qsizetype i = 0; i < rows.size(); ++i) {
-                for (int k = 0; k < sortKeys; ++k)
-                    sorted[size_t(i)].keys[k] = SortKey(rows.at(i).at(keys[k]));
-                sorted[size_t(i)].index = i;
-                progress.step();
-            }
-            std::stable_sort(sorted.begin(), sorted.end(), [](const Keyed &a, const Keyed &b) {
-                for (int k = 0; k < sortKeys; ++k) {
-                    if (const int order = a.keys[k].compare(b.keys[k]))
-                        return order < 0;
-                }
-                return false;
-            });
-            QList<QVariantList> result;
-            result.reserve(rows.size());
-            for (const Keyed &entry : sorted)
-                result << std::move(rows[entry.index]);
-            return result;
-        };
-        return walkMembers(listed, read, read.fields, ordered, progress);
-    };
-}
-
-// Every member in the order of names, once, with his sums of the `summed` fields over his rows
-// of the sources (MemberKey is Null for a member without rows).
-RowMaker memberSums(const Members &members,
-                    const QList<Source> &starting,
-                    const QList<Source> &sources,
-                    const QStringList &summed)
-{
-    return [=](const ReportRequest &request,
-               const QSqlDatabase &db,
-               const std::function<void(qint64)> &reportProgress) {
-        WalkProgress progress{reportProgress};
-        const ListedMembers listed = listMembers(members, request, db);
-        const SourceRows read = readSources(
-            starting, sources, summed, listed.keys, 0, request, db, progress);
-        const auto sumsOf = [&read, &listed](const QString &key) {
-            const auto found = read.sums.constFind(key);
-            if (found == read.sums.cend())
-                return QList<QVariantList>();
-            QVariantList row(listed.fields.size());
-            row << key;
-            for (const Money &sum : *found)
-                row << amountValue(sum);
-            return QList<QVariantList>{row};
-        };
-        return walkMembers(listed, read, QStringList{u"MemberKey"_s} + summed, sumsOf, progress);
-    };
-}
-
 bool listed(const RunView &row)
 {
     return has(row, u"MemberCode"_s);
@@ -504,9 +47,7 @@ Money amountOf(const RunView &row, const QString &field)
 Column memberName(const QString &prefix, int width, Form form = Form::Text)
 {
     return computed(
-        [prefix](const RunView &row) {
-            return prefix + row.value(u"MemberName"_s).toString();
-        },
+        [prefix](const RunView &row) { return prefix + row.value(u"MemberName"_s).toString(); },
         width,
         form);
 }
@@ -588,15 +129,14 @@ ReportDefinition visitDetail()
 ReportDefinition feeSummary()
 {
     ReportDefinition definition;
-    definition.maker = memberSums({u"Doctor"_s, Members::Kind::Consultants},
+    definition.maker = memberSums({Members::Kind::Consultants},
                                   feeSources(doctorLine, false),
                                   feeSources(doctorLine, true),
                                   {fee});
     definition.keep = listed;
     GroupLevel members;
     members.keys = {u"MemberCode"_s};
-    members.closing = {line({groups(0, 3), memberName(u"Dr."_s, 45), sum(fee, 9, 0)}),
-                       ruleLine()};
+    members.closing = {line({groups(0, 3), memberName(u"Dr."_s, 45), sum(fee, 9, 0)}), ruleLine()};
     definition.groups = {members};
     definition.closing = {
         ruleLine(), line({spaces(4), label(u"Total"_s, 45), sum(fee, 9)}), ruleLine()};
@@ -673,13 +213,11 @@ ReportDefinition commissionDetail(const Source &source, bool rulePerLine)
         [](const RunView &row) { return amountValue(commissionOn(row.sum(u"Fee"_s, 0), row)); },
         12,
         Form::Amount);
-    doctors.closing = {ruleLine(),
-                       line({spaces(22), label(u"Total"_s, 45), sum(fee, 12, 0).noBar()}),
-                       line({spaces(22),
-                             percentage.noBar(),
-                             label(u"Total Commission"_s, 20),
-                             amount.noBar()}),
-                       ruleLine()};
+    doctors.closing = {
+        ruleLine(),
+        line({spaces(22), label(u"Total"_s, 45), sum(fee, 12, 0).noBar()}),
+        line({spaces(22), percentage.noBar(), label(u"Total Commission"_s, 20), amount.noBar()}),
+        ruleLine()};
     doctors.restartsSerial = true;
     definition.groups = {doctors};
     const Line receipt = line({serial(3),
@@ -689,9 +227,8 @@ ReportDefinition commissionDetail(const Source &source, bool rulePerLine)
                                field(fee, 12, Form::Amount).noBar()})
                              .onlyWhen(hasRow);
     if (rulePerLine) {
-        definition.row = {ruleLine().onlyWhen([](const RunView &row) {
-                              return hasRow(row) && row.serial() == 1;
-                          }),
+        definition.row = {ruleLine().onlyWhen(
+                              [](const RunView &row) { return hasRow(row) && row.serial() == 1; }),
                           receipt,
                           ruleLine().onlyWhen(hasRow)};
     } else {
@@ -706,7 +243,7 @@ ReportDefinition commissionSummary(const Source &source)
 {
     auto commissions = std::make_shared<Money>();
     ReportDefinition definition;
-    definition.maker = memberSums({u"Doctor"_s, Members::Kind::Tagged}, {source}, {source}, {fee});
+    definition.maker = memberSums({Members::Kind::Tagged}, {source}, {source}, {fee});
     definition.keep = listed;
     const Column percentage = computed(
         [](const RunView &row) {
@@ -733,33 +270,18 @@ ReportDefinition commissionSummary(const Source &source)
     definition.groups = {doctors};
     const Column total = computed(
         [commissions](const RunView &) { return amountValue(*commissions); }, 12, Form::Amount);
-    definition.closing = {ruleLine(),
-                          line({spaces(14),
-                                label(u"Total"_s, 34),
-                                sum(fee, 12),
-                                blank(5),
-                                total.noBar()}),
-                          ruleLine()};
+    definition.closing = {
+        ruleLine(),
+        line({spaces(14), label(u"Total"_s, 34), sum(fee, 12), blank(5), total.noBar()}),
+        ruleLine()};
     return definition;
 }
-
-const QString commissionRows = u"SELECT UPPER(c.DoctorCode) AS DoctorKey, d.Code AS MemberCode,"
-                               " d.Name AS DoctorName, %1 AS Patient, c.IPDNo, %2 AS DateText,"
-                               " c.CAmount FROM IndoorComm c"
-                               " LEFT JOIN Indoor p ON p.Code = c.PatientCode"_s;
 
 // Report 64: every doctor with commission above 0 in the period, his patients and totals.
 ReportDefinition indoorCommissionDetail()
 {
     ReportDefinition definition;
-    const QString sql = commissionRows.arg(patientOf(u"p"_s), commissionDate.text(u"c"_s))
-                        + u" LEFT JOIN Doctor d ON UPPER(d.Code) = UPPER(c.DoctorCode)"
-                          " WHERE c.CAmount > 0 AND %1 BETWEEN ? AND ?"
-                          " ORDER BY UPPER(c.DoctorCode), c.SLNo"_s.arg(
-                              commissionDate.key(u"c"_s));
-    definition.feeder = [sql](const ReportRequest &request) {
-        return FeederQuery{sql, periodValues(request)};
-    };
+    definition.feeder = periodFeeder(indoorCommissionsQuery);
     const QString amount = u"CAmount"_s;
     GroupLevel doctors;
     doctors.keys = {u"DoctorKey"_s};
@@ -783,9 +305,8 @@ ReportDefinition indoorCommissionDetail()
                             field(u"DateText"_s, 10),
                             field(amount, 12, Form::Amount)}),
                       ruleLine()};
-    definition.closing = {ruleLine(),
-                          line({label(u"Grand Total"_s, 66), sum(amount, 12)}),
-                          ruleLine()};
+    definition.closing = {
+        ruleLine(), line({label(u"Grand Total"_s, 66), sum(amount, 12)}), ruleLine()};
     return definition;
 }
 
@@ -795,15 +316,8 @@ ReportDefinition indoorCommissionSummary()
 {
     auto printed = std::make_shared<qint64>(0);
     ReportDefinition definition;
-    const QString sql = commissionRows.arg(patientOf(u"p"_s), commissionDate.text(u"c"_s))
-                        + u" JOIN Doctor d ON UPPER(d.Code) = UPPER(c.DoctorCode)"
-                          " WHERE d.Code IN %1 AND %2 BETWEEN ? AND ?"
-                          " ORDER BY d.Name, d.Code, c.SLNo"_s;
-    const QString key = commissionDate.key(u"c"_s);
-    definition.feeder = [sql, key](const ReportRequest &request) {
-        const QStringList codes = parametersOf<TickedRows>(request).codes;
-        return FeederQuery{sql.arg(inList(codes.size()), key),
-                           codeValues(codes) + periodValues(request)};
+    definition.feeder = [](const ReportRequest &request) {
+        return tickedCommissionsQuery(parametersOf<TickedRows>(request).codes, periodOf(request));
     };
     const QString amount = u"CAmount"_s;
     const auto earned = [](const RunView &row) { return row.sum(u"CAmount"_s, 0).isPositive(); };
@@ -828,7 +342,6 @@ DefinitionOf perRun(ReportDefinition (*make)())
     return [make](const RunContext &) { return make(); };
 }
 
-
 // clang-format off
 ReportFamily family()
 {
@@ -840,18 +353,18 @@ ReportFamily family()
     const QList<Piece> collectionHeads{sno, left(42, u"Doctor"_s), right(10, u"Visit"_s), right(10, u"Commission"_s), right(10, u"Total"_s)};
     const QList<Piece> commissionHeads{sno, left(44, u"Doctor"_s), right(12, u"Fees"_s), right(5, u"Com.%"_s), right(12, u"Commission"_s)};
     using Kind = Members::Kind;
-    const Members doctors{u"Doctor"_s, Kind::Ticked};
+    const Members doctors{Kind::Ticked};
     return {
         record(dialogReport(7, u"Doctor's Visit Collection"_s, u"Consultant's Fees Collection (Detail)"_s, doctorDialog, u"cfc.txt"_s),
                periodHeading(86, u"Consultant's Fees Collection (Detail)"_s, range, feeHeads))
-            .playing(periodTexts, fixed(feeDetail({u"Doctor"_s, Kind::TickedConsultants}, doctorLine, u"Dr."_s)))
+            .playing(periodTexts, fixed(feeDetail({Kind::TickedConsultants}, doctorLine, u"Dr."_s)))
             .failingAs(u"ReportConsultantFeesCollection"_s).reading<TickedRows>(),
         record(dialogReport(8, u"Doctor's Visit Collection"_s, u"Consultant's Fees Collection (Summary)"_s, dailyDialog, u"cfcs.txt"_s),
                periodHeading(60, u"Consultant's Fees Collection (Summary)"_s, range, {left(3, u"Sl."_s), left(45, u"Doctor"_s), right(9, u"Fees"_s)}))
             .playing(periodTexts, fixed(feeSummary())).failingAs(u"ReportConsultantFeesCollectionSummary"_s),
         record(dialogReport(29, u"Day Wise Fees Collection - Procedure Wise"_s, u"Procedure Wise Fees Collection (Detail)"_s, u"frmRptProcedure"_s, u"rdpwd.txt"_s),
                periodHeading(86, u"Procedure Wise Fees Collection (Detail)"_s, range, feeHeads))
-            .playing(periodTexts, fixed(feeDetail({u"HProc"_s, Kind::Ticked, {}}, procedureLine, {})))
+            .playing(periodTexts, fixed(feeDetail({Kind::Ticked, Members::Master::Procedures}, procedureLine, {})))
             .failingAs(u"ReportProcedureWiseFeesCollection"_s).reading<TickedRows>(),
         record(dialogReport(35, {}, u"Consultant's Fees Collection (Detail)"_s, doctorDialog, u"dvc.txt"_s),
                periodHeading(86, u"Doctor's Visit Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"Bill No."_s), date, left(9, u"Bed"_s), left(40, u"Patient"_s), right(12, u"Fees Amount"_s)}))
@@ -888,7 +401,7 @@ ReportFamily family()
         // commission on discharged patients; the room types of the dialog bear on nothing.
         record(dialogReport(101, u"Income from Room"_s, u"Room Type Income"_s, u"frmRptRoomType"_s, u"rart.txt"_s),
                periodHeading(80, u"Room Type Income"_s, range, collectionHeads))
-            .playing(periodTexts, fixed(feesBesideCommission({u"Doctor"_s, Kind::All}, false)))
+            .playing(periodTexts, fixed(feesBesideCommission({Kind::All}, false)))
             .failingAs(u"ReportRoomTypeIncomeDetail"_s).reading<TickedRows>(),
     };
 }

@@ -1,5 +1,6 @@
 #include "collection_parts.h"
 #include "collection_reports.h"
+#include "takings_store.h"
 
 #include <reports/engine/parameters.h>
 #include <reports/page_headers.h>
@@ -13,25 +14,12 @@ namespace {
 const QString headsDialog = u"frmRptIncomeExpense"_s;
 
 // The voucher lines of the period under the heads ticked in the dialog that are heads of the
-// table's kind, head by head in the order of their names, each head's lines by date and number.
+// book's kind, head by head in the order of their names, each head's lines by date and number.
 // A head without lines in the period gives no row.
-Feeder headLines(const QString &table)
+Feeder headLines(VoucherBook book)
 {
-    return [table](const ReportRequest &request) {
-        const QStringList heads = parametersOf<HeadChoice>(request).heads;
-        QVariantList values;
-        for (const QString &code : heads)
-            values << code;
-        values << periodValues(request);
-        // `table` is Income or Expense, written in code, and names the mark of the head's kind.
-        return FeederQuery{
-            u"SELECT h.Code AS HeadCode, h.Name AS HeadName, v.Code AS Voucher, v.Description,"
-            " v.Amount, %1 AS DateText"
-            " FROM IncomeExpense h JOIN %2 v ON v.ExpenseCode = h.Code"
-            " WHERE h.Code IN %3 AND h.%2 <> 0 AND %4 BETWEEN ? AND ?"
-            " ORDER BY h.Name, h.Code, %4, VAL(v.Code), v.SlNo"_s.arg(
-                plainDate.text(u"v"_s), table, inList(heads.size()), plainDate.key(u"v"_s)),
-            values};
+    return [book](const ReportRequest &request) {
+        return headLinesQuery(book, parametersOf<HeadChoice>(request).heads, periodOf(request));
     };
 }
 
@@ -41,10 +29,10 @@ bool positiveSum(const RunView &row, int level)
 }
 
 // Reports 74 and 75: each head's name underlined, its lines and, when above 0, its total.
-ReportDefinition headDetail(const QString &table)
+ReportDefinition headDetail(VoucherBook book)
 {
     ReportDefinition definition;
-    definition.feeder = headLines(table);
+    definition.feeder = headLines(book);
     GroupLevel heads;
     heads.keys = {u"HeadCode"_s};
     heads.opening = {textLine(u"HeadName"_s),
@@ -71,10 +59,10 @@ ReportDefinition headDetail(const QString &table)
 
 // Reports 72 and 73: a line per head with lines, numbered, and the total of all heads when it
 // is above 0.
-ReportDefinition headSummary(const QString &table)
+ReportDefinition headSummary(VoucherBook book)
 {
     ReportDefinition definition;
-    definition.feeder = headLines(table);
+    definition.feeder = headLines(book);
     GroupLevel heads;
     heads.keys = {u"HeadCode"_s};
     heads.closing = {line({groups(0, 10), field(u"HeadName"_s, 50), sum(u"Amount"_s, 12, 0)})};
@@ -98,16 +86,16 @@ ReportFamily headReports()
     return {
         record(dialogReport(72, u"Head Wise Income"_s, u"Income"_s, headsDialog, u"rshwi.txt"_s),
                periodHeading(75, u"Head Wise Income(Summary)"_s, day, {right(10, u"SNo"_s), left(50, u"Name"_s), amount}))
-            .playing(periodTexts, fixed(headSummary(u"Income"_s))).failingAs(u"ReportHeadWiseIncomeSummary"_s).reading<HeadChoice>(),
+            .playing(periodTexts, fixed(headSummary(VoucherBook::Income))).failingAs(u"ReportHeadWiseIncomeSummary"_s).reading<HeadChoice>(),
         record(dialogReport(73, u"Head Wise Expense"_s, u"Expense"_s, headsDialog, u"rshwe.txt"_s).expense(),
                periodHeading(75, u"Head Wise Expense"_s, day, {right(10, u"SNo"_s), left(50, u"Name"_s), amount}))
-            .playing(periodTexts, fixed(headSummary(u"Expense"_s))).failingAs(u"ReportHeadWiseExpenseSummary"_s).reading<HeadChoice>(),
+            .playing(periodTexts, fixed(headSummary(VoucherBook::Expense))).failingAs(u"ReportHeadWiseExpenseSummary"_s).reading<HeadChoice>(),
         record(dialogReport(74, u"Head Wise Income"_s, u"Income"_s, headsDialog, u"rdhwi.txt"_s),
                periodHeading(132, u"Head Wise Income"_s, day, {right(6, u"I. No."_s), date, left(100, u"Description"_s), amount}))
-            .playing(periodTexts, fixed(headDetail(u"Income"_s))).failingAs(u"ReportHeadWiseIncomeDetail"_s).reading<HeadChoice>(),
+            .playing(periodTexts, fixed(headDetail(VoucherBook::Income))).failingAs(u"ReportHeadWiseIncomeDetail"_s).reading<HeadChoice>(),
         record(dialogReport(75, u"Head Wise Expense"_s, u"Expense"_s, headsDialog, u"rdhwe.txt"_s).expense(),
                periodHeading(132, u"Head Wise Expense"_s, day, {right(6, u"E. No."_s), date, left(100, u"Description"_s), amount}))
-            .playing(periodTexts, fixed(headDetail(u"Expense"_s))).failingAs(u"ReportHeadWiseExpenseDetail"_s).reading<HeadChoice>(),
+            .playing(periodTexts, fixed(headDetail(VoucherBook::Expense))).failingAs(u"ReportHeadWiseExpenseDetail"_s).reading<HeadChoice>(),
     };
 }
 // clang-format on

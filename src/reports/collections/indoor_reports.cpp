@@ -1,5 +1,6 @@
 #include "collection_parts.h"
 #include "collection_reports.h"
+#include "indoor_store.h"
 
 #include <core/registry/editions.h>
 #include <core/text/conversions.h>
@@ -16,10 +17,6 @@ namespace reports::collections {
 namespace indoor {
 
 const QString dailyDialog = u"frmRptDailyPatientList"_s;
-const DateColumns admission{u"DateAdmYear"_s, u"DateAdmMonth"_s, u"DateAdmDate"_s};
-
-const QString stayAddress =
-    u"COALESCE(i.Add1, '')||' '||COALESCE(i.Add2, '')||' '||COALESCE(i.Add3, '')"_s;
 
 // Report 150, the base layout: the stays admitted in the period, whatever their year, each
 // with what the patient has paid less refunds up to now (receipts above 0 less every refund, as
@@ -27,48 +24,14 @@ const QString stayAddress =
 // for the stays of the period by one grouped query each.
 ReportDefinition indoorRegister()
 {
-    const QString key = admission.key(u"i"_s);
-    const QString sql =
-        u"SELECT VAL(i.IPDNo) AS Serial, i.Name, %1 AS DayKey, %2 AS DateText,"
-        " i.Age, i.AgePeriod,"
-        " SUBSTR(%3, 1, 30) AS Address, i.FinalDiag AS DiseaseName,"
-        " COALESCE(rc.Paid, 0) - COALESCE(rf.Refunded, 0) AS Fee"
-        " FROM Indoor i"
-        " LEFT JOIN (SELECT r.PatientCode,"
-        " SUM(CASE WHEN r.ReceiptAmount > 0 THEN r.ReceiptAmount ELSE 0 END) AS Paid"
-        " FROM IndoorReceipt r"
-        " JOIN Indoor s ON s.Code = r.PatientCode WHERE %4 BETWEEN ? AND ?"
-        " GROUP BY r.PatientCode) rc ON rc.PatientCode = i.Code"
-        " LEFT JOIN (SELECT f.PatientCode, SUM(f.Amount) AS Refunded FROM IndoorRefund f"
-        " JOIN Indoor s ON s.Code = f.PatientCode WHERE %4 BETWEEN ? AND ?"
-        " GROUP BY f.PatientCode) rf ON rf.PatientCode = i.Code"
-        " WHERE %1 BETWEEN ? AND ? ORDER BY DayKey, VAL(i.IPDNo), i.Year"_s.arg(
-            key, admission.text(u"i"_s), stayAddress, admission.key(u"s"_s));
-    // Its sums per stay are grouped over the receipts and refunds: planned to finish soonest.
-    ReportDefinition definition = registerLines(sql, false, false);
-    const Feeder lines = definition.feeder;
-    definition.feeder = [lines](const ReportRequest &request) {
-        FeederQuery query = lines(request);
-        const QVariantList period = periodValues(request);
-        query.values = period + period + period;
-        return query;
-    };
-    return definition;
+    return registerLines(periodFeeder(indoorRegisterQuery), false);
 }
 
 // Report 150 in the unit edition: two lines per stay and a rule, the number of stays at the end.
 ReportDefinition indoorRegisterByUnit()
 {
     ReportDefinition definition;
-    const QString sql =
-        u"SELECT i.IPDNo, i.RegNo, rm.Name AS Ward, i.Name, i.FHName, %3 AS Address, i.Sex,"
-        " %2 AS DateText, i.AdmTimeHr, i.AdmTimeMin FROM Indoor i"
-        " LEFT JOIN Room rm ON rm.Code = i.Room"
-        " WHERE %1 BETWEEN ? AND ? ORDER BY %1, VAL(i.IPDNo), i.Year"_s.arg(
-            admission.key(u"i"_s), admission.text(u"i"_s), stayAddress);
-    definition.feeder = [sql](const ReportRequest &request) {
-        return FeederQuery{sql, periodValues(request)};
-    };
+    definition.feeder = periodFeeder(indoorRegisterByUnitQuery);
     const auto address = [](int from, int length) {
         return computed(
             [from, length](const RunView &row) {
@@ -80,35 +43,34 @@ ReportDefinition indoorRegisterByUnit()
     const auto number = [](const RunView &row, const QString &field) {
         return QString::number(qint64(core::Val(textOf(row, field))));
     };
-    definition.row = {
-        line({field(u"IPDNo"_s, 7, Form::Right),
-              field(u"Ward"_s, 5),
-              field(u"Name"_s, 45),
-              address(0, 40),
-              field(u"Sex"_s, 7),
-              field(u"DateText"_s, 10)}),
-        line({field(u"RegNo"_s, 7, Form::Right),
-              blank(5),
-              field(u"FHName"_s, 45),
-              address(40, 41),
-              blank(7),
-              computed(
-                  [number](const RunView &row) {
-                      return number(row, u"AdmTimeHr"_s) + u':' + number(row, u"AdmTimeMin"_s);
-                  },
-                  10,
-                  Form::Text)}),
-        ruleLine()};
-    definition.closing = {
-        line({blank(0),
-              computed(
-                  [](const RunView &row) {
-                      return QString(10, u' ') + u"Total Patients:  "_s
-                             + QString::number(row.serial());
-                  },
-                  124,
-                  Form::Text)}),
-        ruleLine()};
+    definition.row = {line({field(u"IPDNo"_s, 7, Form::Right),
+                            field(u"Ward"_s, 5),
+                            field(u"Name"_s, 45),
+                            address(0, 40),
+                            field(u"Sex"_s, 7),
+                            field(u"DateText"_s, 10)}),
+                      line({field(u"RegNo"_s, 7, Form::Right),
+                            blank(5),
+                            field(u"FHName"_s, 45),
+                            address(40, 41),
+                            blank(7),
+                            computed(
+                                [number](const RunView &row) {
+                                    return number(row, u"AdmTimeHr"_s) + u':'
+                                           + number(row, u"AdmTimeMin"_s);
+                                },
+                                10,
+                                Form::Text)}),
+                      ruleLine()};
+    definition.closing = {line({blank(0),
+                                computed(
+                                    [](const RunView &row) {
+                                        return QString(10, u' ') + u"Total Patients:  "_s
+                                               + QString::number(row.serial());
+                                    },
+                                    124,
+                                    Form::Text)}),
+                          ruleLine()};
     return definition;
 }
 
@@ -132,32 +94,16 @@ Column whole(const Column &column)
 // when any of their sums is above 0.
 ReportDefinition indoorBillDetail()
 {
-    const QString key = u"b.BillDateYear||b.BillDateMonth||b.BillDateDay"_s;
-    const QString sql =
-        u"SELECT b.BillNo, %1 AS DayKey,"
-        " b.BillDateDay||'/'||b.BillDateMonth||'/'||b.BillDateYear AS DateText,"
-        " MIN(COALESCE(i.Salutation, '')||' '||COALESCE(i.Name, '')) AS Patient,"
-        " SUM(CASE WHEN d.TypeCode = 7 THEN d.Amount ELSE 0 END) AS Registration,"
-        " SUM(CASE WHEN d.TypeCode = 9 THEN d.Amount ELSE 0 END) AS Bed,"
-        " SUM(CASE WHEN d.TypeCode = 8 THEN d.Amount ELSE 0 END) AS Theatre,"
-        " SUM(CASE WHEN d.TypeCode = 6 THEN d.Amount ELSE 0 END) AS Other,"
-        " SUM(CASE WHEN d.TypeCode IN (6, 7, 8, 9) THEN d.Amount ELSE 0 END) AS BillTotal"
-        " FROM IndoorBill b"
-        " LEFT JOIN IndoorBillDetail d ON d.BillNo = b.BillNo AND d.Year = b.Year"
-        " LEFT JOIN Indoor i ON i.Code = b.PatientCode"
-        " WHERE b.Year = ? AND %1 BETWEEN ? AND ?"
-        " GROUP BY b.BillNo, b.Year, b.BillDateYear, b.BillDateMonth, b.BillDateDay"
-        " ORDER BY VAL(b.BillNo)"_s.arg(key);
     const QStringList kinds{u"Registration"_s, u"Bed"_s, u"Theatre"_s, u"Other"_s};
     ReportDefinition definition;
-    definition.feeder = [sql](const ReportRequest &request) {
-        return FeederQuery{sql, QVariantList{request.currentYear} + periodValues(request)};
-    };
+    definition.feeder = periodFeeder(indoorBillDetailQuery);
     const auto emphasis = [](const QString &code) {
         return computed(
-            [code](const RunView &row) { return core::PrnCtrl(code, row.writer().toPrinter()); },
-            0,
-            Form::Left)
+                   [code](const RunView &row) {
+                       return core::PrnCtrl(code, row.writer().toPrinter());
+                   },
+                   0,
+                   Form::Left)
             .noBar();
     };
     const auto sums = [kinds](int level) {
@@ -185,11 +131,8 @@ ReportDefinition indoorBillDetail()
                     total(u"Day Total"_s, 0).onlyWhen(anyAbove(0)),
                     ruleLine().onlyWhen(anyAbove(0))};
     definition.groups = {days};
-    QList<Column> bill{emphasis(u"EO"_s),
-                       blank(0),
-                       serial(4),
-                       field(u"BillNo"_s, 8),
-                       field(u"Patient"_s, 40)};
+    QList<Column> bill{
+        emphasis(u"EO"_s), blank(0), serial(4), field(u"BillNo"_s, 8), field(u"Patient"_s, 40)};
     for (const QString &kind : kinds)
         bill << field(kind, 12, Form::Whole);
     bill << field(u"BillTotal"_s, 12, Form::Whole) << emphasis(u"EOF"_s);
@@ -199,7 +142,6 @@ ReportDefinition indoorBillDetail()
                           ruleLine().onlyWhen(anyAbove(-1))};
     return definition;
 }
-
 
 // clang-format off
 ReportFamily records()

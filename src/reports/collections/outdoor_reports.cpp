@@ -1,6 +1,6 @@
 #include "collection_parts.h"
 #include "collection_reports.h"
-#include "outdoor_bills.h"
+#include "outdoor_store.h"
 
 #include <core/registry/editions.h>
 #include <core/text/money_sql.h>
@@ -278,13 +278,7 @@ ReportDefinition markedInvestigations(Mark mark)
 ReportDefinition consultationSummary()
 {
     ReportDefinition definition;
-    definition.feeder = [](const ReportRequest &request) {
-        return FeederQuery{u"SELECT %1 AS DayKey, %2 AS DateText, c.RegFees, c.ConFees"
-                           " FROM OutDoorConsult c WHERE %1 BETWEEN ? AND ?"
-                           " ORDER BY VAL(c.SnoYear), c.FYear"_s.arg(plainDate.key(u"c"_s),
-                                                                     plainDate.text(u"c"_s)),
-                           periodValues(request)};
-    };
+    definition.feeder = periodFeeder(consultationReceiptsQuery);
     const auto amounts = [](int level) {
         return QList<Column>{sum(u"RegFees"_s, 12, level),
                              sum(u"ConFees"_s, 12, level),
@@ -313,14 +307,8 @@ ReportDefinition consultationSummary()
 ReportDefinition outdoorSummaryByDay(BillTables tables = BillTables::Outdoor)
 {
     ReportDefinition definition;
-    const QString sql = u"SELECT %1 AS DayKey, %2 AS DateText, h.BillFees FROM %3 h"
-                        " WHERE h.FYear = ? AND %1 BETWEEN ? AND ?"
-                        " ORDER BY DayKey, h.SnoYear"_s.arg(plainDate.key(u"h"_s),
-                                                            plainDate.text(u"h"_s),
-                                                            tableNames(tables).header);
-    definition.feeder = [sql](const ReportRequest &request) {
-        return FeederQuery{sql, QVariantList{request.currentYear} + periodValues(request)};
-    };
+    definition.feeder = periodFeeder(
+        [tables](const CollectionPeriod &period) { return billHeadersByDayQuery(tables, period); });
     GroupLevel days;
     days.keys = {u"DayKey"_s};
     days.closing = {line({groups(0, 3), field(u"DateText"_s, 10), sum(u"BillFees"_s, 16, 0)}),
@@ -341,28 +329,11 @@ const QString laboratoryName = u"Quillet Diagnostic Centre"_s;
 ReportDefinition visitRegister(BillTables tables)
 {
     const bool lab = tables == BillTables::Lab;
-    const BillTableNames names = tableNames(tables);
-    // The outdoor visit's header by its visit code, else by serial in its year; the lab visit's
-    // by its visit code and date.
-    const QString fee =
-        lab ? u"COALESCE((SELECT MIN(h.BillFees) FROM %1 h WHERE h.PatientCode = v.PatientCode"
-              " AND h.Year = v.Year AND h.Month = v.Month AND h.Day = v.Day), 0)"_s.arg(names.header)
-            : u"COALESCE((SELECT MIN(h.BillFees) FROM %1 h WHERE h.PatientCode = v.PatientCode),"
-              " (SELECT MIN(h.BillFees) FROM %1 h WHERE NULLIF(h.PatientCode, '') IS NULL"
-              " AND VAL(h.SnoYear) = VAL(v.SnoYear) AND h.FYear = v.FYear), 0)"_s.arg(names.header);
-    const QString sql =
-        u"SELECT VAL(v.SnoYear) AS Serial, v.Name, %1 AS DayKey, %2 AS DateText,"
-        " v.Age, v.AgePeriod,"
-        " SUBSTR(COALESCE(v.Add1, '')||' '||COALESCE(v.Add2, '')||' '||COALESCE(v.Add3, ''),"
-        " 1, 30) AS Address, %3 AS Fee%4 FROM %5 v%6"
-        " WHERE %1 BETWEEN ? AND ? ORDER BY DayKey, VAL(v.SnoYear), v.FYear"_s.arg(
-            plainDate.key(u"v"_s),
-            plainDate.text(u"v"_s),
-            fee,
-            lab ? QString() : u", d.Name AS DiseaseName"_s,
-            names.visit,
-            lab ? QString() : u" LEFT JOIN Disease d ON d.Code = v.DiseaseCode"_s);
-    ReportDefinition definition = registerLines(sql, lab, true);
+    ReportDefinition definition =
+        registerLines(periodFeeder([tables](const CollectionPeriod &period) {
+                          return visitRegisterQuery(tables, period);
+                      }),
+                      lab);
     if (lab)
         definition.firstCompanyName = laboratoryName;
     return definition;
@@ -370,15 +341,13 @@ ReportDefinition visitRegister(BillTables tables)
 
 } // namespace
 
-ReportDefinition registerLines(const QString &sql, bool lab, bool inIndexOrder)
+ReportDefinition registerLines(const Feeder &feeder, bool lab)
 {
     const int feeWidth = lab ? 8 : 7;
     ReportDefinition definition;
-    definition.feeder = [sql, inIndexOrder](const ReportRequest &request) {
-        return FeederQuery{sql, periodValues(request), inIndexOrder};
-    };
-    definition.groups = {dayBlocks(
-        line({spaces(57), label(u"Day Total"_s, lab ? 35 : 66), sum(u"Fee"_s, feeWidth, 0).noBar()}))};
+    definition.feeder = feeder;
+    definition.groups = {dayBlocks(line(
+        {spaces(57), label(u"Day Total"_s, lab ? 35 : 66), sum(u"Fee"_s, feeWidth, 0).noBar()}))};
     QList<Column> row{serial(3),
                       field(u"Serial"_s, 5, Form::Whole),
                       field(u"Name"_s, 35),

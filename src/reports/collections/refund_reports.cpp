@@ -1,9 +1,9 @@
 #include "collection_parts.h"
 #include "collection_reports.h"
+#include "refund_store.h"
 #include "user_parts.h"
 
 #include <core/session/globals.h>
-#include <platform/db/schema.h>
 #include <reports/engine/page_writer.h>
 #include <reports/engine/parameters.h>
 #include <reports/engine/runner.h>
@@ -18,82 +18,13 @@ namespace refunds {
 const QString dailyDialog = u"frmRptDailyPatientList"_s;
 const QString userDialog = u"frmRptUser"_s;
 const QString amount = u"Amount"_s;
-const DateColumns refundDate{u"DateYear"_s, u"DateMonth"_s, u"DateDay"_s};
-
-// What the refunds of the indoor, outdoor and lab sides differ in.
-struct RefundTable
-{
-    QString table;
-    QString number;     // the refund's number within its financial year
-    QString year;       // its financial year, which orders refunds of one number
-    QString userNumber; // the number the user-wise detail shows
-    QString joins;      // the patient (alias p) and the bed (alias b)
-    bool bed = false;   // a bed column
-    bool uhid = false;  // the visit's number beside the refund's
-};
-
-RefundTable indoorRefunds()
-{
-    return {u"IndoorRefund"_s,
-            u"Code"_s,
-            u"Year"_s,
-            u"Code"_s,
-            u" LEFT JOIN Indoor p ON p.Code = r.PatientCode LEFT JOIN Bed b ON b.Code = p.Bed"_s,
-            true,
-            false};
-}
-
-RefundTable outdoorRefunds()
-{
-    return {u"OutDoorRefund"_s,
-            u"SlNo"_s,
-            u"FYear"_s,
-            u"OPDNo"_s,
-            u" LEFT JOIN OutDoor p ON p.PatientCode = r.PatientCode"_s,
-            false,
-            true};
-}
-
-// The lab visit of a refund is the visit of its OPD number dated last on or before the refund.
-RefundTable labRefunds()
-{
-    return {u"OutDoorInvestigationOnlyRefund"_s,
-            u"SlNo"_s,
-            u"FYear"_s,
-            u"OPDNo"_s,
-            u" LEFT JOIN OutDoorInvestigationOnly p ON p.PatientCode ="
-            " (SELECT l.PatientCode FROM OutDoorInvestigationOnly l WHERE l.SnoYear = r.OPDNo"
-            " AND l.Year||l.Month||l.Day <= %1"
-            " ORDER BY l.Year||l.Month||l.Day DESC, l.FYear DESC LIMIT 1)"_s.arg(
-                refundDate.key(u"r"_s)),
-            false,
-            false};
-}
-
-const QString patientText = u"COALESCE(p.Salutation, '')||' '||COALESCE(p.Name, '') AS Patient"_s;
 
 // The refunds of the period in number order, refunds of two years interleaved.
-Feeder refundsOfPeriod(const RefundTable &refunds)
+Feeder refundsOfPeriod(const RefundBook &refunds)
 {
-    QString fields = u"VAL(r.%1) AS Number, %2 AS DayKey, %3 AS DateText, r.Amount,"
-                     " u.UserName AS UserLogin, "_s.arg(refunds.number,
-                                                        refundDate.key(u"r"_s),
-                                                        refundDate.text(u"r"_s))
-                     + patientText;
-    if (refunds.bed)
-        fields += u", b.Name AS BedName"_s;
-    if (refunds.uhid)
-        fields += u", COALESCE(VAL(p.SnoYear), 0) AS Uhid"_s;
-    const QString sql = u"SELECT %1 FROM %2 r LEFT JOIN %3 u ON u.Code = r.UserCode%4"
-                        " WHERE %5 BETWEEN ? AND ? ORDER BY VAL(r.%6), r.%7"_s.arg(
-                            fields,
-                            refunds.table,
-                            platform::db::quoted(u"User"_s),
-                            refunds.joins,
-                            refundDate.key(u"r"_s),
-                            refunds.number,
-                            refunds.year);
-    return [sql](const ReportRequest &request) { return FeederQuery{sql, periodValues(request)}; };
+    return periodFeeder([refunds](const CollectionPeriod &period) {
+        return refundsOfPeriodQuery(refunds, period);
+    });
 }
 
 bool counted(const RunView &row)
@@ -112,7 +43,7 @@ int widthBefore(const QList<Column> &columns)
 
 // Reports 53, 65 and 154: the refunds above 0 under their days, numbered within the day; a day
 // total after each day and no total of the period.
-ReportDefinition refundsByDay(const RefundTable &refunds)
+ReportDefinition refundsByDay(const RefundBook &refunds)
 {
     QList<Column> columns{serial(3), field(u"Number"_s, 6, Form::Whole)};
     if (refunds.uhid)
@@ -124,16 +55,15 @@ ReportDefinition refundsByDay(const RefundTable &refunds)
     ReportDefinition definition;
     definition.feeder = refundsOfPeriod(refunds);
     definition.keep = counted;
-    definition.groups = {dayBlocks(line({spaces(30),
-                                         label(u"Day Total"_s, widthBefore(columns) - 31),
-                                         sum(amount, 12, 0)}))};
+    definition.groups = {dayBlocks(
+        line({spaces(30), label(u"Day Total"_s, widthBefore(columns) - 31), sum(amount, 12, 0)}))};
     definition.row = {line(columns)};
     return definition;
 }
 
 // Reports 54, 66 and 155: a numbered line per day of the refunds above 0, the last one with a
 // rule; the total of the period when above 0.
-ReportDefinition refundsByDaySummary(const RefundTable &refunds)
+ReportDefinition refundsByDaySummary(const RefundBook &refunds)
 {
     ReportDefinition definition;
     definition.feeder = refundsOfPeriod(refunds);
@@ -150,21 +80,9 @@ ReportDefinition refundsByDaySummary(const RefundTable &refunds)
     return definition;
 }
 
-DayRows refundRows(const RefundTable &refunds)
-{
-    QString fields = u"VAL(r.%1) AS Number, r.Amount, "_s.arg(refunds.userNumber) + patientText;
-    if (refunds.bed)
-        fields += u", b.Name AS BedName"_s;
-    return {refunds.table,
-            refundDate,
-            fields,
-            refunds.joins,
-            u"VAL(r.%1), r.%2"_s.arg(refunds.number, refunds.year)};
-}
-
 // Reports 55, 67 and 156: per ticked user the name and a rule, the user's refunds of the day,
 // each with a rule, and the user's total.
-ReportDefinition refundsByUser(const RefundTable &refunds)
+ReportDefinition refundsByUser(const RefundBook &refunds)
 {
     QList<Column> columns{serial(3), field(u"Number"_s, 6, Form::Whole), field(u"Patient"_s, 44)};
     if (refunds.bed)
@@ -184,7 +102,7 @@ ReportDefinition refundsByUser(const RefundTable &refunds)
 }
 
 // Reports 56, 68 and 157: a numbered line per ticked user with the login name and the total.
-ReportDefinition refundsByUserSummary(const RefundTable &refunds)
+ReportDefinition refundsByUserSummary(const RefundBook &refunds)
 {
     return userSummary(refundRows(refunds),
                        line({groups(0, 3), field(u"MemberLogin"_s, 12), sum(amount, 12, 0)}),
@@ -196,7 +114,7 @@ ReportDefinition refundsByUserSummary(const RefundTable &refunds)
 void indoorThenOutdoorRefunds(RunContext &context)
 {
     const HeaderTexts texts = periodTexts(context.request, context.db);
-    const std::pair<int, RefundTable> halves[] = {{53, indoorRefunds()}, {65, outdoorRefunds()}};
+    const std::pair<int, RefundBook> halves[] = {{53, indoorRefunds()}, {65, outdoorRefunds()}};
     for (const auto &half : halves) {
         context.writer.setPage(MakePageHeader(half.first,
                                               {texts.first,
@@ -212,7 +130,6 @@ void indoorThenOutdoorRefunds(RunContext &context)
              context.progress);
     }
 }
-
 
 // clang-format off
 ReportFamily records()

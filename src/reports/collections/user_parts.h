@@ -1,28 +1,13 @@
 #pragma once
 
 #include "collection_parts.h"
+#include "takings_store.h"
 
 #include <reports/engine/definition.h>
 
 // The user-wise reports of one day: the users the dialog showed ticked, each with the rows of a
 // table that the user saved on the day.
 namespace reports::collections {
-
-// What the rows of one table on one day give a user-wise report.
-struct DayRows
-{
-    QString table; // the table, with the alias r
-    DateColumns date;
-    QString fields; // the fields of r the report prints, as "r.A, r.B"
-    QString joins;  // further joins for names
-    QString order;  // within a user
-    QString userColumn = QStringLiteral("UserCode"); // the column of r naming the user
-    // The users listed: those the dialog showed ticked, those marked in the table (where the
-    // dialog has no list), or every user with the rows of the marked ones.
-    enum class Members { Ticked, Tagged, EveryoneRowsOfTagged };
-    Members members = Members::Ticked;
-    QString memberOrder = QStringLiteral("m.Name, m.Code");
-};
 
 // Every user ticked in the dialog (by name, the built-in user never) with the user's rows of
 // the day, a user without rows once with empty row fields; nothing at all when the day has no

@@ -2,7 +2,6 @@
 #include "collection_reports.h"
 #include "user_parts.h"
 
-#include <platform/db/schema.h>
 #include <reports/engine/parameters.h>
 #include <reports/page_headers.h>
 
@@ -12,11 +11,7 @@ namespace reports::collections {
 
 namespace {
 
-namespace db = platform::db;
-
 const QString userDialog = u"frmRptUser"_s;
-// The built-in administrator, never listed.
-const QString builtInUser = u"0000000000"_s;
 
 } // namespace
 
@@ -26,40 +21,7 @@ const QString builtInUser = u"0000000000"_s;
 Feeder usersWithRows(const DayRows &rows)
 {
     return [rows](const ReportRequest &request) {
-        const bool ticked = rows.members == DayRows::Members::Ticked;
-        const QStringList codes = ticked ? parametersOf<TickedRows>(request).codes
-                                         : QStringList();
-        const QString day = dayValue(request.dateFrom);
-        const QString key = rows.date.key(u"r"_s);
-        QVariantList values{day};
-        for (const QString &code : codes)
-            values << code;
-        values << builtInUser << day;
-        QString members = u"m.Code IN "_s + inList(codes.size());
-        QString rowsOf;
-        if (rows.members == DayRows::Members::Tagged)
-            members = u"m.Tag <> 0"_s;
-        if (rows.members == DayRows::Members::EveryoneRowsOfTagged) {
-            members = u"1 = 1"_s;
-            rowsOf = u" AND m.Tag <> 0"_s;
-        }
-        return FeederQuery{
-            u"SELECT m.Code AS MemberCode, m.Name AS MemberName, m.UserName AS MemberLogin,"
-            " r.%8 AS RowUser, %1"
-            " FROM (SELECT 1 AS Anchor WHERE EXISTS (SELECT 1 FROM %2 r WHERE %3 = ?)) a"
-            " LEFT JOIN %4 m ON %5 AND m.Code <> ?"
-            " LEFT JOIN %2 r ON UPPER(r.%8) = UPPER(m.Code) AND %3 = ?%9"
-            "%6 ORDER BY %10, %7"_s.arg(rows.fields,
-                                        rows.table,
-                                        key,
-                                        db::quoted(u"User"_s),
-                                        members,
-                                        rows.joins,
-                                        rows.order,
-                                        rows.userColumn,
-                                        rowsOf)
-                .arg(rows.memberOrder),
-            values};
+        return usersWithRowsQuery(rows, request.dateFrom, parametersOf<TickedRows>(request).codes);
     };
 }
 
@@ -118,17 +80,6 @@ ReportDefinition userSummary(const DayRows &rows, const QString &amount, const L
 
 namespace {
 
-
-DayRows receiptRows()
-{
-    return {u"IndoorReceipt"_s,
-            {u"ReceiptDateYear"_s, u"ReceiptDateMonth"_s, u"ReceiptDateDay"_s},
-            u"VAL(r.ReceiptNo) AS ReceiptNumber, r.ReceiptAmount, b.ShortName AS BedName,"
-            " COALESCE(i.Salutation, '')||' '||COALESCE(i.Name, '') AS Patient"_s,
-            u" LEFT JOIN Indoor i ON i.Code = r.PatientCode LEFT JOIN Bed b ON b.Code = i.Bed"_s,
-            u"VAL(r.ReceiptNo), r.Year"_s};
-}
-
 // Report 34.
 ReportDefinition receiptsByUser()
 {
@@ -153,21 +104,12 @@ ReportDefinition receiptsByUserSummary()
         receiptRows(), amount, line({blank(5), label(u"Total"_s, 40), sum(amount, 12)}));
 }
 
-DayRows voucherRows(const QString &table)
-{
-    return {table,
-            plainDate,
-            u"VAL(r.Code) AS Voucher, r.Amount, r.Description, h.Name AS HeadName"_s,
-            u" LEFT JOIN IncomeExpense h ON h.Code = r.ExpenseCode"_s,
-            u"VAL(r.Code), r.FYear, r.SlNo"_s};
-}
-
 // Reports 48 and 49.
-ReportDefinition vouchersByUser(const QString &table)
+ReportDefinition vouchersByUser(VoucherBook book)
 {
     const QString amount = u"Amount"_s;
     return userDetail(
-        voucherRows(table),
+        voucherRows(book),
         {serial(3),
          field(u"Voucher"_s, 6, Form::Whole),
          field(u"HeadName"_s, 40),
@@ -178,45 +120,15 @@ ReportDefinition vouchersByUser(const QString &table)
 }
 
 // Reports 50 and 51.
-ReportDefinition vouchersByUserSummary(const QString &table)
+ReportDefinition vouchersByUserSummary(VoucherBook book)
 {
     const QString amount = u"Amount"_s;
     return userSummary(
-        voucherRows(table), amount, line({spaces(6), label(u"Total"_s, 40), sum(amount, 12)}));
+        voucherRows(book), amount, line({spaces(6), label(u"Total"_s, 40), sum(amount, 12)}));
 }
 
 // The outdoor fees of the day by the user who took them: the older consultation receipts
 // (14, 16) and the outdoor bills (13, 15), each with the visit of its own visit code.
-DayRows consultationFeeRows(DayRows::Members members)
-{
-    DayRows rows{u"OutDoorConsult"_s,
-                 plainDate,
-                 u"VAL(r.SnoYear) AS Number,"
-                 " COALESCE(r.RegFees, 0) + COALESCE(r.ConFees, 0) AS LineAmount,"
-                 " COALESCE(v.Salutation, '')||' '||COALESCE(v.Name, '') AS Patient,"
-                 " d.Name AS Consultant"_s,
-                 u" LEFT JOIN OutDoor v ON v.PatientCode = %1 LEFT JOIN Doctor d ON d.Code = r.ConDr"_s
-                     .arg(pairedVisitCode(u"r"_s, u"SnoOldYear"_s, plainDate)),
-                 u"VAL(r.SnoYear), r.FYear"_s};
-    rows.userColumn = u"FeesUserCode"_s;
-    rows.members = members;
-    return rows;
-}
-
-DayRows billFeeRows(DayRows::Members members)
-{
-    DayRows rows{u"OutDoorProc"_s,
-                 plainDate,
-                 u"VAL(r.SnoYear) AS Number, r.BillFees,"
-                 " COALESCE(v.Salutation, '')||' '||COALESCE(v.Name, '') AS Patient"_s,
-                 u" LEFT JOIN OutDoor v ON v.PatientCode = %1"_s.arg(
-                     pairedVisitCode(u"r"_s, u"SnoOldYear"_s, plainDate)),
-                 u"VAL(r.SnoYear), r.FYear"_s};
-    rows.userColumn = u"FeesUserCode"_s;
-    rows.members = members;
-    rows.memberOrder = u"m.Code"_s;
-    return rows;
-}
 
 // Report 14: per marked user the receipts, each between rules, and a "Total" of every user
 // printed so far.
@@ -239,26 +151,25 @@ ReportDefinition consultationFeesByUser()
 // Reports 16 and 15: a numbered line per user with the user's fees.
 ReportDefinition feesByUserSummary(const DayRows &rows, const QString &amount)
 {
-    return userSummary(
-        rows,
-        line({groups(0, 3), field(u"MemberName"_s, 50), sum(amount, 12, 0).noBar()}),
-        line({spaces(14), label(u"Total"_s, 40), sum(amount, 12).noBar()}));
+    return userSummary(rows,
+                       line({groups(0, 3), field(u"MemberName"_s, 50), sum(amount, 12, 0).noBar()}),
+                       line({spaces(14), label(u"Total"_s, 40), sum(amount, 12).noBar()}));
 }
 
 // Report 13: per ticked user, by code, the bills of the day and the user's total.
 ReportDefinition billFeesByUser()
 {
     const QString amount = u"BillFees"_s;
-    ReportDefinition definition = userDetail(
-        billFeeRows(DayRows::Members::Ticked),
-        {serial(3),
-         field(u"Number"_s, 6, Form::Whole),
-         field(u"Patient"_s, 40),
-         field(amount, 12, Form::Amount).noBar()},
-        {ruleLine(),
-         line({spaces(11), label(u"Total"_s, 40), sum(amount, 12, 0).noBar()}),
-         ruleLine()},
-        Line());
+    ReportDefinition definition =
+        userDetail(billFeeRows(DayRows::Members::Ticked),
+                   {serial(3),
+                    field(u"Number"_s, 6, Form::Whole),
+                    field(u"Patient"_s, 40),
+                    field(amount, 12, Form::Amount).noBar()},
+                   {ruleLine(),
+                    line({spaces(11), label(u"Total"_s, 40), sum(amount, 12, 0).noBar()}),
+                    ruleLine()},
+                   Line());
     definition.groups[0].opening << ruleLine();
     definition.row = {definition.row.at(1)}; // no rules between the bills
     definition.closing.clear();
@@ -282,16 +193,16 @@ ReportFamily userReports()
             .playing(fromDateText, fixed(receiptsByUserSummary())).failingAs(u"ReportUserIndoorCollSummary"_s).reading<TickedRows>(),
         record(dialogReport(48, u"Collection - Other Income"_s, u"Other Income Collection (Detail)"_s, userDialog, u"iucd.txt"_s),
                periodHeading(132, u"Other Income Collection (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(40, u"Income"_s), left(66, u"Description"_s), amount}))
-            .playing(fromDateText, fixed(vouchersByUser(u"Income"_s))).failingAs(u"ReportUserIncomeExpense"_s).reading<TickedRows>(),
+            .playing(fromDateText, fixed(vouchersByUser(VoucherBook::Income))).failingAs(u"ReportUserIncomeExpense"_s).reading<TickedRows>(),
         record(dialogReport(49, u"User Expenses"_s, u"Expenses Made (Detail)"_s, userDialog, u"reud.txt"_s),
                periodHeading(132, u"Expenses Made (Detail)"_s, day, {sno, right(6, u"S. No."_s), left(40, u"Expense"_s), left(66, u"Description"_s), amount}))
-            .playing(fromDateText, fixed(vouchersByUser(u"Expense"_s))).failingAs(u"ReportUserIncomeExpense"_s).reading<TickedRows>(),
+            .playing(fromDateText, fixed(vouchersByUser(VoucherBook::Expense))).failingAs(u"ReportUserIncomeExpense"_s).reading<TickedRows>(),
         record(dialogReport(50, u"Collection - Other Income"_s, u"Other Income Collection (Summary)"_s, userDialog, u"iucs.txt"_s),
                periodHeading(60, u"Other Income Collection (Summary)"_s, day, {right(5, u"SNo"_s), left(40, u"User"_s), amount}))
-            .playing(fromDateText, fixed(vouchersByUserSummary(u"Income"_s))).failingAs(u"ReportUserIncomeExpenseSummary"_s).reading<TickedRows>(),
+            .playing(fromDateText, fixed(vouchersByUserSummary(VoucherBook::Income))).failingAs(u"ReportUserIncomeExpenseSummary"_s).reading<TickedRows>(),
         record(dialogReport(51, u"User Expenses"_s, u"Expenses Made (Summary)"_s, userDialog, u"reus.txt"_s),
                periodHeading(60, u"Expenses Made (Summary)"_s, day, {right(5, u"SNo"_s), left(40, u"User"_s), amount}))
-            .playing(fromDateText, fixed(vouchersByUserSummary(u"Expense"_s))).failingAs(u"ReportUserIncomeExpenseSummary"_s).reading<TickedRows>(),
+            .playing(fromDateText, fixed(vouchersByUserSummary(VoucherBook::Expense))).failingAs(u"ReportUserIncomeExpenseSummary"_s).reading<TickedRows>(),
         record(dialogReport(13, u"Fees Collection - Out Door"_s, u"Fees Collection - Procedure (Detail)"_s, userDialog, u"upc.txt"_s),
                periodHeading(64, u"Fees Collection - Out Door (Detail)"_s, day, {sno, right(6, u"P. No."_s), left(40, u"Patient"_s), amount}, false))
             .playing(fromDateText, fixed(billFeesByUser())).failingAs(u"ReportUserProcedureColl"_s).reading<TickedRows>(),

@@ -3,6 +3,7 @@
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <platform/db/transaction.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
 #include <reports/document_names.h>
@@ -32,24 +33,73 @@ void setShown(Report &report, const QStringList &names, bool shown)
         report.object(name).setSuppressed(!shown);
 }
 
+// The layout the window of the kind runs for the members in the session's edition.
+RegisterLayout layoutFor(const RegisterDispatch &dispatch, const RegisterMembers &members)
+{
+    const auto &globals = core::globals();
+    const RegisterContext context{members.intReportType,
+                                  members.strHeading,
+                                  globals.gstrCName,
+                                  globals.gstrCurrentYear,
+                                  &core::currentEdition()};
+    RegisterLayout layout = dispatch.layout(context);
+    layout.grid.hindiFontName = globals.gstrHindiFontName;
+    return layout;
+}
+
+// The order of the investigation summary's rows.
+platform::db::SqlLiteral summaryOrder()
+{
+    return u"Col2, Col8";
+}
+
 } // namespace
 
 RegisterWindow::RegisterWindow(RegisterWindowKind kind,
                                const RegisterMembers &members,
+                               std::optional<RegisterRows> rows,
                                QWidget *parent)
     : ReportWindow(formOf(kind), templateOf(kind), parent)
     , m_kind(kind)
     , m_members(members)
+    , m_rows(std::move(rows))
 {
     core::setFormName(this, formOf(kind));
     setCaptionObject(u"txtTitleReport"_s);
 }
 
+std::optional<RegisterRows>
+RegisterWindow::readRows(const QSqlDatabase &db,
+                         RegisterWindowKind kind,
+                         const RegisterMembers &members,
+                         const std::optional<QList<platform::reportengine::ScratchLine>> &lines)
+{
+    const auto dispatch = registerDispatch(kind, members.intReportType, core::currentEdition());
+    if (!dispatch)
+        return std::nullopt;
+    const RegisterLayout layout = layoutFor(*dispatch, members);
+    if (lines && layout.orderBy.isBlank()) {
+        RegisterRows rows{spoolLines(*lines), std::nullopt};
+        if (layout.subreport)
+            rows.fields2 = spoolScratch(db, ScratchTable::Fields2, summaryOrder());
+        return rows;
+    }
+    if (lines) {
+        platform::db::Transaction transaction(db);
+        emptyScratch(db, ScratchTable::Fields);
+        appendScratch(db, ScratchTable::Fields, *lines);
+        transaction.commit();
+    }
+    RegisterRows rows{spoolScratch(db, ScratchTable::Fields, layout.orderBy), std::nullopt};
+    if (layout.subreport)
+        rows.fields2 = spoolScratch(db, ScratchTable::Fields2, summaryOrder());
+    return rows;
+}
+
 void RegisterWindow::buildReport()
 {
     const auto &globals = core::globals();
-    const core::Edition &edition = core::currentEdition();
-    const auto dispatch = registerDispatch(m_kind, m_members.intReportType, edition);
+    const auto dispatch = registerDispatch(m_kind, m_members.intReportType, core::currentEdition());
     Report &report = this->report();
     if (!dispatch)
         return;
@@ -58,14 +108,7 @@ void RegisterWindow::buildReport()
         report.object(u"txtTitleReport"_s)
             .setText(dispatch->title + (dispatch->joinsHeading ? m_members.strHeading : QString()));
     }
-    const RegisterContext context{m_members.intReportType,
-                                  m_members.strHeading,
-                                  globals.gstrCName,
-                                  globals.gstrCurrentYear,
-                                  &edition};
-    RegisterLayout layout = dispatch->layout(context);
-    layout.grid.hindiFontName = globals.gstrHindiFontName;
-    applyLayout(layout);
+    applyLayout(layoutFor(*dispatch, m_members));
     const QString what = !m_name.what.isEmpty() ? m_name.what
                          : !dispatch->title.trimmed().isEmpty()
                              ? dispatch->title
@@ -111,9 +154,15 @@ void RegisterWindow::bindRows(const RegisterLayout &layout)
     if (layout.subreport)
         report.object(u"Subreport1"_s).setSuppressed(false);
     report.setGroups(layout.groups);
+    if (m_rows) {
+        report.bind(1, m_rows->fields);
+        if (layout.subreport)
+            report.bind(2, m_rows->fields2.value_or(Rows()));
+        return;
+    }
     bindScratch(1, ScratchTable::Fields, layout.orderBy);
     if (layout.subreport)
-        bindScratch(2, ScratchTable::Fields2, u"Col2, Col8");
+        bindScratch(2, ScratchTable::Fields2, summaryOrder());
 }
 
 } // namespace reports

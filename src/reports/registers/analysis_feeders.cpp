@@ -451,7 +451,7 @@ feedAnalysis(const QSqlDatabase &db, AnalysisFeeder feeder, const ReportRequest 
 QWidget *runAnalysisFeeder(AnalysisFeeder feeder, const ReportRequest &request)
 {
     platform::ui::BusyCursor busy;
-    return showFedRegister(feederName(feeder), [&](const QSqlDatabase &db) {
+    return showFedRegister(feederName(feeder), [&](const QSqlDatabase &db, const FeedProgress &) {
         return feedAnalysis(db, feeder, request);
     });
 }

@@ -8,12 +8,17 @@
 #include <platform/db/connection.h>
 #include <platform/db/transaction.h>
 #include <platform/reportengine/scratch.h>
+#include <platform/ui/background.h>
 #include <platform/ui/guard.h>
+#include <reports/output_stage.h>
+
+#include <QCoreApplication>
 
 #include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 namespace db = platform::db;
+namespace ui = platform::ui;
 using namespace platform::reportengine;
 
 namespace reports {
@@ -191,8 +196,10 @@ VisitQuery visitQueryOf(const FeederRow &row)
             row.editionTexts && edition.registrationColumns};
 }
 
-QList<ScratchLine>
-visitLines(const QSqlDatabase &db, const FeederRow &row, const RegisterPeriod &period)
+QList<ScratchLine> visitLines(const QSqlDatabase &db,
+                              const FeederRow &row,
+                              const RegisterPeriod &period,
+                              const FeedProgress &progress)
 {
     const core::RegisterLayouts &edition = core::currentEdition().registers;
     const VisitQuery query = visitQueryOf(row);
@@ -200,7 +207,7 @@ visitLines(const QSqlDatabase &db, const FeederRow &row, const RegisterPeriod &p
     const bool investigations =
         row.editionTexts && edition.outdoor == core::RegisterLayouts::Outdoor::Investigations;
     const bool registration = query.firstLineCategory; // the registration columns
-    const QList<VisitRow> visits = registerVisits(db, query, period);
+    const QList<VisitRow> visits = registerVisits(db, query, period, progress);
     const QHash<QString, QStringList> names =
         investigations ? visitInvestigations(db, query, period) : QHash<QString, QStringList>();
     DayCounter counter;
@@ -306,16 +313,16 @@ QString feederName(RegisterFeeder feeder)
     return rowOf(feeder).name;
 }
 
-FedRegister
-feedRegister(const QSqlDatabase &db, RegisterFeeder feeder, const RegisterPeriod &period)
+FedRegister feedRegisterLines(const QSqlDatabase &db,
+                              RegisterFeeder feeder,
+                              const RegisterPeriod &period,
+                              const FeedProgress &progress)
 {
     const FeederRow &row = rowOf(feeder);
     db::Transaction transaction(db);
-    emptyScratch(db, ScratchTable::Fields);
-    appendScratch(db,
-                  ScratchTable::Fields,
-                  row.source == Source::Admissions ? admissionLines(db, row, period)
-                                                   : visitLines(db, row, period));
+    QList<ScratchLine> lines = row.source == Source::Admissions
+                                   ? admissionLines(db, row, period)
+                                   : visitLines(db, row, period, progress);
     if (row.summary) {
         // The investigation summary reads the dates alone, whatever the time window.
         if (core::currentEdition().registers.outdoor
@@ -327,17 +334,51 @@ feedRegister(const QSqlDatabase &db, RegisterFeeder feeder, const RegisterPeriod
     transaction.commit();
     return {row.window,
             {row.type, headingOf(row, period)},
-            {documentWhat(feeder), period.from, period.to}};
+            {documentWhat(feeder), period.from, period.to},
+            std::move(lines)};
 }
 
-QWidget *showFedRegister(const QString &procedure,
-                         const std::function<FedRegister(const QSqlDatabase &)> &feed)
+FedRegister feedRegister(const QSqlDatabase &db,
+                         RegisterFeeder feeder,
+                         const RegisterPeriod &period,
+                         const FeedProgress &progress)
+{
+    db::Transaction transaction(db);
+    FedRegister fed = feedRegisterLines(db, feeder, period, progress);
+    emptyScratch(db, ScratchTable::Fields);
+    appendScratch(db, ScratchTable::Fields, *fed.lines);
+    transaction.commit();
+    fed.lines.reset();
+    return fed;
+}
+
+QWidget *showFedRegister(const QString &procedure, const RegisterFeed &feed)
 {
     std::optional<FedRegister> fed;
-    platform::ui::guard(procedure, [&] { fed = feed(db::connection()); });
-    if (!fed)
+    std::optional<RegisterRows> rows;
+    const auto describe = [](const ui::Progress &progress) {
+        return readingRowsText(progress.done());
+    };
+    // The feed reads the session as the command found it, whatever the window's thread does
+    // meanwhile.
+    const auto work = [&, session = core::globals()](const QSqlDatabase &db,
+                                                     ui::Progress &progress) {
+        const core::GlobalsSnapshot snapshot(session);
+        FedRegister made = feed(db, [&progress](qint64 read) { progress.report(read); });
+        progress.check();
+        rows = RegisterWindow::readRows(db, made.window, made.members, made.lines);
+        if (rows) {
+            rows->fields.moveToThread(QCoreApplication::instance()->thread());
+            if (rows->fields2)
+                rows->fields2->moveToThread(QCoreApplication::instance()->thread());
+        }
+        fed = std::move(made);
+    };
+    bool done = false;
+    ui::guard(procedure, [&] { done = ui::runInBackground(u"Report"_s, describe, work); });
+    if (!done || !fed)
         return nullptr;
-    auto *window = new RegisterWindow(fed->window, fed->members);
+    auto *window = new RegisterWindow(fed->window, fed->members, std::move(rows));
     window->setDocumentName(fed->name);
     kit::showWindow(window);
     return window;
@@ -345,9 +386,10 @@ QWidget *showFedRegister(const QString &procedure,
 
 QWidget *runRegisterFeeder(RegisterFeeder feeder, const RegisterPeriod &period)
 {
-    return showFedRegister(feederName(feeder), [&](const QSqlDatabase &db) {
-        return feedRegister(db, feeder, period);
-    });
+    return showFedRegister(feederName(feeder),
+                           [&](const QSqlDatabase &db, const FeedProgress &progress) {
+                               return feedRegisterLines(db, feeder, period, progress);
+                           });
 }
 
 QWidget *CrystalReportOutDoorRegister(const RegisterPeriod &period)

@@ -1,7 +1,12 @@
 #include "register_store.h"
 
+#include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/reportengine/rows.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 namespace db = platform::db;
@@ -63,6 +68,36 @@ core::Money money(const QSqlQuery &query, const QString &column)
         platform::reportengine::fixedUnits(db::value(query, column)).value_or(0));
 }
 
+// How many rows are read between two reports of the progress.
+constexpr qsizetype progressRows = 500;
+
+// The visits by the numbers of their date's parts and of their serial, as ORDER BY VAL(Year),
+// VAL(Month), VAL(Day), VAL(SnoYear) has them; made here, since the server spent most of the
+// query's time working out the four numbers of every row to sort by them.
+void inDateAndSerialOrder(QList<VisitRow> &visits)
+{
+    struct Keyed
+    {
+        std::array<double, 4> key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(visits.size());
+    for (qsizetype i = 0; i < visits.size(); ++i) {
+        const VisitRow &v = visits.at(i);
+        keyed.push_back(
+            {{db::sqlVal(v.year), db::sqlVal(v.month), db::sqlVal(v.day), db::sqlVal(v.snoYear)},
+             i});
+    }
+    std::stable_sort(
+        keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) { return a.key < b.key; });
+    QList<VisitRow> ordered;
+    ordered.reserve(visits.size());
+    for (const Keyed &k : keyed)
+        ordered.append(std::move(visits[k.index]));
+    visits = std::move(ordered);
+}
+
 } // namespace
 
 QString visitKey(const QString &snoYear, const QString &fYear)
@@ -70,8 +105,10 @@ QString visitKey(const QString &snoYear, const QString &fYear)
     return snoYear + u'\x1f' + fYear;
 }
 
-QList<VisitRow>
-registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPeriod &period)
+QList<VisitRow> registerVisits(const QSqlDatabase &db,
+                               const VisitQuery &query,
+                               const RegisterPeriod &period,
+                               const std::function<void(qint64 rowsRead)> &progress)
 {
     const TableNames t = tablesOf(query.tables);
     const QString billKey = query.billHeader == BillHeaderBy::SerialAndDate
@@ -103,16 +140,17 @@ registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPe
         " AND h.Day = v.Day LIMIT 1) AS BillFees%6"
         " FROM %1 v LEFT JOIN Disease d ON d.Code = v.DiseaseCode"
         " LEFT JOIN Bank bk ON bk.Code = v.ReceiptByCode AND TRIM(v.ReceiptByCode) <> ''"
-        " WHERE %4 ORDER BY VAL(v.Year), VAL(v.Month), VAL(v.Day), VAL(v.SnoYear)"_s.arg(
-            t.visit,
-            t.header,
-            billKey,
-            period_,
-            core::patientSelectList(patientColumns, u"v"_s),
-            firstLineColumns);
+        " WHERE %4"_s.arg(t.visit,
+                          t.header,
+                          billKey,
+                          period_,
+                          core::patientSelectList(patientColumns, u"v"_s),
+                          firstLineColumns);
     auto rows = db::run(db, sql, values);
     QList<VisitRow> visits;
     while (rows.next()) {
+        if (progress && visits.size() % progressRows == 0)
+            progress(visits.size());
         VisitRow v;
         v.day = db::text(rows, u"Day"_s);
         v.month = db::text(rows, u"Month"_s);
@@ -135,6 +173,7 @@ registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPe
             v.firstLineCategory = db::text(rows, u"CategoryName"_s);
         visits << v;
     }
+    inDateAndSerialOrder(visits);
     return visits;
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 // What the register feeders read: the visits or admissions of a period with what each row
@@ -55,10 +56,13 @@ struct VisitRow
     QString firstLineCategory;        // the category named by that line's code, where asked
 };
 
-// The visits of the period in date and serial order. The charge lines read are those of the
-// visit's own serial and financial year.
-QList<VisitRow>
-registerVisits(const QSqlDatabase &db, const VisitQuery &query, const RegisterPeriod &period);
+// The visits of the period in date and serial order (the numbers of the date's parts and of the
+// serial). The charge lines read are those of the visit's own serial and financial year.
+// `progress`, when given, hears the number of rows read every few hundred rows.
+QList<VisitRow> registerVisits(const QSqlDatabase &db,
+                               const VisitQuery &query,
+                               const RegisterPeriod &period,
+                               const std::function<void(qint64 rowsRead)> &progress = {});
 
 // The investigation names of the period's visits' charge lines (type 4), in line order, by
 // visitKey(serial, financial year); a code without a master gives an empty name.

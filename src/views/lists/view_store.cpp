@@ -216,7 +216,8 @@ QList<DayStay> staysOn(const QSqlDatabase &db, const QDate &day, StaysOfDay whic
     if (which == StaysOfDay::InHospital) {
         // Still in: no discharge date (its stored parts empty). The admission date is compared
         // outside its index, so that the discharge date's index finds the few stays that were
-        // still in on the day rather than every stay admitted before it.
+        // still in on the day rather than every stay admitted before it; the order is made
+        // apart (+), for SQLite would rather read every stay in the order of the code's index.
         const QString discharged = u"s.DateDiscYear||s.DateDiscMonth||s.DateDiscDate"_s;
         condition = u"COALESCE("_s + admitted + u", '') <= ? AND ("_s + discharged + u" >= ? OR "_s
                     + discharged + u" = '')"_s;
@@ -228,7 +229,7 @@ QList<DayStay> staysOn(const QSqlDatabase &db, const QDate &day, StaysOfDay whic
                         " s.DateAdmMonth, s.DateAdmYear, s.DateDiscDate, s.DateDiscMonth,"
                         " s.DateDiscYear, s.Amount FROM Indoor s LEFT JOIN Bed b"
                         " ON b.Code = s.Bed WHERE "_s
-                            + condition + u" ORDER BY VAL(s.Code)"_s,
+                            + condition + u" ORDER BY +VAL(s.Code)"_s,
                         values);
     QList<DayStay> stays;
     while (db::next(rows)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -28,7 +29,8 @@ const SearchDialogRules &enquirySearch();
 
 // The patient search: a name (and in the enquiry the relative's name and the address) within a
 // window of dates, over the outdoor visits and the indoor stays of every year. Each search
-// opens a new result window.
+// opens a new result window with the first rows found, which the rest join as they are read
+// (off the window's thread: the windows go on answering meanwhile).
 class frmSearchPatient final : public QWidget
 {
     Q_OBJECT
@@ -37,9 +39,12 @@ public:
     explicit frmSearchPatient(const SearchDialogRules &rules, QWidget *parent = nullptr);
 
     void SearchOutDoor();
+    // A search started here is still reading.
+    bool searching() const;
 
 private:
     const SearchDialogRules &m_rules;
+    QPointer<QObject> m_search; // the search started last, while it reads
     QLineEdit *txtName;
     QLineEdit *txtFHName;
     QLineEdit *txtAddress;

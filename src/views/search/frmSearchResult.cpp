@@ -103,6 +103,7 @@ void frmSearchResult::setGrid()
         {"", 0},
         {"", 0}};
     msgSearch->setRows(1);
+    m_lastIpdNo = 0;
     msgSearch->setCols(resultColumns);
     msgSearch->setFixedRows(1);
     msgSearch->setFixedCols(1);
@@ -114,11 +115,11 @@ void frmSearchResult::setGrid()
 }
 
 // The dates, ages, addresses and wards shown whole, and every column in the window.
-void frmSearchResult::showColumnsWhole()
+void frmSearchResult::showColumnsWhole(int fromRow)
 {
     for (const int col :
          {int(colDate), int(colIpdDate), int(colAge), int(colAddress), int(colWard)})
-        msgSearch->widenToText(col);
+        msgSearch->widenToText(col, fromRow);
     msgSearch->setMinimumWidth(msgSearch->wholeColumnsWidth());
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
         frame->resize(frame->sizeHint().width(), frame->height());
@@ -149,8 +150,14 @@ int frmSearchResult::appendRow(const QStringList &cells, const QString &code, co
     return row;
 }
 
+int frmSearchResult::foundRows() const
+{
+    return msgSearch->Rows() - 1;
+}
+
 void frmSearchResult::addVisits(const QList<FoundVisit> &visits, bool hindiNames)
 {
+    const int first = msgSearch->Rows();
     for (const FoundVisit &visit : visits) {
         appendRow({visit.serial,
                    visit.date,
@@ -162,13 +169,14 @@ void frmSearchResult::addVisits(const QList<FoundVisit> &visits, bool hindiNames
                   visit.visitCode,
                   visit.year);
     }
-    showColumnsWhole();
+    showColumnsWhole(first);
 }
 
 void frmSearchResult::addStays(const QList<FoundStay> &stays, bool hindiNames, bool dischargeDate)
 {
     const bool wards = core::currentEdition().searchResultWards;
-    double before = 0;
+    const int first = msgSearch->Rows();
+    double &before = m_lastIpdNo;
     for (const FoundStay &stay : stays) {
         const double ipdNo = core::Val(stay.ipdNo);
         appendRow({stay.regNo,
@@ -183,7 +191,7 @@ void frmSearchResult::addStays(const QList<FoundStay> &stays, bool hindiNames, b
                   stay.year);
         before = ipdNo;
     }
-    showColumnsWhole();
+    showColumnsWhole(first);
 }
 
 void frmSearchResult::cmdShow_Click()

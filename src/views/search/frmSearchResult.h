@@ -31,18 +31,22 @@ public:
     // Appends the visits, numbered on from the rows before them.
     void addVisits(const QList<FoundVisit> &visits, bool hindiNames);
     // Appends the stays, numbered on; a stay's name only when its IPD number differs from the
-    // stay's before it.
+    // stay's before it (also the last one of the stays added before).
     void addStays(const QList<FoundStay> &stays, bool hindiNames, bool dischargeDate);
+    // Rows shown, the heading row not counted.
+    int foundRows() const;
     // Opens the record of the grid's current row.
     void cmdShow_Click();
 
 private:
-    void showColumnsWhole();
+    // The columns shown whole, widened to the rows from `fromRow` on.
+    void showColumnsWhole(int fromRow = 0);
     int appendRow(const QStringList &cells, const QString &code, const QString &year);
     void openStay(int row);
     void openVisit(int row);
 
     platform::ui::FlexGrid *msgSearch;
+    double m_lastIpdNo = 0; // of the stay added last
     QPushButton *cmdShow;
     QPushButton *cmdClose;
 };

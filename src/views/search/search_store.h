@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 // Finding a patient's outdoor visits and indoor stays by name (and, for the stays, by the
 // father's or husband's name and the address) within a window of dates, and the patients in
 // the wards now.
@@ -31,8 +33,9 @@ struct FoundVisit
 {
     QString serial; // SnoYear
     QString visitCode;
-    QString year; // the financial year
-    QString date; // "DD/MM/YYYY"
+    QString year;   // the financial year
+    QString date;   // "DD/MM/YYYY"
+    QString dayKey; // "YYYYMMDD", as the date is stored
     core::Patient named;
     core::Patient own;
 };
@@ -52,8 +55,16 @@ struct FoundStay
 // The visits whose (first visit's) name holds the text, dated in the window, of every year, by
 // their serial's number; the visit rows without a name never match.
 QList<FoundVisit> findVisits(const QSqlDatabase &db, const SearchCriteria &criteria);
+// The same handed to `found` one by one as they are read: over a window of years the first come
+// at once, before the rest are read.
+void streamVisits(const QSqlDatabase &db,
+                  const SearchCriteria &criteria,
+                  const std::function<void(FoundVisit &&visit)> &found);
 // The stays admitted in the window meeting the texts given, by their IPD number's number.
 QList<FoundStay> findStays(const QSqlDatabase &db, const SearchCriteria &criteria);
+void streamStays(const QSqlDatabase &db,
+                 const SearchCriteria &criteria,
+                 const std::function<void(FoundStay &&stay)> &found);
 
 // A patient in the wards now (a stay whose discharge day is blank), by name.
 struct AdmittedPatient

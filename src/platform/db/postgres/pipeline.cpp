@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-// Statements run together in one round trip, and rows copied into a table.
+// Statements run together in one round trip.
 namespace platform::db::postgres {
 
 bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statements,
@@ -101,25 +101,6 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
         return false;
     }
     return finish(last);
-}
-
-bool Result::copyIn(const QString &sql, const QList<QVariantList> &rows)
-{
-    const QByteArray data = Values::copyText(rows);
-    PGresult *started = nullptr;
-    if (!sendSimple(sql, &started))
-        return false;
-    if (PQresultStatus(started) != PGRES_COPY_IN)
-        return finish(started);
-    PQclear(started);
-    PGconn *conn = connection();
-    const bool sent = PQputCopyData(conn, data.constData(), int(data.size())) == 1;
-    if (PQputCopyEnd(conn, sent ? nullptr : "the rows could not be sent") != 1)
-        return fail(nullptr, conn);
-    PGresult *done = PQgetResult(conn);
-    while (PGresult *rest = PQgetResult(conn)) // the end of the copy's answer
-        PQclear(rest);
-    return finish(done);
 }
 
 } // namespace platform::db::postgres

@@ -6,6 +6,7 @@
 #include <platform/db/postgres.h>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -14,6 +15,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <functional>
 #include <libpq-fe.h>
 #include <memory>
 #include <optional>
@@ -37,8 +39,8 @@ struct Plan
 int sendPlanned(PGconn *conn, const Plan &plan);
 
 // A result for QSqlQuery that runs on the connection's libpq handle: statements read whole
-// (here), read as the server sends them (stream.cpp), or run together in one round trip and rows
-// copied into a table (pipeline.cpp).
+// (here), read as the server sends them (stream.cpp), run together in one round trip
+// (pipeline.cpp), or rows copied into a table and out of the server (copy.cpp).
 class Result final : public QSqlResult
 {
 public:
@@ -58,6 +60,10 @@ public:
     // Copies the rows into a table (`sql` is the COPY ... FROM STDIN statement), in one round
     // trip with a transaction's BEGIN when it is still to go.
     bool copyIn(const QString &sql, const QList<QVariantList> &rows);
+    // The same with the rows' text made a chunk at a time by `next`.
+    bool copyInChunks(const QString &sql, const std::function<bool(QByteArray &chunk)> &next);
+    // Copies rows out of the server (`sql` is COPY ... TO STDOUT), each line to `take`.
+    bool copyOut(const QString &sql, const std::function<void(QByteArrayView line)> &take);
 
 protected:
     bool prepare(const QString &sql) override;

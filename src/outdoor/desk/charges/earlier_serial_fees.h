@@ -1,0 +1,41 @@
+#pragma once
+
+#include "visit_fees.h"
+
+#include <outdoor/charge_store.h>
+
+namespace outdoor {
+
+// The general desk's way (core::FeeCounting::EarlierSerial, EarlierSerialOfAnyYear): the earlier
+// visit is the one of the old serial typed, in the year of the year box (or in every financial
+// year); a line of its kind and item within the validity days is free, and the registration fee
+// follows the edition's rule. The other ways change the steps they need.
+class EarlierSerialFees : public VisitFees
+{
+public:
+    EarlierSerialFees(const DeskHost &desk, bool anyYear);
+
+    std::optional<QDate>
+    lastVisitWith(const QSqlDatabase &db, int kind, const QString &code) const override;
+    std::optional<QDate>
+    freeingConsultation(const QSqlDatabase &db, int kind, const QString &code) const override;
+    core::Money registrationFee(const QSqlDatabase &db,
+                                int kind,
+                                const QString &code,
+                                const QTime &time,
+                                const QDate &date) const override;
+
+protected:
+    // The earlier visit of a returning patient; nothing for a first visit.
+    virtual std::optional<EarlierSerial> earlierVisit() const;
+    // The last visit that paid a registration fee and had the doctor, for the fee's validity.
+    virtual std::optional<QDate>
+    lastRegistration(const QSqlDatabase &db, int kind, const QString &code) const;
+
+    const DeskHost &m_desk;
+
+private:
+    const bool m_anyYear;
+};
+
+} // namespace outdoor

@@ -1,0 +1,51 @@
+#include "progress_notice.h"
+
+#include <QProgressDialog>
+
+using namespace Qt::StringLiterals;
+
+namespace platform::ui {
+
+ProgressNotice::ProgressNotice(QString title, int delayMs)
+    : m_title(std::move(title))
+    , m_delayMs(delayMs)
+{
+    m_clock.start();
+}
+
+ProgressNotice::~ProgressNotice() = default;
+
+void ProgressNotice::update(const QString &text, qint64 done, qint64 total)
+{
+    if (!m_dialog) {
+        if (m_clock.elapsed() < m_delayMs)
+            return;
+        m_dialog = std::make_unique<QProgressDialog>();
+        m_dialog->setObjectName(u"ProgressNotice"_s);
+        m_dialog->setWindowTitle(m_title);
+        m_dialog->setCancelButtonText(u"Cancel"_s);
+        m_dialog->setRange(0, 0);
+        m_dialog->setWindowModality(Qt::ApplicationModal);
+        m_dialog->setMinimumDuration(0);
+        m_dialog->setAutoReset(false);
+        m_dialog->setAutoClose(false);
+        QObject::connect(m_dialog.get(), &QProgressDialog::canceled, [this] {
+            if (m_canceled)
+                m_canceled();
+        });
+        m_dialog->show();
+    }
+    m_dialog->setLabelText(text);
+    if (total > 0) {
+        // The bar counts in thousandths, whatever the size of the work.
+        m_dialog->setRange(0, 1000);
+        m_dialog->setValue(int(std::min<qint64>(1000, done * 1000 / total)));
+    }
+}
+
+bool ProgressNotice::wasCanceled() const
+{
+    return m_dialog && m_dialog->wasCanceled();
+}
+
+} // namespace platform::ui
