@@ -5,20 +5,30 @@
 
 #include <functional>
 #include <libpq-fe.h>
+#include <optional>
 #include <utility>
 
 // Rows copied into a table and out of the server through the server's copy protocol.
 namespace platform::db::postgres {
 
-bool Result::copyIn(const QString &sql, const QList<QVariantList> &rows)
+// Sends the COPY statement. Nothing when the server now takes or sends the rows (`copying`); else
+// what the copy returns: false when the statement did not go, or the statement's own outcome.
+std::optional<bool> Result::startCopy(const QString &sql, ExecStatusType copying)
 {
-    const QByteArray data = Values::copyText(rows);
     PGresult *started = nullptr;
     if (!sendSimple(sql, &started))
         return false;
-    if (PQresultStatus(started) != PGRES_COPY_IN)
+    if (PQresultStatus(started) != copying)
         return finish(started);
     PQclear(started);
+    return std::nullopt;
+}
+
+bool Result::copyIn(const QString &sql, const QList<QVariantList> &rows)
+{
+    const QByteArray data = Values::copyText(rows);
+    if (const auto outcome = startCopy(sql, PGRES_COPY_IN))
+        return *outcome;
     PGconn *conn = connection();
     const bool sent = PQputCopyData(conn, data.constData(), int(data.size())) == 1;
     if (PQputCopyEnd(conn, sent ? nullptr : "the rows could not be sent") != 1)
@@ -31,12 +41,8 @@ bool Result::copyIn(const QString &sql, const QList<QVariantList> &rows)
 
 bool Result::copyInChunks(const QString &sql, const std::function<bool(QByteArray &chunk)> &next)
 {
-    PGresult *started = nullptr;
-    if (!sendSimple(sql, &started))
-        return false;
-    if (PQresultStatus(started) != PGRES_COPY_IN)
-        return finish(started);
-    PQclear(started);
+    if (const auto outcome = startCopy(sql, PGRES_COPY_IN))
+        return *outcome;
     PGconn *conn = connection();
     const auto end = [conn](const char *failure) {
         const bool ended = PQputCopyEnd(conn, failure) == 1;
@@ -68,12 +74,8 @@ bool Result::copyInChunks(const QString &sql, const std::function<bool(QByteArra
 
 bool Result::copyOut(const QString &sql, const std::function<void(QByteArrayView line)> &take)
 {
-    PGresult *started = nullptr;
-    if (!sendSimple(sql, &started))
-        return false;
-    if (PQresultStatus(started) != PGRES_COPY_OUT)
-        return finish(started);
-    PQclear(started);
+    if (const auto outcome = startCopy(sql, PGRES_COPY_OUT))
+        return *outcome;
     PGconn *conn = connection();
     const auto drain = [conn] {
         PGresult *done = PQgetResult(conn);

@@ -85,6 +85,7 @@ protected:
 
 private:
     bool sendSimple(const QString &sql, PGresult **result);
+    std::optional<bool> startCopy(const QString &sql, ExecStatusType copying);
     PGconn *connection() const;
     void clearResult();
     int resultRow() const;
