@@ -1,7 +1,8 @@
 #include "frmPatientBillingFormat.h"
 
+#include "list_store.h"
+
 #include <platform/db/connection.h>
-#include <platform/db/query.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -26,7 +27,6 @@ namespace reports {
 
 namespace {
 
-namespace db = platform::db;
 namespace ui = platform::ui;
 
 QGroupBox *framed(const QString &title, const QString &name, QWidget *content)
@@ -37,9 +37,8 @@ QGroupBox *framed(const QString &title, const QString &name, QWidget *content)
     return frame;
 }
 
-// Every row of the table as an empty tick cell, the name and the code (out of sight), one row
-// after the other, so a failure keeps the rows listed before it.
-void fillTicks(ui::FlexGrid *grid, const QString &table)
+// Every row of the master as an empty tick cell, the name and the code (out of sight).
+void fillTicks(ui::FlexGrid *grid, NamedMaster master)
 {
     grid->setFixedRows(0);
     grid->setFixedCols(0);
@@ -48,14 +47,12 @@ void fillTicks(ui::FlexGrid *grid, const QString &table)
     grid->setColWidth(0, 300);
     grid->setColWidth(1, 2500);
     grid->setColWidth(2, 0);
-    auto query =
-        db::run(db::connection(), u"SELECT Name, Code FROM "_s + table + u" ORDER BY Code"_s);
-    while (query.next()) {
+    for (const NamedCode &named : namesByCode(platform::db::connection(), master)) {
         const int row = grid->Rows();
         grid->setRows(row + 1);
         grid->setTextMatrix(row, 0, QString());
-        grid->setTextMatrix(row, 1, db::text(query, 0));
-        grid->setTextMatrix(row, 2, db::text(query, 1));
+        grid->setTextMatrix(row, 1, named.name);
+        grid->setTextMatrix(row, 2, named.code);
     }
 }
 
@@ -131,12 +128,12 @@ QWidget *frmPatientBillingFormat::makeGrids()
 
 void frmPatientBillingFormat::FillEquipment()
 {
-    ui::guard(u"FillEquipment"_s, [this] { fillTicks(msgEquipment, u"Equipment"_s); });
+    ui::guard(u"FillEquipment"_s, [this] { fillTicks(msgEquipment, NamedMaster::Equipment); });
 }
 
 void frmPatientBillingFormat::FillDrVisit()
 {
-    ui::guard(u"FillDrVisit"_s, [this] { fillTicks(msgDrVisit, u"Doctor"_s); });
+    ui::guard(u"FillDrVisit"_s, [this] { fillTicks(msgDrVisit, NamedMaster::Doctors); });
 }
 
 } // namespace reports

@@ -1,8 +1,8 @@
 #include "master_lists.h"
 
+#include "list_store.h"
+
 #include <core/text/text_format.h>
-#include <platform/db/query.h>
-#include <platform/db/schema.h>
 #include <reports/engine/parameters.h>
 
 using namespace Qt::StringLiterals;
@@ -10,11 +10,6 @@ using namespace Qt::StringLiterals;
 namespace reports {
 
 namespace {
-
-namespace db = platform::db;
-
-// The built-in administrator, never listed.
-const QString builtInUser = u"0000000000"_s;
 
 // One line per row with a rule under it.
 ReportDefinition ruledList(const Feeder &feeder, const QList<Column> &columns)
@@ -28,12 +23,7 @@ ReportDefinition ruledList(const Feeder &feeder, const QList<Column> &columns)
 ReportDefinition doctors()
 {
     const Feeder feeder = [](const ReportRequest &request) {
-        const QString where = parametersOf<DoctorListChoice>(request).consultantsOnly
-                                  ? u" WHERE Consultant <> 0"_s
-                                  : QString();
-        return FeederQuery{u"SELECT Name, Phone, Fax, Fees, Email FROM Doctor"_s + where
-                               + u" ORDER BY Name, Code"_s,
-                           {}};
+        return doctorListQuery(parametersOf<DoctorListChoice>(request).consultantsOnly);
     };
     return ruledList(feeder,
                      {serial(3, Form::Left),
@@ -46,12 +36,7 @@ ReportDefinition doctors()
 
 ReportDefinition users()
 {
-    const Feeder feeder = [](const ReportRequest &) {
-        return FeederQuery{u"SELECT Name, UserName, Phone, Fax, EMail FROM "_s
-                               + db::quoted(u"User"_s) + u" WHERE Code <> ? ORDER BY Name, Code"_s,
-                           {builtInUser}};
-    };
-    return ruledList(feeder,
+    return ruledList(fixedQuery(userListQuery()),
                      {serial(3, Form::Left),
                       field(u"Name"_s, 42),
                       field(u"UserName"_s, 12),
@@ -61,60 +46,39 @@ ReportDefinition users()
 }
 
 // Serial, name and amount: procedures, equipment and investigations.
-ReportDefinition priced(const QString &table, const QString &amount, bool closingBar)
+ReportDefinition priced(PricedList list, bool closingBar)
 {
-    Column price = field(amount, 10, Form::Amount);
+    Column price = field(u"Amount"_s, 10, Form::Amount);
     if (!closingBar)
         price = price.noBar();
-    return ruledList(
-        fixedQuery(u"SELECT Name, "_s + amount + u" FROM "_s + table + u" ORDER BY Name, Code"_s),
-        {serial(5), field(u"Name"_s, 50), price});
+    return ruledList(fixedQuery(pricedListQuery(list)), {serial(5), field(u"Name"_s, 50), price});
 }
 
 ReportDefinition vaccinations()
 {
-    return ruledList(
-        fixedQuery(u"SELECT Name, AgeCaption, Amount FROM Vaccination ORDER BY Name, Code"_s),
-        {serial(5),
-         field(u"Name"_s, 47),
-         field(u"AgeCaption"_s, 15),
-         field(u"Amount"_s, 10, Form::Amount).noBar()});
+    return ruledList(fixedQuery(vaccinationListQuery()),
+                     {serial(5),
+                      field(u"Name"_s, 47),
+                      field(u"AgeCaption"_s, 15),
+                      field(u"Amount"_s, 10, Form::Amount).noBar()});
 }
 
 ReportDefinition diagnosticCentres()
 {
-    return ruledList(fixedQuery(u"SELECT Name, ShortName FROM Diagnostic ORDER BY Name, Code"_s),
+    return ruledList(fixedQuery(diagnosticCentreListQuery()),
                      {serial(5), field(u"Name"_s, 50), field(u"ShortName"_s, 5)});
 }
 
-// Income heads or expense heads; `mark` is a column name written in code.
-ReportDefinition heads(const QString &mark)
+// Income heads or expense heads.
+ReportDefinition heads(HeadList list)
 {
-    return ruledList(fixedQuery(u"SELECT Name FROM IncomeExpense WHERE "_s + mark
-                                + u" <> 0 ORDER BY Name, Code"_s),
-                     {serial(5), field(u"Name"_s, 50)});
+    return ruledList(fixedQuery(headListQuery(list)), {serial(5), field(u"Name"_s, 50)});
 }
 
-struct Centre
-{
-    QString code;
-    QString shortName;
-};
-
 // The centres ticked in the rate list's dialog, by name.
-QList<Centre> tickedCentres(const QSqlDatabase &conn, const ReportRequest &request)
+QList<DiagnosticCentre> tickedCentres(const QSqlDatabase &conn, const ReportRequest &request)
 {
-    const QStringList codes = parametersOf<RateListChoice>(request).centres;
-    auto query = db::prepare(conn,
-                             u"SELECT Code, ShortName FROM Diagnostic WHERE Code IN "_s
-                                 + inList(codes.size()) + u" ORDER BY Name, Code"_s);
-    for (const QString &code : codes)
-        query.addBindValue(code);
-    db::exec(query);
-    QList<Centre> centres;
-    while (query.next())
-        centres.append({db::text(query, 0), db::text(query, 1)});
-    return centres;
+    return reports::diagnosticCentres(conn, parametersOf<RateListChoice>(request).centres);
 }
 
 // The heads of the rate columns: "Self" when asked for, then the centres' short names.
@@ -123,7 +87,7 @@ HeaderTexts rateHeads(const ReportRequest &request, const QSqlDatabase &conn)
     QString heads = u"|"_s;
     if (parametersOf<RateListChoice>(request).printSelfRate)
         heads += core::StrAlign(u"Self"_s, 10, u"R"_s) + u'|';
-    for (const Centre &centre : tickedCentres(conn, request))
+    for (const DiagnosticCentre &centre : tickedCentres(conn, request))
         heads += core::StrAlign(centre.shortName, 10, u"R"_s) + u'|';
     return {heads, {}};
 }
@@ -132,29 +96,14 @@ HeaderTexts rateHeads(const ReportRequest &request, const QSqlDatabase &conn)
 // or no rate is stored at all. Investigations come in the order of their codes.
 ReportDefinition rates(const RunContext &context)
 {
-    const QList<Centre> centres = tickedCentres(context.db, context.request);
-    QString select = u"SELECT i.Name, i.Amount"_s;
-    QVariantList codes;
+    const QList<DiagnosticCentre> centres = tickedCentres(context.db, context.request);
     QList<Column> columns{serial(5), field(u"Name"_s, 50)};
     if (parametersOf<RateListChoice>(context.request).printSelfRate)
         columns.append(field(u"Amount"_s, 10, Form::Whole));
-    for (qsizetype i = 0; i < centres.size(); ++i) {
-        const QString rate = u"Rate%1"_s.arg(i + 1);
-        select += u", (SELECT c.Amount FROM InvestigationCharges c"
-                  " WHERE c.InvCode = i.Code AND c.DiagCode = ?) AS "_s
-                  + rate;
-        codes.append(centres.at(i).code);
-        columns.append(field(rate, 10, Form::Whole).blankIfNull());
-    }
-    const QString rows = centres.isEmpty() ? u" AND 1 = 0"_s : QString();
+    for (qsizetype i = 0; i < centres.size(); ++i)
+        columns.append(field(u"Rate%1"_s.arg(i + 1), 10, Form::Whole).blankIfNull());
     ReportDefinition definition;
-    definition.feeder = [sql = select
-                               + u" FROM Investigation i"
-                                 " WHERE EXISTS (SELECT 1 FROM InvestigationCharges)"_s
-                               + rows + u" ORDER BY i.Code"_s,
-                         codes](const ReportRequest &) {
-        return FeederQuery{sql, codes};
-    };
+    definition.feeder = fixedQuery(rateListQuery(centres));
     definition.row = {line(columns)};
     definition.closing = {ruleLine()};
     return definition;
@@ -213,7 +162,7 @@ ReportFamily records()
             .playing(consultantsText, fixed(doctors())).reading<DoctorListChoice>(),
         record(dialogReport(5, u"Procedure"_s, u"Procedure List"_s, plain, u"pl.txt"_s),
                list(67, u"Procedure List"_s, {right(5, u"Sl."_s), left(50, u"Procedure"_s), right(10, u"Fees"_s)}, false))
-            .playing(noTexts, fixed(priced(u"HProc"_s, u"Fees"_s, false))),
+            .playing(noTexts, fixed(priced(PricedList::Procedures, false))),
         record(dialogReport(6, u"User"_s, u"User List"_s, plain, u"ul.txt"_s),
                list(132, u"User List"_s, {left(3, u"Sl."_s), left(42, u"Name"_s), left(12, u"User"_s), left(20, u"Phone"_s), left(20, u"Fax"_s), left(30, u"EMail"_s)}, false))
             .playing(noTexts, fixed(users())),
@@ -222,19 +171,19 @@ ReportFamily records()
             .playing(noTexts, fixed(vaccinations())).failingAs(u"ReportVaccinationList"_s),
         record(dialogReport(37, u"Equipment List"_s, u"Equipment List"_s, plain, u"rel.txt"_s),
                list(68, u"Equipment List"_s, {right(5, u"Sl."_s), left(50, u"Equipment"_s), right(10, u"Rate"_s)}, true))
-            .playing(noTexts, fixed(priced(u"Equipment"_s, u"Amount"_s, true))),
+            .playing(noTexts, fixed(priced(PricedList::Equipment, true))),
         record(dialogReport(38, u"Investigation List"_s, u"Investigation List"_s, plain, u"ril.txt"_s),
                list(68, u"Investigation List"_s, {right(5, u"Sl."_s), left(50, u"Investigation"_s), right(10, u"Rate"_s)}, true))
-            .playing(noTexts, fixed(priced(u"Investigation"_s, u"Amount"_s, true))),
+            .playing(noTexts, fixed(priced(PricedList::Investigations, true))),
         record(dialogReport(39, u"Diagnostic Center List"_s, u"Diagnostic Center List"_s, plain, u"rdcl.txt"_s),
                list(63, u"Diagnostic Center List"_s, {right(5, u"Sl."_s), left(50, u"Name"_s), left(5, u"SName"_s)}, true))
             .playing(noTexts, fixed(diagnosticCentres())),
         record(dialogReport(40, u"Investigation Rate List"_s, u"Investigation Charges List"_s, u"frmRptDiagnostic"_s, u"rdcrl.txt"_s), ratesHeader)
             .playing(rateHeads, rates).failingAs(u"ReportDiagnosticCenterRateList"_s).reading<RateListChoice>(),
         record(dialogReport(70, u"Income List"_s, u"Income List"_s, plain, u"rili.txt"_s), headsList(u"Income List"_s, u"Income Name"_s))
-            .playing(noTexts, fixed(heads(u"Income"_s))).failingAs(u"ReportIncomeList"_s),
+            .playing(noTexts, fixed(heads(HeadList::Income))).failingAs(u"ReportIncomeList"_s),
         record(dialogReport(71, u"Expense List"_s, u"Expense List"_s, plain, u"rele.txt"_s), headsList(u"Expense List"_s, u"Expense Name"_s))
-            .playing(noTexts, fixed(heads(u"Expense"_s))).failingAs(u"ReportExpenseList"_s),
+            .playing(noTexts, fixed(heads(HeadList::Expense))).failingAs(u"ReportExpenseList"_s),
     };
 }
 // clang-format on

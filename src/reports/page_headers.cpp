@@ -1,16 +1,15 @@
 #include "page_headers.h"
 
+#include "list_store.h"
+
 #include <core/registry/editions.h>
 #include <core/text/text_format.h>
-#include <platform/db/query.h>
 
 using namespace Qt::StringLiterals;
 
 namespace reports {
 
 namespace {
-
-namespace db = platform::db;
 
 // A report with the five-line header: title, period, rule, column heads, rule.
 struct PeriodEntry
@@ -78,17 +77,11 @@ PageSetup procedureDetail(const HeaderInput &input)
     return page;
 }
 
-// The free patient categories, each a column of the edition's own day reports.
-int freeCategories(const QSqlDatabase &conn)
-{
-    auto query = db::run(conn, u"SELECT COUNT(*) FROM OutDoorCategory WHERE Free <> 0"_s);
-    return query.next() ? query.value(0).toInt() : 0;
-}
-
-// One line: the title over a width of a column per free category, 67 at the least.
+// One line: the title over a width of a column per free category (each a column of the
+// edition's own day reports), 67 at the least.
 PageSetup categoryColumns(const QString &title, const HeaderInput &input)
 {
-    const int width = std::max(freeCategories(input.db) * 11 + 22 + 1, 67);
+    const int width = std::max(freeCategoryCount(input.db) * 11 + 22 + 1, 67);
     return {width, QString(width, u'-'), {core::strCenter(title, width, false)}};
 }
 

@@ -28,7 +28,6 @@ namespace reports {
 
 namespace {
 
-namespace db = platform::db;
 namespace ui = platform::ui;
 
 const QString nameField = u"Name"_s;
@@ -141,17 +140,16 @@ void SelectionDialog::fillList()
 {
     if (m_form.table.isEmpty())
         return;
-    db::Condition condition = m_form.condition;
+    ListedRows listed = m_form.listed;
     if (m_form.expenseHeads)
-        condition = chkExpense->isChecked() ? db::Condition{u"Expense <> 0"}
-                                            : db::Condition{u"Income <> 0"};
+        listed = chkExpense->isChecked() ? ListedRows::ExpenseHeads : ListedRows::IncomeHeads;
     m_selection.fillSelection(m_form.table,
                               nameField,
                               codeField,
                               msgSelection,
                               platform::db::connection(),
                               u"Name",
-                              condition);
+                              listedRowsCondition(listed));
 }
 
 void SelectionDialog::ShowForm(const QString &strListTableName)

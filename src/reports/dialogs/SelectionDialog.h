@@ -2,6 +2,8 @@
 
 #include "ReportDialogFrame.h"
 
+#include <reports/list_store.h>
+
 #include <QVariantList>
 
 #include <kit/data/selection_for_master.h>
@@ -23,13 +25,13 @@ struct SelectionForm
 {
     QString form;
     QString caption;
-    QString table;                     // empty: named by the opener (ShowForm)
-    platform::db::Condition condition; // the rows listed; blank: every row
-    QString dateLabel;                 // the label of the first date; empty: no period at all
-    bool printSelfRate = false;        // the rate list's "Print Self Rate" in place of the period
-    bool expenseHeads = false;         // the income and expense heads, chosen by chkExpense
-    bool focusSearch = false;          // the search box takes the focus at every activation
-    bool ticksAll = false;             // every row is ticked (and its tick written) at loading
+    QString table; // empty: named by the opener (ShowForm)
+    ListedRows listed = ListedRows::Every;
+    QString dateLabel;          // the label of the first date; empty: no period at all
+    bool printSelfRate = false; // the rate list's "Print Self Rate" in place of the period
+    bool expenseHeads = false;  // the income and expense heads, chosen by chkExpense
+    bool focusSearch = false;   // the search box takes the focus at every activation
+    bool ticksAll = false;      // every row is ticked (and its tick written) at loading
     QString unselectCaption = QStringLiteral("Unselect");
 };
 

@@ -40,8 +40,8 @@ QList<SelectionForm> selectionForms()
         {u"frmRptProcedure"_s, u"Procedure"_s, u"HProc"_s, {}, dateFromLabel},
         {u"frmRptAnalysis"_s, u"Analysis"_s, {}, {}, dateFromLabel},
         // The built-in administrator is never listed.
-        {u"frmRptUser"_s, u"User"_s, u"User"_s, {u"Code <> ?", {u"0000000000"_s}}, dateLabel},
-        {u"frmRptDoctor"_s, u"Doctor"_s, u"Doctor"_s, {u"Consultant <> 0"}, dateFromLabel},
+        {u"frmRptUser"_s, u"User"_s, u"User"_s, ListedRows::Users, dateLabel},
+        {u"frmRptDoctor"_s, u"Doctor"_s, u"Doctor"_s, ListedRows::Consultants, dateFromLabel},
     };
 }
 

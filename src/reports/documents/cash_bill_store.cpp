@@ -6,6 +6,8 @@
 #include <core/text/money_sql.h>
 #include <platform/db/query.h>
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 namespace reports {
@@ -131,6 +133,39 @@ std::optional<CashBill> readCashBill(const QSqlDatabase &conn,
     if (!tables.refunds.isEmpty())
         bill.refunds = readRefunds(conn, tables.refunds, serial, year);
     return bill;
+}
+
+VisitUnit readVisitUnit(const QSqlDatabase &conn, double serial, const QString &year)
+{
+    auto visit = db::run(conn,
+                         u"SELECT v.SnoYear, v.UnitCode, u.Name FROM OutDoor v"
+                         " LEFT JOIN DrUnit u ON u.Code = v.UnitCode"
+                         " WHERE v.fYear = ? AND VAL(v.SnoYear) = ?"_s,
+                         {year, serial});
+    if (!visit.next())
+        throw std::runtime_error("the visit is not in the financial year");
+    auto line = db::run(conn,
+                        u"SELECT c.Name FROM OutDoorProcBill b"
+                        " LEFT JOIN OutDoorCategory c ON c.Code = b.ProcCode"
+                        " WHERE b.SnoYear = ? AND b.fYear = ? ORDER BY b.SlNo"_s,
+                        {db::text(visit, 0), year});
+    if (!line.next())
+        throw std::runtime_error("the visit has no bill line");
+    return {db::text(visit, 2), db::text(line, 0)};
+}
+
+QList<core::Money> visitRefunds(const QSqlDatabase &conn, const QString &patientCode)
+{
+    QList<core::Money> refunds;
+    if (patientCode.trimmed().isEmpty())
+        return refunds;
+    auto query = db::run(conn,
+                         u"SELECT Amount FROM OutDoorRefund WHERE PatientCode = ?"
+                         " ORDER BY FYear, VAL(SlNo)"_s,
+                         {patientCode});
+    while (query.next())
+        refunds.append(core::moneyOrZero(query, 0));
+    return refunds;
 }
 
 } // namespace reports

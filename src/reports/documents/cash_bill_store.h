@@ -26,10 +26,10 @@ struct CashBillLine
 // The visit the bill's patient particulars are read from; empty when it is missing.
 struct CashBillVisit
 {
-    QString referredBy; // the referring doctor's name
+    QString referredBy;    // the referring doctor's name
     core::Patient patient; // the sex as stored
     QDate date;            // the visit's date
-    QString day; // the date's parts as stored
+    QString day;           // the date's parts as stored
     QString month;
     QString year;
     QString hour; // the time's parts as stored numbers ("9", "5")
@@ -43,8 +43,8 @@ struct CashBill
     std::optional<core::Money> discount;
     std::optional<core::Money> billFees; // the bill's stored total
     QString patientCode;                 // the visit's code
-    QList<CashBillLine> lines;  // by SlNo
-    QList<core::Money> refunds; // only where the bill has a refund table
+    QList<CashBillLine> lines;           // by SlNo
+    QList<core::Money> refunds;          // only where the bill has a refund table
     CashBillVisit visit;
 };
 
@@ -72,5 +72,18 @@ std::optional<CashBill> readCashBill(const QSqlDatabase &db,
                                      const CashBillTables &tables,
                                      double serial,
                                      const QString &year);
+
+// The doctors' unit and the patient category of an outdoor visit.
+struct VisitUnit
+{
+    QString unitName;
+    QString categoryName;
+};
+// The visit of that serial number in the financial year, and the category its first bill line
+// names; throws when either is missing.
+VisitUnit readVisitUnit(const QSqlDatabase &db, double serial, const QString &year);
+
+// The refunds of a visit, by its patient code (every year's).
+QList<core::Money> visitRefunds(const QSqlDatabase &db, const QString &patientCode);
 
 } // namespace reports

@@ -1,47 +1,12 @@
 #pragma once
 
-#include <core/data/patient.h>
-#include <core/text/money.h>
-
-#include <QSqlDatabase>
-#include <QString>
+#include "consultation_store.h"
 
 #include <optional>
 
 namespace reports {
 
 class PageWriter;
-
-// A consultation of the older consultation-receipt forms, with its doctor and patient.
-struct ConsultationBill
-{
-    QString doctorName;
-    core::Patient patient;
-    core::Money registrationFees;
-    core::Money consultationFees;
-    core::Money discount;
-};
-// The consultation of that serial number (its forms number it without a yearly restart): the one
-// of the financial year given when there is one (the empty year of the older receipt forms'
-// rows), else the latest year's.
-std::optional<ConsultationBill>
-readConsultationBill(const QSqlDatabase &db, double serial, const QString &year);
-
-// A visit of the doctor's consultation desk and the doctor of its first charge line.
-struct DoctorReceipt
-{
-    QString serial; // as typed in the box
-    core::Patient patient;
-    QString day;
-    QString month;
-    QString year;
-    QString doctorName;
-    QString qualification;
-    QString doctorRegNo;
-    core::Money charge;
-};
-std::optional<DoctorReceipt>
-readDoctorReceipt(const QSqlDatabase &db, double serial, const QString &year);
 
 // The outdoor consultation bill (document 1).
 void PrintOutDoorBill(PageWriter &writer, const std::optional<ConsultationBill> &bill);

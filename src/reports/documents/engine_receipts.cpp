@@ -423,20 +423,6 @@ storedDeskReceipt(const QSqlDatabase &conn, const QString &serial, const QString
     return desk;
 }
 
-QList<core::Money> visitRefunds(const QSqlDatabase &conn, const QString &patientCode)
-{
-    QList<core::Money> refunds;
-    if (patientCode.trimmed().isEmpty())
-        return refunds;
-    auto query = db::run(conn,
-                         u"SELECT Amount FROM OutDoorRefund WHERE PatientCode = ?"
-                         " ORDER BY FYear, VAL(SlNo)"_s,
-                         {patientCode});
-    while (query.next())
-        refunds.append(core::moneyOrZero(query, 0));
-    return refunds;
-}
-
 namespace {
 
 // The receipt window, or the half-sheet bill printed at once.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cash_bill_store.h"
 #include "receipt_rows.h"
 
 #include <core/data/patient.h>
@@ -78,8 +79,6 @@ OutdoorReceipt deskReceipt(const DeskReceiptValues &desk, int edition);
 // when the visit has no bill.
 std::optional<DeskReceiptValues>
 storedDeskReceipt(const QSqlDatabase &db, const QString &serial, const QString &year);
-// The refunds of a visit, by its patient code (every year's).
-QList<core::Money> visitRefunds(const QSqlDatabase &db, const QString &patientCode);
 
 // Write the rows and show the window (or print it at once). A failure is told in the common
 // error box under the feeder's name, and nothing is shown or printed; false then.

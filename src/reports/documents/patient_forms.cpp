@@ -3,11 +3,8 @@
 #include "cash_bill.h"
 #include "document_text.h"
 
-#include <platform/db/query.h>
 #include <platform/settings/clock.h>
 #include <reports/engine/page_writer.h>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -93,25 +90,6 @@ void PrintEntryPass(PageWriter &writer,
          QString(),
          bold(u"Signature of doctor"_s + blanks(5) + u"Signature of Ward Staff"_s),
          rule});
-}
-
-VisitUnit readVisitUnit(const QSqlDatabase &conn, double serial, const QString &year)
-{
-    auto visit = db::run(conn,
-                         u"SELECT v.SnoYear, v.UnitCode, u.Name FROM OutDoor v"
-                         " LEFT JOIN DrUnit u ON u.Code = v.UnitCode"
-                         " WHERE v.fYear = ? AND VAL(v.SnoYear) = ?"_s,
-                         {year, serial});
-    if (!visit.next())
-        throw std::runtime_error("the visit is not in the financial year");
-    auto line = db::run(conn,
-                        u"SELECT c.Name FROM OutDoorProcBill b"
-                        " LEFT JOIN OutDoorCategory c ON c.Code = b.ProcCode"
-                        " WHERE b.SnoYear = ? AND b.fYear = ? ORDER BY b.SlNo"_s,
-                        {db::text(visit, 0), year});
-    if (!line.next())
-        throw std::runtime_error("the visit has no bill line");
-    return {db::text(visit, 2), db::text(line, 0)};
 }
 
 void ReportRequisitionForFreeMedicine(PageWriter &writer,

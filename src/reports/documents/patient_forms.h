@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admission_store.h"
+#include "cash_bill_store.h"
 #include "document_fields.h"
 
 #include <QSqlDatabase>
@@ -14,16 +15,6 @@ class PageWriter;
 void PrintEntryPass(PageWriter &writer,
                     const DocumentFields &window,
                     const std::optional<Admission> &admission);
-
-// The doctors' unit and the patient category of an outdoor visit.
-struct VisitUnit
-{
-    QString unitName;
-    QString categoryName;
-};
-// The visit of that serial number in the financial year, and the category its first bill line
-// names; throws when either is missing.
-VisitUnit readVisitUnit(const QSqlDatabase &db, double serial, const QString &year);
 
 // The requisition for free medicines (document 301) for an outdoor patient, from the desk's
 // boxes and the visit's unit and category.

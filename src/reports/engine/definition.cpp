@@ -114,4 +114,9 @@ Feeder fixedQuery(const QString &sql)
     return [sql](const ReportRequest &) { return FeederQuery{sql, {}}; };
 }
 
+Feeder fixedQuery(const FeederQuery &query)
+{
+    return [query](const ReportRequest &) { return query; };
+}
+
 } // namespace reports

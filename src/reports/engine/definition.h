@@ -98,6 +98,8 @@ using Feeder = std::function<FeederQuery(const ReportRequest &)>;
 // The placeholders of an IN list of n values, "(?, ?)"; "(NULL)", which nothing equals, for none.
 QString inList(qsizetype count);
 Feeder fixedQuery(const QString &sql);
+// The same statement for every run.
+Feeder fixedQuery(const FeederQuery &query);
 
 // Rows made in code, as a feeder's query would give them: the names of the fields (matched
 // whatever their case) and each row's values in that order.

@@ -1,18 +1,18 @@
 #include "frmRptPatientRecord1.h"
 
+#include "patient_store.h"
+
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
 #include <core/text/patient_texts.h>
 #include <platform/db/connection.h>
-#include <platform/db/query.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/viewer.h>
 #include <platform/ui/named.h>
 #include <reports/document_names.h>
 #include <reports/documents/document_text.h>
-#include <reports/documents/indoor_store.h>
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -86,22 +86,14 @@ PatientRecordMembers
 patientRecordOfVisit(const QSqlDatabase &conn, const QString &serial, const QString &year)
 {
     PatientRecordMembers members;
-    const core::PatientColumns columns = core::outdoorPatientColumns();
-    auto query = db::run(conn,
-                         u"SELECT Day, Month, Year, TimeHr, timeMin, SnoMonth, "_s
-                             + core::patientSelectList(columns)
-                             + u" FROM OutDoor WHERE VAL(SnoYear) = ? AND fYear = ?"
-                               " ORDER BY PatientCode"_s,
-                         {core::Val(serial), year});
-    if (!query.next())
+    const std::optional<RecordVisit> visit = recordVisit(conn, core::Val(serial), year);
+    if (!visit)
         return members;
-    const auto text = [&query](int column) { return db::text(query, column); };
     members.strSlNo = serial;
-    fillPatient(members, core::readPatient(query, columns), core::NameStyle::Relation::None);
-    members.strDate = doc::joinedDate(text(0), text(1), text(2));
-    members.strTime =
-        core::timeText(numberText(query, 3), numberText(query, 4), core::MinuteStyle::AsStored);
-    members.strMonthlySlNo = text(5);
+    fillPatient(members, visit->patient, core::NameStyle::Relation::None);
+    members.strDate = doc::joinedDate(visit->day, visit->month, visit->year);
+    members.strTime = core::timeText(visit->hour, visit->minute, core::MinuteStyle::AsStored);
+    members.strMonthlySlNo = visit->snoMonth;
     return members;
 }
 

@@ -5,9 +5,7 @@
 #include <core/registry/editions.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
-#include <core/text/money_sql.h>
 #include <platform/db/error.h>
-#include <platform/db/query.h>
 #include <reports/document_names.h>
 
 #include <QCoreApplication>
@@ -35,94 +33,24 @@ QString lookedUp(const QSqlDatabase &conn,
     return core::orEmpty::searchInConnection(table, conn, u"Code"_s, code, field).toString();
 }
 
-void insertLine(const QSqlDatabase &conn, const QString &patientCode, const PrescriptionLine &line)
-{
-    // The texts are stored empty, never Null.
-    const auto stored = [](const QString &text) { return text.isNull() ? u""_s : text; };
-    db::run(conn,
-            u"INSERT INTO ReportPrescription (SlNo, Heading, Description, SubDesc1, SubDesc2,"
-            " PatientCode) VALUES (?, ?, ?, ?, ?, ?)"_s,
-            {line.slNo,
-             stored(line.heading),
-             stored(line.description),
-             stored(line.subDesc1),
-             stored(line.subDesc2),
-             stored(patientCode)});
-}
-
-QString examinationText(const QSqlDatabase &conn, const QSqlQuery &row, int coCode)
+QString examinationText(const QSqlDatabase &conn, const PrescribedExamination &row, int coCode)
 {
     if (core::edition(coCode).typesExamination) {
         // Nothing written prints as one blank.
-        const QString free = db::text(row, u"ExaminationText"_s);
-        return free.isEmpty() ? u" "_s : free;
+        return row.examinationText.isEmpty() ? u" "_s : row.examinationText;
     }
-    return u"*"_s + masterName(conn, u"ExaminationMaster"_s, db::text(row, u"ExMainCode"_s))
-           + u"\r  "_s + masterName(conn, u"ExaminationSubMaster"_s, db::text(row, u"ExSubCode"_s))
-           + u"\r    "_s
-           + masterName(conn, u"ExaminationActual"_s, db::text(row, u"ExaminationCode"_s)) + u' '
-           + db::text(row, u"FromWhen"_s);
+    return u"*"_s + masterName(conn, u"ExaminationMaster"_s, row.exMainCode) + u"\r  "_s
+           + masterName(conn, u"ExaminationSubMaster"_s, row.exSubCode) + u"\r    "_s
+           + masterName(conn, u"ExaminationActual"_s, row.examinationCode) + u' ' + row.fromWhen;
 }
 
 // A lookup by a code that may be Null: Null gives the empty text without a lookup.
 QString nameOrEmpty(const QSqlDatabase &conn,
-                    const QSqlQuery &row,
-                    const QString &codeColumn,
+                    const std::optional<QString> &code,
                     const QString &table,
                     const QString &field)
 {
-    const QVariant code = row.value(codeColumn);
-    return code.isNull() ? QString() : lookedUp(conn, table, code.toString(), field);
-}
-
-// The first visit row of the patient code, of any year.
-QSqlQuery visitByPatient(const QSqlDatabase &conn, const QString &patientCode)
-{
-    return db::run(conn,
-                   u"SELECT RegNo, SnoYear, DiseaseCode, Day, Month, Year, TimeHr, timeMin, "_s
-                       + core::patientSelectList(core::outdoorPatientColumns())
-                       + u" FROM OutDoor WHERE PatientCode = ?"_s,
-                   {patientCode});
-}
-
-// The visit of the year by its serial taken as a number, and the code of its first charge
-// line (the lowest line number).
-struct TicketVisit
-{
-    bool found = false;
-    QString sex, patientCode, oldPatientCode, cardNo, unitCode;
-    QString categoryCode;
-    QString firstFee;
-};
-
-TicketVisit ticketVisit(const QSqlDatabase &conn, const QString &snoYear, const QString &fYear)
-{
-    const QVariantList key{core::Val(snoYear), fYear};
-    auto visit = db::run(conn,
-                         u"SELECT Sex, PatientCode, OldPatientCode, CardNo, UnitCode FROM OutDoor"
-                         " WHERE VAL(SnoYear) = ? AND fYear = ?"_s,
-                         key);
-    TicketVisit v;
-    if (!visit.next())
-        return v;
-    v.found = true;
-    v.sex = db::text(visit, 0);
-    v.patientCode = db::text(visit, 1);
-    v.oldPatientCode = db::text(visit, 2);
-    v.cardNo = db::text(visit, 3);
-    v.unitCode = db::text(visit, 4);
-    auto line = db::run(conn,
-                        u"SELECT ProcCode, ProcFees FROM OutDoorProcBill"
-                        " WHERE VAL(SnoYear) = ? AND fYear = ? ORDER BY SlNo"_s,
-                        key);
-    if (!line.next())
-        throw db::Error(0,
-                        QCoreApplication::translate("reports",
-                                                    "The visit has no charge line, so its "
-                                                    "patient category cannot be read."));
-    v.categoryCode = db::text(line, 0);
-    v.firstFee = line.value(1).isNull() ? QString() : core::moneyOrZero(line, 1).toString();
-    return v;
+    return code ? lookedUp(conn, table, *code, field) : QString();
 }
 
 bool categoryIsFree(const QSqlDatabase &conn, const QString &code)
@@ -136,36 +64,25 @@ bool categoryIsFree(const QSqlDatabase &conn, const QString &code)
 QList<PrescriptionLine>
 fillReportPrescription(const QSqlDatabase &conn, const QString &patientCode, int coCode)
 {
-    db::run(conn, u"DELETE FROM ReportPrescription"_s);
+    clearReportPrescription(conn);
     QList<PrescriptionLine> lines;
     const auto add = [&](PrescriptionLine line) {
-        insertLine(conn, patientCode, line);
+        addReportPrescription(conn, patientCode, line);
         lines << std::move(line);
     };
 
-    auto examinations = db::run(conn,
-                                u"SELECT ExMainCode, ExSubCode, ExaminationCode, FromWhen,"
-                                " ExaminationText FROM presExamination WHERE PatientCode = ?"
-                                " ORDER BY SlNo"_s,
-                                {patientCode});
-    while (examinations.next())
-        add({0, u"Examination :"_s, examinationText(conn, examinations, coCode), u" "_s, u" "_s});
-
-    auto medicines = db::run(conn,
-                             u"SELECT MedicineCode, WhenToTakeCode, Days FROM presMedicine"
-                             " WHERE PatientCode = ? ORDER BY SlNo"_s,
-                             {patientCode});
-    for (int counter = 1; medicines.next(); ++counter) {
-        const QVariant days = medicines.value(2);
-        add({counter,
-             u"Treatment Advised :"_s,
-             nameOrEmpty(conn, medicines, u"MedicineCode"_s, u"Medicine"_s, u"Name"_s),
-             nameOrEmpty(
-                 conn, medicines, u"WhenToTakeCode"_s, u"MedicineProcessWhen"_s, u"NameEnglish"_s),
-             days.isNull() ? QString() : core::generalFormat(days.toDouble()) + u" Days"_s});
-    }
+    for (const PrescribedExamination &examination : prescribedExaminations(conn, patientCode))
+        add({0, u"Examination :"_s, examinationText(conn, examination, coCode), u" "_s, u" "_s});
 
     int counter = 0;
+    for (const PrescribedMedicine &medicine : prescribedMedicines(conn, patientCode))
+        add({++counter,
+             u"Treatment Advised :"_s,
+             nameOrEmpty(conn, medicine.medicineCode, u"Medicine"_s, u"Name"_s),
+             nameOrEmpty(conn, medicine.whenToTakeCode, u"MedicineProcessWhen"_s, u"NameEnglish"_s),
+             medicine.days ? core::generalFormat(*medicine.days) + u" Days"_s : QString()});
+
+    counter = 0;
     for (const QString &code : core::visitAdviceCodes(conn, patientCode))
         add({++counter,
              u"Advice :"_s,
@@ -178,41 +95,35 @@ fillReportPrescription(const QSqlDatabase &conn, const QString &patientCode, int
 DischargeParticulars
 dischargeParticulars(const QSqlDatabase &conn, const QString &patientCode, const QDate &today)
 {
-    auto ticket = db::run(conn,
-                          u"SELECT CaseSummary, TreatmentGiven, Investigation, ConditionDischarge,"
-                          " TreatmentAdvised FROM IndoorTicket WHERE PatientCode = ?"_s,
-                          {patientCode});
-    if (!ticket.next())
+    const std::optional<DischargeTicketRow> ticket = dischargeTicketRow(conn, patientCode);
+    if (!ticket)
         throw db::Error(0,
                         QCoreApplication::translate("reports",
                                                     "No discharge ticket is stored for the "
                                                     "patient."));
-    auto row = db::run(conn, u"SELECT * FROM Indoor WHERE Code = ?"_s, {patientCode});
-    if (!row.next())
+    const std::optional<DischargeStay> stay = dischargeStay(conn, patientCode);
+    if (!stay)
         throw db::Error(0, QCoreApplication::translate("reports", "The stay is not stored."));
-    const auto text = [&row](const QString &column) { return db::text(row, column); };
     DischargeParticulars p;
-    p.regNo = text(u"RegNo"_s);
-    p.bed = lookedUp(conn, u"Bed"_s, text(u"Bed"_s), u"ShortName"_s);
-    p.patient = core::readPatient(row, core::indoorPatientColumns());
-    const auto joined = [&text](const QString &day, const QString &month, const QString &year) {
-        return text(day) + u'/' + text(month) + u'/' + text(year);
+    p.regNo = stay->regNo;
+    p.bed = lookedUp(conn, u"Bed"_s, stay->bedCode, u"ShortName"_s);
+    p.patient = stay->patient;
+    const auto joined = [](const QString &day, const QString &month, const QString &year) {
+        return day + u'/' + month + u'/' + year;
     };
-    p.admitted = joined(u"DateAdmDate"_s, u"DateAdmMonth"_s, u"DateAdmYear"_s);
-    const QString discParts =
-        text(u"DateDiscDate"_s) + text(u"DateDiscMonth"_s) + text(u"DateDiscYear"_s);
+    p.admitted = joined(stay->admDay, stay->admMonth, stay->admYear);
+    const QString discParts = stay->discDay + stay->discMonth + stay->discYear;
     p.discharged = discParts.trimmed().isEmpty()
                        ? today.toString(u"dd/MM/yyyy"_s)
-                       : joined(u"DateDiscDate"_s, u"DateDiscMonth"_s, u"DateDiscYear"_s);
-    p.provDiag = text(u"ProvDiag"_s);
-    p.consultant = lookedUp(conn, u"Doctor"_s, text(u"Consultant"_s));
-    p.referredBy = lookedUp(conn, u"Doctor"_s, text(u"RefCode"_s));
-    const auto ticketText = [&ticket](int column) { return db::text(ticket, column); };
-    p.caseSummary = ticketText(0);
-    p.treatmentGiven = ticketText(1);
-    p.investigation = ticketText(2);
-    p.conditionDischarge = ticketText(3);
-    p.treatmentAdvised = ticketText(4);
+                       : joined(stay->discDay, stay->discMonth, stay->discYear);
+    p.provDiag = stay->provDiag;
+    p.consultant = lookedUp(conn, u"Doctor"_s, stay->consultantCode);
+    p.referredBy = lookedUp(conn, u"Doctor"_s, stay->refCode);
+    p.caseSummary = ticket->caseSummary;
+    p.treatmentGiven = ticket->treatmentGiven;
+    p.investigation = ticket->investigation;
+    p.conditionDischarge = ticket->conditionDischarge;
+    p.treatmentAdvised = ticket->treatmentAdvised;
     return p;
 }
 
@@ -245,25 +156,27 @@ ObjectTexts dischargeTicketTexts(const DischargeParticulars &p)
 
 ObjectTexts visitBlockTexts(const QSqlDatabase &conn, const QString &patientCode)
 {
-    auto visit = visitByPatient(conn, patientCode);
-    const bool found = visit.next();
-    const auto text = [&](int column) { return found ? db::text(visit, column) : QString(); };
+    const std::optional<VisitBlock> stored = visitOfPatient(conn, patientCode);
+    const bool found = stored.has_value();
+    const VisitBlock visit = stored.value_or(VisitBlock());
     const auto registration = [&] {
-        return found ? lookedUp(conn, u"Registration"_s, text(0), u"RegistrationNo"_s) : QString();
+        return found ? lookedUp(conn, u"Registration"_s, visit.regNo, u"RegistrationNo"_s)
+                     : QString();
     };
-    const auto disease = [&] { return found ? lookedUp(conn, u"Disease"_s, text(2)) : QString(); };
-    const core::Patient patient =
-        found ? core::readPatient(visit, core::outdoorPatientColumns()) : core::Patient();
+    const auto disease = [&] {
+        return found ? lookedUp(conn, u"Disease"_s, visit.diseaseCode) : QString();
+    };
+    const core::Patient &patient = visit.patient;
     return {
         {u"txtRegNo"_s, registration()},
-        {u"txtSnoYear"_s, text(1)},
+        {u"txtSnoYear"_s, visit.snoYear},
         {u"txtName"_s, patient.name},
         {u"txtAdd1"_s, patient.add1},
         {u"txtAdd2"_s, patient.add2},
         {u"txtAdd3"_s, patient.add3},
         {u"txtDisease"_s, disease()},
-        {u"txtDate"_s, found ? text(3) + u'/' + text(4) + u'/' + text(5) : QString()},
-        {u"txtTime"_s, found ? text(6) + u" : "_s + text(7) : QString()},
+        {u"txtDate"_s, found ? visit.day + u'/' + visit.month + u'/' + visit.year : QString()},
+        {u"txtTime"_s, found ? visit.timeHr + u" : "_s + visit.timeMin : QString()},
         {u"txtSex"_s, patient.sex},
         {u"txtAge"_s, found ? patient.age + u' ' + patient.agePeriod : QString()},
     };
@@ -280,36 +193,29 @@ ObjectTexts patientRecordTexts(const QSqlDatabase &conn, const QString &patientC
     ObjectTexts texts = visitBlockTexts(conn, patientCode);
 
     QString list;
-    auto medicines = db::run(conn,
-                             u"SELECT MedicineCode, Qty FROM presMedicine WHERE PatientCode = ?"
-                             " ORDER BY SlNo"_s,
-                             {patientCode});
-    while (medicines.next()) {
-        list += lookedUp(conn, u"Medicine"_s, db::text(medicines, 0));
+    for (const PrescribedMedicine &medicine : prescribedMedicines(conn, patientCode)) {
+        list += lookedUp(conn, u"Medicine"_s, medicine.medicineCode.value_or(QString()));
         // A quantity the prescription does not offer: the name alone, and the next name
         // follows on the same line.
-        const QString quantity = medicineQuantityText(db::text(medicines, 1));
+        const QString quantity = medicineQuantityText(medicine.qty);
         if (!quantity.isEmpty())
             list += u"    "_s + quantity + u"\r\n"_s;
     }
     texts << std::pair{u"txtMedicines"_s, list};
 
-    auto prescription = db::run(conn,
-                                u"SELECT PrescriptionDays, DoctorCode FROM PrescriptionSimple"
-                                " WHERE PatientCode = ?"_s,
-                                {patientCode});
-    const bool found = prescription.next();
+    const std::optional<SimplePrescription> prescription = simplePrescription(conn, patientCode);
     texts << std::pair{u"txtPrescriptionDays"_s,
-                       found ? db::text(prescription, 0) + u" Days"_s : QString()};
+                       prescription ? prescription->days + u" Days"_s : QString()};
     texts << std::pair{u"txtDoctor"_s,
-                       found ? lookedUp(conn, u"Doctor"_s, db::text(prescription, 1)) : QString()};
+                       prescription ? lookedUp(conn, u"Doctor"_s, prescription->doctorCode)
+                                    : QString()};
     return texts;
 }
 
 OutdoorTicketMarks
 outdoorTicketMarks(const QSqlDatabase &conn, const QString &snoYear, const QString &fYear)
 {
-    const TicketVisit visit = ticketVisit(conn, snoYear, fYear);
+    const TicketVisit visit = ticketVisit(conn, core::Val(snoYear), fYear);
     OutdoorTicketMarks marks;
     if (!visit.found)
         return marks;
@@ -335,7 +241,7 @@ outdoorTicketMarks(const QSqlDatabase &conn, const QString &snoYear, const QStri
 
 FreeDrugTexts freeDrugTexts(const QSqlDatabase &conn, const QString &snoYear, const QString &fYear)
 {
-    const TicketVisit visit = ticketVisit(conn, snoYear, fYear);
+    const TicketVisit visit = ticketVisit(conn, core::Val(snoYear), fYear);
     FreeDrugTexts texts;
     if (!visit.found)
         return texts;
@@ -352,13 +258,11 @@ ObjectTexts indoorTicketTexts(const QSqlDatabase &conn, const IndoorTicketValues
     QString unit;
     QString room;
     QString amount = u"0"_s;
-    auto stay =
-        db::run(conn, u"SELECT UnitCode, Amount, Room FROM Indoor WHERE Code = ?"_s, {v.code});
-    if (stay.next()) {
-        unit = lookedUp(conn, u"DrUnit"_s, db::text(stay, 0));
-        if (!stay.value(1).isNull())
-            amount = core::moneyOrZero(stay, 1).toString();
-        room = lookedUp(conn, u"Room"_s, db::text(stay, 2));
+    if (const std::optional<StayPlace> stay = stayPlace(conn, v.code)) {
+        unit = lookedUp(conn, u"DrUnit"_s, stay->unitCode);
+        if (stay->amount)
+            amount = stay->amount->toString();
+        room = lookedUp(conn, u"Room"_s, stay->roomCode);
     }
     const QString age = v.patient.age + u' ' + v.patient.agePeriod;
     const QString address = v.patient.add1 + u' ' + v.patient.add2 + u' ' + v.patient.add3;
@@ -406,28 +310,19 @@ QStringList indoorTicketHindiObjects()
 
 QString visitDocumentName(const QSqlDatabase &conn, const QString &what, const QString &patientCode)
 {
-    auto visit = db::run(conn,
-                         u"SELECT SnoYear, Day, Month, Year FROM OutDoor WHERE PatientCode = ?"_s,
-                         {patientCode});
-    if (!visit.next())
+    const std::optional<NumberAndDate> visit = visitNumber(conn, patientCode);
+    if (!visit)
         return what;
     return documentName(
-        what,
-        db::text(visit, 0),
-        core::storedDate(db::text(visit, 3), db::text(visit, 2), db::text(visit, 1)));
+        what, visit->number, core::storedDate(visit->year, visit->month, visit->day));
 }
 
 QString stayDocumentName(const QSqlDatabase &conn, const QString &what, const QString &patientCode)
 {
-    auto stay = db::run(conn,
-                        u"SELECT IPDNo, DateAdmDate, DateAdmMonth, DateAdmYear FROM Indoor"
-                        u" WHERE Code = ?"_s,
-                        {patientCode});
-    if (!stay.next())
+    const std::optional<NumberAndDate> stay = stayNumber(conn, patientCode);
+    if (!stay)
         return what;
-    return documentName(what,
-                        db::text(stay, 0),
-                        core::storedDate(db::text(stay, 3), db::text(stay, 2), db::text(stay, 1)));
+    return documentName(what, stay->number, core::storedDate(stay->year, stay->month, stay->day));
 }
 
 } // namespace reports

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "patient_store.h"
+
 #include <core/data/patient.h>
 
 #include <QDate>
@@ -16,18 +18,6 @@ namespace reports {
 
 // Texts for the objects of a template, in the order they are set.
 using ObjectTexts = QList<std::pair<QString, QString>>;
-
-// One printed line of a prescription, as the scratch table ReportPrescription holds it.
-struct PrescriptionLine
-{
-    int slNo = 0;
-    QString heading;
-    QString description;
-    QString subDesc1;
-    QString subDesc2;
-
-    bool operator==(const PrescriptionLine &) const = default;
-};
 
 // Rebuilds the connection's ReportPrescription for the visit: its examinations (number 0), its
 // medicines (numbered from 1), then its advice (numbered from 1 again), each family in the

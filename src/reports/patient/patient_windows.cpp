@@ -1,12 +1,12 @@
 #include "patient_windows.h"
 
+#include "patient_store.h"
+
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
-#include <platform/db/query.h>
 #include <platform/reportengine/report.h>
-#include <platform/reportengine/scratch.h>
 #include <reports/document_names.h>
 
 #include <kit/window_opening.h>
@@ -24,12 +24,6 @@ void setTexts(Report &report, const ObjectTexts &texts)
 {
     for (const auto &[object, text] : texts)
         report.object(object).setText(text);
-}
-
-Rows rowsOf(const QString &sql, const QVariantList &values = {})
-{
-    auto query = db::run(db::connection(), sql, values);
-    return Rows::fromQuery(query);
 }
 
 // Lone carriage returns (the examination's three names) break the line, as they do on paper.
@@ -73,12 +67,9 @@ void showMarks(Report &report, const OutdoorTicketMarks &marks)
 // The visit of that serial and year and its charge lines, as tables 1 and 2.
 void bindVisitAndLines(Report &report, const QString &snoYear, const QString &fYear)
 {
-    const QVariantList key{core::Val(snoYear), fYear};
-    report.bind(1, rowsOf(u"SELECT * FROM OutDoor WHERE VAL(SnoYear) = ? AND fYear = ?"_s, key));
-    report.bind(2,
-                rowsOf(u"SELECT * FROM OutDoorProcBill WHERE VAL(SnoYear) = ? AND fYear = ?"
-                       " ORDER BY SlNo"_s,
-                       key));
+    const double serial = core::Val(snoYear);
+    report.bind(1, visitRows(db::connection(), serial, fYear));
+    report.bind(2, visitChargeLineRows(db::connection(), serial, fYear));
 }
 
 } // namespace
@@ -118,12 +109,9 @@ ReportWindow *frmRptPrescription(const QString &patientCode)
             report.setDocumentName(
                 visitDocumentName(db::connection(), u"Prescription"_s, patientCode));
             // The visit is found by its patient code, which no other year repeats.
-            report.bind(1, rowsOf(u"SELECT * FROM OutDoor WHERE PatientCode = ?"_s, {patientCode}));
-            report.bind(2, rowsOf(u"SELECT * FROM CompInfo"_s));
-            Rows lines = rowsOf(u"SELECT SlNo, Heading, Description, SubDesc1, SubDesc2,"
-                                " PatientCode FROM ReportPrescription WHERE PatientCode = ?"
-                                " ORDER BY Ordinal"_s,
-                                {patientCode});
+            report.bind(1, visitRowsOfPatient(db::connection(), patientCode));
+            report.bind(2, companyRows(db::connection()));
+            Rows lines = reportPrescriptionRows(db::connection(), patientCode);
             breakAtCarriageReturns(lines, u"Description"_s);
             report.bind(3, std::move(lines));
         });
@@ -157,9 +145,7 @@ ReportWindow *frmRptPatientRecord2(const QString &patientCode)
             setTexts(report, patientRecordTexts(db::connection(), patientCode));
             report.setDocumentName(
                 visitDocumentName(db::connection(), u"Patient Record"_s, patientCode));
-            report.bind(
-                1,
-                rowsOf(u"SELECT * FROM PrescriptionSimple WHERE PatientCode = ?"_s, {patientCode}));
+            report.bind(1, simplePrescriptionRows(db::connection(), patientCode));
         });
 }
 
@@ -170,8 +156,7 @@ ReportWindow *frmRptQuestionairry(const QString &patientCode)
             setTexts(report, visitBlockTexts(db::connection(), patientCode));
             report.setDocumentName(
                 visitDocumentName(db::connection(), u"Questionnaire"_s, patientCode));
-            Rows questions = reportengine::readScratch(
-                db::connection(), reportengine::ScratchTable::Fields, u"VAL(Col1)");
+            Rows questions = questionnaireRows(db::connection());
             ticksAsCheckMarks(questions);
             report.bind(1, std::move(questions));
         });

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "indoor_register_store.h"
 #include "register_store.h"
 
 #include <QSqlDatabase>
 #include <QString>
-
-namespace platform::reportengine {
-struct Rows;
-}
 
 // The indoor patient register: the admissions of a period, one line each in order of the IPD
 // number's value, with each stay's bed, receipts, bills and discounts, and refunds. The register
@@ -35,20 +32,6 @@ struct IndoorRegisterMembers
     // The edition-12 title: "Indoor Patient Register (05/01/2005 09:00 To 06/01/2005 08:59)".
     QString titleWithRange() const;
 };
-
-// The register's tables, each read once: the admissions (INo, every column of Indoor and, by
-// minutes, UnitName and WardName), and the beds, receipts, bills with discounts and refunds of
-// the listed admissions only.
-platform::reportengine::Rows
-indoorRegisterAdmissions(const QSqlDatabase &db, const IndoorRegisterMembers &m, bool byMinutes);
-platform::reportengine::Rows indoorRegisterBeds(const QSqlDatabase &db,
-                                                const IndoorRegisterMembers &m);
-platform::reportengine::Rows indoorRegisterReceipts(const QSqlDatabase &db,
-                                                    const IndoorRegisterMembers &m);
-platform::reportengine::Rows indoorRegisterBills(const QSqlDatabase &db,
-                                                 const IndoorRegisterMembers &m);
-platform::reportengine::Rows indoorRegisterRefunds(const QSqlDatabase &db,
-                                                   const IndoorRegisterMembers &m);
 
 // The two register windows, made for their period and built when first shown.
 ReportWindow *frmRptIndoorPatientRegister(const IndoorRegisterMembers &members);
