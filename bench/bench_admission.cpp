@@ -2,7 +2,7 @@
 #include "bulk_insert.h"
 
 #include <app/database.h>
-#include <indoor/admission_store.h>
+#include <indoor/admission/admission_store.h>
 #include <platform/db/transaction.h>
 
 #include <QApplication>

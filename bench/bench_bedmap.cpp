@@ -1,7 +1,7 @@
 #include "bench_support.h"
 
 #include <app/database.h>
-#include <app/windows.h>
+#include <app/menus/windows.h>
 #include <core/calc/bed_map.h>
 #include <core/calc/bed_map_store.h>
 #include <core/registry/bed_layouts.h>

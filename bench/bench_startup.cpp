@@ -1,7 +1,7 @@
 #include "bench_support.h"
 
 #include <app/frmMdiMain.h>
-#include <app/program.h>
+#include <app/startup/program.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/messages.h>

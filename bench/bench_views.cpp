@@ -1,7 +1,7 @@
 #include "bench_support.h"
 #include "generator.h"
 
-#include <app/windows.h>
+#include <app/menus/windows.h>
 #include <core/clinical/result_history.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>

@@ -1,8 +1,7 @@
 #include "database.h"
 
-#include "database_upgrade.h"
-
 #include <accounts/tables.h>
+#include <app/startup/database_upgrade.h>
 #include <clinical/tables.h>
 #include <core/registry/editions.h>
 #include <core/session/seed.h>

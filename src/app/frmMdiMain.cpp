@@ -1,16 +1,15 @@
 #include "frmMdiMain.h"
 
-#include "Form2.h"
-#include "bed_popup_menu.h"
-#include "commands.h"
-#include "main_placement.h"
-#include "maintenance_store.h"
-#include "menu_builder.h"
-#include "menu_data.h"
-
+#include <app/maintenance/maintenance_store.h>
+#include <app/mdi/Form2.h>
 #include <app/mdi/child_frames.h>
+#include <app/mdi/main_placement.h>
 #include <app/mdi/master_toolbar.h>
 #include <app/mdi/modal_windows.h>
+#include <app/menus/bed_popup_menu.h>
+#include <app/menus/commands.h>
+#include <app/menus/menu_builder.h>
+#include <app/menus/menu_data.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/login.h>

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "edition_switches.h"
-
+#include <app/menus/edition_switches.h>
 #include <core/registry/windows.h>
 
 #include <QHash>

@@ -1,5 +1,6 @@
 #include "frmMdiMain.h"
-#include "program.h"
+
+#include <app/startup/program.h>
 
 #include <QApplication>
 

@@ -7,7 +7,7 @@
 #include "../outdoor/visit_samples.h"
 
 #include <app/frmMdiMain.h>
-#include <app/program.h>
+#include <app/startup/program.h>
 #include <core/data/document_key.h>
 #include <core/session/globals.h>
 #include <core/session/password.h>

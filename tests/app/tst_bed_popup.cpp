@@ -1,9 +1,9 @@
-#include <app/bed_popup_menu.h>
 #include <app/frmMdiMain.h>
+#include <app/menus/bed_popup_menu.h>
 #include <core/calc/bed_popup.h>
 #include <core/session/globals.h>
-#include <indoor/admission_layout.h>
-#include <indoor/frmIndoorPatient.h>
+#include <indoor/admission/admission_layout.h>
+#include <indoor/admission/frmIndoorPatient.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>

@@ -1,5 +1,5 @@
 #include <app/frmMdiMain.h>
-#include <app/startup.h>
+#include <app/startup/startup.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/settings/home.h>

@@ -1,5 +1,5 @@
 #include <app/frmMdiMain.h>
-#include <app/menu_builder.h>
+#include <app/menus/menu_builder.h>
 #include <core/registry/windows.h>
 #include <platform/db/query.h>
 #include <platform/ui/child_mnemonics.h>

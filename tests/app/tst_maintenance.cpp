@@ -1,6 +1,6 @@
 #include <app/frmMdiMain.h>
-#include <app/maintenance.h>
-#include <app/maintenance_store.h>
+#include <app/maintenance/maintenance.h>
+#include <app/maintenance/maintenance_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>

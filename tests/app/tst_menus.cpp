@@ -1,7 +1,7 @@
-#include <app/Form2.h>
-#include <app/edition_switches.h>
 #include <app/frmMdiMain.h>
-#include <app/menu_data.h>
+#include <app/mdi/Form2.h>
+#include <app/menus/edition_switches.h>
+#include <app/menus/menu_data.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/years.h>

@@ -1,9 +1,9 @@
 #include <app/database.h>
-#include <app/duty.h>
 #include <app/frmMdiMain.h>
-#include <app/frmShift.h>
-#include <app/frmUnit.h>
-#include <app/startup.h>
+#include <app/startup/duty.h>
+#include <app/startup/frmShift.h>
+#include <app/startup/frmUnit.h>
+#include <app/startup/startup.h>
 #include <core/session/globals.h>
 #include <core/session/password.h>
 #include <platform/db/connection.h>

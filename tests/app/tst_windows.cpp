@@ -1,5 +1,5 @@
-#include <app/edition_switches.h>
 #include <app/frmMdiMain.h>
+#include <app/menus/edition_switches.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <platform/ui/flexgrid.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <indoor/admission_layout.h>
+#include <indoor/admission/admission_layout.h>
 #include <support/widgets.h>
 
 #include <QLineEdit>

@@ -2,9 +2,12 @@
 
 #include "wards.h"
 
+#include <core/session/globals.h>
+#include <core/text/money.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
+#include <support/fixture.h>
 #include <support/widgets.h>
 
 #include <QDialog>
@@ -23,6 +26,15 @@ using support::child;
 
 namespace bills {
 
+std::unique_ptr<support::Fixture> billFixture()
+{
+    auto fixture = std::make_unique<support::Fixture>();
+    core::globals().gstrCurrentYear = u"2026"_s;
+    fixture->grantRights(u"0000000000"_s, u"T05"_s, {true, true, true, false});
+    hospital(fixture->db());
+    return fixture;
+}
+
 void hospital(const QSqlDatabase &db)
 {
     wards::addWard(db, u"1"_s, u"GENERAL"_s);
@@ -37,6 +49,30 @@ void hospital(const QSqlDatabase &db)
     db::run(db,
             u"INSERT INTO Diagnostic (Code, Name, ShortName) VALUES ('D1', 'CITY LAB', 'CL')"_s);
     db::run(db, u"INSERT INTO Investigation (Code, Name) VALUES ('I1', 'X-RAY')"_s);
+}
+
+core::OpenFor fromBed(const QString &bed)
+{
+    core::OpenFor openFor;
+    openFor.direct = true;
+    openFor.bedCode = bed;
+    return openFor;
+}
+
+void chargeMasters(const QSqlDatabase &db)
+{
+    db::run(db,
+            u"INSERT INTO Equipment (Code, Name, Amount) VALUES ('E1', 'OXYGEN', 100),"
+            u" ('E2', 'MONITOR', 250)"_s);
+    db::run(db,
+            u"INSERT INTO Diagnostic (Code, Name, ShortName) VALUES ('D2', 'APEX LAB', 'AL')"_s);
+    db::run(db, u"INSERT INTO Investigation (Code, Name) VALUES ('I2', 'BLOOD SUGAR')"_s);
+    db::run(db,
+            u"INSERT INTO InvestigationCharges (DiagCode, InvCode, Amount) VALUES"
+            u" ('D1', 'I1', 150), ('D2', 'I1', 120), ('D1', 'I2', 40)"_s);
+    db::run(db,
+            u"INSERT INTO Doctor (Code, Name, Fees, Consultant) VALUES ('3', 'DR RAO', 150, 1),"
+            u" ('4', 'DR SEN', 12.5, 0)"_s);
 }
 
 void storeBill(const QString &number, const QString &year)
@@ -93,6 +129,37 @@ QStringList gridLines(QWidget &form)
         lines << cells.join(u'|');
     }
     return lines;
+}
+
+kit::ChargeGrid::Line shownLine(const QString &name,
+                                const QString &code,
+                                int kind,
+                                const QString &rate,
+                                const QString &qty,
+                                const QString &amount,
+                                const QString &centre)
+{
+    kit::ChargeGrid::Line line(name, core::Money::leadingAmount(amount), code, kind, centre);
+    line.rate = rate;
+    line.qty = qty;
+    return line;
+}
+
+kit::ChargeGrid *startingLines(QWidget &form, const kit::ChargeGrid::Line &first)
+{
+    auto *grid = child<kit::ChargeGrid>(form, u"msgBill"_s);
+    grid->appendLine(first, 1);
+    grid->setRows(grid->Rows() + 1);
+    grid->appendLine(shownLine(u"DIET"_s, {}, 6, u"160"_s, u"1"_s, u"160"_s), 3);
+    return grid;
+}
+
+QString totalOf(const QStringList &lines)
+{
+    core::Money total;
+    for (const QString &line : lines)
+        total += core::Money::leadingAmount(line.section(u'|', 6));
+    return total.toString();
 }
 
 QString text(QWidget &form, const QString &name)

@@ -3,10 +3,10 @@
 #include "wards.h"
 
 #include <core/session/globals.h>
-#include <indoor/admission_layout.h>
-#include <indoor/admission_saves.h>
-#include <indoor/admission_store.h>
-#include <indoor/frmIndoorPatient.h>
+#include <indoor/admission/admission_layout.h>
+#include <indoor/admission/admission_saves.h>
+#include <indoor/admission/admission_store.h>
+#include <indoor/admission/frmIndoorPatient.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>

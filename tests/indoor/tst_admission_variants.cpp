@@ -3,9 +3,9 @@
 #include "wards.h"
 
 #include <core/session/globals.h>
-#include <indoor/admission_layout.h>
-#include <indoor/admission_store.h>
-#include <indoor/frmIndoorPatient.h>
+#include <indoor/admission/admission_layout.h>
+#include <indoor/admission/admission_store.h>
+#include <indoor/admission/frmIndoorPatient.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>

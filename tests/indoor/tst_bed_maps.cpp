@@ -8,8 +8,8 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
-#include <indoor/bed_map_window.h>
-#include <indoor/frmRoomFrontPageGeneral.h>
+#include <indoor/rooms/bed_map_window.h>
+#include <indoor/rooms/frmRoomFrontPageGeneral.h>
 #include <platform/db/query.h>
 #include <platform/settings/settings.h>
 #include <platform/ui/flexgrid.h>

@@ -2,8 +2,8 @@
 
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
-#include <indoor/change_room_store.h>
-#include <indoor/frmChangeRoom.h>
+#include <indoor/rooms/change_room_store.h>
+#include <indoor/rooms/frmChangeRoom.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>

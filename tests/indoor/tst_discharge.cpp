@@ -3,8 +3,8 @@
 
 #include <app/frmMdiMain.h>
 #include <core/session/globals.h>
-#include <indoor/admission_layout.h>
-#include <indoor/frmIndoorPatient.h>
+#include <indoor/admission/admission_layout.h>
+#include <indoor/admission/frmIndoorPatient.h>
 #include <indoor/medicine/frmMedicineDue.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>

@@ -2,8 +2,8 @@
 #include "wards.h"
 
 #include <core/session/globals.h>
-#include <indoor/bed_store.h>
-#include <indoor/frmIndoorPatient.h>
+#include <indoor/admission/frmIndoorPatient.h>
+#include <indoor/rooms/bed_store.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>

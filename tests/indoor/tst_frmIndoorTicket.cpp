@@ -1,7 +1,7 @@
 #include "wards.h"
 
 #include <core/registry/windows.h>
-#include <indoor/frmIndoorTicket.h>
+#include <indoor/ticket/frmIndoorTicket.h>
 #include <platform/print/printer.h>
 #include <platform/reportengine/report.h>
 #include <reports/ReportWindow.h>

@@ -1,7 +1,7 @@
 #include "wards.h"
 
 #include <core/registry/windows.h>
-#include <indoor/frmRoomCharges.h>
+#include <indoor/rooms/frmRoomCharges.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>

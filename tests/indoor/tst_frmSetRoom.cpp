@@ -1,6 +1,6 @@
 #include "wards.h"
 
-#include <indoor/frmSetRoom.h>
+#include <indoor/rooms/frmSetRoom.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>

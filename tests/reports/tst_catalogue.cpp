@@ -1,4 +1,4 @@
-#include <app/menu_data.h>
+#include <app/menus/menu_data.h>
 #include <reports/catalogue.h>
 #include <reports/catalogue_rows.h>
 #include <reports/engine/page_rules.h>

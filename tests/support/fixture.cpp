@@ -4,7 +4,7 @@
 #include "test_database.h"
 
 #include <app/database.h>
-#include <app/startup.h>
+#include <app/startup/startup.h>
 #include <core/session/globals.h>
 #include <core/session/password.h>
 #include <core/session/rights_store.h>

@@ -2,7 +2,7 @@
 #include "small_screen.h"
 #include "test_database.h"
 
-#include <app/windows.h>
+#include <app/menus/windows.h>
 #include <core/session/password.h>
 #include <platform/ui/fonts.h>
 

@@ -7,9 +7,9 @@
 #include "small_screen.h"
 #include "window_walk.h"
 
-#include <app/edition_switches.h>
 #include <app/frmMdiMain.h>
-#include <app/windows.h>
+#include <app/menus/edition_switches.h>
+#include <app/menus/windows.h>
 #include <core/session/globals.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/viewer.h>

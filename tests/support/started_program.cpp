@@ -3,7 +3,7 @@
 #include "fixture.h"
 
 #include <app/frmMdiMain.h>
-#include <app/startup.h>
+#include <app/startup/startup.h>
 #include <core/session/globals.h>
 #include <core/session/seed.h>
 #include <platform/db/connection.h>

@@ -1,6 +1,6 @@
 #include "master_toolbar.h"
 
-#include <app/menu_data.h>
+#include <app/menus/menu_data.h>
 #include <core/session/rights.h>
 
 #include <QAction>

@@ -1,10 +1,9 @@
 #include "admission_date.h"
+#include "admission_layout.h"
 #include "admission_opening.h"
 #include "admitted_patient.h"
 #include "stay_discharge.h"
 #include "stay_saving.h"
-
-#include <indoor/admission_layout.h>
 
 using namespace Qt::StringLiterals;
 

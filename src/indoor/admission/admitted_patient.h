@@ -1,6 +1,6 @@
 #pragma once
 
-#include <indoor/admission_store.h>
+#include "admission_store.h"
 
 #include <memory>
 

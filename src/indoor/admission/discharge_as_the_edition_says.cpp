@@ -1,9 +1,9 @@
+#include "admission_saves.h"
+#include "settlement.h"
 #include "stay_discharge.h"
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
-#include <indoor/admission_saves.h>
-#include <indoor/settlement.h>
 #include <platform/ui/messages.h>
 
 #include <optional>

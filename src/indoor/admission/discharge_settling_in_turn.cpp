@@ -1,8 +1,8 @@
+#include "admission_saves.h"
+#include "settlement.h"
 #include "stay_discharge.h"
 
 #include <core/registry/editions.h>
-#include <indoor/admission_saves.h>
-#include <indoor/settlement.h>
 
 namespace indoor {
 

@@ -1,6 +1,5 @@
+#include "admission_saves.h"
 #include "stay_discharge.h"
-
-#include <indoor/admission_saves.h>
 
 namespace indoor {
 

@@ -1,7 +1,7 @@
+#include "admission_saves.h"
 #include "stay_saving.h"
 
 #include <core/calc/bed_events.h>
-#include <indoor/admission_saves.h>
 #include <platform/ui/messages.h>
 #include <reports/patient/patient_windows.h>
 

@@ -1,7 +1,7 @@
 #include "billed_stay_store.h"
 
 #include <core/text/date_parts.h>
-#include <indoor/bed_store.h>
+#include <indoor/rooms/bed_store.h>
 #include <platform/db/query.h>
 #include <platform/db/serial.h>
 

@@ -1,10 +1,9 @@
 #include "frmEquipmentCharges.h"
 
-#include "../bed_store.h"
-
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
+#include <indoor/rooms/bed_store.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>

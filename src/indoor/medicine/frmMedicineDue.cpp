@@ -1,6 +1,5 @@
 #include "frmMedicineDue.h"
 
-#include "../bed_store.h"
 #include "../equipment/equipment_store.h"
 
 #include <core/calc/bed_patient_store.h>
@@ -8,6 +7,7 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
+#include <indoor/rooms/bed_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/ui/guard.h>

@@ -6,8 +6,8 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
-#include <indoor/bed_store.h>
 #include <indoor/indoor_store.h>
+#include <indoor/rooms/bed_store.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>

@@ -7,8 +7,8 @@
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
-#include <indoor/bed_store.h>
 #include <indoor/indoor_store.h>
+#include <indoor/rooms/bed_store.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/guard.h>

@@ -2,7 +2,7 @@
 
 #include "../wards.h"
 
-#include <indoor/admission_store.h>
+#include <indoor/admission/admission_store.h>
 #include <platform/db/query.h>
 
 #include <QDateTime>

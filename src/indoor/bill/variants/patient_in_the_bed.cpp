@@ -1,9 +1,9 @@
 #include "bill_host.h"
 #include "bill_patient.h"
 
-#include <indoor/bed_store.h>
 #include <indoor/bill/bill_layout.h>
 #include <indoor/indoor_store.h>
+#include <indoor/rooms/bed_store.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 

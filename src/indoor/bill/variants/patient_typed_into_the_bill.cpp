@@ -3,10 +3,10 @@
 
 #include <core/data/patient.h>
 #include <core/session/globals.h>
-#include <indoor/admission_store.h>
-#include <indoor/bed_store.h>
+#include <indoor/admission/admission_store.h>
 #include <indoor/bill/bill_layout.h>
 #include <indoor/bill/billed_stay_store.h>
+#include <indoor/rooms/bed_store.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/guard.h>

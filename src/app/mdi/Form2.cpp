@@ -1,7 +1,6 @@
 #include "Form2.h"
 
-#include "menu_data.h"
-
+#include <app/menus/menu_data.h>
 #include <core/session/rights.h>
 #include <platform/ui/named.h>
 

@@ -1,7 +1,6 @@
 #include "windows_report.h"
 
-#include "frmMdiMain.h"
-
+#include <app/frmMdiMain.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <masters/investigations/frmViewInvestigationSummary.h>
@@ -21,7 +20,6 @@
 #include <QPointer>
 
 #include <kit/window_opening.h>
-
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -133,7 +131,8 @@ Command dateLaunch(const DateLaunch &row)
         if (asked(dialog)) {
             reports::ReportRequest request;
             dialog->fill(request);
-            period = RegisterPeriod{request.dateFrom, request.dateTo, request.timeFrom, request.timeTo};
+            period =
+                RegisterPeriod{request.dateFrom, request.dateTo, request.timeFrom, request.timeTo};
         }
         delete dialog;
         if (period)
@@ -209,8 +208,7 @@ Command labels(LabelKind kind)
         if (kind != LabelKind::All) {
             if (const auto column = reports::labelListColumn(kind))
                 reports::refillAddressList(db::connection(), *column);
-            QPointer<ReportDialogFrame> dialog =
-                reports::newReportDialog(u"frmRptList"_s, &main);
+            QPointer<ReportDialogFrame> dialog = reports::newReportDialog(u"frmRptList"_s, &main);
             dialog->setWindowTitle(u"Generate Label"_s);
             static_cast<reports::SelectionDialog *>(dialog.data())
                 ->ShowForm(reports::labelListTable(kind));
@@ -237,9 +235,8 @@ void addWindowsReportCommands(QHash<QString, Command> &c)
     // The patient-record count has no dialog: it counts the current financial year at once.
     c.insert(u"mnuWindowsReportAnalysisPatientRecord"_s,
              [](frmMdiMain &, const OpenFor &) { reports::patientCountByMonth(); });
-    c.insert(u"mnuWindowsReportVaccineChart"_s, [](frmMdiMain &main, const OpenFor &) {
-        main.open(u"frmVaccinationChart"_s);
-    });
+    c.insert(u"mnuWindowsReportVaccineChart"_s,
+             [](frmMdiMain &main, const OpenFor &) { main.open(u"frmVaccinationChart"_s); });
     c.insert(u"mnuWindowsReportGenerateLabel"_s, labels(LabelKind::All));
     c.insert(u"mnuWindowsReportGenerateLabelCategory"_s, labels(LabelKind::Category));
     c.insert(u"mnuWindowsReportGenerateLabelArea"_s, labels(LabelKind::Area));

@@ -1,11 +1,11 @@
 #include "startup.h"
 
-#include "database.h"
-#include "frmMdiMain.h"
 #include "frmShift.h"
 #include "frmUnit.h"
-#include "main_placement.h"
 
+#include <app/database.h>
+#include <app/frmMdiMain.h>
+#include <app/mdi/main_placement.h>
 #include <core/calc/bed_view.h>
 #include <core/registry/editions.h>
 #include <core/session/company_store.h>

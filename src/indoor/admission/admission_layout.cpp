@@ -1,13 +1,13 @@
 #include "admission_layout.h"
 
-#include "admission/admission_date.h"
+#include "admission_date.h"
 #include "admission_saves.h"
-#include "bed_store.h"
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/session/user_store.h>
+#include <indoor/rooms/bed_store.h>
 #include <platform/db/connection.h>
 
 #include <QTime>

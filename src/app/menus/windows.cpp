@@ -1,9 +1,8 @@
 #include "windows.h"
 
-#include "frmContactUs.h"
-#include "frmSplash.h"
-
 #include <accounts/windows.h>
+#include <app/frmContactUs.h>
+#include <app/startup/frmSplash.h>
 #include <clinical/windows.h>
 #include <core/registry/windows.h>
 #include <indoor/windows.h>

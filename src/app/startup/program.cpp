@@ -1,8 +1,7 @@
 #include "program.h"
 
-#include "frmMdiMain.h"
-#include "windows.h"
-
+#include <app/frmMdiMain.h>
+#include <app/menus/windows.h>
 #include <platform/db/connection.h>
 #include <platform/settings/home.h>
 #include <platform/ui/fonts.h>

@@ -1,7 +1,6 @@
 #include "bed_popup_menu.h"
 
-#include "frmMdiMain.h"
-
+#include <app/frmMdiMain.h>
 #include <core/session/globals.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>

@@ -1,17 +1,17 @@
 #include "frmIndoorPatient.h"
 
-#include "admission/admission_date.h"
-#include "admission/admission_opening.h"
-#include "admission/admitted_patient.h"
-#include "admission/stay_discharge.h"
-#include "admission/stay_saving.h"
+#include "admission_date.h"
 #include "admission_layout.h"
+#include "admission_opening.h"
 #include "admission_saves.h"
-#include "bed_store.h"
+#include "admitted_patient.h"
+#include "stay_discharge.h"
+#include "stay_saving.h"
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
+#include <indoor/rooms/bed_store.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/guard.h>

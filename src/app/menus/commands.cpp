@@ -1,10 +1,10 @@
 #include "commands.h"
 
-#include "frmMdiMain.h"
 #include "menu_data.h"
 #include "windows_report.h"
 
 #include <accounts/frmCommScreen.h>
+#include <app/frmMdiMain.h>
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>

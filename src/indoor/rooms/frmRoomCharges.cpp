@@ -1,11 +1,10 @@
 #include "frmRoomCharges.h"
 
-#include "indoor_store.h"
-
 #include <core/registry/windows.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
 #include <core/text/money.h>
+#include <indoor/indoor_store.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>

@@ -24,7 +24,7 @@ int twipsSetting(const QString &key, int fallback)
     return ok ? int(twips) : fallback;
 }
 
-int pixels(int twips)
+int pixelsOfTwips(int twips)
 {
     return twips / ui::twipsPerPixel;
 }
@@ -46,9 +46,11 @@ void placeMainWindow(QWidget &window)
             window.setGeometry(screen->availableGeometry());
         return;
     }
-    window.move(pixels(twipsSetting(u"MainLeft"_s, 0)), pixels(twipsSetting(u"MainTop"_s, 0)));
-    window.resize(pixels(twipsSetting(u"MainWidth"_s, 10500)),
-                  pixels(twipsSetting(u"MainHeight"_s, window.height() * ui::twipsPerPixel)));
+    window.move(pixelsOfTwips(twipsSetting(u"MainLeft"_s, 0)),
+                pixelsOfTwips(twipsSetting(u"MainTop"_s, 0)));
+    window.resize(
+        pixelsOfTwips(twipsSetting(u"MainWidth"_s, 10500)),
+        pixelsOfTwips(twipsSetting(u"MainHeight"_s, window.height() * ui::twipsPerPixel)));
     if (settings::getFlag(ui::applicationTitle(), section, u"MainMaximized"_s))
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admission/admission_host.h"
+#include "admission_host.h"
 #include "admission_layout.h"
 #include "admission_store.h"
 

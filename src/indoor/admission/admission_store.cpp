@@ -1,7 +1,5 @@
 #include "admission_store.h"
 
-#include "bed_store.h"
-#include "equipment/equipment_store.h"
 #include "settlement_store.h"
 
 #include <core/calc/equipment_store.h>
@@ -11,6 +9,8 @@
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
+#include <indoor/equipment/equipment_store.h>
+#include <indoor/rooms/bed_store.h>
 #include <platform/db/query.h>
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
