@@ -3,6 +3,7 @@
 #include "incentive_serials_store.h"
 
 #include <core/text/conversions.h>
+#include <kit/entry/entry_helpers.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
@@ -20,8 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

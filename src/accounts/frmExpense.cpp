@@ -3,6 +3,12 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
+#include <kit/document/description.h>
+#include <kit/entry/grid_helpers.h>
+#include <kit/entry/tab_order.h>
+#include <kit/entry/window_placement.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
@@ -17,13 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/document/description.h>
-#include <kit/entry/grid_helpers.h>
-#include <kit/entry/tab_order.h>
-#include <kit/entry/window_placement.h>
-#include <kit/lines/entry_grid.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

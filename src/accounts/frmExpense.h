@@ -4,7 +4,6 @@
 #include "voucher_store.h"
 
 #include <core/registry/windows.h>
-
 #include <kit/DocumentWindow.h>
 
 class QCheckBox;

@@ -4,6 +4,7 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/session/user_store.h>
+#include <kit/entry/entry_helpers.h>
 #include <platform/db/backup.h>
 #include <platform/db/connection.h>
 #include <platform/settings/home.h>
@@ -22,8 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-
-#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,6 +1,7 @@
 #include "frmChangeYear.h"
 
 #include <core/session/year_store.h>
+#include <kit/entry/grid_helpers.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -11,8 +12,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

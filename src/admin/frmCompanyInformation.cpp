@@ -5,6 +5,9 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/save_checks.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -17,10 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/save_checks.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

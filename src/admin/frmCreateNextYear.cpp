@@ -4,6 +4,9 @@
 #include <core/session/rights.h>
 #include <core/session/year_store.h>
 #include <core/session/years.h>
+#include <kit/date_box.h>
+#include <kit/entry/save_checks.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
@@ -17,10 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/date_box.h>
-#include <kit/entry/save_checks.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

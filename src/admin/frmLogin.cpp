@@ -2,6 +2,8 @@
 
 #include <core/session/login.h>
 #include <core/session/password.h>
+#include <kit/entry/login_boxes.h>
+#include <kit/entry/window_placement.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
@@ -13,9 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/entry/login_boxes.h>
-#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -2,6 +2,9 @@
 
 #include <core/session/globals.h>
 #include <core/session/notice_store.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/pick/frmHelpMasterList.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
@@ -13,10 +16,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/pick/frmHelpMasterList.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -4,6 +4,8 @@
 #include <core/session/login.h>
 #include <core/session/password.h>
 #include <core/session/user_store.h>
+#include <kit/entry/login_boxes.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/ui/buttons.h>
@@ -14,9 +16,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/entry/login_boxes.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

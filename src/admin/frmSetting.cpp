@@ -1,6 +1,8 @@
 #include "frmSetting.h"
 
 #include <core/session/company_store.h>
+#include <kit/entry/save_checks.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/print/raw_port.h>
 #include <platform/ui/buttons.h>
@@ -14,9 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/save_checks.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

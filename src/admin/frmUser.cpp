@@ -3,12 +3,11 @@
 #include <core/registry/windows.h>
 #include <core/session/password.h>
 #include <core/session/user_store.h>
+#include <kit/data/master_source.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 
 #include <QLineEdit>
-
-#include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

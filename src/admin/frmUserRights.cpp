@@ -1,6 +1,8 @@
 #include "frmUserRights.h"
 
 #include <core/session/rights.h>
+#include <kit/entry/grid_helpers.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -15,9 +17,6 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
-
-#include <kit/entry/grid_helpers.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

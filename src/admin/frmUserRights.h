@@ -1,10 +1,9 @@
 #pragma once
 
 #include <core/session/rights_store.h>
+#include <kit/window_modes.h>
 
 #include <QDialog>
-
-#include <kit/window_modes.h>
 
 class QCheckBox;
 class QLineEdit;

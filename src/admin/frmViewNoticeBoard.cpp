@@ -3,6 +3,7 @@
 #include <core/session/globals.h>
 #include <core/session/notice_store.h>
 #include <core/session/view_switches.h>
+#include <kit/entry/window_placement.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -15,8 +16,6 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
-
-#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

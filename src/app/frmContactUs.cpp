@@ -1,11 +1,10 @@
 #include "frmContactUs.h"
 
+#include <kit/entry/window_placement.h>
 #include <platform/ui/named.h>
 
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

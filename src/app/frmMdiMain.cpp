@@ -16,6 +16,7 @@
 #include <core/session/rights.h>
 #include <core/session/view_switches.h>
 #include <core/session/years.h>
+#include <kit/entry/unsaved_typing.h>
 #include <platform/db/connection.h>
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/guard.h>
@@ -40,8 +41,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-
-#include <kit/entry/unsaved_typing.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

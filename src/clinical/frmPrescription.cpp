@@ -16,6 +16,15 @@
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
+#include <kit/document/field_binding.h>
+#include <kit/entry/choice_lists.h>
+#include <kit/entry/tab_order.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/lines/offers.h>
+#include <kit/lines/pick_and_place.h>
+#include <kit/optional_date_box.h>
+#include <kit/save.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -38,16 +47,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <kit/document/field_binding.h>
-#include <kit/entry/choice_lists.h>
-#include <kit/entry/tab_order.h>
-#include <kit/lines/entry_grid.h>
-#include <kit/lines/offers.h>
-#include <kit/lines/pick_and_place.h>
-#include <kit/optional_date_box.h>
-#include <kit/save.h>
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

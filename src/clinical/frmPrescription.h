@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <kit/DocumentWindow.h>
+
+#include <QString>
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +21,7 @@ class ChargeGrid;
 class EntryGrid;
 class OptionalDateBox;
 class PickAndPlace;
-}
+} // namespace kit
 
 namespace platform::ui {
 class FlexGrid;
@@ -115,8 +115,8 @@ private:
     QPushButton *cmdClose;
     QPushButton *cmdModify;
     QPushButton *cmdCancel;
-    kit::EntryGrid *m_results;       // the tests' results, typed over their cells
-    kit::PickAndPlace *m_testPicks;  // the pick lists that place the tests,
+    kit::EntryGrid *m_results;           // the tests' results, typed over their cells
+    kit::PickAndPlace *m_testPicks;      // the pick lists that place the tests,
     kit::PickAndPlace *m_diagnosisPicks; // the diagnoses
     kit::PickAndPlace *m_advicePicks;    // and the advice
     bool m_blnValueDialogOpen = false;

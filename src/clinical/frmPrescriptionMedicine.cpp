@@ -5,6 +5,7 @@
 
 #include <core/clinical/checkup_values.h>
 #include <core/text/conversions.h>
+#include <kit/lines/entry_grid.h>
 #include <platform/db/connection.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
@@ -14,8 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/lines/entry_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

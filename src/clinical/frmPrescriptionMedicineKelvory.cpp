@@ -6,6 +6,9 @@
 #include <core/clinical/checkup_values.h>
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/pick/frmHelpMasterList.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -21,10 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/pick/frmHelpMasterList.h>
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -72,7 +72,8 @@ protected:
 
 private:
     void setPrescriptionGrid();
-    void setItemInGrid(int row, const frmPrescriptionMedicineKelvoryItem &item, const QString &serial);
+    void
+    setItemInGrid(int row, const frmPrescriptionMedicineKelvoryItem &item, const QString &serial);
     void removeItemFromGrid(int row);
     void fillPreviousPrescription(const QList<core::MedicineLine> &lines);
     void cmdAddItem_Click();

@@ -3,6 +3,8 @@
 #include "prescription_grids.h"
 
 #include <core/registry/windows.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/window_opening.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/named.h>
@@ -13,9 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -43,11 +43,12 @@ kit::LineLayout testLines()
     using kit::LineColumn;
     using kit::LineRole;
     kit::LineLayout layout;
-    layout.columns = {{LineRole::Serial, u"Sl."_s, 450, Qt::AlignRight | Qt::AlignVCenter},
-                      {LineRole::Description, u"Description"_s, 2500, Qt::AlignLeft | Qt::AlignVCenter},
-                      {LineRole::Note, u"Result"_s, 2950, Qt::AlignLeft | Qt::AlignVCenter},
-                      LineColumn::hidden(LineRole::Code),
-                      LineColumn::hidden(LineRole::Centre)};
+    layout.columns = {
+        {LineRole::Serial, u"Sl."_s, 450, Qt::AlignRight | Qt::AlignVCenter},
+        {LineRole::Description, u"Description"_s, 2500, Qt::AlignLeft | Qt::AlignVCenter},
+        {LineRole::Note, u"Result"_s, 2950, Qt::AlignLeft | Qt::AlignVCenter},
+        LineColumn::hidden(LineRole::Code),
+        LineColumn::hidden(LineRole::Centre)};
     layout.countsLines = true;
     return layout;
 }

@@ -3,13 +3,13 @@
 #include "prescription_store.h"
 
 #include <core/clinical/checkup_values.h>
+#include <kit/lines/offers_store.h>
 
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
-#include <kit/lines/offers_store.h>
 #include <optional>
 
 // What the pad's dialogs read of the clinical and medicine masters and of the patient's other

@@ -2,6 +2,9 @@
 
 #include <core/session/globals.h>
 #include <core/session/rights.h>
+#include <kit/document/field_focus.h>
+#include <kit/document/save_flow.h>
+#include <kit/document/window_rights.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -10,10 +13,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/document/field_focus.h>
-#include <kit/document/save_flow.h>
-#include <kit/document/window_rights.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -3,6 +3,8 @@
 #include "window_modes.h"
 
 #include <core/data/document_key.h>
+#include <kit/document/description.h>
+#include <kit/entry/save_checks.h>
 
 #include <QList>
 #include <QString>
@@ -10,8 +12,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <kit/document/description.h>
-#include <kit/entry/save_checks.h>
 #include <memory>
 #include <optional>
 

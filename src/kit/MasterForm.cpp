@@ -9,6 +9,12 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
+#include <kit/data/master_source.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
+#include <kit/entry/tab_order.h>
+#include <kit/entry/unsaved_typing.h>
+#include <kit/entry/window_placement.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/serial.h>
@@ -28,13 +34,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <kit/data/master_source.h>
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/grid_helpers.h>
-#include <kit/entry/tab_order.h>
-#include <kit/entry/unsaved_typing.h>
-#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

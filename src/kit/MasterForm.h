@@ -3,6 +3,7 @@
 #include "master_options.h"
 #include "window_modes.h"
 
+#include <kit/entry/save_checks.h>
 #include <platform/db/condition.h>
 
 #include <QList>
@@ -10,7 +11,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <kit/entry/save_checks.h>
 #include <optional>
 
 class QCheckBox;

@@ -2,12 +2,11 @@
 
 #include "number_box.h"
 
+#include <kit/entry/entry_helpers.h>
 #include <platform/ui/read_only.h>
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-
-#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 

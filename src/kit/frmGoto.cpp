@@ -1,5 +1,6 @@
 #include "frmGoto.h"
 
+#include <kit/entry/entry_helpers.h>
 #include <platform/ui/named.h>
 
 #include <QApplication>
@@ -8,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QComboBox>
-
 #include <kit/master_form_store.h>
+
+#include <QComboBox>
 
 class QLineEdit;
 

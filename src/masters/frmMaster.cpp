@@ -1,11 +1,10 @@
 #include "frmMaster.h"
 
+#include <kit/master_form_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/schema.h>
 
 #include <QLineEdit>
-
-#include <kit/master_form_store.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,5 +1,7 @@
 #include "list_pair.h"
 
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/named.h>
 
@@ -10,9 +12,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

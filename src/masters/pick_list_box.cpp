@@ -1,11 +1,11 @@
 #include "pick_list_box.h"
 
+#include <kit/entry/entry_helpers.h>
+
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
-
-#include <kit/entry/entry_helpers.h>
 
 namespace masters {
 

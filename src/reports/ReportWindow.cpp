@@ -1,5 +1,6 @@
 #include "ReportWindow.h"
 
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/reportengine/output.h>
 #include <platform/reportengine/report.h>
@@ -13,8 +14,6 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QVBoxLayout>
-
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -2,6 +2,7 @@
 
 #include "list_store.h"
 
+#include <kit/date_box.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
@@ -18,8 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/date_box.h>
 
 using namespace Qt::StringLiterals;
 

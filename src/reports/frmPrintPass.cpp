@@ -1,5 +1,6 @@
 #include "frmPrintPass.h"
 
+#include <kit/entry/choice_lists.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/named.h>
 
@@ -8,8 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/choice_lists.h>
 
 using namespace Qt::StringLiterals;
 

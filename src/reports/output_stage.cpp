@@ -6,6 +6,7 @@
 
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/print/printer.h>
@@ -22,7 +23,6 @@
 #include <QProgressDialog>
 #include <QStringList>
 
-#include <kit/window_opening.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

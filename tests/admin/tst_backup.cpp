@@ -1,3 +1,4 @@
+#include <admin/frmBackup.h>
 #include <core/session/backup.h>
 #include <core/session/globals.h>
 #include <platform/db/backup.h>
@@ -19,7 +20,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <admin/frmBackup.h>
 #include <atomic>
 #include <optional>
 

@@ -1,3 +1,5 @@
+#include <admin/frmCompanyInformation.h>
+#include <admin/frmSetting.h>
 #include <core/session/company_store.h>
 #include <core/session/globals.h>
 #include <platform/db/decimal.h>
@@ -13,9 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <admin/frmCompanyInformation.h>
-#include <admin/frmSetting.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

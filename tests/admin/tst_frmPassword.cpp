@@ -1,5 +1,7 @@
+#include <admin/frmPassword.h>
 #include <core/session/password.h>
 #include <core/session/user_store.h>
+#include <kit/entry/login_boxes.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/ui/messages.h>
@@ -13,9 +15,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-
-#include <admin/frmPassword.h>
-#include <kit/entry/login_boxes.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,3 +1,4 @@
+#include <admin/frmUser.h>
 #include <core/session/password.h>
 #include <core/session/user_store.h>
 #include <platform/db/query.h>
@@ -12,8 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <admin/frmUser.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

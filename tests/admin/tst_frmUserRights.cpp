@@ -1,3 +1,4 @@
+#include <admin/frmUserRights.h>
 #include <core/session/rights_store.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
@@ -8,8 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <admin/frmUserRights.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,3 +1,4 @@
+#include <admin/frmLogin.h>
 #include <core/session/globals.h>
 #include <core/session/login.h>
 #include <core/session/password.h>
@@ -11,8 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <admin/frmLogin.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

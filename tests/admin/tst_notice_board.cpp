@@ -1,3 +1,5 @@
+#include <admin/frmNoticeBoardMessage.h>
+#include <admin/frmViewNoticeBoard.h>
 #include <core/session/globals.h>
 #include <core/session/notice_store.h>
 #include <platform/db/query.h>
@@ -12,9 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <admin/frmNoticeBoardMessage.h>
-#include <admin/frmViewNoticeBoard.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

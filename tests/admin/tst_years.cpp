@@ -1,3 +1,5 @@
+#include <admin/frmChangeYear.h>
+#include <admin/frmCreateNextYear.h>
 #include <core/session/globals.h>
 #include <core/session/year_store.h>
 #include <core/session/years.h>
@@ -13,9 +15,6 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
-
-#include <admin/frmChangeYear.h>
-#include <admin/frmCreateNextYear.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,5 +1,6 @@
 #include <app/frmMdiMain.h>
 #include <app/startup/startup.h>
+#include <kit/MasterForm.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/settings/home.h>
@@ -18,8 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
-#include <kit/MasterForm.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

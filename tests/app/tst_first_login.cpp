@@ -1,3 +1,6 @@
+#include <admin/frmLogin.h>
+#include <admin/frmUser.h>
+#include <admin/frmUserRights.h>
 #include <app/frmMdiMain.h>
 #include <core/session/password.h>
 #include <platform/db/query.h>
@@ -15,10 +18,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-#include <admin/frmLogin.h>
-#include <admin/frmUser.h>
-#include <admin/frmUserRights.h>
 
 using namespace Qt::StringLiterals;
 

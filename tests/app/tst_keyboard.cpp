@@ -1,6 +1,7 @@
 #include <app/frmMdiMain.h>
 #include <app/menus/menu_builder.h>
 #include <core/registry/windows.h>
+#include <kit/window_opening.h>
 #include <platform/db/query.h>
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/flexgrid.h>
@@ -22,8 +23,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
-
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

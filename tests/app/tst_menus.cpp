@@ -1,3 +1,7 @@
+#include <admin/frmBackup.h>
+#include <admin/frmCompanyInformation.h>
+#include <admin/frmCreateNextYear.h>
+#include <admin/frmUser.h>
 #include <app/frmMdiMain.h>
 #include <app/mdi/Form2.h>
 #include <app/menus/edition_switches.h>
@@ -5,6 +9,7 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/years.h>
+#include <kit/entry/unsaved_typing.h>
 #include <masters/frmMaster.h>
 #include <masters/people/frmDoctor.h>
 #include <platform/db/query.h>
@@ -35,12 +40,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-
-#include <admin/frmBackup.h>
-#include <admin/frmCompanyInformation.h>
-#include <admin/frmCreateNextYear.h>
-#include <admin/frmUser.h>
-#include <kit/entry/unsaved_typing.h>
 
 using namespace Qt::StringLiterals;
 using core::FacilityRights;

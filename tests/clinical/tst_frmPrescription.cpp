@@ -6,6 +6,7 @@
 #include <clinical/prescription_store.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <kit/optional_date_box.h>
 #include <platform/db/query.h>
 #include <platform/print/printer.h>
 #include <platform/ui/flexgrid.h>
@@ -21,8 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <kit/optional_date_box.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -5,6 +5,7 @@
 #include <clinical/frmPrescriptionMedicine.h>
 #include <clinical/frmPrescriptionMedicineKelvory.h>
 #include <core/registry/windows.h>
+#include <kit/optional_date_box.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
@@ -19,8 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <kit/optional_date_box.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

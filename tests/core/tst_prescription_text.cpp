@@ -157,19 +157,21 @@ void tst_prescription_text::checkupValues_data()
             values << QString::number(v);
         return values;
     };
-    QTest::newRow("36-38 by 0.5")
-        << QList<ValueRange>{{36, 38, 0.5}}
-        << QList<QStringList>{{u"36.0"_s, u"36.5"_s, u"37.0"_s, u"37.5"_s, u"38.0"_s}};
+    QTest::newRow("36-38 by 0.5") << QList<ValueRange>{{36, 38, 0.5}}
+                                  << QList<QStringList>{
+                                         {u"36.0"_s, u"36.5"_s, u"37.0"_s, u"37.5"_s, u"38.0"_s}};
     QTest::newRow("36-38 by 1") << QList<ValueRange>{{36, 38, 1}}
                                 << QList<QStringList>{{u"36"_s, u"37"_s, u"38"_s}};
     QTest::newRow("50-200 by 10: two columns")
-        << QList<ValueRange>{{50, 200, 10}} << QList<QStringList>{from(50, 140, 10), from(150, 200, 10)};
+        << QList<ValueRange>{{50, 200, 10}}
+        << QList<QStringList>{from(50, 140, 10), from(150, 200, 10)};
     QTest::newRow("1-11 by 3 ends below the end")
         << QList<ValueRange>{{1, 11, 3}} << QList<QStringList>{{u"1"_s, u"4"_s, u"7"_s, u"10"_s}};
-    QTest::newRow("start at the end") << QList<ValueRange>{{5, 5, 1}}
-                                      << QList<QStringList>{{u"5"_s}};
+    QTest::newRow("start at the end")
+        << QList<ValueRange>{{5, 5, 1}} << QList<QStringList>{{u"5"_s}};
     QTest::newRow("second gap 0 lists the first range")
-        << QList<ValueRange>{{1, 3, 1}, {10, 20, 0}} << QList<QStringList>{{u"1"_s, u"2"_s, u"3"_s}};
+        << QList<ValueRange>{{1, 3, 1}, {10, 20, 0}}
+        << QList<QStringList>{{u"1"_s, u"2"_s, u"3"_s}};
     QTest::newRow("gap 0") << QList<ValueRange>{{1, 3, 0}, {1, 3, -1}} << QList<QStringList>{};
     QTest::newRow("120/80: the second range in a new column")
         << QList<ValueRange>{{80, 200, 10}, {40, 120, 10}}

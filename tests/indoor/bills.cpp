@@ -4,6 +4,8 @@
 
 #include <core/session/globals.h>
 #include <core/text/money.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/pick/frmBillOther.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
@@ -17,8 +19,6 @@
 #include <QSqlRecord>
 
 #include <algorithm>
-#include <kit/lines/charge_grid.h>
-#include <kit/pick/frmBillOther.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

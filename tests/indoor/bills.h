@@ -1,13 +1,13 @@
 #pragma once
 
 #include <core/registry/windows.h>
+#include <kit/lines/charge_grid.h>
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
-#include <kit/lines/charge_grid.h>
 #include <memory>
 
 class QDialog;

@@ -7,6 +7,7 @@
 #include <indoor/admission/admission_saves.h>
 #include <indoor/admission/admission_store.h>
 #include <indoor/admission/frmIndoorPatient.h>
+#include <kit/data_combo.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
@@ -29,7 +30,6 @@
 #include <QTest>
 
 #include <array>
-#include <kit/data_combo.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

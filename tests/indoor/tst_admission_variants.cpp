@@ -6,6 +6,8 @@
 #include <indoor/admission/admission_layout.h>
 #include <indoor/admission/admission_store.h>
 #include <indoor/admission/frmIndoorPatient.h>
+#include <kit/data_combo.h>
+#include <kit/frmGoto.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
@@ -24,8 +26,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <kit/data_combo.h>
-#include <kit/frmGoto.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

@@ -2,6 +2,7 @@
 
 #include <core/text/money.h>
 #include <indoor/bill/frmIndoorBill.h>
+#include <kit/lines/charge_grid.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <kit/lines/charge_grid.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

@@ -3,6 +3,9 @@
 #include <app/frmMdiMain.h>
 #include <core/text/money.h>
 #include <indoor/bill/frmIndoorBill.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/lines/operation_team.h>
+#include <kit/pick/frmBillOther.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
@@ -19,9 +22,6 @@
 #include <QTest>
 
 #include <functional>
-#include <kit/lines/charge_grid.h>
-#include <kit/lines/operation_team.h>
-#include <kit/pick/frmBillOther.h>
 #include <memory>
 #include <tuple>
 

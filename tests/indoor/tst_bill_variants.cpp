@@ -8,6 +8,8 @@
 #include <indoor/bill/billed_stay_store.h>
 #include <indoor/bill/frmIndoorBill.h>
 #include <indoor/receipts/frmIndoorReceipt.h>
+#include <kit/data_combo.h>
+#include <kit/lines/charge_grid.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/reportengine/scratch.h>
@@ -32,8 +34,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <kit/data_combo.h>
-#include <kit/lines/charge_grid.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

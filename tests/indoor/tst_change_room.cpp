@@ -4,6 +4,7 @@
 #include <core/session/globals.h>
 #include <indoor/rooms/change_room_store.h>
 #include <indoor/rooms/frmChangeRoom.h>
+#include <kit/data_combo.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <kit/data_combo.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

@@ -4,6 +4,8 @@
 #include <core/registry/windows.h>
 #include <indoor/equipment/equipment_store.h>
 #include <indoor/equipment/frmEquipmentCharges.h>
+#include <kit/data/selection_for_master.h>
+#include <kit/data_combo.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
@@ -20,8 +22,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <kit/data/selection_for_master.h>
-#include <kit/data_combo.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

@@ -4,6 +4,8 @@
 #include <core/text/money.h>
 #include <indoor/bill/bill_store.h>
 #include <indoor/bill/frmIndoorBill.h>
+#include <kit/data_combo.h>
+#include <kit/lines/charge_grid.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/reportengine/scratch.h>
@@ -21,8 +23,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <kit/data_combo.h>
-#include <kit/lines/charge_grid.h>
 #include <memory>
 #include <utility>
 

@@ -4,6 +4,7 @@
 #include <core/session/globals.h>
 #include <indoor/admission/frmIndoorPatient.h>
 #include <indoor/rooms/bed_store.h>
+#include <kit/data_combo.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <kit/data_combo.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

@@ -4,6 +4,7 @@
 #include <core/session/globals.h>
 #include <indoor/medicine/frmMedicineDue.h>
 #include <indoor/medicine/medicine_store.h>
+#include <kit/data_combo.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <kit/data_combo.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -238,7 +238,7 @@ void tst_medicine::directWindowsFromTheBedMap()
         typeAmount(receipt, u"350"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         QTRY_COMPARE(m_fixture->messages().lastText(),
-                 u"Cannot save - \nAmount cannot be greater than balance amount\n"_s);
+                     u"Cannot save - \nAmount cannot be greater than balance amount\n"_s);
         QVERIFY(receipt.isVisible());
         QTRY_VERIFY(child<QLineEdit>(receipt, u"txtFields(6)"_s)->hasFocus());
         typeAmount(receipt, u"120"_s);

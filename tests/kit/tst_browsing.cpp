@@ -1,10 +1,9 @@
+#include <kit/document/browsing.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
 #include <QLineEdit>
 #include <QTest>
-
-#include <kit/document/browsing.h>
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,7 @@
+#include <kit/lines/charge_grid.h>
 #include <support/registry.h>
 
 #include <QTest>
-
-#include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;
 using core::Money;
@@ -204,8 +203,7 @@ void tst_charge_grid::layoutsDescribeTheirColumns_data()
     QTest::newRow("desk letter") << false << int(LineRole::Letter) << 0 << u"Type"_s << 500;
     QTest::newRow("desk amount") << false << int(LineRole::Amount) << 2 << u"Fees"_s << 1000;
     QTest::newRow("desk code, hidden") << false << int(LineRole::Code) << 4 << QString() << 0;
-    QTest::newRow("desk centre, hidden")
-        << false << int(LineRole::Centre) << 7 << QString() << 0;
+    QTest::newRow("desk centre, hidden") << false << int(LineRole::Centre) << 7 << QString() << 0;
     QTest::newRow("desk has no rate") << false << int(LineRole::Rate) << -1 << QString() << 0;
     QTest::newRow("bill serial") << true << int(LineRole::Serial) << 0 << QString() << 500;
     QTest::newRow("bill centre name")
@@ -294,8 +292,8 @@ void tst_charge_grid::linesPlacedByPosition()
     QList<ChargeGrid::Choice> choices;
     for (const QString &name : chosen)
         choices.append({{}, name, {}});
-    ChargeGrid::Placing byPosition =
-        placing(8, [](const ChargeGrid::Choice &choice) { return Money::whole(choice.name.size()); });
+    ChargeGrid::Placing byPosition = placing(
+        8, [](const ChargeGrid::Choice &choice) { return Money::whole(choice.name.size()); });
     byPosition.byPosition = true;
     grid.place(choices, byPosition);
     QCOMPARE(shown(grid), lines);

@@ -1,9 +1,8 @@
+#include <kit/entry/choice_lists.h>
 #include <support/registry.h>
 
 #include <QComboBox>
 #include <QTest>
-
-#include <kit/entry/choice_lists.h>
 
 using namespace Qt::StringLiterals;
 

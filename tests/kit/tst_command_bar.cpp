@@ -1,4 +1,6 @@
 #include <core/session/rights.h>
+#include <kit/document/command_bar.h>
+#include <kit/document/window_rights.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
@@ -6,9 +8,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTest>
-
-#include <kit/document/command_bar.h>
-#include <kit/document/window_rights.h>
 
 using namespace Qt::StringLiterals;
 

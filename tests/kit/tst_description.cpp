@@ -1,9 +1,8 @@
+#include <kit/DocumentWindow.h>
+#include <kit/document/description.h>
 #include <support/registry.h>
 
 #include <QTest>
-
-#include <kit/DocumentWindow.h>
-#include <kit/document/description.h>
 
 using namespace Qt::StringLiterals;
 

@@ -2,6 +2,10 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/money.h>
+#include <kit/DocumentWindow.h>
+#include <kit/date_box.h>
+#include <kit/document/field_binding.h>
+#include <kit/entry/choice_lists.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -17,10 +21,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <kit/DocumentWindow.h>
-#include <kit/date_box.h>
-#include <kit/document/field_binding.h>
-#include <kit/entry/choice_lists.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

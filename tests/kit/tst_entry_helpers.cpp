@@ -1,11 +1,10 @@
+#include <kit/entry/entry_helpers.h>
 #include <support/registry.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
-
-#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 

@@ -1,3 +1,4 @@
+#include <kit/document/field_focus.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
@@ -6,8 +7,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <kit/document/field_focus.h>
 
 using namespace Qt::StringLiterals;
 

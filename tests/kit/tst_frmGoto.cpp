@@ -1,11 +1,10 @@
+#include <kit/frmGoto.h>
 #include <support/registry.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <kit/frmGoto.h>
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,11 @@
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
 #include <platform/ui/flexgrid.h>
 #include <support/registry.h>
 
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 using platform::ui::FlexGrid;

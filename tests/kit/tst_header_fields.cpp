@@ -1,4 +1,7 @@
 #include <core/session/globals.h>
+#include <kit/data_combo.h>
+#include <kit/document/field_values.h>
+#include <kit/document/header_fields.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
@@ -13,10 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-#include <kit/data_combo.h>
-#include <kit/document/field_values.h>
-#include <kit/document/header_fields.h>
 
 using namespace Qt::StringLiterals;
 using Kind = kit::HeaderField::Kind;

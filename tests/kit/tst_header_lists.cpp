@@ -1,3 +1,6 @@
+#include <kit/data_combo.h>
+#include <kit/document/header_lists.h>
+#include <kit/entry/choice_lists.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/test_master.h>
@@ -6,10 +9,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <kit/data_combo.h>
-#include <kit/document/header_lists.h>
-#include <kit/entry/choice_lists.h>
 
 using namespace Qt::StringLiterals;
 

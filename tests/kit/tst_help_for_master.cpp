@@ -1,12 +1,11 @@
 #include <core/data/list_store.h>
+#include <kit/data/help_for_master.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/test_master.h>
 
 #include <QTest>
-
-#include <kit/data/help_for_master.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,3 +1,7 @@
+#include <kit/lines/operation_team.h>
+#include <kit/lines/typed_lines.h>
+#include <kit/pick/frmBillOther.h>
+#include <kit/pick/frmOperationAssistantDoctor.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
@@ -10,11 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-
-#include <kit/lines/operation_team.h>
-#include <kit/lines/typed_lines.h>
-#include <kit/pick/frmBillOther.h>
-#include <kit/pick/frmOperationAssistantDoctor.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

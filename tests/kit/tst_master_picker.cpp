@@ -1,3 +1,5 @@
+#include <kit/lines/entry_grid.h>
+#include <kit/pick/master_picker.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -8,9 +10,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <kit/lines/entry_grid.h>
-#include <kit/pick/master_picker.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

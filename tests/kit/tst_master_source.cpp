@@ -1,4 +1,6 @@
 #include <core/data/master_store.h>
+#include <kit/data/master_rows_model.h>
+#include <kit/data/master_source.h>
 #include <platform/db/decimal.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
@@ -12,9 +14,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <kit/data/master_rows_model.h>
-#include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

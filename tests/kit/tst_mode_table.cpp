@@ -1,10 +1,9 @@
+#include <kit/document/mode_table.h>
 #include <support/registry.h>
 
 #include <QFrame>
 #include <QPushButton>
 #include <QTest>
-
-#include <kit/document/mode_table.h>
 
 using namespace Qt::StringLiterals;
 using State = kit::ModeStep::State;

@@ -1,3 +1,7 @@
+#include <kit/pick/frmBillInvestigation.h>
+#include <kit/pick/frmBillProcedure.h>
+#include <kit/pick/frmEquipmentQty.h>
+#include <kit/pick/frmIndoorDrVisitInBill.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
@@ -11,11 +15,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
-
-#include <kit/pick/frmBillInvestigation.h>
-#include <kit/pick/frmBillProcedure.h>
-#include <kit/pick/frmEquipmentQty.h>
-#include <kit/pick/frmIndoorDrVisitInBill.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

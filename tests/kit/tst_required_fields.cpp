@@ -1,3 +1,5 @@
+#include <kit/data_combo.h>
+#include <kit/document/required_fields.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
@@ -6,9 +8,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <kit/data_combo.h>
-#include <kit/document/required_fields.h>
 
 using namespace Qt::StringLiterals;
 

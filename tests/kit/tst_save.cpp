@@ -1,4 +1,5 @@
 #include <core/session/password.h>
+#include <kit/save.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -6,8 +7,6 @@
 #include <support/registry.h>
 
 #include <QTest>
-
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

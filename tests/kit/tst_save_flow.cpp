@@ -1,3 +1,6 @@
+#include <kit/date_box.h>
+#include <kit/document/save_flow.h>
+#include <kit/entry/unsaved_typing.h>
 #include <platform/db/error.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -6,10 +9,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <kit/date_box.h>
-#include <kit/document/save_flow.h>
-#include <kit/entry/unsaved_typing.h>
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,5 @@
 #include <core/data/list_store.h>
+#include <kit/data/selection_for_master.h>
 #include <platform/db/error.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
@@ -7,8 +8,6 @@
 
 #include <QStyledItemDelegate>
 #include <QTest>
-
-#include <kit/data/selection_for_master.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,3 +1,4 @@
+#include <kit/spreadsheet_copy.h>
 #include <platform/settings/home.h>
 #include <platform/spreadsheet/workbook.h>
 #include <support/fixture.h>
@@ -7,8 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-
-#include <kit/spreadsheet_copy.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,3 +1,5 @@
+#include <kit/frmDeletingDialog.h>
+#include <kit/frmSavingDialog.h>
 #include <support/registry.h>
 
 #include <QApplication>
@@ -5,9 +7,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-
-#include <kit/frmDeletingDialog.h>
-#include <kit/frmSavingDialog.h>
 
 using namespace Qt::StringLiterals;
 

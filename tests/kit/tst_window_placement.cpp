@@ -1,11 +1,10 @@
+#include <kit/entry/window_placement.h>
 #include <support/registry.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
-
-#include <kit/entry/window_placement.h>
 
 class tst_window_placement : public QObject
 {

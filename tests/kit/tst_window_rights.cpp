@@ -1,10 +1,9 @@
 #include <core/session/rights.h>
+#include <kit/document/window_rights.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
 #include <QTest>
-
-#include <kit/document/window_rights.h>
 
 using namespace Qt::StringLiterals;
 using core::OtherRight;

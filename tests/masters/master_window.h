@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kit/MasterForm.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
@@ -14,7 +15,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <kit/MasterForm.h>
 
 // Drives a master window by its control names, as a user would.
 namespace masterwindow {

@@ -1,13 +1,12 @@
 #include "master_window.h"
 
+#include <kit/data/master_source.h>
 #include <platform/db/schema.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
 #include <QScrollBar>
 #include <QTimer>
-
-#include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

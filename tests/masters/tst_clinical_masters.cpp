@@ -1,6 +1,7 @@
 #include "master_window.h"
 
 #include <core/session/globals.h>
+#include <kit/data/master_source.h>
 #include <masters/clinical/frmDailyCheckupMaster.h>
 #include <masters/clinical/frmExaminationActual.h>
 #include <masters/clinical/frmExaminationFromWhen.h>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include <kit/data/master_source.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

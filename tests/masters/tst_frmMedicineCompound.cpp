@@ -1,5 +1,6 @@
 #include "master_window.h"
 
+#include <kit/data/master_source.h>
 #include <masters/medicine/frmMedicine.h>
 #include <masters/medicine/frmMedicineCompound.h>
 #include <masters/medicine/medicine_store.h>
@@ -9,8 +10,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-
-#include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

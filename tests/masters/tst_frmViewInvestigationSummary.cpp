@@ -1,5 +1,6 @@
 #include "master_window.h"
 
+#include <kit/spreadsheet_copy.h>
 #include <masters/investigations/frmViewInvestigationSummary.h>
 #include <platform/settings/home.h>
 #include <support/fixture.h>
@@ -8,8 +9,6 @@
 
 #include <QDateEdit>
 #include <QFileInfo>
-
-#include <kit/spreadsheet_copy.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

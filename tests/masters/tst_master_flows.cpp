@@ -1,5 +1,6 @@
 #include "master_window.h"
 
+#include <kit/entry/tab_order.h>
 #include <masters/investigations/frmInvestigation.h>
 #include <masters/medicine/frmMedicineCompound.h>
 #include <masters/people/frmDoctor.h>
@@ -9,8 +10,6 @@
 #include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
-
-#include <kit/entry/tab_order.h>
 
 using namespace Qt::StringLiterals;
 using namespace masterwindow;

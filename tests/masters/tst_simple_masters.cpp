@@ -3,6 +3,7 @@
 #include <accounts/frmIncomeExpense.h>
 #include <clinical/diseases/frmDisease.h>
 #include <clinical/diseases/frmVaccination.h>
+#include <kit/data/master_source.h>
 #include <masters/people/frmAddress.h>
 #include <masters/people/frmClient.h>
 #include <masters/people/frmClientModal.h>
@@ -14,7 +15,6 @@
 #include <QPointer>
 #include <QRadioButton>
 
-#include <kit/data/master_source.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/registry/windows.h>
+#include <kit/lines/charge_grid.h>
 #include <outdoor/desk/frmOutDoorAll.h>
 #include <outdoor/visit_store.h>
 
@@ -9,8 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-
-#include <kit/lines/charge_grid.h>
 
 namespace support {
 class Fixture;

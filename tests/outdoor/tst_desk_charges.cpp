@@ -3,6 +3,7 @@
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <kit/lines/entry_grid.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
@@ -16,8 +17,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QTest>
-
-#include <kit/lines/entry_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

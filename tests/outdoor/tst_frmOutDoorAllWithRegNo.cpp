@@ -3,6 +3,7 @@
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <kit/lines/charge_grid.h>
 #include <outdoor/desk_store.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
@@ -12,8 +13,6 @@
 #include <support/registry.h>
 
 #include <QTest>
-
-#include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

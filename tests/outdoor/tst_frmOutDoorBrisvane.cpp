@@ -3,6 +3,8 @@
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <kit/data_combo.h>
+#include <kit/lines/charge_grid.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
@@ -13,9 +15,6 @@
 #include <support/widgets.h>
 
 #include <QTest>
-
-#include <kit/data_combo.h>
-#include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,6 +1,7 @@
 #include "report_fixture.h"
 
 #include <core/session/globals.h>
+#include <kit/data/selection_for_master.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <reports/catalogue.h>
@@ -23,7 +24,6 @@
 #include <QTest>
 #include <QTimeEdit>
 
-#include <kit/data/selection_for_master.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

@@ -2,7 +2,9 @@
 
 // The headers nearly every test program includes, compiled once for all of them: Qt Test and
 // the widgets the window tests drive weigh more than most test files themselves.
-#include <pch.h>
+#include <platform/db/query.h>
+#include <support/fixture.h>
+#include <support/registry.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +18,4 @@
 #include <QTest>
 #include <QTimer>
 
-#include <platform/db/query.h>
-#include <support/fixture.h>
-#include <support/registry.h>
+#include <pch.h>

@@ -11,6 +11,13 @@
 #include <app/menus/edition_switches.h>
 #include <app/menus/windows.h>
 #include <core/session/globals.h>
+#include <kit/frmGoto.h>
+#include <kit/pick/frmBillInvestigation.h>
+#include <kit/pick/frmBillOther.h>
+#include <kit/pick/frmBillProcedure.h>
+#include <kit/pick/frmEquipmentQty.h>
+#include <kit/pick/frmIndoorDrVisitInBill.h>
+#include <kit/pick/frmOperationAssistantDoctor.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/viewer.h>
 #include <platform/ui/fonts.h>
@@ -23,13 +30,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <kit/frmGoto.h>
-#include <kit/pick/frmBillInvestigation.h>
-#include <kit/pick/frmBillOther.h>
-#include <kit/pick/frmBillProcedure.h>
-#include <kit/pick/frmEquipmentQty.h>
-#include <kit/pick/frmIndoorDrVisitInBill.h>
-#include <kit/pick/frmOperationAssistantDoctor.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

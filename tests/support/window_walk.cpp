@@ -4,6 +4,7 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/rights_store.h>
+#include <kit/window_modes.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
@@ -42,7 +43,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <kit/window_modes.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,7 @@
 #include "view_rows.h"
 
 #include <core/session/globals.h>
+#include <kit/spreadsheet_copy.h>
 #include <platform/reportengine/scratch.h>
 #include <platform/settings/home.h>
 #include <reports/ReportWindow.h>
@@ -19,8 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <kit/spreadsheet_copy.h>
 
 using namespace Qt::StringLiterals;
 using views::frmViewClient;

@@ -1,6 +1,7 @@
 #include "view_rows.h"
 
 #include <core/session/globals.h>
+#include <kit/spreadsheet_copy.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
@@ -14,8 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <kit/spreadsheet_copy.h>
 
 using namespace Qt::StringLiterals;
 using views::frmViewPatientListForInvestigation;

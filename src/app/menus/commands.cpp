@@ -10,13 +10,12 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <indoor/side/frmIndoorCommission.h>
+#include <kit/entry/window_placement.h>
 #include <platform/ui/messages.h>
 #include <reports/print_report.h>
 
 #include <QHash>
 #include <QPointer>
-
-#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using core::OpenFor;

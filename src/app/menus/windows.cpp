@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include <accounts/windows.h>
+#include <admin/windows.h>
 #include <app/frmContactUs.h>
 #include <app/startup/frmSplash.h>
 #include <clinical/windows.h>
@@ -10,8 +11,6 @@
 #include <outdoor/windows.h>
 #include <reports/windows.h>
 #include <views/windows.h>
-
-#include <admin/windows.h>
 
 using namespace Qt::StringLiterals;
 

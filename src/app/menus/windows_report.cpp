@@ -3,6 +3,7 @@
 #include <app/frmMdiMain.h>
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <kit/window_opening.h>
 #include <masters/investigations/frmViewInvestigationSummary.h>
 #include <platform/db/connection.h>
 #include <platform/ui/busy_cursor.h>
@@ -19,7 +20,6 @@
 
 #include <QPointer>
 
-#include <kit/window_opening.h>
 #include <optional>
 
 using namespace Qt::StringLiterals;

@@ -3,6 +3,8 @@
 #include "frmShift.h"
 #include "frmUnit.h"
 
+#include <admin/frmLogin.h>
+#include <admin/frmPassword.h>
 #include <app/database.h>
 #include <app/frmMdiMain.h>
 #include <app/mdi/main_placement.h>
@@ -24,9 +26,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-#include <admin/frmLogin.h>
-#include <admin/frmPassword.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -5,6 +5,8 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
+#include <kit/entry/tab_order.h>
+#include <kit/entry/window_placement.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 
@@ -13,9 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/tab_order.h>
-#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -3,6 +3,10 @@
 #include "disease_store.h"
 
 #include <core/session/globals.h>
+#include <kit/entry/grid_helpers.h>
+#include <kit/entry/window_placement.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -16,11 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/grid_helpers.h>
-#include <kit/entry/window_placement.h>
-#include <kit/lines/entry_grid.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

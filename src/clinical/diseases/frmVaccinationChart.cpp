@@ -5,6 +5,10 @@
 #include <core/clinical/vaccination_dates.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/entry/choice_lists.h>
+#include <kit/entry/grid_helpers.h>
+#include <kit/entry/window_placement.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
@@ -25,10 +29,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <kit/entry/choice_lists.h>
-#include <kit/entry/grid_helpers.h>
-#include <kit/entry/window_placement.h>
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -8,6 +8,13 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/text/text_format.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/tab_order.h>
+#include <kit/lines/offers_store.h>
+#include <kit/memo_box.h>
+#include <kit/pick/frmHelpMasterList.h>
+#include <kit/save.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -25,13 +32,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/tab_order.h>
-#include <kit/lines/offers_store.h>
-#include <kit/memo_box.h>
-#include <kit/pick/frmHelpMasterList.h>
-#include <kit/save.h>
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

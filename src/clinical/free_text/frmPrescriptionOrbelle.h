@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <kit/DocumentWindow.h>
+
+#include <QString>
 
 class QDateEdit;
 class QLabel;

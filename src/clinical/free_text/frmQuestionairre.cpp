@@ -8,6 +8,8 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/text/text_format.h>
+#include <kit/save.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/db/transaction.h>
 #include <platform/reportengine/scratch.h>
@@ -23,9 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/save.h>
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

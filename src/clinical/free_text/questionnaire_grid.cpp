@@ -3,14 +3,13 @@
 #include "tick_grid.h"
 
 #include <core/text/text_format.h>
+#include <kit/data/selection_for_master.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/named.h>
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
-
-#include <kit/data/selection_for_master.h>
 
 using namespace Qt::StringLiterals;
 using platform::ui::FlexGrid;

@@ -1,11 +1,10 @@
 #include "tick_grid.h"
 
+#include <kit/data/selection_for_master.h>
 #include <platform/ui/flexgrid.h>
 
 #include <QEvent>
 #include <QKeyEvent>
-
-#include <kit/data/selection_for_master.h>
 
 namespace clinical {
 

@@ -1,5 +1,7 @@
 #include "visit_block.h"
 
+#include <kit/document/field_binding.h>
+#include <kit/entry/choice_lists.h>
 #include <platform/db/error.h>
 #include <platform/ui/guard.h>
 
@@ -9,9 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
-
-#include <kit/document/field_binding.h>
-#include <kit/entry/choice_lists.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <core/clinical/patient_visits.h>
+#include <kit/DocumentWindow.h>
 
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
 #include <functional>
-#include <kit/DocumentWindow.h>
 #include <optional>
 
 class QWidget;

@@ -191,10 +191,9 @@ QString dayAmountsSql(TakingsSource source, bool positiveOnly)
             return u"SELECT h.Year||h.Month||h.Day AS DayKey, %1 AS Units FROM %2 h JOIN %3 b"
                    " ON b.SnoYear = h.SnoYear AND b.FYear = h.FYear"
                    " WHERE h.Year||h.Month||h.Day BETWEEN ? AND ? AND h.FYear = ?"
-                   " ORDER BY 1"_s
-                .arg(moneyUnits(amountCounted(u"b.ProcFees"_s, positiveOnly)),
-                     str(tables.header),
-                     str(tables.lines));
+                   " ORDER BY 1"_s.arg(moneyUnits(amountCounted(u"b.ProcFees"_s, positiveOnly)),
+                                       str(tables.header),
+                                       str(tables.lines));
         }
     }
     for (const auto &table : datedTables) {

@@ -2,7 +2,10 @@
 
 namespace core {
 
-Money mainDoctorShare(Money operationAmount, Money assistants, double commissionPercent, int mainDoctors)
+Money mainDoctorShare(Money operationAmount,
+                      Money assistants,
+                      double commissionPercent,
+                      int mainDoctors)
 {
     const Money commission = operationAmount.times(commissionPercent / 100.0);
     const Money rest = operationAmount - assistants - commission;

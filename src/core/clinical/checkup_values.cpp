@@ -18,8 +18,7 @@ QList<QStringList> checkupValueColumns(const QList<ValueRange> &ranges, const QL
         if (!(range.gap > 0))
             continue;
         const auto text = [&](double value) {
-            return range.gap < 1 ? shown.toString(value, 'f', 1)
-                                 : shown.toString(value, 'g', 15);
+            return range.gap < 1 ? shown.toString(value, 'f', 1) : shown.toString(value, 'g', 15);
         };
         double v = range.start - range.gap;
         while (v < range.end && std::isfinite(v)) {

@@ -40,8 +40,8 @@ struct ReportLayouts
     bool registerTitleWithRange = false;
 
     // The report-engine receipts and bills.
-    int receiptRowsPadTo = 0;            // the receipts' rows padded to this many; 0: not padded
-    bool indoorBillRoomWard = false;     // a room-charge line names the ward after its text
+    int receiptRowsPadTo = 0;        // the receipts' rows padded to this many; 0: not padded
+    bool indoorBillRoomWard = false; // a room-charge line names the ward after its text
     bool indoorBillAgeForConsultant = false; // the place captioned "Consult" shows the age instead
     // The final bill on the half-sheet window, without the receipts, discount and refund rows.
     bool finalBillHalfSheet = false;

@@ -18,8 +18,9 @@ DateParts dateParts(const QDate &date)
 QString invalidDateText()
 {
     return QCoreApplication::translate(
-        "core", "The date is not a valid date, so it cannot be stored. Enter the date again; "
-                "nothing was saved.");
+        "core",
+        "The date is not a valid date, so it cannot be stored. Enter the date again; "
+        "nothing was saved.");
 }
 
 QDate storedDate(const QString &year, const QString &month, const QString &day)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kit/DocumentWindow.h>
+
 #include <memory>
 
 class QWidget;

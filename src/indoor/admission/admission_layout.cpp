@@ -8,12 +8,11 @@
 #include <core/session/rights.h>
 #include <core/session/user_store.h>
 #include <indoor/rooms/bed_store.h>
+#include <kit/entry/choice_lists.h>
+#include <kit/lines/offers_store.h>
 #include <platform/db/connection.h>
 
 #include <QTime>
-
-#include <kit/entry/choice_lists.h>
-#include <kit/lines/offers_store.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -4,6 +4,7 @@
 
 #include <kit/DocumentWindow.h>
 #include <kit/document/field_binding.h>
+
 #include <memory>
 
 namespace indoor {

@@ -3,13 +3,12 @@
 #include <core/calc/bed_events.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/ui/messages.h>
 #include <reports/print_report.h>
 
 #include <QCoreApplication>
-
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -12,6 +12,12 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <indoor/rooms/bed_store.h>
+#include <kit/data_combo.h>
+#include <kit/entry/choice_lists.h>
+#include <kit/entry/window_placement.h>
+#include <kit/frmGoto.h>
+#include <kit/save.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/guard.h>
@@ -29,13 +35,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/data_combo.h>
-#include <kit/entry/choice_lists.h>
-#include <kit/entry/window_placement.h>
-#include <kit/frmGoto.h>
-#include <kit/save.h>
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -6,8 +6,8 @@
 
 #include <core/data/document_key.h>
 #include <core/registry/windows.h>
-
 #include <kit/DocumentWindow.h>
+
 #include <memory>
 
 class QComboBox;

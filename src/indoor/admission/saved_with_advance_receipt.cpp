@@ -2,7 +2,6 @@
 
 #include <core/calc/bed_events.h>
 #include <core/registry/windows.h>
-
 #include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;

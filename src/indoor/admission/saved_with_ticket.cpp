@@ -2,10 +2,9 @@
 #include "stay_saving.h"
 
 #include <core/calc/bed_events.h>
+#include <kit/data_combo.h>
 #include <platform/ui/messages.h>
 #include <reports/patient/patient_windows.h>
-
-#include <kit/data_combo.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

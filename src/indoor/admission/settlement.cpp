@@ -5,11 +5,10 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
-
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

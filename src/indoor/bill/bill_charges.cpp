@@ -5,15 +5,14 @@
 
 #include <core/data/lookups.h>
 #include <core/text/conversions.h>
-#include <platform/db/connection.h>
-#include <platform/ui/guard.h>
-#include <platform/ui/messages.h>
-
 #include <kit/lines/charge_grid.h>
 #include <kit/lines/offers.h>
 #include <kit/lines/pick_and_place.h>
 #include <kit/pick/frmEquipmentQty.h>
 #include <kit/pick/frmIndoorDrVisitInBill.h>
+#include <platform/db/connection.h>
+#include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

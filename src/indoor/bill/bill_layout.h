@@ -2,11 +2,12 @@
 
 #include "bill_store.h"
 
+#include <kit/DocumentWindow.h>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <kit/DocumentWindow.h>
 #include <memory>
 
 // What the indoor bill window is made of: its header, modes and commands, and the kinds of line

@@ -13,6 +13,16 @@
 #include <core/text/conversions.h>
 #include <core/text/runtime_errors.h>
 #include <indoor/indoor_store.h>
+#include <kit/data_combo.h>
+#include <kit/entry/patient_block.h>
+#include <kit/entry/save_checks.h>
+#include <kit/entry/window_placement.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/lines/offers.h>
+#include <kit/lines/operation_team.h>
+#include <kit/lines/pick_and_place.h>
+#include <kit/lines/typed_lines.h>
+#include <kit/pick/frmBillOther.h>
 #include <platform/db/connection.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
@@ -29,16 +39,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <kit/data_combo.h>
-#include <kit/entry/patient_block.h>
-#include <kit/entry/save_checks.h>
-#include <kit/entry/window_placement.h>
-#include <kit/lines/charge_grid.h>
-#include <kit/lines/offers.h>
-#include <kit/lines/operation_team.h>
-#include <kit/lines/pick_and_place.h>
-#include <kit/lines/typed_lines.h>
-#include <kit/pick/frmBillOther.h>
 #include <memory>
 #include <optional>
 

@@ -5,9 +5,8 @@
 #include "variants/bill_host.h"
 
 #include <core/registry/windows.h>
-#include <reports/documents/document_fields.h>
-
 #include <kit/DocumentWindow.h>
+#include <reports/documents/document_fields.h>
 
 class QDateEdit;
 class QLayout;

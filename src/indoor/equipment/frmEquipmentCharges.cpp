@@ -4,6 +4,12 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <indoor/rooms/bed_store.h>
+#include <kit/data/selection_for_master.h>
+#include <kit/data_combo.h>
+#include <kit/date_box.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/window_placement.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
@@ -21,13 +27,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <kit/data/selection_for_master.h>
-#include <kit/data_combo.h>
-#include <kit/date_box.h>
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/window_placement.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

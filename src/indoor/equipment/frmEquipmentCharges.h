@@ -2,9 +2,9 @@
 
 #include "equipment_store.h"
 
-#include <QWidget>
-
 #include <kit/window_modes.h>
+
+#include <QWidget>
 
 class QDateEdit;
 class QGroupBox;

@@ -8,6 +8,10 @@
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
 #include <indoor/rooms/bed_store.h>
+#include <kit/data_combo.h>
+#include <kit/entry/save_checks.h>
+#include <kit/entry/window_placement.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/ui/guard.h>
@@ -22,11 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/data_combo.h>
-#include <kit/entry/save_checks.h>
-#include <kit/entry/window_placement.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

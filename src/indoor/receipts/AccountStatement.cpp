@@ -4,6 +4,7 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/flexgrid.h>
@@ -16,8 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
-
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -2,6 +2,9 @@
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/date_box.h>
+#include <kit/entry/window_placement.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/reportengine/scratch.h>
 #include <platform/ui/flexgrid.h>
@@ -18,10 +21,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <kit/date_box.h>
-#include <kit/entry/window_placement.h>
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -8,6 +8,9 @@
 #include <core/text/conversions.h>
 #include <indoor/indoor_store.h>
 #include <indoor/rooms/bed_store.h>
+#include <kit/data_combo.h>
+#include <kit/entry/tab_order.h>
+#include <kit/entry/window_placement.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -20,10 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/data_combo.h>
-#include <kit/entry/tab_order.h>
-#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -4,9 +4,8 @@
 #include "receipt_store.h"
 
 #include <core/registry/windows.h>
-#include <reports/documents/document_fields.h>
-
 #include <kit/DocumentWindow.h>
+#include <reports/documents/document_fields.h>
 
 class QCheckBox;
 class QDateEdit;

@@ -9,6 +9,9 @@
 #include <core/text/conversions.h>
 #include <indoor/indoor_store.h>
 #include <indoor/rooms/bed_store.h>
+#include <kit/data_combo.h>
+#include <kit/entry/window_placement.h>
+#include <kit/number_box.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/guard.h>
@@ -21,10 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/data_combo.h>
-#include <kit/entry/window_placement.h>
-#include <kit/number_box.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -3,7 +3,6 @@
 #include "refund_store.h"
 
 #include <core/registry/windows.h>
-
 #include <kit/DocumentWindow.h>
 
 class QDateEdit;

@@ -4,6 +4,7 @@
 
 #include <core/calc/account_store.h>
 #include <core/registry/windows.h>
+#include <kit/entry/window_placement.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -14,8 +15,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

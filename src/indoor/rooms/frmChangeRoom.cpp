@@ -8,6 +8,12 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
+#include <kit/data_combo.h>
+#include <kit/date_box.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/save_checks.h>
+#include <kit/entry/window_placement.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
@@ -23,13 +29,6 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <kit/data_combo.h>
-#include <kit/date_box.h>
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/save_checks.h>
-#include <kit/entry/window_placement.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -5,6 +5,9 @@
 #include <core/text/conversions.h>
 #include <core/text/money.h>
 #include <indoor/indoor_store.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -21,10 +24,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/grid_helpers.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -3,6 +3,8 @@
 #include "bed_store.h"
 
 #include <core/calc/bed_events.h>
+#include <kit/entry/window_placement.h>
+#include <kit/pick/frmHelpMasterList.h>
 #include <masters/pick_list_box.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
@@ -14,9 +16,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/entry/window_placement.h>
-#include <kit/pick/frmHelpMasterList.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -4,6 +4,8 @@
 #include <core/text/conversions.h>
 #include <core/text/money.h>
 #include <core/text/money_sql.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -20,8 +22,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <kit/lines/entry_grid.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -2,9 +2,9 @@
 
 #include "incentive_store.h"
 
-#include <QDialog>
-
 #include <kit/window_modes.h>
+
+#include <QDialog>
 
 class QLineEdit;
 class QPushButton;

@@ -5,6 +5,10 @@
 #include <core/clinical/patient_visits.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <kit/date_box.h>
+#include <kit/entry/choice_lists.h>
+#include <kit/memo_box.h>
+#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
@@ -28,11 +32,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <kit/date_box.h>
-#include <kit/entry/choice_lists.h>
-#include <kit/memo_box.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,10 +1,9 @@
 #include "help_for_master.h"
 
 #include <core/data/list_store.h>
+#include <kit/entry/grid_helpers.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
-
-#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,12 +1,12 @@
 #include "field_focus.h"
 
+#include <kit/date_box.h>
+#include <kit/entry/tab_order.h>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
 #include <QWidget>
-
-#include <kit/date_box.h>
-#include <kit/entry/tab_order.h>
 
 namespace kit {
 

@@ -1,12 +1,12 @@
 #include "field_values.h"
 
+#include <kit/data_combo.h>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTime>
-
-#include <kit/data_combo.h>
 
 using namespace Qt::StringLiterals;
 

@@ -3,6 +3,9 @@
 #include "field_values.h"
 
 #include <core/session/globals.h>
+#include <kit/data_combo.h>
+#include <kit/date_box.h>
+#include <kit/entry/entry_helpers.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/named.h>
 
@@ -17,10 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTime>
-
-#include <kit/data_combo.h>
-#include <kit/date_box.h>
-#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <kit/box_rules.h>
+
 #include <QHash>
 #include <QList>
 #include <QString>
 
-#include <kit/box_rules.h>
 #include <span>
 
 class QFormLayout;

@@ -4,15 +4,14 @@
 
 #include <core/data/list_store.h>
 #include <core/data/lookups.h>
+#include <kit/entry/choice_lists.h>
+#include <kit/entry/entry_helpers.h>
 #include <platform/db/connection.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <kit/entry/choice_lists.h>
-#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <kit/data_combo.h>
+#include <kit/pick/master_picker.h>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <kit/data_combo.h>
-#include <kit/pick/master_picker.h>
 
 class QComboBox;
 class QSqlDatabase;

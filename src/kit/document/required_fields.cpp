@@ -2,13 +2,12 @@
 
 #include "field_values.h"
 
+#include <kit/data_combo.h>
 #include <platform/ui/messages.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTime>
-
-#include <kit/data_combo.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

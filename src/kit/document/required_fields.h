@@ -1,10 +1,11 @@
 #pragma once
 
+#include <kit/entry/save_checks.h>
+
 #include <QList>
 #include <QString>
 
 #include <functional>
-#include <kit/entry/save_checks.h>
 
 class QWidget;
 

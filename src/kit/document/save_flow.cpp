@@ -1,14 +1,13 @@
 #include "save_flow.h"
 
+#include <kit/date_box.h>
+#include <kit/entry/unsaved_typing.h>
+#include <kit/save.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 
 #include <QCoreApplication>
 #include <QWidget>
-
-#include <kit/date_box.h>
-#include <kit/entry/unsaved_typing.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <core/data/patient.h>
-
 #include <kit/DocumentWindow.h>
 
 class QComboBox;

@@ -1,6 +1,8 @@
 #include "entry_grid.h"
 
 #include <core/text/conversions.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
@@ -12,8 +14,6 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/grid_helpers.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <kit/pick/master_picker.h>
+
 #include <QList>
 #include <QObject>
 #include <QRect>
 #include <QString>
 
 #include <functional>
-#include <kit/pick/master_picker.h>
 #include <memory>
 
 class QLineEdit;

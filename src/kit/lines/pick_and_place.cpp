@@ -1,13 +1,12 @@
 #include "pick_and_place.h"
 
+#include <kit/entry/focus_kept.h>
+#include <kit/pick/frmBillInvestigation.h>
+#include <kit/pick/frmBillProcedure.h>
 #include <platform/db/connection.h>
 #include <platform/ui/messages.h>
 
 #include <QWidget>
-
-#include <kit/entry/focus_kept.h>
-#include <kit/pick/frmBillInvestigation.h>
-#include <kit/pick/frmBillProcedure.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

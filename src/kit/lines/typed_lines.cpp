@@ -1,12 +1,11 @@
 #include "typed_lines.h"
 
 #include <core/text/conversions.h>
+#include <kit/entry/focus_kept.h>
 #include <platform/ui/messages.h>
 
 #include <QCoreApplication>
 #include <QWidget>
-
-#include <kit/entry/focus_kept.h>
 
 using namespace Qt::StringLiterals;
 

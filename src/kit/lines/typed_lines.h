@@ -2,12 +2,13 @@
 
 #include "charge_grid.h"
 
+#include <kit/pick/frmBillOther.h>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <kit/pick/frmBillOther.h>
 #include <memory>
 #include <optional>
 

@@ -2,6 +2,8 @@
 
 #include "pick_keys.h"
 
+#include <kit/MasterForm.h>
+#include <kit/data/master_source.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -15,9 +17,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-#include <kit/MasterForm.h>
-#include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -5,6 +5,8 @@
 #include <core/calc/operation_share.h>
 #include <core/data/lookups.h>
 #include <core/text/conversions.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/lines/operation_team.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -14,8 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <kit/lines/entry_grid.h>
-#include <kit/lines/operation_team.h>
 #include <optional>
 
 using namespace Qt::StringLiterals;

@@ -1,5 +1,6 @@
 #include "frmEquipmentQty.h"
 
+#include <kit/lines/entry_grid.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/named.h>
 
@@ -9,8 +10,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-#include <kit/lines/entry_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

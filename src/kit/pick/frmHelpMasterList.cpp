@@ -1,6 +1,9 @@
 #include "frmHelpMasterList.h"
 
 #include <core/data/list_store.h>
+#include <kit/data/master_source.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
 #include <platform/db/connection.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
@@ -14,10 +17,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <kit/data/master_source.h>
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,5 +1,8 @@
 #include "frmIndoorDrVisitInBill.h"
 
+#include <kit/entry/entry_helpers.h>
+#include <kit/lines/offers.h>
+#include <kit/pick/frmHelpMasterList.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
@@ -11,10 +14,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/lines/offers.h>
-#include <kit/pick/frmHelpMasterList.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

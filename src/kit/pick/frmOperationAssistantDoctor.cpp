@@ -2,14 +2,13 @@
 
 #include "frmBillProcedure.h"
 
+#include <kit/lines/entry_grid.h>
+#include <kit/lines/offers.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 
 #include <QPushButton>
-
-#include <kit/lines/entry_grid.h>
-#include <kit/lines/offers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

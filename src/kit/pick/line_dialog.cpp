@@ -1,5 +1,8 @@
 #include "line_dialog.h"
 
+#include <kit/entry/grid_helpers.h>
+#include <kit/entry/tab_order.h>
+#include <kit/lines/entry_grid.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -10,10 +13,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/grid_helpers.h>
-#include <kit/entry/tab_order.h>
-#include <kit/lines/entry_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

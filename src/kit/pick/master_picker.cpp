@@ -1,5 +1,8 @@
 #include "master_picker.h"
 
+#include <kit/data/help_for_master.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -11,10 +14,6 @@
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QStyle>
-
-#include <kit/data/help_for_master.h>
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

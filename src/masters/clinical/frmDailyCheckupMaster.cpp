@@ -4,6 +4,7 @@
 #include "clinical_masters.h"
 
 #include <core/text/conversions.h>
+#include <kit/data/master_source.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/ui/buttons.h>
@@ -18,8 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-
-#include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

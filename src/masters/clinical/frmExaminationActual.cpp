@@ -4,6 +4,11 @@
 
 #include <core/data/lookups.h>
 #include <core/session/globals.h>
+#include <kit/data/master_source.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
+#include <kit/entry/save_checks.h>
+#include <kit/save.h>
 #include <masters/list_pair.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
@@ -22,12 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/data/master_source.h>
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/grid_helpers.h>
-#include <kit/entry/save_checks.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

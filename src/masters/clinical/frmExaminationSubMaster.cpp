@@ -3,6 +3,7 @@
 #include "examination_lists.h"
 
 #include <core/data/lookups.h>
+#include <kit/pick/frmHelpMasterList.h>
 #include <masters/pick_list_box.h>
 #include <platform/db/connection.h>
 #include <platform/ui/named.h>
@@ -10,8 +11,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <kit/pick/frmHelpMasterList.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

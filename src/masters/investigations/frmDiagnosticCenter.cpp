@@ -1,12 +1,11 @@
 #include "frmDiagnosticCenter.h"
 
 #include <core/session/rights.h>
+#include <kit/master_form_store.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 
 #include <QLineEdit>
-
-#include <kit/master_form_store.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -2,6 +2,8 @@
 
 #include <core/data/lookups.h>
 #include <core/session/rights.h>
+#include <kit/data/master_source.h>
+#include <kit/pick/frmHelpMasterList.h>
 #include <masters/pick_list_box.h>
 #include <platform/db/connection.h>
 #include <platform/ui/named.h>
@@ -9,9 +11,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <kit/data/master_source.h>
-#include <kit/pick/frmHelpMasterList.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

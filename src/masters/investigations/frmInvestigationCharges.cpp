@@ -5,6 +5,11 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/money.h>
+#include <kit/data/master_source.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
+#include <kit/number_box.h>
+#include <kit/save.h>
 #include <masters/list_pair.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
@@ -22,12 +27,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <kit/data/master_source.h>
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/grid_helpers.h>
-#include <kit/number_box.h>
-#include <kit/save.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

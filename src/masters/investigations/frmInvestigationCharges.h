@@ -1,9 +1,9 @@
 #pragma once
 
+#include <kit/window_modes.h>
+
 #include <QString>
 #include <QWidget>
-
-#include <kit/window_modes.h>
 
 class QFrame;
 class QGroupBox;

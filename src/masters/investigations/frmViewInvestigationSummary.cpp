@@ -3,6 +3,8 @@
 #include "investigation_summary_store.h"
 
 #include <core/calc/investigation_summary.h>
+#include <kit/entry/grid_helpers.h>
+#include <kit/spreadsheet_copy.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/spreadsheet/workbook.h>
@@ -16,9 +18,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <kit/entry/grid_helpers.h>
-#include <kit/spreadsheet_copy.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

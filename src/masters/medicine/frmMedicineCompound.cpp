@@ -3,6 +3,7 @@
 #include "medicine_composition.h"
 #include "medicine_store.h"
 
+#include <kit/data/master_source.h>
 #include <masters/code_combo.h>
 #include <masters/code_lists.h>
 #include <platform/db/connection.h>
@@ -11,8 +12,6 @@
 
 #include <QFrame>
 #include <QLineEdit>
-
-#include <kit/data/master_source.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

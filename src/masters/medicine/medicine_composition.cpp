@@ -1,6 +1,7 @@
 #include "medicine_composition.h"
 
 #include <core/text/conversions.h>
+#include <kit/lines/entry_grid.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
@@ -8,8 +9,6 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <kit/lines/entry_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <kit/master_form_store.h>
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
-
-#include <kit/master_form_store.h>
 
 // The SQL of the medicine masters beyond what their data sources do.
 namespace masters {

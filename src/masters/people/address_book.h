@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <kit/MasterForm.h>
+
+#include <QString>
 
 namespace masters {
 

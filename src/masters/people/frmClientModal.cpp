@@ -6,6 +6,8 @@
 #include "salutation_picker.h"
 
 #include <core/data/registration_numbers.h>
+#include <kit/entry/grid_helpers.h>
+#include <kit/entry/window_placement.h>
 #include <platform/db/connection.h>
 #include <platform/db/serial.h>
 #include <platform/ui/buttons.h>
@@ -20,9 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/grid_helpers.h>
-#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace kit;

@@ -1,5 +1,6 @@
 #include "salutation_picker.h"
 
+#include <kit/entry/choice_lists.h>
 #include <platform/ui/named.h>
 
 #include <QComboBox>
@@ -8,8 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <kit/entry/choice_lists.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -7,15 +7,14 @@
 #include <core/data/lookups.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/data/master_source.h>
+#include <kit/pick/frmHelpMasterList.h>
 #include <masters/pick_list_box.h>
 #include <platform/db/connection.h>
 #include <platform/ui/named.h>
 
 #include <QFormLayout>
 #include <QLineEdit>
-
-#include <kit/data/master_source.h>
-#include <kit/pick/frmHelpMasterList.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -3,6 +3,7 @@
 #include "room_store.h"
 
 #include <kit/data/master_source.h>
+
 #include <optional>
 
 namespace masters {

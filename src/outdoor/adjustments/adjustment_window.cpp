@@ -2,6 +2,9 @@
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/entry/tab_order.h>
+#include <kit/entry/window_placement.h>
+#include <kit/number_box.h>
 #include <outdoor/visit.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
@@ -14,9 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <kit/entry/tab_order.h>
-#include <kit/entry/window_placement.h>
-#include <kit/number_box.h>
 #include <span>
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,6 @@
 #include "adjustment_store.h"
 
 #include <core/registry/windows.h>
-
 #include <kit/DocumentWindow.h>
 
 class QDateEdit;

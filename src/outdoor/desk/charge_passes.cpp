@@ -8,15 +8,14 @@
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/lines/offers.h>
+#include <kit/lines/pick_and_place.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 
 #include <QKeyEvent>
-
-#include <kit/lines/entry_grid.h>
-#include <kit/lines/offers.h>
-#include <kit/lines/pick_and_place.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/registry/outdoor_rules.h>
+#include <kit/lines/charge_grid.h>
 #include <outdoor/charge_store.h>
 
 #include <QObject>
@@ -8,7 +9,6 @@
 #include <QTime>
 
 #include <functional>
-#include <kit/lines/charge_grid.h>
 #include <optional>
 
 class QWidget;

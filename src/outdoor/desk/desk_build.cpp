@@ -5,6 +5,13 @@
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/data_combo.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/patient_block.h>
+#include <kit/entry/tab_order.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/pick/master_picker.h>
 #include <outdoor/desk_store.h>
 #include <platform/db/connection.h>
 #include <platform/ui/named.h>
@@ -22,14 +29,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <kit/data_combo.h>
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/patient_block.h>
-#include <kit/entry/tab_order.h>
-#include <kit/lines/charge_grid.h>
-#include <kit/lines/entry_grid.h>
-#include <kit/pick/master_picker.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

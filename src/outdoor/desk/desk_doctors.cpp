@@ -4,6 +4,10 @@
 #include "frmOutDoorAll.h"
 
 #include <core/session/globals.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/focus_kept.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/pick/master_picker.h>
 #include <outdoor/charge_store.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
@@ -14,11 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/focus_kept.h>
-#include <kit/lines/charge_grid.h>
-#include <kit/pick/master_picker.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <kit/DocumentWindow.h>
 #include <outdoor/visit.h>
 #include <platform/settings/clock.h>
 
 #include <QTime>
-
-#include <kit/DocumentWindow.h>
 
 // What the outdoor desk's parts share: a visit's numbers as the document kit keys them, and
 // the time box's text.

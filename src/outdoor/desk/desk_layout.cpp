@@ -4,9 +4,8 @@
 
 #include <core/registry/outdoor_rules.h>
 #include <core/session/globals.h>
-#include <outdoor/desk_store.h>
-
 #include <kit/entry/patient_block.h>
+#include <outdoor/desk_store.h>
 
 using namespace Qt::StringLiterals;
 

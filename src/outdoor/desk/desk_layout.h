@@ -1,9 +1,8 @@
 #pragma once
 
-#include <outdoor/visit.h>
-
 #include <kit/DocumentWindow.h>
 #include <kit/document/field_binding.h>
+#include <outdoor/visit.h>
 
 namespace core {
 struct OutdoorRules;

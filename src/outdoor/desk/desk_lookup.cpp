@@ -6,6 +6,12 @@
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/data_combo.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/patient_block.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/pick/frmHelpMasterList.h>
+#include <kit/pick/master_picker.h>
 #include <outdoor/desk_store.h>
 #include <outdoor/numbering_store.h>
 #include <platform/db/connection.h>
@@ -18,13 +24,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
-
-#include <kit/data_combo.h>
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/patient_block.h>
-#include <kit/lines/charge_grid.h>
-#include <kit/pick/frmHelpMasterList.h>
-#include <kit/pick/master_picker.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

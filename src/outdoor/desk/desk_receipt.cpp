@@ -5,6 +5,9 @@
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <core/text/patient_texts.h>
+#include <kit/entry/patient_block.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 #include <reports/documents/engine_receipts.h>
@@ -15,10 +18,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-
-#include <kit/entry/patient_block.h>
-#include <kit/lines/charge_grid.h>
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

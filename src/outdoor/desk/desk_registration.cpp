@@ -8,6 +8,11 @@
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/data_combo.h>
+#include <kit/entry/focus_kept.h>
+#include <kit/entry/patient_block.h>
+#include <kit/frmGoto.h>
+#include <kit/lines/charge_grid.h>
 #include <outdoor/desk_store.h>
 #include <outdoor/numbering_store.h>
 #include <platform/db/connection.h>
@@ -21,12 +26,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/data_combo.h>
-#include <kit/entry/focus_kept.h>
-#include <kit/entry/patient_block.h>
-#include <kit/frmGoto.h>
-#include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

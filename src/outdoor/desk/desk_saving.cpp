@@ -8,6 +8,11 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/data_combo.h>
+#include <kit/entry/patient_block.h>
+#include <kit/entry/save_checks.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/lines/entry_grid.h>
 #include <outdoor/charge_store.h>
 #include <outdoor/consult_store.h>
 #include <platform/db/connection.h>
@@ -23,12 +28,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTimer>
-
-#include <kit/data_combo.h>
-#include <kit/entry/patient_block.h>
-#include <kit/entry/save_checks.h>
-#include <kit/lines/charge_grid.h>
-#include <kit/lines/entry_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

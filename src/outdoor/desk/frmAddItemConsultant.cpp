@@ -1,5 +1,7 @@
 #include "frmAddItemConsultant.h"
 
+#include <kit/entry/entry_helpers.h>
+#include <kit/pick/frmHelpMasterList.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
@@ -9,9 +11,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/pick/frmHelpMasterList.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -8,6 +8,11 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
+#include <kit/entry/patient_block.h>
+#include <kit/entry/window_placement.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/pick/master_picker.h>
 #include <outdoor/desk_store.h>
 #include <outdoor/numbering_store.h>
 #include <platform/db/connection.h>
@@ -20,12 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/entry/patient_block.h>
-#include <kit/entry/window_placement.h>
-#include <kit/lines/charge_grid.h>
-#include <kit/lines/entry_grid.h>
-#include <kit/pick/master_picker.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

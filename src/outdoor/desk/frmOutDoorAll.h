@@ -10,10 +10,10 @@
 #include "printing/desk_printing.h"
 
 #include <core/registry/outdoor_rules.h>
+#include <kit/DocumentWindow.h>
 #include <outdoor/visit_store.h>
 #include <reports/documents/document_fields.h>
 
-#include <kit/DocumentWindow.h>
 #include <memory>
 #include <optional>
 

@@ -6,14 +6,13 @@
 
 #include <core/calc/outdoor_fees.h>
 #include <core/session/globals.h>
+#include <kit/lines/offers.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/guard.h>
 
 #include <QDateEdit>
 #include <QLineEdit>
-
-#include <kit/lines/offers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

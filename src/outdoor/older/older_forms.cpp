@@ -1,7 +1,6 @@
 #include "older_forms.h"
 
 #include <core/session/rights.h>
-
 #include <kit/entry/patient_block.h>
 
 using namespace Qt::StringLiterals;

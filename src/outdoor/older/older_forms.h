@@ -2,10 +2,10 @@
 
 #include "older_receipt_store.h"
 
+#include <kit/DocumentWindow.h>
+
 #include <QList>
 #include <QString>
-
-#include <kit/DocumentWindow.h>
 
 // The older receipt forms: the consultation and procedure receipt desks and their modify forms,
 // each a row of rules for the one window of the older forms.

@@ -5,16 +5,15 @@
 // charged nor stored.
 #include "older_receipt_window.h"
 
+#include <kit/lines/charge_grid.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/lines/offers.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
 
 #include <QFrame>
 #include <QLineEdit>
-
-#include <kit/lines/charge_grid.h>
-#include <kit/lines/entry_grid.h>
-#include <kit/lines/offers.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -6,6 +6,9 @@
 #include <core/data/patient.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/patient_block.h>
+#include <kit/pick/master_picker.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/guard.h>
@@ -18,10 +21,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/patient_block.h>
-#include <kit/pick/master_picker.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

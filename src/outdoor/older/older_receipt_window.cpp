@@ -5,6 +5,14 @@
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/patient_block.h>
+#include <kit/entry/tab_order.h>
+#include <kit/entry/window_placement.h>
+#include <kit/lines/charge_grid.h>
+#include <kit/lines/entry_grid.h>
+#include <kit/lines/offers_store.h>
+#include <kit/pick/master_picker.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/flexgrid.h>
@@ -25,15 +33,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/patient_block.h>
-#include <kit/entry/tab_order.h>
-#include <kit/entry/window_placement.h>
-#include <kit/lines/charge_grid.h>
-#include <kit/lines/entry_grid.h>
-#include <kit/lines/offers_store.h>
-#include <kit/pick/master_picker.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

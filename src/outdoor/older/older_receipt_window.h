@@ -3,9 +3,10 @@
 #include "older_forms.h"
 #include "older_receipt_store.h"
 
+#include <kit/DocumentWindow.h>
+
 #include <QString>
 
-#include <kit/DocumentWindow.h>
 #include <memory>
 #include <optional>
 

@@ -30,13 +30,19 @@ QString storeFile(const QString &application)
 
 } // namespace
 
-QVariant get(const QString &application, const QString &section, const QString &key, const QVariant &fallback)
+QVariant get(const QString &application,
+             const QString &section,
+             const QString &key,
+             const QVariant &fallback)
 {
     QSettings store(storeFile(application), QSettings::IniFormat);
     return store.value(section + u'/' + key, fallback);
 }
 
-void save(const QString &application, const QString &section, const QString &key, const QVariant &value)
+void save(const QString &application,
+          const QString &section,
+          const QString &key,
+          const QVariant &value)
 {
     QSettings store(storeFile(application), QSettings::IniFormat);
     store.setValue(section + u'/' + key, value);
@@ -44,7 +50,10 @@ void save(const QString &application, const QString &section, const QString &key
 
 bool getFlag(const QString &application, const QString &section, const QString &key)
 {
-    return get(application, section, key, u"False"_s).toString().compare(u"True"_s, Qt::CaseInsensitive) == 0;
+    return get(application, section, key, u"False"_s)
+               .toString()
+               .compare(u"True"_s, Qt::CaseInsensitive)
+           == 0;
 }
 
 void saveFlag(const QString &application, const QString &section, const QString &key, bool value)

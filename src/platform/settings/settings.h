@@ -11,7 +11,10 @@ QVariant get(const QString &application,
              const QString &section,
              const QString &key,
              const QVariant &fallback = {});
-void save(const QString &application, const QString &section, const QString &key, const QVariant &value);
+void save(const QString &application,
+          const QString &section,
+          const QString &key,
+          const QVariant &value);
 // The view switches keep the texts "True" and "False"; an absent key reads as false.
 bool getFlag(const QString &application, const QString &section, const QString &key);
 void saveFlag(const QString &application, const QString &section, const QString &key, bool value);

@@ -14,7 +14,8 @@ void ShowErrorMessage(int number, const QString &description, const QString &pro
 
 // The one catch site of an event handler: runs the body and reports an error of the program
 // (platform::Error, or any other exception) through ShowErrorMessage under the procedure's name;
-// a refused value is told in a plain warning instead. Returns false when the body failed. Saves use kit::saveWith instead.
+// a refused value is told in a plain warning instead. Returns false when the body failed. Saves use
+// kit::saveWith instead.
 bool guard(const QString &procedure, const std::function<void()> &body);
 
 } // namespace platform::ui

@@ -1,6 +1,8 @@
 #include "CriteriaDialog.h"
 
 #include <core/text/conversions.h>
+#include <kit/entry/choice_lists.h>
+#include <kit/entry/entry_helpers.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
 #include <reports/engine/parameters.h>
@@ -18,9 +20,6 @@
 #include <QRegularExpressionValidator>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-
-#include <kit/entry/choice_lists.h>
-#include <kit/entry/entry_helpers.h>
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,7 @@
 #include "ReportDialogFrame.h"
 
 #include <core/session/globals.h>
+#include <kit/date_box.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
@@ -12,8 +13,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <kit/date_box.h>
 
 using namespace Qt::StringLiterals;
 

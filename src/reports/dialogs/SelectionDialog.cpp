@@ -1,5 +1,7 @@
 #include "SelectionDialog.h"
 
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/grid_helpers.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -18,9 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 

@@ -2,11 +2,10 @@
 
 #include "ReportDialogFrame.h"
 
+#include <kit/data/selection_for_master.h>
 #include <reports/list_store.h>
 
 #include <QVariantList>
-
-#include <kit/data/selection_for_master.h>
 
 class QDateEdit;
 class QGroupBox;

@@ -14,6 +14,7 @@
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
 #include <core/text/patient_texts.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/guard.h>
@@ -21,7 +22,6 @@
 #include <reports/layouts/frmRptReceipt.h>
 #include <reports/print_report.h>
 
-#include <kit/window_opening.h>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;

@@ -94,8 +94,7 @@ void PageWriter::ReportHeader(const CompanyBlock &company)
     PrintLine(QString());
     if (block.phoneLine && !core::trimBlanks(company.phone).isEmpty())
         PrintLine(core::StrAlign(u"Ph.: "_s + company.phone, width, u"R"_s));
-    PrintLine(
-        emphasised(core::strCenter(company.name, block.narrowName ? narrow : width, false)));
+    PrintLine(emphasised(core::strCenter(company.name, block.narrowName ? narrow : width, false)));
     if (block.addressLines) {
         for (const QString &line : {company.address1, company.address2, company.address3}) {
             if (!core::trimBlanks(line).isEmpty())

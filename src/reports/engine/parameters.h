@@ -43,7 +43,7 @@ struct AgeRange
 {
     double from = 0;
     double to = 0;
-    QString period; // "Years", "Months" or "Days"
+    QString period;   // "Years", "Months" or "Days"
     QString fromText; // the bounds as typed
     QString toText;
 };

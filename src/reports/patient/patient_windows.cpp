@@ -5,11 +5,10 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/reportengine/report.h>
 #include <reports/document_names.h>
-
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -5,6 +5,7 @@
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/db/transaction.h>
 #include <platform/reportengine/scratch.h>
@@ -13,8 +14,6 @@
 #include <reports/output_stage.h>
 
 #include <QCoreApplication>
-
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 namespace db = platform::db;

@@ -3,6 +3,8 @@
 #include "view_export.h"
 #include "view_window.h"
 
+#include <kit/pick/frmHelpMasterList.h>
+#include <kit/spreadsheet_copy.h>
 #include <masters/pick_list_box.h>
 #include <platform/spreadsheet/workbook.h>
 #include <platform/ui/busy_cursor.h>
@@ -16,9 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/pick/frmHelpMasterList.h>
-#include <kit/spreadsheet_copy.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -5,6 +5,7 @@
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/db/transaction.h>
 #include <platform/reportengine/scratch.h>
@@ -18,8 +19,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -6,6 +6,7 @@
 
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/ui/busy_cursor.h>
 #include <platform/ui/buttons.h>
@@ -21,8 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -3,12 +3,11 @@
 #include "view_grid.h"
 
 #include <core/session/globals.h>
+#include <kit/entry/grid_helpers.h>
 #include <platform/spreadsheet/workbook.h>
 
 #include <QDate>
 #include <QRegularExpression>
-
-#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 using platform::spreadsheet::Workbook;

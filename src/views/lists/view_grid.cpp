@@ -1,13 +1,13 @@
 #include "view_grid.h"
 
 #include <core/session/globals.h>
+#include <kit/entry/grid_helpers.h>
 
 #include <QFont>
 #include <QStyle>
 #include <QTableWidgetItem>
 
 #include <algorithm>
-#include <kit/entry/grid_helpers.h>
 
 using namespace Qt::StringLiterals;
 

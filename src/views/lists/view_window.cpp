@@ -1,6 +1,7 @@
 #include "view_window.h"
 
 #include <core/session/view_switches.h>
+#include <kit/entry/window_placement.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/named.h>
 
@@ -8,8 +9,6 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QStyle>
-
-#include <kit/entry/window_placement.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

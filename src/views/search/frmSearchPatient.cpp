@@ -6,6 +6,8 @@
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <kit/entry/entry_helpers.h>
+#include <kit/entry/window_placement.h>
 #include <platform/db/connection.h>
 #include <platform/ui/background.h>
 #include <platform/ui/buttons.h>
@@ -22,8 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <kit/entry/entry_helpers.h>
-#include <kit/entry/window_placement.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;

@@ -6,6 +6,8 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/entry/window_placement.h>
+#include <kit/window_opening.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/named.h>
@@ -13,9 +15,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <kit/entry/window_placement.h>
-#include <kit/window_opening.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -5,6 +5,9 @@
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <kit/data_combo.h>
+#include <kit/entry/window_placement.h>
+#include <kit/window_opening.h>
 #include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
@@ -17,9 +20,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <kit/data_combo.h>
-#include <kit/entry/window_placement.h>
-#include <kit/window_opening.h>
 #include <tuple>
 
 using namespace Qt::StringLiterals;

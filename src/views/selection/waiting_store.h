@@ -1,11 +1,11 @@
 #pragma once
 
+#include <kit/data_combo.h>
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
-
-#include <kit/data_combo.h>
 
 // The doctor's waiting list: today's consultation lines of one doctor not yet shown to him.
 namespace views {

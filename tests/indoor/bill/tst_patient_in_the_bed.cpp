@@ -3,12 +3,12 @@
 
 #include <core/session/globals.h>
 #include <indoor/bill/variants/bill_patient.h>
+#include <kit/data_combo.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
 #include <QTest>
 
-#include <kit/data_combo.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

@@ -4,6 +4,7 @@
 #include <indoor/bill/bill_layout.h>
 #include <indoor/bill/frmIndoorBill.h>
 #include <indoor/bill/variants/bill_patient.h>
+#include <kit/data_combo.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/widgets.h>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <kit/data_combo.h>
 #include <memory>
 
 using namespace Qt::StringLiterals;

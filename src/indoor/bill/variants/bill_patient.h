@@ -1,12 +1,12 @@
 #pragma once
 
 #include <indoor/bill/bill_store.h>
+#include <kit/DocumentWindow.h>
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <kit/DocumentWindow.h>
 #include <memory>
 #include <optional>
 

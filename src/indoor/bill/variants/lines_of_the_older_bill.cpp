@@ -1,7 +1,6 @@
 #include "bill_lines.h"
 
 #include <core/registry/editions.h>
-
 #include <kit/lines/offers.h>
 
 namespace indoor {

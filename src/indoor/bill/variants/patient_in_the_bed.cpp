@@ -4,6 +4,7 @@
 #include <indoor/bill/bill_layout.h>
 #include <indoor/indoor_store.h>
 #include <indoor/rooms/bed_store.h>
+#include <kit/data_combo.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 
@@ -11,8 +12,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-#include <kit/data_combo.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -7,6 +7,9 @@
 #include <indoor/bill/bill_layout.h>
 #include <indoor/bill/billed_stay_store.h>
 #include <indoor/rooms/bed_store.h>
+#include <kit/data_combo.h>
+#include <kit/entry/choice_lists.h>
+#include <kit/entry/patient_block.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/guard.h>
@@ -17,10 +20,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-#include <kit/data_combo.h>
-#include <kit/entry/choice_lists.h>
-#include <kit/entry/patient_block.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -4,6 +4,9 @@
 // discount and the grand total under the total; an age of three digits at most.
 #include "outdoor_arrangement.h"
 
+#include <kit/entry/patient_block.h>
+#include <kit/entry/tab_order.h>
+#include <kit/lines/charge_grid.h>
 #include <outdoor/desk/desk_host.h>
 
 #include <QDateEdit>
@@ -11,10 +14,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/entry/patient_block.h>
-#include <kit/entry/tab_order.h>
-#include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;
 

@@ -8,6 +8,9 @@
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <kit/entry/patient_block.h>
+#include <kit/entry/tab_order.h>
+#include <kit/lines/charge_grid.h>
 #include <outdoor/consult_store.h>
 #include <outdoor/desk/charge_passes.h>
 #include <outdoor/desk/desk_host.h>
@@ -25,10 +28,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/entry/patient_block.h>
-#include <kit/entry/tab_order.h>
-#include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,5 +1,7 @@
 #include "outdoor_arrangement.h"
 
+#include <kit/entry/tab_order.h>
+#include <kit/lines/charge_grid.h>
 #include <outdoor/desk/desk_host.h>
 #include <outdoor/desk/desk_layout.h>
 
@@ -7,9 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-
-#include <kit/entry/tab_order.h>
-#include <kit/lines/charge_grid.h>
 
 namespace outdoor {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <core/registry/outdoor_rules.h>
-
 #include <kit/DocumentWindow.h>
+
 #include <memory>
 
 class QFormLayout;

@@ -4,12 +4,11 @@
 
 #include <core/calc/outdoor_fees.h>
 #include <core/calc/rates_store.h>
-#include <platform/db/connection.h>
-
 #include <kit/lines/charge_grid.h>
 #include <kit/lines/entry_grid.h>
 #include <kit/lines/offers.h>
 #include <kit/lines/pick_and_place.h>
+#include <platform/db/connection.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -3,7 +3,6 @@
 #include "centre_rates_pricing.h"
 
 #include <core/calc/outdoor_fees.h>
-
 #include <kit/lines/offers.h>
 #include <kit/lines/pick_and_place.h>
 

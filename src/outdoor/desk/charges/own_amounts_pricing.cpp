@@ -3,10 +3,9 @@
 // at the general desk.
 #include "centre_rates_pricing.h"
 
-#include <platform/db/connection.h>
-
 #include <kit/lines/offers.h>
 #include <kit/lines/pick_and_place.h>
+#include <platform/db/connection.h>
 
 using namespace platform;
 

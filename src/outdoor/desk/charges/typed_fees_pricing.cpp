@@ -5,7 +5,6 @@
 #include "centre_rates_pricing.h"
 
 #include <core/calc/outdoor_fees.h>
-
 #include <kit/lines/charge_grid.h>
 #include <kit/lines/entry_grid.h>
 #include <kit/lines/offers.h>

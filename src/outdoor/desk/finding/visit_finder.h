@@ -1,10 +1,10 @@
 #pragma once
 
 #include <core/registry/outdoor_rules.h>
+#include <kit/DocumentWindow.h>
 
 #include <QString>
 
-#include <kit/DocumentWindow.h>
 #include <memory>
 
 namespace outdoor {

@@ -7,6 +7,7 @@
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/lines/charge_grid.h>
 #include <outdoor/consult_store.h>
 #include <outdoor/desk/desk_host.h>
 #include <outdoor/numbering_store.h>
@@ -20,8 +21,6 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QLineEdit>
-
-#include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/registry/outdoor_rules.h>
+#include <kit/DocumentWindow.h>
 #include <outdoor/charge_store.h>
 #include <outdoor/visit.h>
 
@@ -8,7 +9,6 @@
 #include <QString>
 
 #include <functional>
-#include <kit/DocumentWindow.h>
 #include <memory>
 
 class QWidget;

@@ -1,6 +1,8 @@
 #include "registered_patients.h"
 
 #include <core/session/globals.h>
+#include <kit/entry/patient_block.h>
+#include <kit/lines/charge_grid.h>
 #include <outdoor/desk/desk_host.h>
 #include <outdoor/desk/desk_identity.h>
 #include <outdoor/desk/desk_steps.h>
@@ -13,9 +15,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QTimer>
-
-#include <kit/entry/patient_block.h>
-#include <kit/lines/charge_grid.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;

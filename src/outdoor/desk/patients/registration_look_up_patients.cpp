@@ -3,13 +3,12 @@
 // patient is copied with the age period the box shows; the save registers nobody.
 #include "registered_patients.h"
 
+#include <kit/entry/patient_block.h>
 #include <outdoor/desk/desk_host.h>
 #include <platform/db/connection.h>
 
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <kit/entry/patient_block.h>
 
 using namespace platform;
 

@@ -4,6 +4,7 @@
 
 #include <core/session/globals.h>
 #include <core/text/conversions.h>
+#include <kit/DocumentWindow.h>
 #include <outdoor/desk/desk_host.h>
 #include <platform/ui/busy_cursor.h>
 #include <platform/ui/messages.h>
@@ -13,8 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-
-#include <kit/DocumentWindow.h>
 
 using namespace platform;
 

@@ -2,13 +2,12 @@
 // user may modify, and prints its receipt without asking.
 #include "asked_printing.h"
 
+#include <kit/DocumentWindow.h>
+#include <kit/entry/patient_block.h>
 #include <outdoor/desk/desk_host.h>
 
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <kit/DocumentWindow.h>
-#include <kit/entry/patient_block.h>
 
 namespace outdoor {
 

@@ -3,14 +3,13 @@
 // instead of its bill. Print prints the bill as at the general desk.
 #include "asked_printing.h"
 
+#include <kit/DocumentWindow.h>
 #include <outdoor/desk/desk_host.h>
 #include <platform/ui/messages.h>
 #include <reports/patient/frmRptPatientRecord1.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
-
-#include <kit/DocumentWindow.h>
 
 using namespace platform;
 
