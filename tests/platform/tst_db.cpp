@@ -27,6 +27,7 @@ private slots:
     void initTestCase();
     void declaredTablesAreCreated();
     void schemaIsReadInOneStatementAndCompleted();
+    void indexesMadeOnTablesComeWithTheirStatistics();
     void val_data();
     void val();
     void valIsWrittenInSqlitesTerms_data();
@@ -134,6 +135,40 @@ void tst_db::schemaIsReadInOneStatementAndCompleted()
     QCOMPARE(db::columnNames(conn, u"TestGrown"_s).size(), 2);
     QVERIFY(db::indexExists(conn, u"ix_testgrown_b"_s));
     QCOMPARE(fixture.count(u"TestGrown"_s, u"A = 'kept' AND B = ''"_s), 1);
+}
+
+// An index made on a table that was there comes with the planner's statistics: on SQLite where
+// the database keeps them (a planner that knows the older indexes and not the new one takes the
+// new one for the most selective), and one that keeps none is left without.
+void tst_db::indexesMadeOnTablesComeWithTheirStatistics()
+{
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const bool postgres = support::Fixture::postgres();
+    const auto grownWithRows = [&conn] {
+        db::run(conn, u"DROP TABLE TestGrown"_s);
+        db::run(conn, u"CREATE TABLE TestGrown (A TEXT)"_s);
+        db::run(conn, u"INSERT INTO TestGrown (A) VALUES ('1'), ('2'), ('3')"_s);
+    };
+    const auto statistics = [&conn, postgres] {
+        return db::scalar(conn,
+                          postgres ? u"SELECT COUNT(*) FROM pg_stats WHERE schemaname ="
+                                     u" current_schema() AND tablename = 'testgrown'"
+                                     u" AND attname = 'b'"_s
+                                   : u"SELECT COUNT(*) FROM sqlite_stat1"
+                                     u" WHERE idx = 'ix_testgrown_b'"_s)
+            ->toInt();
+    };
+    if (!postgres) {
+        grownWithRows();
+        QCOMPARE(db::createMissing(conn), false);
+        QVERIFY(!db::tableExists(conn, u"sqlite_stat1"_s));
+    }
+    grownWithRows();
+    db::run(conn, u"ANALYZE"_s);
+    QCOMPARE(db::createMissing(conn), false);
+    QVERIFY(db::indexExists(conn, u"ix_testgrown_b"_s));
+    QCOMPARE(statistics(), 1);
 }
 
 void tst_db::val_data()

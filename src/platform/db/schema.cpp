@@ -142,6 +142,10 @@ struct Changes
 {
     QStringList missing;
     QStringList upgrade;
+    // The indexes made on tables that were there, and those tables: the planner's statistics
+    // of a database that keeps them are made for these afresh.
+    QStringList madeIndexes;
+    QStringList madeOnTables;
 };
 
 // What a table lacks of its declaration: all of it when it is missing, else the columns and
@@ -156,8 +160,10 @@ void missingOf(const Table &table, const PresentSchema &present, bool postgres, 
     }
     QStringList &missing = changes.missing;
     const QString exact = exactAmounts(table, present);
-    if (!exact.isEmpty())
+    if (!exact.isEmpty()) {
         changes.upgrade << exact;
+        changes.madeOnTables << table.name; // its amounts' statistics went with their type
+    }
     for (const auto &column : table.columns) {
         if (columns->contains(column.name.toLower()) || column.type == Type::Ordinal)
             continue;
@@ -170,7 +176,30 @@ void missingOf(const Table &table, const PresentSchema &present, bool postgres, 
             changes.upgrade << u"DROP INDEX "_s + name << create.at(i + 1);
         else if (!present.indexes.contains(name.toLower()))
             missing << create.at(i + 1);
+        else
+            continue;
+        changes.madeIndexes << name;
+        if (!changes.madeOnTables.contains(table.name))
+            changes.madeOnTables << table.name;
     }
+}
+
+// The planner's statistics of what was just made on the tables that were there. SQLite keeps
+// none until asked (ANALYZE): a database that keeps them gets those of each index made, or its
+// planner, knowing the other indexes and not the new ones, takes a new index on the year for
+// the one that picks out a day. PostgreSQL keeps them always: the tables are read again for
+// the new indexes' expressions and the amounts whose type changed.
+QStringList statisticsOfMade(const Changes &changes, const PresentSchema &present, bool postgres)
+{
+    QStringList statements;
+    if (postgres) {
+        for (const auto &table : changes.madeOnTables)
+            statements << u"ANALYZE "_s + quoted(table);
+    } else if (present.columns.contains(u"sqlite_stat1"_s)) {
+        for (const auto &index : changes.madeIndexes)
+            statements << u"ANALYZE "_s + index;
+    }
+    return statements;
 }
 
 // PostgreSQL: the functions an earlier version read numbers by are made again, and with them
@@ -323,7 +352,8 @@ bool createMissing(const QSqlDatabase &db, bool *upgradePending)
         if (*upgradePending)
             return fresh; // nothing made: the caller upgrades elsewhere
     }
-    const QStringList missing = changes.upgrade + changes.missing;
+    const QStringList missing =
+        changes.upgrade + changes.missing + statisticsOfMade(changes, present, postgres);
     try {
         if (postgres && !missing.isEmpty()) { // all in one round trip
             run(db, missing.join(u"; "_s));
