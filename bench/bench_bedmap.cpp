@@ -158,25 +158,6 @@ QSqlDatabase mapDatabase(const MapCase &map)
                                  });
 }
 
-// Runs the events until the window has been painted once (its buttons in the same pass).
-void waitForPaint(QWidget *window)
-{
-    struct Painted final : QObject
-    {
-        bool seen = false;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                seen = true;
-            return false;
-        }
-    } painted;
-    window->installEventFilter(&painted);
-    while (!painted.seen)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
-    window->removeEventFilter(&painted);
-}
-
 // The bed map as the user meets it: the window made (the beds read and a button for each),
 // shown, until it has been painted.
 void bedMapShown(benchmark::State &state, MapCase map)
@@ -188,7 +169,7 @@ void bedMapShown(benchmark::State &state, MapCase map)
     for (auto _ : state) {
         std::unique_ptr<QWidget> shown(core::windowRegistry().find(window)->create({}));
         shown->show();
-        waitForPaint(shown.get());
+        bench::waitForPaint(shown.get());
         state.PauseTiming();
         buttons = int(shown->findChildren<QPushButton *>().size());
         shown.reset();
@@ -235,7 +216,7 @@ void plainButtons(benchmark::State &state, MapCase map)
                                 height - 2);
         }
         plain->show();
-        waitForPaint(plain.get());
+        bench::waitForPaint(plain.get());
         state.PauseTiming();
         plain.reset();
         QCoreApplication::processEvents();

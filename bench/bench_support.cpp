@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
@@ -435,6 +436,26 @@ bool KeyProbe::event(QEvent *event)
         m_posted.pop_front();
     }
     return true;
+}
+
+void waitForPaint(QWidget *widget, bool again)
+{
+    struct Painted final : QObject
+    {
+        bool seen = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                seen = true;
+            return false;
+        }
+    } painted;
+    widget->installEventFilter(&painted);
+    if (again)
+        widget->update();
+    while (!painted.seen)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+    widget->removeEventFilter(&painted);
 }
 
 } // namespace bench

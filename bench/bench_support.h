@@ -168,4 +168,9 @@ private:
     qint64 m_longest = 0;
 };
 
+// Runs the events until the widget has been painted once: the paint it has pending (a window just
+// shown, its children in the same pass), or with `again` one asked for here, so that a widget just
+// filled is painted with what it holds.
+void waitForPaint(QWidget *widget, bool again = false);
+
 } // namespace bench

@@ -145,27 +145,6 @@ void searchFirstRow(benchmark::State &state, bool firstVisitName)
     }
 }
 
-// Runs the events until the widget has been painted once more (asked for here, so a widget
-// just shown or filled is painted with what it holds).
-void waitForPaint(QWidget *widget)
-{
-    struct Painted final : QObject
-    {
-        bool seen = false;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                seen = true;
-            return false;
-        }
-    } painted;
-    widget->installEventFilter(&painted);
-    widget->update();
-    while (!painted.seen)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
-    widget->removeEventFilter(&painted);
-}
-
 // The patient day view on the busy day as the user meets it: the window opened (it lists the
 // day's outdoor visits at once) until its grid is painted with them; with `stays`, then Indoor
 // pressed until the grid is painted with the stays in hospital with their accounts (the time).
@@ -184,11 +163,11 @@ void dayView(benchmark::State &state, bool stays)
         view = std::make_unique<views::frmViewPatient>();
         view->show();
         auto *grid = view->findChild<platform::ui::FlexGrid *>(u"msgOutdoor"_s);
-        waitForPaint(grid->viewport());
+        bench::waitForPaint(grid->viewport(), true);
         if (stays) {
             state.ResumeTiming();
             view->findChild<QRadioButton *>(u"optIndoor"_s)->click();
-            waitForPaint(grid->viewport());
+            bench::waitForPaint(grid->viewport(), true);
         }
         rows = grid->rowCount() - 1;
         state.PauseTiming();
@@ -215,7 +194,7 @@ void rangeView(benchmark::State &state)
     auto *show = view.findChild<QPushButton *>(u"cmdShow"_s);
     for (auto _ : state) {
         show->click();
-        waitForPaint(grid->viewport());
+        bench::waitForPaint(grid->viewport(), true);
     }
     state.counters["rows"] = grid->rowCount() - 1;
 }
