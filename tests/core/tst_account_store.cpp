@@ -105,7 +105,92 @@ void addStay(const QSqlDatabase &db)
     db::run(db, refund, {u"P1"_s, u"4"_s, 30.0, u"2026"_s});
 }
 
+// Beside P1 and P2 of addStay: P5 with uses of one item whose code differs in case, the first
+// carrying the first-time charge; p1, a code differing from P1 in case alone, with a receipt;
+// P3, discharged on 14/06 at 10:30 with a use still running, a refund and receipts of two years;
+// P4 with a bill of no amount; P6 in a stay row still open; P9 with nothing at all.
+void addMoreStays(const QSqlDatabase &db)
+{
+    const auto stay = u"INSERT INTO Indoor (Code, IPDNo, Name, DateAdmDate, DateAdmMonth,"
+                      " DateAdmYear, DateDiscDate, DateDiscMonth, DateDiscYear, DiscTimeHr,"
+                      " DiscTimeMin, Year) VALUES (?, ?, 'X', ?, '06', '2026', ?, ?, ?, ?, ?,"
+                      " '2026')"_s;
+    const QVariant none;
+    int ipdNo = 10;
+    for (const QString &code : {u"P2"_s, u"P4"_s, u"P5"_s, u"P6"_s, u"P9"_s, u"p1"_s}) {
+        db::run(
+            db,
+            stay,
+            {code, QString::number(++ipdNo), u"02"_s, QString(), QString(), QString(), none, none});
+    }
+    db::run(db, stay, {u"P3"_s, u"3"_s, u"08"_s, u"14"_s, u"06"_s, u"2026"_s, 10, 30});
+
+    addEquipmentMaster(db, u"O2"_s, true, 10, 25);
+    addUse(db, u"P5"_s, 2, u"o2"_s, 10, u"14/06/2026 12:00"_s, u"14/06/2026 14:00"_s);
+    addUse(db, u"P5"_s, 1, u"O2"_s, 10, u"14/06/2026 08:00"_s, u"14/06/2026 10:00"_s);
+    addUse(db, u"P3"_s, 1, u"E2"_s, 10, u"14/06/2026 06:00"_s, QString());
+    addUse(db, u"P3"_s, 2, u"e2"_s, 10, u"13/06/2026 06:00"_s, u"13/06/2026 08:00"_s);
+
+    const auto receipt = u"INSERT INTO IndoorReceipt (PatientCode, ReceiptNo, ReceiptAmount,"
+                         " DiscountAmount, Year) VALUES (?, ?, ?, ?, ?)"_s;
+    db::run(db, receipt, {u"p1"_s, u"3"_s, 70.0, 5.0, u"2026"_s});
+    db::run(db, receipt, {u"P3"_s, u"10"_s, 300.0, 0.0, u"2025"_s});
+    db::run(db, receipt, {u"P3"_s, u"11"_s, 90.0, 10.0, u"2026"_s});
+    db::run(db, receipt, {u"P3"_s, u"4"_s, 60.0, 0.0, u"2026"_s});
+    db::run(db,
+            u"INSERT INTO IndoorRefund (PatientCode, Code, Amount, Year) VALUES ('P3', '2', 20,"
+            " '2026')"_s);
+    db::run(db,
+            u"INSERT INTO IndoorBill (PatientCode, BillNo, GrandTotalAmount, Year)"
+            " VALUES ('P4', '8', NULL, '2026')"_s);
+    const auto room = u"INSERT INTO RoomCharges (PatientCode, RoomCode, SlNo, DateInDate,"
+                      " DateInMonth, DateInYear, DateOutDate, DateOutMonth, DateOutYear, TimeInHr,"
+                      " TimeInMin, RoomRate, NursingRate, DoctorRate, RoomAmount, NursingAmount,"
+                      " DoctorAmount, CalculatedDays) VALUES (?, '9', ?, ?, '06', '2026', ?, ?, ?,"
+                      " 9, 0, 100, 20, 10, ?, ?, ?, 1)"_s;
+    db::run(db, room, {u"P3"_s, 1, u"08"_s, u"14"_s, u"06"_s, u"2026"_s, 600, 120, 60});
+    db::run(db, room, {u"P6"_s, 1, u"02"_s, QString(), QString(), QString(), 100, 20, 10});
+}
+
+// Every line and total of an account, or its problem.
+QString accountText(const std::optional<core::PatientAccount> &account, const QString &problem)
+{
+    if (!account)
+        return u"none: "_s + problem;
+    QStringList text;
+    for (const auto &bill : account->billLines) {
+        text << u"bill %1 %2 %3 %4"_s.arg(
+            bill.billNo, bill.grandTotalAmount->toString(), bill.date, bill.year);
+    }
+    for (const auto &line : account->equipmentLines) {
+        text << u"use %1 %2 %3 %4 %5"_s.arg(line.equipmentCode,
+                                            line.name,
+                                            QString::number(line.slNo),
+                                            line.period,
+                                            line.rent.toString());
+    }
+    text << u"stay %1 %2 %3"_s.arg(account->stay.room.toString(),
+                                   account->stay.nursing.toString(),
+                                   account->stay.doctor.toString());
+    for (const auto &refund : account->refundLines)
+        text << u"refund %1 %2 %3"_s.arg(refund.code, refund.amount->toString(), refund.year);
+    for (const auto &receipt : account->receiptLines) {
+        text << u"receipt %1 %2 %3 %4"_s.arg(receipt.receiptNo,
+                                             receipt.receiptAmount.toString(),
+                                             receipt.discountAmount.toString(),
+                                             receipt.year);
+    }
+    text << u"totals %1 %2 %3 %4 %5"_s.arg(account->charges.toString(),
+                                           account->receipts.toString(),
+                                           account->discounts.toString(),
+                                           account->refunds.toString(),
+                                           account->balance().toString());
+    return text.join(u'\n');
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(core::AccountOptions)
 
 class tst_account_store : public QObject
 {
@@ -118,6 +203,8 @@ private slots:
     void admissionDischargeDate();
     void autoEquipmentIsNumberedAfterExistingUses();
     void equipmentMeetsItsMasterInAnyCase();
+    void manyPatientsAsEachAlone_data();
+    void manyPatientsAsEachAlone();
 };
 
 void tst_account_store::accountOfAStay()
@@ -280,6 +367,70 @@ void tst_account_store::equipmentMeetsItsMasterInAnyCase()
     for (const auto &line : account->equipmentLines)
         lines << line.equipmentCode + u'|' + line.name + u'|' + line.rent.toString();
     QCOMPARE(lines, (QStringList{u"O2|OXYGEN|45"_s, u"o2|OXYGEN|20"_s}));
+}
+
+void tst_account_store::manyPatientsAsEachAlone_data()
+{
+    QTest::addColumn<core::AccountOptions>("options");
+    const QDateTime at(QDate(2026, 6, 15), QTime(11, 0));
+    core::AccountOptions shown; // as the lists show it
+    shown.equipmentUpTo = QDate(2026, 6, 15);
+    QTest::newRow("as the lists show it") << shown;
+    core::AccountOptions statement = shown; // beside a stored receipt, open stay charged
+    statement.receiptsNumberedBelow = 10;
+    statement.leaveOutReceipt = core::AccountOptions::NumberInYear{u"2026"_s, 4};
+    statement.openStayChargedAt = at;
+    QTest::newRow("receipts left out, open stay charged") << statement;
+    core::AccountOptions proposal; // the earlier refunds of a refund being proposed
+    proposal.equipmentUpTo = QDate(2026, 6, 12);
+    proposal.refundsBefore = core::AccountOptions::NumberInYear{u"2026"_s, 4};
+    proposal.refundsOfYear = u"2026"_s;
+    QTest::newRow("refunds before one") << proposal;
+    core::AccountOptions discharged; // every use must have been stopped
+    discharged.equipmentUpToOwnEnd = true;
+    QTest::newRow("up to each use's own end") << discharged;
+}
+
+// The accounts of many patients read together are those of each read alone, line for line and
+// with the same problem, whatever their place among a list longer than one statement takes.
+void tst_account_store::manyPatientsAsEachAlone()
+{
+    QFETCH(core::AccountOptions, options);
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    addStay(db);
+    addMoreStays(db);
+    core::globals().gintCoCode = 2;
+    const QDate working(2026, 6, 15);
+    const QDateTime now(working, QTime(11, 0));
+
+    const QStringList patients{
+        u"P1"_s, u"P2"_s, u"P3"_s, u"P4"_s, u"P5"_s, u"P6"_s, u"P9"_s, u"p1"_s};
+    QStringList codes;
+    for (int i = 0; i < 600; ++i)
+        codes << u"N%1"_s.arg(i); // no rows at all
+    const QList<int> places{0, 1, 249, 250, 251, 499, 500, 599};
+    for (qsizetype i = 0; i < patients.size(); ++i)
+        codes.insert(places.at(i), patients.at(i));
+    codes << u"P1"_s; // listed twice
+
+    const auto accounts = core::patientAccounts(db, codes, options, working, now);
+    QCOMPARE(accounts.size(), 608);
+    QStringList alone;
+    QStringList together;
+    for (const QString &code : patients) {
+        QString problem;
+        alone << code + u": "_s
+                     + accountText(core::patientAccount(db, code, options, working, now, &problem),
+                                   problem);
+        const core::AccountOrProblem made = accounts.value(code);
+        together << code + u": "_s + accountText(made.account, made.problem);
+    }
+    QCOMPARE(together, alone);
+    QCOMPARE(accounts.value(u"N300"_s).account->balance(), Money());
+    QCOMPARE(accounts.value(u"P4"_s).problem, u"Bill 8 has no amount."_s);
+    QVERIFY(accounts.value(u"P1"_s).account->balance()
+            != accounts.value(u"p1"_s).account->balance());
 }
 
 HOSPITAL_TEST(tst_account_store)

@@ -5,6 +5,7 @@
 
 #include <core/session/globals.h>
 #include <core/text/money_sql.h>
+#include <platform/db/condition.h>
 #include <platform/db/query.h>
 #include <platform/settings/clock.h>
 
@@ -22,44 +23,62 @@ QString storedDate(const QString &prefix)
         .arg(prefix);
 }
 
-QList<AccountRows::Bill> bills(const QSqlDatabase &db, const QString &patientCode)
+// The patients of one statement: a few hundred at most, so that their values stay well within
+// what either database binds to one statement.
+constexpr qsizetype patientsPerStatement = 250;
+
+// Rows of one kind for each patient, by patient code, each patient's in the order read.
+template<typename Row>
+using ByPatient = QHash<QString, QList<Row>>;
+
+db::Condition patientsIn(const db::SqlLiteral &column, const QStringList &codes)
 {
-    QList<AccountRows::Bill> rows;
-    auto query = db::run(db,
-                         u"SELECT BillNo, GrandTotalAmount, "_s + storedDate(u"BillDate"_s)
-                             + u", Year FROM IndoorBill WHERE PatientCode = ?"
-                               " ORDER BY VAL(BillNo)"_s,
-                         {patientCode});
-    while (query.next())
-        rows.append(
-            {db::text(query, 0), storedMoney(query, 1), db::text(query, 2), db::text(query, 3)});
-    return rows;
+    return db::isOneOf(column, QVariantList(codes.cbegin(), codes.cend()));
 }
 
-QList<AccountRows::Equipment> equipment(const QSqlDatabase &db, const QString &patientCode)
+ByPatient<AccountRows::Bill> bills(const QSqlDatabase &db, const QStringList &codes)
 {
-    QList<AccountRows::Equipment> rows;
-    // Codes that differ only in letter case are one item: keep its uses together.
+    const db::Condition patients = patientsIn(u"PatientCode", codes);
+    ByPatient<AccountRows::Bill> rows;
     auto query = db::run(db,
-                         u"SELECT c.SlNo, e.Name, "_s + equipmentUseColumns(u"c"_s, u"e"_s)
-                             + u" FROM EquipmentCharges c LEFT JOIN Equipment e"
-                               " ON UPPER(e.Code) = UPPER(c.EquipmentCode) WHERE c.PatientCode = ?"
-                               " ORDER BY UPPER(c.EquipmentCode), c.SlNo"_s,
-                         {patientCode});
+                         u"SELECT PatientCode, BillNo, GrandTotalAmount, "_s
+                             + storedDate(u"BillDate"_s) + u", Year FROM IndoorBill WHERE "_s
+                             + patients.sql.toString() + u" ORDER BY VAL(BillNo)"_s,
+                         patients.values);
     while (query.next()) {
-        rows.append({equipmentUseOf(query, 2, db::integer(query, 0)),
-                     equipmentTermsOf(query, 14),
-                     db::text(query, 1)});
+        rows[db::text(query, 0)].append(
+            {db::text(query, 1), storedMoney(query, 2), db::text(query, 3), db::text(query, 4)});
     }
     return rows;
 }
 
-QList<AccountRows::Refund>
-refunds(const QSqlDatabase &db, const QString &patientCode, const AccountOptions &options)
+ByPatient<AccountRows::Equipment> equipment(const QSqlDatabase &db, const QStringList &codes)
 {
-    QString sql = u"SELECT Code, Amount, "_s + storedDate(u"Date"_s)
-                  + u", Year FROM IndoorRefund WHERE PatientCode = ?"_s;
-    QVariantList values{patientCode};
+    const db::Condition patients = patientsIn(u"c.PatientCode", codes);
+    ByPatient<AccountRows::Equipment> rows;
+    // Codes that differ only in letter case are one item: keep its uses together.
+    auto query =
+        db::run(db,
+                u"SELECT c.PatientCode, c.SlNo, e.Name, "_s + equipmentUseColumns(u"c"_s, u"e"_s)
+                    + u" FROM EquipmentCharges c LEFT JOIN Equipment e"
+                      " ON UPPER(e.Code) = UPPER(c.EquipmentCode) WHERE "_s
+                    + patients.sql.toString() + u" ORDER BY UPPER(c.EquipmentCode), c.SlNo"_s,
+                patients.values);
+    while (query.next()) {
+        rows[db::text(query, 0)].append({equipmentUseOf(query, 3, db::integer(query, 1)),
+                                         equipmentTermsOf(query, 15),
+                                         db::text(query, 2)});
+    }
+    return rows;
+}
+
+ByPatient<AccountRows::Refund>
+refunds(const QSqlDatabase &db, const QStringList &codes, const AccountOptions &options)
+{
+    const db::Condition patients = patientsIn(u"PatientCode", codes);
+    QString sql = u"SELECT PatientCode, Code, Amount, "_s + storedDate(u"Date"_s)
+                  + u", Year FROM IndoorRefund WHERE "_s + patients.sql.toString();
+    QVariantList values = patients.values;
     if (options.refundsBefore) {
         sql += u" AND (COALESCE(Year, '') < ? OR (COALESCE(Year, '') = ? AND VAL(Code) < ?))"_s;
         values << options.refundsBefore->year << options.refundsBefore->year
@@ -73,21 +92,23 @@ refunds(const QSqlDatabase &db, const QString &patientCode, const AccountOptions
         sql += u" AND Year = ?"_s;
         values << options.refundsOfYear;
     }
-    QList<AccountRows::Refund> rows;
+    ByPatient<AccountRows::Refund> rows;
     auto query = db::run(db, sql + u" ORDER BY VAL(Code)"_s, values);
-    while (query.next())
-        rows.append(
-            {db::text(query, 0), storedMoney(query, 1), db::text(query, 2), db::text(query, 3)});
+    while (query.next()) {
+        rows[db::text(query, 0)].append(
+            {db::text(query, 1), storedMoney(query, 2), db::text(query, 3), db::text(query, 4)});
+    }
     return rows;
 }
 
-QList<AccountRows::Receipt>
-receipts(const QSqlDatabase &db, const QString &patientCode, const AccountOptions &options)
+ByPatient<AccountRows::Receipt>
+receipts(const QSqlDatabase &db, const QStringList &codes, const AccountOptions &options)
 {
-    QString sql = u"SELECT ReceiptNo, ReceiptAmount, DiscountAmount, "_s
-                  + storedDate(u"ReceiptDate"_s)
-                  + u", Year FROM IndoorReceipt WHERE PatientCode = ?"_s;
-    QVariantList values{patientCode};
+    const db::Condition patients = patientsIn(u"PatientCode", codes);
+    QString sql = u"SELECT PatientCode, ReceiptNo, ReceiptAmount, DiscountAmount, "_s
+                  + storedDate(u"ReceiptDate"_s) + u", Year FROM IndoorReceipt WHERE "_s
+                  + patients.sql.toString();
+    QVariantList values = patients.values;
     if (options.leaveOutReceipt) {
         sql += u" AND NOT (VAL(ReceiptNo) = ? AND COALESCE(Year, '') = ?)"_s;
         values << options.leaveOutReceipt->number << options.leaveOutReceipt->year;
@@ -96,18 +117,82 @@ receipts(const QSqlDatabase &db, const QString &patientCode, const AccountOption
         sql += u" AND VAL(ReceiptNo) < ?"_s;
         values << *options.receiptsNumberedBelow;
     }
-    QList<AccountRows::Receipt> rows;
+    ByPatient<AccountRows::Receipt> rows;
     auto query = db::run(db, sql + u" ORDER BY VAL(ReceiptNo)"_s, values);
-    while (query.next())
-        rows.append({db::text(query, 0),
-                     moneyOrZero(query, 1),
-                     moneyOrZero(query, 2),
-                     db::text(query, 3),
-                     db::text(query, 4)});
+    while (query.next()) {
+        rows[db::text(query, 0)].append({db::text(query, 1),
+                                         moneyOrZero(query, 2),
+                                         moneyOrZero(query, 3),
+                                         db::text(query, 4),
+                                         db::text(query, 5)});
+    }
     return rows;
 }
 
+// The accounts of a few hundred patients of distinct codes: each kind of row read for all of
+// them in one statement.
+void addAccounts(QHash<QString, AccountOrProblem> &accounts,
+                 const QSqlDatabase &db,
+                 const QStringList &codes,
+                 const AccountOptions &options,
+                 const QDate &workingDate,
+                 const QDateTime &now)
+{
+    if (options.recomputeOpenStayAt) {
+        for (const QString &code : codes)
+            updateRoomCharge(db, code, false, *options.recomputeOpenStayAt, globals().gintCoCode);
+    }
+    const auto billRows = bills(db, codes);
+    const auto equipmentRows = equipment(db, codes);
+    QHash<QString, StayTotals> stays;
+    if (options.openStayChargedAt) {
+        for (const QString &code : codes) {
+            stays.insert(
+                code,
+                roomChargeTotalsAt(db, code, *options.openStayChargedAt, globals().gintCoCode));
+        }
+    } else {
+        stays = roomChargeTotalsOf(db, codes);
+    }
+    const auto refundRows = refunds(db, codes, options);
+    const auto receiptRows = receipts(db, codes, options);
+    QStringList withEquipment;
+    for (const QString &code : codes) {
+        if (equipmentRows.contains(code))
+            withEquipment << code;
+    }
+    const auto runningEnds = withEquipment.isEmpty()
+                                 ? QHash<QString, RunningEnd>()
+                                 : equipmentOutMoments(db, withEquipment, workingDate, now);
+    for (const QString &code : codes) {
+        AccountRows rows;
+        rows.bills = billRows.value(code);
+        rows.equipment = equipmentRows.value(code);
+        rows.stay = stays.value(code);
+        rows.refunds = refundRows.value(code);
+        rows.receipts = receiptRows.value(code);
+        rows.runningEnd = runningEnds.value(code);
+        AccountOrProblem &made = accounts[code];
+        made.account = computeAccount(rows, options, &made.problem);
+    }
+}
+
 } // namespace
+
+QHash<QString, AccountOrProblem> patientAccounts(const QSqlDatabase &db,
+                                                 const QStringList &patientCodes,
+                                                 const AccountOptions &options,
+                                                 const QDate &workingDate,
+                                                 const QDateTime &now)
+{
+    QStringList codes = patientCodes;
+    codes.removeDuplicates();
+    QHash<QString, AccountOrProblem> accounts;
+    accounts.reserve(codes.size());
+    for (qsizetype from = 0; from < codes.size(); from += patientsPerStatement)
+        addAccounts(accounts, db, codes.mid(from, patientsPerStatement), options, workingDate, now);
+    return accounts;
+}
 
 std::optional<PatientAccount> patientAccount(const QSqlDatabase &db,
                                              const QString &patientCode,
@@ -116,29 +201,36 @@ std::optional<PatientAccount> patientAccount(const QSqlDatabase &db,
                                              const QDateTime &now,
                                              QString *problem)
 {
-    if (options.recomputeOpenStayAt)
-        updateRoomCharge(
-            db, patientCode, false, *options.recomputeOpenStayAt, globals().gintCoCode);
-    AccountRows rows;
-    rows.bills = bills(db, patientCode);
-    rows.equipment = equipment(db, patientCode);
-    rows.stay =
-        options.openStayChargedAt
-            ? roomChargeTotalsAt(db, patientCode, *options.openStayChargedAt, globals().gintCoCode)
-            : roomChargeTotals(db, patientCode);
-    rows.refunds = refunds(db, patientCode, options);
-    rows.receipts = receipts(db, patientCode, options);
-    if (!rows.equipment.isEmpty())
-        rows.runningEnd = equipmentOutMoment(db, patientCode, workingDate, now);
-    return computeAccount(rows, options, problem);
+    AccountOrProblem made =
+        patientAccounts(db, {patientCode}, options, workingDate, now).value(patientCode);
+    if (problem && !made.account)
+        *problem = made.problem;
+    return made.account;
 }
+
+namespace {
+
+AccountOptions billAmountOptions()
+{
+    AccountOptions options;
+    options.equipmentUpTo = clock::today();
+    return options;
+}
+
+} // namespace
 
 std::optional<PatientAccount>
 getPatientBillAmount(const QSqlDatabase &db, const QString &patientCode, QString *problem)
 {
-    AccountOptions options;
-    options.equipmentUpTo = clock::today();
-    return patientAccount(db, patientCode, options, globals().gdtmToday, clock::now(), problem);
+    return patientAccount(
+        db, patientCode, billAmountOptions(), globals().gdtmToday, clock::now(), problem);
+}
+
+QHash<QString, AccountOrProblem> getPatientBillAmounts(const QSqlDatabase &db,
+                                                       const QStringList &patientCodes)
+{
+    return patientAccounts(
+        db, patientCodes, billAmountOptions(), globals().gdtmToday, clock::now());
 }
 
 std::optional<Money> dblGetBalanceAmountAfterDischarge(const QSqlDatabase &db,

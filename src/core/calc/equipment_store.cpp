@@ -3,6 +3,7 @@
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
+#include <platform/db/condition.h>
 #include <platform/db/query.h>
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
@@ -76,18 +77,42 @@ RunningEnd equipmentOutMoment(const QSqlDatabase &db,
                               const QDate &workingDate,
                               const QDateTime &now)
 {
+    return equipmentOutMoments(db, {patientCode}, workingDate, now).value(patientCode);
+}
+
+QHash<QString, RunningEnd> equipmentOutMoments(const QSqlDatabase &db,
+                                               const QStringList &codes,
+                                               const QDate &workingDate,
+                                               const QDateTime &now)
+{
+    struct Discharge
+    {
+        QDate date;
+        std::optional<QTime> time;
+    };
+    const db::Condition stays = db::isOneOf(u"Code", QVariantList(codes.cbegin(), codes.cend()));
     auto row = db::run(db,
-                       u"SELECT DateDiscYear, DateDiscMonth, DateDiscDate, DiscTimeHr, DiscTimeMin"
-                       " FROM Indoor WHERE Code = ?"_s,
-                       {patientCode});
-    QDate discharge;
-    std::optional<QTime> time;
-    if (row.next()) {
-        discharge = storedDate(db::text(row, 0), db::text(row, 1), db::text(row, 2));
-        if (!row.value(3).isNull() && !row.value(4).isNull())
-            time = timeFromParts(Val(db::text(row, 3)), Val(db::text(row, 4)));
+                       u"SELECT Code, DateDiscYear, DateDiscMonth, DateDiscDate, DiscTimeHr,"
+                       " DiscTimeMin FROM Indoor WHERE "_s
+                           + stays.sql.toString(),
+                       stays.values);
+    QHash<QString, Discharge> discharges;
+    while (row.next()) {
+        const QString code = db::text(row, 0);
+        if (discharges.contains(code))
+            continue; // the first row of a code, as a look-up of one code reads it
+        Discharge &discharge = discharges[code];
+        discharge.date = storedDate(db::text(row, 1), db::text(row, 2), db::text(row, 3));
+        if (!row.value(4).isNull() && !row.value(5).isNull())
+            discharge.time = timeFromParts(Val(db::text(row, 4)), Val(db::text(row, 5)));
     }
-    return equipmentOutMoment(discharge, time, workingDate, now.time());
+    QHash<QString, RunningEnd> moments;
+    for (const QString &code : codes) {
+        const Discharge discharge = discharges.value(code);
+        moments.insert(code,
+                       equipmentOutMoment(discharge.date, discharge.time, workingDate, now.time()));
+    }
+    return moments;
 }
 
 QDate getEquipmentOutDate(const QSqlDatabase &db,

@@ -3,6 +3,7 @@
 #include "equipment_rent.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -18,6 +19,12 @@ RunningEnd equipmentOutMoment(const QSqlDatabase &db,
                               const QString &patientCode,
                               const QDate &workingDate,
                               const QDateTime &now);
+// The same for each of a few hundred patients in one statement, by patient code (every code
+// given, with or without an Indoor row).
+QHash<QString, RunningEnd> equipmentOutMoments(const QSqlDatabase &db,
+                                               const QStringList &codes,
+                                               const QDate &workingDate,
+                                               const QDateTime &now);
 QDate getEquipmentOutDate(const QSqlDatabase &db,
                           const QString &patientCode,
                           const QDate &workingDate,

@@ -2,6 +2,7 @@
 
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
+#include <platform/db/condition.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
@@ -63,14 +64,25 @@ void openStayRow(const QSqlDatabase &db, const NewStay &stay)
 
 StayTotals roomChargeTotals(const QSqlDatabase &db, const QString &patientCode)
 {
+    return roomChargeTotalsOf(db, {patientCode}).value(patientCode);
+}
+
+QHash<QString, StayTotals> roomChargeTotalsOf(const QSqlDatabase &db, const QStringList &codes)
+{
+    const db::Condition patients =
+        db::isOneOf(u"PatientCode", QVariantList(codes.cbegin(), codes.cend()));
     auto query = db::run(db,
-                         u"SELECT "_s + moneySum(u"RoomAmount"_s) + u", "_s
+                         u"SELECT PatientCode, "_s + moneySum(u"RoomAmount"_s) + u", "_s
                              + moneySum(u"NursingAmount"_s) + u", "_s + moneySum(u"DoctorAmount"_s)
-                             + u" FROM RoomCharges WHERE PatientCode = ?"_s,
-                         {patientCode});
-    if (!query.next())
-        return {};
-    return {summedMoney(query, 0), summedMoney(query, 1), summedMoney(query, 2)};
+                             + u" FROM RoomCharges WHERE "_s + patients.sql.toString()
+                             + u" GROUP BY PatientCode"_s,
+                         patients.values);
+    QHash<QString, StayTotals> totals;
+    while (query.next()) {
+        totals.insert(db::text(query, 0),
+                      {summedMoney(query, 1), summedMoney(query, 2), summedMoney(query, 3)});
+    }
+    return totals;
 }
 
 Money calculateRoomRent(const QSqlDatabase &db, const QString &patientCode)

@@ -3,14 +3,19 @@
 #include "room_charges.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
 // A patient's room, nursing and doctor totals over all stay rows, open and closed (rows
 // without an amount are skipped; no rows give 0).
 StayTotals roomChargeTotals(const QSqlDatabase &db, const QString &patientCode);
+// The same for each of a few hundred patients in one statement, by patient code; a patient
+// without stay rows is left out (his totals are 0).
+QHash<QString, StayTotals> roomChargeTotalsOf(const QSqlDatabase &db, const QStringList &codes);
 Money calculateRoomRent(const QSqlDatabase &db, const QString &patientCode);
 Money calculateRoomNursingCharges(const QSqlDatabase &db, const QString &patientCode);
 Money calculateRoomDoctorCharges(const QSqlDatabase &db, const QString &patientCode);

@@ -103,6 +103,17 @@ Condition containsText(const SqlLiteral &expression, const QString &text)
             {u'%' + pattern + u'%'}};
 }
 
+Condition isOneOf(const SqlLiteral &expression, const QVariantList &values)
+{
+    if (values.isEmpty())
+        return {SqlLiteral(u"1 = 0")};
+    if (values.size() == 1)
+        return {expression + SqlLiteral(u" = ?"), values};
+    const QList<SqlLiteral> marks(values.size(), SqlLiteral(u"?"));
+    return {expression + SqlLiteral(u" IN (") + SqlLiteral::join(marks, u", ") + SqlLiteral(u")"),
+            values};
+}
+
 QString orderClause(const SqlLiteral &order)
 {
     return order.isBlank() ? QString() : u" ORDER BY "_s + order.withoutKeyword(u"ORDER BY");

@@ -59,6 +59,10 @@ struct Condition
 // the text anywhere, in any letter case; a %, _ or ! in the text matches itself.
 Condition containsText(const SqlLiteral &expression, const QString &text);
 
+// "<expression> = ?" for one value, "<expression> IN (?, ?, ...)" for several, each value bound;
+// no values match no row. Keep the values to a few hundred a statement.
+Condition isOneOf(const SqlLiteral &expression, const QVariantList &values);
+
 // " ORDER BY <order>" (a keyword written in the order is not repeated), or nothing when blank.
 QString orderClause(const SqlLiteral &order);
 

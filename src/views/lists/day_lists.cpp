@@ -149,6 +149,10 @@ QList<ViewRow> stayRows(const QSqlDatabase &db,
                         const core::ViewRules &rules,
                         QStringList *problems)
 {
+    QStringList codes;
+    for (const DayStay &s : stays)
+        codes << s.code;
+    const auto accounts = core::getPatientBillAmounts(db, codes);
     QList<ViewRow> rows;
     for (const DayStay &s : stays) {
         ViewRow row{{QString(),
@@ -165,8 +169,8 @@ QList<ViewRow> stayRows(const QSqlDatabase &db,
                      storedDate(s.admittedDay, s.admittedMonth, s.admittedYear),
                      storedDate(s.dischargedDay, s.dischargedMonth, s.dischargedYear)},
                     {}};
-        QString problem;
-        if (const auto account = core::getPatientBillAmount(db, s.code, &problem)) {
+        const core::AccountOrProblem made = accounts.value(s.code);
+        if (const auto &account = made.account) {
             // The amount taken at admission counts as received, but not in the balance.
             const core::Money receipts =
                 account->receipts + (rules.indoorAdmittedOnDay ? s.admissionAmount : core::Money());
@@ -176,7 +180,7 @@ QList<ViewRow> stayRows(const QSqlDatabase &db,
                            {8, account->refunds},
                            {9, account->balance()}};
         } else if (problems) {
-            *problems << u"IPD No. %1: %2"_s.arg(s.ipdNo, problem);
+            *problems << u"IPD No. %1: %2"_s.arg(s.ipdNo, made.problem);
         }
         rows.append(row);
     }
