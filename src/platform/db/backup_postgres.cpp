@@ -394,13 +394,15 @@ public:
     SideCopy(const SideCopy &) = delete;
     SideCopy &operator=(const SideCopy &) = delete;
 
-    // Throws what stopped the copy, once it stopped on a failure.
+    // Throws what stopped the copy, once it stopped on a failure after the second connection
+    // was opened (without it, its tables are copied on the first).
     void throwIfFailed()
     {
         if (!m_failed)
             return;
         const std::lock_guard lock(m_mutex);
-        std::rethrow_exception(m_failure);
+        if (m_opened)
+            std::rethrow_exception(m_failure);
     }
     // Waits until the table at `place` is in its file (true), `waiting` heard every tenth of a
     // second meanwhile (it may throw); false when the second connection could not be opened, so
