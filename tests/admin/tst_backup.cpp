@@ -35,6 +35,7 @@ private slots:
     void fileNames();
     void backupWhileAnotherWorkstationWritesRestoresIdentically();
     void backupWindowWritesTheDatedFile();
+    void stoppedBackupLeavesTheEarlierFileAndNothingElse();
     void unfitFileIsRefusedWithNothingChanged_data();
     void unfitFileIsRefusedWithNothingChanged();
     void restoreIsRefusedWhileOthersAreLoggedIn();
@@ -271,6 +272,30 @@ void tst_backup::backupWindowWritesTheDatedFile()
     child<QPushButton>(typed, u"cmdBackup"_s)->click();
     QCOMPARE(messages.texts(), QStringList{u"Enter the name of a file, without a folder."_s});
     QVERIFY(!QFile::exists(QDir(fixture.folder()).filePath(u"escape.db"_s)));
+}
+
+// A backup stopped on its way (a cancel, a failure of the copy) leaves the earlier backup of the
+// same name as it was, and none of the files it wrote meanwhile.
+void tst_backup::stoppedBackupLeavesTheEarlierFileAndNothingElse()
+{
+    support::Fixture fixture;
+    fillSomeRows(fixture.db());
+    const QString folder = QDir(fixture.folder()).filePath(u"backups"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(u"20260615.db"_s);
+    db::writeBackup(fixture.db(), path);
+    const QStringList earlier = fileContents(path);
+    db::run(fixture.db(), u"UPDATE CompInfo SET cName = ?"_s, {u"Changed"_s});
+
+    int reports = 0;
+    const auto stop = [&reports](qint64, qint64) {
+        ++reports;
+        throw db::Error(-1, u"Stopped by the test."_s);
+    };
+    QVERIFY_THROWS_EXCEPTION(db::Error, db::writeBackup(fixture.db(), path, stop));
+    QCOMPARE(reports, 1);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"20260615.db"_s});
+    QCOMPARE(fileContents(path), earlier);
 }
 
 void tst_backup::unfitFileIsRefusedWithNothingChanged_data()

@@ -20,10 +20,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
 #include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +45,9 @@ QList<Table> permanentTables()
 
 SqliteFile::SqliteFile(const QString &path, bool writable)
 {
-    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    // A file written is written on one thread only, without SQLite's locks between threads.
+    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX
+                               : SQLITE_OPEN_READONLY;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK)
         throw failure(rc);
@@ -285,35 +289,24 @@ void copySqlite(const QSqlDatabase &db, const QString &target, const CopyProgres
     copy.exec(u"PRAGMA journal_mode = DELETE"_s);
 }
 
-// Holds one read-only snapshot of a PostgreSQL database until it goes.
-class Snapshot
-{
-public:
-    explicit Snapshot(const QSqlDatabase &db)
-        : m_db(db)
-    {
-        if (inTransaction(db))
-            throw Error(-1, u"A backup cannot be taken inside a save."_s);
-        if (!m_db.transaction())
-            throw Error::fromSql(m_db.lastError(), u"BEGIN"_s, true);
-        run(m_db, u"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"_s);
-    }
-    ~Snapshot() { m_db.rollback(); }
-    Snapshot(const Snapshot &) = delete;
-    Snapshot &operator=(const Snapshot &) = delete;
-
-private:
-    QSqlDatabase m_db;
-};
-
 // The tables of one snapshot of PostgreSQL into the file, written without a journal: the file
-// takes its place only once it is complete.
+// takes its place only once it is complete. The tables the second connection copies are written
+// beside it first, in files that go when the copy ends, whichever way it ends.
 void copyPostgres(const QSqlDatabase &db, const QString &target, const CopyProgress &progress)
 {
+    const QString folder = QFileInfo(target).absolutePath();
+    std::vector<std::unique_ptr<QTemporaryFile>> sideFiles;
+    const auto sideFile = [&] {
+        auto &side = sideFiles.emplace_back(
+            std::make_unique<QTemporaryFile>(QDir(folder).filePath(u".backup-XXXXXX"_s)));
+        if (!side->open())
+            throw Error(-1,
+                        u"Cannot write in the folder "_s + folder + u": "_s + side->errorString());
+        side->close();
+        return side->fileName();
+    };
     const SqliteFile file(target, true);
-    file.exec(u"PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF"_s);
-    const Snapshot snapshot(db);
-    backup::copyPostgresToFile(db, file, progress);
+    backup::copyPostgresToFile(db, file, sideFile, progress);
 }
 
 bool samePath(const QString &a, const QString &b)

@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -60,10 +62,14 @@ private:
 // The SQLite file's columns of a table that the declaration has, in the declaration's order.
 QList<Column> presentColumns(const SqliteFile &file, const Table &table);
 
-// PostgreSQL's side: the tables copied into the backup file (inside the caller's snapshot), and
-// the file's rows copied into the tables (inside the caller's transaction).
+// PostgreSQL's side: the tables of one snapshot copied into the backup file, and the file's rows
+// copied into the tables (inside the caller's transaction). The copy out runs on two connections
+// that share the snapshot: the second one writes each of its tables into a file of its own, a
+// new empty file that `sideFile` gives and the caller removes afterwards, and the tables join the
+// backup file as they are done. On one connection only when a second one cannot be opened.
 void copyPostgresToFile(const QSqlDatabase &db,
                         const SqliteFile &file,
+                        const std::function<QString()> &sideFile,
                         const CopyProgress &progress);
 void copyFileToPostgres(const QSqlDatabase &db,
                         const SqliteFile &file,

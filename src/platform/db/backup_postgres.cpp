@@ -1,16 +1,29 @@
 #include "backup_file.h"
+#include "connection.h"
 #include "decimal.h"
 #include "dialect.h"
 #include "postgres.h"
 #include "query.h"
 #include "schema.h"
+#include "transaction.h"
 
+#include <QAtomicInt>
+#include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlError>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <optional>
 #include <sqlite3.h>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -32,23 +45,54 @@ QString names(const QList<Column> &columns)
     return quotedNames.join(u", "_s);
 }
 
-// The rows of the tables as the server's statistics count them: the copy's total to report
-// against, told without reading the tables.
-qint64 estimatedRows(const QSqlDatabase &db, const QList<Table> &tables)
+// Who copies which tables: the backup's own connection, or the second one into its own file.
+struct Shares
 {
-    QStringList lower;
-    for (const auto &table : tables)
-        lower << (isReserved(table.name) ? table.name : table.name.toLower());
+    QList<Table> own;
+    QList<Table> side;
+    qint64 rows = 0; // the rows of every table as the server's statistics count them
+};
+
+// The tables shared between the two connections by the work each is, told from the server's
+// statistics without reading the tables: a table's pages to send and write, and its rows to sort
+// into each of its indexes. The own connection also moves the second one's tables into the
+// backup file as they come, which is about three tenths of their work.
+Shares share(const QSqlDatabase &db, const QList<Table> &tables)
+{
     auto rows = run(db,
-                    u"SELECT c.relname, c.reltuples FROM pg_class c"
+                    u"SELECT c.relname, c.reltuples, c.relpages FROM pg_class c"
                     u" JOIN pg_namespace n ON n.oid = c.relnamespace"
                     u" WHERE n.nspname = current_schema() AND c.relkind = 'r'"_s);
-    qint64 total = 0;
-    while (rows.next()) {
-        if (lower.contains(rows.value(0).toString()))
-            total += std::max<qint64>(0, qint64(rows.value(1).toDouble()));
+    QHash<QString, std::pair<qint64, qint64>> statistics;
+    while (rows.next())
+        statistics.insert(rows.value(0).toString(),
+                          {std::max<qint64>(0, qint64(rows.value(1).toDouble())),
+                           std::max<qint64>(0, rows.value(2).toLongLong())});
+    Shares shares;
+    std::vector<std::pair<qint64, int>> costs; // the work of a table, the table
+    for (int i = 0; i < tables.size(); ++i) {
+        const Table &table = tables.at(i);
+        const auto [tuples, pages] =
+            statistics.value(isReserved(table.name) ? table.name : table.name.toLower());
+        shares.rows += tuples;
+        const qint64 indexes = table.indexes.size() + (table.primaryKey.isEmpty() ? 0 : 1);
+        // About half a microsecond a unit: 260 a page written, 1 a row put into an index.
+        costs.emplace_back(1 + pages * 260 + tuples * indexes, i);
     }
-    return total;
+    std::stable_sort(
+        costs.begin(), costs.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    qint64 own = 0;
+    qint64 side = 0;
+    for (const auto &[cost, i] : costs) {
+        if (own + side * 3 / 10 <= side) {
+            own += cost;
+            shares.own.append(tables.at(i));
+        } else {
+            side += cost;
+            shares.side.append(tables.at(i));
+        }
+    }
+    return shares;
 }
 
 // One value of a line of the copy's text form: its bytes with the escapes undone, or none for
@@ -245,26 +289,57 @@ void check(const QSqlQuery &query, const QString &sql)
         throw Error::fromSql(query.lastError(), sql, true);
 }
 
-} // namespace
-
-void copyPostgresToFile(const QSqlDatabase &db,
-                        const SqliteFile &file,
-                        const CopyProgress &progress)
+// Holds one read-only snapshot of the database until it goes: a snapshot of its own, or the one
+// another connection exported, so that both read the same moment.
+class Snapshot
 {
-    const QList<Table> tables = permanentTables();
-    const qint64 total = estimatedRows(db, tables);
-    qint64 done = 0;
-    file.exec(u"BEGIN"_s);
-    for (const auto &table : tables) // the file's catalogue on its first pages, the rows after
-        file.exec(createStatements(table, false).first());
+public:
+    explicit Snapshot(const QSqlDatabase &db, const QString &exported = {})
+        : m_db(db)
+    {
+        if (inTransaction(db))
+            throw Error(-1, u"A backup cannot be taken inside a save."_s);
+        if (!m_db.transaction())
+            throw Error::fromSql(m_db.lastError(), u"BEGIN"_s, true);
+        run(m_db, u"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"_s);
+        // The server takes no value in this statement: the name is the server's own, and is
+        // checked to hold nothing but its digits and dashes.
+        if (!exported.isEmpty())
+            run(m_db, u"SET TRANSACTION SNAPSHOT '"_s + exported + u"'"_s);
+    }
+    ~Snapshot() { m_db.rollback(); }
+    Snapshot(const Snapshot &) = delete;
+    Snapshot &operator=(const Snapshot &) = delete;
+
+    // The snapshot's name for another connection; none when the server tells none usable.
+    QString exported() const
+    {
+        const auto name = scalar(m_db, u"SELECT pg_export_snapshot()"_s);
+        static const QRegularExpression plain(u"^[0-9A-Fa-f-]+$"_s);
+        const QString text = name ? name->toString() : QString();
+        return plain.match(text).hasMatch() ? text : QString();
+    }
+
+private:
+    QSqlDatabase m_db;
+};
+
+// The rows of the tables into the file, where the tables are made already, and each table's
+// indexes once its rows are in, as the file's own engine writes them. `row` is heard after each
+// row; what it throws stops the copy.
+void copyTables(const QSqlDatabase &db,
+                const SqliteFile &file,
+                const QList<Table> &tables,
+                const std::function<void()> &row)
+{
     for (const auto &table : tables) {
         SqliteFile::Statement insert(
             file,
             u"INSERT INTO "_s + quoted(table.name) + u" ("_s + names(table.columns)
                 + u") VALUES ("_s + QStringList(table.columns.size(), u"?"_s).join(u", "_s) + u')');
         std::vector<Field> fields(table.columns.size());
-        const QString copy = u"COPY (SELECT "_s + names(table.columns) + u" FROM "_s
-                             + quoted(table.name) + u") TO STDOUT"_s;
+        const QString copy =
+            u"COPY "_s + quoted(table.name) + u" ("_s + names(table.columns) + u") TO STDOUT"_s;
         const auto take = [&](QByteArrayView line) {
             if (line.endsWith('\n'))
                 line.chop(1);
@@ -278,15 +353,231 @@ void copyPostgresToFile(const QSqlDatabase &db,
                 start = end + 1;
             }
             insert.run();
-            if (progress && ++done % rowsPerReport == 0)
-                progress(done, std::max(total, done));
+            row();
         };
         check(postgres::copyOut(db, copy, take), copy);
-        // The indexes once the rows are in, as the file's own engine writes them.
         for (const QString &index : createStatements(table, false).mid(1))
             file.exec(inDialect(index, false));
     }
+}
+
+// A new backup file written in one go: no journal, the file's lock held throughout.
+void writeQuickly(const SqliteFile &file)
+{
+    file.exec(u"PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
+              u" PRAGMA locking_mode = EXCLUSIVE"_s);
+}
+
+// The second connection's copy, on a thread of its own: each of its tables of the snapshot, with
+// its indexes, into a file of its own, the one after the other. Told to stop, or when the object
+// goes, it stops.
+class SideCopy
+{
+public:
+    SideCopy(const Config &config,
+             const QString &snapshot,
+             const QList<std::pair<Table, QString>> &tables,
+             std::atomic<qint64> &done)
+    {
+        m_thread = std::thread([=, this, &done] { run(config, snapshot, tables, done); });
+    }
+    ~SideCopy()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+            if (m_handle) // an index being made stops too
+                sqlite3_interrupt(m_handle);
+        }
+        m_thread.join();
+    }
+    SideCopy(const SideCopy &) = delete;
+    SideCopy &operator=(const SideCopy &) = delete;
+
+    // Throws what stopped the copy, once it stopped on a failure after the second connection
+    // was opened (without it, its tables are copied on the first).
+    void throwIfFailed()
+    {
+        if (!m_failed)
+            return;
+        const std::lock_guard lock(m_mutex);
+        if (m_opened)
+            std::rethrow_exception(m_failure);
+    }
+    // Waits until the table at `place` is in its file (true), `waiting` heard every tenth of a
+    // second meanwhile (it may throw); false when the second connection could not be opened, so
+    // that the table is to be copied without it; throws what stopped the copy before the table.
+    bool waitFor(int place, const std::function<void()> &waiting)
+    {
+        std::unique_lock lock(m_mutex);
+        while (m_copied <= place && !m_failure) {
+            m_changed.wait_for(lock, std::chrono::milliseconds(100));
+            lock.unlock();
+            if (waiting)
+                waiting();
+            lock.lock();
+        }
+        if (m_copied > place)
+            return true;
+        if (!m_opened)
+            return false;
+        std::rethrow_exception(m_failure);
+    }
+
+private:
+    void run(const Config &config,
+             const QString &snapshot,
+             const QList<std::pair<Table, QString>> &tables,
+             std::atomic<qint64> &done)
+    {
+        static QAtomicInt counter;
+        const QString name = u"backup-side-%1"_s.arg(counter.fetchAndAddRelaxed(1));
+        std::exception_ptr failure;
+        try {
+            const QSqlDatabase db = platform::db::open(config, name);
+            const Snapshot shared(db, snapshot);
+            {
+                const std::lock_guard lock(m_mutex);
+                m_opened = true;
+            }
+            for (const auto &[table, path] : tables) {
+                copyToFile(db, table, path, done);
+                const std::lock_guard lock(m_mutex);
+                ++m_copied;
+                m_changed.notify_all();
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        platform::db::close(name);
+        const std::lock_guard lock(m_mutex);
+        m_failure = failure;
+        m_failed = failure != nullptr;
+        m_changed.notify_all();
+    }
+
+    void copyToFile(const QSqlDatabase &db,
+                    const Table &table,
+                    const QString &path,
+                    std::atomic<qint64> &done)
+    {
+        const SqliteFile file(path, true);
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_stop)
+                throw Error(-1, u"The copy was stopped."_s);
+            m_handle = file.handle();
+        }
+        const auto forget = qScopeGuard([this] {
+            const std::lock_guard lock(m_mutex);
+            m_handle = nullptr;
+        });
+        writeQuickly(file);
+        file.exec(u"BEGIN"_s);
+        file.exec(createStatements(table, false).first());
+        copyTables(db, file, {table}, [&] {
+            done.fetch_add(1, std::memory_order_relaxed);
+            if (m_stop)
+                throw Error(-1, u"The copy was stopped."_s);
+        });
+        file.exec(u"COMMIT"_s);
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    sqlite3 *m_handle = nullptr;
+    std::atomic<bool> m_stop = false;
+    bool m_opened = false;
+    int m_copied = 0;
+    std::atomic<bool> m_failed = false;
+    std::exception_ptr m_failure;
+    std::thread m_thread;
+};
+
+// How the connection was opened, for a second one; none when it was not opened as the program's.
+std::optional<Config> secondConnection(const QSqlDatabase &db)
+{
+    try {
+        return configOf(db);
+    } catch (const Error &) {
+        return std::nullopt;
+    }
+}
+
+// A table of the second connection into the backup file, where it waits empty with its indexes:
+// SQLite moves the rows and index entries of the table's file as they are, in order, without
+// sorting them again.
+void joinTable(const SqliteFile &file, const Table &table, const QString &path)
+{
+    SqliteFile::Statement attach(file, u"ATTACH ? AS side"_s);
+    const QByteArray name = path.toUtf8();
+    sqlite3_bind_text(attach.handle(), 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    attach.run();
+    file.exec(u"BEGIN; INSERT INTO main."_s + quoted(table.name) + u" SELECT * FROM side."_s
+              + quoted(table.name) + u"; COMMIT; DETACH side"_s);
+}
+
+} // namespace
+
+void copyPostgresToFile(const QSqlDatabase &db,
+                        const SqliteFile &file,
+                        const std::function<QString()> &sideFile,
+                        const CopyProgress &progress)
+{
+    const Snapshot snapshot(db);
+    const QList<Table> tables = permanentTables();
+    Shares shares = share(db, tables);
+    const std::optional<Config> config = secondConnection(db);
+    const QString exported = config && !shares.side.isEmpty() ? snapshot.exported() : QString();
+    if (exported.isEmpty()) {
+        shares.own = tables;
+        shares.side.clear();
+    }
+    QList<std::pair<Table, QString>> sideTables;
+    for (const auto &table : shares.side)
+        sideTables.append({table, sideFile()});
+    std::atomic<qint64> done = 0;
+    std::optional<SideCopy> side;
+    if (!sideTables.isEmpty())
+        side.emplace(*config, exported, sideTables, done);
+    const auto report = [&] {
+        const qint64 now = done.load(std::memory_order_relaxed);
+        if (progress)
+            progress(now, std::max(shares.rows, now));
+    };
+    writeQuickly(file);
+    file.exec(u"BEGIN"_s);
+    for (const auto &table : tables) // the file's catalogue on its first pages, the rows after
+        file.exec(createStatements(table, false).first());
+    for (const auto &table : shares.side) { // their indexes wait empty for their rows
+        for (const QString &index : createStatements(table, false).mid(1))
+            file.exec(inDialect(index, false));
+    }
+    qint64 own = 0;
+    copyTables(db, file, shares.own, [&] {
+        done.fetch_add(1, std::memory_order_relaxed);
+        if (++own % rowsPerReport == 0) {
+            if (side)
+                side->throwIfFailed();
+            report();
+        }
+    });
     file.exec(u"COMMIT"_s);
+    for (int i = 0; i < sideTables.size(); ++i) {
+        const auto &[table, path] = sideTables.at(i);
+        if (side->waitFor(i, report)) {
+            joinTable(file, table, path);
+        } else { // into its indexes as the rows come: slower, the same content
+            file.exec(u"BEGIN"_s);
+            copyTables(db, file, {table}, [&] {
+                done.fetch_add(1, std::memory_order_relaxed);
+                if (++own % rowsPerReport == 0)
+                    report();
+            });
+            file.exec(u"COMMIT"_s);
+        }
+        report();
+    }
     if (progress)
         progress(done, done);
 }
