@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -299,8 +300,14 @@ std::optional<qint64> fixedUnits(const QVariant &value)
         number = value.toDouble();
         break;
     default: {
+        const QString text = value.toString();
+        // A text of ASCII without a digit is no number (a name, a date's words): told at once.
+        if (std::none_of(text.begin(), text.end(), [](QChar c) {
+                return c.unicode() >= 0x80 || (c >= u'0' && c <= u'9');
+            }))
+            return std::nullopt;
         bool ok = false;
-        number = value.toString().trimmed().toDouble(&ok);
+        number = text.trimmed().toDouble(&ok);
         if (!ok)
             return std::nullopt;
     }
