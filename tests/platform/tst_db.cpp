@@ -219,6 +219,8 @@ void tst_db::val()
     named.addBindValue(input.isNull() ? u""_s : input);
     QVERIFY(named.exec() && named.next());
     QCOMPARE(named.value(0).toDouble(), expected);
+    // The program's own reading, for the orders it makes itself, reads alike.
+    QCOMPARE(db::sqlVal(input), expected);
     if (input.isNull()) // Null reads as 0 as well
         QCOMPARE(db::scalar(fixture.db(), u"SELECT VAL(NULL)"_s)->toDouble(), 0.0);
 }

@@ -101,6 +101,8 @@ private slots:
     void pagesMatchTheGoldenDump();
     void totalsAreFixedPoint_data();
     void totalsAreFixedPoint();
+    void textsReadAsFixedPoint_data();
+    void textsReadAsFixedPoint();
     void missingNameNamesTemplateAndObject_data();
     void missingNameNamesTemplateAndObject();
     void boundRowsAreASnapshot();
@@ -154,6 +156,33 @@ void tst_reportengine::totalsAreFixedPoint_data()
         << QVariantList{u"12.5"_s, u" 7.25 "_s, u""_s, u"n/a"_s, QVariant()} << u"19.75"_s;
     QTest::newRow("below zero") << QVariantList{-0.005} << u"-0.01"_s;
     QTest::newRow("no rows") << QVariantList{} << u"0.00"_s;
+}
+
+void tst_reportengine::textsReadAsFixedPoint_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("units"); // -1: no number
+    QTest::newRow("whole") << u"1234"_s << qint64(12340000);
+    QTest::newRow("whole with a sign") << u"-08"_s << qint64(-80000);
+    QTest::newRow("decimal") << u"12.5"_s << qint64(125000);
+    QTest::newRow("blanks around") << u" 7 "_s << qint64(70000);
+    QTest::newRow("negative") << u"-0.25"_s << qint64(-2500);
+    QTest::newRow("exponent") << u"1e3"_s << qint64(10000000);
+    QTest::newRow("a name") << u"MR RAM KUMAR"_s << qint64(-1);
+    QTest::newRow("digits after words") << u"Bed 12"_s << qint64(-1);
+    QTest::newRow("a date") << u"01/12/2026"_s << qint64(-1);
+    QTest::newRow("thousands apart") << u"1,000"_s << qint64(-1);
+    QTest::newRow("infinity") << u"inf"_s << qint64(-1);
+    QTest::newRow("not a number") << u"nan"_s << qint64(-1);
+    QTest::newRow("empty") << QString() << qint64(-1);
+}
+
+void tst_reportengine::textsReadAsFixedPoint()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, units);
+    const std::optional<qint64> read = fixedUnits(QVariant(text));
+    QCOMPARE(read.value_or(-1), units);
 }
 
 void tst_reportengine::totalsAreFixedPoint()

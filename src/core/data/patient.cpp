@@ -55,38 +55,48 @@ PatientColumns indoorPatientColumns()
     return columns;
 }
 
-namespace {
-
-// A patient's columns found by `indexOf`, a name with the prefix to its index in the row.
 template<typename IndexOf>
-Patient readPatientBy(const QSqlQuery &row,
-                      const PatientColumns &columns,
-                      const QString &prefix,
-                      const IndexOf &indexOf)
+PatientReader::PatientReader(const PatientColumns &columns,
+                             const QString &prefix,
+                             const IndexOf &indexOf)
+    : m_numericAge(columns.numericAge)
 {
-    Patient patient;
     for (const auto &[column, member] : textMembers(columns)) {
         if (!column.isEmpty())
-            patient.*member = db::text(row, indexOf(prefix + column));
+            m_texts.append({indexOf(prefix + column), member});
     }
-    if (columns.age.isEmpty())
+    if (!columns.age.isEmpty())
+        m_age = indexOf(prefix + columns.age);
+}
+
+PatientReader::PatientReader(const QSqlRecord &record,
+                             const PatientColumns &columns,
+                             const QString &prefix)
+    : PatientReader(
+        columns, prefix, [&record](const QString &name) { return record.indexOf(name); })
+{}
+
+Patient PatientReader::read(const QSqlQuery &row) const
+{
+    Patient patient;
+    for (const auto &[column, member] : m_texts)
+        patient.*member = db::text(row, column);
+    if (!m_age)
         return patient;
-    const int age = indexOf(prefix + columns.age);
-    if (columns.numericAge) {
-        const QVariant value = row.value(age);
+    if (m_numericAge) {
+        const QVariant value = row.value(*m_age);
         patient.age = value.isNull() ? QString() : generalFormat(value.toDouble());
     } else {
-        patient.age = db::text(row, age);
+        patient.age = db::text(row, *m_age);
     }
     return patient;
 }
 
-} // namespace
-
 Patient readPatient(const QSqlQuery &row, const PatientColumns &columns, const QString &prefix)
 {
-    return readPatientBy(
-        row, columns, prefix, [&row](const QString &name) { return db::fieldIndex(row, name); });
+    return PatientReader(
+               columns, prefix, [&row](const QString &name) { return db::fieldIndex(row, name); })
+        .read(row);
 }
 
 Patient readPatient(const QSqlQuery &row,
@@ -94,8 +104,7 @@ Patient readPatient(const QSqlQuery &row,
                     const PatientColumns &columns,
                     const QString &prefix)
 {
-    return readPatientBy(
-        row, columns, prefix, [&record](const QString &name) { return record.indexOf(name); });
+    return PatientReader(record, columns, prefix).read(row);
 }
 
 void appendPatient(db::ColumnValues &row, const Patient &patient, const PatientColumns &columns)

@@ -3,9 +3,11 @@
 #include <core/text/patient_texts.h>
 #include <platform/db/query.h>
 
+#include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class QSqlRecord;
 
@@ -65,6 +67,27 @@ Patient readPatient(const QSqlQuery &row,
                     const QSqlRecord &record,
                     const PatientColumns &columns,
                     const QString &prefix = QString());
+
+// The patient of every row of one result, its columns' places found once in the result's record:
+// for results of thousands of rows.
+class PatientReader
+{
+public:
+    PatientReader(const QSqlRecord &record,
+                  const PatientColumns &columns,
+                  const QString &prefix = QString());
+
+    Patient read(const QSqlQuery &row) const;
+
+private:
+    template<typename IndexOf>
+    PatientReader(const PatientColumns &columns, const QString &prefix, const IndexOf &indexOf);
+    friend Patient readPatient(const QSqlQuery &, const PatientColumns &, const QString &);
+
+    QList<std::pair<int, QString Patient::*>> m_texts;
+    std::optional<int> m_age; // no value: the table has no age column
+    bool m_numericAge = false;
+};
 
 // The patient's columns appended to a row to insert or update. Text is never written as Null;
 // a numeric age is written as the number at the start of the text (0 when none).

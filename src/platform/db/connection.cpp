@@ -17,6 +17,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <algorithm>
+#include <optional>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -398,14 +400,88 @@ QSqlDatabase connection()
     return QSqlDatabase::database(QString::fromLatin1(defaultConnection), false);
 }
 
-// As the database reads VAL(text): the number at the start of the text after leading blanks, with
-// its fraction and exponent, 0 when there is none.
-double sqlVal(QStringView text)
+namespace {
+
+// The number at the start of the text as a pattern reads it; for what the plain scan below cannot
+// tell (a character beyond ASCII, which may be another script's digit).
+double patternVal(QStringView text)
 {
     static const QRegularExpression number(
         uR"(^[ \t\n\r\f\v]*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?))"_s);
     const QRegularExpressionMatch match = number.match(text);
     return match.hasMatch() ? match.capturedView(1).toDouble() : 0;
+}
+
+// The end of the number's text that starts at `start`, as the pattern above takes it; nullopt
+// where the scan met a character beyond ASCII.
+std::optional<qsizetype> numberEnd(QStringView text, qsizetype start)
+{
+    const qsizetype size = text.size();
+    bool foreign = false;
+    const auto digit = [&](qsizetype i) {
+        if (i >= size)
+            return false;
+        const char16_t c = text[i].unicode();
+        foreign = foreign || c >= 0x80;
+        return c >= u'0' && c <= u'9';
+    };
+    const auto is = [&](qsizetype i, char16_t wanted) {
+        return i < size && text[i].unicode() == wanted;
+    };
+    qsizetype pos = start;
+    if (is(pos, u'+') || is(pos, u'-'))
+        ++pos;
+    if (digit(pos)) {
+        while (digit(pos))
+            ++pos;
+        if (is(pos, u'.'))
+            for (++pos; digit(pos);)
+                ++pos;
+    } else if (is(pos, u'.') && digit(pos + 1)) {
+        for (pos += 2; digit(pos);)
+            ++pos;
+    } else {
+        return foreign ? std::nullopt : std::optional<qsizetype>(start);
+    }
+    if (is(pos, u'e') || is(pos, u'E')) {
+        qsizetype exponent = pos + 1;
+        if (is(exponent, u'+') || is(exponent, u'-'))
+            ++exponent;
+        if (digit(exponent)) {
+            while (digit(exponent))
+                ++exponent;
+            pos = exponent;
+        }
+    }
+    return foreign ? std::nullopt : std::optional<qsizetype>(pos);
+}
+
+} // namespace
+
+// As the database reads VAL(text): the number at the start of the text after leading blanks, with
+// its fraction and exponent, 0 when there is none. Scanned by hand: a register orders thousands
+// of rows by four of these each.
+double sqlVal(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && u" \t\n\r\f\v"_s.contains(text[start]))
+        ++start;
+    const std::optional<qsizetype> end = numberEnd(text, start);
+    if (!end)
+        return patternVal(text);
+    if (*end == start)
+        return 0;
+    const QStringView number = text.sliced(start, *end - start);
+    // Whole numbers of up to 15 digits (the dates' parts, the serials) are exact as doubles.
+    const bool sign = number.front() == u'+' || number.front() == u'-';
+    const QStringView digits = number.sliced(sign ? 1 : 0);
+    if (digits.size() > 15
+        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return number.toDouble();
+    qint64 whole = 0;
+    for (const QChar c : digits)
+        whole = whole * 10 + (c.unicode() - u'0');
+    return number.front() == u'-' ? -double(whole) : double(whole);
 }
 
 } // namespace platform::db

@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -282,6 +283,45 @@ Rows Rows::spooled(const QStringList &columns, const QList<QVariantList> &values
     return rows;
 }
 
+namespace {
+
+// False for a text of ASCII that no conversion reads as a number: one without a digit (a name),
+// or with a character no number's text holds (a date's strokes, a name with digits); told at
+// once, without the locale's conversion, for the many texts a page formats.
+bool mayHoldNumber(QStringView text)
+{
+    bool digit = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return true;
+        if (u >= u'0' && u <= u'9')
+            digit = true;
+        else if (!QStringView(u"+-.eE \t\n\r\f\vinftyaINFTYA").contains(c))
+            return false;
+    }
+    return digit;
+}
+
+// A whole number of up to 15 digits with its sign, exact as a double: read without the locale's
+// conversion (serials, counts).
+std::optional<double> wholeNumber(QStringView text)
+{
+    const bool sign = text.startsWith(u'+') || text.startsWith(u'-');
+    const QStringView digits = text.sliced(sign ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > 15)
+        return std::nullopt;
+    qint64 whole = 0;
+    for (const QChar c : digits) {
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return std::nullopt;
+        whole = whole * 10 + (c.unicode() - u'0');
+    }
+    return text.startsWith(u'-') ? -double(whole) : double(whole);
+}
+
+} // namespace
+
 std::optional<qint64> fixedUnits(const QVariant &value)
 {
     if (value.isNull())
@@ -299,8 +339,16 @@ std::optional<qint64> fixedUnits(const QVariant &value)
         number = value.toDouble();
         break;
     default: {
+        const QString text = value.toString();
+        if (!mayHoldNumber(text))
+            return std::nullopt;
+        const QString trimmed = text.trimmed();
+        if (const auto whole = wholeNumber(trimmed)) {
+            number = *whole;
+            break;
+        }
         bool ok = false;
-        number = value.toString().trimmed().toDouble(&ok);
+        number = trimmed.toDouble(&ok);
         if (!ok)
             return std::nullopt;
     }

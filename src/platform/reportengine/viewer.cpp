@@ -58,6 +58,7 @@ protected:
                                | QPainter::SmoothPixmapTransform);
         painter.scale(scale(), scale());
         paintPage(painter, page);
+        m_viewer->pagePainted();
     }
 
 private:
@@ -77,6 +78,9 @@ QToolButton *toolButton(const QString &text, QStyle::StandardPixmap icon, const 
     button->setAutoRaise(true);
     return button;
 }
+
+// How long counting waits for the first page to be drawn before it begins without it.
+constexpr int countingWaitMs = 100;
 
 } // namespace
 
@@ -226,14 +230,25 @@ void ReportViewer::updateControls()
     m_print->setEnabled(m_report);
     m_export->setEnabled(m_report);
     m_view->resize(m_view->pageSize());
+    // Counting waits for the first page to be drawn (or, where no paint comes, a moment).
     if (!known && !m_counting->isActive())
-        m_counting->start();
+        m_counting->start(m_painted ? 0 : countingWaitMs);
+}
+
+void ReportViewer::pagePainted()
+{
+    if (m_painted)
+        return;
+    m_painted = true;
+    if (m_counting->isActive())
+        m_counting->start(0);
 }
 
 void ReportViewer::countOn()
 {
     // A few pages a step: each step stays well within a keystroke's time.
     constexpr int pagesPerStep = 8;
+    m_counting->setInterval(0);
     if (!m_report || !isVisible() || m_report->countPages(pagesPerStep)) {
         m_counting->stop();
         updateControls();

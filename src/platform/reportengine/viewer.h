@@ -55,6 +55,10 @@ private:
     // The first page shows before the pages are counted: they are counted a few at a time
     // while the window goes on answering, and "of ..." is filled in once they are.
     void countOn();
+    // The page view has drawn its page: counting may begin, now that it no longer holds the first
+    // page back.
+    void pagePainted();
+    friend class PageView;
 
     Report *m_report = nullptr;
     int m_page = 0;
@@ -71,6 +75,7 @@ private:
     QToolButton *m_export;
     QToolButton *m_close;
     QTimer *m_counting;
+    bool m_painted = false;
 };
 
 } // namespace platform::reportengine

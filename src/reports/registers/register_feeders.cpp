@@ -366,6 +366,7 @@ QWidget *showFedRegister(const QString &procedure, const RegisterFeed &feed)
         FedRegister made = feed(db, [&progress](qint64 read) { progress.report(read); });
         progress.check();
         rows = RegisterWindow::readRows(db, made.window, made.members, made.lines);
+        made.lines.reset(); // spooled: freed here rather than on the window's thread
         if (rows) {
             rows->fields.moveToThread(QCoreApplication::instance()->thread());
             if (rows->fields2)

@@ -4,6 +4,8 @@
 #include <platform/db/query.h>
 #include <platform/reportengine/rows.h>
 
+#include <QSqlRecord>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -67,6 +69,33 @@ core::Money money(const QSqlQuery &query, const QString &column)
     return core::Money::fromUnits(
         platform::reportengine::fixedUnits(db::value(query, column)).value_or(0));
 }
+
+// The places of the visit query's columns in its result, found once for all its rows.
+struct VisitColumns
+{
+    VisitColumns(const QSqlRecord &record, const VisitQuery &query)
+        : day(record.indexOf(u"Day"_s))
+        , month(record.indexOf(u"Month"_s))
+        , year(record.indexOf(u"Year"_s))
+        , dayKey(record.indexOf(u"DayKey"_s))
+        , snoYear(record.indexOf(u"SnoYear"_s))
+        , fYear(record.indexOf(u"fYear"_s))
+        , regNo(record.indexOf(u"RegNo"_s))
+        , hasDisease(record.indexOf(u"HasDisease"_s))
+        , diseaseName(record.indexOf(u"DiseaseName"_s))
+        , receiptMode(record.indexOf(u"ReceiptMode"_s))
+        , billFees(record.indexOf(u"BillFees"_s))
+    {
+        if (query.firstLineType)
+            firstType = record.indexOf(u"FirstType"_s);
+        if (query.firstLineCategory)
+            categoryName = record.indexOf(u"CategoryName"_s);
+    }
+    int day, month, year, dayKey, snoYear, fYear, regNo, hasDisease, diseaseName, receiptMode,
+        billFees;
+    std::optional<int> firstType;
+    std::optional<int> categoryName;
+};
 
 // How many rows are read between two reports of the progress.
 constexpr qsizetype progressRows = 500;
@@ -147,31 +176,35 @@ QList<VisitRow> registerVisits(const QSqlDatabase &db,
                           core::patientSelectList(patientColumns, u"v"_s),
                           firstLineColumns);
     auto rows = db::run(db, sql, values);
+    const VisitColumns c(rows.record(), query);
+    const core::PatientReader patients(rows.record(), patientColumns);
     QList<VisitRow> visits;
+    visits.reserve(std::max(rows.size(), 0));
     while (rows.next()) {
         if (progress && visits.size() % progressRows == 0)
             progress(visits.size());
         VisitRow v;
-        v.day = db::text(rows, u"Day"_s);
-        v.month = db::text(rows, u"Month"_s);
-        v.year = db::text(rows, u"Year"_s);
-        v.dayKey = db::text(rows, u"DayKey"_s);
-        v.snoYear = db::text(rows, u"SnoYear"_s);
-        v.fYear = db::text(rows, u"fYear"_s);
-        v.patient = core::readPatient(rows, patientColumns);
-        v.regNo = db::text(rows, u"RegNo"_s);
-        v.hasDiseaseCode = db::yesNo(rows, u"HasDisease"_s);
-        v.diseaseName = db::text(rows, u"DiseaseName"_s);
-        v.receiptMode = db::text(rows, u"ReceiptMode"_s);
-        v.billFees = money(rows, u"BillFees"_s);
-        if (query.firstLineType) {
-            const QVariant type = db::value(rows, u"FirstType"_s);
+        v.day = db::text(rows, c.day);
+        v.month = db::text(rows, c.month);
+        v.year = db::text(rows, c.year);
+        v.dayKey = db::text(rows, c.dayKey);
+        v.snoYear = db::text(rows, c.snoYear);
+        v.fYear = db::text(rows, c.fYear);
+        v.patient = patients.read(rows);
+        v.regNo = db::text(rows, c.regNo);
+        v.hasDiseaseCode = db::yesNo(rows, c.hasDisease);
+        v.diseaseName = db::text(rows, c.diseaseName);
+        v.receiptMode = db::text(rows, c.receiptMode);
+        v.billFees = core::Money::fromUnits(
+            platform::reportengine::fixedUnits(rows.value(c.billFees)).value_or(0));
+        if (c.firstType) {
+            const QVariant type = rows.value(*c.firstType);
             if (!type.isNull())
                 v.firstLineType = qRound(type.toDouble());
         }
-        if (query.firstLineCategory)
-            v.firstLineCategory = db::text(rows, u"CategoryName"_s);
-        visits << v;
+        if (c.categoryName)
+            v.firstLineCategory = db::text(rows, *c.categoryName);
+        visits << std::move(v);
     }
     inDateAndSerialOrder(visits);
     return visits;
