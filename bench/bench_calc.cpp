@@ -123,8 +123,11 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (const qint64 visits : {10000LL, 1000000LL}) {
+        // A few ms a call: two seconds a repetition, so that one slow moment of the machine
+        // moves a repetition little.
         benchmark::RegisterBenchmark("DayTotals", dayTotals, &bench::GeneratedHospital::busyDay)
             ->Arg(visits)
+            ->MinTime(2)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(
             "DayTotalsTypicalDay", dayTotals, &bench::GeneratedHospital::typicalDay)

@@ -163,7 +163,17 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const QList<qint64> sizes{10'000, 1'000'000};
-    bench::registerBySize(sizes, {{"BM_ChartLookup", BM_ChartLookup}, {"BM_DayGrid", BM_DayGrid}});
+    for (const qint64 size : sizes) {
+        // Under a ms a look-up: two seconds a repetition, so that one slow moment of the machine
+        // moves a repetition little.
+        benchmark::RegisterBenchmark("BM_ChartLookup", BM_ChartLookup)
+            ->Arg(size)
+            ->MinTime(2)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_DayGrid", BM_DayGrid)
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond);
+    }
     bench::GoalReporter reporter;
     reporter.runAll(&argc, argv);
     const std::string large = '/' + std::to_string(sizes.last());

@@ -14,10 +14,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <climits>
 #include <functional>
 
 #ifdef __GLIBC__
@@ -254,6 +257,110 @@ void BM_PdfBesideBaseline(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 
+// A paint device at the printer's resolution whose engine keeps nothing: what the painter does
+// for the pages (their texts laid out and shaped) without a file written.
+class UnwrittenEngine final : public QPaintEngine
+{
+public:
+    UnwrittenEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures) // as the PDF writer's: nothing emulated
+    {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawLines(const QLineF *, int) override {}
+    void drawRects(const QRectF *, int) override {}
+    void drawTextItem(const QPointF &, const QTextItem &) override {}
+    Type type() const override { return QPaintEngine::User; }
+};
+
+class UnwrittenPages final : public QPaintDevice
+{
+public:
+    explicit UnwrittenPages(QSizeF paperTwips)
+        : m_paper(paperTwips)
+    {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        constexpr int dpi = 1200; // QPrinter::HighResolution's
+        switch (metric) {
+        case PdmWidth:
+            return int(m_paper.width() * dpi / 1440);
+        case PdmHeight:
+            return int(m_paper.height() * dpi / 1440);
+        case PdmWidthMM:
+            return int(m_paper.width() * 25.4 / 1440);
+        case PdmHeightMM:
+            return int(m_paper.height() * 25.4 / 1440);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSizeF m_paper;
+    mutable UnwrittenEngine m_engine;
+};
+
+// Every page of the report laid out in turn, as the PDF asks for them.
+[[gnu::noinline]] void layAllPages(Report &report)
+{
+    for (int page = 0; page < report.pageCount(); ++page)
+        benchmark::DoNotOptimize(report.page(page).objects.size());
+}
+
+// The program's own part of the register's PDF, apart from the PDF writer's: the pages laid out
+// as the PDF asks for them (the time), then laid out and painted through the same painter calls
+// onto a device that writes nothing ("painted ms").
+void BM_RegisterPagesUnwritten(benchmark::State &state)
+{
+    feedLines(state.range(0));
+    double painted = 0;
+    for (auto _ : state) {
+        {
+            auto window = openRegisterWindow();
+            QElapsedTimer clock;
+            clock.start();
+            layAllPages(window->report());
+            state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        }
+        auto window = openRegisterWindow();
+        const print::PagedDocument document = pagedDocument(window->report());
+        QElapsedTimer clock;
+        clock.start();
+        UnwrittenPages device(document.landscape ? document.paper.transposed() : document.paper);
+        QPainter painter(&device);
+        const double scale = 1200.0 / 1440.0;
+        for (int page = 0; page < document.pageCount; ++page) {
+            painter.save();
+            painter.scale(scale, scale);
+            document.paintPage(painter, page);
+            painter.restore();
+        }
+        painter.end();
+        painted += double(clock.nsecsElapsed()) / 1e6;
+    }
+    state.counters["painted ms"] = benchmark::Counter(painted, benchmark::Counter::kAvgIterations);
+}
+
 // A feeder's lines written into crptFields and read back for the report window.
 void BM_ScratchWriteAndRead(benchmark::State &state)
 {
@@ -293,6 +400,12 @@ int main(int argc, char **argv)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PdfBesideBaseline", BM_PdfBesideBaseline)
+        ->Arg(10'000)
+        ->Arg(50'000)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_RegisterPagesUnwritten", BM_RegisterPagesUnwritten)
         ->Arg(10'000)
         ->Arg(50'000)
         ->Iterations(1)
@@ -338,6 +451,16 @@ int main(int argc, char **argv)
                                    u"x"_s,
                                    5,
                                    true);
+    bench::GoalReporter::printFigure(
+        u"  the program's own part: pages laid out, 50,000 lines against 10,000"_s,
+        reporter.time("BM_RegisterPagesUnwritten/50000")
+            .over(reporter.time("BM_RegisterPagesUnwritten/10000")),
+        u"x"_s);
+    bench::GoalReporter::printFigure(
+        u"  laid out and painted onto a device that writes nothing, against 10,000"_s,
+        reporter.counterFigure("BM_RegisterPagesUnwritten/50000", "painted ms")
+            .over(reporter.counterFigure("BM_RegisterPagesUnwritten/10000", "painted ms")),
+        u"x"_s);
     const double small = reporter.counter("BM_RegisterWindowPdf/10000", "memory_growth_kB");
     const double large = reporter.counter("BM_RegisterWindowPdf/50000", "memory_growth_kB");
     bench::GoalReporter::printFigure(

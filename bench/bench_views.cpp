@@ -72,6 +72,22 @@ void patientSearch(benchmark::State &state, bool tenYears)
     state.counters["found"] = double(found);
 }
 
+// Sleeps until an event comes and handles it, as the program's event loop does: a time limit
+// on processEvents would make it return at once, and the thread spinning here would take a core
+// from the search's own thread.
+void waitForEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// What an ended search leaves to the event loop (its task deleted, its thread waited for) done
+// before the next Search is pressed, as it is long before a user presses it again.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 // A name search over the ten years up to the busy day as the user meets it: Search pressed in
 // the dialog until the result window shows its first rows (the time), until it shows ten
 // ("ten rows ms"), then until the search has ended (its rows all in, "all rows ms").
@@ -96,25 +112,33 @@ void searchWindow(benchmark::State &state, const views::SearchDialogRules *rules
     double all = 0;
     double ten = 0;
     int rows = 0;
+    // One search first, not timed: what the process does once (the first result window, the
+    // database's pages read into memory) goes with it, not with the first repetition timed.
+    search->click();
+    while (dialog.searching())
+        waitForEvents();
+    delete shown();
+    settle();
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         search->click(); // the search starts and the window's thread goes on
         while ((!shown() || shown()->foundRows() == 0) && dialog.searching())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+            waitForEvents();
         if (!shown()) {
             state.SkipWithError("no result window");
             break;
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         while (shown() && shown()->foundRows() < 10 && dialog.searching())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+            waitForEvents();
         ten += double(clock.nsecsElapsed()) / 1e6;
         while (dialog.searching())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+            waitForEvents();
         all += double(clock.elapsed());
         rows = shown()->foundRows();
         delete shown();
+        settle();
     }
     state.counters["all rows ms"] = benchmark::Counter(all, benchmark::Counter::kAvgIterations);
     state.counters["ten rows ms"] = benchmark::Counter(ten, benchmark::Counter::kAvgIterations);
@@ -362,7 +386,7 @@ void registerSize(qint64 visits)
     for (const auto &[name, rules] : searches)
         benchmark::RegisterBenchmark(name, searchWindow, rules)
             ->Arg(visits)
-            ->Iterations(3) // each waits for every row
+            ->Iterations(8) // each waits for every row; a few ms each at the small size
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SearchFirstRow", searchFirstRow, false)

@@ -114,6 +114,7 @@ private slots:
     void missingFontFallsBack();
     void viewerPagesZoomsPrintsAndExports();
     void everyShippedTemplateHoldsItsObjects();
+    void pagesMadeOneAtATimeMatchTheWhole_data();
     void pagesMadeOneAtATimeMatchTheWhole();
 };
 
@@ -626,55 +627,97 @@ void tst_reportengine::everyShippedTemplateHoldsItsObjects()
         QVERIFY2(shipped.contains(it.key()), qPrintable(it.key()));
 }
 
-// Every page made on its own, in any order, from the page starts a run noted, is the page the
-// whole run makes: group footers, a grown line and a group header kept with its rows included.
-void tst_reportengine::pagesMadeOneAtATimeMatchTheWhole()
+namespace {
+
+// Register rows of a name that wraps now and then, the day (the group) changing every
+// `perGroup` rows, amounts times `factor`.
+Rows registerRows(int count, int perGroup, double factor, bool spooled)
+{
+    QStringList columns;
+    for (int i = 1; i <= 12; ++i)
+        columns << u"Col"_s + QString::number(i);
+    QList<QVariantList> values;
+    for (int i = 0; i < count; ++i) {
+        const QString name =
+            i % 9 == 0 ? u"A NAME LONG ENOUGH TO TAKE TWO LINES %1"_s.arg(i) : u"NAME %1"_s.arg(i);
+        values << QVariantList{QString::number(i),
+                               {},
+                               u"Day %1"_s.arg(i / perGroup),
+                               name,
+                               {},
+                               {},
+                               {},
+                               {},
+                               {},
+                               {},
+                               factor * i,
+                               1.0};
+    }
+    return spooled ? Rows::spooled(columns, values) : Rows{columns, values};
+}
+
+QStringList pageText(const Page &page)
+{
+    QStringList lines;
+    for (const auto &placed : page.objects) {
+        lines << u"%1 %2,%3 %4,%5 %6"_s.arg(placed.source->name)
+                     .arg(placed.rect.left())
+                     .arg(placed.rect.top())
+                     .arg(placed.line.y1())
+                     .arg(placed.line.y2())
+                     .arg(placed.text);
+    }
+    return lines;
+}
+
+std::unique_ptr<Report> registerReport()
 {
     auto report = Report::open(u"crptEngineRegister"_s);
     report->section(u"GroupFooterSection1"_s).setSuppressed(false);
     report->object(u"fldColumn4"_s).setCanGrow(true);
-    Rows rows;
-    for (int i = 1; i <= 12; ++i)
-        rows.columns << u"Col"_s + QString::number(i);
-    for (int i = 0; i < 240; ++i) {
-        const QString name =
-            i % 9 == 0 ? u"A NAME LONG ENOUGH TO TAKE TWO LINES %1"_s.arg(i) : u"NAME %1"_s.arg(i);
-        rows.values << QVariantList{QString::number(i),
-                                    {},
-                                    u"Day %1"_s.arg(i / 17),
-                                    name,
-                                    {},
-                                    {},
-                                    {},
-                                    {},
-                                    {},
-                                    {},
-                                    10.0 * i,
-                                    1.0};
-    }
-    report->bind(1, rows);
-    const auto text = [](const Page &page) {
-        QStringList lines;
-        for (const auto &placed : page.objects) {
-            lines << u"%1 %2,%3 %4,%5 %6"_s.arg(placed.source->name)
-                         .arg(placed.rect.left())
-                         .arg(placed.rect.top())
-                         .arg(placed.line.y1())
-                         .arg(placed.line.y2())
-                         .arg(placed.text);
-        }
-        return lines;
-    };
+    return report;
+}
+
+} // namespace
+
+void tst_reportengine::pagesMadeOneAtATimeMatchTheWhole_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("perGroup");
+    QTest::addColumn<bool>("spooled");
+    QTest::newRow("short groups") << 240 << 17 << false;
+    // Groups longer than the rows a spool keeps at hand, their footers' sums on pages made
+    // from a start within the group.
+    QTest::newRow("spooled, long groups") << 1500 << 700 << true;
+}
+
+// Every page made on its own, in any order, from the page starts a run noted, is the page the
+// whole run makes: group footers with their sums, a grown line and a group header kept with its
+// rows included; other rows bound then show their own sums.
+void tst_reportengine::pagesMadeOneAtATimeMatchTheWhole()
+{
+    QFETCH(int, count);
+    QFETCH(int, perGroup);
+    QFETCH(bool, spooled);
+    auto report = registerReport();
+    report->bind(1, registerRows(count, perGroup, 10.0, spooled));
     const QList<Page> whole = report->pages();
     QVERIFY(whole.size() > 5);
     QCOMPARE(report->pageCount(), whole.size());
     report->setOrientation(report->orientation()); // a change forgets the starts noted
     const int last = int(whole.size()) - 1;
     for (const int index : {3, 0, last, 1, last - 1, 2, 4, 3}) {
-        QCOMPARE(text(report->page(index)), text(whole.at(index)));
+        QCOMPARE(pageText(report->page(index)), pageText(whole.at(index)));
     }
     QCOMPARE(report->page(last + 1).objects.size(), 0);
     QCOMPARE(report->pageCount(), whole.size());
+
+    report->bind(1, registerRows(count, perGroup, 3.0, spooled));
+    auto fresh = registerReport();
+    fresh->bind(1, registerRows(count, perGroup, 3.0, spooled));
+    for (const int index : {last, 0, last - 1})
+        QCOMPARE(pageText(report->page(index)), pageText(fresh->page(index)));
+    QVERIFY(pageText(report->page(last)) != pageText(whole.at(last)));
 }
 
 HOSPITAL_TEST(tst_reportengine)

@@ -139,6 +139,26 @@ QList<Slice> cut(const Slice &whole, QList<int> candidates)
     return slices;
 }
 
+// What one row adds to a summary: its amount, or one for a count of rows not blank.
+qint64 summedUnits(const TemplateObject &object, const QVariant &value)
+{
+    if (object.summary == SummaryKind::Count)
+        return value.toString().trimmed().isEmpty() ? 0 : fixedScale;
+    return fixedUnits(value).value_or(0);
+}
+
+// A sum over a group of the main report's rows, gathered row by row as the run lays them out
+// from the group's first place on.
+struct RunningSum
+{
+    const TemplateObject *object = nullptr;
+    int level = 0;
+    int column = -1;
+    int from = -1; // the group's first place; -1: none begun in this run
+    int next = -1; // the place after the last one gathered
+    qint64 total = 0;
+};
+
 class Builder
 {
 public:
@@ -161,6 +181,8 @@ private:
     QString shownText(const TemplateObject &object, const Context &context);
     QVariant value(const Context &context, int table, const QString &column);
     qint64 summary(const TemplateObject &object, const Context &context);
+    void startRunningSums();
+    void gather(int place);
     int column(const Rows &rows, const QString &name);
 
     void startPage();
@@ -175,6 +197,7 @@ private:
     QHash<const Rows *, QHash<QString, int>> m_columns;
     QHash<const Rows *, QHash<QString, int>> m_lookups;
     QHash<const Report *, QHash<QString, QList<int>>> m_linked;
+    QList<RunningSum> m_running;
 
     Frame m_main;
     int m_pageIndex = 0;
@@ -247,6 +270,7 @@ qint64 Builder::summary(const TemplateObject &object, const Context &context)
     int from = 0;
     int to = int(frame.rows.size());
     const bool detail = object.table == frame.report->definition().detailTable();
+    const bool groupScope = object.scope == Scope::Group1 || object.scope == Scope::Group2;
     if (!detail) {
         rows = &frame.report->rows(object.table);
         order.resize(rows->size());
@@ -256,7 +280,7 @@ qint64 Builder::summary(const TemplateObject &object, const Context &context)
     } else if (object.scope == Scope::Page) {
         from = context.pageFirst;
         to = context.pageEnd;
-    } else if (object.scope != Scope::Report) {
+    } else if (groupScope) {
         const int level = object.scope == Scope::Group1 ? 0 : 1;
         from = context.place < 0 ? 0 : frame.groupStart[level].at(context.place);
         to = context.place < 0 ? 0 : frame.groupEnd[level].at(context.place);
@@ -264,19 +288,63 @@ qint64 Builder::summary(const TemplateObject &object, const Context &context)
     const int index = column(*rows, object.column);
     const auto sum = [&] {
         qint64 total = 0;
-        for (int place = from; place < to; ++place) {
-            const QVariant value = rows->value(places->at(place), index);
-            if (object.summary == SummaryKind::Count)
-                total += value.toString().trimmed().isEmpty() ? 0 : fixedScale;
-            else
-                total += fixedUnits(value).value_or(0);
-        }
+        for (int place = from; place < to; ++place)
+            total += summedUnits(object, rows->value(places->at(place), index));
         return total;
     };
-    // All the main report's rows, or all of another table, sum alike on every page.
+    // All the main report's rows, or all of another table, sum alike on every page; a group of
+    // the main report's rows sums alike wherever its sum shows.
     if (!detail || (object.scope == Scope::Report && frame.report == &m_report))
         return m_report.wholeTotal(object, sum);
+    if (groupScope && context.place >= 0 && frame.report == &m_report) {
+        return m_report.groupTotal(object, from, [&] {
+            // Gathered as this run laid the group's rows out: a long group's first rows are no
+            // longer at hand by its end.
+            for (const RunningSum &running : std::as_const(m_running)) {
+                if (running.object == &object && running.from == from && running.next == to)
+                    return running.total;
+            }
+            return sum();
+        });
+    }
     return sum();
+}
+
+// The group sums of the main report's rows that its sections show.
+void Builder::startRunningSums()
+{
+    const int levels = int(std::min<qsizetype>(m_template.groups.size(), 2));
+    for (const auto &section : m_template.sections) {
+        for (const auto &object : section.objects) {
+            const int level = object.scope == Scope::Group1 ? 0 : 1;
+            if (object.kind != ObjectKind::Summary || object.table != m_template.detailTable()
+                || (object.scope != Scope::Group1 && object.scope != Scope::Group2)
+                || level >= levels)
+                continue;
+            RunningSum running;
+            running.object = &object;
+            running.level = level;
+            running.column = column(*m_main.detail, object.column);
+            m_running << running;
+        }
+    }
+}
+
+// Adds the row at the place to the sums of its groups, where the run began with the group.
+void Builder::gather(int place)
+{
+    for (RunningSum &running : m_running) {
+        const int from = m_main.groupStart[running.level].at(place);
+        if (from == place) {
+            running.from = from;
+            running.total = 0;
+        } else if (running.from != from || running.next != place) {
+            continue; // the run began within the group
+        }
+        running.total += summedUnits(*running.object,
+                                     m_main.detail->value(m_main.rows.at(place), running.column));
+        running.next = place + 1;
+    }
 }
 
 QString Builder::shownText(const TemplateObject &object, const Context &context)
@@ -460,6 +528,8 @@ void Builder::generate(const Frame &frame, const Emit &out, int from, const Plac
             if (batch.size() == section.across)
                 flush();
         }
+        if (&frame == &m_main)
+            gather(place);
         for (int level = levels - 1; level >= firstBreak(place, frame.groupEnd, place + 1); --level)
             sections(SectionKind::GroupFooter, level + 1, place);
     }
@@ -577,6 +647,7 @@ std::optional<int> Builder::run()
         m_main.groupStart[level] = order.groupStart[level];
         m_main.groupEnd[level] = order.groupEnd[level];
     }
+    startRunningSums();
     m_pageIndex = m_run.from;
     m_dropping = m_run.start.skip;
     const auto out = [this](const Slice &made) {

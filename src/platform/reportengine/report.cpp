@@ -290,6 +290,19 @@ qint64 Report::wholeTotal(const TemplateObject &object, const std::function<qint
     return total;
 }
 
+qint64 Report::groupTotal(const TemplateObject &object,
+                          int groupStart,
+                          const std::function<qint64()> &sum) const
+{
+    const std::pair key{&object, groupStart};
+    const auto known = m_groupTotals.find(key);
+    if (known != m_groupTotals.end())
+        return known->second;
+    const qint64 total = sum();
+    m_groupTotals.emplace(key, total);
+    return total;
+}
+
 void Report::setSortField(const QString &column, bool descending)
 {
     const Rows &detail = rows(m_template.detailTable());
@@ -445,6 +458,7 @@ void Report::changed()
     m_kept.clear();
     m_order.reset();
     m_totals.clear();
+    m_groupTotals.clear();
     if (m_parent)
         m_parent->changed();
 }

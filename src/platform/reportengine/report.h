@@ -134,6 +134,12 @@ public:
     // A summary over all the rows of a table (not of a group or page), worked out once per
     // change by `sum`.
     qint64 wholeTotal(const TemplateObject &object, const std::function<qint64()> &sum) const;
+    // A summary over one group of the main report's rows, by the place its group starts: worked
+    // out once per change by `sum`, so that the pages after the group's end (in any later run)
+    // do not read its rows again.
+    qint64 groupTotal(const TemplateObject &object,
+                      int groupStart,
+                      const std::function<qint64()> &sum) const;
 
     // A page, made when asked for (from the nearest page start known before it); the last few
     // pages asked for are kept until the next change. An empty page past the last.
@@ -181,6 +187,7 @@ private:
 
     mutable std::optional<DetailOrder> m_order;
     mutable std::map<const TemplateObject *, qint64> m_totals;
+    mutable std::map<std::pair<const TemplateObject *, int>, qint64> m_groupTotals;
     std::map<int, PageStart> m_pageStarts; // by page index
     std::optional<int> m_pageCount;
     QList<std::pair<int, Page>> m_kept; // most recent first
