@@ -3,6 +3,7 @@
 #include "backup_file.h"
 #include "connection.h"
 #include "decimal.h"
+#include "parts_index.h"
 #include "query.h"
 #include "schema.h"
 #include "transaction.h"
@@ -283,6 +284,16 @@ void copySqlite(const QSqlDatabase &db, const QString &target, const CopyProgres
     copyPages(source, copy.handle(), progress);
     // The copy stands alone, without a write-ahead log beside it.
     copy.exec(u"PRAGMA journal_mode = DELETE"_s);
+    // The indexes of parts are no data: keyed by rowids, which a tool's dump and rebuild of the
+    // file numbers anew, they would no longer match the rows. The database restored makes its
+    // own.
+    QStringList drop;
+    for (const auto &table : permanentTables()) {
+        for (const auto &column : table.searchedAnywhere)
+            drop += parts::sqliteDropStatements(table, column);
+    }
+    if (!drop.isEmpty())
+        copy.exec(drop.join(u"; "_s));
 }
 
 // Holds one read-only snapshot of a PostgreSQL database until it goes.

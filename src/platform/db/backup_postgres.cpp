@@ -1,6 +1,7 @@
 #include "backup_file.h"
 #include "decimal.h"
 #include "dialect.h"
+#include "parts_index.h"
 #include "postgres.h"
 #include "query.h"
 #include "schema.h"
@@ -312,6 +313,15 @@ void copyFileToPostgres(const QSqlDatabase &db,
         QStringList drop;
         for (const auto &index : table.indexes)
             drop << u"DROP INDEX IF EXISTS "_s + indexName(table, index);
+        QStringList makeAgain; // the indexes of parts as the database has them
+        for (const auto &column : table.searchedAnywhere) {
+            const QString name = partsIndexName(table, column);
+            const auto made = scalar(db, u"SELECT pg_get_indexdef(to_regclass(?))"_s, {name});
+            if (made && !made->isNull()) {
+                makeAgain << made->toString();
+                drop << u"DROP INDEX IF EXISTS "_s + name;
+            }
+        }
         if (!drop.isEmpty())
             run(db, drop.join(u"; "_s));
         const QList<Column> columns = presentColumns(file, table);
@@ -336,8 +346,9 @@ void copyFileToPostgres(const QSqlDatabase &db,
                 u"COPY "_s + quoted(table.name) + u" ("_s + names(columns) + u") FROM STDIN"_s;
             check(postgres::copyChunks(db, copy, next), copy);
         }
-        if (create.size() > 1)
-            run(db, create.mid(1).join(u"; "_s));
+        makeAgain = create.mid(1) + makeAgain;
+        if (!makeAgain.isEmpty())
+            run(db, makeAgain.join(u"; "_s));
     }
 }
 

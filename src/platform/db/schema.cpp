@@ -2,11 +2,13 @@
 
 #include "connection.h"
 #include "dialect.h"
+#include "parts_index.h"
 #include "postgres.h"
 #include "query.h"
 #include "transaction.h"
 
 #include <QHash>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlRecord>
@@ -146,6 +148,10 @@ struct Changes
     // of a database that keeps them are made for these afresh.
     QStringList madeIndexes;
     QStringList madeOnTables;
+    // The indexes of columns' parts to make: on new tables, and on tables that were there (made
+    // from their rows: an upgrade).
+    QList<QPair<const Table *, QString>> partsMissing;
+    QList<QPair<const Table *, QString>> partsUpgrade;
 };
 
 // What a table lacks of its declaration: all of it when it is missing, else the columns and
@@ -182,6 +188,59 @@ void missingOf(const Table &table, const PresentSchema &present, bool postgres, 
         if (!changes.madeOnTables.contains(table.name))
             changes.madeOnTables << table.name;
     }
+}
+
+// The indexes of the table's searched columns that are missing or, on SQLite, out of step with
+// the rows (its triggers gone, or its rows numbered anew by a tool).
+void partsOf(const QSqlDatabase &db,
+             const Table &table,
+             const PresentSchema &present,
+             bool postgres,
+             Changes &changes)
+{
+    const bool tablePresent = present.columns.contains(table.name.toLower());
+    for (const auto &column : table.searchedAnywhere) {
+        const QString name = partsIndexName(table, column);
+        if (!tablePresent) {
+            changes.partsMissing.append({&table, column});
+            continue;
+        }
+        bool sound = false;
+        if (postgres) {
+            sound = present.indexes.contains(name) || !parts::trigramWanted(db);
+        } else if (present.columns.contains(name)) {
+            const QStringList triggers = parts::sqliteTriggers(table, column);
+            const auto made = scalar(db,
+                                     u"SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'"
+                                     u" AND name IN (?, ?, ?)"_s,
+                                     {triggers.at(0), triggers.at(1), triggers.at(2)});
+            sound = made->toInt() == triggers.size()
+                    && !scalar(db, parts::sqliteOutOfStep(table, column))->toBool();
+        }
+        if (sound)
+            continue;
+        changes.partsUpgrade.append({&table, column});
+        if (postgres && !changes.madeOnTables.contains(table.name))
+            changes.madeOnTables << table.name;
+    }
+}
+
+// The statements that make the indexes of parts; on PostgreSQL none where the extension they
+// need cannot be had (the search then reads every row).
+QStringList partsStatements(const QSqlDatabase &db,
+                            const QList<QPair<const Table *, QString>> &indexes,
+                            bool postgres)
+{
+    if (indexes.isEmpty())
+        return {};
+    const QString schema = postgres ? parts::trigramSchema(db, true) : QString();
+    if (postgres && schema.isEmpty())
+        return {};
+    QStringList statements;
+    for (const auto &[table, column] : indexes)
+        statements += postgres ? QStringList{parts::postgresStatement(*table, column, schema)}
+                               : parts::sqliteStatements(*table, column);
+    return statements;
 }
 
 // The planner's statistics of what was just made on the tables that were there. SQLite keeps
@@ -342,18 +401,22 @@ bool createMissing(const QSqlDatabase &db, bool *upgradePending)
     const bool fresh = !present.columns.contains(u"user"_s);
     Changes changes;
     for (const auto &table : std::as_const(registry())) {
-        if (!table.temporary)
+        if (!table.temporary) {
             missingOf(table, present, postgres, changes);
+            partsOf(db, table, present, postgres, changes);
+        }
     }
     if (present.earlierVal)
         changes.upgrade = functionsMadeAgain(db) + changes.upgrade;
     if (upgradePending) {
-        *upgradePending = !changes.upgrade.isEmpty();
+        *upgradePending = !changes.upgrade.isEmpty() || !changes.partsUpgrade.isEmpty();
         if (*upgradePending)
             return fresh; // nothing made: the caller upgrades elsewhere
     }
     const QStringList missing =
-        changes.upgrade + changes.missing + statisticsOfMade(changes, present, postgres);
+        changes.upgrade + partsStatements(db, changes.partsUpgrade, postgres) + changes.missing
+        + partsStatements(db, changes.partsMissing, postgres)
+        + statisticsOfMade(changes, present, postgres);
     try {
         if (postgres && !missing.isEmpty()) { // all in one round trip
             run(db, missing.join(u"; "_s));
