@@ -11,10 +11,7 @@
 #include <support/registry.h>
 #include <support/schema_checks.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -38,8 +35,6 @@ private slots:
     void startUpMakesTheIndexFromTheRows();
     void backupAndRestoreKeepTheSearch_data();
     void backupAndRestoreKeepTheSearch();
-    // last: the program remembers for its run that the extension cannot be had
-    void startUpGoesOnWithoutTheExtension();
 };
 
 namespace {
@@ -61,6 +56,7 @@ const QList<QPair<QString, QString>> numbers{
     {u"R11"_s, u"5550001"_s},
     {u"R12"_s, u"7770001"_s},
     {u"R13"_s, u"Ext \"22\""_s},
+    {u"R14"_s, u"abc\U0001F4DE"_s}, // a telephone sign, beyond 16 bits, after the letters
 };
 
 void addRegistrations(const QSqlDatabase &db)
@@ -106,56 +102,64 @@ QStringList foundByReadingEveryRow(const QSqlDatabase &db, const QString &phone)
     return sorted(codes);
 }
 
-// SQLite: the full-text table agrees with the rows it holds (its own check).
+// The parts the index holds are those of the rows' numbers as they are now: every suffix of
+// three characters or more of the number upper-cased by the database, with the row's code.
 void verifyIndexInStep(const QSqlDatabase &db)
 {
-    if (support::Fixture::postgres())
-        return;
-    db::run(db, u"INSERT INTO %1 (%1) VALUES ('integrity-check')"_s.arg(indexName));
-    QVERIFY(
-        !db::scalar(db, db::parts::sqliteOutOfStep(*db::findTable(u"Registration"_s), u"PhoneNo"_s))
-             ->toBool());
+    QStringList expected;
+    auto rows = db::run(db, u"SELECT Code, UPPER(PhoneNo) FROM Registration"_s);
+    while (rows.next()) {
+        const QList<uint> number = rows.value(1).toString().toUcs4();
+        for (qsizetype from = 0; from + 3 <= number.size(); ++from)
+            expected << QString::fromUcs4(reinterpret_cast<const char32_t *>(number.constData())
+                                              + from,
+                                          number.size() - from)
+                            + u'|' + rows.value(0).toString();
+    }
+    QStringList held;
+    auto parts = db::run(db, u"SELECT Part, Code FROM "_s + indexName);
+    while (parts.next())
+        held << parts.value(0).toString() + u'|' + parts.value(1).toString();
+    QCOMPARE(sorted(held), sorted(expected));
 }
 
 bool indexPresent(const QSqlDatabase &db)
 {
-    return support::Fixture::postgres() ? db::indexExists(db, indexName)
-                                        : db::tableExists(db, indexName);
+    return db::parts::kept(db, *db::findTable(u"Registration"_s), u"PhoneNo"_s);
 }
 
-// As a database an earlier version made, or a tool left: without the index, or with it out of
-// step with the rows.
+// As a database an earlier version made, or a tool left: without the index, without one of its
+// triggers, or with the earlier index of trigrams under its name.
 void asMadeWithout(const QSqlDatabase &db, const QString &how)
 {
-    if (how == u"made without it") {
-        if (support::Fixture::postgres())
-            db::run(db, u"DROP INDEX "_s + indexName);
-        else
-            for (const auto &statement :
-                 db::parts::sqliteDropStatements(*db::findTable(u"Registration"_s), u"PhoneNo"_s))
-                db::run(db, statement);
-    } else if (how == u"a trigger gone") {
-        db::run(db, u"DROP TRIGGER "_s + indexName + u"_update"_s);
-    } else if (how == u"numbered anew") {
-        // as the sqlite3 shell's dump and rebuild leaves it: the rows numbered 1 to their count
-        // (here after a gap), the index's rows as they were, the triggers made after the rows
-        db::run(db, u"DELETE FROM Registration WHERE Code = 'R1'"_s);
-        QStringList triggers;
-        auto made = db::run(db,
-                            u"SELECT sql FROM sqlite_master WHERE type = 'trigger'"
-                            u" AND tbl_name = 'Registration'"_s);
-        while (made.next())
-            triggers << made.value(0).toString();
-        for (const auto &trigger :
-             db::parts::sqliteTriggers(*db::findTable(u"Registration"_s), u"PhoneNo"_s))
-            db::run(db, u"DROP TRIGGER "_s + trigger);
-        db::run(db, u"CREATE TEMPORARY TABLE Renumbered AS SELECT * FROM Registration"_s);
-        db::run(db, u"DELETE FROM Registration"_s);
-        db::run(db, u"INSERT INTO Registration SELECT * FROM Renumbered"_s);
-        db::run(db, u"DROP TABLE Renumbered"_s);
-        for (const auto &trigger : std::as_const(triggers))
-            db::run(db, trigger);
+    const QStringList drop =
+        db::parts::dropStatements(db, *db::findTable(u"Registration"_s), u"PhoneNo"_s);
+    if (how == u"a trigger gone") {
+        db::run(db, drop.first());
+        return;
     }
+    for (const auto &statement : drop)
+        db::run(db, statement);
+    if (how != u"trigrams")
+        return;
+    if (support::Fixture::postgres()) {
+        db::run(db, u"CREATE EXTENSION IF NOT EXISTS pg_trgm"_s);
+        db::run(db,
+                u"CREATE INDEX "_s + indexName
+                    + u" ON Registration USING gin ((UPPER(PhoneNo)) gin_trgm_ops)"_s);
+        return;
+    }
+    db::run(db,
+            u"CREATE VIRTUAL TABLE "_s + indexName
+                + u" USING fts5(PhoneNo, tokenize = 'trigram')"_s);
+    db::run(db,
+            u"INSERT INTO "_s + indexName
+                + u" (rowid, PhoneNo) SELECT rowid, PhoneNo FROM Registration"_s);
+    db::run(db,
+            u"CREATE TRIGGER "_s + indexName
+                + u"_insert AFTER INSERT ON Registration BEGIN"
+                  u" INSERT INTO "_s
+                + indexName + u" (rowid, PhoneNo) VALUES (new.rowid, new.PhoneNo); END"_s);
 }
 
 } // namespace
@@ -188,6 +192,9 @@ void tst_registration_search::partOfANumberFindsWhatEveryRowFinds_data()
     QTest::newRow("number as it was") << u"5550001"_s << QStringList();
     QTest::newRow("number changed") << u"5550999"_s << QStringList{u"R11"_s};
     QTest::newRow("number deleted") << u"7770001"_s << QStringList();
+    // a text that begins with the typed text sorts below it followed by U+10FFFF, not U+FFFF
+    QTest::newRow("followed by a sign beyond 16 bits")
+        << u"ABC"_s << QStringList{u"R14"_s, u"R7"_s};
     QTest::newRow("none") << u"000000"_s << QStringList();
 }
 
@@ -202,7 +209,8 @@ void tst_registration_search::partOfANumberFindsWhatEveryRowFinds()
     verifyIndexInStep(fixture.db());
 }
 
-// A number of three characters or more is looked up in the index, not read from every row.
+// A number of three characters or more is looked up in the parts' key, and the registrations
+// by their code: no table is read whole.
 void tst_registration_search::searchReadsThroughTheIndex()
 {
     support::Fixture fixture;
@@ -211,18 +219,24 @@ void tst_registration_search::searchReadsThroughTheIndex()
         u"SELECT Code FROM Registration WHERE "_s
         + db::containsAnywhere(
             fixture.db(), *db::findTable(u"Registration"_s), u"PhoneNo"_s, u"987"_s, values);
-    const QStringList plan = support::queryPlan(fixture.db(), sql, u"987"_s);
-    QVERIFY2(plan.join(u'\n').contains(indexName), qPrintable(plan.join(u'\n')));
+    const QString plan = support::queryPlan(fixture.db(), sql, u"987"_s).join(u'\n');
+    if (support::Fixture::postgres()) {
+        QVERIFY2(plan.contains(u" on "_s + indexName + u"_pkey"_s), qPrintable(plan));
+        QVERIFY2(!plan.contains(u"Seq Scan"_s), qPrintable(plan));
+    } else {
+        QVERIFY2(
+            plan.contains(u"SEARCH "_s + indexName + u" USING PRIMARY KEY (Part>? AND Part<?)"_s),
+            qPrintable(plan));
+        QVERIFY2(!plan.contains(u"SCAN "_s), qPrintable(plan));
+    }
 }
 
 void tst_registration_search::startUpMakesTheIndexFromTheRows_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("made without it") << u"made without it"_s;
-    if (!support::Fixture::postgres()) {
-        QTest::newRow("a trigger gone") << u"a trigger gone"_s;
-        QTest::newRow("numbered anew") << u"numbered anew"_s;
-    }
+    QTest::newRow("a trigger gone") << u"a trigger gone"_s;
+    QTest::newRow("an earlier index of trigrams") << u"trigrams"_s;
 }
 
 // The next start makes the index in its upgrade, from the rows there are, and keeps it in step.
@@ -242,8 +256,7 @@ void tst_registration_search::startUpMakesTheIndexFromTheRows()
     QVERIFY(indexPresent(conn));
     db::createMissing(conn, &pending);
     QVERIFY(!pending);
-    const QStringList before =
-        how == u"numbered anew" ? QStringList{u"R2"_s} : QStringList{u"R1"_s, u"R2"_s};
+    const QStringList before{u"R1"_s, u"R2"_s};
     QCOMPARE(found(conn, u"8765"_s), before);
     db::run(conn, u"UPDATE Registration SET PhoneNo = '4448765' WHERE Code = 'R6'"_s);
     QCOMPARE(found(conn, u"8765"_s), sorted(before + QStringList{u"R6"_s}));
@@ -293,32 +306,6 @@ void tst_registration_search::backupAndRestoreKeepTheSearch()
     QCOMPARE(found(db, u"5550999"_s), QStringList{u"R11"_s});
     QCOMPARE(found(db, u"2%3"_s), QStringList{u"R3"_s});
     verifyIndexInStep(db);
-}
-
-// PostgreSQL: where the user may not make the extension, the start goes on without the index,
-// says why in the log, and the search finds what it found.
-void tst_registration_search::startUpGoesOnWithoutTheExtension()
-{
-    if (!support::Fixture::postgres())
-        QSKIP("the extension is PostgreSQL's");
-    support::Fixture fixture;
-    const QSqlDatabase db = fixture.db();
-    addRegistrations(db);
-    const QString clerk =
-        u"hospital_t%1_clerk"_s.arg(QString::number(QCoreApplication::applicationPid()));
-    db::run(db, u"DROP EXTENSION pg_trgm CASCADE"_s);
-    db::run(db,
-            u"DROP ROLE IF EXISTS %1; CREATE ROLE %1; GRANT USAGE, CREATE ON SCHEMA public TO %1;"
-            u" GRANT ALL ON ALL TABLES IN SCHEMA public TO %1;"
-            u" GRANT ALL ON ALL SEQUENCES IN SCHEMA public TO %1; SET ROLE %1"_s.arg(clerk));
-    const auto asOwner = qScopeGuard(
-        [&] { db::run(db, u"RESET ROLE; DROP OWNED BY %1; DROP ROLE %1"_s.arg(clerk)); });
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(u"go on without their index: the extension pg_trgm"_s));
-    QCOMPARE(app::prepareDatabase(db), false);
-    QVERIFY(!db::indexExists(db, indexName));
-    QCOMPARE(app::prepareDatabase(db), false); // tried once in the run: no second message
-    QCOMPARE(found(db, u"8765"_s), (QStringList{u"R1"_s, u"R2"_s}));
 }
 
 HOSPITAL_TEST(tst_registration_search)

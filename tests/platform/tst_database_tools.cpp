@@ -103,9 +103,8 @@ void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile_data()
 
 // The shell checks, writes, vacuums and dumps the file without the program's functions, and a
 // copy rebuilt from the dump keeps every index: it still refuses a serial drawn twice, also when
-// written otherwise. The index of the phone numbers' parts is the home database's alone; the
-// shell keeps it in step, and the program makes it again for the copy, whose rows the rebuild
-// numbered anew.
+// written otherwise. The index of the phone numbers' parts is the home database's alone: the
+// shell's triggers keep it in step, and the program makes it for a backup file's copy.
 void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile()
 {
     QFETCH(bool, backup);
@@ -144,13 +143,13 @@ void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile()
         u"SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '"_s + parts + u"%'"_s;
     if (backup) {
         QCOMPARE(sqlite3(file, partsTables).out, u"0"_s);
-    } else {
-        const Shell inStep =
-            sqlite3(file,
-                    u"INSERT INTO %1 (%1) VALUES ('integrity-check');"
-                    u" SELECT COUNT(*) FROM %1 WHERE %1 MATCH '\"4445\"'"_s.arg(parts));
+    } else { // the shell's triggers made the new number's parts
+        const Shell inStep = sqlite3(
+            file,
+            u"SELECT group_concat(Part) FROM %1 WHERE Code = 'S1' AND Part LIKE '4445%'"_s.arg(
+                parts));
         QVERIFY2(inStep.exitCode == 0, qPrintable(inStep.err));
-        QCOMPARE(inStep.out, u"1"_s);
+        QCOMPARE(inStep.out, u"4445555"_s);
     }
 
     const Shell dump = runTool(u"sqlite3"_s, {file, u".dump"_s});

@@ -313,14 +313,11 @@ void copyFileToPostgres(const QSqlDatabase &db,
         QStringList drop;
         for (const auto &index : table.indexes)
             drop << u"DROP INDEX IF EXISTS "_s + indexName(table, index);
-        QStringList makeAgain; // the indexes of parts as the database has them
+        // The parts are made from the rows once they are in: quicker than row by row.
+        QStringList makeAgain;
         for (const auto &column : table.searchedAnywhere) {
-            const QString name = partsIndexName(table, column);
-            const auto made = scalar(db, u"SELECT pg_get_indexdef(to_regclass(?))"_s, {name});
-            if (made && !made->isNull()) {
-                makeAgain << made->toString();
-                drop << u"DROP INDEX IF EXISTS "_s + name;
-            }
+            drop += parts::dropStatements(db, table, column);
+            makeAgain += parts::makeStatements(db, table, column);
         }
         if (!drop.isEmpty())
             run(db, drop.join(u"; "_s));

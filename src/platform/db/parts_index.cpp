@@ -1,13 +1,7 @@
 #include "parts_index.h"
 
-#include "error.h"
 #include "like.h"
 #include "query.h"
-#include "transaction.h"
-
-#include <QMutex>
-#include <QMutexLocker>
-#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -15,66 +9,150 @@ namespace platform::db {
 
 namespace {
 
-// The trigram tokenizer indexes runs of three characters (code points): a shorter text finds
-// nothing through it.
+// The parts are the suffixes of three characters (code points) or more: a shorter text is
+// looked for in every row.
 constexpr qsizetype shortestIndexed = 3;
+// The numbers of the suffixes when the column declares no width.
+constexpr int widthUndeclared = 255;
 
-// The text as one phrase of a full-text query: quoted, its own quotes doubled.
-QString phrase(const QString &text)
+QString numbersName(const Table &table, const QString &column)
 {
-    QString quotedText = text;
-    quotedText.replace(u'"', u"\"\""_s);
-    return u'"' + quotedText + u'"';
+    return partsIndexName(table, column) + u"_numbers"_s;
 }
 
-QString triggerName(const Table &table, const QString &column, const QString &event)
+QString sqliteTrigger(const Table &table, const QString &column, const QString &event)
 {
     return partsIndexName(table, column) + u'_' + event;
 }
 
-// The databases of this run where pg_trgm could not be made: tried once, logged once.
-struct Refused
+QStringList sqliteTriggers(const Table &table, const QString &column)
 {
-    QMutex mutex;
-    QSet<QString> databases;
-};
-
-Refused &refused()
-{
-    static Refused instance;
-    return instance;
+    return {sqliteTrigger(table, column, u"insert"_s),
+            sqliteTrigger(table, column, u"update"_s),
+            sqliteTrigger(table, column, u"delete"_s)};
 }
 
-QString databaseKey(const QSqlDatabase &db)
+// PostgreSQL: the trigger and its function share the name.
+QString postgresTrigger(const Table &table, const QString &column)
 {
-    return db.hostName() + u':' + QString::number(db.port()) + u'/' + db.databaseName();
+    return partsIndexName(table, column) + u"_keep"_s;
 }
 
-bool isRefused(const QSqlDatabase &db)
+int widthOf(const Table &table, const QString &column)
 {
-    Refused &all = refused();
-    const QMutexLocker lock(&all.mutex);
-    return all.databases.contains(databaseKey(db));
+    for (const auto &declared : table.columns) {
+        if (declared.name.compare(column, Qt::CaseInsensitive) == 0 && declared.width > 0)
+            return declared.width;
+    }
+    return widthUndeclared;
 }
 
-// The schema the extension goes into: public, where this user may create in it, so that it
-// serves every schema of the database; else the schema the program works in.
-QString extensionSchema(const QSqlDatabase &db)
+// The parts of the rows of `table` that `where` picks, `row` their alias: each suffix of
+// three characters or more of UPPER(column), with the row's code.
+QString partsOfRows(const Table &table, const QString &column, const QString &where)
 {
-    return scalar(db,
-                  u"SELECT quote_ident(COALESCE((SELECT nspname FROM pg_namespace"
-                  u" WHERE nspname = 'public' AND has_schema_privilege(oid, 'CREATE')),"
-                  u" current_schema()))"_s)
-        ->toString();
+    const QString upper = u"UPPER(r."_s + quoted(column) + u')';
+    return u"SELECT substr("_s + upper + u", n.n), r."_s + quoted(u"Code"_s) + u" FROM "_s
+           + quoted(table.name) + u" r JOIN "_s + numbersName(table, column)
+           + u" n ON n.n <= length("_s + upper + u") - 2 WHERE "_s + where;
 }
 
-QString installedSchema(const QSqlDatabase &db)
+QString insertParts(const Table &table, const QString &column, bool postgres)
 {
-    const auto found = scalar(db,
-                              u"SELECT quote_ident(n.nspname) FROM pg_extension e"
-                              u" JOIN pg_namespace n ON n.oid = e.extnamespace"
-                              u" WHERE e.extname = 'pg_trgm'"_s);
-    return found ? found->toString() : QString();
+    return (postgres ? u"INSERT INTO "_s : u"INSERT OR IGNORE INTO "_s)
+           + partsIndexName(table, column) + u" ("_s + quoted(u"Part"_s) + u", "_s
+           + quoted(u"Code"_s) + u") "_s;
+}
+
+QStringList numbersStatements(const Table &table, const QString &column)
+{
+    QStringList numbers;
+    for (int n = 1; n <= widthOf(table, column); ++n)
+        numbers << u'(' + QString::number(n) + u')';
+    return {u"CREATE TABLE "_s + numbersName(table, column) + u" (n INTEGER PRIMARY KEY)"_s,
+            u"INSERT INTO "_s + numbersName(table, column) + u" (n) VALUES "_s
+                + numbers.join(u", "_s)};
+}
+
+QString partsTable(const Table &table, const QString &column, bool postgres)
+{
+    const QString part = quoted(u"Part"_s);
+    const QString code = quoted(u"Code"_s);
+    return u"CREATE TABLE "_s + partsIndexName(table, column) + u" ("_s + part
+           + (postgres ? uR"( TEXT COLLATE "C" NOT NULL, )"_s : u" TEXT NOT NULL, "_s) + code
+           + u" TEXT NOT NULL, PRIMARY KEY ("_s + part + u", "_s + code + u"))"_s
+           + (postgres ? QString() : u" WITHOUT ROWID"_s);
+}
+
+// A row's parts go with its code: a change of the number or the code, or a deletion, drops the
+// code's parts and makes them again from every row that has the code.
+QStringList sqliteMake(const Table &table, const QString &column)
+{
+    const QString index = partsIndexName(table, column);
+    const QString owner = quoted(table.name);
+    const QString code = quoted(u"Code"_s);
+    const QStringList triggers = sqliteTriggers(table, column);
+    const QString dropOld =
+        u"DELETE FROM "_s + index + u" WHERE "_s + code + u" = old."_s + code + u"; "_s;
+    const QString insert = insertParts(table, column, false);
+    return parts::sqliteDropStatements(table, column) + numbersStatements(table, column)
+           + QStringList{
+               partsTable(table, column, false),
+               insert
+                   + partsOfRows(table, column, u"r."_s + code + u" IS NOT NULL ORDER BY 1, 2"_s),
+               u"CREATE TRIGGER "_s + triggers.at(0) + u" AFTER INSERT ON "_s + owner + u" BEGIN "_s
+                   + insert + partsOfRows(table, column, u"r."_s + code + u" = new."_s + code)
+                   + u"; END"_s,
+               u"CREATE TRIGGER "_s + triggers.at(1) + u" AFTER UPDATE OF "_s + quoted(column)
+                   + u", "_s + code + u" ON "_s + owner + u" BEGIN "_s + dropOld + insert
+                   + partsOfRows(table,
+                                 column,
+                                 u"r."_s + code + u" IN (old."_s + code + u", new."_s + code + u')')
+                   + u"; END"_s,
+               u"CREATE TRIGGER "_s + triggers.at(2) + u" AFTER DELETE ON "_s + owner + u" BEGIN "_s
+                   + dropOld + insert
+                   + partsOfRows(table, column, u"r."_s + code + u" = old."_s + code) + u"; END"_s,
+           };
+}
+
+QStringList postgresMake(const QSqlDatabase &db, const Table &table, const QString &column)
+{
+    const QString index = partsIndexName(table, column);
+    const QString code = quoted(u"Code"_s);
+    const QString keep = postgresTrigger(table, column);
+    const QString insert = insertParts(table, column, true);
+    return parts::dropStatements(db, table, column) + numbersStatements(table, column)
+           + QStringList{
+               partsTable(table, column, true),
+               insert + partsOfRows(table, column, u"r."_s + code + u" IS NOT NULL"_s)
+                   + u" ON CONFLICT DO NOTHING"_s,
+               u"CREATE FUNCTION "_s + keep
+                   + u"() RETURNS trigger LANGUAGE plpgsql AS $keep$ BEGIN"
+                     u" IF TG_OP <> 'INSERT' THEN DELETE FROM "_s
+                   + index + u" WHERE "_s + code + u" = OLD."_s + code + u"; END IF; "_s + insert
+                   + partsOfRows(table,
+                                 column,
+                                 u"r."_s + code + u" IN (OLD."_s + code + u", NEW."_s + code + u')')
+                   + u" ON CONFLICT DO NOTHING; RETURN NULL; END $keep$"_s,
+               u"CREATE TRIGGER "_s + keep + u" AFTER INSERT OR DELETE OR UPDATE OF "_s
+                   + quoted(column) + u", "_s + code + u" ON "_s + quoted(table.name)
+                   + u" FOR EACH ROW EXECUTE FUNCTION "_s + keep + u"()"_s,
+               u"ANALYZE "_s + index,
+           };
+}
+
+bool codeMayBeNull(const QSqlDatabase &db, const Table &table)
+{
+    const auto notNull =
+        isPostgres(db)
+            ? scalar(db,
+                     u"SELECT attnotnull FROM pg_attribute WHERE attrelid = to_regclass(?)"
+                     u" AND attname = ?"_s,
+                     {quoted(table.name), quoted(u"Code"_s).remove(u'"').toLower()})
+            : scalar(db,
+                     u"SELECT \"notnull\" FROM pragma_table_info(?) WHERE name = 'Code'"_s,
+                     {table.name});
+    return !notNull || !notNull->toBool();
 }
 
 } // namespace
@@ -91,111 +169,101 @@ QString containsAnywhere(const QSqlDatabase &db,
                          QVariantList &values)
 {
     const QString exact = containsCondition(column);
-    const QString index = partsIndexName(table, column);
-    if (isPostgres(db) || text.toUcs4().size() < shortestIndexed
-        || !scalar(db,
-                   u"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"_s,
-                   {index})
-                ->toBool()) {
+    if (text.toUcs4().size() < shortestIndexed || !parts::kept(db, table, column)) {
         values << containing(text);
         return exact;
     }
-    values << phrase(text) << containing(text);
-    return quoted(table.name) + u".rowid IN (SELECT rowid FROM "_s + index + u" WHERE "_s + index
-           + u" MATCH ?) AND "_s + exact;
+    // UTF-8 orders texts by their code points on both backends (SQLite's BINARY, PostgreSQL's
+    // "C"): every text that begins with T lies below T followed by the highest of them.
+    const char32_t highest = 0x10FFFF;
+    values << text << text << QString::fromUcs4(&highest, 1) << containing(text);
+    const QString part = quoted(u"Part"_s);
+    const QString picked = u"SELECT "_s + quoted(u"Code"_s) + u" FROM "_s
+                           + partsIndexName(table, column) + u" WHERE "_s + part
+                           + u" >= UPPER(?) AND "_s + part + u" < UPPER(?) || ?"_s;
+    const QString code = quoted(table.name) + u'.' + quoted(u"Code"_s);
+    // PostgreSQL reads the codes first, so that both branches are looked up in the code's index.
+    const QString among =
+        isPostgres(db) ? u" = ANY (ARRAY("_s + picked + u"))"_s : u" IN ("_s + picked + u')';
+    // A row without a code has no parts: where the column admits none (as the program makes
+    // it), SQLite would read every row for the branch.
+    const QString withoutCode =
+        codeMayBeNull(db, table) ? u" OR "_s + code + u" IS NULL"_s : QString();
+    return u'(' + code + among + withoutCode + u") AND "_s + exact;
 }
 
 namespace parts {
-
-QStringList sqliteTriggers(const Table &table, const QString &column)
-{
-    return {triggerName(table, column, u"insert"_s),
-            triggerName(table, column, u"update"_s),
-            triggerName(table, column, u"delete"_s)};
-}
 
 QStringList sqliteDropStatements(const Table &table, const QString &column)
 {
     QStringList statements;
     for (const auto &trigger : sqliteTriggers(table, column))
         statements << u"DROP TRIGGER IF EXISTS "_s + trigger;
-    statements << u"DROP TABLE IF EXISTS "_s + partsIndexName(table, column);
+    // also an earlier full-text table of the same name, with its own tables
+    statements << u"DROP TABLE IF EXISTS "_s + partsIndexName(table, column)
+               << u"DROP TABLE IF EXISTS "_s + numbersName(table, column);
     return statements;
 }
 
-// A row replaced through a conflict of another index leaves no trigger of its deletion behind
-// (recursive triggers off): its rowid's entry is replaced in its turn, should it be used again.
-QStringList sqliteStatements(const Table &table, const QString &column)
+QStringList dropStatements(const QSqlDatabase &db, const Table &table, const QString &column)
+{
+    if (!isPostgres(db))
+        return sqliteDropStatements(table, column);
+    const QString index = partsIndexName(table, column);
+    const QString keep = postgresTrigger(table, column);
+    // an earlier index of trigrams had the table's name
+    const auto kind = scalar(
+        db, u"SELECT CAST(relkind AS TEXT) FROM pg_class WHERE oid = to_regclass(?)"_s, {index});
+    const bool earlierIndex = kind && kind->toString() == u"i"_s;
+    return {u"DROP TRIGGER IF EXISTS "_s + keep + u" ON "_s + quoted(table.name),
+            u"DROP FUNCTION IF EXISTS "_s + keep + u"()"_s,
+            (earlierIndex ? u"DROP INDEX "_s : u"DROP TABLE IF EXISTS "_s) + index,
+            u"DROP TABLE IF EXISTS "_s + numbersName(table, column)};
+}
+
+QStringList makeStatements(const QSqlDatabase &db, const Table &table, const QString &column)
+{
+    return isPostgres(db) ? postgresMake(db, table, column) : sqliteMake(table, column);
+}
+
+QStringList tableNames(const Table &table, const QString &column)
+{
+    return {partsIndexName(table, column), numbersName(table, column)};
+}
+
+QStringList triggerNames(const Table &table, const QString &column, bool postgres)
+{
+    return postgres ? QStringList{postgresTrigger(table, column)} : sqliteTriggers(table, column);
+}
+
+bool kept(const QSqlDatabase &db, const Table &table, const QString &column)
 {
     const QString index = partsIndexName(table, column);
-    const QString owner = quoted(table.name);
-    const QString col = quoted(column);
-    const QString insertNew = u"INSERT OR REPLACE INTO "_s + index + u" (rowid, "_s + col
-                              + u") VALUES (new.rowid, new."_s + col + u");"_s;
-    const QString deleteOld = u"DELETE FROM "_s + index + u" WHERE rowid = old.rowid;"_s;
-    const QStringList triggers = sqliteTriggers(table, column);
-    return sqliteDropStatements(table, column)
-           + QStringList{
-               u"CREATE VIRTUAL TABLE "_s + index + u" USING fts5("_s + col
-                   + u", tokenize = 'trigram')"_s,
-               u"INSERT INTO "_s + index + u" (rowid, "_s + col + u") SELECT rowid, "_s + col
-                   + u" FROM "_s + owner,
-               u"CREATE TRIGGER "_s + triggers.at(0) + u" AFTER INSERT ON "_s + owner + u" BEGIN "_s
-                   + insertNew + u" END"_s,
-               u"CREATE TRIGGER "_s + triggers.at(1) + u" AFTER UPDATE ON "_s + owner
-                   + u" WHEN old.rowid IS NOT new.rowid OR old."_s + col + u" IS NOT new."_s + col
-                   + u" BEGIN "_s + deleteOld + u' ' + insertNew + u" END"_s,
-               u"CREATE TRIGGER "_s + triggers.at(2) + u" AFTER DELETE ON "_s + owner + u" BEGIN "_s
-                   + deleteOld + u" END"_s,
-           };
-}
-
-// Rows a table numbers anew come out as 1 to their count: where any rowid was missing before,
-// the highest falls below the index's highest.
-QString sqliteOutOfStep(const Table &table, const QString &column)
-{
-    return u"SELECT (SELECT MAX(rowid) FROM "_s + quoted(table.name)
-           + u") IS NOT (SELECT MAX(id) FROM "_s + partsIndexName(table, column) + u"_content)"_s;
-}
-
-QString trigramSchema(const QSqlDatabase &db, bool make)
-{
-    if (const QString installed = installedSchema(db); !installed.isEmpty() || !make)
-        return installed;
-    if (isRefused(db))
-        return {};
-    const QString schema = extensionSchema(db);
-    const bool inSave = inTransaction(db); // a failed statement would end the save
-    try {
-        if (inSave)
-            run(db, u"SAVEPOINT trigram_extension"_s);
-        run(db, u"CREATE EXTENSION IF NOT EXISTS pg_trgm SCHEMA "_s + schema);
-        if (inSave)
-            run(db, u"RELEASE SAVEPOINT trigram_extension"_s);
-        return installedSchema(db);
-    } catch (const Error &error) {
-        if (inSave)
-            run(db, u"ROLLBACK TO SAVEPOINT trigram_extension"_s);
-        Refused &all = refused();
-        const QMutexLocker lock(&all.mutex);
-        all.databases.insert(databaseKey(db));
-        qWarning("Searches for a part of a text, such as a phone number, go on without their "
-                 "index: the extension pg_trgm cannot be made (%s)",
-                 qPrintable(error.description()));
-        return {};
+    if (isPostgres(db)) {
+        return scalar(db,
+                      u"SELECT (SELECT COUNT(*) FROM pg_trigger WHERE tgrelid = to_regclass(?)"
+                      u" AND tgname = ? AND tgenabled <> 'D')"
+                      u" + (SELECT COUNT(*) FROM pg_class c"
+                      u" JOIN pg_namespace s ON s.oid = c.relnamespace"
+                      u" WHERE s.nspname = current_schema() AND c.relkind = 'r'"
+                      u" AND c.relname IN (?, ?))"_s,
+                      {quoted(table.name),
+                       postgresTrigger(table, column),
+                       index,
+                       numbersName(table, column)})
+                   ->toInt()
+               == 3;
     }
-}
-
-bool trigramWanted(const QSqlDatabase &db)
-{
-    return !isRefused(db) || !installedSchema(db).isEmpty();
-}
-
-QString postgresStatement(const Table &table, const QString &column, const QString &schema)
-{
-    return u"CREATE INDEX IF NOT EXISTS "_s + partsIndexName(table, column) + u" ON "_s
-           + quoted(table.name) + u" USING gin ((UPPER("_s + quoted(column) + u")) "_s + schema
-           + u".gin_trgm_ops)"_s;
+    const QStringList triggers = sqliteTriggers(table, column);
+    return scalar(
+               db,
+               u"SELECT (SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'"
+               u" AND name IN (?, ?, ?))"
+               u" + (SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?)"
+               u" + (SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = 'Part')"_s,
+               {triggers.at(0), triggers.at(1), triggers.at(2), numbersName(table, column), index})
+               ->toInt()
+           == 5;
 }
 
 } // namespace parts

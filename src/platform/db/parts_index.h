@@ -8,21 +8,21 @@
 #include <QVariantList>
 
 // The index of a text column's parts (Table::searchedAnywhere), by which a search for a part
-// anywhere in the text reads the rows that hold it instead of every row. PostgreSQL: a GIN index
-// of the trigrams of UPPER(column) (the pg_trgm extension), which serves the search's LIKE
-// condition as it stands. SQLite: a full-text table of the trigram tokenizer holding each row's
-// text under the row's rowid, kept in step by triggers, through which the search first picks the
-// rows that may hold the text.
+// anywhere in the text reads the rows that hold it instead of every row: a table of every
+// suffix of three characters or more of UPPER(column), each beside the row's Code, keyed by
+// (Part, Code) in byte order. A text contains T exactly when one of its suffixes begins with T,
+// so the rows that may hold T are those whose code has a part in [T, T + U+10FFFF). Triggers
+// keep it in step with the rows; its parts are made with the same UPPER as the search's LIKE
+// condition, which stays the exact test. Plain SQL on both backends.
 namespace platform::db {
 
-// The name of the index of the column's parts: the full-text table on SQLite (its triggers are
-// named after it), the index on PostgreSQL.
+// The name of the table of the column's parts (its numbers table and triggers are named after
+// it).
 QString partsIndexName(const Table &table, const QString &column);
 
 // The condition "contains `text`, case ignored" of containsCondition() on a column with an index
-// of its parts, with the values it binds appended to `values`: on SQLite, where the text is long
-// enough for trigrams and the table is there, the rows are first picked through it; the LIKE
-// condition stays the exact test.
+// of its parts, with the values it binds appended to `values`: where the text is long enough for
+// the parts and the index is there and kept, the rows are first picked through it.
 QString containsAnywhere(const QSqlDatabase &db,
                          const Table &table,
                          const QString &column,
@@ -31,26 +31,19 @@ QString containsAnywhere(const QSqlDatabase &db,
 
 namespace parts {
 
-// SQLite: the statements that make the full-text table and its triggers, the table filled from
-// the rows there are; any earlier ones are dropped first.
-QStringList sqliteStatements(const Table &table, const QString &column);
-// SQLite: the statements that drop them.
+// The statements that make the table of parts, its numbers and its triggers, the parts made
+// from the rows there are; whatever was there under those names first dropped.
+QStringList makeStatements(const QSqlDatabase &db, const Table &table, const QString &column);
+// The statements that drop them, and an earlier index kept under the same name.
+QStringList dropStatements(const QSqlDatabase &db, const Table &table, const QString &column);
+// SQLite: the same, for a file opened without the program's connection.
 QStringList sqliteDropStatements(const Table &table, const QString &column);
-// SQLite: the statement that reads 1 when the full-text table no longer matches the rows'
-// rowids: a table without a key of its own may have its rows numbered anew by a tool (the
-// sqlite3 shell's dump and rebuild numbers them from 1; VACUUM may).
-QString sqliteOutOfStep(const Table &table, const QString &column);
-// SQLite: the triggers' names.
-QStringList sqliteTriggers(const Table &table, const QString &column);
-
-// PostgreSQL: the schema of the pg_trgm extension, made if missing where this user may; empty
-// when it cannot be had (then logged, once in the program's run for the database). `make` false
-// only looks.
-QString trigramSchema(const QSqlDatabase &db, bool make);
-// PostgreSQL: false when the extension is missing and could not be made earlier in this run.
-bool trigramWanted(const QSqlDatabase &db);
-// PostgreSQL: the statement that makes the index, the extension being in `schema`.
-QString postgresStatement(const Table &table, const QString &column, const QString &schema);
+// True when the table of parts, its numbers and its triggers are all there.
+bool kept(const QSqlDatabase &db, const Table &table, const QString &column);
+// The names of the tables (the parts, their numbers) and of the triggers that keep them, in
+// lower case, for reading their presence from the catalogue.
+QStringList tableNames(const Table &table, const QString &column);
+QStringList triggerNames(const Table &table, const QString &column, bool postgres);
 
 } // namespace parts
 

@@ -65,7 +65,8 @@ struct PresentSchema
     QSet<QString> indexes;
     QSet<QString> indexesOnVal; // SQLite: made by an earlier version on the program's VAL
     QSet<QString> doubles;      // PostgreSQL: "table.column" of the double precision columns
-    bool earlierVal = false;    // PostgreSQL: the schema's val(text) reads as an earlier version's
+    QSet<QString> triggers;
+    bool earlierVal = false; // PostgreSQL: the schema's val(text) reads as an earlier version's
 };
 
 // An index an earlier version made on SQLite with the program's own function VAL, which the
@@ -90,16 +91,27 @@ PresentSchema presentSchema(const QSqlDatabase &db)
               // and a row without a name for the function val(text), if other
               u" UNION ALL SELECT '', NULL, NULL, p.prosrc <> ? FROM pg_proc p"
               u" JOIN pg_namespace n ON n.oid = p.pronamespace WHERE p.proname = 'val'"
-              u" AND n.nspname = current_schema() AND p.proargtypes[0] = 'text'::regtype"_s
+              u" AND n.nspname = current_schema() AND p.proargtypes[0] = 'text'::regtype"
+              // and the triggers, each a row without a kind
+              u" UNION ALL SELECT t.tgname, NULL, NULL, NULL FROM pg_trigger t"
+              u" JOIN pg_class c ON c.oid = t.tgrelid JOIN pg_namespace n ON n.oid = c.relnamespace"
+              u" WHERE n.nspname = current_schema() AND NOT t.tgisinternal"
+              u" AND t.tgenabled <> 'D'"_s
             : u"SELECT m.name, m.type = 'index', p.name, m.sql FROM sqlite_master m"
               u" LEFT JOIN pragma_table_info(m.name) p ON m.type = 'table'"
-              u" WHERE m.type IN ('table', 'index')"_s;
+              u" WHERE m.type IN ('table', 'index')"
+              u" UNION ALL SELECT name, NULL, NULL, NULL FROM sqlite_master"
+              u" WHERE type = 'trigger'"_s;
     PresentSchema present;
     auto rows = run(db, sql, isPostgres(db) ? QVariantList{valTextBody()} : QVariantList());
     while (rows.next()) {
         const QString name = rows.value(0).toString().toLower();
         if (name.isEmpty()) {
             present.earlierVal = rows.value(3).toBool();
+            continue;
+        }
+        if (rows.value(1).isNull()) {
+            present.triggers.insert(name);
             continue;
         }
         if (rows.value(1).toBool()) {
@@ -190,56 +202,48 @@ void missingOf(const Table &table, const PresentSchema &present, bool postgres, 
     }
 }
 
-// The indexes of the table's searched columns that are missing or, on SQLite, out of step with
-// the rows (its triggers gone, or its rows numbered anew by a tool).
-void partsOf(const QSqlDatabase &db,
-             const Table &table,
-             const PresentSchema &present,
-             bool postgres,
-             Changes &changes)
+// The index of the column's parts is there with its triggers (parts::kept(), from the catalogue
+// as read).
+bool partsKept(const Table &table,
+               const QString &column,
+               const PresentSchema &present,
+               bool postgres)
+{
+    const QStringList tables = parts::tableNames(table, column);
+    const auto partsColumns = present.columns.constFind(tables.first());
+    if (partsColumns == present.columns.constEnd() || !partsColumns->contains(u"part"_s)
+        || !partsColumns->contains(u"code"_s) || !present.columns.contains(tables.at(1)))
+        return false;
+    for (const auto &trigger : parts::triggerNames(table, column, postgres)) {
+        if (!present.triggers.contains(trigger))
+            return false;
+    }
+    return true;
+}
+
+// The indexes of the table's searched columns that are missing or not kept (a trigger gone, or
+// an earlier kind of index under the same name).
+void partsOf(const Table &table, const PresentSchema &present, bool postgres, Changes &changes)
 {
     const bool tablePresent = present.columns.contains(table.name.toLower());
     for (const auto &column : table.searchedAnywhere) {
-        const QString name = partsIndexName(table, column);
-        if (!tablePresent) {
+        if (!tablePresent)
             changes.partsMissing.append({&table, column});
+        else if (!partsKept(table, column, present, postgres))
+            changes.partsUpgrade.append({&table, column});
+        else
             continue;
-        }
-        bool sound = false;
-        if (postgres) {
-            sound = present.indexes.contains(name) || !parts::trigramWanted(db);
-        } else if (present.columns.contains(name)) {
-            const QStringList triggers = parts::sqliteTriggers(table, column);
-            const auto made = scalar(db,
-                                     u"SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'"
-                                     u" AND name IN (?, ?, ?)"_s,
-                                     {triggers.at(0), triggers.at(1), triggers.at(2)});
-            sound = made->toInt() == triggers.size()
-                    && !scalar(db, parts::sqliteOutOfStep(table, column))->toBool();
-        }
-        if (sound)
-            continue;
-        changes.partsUpgrade.append({&table, column});
-        if (postgres && !changes.madeOnTables.contains(table.name))
-            changes.madeOnTables << table.name;
+        changes.madeIndexes << partsIndexName(table, column); // SQLite's statistics
     }
 }
 
-// The statements that make the indexes of parts; on PostgreSQL none where the extension they
-// need cannot be had (the search then reads every row).
+// The statements that make the indexes of parts from the rows there are.
 QStringList partsStatements(const QSqlDatabase &db,
-                            const QList<QPair<const Table *, QString>> &indexes,
-                            bool postgres)
+                            const QList<QPair<const Table *, QString>> &indexes)
 {
-    if (indexes.isEmpty())
-        return {};
-    const QString schema = postgres ? parts::trigramSchema(db, true) : QString();
-    if (postgres && schema.isEmpty())
-        return {};
     QStringList statements;
     for (const auto &[table, column] : indexes)
-        statements += postgres ? QStringList{parts::postgresStatement(*table, column, schema)}
-                               : parts::sqliteStatements(*table, column);
+        statements += parts::makeStatements(db, *table, column);
     return statements;
 }
 
@@ -403,7 +407,7 @@ bool createMissing(const QSqlDatabase &db, bool *upgradePending)
     for (const auto &table : std::as_const(registry())) {
         if (!table.temporary) {
             missingOf(table, present, postgres, changes);
-            partsOf(db, table, present, postgres, changes);
+            partsOf(table, present, postgres, changes);
         }
     }
     if (present.earlierVal)
@@ -413,10 +417,9 @@ bool createMissing(const QSqlDatabase &db, bool *upgradePending)
         if (*upgradePending)
             return fresh; // nothing made: the caller upgrades elsewhere
     }
-    const QStringList missing =
-        changes.upgrade + partsStatements(db, changes.partsUpgrade, postgres) + changes.missing
-        + partsStatements(db, changes.partsMissing, postgres)
-        + statisticsOfMade(changes, present, postgres);
+    const QStringList missing = changes.upgrade + partsStatements(db, changes.partsUpgrade)
+                                + changes.missing + partsStatements(db, changes.partsMissing)
+                                + statisticsOfMade(changes, present, postgres);
     try {
         if (postgres && !missing.isEmpty()) { // all in one round trip
             run(db, missing.join(u"; "_s));
