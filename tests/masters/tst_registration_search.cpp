@@ -31,6 +31,7 @@ private slots:
     void partOfANumberFindsWhatEveryRowFinds_data();
     void partOfANumberFindsWhatEveryRowFinds();
     void searchReadsThroughTheIndex();
+    void aRegistrationWithoutACodeIsFound();
     void startUpMakesTheIndexFromTheRows_data();
     void startUpMakesTheIndexFromTheRows();
     void backupAndRestoreKeepTheSearch_data();
@@ -229,6 +230,29 @@ void tst_registration_search::searchReadsThroughTheIndex()
             qPrintable(plan));
         QVERIFY2(!plan.contains(u"SCAN "_s), qPrintable(plan));
     }
+}
+
+// A table whose Code admits no value (not as the program makes it, but as another tool may
+// leave it): a registration without a code has no parts and is still found.
+void tst_registration_search::aRegistrationWithoutACodeIsFound()
+{
+    support::Fixture fixture;
+    const QSqlDatabase db = fixture.db();
+    addRegistrations(db);
+    if (support::Fixture::postgres()) {
+        db::run(db, u"ALTER TABLE Registration ALTER COLUMN Code DROP NOT NULL"_s);
+    } else { // a copy of the table without its constraints, indexes and triggers
+        db::run(db, u"ALTER TABLE Registration RENAME TO RegistrationBefore"_s);
+        db::run(db, u"CREATE TABLE Registration AS SELECT * FROM RegistrationBefore"_s);
+        db::run(db, u"DROP TABLE RegistrationBefore"_s);
+        db::createMissing(db);
+    }
+    db::run(db,
+            u"INSERT INTO Registration (Code, RegistrationNo, PhoneNo)"
+            u" VALUES (NULL, 'N1', '4448765')"_s);
+    QVERIFY(indexPresent(db));
+    QCOMPARE(found(db, u"8765"_s), (QStringList{QString(), u"R1"_s, u"R2"_s}));
+    QCOMPARE(found(db, u"8765"_s), foundByReadingEveryRow(db, u"8765"_s));
 }
 
 void tst_registration_search::startUpMakesTheIndexFromTheRows_data()

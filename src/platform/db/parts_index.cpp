@@ -141,18 +141,55 @@ QStringList postgresMake(const QSqlDatabase &db, const Table &table, const QStri
            };
 }
 
-bool codeMayBeNull(const QSqlDatabase &db, const Table &table)
+// Whether the index of parts is there with its triggers, and whether the table's Code admits
+// no value (where the column is as the program makes it, it does not): one read of the
+// catalogue.
+struct Readiness
 {
-    const auto notNull =
-        isPostgres(db)
-            ? scalar(db,
-                     u"SELECT attnotnull FROM pg_attribute WHERE attrelid = to_regclass(?)"
-                     u" AND attname = ?"_s,
-                     {quoted(table.name), quoted(u"Code"_s).remove(u'"').toLower()})
-            : scalar(db,
-                     u"SELECT \"notnull\" FROM pragma_table_info(?) WHERE name = 'Code'"_s,
-                     {table.name});
-    return !notNull || !notNull->toBool();
+    bool kept = false;
+    bool codeMayBeNull = true;
+};
+
+Readiness readiness(const QSqlDatabase &db, const Table &table, const QString &column)
+{
+    const QString index = partsIndexName(table, column);
+    QVariantList values;
+    QString sql;
+    if (isPostgres(db)) {
+        values = {quoted(table.name),
+                  postgresTrigger(table, column),
+                  index,
+                  numbersName(table, column),
+                  quoted(table.name)};
+        sql = u"SELECT (SELECT COUNT(*) FROM pg_trigger WHERE tgrelid = to_regclass(?)"
+              u" AND tgname = ? AND tgenabled <> 'D')"
+              u" + (SELECT COUNT(*) FROM pg_class c"
+              u" JOIN pg_namespace s ON s.oid = c.relnamespace"
+              u" WHERE s.nspname = current_schema() AND c.relkind = 'r'"
+              u" AND c.relname IN (?, ?)) = 3,"
+              u" (SELECT NOT attnotnull FROM pg_attribute WHERE attrelid = to_regclass(?)"
+              u" AND attname = 'code')"_s;
+    } else {
+        const QStringList triggers = sqliteTriggers(table, column);
+        values = {triggers.at(0),
+                  triggers.at(1),
+                  triggers.at(2),
+                  numbersName(table, column),
+                  index,
+                  table.name};
+        sql = u"SELECT (SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'"
+              u" AND name IN (?, ?, ?))"
+              u" + (SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?)"
+              u" + (SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = 'Part') = 5,"
+              u" (SELECT NOT \"notnull\" FROM pragma_table_info(?) WHERE name = 'Code')"_s;
+    }
+    auto row = run(db, sql, values);
+    Readiness found;
+    if (row.next()) {
+        found.kept = row.value(0).toBool();
+        found.codeMayBeNull = row.value(1).isNull() || row.value(1).toBool();
+    }
+    return found;
 }
 
 } // namespace
@@ -169,7 +206,9 @@ QString containsAnywhere(const QSqlDatabase &db,
                          QVariantList &values)
 {
     const QString exact = containsCondition(column);
-    if (text.toUcs4().size() < shortestIndexed || !parts::kept(db, table, column)) {
+    const Readiness ready =
+        text.toUcs4().size() < shortestIndexed ? Readiness() : readiness(db, table, column);
+    if (!ready.kept) {
         values << containing(text);
         return exact;
     }
@@ -187,8 +226,7 @@ QString containsAnywhere(const QSqlDatabase &db,
         isPostgres(db) ? u" = ANY (ARRAY("_s + picked + u"))"_s : u" IN ("_s + picked + u')';
     // A row without a code has no parts: where the column admits none (as the program makes
     // it), SQLite would read every row for the branch.
-    const QString withoutCode =
-        codeMayBeNull(db, table) ? u" OR "_s + code + u" IS NULL"_s : QString();
+    const QString withoutCode = ready.codeMayBeNull ? u" OR "_s + code + u" IS NULL"_s : QString();
     return u'(' + code + among + withoutCode + u") AND "_s + exact;
 }
 
@@ -238,32 +276,7 @@ QStringList triggerNames(const Table &table, const QString &column, bool postgre
 
 bool kept(const QSqlDatabase &db, const Table &table, const QString &column)
 {
-    const QString index = partsIndexName(table, column);
-    if (isPostgres(db)) {
-        return scalar(db,
-                      u"SELECT (SELECT COUNT(*) FROM pg_trigger WHERE tgrelid = to_regclass(?)"
-                      u" AND tgname = ? AND tgenabled <> 'D')"
-                      u" + (SELECT COUNT(*) FROM pg_class c"
-                      u" JOIN pg_namespace s ON s.oid = c.relnamespace"
-                      u" WHERE s.nspname = current_schema() AND c.relkind = 'r'"
-                      u" AND c.relname IN (?, ?))"_s,
-                      {quoted(table.name),
-                       postgresTrigger(table, column),
-                       index,
-                       numbersName(table, column)})
-                   ->toInt()
-               == 3;
-    }
-    const QStringList triggers = sqliteTriggers(table, column);
-    return scalar(
-               db,
-               u"SELECT (SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'"
-               u" AND name IN (?, ?, ?))"
-               u" + (SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?)"
-               u" + (SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = 'Part')"_s,
-               {triggers.at(0), triggers.at(1), triggers.at(2), numbersName(table, column), index})
-               ->toInt()
-           == 5;
+    return readiness(db, table, column).kept;
 }
 
 } // namespace parts
