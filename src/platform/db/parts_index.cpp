@@ -255,7 +255,7 @@ QStringList dropStatements(const QSqlDatabase &db, const Table &table, const QSt
     const bool earlierIndex = kind && kind->toString() == u"i"_s;
     return {u"DROP TRIGGER IF EXISTS "_s + keep + u" ON "_s + quoted(table.name),
             u"DROP FUNCTION IF EXISTS "_s + keep + u"()"_s,
-            (earlierIndex ? u"DROP INDEX "_s : u"DROP TABLE IF EXISTS "_s) + index,
+            (earlierIndex ? u"DROP INDEX IF EXISTS "_s : u"DROP TABLE IF EXISTS "_s) + index,
             u"DROP TABLE IF EXISTS "_s + numbersName(table, column)};
 }
 
