@@ -52,7 +52,7 @@ int widthOf(const Table &table, const QString &column)
 QString partsOfRows(const Table &table, const QString &column, const QString &where)
 {
     const QString upper = u"UPPER(r."_s + quoted(column) + u')';
-    return u"SELECT substr("_s + upper + u", n.n), r."_s + quoted(u"Code"_s) + u" FROM "_s
+    return u"SELECT substr("_s + upper + u", n.n) AS part, r."_s + quoted(u"Code"_s) + u" FROM "_s
            + quoted(table.name) + u" r JOIN "_s + numbersName(table, column)
            + u" n ON n.n <= length("_s + upper + u") - 2 WHERE "_s + where;
 }
@@ -124,8 +124,10 @@ QStringList postgresMake(const QSqlDatabase &db, const Table &table, const QStri
     return parts::dropStatements(db, table, column) + numbersStatements(table, column)
            + QStringList{
                partsTable(table, column, true),
-               insert + partsOfRows(table, column, u"r."_s + code + u" IS NOT NULL"_s)
-                   + u" ON CONFLICT DO NOTHING"_s,
+               // in the key's order: a third quicker than as the rows come
+               insert + u"SELECT * FROM ("_s
+                   + partsOfRows(table, column, u"r."_s + code + u" IS NOT NULL"_s)
+                   + uR"() s ORDER BY part COLLATE "C", )"_s + code + u" ON CONFLICT DO NOTHING"_s,
                u"CREATE FUNCTION "_s + keep
                    + u"() RETURNS trigger LANGUAGE plpgsql AS $keep$ BEGIN"
                      u" IF TG_OP <> 'INSERT' THEN DELETE FROM "_s
