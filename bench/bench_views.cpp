@@ -239,6 +239,32 @@ void phoneSearch(benchmark::State &state)
     state.counters["found"] = double(found);
 }
 
+// The floor of the phone search: the registration it finds, its same columns read through the
+// plain unique index of its code.
+void phoneSearchFloor(benchmark::State &state)
+{
+    hospital(state.range(0));
+    const auto conn = db::connection();
+    const qint64 registrations =
+        db::scalar(conn, u"SELECT COUNT(*) FROM Registration"_s).value_or(0).toLongLong();
+    masters::RegistrationSearch search;
+    search.phone = bench::phoneOf(registrations / 2);
+    const auto found = masters::searchRegistrations(conn, search);
+    const QString code = found.isEmpty() ? QString() : found.first().code;
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        auto query =
+            db::run(conn,
+                    u"SELECT RegistrationNo, Name, FHName, PhoneNo, AadharNo, Add1, Add2,"
+                    u" Add3, Code FROM Registration WHERE Code = ? ORDER BY Name, FHName"_s,
+                    {code});
+        rows = 0;
+        while (query.next())
+            ++rows;
+    }
+    state.counters["found"] = double(rows);
+}
+
 // The waiting list of one doctor on the busy day.
 void waitingList(benchmark::State &state)
 {
@@ -409,6 +435,9 @@ void registerSize(qint64 visits)
     benchmark::RegisterBenchmark("PhoneSearch", phoneSearch)
         ->Arg(visits)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PhoneSearchFloor", phoneSearchFloor)
+        ->Arg(visits)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("WaitingList", waitingList)
         ->Arg(visits)
         ->Unit(benchmark::kMillisecond);
@@ -539,6 +568,12 @@ int main(int argc, char **argv)
                 true);
         }
     }
+    for (const char *size : {"/10000", "/1000000"})
+        bench::GoalReporter::printFigure(
+            u"baseline: the registration found read through its code's index, %1 visits"_s.arg(
+                QString::fromLatin1(size + 1)),
+            reporter.time(std::string("PhoneSearchFloor") + size),
+            u"ms"_s);
     bench::GoalReporter::printGoal(u"PhoneSearch: a number typed whole, 1000000 visits"_s,
                                    reporter.time("PhoneSearch/1000000"),
                                    u"ms"_s,

@@ -1052,7 +1052,12 @@ const GeneratedHospital &hospitalOfSize(const QString &label,
         // Indexes declared since the database was kept are added as the program's start adds
         // them.
         app::declareAllTables();
+        QElapsedTimer timer;
+        timer.start();
         platform::db::createMissing(db);
+        std::fprintf(stderr,
+                     "kept database brought up to date in %.1f s\n",
+                     double(timer.elapsed()) / 1000.0);
         result = keptDescription(db);
     }
     described = outdoorVisits;

@@ -223,7 +223,9 @@ Table registrationTable()
                 {u"CodeVal"_s, {u"VAL(Code)"_s}},
                 {u"RegistrationNo"_s, {u"RegistrationNo"_s}, true},
                 {u"RegistrationNoVal"_s, {u"VAL(RegistrationNo)"_s}},
-            }};
+            },
+            false,
+            {u"PhoneNo"_s}}; // a part of the number finds the patient
 }
 
 // A refund or a discount against an outdoor or lab visit, numbered within the financial year.

@@ -1,4 +1,5 @@
 #include <app/database.h>
+#include <masters/people/registration_store.h>
 #include <platform/db/backup.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
@@ -79,6 +80,18 @@ QString indexes(const QString &file)
         .out;
 }
 
+// The codes of the registrations the program finds by a part of their phone number.
+QStringList foundByPhone(const QString &phone)
+{
+    masters::RegistrationSearch search;
+    search.phone = phone;
+    QStringList codes;
+    for (const auto &row : masters::searchRegistrations(db::connection(), search))
+        codes << row.code;
+    codes.sort();
+    return codes;
+}
+
 } // namespace
 
 void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile_data()
@@ -90,7 +103,8 @@ void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile_data()
 
 // The shell checks, writes, vacuums and dumps the file without the program's functions, and a
 // copy rebuilt from the dump keeps every index: it still refuses a serial drawn twice, also when
-// written otherwise.
+// written otherwise. The index of the phone numbers' parts is the home database's alone: the
+// shell's triggers keep it in step, and the program makes it for a backup file's copy.
 void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile()
 {
     QFETCH(bool, backup);
@@ -99,6 +113,11 @@ void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile()
     if (!backup && support::Fixture::postgres())
         QSKIP("the home database is on the server");
     support::Fixture fixture;
+    for (const QString &code : {u"P1"_s, u"P2"_s, u"P3"_s})
+        db::run(fixture.db(),
+                u"INSERT INTO Registration (Code, RegistrationNo, PhoneNo) VALUES (?, ?, ?)"_s,
+                {code, code, u"98765-"_s + code});
+    db::run(fixture.db(), u"DELETE FROM Registration WHERE Code = 'P1'"_s);
     QString file = fixture.config().sqlitePath;
     if (backup) {
         file = QDir(fixture.folder()).filePath(u"backup.db"_s);
@@ -112,11 +131,26 @@ void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile()
         file,
         visitInsert(u"7"_s, u"2026-7"_s)
             + u"INSERT INTO TakeYear (YearOfOperation) VALUES ('2031');"
-              u"INSERT INTO IndoorBill (BillNo, Year, TotalAmount) VALUES ('5', '2026', 10.1);"_s);
+              u"INSERT INTO IndoorBill (BillNo, Year, TotalAmount) VALUES ('5', '2026', 10.1);"
+              u"INSERT INTO Registration (Code, RegistrationNo, PhoneNo)"
+              u" VALUES ('S1', 'S1', '3334445555');"_s);
     QVERIFY2(written.exitCode == 0, qPrintable(written.err));
     const Shell vacuum = sqlite3(file, u"VACUUM"_s);
     QVERIFY2(vacuum.exitCode == 0, qPrintable(vacuum.err));
     QCOMPARE(sqlite3(file, u"PRAGMA integrity_check"_s).out, u"ok"_s);
+    const QString parts = u"ix_registration_phoneno_parts"_s;
+    const QString partsTables =
+        u"SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '"_s + parts + u"%'"_s;
+    if (backup) {
+        QCOMPARE(sqlite3(file, partsTables).out, u"0"_s);
+    } else { // the shell's triggers made the new number's parts
+        const Shell inStep = sqlite3(
+            file,
+            u"SELECT group_concat(Part) FROM %1 WHERE Code = 'S1' AND Part LIKE '4445%'"_s.arg(
+                parts));
+        QVERIFY2(inStep.exitCode == 0, qPrintable(inStep.err));
+        QCOMPARE(inStep.out, u"4445555"_s);
+    }
 
     const Shell dump = runTool(u"sqlite3"_s, {file, u".dump"_s});
     QCOMPARE(dump.exitCode, 0);
@@ -131,6 +165,15 @@ void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile()
         QVERIFY2(twice.err.contains(u"UNIQUE constraint failed"_s), qPrintable(again));
     }
     QVERIFY(sqlite3(copy, visitInsert(u"8"_s, u"2026-8"_s)).exitCode == 0);
+
+    if (support::Fixture::postgres())
+        return; // the program's connection stays on the server
+    db::Config copied = fixture.config();
+    copied.backend = db::Config::Backend::Sqlite;
+    copied.sqlitePath = copy;
+    QCOMPARE(app::openDatabase(copied), false);
+    QCOMPARE(foundByPhone(u"765-P"_s), (QStringList{u"P2"_s, u"P3"_s}));
+    QCOMPARE(foundByPhone(u"4445"_s), QStringList{u"S1"_s});
 }
 
 // pg_dump and pg_restore carry the schema's function and the indexes made on it into another

@@ -120,14 +120,16 @@ QString quotedName(const QString &name)
     return u'"' + name + u'"';
 }
 
-// The template keeps a copy of each table that a new installation fills.
+// The template keeps a copy of each table that a new installation fills (also the program's
+// own tables beside the declared ones, such as the numbers of an index of parts).
 void keepSeedRows(const QSqlDatabase &conn)
 {
     db::run(conn, u"CREATE SCHEMA "_s + seedSchema);
-    for (const auto &table : db::declaredTables()) {
-        if (table.temporary)
-            continue;
-        const QString name = db::isReserved(table.name) ? table.name : table.name.toLower();
+    QStringList names;
+    auto tables = db::run(conn, u"SELECT tablename FROM pg_tables WHERE schemaname = 'public'"_s);
+    while (tables.next())
+        names << tables.value(0).toString();
+    for (const auto &name : std::as_const(names)) {
         const QString from = u"public."_s + quotedName(name);
         if (db::scalar(conn, u"SELECT COUNT(*) FROM "_s + from)->toInt() > 0)
             db::run(conn,

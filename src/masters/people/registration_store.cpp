@@ -2,7 +2,9 @@
 
 #include <core/text/conversions.h>
 #include <platform/db/like.h>
+#include <platform/db/parts_index.h>
 #include <platform/db/query.h>
+#include <platform/db/schema.h>
 
 #include <QStringList>
 
@@ -20,9 +22,14 @@ QList<RegistrationFound> searchRegistrations(const QSqlDatabase &db,
                                                {u"AadharNo"_s, search.aadhar}};
     QStringList conditions;
     QVariantList values;
+    const db::Table *table = db::findTable(u"Registration"_s);
     for (const auto &[column, text] : given) {
         if (text.trimmed().isEmpty())
             continue;
+        if (table && table->searchedAnywhere.contains(column)) {
+            conditions << db::containsAnywhere(db, *table, column, text.trimmed(), values);
+            continue;
+        }
         conditions << db::containsCondition(column);
         values << db::containing(text.trimmed());
     }

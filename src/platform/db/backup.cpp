@@ -3,6 +3,7 @@
 #include "backup_file.h"
 #include "connection.h"
 #include "decimal.h"
+#include "parts_index.h"
 #include "query.h"
 #include "schema.h"
 #include "transaction.h"
@@ -287,6 +288,14 @@ void copySqlite(const QSqlDatabase &db, const QString &target, const CopyProgres
     copyPages(source, copy.handle(), progress);
     // The copy stands alone, without a write-ahead log beside it.
     copy.exec(u"PRAGMA journal_mode = DELETE"_s);
+    // The indexes of parts are no data: the database restored makes its own.
+    QStringList drop;
+    for (const auto &table : permanentTables()) {
+        for (const auto &column : table.searchedAnywhere)
+            drop += parts::sqliteDropStatements(table, column);
+    }
+    if (!drop.isEmpty())
+        copy.exec(drop.join(u"; "_s));
 }
 
 // The tables of one snapshot of PostgreSQL into the file, written without a journal: the file
@@ -315,6 +324,25 @@ bool samePath(const QString &a, const QString &b)
     return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
 }
 
+// The rows of the table in the file into the SQLite database, a statement a row.
+void copyRows(const QSqlDatabase &source,
+              const QSqlDatabase &db,
+              const Table &table,
+              const QList<Column> &columns,
+              const CopyProgress &progress,
+              qint64 &done)
+{
+    auto rows = run(source, u"SELECT "_s + columnList(columns) + u" FROM "_s + quoted(table.name));
+    auto insert = prepare(db, insertStatement(table, columns));
+    while (rows.next()) {
+        for (int i = 0; i < columns.size(); ++i)
+            insert.addBindValue(asDeclared(rows.value(i), columns.at(i).type));
+        exec(insert);
+        if (progress && ++done % 10000 == 0)
+            progress(done, 0);
+    }
+}
+
 // The rows of every table of the file into the SQLite database, a statement a row.
 void copyRowsToSqlite(const QSqlDatabase &db, const QString &path, const CopyProgress &progress)
 {
@@ -330,18 +358,17 @@ void copyRowsToSqlite(const QSqlDatabase &db, const QString &path, const CopyPro
             if (present.contains(column.name.toLower()))
                 columns.append(column);
         }
+        // the parts are made from the rows once they are in: quicker than row by row
+        for (const auto &column : table.searchedAnywhere) {
+            for (const auto &statement : parts::dropStatements(db, table, column))
+                run(db, statement);
+        }
         run(db, u"DELETE FROM "_s + quoted(table.name));
-        if (columns.isEmpty())
-            continue;
-        auto rows =
-            run(source, u"SELECT "_s + columnList(columns) + u" FROM "_s + quoted(table.name));
-        auto insert = prepare(db, insertStatement(table, columns));
-        while (rows.next()) {
-            for (int i = 0; i < columns.size(); ++i)
-                insert.addBindValue(asDeclared(rows.value(i), columns.at(i).type));
-            exec(insert);
-            if (progress && ++done % 10000 == 0)
-                progress(done, 0);
+        if (!columns.isEmpty())
+            copyRows(source, db, table, columns, progress, done);
+        for (const auto &column : table.searchedAnywhere) {
+            for (const auto &statement : parts::makeStatements(db, table, column))
+                run(db, statement);
         }
     }
 }

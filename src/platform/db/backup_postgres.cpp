@@ -2,6 +2,7 @@
 #include "connection.h"
 #include "decimal.h"
 #include "dialect.h"
+#include "parts_index.h"
 #include "postgres.h"
 #include "query.h"
 #include "schema.h"
@@ -603,6 +604,12 @@ void copyFileToPostgres(const QSqlDatabase &db,
         QStringList drop;
         for (const auto &index : table.indexes)
             drop << u"DROP INDEX IF EXISTS "_s + indexName(table, index);
+        // The parts are made from the rows once they are in: quicker than row by row.
+        QStringList makeAgain;
+        for (const auto &column : table.searchedAnywhere) {
+            drop += parts::dropStatements(db, table, column);
+            makeAgain += parts::makeStatements(db, table, column);
+        }
         if (!drop.isEmpty())
             run(db, drop.join(u"; "_s));
         const QList<Column> columns = presentColumns(file, table);
@@ -627,8 +634,9 @@ void copyFileToPostgres(const QSqlDatabase &db,
                 u"COPY "_s + quoted(table.name) + u" ("_s + names(columns) + u") FROM STDIN"_s;
             check(postgres::copyChunks(db, copy, next), copy);
         }
-        if (create.size() > 1)
-            run(db, create.mid(1).join(u"; "_s));
+        makeAgain = create.mid(1) + makeAgain;
+        if (!makeAgain.isEmpty())
+            run(db, makeAgain.join(u"; "_s));
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include "connection.h"
 #include "dialect.h"
+#include "parts_index.h"
 #include "postgres.h"
 #include "query.h"
 #include "transaction.h"
 
 #include <QHash>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlRecord>
@@ -63,7 +65,8 @@ struct PresentSchema
     QSet<QString> indexes;
     QSet<QString> indexesOnVal; // SQLite: made by an earlier version on the program's VAL
     QSet<QString> doubles;      // PostgreSQL: "table.column" of the double precision columns
-    bool earlierVal = false;    // PostgreSQL: the schema's val(text) reads as an earlier version's
+    QSet<QString> triggers;
+    bool earlierVal = false; // PostgreSQL: the schema's val(text) reads as an earlier version's
 };
 
 // An index an earlier version made on SQLite with the program's own function VAL, which the
@@ -88,16 +91,27 @@ PresentSchema presentSchema(const QSqlDatabase &db)
               // and a row without a name for the function val(text), if other
               u" UNION ALL SELECT '', NULL, NULL, p.prosrc <> ? FROM pg_proc p"
               u" JOIN pg_namespace n ON n.oid = p.pronamespace WHERE p.proname = 'val'"
-              u" AND n.nspname = current_schema() AND p.proargtypes[0] = 'text'::regtype"_s
+              u" AND n.nspname = current_schema() AND p.proargtypes[0] = 'text'::regtype"
+              // and the triggers, each a row without a kind
+              u" UNION ALL SELECT t.tgname, NULL, NULL, NULL FROM pg_trigger t"
+              u" JOIN pg_class c ON c.oid = t.tgrelid JOIN pg_namespace n ON n.oid = c.relnamespace"
+              u" WHERE n.nspname = current_schema() AND NOT t.tgisinternal"
+              u" AND t.tgenabled <> 'D'"_s
             : u"SELECT m.name, m.type = 'index', p.name, m.sql FROM sqlite_master m"
               u" LEFT JOIN pragma_table_info(m.name) p ON m.type = 'table'"
-              u" WHERE m.type IN ('table', 'index')"_s;
+              u" WHERE m.type IN ('table', 'index')"
+              u" UNION ALL SELECT name, NULL, NULL, NULL FROM sqlite_master"
+              u" WHERE type = 'trigger'"_s;
     PresentSchema present;
     auto rows = run(db, sql, isPostgres(db) ? QVariantList{valTextBody()} : QVariantList());
     while (rows.next()) {
         const QString name = rows.value(0).toString().toLower();
         if (name.isEmpty()) {
             present.earlierVal = rows.value(3).toBool();
+            continue;
+        }
+        if (rows.value(1).isNull()) {
+            present.triggers.insert(name);
             continue;
         }
         if (rows.value(1).toBool()) {
@@ -146,6 +160,10 @@ struct Changes
     // of a database that keeps them are made for these afresh.
     QStringList madeIndexes;
     QStringList madeOnTables;
+    // The indexes of columns' parts to make: on new tables, and on tables that were there (made
+    // from their rows: an upgrade).
+    QList<QPair<const Table *, QString>> partsMissing;
+    QList<QPair<const Table *, QString>> partsUpgrade;
 };
 
 // What a table lacks of its declaration: all of it when it is missing, else the columns and
@@ -182,6 +200,51 @@ void missingOf(const Table &table, const PresentSchema &present, bool postgres, 
         if (!changes.madeOnTables.contains(table.name))
             changes.madeOnTables << table.name;
     }
+}
+
+// The index of the column's parts is there with its triggers (parts::kept(), from the catalogue
+// as read).
+bool partsKept(const Table &table,
+               const QString &column,
+               const PresentSchema &present,
+               bool postgres)
+{
+    const QStringList tables = parts::tableNames(table, column);
+    const auto partsColumns = present.columns.constFind(tables.first());
+    if (partsColumns == present.columns.constEnd() || !partsColumns->contains(u"part"_s)
+        || !partsColumns->contains(u"code"_s) || !present.columns.contains(tables.at(1)))
+        return false;
+    for (const auto &trigger : parts::triggerNames(table, column, postgres)) {
+        if (!present.triggers.contains(trigger))
+            return false;
+    }
+    return true;
+}
+
+// The indexes of the table's searched columns that are missing or not kept (a trigger gone, or
+// an earlier kind of index under the same name).
+void partsOf(const Table &table, const PresentSchema &present, bool postgres, Changes &changes)
+{
+    const bool tablePresent = present.columns.contains(table.name.toLower());
+    for (const auto &column : table.searchedAnywhere) {
+        if (!tablePresent)
+            changes.partsMissing.append({&table, column});
+        else if (!partsKept(table, column, present, postgres))
+            changes.partsUpgrade.append({&table, column});
+        else
+            continue;
+        changes.madeIndexes << partsIndexName(table, column); // SQLite's statistics
+    }
+}
+
+// The statements that make the indexes of parts from the rows there are.
+QStringList partsStatements(const QSqlDatabase &db,
+                            const QList<QPair<const Table *, QString>> &indexes)
+{
+    QStringList statements;
+    for (const auto &[table, column] : indexes)
+        statements += parts::makeStatements(db, *table, column);
+    return statements;
 }
 
 // The planner's statistics of what was just made on the tables that were there. SQLite keeps
@@ -342,18 +405,21 @@ bool createMissing(const QSqlDatabase &db, bool *upgradePending)
     const bool fresh = !present.columns.contains(u"user"_s);
     Changes changes;
     for (const auto &table : std::as_const(registry())) {
-        if (!table.temporary)
+        if (!table.temporary) {
             missingOf(table, present, postgres, changes);
+            partsOf(table, present, postgres, changes);
+        }
     }
     if (present.earlierVal)
         changes.upgrade = functionsMadeAgain(db) + changes.upgrade;
     if (upgradePending) {
-        *upgradePending = !changes.upgrade.isEmpty();
+        *upgradePending = !changes.upgrade.isEmpty() || !changes.partsUpgrade.isEmpty();
         if (*upgradePending)
             return fresh; // nothing made: the caller upgrades elsewhere
     }
-    const QStringList missing =
-        changes.upgrade + changes.missing + statisticsOfMade(changes, present, postgres);
+    const QStringList missing = changes.upgrade + partsStatements(db, changes.partsUpgrade)
+                                + changes.missing + partsStatements(db, changes.partsMissing)
+                                + statisticsOfMade(changes, present, postgres);
     try {
         if (postgres && !missing.isEmpty()) { // all in one round trip
             run(db, missing.join(u"; "_s));

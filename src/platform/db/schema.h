@@ -42,6 +42,9 @@ struct Table
     QStringList primaryKey = {};
     QList<Index> indexes = {};
     bool temporary = false; // a scratch table private to each connection
+    // Text columns searched for a part anywhere in them: each gets an index of its parts (see
+    // parts_index.h).
+    QStringList searchedAnywhere = {};
 };
 
 // Declaration helpers that keep tables.cpp files short.
