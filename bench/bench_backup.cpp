@@ -172,14 +172,6 @@ void BM_Restore(benchmark::State &state)
             QProcess::execute(u"dropdb"_s,
                               serverArguments(config) + QStringList{u"--if-exists"_s, target});
             QProcess::execute(u"createdb"_s, serverArguments(config) + QStringList{target});
-            // The server's extensions that a dump of one schema leaves out (an index on trigrams).
-            QProcess::execute(u"psql"_s,
-                              serverArguments(config)
-                                  + QStringList{u"-q"_s,
-                                                u"-d"_s,
-                                                target,
-                                                u"-c"_s,
-                                                u"CREATE EXTENSION IF NOT EXISTS pg_trgm"_s});
         } else {
             for (const QString &suffix : {u""_s, u"-wal"_s, u"-shm"_s})
                 QFile::remove(targetFile + suffix);
