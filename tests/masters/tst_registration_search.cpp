@@ -294,8 +294,8 @@ void tst_registration_search::backupAndRestoreKeepTheSearch_data()
     QTest::newRow("inside a transaction") << true;   // by its rows
 }
 
-// The backup file holds no index of parts (a tool's rebuild of the file numbers its rows anew);
-// the restored database makes its own and finds the numbers the file holds.
+// The backup file of a SQLite database holds its parts, one of PostgreSQL none; the restored
+// database finds the numbers the file holds either way.
 void tst_registration_search::backupAndRestoreKeepTheSearch()
 {
     QFETCH(bool, inTransaction);
@@ -308,11 +308,11 @@ void tst_registration_search::backupAndRestoreKeepTheSearch()
         auto file = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"backup-file"_s);
         file.setDatabaseName(path);
         QVERIFY(file.open());
-        QCOMPARE(db::scalar(file,
-                            u"SELECT COUNT(*) FROM sqlite_master WHERE name LIKE ?"_s,
-                            {indexName + u'%'})
-                     ->toInt(),
-                 0);
+        const int held = db::scalar(file,
+                                    u"SELECT COUNT(*) FROM sqlite_master WHERE name LIKE ?"_s,
+                                    {indexName + u'%'})
+                             ->toInt();
+        QCOMPARE(held > 0, !db::isPostgres(db));
         file.close();
     }
     QSqlDatabase::removeDatabase(u"backup-file"_s);

@@ -141,9 +141,11 @@ void tst_database_tools::sqliteShellChecksVacuumsAndDumpsTheFile()
     const QString parts = u"ix_registration_phoneno_parts"_s;
     const QString partsTables =
         u"SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '"_s + parts + u"%'"_s;
-    if (backup) {
+    // a backup from PostgreSQL holds no parts; the copy of a SQLite database holds its own,
+    // which the shell's triggers keep in step with the number it wrote
+    if (backup && db::isPostgres(fixture.db())) {
         QCOMPARE(sqlite3(file, partsTables).out, u"0"_s);
-    } else { // the shell's triggers made the new number's parts
+    } else {
         const Shell inStep = sqlite3(
             file,
             u"SELECT group_concat(Part) FROM %1 WHERE Code = 'S1' AND Part LIKE '4445%'"_s.arg(

@@ -288,14 +288,8 @@ void copySqlite(const QSqlDatabase &db, const QString &target, const CopyProgres
     copyPages(source, copy.handle(), progress);
     // The copy stands alone, without a write-ahead log beside it.
     copy.exec(u"PRAGMA journal_mode = DELETE"_s);
-    // The indexes of parts are no data: the database restored makes its own.
-    QStringList drop;
-    for (const auto &table : permanentTables()) {
-        for (const auto &column : table.searchedAnywhere)
-            drop += parts::sqliteDropStatements(table, column);
-    }
-    if (!drop.isEmpty())
-        copy.exec(drop.join(u"; "_s));
+    // The indexes of parts go with the pages: a database restored from them needs not make its
+    // own again (one restored by its rows, or into PostgreSQL, does).
 }
 
 // The tables of one snapshot of PostgreSQL into the file, written without a journal: the file

@@ -3,6 +3,8 @@
 #include "like.h"
 #include "query.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace platform::db {
@@ -74,14 +76,30 @@ QStringList numbersStatements(const Table &table, const QString &column)
                 + numbers.join(u", "_s)};
 }
 
+QString partsKey()
+{
+    return u"PRIMARY KEY ("_s + quoted(u"Part"_s) + u", "_s + quoted(u"Code"_s) + u')';
+}
+
+// PostgreSQL makes the table without its key, which is added once the rows are in.
 QString partsTable(const Table &table, const QString &column, bool postgres)
 {
     const QString part = quoted(u"Part"_s);
     const QString code = quoted(u"Code"_s);
     return u"CREATE TABLE "_s + partsIndexName(table, column) + u" ("_s + part
            + (postgres ? uR"( TEXT COLLATE "C" NOT NULL, )"_s : u" TEXT NOT NULL, "_s) + code
-           + u" TEXT NOT NULL, PRIMARY KEY ("_s + part + u", "_s + code + u"))"_s
-           + (postgres ? QString() : u" WITHOUT ROWID"_s);
+           + u" TEXT NOT NULL"_s
+           + (postgres ? u")"_s : u", "_s + partsKey() + u") WITHOUT ROWID"_s);
+}
+
+// Whether the table declares its Code unique: each code's parts are then the suffixes of one
+// number, none twice.
+bool codeUnique(const Table &table)
+{
+    return std::any_of(table.indexes.cbegin(), table.indexes.cend(), [](const Index &index) {
+        return index.unique && index.parts.size() == 1
+               && index.parts.first().compare(u"Code"_s, Qt::CaseInsensitive) == 0;
+    });
 }
 
 // A row's parts go with its code: a change of the number or the code, or a deletion, drops the
@@ -124,10 +142,12 @@ QStringList postgresMake(const QSqlDatabase &db, const Table &table, const QStri
     return parts::dropStatements(db, table, column) + numbersStatements(table, column)
            + QStringList{
                partsTable(table, column, true),
-               // in the key's order: a third quicker than as the rows come
-               insert + u"SELECT * FROM ("_s
+               // the rows first and the key made from them after: a third of the time of
+               // the rows put in the key's order into the key
+               insert + (codeUnique(table) ? QString() : u"SELECT DISTINCT * FROM ("_s)
                    + partsOfRows(table, column, u"r."_s + code + u" IS NOT NULL"_s)
-                   + uR"() s ORDER BY part COLLATE "C", )"_s + code + u" ON CONFLICT DO NOTHING"_s,
+                   + (codeUnique(table) ? QString() : u") s"_s),
+               u"ALTER TABLE "_s + index + u" ADD "_s + partsKey(),
                u"CREATE FUNCTION "_s + keep
                    + u"() RETURNS trigger LANGUAGE plpgsql AS $keep$ BEGIN"
                      u" IF TG_OP <> 'INSERT' THEN DELETE FROM "_s
