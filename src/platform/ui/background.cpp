@@ -96,7 +96,8 @@ bool runInBackground(const QString &title,
 
 struct BackgroundWorker::State
 {
-    using Job = std::function<void(const QSqlDatabase &, std::exception_ptr)>;
+    using Job = std::function<void(
+        const QSqlDatabase &, std::exception_ptr, const std::function<void()> &idle)>;
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -139,10 +140,13 @@ BackgroundWorker::BackgroundWorker()
                 state->running = job.first;
             }
             const std::exception_ptr failure = openOnce();
-            job.second(db, failure);
-            const std::lock_guard lock(state->mutex);
-            state->running = nullptr;
-            state->busy = !state->jobs.empty();
+            const auto idle = [&state] {
+                const std::lock_guard lock(state->mutex);
+                state->running = nullptr;
+                state->busy = !state->jobs.empty();
+            };
+            job.second(db, failure, idle);
+            idle();
         }
         db = QSqlDatabase();
         db::close(name);
@@ -247,31 +251,31 @@ void BackgroundTask::runOn(BackgroundWorker &worker,
                            std::function<void(std::exception_ptr)> ended)
 {
     m_done = std::make_shared<Done>();
-    worker.run(&m_progress,
-               [this, done = m_done, work = std::move(work), ended = std::move(ended)](
-                   const QSqlDatabase &db, std::exception_ptr failure) {
-                   const Post post = [this](std::function<void()> step) {
-                       this->post(std::move(step));
-                   };
-                   try {
-                       if (!failure) {
-                           m_progress.check();
-                           work(db, m_progress, post);
-                       }
-                   } catch (const Cancelled &) {
-                   } catch (...) {
-                       failure = std::current_exception();
-                   }
-                   post([this, ended, failure] {
-                       m_running = false;
-                       ended(failure);
-                   });
-                   {
-                       const std::lock_guard lock(done->mutex);
-                       done->done = true;
-                   }
-                   done->wake.notify_all();
-               });
+    worker.run(
+        &m_progress,
+        [this, done = m_done, work = std::move(work), ended = std::move(ended)](
+            const QSqlDatabase &db, std::exception_ptr failure, const std::function<void()> &idle) {
+            const Post post = [this](std::function<void()> step) { this->post(std::move(step)); };
+            try {
+                if (!failure) {
+                    m_progress.check();
+                    work(db, m_progress, post);
+                }
+            } catch (const Cancelled &) {
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            idle(); // a search started as this one ends finds the worker ready
+            post([this, ended, failure] {
+                m_running = false;
+                ended(failure);
+            });
+            {
+                const std::lock_guard lock(done->mutex);
+                done->done = true;
+            }
+            done->wake.notify_all();
+        });
 }
 
 BackgroundTask::~BackgroundTask()

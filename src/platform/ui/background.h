@@ -76,9 +76,13 @@ private:
     friend class BackgroundTask;
     struct State;
     // Runs the job on the worker's thread, with its connection (invalid when it could not be
-    // opened) and the failure to open it; `progress` hears a cancel when the worker goes.
+    // opened), the failure to open it and `idle`, which the job calls once it needs the worker
+    // no more (before it tells the window it has ended); `progress` hears a cancel when the
+    // worker goes.
     void run(Progress *progress,
-             std::function<void(const QSqlDatabase &, std::exception_ptr openFailure)> job);
+             std::function<void(const QSqlDatabase &,
+                                std::exception_ptr openFailure,
+                                const std::function<void()> &idle)> job);
 
     std::shared_ptr<State> m_state;
     std::unique_ptr<QThread> m_thread;
