@@ -18,9 +18,11 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -46,11 +48,17 @@ private slots:
     void aFailedSearchIsTold();
     void manyVisitsComeInTheirOrderOnce();
     void aTypedPercentSignMatchesItself();
+    void aDialogsSearchesShareItsConnection_data();
+    void aDialogsSearchesShareItsConnection();
+    void closedWhileItSearches_data();
+    void closedWhileItSearches();
     void searchedAndOpenedByKeys();
     void finderMovesToTheTypedName();
 
 private:
     QWidget *openResult(const views::SearchDialogRules &rules, const QString &name);
+    QPointer<QWidget> openDialog(const views::SearchDialogRules &rules, const QString &name);
+    QList<QWidget *> results() const;
     QWidget *opened(const QString &form) const;
 
     std::unique_ptr<support::Fixture> m_fixture;
@@ -173,7 +181,8 @@ bool searchEnded(QWidget &dialog)
 
 } // namespace
 
-QWidget *tst_patient_search::openResult(const views::SearchDialogRules &rules, const QString &name)
+QPointer<QWidget> tst_patient_search::openDialog(const views::SearchDialogRules &rules,
+                                                 const QString &name)
 {
     QPointer<QWidget> dialog = m_main->open(QString::fromUtf16(rules.form), {});
     if (!dialog)
@@ -182,6 +191,25 @@ QWidget *tst_patient_search::openResult(const views::SearchDialogRules &rules, c
     // Years wide, so that SQLite reads the names first; the enquiry's window is narrower.
     child<QDateEdit>(*dialog, u"dtpFromDate"_s)->setDate(QDate(2020, 1, 1));
     child<QDateEdit>(*dialog, u"dtpToDate"_s)->setDate(QDate(2025, 12, 31));
+    return dialog;
+}
+
+QList<QWidget *> tst_patient_search::results() const
+{
+    QList<QWidget *> found;
+    const auto windows = m_main->findChild<QMdiArea *>()->subWindowList();
+    for (QMdiSubWindow *sub : windows) {
+        if (sub->widget() && sub->widget()->objectName() == u"frmSearchResult"_s)
+            found << sub->widget();
+    }
+    return found;
+}
+
+QWidget *tst_patient_search::openResult(const views::SearchDialogRules &rules, const QString &name)
+{
+    QPointer<QWidget> dialog = openDialog(rules, name);
+    if (!dialog)
+        return nullptr;
     child<QPushButton>(*dialog, u"cmdSearch"_s)->click();
     if (!searchEnded(*dialog))
         return nullptr;
@@ -358,6 +386,89 @@ void tst_patient_search::aTypedPercentSignMatchesItself()
 }
 
 // Keys only: the name, Alt+S searches, Down takes the first row, Alt+S shows it in the desk.
+namespace {
+
+// The connections open off the window's thread.
+int backgroundConnections()
+{
+    const QStringList names = QSqlDatabase::connectionNames();
+    return int(std::count_if(names.cbegin(), names.cend(), [](const QString &name) {
+        return name.startsWith(u"background-"_s);
+    }));
+}
+
+} // namespace
+
+void tst_patient_search::aDialogsSearchesShareItsConnection_data()
+{
+    QTest::addColumn<bool>("enquiry");
+    QTest::newRow("search") << false;
+    QTest::newRow("enquiry") << true;
+}
+
+// The dialog opens its connection as it opens; each of its searches reads on it and finds what a
+// dialog of its own finds; it closes with the dialog.
+void tst_patient_search::aDialogsSearchesShareItsConnection()
+{
+    QFETCH(bool, enquiry);
+    const views::SearchDialogRules &rules =
+        enquiry ? views::enquirySearch() : views::generalSearch();
+    const auto search = [this](QWidget &dialog) {
+        child<QPushButton>(dialog, u"cmdSearch"_s)->click();
+        QStringList found;
+        if (searchEnded(dialog) && results().size() == 1) {
+            found = rows(*results().first());
+            delete results().first()->parentWidget();
+        }
+        return found;
+    };
+    QPointer<QWidget> dialog = openDialog(rules, u"ra"_s);
+    QVERIFY(dialog);
+    QTRY_COMPARE(backgroundConnections(), 1);
+    const QStringList first = search(*dialog);
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(search(*dialog), first);
+    QCOMPARE(backgroundConnections(), 1);
+    child<QPushButton>(*dialog, u"cmdCancel"_s)->click();
+    QTRY_VERIFY(!dialog);
+    QTRY_COMPARE(backgroundConnections(), 0);
+    QPointer<QWidget> another = openDialog(rules, u"ra"_s);
+    QVERIFY(another);
+    QCOMPARE(search(*another), first);
+    QVERIFY(m_fixture->messages().texts().isEmpty());
+}
+
+void tst_patient_search::closedWhileItSearches_data()
+{
+    QTest::addColumn<int>("searches");
+    QTest::newRow("one search") << 1;
+    QTest::newRow("a second while the first reads") << 2;
+}
+
+// The dialog closed as soon as Search is pressed, its connection maybe not open yet: each search
+// still fills its own window, and then no connection of the dialog's is left.
+void tst_patient_search::closedWhileItSearches()
+{
+    QFETCH(int, searches);
+    QWidget *alone = openResult(views::generalSearch(), u"ra"_s);
+    QVERIFY(alone);
+    const QStringList expected = rows(*alone);
+    delete alone->parentWidget();
+    child<QPushButton>(*opened(u"frmSearchPatient"_s), u"cmdCancel"_s)->click();
+    QTRY_COMPARE(backgroundConnections(), 0);
+    QPointer<QWidget> dialog = openDialog(views::generalSearch(), u"ra"_s);
+    QVERIFY(dialog);
+    for (int search = 0; search < searches; ++search)
+        child<QPushButton>(*dialog, u"cmdSearch"_s)->click();
+    child<QPushButton>(*dialog, u"cmdCancel"_s)->click();
+    QTRY_VERIFY(!dialog);
+    QTRY_COMPARE(backgroundConnections(), 0);
+    QTRY_COMPARE(results().size(), searches);
+    for (QWidget *result : results())
+        QTRY_COMPARE(rows(*result), expected);
+    QVERIFY(m_fixture->messages().texts().isEmpty());
+}
+
 void tst_patient_search::searchedAndOpenedByKeys()
 {
     QPointer<QWidget> dialog = m_main->open(u"frmSearchPatient"_s, {});

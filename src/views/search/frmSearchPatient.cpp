@@ -104,6 +104,17 @@ frmSearchPatient::frmSearchPatient(const SearchDialogRules &rules, QWidget *pare
     connect(cmdSearch, &QPushButton::clicked, this, &frmSearchPatient::SearchOutDoor);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { kit::closeWindow(this); });
     txtName->setFocus();
+    try {
+        m_worker = new ui::BackgroundWorker;
+    } catch (const std::exception &) {
+        // Not the program's own connection: each search opens one of its own.
+    }
+}
+
+frmSearchPatient::~frmSearchPatient()
+{
+    if (m_worker)
+        m_worker->retire(); // once the search it reads has ended
 }
 
 namespace {
@@ -150,7 +161,9 @@ private:
 class SearchRun final : public QObject
 {
 public:
-    SearchRun(const SearchCriteria &criteria, const SearchDialogRules &rules)
+    SearchRun(const SearchCriteria &criteria,
+              const SearchDialogRules &rules,
+              ui::BackgroundWorker *worker)
         : QObject(QCoreApplication::instance()) // ended with the program at the latest
         , m_hindiFont(rules.hindiFont)
         , m_hindiNames(rules.hindiFont && !core::globals().gstrHindiFontName.trimmed().isEmpty())
@@ -167,7 +180,8 @@ public:
                 read<FoundStay>(db, criteria, progress, post, streamStays);
             },
             [this](std::exception_ptr failure) { ended(failure); },
-            this);
+            this,
+            worker);
     }
 
 private:
@@ -244,7 +258,7 @@ void frmSearchPatient::SearchOutDoor()
     criteria.to = dtpToDate->date();
     criteria.nameAlways = m_rules.nameAlways;
     criteria.firstVisitName = m_rules.firstVisitName;
-    m_search = new SearchRun(criteria, m_rules);
+    m_search = new SearchRun(criteria, m_rules, m_worker);
 }
 
 bool frmSearchPatient::searching() const

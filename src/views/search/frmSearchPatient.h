@@ -8,6 +8,10 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 
+namespace platform::ui {
+class BackgroundWorker;
+}
+
 namespace views {
 
 // What sets the two patient searches apart.
@@ -30,13 +34,16 @@ const SearchDialogRules &enquirySearch();
 // The patient search: a name (and in the enquiry the relative's name and the address) within a
 // window of dates, over the outdoor visits and the indoor stays of every year. Each search
 // opens a new result window with the first rows found, which the rest join as they are read
-// (off the window's thread: the windows go on answering meanwhile).
+// (off the window's thread: the windows go on answering meanwhile). The dialog's searches read on
+// a connection it opens as it opens and closes as it goes; a search started while another
+// reads opens one of its own.
 class frmSearchPatient final : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit frmSearchPatient(const SearchDialogRules &rules, QWidget *parent = nullptr);
+    ~frmSearchPatient() override;
 
     void SearchOutDoor();
     // A search started here is still reading.
@@ -44,7 +51,8 @@ public:
 
 private:
     const SearchDialogRules &m_rules;
-    QPointer<QObject> m_search; // the search started last, while it reads
+    QPointer<QObject> m_search;                        // the search started last, while it reads
+    QPointer<platform::ui::BackgroundWorker> m_worker; // the dialog's own connection
     QLineEdit *txtName;
     QLineEdit *txtFHName;
     QLineEdit *txtAddress;
