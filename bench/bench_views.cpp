@@ -223,16 +223,24 @@ void rangeView(benchmark::State &state)
     state.counters["rows"] = grid->rowCount() - 1;
 }
 
+// The search by the telephone number of the registration in the middle of those the size made,
+// typed whole.
+masters::RegistrationSearch middleNumber(const QSqlDatabase &conn)
+{
+    const qint64 registrations =
+        db::scalar(conn, u"SELECT COUNT(*) FROM Registration"_s).value_or(0).toLongLong();
+    masters::RegistrationSearch search;
+    search.phone = bench::phoneOf(registrations / 2);
+    return search;
+}
+
 // The registrations found by a telephone number typed whole: the number of the registration in
 // the middle of those the size made.
 void phoneSearch(benchmark::State &state)
 {
     hospital(state.range(0));
     const auto conn = db::connection();
-    const qint64 registrations =
-        db::scalar(conn, u"SELECT COUNT(*) FROM Registration"_s).value_or(0).toLongLong();
-    masters::RegistrationSearch search;
-    search.phone = bench::phoneOf(registrations / 2);
+    const masters::RegistrationSearch search = middleNumber(conn);
     qsizetype found = 0;
     for (auto _ : state)
         found = masters::searchRegistrations(conn, search).size();
@@ -245,10 +253,7 @@ void phoneSearchFloor(benchmark::State &state)
 {
     hospital(state.range(0));
     const auto conn = db::connection();
-    const qint64 registrations =
-        db::scalar(conn, u"SELECT COUNT(*) FROM Registration"_s).value_or(0).toLongLong();
-    masters::RegistrationSearch search;
-    search.phone = bench::phoneOf(registrations / 2);
+    const masters::RegistrationSearch search = middleNumber(conn);
     const auto found = masters::searchRegistrations(conn, search);
     const QString code = found.isEmpty() ? QString() : found.first().code;
     qsizetype rows = 0;
