@@ -1,6 +1,7 @@
 #include "visit_block.h"
 
 #include <kit/document/field_binding.h>
+#include <kit/document/header_fields.h>
 #include <kit/entry/choice_lists.h>
 #include <platform/db/error.h>
 #include <platform/ui/guard.h>
@@ -22,12 +23,6 @@ namespace {
 QString blockText(const char *text)
 {
     return QCoreApplication::translate("clinical::VisitBlock", text);
-}
-
-kit::HeaderField besideBefore(kit::HeaderField field)
-{
-    field.sameRow = true;
-    return field;
 }
 
 const kit::FieldBinding<core::VisitParticulars> &visitBinding()
@@ -58,7 +53,7 @@ const kit::FieldBinding<core::VisitParticulars> &visitBinding()
 
 kit::HeaderFrame visitBlockFrame()
 {
-    kit::HeaderField regNo = besideBefore(kit::textField(u"txtRegNo"_s, blockText("Reg. No"), 20));
+    kit::HeaderField regNo = kit::beside(kit::textField(u"txtRegNo"_s, blockText("Reg. No"), 20));
     regNo.labelName = u"lblRegNo"_s;
     kit::HeaderField date;
     date.name = u"dtpDate"_s;
@@ -70,12 +65,12 @@ kit::HeaderFrame visitBlockFrame()
             {kit::textField(u"txtSlNo"_s, blockText("Sr. No"), 10),
              regNo,
              date,
-             besideBefore(kit::textField(u"txtAge"_s, blockText("Age:"), 3)),
-             besideBefore(kit::listField(u"cboPeriod"_s, {})),
-             besideBefore(kit::listField(u"cboSex"_s, blockText("Sex:"))),
+             kit::beside(kit::textField(u"txtAge"_s, blockText("Age:"), 3)),
+             kit::beside(kit::listField(u"cboPeriod"_s, {})),
+             kit::beside(kit::listField(u"cboSex"_s, blockText("Sex:"))),
              kit::listField(u"cboSalutation"_s, blockText("Name:")),
-             besideBefore(kit::textField(u"txtName"_s, {}, 50)),
-             besideBefore(kit::textField(u"txtFHName"_s, blockText("F/H Name:"), 50)),
+             kit::beside(kit::textField(u"txtName"_s, {}, 50)),
+             kit::beside(kit::textField(u"txtFHName"_s, blockText("F/H Name:"), 50)),
              kit::hiddenField(u"txtPatientCode"_s)}};
 }
 

@@ -8,6 +8,7 @@
 #include <core/session/rights.h>
 #include <core/session/user_store.h>
 #include <indoor/rooms/bed_store.h>
+#include <kit/document/header_fields.h>
 #include <kit/entry/choice_lists.h>
 #include <kit/lines/offers_store.h>
 #include <platform/db/connection.h>
@@ -21,6 +22,7 @@ namespace indoor {
 
 namespace {
 
+using kit::beside;
 using kit::HeaderField;
 using kit::ModeRow;
 using kit::ModeStep;
@@ -39,19 +41,7 @@ HeaderField box(const QString &name, const QString &caption, int maxLength, bool
 
 HeaderField of(Kind kind, const QString &name, const QString &caption, OnClear onClear = {})
 {
-    HeaderField made;
-    made.name = name;
-    made.kind = kind;
-    made.caption = caption;
-    made.onClear = onClear;
-    made.rules.selectsOnFocus = false;
-    return made;
-}
-
-HeaderField beside(HeaderField field)
-{
-    field.sameRow = true;
-    return field;
+    return kit::controlField(kind, name, caption, onClear);
 }
 
 HeaderField kept(HeaderField field)

@@ -4,6 +4,7 @@
 
 #include <core/registry/editions.h>
 #include <core/session/rights.h>
+#include <kit/document/header_fields.h>
 
 using namespace Qt::StringLiterals;
 
@@ -21,13 +22,7 @@ using Right = ModeRow::Right;
 
 HeaderField billField(Kind kind, const QString &name, const QString &caption, OnClear onClear = {})
 {
-    HeaderField made;
-    made.name = name;
-    made.kind = kind;
-    made.caption = caption;
-    made.onClear = onClear;
-    made.rules.selectsOnFocus = false;
-    return made;
+    return kit::controlField(kind, name, caption, onClear);
 }
 
 // A box the window fills and the user reads.

@@ -10,6 +10,7 @@
 #include <indoor/indoor_store.h>
 #include <indoor/rooms/bed_store.h>
 #include <kit/data_combo.h>
+#include <kit/document/header_fields.h>
 #include <kit/entry/window_placement.h>
 #include <kit/number_box.h>
 #include <platform/db/connection.h>
@@ -48,13 +49,7 @@ const kit::AmountBox payment[] = {
 
 HeaderField refundControl(HeaderField::Kind kind, const QString &name, const QString &caption)
 {
-    HeaderField made;
-    made.name = name;
-    made.kind = kind;
-    made.caption = caption;
-    made.onClear = HeaderField::OnClear::Keep;
-    made.rules.selectsOnFocus = false;
-    return made;
+    return kit::controlField(kind, name, caption, HeaderField::OnClear::Keep);
 }
 
 QList<HeaderField> paymentFields(RefundWindow window)

@@ -1,6 +1,7 @@
 #include "receipt_layout.h"
 
 #include <core/session/rights.h>
+#include <kit/document/header_fields.h>
 
 using namespace Qt::StringLiterals;
 
@@ -40,13 +41,7 @@ HeaderField shownOnlyField(const QString &name, const QString &caption)
 
 HeaderField receiptControl(FieldKind kind, const QString &name, const QString &caption)
 {
-    HeaderField made;
-    made.name = name;
-    made.kind = kind;
-    made.caption = caption;
-    made.onClear = OnClear::Keep;
-    made.rules.selectsOnFocus = false;
-    return made;
+    return kit::controlField(kind, name, caption, OnClear::Keep);
 }
 
 QList<ModeStep> receiptSteps(State state, const QStringList &controls)

@@ -129,6 +129,23 @@ HeaderField textField(const QString &name, const QString &caption, int maxLength
     return field;
 }
 
+HeaderField controlField(HeaderField::Kind kind,
+                         const QString &name,
+                         const QString &caption,
+                         HeaderField::OnClear onClear)
+{
+    HeaderField field = madeField(name, kind, caption);
+    field.onClear = onClear;
+    field.rules.selectsOnFocus = false;
+    return field;
+}
+
+HeaderField beside(HeaderField field)
+{
+    field.sameRow = true;
+    return field;
+}
+
 HeaderField dateField(const QString &name, const QString &caption)
 {
     HeaderField field = madeField(name, HeaderField::Kind::Date, caption);

@@ -50,6 +50,13 @@ struct HeaderField
 };
 
 HeaderField textField(const QString &name, const QString &caption, int maxLength);
+// A control of any kind whose text is not selected when it gains the focus.
+HeaderField controlField(HeaderField::Kind kind,
+                         const QString &name,
+                         const QString &caption,
+                         HeaderField::OnClear onClear = HeaderField::OnClear::Empty);
+// The field, to the right of the one before it.
+HeaderField beside(HeaderField field);
 // A date box kept as it is when the window is emptied (the window sets its date).
 HeaderField dateField(const QString &name, const QString &caption);
 HeaderField hiddenField(const QString &name);

@@ -4,6 +4,7 @@
 
 #include <core/registry/outdoor_rules.h>
 #include <core/session/globals.h>
+#include <kit/document/header_fields.h>
 #include <kit/entry/patient_block.h>
 #include <outdoor/desk_store.h>
 
@@ -13,6 +14,7 @@ namespace outdoor {
 
 namespace {
 
+using kit::beside;
 using kit::HeaderField;
 using kit::ModeRow;
 using kit::ModeStep;
@@ -33,12 +35,6 @@ HeaderField combo(const QString &name, const QString &caption, int maxLength)
     HeaderField made = field(name, caption, maxLength, true);
     made.kind = Kind::EditableList;
     return made;
-}
-
-HeaderField beside(HeaderField field)
-{
-    field.sameRow = true;
-    return field;
 }
 
 HeaderField uncaptioned(HeaderField field)

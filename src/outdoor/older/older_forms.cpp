@@ -1,6 +1,7 @@
 #include "older_forms.h"
 
 #include <core/session/rights.h>
+#include <kit/document/header_fields.h>
 #include <kit/entry/patient_block.h>
 
 using namespace Qt::StringLiterals;
@@ -39,12 +40,6 @@ HeaderField olderFeeBox(const QString &name, const QString &caption, bool numeri
     return made;
 }
 
-HeaderField olderBeside(HeaderField field)
-{
-    field.sameRow = true;
-    return field;
-}
-
 HeaderField olderKept(HeaderField field)
 {
     field.onClear = OnClear::Keep;
@@ -72,11 +67,11 @@ QList<HeaderField> olderDetailFields(const OlderForm &form)
     HeaderField salutation = kit::patientField(u"cboSalutation"_s);
     if (keepsSalutation)
         salutation = olderKept(salutation);
-    HeaderField period = olderBeside(kit::patientField(u"cboPeriod"_s));
+    HeaderField period = kit::beside(kit::patientField(u"cboPeriod"_s));
     if (keepsPeriod)
         period = olderKept(period);
     QList<HeaderField> fields{salutation,
-                              olderBeside(kit::patientField(u"txtName"_s)),
+                              kit::beside(kit::patientField(u"txtName"_s)),
                               kit::patientField(u"txtFHName"_s),
                               kit::patientField(u"txtAge"_s),
                               period,
