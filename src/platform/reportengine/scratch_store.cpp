@@ -63,6 +63,20 @@ void lineValues(const ScratchLine &line, QVariantList &row)
     row << (line.col12 ? QVariant(*line.col12) : none);
 }
 
+// The lines' values, a row each.
+QList<QVariantList> lineRows(const QList<ScratchLine> &lines)
+{
+    QList<QVariantList> rows;
+    rows.reserve(lines.size());
+    for (const ScratchLine &line : lines) {
+        QVariantList row;
+        row.reserve(columnCount);
+        lineValues(line, row);
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
 } // namespace
 
 void appendScratch(const QSqlDatabase &db, ScratchTable table, const QList<ScratchLine> &lines)
@@ -86,15 +100,7 @@ void appendScratch(const QSqlDatabase &db, ScratchTable table, const QList<Scrat
         transaction.commit({insert});
         return;
     }
-    QList<QVariantList> rows;
-    rows.reserve(lines.size());
-    for (const auto &line : lines) {
-        QVariantList row;
-        row.reserve(columnCount);
-        values(line, row);
-        rows.append(std::move(row));
-    }
-    db::appendRows(db, scratchTableName(table), columnNames(), rows);
+    db::appendRows(db, scratchTableName(table), columnNames(), lineRows(lines));
     transaction.commit();
 }
 
@@ -154,15 +160,7 @@ Rows spoolScratch(const QSqlDatabase &db, ScratchTable table, const db::SqlLiter
 
 Rows spoolLines(const QList<ScratchLine> &lines)
 {
-    QList<QVariantList> values;
-    values.reserve(lines.size());
-    for (const ScratchLine &line : lines) {
-        QVariantList row;
-        row.reserve(columnCount);
-        lineValues(line, row);
-        values.append(std::move(row));
-    }
-    return Rows::spooled(columnNames(), values);
+    return Rows::spooled(columnNames(), lineRows(lines));
 }
 
 qint64 sumScratch(const QSqlDatabase &db,
