@@ -222,7 +222,7 @@ void tst_registration_search::searchReadsThroughTheIndex()
             fixture.db(), *db::findTable(u"Registration"_s), u"PhoneNo"_s, u"987"_s, values);
     const QString plan = support::queryPlan(fixture.db(), sql, u"987"_s).join(u'\n');
     if (support::Fixture::postgres()) {
-        QVERIFY2(plan.contains(u" on "_s + indexName + u"_pkey"_s), qPrintable(plan));
+        QVERIFY2(plan.contains(indexName + u"_pkey"_s), qPrintable(plan)); // by bitmap or not
         QVERIFY2(!plan.contains(u"Seq Scan"_s), qPrintable(plan));
     } else {
         QVERIFY2(
