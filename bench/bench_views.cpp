@@ -111,6 +111,7 @@ void searchWindow(benchmark::State &state, const views::SearchDialogRules *rules
     };
     double all = 0;
     double ten = 0;
+    double closed = 0; // the result window closed and what its going leaves done
     int rows = 0;
     // One search first, not timed: what the process does once (the first result window, the
     // database's pages read into memory) goes with it, not with the first repetition timed.
@@ -137,10 +138,13 @@ void searchWindow(benchmark::State &state, const views::SearchDialogRules *rules
             waitForEvents();
         all += double(clock.elapsed());
         rows = shown()->foundRows();
+        clock.restart();
         delete shown();
         settle();
+        closed += double(clock.nsecsElapsed()) / 1e6;
     }
     state.counters["all rows ms"] = benchmark::Counter(all, benchmark::Counter::kAvgIterations);
+    state.counters["close ms"] = benchmark::Counter(closed, benchmark::Counter::kAvgIterations);
     state.counters["ten rows ms"] = benchmark::Counter(ten, benchmark::Counter::kAvgIterations);
     state.counters["rows"] = rows;
 }
@@ -542,6 +546,10 @@ int main(int argc, char **argv)
                 u"  every row in (%1 rows)"_s.arg(
                     reporter.counter(std::string(window) + size, "rows")),
                 reporter.counterFigure(std::string(window) + size, "all rows ms"),
+                u"ms"_s);
+            bench::GoalReporter::printFigure(
+                u"  its result window closed"_s,
+                reporter.counterFigure(std::string(window) + size, "close ms"),
                 u"ms"_s);
         }
         bench::GoalReporter::printGoal(name + u": first rows, growth 10000 to 1000000 visits"_s,

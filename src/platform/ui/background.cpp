@@ -17,6 +17,10 @@
 #include <memory>
 #include <mutex>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace platform::ui {
@@ -292,6 +296,13 @@ BackgroundTask::~BackgroundTask()
 void BackgroundTask::post(std::function<void()> step)
 {
     QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+}
+
+void giveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { malloc_trim(0); });
+#endif
 }
 
 } // namespace platform::ui

@@ -123,4 +123,11 @@ private:
     bool m_running = true;
 };
 
+// Gives the heap's freed memory back to the system once the window's events posted before have
+// run. Rows a task read are made on its thread and freed on the window's thread when their window
+// goes; the allocator puts off sorting out so many small pieces until the task's thread next asks
+// for memory, which would be at the first row of its next read, the one the user waits for.
+// Called as such a window goes, the sorting is done then instead.
+void giveBackFreedMemory();
+
 } // namespace platform::ui

@@ -8,6 +8,7 @@
 #include <core/text/conversions.h>
 #include <kit/entry/window_placement.h>
 #include <kit/window_opening.h>
+#include <platform/ui/background.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/named.h>
@@ -83,6 +84,11 @@ frmSearchResult::frmSearchResult(QWidget *parent)
     setGrid();
     resize(minimumSizeHint().width(), 420);
     msgSearch->setFocus();
+}
+
+frmSearchResult::~frmSearchResult()
+{
+    ui::giveBackFreedMemory(); // once the rows below have gone
 }
 
 void frmSearchResult::setGrid()

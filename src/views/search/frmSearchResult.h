@@ -23,6 +23,8 @@ class frmSearchResult final : public QWidget
 
 public:
     explicit frmSearchResult(QWidget *parent = nullptr);
+    // Its rows' memory given back as it goes.
+    ~frmSearchResult() override;
 
     // Empties the grid down to its heading row.
     void setGrid();
