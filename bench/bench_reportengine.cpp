@@ -257,6 +257,45 @@ void BM_PdfBesideBaseline(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 
+// The register window's PDF of 10,000 lines and of 50,000, the two windows open side by side and
+// both PDFs written in every iteration (the one first in turn), so that both sizes meet the
+// machine as it is at that moment: the time is the larger's, the growth that of each pair.
+void BM_PdfGrowthSideBySide(benchmark::State &state)
+{
+    feedLines(10'000);
+    const auto small = openRegisterWindow();
+    feedLines(50'000);
+    const auto large = openRegisterWindow();
+    QTemporaryDir dir;
+    const auto timed = [&dir](reports::RegisterWindow &window) {
+        QElapsedTimer clock;
+        clock.start();
+        print::writePagesPdf(pagedDocument(window.report()), dir.filePath(u"register.pdf"_s));
+        return double(clock.nsecsElapsed()) / 1e9;
+    };
+    static int turn = 0;
+    double smallMs = 0;
+    double growths = 0;
+    for (auto _ : state) {
+        double smallSeconds = 0;
+        double largeSeconds = 0;
+        if (turn++ % 2 == 0) {
+            smallSeconds = timed(*small);
+            largeSeconds = timed(*large);
+        } else {
+            largeSeconds = timed(*large);
+            smallSeconds = timed(*small);
+        }
+        state.SetIterationTime(largeSeconds);
+        smallMs += smallSeconds * 1000;
+        growths += largeSeconds / smallSeconds;
+    }
+    state.counters["10000 lines ms"] =
+        benchmark::Counter(smallMs, benchmark::Counter::kAvgIterations);
+    state.counters["growth"] = benchmark::Counter(growths, benchmark::Counter::kAvgIterations);
+    state.counters["pages"] = double(large->report().pageCount()) / small->report().pageCount();
+}
+
 // A paint device at the printer's resolution whose engine keeps nothing: what the painter does
 // for the pages (their texts laid out and shaped) without a file written.
 class UnwrittenEngine final : public QPaintEngine
@@ -405,6 +444,10 @@ int main(int argc, char **argv)
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PdfGrowthSideBySide", BM_PdfGrowthSideBySide)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RegisterPagesUnwritten", BM_RegisterPagesUnwritten)
         ->Arg(10'000)
         ->Arg(50'000)
@@ -445,12 +488,20 @@ int main(int argc, char **argv)
                                        1.25,
                                        true);
     }
-    bench::GoalReporter::printGoal(u"register window of 50,000 lines: PDF, against 10,000"_s,
-                                   reporter.time("BM_PdfBesideBaseline/50000")
-                                       .over(reporter.time("BM_PdfBesideBaseline/10000")),
-                                   u"x"_s,
-                                   5,
-                                   true);
+    bench::GoalReporter::printGoal(
+        u"register window of 50,000 lines: PDF, against 10,000 written beside it"_s,
+        reporter.counterFigure("BM_PdfGrowthSideBySide", "growth"),
+        u"x"_s,
+        5,
+        true);
+    bench::GoalReporter::printFigure(u"  for this many times the pages"_s,
+                                     reporter.counter("BM_PdfGrowthSideBySide", "pages"),
+                                     u"x"_s);
+    bench::GoalReporter::printFigure(
+        u"  the two sizes' runs above, one after the other, against each other"_s,
+        reporter.time("BM_PdfBesideBaseline/50000")
+            .over(reporter.time("BM_PdfBesideBaseline/10000")),
+        u"x"_s);
     bench::GoalReporter::printFigure(
         u"  the program's own part: pages laid out, 50,000 lines against 10,000"_s,
         reporter.time("BM_RegisterPagesUnwritten/50000")
