@@ -182,6 +182,14 @@ int main(int argc, char **argv)
                                    u"ms"_s,
                                    30,
                                    true);
+    bench::GoalReporter::printGoal(
+        u"vaccination chart look-up, growth from %1 to %2 visits"_s.arg(sizes.first())
+            .arg(sizes.last()),
+        reporter.time("BM_ChartLookup" + large)
+            .over(reporter.time("BM_ChartLookup/" + std::to_string(sizes.first()))),
+        u"x"_s,
+        1.5,
+        true);
     bench::GoalReporter::printGoal(u"a busy day's disease grid, ten years"_s,
                                    reporter.milliseconds("BM_DayGrid" + large),
                                    u"ms"_s,
