@@ -1,6 +1,7 @@
 #include <app/frmMdiMain.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <platform/db/backup.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -52,6 +54,7 @@ private slots:
     void aDialogsSearchesShareItsConnection();
     void closedWhileItSearches_data();
     void closedWhileItSearches();
+    void aDialogOpenThroughARestoreFindsTheRestoredRows();
     void searchedAndOpenedByKeys();
     void finderMovesToTheTypedName();
 
@@ -466,6 +469,35 @@ void tst_patient_search::closedWhileItSearches()
     QTRY_COMPARE(results().size(), searches);
     for (QWidget *result : results())
         QTRY_COMPARE(rows(*result), expected);
+    QVERIFY(m_fixture->messages().texts().isEmpty());
+}
+
+// A dialog kept open while the database is restored: its connection, open all along, finds the
+// restored rows at its next search, not those it read before.
+void tst_patient_search::aDialogOpenThroughARestoreFindsTheRestoredRows()
+{
+    const QSqlDatabase db = m_fixture->db();
+    const QString path = QDir(m_fixture->folder()).filePath(u"before.db"_s);
+    db::writeBackup(db, path);
+    QPointer<QWidget> dialog = openDialog(views::generalSearch(), u"ra"_s);
+    QVERIFY(dialog);
+    const auto search = [this, &dialog] {
+        child<QPushButton>(*dialog, u"cmdSearch"_s)->click();
+        QStringList found;
+        if (searchEnded(*dialog) && results().size() == 1) {
+            found = rows(*results().first());
+            delete results().first()->parentWidget();
+        }
+        return found;
+    };
+    const QStringList before = search();
+    QCOMPARE(before.size(), 4);
+    db::run(db, u"DELETE FROM OutDoorProc WHERE PatientCode = '25002'"_s);
+    db::run(db, u"DELETE FROM Indoor WHERE Code = '601'"_s);
+    QCOMPARE(search().size(), 2);
+    QCOMPARE(db::restoreBackup(db, path), db::Restored::Done);
+    QVERIFY(dialog);
+    QCOMPARE(search(), before);
     QVERIFY(m_fixture->messages().texts().isEmpty());
 }
 
