@@ -301,7 +301,8 @@ void BackgroundTask::post(std::function<void()> step)
 void giveBackFreedMemory()
 {
 #ifdef __GLIBC__
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { malloc_trim(0); });
+    if (QCoreApplication *program = QCoreApplication::instance())
+        QTimer::singleShot(0, program, [] { malloc_trim(0); });
 #endif
 }
 
