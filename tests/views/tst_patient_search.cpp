@@ -62,6 +62,7 @@ private:
     QWidget *openResult(const views::SearchDialogRules &rules, const QString &name);
     QPointer<QWidget> openDialog(const views::SearchDialogRules &rules, const QString &name);
     QList<QWidget *> results() const;
+    QStringList searchAndClose(QWidget &dialog);
     QWidget *opened(const QString &form) const;
 
     std::unique_ptr<support::Fixture> m_fixture;
@@ -204,6 +205,18 @@ QList<QWidget *> tst_patient_search::results() const
     for (QMdiSubWindow *sub : windows) {
         if (sub->widget() && sub->widget()->objectName() == u"frmSearchResult"_s)
             found << sub->widget();
+    }
+    return found;
+}
+
+// Search pressed in the open dialog: the rows of its one result window, which is then closed.
+QStringList tst_patient_search::searchAndClose(QWidget &dialog)
+{
+    child<QPushButton>(dialog, u"cmdSearch"_s)->click();
+    QStringList found;
+    if (searchEnded(dialog) && results().size() == 1) {
+        found = rows(*results().first());
+        delete results().first()->parentWidget();
     }
     return found;
 }
@@ -416,28 +429,19 @@ void tst_patient_search::aDialogsSearchesShareItsConnection()
     QFETCH(bool, enquiry);
     const views::SearchDialogRules &rules =
         enquiry ? views::enquirySearch() : views::generalSearch();
-    const auto search = [this](QWidget &dialog) {
-        child<QPushButton>(dialog, u"cmdSearch"_s)->click();
-        QStringList found;
-        if (searchEnded(dialog) && results().size() == 1) {
-            found = rows(*results().first());
-            delete results().first()->parentWidget();
-        }
-        return found;
-    };
     QPointer<QWidget> dialog = openDialog(rules, u"ra"_s);
     QVERIFY(dialog);
     QTRY_COMPARE(backgroundConnections(), 1);
-    const QStringList first = search(*dialog);
+    const QStringList first = searchAndClose(*dialog);
     QVERIFY(!first.isEmpty());
-    QCOMPARE(search(*dialog), first);
+    QCOMPARE(searchAndClose(*dialog), first);
     QCOMPARE(backgroundConnections(), 1);
     child<QPushButton>(*dialog, u"cmdCancel"_s)->click();
     QTRY_VERIFY(!dialog);
     QTRY_COMPARE(backgroundConnections(), 0);
     QPointer<QWidget> another = openDialog(rules, u"ra"_s);
     QVERIFY(another);
-    QCOMPARE(search(*another), first);
+    QCOMPARE(searchAndClose(*another), first);
     QVERIFY(m_fixture->messages().texts().isEmpty());
 }
 
@@ -481,23 +485,14 @@ void tst_patient_search::aDialogOpenThroughARestoreFindsTheRestoredRows()
     db::writeBackup(db, path);
     QPointer<QWidget> dialog = openDialog(views::generalSearch(), u"ra"_s);
     QVERIFY(dialog);
-    const auto search = [this, &dialog] {
-        child<QPushButton>(*dialog, u"cmdSearch"_s)->click();
-        QStringList found;
-        if (searchEnded(*dialog) && results().size() == 1) {
-            found = rows(*results().first());
-            delete results().first()->parentWidget();
-        }
-        return found;
-    };
-    const QStringList before = search();
+    const QStringList before = searchAndClose(*dialog);
     QCOMPARE(before.size(), 4);
     db::run(db, u"DELETE FROM OutDoorProc WHERE PatientCode = '25002'"_s);
     db::run(db, u"DELETE FROM Indoor WHERE Code = '601'"_s);
-    QCOMPARE(search().size(), 2);
+    QCOMPARE(searchAndClose(*dialog).size(), 2);
     QCOMPARE(db::restoreBackup(db, path), db::Restored::Done);
     QVERIFY(dialog);
-    QCOMPARE(search(), before);
+    QCOMPARE(searchAndClose(*dialog), before);
     QVERIFY(m_fixture->messages().texts().isEmpty());
 }
 
