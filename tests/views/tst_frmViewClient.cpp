@@ -2,6 +2,7 @@
 
 #include <core/session/globals.h>
 #include <kit/spreadsheet_copy.h>
+#include <platform/ui/flexgrid.h>
 #include <platform/reportengine/scratch.h>
 #include <platform/settings/home.h>
 #include <reports/ReportWindow.h>
@@ -39,6 +40,8 @@ private slots:
     void spreadsheetCopyOfTheGrid_data();
     void spreadsheetCopyOfTheGrid();
     void clientPickedByKeysThenShownPrintedAndCopied();
+    void amountsTotalledAndCopiedAsShown();
+    void hiddenAddressLeavesTheGridAsItsCopy();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -160,7 +163,7 @@ void tst_frmViewClient::opensOnTodaysVisitsOfEveryClient()
                           u"1|1|15/06/2026|Mrs. BINA|7 M|MG ROAD|0.00|302|302|APEX LAB|CBC"_s,
                           u"2|3|15/06/2026|Mr. ARUN|20 Y|K1|500.00|301|301|CITY CLINIC|"
                           u"CBC , X-RAY"_s,
-                          u"|||||        Total|500.00||||"_s}));
+                          u"||||        Total||500.00||||"_s}));
     QVERIFY(support::child<QCheckBox>(form, u"chkHideAddress"_s)->isChecked());
     QVERIFY(!support::child<QCheckBox>(form, u"chkOrderByClient"_s)->isChecked());
     QVERIFY(m_fixture->messages().shown.isEmpty());
@@ -318,7 +321,7 @@ void tst_frmViewClient::spreadsheetCopyOfTheGrid()
     QCOMPARE(row(8, row8.size(), true), row8);
     QVERIFY(!cells.contains(viewrows::cellAddress(row6.size(), 6)));
     QCOMPARE(cells.value(hideAddress ? u"F9"_s : u"G9"_s).value, u"500"_s); // the total
-    QCOMPARE(cells.value(u"F9"_s).kind == Kind::Text, !hideAddress);        // "Total"
+    QCOMPARE(cells.value(hideAddress ? u"E9"_s : u"F9"_s).value, u"        Total"_s);
     QList<support::SheetMerge> merges;
     for (const int line : {1, 2, 3, 4, 5})
         merges.append({u"A%1:G%1"_s.arg(line), u"center"_s, u"bottom"_s});
@@ -369,6 +372,96 @@ void tst_frmViewClient::clientPickedByKeysThenShownPrintedAndCopied()
                                  m_fixture->db(), platform::reportengine::ScratchTable::Fields),
                              u"Col3"_s),
         (QStringList{u"1"_s, u"5"_s}));
+}
+
+// Amounts stored with more decimals than shown: the total adds what the cells show, and the
+// copy holds the amounts as the grid shows them.
+void tst_frmViewClient::amountsTotalledAndCopiedAsShown()
+{
+    viewrows::addMasters(m_fixture->db());
+    viewrows::addVisit(m_fixture->db(),
+                       {u"1"_s,
+                        u"401"_s,
+                        u"401"_s,
+                        viewrows::day,
+                        u"Mr."_s,
+                        u"DEV"_s,
+                        u"30"_s,
+                        u"Years"_s,
+                        u"HILL"_s,
+                        80.456,
+                        {},
+                        u"2"_s},
+                       true);
+    viewrows::addVisit(m_fixture->db(),
+                       {u"2"_s,
+                        u"402"_s,
+                        u"402"_s,
+                        viewrows::day,
+                        u"Mr."_s,
+                        u"OM"_s,
+                        u"31"_s,
+                        u"Years"_s,
+                        u"HILL"_s,
+                        120.506,
+                        {},
+                        u"2"_s},
+                       true);
+    frmViewClient form;
+    const QStringList rows = viewrows::gridRows(&form);
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(1).section(u'|', 6, 6), u"80.46"_s);
+    QCOMPARE(rows.at(3).section(u'|', 6, 6), u"200.97"_s);
+    support::child<QPushButton>(form, u"cmdExcel"_s)->click();
+    const auto cells = support::readFirstSheet(form.lastWorkbook());
+    QCOMPARE(cells.value(u"F7"_s).kind, Kind::Number);
+    QCOMPARE(cells.value(u"F7"_s).value.toDouble(), 80.46);
+    QCOMPARE(cells.value(u"F9"_s).value.toDouble(), 200.97);
+}
+
+// "Hide Address" hides the address and the client on the screen as in the copy; "Total" then
+// stands before the amounts, in both.
+void tst_frmViewClient::hiddenAddressLeavesTheGridAsItsCopy()
+{
+    addLabVisits(m_fixture->db());
+    frmViewClient form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *grid = support::child<platform::ui::FlexGrid>(form, u"msgOutdoor"_s);
+    const auto shownHeadings = [grid] {
+        QStringList shown;
+        for (int col = 0; col < grid->Cols(); ++col) {
+            if (!grid->isColumnHidden(col))
+                shown << grid->TextMatrix(0, col);
+        }
+        return shown;
+    };
+    const QStringList hidden{u"Sr. No"_s,
+                             u"OPD No."_s,
+                             u"Date"_s,
+                             u"Patient Name"_s,
+                             u"Age"_s,
+                             u"Bill Amount"_s,
+                             u"Investigation"_s};
+    QCOMPARE(shownHeadings(), hidden);
+    QCOMPARE(viewrows::gridRows(&form).last(), u"||||        Total||500.00||||"_s);
+
+    support::KeyFlow flow;
+    flow.press(u"Alt+H"_s, u"chkHideAddress"_s)
+        .check(u"the address shown"_s,
+               [&] {
+                   return shownHeadings().contains(u"Address"_s)
+                          && shownHeadings().contains(u"Client"_s)
+                          && viewrows::gridRows(&form).last() == u"|||||        Total|500.00||||"_s;
+               })
+        .press(u"Alt+H"_s, u"chkHideAddress"_s)
+        .check(u"the address hidden again"_s, [&] { return shownHeadings() == hidden; })
+        .press(u"Alt+E"_s)
+        .check(u"the copy written"_s, [&form] { return !form.lastWorkbook().isEmpty(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    const auto cells = support::readFirstSheet(form.lastWorkbook());
+    QCOMPARE(cells.value(u"E9"_s).value, u"        Total"_s);
+    QCOMPARE(cells.value(u"F9"_s).value, u"500"_s);
 }
 
 HOSPITAL_TEST(tst_frmViewClient)

@@ -151,8 +151,9 @@ void tst_frmViewPatientListForInvestigation::visitsOfTheInvestigation_data()
     QTest::addColumn<QStringList>("rows"); // after the headings
 
     // Each visit once, its bill counted once; the line of CBC's code that is not an
-    // investigation's does not list its visit.
-    const QString total = u"|||||||        Total|||530.25||||"_s;
+    // investigation's does not list its visit. The address hidden, "Total" stands before the
+    // amounts.
+    const QString total = u"|||||||||        Total|530.25||||"_s;
     QTest::newRow("every edition")
         << 101 << QString()
         << QStringList{u"1|2|15/06/2026|Mr. RAM||30 Y|M|MAIN ROAD |||350.00|101|101||CBC"_s,
@@ -182,11 +183,11 @@ void tst_frmViewPatientListForInvestigation::visitsOfTheInvestigation()
     show(form, viewrows::day.addDays(-3), viewrows::day);
     QCOMPARE(viewrows::gridRows(&form), QStringList{headings} + rows);
     auto *grid = support::child<platform::ui::FlexGrid>(form, u"msgOutdoor"_s);
-    QVERIFY(grid->item(4, 7)->font().bold());
+    QVERIFY(grid->item(4, 9)->font().bold());
     QVERIFY(grid->item(4, 10)->font().bold());
     QCOMPARE(grid->item(1, 3)->font().family() == u"Mangal"_s, !hindiFont.isEmpty());
     QCOMPARE(grid->item(3, 7)->font().family() == u"Mangal"_s, !hindiFont.isEmpty());
-    QVERIFY(grid->item(4, 7)->font().family() != u"Mangal"_s);
+    QVERIFY(grid->item(4, 9)->font().family() != u"Mangal"_s);
 }
 
 void tst_frmViewPatientListForInvestigation::spreadsheetCopy_data()

@@ -76,8 +76,13 @@ RangeView::RangeView(const RangeViewDescription &description, QWidget *parent)
     layout->addWidget(msgOutdoor, 1);
     layout->addLayout(m_commands);
     msgOutdoor->makeRoomFor({description.layout});
+    msgOutdoor->setLeftOut(description.addressColumns);
     msgOutdoor->setGrid(description.layout);
 
+    // The grid shows what the spreadsheet copy keeps: the address too only while it is not hidden.
+    connect(chkHideAddress, &QCheckBox::toggled, this, [this](bool hidden) {
+        msgOutdoor->setLeftOut(hidden ? m_description.addressColumns : QList<int>());
+    });
     connect(cmdShow, &QPushButton::clicked, this, &RangeView::cmdShow_Click);
     connect(cmdExcel, &QPushButton::clicked, this, &RangeView::cmdExcel_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { closeView(this); });

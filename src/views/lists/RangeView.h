@@ -25,7 +25,7 @@ struct RangeViewDescription
     QString nameBox;     // the name box's name; the hidden code box's
     QString codeBox;
     ViewLayout layout;
-    QList<int> addressColumns; // left out of the spreadsheet copy when the address is hidden
+    QList<int> addressColumns; // left out of the grid and its copy while the address is hidden
     int dateColumn = 2;        // kept as text in the copy when the address is hidden
     QString workbookStem;      // the spreadsheet copy's file name before its moment
 };

@@ -3,7 +3,6 @@
 #include "view_grid.h"
 
 #include <core/session/globals.h>
-#include <kit/entry/grid_helpers.h>
 #include <platform/spreadsheet/workbook.h>
 
 #include <QDate>
@@ -61,15 +60,11 @@ Workbook viewWorkbook(const ViewGrid &grid, const ViewExport &how)
         for (int col = 0; col < grid.Cols(); ++col) {
             if (grid.ColWidth(col) == 0 || how.leftOut.contains(col))
                 continue;
-            const int sheetRow = firstGridRow + row;
-            if (kit::holdsMoney(&grid, row, col))
-                book.writeNumber(sheetRow, sheetCol, kit::cellMoney(&grid, row, col).toDouble());
-            else
-                writeTyped(book,
-                           sheetRow,
-                           sheetCol,
-                           grid.TextMatrix(row, col),
-                           row > 0 && col == how.datesAsText);
+            writeTyped(book,
+                       firstGridRow + row,
+                       sheetCol,
+                       grid.TextMatrix(row, col),
+                       row > 0 && col == how.datesAsText);
             ++sheetCol;
         }
     }

@@ -26,7 +26,8 @@ struct ViewExport
 // The grid as shown, under a title block: the hospital's name and its three address lines in
 // rows 1 to 4, each merged over columns A to G, centred at the bottom; the list line likewise in
 // row 5; the grid from row 6 on, its headings first, the shown columns side by side from column
-// A. Amounts and numbers go in as numbers and dates (dd/mm/yyyy) as dates; the rest as text.
+// A. Each cell goes in as if its text were typed: amounts as they are shown and other numbers as
+// numbers, dates (dd/mm/yyyy) as dates, the rest as text.
 platform::spreadsheet::Workbook viewWorkbook(const ViewGrid &grid, const ViewExport &how);
 
 } // namespace views

@@ -49,6 +49,61 @@ void ViewGrid::setGrid(const ViewLayout &layout)
                         column.alignment ? column.alignment | Qt::AlignVCenter
                                          : Qt::AlignLeft | Qt::AlignVCenter);
     }
+    m_labelAt = -1;
+    for (const int col : std::as_const(m_leftOut)) {
+        if (col < Cols())
+            setColumnHidden(col, true);
+    }
+}
+
+void ViewGrid::setLeftOut(const QList<int> &columns)
+{
+    for (const int col : std::as_const(m_leftOut)) {
+        if (col < m_layout.columns.size() && m_layout.columns.at(col).width > 0)
+            setColumnHidden(col, false);
+    }
+    m_leftOut = columns;
+    for (const int col : columns) {
+        if (col < Cols())
+            setColumnHidden(col, true);
+    }
+    placeTotalLabel();
+}
+
+int ViewGrid::labelColumn() const
+{
+    const int label = m_layout.totalLabel;
+    if (label < 0 || ColWidth(label) > 0)
+        return label;
+    const auto money = std::find_if(m_layout.columns.cbegin(),
+                                    m_layout.columns.cend(),
+                                    [](const ViewColumn &column) { return column.money; });
+    for (int col = int(money - m_layout.columns.cbegin()) - 1; col >= 0; --col) {
+        if (ColWidth(col) > 0)
+            return col;
+    }
+    return label;
+}
+
+// "Total" in the total row's label column, the cell it stood in before emptied.
+void ViewGrid::placeTotalLabel()
+{
+    if (m_listed == 0 || m_layout.totalLabel < 0)
+        return;
+    const int total = Rows() - 1;
+    const int at = labelColumn();
+    if (at == m_labelAt)
+        return;
+    if (m_labelAt >= 0) {
+        setTextMatrix(total, m_labelAt, QString());
+        setCellFont(item(total, m_labelAt), font());
+    }
+    m_labelAt = at;
+    QFont bold = font();
+    bold.setBold(true);
+    setTextMatrix(total, at, totalLabel);
+    setCellFont(item(total, at), bold);
+    widenToText(at, total);
 }
 
 void ViewGrid::fill(const QList<ViewRow> &rows)
@@ -86,12 +141,9 @@ void ViewGrid::fill(const QList<ViewRow> &rows)
             widenToText(col);
     }
 
+    placeTotalLabel();
     QFont bold = font();
     bold.setBold(true);
-    if (m_layout.totalLabel >= 0) {
-        setTextMatrix(total, m_layout.totalLabel, totalLabel);
-        setCellFont(item(total, m_layout.totalLabel), bold);
-    }
     for (int col = 0; col < m_layout.columns.size(); ++col) {
         if (!m_layout.columns.at(col).money)
             continue;
@@ -119,7 +171,7 @@ core::Money ViewGrid::getColumnTotal(int col) const
 {
     core::Money sum;
     for (int row = 1; row <= m_listed; ++row)
-        sum += kit::cellMoney(this, row, col);
+        sum += core::Money::leadingAmount(TextMatrix(row, col));
     return sum;
 }
 

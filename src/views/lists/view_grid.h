@@ -56,8 +56,8 @@ public:
     // the rows take the company record's Hindi font at 12 points when one is named. The heading row
     // is then fixed.
     void fill(const QList<ViewRow> &rows);
-    // The sum of the amounts of a column over the list rows (a cell without an amount counting
-    // as the number its text starts with), in fixed point.
+    // The sum of a column over the list rows as they are shown: each cell counts the number its
+    // text starts with (an amount as its two decimals show it), in fixed point.
     core::Money getColumnTotal(int col) const;
 
     const ViewLayout &layout() const { return m_layout; }
@@ -66,10 +66,19 @@ public:
     void makeRoomFor(const QList<ViewLayout> &layouts);
     // The number of list rows (the heading and total rows left out).
     int listedRows() const { return m_listed; }
+    // Hides columns of the layout (the address of a list that hides it), in the lists laid out
+    // from now on and in the one shown, or shows them again. With its column hidden, "Total"
+    // stands in the nearest shown column left of the first amount column.
+    void setLeftOut(const QList<int> &columns);
 
 private:
+    int labelColumn() const;
+    void placeTotalLabel();
+
     ViewLayout m_layout;
+    QList<int> m_leftOut;
     int m_listed = 0;
+    int m_labelAt = -1; // where the total row's "Total" stands, -1 without a total row
 };
 
 inline const QString totalLabel = QStringLiteral("        Total");
