@@ -290,6 +290,9 @@ frmPrescription::frmPrescription(const core::OpenFor &openFor, QWidget *parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(msgDailyCheckup, &QTableWidget::cellClicked, this, [this] { SelectDailyCheckValue(); });
     msgDailyCheckup->installEventFilter(this);
+    rtfAdvise->setReadOnly(true);
+    rtfAdvise->setPlaceholderText(tr("Press a key or Advice to choose the advice"));
+    rtfAdvise->installEventFilter(this);
     connect(cmdCheckUpAnalysis, &QPushButton::clicked, this, [this] { showAnalysis(false); });
     connect(Command4, &QPushButton::clicked, this, [this] { showAnalysis(true); });
     connect(cmdTest, &QPushButton::clicked, this, &frmPrescription::setInvestigationBill);
@@ -331,6 +334,8 @@ void frmPrescription::Form_Load()
     kit::fillSex(cboSex);
     kit::fillSalutation(cboSalutation);
     kit::fillPeriod(cboPeriod);
+    for (QComboBox *list : {cboSex, cboSalutation, cboPeriod})
+        list->setCurrentIndex(-1); // nothing chosen until the patient is found
     ui::guard(u"SetDailyCheckGrid"_s,
               [this] { SetDailyCheckGrid(msgDailyCheckup, checkupColumns(db::connection())); });
     SetTestGrid(msgTest);
@@ -354,8 +359,6 @@ void frmPrescription::openFor(const core::OpenFor &openFor)
     const QDate today = core::globals().gdtmToday;
     dtpDate->setDate(today);
     dtpShowAgain->setValue(today);
-    txtSlNo->setText(openFor.documentNo);
-    txtDoctorCode->setText(openFor.doctorCode);
     std::optional<QString> firstVisit;
     const bool read = ui::guard(u"Form_Load"_s, [&] {
         const auto db = db::connection();
@@ -363,8 +366,12 @@ void frmPrescription::openFor(const core::OpenFor &openFor)
             firstVisit = core::firstVisitOf(db, openFor.patientCode);
         if (!firstVisit)
             return;
-        if (const auto patient = padPatient(db, *firstVisit))
+        // A first visit no longer stored leaves the patient block empty.
+        if (const auto patient = padPatient(db, *firstVisit)) {
             patientBlock().show(*this, *patient);
+            txtSlNo->setText(openFor.documentNo);
+            txtDoctorCode->setText(openFor.doctorCode);
+        }
     });
     m_ready =
         read && firstVisit && fillPatientPrescriptionDetail(openFor.patientCode)
@@ -523,6 +530,17 @@ bool frmPrescription::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
             SelectDailyCheckValue();
+            return true;
+        }
+    }
+    // The advice is chosen from its list, never typed: a key that would type into its box opens
+    // the list instead, so that nothing typed there is lost.
+    if (watched == rtfAdvise && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool types = !key->text().isEmpty() && key->text().at(0).isPrint()
+                           && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (types || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            setAdvice();
             return true;
         }
     }

@@ -38,6 +38,7 @@ private slots:
     void loadsEveryKindOfRow();
     void returnVisitShowsOnlyTheStandingItems();
     void visitNotOnRecordIsNotShown();
+    void firstVisitNotStoredLeavesThePatientBlockEmpty();
     void savedByKeysClosesAfterTheQuestion();
     void failedSaveKeepsThePadAndAsksNothing();
     void typedExaminationComesBackAsTyped();
@@ -164,6 +165,22 @@ void tst_frmPrescription::visitNotOnRecordIsNotShown()
     clinical::frmPrescription failed(returnVisit());
     QVERIFY(!clinical::frmPrescription::mayOpen(&failed));
     QVERIFY(fixture.messages().lastText().contains(u"fillPatientPrescriptionDetail"_s));
+}
+
+// The visit is there, its patient's first visit is not: nothing of a patient is shown, not
+// even the first entries of the lists.
+void tst_frmPrescription::firstVisitNotStoredLeavesThePatientBlockEmpty()
+{
+    support::Fixture fixture;
+    samples::addPatient(fixture.db());
+    db::run(fixture.db(), u"DELETE FROM OutDoor WHERE PatientCode = ?"_s, {samples::firstVisit});
+    clinical::frmPrescription pad(returnVisit());
+    QVERIFY(clinical::frmPrescription::mayOpen(&pad));
+    for (const QString &box : {u"txtName"_s, u"txtAge"_s, u"txtFHName"_s, u"txtSlNo"_s})
+        QCOMPARE(child<QLineEdit>(pad, box)->text(), QString());
+    for (const QString &list : {u"cboSalutation"_s, u"cboSex"_s, u"cboPeriod"_s})
+        QCOMPARE(child<QComboBox>(pad, list)->currentText(), QString());
+    QCOMPARE(child<QLineEdit>(pad, u"txtPatientCode"_s)->text(), samples::returnVisit);
 }
 
 void tst_frmPrescription::savedByKeysClosesAfterTheQuestion()

@@ -39,6 +39,7 @@ private slots:
     void noCentreChangesNothing();
     void itemsPlaced_data();
     void itemsPlaced();
+    void keyTypedIntoTheAdviceOpensItsList();
     void typedResultIsKeptHoweverLeft();
     void examinationHoldsEachFindingOnce();
     void examinationCancelChangesNothing();
@@ -284,6 +285,26 @@ void tst_prescription_dialogs::itemsPlaced()
     whenPicking({u"A ITEM"_s}, {}, false);
     click(pad, button);
     QCOMPARE(rowTexts(items), (QStringList{u"B ITEM|X2"_s}));
+}
+
+// The advice box only shows what is picked: a key typed into it opens the advice list, and
+// the box holds the picked advice, not the key.
+void tst_prescription_dialogs::keyTypedIntoTheAdviceOpensItsList()
+{
+    support::Fixture fixture;
+    samples::addPatient(fixture.db());
+    clinical::frmPrescription pad(returnVisit());
+    pad.show();
+    QVERIFY(QTest::qWaitForWindowActive(&pad));
+    auto *box = child<QPlainTextEdit>(pad, u"rtfAdvise"_s);
+    box->setFocus();
+    whenPicking({u"WATER"_s}, {}, true);
+    QTest::keyClicks(box, u"W"_s);
+    QCOMPARE(rowTexts(grid(pad, u"msgAdvice"_s)), QStringList{u"WATER|A2"_s});
+    QCOMPARE(box->toPlainText(), u"Drink water."_s);
+    // Pasted text does not reach it either.
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), u"Drink water."_s);
 }
 
 void tst_prescription_dialogs::typedResultIsKeptHoweverLeft()
