@@ -228,6 +228,9 @@ private slots:
     void consultingLinesOfAVisit_data();
     void consultingLinesOfAVisit();
     void labRegisterNamesTheLaboratoryOnTheFirstPage();
+    void procedureListRulesItsDayTotals();
+    void procedureDetailReadsTypedLinesOnly_data();
+    void procedureDetailReadsTypedLinesOnly();
 };
 
 void tst_outdoor_reports::outdoorReportMatchesGolden_data()
@@ -391,6 +394,97 @@ void tst_outdoor_reports::labRegisterNamesTheLaboratoryOnTheFirstPage()
     QCOMPARE(raw.count("Quillet Diagnostic Centre"), 1);
     QVERIFY(raw.indexOf("CITY HOSPITAL") > lab);
     QCOMPARE(core::globals().gstrCName, u"CITY HOSPITAL"_s);
+}
+
+// Report 9: between days the bill's closing rule and the day's stand one under the other; after
+// the last bill one rule stands between the empty line and the last day total.
+void tst_outdoor_reports::procedureListRulesItsDayTotals()
+{
+    support::Fixture fixture;
+    support::setUpCollections(fixture, 1);
+    addOutdoorBills(fixture.db());
+
+    support::printForPeriod(9, billFrom, billTo);
+
+    const QStringList text = support::reportText(u"dplt.txt"_s).split(u"\r\n"_s);
+    const QString rule(112, u'-');
+    QList<qsizetype> dayTotals;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).trimmed().startsWith(u"Day Total"_s))
+            dayTotals << i;
+    }
+    QCOMPARE(dayTotals.size(), 3);
+    for (const qsizetype i : dayTotals.mid(0, 2))
+        QCOMPARE(text.mid(i - 4, 4), (QStringList{rule, QString(), rule, rule}));
+    const qsizetype last = dayTotals.last();
+    QVERIFY(text.at(last - 4).trimmed().startsWith(u"Bill Total"_s));
+    QCOMPARE(text.mid(last - 3, 3), (QStringList{rule, QString(), rule}));
+    QCOMPARE(text.mid(last + 1, 4).join(u'|').count(rule), 3); // rule, rule, grand total, rule
+    QVERIFY(text.at(last + 3).trimmed().startsWith(u"Grand Total"_s));
+}
+
+void tst_outdoor_reports::procedureDetailReadsTypedLinesOnly_data()
+{
+    QTest::addColumn<QList<QVariantList>>("lines"); // line, type (none: untyped), code, fee
+    QTest::addColumn<QString>("total");             // the grand total; empty: nothing printed
+
+    const QVariant untyped{QMetaType(QMetaType::Double)};
+    QTest::newRow("a procedure and an untyped line")
+        << QList<QVariantList>{{1, 1, u"P1"_s, 20}, {2, untyped, u"P2"_s, 45}} << u"20.00"_s;
+    QTest::newRow("a procedure and a vaccination")
+        << QList<QVariantList>{{1, 1, u"P1"_s, 20}, {2, 10, u"V2"_s, 30}} << u"50.00"_s;
+    QTest::newRow("an untyped line alone")
+        << QList<QVariantList>{{1, untyped, u"P2"_s, 45}} << QString();
+}
+
+// Report 24: the procedure and vaccination lines; a line without a type is neither.
+void tst_outdoor_reports::procedureDetailReadsTypedLinesOnly()
+{
+    QFETCH(QList<QVariantList>, lines);
+    QFETCH(QString, total);
+
+    support::Fixture fixture;
+    support::setCompany();
+    core::globals().gstrCurrentYear = u"2026"_s;
+    support::addMasterRows(fixture.db());
+    const QString y = u"2026"_s;
+    support::insertRows(fixture.db(),
+                        u"OutDoor"_s,
+                        support::visitColumns({u"Salutation"_s, u"Name"_s}),
+                        {{u"2026-10"_s, u"10"_s, y, y, u"04"_s, u"05"_s, u"MR."_s, u"RAVI"_s}});
+    support::insertRows(fixture.db(),
+                        u"OutDoorProc"_s,
+                        support::billHeaderColumns({u"BillFees"_s}),
+                        {{u"10"_s, u"10"_s, u"2026-10"_s, y, y, u"04"_s, u"05"_s, 65}});
+    QList<QVariantList> rows;
+    for (const QVariantList &line : lines)
+        rows << (QVariantList{u"10"_s, y} + line);
+    support::insertRows(
+        fixture.db(),
+        u"OutDoorProcBill"_s,
+        {u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s, u"ProcFees"_s},
+        rows);
+
+    PrintReport(24, nullptr, DirectPeriod{QDate(2026, 4, 5), QDate(2026, 4, 5)});
+
+    if (total.isEmpty()) {
+        QCOMPARE(fixture.messages().texts(), QStringList{u"Nothing to print"_s});
+        return;
+    }
+    QCOMPARE(fixture.messages().texts().join(u'\n'), QString());
+    const QStringList text = support::reportText(u"dpltd.txt"_s).split(u"\r\n"_s);
+    const auto amountAfter = [&text](const QString &label) {
+        for (const QString &line : text) {
+            if (line.section(u'|', -3, -3).trimmed() == label
+                || line.section(u'|', 0, 0).trimmed() == label)
+                return line.section(u'|', -2, -2).trimmed();
+        }
+        return QString();
+    };
+    QCOMPARE(amountAfter(u"Total"_s), total);
+    QCOMPARE(amountAfter(u"Day Total"_s), total);
+    QCOMPARE(amountAfter(u"Grand Total"_s), total);
+    QVERIFY(!text.join(u'\n').contains(u"APPENDIX SURGERY"_s));
 }
 
 HOSPITAL_TEST(tst_outdoor_reports)

@@ -28,7 +28,9 @@ struct DayTotals
     Money netTotal() const { return total() - expense - refund(); }
 };
 
-// The outdoor total a charge line counts in, by its bill line type (nothing: an empty type).
+// The outdoor total a charge line counts in, by its bill line type (nothing: an empty type,
+// which the day panel and the procedure summary count as a procedure; the statements that
+// select lines by their class read typed lines only).
 enum class OutdoorTotal { DrVisit, Procedure, Investigation, None };
 OutdoorTotal outdoorTotalOf(std::optional<int> typeCode);
 

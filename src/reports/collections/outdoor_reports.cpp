@@ -68,7 +68,11 @@ ReportDefinition procedureList()
                      ruleLine().onlyWhen(shown),
                      blankLine().onlyWhen(shown),
                      ruleLine().onlyWhen(shown)};
-    definition.groups = {dayBlocks(total(u"Day Total"_s, 0)), bills};
+    GroupLevel days = dayBlocks(total(u"Day Total"_s, 0));
+    // The last bill's closing rule is the last day's opening one: one rule between the empty
+    // line and the last day total, two between days.
+    days.closing.first() = ruleLine().onlyWhen([](const RunView &row) { return !row.atEnd(); });
+    definition.groups = {days, bills};
     definition.row = {line({spaces(11),
                             field(u"SlNo"_s, 3, Form::Whole).noBar(),
                             literal(u". "_s, 2).noBar(),

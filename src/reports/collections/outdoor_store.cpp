@@ -39,7 +39,8 @@ BillTableNames tableNames(BillTables tables)
 }
 
 // The SQL condition on the TypeCode of the lines of the classes (alias: the lines' table);
-// empty for none.
+// empty for none. A statement reads typed lines only: a line without a type is of no class here,
+// though the day panel and the procedure summary count it as a procedure.
 QString lineTypeCondition(const QList<core::OutdoorTotal> &classes,
                           const QString &alias = QStringLiteral("b"))
 {
@@ -53,8 +54,6 @@ QString lineTypeCondition(const QList<core::OutdoorTotal> &classes,
     QStringList alternatives;
     if (!codes.isEmpty())
         alternatives << alias + u".TypeCode IN ("_s + codes.join(u", "_s) + u')';
-    if (classes.contains(core::outdoorTotalOf(std::nullopt)))
-        alternatives << alias + u".TypeCode IS NULL"_s;
     if (classes.contains(core::OutdoorTotal::None)) // a type no desk writes
         alternatives << alias + u".TypeCode > "_s + QString::number(highestType);
     return u'(' + alternatives.join(u" OR "_s) + u')';

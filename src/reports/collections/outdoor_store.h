@@ -21,7 +21,8 @@ enum class BillTables {
     Lab,          // the lab desk's
 };
 
-// The lines a report reads: those of the classes given (none: every line), of the desk's tables.
+// The lines a report reads: the typed lines of the classes given (none: every line, typed or
+// not), of the desk's tables.
 struct BillLineQuery
 {
     QList<core::OutdoorTotal> classes;
