@@ -265,6 +265,7 @@ private slots:
     void totalsAgreeWithTheDayPanel();
     void parametersOfAnotherKindAreRefused();
     void indoorRegisterAgreesWithTheAccounts();
+    void unitIndoorRegisterEndsWithTheCountOfStays();
 };
 
 void tst_collection_reports::reportMatchesGolden_data()
@@ -400,6 +401,25 @@ void tst_collection_reports::indoorRegisterAgreesWithTheAccounts()
         QCOMPARE(printed->section(u'|', -2, -2).trimmed(),
                  (account->receipts - account->refunds).toFixed2());
     }
+}
+
+// Report 150 in the unit edition: the count line is as wide as the page, its first bar counted
+// in the 124 it is padded to.
+void tst_collection_reports::unitIndoorRegisterEndsWithTheCountOfStays()
+{
+    support::Fixture fixture;
+    support::setUpCollections(fixture, 12);
+    addCollectionRows(fixture.db());
+
+    support::printForPeriod(150, firstDay, secondDay);
+
+    QStringList lines = support::reportText(u"rireg.txt"_s).split(u"\r\n"_s);
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    QCOMPARE(lines.last(), QString(125, u'-'));
+    const QString count = lines.at(lines.size() - 2);
+    QCOMPARE(count, u"|          Total Patients:  3"_s.leftJustified(124) + u'|');
+    QCOMPARE(count.size(), 125);
 }
 
 void tst_collection_reports::nothingToPrint_data()

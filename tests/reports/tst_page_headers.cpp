@@ -217,6 +217,13 @@ void tst_page_headers::exactLines_data()
         << 35 << 1 << false << period << period << 4
         << u"Sl.|Bill N|Date      |Bed      |"_s + u"Patient"_s.leftJustified(40)
                + u"| Fees Amount|"_s;
+    // The serial before its date, as the receipt and bill lines print them; no closing bar.
+    const QString commissionHeads =
+        u"SNo|P. No.|Date      |"_s + u"Patient"_s.leftJustified(45) + u"|        Fees"_s;
+    QTest::newRow("outdoor commission heads")
+        << 11 << 1 << false << period << period << 4 << commissionHeads;
+    QTest::newRow("procedure commission heads")
+        << 12 << 1 << false << period << period << 4 << commissionHeads;
 }
 
 void tst_page_headers::exactLines()

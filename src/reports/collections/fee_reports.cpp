@@ -351,6 +351,7 @@ ReportFamily family()
     const auto range = Period::FirstToSecond;
     const QList<Piece> feeHeads{left(3, u"Sl."_s), left(6, u"P. No."_s), date, left(50, u"Patient"_s), right(12, u"Fees"_s)};
     const QList<Piece> collectionHeads{sno, left(42, u"Doctor"_s), right(10, u"Visit"_s), right(10, u"Commission"_s), right(10, u"Total"_s)};
+    const QList<Piece> commissionDetailHeads{sno, right(6, u"P. No."_s), date, left(45, u"Patient"_s), right(12, u"Fees"_s)};
     const QList<Piece> commissionHeads{sno, left(44, u"Doctor"_s), right(12, u"Fees"_s), right(5, u"Com.%"_s), right(12, u"Commission"_s)};
     using Kind = Members::Kind;
     const Members doctors{Kind::Ticked};
@@ -370,7 +371,7 @@ ReportFamily family()
                periodHeading(86, u"Doctor's Visit Fees Collection (Detail)"_s, range, {left(3, u"Sl."_s), left(6, u"Bill No."_s), date, left(9, u"Bed"_s), left(40, u"Patient"_s), right(12, u"Fees Amount"_s)}))
             .playing(periodTexts, fixed(visitDetail())).failingAs(u"ReportDoctorVisitCollection"_s).reading<TickedRows>(),
         record(dialogReport(11, {}, u"Doctor's Commission - Out Door (Detail)"_s, allDoctorsDialog, u"dodc.txt"_s),
-               periodHeading(80, u"Doctor's Commission - Out Door (Detail)"_s, range, {sno, date, right(6, u"P. No."_s), left(45, u"Patient"_s), right(12, u"Fees"_s)}, false))
+               periodHeading(80, u"Doctor's Commission - Out Door (Detail)"_s, range, commissionDetailHeads, false))
             .playing(periodTexts, fixed(commissionDetail(consultationReceipts(), true)))
             .failingAs(u"ReportDoctorOutDoorCommission"_s).reading<TickedRows>(),
         record(dialogReport(17, {}, u"Doctor's Commission - Out Door (Summary)"_s, dailyDialog, u"dodcs.txt"_s),
@@ -378,7 +379,7 @@ ReportFamily family()
             .playing(periodTexts, [](const RunContext &) { return commissionSummary(consultationReceipts()); })
             .failingAs(u"ReportDoctorOutDoorCommissionSummary"_s),
         record(dialogReport(12, u"Doctor's Commission - Procedure"_s, u"Doctor's Commission - Procedure (Detail)"_s, allDoctorsDialog, u"didc.txt"_s),
-               periodHeading(80, u"Doctor's Commission - Procedure (detail)"_s, range, {sno, right(6, u"P. No."_s), date, left(45, u"Patient"_s), right(12, u"Fees"_s)}, false))
+               periodHeading(80, u"Doctor's Commission - Procedure (detail)"_s, range, commissionDetailHeads, false))
             .playing(periodTexts, fixed(commissionDetail(referredBills(), false)))
             .failingAs(u"ReportDoctorProcedureComm"_s).reading<TickedRows>(),
         record(dialogReport(18, u"Doctor's Commission - Procedure"_s, u"Doctor's Commission - Procedure (Summary)"_s, dailyDialog, u"dpcs.txt"_s),

@@ -62,14 +62,14 @@ ReportDefinition indoorRegisterByUnit()
                                 10,
                                 Form::Text)}),
                       ruleLine()};
-    definition.closing = {line({blank(0),
-                                computed(
-                                    [](const RunView &row) {
-                                        return QString(10, u' ') + u"Total Patients:  "_s
-                                               + QString::number(row.serial());
-                                    },
-                                    124,
-                                    Form::Text)}),
+    // The leading bar counts in the 124 the count is padded to: 125 with the closing bar.
+    definition.closing = {line({computed(
+                              [](const RunView &row) {
+                                  return u"|"_s + QString(10, u' ') + u"Total Patients:  "_s
+                                         + QString::number(row.serial());
+                              },
+                              124,
+                              Form::Text)}),
                           ruleLine()};
     return definition;
 }
