@@ -142,6 +142,8 @@ private slots:
     void feeReportWithNothingToPrint_data();
     void feeReportWithNothingToPrint();
     void feeSummaryReportsProgressWhileItReads();
+    void doctorsLinesComeInBillOrder_data();
+    void doctorsLinesComeInBillOrder();
 };
 
 void tst_fee_reports::feeReportMatchesGolden_data()
@@ -249,6 +251,60 @@ void tst_fee_reports::feeSummaryReportsProgressWhileItReads()
     // Reports heard only as each of the four sources ends would be four at most.
     const QSet<qint64> distinct(heard.cbegin(), heard.cend());
     QVERIFY2(distinct.size() > 4, qPrintable(QString::number(distinct.size())));
+}
+
+void tst_fee_reports::doctorsLinesComeInBillOrder_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("doctors"); // the headings, in order
+    QTest::addColumn<QStringList>("bills");   // ANAND RAO's bill column, in order
+
+    // Indoor bill 3 is dated 01/04, before bill 1 of the year 2026 (02/04).
+    QTest::newRow("35 doctor's visit fees, a ticked non-consultant listed")
+        << 35 << u"dvc.txt"_s << QStringList{u"Dr.ANAND RAO"_s, u"Dr.BINA SHAH"_s, u"Dr.CHANDRA"_s}
+        << QStringList{u"1"_s, u"1"_s, u"3"_s};
+    QTest::newRow("7 consultant's fees, by source, then bill")
+        << 7 << u"cfc.txt"_s << QStringList{u"Dr.ANAND RAO"_s, u"Dr.CHANDRA"_s}
+        << QStringList{u"O5"_s, u"O5"_s, u"I1"_s, u"I1"_s, u"I3"_s, u"I45"_s};
+}
+
+// A doctor's lines of each source follow the bill numbers, not the dates; report 35 lists the
+// doctors whose mark is set, consultants or not.
+void tst_fee_reports::doctorsLinesComeInBillOrder()
+{
+    QFETCH(int, number);
+    QFETCH(QString, file);
+    QFETCH(QStringList, doctors);
+    QFETCH(QStringList, bills);
+
+    support::Fixture fixture;
+    support::setCompany();
+    addFeeRows(fixture.db());
+    const QString y = u"2026"_s;
+    support::insertRows(fixture.db(),
+                        u"IndoorBill"_s,
+                        support::indoorBillColumns({u"PatientCode"_s}),
+                        {{u"3"_s, y, y, u"04"_s, u"01"_s, u"I3"_s}});
+    support::insertRows(fixture.db(),
+                        u"IndoorBillDetail"_s,
+                        support::billLineColumns({u"InvCode"_s, u"Amount"_s}),
+                        {{u"3"_s, y, 1, 3, u"D1"_s, 40}});
+
+    support::printForPeriod(number, feeFrom, feeTo);
+
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    const QStringList text = support::reportText(file).split(u"\r\n"_s);
+    QStringList headings;
+    QStringList printed;
+    for (const QString &line : text) {
+        if (line.startsWith(u"Dr."_s))
+            headings << line;
+        else if (headings.size() == 1 && line.count(u'|') >= 5)
+            printed << line.section(u'|', 1, 1).trimmed();
+    }
+    QCOMPARE(headings, doctors);
+    QCOMPARE(printed, bills);
 }
 
 HOSPITAL_TEST(tst_fee_reports)

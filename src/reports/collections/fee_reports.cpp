@@ -109,11 +109,12 @@ ReportDefinition feeDetail(const Members &members, int type, const QString &pref
                         feeTotal(48, u"Grand Total"_s, 24, -1));
 }
 
-// Report 35: the indoor visits of each ticked doctor, with the bed of the stay.
+// Report 35: the indoor visits of each ticked doctor, consultant or not, with the bed of the
+// stay.
 ReportDefinition visitDetail()
 {
     const QList<Source> visits{indoorLines(doctorLine)};
-    return memberDetail(memberRows({}, visits, visits),
+    return memberDetail(memberRows({Members::Kind::TickedOrTaggedOthers}, visits, visits),
                         u"Dr."_s,
                         {serial(3),
                          field(u"BillNumber"_s, 6, Form::Whole),

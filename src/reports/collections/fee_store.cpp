@@ -166,6 +166,10 @@ std::pair<QString, QVariantList> memberCondition(Members::Kind kind, const QStri
         return {u"m.Consultant <> 0"_s, {}};
     case Members::Kind::Tagged:
         return {u"m.Tag <> 0"_s, {}};
+    case Members::Kind::TickedOrTaggedOthers:
+        return {u"(m.Code IN "_s + inList(codes.size())
+                    + u" OR (COALESCE(m.Consultant, 0) = 0 AND m.Tag <> 0))"_s,
+                values};
     case Members::Kind::All:
         break;
     }

@@ -64,7 +64,16 @@ Source referredBills();
 // the procedures, by name.
 struct Members
 {
-    enum class Kind { Ticked, Consultants, TickedConsultants, Tagged, All };
+    enum class Kind {
+        Ticked,
+        Consultants,
+        TickedConsultants,
+        Tagged,
+        // The ticked doctors and those the consultants' dialog does not list (not consultants)
+        // whose stored mark another dialog set.
+        TickedOrTaggedOthers,
+        All,
+    };
     enum class Master { Doctors, Procedures };
     Kind kind = Kind::Ticked;
     Master master = Master::Doctors;

@@ -116,15 +116,17 @@ memberRows(const Members &members, const QList<Source> &starting, const QList<So
         sources,
         {},
         [](const ListedMembers &listed, SourceRows &read, WalkProgress &progress) {
-            std::array<int, sortKeys> keys{};
+            // Where K1 to K4 stand in a row: after the member's fields, which the walk fills in.
+            std::array<qsizetype, sortKeys> keys{};
             for (int k = 0; k < sortKeys; ++k) {
                 const QString key = u"K%1"_s.arg(k + 1);
-                keys[k] = int(std::find_if(read.fields.cbegin(),
-                                           read.fields.cend(),
-                                           [&key](const QString &field) {
-                                               return field.compare(key, Qt::CaseInsensitive) == 0;
-                                           })
-                              - read.fields.cbegin());
+                keys[k] = listed.fields.size()
+                          + (std::find_if(read.fields.cbegin(),
+                                          read.fields.cend(),
+                                          [&key](const QString &field) {
+                                              return field.compare(key, Qt::CaseInsensitive) == 0;
+                                          })
+                             - read.fields.cbegin());
             }
             // Codes that differ only in letter case share their rows: the last of them takes them.
             QHash<QString, int> remaining;
