@@ -42,6 +42,8 @@ class tst_register_feeders : public QObject
 private slots:
     void feederWritesItsRegister_data();
     void feederWritesItsRegister();
+    void sexAndAgeColumns_data();
+    void sexAndAgeColumns();
     void discountSpreadsOverTheVisitsRows_data();
     void discountSpreadsOverTheVisitsRows();
     void summaryCountsAndRenumbers();
@@ -353,6 +355,51 @@ void tst_register_feeders::feederWritesItsRegister()
                  scratchText(db, ScratchTable::Fields),
                  scratchText(db, ScratchTable::Fields2));
     QVERIFY(support::matchesGolden(u"feeders/"_s + golden + u".txt"_s, text.toUtf8()));
+}
+
+void tst_register_feeders::sexAndAgeColumns_data()
+{
+    QTest::addColumn<RegisterFeeder>("feeder");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("serial"); // Col3 of the row looked at
+    QTest::addColumn<QString>("col5");
+    QTest::addColumn<QString>("col6");
+
+    // Visit 2 is 40 "Y", lab visit 11 30 "Y", visit 10 8 "M".
+    QTest::newRow("outdoor register")
+        << RegisterFeeder::Outdoor << 3 << u"2"_s << u"F 40 Y"_s << QString();
+    QTest::newRow("outdoor register, investigations layout")
+        << RegisterFeeder::Outdoor << 13 << u"10"_s << u"F 8 M"_s << QString();
+    QTest::newRow("lab outdoor register")
+        << RegisterFeeder::OutdoorLab << 3 << u"11"_s << u"F 30 Y"_s << QString();
+    QTest::newRow("category register")
+        << RegisterFeeder::OutdoorCategory << 3 << u"2"_s << u"F"_s << u"40 Y"_s;
+}
+
+// The plain and lab outdoor registers write the sex and the age together under "Sex" and leave
+// the age column empty; the category register keeps them apart.
+void tst_register_feeders::sexAndAgeColumns()
+{
+    QFETCH(RegisterFeeder, feeder);
+    QFETCH(int, edition);
+    QFETCH(QString, serial);
+    support::Fixture fixture;
+    fixture.setEdition(edition);
+    setSession();
+    const QSqlDatabase db = fixture.db();
+    addHospital(db);
+
+    reports::feedRegister(db, feeder, period);
+
+    const Rows rows = readScratch(db, ScratchTable::Fields);
+    int found = -1;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows.value(r, rows.column(u"Col3"_s)).toString() == serial)
+            found = r;
+    }
+    QVERIFY(found >= 0);
+    QTEST(rows.value(found, rows.column(u"Col5"_s)).toString(), "col5");
+    QTEST(rows.value(found, rows.column(u"col6"_s)).toString(), "col6");
 }
 
 void tst_register_feeders::discountSpreadsOverTheVisitsRows_data()

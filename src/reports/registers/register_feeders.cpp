@@ -29,10 +29,10 @@ enum class Source { Visits, Admissions };
 
 // Where sex and age go.
 enum class SexAge {
-    ApartButInvestigations, // Col5 sex, col6 age; Col5 both in the investigations layout
-    Apart,                  // Col5 sex, col6 age
-    WithReceiptMode,        // Col5 both, col6 the receipt mode
-    AgeThenSex,             // Col5 age, col6 sex
+    Together,        // Col5 sex and age, col6 left empty
+    Apart,           // Col5 sex, col6 age
+    WithReceiptMode, // Col5 both, col6 the receipt mode
+    AgeThenSex,      // Col5 age, col6 sex
 };
 
 enum class NameCut { TrimmedTo50, To50, Whole };
@@ -73,7 +73,7 @@ const QList<FeederRow> &feederRows()
 {
     static const QList<FeederRow> rows{
         {RegisterFeeder::Outdoor, u"CrystalReportOutDoorRegister"_s, Source::Visits,
-         VisitTables::Outdoor, K::Register, 151, SexAge::ApartButInvestigations, true,
+         VisitTables::Outdoor, K::Register, 151, SexAge::Together, true,
          NameCut::TrimmedTo50, true, Heading::Times, BillHeaderBy::SerialAndDate, true, true,
          SummarySource::OutdoorAndIndoor},
         {RegisterFeeder::OutdoorCategory, u"CrystalReportOutDoorRegisterCategory"_s,
@@ -85,7 +85,7 @@ const QList<FeederRow> &feederRows()
          NameCut::TrimmedTo50, true, Heading::Times, BillHeaderBy::SerialAndDate, true, true,
          SummarySource::Lab},
         {RegisterFeeder::OutdoorLab, u"CrystalReportOutDoorRegisterLab"_s, Source::Visits,
-         VisitTables::Lab, K::Register, 154, SexAge::ApartButInvestigations, true,
+         VisitTables::Lab, K::Register, 154, SexAge::Together, true,
          NameCut::TrimmedTo50, true, Heading::Times, BillHeaderBy::SerialAndDate, true, true,
          SummarySource::Lab},
         {RegisterFeeder::ReceiptMode, u"CrystalReportOutDoorRegisterReceiptMode"_s,
@@ -214,8 +214,8 @@ QList<ScratchLine> visitLines(const QSqlDatabase &db,
     lines.reserve(visits.size());
     for (const VisitRow &v : visits) {
         const QString age = ageText(v.patient.age, v.patient.agePeriod, row.ageLetter);
-        const bool together = row.sexAge == SexAge::WithReceiptMode
-                              || (row.sexAge == SexAge::ApartButInvestigations && investigations);
+        const bool together =
+            row.sexAge == SexAge::WithReceiptMode || row.sexAge == SexAge::Together;
         QString service_ =
             service ? serviceText(v.firstLineType) : (v.hasDiseaseCode ? v.diseaseName : u"  "_s);
         if (row.phoneAfterService)
@@ -231,7 +231,7 @@ QList<ScratchLine> visitLines(const QSqlDatabase &db,
         QString col6;
         if (row.sexAge == SexAge::WithReceiptMode)
             col6 = v.receiptMode;
-        else if (!together)
+        else if (row.sexAge == SexAge::Apart)
             col6 = age;
         lines << ScratchLine{{counter.next(v.dayKey),
                               dateText(v.day, v.month, v.year),
