@@ -36,6 +36,7 @@ private slots:
     void feederWritesItsLines();
     void linesAreNumberedInTheWindowsOrder_data();
     void linesAreNumberedInTheWindowsOrder();
+    void statementNumbersEachInvestigationsDays();
     void ageRangeSelectsTheVisits_data();
     void ageRangeSelectsTheVisits();
     void failureOpensNoWindow();
@@ -322,21 +323,10 @@ void tst_analysis_feeders::linesAreNumberedInTheWindowsOrder_data()
     QTest::newRow("by doctor")
         << AnalysisFeeder::ReferredByDoctor << QStringList{u"1"_s}
         << QStringList{u"1 O 499"_s, u"2 I 40"_s, u"3 O 10"_s, u"4 O 2"_s, u"5 I 2"_s, u"6 O 11"_s};
-    // Haematology: CBC on 30/03 (visit), 31/03 (bill of the last year), 01/04 (bill 7 of this
-    // year before visit 9, then ESR of bill 8 and of visit 10; I9 has no category), 02/04.
-    QTest::newRow("category and day")
-        << AnalysisFeeder::CategoryInvestigations << QStringList{u"K1"_s}
-        << QStringList{u"1 O P499"_s,
-                       u"1 I 7"_s,
-                       u"1 I 7"_s,
-                       u"2 I 8"_s,
-                       u"3 O P9"_s,
-                       u"4 O P10"_s,
-                       u"1 O P11"_s};
 }
 
-// The numbers in Col1 count the lines of each day, of each doctor or of each category and day
-// in the order the window shows them.
+// The numbers in Col1 count the lines of each day or of each doctor in the order the window
+// shows them.
 void tst_analysis_feeders::linesAreNumberedInTheWindowsOrder()
 {
     QFETCH(AnalysisFeeder, feeder);
@@ -354,6 +344,34 @@ void tst_analysis_feeders::linesAreNumberedInTheWindowsOrder()
         found << cells.at(0) + u' ' + cells.at(3);
     }
     QCOMPARE(found, numbered);
+}
+
+// Haematology in the window's order: CBC on 30/03 (visit 499), 01/04 (bill 7, then visit 9)
+// and 02/04 (visit 11), ESR on 01/04 (bill 8, then visit 10); I9 has no category, and bill 7 of
+// the last financial year, dated 31/03, is not listed. Each investigation's lines are numbered
+// within their day, indoor lines first, whatever the category, so the window shows the numbers
+// of two investigations side by side.
+void tst_analysis_feeders::statementNumbersEachInvestigationsDays()
+{
+    support::Fixture fixture;
+    setSession();
+    const QSqlDatabase db = fixture.db();
+    addHospital(db);
+    const auto fed =
+        reports::feedAnalysis(db, AnalysisFeeder::CategoryInvestigations, request({u"K1"_s}));
+    QStringList found;
+    for (const QString &line :
+         linesText(db, fed.members.intReportType).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList cells = line.split(u'|');
+        found << cells.at(0) + u' ' + cells.at(3) + u' ' + cells.at(7);
+    }
+    QCOMPARE(found,
+             (QStringList{u"1 O P499 CBC"_s,
+                          u"1 I 7 CBC"_s,
+                          u"1 I 8 ESR"_s,
+                          u"2 O P9 CBC"_s,
+                          u"2 O P10 ESR"_s,
+                          u"1 O P11 CBC"_s}));
 }
 
 void tst_analysis_feeders::ageRangeSelectsTheVisits_data()

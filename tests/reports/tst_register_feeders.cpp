@@ -438,7 +438,7 @@ void tst_register_feeders::discountSpreadsOverTheVisitsRows()
 
 // Counting writes 1 for every line, takes no discount off, and numbers the rows of each
 // investigation within each day, indoor rows first, running on across two investigations of
-// one day.
+// one day. Bill 90, of the last financial year, is dated in the period but not listed.
 void tst_register_feeders::summaryCountsAndRenumbers()
 {
     support::Fixture fixture;
@@ -457,8 +457,7 @@ void tst_register_feeders::summaryCountsAndRenumbers()
         found << cells.join(u'|');
     }
     QCOMPARE(found,
-             (QStringList{u"1|I 90|CBC|20260331|1"_s,
-                          u"2|O P501|CBC|20260331|1"_s,
+             (QStringList{u"1|O P501|CBC|20260331|1"_s,
                           u"1|I 7|CBC|20260401|1"_s,
                           u"2|O P2|CBC|20260401|1"_s,
                           u"3|O P2|X-RAY CHEST|20260401|1"_s}));

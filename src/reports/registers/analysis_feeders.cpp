@@ -62,7 +62,7 @@ enum class Numbering {
     Day,            // Col10, the date
     Doctor,         // Col3, the doctor's name
     Centre,         // Col3, the centre's code
-    CategoryAndDay, // Col2, the category's name and the date
+    SummaryNumbers, // by the fill, as the investigation summary's: Col9 in each investigation
     Month,          // 1 to 12, April first
 };
 
@@ -103,8 +103,8 @@ const QList<AnalysisRow> &analysisRows()
         {F::ReferredByDoctor, u"CrystalReportAnalysisDrReferredBySummary"_s, Reads::Referrals, Selection::Doctor, summary, Numbering::Doctor, 108, PeriodHeading::Period},
         {F::CentreInvestigations, u"CrystalReportDiagnosticInvestigation"_s, Reads::CentreLines, Selection::Centre, visits, Numbering::Centre, 28, PeriodHeading::None},
         {F::CentreLabInvestigations, u"CrystalReportDiagnosticInvestigationLab"_s, Reads::CentreLines, Selection::LabCentre, labNames, Numbering::Centre, 28, PeriodHeading::None},
-        {F::CategoryInvestigations, u"CrystalReportCategoryWiseInvestigation"_s, Reads::CategoryLines, Selection::Category, visits, Numbering::CategoryAndDay, 171, PeriodHeading::DashedPeriod},
-        {F::CategoryVaccinations, u"CrystalReportCategoryWiseVaccination"_s, Reads::CategoryLines, Selection::Vaccine, visits, Numbering::CategoryAndDay, 172, PeriodHeading::DashedPeriod},
+        {F::CategoryInvestigations, u"CrystalReportCategoryWiseInvestigation"_s, Reads::CategoryLines, Selection::Category, visits, Numbering::SummaryNumbers, 171, PeriodHeading::DashedPeriod},
+        {F::CategoryVaccinations, u"CrystalReportCategoryWiseVaccination"_s, Reads::CategoryLines, Selection::Vaccine, visits, Numbering::SummaryNumbers, 172, PeriodHeading::DashedPeriod},
         {F::PatientCountByMonth, u"CrystalReportPatientRecordCount"_s, Reads::MonthCounts, Selection::None, visits, Numbering::Month, 107, PeriodHeading::None},
     };
     return rows;
@@ -379,9 +379,8 @@ QString restartColumn(Numbering numbering)
     case Numbering::Doctor:
     case Numbering::Centre:
         return u"Col3"_s;
-    case Numbering::CategoryAndDay:
-        return u"Col2"_s;
     case Numbering::GroupAndDay:
+    case Numbering::SummaryNumbers:
     case Numbering::Month:
         break;
     }

@@ -109,7 +109,7 @@ QList<ChargedLine> outdoorChargedLines(const QSqlDatabase &conn, const ChargedLi
 
 QList<ChargedLine> indoorChargedLines(const QSqlDatabase &conn, const ChargedLineQuery &query)
 {
-    QVariantList values{chargedDay(query.from), chargedDay(query.to)};
+    QVariantList values{query.currentYear, chargedDay(query.from), chargedDay(query.to)};
     const QString ticked = tickedCondition(query, u"i.InvestigationCategoryCode"_s, values);
     const QString sql =
         u"SELECT i.InvestigationCategoryCode, c.Name AS Category, d.DiagCode,"
@@ -121,7 +121,8 @@ QList<ChargedLine> indoorChargedLines(const QSqlDatabase &conn, const ChargedLin
         " JOIN Investigation i ON i.Code = d.InvCode"
         " JOIN InvestigationCategory c ON c.Code = i.InvestigationCategoryCode"
         " LEFT JOIN Indoor a ON a.Code = ib.PatientCode"
-        " WHERE d.TypeCode = 4 AND ib.BillDateYear||ib.BillDateMonth||ib.BillDateDay"
+        " WHERE d.TypeCode = 4 AND ib.Year = ?"
+        " AND ib.BillDateYear||ib.BillDateMonth||ib.BillDateDay"
         " BETWEEN ? AND ?%1 ORDER BY VAL(ib.BillDateYear), VAL(ib.BillDateMonth),"
         " VAL(ib.BillDateDay), VAL(ib.BillNo), d.SlNo"_s.arg(ticked);
     auto rows = db::run(conn, sql, values);
@@ -152,12 +153,10 @@ QList<BillDiscount> outdoorBillDiscounts(const QSqlDatabase &conn, bool lab, QDa
     return discounts;
 }
 
-void renumberSummaryRows(const QSqlDatabase &conn)
+void renumberSummaryRows(const QSqlDatabase &conn, platform::reportengine::ScratchTable table)
 {
-    platform::reportengine::renumberScratch(conn,
-                                            platform::reportengine::ScratchTable::Fields2,
-                                            u"Col8, VAL(Col9), Col10, VAL(Col1)",
-                                            u"Col9"_s);
+    platform::reportengine::renumberScratch(
+        conn, table, u"Col8, VAL(Col9), Col10, VAL(Col1)", u"Col9"_s);
 }
 
 } // namespace reports

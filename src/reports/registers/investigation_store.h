@@ -13,6 +13,10 @@
 // What the investigation summary and the category-wise statements read: the charged lines of a
 // period, the order of the categories and the outdoor bills' discounts. Every table named here is
 // chosen in the store from what the caller asks for, never from a text a window holds.
+namespace platform::reportengine {
+enum class ScratchTable;
+}
+
 namespace reports {
 
 // One charged line, with its category (or vaccine), its patient and its day.
@@ -37,12 +41,13 @@ struct ChargedLineQuery
     bool vaccines = false; // the vaccination lines by vaccine instead of the investigations
     std::optional<QStringList> ticked; // the codes listed; none: every one
     QDate from, to;                    // both included
+    QString currentYear;               // the indoor bills' financial year
 };
 
 // The outdoor (or lab) lines of the period, in the order of their bill header's date and serial.
 QList<ChargedLine> outdoorChargedLines(const QSqlDatabase &db, const ChargedLineQuery &query);
-// The indoor bills' investigation lines of the period, of every financial year, each joined to
-// its own bill (number and year), in the order of the bill's date and number.
+// The indoor bills' investigation lines of the period, of the bills of the current financial year
+// and their own lines, in the order of the bill's date and number.
 QList<ChargedLine> indoorChargedLines(const QSqlDatabase &db, const ChargedLineQuery &query);
 // The codes of the investigation categories (or vaccines) by name, as stored.
 QStringList summaryCategoryCodes(const QSqlDatabase &db, bool vaccines);
@@ -56,8 +61,9 @@ struct BillDiscount
 // The bills of the period with a discount, in the order of their date and serial.
 QList<BillDiscount> outdoorBillDiscounts(const QSqlDatabase &db, bool lab, QDate from, QDate to);
 
-// Numbers the summary's rows in crptFields2 again, 1, 2, 3 ... within each day (Col9), in the
-// order of the investigation, the day, the kind and their first number.
-void renumberSummaryRows(const QSqlDatabase &db);
+// Numbers the summary's rows (in crptFields2, or a statement's in crptFields) again, 1, 2, 3 ...
+// within each day (Col9), in the order of the investigation, the day, the kind and their first
+// number.
+void renumberSummaryRows(const QSqlDatabase &db, platform::reportengine::ScratchTable table);
 
 } // namespace reports

@@ -4,6 +4,7 @@
 #include "investigation_store.h"
 
 #include <core/registry/editions.h>
+#include <core/session/globals.h>
 #include <core/text/money.h>
 #include <platform/db/transaction.h>
 #include <platform/reportengine/rows.h>
@@ -90,7 +91,8 @@ chargedLineQuery(const LineSelection &selection, const QDate &from, const QDate 
             selection.item == StatementItem::Vaccinations,
             selection.ticked,
             from,
-            to};
+            to,
+            core::globals().gstrCurrentYear};
 }
 
 // The outdoor (or lab) lines of the period, in the order of their bill header's date and serial:
@@ -241,7 +243,7 @@ void fillInvestigationSummary(
     if (discounts && !count)
         spreadDiscounts(db, source, from, to, rows);
     appendScratch(db, ScratchTable::Fields2, scratchLines(rows));
-    renumberSummaryRows(db);
+    renumberSummaryRows(db, ScratchTable::Fields2);
     transaction.commit();
 }
 
@@ -258,6 +260,7 @@ void fillCategoryStatement(const QSqlDatabase &db,
     selection.ticked = ticked;
     selection.datedCategory = true;
     appendScratch(db, ScratchTable::Fields, scratchLines(selectedLines(db, selection, from, to)));
+    renumberSummaryRows(db, ScratchTable::Fields);
     transaction.commit();
 }
 

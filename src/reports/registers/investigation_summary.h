@@ -33,9 +33,9 @@ enum class StatementItem { Investigations, Vaccinations };
 
 // Empties crptFields and fills it with the statement's lines of the ticked categories (or
 // vaccines) for the dates (both included): the outdoor lines of the period whatever their
-// financial year, and for the investigations the indoor bill lines of the period. The columns
-// are the summary's, but Col2 of every row holds the category's (or vaccine's) name, 17 blanks
-// and the date, and Col1 numbers the lines of each category, kind and day in the order read.
+// financial year, and for the investigations the indoor bill lines of the period of the current
+// financial year. The columns are the summary's, but Col2 of every row holds the category's (or
+// vaccine's) name, 17 blanks and the date; Col1 numbers the rows as the summary's are numbered.
 void fillCategoryStatement(const QSqlDatabase &db,
                            StatementItem item,
                            const QStringList &ticked,
