@@ -46,11 +46,11 @@ reportengine::Report &ReportWindow::report()
     return *m_report;
 }
 
-bool ReportWindow::build()
+bool ReportWindow::build(const QString &procedure)
 {
     if (m_built || m_failed)
         return m_built;
-    m_failed = !ui::guard(objectName(), [this] {
+    m_failed = !ui::guard(procedure.isEmpty() ? objectName() : procedure, [this] {
         ui::BusyCursor busy;
         buildReport();
         if (!m_captionObject.isEmpty())
@@ -73,10 +73,10 @@ bool ReportWindow::printOut()
     return build() && reportengine::printReport(report());
 }
 
-bool ReportWindow::printHidden(ReportWindow *window)
+bool ReportWindow::printHidden(ReportWindow *window, const QString &procedure)
 {
     std::unique_ptr<ReportWindow> owned(window);
-    if (!owned->build())
+    if (!owned->build(procedure))
         return false;
     const auto outcome = reportengine::printWithoutDialog(owned->report());
     // Without a printer the document is offered on the screen, where it can be saved as PDF.

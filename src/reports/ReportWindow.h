@@ -21,7 +21,8 @@ namespace reports {
 // shown is never activated, so showing is the trigger, not activation). After the build the
 // caption is read back from the report's title. The report's document name (its PDF's title and
 // file name) is what the build set, else the caption. A failed build is told in the common error
-// box under the window's name, and the window closes without printing anything.
+// box under the window's name (a feeder that prints at once may name itself instead), and the
+// window closes without printing anything.
 class ReportWindow : public QWidget
 {
     Q_OBJECT
@@ -33,16 +34,17 @@ public:
     // missing or unreadable.
     platform::reportengine::Report &report();
 
-    // Builds the report unless it is built already. False when the build failed.
-    bool build();
+    // Builds the report unless it is built already; a failure is told under `procedure`, else
+    // under the window's name. False when the build failed.
+    bool build(const QString &procedure = {});
     bool isBuilt() const { return m_built; }
 
     // Builds when needed, then prints without a dialog on the default printer. False when
     // nothing was printed.
     bool printOut();
     // The feeders' print-at-once: builds a window that is never shown, prints it and deletes
-    // it. False when nothing was printed.
-    static bool printHidden(ReportWindow *window);
+    // it; a failed build is told under `procedure` when given. False when nothing was printed.
+    static bool printHidden(ReportWindow *window, const QString &procedure = {});
 
     // Room for a portrait page's width at full size.
     QSize sizeHint() const override { return {860, 600}; }

@@ -1,6 +1,7 @@
 #include "report_fixture.h"
 
 #include <core/session/globals.h>
+#include <platform/db/query.h>
 #include <platform/print/printer.h>
 #include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
@@ -42,6 +43,7 @@ private slots:
     void freeDrugCategoryLine_data();
     void freeDrugCategoryLine();
     void visitWithoutChargeLinePrintsNothing();
+    void failedIndoorTicketNamesItsFeeder();
     void indoorTicketTexts_data();
     void indoorTicketTexts();
     void printAtOnceLeavesNoWindow();
@@ -481,10 +483,28 @@ void tst_patient_documents::visitWithoutChargeLinePrintsNothing()
     addTicketMasters(db);
     addVisit(db, u"5"_s, u"2026"_s);
     core::globals().gstrCurrentYear = u"2026"_s;
+    // The error box names the feeder that failed.
     QVERIFY(!reports::CrystalReportOutdoorReceiptBrisvaneHospital(u"5"_s, u"2026"_s));
-    QVERIFY(fixture.messages().lastText().contains(u"frmRptOutDoorReceiptBrisvane"_s));
+    QVERIFY(fixture.messages().lastText().endsWith(
+        u"in module:CrystalReportOutdoorReceiptBrisvaneHospital"_s));
     QVERIFY(!reports::CrystalReportOutdoorFreeDurgForm(u"5"_s, u"2026"_s));
-    QVERIFY(fixture.messages().lastText().contains(u"frmRptFreeDrugForm"_s));
+    QVERIFY(
+        fixture.messages().lastText().endsWith(u"in module:CrystalReportOutdoorFreeDurgForm"_s));
+    QCOMPARE(fixture.printer().pagedNames, QStringList());
+    QTRY_VERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
+}
+
+// An indoor ticket whose stay cannot be read prints nothing and names its feeder.
+void tst_patient_documents::failedIndoorTicketNamesItsFeeder()
+{
+    support::Fixture fixture;
+    platform::db::run(fixture.db(), u"DROP TABLE Indoor"_s);
+    reports::IndoorTicketValues values;
+    values.code = u"7"_s;
+    QVERIFY(!reports::CrystalReportIndoorTicketBrisvaneHospital(values));
+    QCOMPARE(fixture.messages().texts().size(), 1);
+    QVERIFY(fixture.messages().lastText().endsWith(
+        u"in module:CrystalReportIndoorTicketBrisvaneHospital"_s));
     QCOMPARE(fixture.printer().pagedNames, QStringList());
     QTRY_VERIFY(support::topLevels<reports::ReportWindow>().isEmpty());
 }

@@ -219,17 +219,20 @@ void CrystalReportDischargeTicket(const QString &patientCode)
 
 bool CrystalReportOutdoorReceiptBrisvaneHospital(const QString &snoYear, const QString &fYear)
 {
-    return ReportWindow::printHidden(frmRptOutDoorReceiptBrisvane(snoYear, fYear));
+    return ReportWindow::printHidden(frmRptOutDoorReceiptBrisvane(snoYear, fYear),
+                                     u"CrystalReportOutdoorReceiptBrisvaneHospital"_s);
 }
 
 bool CrystalReportOutdoorFreeDurgForm(const QString &snoYear, const QString &fYear)
 {
-    return ReportWindow::printHidden(frmRptFreeDrugForm(snoYear, fYear));
+    return ReportWindow::printHidden(frmRptFreeDrugForm(snoYear, fYear),
+                                     u"CrystalReportOutdoorFreeDurgForm"_s);
 }
 
 bool CrystalReportIndoorTicketBrisvaneHospital(const IndoorTicketValues &values)
 {
-    return ReportWindow::printHidden(frmRptIndoorTicketBrisvane(values));
+    return ReportWindow::printHidden(frmRptIndoorTicketBrisvane(values),
+                                     u"CrystalReportIndoorTicketBrisvaneHospital"_s);
 }
 
 } // namespace reports

@@ -54,8 +54,8 @@ ReportWindow *frmRptIndoorTicketBrisvane(const IndoorTicketValues &values);
 
 // Shows the discharge ticket of the stay, built at once, in its own window.
 void CrystalReportDischargeTicket(const QString &patientCode);
-// Print at once on the default printer, never shown. False when nothing was printed (the
-// failure is told in the common error box under the document's name).
+// Print at once on the default printer, never shown. False when nothing was printed (a failed
+// build is told in the common error box under the feeder's own name).
 bool CrystalReportOutdoorReceiptBrisvaneHospital(const QString &snoYear, const QString &fYear);
 bool CrystalReportOutdoorFreeDurgForm(const QString &snoYear, const QString &fYear);
 bool CrystalReportIndoorTicketBrisvaneHospital(const IndoorTicketValues &values);
