@@ -212,6 +212,34 @@ void addOutdoorBills(const QSqlDatabase &conn)
     addDeskTwins(conn);
 }
 
+// The company, the masters, visits 10 (05/04) and 11 (06/04/2026) of the year 2026 with their
+// bill headers, and the lines given (serial, line, type, code, fee).
+void addTwoVisits(const QSqlDatabase &conn, const QList<QVariantList> &lines)
+{
+    support::setCompany();
+    core::globals().gstrCurrentYear = u"2026"_s;
+    support::addMasterRows(conn);
+    const QString y = u"2026"_s;
+    support::insertRows(conn,
+                        u"OutDoor"_s,
+                        support::visitColumns({u"Salutation"_s, u"Name"_s}),
+                        {{u"2026-10"_s, u"10"_s, y, y, u"04"_s, u"05"_s, u"MR."_s, u"RAVI"_s},
+                         {u"2026-11"_s, u"11"_s, y, y, u"04"_s, u"06"_s, u"MRS."_s, u"LATA"_s}});
+    support::insertRows(conn,
+                        u"OutDoorProc"_s,
+                        support::billHeaderColumns({u"BillFees"_s}),
+                        {{u"10"_s, u"10"_s, u"2026-10"_s, y, y, u"04"_s, u"05"_s, 0},
+                         {u"11"_s, u"11"_s, u"2026-11"_s, y, y, u"04"_s, u"06"_s, 0}});
+    QList<QVariantList> rows;
+    for (const QVariantList &row : lines)
+        rows << (QVariantList{row.at(0), y} + row.mid(1));
+    support::insertRows(
+        conn,
+        u"OutDoorProcBill"_s,
+        {u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s, u"ProcFees"_s},
+        rows);
+}
+
 } // namespace
 
 // The outdoor collection reports over the bills of the outdoor desk and its dental, lab and
@@ -319,28 +347,7 @@ void tst_outdoor_reports::consultingLinesOfAVisit()
     QFETCH(QStringList, expected);
 
     support::Fixture fixture;
-    support::setCompany();
-    core::globals().gstrCurrentYear = u"2026"_s;
-    support::addMasterRows(fixture.db());
-    const QString y = u"2026"_s;
-    support::insertRows(fixture.db(),
-                        u"OutDoor"_s,
-                        support::visitColumns({u"Salutation"_s, u"Name"_s}),
-                        {{u"2026-10"_s, u"10"_s, y, y, u"04"_s, u"05"_s, u"MR."_s, u"RAVI"_s},
-                         {u"2026-11"_s, u"11"_s, y, y, u"04"_s, u"06"_s, u"MRS."_s, u"LATA"_s}});
-    support::insertRows(fixture.db(),
-                        u"OutDoorProc"_s,
-                        support::billHeaderColumns({u"BillFees"_s}),
-                        {{u"10"_s, u"10"_s, u"2026-10"_s, y, y, u"04"_s, u"05"_s, 0},
-                         {u"11"_s, u"11"_s, u"2026-11"_s, y, y, u"04"_s, u"06"_s, 0}});
-    QList<QVariantList> rows;
-    for (const QVariantList &row : lines)
-        rows << (QVariantList{row.at(0), y} + row.mid(1));
-    support::insertRows(
-        fixture.db(),
-        u"OutDoorProcBill"_s,
-        {u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s, u"ProcFees"_s},
-        rows);
+    addTwoVisits(fixture.db(), lines);
 
     PrintReport(26, nullptr, DirectPeriod{QDate(2026, 4, 5), QDate(2026, 4, 6)});
 
@@ -425,16 +432,18 @@ void tst_outdoor_reports::procedureListRulesItsDayTotals()
 
 void tst_outdoor_reports::procedureDetailReadsTypedLinesOnly_data()
 {
-    QTest::addColumn<QList<QVariantList>>("lines"); // line, type (none: untyped), code, fee
+    QTest::addColumn<QList<QVariantList>>("lines"); // serial, line, type (none: untyped), code, fee
     QTest::addColumn<QString>("total");             // the grand total; empty: nothing printed
 
     const QVariant untyped{QMetaType(QMetaType::Double)};
+    const QString bill = u"10"_s;
     QTest::newRow("a procedure and an untyped line")
-        << QList<QVariantList>{{1, 1, u"P1"_s, 20}, {2, untyped, u"P2"_s, 45}} << u"20.00"_s;
+        << QList<QVariantList>{{bill, 1, 1, u"P1"_s, 20}, {bill, 2, untyped, u"P2"_s, 45}}
+        << u"20.00"_s;
     QTest::newRow("a procedure and a vaccination")
-        << QList<QVariantList>{{1, 1, u"P1"_s, 20}, {2, 10, u"V2"_s, 30}} << u"50.00"_s;
+        << QList<QVariantList>{{bill, 1, 1, u"P1"_s, 20}, {bill, 2, 10, u"V2"_s, 30}} << u"50.00"_s;
     QTest::newRow("an untyped line alone")
-        << QList<QVariantList>{{1, untyped, u"P2"_s, 45}} << QString();
+        << QList<QVariantList>{{bill, 1, untyped, u"P2"_s, 45}} << QString();
 }
 
 // Report 24: the procedure and vaccination lines; a line without a type is neither.
@@ -444,26 +453,7 @@ void tst_outdoor_reports::procedureDetailReadsTypedLinesOnly()
     QFETCH(QString, total);
 
     support::Fixture fixture;
-    support::setCompany();
-    core::globals().gstrCurrentYear = u"2026"_s;
-    support::addMasterRows(fixture.db());
-    const QString y = u"2026"_s;
-    support::insertRows(fixture.db(),
-                        u"OutDoor"_s,
-                        support::visitColumns({u"Salutation"_s, u"Name"_s}),
-                        {{u"2026-10"_s, u"10"_s, y, y, u"04"_s, u"05"_s, u"MR."_s, u"RAVI"_s}});
-    support::insertRows(fixture.db(),
-                        u"OutDoorProc"_s,
-                        support::billHeaderColumns({u"BillFees"_s}),
-                        {{u"10"_s, u"10"_s, u"2026-10"_s, y, y, u"04"_s, u"05"_s, 65}});
-    QList<QVariantList> rows;
-    for (const QVariantList &line : lines)
-        rows << (QVariantList{u"10"_s, y} + line);
-    support::insertRows(
-        fixture.db(),
-        u"OutDoorProcBill"_s,
-        {u"SnoYear"_s, u"FYear"_s, u"SlNo"_s, u"TypeCode"_s, u"ProcCode"_s, u"ProcFees"_s},
-        rows);
+    addTwoVisits(fixture.db(), lines);
 
     PrintReport(24, nullptr, DirectPeriod{QDate(2026, 4, 5), QDate(2026, 4, 5)});
 
