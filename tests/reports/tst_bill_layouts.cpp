@@ -19,6 +19,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform::reportengine;
+using support::printedTexts;
 
 namespace {
 
@@ -94,19 +95,6 @@ std::unique_ptr<reports::ReportWindow> built(const WindowMaker &make)
     if (!window->build())
         return {};
     return window;
-}
-
-// The texts the named object prints, page after page.
-QStringList printedTexts(Report &report, const QString &name)
-{
-    QStringList texts;
-    for (const Page &page : report.pages()) {
-        for (const Placed &placed : page.objects) {
-            if (placed.source->name == name)
-                texts << placed.text;
-        }
-    }
-    return texts;
 }
 
 // The placed objects of the first page with the name, top to bottom.

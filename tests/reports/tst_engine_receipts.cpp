@@ -9,6 +9,7 @@
 #include <platform/print/printer.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
+#include <platform/ui/guard.h>
 #include <reports/documents/engine_receipts.h>
 #include <reports/layouts/frmRptReceipt.h>
 #include <reports/layouts/frmRptReceiptFinalBill.h>
@@ -48,6 +49,8 @@ private slots:
     void dispatcherMakesTheEngineDocuments();
     void earlierYearsVisitPrintsItsOwnLines();
     void failureIsToldUnderTheFeedersName();
+    void missingVisitLeavesTheHeaderEmpty_data();
+    void missingVisitLeavesTheHeaderEmpty();
     void twoWorkstationsPrintTheirOwnLines();
     void recordCardOfAVisit_data();
     void recordCardOfAVisit();
@@ -588,6 +591,60 @@ void tst_engine_receipts::failureIsToldUnderTheFeedersName()
     QVERIFY(fixture.messages().lastText().endsWith(u"in module:CrystalReportDrConsultReceipt"_s));
     QVERIFY(support::topLevels<ReportWindow>().isEmpty());
     QVERIFY(fixture.printer().printed.isEmpty());
+}
+
+void tst_engine_receipts::missingVisitLeavesTheHeaderEmpty_data()
+{
+    QTest::addColumn<QString>("feeder");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("visit"); // deleted before the receipt is made
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("outdoor receipt")
+        << u"outdoor"_s << u"15"_s << u"DELETE FROM OutDoor WHERE SnoYear = '15'"_s
+        << u"DRESSING"_s;
+    QTest::newRow("consultation receipt")
+        << u"consultation"_s << u"12"_s << u"DELETE FROM OutDoorC"_s << u"Con.: Dr.ANAND RAO"_s;
+}
+
+// The bill's lines print under a header of the serial alone: no made-up date, time, relation
+// or age period where the visit is not there. The bill printed at once is not printed at all.
+void tst_engine_receipts::missingVisitLeavesTheHeaderEmpty()
+{
+    QFETCH(QString, feeder);
+    QFETCH(QString, serial);
+    QFETCH(QString, visit);
+    QFETCH(QString, firstLine);
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    support::addDocumentRows(db);
+    addConsultationHeader(db);
+    support::setCompany();
+    setWorkstation(5);
+    platform::db::run(db, visit);
+    const bool outdoor = feeder == u"outdoor"_s;
+    QVERIFY(outdoor ? CrystalReportOutdoorReceipt(serial, u"2026"_s)
+                    : CrystalReportDrConsultReceipt(serial, u"2026"_s));
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    const auto windows = support::topLevels<frmRptReceipt>();
+    QCOMPARE(windows.size(), 1);
+    platform::reportengine::Report &report = windows.first()->report();
+    QStringList header;
+    for (const QString &name :
+         {u"txtSlNo"_s, u"txtDate"_s, u"txtTime"_s, u"txtName"_s, u"txtAge"_s})
+        header << support::printedText(report, name);
+    QCOMPARE(header, (QStringList{serial, {}, {}, {}, u"0 "_s}));
+    QCOMPARE(support::printedTexts(report, u"fldCol2"_s).value(0), firstLine);
+    if (!outdoor)
+        return;
+    setWorkstation(1);
+    QVERIFY(!CrystalReportOutdoorReceipt(serial, u"2026"_s));
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{
+                 platform::ui::errorMessageText(-1,
+                                                u"The visit of that bill is not in the database."_s,
+                                                u"CrystalReportOutdoorReceipt"_s)
+                     .replace(u'\r', u'\n')});
+    QVERIFY(fixture.printer().pagedNames.isEmpty());
 }
 
 // Each workstation's rows are its own: a receipt built on one is not changed by another's.

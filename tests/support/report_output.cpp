@@ -134,6 +134,18 @@ QString printedText(Report &report, const QString &name, int page)
     return {};
 }
 
+QStringList printedTexts(Report &report, const QString &name)
+{
+    QStringList texts;
+    for (const Page &page : report.pages()) {
+        for (const Placed &placed : page.objects) {
+            if (placed.source->name == name)
+                texts << placed.text;
+        }
+    }
+    return texts;
+}
+
 QString touchedDump(Report &report)
 {
     const QSize page = report.pageSize();

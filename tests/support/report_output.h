@@ -25,6 +25,8 @@ QString pageDump(platform::reportengine::Report &report);
 // The text a named object prints on a page (the last one when none is given); empty when it
 // is not there.
 QString printedText(platform::reportengine::Report &report, const QString &name, int page = -1);
+// The texts the named object prints, page after page.
+QStringList printedTexts(platform::reportengine::Report &report, const QString &name);
 // The paper, then the objects and sections a layout touched, in the order first touched, each
 // with its text, place, width and visibility (a subreport's under its name): the golden form of
 // a layout.

@@ -101,7 +101,7 @@ std::optional<CashBill> readCashBill(const QSqlDatabase &conn,
     auto header = db::run(
         conn,
         u"SELECT h.SnoYear, h.Discount, d.Name, v.Year, v.Month, v.Day, h.BillFees, v.TimeHr,"
-        " v.timeMin, g.RegistrationNo, %4, h.PatientCode, %5 FROM %1 h"
+        " v.timeMin, g.RegistrationNo, %4, h.PatientCode, %6, %5 FROM %1 h"
         " LEFT JOIN %2 v ON %3"
         " LEFT JOIN Doctor d ON d.Code = v.RefDr"
         " LEFT JOIN Registration g ON g.Code = v.RegNo"
@@ -110,7 +110,8 @@ std::optional<CashBill> readCashBill(const QSqlDatabase &conn,
             tables.visit,
             visitJoin,
             tables.visitHasEmergency ? u"v.IsEmergency"_s : u"NULL"_s,
-            core::patientSelectList(patientColumns, u"v"_s, u"v"_s)),
+            core::patientSelectList(patientColumns, u"v"_s, u"v"_s),
+            tables.visitByPatientCode ? u"v.PatientCode"_s : u"v.SnoYear"_s),
         {year, serial});
     if (!header.next())
         return std::nullopt;
@@ -118,7 +119,14 @@ std::optional<CashBill> readCashBill(const QSqlDatabase &conn,
     bill.discount = core::storedMoney(header, 1);
     bill.billFees = core::storedMoney(header, 6);
     bill.patientCode = db::text(header, 11);
+    bill.lines = readLines(conn, tables.lines, db::text(header, 0), year);
+    if (!tables.refunds.isEmpty())
+        bill.refunds = readRefunds(conn, tables.refunds, serial, year);
+    // The column the visit was joined on is Null only when there is no visit row.
+    if (header.value(12).isNull())
+        return bill;
     CashBillVisit &visit = bill.visit;
+    visit.found = true;
     visit.referredBy = db::text(header, 2);
     visit.patient = core::readPatient(header, patientColumns, u"v"_s);
     visit.year = db::text(header, 3);
@@ -129,9 +137,6 @@ std::optional<CashBill> readCashBill(const QSqlDatabase &conn,
     visit.minute = numberText(header, 8);
     visit.registrationNo = db::text(header, 9);
     visit.emergency = db::yesNo(header, 10);
-    bill.lines = readLines(conn, tables.lines, db::text(header, 0), year);
-    if (!tables.refunds.isEmpty())
-        bill.refunds = readRefunds(conn, tables.refunds, serial, year);
     return bill;
 }
 

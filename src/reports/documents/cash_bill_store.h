@@ -36,6 +36,7 @@ struct CashBillVisit
     QString minute;
     QString registrationNo; // of the visit's registration; empty when it has none
     bool emergency = false;
+    bool found = false; // the visit's row is there; else every value above stays empty
 };
 
 struct CashBill

@@ -96,6 +96,8 @@ EngineReceipt cashReceipt(const std::optional<CashBill> &bill,
     ReceiptRowOptions options;
     options.padTo = 9;
     receipt.rows = receiptRows(receiptLines(bill->lines), bill->discount, {}, options);
+    if (!bill->visit.found)
+        return receipt;
     fillFromVisit(receipt.members, bill->visit, name);
     receipt.members.strTime = core::timeText(bill->visit.hour, bill->visit.minute, minutes);
     return receipt;
@@ -143,6 +145,9 @@ outdoorReceipt(const QSqlDatabase &conn, const QString &serial, const QString &y
     options.padTo = core::edition(edition).reportLayouts.receiptRowsPadTo;
     receipt.rows = receiptRows(receiptLines(bill->lines), bill->discount, {}, options);
     const CashBillVisit &visit = bill->visit;
+    if (!visit.found)
+        return receipt;
+    receipt.visitFound = true;
     ReceiptMembers &members = receipt.receipt;
     fillFromVisit(members, visit, {false, Relation::Always});
     members.strTime = core::timeText(visit.hour, visit.minute, core::MinuteStyle::AsStored);
@@ -174,7 +179,7 @@ consultationReceipt(const QSqlDatabase &conn, const QString &serial, const QStri
     const auto bill = readCashBill(conn, consultationBillTables(), core::Val(serial), year);
     EngineReceipt receipt =
         cashReceipt(bill, serial, {false, Relation::WithFHName}, core::MinuteStyle::TwoDigits);
-    if (!bill)
+    if (!bill || !bill->visit.found)
         return receipt;
     const CashBillVisit &visit = bill->visit;
     ReceiptMembers &members = receipt.members;
@@ -362,6 +367,7 @@ OutdoorReceipt deskReceipt(const DeskReceiptValues &desk, int edition)
 {
     OutdoorReceipt receipt;
     receipt.found = true;
+    receipt.visitFound = true;
     ReceiptRowOptions options;
     options.padTo = core::edition(edition).reportLayouts.receiptRowsPadTo;
     receipt.rows = receiptRows(desk.lines, desk.discount, desk.refunds, options);
@@ -435,6 +441,8 @@ bool present(const OutdoorReceipt &receipt, bool onScreen, bool printReceipt)
         return show(new frmRptReceipt(receipt.receipt));
     if (!receipt.found)
         throw std::runtime_error("There is no bill of that serial number in the year.");
+    if (!receipt.visitFound)
+        throw std::runtime_error("The visit of that bill is not in the database.");
     return ReportWindow::printHidden(new frmRptBill(receipt.bill));
 }
 

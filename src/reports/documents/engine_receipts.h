@@ -29,7 +29,8 @@ struct OutdoorReceipt
     QList<ScratchLine> rows;
     ReceiptMembers receipt;
     BillMembers bill;
-    bool found = false;
+    bool found = false;      // the bill is there
+    bool visitFound = false; // and so is its visit: else only the serial and the age's 0 show
 };
 
 // The final bill: on the receipt window (type 52) or the half-sheet final bill.
