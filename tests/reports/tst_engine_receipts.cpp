@@ -51,6 +51,7 @@ private slots:
     void failureIsToldUnderTheFeedersName();
     void missingVisitLeavesTheHeaderEmpty_data();
     void missingVisitLeavesTheHeaderEmpty();
+    void receiptWithoutItsStayIsNotShown();
     void twoWorkstationsPrintTheirOwnLines();
     void recordCardOfAVisit_data();
     void recordCardOfAVisit();
@@ -645,6 +646,24 @@ void tst_engine_receipts::missingVisitLeavesTheHeaderEmpty()
                                                 u"CrystalReportOutdoorReceipt"_s)
                      .replace(u'\r', u'\n')});
     QVERIFY(fixture.printer().pagedNames.isEmpty());
+}
+
+// A receipt names the patient who paid: with his stay gone it is told, and no receipt without
+// a name shows.
+void tst_engine_receipts::receiptWithoutItsStayIsNotShown()
+{
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    support::addDocumentRows(db);
+    setWorkstation(1);
+    platform::db::run(db, u"DELETE FROM Indoor WHERE Code = 'P100'"_s);
+    QVERIFY(!CrystalReportIndoorReceipt(u"3"_s, u"2026"_s, true));
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    QVERIFY2(fixture.messages().lastText().startsWith(
+                 u"Error No.: -1\nError: The stay of that receipt is not in the database.\n"_s),
+             qPrintable(fixture.messages().lastText()));
+    QVERIFY(fixture.messages().lastText().endsWith(u"in module:CrystalReportIndoorReceipt"_s));
+    QVERIFY(support::topLevels<ReportWindow>().isEmpty());
 }
 
 // Each workstation's rows are its own: a receipt built on one is not changed by another's.

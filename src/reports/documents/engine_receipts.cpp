@@ -237,7 +237,11 @@ EngineReceipt indoorReceipt(const QSqlDatabase &conn,
     const std::optional<IndoorReceiptRow> row = readIndoorReceipt(conn, core::Val(receiptNo), year);
     if (!row)
         return receipt;
-    const Admission stay = readAdmission(conn, row->patientCode).value_or(Admission{});
+    // A receipt names the patient it was taken from: without his stay it is not printed.
+    const std::optional<Admission> found = readAdmission(conn, row->patientCode);
+    if (!found)
+        throw std::runtime_error("The stay of that receipt is not in the database.");
+    const Admission &stay = *found;
     const core::Money amount = asReceipt ? row->amount : row->discount;
     const QString first = asReceipt ? u"Received: Rs."_s : u"Discount of : Rs."_s;
     receipt.rows = {

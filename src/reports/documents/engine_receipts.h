@@ -48,7 +48,8 @@ EngineReceipt
 consultationReceipt(const QSqlDatabase &db, const QString &serial, const QString &year);
 EngineReceipt
 indoorBillReceipt(const QSqlDatabase &db, const QString &billNo, const QString &year, int edition);
-// `asReceipt`: the receipt's amount ("Received"); otherwise its discount ("Discount of").
+// `asReceipt`: the receipt's amount ("Received"); otherwise its discount ("Discount of"). A
+// receipt whose stay is missing throws.
 EngineReceipt indoorReceipt(const QSqlDatabase &db,
                             const QString &receiptNo,
                             const QString &year,
