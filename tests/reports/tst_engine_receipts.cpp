@@ -10,6 +10,7 @@
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
 #include <platform/ui/guard.h>
+#include <platform/ui/messages.h>
 #include <reports/documents/engine_receipts.h>
 #include <reports/layouts/frmRptReceipt.h>
 #include <reports/layouts/frmRptReceiptFinalBill.h>
@@ -52,6 +53,7 @@ private slots:
     void missingVisitLeavesTheHeaderEmpty_data();
     void missingVisitLeavesTheHeaderEmpty();
     void receiptWithoutItsStayIsNotShown();
+    void deskReceiptShowsTheAddress();
     void twoWorkstationsPrintTheirOwnLines();
     void recordCardOfAVisit_data();
     void recordCardOfAVisit();
@@ -664,6 +666,31 @@ void tst_engine_receipts::receiptWithoutItsStayIsNotShown()
              qPrintable(fixture.messages().lastText()));
     QVERIFY(fixture.messages().lastText().endsWith(u"in module:CrystalReportIndoorReceipt"_s));
     QVERIFY(support::topLevels<ReportWindow>().isEmpty());
+}
+
+// The desk's receipt of a stored visit, offered on the screen where no printer is installed,
+// prints the address after its label.
+void tst_engine_receipts::deskReceiptShowsTheAddress()
+{
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    support::addDocumentRows(db);
+    support::setCompany();
+    setWorkstation(5);
+    platform::db::run(db,
+                      u"UPDATE OutDoor SET Add1 = 'MG ROAD', Add2 = 'NEAR BUS STAND'"
+                      " WHERE SnoYear = '15'"_s);
+    const std::optional<DeskReceiptValues> desk = storedDeskReceipt(db, u"15"_s, u"2026"_s);
+    QVERIFY(desk);
+    fixture.printer().printerInstalled = false;
+    fixture.messages().planAnswer(platform::ui::Answer::Yes);
+    QVERIFY(!printDeskReceipt(*desk));
+    const auto windows = support::topLevels<frmRptReceipt>();
+    QCOMPARE(windows.size(), 1);
+    platform::reportengine::Report &report = windows.first()->report();
+    QCOMPARE(support::printedText(report, u"txtAddressLabel"_s), u"Address"_s);
+    QCOMPARE(support::printedText(report, u"txtAddress1"_s), u"MG ROAD"_s);
+    QCOMPARE(support::printedText(report, u"txtAddress2"_s), u"NEAR BUS STAND"_s);
 }
 
 // Each workstation's rows are its own: a receipt built on one is not changed by another's.

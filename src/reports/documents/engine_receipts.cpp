@@ -390,6 +390,7 @@ OutdoorReceipt deskReceipt(const DeskReceiptValues &desk, int edition)
     members.strRef = desk.referredBy;
     members.strName = name;
     members.strAge = age;
+    showAddress(members, desk.patient);
     BillMembers &bill = receipt.bill;
     bill.strDate = date;
     bill.strYearlySlNo = desk.serial;
