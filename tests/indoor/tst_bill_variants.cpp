@@ -659,7 +659,8 @@ void tst_bill_variants::billOpensFromEachStatement()
     QCOMPARE(host.forms(), QStringList{u"frmIndoorBillDirect"_s});
     QCOMPARE(host.opened.first().openFor.year, u"2026"_s);
     QCOMPARE(states, QStringList{u"closed"_s});
-    // Printed as stored, without the line not saved then: 1000 + 40 + 300 + 160.
+    // Printed as stored, without the line not saved then: 1000 + 40 + 300 + 160, less the
+    // bill's discount of 100.
     const auto printed = support::topLevels<reports::frmRptReceipt>();
     QCOMPARE(printed.size(), 1);
     const auto scratch =
@@ -670,9 +671,12 @@ void tst_bill_variants::billOpensFromEachStatement()
             lines << line.at(1).toString() + u'|' + line.at(10).toString();
     }
     QCOMPARE(lines,
-             (QStringList{
-                 u"Operative Procedure|1000"_s, u"DRESSING|40"_s, u"X-RAY|300"_s, u"DIET|160"_s}));
-    QCOMPARE(support::printedText(printed.first()->report(), u"fldColTotal11"_s), u"1500.00"_s);
+             (QStringList{u"Operative Procedure|1000"_s,
+                          u"DRESSING|40"_s,
+                          u"X-RAY|300"_s,
+                          u"DIET|160"_s,
+                          u"Discount|-100"_s}));
+    QCOMPARE(support::printedText(printed.first()->report(), u"fldColTotal11"_s), u"1400.00"_s);
     QVERIFY(support::matchesGolden(u"pages/31_statement_view.txt"_s,
                                    support::pageDump(printed.first()->report()).toUtf8()));
     QCOMPARE(rows(u"SELECT TotalAmount, GrandTotalAmount FROM IndoorBill"_s),

@@ -112,8 +112,8 @@ void tst_frmIndoorBill::billFromTheBedMapIsSavedAndPrinted()
     QCOMPARE(m_fixture->count(u"OperationDistribution"_s), 0);
     QVERIFY(!form.isVisible());
 
-    // A new installation prints the bill through the report engine: its two lines, padded to
-    // ten, and their total 50 + 20.
+    // A new installation prints the bill through the report engine: its two lines and its
+    // discount, padded to ten, and what the bill asks, 50 + 20 less 10.
     const auto windows = support::topLevels<reports::ReportWindow>();
     QCOMPARE(windows.size(), 1);
     QCOMPARE(windows.first()->windowTitle(), u"Indoor Bill / Cash Receipt"_s);
@@ -121,10 +121,10 @@ void tst_frmIndoorBill::billFromTheBedMapIsSavedAndPrinted()
         reportengine::readScratch(m_fixture->db(), reportengine::ScratchTable::Fields);
     QCOMPARE(printed.values.size(), 10);
     QStringList lines;
-    for (const QVariantList &row : printed.values.first(2))
+    for (const QVariantList &row : printed.values.first(3))
         lines << row.at(1).toString() + u'|' + row.at(10).toString();
-    QCOMPARE(lines, (QStringList{u"DRESSING|50"_s, u"INJECTION|20"_s}));
-    QCOMPARE(support::printedText(windows.first()->report(), u"fldColTotal11"_s), u"70.00"_s);
+    QCOMPARE(lines, (QStringList{u"DRESSING|50"_s, u"INJECTION|20"_s, u"Discount|-10"_s}));
+    QCOMPARE(support::printedText(windows.first()->report(), u"fldColTotal11"_s), u"60.00"_s);
     delete windows.first();
 }
 

@@ -176,6 +176,52 @@ void addOutdoor(const QSqlDatabase &conn)
         {{u"12"_s, u"2026"_s, 1, 3, u"D1"_s, 300}, {u"12"_s, u"2026"_s, 2, 1, u"P1"_s, 150}});
 }
 
+void addBillLine(const QSqlDatabase &conn, const QString &billNo, const QVariantList &line)
+{
+    insertRows(conn,
+               u"IndoorBillDetail"_s,
+               {u"BillNo"_s,
+                u"Year"_s,
+                u"SlNo"_s,
+                u"TypeCode"_s,
+                u"Description"_s,
+                u"InvCode"_s,
+                u"Qty"_s,
+                u"Rate"_s,
+                u"Amount"_s},
+               {QVariantList{billNo, u"2026"_s} + line});
+}
+
+// Receipts of 2026: number, patient, day, month, year, receipt amount, discount amount.
+void addReceipts(const QSqlDatabase &conn, const QList<QVariantList> &receipts)
+{
+    QList<QVariantList> rows;
+    for (const QVariantList &r : receipts)
+        rows.append({r.at(0), u"2026"_s, r.at(4), r.at(3), r.at(2), r.at(1), r.at(5), r.at(6)});
+    insertRows(conn,
+               u"IndoorReceipt"_s,
+               receiptColumns({u"PatientCode"_s, u"ReceiptAmount"_s, u"DiscountAmount"_s}),
+               rows);
+}
+
+// Stay rows: patient, bed, serial, the three rates, the days and the three amounts.
+void addRoomCharges(const QSqlDatabase &conn, const QList<QVariantList> &rows)
+{
+    insertRows(conn,
+               u"RoomCharges"_s,
+               {u"PatientCode"_s,
+                u"RoomCode"_s,
+                u"SlNo"_s,
+                u"RoomRate"_s,
+                u"NursingRate"_s,
+                u"DoctorRate"_s,
+                u"CalculatedDays"_s,
+                u"RoomAmount"_s,
+                u"NursingAmount"_s,
+                u"DoctorAmount"_s},
+               rows);
+}
+
 void addAdmission(const QSqlDatabase &conn)
 {
     insertRows(conn,
@@ -247,32 +293,11 @@ void addAdmission(const QSqlDatabase &conn)
         {8, u"OT GAS"_s, u""_s, 1, 1250.5, 1250.5},
     };
     int slNo = 0;
-    for (const auto &[type, description, item, qty, rate, amount] : lines) {
-        insertRows(conn,
-                   u"IndoorBillDetail"_s,
-                   {u"BillNo"_s,
-                    u"Year"_s,
-                    u"SlNo"_s,
-                    u"TypeCode"_s,
-                    u"Description"_s,
-                    u"InvCode"_s,
-                    u"Qty"_s,
-                    u"Rate"_s,
-                    u"Amount"_s},
-                   {{u"7"_s, u"2026"_s, ++slNo, type, description, item, qty, rate, amount}});
-    }
-    insertRows(conn,
-               u"IndoorReceipt"_s,
-               {u"ReceiptNo"_s,
-                u"Year"_s,
-                u"PatientCode"_s,
-                u"ReceiptDateDay"_s,
-                u"ReceiptDateMonth"_s,
-                u"ReceiptDateYear"_s,
-                u"ReceiptAmount"_s,
-                u"DiscountAmount"_s},
-               {{u"3"_s, u"2026"_s, u"P100"_s, u"11"_s, u"06"_s, u"2026"_s, 10000, 0},
-                {u"4"_s, u"2026"_s, u"P100"_s, u"14"_s, u"06"_s, u"2026"_s, 0, 500}});
+    for (const auto &[type, description, item, qty, rate, amount] : lines)
+        addBillLine(conn, u"7"_s, {++slNo, type, description, item, qty, rate, amount});
+    addReceipts(conn,
+                {{u"3"_s, u"P100"_s, u"11"_s, u"06"_s, u"2026"_s, 10000, 0},
+                 {u"4"_s, u"P100"_s, u"14"_s, u"06"_s, u"2026"_s, 0, 500}});
     insertRows(conn,
                u"IndoorRefund"_s,
                {u"Code"_s,
@@ -288,20 +313,9 @@ void addAdmission(const QSqlDatabase &conn)
                {u"BillNo"_s, u"PatientCode"_s, u"Year"_s},
                {{u"5"_s, u"P100"_s, u"2026"_s}});
     const QVariant open{QMetaType(QMetaType::Double)};
-    insertRows(conn,
-               u"RoomCharges"_s,
-               {u"PatientCode"_s,
-                u"RoomCode"_s,
-                u"SlNo"_s,
-                u"RoomRate"_s,
-                u"NursingRate"_s,
-                u"DoctorRate"_s,
-                u"CalculatedDays"_s,
-                u"RoomAmount"_s,
-                u"NursingAmount"_s,
-                u"DoctorAmount"_s},
-               {{u"P100"_s, u"B1"_s, 1, 500, 100, 0, 4, 2000, 400, 0},
-                {u"P100"_s, u"B1"_s, 2, 500, 100, 0, open, open, open, open}});
+    addRoomCharges(conn,
+                   {{u"P100"_s, u"B1"_s, 1, 500, 100, 0, 4, 2000, 400, 0},
+                    {u"P100"_s, u"B1"_s, 2, 500, 100, 0, open, open, open, open}});
     insertRows(conn,
                u"EquipmentCharges"_s,
                {u"EquipmentCode"_s,
@@ -339,6 +353,54 @@ void addAdmission(const QSqlDatabase &conn)
 }
 
 } // namespace
+
+void addSettledStay(const QSqlDatabase &conn)
+{
+    insertRows(conn,
+               u"Indoor"_s,
+               admissionColumns({u"Salutation"_s,
+                                 u"Name"_s,
+                                 u"Age"_s,
+                                 u"AgePeriod"_s,
+                                 u"Sex"_s,
+                                 u"DateDiscDate"_s,
+                                 u"DateDiscMonth"_s,
+                                 u"DateDiscYear"_s,
+                                 u"Consultant"_s,
+                                 u"Room"_s,
+                                 u"Bed"_s}),
+               {{u"P200"_s,
+                 u"43"_s,
+                 u"2026"_s,
+                 u"2026"_s,
+                 u"06"_s,
+                 u"01"_s,
+                 u"Mrs."_s,
+                 u"ASHA DEVI"_s,
+                 40,
+                 u"Years"_s,
+                 u"F"_s,
+                 u"04"_s,
+                 u"06"_s,
+                 u"2026"_s,
+                 u"D1"_s,
+                 u"R1"_s,
+                 u"B1"_s}});
+    insertRows(
+        conn,
+        u"IndoorBill"_s,
+        indoorBillColumns(
+            {u"PatientCode"_s, u"TotalAmount"_s, u"DiscountAmount"_s, u"GrandTotalAmount"_s}),
+        {{u"9"_s, u"2026"_s, u"2026"_s, u"06"_s, u"04"_s, u"P200"_s, 560, 60, 500}});
+    int slNo = 0;
+    for (const auto &[type, description, item, amount] :
+         {std::tuple{1, u"DRESSING"_s, u"P1"_s, 300},
+          std::tuple{8, u"OT charges"_s, QString(), 200},
+          std::tuple{12, u"Filling"_s, QString(), 60}})
+        addBillLine(conn, u"9"_s, {++slNo, type, description, item, 1, amount, amount});
+    addRoomCharges(conn, {{u"P200"_s, u"B1"_s, 1, 750, 100, 0, 4, 3000, 400, 0}});
+    addReceipts(conn, {{u"11"_s, u"P200"_s, u"04"_s, u"06"_s, u"2026"_s, 3900, 0}});
+}
 
 void addDocumentRows(const QSqlDatabase &conn)
 {

@@ -10,4 +10,9 @@ namespace support {
 // its bill (7), receipts (3, 4), refund (2), equipment, stay rows and final bill (5).
 void addDocumentRows(const QSqlDatabase &db);
 
+// A stay settled at its discharge (P200, IPD 43, after the masters of addDocumentRows): bill 9
+// of 560 (a dressing 300, OT charges 200, a dental filling 60) less its own discount of 60, room
+// 3000 and nursing 400 over four days, and receipt 11 of 3900.
+void addSettledStay(const QSqlDatabase &db);
+
 } // namespace support

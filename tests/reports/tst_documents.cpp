@@ -95,10 +95,13 @@ Run print(int number,
           int edition,
           bool raw,
           const DocumentFields &fields,
-          const std::optional<core::DocumentKey> &key = std::nullopt)
+          const std::optional<core::DocumentKey> &key = std::nullopt,
+          bool settledStay = false)
 {
     support::Fixture fixture;
     support::addDocumentRows(fixture.db());
+    if (settledStay)
+        support::addSettledStay(fixture.db());
     support::setCompany();
     auto &globals = core::globals();
     globals.gintCoCode = edition;
@@ -184,6 +187,8 @@ private slots:
     void consultationsGroupByDoctor();
     void consentIsBrokenAndJustified();
     void itemisedGroupsAsTheScratchTableSortsThem();
+    void billsTakeTheirDiscountsOff_data();
+    void billsTakeTheirDiscountsOff();
 };
 
 void tst_documents::documentMatchesGolden_data()
@@ -512,6 +517,58 @@ void tst_documents::itemisedGroupsAsTheScratchTableSortsThem()
     std::sort(memory.begin(), memory.end());
     std::sort(fromScratch.begin(), fromScratch.end());
     QCOMPARE(fromScratch, memory);
+}
+
+void tst_documents::billsTakeTheirDiscountsOff_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("raw");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("printed"); // lines, or the part of a line, the page holds
+
+    const auto amountLine = [](const QString &label, const QString &amount) {
+        return u"|  |          "_s + label.leftJustified(38) + u'|' + amount.rightJustified(12)
+               + u'|';
+    };
+    const QStringList bill{amountLine(u"Total"_s, u"560"_s),
+                           amountLine(u"Discount"_s, u"60"_s),
+                           amountLine(u"Total Amount"_s, u"500"_s),
+                           u"Rupees Five Hundred  Only"_s};
+    QTest::newRow("indoor bill") << 31 << 3 << true << u"9"_s << bill;
+    QTest::newRow("cash bill") << 31 << 5 << false << u"9"_s << bill;
+    // 200 + 60 + 300 + 3000 + 400, less the bill's own 60.
+    QTest::newRow("final bill") << 52 << 3 << true << u"P200"_s
+                                << QStringList{u"| 2|FILLING              |          60|"_s,
+                                               u"|  |DISCOUNT (-)         |-         60|"_s,
+                                               u"|  |         Total       |        3900|"_s,
+                                               u"|  |RECEIPTS             |        3900|"_s};
+    QTest::newRow("itemised final bill")
+        << 520 << 3 << false << u"P200"_s
+        << QStringList{u"|  |Bill 9               |04/06/2026           |          60|"_s,
+                       u"Total       |     3900.00|"_s};
+}
+
+// What the bill asks is its lines less its own discount; the final bill takes the bills' own
+// discounts off with the receipts', as the patient's account does.
+void tst_documents::billsTakeTheirDiscountsOff()
+{
+    QFETCH(int, number);
+    QFETCH(int, edition);
+    QFETCH(bool, raw);
+    QFETCH(QString, key);
+    QFETCH(QStringList, printed);
+    DocumentFields fields = fieldsFor(number);
+    fields.key = key;
+    const Run run = print(number, edition, raw, fields, std::nullopt, true);
+    QCOMPARE(run.messages, QStringList());
+    const QString page = QString::fromLatin1(run.bytes);
+    QStringList missing;
+    for (const QString &text : printed) {
+        if (!page.contains(text))
+            missing << text;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n') + u"\n\n"_s + page));
 }
 
 HOSPITAL_TEST(tst_documents)

@@ -1,6 +1,7 @@
 #include "document_rows.h"
 #include "report_fixture.h"
 
+#include <core/calc/account_store.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/text/patient_texts.h>
@@ -54,6 +55,7 @@ private slots:
     void missingVisitLeavesTheHeaderEmpty();
     void receiptWithoutItsStayIsNotShown();
     void deskReceiptShowsTheAddress();
+    void billsStateWhatThePatientOwes();
     void twoWorkstationsPrintTheirOwnLines();
     void recordCardOfAVisit_data();
     void recordCardOfAVisit();
@@ -401,9 +403,10 @@ void extendStayIntoNextYear(const QSqlDatabase &db)
 
 } // namespace
 
-// Worked figures: bill lines of both years by kind (kind 6 only above 0, kind 8 not at all),
-// the oxygen cylinder's two uses (2 days and its first-time 100, then 2 days of the same item),
-// the stored room rent and nursing, receipts and discounts of both years, the refund.
+// Worked figures: bill lines of both years by kind, the operation-theatre and other charges each
+// on its row (an other charge of 0 on none), the oxygen cylinder's two uses (2 days and its
+// first-time 100, then 2 days of the same item), the stored room rent and nursing, receipts and
+// discounts of both years, the refund.
 void tst_engine_receipts::finalBillOverTwoYearsMatchesWorkedFigures()
 {
     support::Fixture fixture;
@@ -416,21 +419,23 @@ void tst_engine_receipts::finalBillOverTwoYearsMatchesWorkedFigures()
     const FinalBillReceipt bill = finalBillReceipt(db, u"P100"_s, 1, QDate(2027, 4, 6));
     const QStringList numbered{u"1|APPENDECTOMY TEAM||5000"_s,
                                u"2|DIET||450"_s,
-                               u"3|SUTURING||0"_s,
-                               u"4|PROCEDURE||15000"_s,
-                               u"5|Dr VISIT CHARGES||1200"_s,
-                               u"6|INVESTIGATION||600"_s,
-                               u"7|REG FEES||100"_s,
-                               u"8|EQUIPMENT||1400"_s,
-                               u"9|ROOM CHARGES||4100"_s,
-                               u"10|NURSING CHARGES||400"_s};
+                               u"3|OT GAS||1250.5"_s,
+                               u"4|ADJUSTMENT||-20"_s,
+                               u"5|SUTURING||0"_s,
+                               u"6|PROCEDURE||15000"_s,
+                               u"7|Dr VISIT CHARGES||1200"_s,
+                               u"8|INVESTIGATION||600"_s,
+                               u"9|REG FEES||100"_s,
+                               u"10|EQUIPMENT||1400"_s,
+                               u"11|ROOM CHARGES||4100"_s,
+                               u"12|NURSING CHARGES||400"_s};
     const QStringList summary{
         u"  |RECEIPTS||-12000"_s, u"  |DISCOUNT||-500"_s, u"  |REFUND AMOUNT||250"_s};
-    // Two receipts above 0 take their places: 10 + 2 numbered, 13 blank rows.
-    QCOMPARE(rowTexts(bill.rows), numbered + summary + QStringList(13, u"|||0"_s));
+    // Two receipts above 0 take their places: 12 + 2 numbered, 11 blank rows.
+    QCOMPARE(rowTexts(bill.rows), numbered + summary + QStringList(11, u"|||0"_s));
     QCOMPARE(membersText(bill.receipt),
              u"52|10/06/2026|05/04/2027|42|B-1 GENERAL WARD|Mr. RAVI KUMAR|34 Years|||||"_s);
-    // Bill amount: 24750 of lines, 1100 equipment rent, 2000 room rent, 400 nursing.
+    // Bill amount: 25980.50 of lines, 1100 equipment rent, 2000 room rent, 400 nursing.
     const FinalBillMembers &half = bill.halfSheet;
     QCOMPARE(QStringList({half.strBillAmount,
                           half.strReceipt,
@@ -440,7 +445,7 @@ void tst_engine_receipts::finalBillOverTwoYearsMatchesWorkedFigures()
                           half.strBillDate,
                           half.strReference,
                           half.strBedNo}),
-             QStringList({u"28250"_s,
+             QStringList({u"29480.5"_s,
                           u"12000"_s,
                           u"500"_s,
                           u"250"_s,
@@ -691,6 +696,72 @@ void tst_engine_receipts::deskReceiptShowsTheAddress()
     QCOMPARE(support::printedText(report, u"txtAddressLabel"_s), u"Address"_s);
     QCOMPARE(support::printedText(report, u"txtAddress1"_s), u"MG ROAD"_s);
     QCOMPARE(support::printedText(report, u"txtAddress2"_s), u"NEAR BUS STAND"_s);
+}
+
+// A bill of 560 less its own discount of 60 prints that discount and asks 500; the final bill
+// of the stay it settled (OT charges and a dental charge among its lines) shows what the
+// patient's account shows: nothing left to pay.
+void tst_engine_receipts::billsStateWhatThePatientOwes()
+{
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    support::addDocumentRows(db);
+    support::addSettledStay(db);
+    support::setCompany();
+    setWorkstation(1);
+    const auto shown = [](const char *what) {
+        const auto windows = support::topLevels<ReportWindow>();
+        if (windows.size() != 1)
+            qWarning("%s: %lld windows", what, qlonglong(windows.size()));
+        return windows.value(0);
+    };
+    const auto texts = [](ReportWindow *window, const QString &name) {
+        return window ? support::printedTexts(window->report(), name) : QStringList();
+    };
+
+    QVERIFY(CrystalReportIndoorBill(u"9"_s, u"2026"_s));
+    ReportWindow *bill = shown("indoor bill");
+    // A dental line prints its own description: a charge the patient is asked to pay is named.
+    QCOMPARE(texts(bill, u"fldCol2"_s),
+             (QStringList{u"DRESSING"_s, u"OT charges"_s, u"Filling"_s, u"Discount"_s}));
+    QCOMPARE(texts(bill, u"fldCol11"_s).mid(0, 4),
+             (QStringList{u"300.00"_s, u"200.00"_s, u"60.00"_s, u"-60.00"_s}));
+    QCOMPARE(texts(bill, u"fldCol11"_s).size(), 10);
+    QCOMPARE(texts(bill, u"fldColTotal11"_s), QStringList{u"500.00"_s});
+    delete bill;
+
+    QCOMPARE(core::dblGetBalanceAmountAfterDischarge(db, u"P200"_s), std::optional(core::Money()));
+    QVERIFY(CrystalReportFinalBill(u"P200"_s));
+    ReportWindow *finalBill = shown("final bill");
+    QCOMPARE(texts(finalBill, u"fldCol2"_s),
+             (QStringList{u"OT CHARGES"_s,
+                          u"FILLING"_s,
+                          u"PROCEDURE"_s,
+                          u"ROOM CHARGES"_s,
+                          u"NURSING CHARGES"_s,
+                          u"RECEIPTS"_s,
+                          u"DISCOUNT"_s,
+                          u"REFUND AMOUNT"_s}));
+    QCOMPARE(texts(finalBill, u"fldCol11"_s).mid(0, 8),
+             (QStringList{u"200.00"_s,
+                          u"60.00"_s,
+                          u"300.00"_s,
+                          u"3000.00"_s,
+                          u"400.00"_s,
+                          u"-3900.00"_s,
+                          u"-60.00"_s,
+                          u"0.00"_s}));
+    QCOMPARE(texts(finalBill, u"fldColTotal11"_s), QStringList{u"0.00"_s});
+    delete finalBill;
+
+    setWorkstation(101);
+    QVERIFY(CrystalReportFinalBill(u"P200"_s));
+    ReportWindow *halfSheet = shown("half-sheet final bill");
+    QStringList amounts;
+    for (const QString &name :
+         {u"txtBillAmount"_s, u"txtDiscount"_s, u"txtReceipt"_s, u"txtRefund"_s})
+        amounts << texts(halfSheet, name).value(0);
+    QCOMPARE(amounts, (QStringList{u"3900.00"_s, u"60.00"_s, u"3900.00"_s, u"0.00"_s}));
 }
 
 // Each workstation's rows are its own: a receipt built on one is not changed by another's.

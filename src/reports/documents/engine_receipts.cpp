@@ -5,6 +5,7 @@
 #include "document_fields.h"
 #include "document_text.h"
 #include "final_bill_store.h"
+#include "final_bills.h"
 #include "indoor_store.h"
 
 #include <core/registry/editions.h>
@@ -211,6 +212,11 @@ indoorBillReceipt(const QSqlDatabase &conn, const QString &billNo, const QString
         receipt.rows.append({{QString::number(counter), text, core::generalFormat(line.qty)},
                              line.amount.toDouble()});
     }
+    // The bill's own discount, so that the total under the lines is what the bill asks.
+    if (bill->discount.isPositive()) {
+        ++counter;
+        receipt.rows.append(summaryRow(u"Discount"_s, -bill->discount));
+    }
     padRows(receipt.rows, counter, 10, {{QString(), QString(), QString()}, 0.0});
     ReceiptMembers &members = receipt.members;
     members.strDate = stay.admissionDate();
@@ -279,61 +285,30 @@ FinalBillReceipt finalBillReceipt(const QSqlDatabase &conn,
                       workingDate);
     if (!data)
         return made;
+    const StayFigures figures = stayFigures(*data);
     QList<ScratchLine> &rows = made.rows;
     int counter = 0;
-    QHash<int, core::Money> sums;
-    for (const StayBill &bill : data->bills) {
-        for (const StayBillLine &line : bill.lines) {
-            const int type = line.typeCode.value_or(-1);
-            if (type == 6 && !line.amount.isPositive())
-                continue;
-            if ((type >= 1 && type <= 7) || type == 9)
-                sums[type] += line.amount;
-            if (type == 2 || type == 6)
-                rows.append(numberedRow(++counter, line.description.toUpper(), line.amount));
-        }
+    for (const StayBillLine &line : figures.ownLines) {
+        if (line.typeCode != 6 || !line.amount.isZero())
+            rows.append(numberedRow(++counter, line.description.toUpper(), line.amount));
     }
-    core::Money billAmount;
-    for (const core::Money &sum : std::as_const(sums))
-        billAmount += sum;
     const auto summary = [&rows, &counter](const QString &text, core::Money amount) {
         if (amount.isPositive())
             rows.append(numberedRow(++counter, text, amount));
     };
-    summary(u"PROCEDURE"_s, sums.value(1));
-    summary(u"Dr VISIT CHARGES"_s, sums.value(3));
-    summary(u"INVESTIGATION"_s, sums.value(4));
-    summary(u"REG FEES"_s, sums.value(7));
-    core::Money equipment = sums.value(5);
-    for (const EquipmentUseRent &use : data->equipment) {
-        equipment += use.rent;
-        billAmount += use.rent;
-    }
-    summary(u"EQUIPMENT"_s, equipment);
-    summary(u"ROOM CHARGES"_s, sums.value(9) + data->roomRent);
-    billAmount += data->roomRent;
-    summary(u"NURSING CHARGES"_s, data->nursing);
-    if (data->nursing.isPositive())
-        billAmount += data->nursing;
-    summary(u"DOCTOR CHARGES"_s, data->doctor);
-    if (data->doctor.isPositive())
-        billAmount += data->doctor;
-    core::Money receipts;
-    core::Money discounts;
-    for (const StayReceipt &receipt : data->receipts) {
-        const core::Money paid = receipt.receipt.value_or(core::Money());
-        const core::Money discount = receipt.discount.value_or(core::Money());
-        if (paid.isPositive()) {
-            ++counter;
-            receipts += paid;
-        }
-        if (discount.isPositive())
-            discounts += discount;
-    }
+    summary(u"PROCEDURE"_s, figures.procedures);
+    summary(u"Dr VISIT CHARGES"_s, figures.visits);
+    summary(u"INVESTIGATION"_s, figures.investigations);
+    summary(u"REG FEES"_s, figures.registration);
+    summary(u"EQUIPMENT"_s, figures.equipment);
+    summary(u"ROOM CHARGES"_s, figures.room);
+    summary(u"NURSING CHARGES"_s, figures.nursing);
+    summary(u"DOCTOR CHARGES"_s, figures.doctor);
+    counter += figures.receiptCount;
     if (!core::edition(edition).reportLayouts.finalBillHalfSheet) {
-        rows.append(summaryRow(u"RECEIPTS"_s, -receipts));
-        rows.append(summaryRow(u"DISCOUNT"_s, -discounts));
-        rows.append(summaryRow(u"REFUND AMOUNT"_s, data->refunds));
+        rows.append(summaryRow(u"RECEIPTS"_s, -figures.receipts));
+        rows.append(summaryRow(u"DISCOUNT"_s, -figures.discounts));
+        rows.append(summaryRow(u"REFUND AMOUNT"_s, figures.refunds));
         padRows(rows, counter, 25, {{QString(), QString()}, 0.0});
     }
     ReceiptMembers &members = made.receipt;
@@ -360,10 +335,10 @@ FinalBillReceipt finalBillReceipt(const QSqlDatabase &conn,
         half.strBillDate = doc::joinedDate(first.day, first.month, first.year);
         half.strBillNo = first.billNo;
     }
-    half.strDiscount = plain(discounts);
-    half.strRefund = plain(data->refunds);
-    half.strReceipt = plain(receipts);
-    half.strBillAmount = plain(billAmount);
+    half.strDiscount = plain(figures.discounts);
+    half.strRefund = plain(figures.refunds);
+    half.strReceipt = plain(figures.receipts);
+    half.strBillAmount = plain(figures.billAmount);
     return made;
 }
 

@@ -38,8 +38,9 @@ readFinalBillLines(const QSqlDatabase &conn, const QString &billNo, const QStrin
 QList<StayBill> readBills(const QSqlDatabase &conn, const QString &patientCode)
 {
     auto query = db::run(conn,
-                         u"SELECT BillNo, BillDateDay, BillDateMonth, BillDateYear, Year"
-                         " FROM IndoorBill WHERE PatientCode = ? ORDER BY Year, VAL(BillNo)"_s,
+                         u"SELECT BillNo, BillDateDay, BillDateMonth, BillDateYear, Year,"
+                         " DiscountAmount FROM IndoorBill WHERE PatientCode = ?"
+                         " ORDER BY Year, VAL(BillNo)"_s,
                          {patientCode});
     QList<StayBill> bills;
     while (query.next()) {
@@ -48,7 +49,8 @@ QList<StayBill> readBills(const QSqlDatabase &conn, const QString &patientCode)
                       db::text(query, 1),
                       db::text(query, 2),
                       db::text(query, 3),
-                      readFinalBillLines(conn, billNo, db::text(query, 4))});
+                      readFinalBillLines(conn, billNo, db::text(query, 4)),
+                      core::moneyOrZero(query, 5)});
     }
     return bills;
 }

@@ -22,7 +22,7 @@ struct StayBillLine
     core::Money amount;
 };
 
-// One indoor bill of the stay, of whatever financial year, with its lines.
+// One indoor bill of the stay, of whatever financial year, with its lines and its own discount.
 struct StayBill
 {
     QString billNo;
@@ -30,6 +30,7 @@ struct StayBill
     QString month;
     QString year;
     QList<StayBillLine> lines;
+    core::Money discount; // a Null one reads as 0
 };
 
 // The rent of one use of an equipment item, counted up to the discharge date.

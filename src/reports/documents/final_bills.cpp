@@ -41,7 +41,7 @@ private:
     void header();
     // A numbered line; `copies` prints the second copy on editions with two.
     void numbered(const QString &particulars, core::Money amount, bool copies = false);
-    void closing(core::Money total, core::Money discount);
+    void closing(const StayFigures &figures);
 
     PageWriter &m_writer;
     const FinalBillData &m_stay;
@@ -91,59 +91,29 @@ void Statement::numbered(const QString &particulars, core::Money amount, bool co
 void Statement::print()
 {
     header();
-    // The sums of the kinds of bill lines; kinds 2, 6 and 8 print a line each.
-    QHash<int, core::Money> kinds;
-    core::Money total;
-    for (const StayBill &bill : m_stay.bills) {
-        for (const StayBillLine &charge : bill.lines) {
-            const int type = charge.typeCode.value_or(-1);
-            if (type < 1 || type > 9)
-                continue;
-            kinds[type] += charge.amount;
-            total += charge.amount;
-            if (type == 2 || type == 6 || type == 8)
-                numbered(charge.description.toUpper(), charge.amount);
-        }
-    }
-    numbered(u"PROCEDURE"_s, kinds.value(1), true);
-    numbered(u"Dr VISIT CHARGES"_s, kinds.value(3), true);
-    numbered(u"INVESTIGATION"_s, kinds.value(4));
-    if (kinds.value(7).isPositive())
-        numbered(u"REG FEES"_s, kinds.value(7), true);
-    core::Money equipment = kinds.value(5);
-    for (const EquipmentUseRent &use : m_stay.equipment) {
-        equipment += use.rent;
-        total += use.rent;
-    }
-    numbered(u"EQUIPMENT"_s, equipment);
-    numbered(u"ROOM CHARGES"_s, kinds.value(9) + m_stay.roomRent, true);
-    total += m_stay.roomRent;
-    if (m_stay.nursing.isPositive()) {
-        numbered(u"NURSING CHARGES"_s, m_stay.nursing);
-        total += m_stay.nursing;
-    }
-    if (m_stay.doctor.isPositive()) {
-        numbered(u"DOCTOR CHARGES"_s, m_stay.doctor);
-        total += m_stay.doctor;
-    }
-    core::Money discount;
-    for (const StayReceipt &receipt : m_stay.receipts) {
-        if (receipt.discount && receipt.discount->isPositive())
-            discount += *receipt.discount;
-    }
-    closing(total, discount);
+    const StayFigures figures = stayFigures(m_stay);
+    for (const StayBillLine &charge : figures.ownLines)
+        numbered(charge.description.toUpper(), charge.amount);
+    numbered(u"PROCEDURE"_s, figures.procedures, true);
+    numbered(u"Dr VISIT CHARGES"_s, figures.visits, true);
+    numbered(u"INVESTIGATION"_s, figures.investigations);
+    if (figures.registration.isPositive())
+        numbered(u"REG FEES"_s, figures.registration, true);
+    numbered(u"EQUIPMENT"_s, figures.equipment);
+    numbered(u"ROOM CHARGES"_s, figures.room, true);
+    if (figures.nursing.isPositive())
+        numbered(u"NURSING CHARGES"_s, figures.nursing);
+    if (figures.doctor.isPositive())
+        numbered(u"DOCTOR CHARGES"_s, figures.doctor);
+    closing(figures);
 }
 
-void Statement::closing(core::Money total, core::Money discount)
+void Statement::closing(const StayFigures &figures)
 {
-    core::Money receipts;
-    for (const StayReceipt &receipt : m_stay.receipts) {
-        if (receipt.receipt && receipt.receipt->isPositive())
-            receipts += *receipt.receipt;
-    }
-    const core::Money net = total - discount;
+    const core::Money discount = figures.discounts;
+    const core::Money net = figures.net();
     const QString rule = m_writer.rule();
-    const QString receiptLine = statementLine({}, u"RECEIPTS"_s, receipts);
+    const QString receiptLine = statementLine({}, u"RECEIPTS"_s, figures.receipts);
     printLines(m_writer,
                {rule,
                 u"|  |"_s + pad(u"DISCOUNT (-)"_s, 21) + u"|-"_s + whole(discount, 11) + u'|',
@@ -210,10 +180,9 @@ QString adjustmentHeads(const QString &numberHead)
            + pad(u"Amount"_s, 12) + u'|';
 }
 
-QString adjustmentLine(const StayReceipt &receipt, core::Money amount)
+QString adjustmentLine(const QString &number, const QString &date, core::Money amount)
 {
-    return u"|  |"_s + pad(receipt.receiptNo, 21) + u'|' + pad(receipt.date, 21) + u'|'
-           + whole(amount, 12) + u'|';
+    return u"|  |"_s + pad(number, 21) + u'|' + pad(date, 21) + u'|' + whole(amount, 12) + u'|';
 }
 
 // The amount of a receipt row above 0, or nothing.
@@ -278,15 +247,23 @@ void printItemisedBody(PageWriter &writer, const FinalBillData &stay)
     printItemisedHeader(writer, stay);
     const core::Money items = printItems(writer, stay);
     const QString rule = writer.rule();
+    // The bills' own discounts, then those of the receipts.
     core::Money discount;
-    for (const StayReceipt &receipt : stay.receipts) {
-        const std::optional<core::Money> amount = positive(receipt.discount);
-        if (!amount)
-            continue;
+    const auto discountLine = [&](const QString &number, const QString &date, core::Money amount) {
         if (discount.isZero())
             printLines(writer, {adjustmentHeads(u"Discount No."_s), rule});
-        discount += *amount;
-        writer.PrintLine(adjustmentLine(receipt, *amount));
+        discount += amount;
+        writer.PrintLine(adjustmentLine(number, date, amount));
+    };
+    for (const StayBill &bill : stay.bills) {
+        if (bill.discount.isPositive())
+            discountLine(u"Bill "_s + bill.billNo,
+                         joinedDate(bill.day, bill.month, bill.year),
+                         bill.discount);
+    }
+    for (const StayReceipt &receipt : stay.receipts) {
+        if (const std::optional<core::Money> amount = positive(receipt.discount))
+            discountLine(receipt.receiptNo, receipt.date, *amount);
     }
     if (discount.isPositive())
         writer.PrintLine(rule);
@@ -300,7 +277,7 @@ void printItemisedBody(PageWriter &writer, const FinalBillData &stay)
     for (const StayReceipt &receipt : stay.receipts) {
         if (const std::optional<core::Money> amount = positive(receipt.receipt)) {
             receipts += *amount;
-            writer.PrintLine(adjustmentLine(receipt, *amount));
+            writer.PrintLine(adjustmentLine(receipt.receiptNo, receipt.date, *amount));
         }
     }
     printLines(writer,
@@ -314,6 +291,48 @@ void printItemisedBody(PageWriter &writer, const FinalBillData &stay)
 }
 
 } // namespace
+
+StayFigures stayFigures(const FinalBillData &stay)
+{
+    StayFigures figures;
+    const QHash<int, core::Money StayFigures::*> sums{{1, &StayFigures::procedures},
+                                                      {3, &StayFigures::visits},
+                                                      {4, &StayFigures::investigations},
+                                                      {5, &StayFigures::equipment},
+                                                      {7, &StayFigures::registration},
+                                                      {9, &StayFigures::room}};
+    for (const StayBill &bill : stay.bills) {
+        for (const StayBillLine &charge : bill.lines) {
+            if (const auto sum = sums.value(charge.typeCode.value_or(-1)))
+                figures.*sum += charge.amount;
+            else
+                figures.ownLines.append(charge);
+            figures.billAmount += charge.amount;
+        }
+        if (bill.discount.isPositive())
+            figures.discounts += bill.discount;
+    }
+    for (const EquipmentUseRent &use : stay.equipment) {
+        figures.equipment += use.rent;
+        figures.billAmount += use.rent;
+    }
+    figures.room += stay.roomRent;
+    if (stay.nursing.isPositive())
+        figures.nursing = stay.nursing;
+    if (stay.doctor.isPositive())
+        figures.doctor = stay.doctor;
+    figures.billAmount += stay.roomRent + figures.nursing + figures.doctor;
+    for (const StayReceipt &receipt : stay.receipts) {
+        if (const std::optional<core::Money> paid = positive(receipt.receipt)) {
+            figures.receipts += *paid;
+            ++figures.receiptCount;
+        }
+        if (const std::optional<core::Money> discount = positive(receipt.discount))
+            figures.discounts += *discount;
+    }
+    figures.refunds = stay.refunds;
+    return figures;
+}
 
 QList<ItemisedLine> itemisedLines(const FinalBillData &stay)
 {

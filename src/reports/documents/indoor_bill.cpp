@@ -24,6 +24,21 @@ const Admission &admissionOf(const IndoorBillPrint &values)
     return *values.admission;
 }
 
+// The total line of the bill; with a discount above 0 also the discount and what is left, which
+// becomes the total.
+QStringList billTotalLines(core::Money &total, core::Money discount)
+{
+    const auto amountLine = [](const QString &label, core::Money amount) {
+        return u"|  |"_s + blanks(10) + pad(label, 38) + u'|' + whole(amount, 12) + u'|';
+    };
+    QStringList lines{amountLine(u"Total"_s, total)};
+    if (discount.isPositive()) {
+        total -= discount;
+        lines << amountLine(u"Discount"_s, discount) << amountLine(u"Total Amount"_s, total);
+    }
+    return lines;
+}
+
 // The words text of the indoor bills, a blank after "Only".
 QString billWords(core::Money total)
 {
@@ -153,11 +168,10 @@ void IndoorBill::pageEnd(int nextPage)
 
 void IndoorBill::closing(core::Money total)
 {
-    const QString totalLine =
-        u"|  |"_s + blanks(10) + pad(u"Total"_s, 38) + u'|' + whole(total, 12) + u'|';
     const QString dashLine = table(dashes(66));
     line(dashLine);
-    line(table(totalLine));
+    for (const QString &text : billTotalLines(total, m_values.bill->discount))
+        line(table(text));
     line(dashLine);
     const QString words = billWords(total);
     line(m_twice ? condensed(twice(pad(words, 66))) : condensed(words));
@@ -267,18 +281,18 @@ void DatedCashBill::headingFor(const IndoorBillLine &bill)
 
 void DatedCashBill::closing(core::Money total)
 {
-    for (const QString &text :
-         {m_dashes,
-          condensed(u"|  |"_s + blanks(10) + pad(u"Total"_s, 38) + u'|' + whole(total, 12) + u'|'),
-          m_dashes,
-          condensed(billWords(total)),
-          m_writer.rule(),
-          QString(),
-          condensed(right(u"For:"_s + m_writer.company().name, 66)),
-          QString(),
-          right(u"Signature"_s, 66),
-          m_writer.rule(),
-          satisfactionRemark()})
+    line(m_dashes);
+    for (const QString &text : billTotalLines(total, m_values.bill->discount))
+        line(condensed(text));
+    for (const QString &text : {m_dashes,
+                                condensed(billWords(total)),
+                                m_writer.rule(),
+                                QString(),
+                                condensed(right(u"For:"_s + m_writer.company().name, 66)),
+                                QString(),
+                                right(u"Signature"_s, 66),
+                                m_writer.rule(),
+                                satisfactionRemark()})
         line(text);
 }
 

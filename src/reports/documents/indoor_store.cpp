@@ -79,8 +79,8 @@ std::optional<IndoorBillRows>
 readIndoorBill(const QSqlDatabase &conn, double billNo, const QString &year)
 {
     auto query = db::run(conn,
-                         u"SELECT BillNo, PatientCode, BillDateDay, BillDateMonth, BillDateYear"
-                         " FROM IndoorBill WHERE Year = ? AND VAL(BillNo) = ?"_s,
+                         u"SELECT BillNo, PatientCode, BillDateDay, BillDateMonth, BillDateYear,"
+                         " DiscountAmount FROM IndoorBill WHERE Year = ? AND VAL(BillNo) = ?"_s,
                          {year, billNo});
     if (!query.next())
         return std::nullopt;
@@ -88,7 +88,8 @@ readIndoorBill(const QSqlDatabase &conn, double billNo, const QString &year)
                           db::text(query, 2),
                           db::text(query, 3),
                           db::text(query, 4),
-                          readIndoorBillLines(conn, db::text(query, 0), year)};
+                          readIndoorBillLines(conn, db::text(query, 0), year),
+                          core::moneyOrZero(query, 5)};
 }
 
 std::optional<IndoorReceiptRow>

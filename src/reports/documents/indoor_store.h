@@ -29,6 +29,7 @@ struct IndoorBillRows
     QString billMonth;
     QString billYear;
     QList<IndoorBillLine> lines; // by SlNo
+    core::Money discount;        // the bill's own; a Null one reads as 0
 };
 
 struct IndoorReceiptRow
