@@ -1,5 +1,6 @@
 #include "frmShowReport.h"
 
+#include <platform/print/fixed_pitch_view.h>
 #include <platform/print/printer.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
@@ -28,7 +29,7 @@ constexpr int widestPortraitPage = 80;
 
 frmShowReport::frmShowReport(QWidget *parent)
     : QWidget(parent)
-    , rtReport(ui::named(new QPlainTextEdit, u"rtReport"_s))
+    , rtReport(ui::named(new platform::print::FixedPitchTextBox, u"rtReport"_s))
     , cmdPrint(ui::commandButton(tr("&Print"), u"cmdPrint"_s))
     , cmdClose(ui::commandButton(tr("&Close"), u"cmdClose"_s))
 {
@@ -75,6 +76,11 @@ bool frmShowReport::loadFile(const QString &path)
     return true;
 }
 
+QString frmShowReport::documentName() const
+{
+    return m_documentName.isEmpty() ? windowTitle() : m_documentName;
+}
+
 QString frmShowReport::text() const
 {
     return rtReport->toPlainText();
@@ -84,11 +90,12 @@ QString frmShowReport::text() const
 void frmShowReport::cmdPrint_Click()
 {
     auto &printer = platform::print::printer();
-    if (!printer.choosePrinter(this))
+    const QString name = documentName();
+    if (!printer.choosePrinter(this, name))
         return;
     ui::guard(u"cmdPrint_Click"_s, [&] {
         try {
-            printer.printText(text(), windowTitle(), m_pageWidth > widestPortraitPage);
+            printer.printText(text(), name, m_pageWidth > widestPortraitPage);
         } catch (const platform::print::PrintError &error) {
             if (!error.noPrinter())
                 throw;

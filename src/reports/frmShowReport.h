@@ -20,6 +20,10 @@ public:
     // The report's page width in columns, which decides the orientation of the print.
     void setPageWidth(int columns) { m_pageWidth = columns; }
     int pageWidth() const { return m_pageWidth; }
+    // The name the report is printed under (the print job's, the PDF's title and proposed file
+    // name): the report and its period; the window's title until one is set.
+    void setDocumentName(const QString &name) { m_documentName = name; }
+    QString documentName() const;
     // Loads the report file as plain text; false when it cannot be read.
     bool loadFile(const QString &path);
     QString text() const;
@@ -34,6 +38,7 @@ private:
     QPushButton *cmdPrint;
     QPushButton *cmdClose;
     int m_pageWidth = 0;
+    QString m_documentName;
 };
 
 } // namespace reports

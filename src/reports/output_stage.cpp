@@ -15,11 +15,13 @@
 #include <platform/ui/messages.h>
 #include <platform/ui/progress_notice.h>
 #include <reports/engine/output_channel.h>
+#include <reports/document_names.h>
 #include <reports/engine/page_writer.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QStringList>
 
@@ -140,6 +142,7 @@ void preview(const ReportRequest &request, const QString &path, int pageWidth)
     if (const CatalogueEntry *entry = findReport(request.number);
         entry && !entry->caption.isEmpty())
         window->setWindowTitle(entry->caption);
+    window->setDocumentName(reportDocumentName(request, path));
     window->setPageWidth(pageWidth);
     if (!window->loadFile(path)) {
         delete window;
@@ -149,14 +152,14 @@ void preview(const ReportRequest &request, const QString &path, int pageWidth)
 }
 
 // False when no printer is set up; any other failure to print throws.
-bool printFile(const QString &path, const QString &fileName, int pageWidth)
+bool printFile(const QString &path, const QString &documentName, int pageWidth)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw OutputError(53, u"File not found: "_s + path);
     const QString text = QString::fromUtf8(file.readAll());
     try {
-        platform::print::printer().printText(text, fileName, pageWidth > 80);
+        platform::print::printer().printText(text, documentName, pageWidth > 80);
     } catch (const platform::print::PrintError &error) {
         if (!error.noPrinter())
             throw;
@@ -174,6 +177,22 @@ void offerPreview(const ReportRequest &request, const QString &path, int pageWid
 }
 
 } // namespace
+
+QString reportDocumentName(const ReportRequest &request, const QString &path)
+{
+    const CatalogueEntry *entry = findReport(request.number);
+    const QString what = !entry                      ? QFileInfo(path).completeBaseName()
+                         : !entry->caption.isEmpty() ? entry->caption
+                                                     : entry->menuItem;
+    using Texts = HeaderTexts (*)(const ReportRequest &, const QSqlDatabase &);
+    const ReportRecord *record = reportRegistry().find(request.number);
+    const Texts *texts = record ? record->headerTexts.target<Texts>() : nullptr;
+    if (texts && *texts == &periodTexts)
+        return periodName(what, request.dateFrom, request.dateTo);
+    if (texts && *texts == &fromDateText)
+        return periodName(what, request.dateFrom, request.dateFrom);
+    return what;
+}
 
 QString readingRowsText(qint64 rowsRead)
 {
@@ -239,7 +258,7 @@ void sendReportTo(const ReportRequest &request, const QString &fileName, int pag
         }
         if (request.destination == Destination::Screen)
             preview(request, path, result.pageWidth);
-        else if (!raw && !printFile(path, fileName, result.pageWidth))
+        else if (!raw && !printFile(path, reportDocumentName(request, path), result.pageWidth))
             offerPreview(request, path, result.pageWidth);
     } catch (const RunFailure &failure) {
         ui::ShowErrorMessage(failure.number, failure.description, failure.procedure);

@@ -16,6 +16,11 @@ struct CatalogueEntry;
 // name or "sendReportTo", and delivers nothing.
 void sendReportTo(const ReportRequest &request, const QString &fileName, int pageLength);
 
+// The name a text report is printed under (the print job's, the PDF's title and proposed file
+// name), as the other documents are named: its caption, then its period or its day where its
+// page header shows one ("Outdoor Register 2026-12-01 to 2026-12-31"); the report file's name
+// for a number the catalogue lacks.
+QString reportDocumentName(const ReportRequest &request, const QString &path);
 // The progress notice of a long run: how many rows it has read.
 QString readingRowsText(qint64 rowsRead);
 // The text of the message shown when a run printed nothing.

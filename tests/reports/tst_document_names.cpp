@@ -7,6 +7,7 @@
 #include <support/fixture.h>
 #include <support/registry.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -84,8 +85,8 @@ void tst_document_names::registerIsNamedForItsPeriod()
     QCOMPARE(labDay.report().documentName(), u"Lab Register 2026-12-19"_s);
 }
 
-// A number typed with characters no file name takes is proposed without them; the PDF's title
-// keeps the document's name as it is.
+// A number typed with characters no file name takes is proposed without them, in the home
+// folder; the PDF's title keeps the document's name as it is.
 void tst_document_names::exportProposesASafeFileNameAndTitlesThePdf()
 {
     support::Fixture fixture;
@@ -96,7 +97,9 @@ void tst_document_names::exportProposesASafeFileNameAndTitlesThePdf()
     const QString pdf = dir.filePath(u"bill.pdf"_s);
     fixture.messages().planFile(pdf);
     window.findChild<QToolButton *>(u"exportPdf"_s)->click();
-    QCOMPARE(fixture.messages().suggestions, QStringList{u"Indoor Bill 12-A-7 2026-12-19.pdf"_s});
+    QCOMPARE(fixture.messages().suggestions,
+             QStringList{
+                 QDir(platform::settings::home()).filePath(u"Indoor Bill 12-A-7 2026-12-19.pdf"_s)});
     QVERIFY(QFileInfo(pdf).size() > 0);
 
     const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);

@@ -194,7 +194,7 @@ void tst_master_lists::printsToPdfOffscreen()
     platform::print::setPrinter(&fixture.printer());
     QCOMPARE(fixture.messages().texts(), QStringList());
     QCOMPARE(pdfPrinter.landscapes, (QList<bool>{true, false})); // 132 and 67 columns
-    QCOMPARE(pdfPrinter.documentNames, (QStringList{u"dpl.txt"_s, u"pl.txt"_s}));
+    QCOMPARE(pdfPrinter.documentNames, (QStringList{u"Doctor's List"_s, u"Procedure List"_s}));
     const QString pdfPath = QDir(fixture.folder()).filePath(u"print1.pdf"_s);
     QVERIFY(support::fileBytes(pdfPath).startsWith("%PDF"));
     // For the documentation's picture of a printed page.

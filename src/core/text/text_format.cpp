@@ -3,6 +3,8 @@
 #include "conversions.h"
 #include "runtime_errors.h"
 
+#include <platform/print/columns.h>
+
 using namespace Qt::StringLiterals;
 
 namespace core {
@@ -17,6 +19,11 @@ bool isNull(const QVariant &value)
 QString blanks(qsizetype count)
 {
     return count > 0 ? QString(count, u' ') : QString();
+}
+
+qsizetype columns(const QString &text)
+{
+    return platform::print::textColumns(text);
 }
 
 } // namespace
@@ -35,7 +42,7 @@ QString trimBlanks(const QString &text)
 QString strCenter(const QString &text, int width, bool keepBlanks)
 {
     const QString shown = keepBlanks ? text : trimBlanks(text);
-    const qsizetype free = width - shown.size();
+    const qsizetype free = width - columns(shown);
     const auto left = qsizetype(roundHalfEven(double(free) / 2.0));
     const qsizetype right = free - left;
     return blanks(left) + shown + blanks(right);
@@ -47,9 +54,10 @@ QString PadString(const QString &text, int width)
         runtime::report(runtime::invalidArgument, u"PadString"_s);
         return {};
     }
-    if (text.size() >= width)
-        return text.left(width);
-    return text + blanks(width - text.size());
+    const qsizetype taken = columns(text);
+    if (taken >= width)
+        return platform::print::leftColumns(text, width);
+    return text + blanks(width - taken);
 }
 
 QString StrLen(const QVariant &value, int width, const QString &kind)
@@ -95,9 +103,9 @@ QString StrAlign(const QVariant &value, int width, const QString &alignment)
     }
     const QString text = value.toString();
     if (alignment == u"R")
-        return blanks(width - text.size()) + text;
+        return blanks(width - columns(text)) + text;
     if (alignment == u"L")
-        return text + blanks(width - text.size());
+        return text + blanks(width - columns(text));
     return {};
 }
 

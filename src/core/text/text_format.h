@@ -3,7 +3,8 @@
 #include <QString>
 #include <QVariant>
 
-// Column work of the fixed-pitch reports: one character is one column, padding uses blanks,
+// Column work of the fixed-pitch reports: one character as it is read is one column (the marks
+// combined with a letter take none, platform/print/columns.h), padding uses blanks,
 // trimming removes blanks (and only blanks) at both ends. A routine handed a value it cannot
 // work with shows the common error box under its own name and returns the empty text.
 namespace core {

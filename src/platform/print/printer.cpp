@@ -1,14 +1,21 @@
 #include "printer.h"
 
+#include "fixed_pitch.h"
+#include "pdf_text.h"
 #include "raw_port.h"
+
+#include <platform/settings/home.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +29,8 @@ PrinterService *&installed()
     return service;
 }
 
-// Paints the text page by page (form feed = new page) in the fixed-pitch font.
+// Paints the text page by page (form feed = new page) in the fixed-pitch font, each line on the
+// grid of its columns.
 bool paintText(QPrinter &device, const QString &text)
 {
     QPainter painter;
@@ -34,6 +42,7 @@ bool paintText(QPrinter &device, const QString &text)
     font.setPointSizeF(9);
     painter.setFont(font);
     const int lineHeight = painter.fontMetrics().lineSpacing();
+    const qreal cell = QFontMetricsF(font, &device).horizontalAdvance(u' ');
     const QRect page = painter.viewport();
     const QStringList pages = text.split(u'\f');
     for (qsizetype p = 0; p < pages.size(); ++p) {
@@ -47,7 +56,7 @@ bool paintText(QPrinter &device, const QString &text)
                     return false;
                 y = lineHeight;
             }
-            painter.drawText(0, y, line);
+            drawGridLine(painter, QPointF(0, y), line, cell);
             y += lineHeight;
         }
     }
@@ -95,6 +104,50 @@ PrintError fileNotWritten(const QString &path)
                           QDir::toNativeSeparators(path)));
 }
 
+// The file Qt wrote, into the PDF file with the text layer that the marked texts need.
+bool copyPdf(QFile &draft, const PdfTextLayer &layer, QSaveFile &out)
+{
+    const qint64 size = draft.size();
+    const uchar *bytes = size > 0 ? draft.map(0, size) : nullptr;
+    if (!bytes)
+        return false;
+    const QByteArrayView pdf(bytes, size);
+    const bool written = layer.isEmpty() ? out.write(pdf.data(), pdf.size()) == pdf.size()
+                                         : layer.write(pdf, out);
+    draft.unmap(const_cast<uchar *>(bytes));
+    return written;
+}
+
+// Paints the pages into a PDF file that is its owner's alone from its first byte: Qt writes a
+// private draft, which then takes the place of the file at once, with its text layer.
+bool writePdf(const QString &pdfPath,
+              const QString &title,
+              const std::function<void(QPrinter &)> &setUp,
+              const std::function<bool(QPrinter &)> &paint)
+{
+    QTemporaryFile draft(QDir(QDir::tempPath()).filePath(u"hospital-XXXXXX.pdf"_s));
+    if (!draft.open())
+        return false;
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(draft.fileName());
+    device.setDocName(title);
+    setUp(device);
+    const PdfTextLayer layer(&device);
+    if (!paint(device))
+        return false;
+    bool made = false;
+    if (!settings::preparePrivateFile(pdfPath, &made))
+        return false;
+    QSaveFile out(pdfPath);
+    if (out.open(QIODevice::WriteOnly) && copyPdf(draft, layer, out) && out.commit())
+        return true;
+    out.cancelWriting();
+    if (made)
+        QFile::remove(pdfPath);
+    return false;
+}
+
 } // namespace
 
 PrinterService &printer()
@@ -108,27 +161,47 @@ void setPrinter(PrinterService *service)
     installed() = service;
 }
 
-bool writeTextPdf(const QString &text, const QString &pdfPath, bool landscape)
+QString proposedPdfFile(const QString &documentName)
 {
-    QPrinter device(QPrinter::HighResolution);
-    device.setOutputFormat(QPrinter::PdfFormat);
-    device.setOutputFileName(pdfPath);
-    device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    return paintText(device, text);
+    return QDir(settings::home()).filePath(settings::safeFileName(documentName) + u".pdf"_s);
+}
+
+bool writeTextPdf(const QString &text, const QString &pdfPath, bool landscape, const QString &title)
+{
+    return writePdf(
+        pdfPath,
+        title,
+        [landscape](QPrinter &device) {
+            device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        },
+        [&text](QPrinter &device) { return paintText(device, text); });
 }
 
 bool writePagesPdf(const PagedDocument &document, const QString &pdfPath)
 {
-    QPrinter device(QPrinter::HighResolution);
-    device.setOutputFormat(QPrinter::PdfFormat);
-    device.setOutputFileName(pdfPath);
-    device.setDocName(document.name);
-    return paintPages(device, document);
+    return writePdf(
+        pdfPath,
+        document.name,
+        [](QPrinter &) {},
+        [&document](QPrinter &device) { return paintPages(device, document); });
 }
 
-bool QtPrinter::choosePrinter(QWidget *parent)
+void proposePdfFile(QPrinter &device, const QString &documentName)
+{
+    if (documentName.isEmpty())
+        return;
+    // A file name ending in .pdf turns the printer into a PDF writer; the format it had comes
+    // back with the name kept, so that the dialog still offers the printer first.
+    const QPrinter::OutputFormat format = device.outputFormat();
+    device.setDocName(documentName);
+    device.setOutputFileName(proposedPdfFile(documentName));
+    device.setOutputFormat(format);
+}
+
+bool QtPrinter::choosePrinter(QWidget *parent, const QString &documentName)
 {
     QPrinter device;
+    proposePdfFile(device, documentName);
     QPrintDialog dialog(&device, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -152,7 +225,7 @@ QString QtPrinter::takePdfFile()
 void QtPrinter::printText(const QString &text, const QString &documentName, bool landscape)
 {
     if (const QString file = takePdfFile(); !file.isEmpty()) {
-        if (!writeTextPdf(text, file, landscape))
+        if (!writeTextPdf(text, file, landscape, documentName))
             throw fileNotWritten(file);
         return;
     }
@@ -201,8 +274,10 @@ void RecordingPrinter::printText(const QString &text, const QString &documentNam
     documentNames << documentName;
     landscapes << landscape;
     if (!m_folder.isEmpty()
-        && !writeTextPdf(
-            text, QDir(m_folder).filePath(u"print%1.pdf"_s.arg(printed.size())), landscape))
+        && !writeTextPdf(text,
+                         QDir(m_folder).filePath(u"print%1.pdf"_s.arg(printed.size())),
+                         landscape,
+                         documentName))
         throw printerError();
 }
 

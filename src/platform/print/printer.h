@@ -11,6 +11,7 @@
 #include <functional>
 
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace platform::print {
@@ -44,8 +45,9 @@ class PrinterService
 {
 public:
     virtual ~PrinterService() = default;
-    // Lets the user pick the printer; false when cancelled.
-    virtual bool choosePrinter(QWidget *parent) = 0;
+    // Lets the user pick the printer, or a PDF file (proposed under the document's name in the
+    // home folder); false when cancelled.
+    virtual bool choosePrinter(QWidget *parent, const QString &documentName) = 0;
     // Prints text in a fixed-pitch font without a dialog; form feeds start new pages.
     virtual void printText(const QString &text, const QString &documentName, bool landscape) = 0;
     // Sends one job of bytes unchanged to this workstation's raw printer port (raw_port.h).
@@ -57,15 +59,27 @@ public:
 PrinterService &printer();
 void setPrinter(PrinterService *service); // not owned; nullptr = the real one
 
-// Renders fixed-pitch text into a PDF file; used by the PDF sink and by "save as PDF".
-bool writeTextPdf(const QString &text, const QString &pdfPath, bool landscape);
-// Writes the pages into a PDF file of their paper size.
+// The PDF files are their owner's alone from their first byte, and carry their texts as typed in
+// their text layer (pdf_text.h).
+// Renders fixed-pitch text into a PDF file titled as given; used by the PDF sink and by "save as
+// PDF".
+bool writeTextPdf(const QString &text,
+                  const QString &pdfPath,
+                  bool landscape,
+                  const QString &title = {});
+// Writes the pages into a PDF file of their paper size, titled with the document's name.
 bool writePagesPdf(const PagedDocument &document, const QString &pdfPath);
+// The file a PDF of the document is proposed as: its name made a safe file name, in the home
+// folder.
+QString proposedPdfFile(const QString &documentName);
+// Readies the printer for the print dialog: the job named for the document, and "Print to File"
+// proposing its PDF file; the printer it prints on is left as it is.
+void proposePdfFile(QPrinter &device, const QString &documentName);
 
 class QtPrinter final : public PrinterService
 {
 public:
-    bool choosePrinter(QWidget *parent) override;
+    bool choosePrinter(QWidget *parent, const QString &documentName) override;
     void printText(const QString &text, const QString &documentName, bool landscape) override;
     void writeRaw(const QByteArray &bytes, const QString &jobName) override;
     void printPages(const PagedDocument &document) override;
@@ -85,12 +99,17 @@ public:
     explicit RecordingPrinter(const QString &pdfFolder = {})
         : m_folder(pdfFolder)
     {}
-    bool choosePrinter(QWidget *) override { return chooseAnswer; }
+    bool choosePrinter(QWidget *, const QString &documentName) override
+    {
+        chosenFor << documentName;
+        return chooseAnswer;
+    }
     void printText(const QString &text, const QString &documentName, bool landscape) override;
     void writeRaw(const QByteArray &bytes, const QString &jobName) override;
     void printPages(const PagedDocument &document) override;
 
     bool chooseAnswer = true;
+    QStringList chosenFor; // the documents the printer was chosen for
     bool printerInstalled = true;
     QStringList printed;
     QStringList documentNames;

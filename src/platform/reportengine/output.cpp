@@ -4,7 +4,6 @@
 #include "report.h"
 
 #include <platform/print/printer.h>
-#include <platform/settings/home.h>
 #include <platform/ui/messages.h>
 
 #include <QDir>
@@ -43,17 +42,15 @@ bool printReport(Report &report)
 
 bool printReportWithDialog(Report &report, QWidget *parent)
 {
-    if (!print::printer().choosePrinter(parent))
+    if (!print::printer().choosePrinter(parent, report.documentName()))
         return false;
     return printReport(report);
 }
 
 bool exportReportPdf(Report &report)
 {
-    const QString path =
-        ui::messages().saveFileName(u"Export"_s,
-                                    settings::safeFileName(report.documentName()) + u".pdf"_s,
-                                    u"PDF files (*.pdf)"_s);
+    const QString path = ui::messages().saveFileName(
+        u"Export"_s, print::proposedPdfFile(report.documentName()), u"PDF files (*.pdf)"_s);
     if (path.isEmpty())
         return false;
     if (print::writePagesPdf(pagedDocument(report), path))

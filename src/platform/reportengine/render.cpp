@@ -2,6 +2,7 @@
 
 #include "report.h"
 
+#include <platform/print/pdf_text.h>
 #include <platform/print/printer.h>
 
 #include <QDir>
@@ -130,7 +131,7 @@ void paintPage(QPainter &painter, const Page &page)
                 painter.setFont(qtFont(object.font));
                 shownFont = &object.font;
             }
-            painter.drawText(placed.rect, textFlags(placed), placed.text);
+            print::drawText(painter, QRectF(placed.rect), textFlags(placed), placed.text);
         }
     }
     drawLines();

@@ -117,4 +117,18 @@ void makePrivateFile(const QString &path)
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+bool preparePrivateFile(const QString &path, bool *made)
+{
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (made)
+        *made = false;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, owner)) {
+        if (made)
+            *made = true;
+        return true;
+    }
+    return file.exists() && QFileInfo(path).isFile() && QFile::setPermissions(path, owner);
+}
+
 } // namespace platform::settings

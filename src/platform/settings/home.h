@@ -30,5 +30,10 @@ QString safeFileName(const QString &text);
 bool makePrivateFolder(const QString &path);
 // The file readable and writable by its owner only.
 void makePrivateFile(const QString &path);
+// Readies the file to be written for its owner alone before its first byte is: a missing file
+// is made empty with those permissions (`made` tells), one that is there is made private. A
+// QSaveFile written over it then makes its new copy private from the start too. False when the
+// file can be neither made nor made private.
+bool preparePrivateFile(const QString &path, bool *made = nullptr);
 
 } // namespace platform::settings

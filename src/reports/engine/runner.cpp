@@ -7,6 +7,7 @@
 #include <core/text/text_format.h>
 #include <platform/db/query.h>
 #include <platform/error.h>
+#include <platform/print/columns.h>
 
 #include <QSqlRecord>
 
@@ -33,12 +34,14 @@ core::Money moneyOf(const QVariant &value)
 
 QString rightAligned(const QString &text, int width)
 {
-    return text.size() >= width ? text : QString(width - text.size(), u' ') + text;
+    const qsizetype taken = platform::print::textColumns(text);
+    return taken >= width ? text : QString(width - taken, u' ') + text;
 }
 
 QString leftAligned(const QString &text, int width)
 {
-    return text.size() >= width ? text : text + QString(width - text.size(), u' ');
+    const qsizetype taken = platform::print::textColumns(text);
+    return taken >= width ? text : text + QString(width - taken, u' ');
 }
 
 QString formatText(const Column &column, const QString &shown)
