@@ -2,15 +2,22 @@
 
 #include <core/session/globals.h>
 #include <platform/db/query.h>
+#include <platform/print/columns.h>
 #include <platform/print/printer.h>
 #include <platform/settings/home.h>
+#include <reports/frmShowReport.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
 #include <support/golden.h>
+#include <support/pdf_reading.h>
 #include <support/registry.h>
 
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 using namespace reports;
@@ -259,6 +266,8 @@ private slots:
     void procedureListRulesItsDayTotals();
     void procedureDetailReadsTypedLinesOnly_data();
     void procedureDetailReadsTypedLinesOnly();
+    void indianNamesKeepTheColumns_data();
+    void indianNamesKeepTheColumns();
 };
 
 void tst_outdoor_reports::outdoorReportMatchesGolden_data()
@@ -475,6 +484,139 @@ void tst_outdoor_reports::procedureDetailReadsTypedLinesOnly()
     QCOMPARE(amountAfter(u"Day Total"_s), total);
     QCOMPARE(amountAfter(u"Grand Total"_s), total);
     QVERIFY(!text.join(u'\n').contains(u"APPENDIX SURGERY"_s));
+}
+
+namespace {
+
+// The columns of a line at which its bars stand, a character as it is read taking one.
+QList<qsizetype> barColumns(const QString &line)
+{
+    QList<qsizetype> bars;
+    for (qsizetype at = line.indexOf(u'|'); at >= 0; at = line.indexOf(u'|', at + 1))
+        bars << platform::print::textColumns(QStringView(line).first(at));
+    return bars;
+}
+
+QString lineHolding(const QStringList &lines, const QString &text)
+{
+    for (const QString &line : lines) {
+        if (line.contains(text))
+            return line;
+    }
+    return {};
+}
+
+// Where the bars of the preview's line stand on its picture, each the x of its first pixel.
+QList<int> barsOnTheScreen(QPlainTextEdit *box, const QImage &picture, int line, int barHeight)
+{
+    QTextCursor cursor(box->document()->findBlockByNumber(line));
+    const QRect place = box->cursorRect(cursor);
+    const QRect band(0, place.top(), picture.width(), place.height());
+    return support::tallStrokes(picture, band.intersected(picture.rect()), barHeight);
+}
+
+// Where the bars of a fixed-pitch page stand on its picture: the x of every stroke as tall as a
+// bar (9 points at 150 dots per inch; no letter is as tall).
+QList<int> barsOfThePage(const QString &pdf)
+{
+    const QImage page = support::pdfPicture(pdf, 1, 150);
+    QList<int> bars;
+    for (const QRect &band : support::inkBands(page)) {
+        for (const int x : support::tallStrokes(page, band, 17)) {
+            if (!bars.contains(x))
+                bars << x;
+        }
+    }
+    std::sort(bars.begin(), bars.end());
+    return bars;
+}
+
+} // namespace
+
+void tst_outdoor_reports::indianNamesKeepTheColumns_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("latin"); // a patient's name the lines keep in Latin letters
+    QTest::newRow("151 outdoor register") << 151 << u"ror.txt"_s << u"OLD YEAR TEN"_s;
+    QTest::newRow("25 day-wise collection") << 25 << u"dodd.txt"_s << u"MR.GOPAL"_s;
+}
+
+// A register and a day-wise collection with names in Devanagari and Tamil read straight: in the
+// report's file (padded by the columns the names take), in the preview's picture, in the PDF
+// printed from it (its picture and pdftotext -layout).
+void tst_outdoor_reports::indianNamesKeepTheColumns()
+{
+    QFETCH(int, number);
+    QFETCH(QString, file);
+    QFETCH(QString, latin);
+    support::Fixture fixture;
+    support::setUpCollections(fixture, 1);
+    addOutdoorBills(fixture.db());
+    const QString devanagari = u"राम शर्मा"_s;
+    const QString tamil = u"ராமன்"_s;
+    db::run(fixture.db(), u"UPDATE OutDoor SET Name = ? WHERE Name = 'RAVI'"_s, {devanagari});
+    db::run(fixture.db(), u"UPDATE OutDoor SET Name = ? WHERE Name = 'LATA'"_s, {tamil});
+
+    support::printForPeriod(number, billFrom, billTo);
+    QCOMPARE(fixture.messages().texts().join(u'\n'), QString());
+    QCOMPARE(support::previews().size(), 1);
+
+    const QStringList lines =
+        QString::fromUtf8(support::fileBytes(platform::settings::homeFile(file))).split(u"\r\n"_s);
+    const QString latinLine = lineHolding(lines, latin);
+    QVERIFY(!latinLine.isEmpty());
+    for (const QString &name : {devanagari, tamil}) {
+        const QString line = lineHolding(lines, name);
+        QVERIFY2(!line.isEmpty(), qPrintable(name));
+        QCOMPARE(barColumns(line), barColumns(latinLine));
+    }
+
+    frmShowReport *preview = support::previews().constFirst();
+    preview->resize(1400, 2400); // every line of the report in sight
+    auto *box = preview->findChild<QPlainTextEdit *>(u"rtReport"_s);
+    QVERIFY(box);
+    const QStringList shown = box->toPlainText().split(u'\n');
+    const auto lineOf = [&shown](const QString &text) {
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown.at(i).contains(text))
+                return int(i);
+        }
+        return -1;
+    };
+    const QImage screen = box->viewport()->grab().toImage();
+    const int latinAt = lineOf(latin);
+    QTextCursor cursor(box->document()->findBlockByNumber(latinAt));
+    const int barHeight = box->cursorRect(cursor).height() * 3 / 4;
+    const QList<int> screenBars = barsOnTheScreen(box, screen, latinAt, barHeight);
+    QVERIFY(screenBars.size() > 3);
+    for (const QString &name : {devanagari, tamil})
+        QCOMPARE(barsOnTheScreen(box, screen, lineOf(name), barHeight), screenBars);
+
+    platform::print::RecordingPrinter printer(fixture.folder());
+    platform::print::setPrinter(&printer);
+    preview->findChild<QPushButton *>(u"cmdPrint"_s)->click();
+    platform::print::setPrinter(&fixture.printer());
+    QCOMPARE(printer.printed.size(), 1);
+    const QString pdf = QDir(fixture.folder()).filePath(u"print1.pdf"_s);
+    const QString layout = support::pdfText(pdf, true);
+    const QStringList read = layout.split(u'\n');
+    const QString latinRead = lineHolding(read, latin);
+    for (const QString &name : {devanagari, tamil}) {
+        const QString line = lineHolding(read, name);
+        QVERIFY2(!line.isEmpty(), qPrintable(layout));
+        QCOMPARE(line.lastIndexOf(u'|'), latinRead.lastIndexOf(u'|'));
+    }
+    // The page's picture: its bars stand where they stand when Latin letters of the same
+    // columns take the names' places.
+    QString latinText = printer.printed.constFirst();
+    for (const QString &name : {devanagari, tamil})
+        latinText.replace(name, QString(platform::print::textColumns(name), u'X'));
+    const QString latinPdf = QDir(fixture.folder()).filePath(u"latin.pdf"_s);
+    QVERIFY(platform::print::writeTextPdf(latinText, latinPdf, printer.landscapes.constFirst()));
+    const QList<int> latinBars = barsOfThePage(latinPdf);
+    QVERIFY(latinBars.size() > 3);
+    QCOMPARE(barsOfThePage(pdf), latinBars);
 }
 
 HOSPITAL_TEST(tst_outdoor_reports)

@@ -38,11 +38,10 @@ QString portText(const QString &port)
 void writeToDevice(const QString &path, const QByteArray &bytes)
 {
     QFile port(path);
-    const bool made = !port.exists();
-    if (!port.open(QIODevice::WriteOnly | QIODevice::Append))
+    // A file of jobs that the port makes holds patient data: its owner's alone from the start.
+    if (!port.open(QIODevice::WriteOnly | QIODevice::Append,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         unavailable(path, port.errorString());
-    if (made) // a file of jobs holds patient data
-        port.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (port.write(bytes) != bytes.size() || !port.flush())
         unavailable(path, port.errorString());
 }

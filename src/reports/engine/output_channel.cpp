@@ -4,6 +4,7 @@
 #include <platform/print/printer.h>
 #include <platform/settings/home.h>
 
+#include <QFile>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -25,18 +26,23 @@ QByteArray lineBytes(const QString &line, bool printer, QString *unprintable = n
 
 } // namespace
 
+// A report holds patient data: its file, and the copy that replaces it, are private before a
+// byte is written.
 FileChannel::FileChannel(const QString &path)
     : m_path(path)
     , m_file(std::make_unique<QSaveFile>(path))
 {
-    if (!m_file->open(QIODevice::WriteOnly))
+    if (!platform::settings::preparePrivateFile(path, &m_made) || !m_file->open(QIODevice::WriteOnly))
         throw OutputError(pathFileAccessError, u"Path/File access error: "_s + path);
 }
 
 FileChannel::~FileChannel()
 {
-    if (m_file->isOpen())
-        m_file->cancelWriting();
+    if (!m_file->isOpen())
+        return;
+    m_file->cancelWriting();
+    if (m_made)
+        QFile::remove(m_path);
 }
 
 void FileChannel::writeLine(const QString &line)
@@ -50,7 +56,6 @@ void FileChannel::finish()
 {
     if (!m_file->commit())
         throw OutputError(pathFileAccessError, u"Path/File access error: "_s + m_path);
-    platform::settings::makePrivateFile(m_path); // a report holds patient data
 }
 
 void RawChannel::writeLine(const QString &line)

@@ -47,6 +47,7 @@ public:
 private:
     QString m_path;
     std::unique_ptr<QSaveFile> m_file;
+    bool m_made = false; // the file was not there before the run
 };
 
 // The raw printer port, through the printer service, as one job under the report's name. The
