@@ -1,7 +1,12 @@
 #include <platform/reportengine/report.h>
 #include <platform/settings/home.h>
 #include <platform/ui/messages.h>
+#include "document_rows.h"
+
+#include <platform/db/connection.h>
+#include <reports/documents/engine_receipts.h>
 #include <reports/layouts/frmRptReceipt.h>
+#include <reports/layouts/frmRptcrptList.h>
 #include <reports/registers/RegisterWindow.h>
 #include <reports/registers/register_feeders.h>
 #include <support/fixture.h>
@@ -28,6 +33,8 @@ private slots:
     void receiptIsNamedForItsDocument_data();
     void receiptIsNamedForItsDocument();
     void registerIsNamedForItsPeriod();
+    void indoorBillIsNamedForItsOwnDay();
+    void finalBillListWritesItsDaysAsEveryName();
     void exportProposesASafeFileNameAndTitlesThePdf();
     void safeFileName_data();
     void safeFileName();
@@ -83,6 +90,32 @@ void tst_document_names::registerIsNamedForItsPeriod()
     labDay.setDocumentName(day.name);
     QVERIFY(labDay.build());
     QCOMPARE(labDay.report().documentName(), u"Lab Register 2026-12-19"_s);
+}
+
+// The bill prints the day of admission (10/06/2026), and is named for its own day.
+void tst_document_names::indoorBillIsNamedForItsOwnDay()
+{
+    support::Fixture fixture;
+    support::addDocumentRows(fixture.db());
+    const EngineReceipt bill = indoorBillReceipt(fixture.db(), u"7"_s, u"2026"_s, 1);
+    QCOMPARE(bill.members.strDate, u"10/06/2026"_s);
+    frmRptReceipt window(bill.members);
+    QVERIFY(window.build());
+    QCOMPARE(window.report().documentName(), u"Indoor Bill 7 2026-06-14"_s);
+}
+
+// The list's heading shows its days as dd/MM/yyyy; its name writes them yyyy-MM-dd.
+void tst_document_names::finalBillListWritesItsDaysAsEveryName()
+{
+    support::Fixture fixture;
+    ListMembers members;
+    members.intReportType = 159;
+    members.strHeading = u"Final Bill List (01/06/2026 - 30/06/2026)"_s;
+    members.periodFrom = QDate(2026, 6, 1);
+    members.periodTo = QDate(2026, 6, 30);
+    frmRptcrptList window(members);
+    QVERIFY(window.build());
+    QCOMPARE(window.report().documentName(), u"Final Bill List 2026-06-01 to 2026-06-30"_s);
 }
 
 // A number typed with characters no file name takes is proposed without them, in the home

@@ -538,8 +538,12 @@ void tst_outdoor_reports::indianNamesKeepTheColumns_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("latin"); // a patient's name the lines keep in Latin letters
-    QTest::newRow("151 outdoor register") << 151 << u"ror.txt"_s << u"OLD YEAR TEN"_s;
-    QTest::newRow("25 day-wise collection") << 25 << u"dodd.txt"_s << u"MR.GOPAL"_s;
+    QTest::addColumn<QString>("document");
+    QTest::newRow("151 outdoor register") << 151 << u"ror.txt"_s << u"OLD YEAR TEN"_s
+                                          << u"Day Wise Outdoor Register 2026-04-04 to 2026-04-05"_s;
+    QTest::newRow("25 day-wise collection")
+        << 25 << u"dodd.txt"_s << u"MR.GOPAL"_s
+        << u"Day Wise Fees Collection - Out Door (Detail) 2026-04-04 to 2026-04-05"_s;
 }
 
 // A register and a day-wise collection with names in Devanagari and Tamil read straight: in the
@@ -550,6 +554,7 @@ void tst_outdoor_reports::indianNamesKeepTheColumns()
     QFETCH(int, number);
     QFETCH(QString, file);
     QFETCH(QString, latin);
+    QFETCH(QString, document);
     support::Fixture fixture;
     support::setUpCollections(fixture, 1);
     addOutdoorBills(fixture.db());
@@ -599,6 +604,10 @@ void tst_outdoor_reports::indianNamesKeepTheColumns()
     platform::print::setPrinter(&fixture.printer());
     QCOMPARE(printer.printed.size(), 1);
     const QString pdf = QDir(fixture.folder()).filePath(u"print1.pdf"_s);
+    // Printed and proposed as a PDF under the report's name and period, which titles the PDF.
+    QCOMPARE(printer.chosenFor, QStringList{document});
+    QCOMPARE(printer.documentNames, QStringList{document});
+    QCOMPARE(support::pdfTitle(pdf), document);
     const QString layout = support::pdfText(pdf, true);
     const QStringList read = layout.split(u'\n');
     const QString latinRead = lineHolding(read, latin);

@@ -299,6 +299,8 @@ void frmFinalBill::cmdPrint_Click()
     members.intReportType = 159;
     members.strHeading = u"Final Bill List ("_s + from.toString(u"dd/MM/yyyy"_s) + u" - "_s
                          + to.toString(u"dd/MM/yyyy"_s) + u")"_s;
+    members.periodFrom = from;
+    members.periodTo = to;
     core::windowHost()->adopt(new reports::frmRptcrptList(members));
 }
 

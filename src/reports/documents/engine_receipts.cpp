@@ -220,6 +220,7 @@ indoorBillReceipt(const QSqlDatabase &conn, const QString &billNo, const QString
     padRows(receipt.rows, counter, 10, {{QString(), QString(), QString()}, 0.0});
     ReceiptMembers &members = receipt.members;
     members.strDate = stay.admissionDate();
+    members.documentDate = doc::joinedDate(bill->billDay, bill->billMonth, bill->billYear);
     members.strTime = stay.wardName;
     members.strRef = stay.ipdTolgarth.trimmed().isEmpty() ? stay.ipdNo : stay.ipdTolgarth;
     members.strName = core::patientName(stay.patient, {true, Relation::Always});

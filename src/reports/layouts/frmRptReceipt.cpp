@@ -32,7 +32,10 @@ void frmRptReceipt::buildReport()
     if (!document.layout) // a type the window does not know: the heading alone
         return;
     report.object(u"txtReportHeading"_s).setText(document.title);
-    report.setDocumentName(documentName(document.name, m_members.strSlNo, m_members.strDate));
+    report.setDocumentName(documentName(document.name,
+                                        m_members.strSlNo,
+                                        m_members.documentDate.isEmpty() ? m_members.strDate
+                                                                         : m_members.documentDate));
     document.layout(report, m_members, edition);
     bindScratch(1, ScratchTable::Fields);
 }

@@ -60,9 +60,12 @@ void frmRptcrptList::buildReport()
         return;
     }
     setText(report, u"txtReportHeading"_s, title);
-    if (title.trimmed().isEmpty())
-        report.setDocumentName(type == 151 ? u"Investigation Register"_s : u"Final Bill List"_s);
-    else if (type != 151 && type != 159) // one document: its number and date
+    if (type == 159) // named for its period, its days written as every name writes them
+        report.setDocumentName(
+            periodName(u"Final Bill List"_s, m_members.periodFrom, m_members.periodTo));
+    else if (title.trimmed().isEmpty())
+        report.setDocumentName(u"Investigation Register"_s);
+    else if (type != 151) // one document: its number and date
         report.setDocumentName(documentName(title, m_members.strSlNo, m_members.strDate));
     if (type == 151)
         report.setPaperSize(PaperSize::A4);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace core {
@@ -27,6 +28,8 @@ struct ListMembers
     QString strRef;
     QString strName;
     QString strAge;
+    QDate periodFrom; // the days a list covers, which name it
+    QDate periodTo;
 };
 
 using ListLayout = void (*)(platform::reportengine::Report &,

@@ -29,6 +29,9 @@ struct ReceiptMembers
     QString strPatientAdd3;
     QString strUHID;
     bool blnIsEmergency = false;
+    // The date the document is named for (dd/MM/yyyy) where it is not the printed date: an
+    // indoor bill prints the day of admission and is named for its own day.
+    QString documentDate;
 };
 
 using ReceiptLayout = void (*)(platform::reportengine::Report &,
