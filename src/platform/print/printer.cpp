@@ -6,6 +6,7 @@
 
 #include <platform/settings/home.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -14,8 +15,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 using namespace Qt::StringLiterals;
 
@@ -104,48 +103,48 @@ PrintError fileNotWritten(const QString &path)
                           QDir::toNativeSeparators(path)));
 }
 
-// The file Qt wrote, into the PDF file with the text layer that the marked texts need.
-bool copyPdf(QFile &draft, const PdfTextLayer &layer, QSaveFile &out)
+// Gives the PDF file Qt wrote the text layer that its marked texts need.
+bool addTextLayer(const QString &pdfPath, const PdfTextLayer &layer)
 {
-    const qint64 size = draft.size();
-    const uchar *bytes = size > 0 ? draft.map(0, size) : nullptr;
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 size = file.size();
+    const uchar *bytes = size > 0 ? file.map(0, size) : nullptr;
     if (!bytes)
         return false;
-    const QByteArrayView pdf(bytes, size);
-    const bool written = layer.isEmpty() ? out.write(pdf.data(), pdf.size()) == pdf.size()
-                                         : layer.write(pdf, out);
-    draft.unmap(const_cast<uchar *>(bytes));
-    return written;
+    QByteArray layered;
+    QBuffer out(&layered);
+    out.open(QIODevice::WriteOnly);
+    const bool rewritten = layer.write(QByteArrayView(bytes, size), out);
+    file.unmap(const_cast<uchar *>(bytes));
+    return rewritten && file.seek(0) && file.write(layered) == layered.size()
+           && file.resize(layered.size());
 }
 
-// Paints the pages into a PDF file that is its owner's alone from its first byte: Qt writes a
-// private draft, which then takes the place of the file at once, with its text layer.
+// Paints the pages into a PDF file that is its owner's alone from its first byte (Qt writes
+// into the file made private beforehand), then gives it its text layer.
 bool writePdf(const QString &pdfPath,
               const QString &title,
               const std::function<void(QPrinter &)> &setUp,
               const std::function<bool(QPrinter &)> &paint)
 {
-    QTemporaryFile draft(QDir(QDir::tempPath()).filePath(u"hospital-XXXXXX.pdf"_s));
-    if (!draft.open())
-        return false;
-    QPrinter device(QPrinter::HighResolution);
-    device.setOutputFormat(QPrinter::PdfFormat);
-    device.setOutputFileName(draft.fileName());
-    device.setDocName(title);
-    setUp(device);
-    const PdfTextLayer layer(&device);
-    if (!paint(device))
-        return false;
     bool made = false;
     if (!settings::preparePrivateFile(pdfPath, &made))
         return false;
-    QSaveFile out(pdfPath);
-    if (out.open(QIODevice::WriteOnly) && copyPdf(draft, layer, out) && out.commit())
-        return true;
-    out.cancelWriting();
-    if (made)
+    bool written = false;
+    {
+        QPrinter device(QPrinter::HighResolution);
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(pdfPath);
+        device.setDocName(title);
+        setUp(device);
+        const PdfTextLayer layer(&device);
+        written = paint(device) && (layer.isEmpty() || addTextLayer(pdfPath, layer));
+    }
+    if (!written && made)
         QFile::remove(pdfPath);
-    return false;
+    return written;
 }
 
 } // namespace
