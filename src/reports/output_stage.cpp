@@ -14,8 +14,8 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/progress_notice.h>
-#include <reports/engine/output_channel.h>
 #include <reports/document_names.h>
+#include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
 
 #include <QCoreApplication>

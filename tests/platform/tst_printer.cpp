@@ -8,8 +8,8 @@
 #include <support/fixture.h>
 #include <support/golden.h>
 #include <support/pdf_reading.h>
-#include <support/report_output.h>
 #include <support/registry.h>
+#include <support/report_output.h>
 
 #include <QDir>
 #include <QFile>
@@ -157,10 +157,10 @@ void tst_printer::textLayerLeavesThePicture()
         device.setOutputFormat(QPrinter::PdfFormat);
         device.setOutputFileName(plain);
         device.setFullPage(true);
-        device.setPageLayout(QPageLayout(QPageSize(document.paper / 1440.0, QPageSize::Inch),
-                                         document.landscape ? QPageLayout::Landscape
-                                                            : QPageLayout::Portrait,
-                                         QMarginsF()));
+        device.setPageLayout(
+            QPageLayout(QPageSize(document.paper / 1440.0, QPageSize::Inch),
+                        document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                        QMarginsF()));
         QPainter painter(&device);
         painter.scale(device.resolution() / 1440.0, device.resolution() / 1440.0);
         document.paintPage(painter, 0);

@@ -1,9 +1,9 @@
-#include <platform/reportengine/report.h>
-#include <platform/settings/home.h>
-#include <platform/ui/messages.h>
 #include "document_rows.h"
 
 #include <platform/db/connection.h>
+#include <platform/reportengine/report.h>
+#include <platform/settings/home.h>
+#include <platform/ui/messages.h>
 #include <reports/documents/engine_receipts.h>
 #include <reports/layouts/frmRptReceipt.h>
 #include <reports/layouts/frmRptcrptList.h>
@@ -130,9 +130,10 @@ void tst_document_names::exportProposesASafeFileNameAndTitlesThePdf()
     const QString pdf = dir.filePath(u"bill.pdf"_s);
     fixture.messages().planFile(pdf);
     window.findChild<QToolButton *>(u"exportPdf"_s)->click();
-    QCOMPARE(fixture.messages().suggestions,
-             QStringList{
-                 QDir(platform::settings::home()).filePath(u"Indoor Bill 12-A-7 2026-12-19.pdf"_s)});
+    QCOMPARE(
+        fixture.messages().suggestions,
+        QStringList{
+            QDir(platform::settings::home()).filePath(u"Indoor Bill 12-A-7 2026-12-19.pdf"_s)});
     QVERIFY(QFileInfo(pdf).size() > 0);
 
     const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);

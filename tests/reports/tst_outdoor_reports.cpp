@@ -539,8 +539,9 @@ void tst_outdoor_reports::indianNamesKeepTheColumns_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("latin"); // a patient's name the lines keep in Latin letters
     QTest::addColumn<QString>("document");
-    QTest::newRow("151 outdoor register") << 151 << u"ror.txt"_s << u"OLD YEAR TEN"_s
-                                          << u"Day Wise Outdoor Register 2026-04-04 to 2026-04-05"_s;
+    QTest::newRow("151 outdoor register")
+        << 151 << u"ror.txt"_s << u"OLD YEAR TEN"_s
+        << u"Day Wise Outdoor Register 2026-04-04 to 2026-04-05"_s;
     QTest::newRow("25 day-wise collection")
         << 25 << u"dodd.txt"_s << u"MR.GOPAL"_s
         << u"Day Wise Fees Collection - Out Door (Detail) 2026-04-04 to 2026-04-05"_s;

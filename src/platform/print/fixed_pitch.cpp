@@ -35,8 +35,7 @@ public:
         if (cluster.isEmpty())
             return true;
         char32_t code = cluster.at(0).unicode();
-        if (cluster.size() > 1 && cluster.at(0).isHighSurrogate()
-            && cluster.at(1).isLowSurrogate())
+        if (cluster.size() > 1 && cluster.at(0).isHighSurrogate() && cluster.at(1).isLowSurrogate())
             code = QChar::surrogateToUcs4(cluster.at(0), cluster.at(1));
         return code < 0x0300 || m_font.supportsCharacter(code);
     }
@@ -50,7 +49,8 @@ private:
 QList<GridPiece> gridPieces(const QString &line, const QFont &font)
 {
     if (plainLine(line))
-        return line.isEmpty() ? QList<GridPiece>{} : QList<GridPiece>{{0, line.size(), line, false}};
+        return line.isEmpty() ? QList<GridPiece>{}
+                              : QList<GridPiece>{{0, line.size(), line, false}};
     const FontCoverage coverage(font);
     QList<GridPiece> pieces;
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, line);

@@ -138,9 +138,8 @@ std::optional<PdfFile> readPdf(QByteArrayView bytes)
     });
     file.ends = QList<qsizetype>(count, 0);
     for (qsizetype i = 0; i < file.order.size(); ++i) {
-        file.ends[file.order.at(i)] = i + 1 < file.order.size()
-                                          ? file.entries.at(file.order.at(i + 1)).offset
-                                          : xref;
+        file.ends[file.order.at(i)] =
+            i + 1 < file.order.size() ? file.entries.at(file.order.at(i + 1)).offset : xref;
     }
     return file;
 }
@@ -401,8 +400,8 @@ std::optional<Rewritten> rewrittenContent(const PdfFile &file, int number, const
     if (rewritten.lengthObject < 0)
         head.replace(lengthAt, lengthSize, newLength);
     else
-        rewritten.length = QByteArray::number(rewritten.lengthObject) + " 0 obj\n" + newLength
-                           + "\nendobj\n";
+        rewritten.length =
+            QByteArray::number(rewritten.lengthObject) + " 0 obj\n" + newLength + "\nendobj\n";
     rewritten.object = head + stream + object.sliced(dataStart + length).toByteArray();
     return rewritten;
 }
@@ -494,8 +493,9 @@ bool PdfTextLayer::write(QByteArrayView pdf, QIODevice &out) const
     QByteArray table = "xref\n0 " + QByteArray::number(file->entries.size()) + '\n';
     for (qsizetype i = 0; i < file->entries.size(); ++i) {
         const XrefEntry &entry = file->entries.at(i);
-        table += QByteArray::number(entry.used ? offsets.at(i) : entry.offset).rightJustified(10, '0')
-                 + ' ' + entry.generation + (entry.used ? " n \n" : " f \n");
+        table +=
+            QByteArray::number(entry.used ? offsets.at(i) : entry.offset).rightJustified(10, '0')
+            + ' ' + entry.generation + (entry.used ? " n \n" : " f \n");
     }
     table += file->trailer;
     table += "startxref\n" + QByteArray::number(xref) + "\n%%EOF\n";

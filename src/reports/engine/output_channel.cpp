@@ -32,7 +32,8 @@ FileChannel::FileChannel(const QString &path)
     : m_path(path)
     , m_file(std::make_unique<QSaveFile>(path))
 {
-    if (!platform::settings::preparePrivateFile(path, &m_made) || !m_file->open(QIODevice::WriteOnly))
+    if (!platform::settings::preparePrivateFile(path, &m_made)
+        || !m_file->open(QIODevice::WriteOnly))
         throw OutputError(pathFileAccessError, u"Path/File access error: "_s + path);
 }
 
