@@ -35,8 +35,9 @@ namespace {
 
 // Register lines as the outdoor register's feeder writes them: a running number within the
 // day, the day, the receipt number, the name (long enough to wrap now and then), sex, age, the
-// service, the address, the investigations; the amount and a count. A month of days.
-QList<ScratchLine> registerLines(qint64 count)
+// service, the address, the investigations; the amount and a count. A month of days. With
+// `indian`, every name is in Devanagari or Tamil, by turns.
+QList<ScratchLine> registerLines(qint64 count, bool indian = false)
 {
     QList<ScratchLine> lines;
     lines.reserve(count);
@@ -46,8 +47,10 @@ QList<ScratchLine> registerLines(qint64 count)
         const int lineDay = int(i * 30 / count) + 1;
         inDay = lineDay == day ? inDay + 1 : 1;
         day = lineDay;
-        const QString name = i % 7 == 0 ? u"PATIENT %1 WITH A NAME TOO LONG FOR ONE LINE"_s.arg(i)
-                                        : u"PATIENT %1"_s.arg(i);
+        const QString name =
+            indian ? (i % 2 == 0 ? u"राम शर्मा %1"_s : u"கோபால் சுப்ரமணியன் %1"_s).arg(i)
+            : i % 7 == 0 ? u"PATIENT %1 WITH A NAME TOO LONG FOR ONE LINE"_s.arg(i)
+                         : u"PATIENT %1"_s.arg(i);
         lines << ScratchLine{{QString::number(inDay),
                               u"%1/06/2026"_s.arg(day, 2, 10, QChar(u'0')),
                               QString::number(100000 + i),
@@ -135,7 +138,7 @@ std::unique_ptr<reports::RegisterWindow> openRegisterWindow()
 }
 
 // The lines written into crptFields as the register's feeder leaves them.
-void feedLines(qint64 count)
+void feedLines(qint64 count, bool indian = false)
 {
     setTemplateFolder(QStringLiteral(HOSPITAL_SHIPPED_TEMPLATES));
     core::globals().gintCoCode = 3;
@@ -143,7 +146,7 @@ void feedLines(qint64 count)
     const QSqlDatabase db =
         bench::filledDatabase(u"reportengine"_s, 0, [](const QSqlDatabase &) {});
     emptyScratch(db, ScratchTable::Fields);
-    appendScratch(db, ScratchTable::Fields, registerLines(count));
+    appendScratch(db, ScratchTable::Fields, registerLines(count, indian));
 }
 
 // The register window opened over its lines until its first page is painted.
@@ -176,6 +179,44 @@ void BM_RegisterWindowPdf(benchmark::State &state)
     }
     state.counters["pages"] = pages;
     state.counters["memory_growth_kB"] = double(growth);
+}
+
+// The register window's PDF with names in Devanagari and Tamil, whose text layer the file is
+// given after Qt wrote it, beside the same register of Latin names, in turns: the time is the
+// Indian names', the ratio that of each pair.
+void BM_IndianNamesPdf(benchmark::State &state)
+{
+    feedLines(state.range(0), true);
+    const auto indian = openRegisterWindow();
+    feedLines(state.range(0));
+    const auto latin = openRegisterWindow();
+    QTemporaryDir dir;
+    const auto timed = [&dir](reports::RegisterWindow &window) {
+        QElapsedTimer clock;
+        clock.start();
+        print::writePagesPdf(pagedDocument(window.report()), dir.filePath(u"register.pdf"_s));
+        return double(clock.nsecsElapsed()) / 1e9;
+    };
+    static int turn = 0;
+    double latinMs = 0;
+    double ratios = 0;
+    for (auto _ : state) {
+        double indianSeconds = 0;
+        double latinSeconds = 0;
+        if (turn++ % 2 == 0) {
+            indianSeconds = timed(*indian);
+            latinSeconds = timed(*latin);
+        } else {
+            latinSeconds = timed(*latin);
+            indianSeconds = timed(*indian);
+        }
+        state.SetIterationTime(indianSeconds);
+        latinMs += latinSeconds * 1000;
+        ratios += indianSeconds / latinSeconds;
+    }
+    state.counters["latin ms"] = benchmark::Counter(latinMs, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = benchmark::Counter(ratios, benchmark::Counter::kAvgIterations);
+    state.counters["pages"] = indian->report().pageCount();
 }
 
 // The baseline: the same lines as plain text, as many to a page as the register prints, written
@@ -441,6 +482,11 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_PdfBesideBaseline", BM_PdfBesideBaseline)
         ->Arg(10'000)
         ->Arg(50'000)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_IndianNamesPdf", BM_IndianNamesPdf)
+        ->Arg(10'000)
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

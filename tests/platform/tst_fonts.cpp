@@ -5,13 +5,13 @@
 #include <platform/ui/fonts.h>
 #include <support/fixture.h>
 #include <support/golden.h>
+#include <support/pdf_reading.h>
 #include <support/registry.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QGlyphRun>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
@@ -40,16 +40,6 @@ void addNames()
     QTest::addColumn<QString>("name");
     QTest::newRow("Devanagari") << u"राम कुमार"_s;
     QTest::newRow("Tamil") << u"கமலா"_s;
-}
-
-// The text of a PDF as pdftotext reads it.
-QString pdfText(const QString &path)
-{
-    QProcess tool;
-    tool.start(u"pdftotext"_s, {path, u"-"_s});
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return u"(pdftotext failed: %1)"_s.arg(tool.errorString());
-    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 } // namespace
@@ -102,11 +92,11 @@ void tst_fonts::namesReachThePdfs()
     report->object(u"txtReportHeading"_s).setText(u"Patient "_s + name);
     const QString pages = QDir(fixture.folder()).filePath(u"pages.pdf"_s);
     QVERIFY(print::writePagesPdf(reportengine::pagedDocument(*report), pages));
-    QVERIFY2(pdfText(pages).contains(name), qPrintable(pdfText(pages)));
+    QVERIFY2(support::pdfText(pages).contains(name), qPrintable(support::pdfText(pages)));
 
     const QString text = QDir(fixture.folder()).filePath(u"text.pdf"_s);
     QVERIFY(print::writeTextPdf(u"Name   : "_s + name + u"\nAge    : 40"_s, text, false));
-    QVERIFY2(pdfText(text).contains(name), qPrintable(pdfText(text)));
+    QVERIFY2(support::pdfText(text).contains(name), qPrintable(support::pdfText(text)));
 }
 
 HOSPITAL_TEST(tst_fonts)
