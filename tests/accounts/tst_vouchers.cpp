@@ -38,6 +38,7 @@ private slots:
     void expenseVoucherIsSavedFoundModifiedAndDeleted();
     void incomeVoucherTakesIncomeHeadsUnderItsOwnRights();
     void keysMoveThroughTheLinesAndEscAbandonsTheVoucher();
+    void tabWalksTheLinesAsEnterDoes();
     void headBoxTakesTheHighlightedHead_data();
     void headBoxTakesTheHighlightedHead();
     void linesWithoutAHeadAreRefused_data();
@@ -242,7 +243,7 @@ void tst_vouchers::incomeVoucherTakesIncomeHeadsUnderItsOwnRights()
     lines(form)->setFocus();
     QTRY_VERIFY(box->isVisible());
     QTest::keyClicks(box, u"e"_s); // an expense head is none of the list's
-    QTest::keyClick(box, Qt::Key_Tab);
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier); // out of the lines
     QCOMPARE(lines(form)->TextMatrix(1, 3), QString());
     lines(form)->setFocus();
     QTRY_VERIFY(box->isVisible());
@@ -294,6 +295,50 @@ void tst_vouchers::keysMoveThroughTheLinesAndEscAbandonsTheVoucher()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.count(u"Expense"_s), 0);
     QCOMPARE(fixture.messages().texts(), QStringList());
+}
+
+// Tab goes from cell to cell and from a line's amount to a new line, as Enter does, keeping
+// what was typed; from the empty line after the last it goes on to Delete Row under the lines,
+// and the voucher saves by its letter.
+void tst_vouchers::tabWalksTheLinesAsEnterDoes()
+{
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = year;
+    addHeads();
+    accounts::frmExpense form(kindOf(core::OpenMode::Expense));
+    startVoucher(form);
+    ui::FlexGrid *grid = lines(form);
+    const auto line = [grid](int row) {
+        return QStringList{grid->TextMatrix(row, 0),
+                           grid->TextMatrix(row, 1),
+                           grid->TextMatrix(row, 2),
+                           grid->TextMatrix(row, 3)}
+            .join(u'|');
+    };
+    grid->setFocus();
+    support::KeyFlow flow;
+    flow.type(u"st"_s, u"txtExpense"_s)
+        .press(u"Tab"_s, u"txtDescription"_s)
+        .type(u"tea"_s)
+        .press(u"Tab"_s, u"txtAmount"_s)
+        .type(u"25"_s)
+        .press(u"Tab"_s, u"txtExpense"_s)
+        .check(u"the line kept and a new one begun"_s,
+               [&] {
+                   return line(1) == u"STATIONERY|tea|25|3" && grid->Row() == 2
+                          && grid->Rows() == 3;
+               })
+        .press(u"Shift+Tab"_s, u"txtAmount"_s)
+        .check(u"back on the amount above"_s, [&] { return grid->Row() == 1; })
+        .type(u"30"_s)
+        .press(u"Tab"_s, u"txtExpense"_s)
+        .press(u"Tab"_s, u"cmdDeleteRow"_s)
+        .check(u"the lines left, the line kept"_s,
+               [&] { return line(1) == u"STATIONERY|tea|30|3" && grid->Rows() == 3; })
+        .press(u"Alt+S"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(rows(u"Expense"_s), QStringList{u"1 1 3 tea 30"_s});
 }
 
 void tst_vouchers::headBoxTakesTheHighlightedHead_data()

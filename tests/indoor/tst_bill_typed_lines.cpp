@@ -471,8 +471,8 @@ void tst_bill_typed_lines::typedLinesByKeys()
 }
 
 // Keys only, in the main window: Tab goes from a line's description to its amount and from the
-// amount to OK; OK on a line without an amount says so and stays on that amount, and the amount
-// typed then is kept.
+// amount to the next line, as Enter does, and from the empty line after the last to OK; OK on a
+// line without an amount says so and stays on that amount, and the amount typed then is kept.
 void tst_bill_typed_lines::typedLinesByTabAndALineNotKept()
 {
     app::frmMdiMain main;
@@ -487,11 +487,12 @@ void tst_bill_typed_lines::typedLinesByTabAndALineNotKept()
         .type(u"DIET"_s)
         .press(u"Tab"_s, u"txtAmount"_s)
         .type(u"160"_s)
-        .press(u"Return"_s, u"txtDescription"_s)
+        .press(u"Tab"_s, u"txtDescription"_s)
         .type(u"LAUNDRY"_s)
         .press(u"Alt+O"_s, u"txtAmount"_s)
         .check(u"the editor kept"_s, [] { return QApplication::activeModalWidget() != nullptr; })
         .type(u"40"_s)
+        .press(u"Tab"_s, u"txtDescription"_s)
         .press(u"Tab"_s, u"cmdOK"_s)
         .press(u"Space"_s, u"cmdOthers"_s)
         .check(u"both lines placed"_s, [&form] {

@@ -175,12 +175,28 @@ void tst_line_editor::editorKeys_data()
     QTest::newRow("Tab goes from a description to its amount")
         << QStringList{} << QPoint(0, 1) << QStringList{u"type:X"_s, u"Tab"_s}
         << QStringList{u"X|"_s} << u"txtAmount 1 1"_s;
-    QTest::newRow("Tab from an amount leaves for OK, keeping it as typed")
+    QTest::newRow("Tab from an amount goes on to the next line, as Enter does")
         << a << QPoint(1, 1) << QStringList{u"type:12.50"_s, u"Tab"_s}
-        << QStringList{u"A|12.50"_s, u"|"_s} << u"cmdOK 1 1"_s;
+        << QStringList{u"A|12.5"_s, u"|"_s} << u"txtDescription 2 0"_s;
+    QTest::newRow("Tab from the last line's amount adds a line")
+        << QStringList{} << QPoint(0, 1)
+        << QStringList{u"type:X"_s, u"Tab"_s, u"type:5"_s, u"Tab"_s}
+        << QStringList{u"X|5"_s, u"|"_s} << u"txtDescription 2 0"_s;
+    QTest::newRow("Tab from an empty line leaves for OK")
+        << a << QPoint(0, 2) << QStringList{u"Tab"_s} << QStringList{u"A|"_s, u"|"_s}
+        << u"cmdOK 2 0"_s;
+    QTest::newRow("Tab from an empty description of a line with an amount goes to the amount")
+        << QStringList{u"|7"_s} << QPoint(0, 1) << QStringList{u"Tab"_s}
+        << QStringList{u"|7"_s, u"|"_s} << u"txtAmount 1 1"_s;
     QTest::newRow("Shift+Tab from an amount goes back to its description")
         << a << QPoint(1, 1) << QStringList{u"Shift+Tab"_s} << QStringList{u"A|"_s, u"|"_s}
         << u"txtDescription 1 0"_s;
+    QTest::newRow("Shift+Tab from a description goes back to the amount above")
+        << QStringList{u"A|1"_s} << QPoint(0, 2) << QStringList{u"type:B"_s, u"Shift+Tab"_s}
+        << QStringList{u"A|1"_s, u"B|"_s} << u"txtAmount 1 1"_s;
+    QTest::newRow("Shift+Tab from the first cell leaves for the buttons over the lines")
+        << a << QPoint(0, 1) << QStringList{u"Shift+Tab"_s} << QStringList{u"A|"_s, u"|"_s}
+        << u"cmdDeleteRow 1 0"_s;
     QTest::newRow("Esc neither closes nor cancels")
         << a << QPoint(1, 1) << QStringList{u"type:4"_s, u"Escape"_s, u"Escape"_s}
         << QStringList{u"A|"_s, u"|"_s} << u"txtAmount 1 1"_s;

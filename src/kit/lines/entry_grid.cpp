@@ -332,8 +332,8 @@ bool EntryGrid::gridKey(int key, Qt::KeyboardModifiers modifiers)
     return false;
 }
 
-// Tab from a box leaves the grid for the control after it (Shift+Tab: before it), as Tab
-// leaves any other control; the box would otherwise pass the focus to whatever was made after it.
+// The grid left for the control after it (before it), as Tab leaves any other control; the box
+// would otherwise pass the focus to whatever was made after it.
 void EntryGrid::leaveGrid(bool forward)
 {
     const auto isBox = [this](const QWidget *widget) {
@@ -367,6 +367,54 @@ bool EntryGrid::walk(int key)
     return true;
 }
 
+void EntryGrid::enterFromBox()
+{
+    if (!m_open->spec.walksColumn) {
+        close(true, true);
+        advance(true);
+    } else if (m_openRow + 1 < m_grid->Rows()) {
+        walk(Qt::Key_Down);
+    } else {
+        close(true, true);
+        open(); // the last line keeps its box, showing what was taken
+    }
+}
+
+bool EntryGrid::openLineEmpty() const
+{
+    if (!m_open->box->text().trimmed().isEmpty())
+        return false;
+    for (int col = m_grid->FixedCols(); col < m_grid->Cols(); ++col) {
+        if (col != m_open->spec.column && !m_grid->isColumnHidden(col)
+            && !m_grid->TextMatrix(m_openRow, col).trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// Tab goes on as Enter does, so that typing goes on into the next cell; the grid is left where
+// the keys would move nowhere, and from an empty line, which is where the typing of lines ends.
+void EntryGrid::tabFromBox(bool forward)
+{
+    const int row = m_openRow;
+    const int col = m_open->spec.column;
+    if (forward && col == m_firstCol && openLineEmpty()) {
+        close(true);
+        leaveGrid(true);
+        return;
+    }
+    if (forward) {
+        enterFromBox();
+    } else {
+        close(true);
+        goBack(true);
+    }
+    if (m_grid->Row() == row && m_grid->Col() == col) {
+        close(true);
+        leaveGrid(forward);
+    }
+}
+
 bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool listShown = m_open->picker && m_open->picker->isShown();
@@ -374,27 +422,18 @@ bool EntryGrid::boxKey(int key, Qt::KeyboardModifiers modifiers)
     if (walks && held(modifiers) == Qt::NoModifier && (key == Qt::Key_Up || key == Qt::Key_Down))
         return walk(key);
     if (walks && isEnter(key) && held(modifiers) == Qt::NoModifier) {
-        if (m_openRow + 1 < m_grid->Rows())
-            return walk(Qt::Key_Down);
-        close(true, true);
-        open(); // the last line keeps its box, showing what was taken
+        enterFromBox();
         return true;
     }
     if (walks && isBack(key, modifiers) && m_open->spec.back == EntryColumn::Back::LineUp)
         return walk(Qt::Key_Up);
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        const bool forward = key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
-        const int col = m_open->spec.column;
-        close(true);
-        if (m_tabWalksLine && (forward ? col < m_lastCol : col > m_firstCol))
-            m_grid->setCol(forward ? col + 1 : col - 1); // the box opens on the cell entered
-        else
-            leaveGrid(forward);
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        tabFromBox(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
         return true;
     }
     if (isEnter(key) && held(modifiers) == Qt::NoModifier) {
-        close(true, true);
-        advance(true);
+        enterFromBox();
         return true;
     }
     if (isBack(key, modifiers)) {

@@ -80,11 +80,14 @@ struct EntryColumn
 // keeps what is typed. Enter takes what the box holds and moves on, to the next column or, from
 // the last, to the first column of the next line (a new line when the line has its first column
 // filled); Shift+Enter and Ctrl+Left move back; Up and Down take it and move a line (in a master
-// column while its list is closed); Esc puts the cell back as it was when the box opened (in a
-// master column with its list open, Esc first closes the list and puts what was typed in the
-// cell, without a code, until the box is left). Leaving the box takes what it holds, and so does
-// pressing a button of the window. The boxes, the pickers and the cell being typed into are held
-// here; the grid keeps only text.
+// column while its list is closed). Tab does what Enter does and Shift+Tab goes back a cell (from
+// the first column to the last of the line above), each taking what the box holds; they leave the
+// grid for the window's next (or previous) control only where they would move nowhere, and Tab
+// also from the first cell of an empty line. Esc puts the cell back as it was when the box opened
+// (in a master column with its list open, Esc first closes the list and puts what was typed in
+// the cell, without a code, until the box is left). Leaving the box takes what it holds, and so
+// does pressing a button of the window. The boxes, the pickers and the cell being typed into are
+// held here; the grid keeps only text.
 class EntryGrid final : public QObject
 {
     Q_OBJECT
@@ -116,10 +119,6 @@ public:
     // column (nothing on the first line), rather than to the last column of the line above (where
     // a box's Shift+Enter still goes).
     void setBacksUpFirstColumn(bool up) { m_backsUpFirstColumn = up; }
-    // Whether Tab in a box goes on to the next column of its line (Shift+Tab back to the one
-    // before), leaving the grid only from the last column (Shift+Tab: the first), rather than
-    // leaving it from any column.
-    void setTabWalksLine(bool walks) { m_tabWalksLine = walks; }
     // Whether Esc in a box, its list open or not, goes to the window at once (which presses its
     // Cancel), rather than putting the cell back.
     void setEscapeGoesToWindow(bool goes) { m_escapeGoesToWindow = goes; }
@@ -157,6 +156,11 @@ private:
     void advance(bool fromBox = false);
     void goBack(bool fromBox = false);
     void leaveGrid(bool forward);
+    // What Enter does in the open box: it takes what the box holds and moves on.
+    void enterFromBox();
+    void tabFromBox(bool forward);
+    // Whether the open box and the other shown cells of its line are empty.
+    bool openLineEmpty() const;
     bool gridKey(int key, Qt::KeyboardModifiers modifiers);
     bool boxKey(int key, Qt::KeyboardModifiers modifiers);
     // Up or Down from a box that walks its column.
@@ -182,7 +186,6 @@ private:
     int m_startCol = -1;
     bool m_backsUpFirstColumn = false;
     bool m_escapeGoesToWindow = false;
-    bool m_tabWalksLine = false;
     bool m_holdBox = false; // a cell entered leaves its box closed
     QString m_handlerName = QStringLiteral("Grid");
 };

@@ -105,9 +105,7 @@ frmBillOther::frmBillOther(const QString &name,
     description.boxName = u"txtDescription"_s;
     description.maxLength = 50;
     description.back = EntryColumn::Back::LineUp;
-    // Tab goes from a line's description to its amount, and from there out to OK: the line's
-    // buttons stand over the lines.
-    typeInto({description, amountColumn(lineAmount)})->setTabWalksLine(true);
+    typeInto({description, amountColumn(lineAmount)});
     layOut({cmdDoctors}, {txtPatientCode, msgDoctor, msgAsstDoctor}, true);
     cmdDoctors->hide();
     connect(cmdDoctors, &QPushButton::clicked, this, &frmBillOther::cmdDoctors_Click);
