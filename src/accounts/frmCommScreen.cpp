@@ -3,6 +3,7 @@
 #include "incentive_serials_store.h"
 
 #include <core/text/conversions.h>
+#include <kit/date_box.h>
 #include <kit/entry/entry_helpers.h>
 #include <platform/db/connection.h>
 #include <platform/settings/clock.h>
@@ -38,9 +39,9 @@ QString serialText(const std::optional<double> &serial)
 
 QDateEdit *datePicker(const QString &name)
 {
-    auto *date = ui::named(new QDateEdit(clock::today()), name);
+    auto *date = ui::named(new kit::DateBox, name);
+    date->setDate(clock::today());
     date->setCalendarPopup(true);
-    date->setDisplayFormat(u"dd/MM/yyyy"_s);
     return date;
 }
 

@@ -26,24 +26,6 @@ std::optional<QDate> typedDate(const QString &text)
     return QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
 }
 
-// The part of the text (0 for the first run of digits) the caret stands in or just after;
-// -1 when the text holds more than digits and separators.
-int partAt(const QString &text, int caret)
-{
-    int part = 0;
-    bool inSeparator = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isLetter())
-            return -1;
-        const bool separator = !c.isDigit();
-        if (i < caret && separator && !inSeparator && i > 0)
-            ++part;
-        inSeparator = separator;
-    }
-    return part;
-}
-
 bool impossible(const QString &text)
 {
     const auto date = typedDate(text);
@@ -158,6 +140,9 @@ void DateBox::focusInEvent(QFocusEvent *event)
 {
     if (!holdsImpossibleDate()) {
         QDateEdit::focusInEvent(event);
+        // Come back to by Shift+Tab, the typing starts at the day as it does after Tab.
+        if (event->reason() == Qt::BacktabFocusReason)
+            setSelectedSection(QDateTimeEdit::DaySection);
         return;
     }
     // Back in the box to put the date right: it keeps what was typed, which the box itself
@@ -171,20 +156,13 @@ void DateBox::focusInEvent(QFocusEvent *event)
     showTyped(typed, caret);
 }
 
+// One Tab leaves the box, whichever part the caret stands in: the digits typed fill the day, the
+// month and the year in turn.
 bool DateBox::focusNextPrevChild(bool next)
 {
     if (!checkDate())
         return true; // Tab stays in the box until its date exists
-    // Typed digits move the caret without the box hearing of it: Tab goes on from the part
-    // (day, month, year) where the caret stands, as it would after the same digits typed into
-    // a plain date box.
-    if (const int part = partAt(lineEdit()->text(), lineEdit()->cursorPosition());
-        part >= 0 && part != currentSectionIndex()) {
-        // The box follows the caret only when it moves: away first, then to the part.
-        lineEdit()->setCursorPosition(part == 0 ? int(lineEdit()->text().size()) : 0);
-        setCurrentSectionIndex(part);
-    }
-    return QDateEdit::focusNextPrevChild(next);
+    return QAbstractSpinBox::focusNextPrevChild(next);
 }
 
 bool DateBox::eventFilter(QObject *watched, QEvent *event)

@@ -7,7 +7,8 @@ namespace kit {
 // The date box of the windows (day/month/year). Digits typed overwrite the day, the month and
 // the year where they stand, and what is typed stays as typed: a date that does not exist
 // (31/02/2026) is never turned into another one. Leaving the box with it, or saving while it is
-// shown, says so and keeps the focus in the box.
+// shown, says so and keeps the focus in the box. One Tab (Shift+Tab) leaves the box, as it
+// leaves any other box; entered by either, the typing starts at the day.
 class DateBox : public QDateEdit
 {
     Q_OBJECT

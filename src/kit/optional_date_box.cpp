@@ -42,14 +42,3 @@ void OptionalDateBox::keyPressEvent(QKeyEvent *event)
 }
 
 } // namespace kit
-
-namespace kit {
-
-bool OptionalDateBox::focusNextPrevChild(bool next)
-{
-    if (!value().isValid())
-        return QWidget::focusNextPrevChild(next);
-    return DateBox::focusNextPrevChild(next);
-}
-
-} // namespace kit

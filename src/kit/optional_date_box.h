@@ -22,8 +22,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    // Without a date there are no parts to move between: Tab leaves the box.
-    bool focusNextPrevChild(bool next) override;
 };
 
 } // namespace kit

@@ -161,7 +161,7 @@ void tst_vouchers::expenseVoucherIsSavedFoundModifiedAndDeleted()
     support::KeyFlow flow;
     flow.press(u"Tab"_s, u"dtpDate"_s)
         .check(u"a new voucher"_s, [&form] { return form.mode() == kit::DocumentWindow::NewEntry; })
-        .press(u"Tab, Tab, Tab"_s, u"txtExpense"_s) // day, month, year
+        .press(u"Tab"_s, u"txtExpense"_s)
         .type(u"el"_s)
         .press(u"Return"_s, u"txtDescription"_s)
         .type(u"June bill"_s)

@@ -159,11 +159,7 @@ void tst_analysis_flows::sexAnalysisByKeys()
     support::KeyFlow flow;
     toAnalysis(flow, main.window, u"Sex"_s)
         .check(u"the dialog is open"_s, [] { return QApplication::activeModalWidget() != nullptr; })
-        .press(u"Tab"_s)
-        .press(u"Tab"_s)
-        .press(u"Tab"_s, u"dtpDateTo"_s) // through the day, month and year of each date
-        .press(u"Tab"_s)
-        .press(u"Tab"_s)
+        .press(u"Tab"_s, u"dtpDateTo"_s) // one Tab a date
         .press(u"Tab"_s, u"txtSelection"_s)
         .press(u"Tab"_s, u"msgSelection"_s)
         .press(u"Tab"_s, u"cmdScreen"_s)

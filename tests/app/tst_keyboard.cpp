@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,6 +49,7 @@ private slots:
     void freeTextPrescriptionSavesByItsLetter();
     void pickListTakesTheCurrentNameOnEnter();
     void consultationDeskTabFollowsTheLayout();
+    void dateBoxIsLeftByOneTab();
     void incentiveSelectionClosesOnEscape();
 };
 
@@ -334,7 +336,7 @@ void tst_keyboard::pickListTakesTheCurrentNameOnEnter()
     support::KeyFlow flow;
     flow.press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
         .press(u"Tab, Tab"_s, u"dtpDate"_s)
-        .press(u"Tab, Tab, Tab"_s, u"mskTime"_s) // the day, month and year
+        .press(u"Tab"_s, u"mskTime"_s)
         .press(u"Tab, Tab, Tab"_s, u"txtName"_s)
         .type(u"asha"_s)
         .press(u"Tab, Tab, Tab, Tab"_s, u"cboSex"_s)
@@ -386,6 +388,43 @@ void tst_keyboard::consultationDeskTabFollowsTheLayout()
         .press(u"Shift+Tab"_s, u"txtRemarks"_s)
         .press(u"Escape"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// One Tab leaves a date box, whichever part was typed into, and Shift+Tab back into it starts
+// the typing at the day again; a name typed into the time box by mistake leaves the time as it
+// was.
+void tst_keyboard::dateBoxIsLeftByOneTab()
+{
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    QWidget *desk = program.window().open(u"frmOutDoorAll"_s);
+    QVERIFY(desk);
+    auto *date = desk->findChild<QDateEdit *>(u"dtpDate"_s);
+    auto *time = desk->findChild<QLineEdit *>(u"mskTime"_s);
+    QVERIFY(date && time);
+    const QDate today = date->date();
+    const QString now = time->text();
+    const auto dayIs = [date, today](int day) {
+        return [=] { return date->date() == QDate(today.year(), today.month(), day); };
+    };
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
+        .press(u"Tab, Tab"_s, u"dtpDate"_s)
+        .type(u"01"_s)
+        .press(u"Tab"_s, u"mskTime"_s)
+        .press(u"Shift+Tab"_s, u"dtpDate"_s)
+        .type(u"02"_s)
+        .check(u"the typing began at the day"_s, dayIs(2))
+        .press(u"Tab"_s, u"mskTime"_s)
+        .type(u"asha"_s)
+        .check(u"the time kept"_s, [time, now] { return time->text() == now; })
+        .press(u"Shift+Tab"_s, u"dtpDate"_s)
+        .type(u"03"_s)
+        .press(u"Tab"_s, u"mskTime"_s)
+        .check(u"the day typed"_s, dayIs(3));
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
 }
 
 // Esc leaves the incentive's selection as its Cancel does: no incentive window opens.

@@ -151,7 +151,7 @@ void tst_free_text::savedByKeysFromTheDesk()
     support::KeyFlow flow;
     flow.press(u"Alt+E"_s, u"txtPrescriptionForDays"_s)
         .type(u"5"_s)
-        .press(u"Tab, Tab, Tab"_s, u"dtpShowAgain"_s) // its day, month and year
+        .press(u"Tab"_s, u"dtpShowAgain"_s)
         .press(u"Tab"_s, u"cmdClose"_s)
         .press(u"Tab"_s, u"cmdSave"_s)
         .press(u"Tab"_s, u"txtChiefComplaints"_s)

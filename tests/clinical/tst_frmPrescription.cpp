@@ -193,8 +193,7 @@ void tst_frmPrescription::savedByKeysClosesAfterTheQuestion()
     auto *days = child<QLineEdit>(pad, u"txtPrescriptionForDays"_s);
     days->setFocus();
     QTest::keyClicks(days, u"5 days"_s);
-    // Tab goes on from the days to the date (its day, month and year) and the buttons, down to
-    // Save.
+    // Tab goes on from the days to the date and the buttons, down to Save.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), u"dtpShowAgain"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);

@@ -594,7 +594,7 @@ void tst_admission_saves::brisvaneAdmissionPrintsItsTicketByKeys()
     support::KeyFlow flow;
     flow.press(u"Tab, Tab"_s, u"txtIPDNo"_s)
         .press(u"Tab"_s, u"dtpAdmDate"_s) // the proposed number begins an admission
-        .press(u"Tab, Tab, Tab"_s, u"mskAdmTime"_s)
+        .press(u"Tab"_s, u"mskAdmTime"_s)
         .press(u"Tab"_s, u"txtName"_s) // the salutation is closed
         .type(u"sita"_s)
         .press(u"Tab, Tab"_s, u"txtAge"_s)

@@ -313,8 +313,8 @@ void tst_admission_variants::directAdmitsFromTheMenuByKeys()
                    return shown(window, u"cmdSave"_s)
                           && window.findChild<QWidget *>(u"fraDate"_s)->isEnabled();
                })
-        .type(u"12"_s) // the day of the month; the month is reached
-        .press(u"Tab, Tab"_s, u"mskAdmTime"_s)
+        .type(u"12"_s) // the day of the month
+        .press(u"Tab"_s, u"mskAdmTime"_s)
         .press(u"Tab"_s, u"cboSalutation"_s)
         .press(u"Tab"_s, u"txtName"_s)
         .type(u"ram"_s)

@@ -283,8 +283,8 @@ void tst_frmIndoorPatient::admissionFromAVisitByKeys()
     QCOMPARE(control(form, u"txtName"_s)->text(), u"ASHA DEVI"_s); // before any key
     QCOMPARE(support::KeyFlow::focused(), u"txtRegNo"_s);
     support::KeyFlow flow;
-    flow.press(u"Tab"_s, u"dtpAdmDate"_s)           // the IPD number is passed over
-        .press(u"Tab, Tab, Tab"_s, u"mskAdmTime"_s) // day, month, year
+    flow.press(u"Tab"_s, u"dtpAdmDate"_s) // the IPD number is passed over
+        .press(u"Tab"_s, u"mskAdmTime"_s)
         .check(u"the patient kept"_s,
                [&form] { return control(form, u"txtName"_s)->text() == u"ASHA DEVI"_s; })
         .press(u"Tab"_s, u"cboSalutation"_s)

@@ -537,9 +537,8 @@ void tst_frmIndoorReceipt::refundDesk()
     QCOMPARE(box(form, u"txtBillNo"_s)->text(), u"1"_s); // numbered within the year
     box(form, u"txtBillNo"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // the date starts the entry
-    // Tab goes through the date's day, month and year, then to the bed.
-    for (int i = 0; i < 4 && QApplication::focusWidget()->objectName() == u"dtpDate"; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"dtpDate"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // one Tab leaves the date
     QCOMPARE(QApplication::focusWidget()->objectName(), u"dbcboBed"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QStringList shown;

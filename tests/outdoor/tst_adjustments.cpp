@@ -133,9 +133,8 @@ void startEntry(QWidget &form, const QString &opdNo)
 {
     box(form, u"txtBillNo"_s)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    // Tab goes through the date's day, month and year, then to the year box.
-    for (int i = 0; i < 4 && QApplication::focusWidget()->objectName() == u"dtpDate"; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"dtpDate"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // one Tab leaves the date
     QCOMPARE(QApplication::focusWidget()->objectName(), u"txtYear"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // the OPD No.
     QCOMPARE(QApplication::focusWidget()->objectName(), u"txtOPDNo"_s);

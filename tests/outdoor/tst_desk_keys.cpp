@@ -184,7 +184,7 @@ KeyScript generalDesk()
                        [](Desk &d) { return d.form.mode() == kit::DocumentWindow::NewEntry; }),
                  press(u"Tab"_s, u"txtYear"_s),
                  press(u"Tab"_s, u"dtpDate"_s),
-                 press(u"Tab, Tab, Tab"_s, u"mskTime"_s), // day, month, year
+                 press(u"Tab"_s, u"mskTime"_s),
                  press(u"Tab"_s, u"txtRegistrationNo"_s)}
         + listAddressPatient(u"asha devi"_s,
                              u"34"_s,

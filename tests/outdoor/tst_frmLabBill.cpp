@@ -408,13 +408,9 @@ void tst_frmLabBill::keysAloneTakeAVisit()
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
-    // Tab moves on; through the date's day, month and year first.
+    // Tab moves on, out of the date box too at once.
     const auto tab = [&] {
-        const QString from = desk::focusName();
         press(Qt::Key_Tab);
-        for (int section = 1; section < 3 && from == u"dtpDate" && desk::focusName() == from;
-             ++section)
-            press(Qt::Key_Tab);
         return desk::focusName();
     };
     QCOMPARE(tab(), u"txtRegistrationNo"_s);

@@ -106,7 +106,7 @@ void tst_frmOutDoor::receiptSavedModifiedAndDeletedByKeys()
     support::KeyFlow entry;
     entry.press(u"Tab"_s, u"txtYear"_s)
         .press(u"Tab"_s, u"dtpDate"_s)
-        .press(u"Tab, Tab, Tab"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"cboSalutation"_s)
         .press(u"Tab"_s, u"txtName"_s)
         .type(u"ravi"_s)
         .press(u"Tab, Tab, Tab, Tab"_s, u"cboSex"_s)
@@ -157,7 +157,7 @@ void tst_frmOutDoor::receiptSavedModifiedAndDeletedByKeys()
                    return cells(modify) == u"DRESSING|150||P1\nECG|200||P2\nX-RAY CHEST|275||P3"
                           && box(modify, u"txtTotal"_s)->text() == u"625";
                })
-        .press(u"Tab, Tab, Tab"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"cboSalutation"_s)
         .press(u"Tab"_s, u"txtName"_s)
         .type(u"ravi kumar"_s)
         .press(u"Alt+S"_s, u"txtYear"_s)

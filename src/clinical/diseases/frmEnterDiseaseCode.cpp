@@ -3,6 +3,7 @@
 #include "disease_store.h"
 
 #include <core/session/globals.h>
+#include <kit/date_box.h>
 #include <kit/entry/grid_helpers.h>
 #include <kit/entry/window_placement.h>
 #include <kit/lines/entry_grid.h>
@@ -47,7 +48,7 @@ constexpr int hindiGridPoints = 14;
 frmEnterDiseaseCode::frmEnterDiseaseCode(QWidget *parent)
     : QWidget(parent)
     , fraSelect(ui::named(new QGroupBox, u"fraSelect"_s))
-    , dtpDate(ui::named(new QDateEdit, u"dtpDate"_s))
+    , dtpDate(ui::named(new kit::DateBox, u"dtpDate"_s))
     , fraMarks(ui::named(new QGroupBox(tr("Disease")), u"fraMarks"_s))
     , msgMarks(ui::named(new ui::FlexGrid, u"msgMarks"_s))
     , cmdEdit(ui::commandButton(tr("&Edit"), u"cmdEdit"_s, QStyle::SP_FileDialogDetailedView))
@@ -58,7 +59,6 @@ frmEnterDiseaseCode::frmEnterDiseaseCode(QWidget *parent)
     setObjectName(u"frmEnterDiseaseCode"_s);
     setWindowTitle(tr("Out Door Disease"));
     dtpDate->setCalendarPopup(true);
-    dtpDate->setDisplayFormat(u"dd/MM/yyyy"_s);
     auto *select = new QHBoxLayout(fraSelect);
     select->addWidget(new QLabel(tr("Date:")));
     select->addWidget(dtpDate);

@@ -8,6 +8,7 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/text/text_format.h>
+#include <kit/date_box.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/tab_order.h>
 #include <kit/lines/offers_store.h>
@@ -84,9 +85,8 @@ kit::DocumentDescription description()
 
 QDateEdit *datePicker(const QString &name)
 {
-    auto *picker = ui::named(new QDateEdit, name);
+    auto *picker = ui::named(new kit::DateBox, name);
     picker->setCalendarPopup(true);
-    picker->setDisplayFormat(u"dd/MM/yyyy"_s);
     return picker;
 }
 

@@ -137,9 +137,8 @@ frmEquipmentCharges::frmEquipmentCharges(EquipmentWindow kind,
     date->addLayout(dateForm);
     if (kind != EquipmentWindow::Daily) {
         mskTime = ui::named(new QLineEdit, u"mskTime"_s);
-        mskTime->setInputMask(u"99:99;_"_s);
+        kit::makeTimeBox(mskTime);
         mskTime->setMinimumWidth(mskTime->fontMetrics().horizontalAdvance(u"00:00"_s) + 24);
-        kit::selectWholeTextOnFocus(mskTime);
         auto *timeForm = new QFormLayout;
         timeForm->addRow(tr("Time:"), mskTime);
         date->addLayout(timeForm);

@@ -78,8 +78,7 @@ frmChangeRoom::frmChangeRoom(const core::OpenFor &openFor, QWidget *parent)
     setWindowTitle(tr("Change Room"));
     dtpDate->setCalendarPopup(true);
     dtpDate->setDisplayFormat(clock::dateFormat());
-    mskTime->setInputMask(u"99:99;_"_s);
-    kit::selectWholeTextOnFocus(mskTime);
+    kit::makeTimeBox(mskTime);
     txtPatientCode->hide();
     for (auto *box : {txtName, txtFHName})
         box->setReadOnly(true);

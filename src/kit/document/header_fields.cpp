@@ -71,8 +71,7 @@ QWidget *makeControl(const HeaderField &field)
         return new QRadioButton(field.caption);
     case HeaderField::Kind::Time: {
         auto *time = new QLineEdit;
-        time->setInputMask(u"99:99;_"_s);
-        kit::selectWholeTextOnFocus(time);
+        kit::makeTimeBox(time);
         return time;
     }
     case HeaderField::Kind::Text:

@@ -52,6 +52,27 @@ private:
     QLineEdit *m_box;
 };
 
+// A character other than a digit is dropped before the box sees it.
+class DigitsOnly final : public QObject
+{
+public:
+    explicit DigitsOnly(QLineEdit *box)
+        : QObject(box)
+        , m_box(box)
+    {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box || event->type() != QEvent::KeyPress)
+            return false;
+        const int typed = keyAscii(static_cast<QKeyEvent *>(event));
+        return typed >= 32 && !(typed >= '0' && typed <= '9');
+    }
+
+private:
+    QLineEdit *m_box;
+};
+
 } // namespace
 
 int keyAscii(const QKeyEvent *event)
@@ -118,6 +139,14 @@ void selectWholeTextOnFocus(QLineEdit *box)
 {
     Q_ASSERT(box);
     box->installEventFilter(new SelectOnFocus(box));
+}
+
+void makeTimeBox(QLineEdit *box)
+{
+    Q_ASSERT(box);
+    box->setInputMask(u"99:99;_"_s);
+    selectWholeTextOnFocus(box);
+    box->installEventFilter(new DigitsOnly(box));
 }
 
 QString getNextNumber(const QString &text)

@@ -34,6 +34,11 @@ void SelectWholeText(QLineEdit *box);
 // The box selects its whole text each time it gains the focus.
 void selectWholeTextOnFocus(QLineEdit *box);
 
+// A time box "HH:MM", "_" for a missing digit, its whole text selected on focus. Only digits are
+// typed into it: any other character is dropped and the time stays as it was (the mask would
+// clear the selection for it, so that a name typed there by mistake erased the time).
+void makeTimeBox(QLineEdit *box);
+
 // The leading number of the text plus one, as text ("" -> "1", "007" -> "8", "12abc" -> "13").
 QString getNextNumber(const QString &text);
 

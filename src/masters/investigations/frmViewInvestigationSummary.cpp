@@ -3,6 +3,7 @@
 #include "investigation_summary_store.h"
 
 #include <core/calc/investigation_summary.h>
+#include <kit/date_box.h>
 #include <kit/entry/grid_helpers.h>
 #include <kit/spreadsheet_copy.h>
 #include <platform/db/connection.h>
@@ -31,8 +32,7 @@ constexpr int dateWidth = 1000;
 
 QDateEdit *hiddenDate(const QString &name)
 {
-    auto *picker = ui::named(new QDateEdit, name);
-    picker->setDisplayFormat(u"dd/MM/yyyy"_s);
+    auto *picker = ui::named(new kit::DateBox, name);
     picker->setDate(clock::today());
     picker->hide();
     return picker;

@@ -1,6 +1,7 @@
 #include "view_window.h"
 
 #include <core/session/view_switches.h>
+#include <kit/date_box.h>
 #include <kit/entry/window_placement.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/named.h>
@@ -17,8 +18,8 @@ namespace views {
 
 QDateEdit *viewDate(const QString &name)
 {
-    auto *picker = ui::named(new QDateEdit(clock::today()), name);
-    picker->setDisplayFormat(u"dd/MM/yyyy"_s);
+    auto *picker = ui::named(new kit::DateBox, name);
+    picker->setDate(clock::today());
     picker->setCalendarPopup(true);
     return picker;
 }

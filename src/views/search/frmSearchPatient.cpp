@@ -6,6 +6,7 @@
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <kit/date_box.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/window_placement.h>
 #include <platform/db/connection.h>
@@ -43,9 +44,8 @@ const SearchDialogRules searchDialogs[] = {
 
 QDateEdit *datePicker(const QString &name)
 {
-    auto *picker = ui::named(new QDateEdit, name);
+    auto *picker = ui::named(new kit::DateBox, name);
     picker->setCalendarPopup(true);
-    picker->setDisplayFormat(u"dd/MM/yyyy"_s);
     picker->setDate(core::globals().gdtmToday);
     return picker;
 }
