@@ -56,6 +56,7 @@ private slots:
     void closedWhileItSearches();
     void aDialogOpenThroughARestoreFindsTheRestoredRows();
     void searchedAndOpenedByKeys();
+    void resultOpensOnItsFirstRow();
     void finderMovesToTheTypedName();
 
 private:
@@ -516,6 +517,42 @@ void tst_patient_search::searchedAndOpenedByKeys()
     QWidget *desk = opened(u"frmOutDoorAll"_s);
     QVERIFY(desk);
     QCOMPARE(text(*desk, u"txtName"_s), u"RAAM K."_s);
+}
+
+// The result opens with its first row current, its grid in the Tab order: Show takes that row at
+// once, and the arrows move among the rows, never onto the fixed column of their numbers.
+void tst_patient_search::resultOpensOnItsFirstRow()
+{
+    QPointer<QWidget> dialog = openDialog(views::generalSearch(), QString());
+    QVERIFY(dialog);
+    child<QLineEdit>(*dialog, u"txtName"_s)->setFocus();
+    support::KeyFlow search;
+    search.type(u"ra"_s).press(u"Alt+S"_s);
+    QVERIFY2(search.run(), qPrintable(search.failure()));
+    QVERIFY(searchEnded(*dialog));
+    QWidget *result = opened(u"frmSearchResult"_s);
+    QVERIFY(result);
+    auto *grid = child<FlexGrid>(*result, u"msgSearch"_s);
+    QVERIFY(grid->Rows() > 3);
+    const auto at = [grid](int row) {
+        return [=] { return grid->Row() == row && grid->Col() >= grid->FixedCols(); };
+    };
+    const QString first = grid->TextMatrix(1, 5);
+    support::KeyFlow open;
+    open.check(u"the first row current"_s, at(1))
+        .press(u"Tab"_s, u"cmdShow"_s)
+        .press(u"Tab"_s, u"cmdClose"_s)
+        .press(u"Tab"_s, u"msgSearch"_s)
+        .check(u"the grid in the Tab order, on its row"_s, at(1))
+        .press(u"Down"_s, u"msgSearch"_s)
+        .check(u"the next row"_s, at(2))
+        .press(u"Up"_s, u"msgSearch"_s)
+        .check(u"back on the first row"_s, at(1))
+        .press(u"Alt+S"_s);
+    QVERIFY2(open.run(), qPrintable(open.failure()));
+    QWidget *desk = opened(u"frmOutDoorAll"_s);
+    QVERIFY(desk);
+    QVERIFY2(first.contains(text(*desk, u"txtName"_s)), qPrintable(first));
 }
 
 // Typing moves the list to the first name beginning so, in any letter case; Esc hides the

@@ -155,6 +155,14 @@ int frmSearchResult::appendRow(const QStringList &cells, const QString &code, co
     return row;
 }
 
+// The first row found is current, so that Show takes it at once and the arrows move from it
+// among the rows, off the fixed column of their numbers.
+void frmSearchResult::makeFirstRowCurrent()
+{
+    if (msgSearch->Row() < 1 && msgSearch->Rows() > 1)
+        msgSearch->setCurrentCell(1, colSerial);
+}
+
 int frmSearchResult::foundRows() const
 {
     return msgSearch->Rows() - 1;
@@ -175,6 +183,7 @@ void frmSearchResult::addVisits(const QList<FoundVisit> &visits, bool hindiNames
                   visit.year);
     }
     showColumnsWhole(first);
+    makeFirstRowCurrent();
 }
 
 void frmSearchResult::addStays(const QList<FoundStay> &stays, bool hindiNames, bool dischargeDate)
@@ -197,6 +206,7 @@ void frmSearchResult::addStays(const QList<FoundStay> &stays, bool hindiNames, b
         before = ipdNo;
     }
     showColumnsWhole(first);
+    makeFirstRowCurrent();
 }
 
 void frmSearchResult::cmdShow_Click()

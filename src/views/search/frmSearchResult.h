@@ -43,6 +43,7 @@ public:
 private:
     // The columns shown whole, widened to the rows from `fromRow` on.
     void showColumnsWhole(int fromRow = 0);
+    void makeFirstRowCurrent();
     int appendRow(const QStringList &cells, const QString &code, const QString &year);
     void openStay(int row);
     void openVisit(int row);
