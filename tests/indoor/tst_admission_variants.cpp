@@ -295,7 +295,8 @@ void tst_admission_variants::savingChecksOfEachWindow()
 }
 
 // In Door of edition 5: the registration number is never asked for, the look-up of the proposed
-// number begins the admission, and the IPD number is drawn over every year.
+// number begins the admission, and the IPD number is drawn over every year; the ward list shows a
+// ward's name where its short name is empty.
 void tst_admission_variants::directAdmitsFromTheMenuByKeys()
 {
     grantAll(*m_fixture);
@@ -330,6 +331,10 @@ void tst_admission_variants::directAdmitsFromTheMenuByKeys()
         .press(u"Tab"_s, u"txtRef"_s)
         .press(u"Tab"_s, u"dbcboWard"_s)
         .press(u"Down"_s, u"dbcboWard"_s)
+        .check(u"the ward without a short name shown by its name"_s,
+               [&window] {
+                   return control<QComboBox>(window, u"dbcboWard"_s)->currentText() == u"GENERAL";
+               })
         .press(u"Tab"_s, u"dbcboBed"_s)
         .press(u"Down"_s, u"dbcboBed"_s)
         .press(u"Tab"_s, u"txtCondition"_s)

@@ -25,9 +25,12 @@ QList<BedChoice> bedsByOccupancy(const QSqlDatabase &db, std::optional<bool> ful
 QList<BedChoice> wardChoices(const QSqlDatabase &db)
 {
     QList<BedChoice> wards;
-    auto rows = db::run(db, u"SELECT Code, ShortName FROM RoomType ORDER BY VAL(Code)"_s);
-    while (rows.next())
-        wards.append({db::text(rows, 0), db::text(rows, 1)});
+    auto rows = db::run(db, u"SELECT Code, ShortName, Name FROM RoomType ORDER BY VAL(Code)"_s);
+    while (rows.next()) {
+        const QString shortName = db::text(rows, 1);
+        wards.append(
+            {db::text(rows, 0), shortName.trimmed().isEmpty() ? db::text(rows, 2) : shortName});
+    }
     return wards;
 }
 

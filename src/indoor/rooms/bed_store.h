@@ -23,7 +23,7 @@ struct BedChoice
 // is in neither list. Without a state: every bed by name, whatever its flag.
 QList<BedChoice> bedsByOccupancy(const QSqlDatabase &db, std::optional<bool> full);
 
-// Every ward by its short name.
+// Every ward by its short name, or by its name where the short name is empty.
 QList<BedChoice> wardChoices(const QSqlDatabase &db);
 
 // The beds an admission window offers in a ward: the free ones, or the occupied ones while it
