@@ -48,6 +48,8 @@ private slots:
     void altLetterNothingTakesTypesNothing();
     void freeTextPrescriptionSavesByItsLetter();
     void pickListTakesTheCurrentNameOnEnter();
+    void pickListsShowNamesWhole_data();
+    void pickListsShowNamesWhole();
     void consultationDeskTabFollowsTheLayout();
     void dateBoxIsLeftByOneTab();
     void incentiveSelectionClosesOnEscape();
@@ -353,6 +355,72 @@ void tst_keyboard::pickListTakesTheCurrentNameOnEnter()
     for (int col = 0; col < lines->Cols(); ++col)
         texts << lines->TextMatrix(1, col);
     QVERIFY2(texts.contains(longName), qPrintable(texts.join(u'|')));
+}
+
+void tst_keyboard::pickListsShowNamesWhole_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("names"); // the first shortest, as the list shows them
+    QTest::newRow("investigations")
+        << u"cmdInvestigation"_s << QStringList{u"CBC"_s, u"BLOOD SUGAR FASTING"_s, u"ESR"_s};
+    QTest::newRow("consultants") << u"cmdConsult"_s
+                                 << QStringList{u"AB"_s, u"ANIL MEHTA"_s, u"RADHAKRISHNAN IYER"_s};
+}
+
+// The desk's pick lists show every name whole, the first of them short or not.
+void tst_keyboard::pickListsShowNamesWhole()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, names);
+    support::Fixture fixture;
+    db::run(fixture.db(),
+            u"INSERT INTO Diagnostic (Code, Name, ShortName) VALUES ('1', 'LAB', 'L')"_s);
+    for (int i = 0; i < names.size(); ++i) {
+        const QString code = QString::number(i + 1);
+        db::run(fixture.db(),
+                u"INSERT INTO Investigation (Code, Name, Amount) VALUES (?, ?, 100)"_s,
+                {code, names.at(i)});
+        db::run(
+            fixture.db(),
+            u"INSERT INTO InvestigationCharges (DiagCode, InvCode, Amount) VALUES ('1', ?, 100)"_s,
+            {code});
+        db::run(fixture.db(),
+                u"INSERT INTO Doctor (Code, Name, Consultant, Fees) VALUES (?, ?, 1, 100)"_s,
+                {code, names.at(i)});
+    }
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    QWidget *desk = program.window().open(u"frmOutDoorAll"_s);
+    QVERIFY(desk);
+    const auto wholeNames = [&names] {
+        const auto *list = qobject_cast<const QListWidget *>(QApplication::focusWidget());
+        if (!list)
+            list = QApplication::activeModalWidget()->findChild<QListWidget *>();
+        if (!list || list->count() != names.size())
+            return false;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem *item = list->item(row);
+            if (list->visualItemRect(item).width()
+                < list->fontMetrics().horizontalAdvance(item->text()))
+                return false;
+        }
+        return true;
+    };
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
+        .press(u"Tab, Tab"_s, u"dtpDate"_s)
+        .press(u"Tab"_s, u"mskTime"_s)
+        .press(u"Tab, Tab, Tab"_s, u"txtName"_s)
+        .type(u"asha"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"cboSex"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"txtPhone"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"cmdConsult"_s);
+    if (command == u"cmdInvestigation")
+        flow.press(u"Tab, Tab"_s, command);
+    flow.press(u"Space"_s)
+        .check(u"every name shows whole"_s, wholeNames)
+        .press(u"Escape"_s, command);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
 // On the consultation desk Tab goes from the patient to the remark beneath it, then to the

@@ -270,6 +270,64 @@ KeyScript prescriptionTicked()
     return script;
 }
 
+// Edition 10's desk: doctors made in the master while the desk stands open are offered by its
+// doctor lists, by the first letter of the name in any script, and Enter takes the one
+// highlighted: the referring doctor by a letter in Devanagari; the doctor under the grid, with
+// Show Help ticked, and his fee for a line.
+KeyScript doctorsAddedMeanwhile()
+{
+    KeyScript script;
+    script.setUp = [](support::Fixture &) {
+        workIn(u"2026"_s);
+        desk::addDoctor(u"1"_s, u"MEHTA"_s, 100);
+    };
+    script.rules = []() -> const core::OutdoorRules & { return core::edition(10).outdoor; };
+    KeyPhase referring;
+    referring.before = [](Desk &d, support::Fixture &fixture) {
+        fromSerialBox({})(d, fixture);
+        desk::addDoctor(u"5"_s, u"RAKESH"_s, 300);
+        desk::addDoctor(u"6"_s, u"\u0930\u092E\u0947\u0936"_s, 200); // "रमेश"
+    };
+    referring.steps =
+        KeySteps{press(u"Tab"_s, u"txtOldYear"_s),
+                 press(u"Tab"_s, u"txtYear"_s),
+                 press(u"Tab"_s, u"mskTime"_s),
+                 press(u"Tab"_s, u"chkPrescription"_s)}
+        + listAddressPatient(u"meena"_s, {}, u"lake road"_s, {u"cboDisease"_s})
+        + KeySteps{type(u"\u0930"_s, u"txtRef"_s),
+                   check(u"the list open on the name"_s,
+                         [](Desk &d) { return d.control(u"msgHelpRef"_s)->isVisible(); }),
+                   press(u"Return"_s, u"txtRef"_s),
+                   check(u"the doctor taken"_s, [](Desk &d) {
+                       return d.box(u"txtRefCode"_s)->text() == u"6"
+                              && d.box(u"txtRef"_s)->text() == u"\u0930\u092E\u0947\u0936";
+                   })};
+    referring.after = [](Desk &, support::Fixture &, const RecordingHost *) {};
+    KeyPhase underTheGrid;
+    underTheGrid.before = [](Desk &d, support::Fixture &) { d.enter(u"chkShowHelp"_s); };
+    underTheGrid.steps = {press(u"Space"_s, u"chkShowHelp"_s),
+                          press(u"Tab"_s, u"txtItemName"_s),
+                          type(u"rak"_s),
+                          check(u"the list open on the name"_s,
+                                [](Desk &d) { return d.control(u"msgHelpDoctor"_s)->isVisible(); }),
+                          press(u"Return"_s, u"txtItemName"_s),
+                          check(u"the doctor taken"_s,
+                                [](Desk &d) {
+                                    return d.box(u"txtItemCode"_s)->text() == u"5"
+                                           && d.box(u"txtItemName"_s)->text() == u"RAKESH";
+                                }),
+                          press(u"Tab"_s, u"txtFees"_s),
+                          type(u"300"_s),
+                          press(u"Tab"_s, u"cmdAddDrInList"_s),
+                          press(u"Space"_s, u"txtItemName"_s)};
+    underTheGrid.after = [](Desk &d, support::Fixture &fixture, const RecordingHost *) {
+        QCOMPARE(d.lines(), QStringList{u"D|RAKESH|300|5|3|"_s});
+        QCOMPARE(fixture.messages().texts(), QStringList());
+    };
+    script.phases = {referring, underTheGrid};
+    return script;
+}
+
 // Edition 7's desk by keys alone, on a working date in the next calendar year of the financial
 // year: leaving the serial box on the number it proposes (the serials run on from last year's)
 // opens a new visit; the time is typed with the patient, the referring doctor and the
@@ -540,6 +598,8 @@ void tst_desk_keys::visitByKeys_data()
     QTest::newRow("saved, found and admitted") << generalDesk();
     QTest::newRow("edition 10: the pad of a visit with Prescription ticked")
         << prescriptionTicked();
+    QTest::newRow("edition 10: doctors added meanwhile, picked by a letter of any script")
+        << doctorsAddedMeanwhile();
     QTest::newRow("edition 7: over every year, with the organisation") << editionSeven();
     QTest::newRow("the registration number typed, and the patient brought back by it")
         << typedRegistration();

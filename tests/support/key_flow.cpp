@@ -81,7 +81,7 @@ KeyFlow &KeyFlow::type(const QString &text, const QString &focus)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool last = i == text.size() - 1;
         Step step{u"typing \""_s + text + u'"', {}, last ? focus : QString(), {}};
-        step.typed = text.at(i).toLatin1();
+        step.typed = text.at(i);
         m_steps.append(step);
     }
     return *this;
@@ -152,8 +152,10 @@ void KeyFlow::advance()
         finish();
         return;
     }
-    if (step.typed)
-        QTest::keyClick(target, step.typed);
+    if (step.typed.unicode() > 0 && step.typed.unicode() < 0x80)
+        QTest::keyClick(target, char(step.typed.unicode()));
+    else if (!step.typed.isNull())
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(step.typed), {});
     else
         QTest::keyClick(target, step.key.key(), step.key.keyboardModifiers());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -25,7 +26,9 @@ public:
     // `focus` names the control that has the focus after them (empty: not checked).
     KeyFlow &press(const QString &keys, const QString &focus = {});
     // Text typed a character at a time into whatever has the focus, each character a key of
-    // its own, so that a character may open a pick list and the next ones go into it.
+    // its own, so that a character may open a pick list and the next ones go into it. A
+    // character of another script comes as a keyboard laid out for it gives it: a key whose
+    // text it is.
     KeyFlow &type(const QString &text, const QString &focus = {});
     // A check of the window between two steps; `what` says what was expected.
     KeyFlow &check(const QString &what, std::function<bool()> holds);
@@ -48,7 +51,7 @@ private:
         QKeyCombination key;
         QString focus;
         std::function<bool()> holds;
-        char typed = 0; // a character typed, as the keyboard gives its text
+        QChar typed = {}; // a character typed, as the keyboard gives its text
     };
 
     void advance();

@@ -71,8 +71,7 @@ QListWidget *frmBillInvestigation::makeList(int number)
     box->setSelectionMode(QAbstractItemView::MultiSelection);
     box->setFlow(QListView::TopToBottom); // the items flow in columns
     box->setWrapping(true);
-    box->setResizeMode(QListView::Adjust);
-    box->setUniformItemSizes(true);
+    box->setResizeMode(QListView::Adjust); // each column as wide as its longest name
     m_stack->addWidget(box);
     m_lists << box;
     return box;

@@ -30,8 +30,7 @@ frmBillProcedure::frmBillProcedure(QWidget *parent)
     lstProcedure->setSelectionMode(QAbstractItemView::MultiSelection);
     lstProcedure->setFlow(QListView::TopToBottom); // the items flow in columns
     lstProcedure->setWrapping(true);
-    lstProcedure->setResizeMode(QListView::Adjust);
-    lstProcedure->setUniformItemSizes(true);
+    lstProcedure->setResizeMode(QListView::Adjust); // each column as wide as its longest name
     chkOKCancel->hide();
 
     auto *layout = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include <kit/data/help_for_master.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/grid_helpers.h>
+#include <platform/db/connection.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -76,6 +77,7 @@ void MasterPicker::writeCodeTo(QLineEdit *codeBox)
 
 void MasterPicker::fill(const QSqlDatabase &db)
 {
+    m_filled = true;
     clsHelpForMaster help;
     help.fillHelp(m_options.source.table,
                   u"Name"_s,
@@ -85,6 +87,14 @@ void MasterPicker::fill(const QSqlDatabase &db)
                   m_options.source.condition,
                   m_options.source.order);
     m_list->hide();
+}
+
+// The list read again as a typing begins: a row added meanwhile (a doctor made in the master
+// while the window stood open, on this workstation or another) is offered at once.
+void MasterPicker::refresh()
+{
+    if (m_filled && !m_options.source.table.isEmpty())
+        fill(db::connection());
 }
 
 void MasterPicker::start()
@@ -283,7 +293,7 @@ bool MasterPicker::keyPress(int keyAscii)
     default:
         break;
     }
-    if (keyAscii < 32 || keyAscii > 122)
+    if (keyAscii < 32 || keyAscii == 127)
         return false; // Backspace deletes as usual, and is searched on as an edit
     m_box->insert(QChar(char16_t(keyAscii)).toUpper());
     edited();
@@ -310,11 +320,15 @@ bool MasterPicker::eventFilter(QObject *watched, QEvent *event)
             ui::guard(u"LostFocus"_s, [this] { leave(); });
     } else if (event->type() == QEvent::KeyPress && !m_box->isReadOnly()) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!m_typed && !isShown())
+        const int typed = kit::keyAscii(key);
+        if (!m_typed && !isShown()) {
             start(); // what the box holds before the typing: a refusal goes back to it
+            if (typed >= 32)
+                refresh();
+        }
         if (keyDown(key->key(), key->modifiers() & ~Qt::KeypadModifier))
             return true;
-        return keyPress(kit::keyAscii(key));
+        return keyPress(typed);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -57,16 +57,16 @@ struct PickerOptions
 };
 
 // Type a name, pick it from a master list: the one way a header box or a grid cell chooses a
-// row of a master table. Each typed character (in capitals) goes into the box and moves the
-// list, opened beside the box, to the first name beginning with the text before the caret, case
-// ignored; Backspace and Delete search again. Up and Down walk the list, shown or not, and pick
-// the name under the cursor; Enter on the shown list, a click on a row or leaving the box picks
-// the highlighted name when the typing matched one. Esc on the shown list puts back the text
-// typed and closes the list. Leaving a box whose text was typed settles it: an empty box picks
-// nothing, a name of the list (case ignored) picks its row (the row under the cursor when names
-// repeat), another text is kept without a code or refused, as the options say; a refused text
-// gives way to what the box held before the typing. What a pick writes is the owner's: `picked`
-// gets every pick.
+// row of a master table. The list is read again as each typing begins. Each typed character (in
+// capitals; a letter of any script) goes into the box and moves the list, opened beside the box,
+// to the first name beginning with the text before the caret, case ignored; Backspace and Delete
+// search again. Up and Down walk the list, shown or not, and pick the name under the cursor;
+// Enter on the shown list, a click on a row or leaving the box picks the highlighted name when
+// the typing matched one. Esc on the shown list puts back the text typed and closes the list.
+// Leaving a box whose text was typed settles it: an empty box picks nothing, a name of the list
+// (case ignored) picks its row (the row under the cursor when names repeat), another text is kept
+// without a code or refused, as the options say; a refused text gives way to what the box held
+// before the typing. What a pick writes is the owner's: `picked` gets every pick.
 class MasterPicker final : public QObject
 {
     Q_OBJECT
@@ -115,6 +115,7 @@ private:
     bool keyPress(int keyAscii);
     void edited();
     void search();
+    void refresh();
     void show();
     void pickHighlighted();
     void pick(const Picked &choice);
@@ -130,6 +131,7 @@ private:
     bool m_highlighted = false; // a search or an arrow highlighted a row since the box was entered
     bool m_leavesOnFocusOut = true;
     bool m_active = true;
+    bool m_filled = false; // read from its source by fill
 };
 
 } // namespace kit
