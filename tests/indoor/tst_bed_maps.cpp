@@ -10,6 +10,7 @@
 #include <core/session/rights.h>
 #include <indoor/rooms/bed_map_window.h>
 #include <indoor/rooms/frmRoomFrontPageGeneral.h>
+#include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/settings/settings.h>
 #include <platform/ui/flexgrid.h>
@@ -51,6 +52,8 @@ private slots:
     void pressOnAFreeBedOffersOnlyAdmit();
     void bedsByKeys();
     void admitFromTheBedMapByKeys();
+    void keysKeepToTheBedsShownAndTheirAccounts();
+    void clickOnTheMapLeavesTheWindowsInFront();
     void fixedLayouts_data();
     void fixedLayouts();
     void closeButtonRemembersWhereTheEditionDoes_data();
@@ -306,6 +309,83 @@ void tst_bed_maps::admitFromTheBedMapByKeys()
         .press(u"Return"_s, u"txtRegNo"_s)
         .check(u"the admission for GEN02"_s, [&] { return admissionFor(u"GEN02"_s); });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// Keys only, on the program as it starts: once a room is picked in the list, the arrows and Tab
+// reach only the beds shown, never those scrolled out of sight; the panel shows the account of
+// the bed as it is when the bed takes the focus, a bill made meanwhile counted.
+void tst_bed_maps::keysKeepToTheBedsShownAndTheirAccounts()
+{
+    const auto db = m_fixture->db();
+    wards::addWard(db, u"1"_s, u"GENERAL"_s);
+    wards::addRoom(db, u"1"_s, u"1"_s, u"GEN"_s, 300);
+    wards::addRoom(db, u"10"_s, u"1"_s, u"ICU"_s, 900);
+    for (int bed = 1; bed <= 3; ++bed)
+        wards::addBed(db, QString::number(bed), u"1"_s, u"GEN0"_s + QString::number(bed), bed);
+    for (int bed = 1; bed <= 2; ++bed)
+        wards::addBed(
+            db, QString::number(10 + bed), u"10"_s, u"ICU0"_s + QString::number(bed), bed);
+    wards::admit(db, u"7"_s, u"2"_s, QDateTime(QDate(2026, 6, 14), QTime(9, 0)), u"ASHA"_s);
+    wards::admit(db, u"8"_s, u"11"_s, QDateTime(QDate(2026, 6, 14), QTime(9, 0)), u"RAVI"_s);
+    support::StartedProgram program(*m_fixture, 101);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const QString view = QKeySequence::mnemonic(main.menu(u"mnuView"_s)->title()).toString();
+    const auto panelEnds = [&main](const QString &end) {
+        return [&main, end] {
+            const auto *panel = main.findChild<QPlainTextEdit *>(u"txtToolTip"_s);
+            return panel && panel->toPlainText().endsWith(end);
+        };
+    };
+    support::KeyFlow flow;
+    flow.press(view)
+        .press(u"Return"_s, u"msgItem"_s) // Beds
+        .press(u"Down, Down"_s, u"msgItem"_s)
+        .press(u"Return"_s, u"cmdRoomType2Bed(1)"_s) // ICU, above it GEN out of sight
+        .check(u"RAVI's account: his stay's day in ICU"_s, panelEnds(u"Bill:900   Balance:900"_s))
+        .press(u"Up"_s, u"cmdRoomType2Bed(1)"_s)
+        .press(u"Left"_s, u"cmdRoomType2Bed(1)"_s)
+        .press(u"Shift+Tab"_s, u"msgItem"_s) // past the beds out of sight
+        .press(u"Tab"_s, u"cmdRoomType2Bed(1)"_s)
+        .press(u"Return"_s)
+        .check(u"the menu of the bed shown"_s,
+               [] {
+                   return QApplication::activePopupWidget() && core::globals().gstrBedCode == u"11";
+               })
+        .check(u"a bill of 2900 saved meanwhile"_s,
+               [] {
+                   db::run(db::connection(),
+                           u"INSERT INTO IndoorBill (PatientCode, BillNo, GrandTotalAmount, Year)"
+                           u" VALUES ('8', '1', 2900, '2026')"_s);
+                   return true;
+               })
+        .press(u"Escape"_s, u"cmdRoomType2Bed(1)"_s)
+        .check(u"the bill made meanwhile counted"_s, panelEnds(u"Bill:3800   Balance:3800"_s));
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// A click on the map's own background leaves the window in front of it where it is, and the
+// keys with it; the map comes up when asked for.
+void tst_bed_maps::clickOnTheMapLeavesTheWindowsInFront()
+{
+    const auto db = m_fixture->db();
+    wards::addWard(db, u"1"_s, u"GENERAL"_s);
+    wards::addRoom(db, u"1"_s, u"1"_s, u"GEN"_s, 300);
+    wards::addBed(db, u"1"_s, u"1"_s, u"GEN01"_s, 1);
+    support::StartedProgram program(*m_fixture, 101);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    main.mnuViewBeds_Click();
+    auto *map = main.findChild<QWidget *>(u"frmRoomFrontPageGeneral"_s);
+    QVERIFY(map && map->isVisible());
+    QWidget *doctor = main.open(u"frmDoctor"_s);
+    QVERIFY(doctor);
+    QMdiSubWindow *front = main.mdiArea()->activeSubWindow();
+    QCOMPARE(front->widget(), doctor);
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(map->width() - 20, map->height() - 20));
+    QCOMPARE(main.mdiArea()->activeSubWindow(), front);
+    QCOMPARE(main.mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast(), front);
+    QVERIFY(doctor->isAncestorOf(QApplication::focusWidget()));
 }
 
 void tst_bed_maps::fixedLayouts_data()

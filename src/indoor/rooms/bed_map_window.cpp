@@ -150,11 +150,12 @@ void BedMapWindow::press(QPushButton *button, const QPoint &globalPosition)
     core::showBedPopup(globalPosition);
 }
 
-// The patient of the bed under the pointer, looked up once each time the pointer comes to a bed.
-void BedMapWindow::point(QPushButton *button)
+// The patient of the bed under the pointer, looked up once each time the pointer comes to a bed;
+// afresh each time a bed takes the focus, so that the account shown is the one of now.
+void BedMapWindow::point(QPushButton *button, bool afresh)
 {
     const QString bed = bedOf(button);
-    if (bed.isEmpty() || button == m_pointed)
+    if (bed.isEmpty() || (button == m_pointed && !afresh))
         return;
     m_pointed = button;
     core::globals().gstrBedCode = bed;
@@ -177,8 +178,10 @@ bool BedMapWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Enter:
     case QEvent::MouseMove:
     case QEvent::HoverMove:
-    case QEvent::FocusIn:
         point(button);
+        return false;
+    case QEvent::FocusIn:
+        point(button, true);
         return false;
     case QEvent::KeyPress:
         return bedKey(button, static_cast<QKeyEvent *>(event));
@@ -261,8 +264,12 @@ bool BedMapWindow::event(QEvent *event)
     if (event->type() == QEvent::Show && cmdVisible)
         cmdVisible->raise();
     if (event->type() == QEvent::ParentChange) {
-        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
             frame->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+            // A click on the map's background takes no focus, so that the map does not come up
+            // over the windows in front of it; a bed or the room list takes the focus itself.
+            frame->setFocusPolicy(Qt::NoFocus);
+        }
     }
     return QWidget::event(event);
 }

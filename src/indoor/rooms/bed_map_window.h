@@ -59,7 +59,7 @@ private:
     void press(QPushButton *button, const QPoint &globalPosition);
     bool bedKey(QPushButton *button, const QKeyEvent *key);
     QPushButton *nearestBed(const QPushButton *from, const QPoint &way) const;
-    void point(QPushButton *button);
+    void point(QPushButton *button, bool afresh = false);
     void cmdVisible_Click();
 
     QHash<QString, QPushButton *> m_buttons; // by "array(index)"

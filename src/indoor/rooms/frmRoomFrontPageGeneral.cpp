@@ -65,6 +65,7 @@ frmRoomFrontPageGeneral::frmRoomFrontPageGeneral(QWidget *parent)
     FillEmptyFullPictureOnRoom();
     fillRoomList(m_rooms);
     chainBeds();
+    showBedsInSight();
 }
 
 void frmRoomFrontPageGeneral::bedsChanged()
@@ -81,6 +82,7 @@ void frmRoomFrontPageGeneral::bedsChanged()
         buildBedMap(m_rooms);
         fillRoomList(m_rooms);
         chainBeds();
+        showBedsInSight();
     });
     FillEmptyFullPictureOnRoom();
 }
@@ -195,6 +197,13 @@ void frmRoomFrontPageGeneral::scrollToRoom()
     const int offset = 120 / ui::twipsPerPixel - chosen->y();
     for (QGroupBox *frame : std::as_const(m_frames))
         frame->move(frame->x(), frame->y() + offset);
+    showBedsInSight();
+}
+
+void frmRoomFrontPageGeneral::showBedsInSight()
+{
+    for (QWidget *bed : std::as_const(m_bedOrder))
+        bed->setVisible(rect().intersects(QRect(bed->mapTo(this, QPoint()), bed->size())));
 }
 
 } // namespace indoor

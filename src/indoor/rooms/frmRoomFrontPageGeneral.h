@@ -39,6 +39,8 @@ private:
     void chainBeds();
     // Enter on a room of the list: its frame to the top and the focus on its first bed.
     void enterRoom();
+    // Only the beds within the window show: the arrows and Tab reach no bed out of sight.
+    void showBedsInSight();
 
     platform::ui::FlexGrid *msgItem;
     QHash<QString, QGroupBox *> m_frames; // by room code
