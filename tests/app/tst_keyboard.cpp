@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -60,6 +62,39 @@ namespace {
 QMdiSubWindow *frameOf(QWidget *window)
 {
     return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+}
+
+// Whether the open pick list holds so many names, each shown whole.
+std::function<bool()> namesShownWhole(int count)
+{
+    return [count] {
+        const auto *list = qobject_cast<const QListWidget *>(QApplication::focusWidget());
+        if (!list && QApplication::activeModalWidget())
+            list = QApplication::activeModalWidget()->findChild<QListWidget *>();
+        if (!list || list->count() != count)
+            return false;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem *item = list->item(row);
+            if (list->visualItemRect(item).width()
+                < list->fontMetrics().horizontalAdvance(item->text()))
+                return false;
+        }
+        return true;
+    };
+}
+
+// The general desk from its serial box to Consult, a new visit for ASHA.
+support::KeyFlow &toConsult(support::KeyFlow &flow)
+{
+    return flow
+        .press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
+        .press(u"Tab, Tab"_s, u"dtpDate"_s)
+        .press(u"Tab"_s, u"mskTime"_s)
+        .press(u"Tab, Tab, Tab"_s, u"txtName"_s)
+        .type(u"asha"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"cboSex"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"txtPhone"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"cmdConsult"_s);
 }
 
 } // namespace
@@ -323,30 +358,11 @@ void tst_keyboard::pickListTakesTheCurrentNameOnEnter()
     QVERIFY(program.started());
     QWidget *desk = program.window().open(u"frmOutDoorAll"_s);
     QVERIFY(desk);
-    const auto wholeNames = [] {
-        const auto *list = qobject_cast<const QListWidget *>(QApplication::focusWidget());
-        if (!list || list->count() != 42)
-            return false;
-        for (int row = 0; row < list->count(); ++row) {
-            const QListWidgetItem *item = list->item(row);
-            if (list->visualItemRect(item).width()
-                < list->fontMetrics().horizontalAdvance(item->text()))
-                return false;
-        }
-        return true;
-    };
     support::KeyFlow flow;
-    flow.press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
-        .press(u"Tab, Tab"_s, u"dtpDate"_s)
-        .press(u"Tab"_s, u"mskTime"_s)
-        .press(u"Tab, Tab, Tab"_s, u"txtName"_s)
-        .type(u"asha"_s)
-        .press(u"Tab, Tab, Tab, Tab"_s, u"cboSex"_s)
-        .press(u"Tab, Tab, Tab, Tab"_s, u"txtPhone"_s)
-        .press(u"Tab, Tab, Tab, Tab"_s, u"cmdConsult"_s)
+    toConsult(flow)
         .press(u"Tab"_s, u"cmdProcedure"_s)
         .press(u"Space"_s, u"lstProcedure"_s)
-        .check(u"every name shows whole"_s, wholeNames)
+        .check(u"every name shows whole"_s, namesShownWhole(42))
         .press(u"End"_s) // the long name, the last
         .press(u"Return"_s, u"cmdProcedure"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
@@ -392,33 +408,12 @@ void tst_keyboard::pickListsShowNamesWhole()
     QVERIFY(program.started());
     QWidget *desk = program.window().open(u"frmOutDoorAll"_s);
     QVERIFY(desk);
-    const auto wholeNames = [&names] {
-        const auto *list = qobject_cast<const QListWidget *>(QApplication::focusWidget());
-        if (!list)
-            list = QApplication::activeModalWidget()->findChild<QListWidget *>();
-        if (!list || list->count() != names.size())
-            return false;
-        for (int row = 0; row < list->count(); ++row) {
-            const QListWidgetItem *item = list->item(row);
-            if (list->visualItemRect(item).width()
-                < list->fontMetrics().horizontalAdvance(item->text()))
-                return false;
-        }
-        return true;
-    };
     support::KeyFlow flow;
-    flow.press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
-        .press(u"Tab, Tab"_s, u"dtpDate"_s)
-        .press(u"Tab"_s, u"mskTime"_s)
-        .press(u"Tab, Tab, Tab"_s, u"txtName"_s)
-        .type(u"asha"_s)
-        .press(u"Tab, Tab, Tab, Tab"_s, u"cboSex"_s)
-        .press(u"Tab, Tab, Tab, Tab"_s, u"txtPhone"_s)
-        .press(u"Tab, Tab, Tab, Tab"_s, u"cmdConsult"_s);
+    toConsult(flow);
     if (command == u"cmdInvestigation")
         flow.press(u"Tab, Tab"_s, command);
     flow.press(u"Space"_s)
-        .check(u"every name shows whole"_s, wholeNames)
+        .check(u"every name shows whole"_s, namesShownWhole(int(names.size())))
         .press(u"Escape"_s, command);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
