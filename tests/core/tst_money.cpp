@@ -68,7 +68,14 @@ void tst_money::typedAmounts_data()
     QTest::newRow("trailing text") << u"12 rupees"_s << false << qint64(0);
     QTest::newRow("empty") << QString() << false << qint64(0);
     QTest::newRow("misplaced comma") << u"1,50"_s << false << qint64(0);
-    QTest::newRow("too large") << u"99999999999999999999"_s << false << qint64(0);
+    QTest::newRow("beyond the range")
+        << u"99999999999999999999"_s << true << std::numeric_limits<qint64>::max();
+    QTest::newRow("grouped beyond the range")
+        << u"-1,000,000,000,000,000"_s << true << -std::numeric_limits<qint64>::max();
+    QTest::newRow("largest whole of the range")
+        << u"922337203685477.5807"_s << true << std::numeric_limits<qint64>::max();
+    QTest::newRow("just beyond the largest")
+        << u"922337203685477.5808"_s << true << std::numeric_limits<qint64>::max();
 }
 
 void tst_money::typedAmounts()
@@ -92,6 +99,9 @@ void tst_money::leadingAmount_data()
     QTest::newRow("sign") << u"-40"_s << qint64(-400000);
     QTest::newRow("no number") << u"abc"_s << qint64(0);
     QTest::newRow("empty") << QString() << qint64(0);
+    QTest::newRow("fifteen digits") << u"123456789012345"_s << qint64(1234567890123450000);
+    QTest::newRow("beyond the range")
+        << u"12345678901234567890.5 Rs"_s << std::numeric_limits<qint64>::max();
 }
 
 void tst_money::leadingAmount()

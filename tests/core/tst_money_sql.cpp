@@ -25,6 +25,8 @@ private slots:
     void amountsComeBackAsWritten_data();
     void amountsComeBackAsWritten();
     void sumsOfAmountsAreExact();
+    void everyAmountTooLargeToStoreIsRefused_data();
+    void everyAmountTooLargeToStoreIsRefused();
     void amountColumnsAreExactOnTheServer();
     void doubleAmountsOfAnEarlierVersionBecomeExactInOneTransaction();
 };
@@ -107,6 +109,43 @@ void tst_money_sql::sumsOfAmountsAreExact()
     QCOMPARE(core::summedMoney(summed, 0), eleven);
     if (support::Fixture::postgres())
         QCOMPARE(read(db, u"SELECT SUM(ProcFees) FROM OutDoorProcBill"_s), eleven);
+}
+
+void tst_money_sql::everyAmountTooLargeToStoreIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("inCell"); // read as a grid cell reads it, else as a typed box
+    QTest::addColumn<QString>("shown");
+    const QString beyond = u"The amount is larger than the largest that can be stored "
+                           u"(99999999999.9999). Nothing was saved."_s;
+    const auto larger = [](const QString &figure) {
+        return u"The amount %1 is larger than the largest that can be stored "
+               u"(99999999999.9999). Nothing was saved."_s.arg(figure);
+    };
+    QTest::newRow("12 digits") << u"100000000000"_s << true << larger(u"100000000000.00"_s);
+    QTest::newRow("15 digits in a cell")
+        << u"123456789012345"_s << true << larger(u"123456789012345.00"_s);
+    QTest::newRow("15 digits typed")
+        << u"123456789012345.5"_s << false << larger(u"123456789012345.50"_s);
+    QTest::newRow("20 digits in a cell") << u"12345678901234567890"_s << true << beyond;
+    QTest::newRow("20 digits negative") << u"-12345678901234567890 Rs"_s << true << beyond;
+    QTest::newRow("20 digits typed") << u"12345678901234567890"_s << false << beyond;
+    QTest::newRow("grouped above 10^14") << u"1,000,000,000,000,000"_s << false << beyond;
+}
+
+// However many digits an amount has, one the database cannot keep is refused with the same
+// message and nothing is written: never stored as 0, never read as another amount.
+void tst_money_sql::everyAmountTooLargeToStoreIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, inCell);
+    QFETCH(QString, shown);
+    support::Fixture fixture;
+    const auto typedAmount = Money::fromText(typed);
+    QVERIFY(inCell || typedAmount);
+    const Money read = inCell ? Money::leadingAmount(typed) : *typedAmount;
+    QCOMPARE(support::refusalOf([&] { addLines(fixture.db(), {read}); }), shown);
+    QCOMPARE(fixture.count(u"OutDoorProcBill"_s), 0);
 }
 
 // Every amount column is NUMERIC on the server; the other number columns keep their doubles.

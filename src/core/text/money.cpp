@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -15,21 +16,25 @@ namespace core {
 namespace {
 
 // "[+-]digits[.digits]" with at least one digit, into ten-thousandths; the fifth decimal rounds
-// half away from zero. nullopt for anything else, or for an amount beyond ten million crore.
+// half away from zero, and an amount beyond the range of Money reads as the nearest end of it
+// (refused wherever it would be stored, never read as another amount). nullopt for anything else.
 std::optional<qint64> decimalUnits(QStringView text)
 {
-    constexpr qint64 largestWhole = 100'000'000'000'000LL;
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    constexpr qint64 largestWhole = top / Money::scale;
     qsizetype i = 0;
     const bool negative = !text.isEmpty() && text.front() == u'-';
     if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+'))
         ++i;
     qint64 whole = 0;
     bool digits = false;
+    bool beyond = false;
     for (; i < text.size() && isAsciiDigit(text[i]); ++i) {
-        whole = whole * 10 + text[i].digitValue();
         digits = true;
-        if (whole > largestWhole)
-            return std::nullopt;
+        if (!beyond && whole > (largestWhole - text[i].digitValue()) / 10)
+            beyond = true;
+        else if (!beyond)
+            whole = whole * 10 + text[i].digitValue();
     }
     qint64 fraction = 0;
     int places = 0;
@@ -48,7 +53,9 @@ std::optional<qint64> decimalUnits(QStringView text)
         return std::nullopt;
     for (int place = places; place < 4; ++place)
         fraction *= 10;
-    const qint64 units = whole * Money::scale + fraction + (roundUp ? 1 : 0);
+    const qint64 part = fraction + (roundUp ? 1 : 0);
+    const qint64 units =
+        beyond || whole * Money::scale > top - part ? top : whole * Money::scale + part;
     return negative ? -units : units;
 }
 
@@ -60,8 +67,11 @@ std::optional<Money> Money::fromText(const QString &text)
     if (const auto units = decimalUnits(trimmed))
         return Money(*units);
     static const QRegularExpression grouped(u"^[+-]?\\d{1,3}(,\\d{3})+(\\.\\d*)?$"_s);
-    if (grouped.match(trimmed).hasMatch())
-        return Money(*decimalUnits(QString(trimmed).remove(u',')));
+    if (grouped.match(trimmed).hasMatch()) {
+        if (const auto units = decimalUnits(QString(trimmed).remove(u',')))
+            return Money(*units);
+        return std::nullopt;
+    }
     const QLocale system = QLocale::system();
     if (system.decimalPoint() == u"."_s)
         return std::nullopt; // its own forms were read above

@@ -30,11 +30,13 @@ public:
     }
     // A typed amount: the whole text, blanks around it ignored, with '.' or the workstation's
     // decimal separator and optional thousands separators ("1500", "-12.5", "1,500.50");
-    // digits beyond the fourth decimal are rounded, halves away from zero. nullopt when the
-    // text is not a plain number.
+    // digits beyond the fourth decimal are rounded, halves away from zero; beyond the range,
+    // the nearest end of it (refused wherever it would be stored). nullopt when the text is not
+    // a plain number.
     static std::optional<Money> fromText(const QString &text);
     // The amount at the start of a text, read as Val reads a number (blanks skipped, reading
-    // stops at the first character that cannot continue it); no number reads as 0.
+    // stops at the first character that cannot continue it); no number reads as 0, and one
+    // beyond the range as the nearest end of it, as fromText reads it.
     static Money leadingAmount(const QString &text);
 
     constexpr qint64 units() const { return m_units; }

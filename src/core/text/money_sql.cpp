@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QVariant>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace core {
@@ -28,13 +30,22 @@ Money summedMoney(const QSqlQuery &query, int column)
 
 QVariant moneyValue(Money amount)
 {
-    if (amount > largestStoredAmount || amount < -largestStoredAmount)
+    if (amount > largestStoredAmount || amount < -largestStoredAmount) {
+        // At the ends of the range the amount read has lost its digits: it is not shown.
+        const bool beyondRange = amount == Money::fromUnits(std::numeric_limits<qint64>::max())
+                                 || amount == -Money::fromUnits(std::numeric_limits<qint64>::max());
         throw platform::db::Error::refusedValue(
-            QCoreApplication::translate(
-                "core",
-                "The amount %1 is larger than the largest that can be stored (%2). Nothing "
-                "was saved.")
-                .arg(amount.toFixed2(), largestStoredAmount.toString()));
+            beyondRange
+                ? QCoreApplication::translate("core",
+                                              "The amount is larger than the largest that can be "
+                                              "stored (%1). Nothing was saved.")
+                      .arg(largestStoredAmount.toString())
+                : QCoreApplication::translate(
+                      "core",
+                      "The amount %1 is larger than the largest that can be stored (%2). Nothing "
+                      "was saved.")
+                      .arg(amount.toFixed2(), largestStoredAmount.toString()));
+    }
     return platform::db::decimalValue(amount.toString());
 }
 
