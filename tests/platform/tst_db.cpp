@@ -9,12 +9,20 @@
 #include <support/registry.h>
 #include <support/workstation.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -52,6 +60,7 @@ private slots:
     void errorCuttingStreamedRowsShortIsThrown();
     void acknowledgedSavesSurviveAPowerCut();
     void lostConnectionIsReportedAndOpenedAgain();
+    void embeddedDatabaseFilesAreTheirOwnersAlone();
 };
 
 void tst_db::initTestCase()
@@ -732,6 +741,65 @@ void tst_db::lostConnectionIsReportedAndOpenedAgain()
     db::run(conn, u"INSERT INTO TestScratch (Col1) VALUES (?)"_s, {u"scratch"_s});
     QCOMPARE(db::scalar(conn, u"SHOW synchronous_commit"_s)->toString(), u"on"_s);
     QCOMPARE(fixture.count(u"TestSerial"_s), 1);
+}
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// The permission bits of a file or folder, as ls shows them in octal.
+int modeOf(const QString &path)
+{
+    struct stat status = {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777)
+                                                                   : -1;
+}
+#endif
+
+} // namespace
+
+// The embedded database holds patient data: under a home folder open to every local user, the
+// data folder the program makes and the database files (with those SQLite keeps beside it) are
+// their owner's alone, whatever the process's file mask; a folder that is there keeps its mode.
+void tst_db::embeddedDatabaseFilesAreTheirOwnersAlone()
+{
+#ifdef Q_OS_UNIX
+    const mode_t mask = umask(022);
+    const auto restoreMask = qScopeGuard([mask] { umask(mask); });
+    QTemporaryDir dir;
+    const QString home = dir.filePath(u"home"_s);
+    QVERIFY(QDir().mkdir(home));
+    QVERIFY(QFile::setPermissions(home,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther));
+    const QString kept = dir.filePath(u"kept"_s);
+    QVERIFY(QDir().mkdir(kept));
+    QVERIFY(QFile::setPermissions(kept,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::ExeGroup));
+    for (const QString &folder : {QDir(home).filePath(u"data"_s), kept}) {
+        db::Config config;
+        config.sqlitePath = QDir(folder).filePath(u"Hospital.db"_s);
+        const QString name = u"private-files"_s;
+        {
+            const auto conn = db::open(config, name);
+            db::run(conn, u"CREATE TABLE Written (Code TEXT)"_s);
+            db::run(conn, u"INSERT INTO Written (Code) VALUES (?)"_s, {u"1"_s});
+            for (const QString &suffix : {u""_s, u"-wal"_s, u"-shm"_s}) {
+                QVERIFY2(QFileInfo::exists(config.sqlitePath + suffix), qPrintable(suffix));
+                QCOMPARE(modeOf(config.sqlitePath + suffix), 0600);
+            }
+        }
+        db::close(name);
+    }
+    QCOMPARE(modeOf(QDir(home).filePath(u"data"_s)), 0700);
+    QCOMPARE(modeOf(home), 0755);
+    QCOMPARE(modeOf(kept), 0750);
+#else
+    QSKIP("file modes are those of POSIX systems");
+#endif
 }
 
 HOSPITAL_TEST(tst_db)

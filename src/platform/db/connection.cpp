@@ -8,7 +8,10 @@
 #include "schema.h"
 #include "transaction.h"
 
+#include <platform/settings/home.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
@@ -224,6 +227,21 @@ void installFunctions(const QSqlDatabase &db)
 
 namespace {
 
+// The embedded database holds patient data, so what the program makes of it is its user's
+// alone, as the home folder's other files are: the folder it makes for it, and the database
+// file, made empty (which SQLite takes as a new database) before SQLite opens it, so that the
+// files SQLite keeps beside it (-wal, -shm, -journal), made with the database file's mode, are
+// private too. A folder or a database that is there already keeps its mode.
+void makePrivateDatabaseFile(const QString &path)
+{
+    settings::makePrivateFolder(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.exists()
+        && file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        file.close(); // a file that cannot be made is told by the open that follows
+}
+
 QSqlDatabase openConnection(const Config &config, const QString &name, bool readOnly)
 {
     if (QSqlDatabase::contains(name))
@@ -241,7 +259,7 @@ QSqlDatabase openConnection(const Config &config, const QString &name, bool read
         db.setDatabaseName(config.sqlitePath);
         db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
     } else {
-        QDir().mkpath(QFileInfo(config.sqlitePath).absolutePath());
+        makePrivateDatabaseFile(config.sqlitePath);
         db.setDatabaseName(config.sqlitePath);
         db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(config.lockTimeoutMs));
     }
