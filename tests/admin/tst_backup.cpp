@@ -21,7 +21,9 @@
 #include <QTimer>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -36,6 +38,8 @@ private slots:
     void backupWhileAnotherWorkstationWritesRestoresIdentically();
     void backupWindowWritesTheDatedFile();
     void stoppedBackupLeavesTheEarlierFileAndNothingElse();
+    void backupOntoAFullDiskSaysSoAndLeavesNothing_data();
+    void backupOntoAFullDiskSaysSoAndLeavesNothing();
     void unfitFileIsRefusedWithNothingChanged_data();
     void unfitFileIsRefusedWithNothingChanged();
     void restoreIsRefusedWhileOthersAreLoggedIn();
@@ -294,6 +298,245 @@ void tst_backup::stoppedBackupLeavesTheEarlierFileAndNothingElse()
     };
     QVERIFY_THROWS_EXCEPTION(db::Error, db::writeBackup(fixture.db(), path, stop));
     QCOMPARE(reports, 1);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"20260615.db"_s});
+    QCOMPARE(fileContents(path), earlier);
+}
+
+namespace {
+
+// A disk with `room` bytes left in one folder, as SQLite's own file layer meets it: while the
+// object lives it is SQLite's default layer, which hands every call to the one it replaced, and
+// a write that would grow the files of the folder beyond the room fails as on a full disk (the
+// shared-memory file of a write-ahead log alike, in its regions).
+class FullDisk
+{
+public:
+    FullDisk(const QString &folder, qint64 room)
+        : m_folder(QFile::encodeName(QDir(folder).absolutePath() + u'/'))
+        , m_room(room)
+    {
+        m_real = sqlite3_vfs_find(nullptr);
+        m_vfs = *m_real;
+        m_vfs.szOsFile = int(sizeof(File)) + m_real->szOsFile;
+        m_vfs.zName = "full-disk";
+        m_vfs.pNext = nullptr;
+        m_vfs.xOpen = &FullDisk::open;
+        m_vfs.xGetLastError = &FullDisk::lastError;
+        current = this;
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~FullDisk()
+    {
+        sqlite3_vfs_unregister(&m_vfs);
+        current = nullptr;
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    struct alignas(8) File
+    {
+        sqlite3_file base;
+        bool limited;
+        int regions;
+        sqlite3_file *real() { return reinterpret_cast<sqlite3_file *>(this + 1); }
+    };
+
+    static File *of(sqlite3_file *file) { return reinterpret_cast<File *>(file); }
+    static sqlite3_file *real(sqlite3_file *file) { return of(file)->real(); }
+
+    // Takes the growth out of the room; false, and the next error told as ENOSPC, when it lacks.
+    bool take(qint64 growth)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (growth > m_room) {
+            m_refused = true;
+            return false;
+        }
+        m_room -= growth;
+        return true;
+    }
+
+    static int open(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *out)
+    {
+        File *own = of(file);
+        own->base.pMethods = nullptr;
+        own->limited =
+            name && qstrncmp(name, current->m_folder.constData(), current->m_folder.size()) == 0;
+        own->regions = 0;
+        const int rc = current->m_real->xOpen(current->m_real, name, own->real(), flags, out);
+        if (rc == SQLITE_OK)
+            own->base.pMethods = &methods;
+        return rc;
+    }
+    static int lastError(sqlite3_vfs *, int size, char *text)
+    {
+        {
+            const std::lock_guard lock(current->m_mutex);
+            if (current->m_refused) {
+                current->m_refused = false;
+                return ENOSPC;
+            }
+        }
+        return current->m_real->xGetLastError(current->m_real, size, text);
+    }
+    static int close(sqlite3_file *file) { return real(file)->pMethods->xClose(real(file)); }
+    static int read(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
+    {
+        return real(file)->pMethods->xRead(real(file), buffer, amount, offset);
+    }
+    static int write(sqlite3_file *file, const void *buffer, int amount, sqlite3_int64 offset)
+    {
+        if (of(file)->limited) {
+            sqlite3_int64 size = 0;
+            real(file)->pMethods->xFileSize(real(file), &size);
+            if (!current->take(std::max<qint64>(0, offset + amount - size)))
+                return SQLITE_FULL;
+        }
+        return real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
+    }
+    static int truncate(sqlite3_file *file, sqlite3_int64 size)
+    {
+        return real(file)->pMethods->xTruncate(real(file), size);
+    }
+    static int sync(sqlite3_file *file, int flags)
+    {
+        return real(file)->pMethods->xSync(real(file), flags);
+    }
+    static int fileSize(sqlite3_file *file, sqlite3_int64 *size)
+    {
+        return real(file)->pMethods->xFileSize(real(file), size);
+    }
+    static int lock(sqlite3_file *file, int level)
+    {
+        return real(file)->pMethods->xLock(real(file), level);
+    }
+    static int unlock(sqlite3_file *file, int level)
+    {
+        return real(file)->pMethods->xUnlock(real(file), level);
+    }
+    static int reserved(sqlite3_file *file, int *held)
+    {
+        return real(file)->pMethods->xCheckReservedLock(real(file), held);
+    }
+    static int control(sqlite3_file *file, int op, void *argument)
+    {
+        return real(file)->pMethods->xFileControl(real(file), op, argument);
+    }
+    static int sectorSize(sqlite3_file *file)
+    {
+        return real(file)->pMethods->xSectorSize(real(file));
+    }
+    static int characteristics(sqlite3_file *file)
+    {
+        return real(file)->pMethods->xDeviceCharacteristics(real(file));
+    }
+    static int shmMap(sqlite3_file *file, int region, int size, int extend, void volatile **memory)
+    {
+        File *own = of(file);
+        if (own->limited && extend && region >= own->regions) {
+            if (!current->take(qint64(region + 1 - own->regions) * size)) {
+                // The file is made, as on a full disk, but cannot grow.
+                real(file)->pMethods->xShmMap(real(file), region, size, 0, memory);
+                *memory = nullptr;
+                return SQLITE_IOERR_SHMSIZE;
+            }
+            own->regions = region + 1;
+        }
+        return real(file)->pMethods->xShmMap(real(file), region, size, extend, memory);
+    }
+    static int shmLock(sqlite3_file *file, int offset, int n, int flags)
+    {
+        return real(file)->pMethods->xShmLock(real(file), offset, n, flags);
+    }
+    static void shmBarrier(sqlite3_file *file) { real(file)->pMethods->xShmBarrier(real(file)); }
+    static int shmUnmap(sqlite3_file *file, int deleting)
+    {
+        return real(file)->pMethods->xShmUnmap(real(file), deleting);
+    }
+    static int fetch(sqlite3_file *file, sqlite3_int64 offset, int amount, void **pages)
+    {
+        return real(file)->pMethods->xFetch(real(file), offset, amount, pages);
+    }
+    static int unfetch(sqlite3_file *file, sqlite3_int64 offset, void *pages)
+    {
+        return real(file)->pMethods->xUnfetch(real(file), offset, pages);
+    }
+
+    static inline FullDisk *current = nullptr;
+    static constexpr sqlite3_io_methods methods = {3,
+                                                   &close,
+                                                   &read,
+                                                   &write,
+                                                   &truncate,
+                                                   &sync,
+                                                   &fileSize,
+                                                   &lock,
+                                                   &unlock,
+                                                   &reserved,
+                                                   &control,
+                                                   &sectorSize,
+                                                   &characteristics,
+                                                   &shmMap,
+                                                   &shmLock,
+                                                   &shmBarrier,
+                                                   &shmUnmap,
+                                                   &fetch,
+                                                   &unfetch};
+
+    QByteArray m_folder;
+    std::mutex m_mutex;
+    qint64 m_room = 0;
+    bool m_refused = false;
+    sqlite3_vfs *m_real = nullptr;
+    sqlite3_vfs m_vfs = {};
+};
+
+} // namespace
+
+void tst_backup::backupOntoAFullDiskSaysSoAndLeavesNothing_data()
+{
+    QTest::addColumn<double>("share"); // of the room the backup takes
+    QTest::addColumn<qint64>("more");
+    QTest::newRow("no room at all") << 0.0 << qint64(0);
+    QTest::newRow("a few pages") << 0.0 << qint64(16384);
+    QTest::newRow("half the backup") << 0.5 << qint64(0);
+    QTest::newRow("all but its last page") << 1.0 << qint64(-4096);
+    // SQLite's copy fits, but the copy's log, which it opens once more, does not.
+    QTest::newRow("the copy and its journal") << 1.0 << qint64(4096);
+}
+
+// A backup onto a disk that fills up on the way says that the disk is full, and leaves none of
+// what it wrote: an earlier backup of the same name stays as it was, and nothing else is there.
+void tst_backup::backupOntoAFullDiskSaysSoAndLeavesNothing()
+{
+    QFETCH(double, share);
+    QFETCH(qint64, more);
+    support::Fixture fixture;
+    fillSomeRows(fixture.db());
+    const QString folder = QDir(fixture.folder()).filePath(u"backups"_s);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(u"20260615.db"_s);
+    db::writeBackup(fixture.db(), path);
+    const QStringList earlier = fileContents(path);
+    const qint64 size = QFileInfo(path).size();
+    db::run(fixture.db(), u"UPDATE CompInfo SET cName = ?"_s, {u"Changed"_s});
+
+    QString failure;
+    {
+        const FullDisk disk(folder, std::max<qint64>(0, qint64(size * share) + more));
+        try {
+            db::writeBackup(fixture.db(), path);
+        } catch (const db::Error &error) {
+            failure = error.description();
+        }
+    }
+    if (failure.isEmpty() && support::Fixture::postgres() && share == 1.0 && more > 0)
+        return; // the server's copy is written without a log: it fits
+    QCOMPARE(failure,
+             u"The disk of the folder %1 is full: the backup was not written, and nothing of it is "
+             u"left there. Make room on that disk, or choose another folder, and take the backup "
+             u"again."_s.arg(QDir::toNativeSeparators(QDir(folder).absolutePath())));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"20260615.db"_s});
     QCOMPARE(fileContents(path), earlier);
 }

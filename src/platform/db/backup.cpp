@@ -9,6 +9,7 @@
 #include "transaction.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QSqlError>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -70,7 +72,33 @@ void SqliteFile::exec(const QString &sql) const
 
 Error SqliteFile::failure(int code, const QString &sql) const
 {
-    return Error(code, QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code)), sql);
+    return sqliteError(m_db, code, sql);
+}
+
+namespace {
+
+bool noRoomLeft(int systemError)
+{
+#ifdef EDQUOT
+    if (systemError == EDQUOT) // a user's share of the disk used up
+        return true;
+#endif
+    return systemError == ENOSPC;
+}
+
+} // namespace
+
+Error sqliteError(sqlite3 *db, int code, const QString &sql)
+{
+    // A write the file system refused for want of room is a full disk, whichever call met it
+    // (SQLite tells some of them as an I/O error, and the online backup leaves its connection's
+    // own message at "not an error").
+    const int system = db && (code & 0xff) == SQLITE_IOERR ? sqlite3_system_errno(db) : 0;
+    if ((code & 0xff) == SQLITE_FULL || noRoomLeft(system))
+        return Error(SQLITE_FULL, QString::fromUtf8(sqlite3_errstr(SQLITE_FULL)), sql);
+    const bool ownMessage = db && sqlite3_errcode(db) != SQLITE_OK;
+    return Error(
+        code, QString::fromUtf8(ownMessage ? sqlite3_errmsg(db) : sqlite3_errstr(code)), sql);
 }
 
 SqliteFile::Statement::Statement(const SqliteFile &file, const QString &sql)
@@ -227,7 +255,7 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
 
 Error sqliteFailure(sqlite3 *db, int code)
 {
-    return Error(code, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
+    return backup::sqliteError(db, code);
 }
 
 // Copies every page of one SQLite database into another with SQLite's online backup, a step
@@ -528,10 +556,26 @@ void writeBackup(const QSqlDatabase &db, const QString &path, const CopyProgress
                         + partial.errorString());
     const QString written = partial.fileName();
     partial.close();
-    if (isPostgres(db))
-        copyPostgres(db, written, progress);
-    else
-        copySqlite(db, written, progress);
+    try {
+        if (isPostgres(db))
+            copyPostgres(db, written, progress);
+        else
+            copySqlite(db, written, progress);
+    } catch (const Error &error) {
+        // The partial file goes with its object; what SQLite kept beside it goes here.
+        for (const auto &companion : {u"-journal"_s, u"-wal"_s, u"-shm"_s})
+            QFile::remove(written + companion);
+        if (error.number() != SQLITE_FULL)
+            throw;
+        throw Error(SQLITE_FULL,
+                    QCoreApplication::translate(
+                        "db",
+                        "The disk of the folder %1 is full: the backup was not written, and "
+                        "nothing of it is left there. Make room on that disk, or choose another "
+                        "folder, and take the backup again.")
+                        .arg(QDir::toNativeSeparators(info.absolutePath())),
+                    error.sql());
+    }
     std::error_code failed;
     std::filesystem::rename(std::filesystem::path(written.toStdU16String()),
                             std::filesystem::path(info.absoluteFilePath().toStdU16String()),

@@ -59,6 +59,10 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
+// The error of a failed SQLite call on the handle (none: the code alone); a full disk, however
+// SQLite tells it, is SQLITE_FULL.
+Error sqliteError(sqlite3 *db, int code, const QString &sql = {});
+
 // The SQLite file's columns of a table that the declaration has, in the declaration's order.
 QList<Column> presentColumns(const SqliteFile &file, const Table &table);
 
