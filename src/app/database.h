@@ -25,8 +25,9 @@ bool prepareDatabase(const QSqlDatabase &db,
 // module's tables declared first, so that the connection makes its scratch tables from them as
 // it opens (a connection that does not open at once gets one more try), then what is missing
 // created; a database made by an earlier version is first brought up to date (see
-// bringUpToDate). Returns true for a new database. Throws db::Error when it cannot be opened or
-// brought up to date.
+// bringUpToDate), and one whose tables another workstation is making or upgrading at that moment
+// is waited for in the same way. Returns true for a new database. Throws db::Error when it
+// cannot be opened or brought up to date.
 bool openDatabase(const platform::db::Config &config, int newEdition = core::defaultEdition);
 
 // The edition a new database is made for: the start option "--edition N", else the setting

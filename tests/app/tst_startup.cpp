@@ -9,12 +9,14 @@
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
+#include <platform/db/transaction.h>
 #include <platform/settings/clock.h>
 #include <platform/settings/home.h>
 #include <platform/settings/settings.h>
 #include <platform/ui/messages.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/workstation.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -25,7 +27,9 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSemaphore>
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
@@ -97,6 +101,8 @@ private slots:
     void startsWithTheYearTheCompanyAndTheLogin();
     void missingDatabaseIsCreatedWithItsRows();
     void programPrintsAnEngineDocumentOnANewAndAnExistingHome();
+    void workstationsStartingTogetherMakeTheTablesOneAtATime();
+    void roleOwningItsSchemaNeedsNoOtherRight();
     void newInstallationEdition_data();
     void newInstallationEdition();
     void newHomeTakesTheEditionItIsGiven();
@@ -210,6 +216,115 @@ void tst_startup::programPrintsAnEngineDocumentOnANewAndAnExistingHome()
     db::close(u"home"_s);
     if (support::Fixture::postgres())
         db::run(fixture.db(), u"DROP SCHEMA "_s + config.schema + u" CASCADE"_s);
+}
+
+namespace {
+
+QString newSchemaName()
+{
+    return u"t_%1"_s.arg(QRandomGenerator::global()->generate64(), 0, 16);
+}
+
+} // namespace
+
+// Two workstations start at the same moment on an empty database: the one that comes second
+// waits while the first makes the tables and the rows of a new installation, then finds them
+// made (on PostgreSQL both making them at once collided in the catalogue, and the second stopped
+// as if the database held rows to correct).
+void tst_startup::workstationsStartingTogetherMakeTheTablesOneAtATime()
+{
+    support::Fixture fixture;
+    db::Config config = fixture.config();
+    config.sqlitePath = QDir(fixture.folder()).filePath(u"shared/data/Hospital.db"_s);
+    config.schema = newSchemaName();
+    QSemaphore made;
+    QSemaphore release;
+    bool firstFresh = false;
+    support::Workstation first(config, u"first"_s, [&](const QSqlDatabase &conn) {
+        db::Transaction transaction(conn);
+        firstFresh = app::prepareDatabase(conn);
+        made.release();
+        release.tryAcquire(1, 60000);
+        transaction.commit();
+    });
+    first.start();
+    QVERIFY(made.tryAcquire(1, 60000));
+    // On PostgreSQL the first commits once the second waits for something it holds; SQLite's
+    // write lock keeps the second waiting on its own.
+    support::Workstation watcher(config, u"watcher"_s, [&](const QSqlDatabase &conn) {
+        for (int look = 0; look < 3000; ++look) {
+            const auto waiting =
+                db::scalar(conn,
+                           u"SELECT COUNT(*) FROM pg_locks l JOIN pg_stat_activity a"
+                           u" ON a.pid = l.pid WHERE NOT l.granted"
+                           u" AND a.datname = current_database()"_s);
+            if (waiting->toInt() > 0)
+                break;
+            QThread::msleep(20);
+        }
+        release.release();
+    });
+    if (support::Fixture::postgres())
+        watcher.start();
+    else
+        release.release();
+
+    QString failure;
+    bool secondFresh = true;
+    try {
+        secondFresh = app::openDatabase(config); // as the start-up opens it
+    } catch (const db::Error &error) {
+        failure = error.description();
+    }
+    release.release(); // however the second ended
+    QVERIFY(first.wait(60000));
+    QVERIFY(watcher.wait(60000));
+    QCOMPARE(failure, QString());
+    QCOMPARE(first.failure, QString());
+    QVERIFY(firstFresh);
+    QVERIFY(!secondFresh);
+    QCOMPARE(fixture.count(u"User"_s), 1);
+    QCOMPARE(fixture.count(u"CompInfo"_s), 1);
+    QCOMPARE(fixture.count(u"TakeYear"_s), 1);
+    if (support::Fixture::postgres())
+        db::run(fixture.db(), u"DROP SCHEMA "_s + config.schema + u" CASCADE"_s);
+}
+
+// On PostgreSQL the program may work in a schema its role owns, in a database where the role may
+// make nothing else (as PostgreSQL 15 has it on the schema public of a database it does not
+// own): the first start makes the tables there.
+void tst_startup::roleOwningItsSchemaNeedsNoOtherRight()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("the embedded database has no roles");
+    support::Fixture fixture;
+    const QString role = newSchemaName();
+    db::Config config = fixture.config();
+    config.user = role;
+    config.schema = role;
+    try {
+        db::run(fixture.db(), u"CREATE ROLE "_s + role + u" LOGIN PASSWORD 'secret'"_s);
+    } catch (const db::Error &error) {
+        QSKIP(qPrintable(u"cannot make a role: "_s + error.description()));
+    }
+    config.password = u"secret"_s;
+    const auto dropRole = qScopeGuard([&] {
+        db::close(u"role"_s);
+        db::run(db::open(fixture.config(), u"admin"_s),
+                u"DROP SCHEMA IF EXISTS "_s + role + u" CASCADE; DROP OWNED BY "_s + role
+                    + u"; DROP ROLE "_s + role);
+        db::close(u"admin"_s);
+    });
+    db::run(fixture.db(), u"CREATE SCHEMA "_s + role + u" AUTHORIZATION "_s + role);
+    const auto conn = db::open(config, u"role"_s);
+    if (db::scalar(conn,
+                   u"SELECT has_database_privilege(current_database(), 'CREATE')"
+                   u" OR has_schema_privilege('public', 'CREATE')"_s)
+            ->toBool())
+        QSKIP("every role may make schemas or tables in this database");
+    QVERIFY(app::prepareDatabase(conn));
+    QCOMPARE(db::scalar(conn, u"SELECT COUNT(*) FROM \"User\""_s)->toInt(), 1);
+    QCOMPARE(db::scalar(conn, u"SELECT current_schema()"_s)->toString(), role);
 }
 
 void tst_startup::newInstallationEdition_data()

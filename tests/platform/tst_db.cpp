@@ -126,7 +126,8 @@ void tst_db::declaredTablesAreCreated()
 }
 
 // A database made by an earlier version gets the columns and indexes declared since; what it
-// holds is read from the catalogue in one statement (on PostgreSQL one round trip with the BEGIN,
+// holds is read from the catalogue in one statement (on PostgreSQL one round trip for the BEGIN
+// and the lock that keeps other workstations from making tables meanwhile, one for the catalogue
 // and one for the commit when nothing is missing).
 void tst_db::schemaIsReadInOneStatementAndCompleted()
 {
@@ -135,7 +136,7 @@ void tst_db::schemaIsReadInOneStatementAndCompleted()
     const qint64 before = db::roundTrips(conn);
     QCOMPARE(db::createMissing(conn), false);
     if (support::Fixture::postgres())
-        QCOMPARE(db::roundTrips(conn) - before, 2);
+        QCOMPARE(db::roundTrips(conn) - before, 3);
 
     db::run(conn, u"DROP TABLE TestGrown"_s);
     db::run(conn, u"CREATE TABLE TestGrown (A TEXT)"_s);

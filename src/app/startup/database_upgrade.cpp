@@ -38,7 +38,8 @@ std::unique_ptr<QProgressDialog> upgradeNotice()
     notice->setWindowTitle(ui::applicationTitle());
     notice->setLabelText(QCoreApplication::translate(
         "startup",
-        "The database is being brought up to this version of the program.\n"
+        "The database is being made or brought up to this version of the program, here or "
+        "at another workstation.\n"
         "This is done once; on a large database it takes a few minutes."));
     notice->setCancelButton(nullptr);
     notice->setRange(0, 0);

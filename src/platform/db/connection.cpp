@@ -103,12 +103,21 @@ void preparePostgres(const QSqlDatabase &db, const Config &config)
 {
     QString settings = u"SET client_min_messages = warning; "_s;
     if (!config.schema.isEmpty())
-        settings += u"CREATE SCHEMA IF NOT EXISTS "_s + settingIdentifier(config.schema)
-                    + u"; SET search_path TO "_s + settingIdentifier(config.schema) + u"; "_s;
+        settings += u"SET search_path TO "_s + settingIdentifier(config.schema) + u"; "_s;
     // A save is acknowledged only once the server has it on disk, whatever the server's default.
     run(db,
         settings + u"SET lock_timeout = "_s + QString::number(config.lockTimeoutMs)
             + u"; SET synchronous_commit = on"_s);
+    // The schema is made only where it is missing: its owner needs no right to make schemas in
+    // the database. Two workstations making it at once: the one that comes second finds it made.
+    if (config.schema.isEmpty() || !scalar(db, u"SELECT current_schema() IS NULL"_s)->toBool())
+        return;
+    try {
+        run(db, u"CREATE SCHEMA IF NOT EXISTS "_s + settingIdentifier(config.schema));
+    } catch (const Error &error) {
+        if (!error.isUniqueViolation())
+            throw;
+    }
 }
 
 // Whether a connection's scratch tables exist: made on PostgreSQL only when a statement first

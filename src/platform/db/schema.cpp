@@ -103,7 +103,8 @@ PresentSchema presentSchema(const QSqlDatabase &db)
               u" UNION ALL SELECT name, NULL, NULL, NULL FROM sqlite_master"
               u" WHERE type = 'trigger'"_s;
     PresentSchema present;
-    auto rows = run(db, sql, isPostgres(db) ? QVariantList{valTextBody()} : QVariantList());
+    // On PostgreSQL in one round trip, whether the statement is new or prepared.
+    auto rows = isPostgres(db) ? runTogether(db, {{sql, {valTextBody()}}}) : run(db, sql);
     while (rows.next()) {
         const QString name = rows.value(0).toString().toLower();
         if (name.isEmpty()) {
@@ -283,6 +284,29 @@ QStringList functionsMadeAgain(const QSqlDatabase &db)
     return reindex.isEmpty() ? QStringList{valFunctions()} : QStringList{valFunctions(), reindex};
 }
 
+// Making and upgrading the tables is done by one workstation at a time, under a lock of the
+// transaction that the server holds for the schema (the others, which would collide in the
+// catalogue, wait for it and then find the tables made). Without `wait` it is only tried: false
+// when another workstation holds it. A wait lasts as long as an upgrade of a large database may,
+// longer than a statement's wait for a lock.
+bool takeSchemaLock(const QSqlDatabase &db, bool wait)
+{
+    constexpr int schemaLock = 0x4853; // any number, the same everywhere
+    const QString key = u"?, hashtext(COALESCE(current_schema(), ''))"_s;
+    // In one round trip with the transaction's BEGIN, whether the statement is new or prepared.
+    auto tried =
+        runTogether(db, {{u"SELECT pg_try_advisory_xact_lock("_s + key + u")"_s, {schemaLock}}});
+    if (tried.next() && tried.value(0).toBool())
+        return true;
+    if (!wait)
+        return false;
+    const QString waited = scalar(db, u"SELECT current_setting('lock_timeout')"_s)->toString();
+    run(db, u"SELECT set_config('lock_timeout', ?, true)"_s, {u"10min"_s});
+    run(db, u"SELECT pg_advisory_xact_lock("_s + key + u")"_s, {schemaLock});
+    run(db, u"SELECT set_config('lock_timeout', ?, true)"_s, {waited});
+    return true;
+}
+
 } // namespace
 
 void declare(const QList<Table> &tables)
@@ -401,6 +425,10 @@ bool createMissing(const QSqlDatabase &db, bool *upgradePending)
 {
     const bool postgres = isPostgres(db);
     Transaction transaction(db);
+    if (postgres && !takeSchemaLock(db, !upgradePending)) {
+        *upgradePending = true; // another workstation makes them: waited for elsewhere
+        return false;
+    }
     const PresentSchema present = presentSchema(db);
     const bool fresh = !present.columns.contains(u"user"_s);
     Changes changes;

@@ -92,8 +92,11 @@ QString indexName(const Table &table, const Index &index);
 // (SQLite) or on a val that read otherwise (PostgreSQL) made again, amounts it kept as double
 // precision made NUMERIC (PostgreSQL). That upgrade can take minutes on a large database: given
 // `upgradePending`, it is not done, nor anything else, when needed, and *upgradePending tells
-// whether it is. Returns true when the User table is missing (a new, empty database). Throws
-// Error; a refusedUpgrade() when a unique index made again refuses rows the database holds.
+// whether it is. Returns true when the User table is missing (a new, empty database). On
+// PostgreSQL one workstation at a time makes and upgrades the tables, the others waiting for it
+// (given `upgradePending`, a workstation that would wait does nothing, as for an upgrade, and
+// is told so). Throws Error; a refusedUpgrade() when a unique index made again refuses rows the
+// database holds.
 bool createMissing(const QSqlDatabase &db, bool *upgradePending = nullptr);
 // Creates this connection's scratch tables (temporary) when missing.
 void createScratchTables(const QSqlDatabase &db);
