@@ -7,6 +7,7 @@
 #include <kit/entry/entry_helpers.h>
 #include <platform/db/backup.h>
 #include <platform/db/connection.h>
+#include <platform/settings/clock.h>
 #include <platform/settings/home.h>
 #include <platform/ui/background.h>
 #include <platform/ui/buttons.h>
@@ -15,6 +16,7 @@
 #include <platform/ui/named.h>
 #include <platform/ui/read_only.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -149,6 +151,21 @@ bool frmBackup::replaceConfirmed()
     return ui::messages().confirm(tr("File already exists, Replace"), ui::Answer::No);
 }
 
+bool frmBackup::lossConfirmed(const QDateTime &taken)
+{
+    const QString when =
+        taken.isValid()
+            ? tr("on %1 at %2").arg(clock::formatDate(taken.date()), taken.toString(u"HH:mm"_s))
+            : tr("at a moment that cannot be read from the file");
+    return ui::messages().confirm(
+        tr("The restore replaces the whole database, for every workstation, by the backup taken "
+           "%1: every document saved after that moment (visits, admissions, bills, receipts, "
+           "vouchers and all the rest) is removed, and the numbers they took will be given "
+           "again. Restore this backup?")
+            .arg(when),
+        ui::Answer::No);
+}
+
 void frmBackup::tell(const QString &text)
 {
     ui::messages().notify(text);
@@ -222,13 +239,20 @@ bool frmBackup::RestoreBackup()
             tell(tr("The file is not a database of this system, nothing is restored."));
             return;
         }
+        const QString othersConnected =
+            tr("Another workstation is connected to the database, nothing is restored. Close the "
+               "program on every other workstation first.");
         const QString othersLoggedIn = tr("Other users are logged in, nothing is restored.");
         const QString userCode = globals().gstrUserCode;
+        if (db::otherConnections(db::connection()) > 0) {
+            tell(othersConnected);
+            return;
+        }
         if (otherUsersLoggedIn(db::connection(), userCode)) {
             tell(othersLoggedIn);
             return;
         }
-        if (!replaceConfirmed())
+        if (!replaceConfirmed() || !lossConfirmed(db::backupMoment(path)))
             return;
         RestoreResult result = RestoreResult::OthersLoggedIn;
         if (!ui::runInBackground(
@@ -239,6 +263,9 @@ bool frmBackup::RestoreBackup()
         switch (result) {
         case RestoreResult::Restored:
             break;
+        case RestoreResult::OthersConnected:
+            tell(othersConnected);
+            return;
         case RestoreResult::OthersLoggedIn:
             tell(othersLoggedIn);
             return;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QDateTime;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -39,6 +40,9 @@ private:
     bool hasRight() const;
     // "File already exists, Replace", No by default.
     bool replaceConfirmed();
+    // Whether the user, told what a restore of the backup taken at the moment removes, still
+    // wants it; No by default.
+    bool lossConfirmed(const QDateTime &taken);
     void tell(const QString &text);
 
     Mode m_mode = Mode::Backup;

@@ -2,9 +2,11 @@
 #include <core/session/backup.h>
 #include <core/session/globals.h>
 #include <platform/db/backup.h>
+#include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
+#include <platform/settings/clock.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/widgets.h>
@@ -43,6 +45,8 @@ private slots:
     void unfitFileIsRefusedWithNothingChanged_data();
     void unfitFileIsRefusedWithNothingChanged();
     void restoreIsRefusedWhileOthersAreLoggedIn();
+    void restoreIsRefusedWhileAnotherWorkstationIsConnected();
+    void restoreSaysWhatItRemovesAndAsksNoFirst();
     void actionsNeedTheirRights();
     void restoreMakesWhatTheFileLacks_data();
     void restoreMakesWhatTheFileLacks();
@@ -175,6 +179,23 @@ void fillSomeRows(const QSqlDatabase &db)
 QString backupPath(const support::Fixture &fixture)
 {
     return QDir(fixture.folder()).filePath(u"20260615.db"_s);
+}
+
+// What a restore asks before it runs, of a backup taken on the fixture's day at 10:30.
+QStringList restoreQuestions()
+{
+    return {u"File already exists, Replace"_s,
+            u"The restore replaces the whole database, for every workstation, by the backup taken "
+            u"on 15/06/2026 at 10:30: every document saved after that moment (visits, admissions, "
+            u"bills, receipts, vouchers and all the rest) is removed, and the numbers they took "
+            u"will be given again. Restore this backup?"_s};
+}
+
+// Both of a restore's questions answered Yes.
+void planRestore(support::Fixture &fixture)
+{
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    fixture.messages().planAnswer(ui::Answer::Yes);
 }
 
 } // namespace
@@ -629,13 +650,81 @@ void tst_backup::restoreIsRefusedWhileOthersAreLoggedIn()
     // marked logged in, whatever the backup held.
     db::run(fixture.db(), u"UPDATE \"User\" SET LoggedIn = 0 WHERE Code = ?"_s, {u"0000000002"_s});
     fixture.messages().clear();
-    fixture.messages().planAnswer(ui::Answer::Yes);
+    planRestore(fixture);
     child<QPushButton>(form, u"cmdRestore"_s)->click();
-    QCOMPARE(fixture.messages().texts(),
-             (QStringList{u"File already exists, Replace"_s, u"Restored file "_s}));
+    QCOMPARE(fixture.messages().texts(), restoreQuestions() << u"Restored file "_s);
     QCOMPARE(fixture.count(u"NoticeBoard"_s), 0);
     QCOMPARE(fixture.count(u"\"User\""_s, u"LoggedIn <> 0"_s), 1);
     QCOMPARE(fixture.count(u"\"User\""_s, u"LoggedIn <> 0 AND Code = ?"_s, {u"0000000000"_s}), 1);
+}
+
+// A workstation connected to the database refuses a restore, whether a user is marked logged in
+// there or not (the mark may have been cleared by a login elsewhere): the server knows its
+// sessions. The connections of this program's own run do not count.
+void tst_backup::restoreIsRefusedWhileAnotherWorkstationIsConnected()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server that knows its connections");
+    support::Fixture fixture;
+    const QString path = backupPath(fixture);
+    db::writeBackup(fixture.db(), path);
+    fillSomeRows(fixture.db());
+    const QStringList before = contents(fixture.db());
+    const QString refused = u"Another workstation is connected to the database, nothing is "
+                            u"restored. Close the program on every other workstation first."_s;
+    {
+        // another program's connection, as any workstation or tool opens one
+        auto other = QSqlDatabase::addDatabase(u"QPSQL"_s, u"other-workstation"_s);
+        const db::Config config = fixture.config();
+        other.setHostName(config.host);
+        other.setPort(config.port);
+        other.setDatabaseName(config.database);
+        other.setUserName(config.user);
+        other.setPassword(config.password);
+        QVERIFY(other.open());
+        QCOMPARE(db::otherConnections(fixture.db()), 1);
+
+        admin::frmBackup form;
+        form.setMode(admin::frmBackup::Mode::Restore);
+        form.setFolder(fixture.folder());
+        planRestore(fixture);
+        child<QPushButton>(form, u"cmdRestore"_s)->click();
+        QCOMPARE(fixture.messages().texts(), QStringList{refused});
+        // connected between the window's look and the restore: the restore looks again
+        QCOMPARE(core::restoreDatabase(fixture.db(), path, u"0000000000"_s),
+                 core::RestoreResult::OthersConnected);
+        QCOMPARE(contents(fixture.db()), before);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(u"other-workstation"_s);
+    const auto again = fixture.openSecond(u"second"_s); // this program's own: no refusal
+    QTRY_COMPARE(db::otherConnections(fixture.db()), 0);
+    QCOMPARE(core::restoreDatabase(fixture.db(), path, u"0000000000"_s),
+             core::RestoreResult::Restored);
+    QCOMPARE(fixture.count(u"NoticeBoard"_s), 0);
+}
+
+// Before it runs, a restore says what it removes: every document saved after the moment of the
+// backup, which the backup file keeps; the question comes up with No, which restores nothing.
+void tst_backup::restoreSaysWhatItRemovesAndAsksNoFirst()
+{
+    support::Fixture fixture;
+    const QString path = backupPath(fixture);
+    db::writeBackup(fixture.db(), path);
+    QCOMPARE(db::backupMoment(path), QDateTime(QDate(2026, 6, 15), QTime(10, 30)));
+    fillSomeRows(fixture.db());
+    const QStringList before = contents(fixture.db());
+    clock::setFixed(QDateTime(QDate(2026, 6, 16), QTime(9, 5))); // a day later
+
+    admin::frmBackup form;
+    form.setMode(admin::frmBackup::Mode::Restore);
+    form.setFolder(fixture.folder());
+    fixture.messages().planAnswer(ui::Answer::Yes); // the file's question, and no answer more
+    child<QPushButton>(form, u"cmdRestore"_s)->click();
+    QCOMPARE(fixture.messages().texts(), restoreQuestions());
+    QCOMPARE(fixture.messages().shown.last().buttons, ui::Buttons::YesNo);
+    QCOMPARE(contents(fixture.db()), before);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
 }
 
 void tst_backup::actionsNeedTheirRights()
@@ -793,12 +882,11 @@ void tst_backup::windowAnswersWhileTheRestoreRuns()
     admin::frmBackup form;
     form.setMode(admin::frmBackup::Mode::Restore);
     form.setFolder(fixture.folder());
-    fixture.messages().planAnswer(ui::Answer::Yes);
+    planRestore(fixture);
     child<QPushButton>(form, u"cmdRestore"_s)->click();
     QVERIFY(holder.wait(30000));
     QCOMPARE(rowsWhenHandled, 300);
-    QCOMPARE(fixture.messages().texts(),
-             (QStringList{u"File already exists, Replace"_s, u"Restored file "_s}));
+    QCOMPARE(fixture.messages().texts(), restoreQuestions() << u"Restored file "_s);
     QCOMPARE(fixture.count(u"NoticeBoard"_s), 0);
 }
 
@@ -830,11 +918,11 @@ void tst_backup::cancelWhileTheRestoreWaitsChangesNothing()
     admin::frmBackup form;
     form.setMode(admin::frmBackup::Mode::Restore);
     form.setFolder(fixture.folder());
-    fixture.messages().planAnswer(ui::Answer::Yes);
+    planRestore(fixture);
     child<QPushButton>(form, u"cmdRestore"_s)->click();
     QVERIFY(holder.wait(30000));
     QCOMPARE(notice, u"Restore"_s);
-    QCOMPARE(fixture.messages().texts(), QStringList{u"File already exists, Replace"_s});
+    QCOMPARE(fixture.messages().texts(), restoreQuestions());
     QCOMPARE(contents(fixture.db()), before);
     QCOMPARE(form.result(), int(QDialog::Rejected));
 }

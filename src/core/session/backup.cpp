@@ -3,6 +3,7 @@
 #include "user_store.h"
 
 #include <platform/db/backup.h>
+#include <platform/db/connection.h>
 #include <platform/db/transaction.h>
 
 using namespace Qt::StringLiterals;
@@ -31,9 +32,14 @@ RestoreResult restoreDatabase(const QSqlDatabase &db,
                               const QString &userCode,
                               const db::CopyProgress &progress)
 {
+    RestoreResult refused = RestoreResult::OthersLoggedIn;
     db::RestoreSteps steps;
-    steps.mayReplace = [&userCode](const QSqlDatabase &reader) {
+    steps.mayReplace = [&userCode, &refused](const QSqlDatabase &reader) {
         holdLoginsOff(reader);
+        if (db::otherConnections(reader) > 0) {
+            refused = RestoreResult::OthersConnected;
+            return false;
+        }
         return !otherUsersLoggedIn(reader, userCode);
     };
     steps.afterwards = [&userCode](const QSqlDatabase &restored) {
@@ -45,7 +51,7 @@ RestoreResult restoreDatabase(const QSqlDatabase &db,
     case db::Restored::Done:
         break;
     case db::Restored::Refused:
-        return RestoreResult::OthersLoggedIn;
+        return refused;
     case db::Restored::Damaged:
         return RestoreResult::Damaged;
     }

@@ -8,8 +8,11 @@
 #include "schema.h"
 #include "transaction.h"
 
+#include <platform/settings/clock.h>
+
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -299,10 +302,18 @@ bool copyPages(sqlite3 *source,
 
 // SQLite's online backup: the pages of one moment of the database (a read transaction held
 // over every step), while writers on other connections carry on (write-ahead log).
+// The moment of the data a backup holds, written into its file's header (SQLite's user version,
+// which nothing else of the program uses) in whole minutes since 1970.
+void stampMoment(const SqliteFile &file, const QDateTime &moment)
+{
+    file.exec(u"PRAGMA user_version = "_s + QString::number(moment.toSecsSinceEpoch() / 60));
+}
+
 void copySqlite(const QSqlDatabase &db, const QString &target, const CopyProgress &progress)
 {
     sqlite3 *source = sqliteHandle(db);
     const SqliteFile copy(target, true);
+    const QDateTime moment = clock::now();
     const bool ownRead = sqlite3_get_autocommit(source) != 0;
     if (ownRead
         && sqlite3_exec(
@@ -316,6 +327,7 @@ void copySqlite(const QSqlDatabase &db, const QString &target, const CopyProgres
     copyPages(source, copy.handle(), progress);
     // The copy stands alone, without a write-ahead log beside it.
     copy.exec(u"PRAGMA journal_mode = DELETE"_s);
+    stampMoment(copy, moment);
     // The indexes of parts go with the pages: a database restored from them needs not make its
     // own again (one restored by its rows, or into PostgreSQL, does).
 }
@@ -337,7 +349,9 @@ void copyPostgres(const QSqlDatabase &db, const QString &target, const CopyProgr
         return side->fileName();
     };
     const SqliteFile file(target, true);
+    const QDateTime moment = clock::now(); // the snapshot is taken after it
     backup::copyPostgresToFile(db, file, sideFile, progress);
+    stampMoment(file, moment);
 }
 
 bool samePath(const QString &a, const QString &b)
@@ -584,6 +598,21 @@ void writeBackup(const QSqlDatabase &db, const QString &path, const CopyProgress
         throw Error(failed.value(),
                     u"Cannot write the backup file "_s + path + u": "_s
                         + QString::fromStdString(failed.message()));
+}
+
+QDateTime backupMoment(const QString &path)
+{
+    try {
+        const SqliteFile file(path, false);
+        SqliteFile::Statement version(file, u"PRAGMA user_version"_s);
+        if (version.step()) {
+            if (const qint64 minutes = sqlite3_column_int64(version.handle(), 0); minutes > 0)
+                return QDateTime::fromSecsSinceEpoch(minutes * 60);
+        }
+    } catch (const Error &) {
+        return {};
+    }
+    return QFileInfo(path).lastModified();
 }
 
 BackupCheck checkBackup(const QString &path, bool throughout)

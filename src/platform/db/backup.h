@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -19,6 +20,11 @@ using CopyProgress = std::function<void(qint64 done, qint64 total)>;
 // copy is written beside the path first and takes its place only when complete, so a failure
 // leaves an earlier file there untouched. Throws Error when the copy fails.
 void writeBackup(const QSqlDatabase &db, const QString &path, const CopyProgress &progress = {});
+
+// The moment of the data the backup file holds, as writeBackup wrote it into the file; for a
+// file written by an earlier version, the time the file was last written. Invalid when the file
+// cannot be read.
+QDateTime backupMoment(const QString &path);
 
 enum class BackupCheck {
     Valid,

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
@@ -251,6 +252,15 @@ void makePrivateDatabaseFile(const QString &path)
         file.close(); // a file that cannot be made is told by the open that follows
 }
 
+// The name every connection of this run of the program gives the server, so that the server's
+// list of its sessions tells this program's connections from those of other workstations.
+QString runName()
+{
+    static const QString name =
+        u"hospital-"_s + QString::number(QRandomGenerator::system()->generate64(), 16);
+    return name;
+}
+
 QSqlDatabase openConnection(const Config &config, const QString &name, bool readOnly)
 {
     if (QSqlDatabase::contains(name))
@@ -263,7 +273,7 @@ QSqlDatabase openConnection(const Config &config, const QString &name, bool read
         db.setDatabaseName(config.database);
         db.setUserName(config.user);
         db.setPassword(config.password);
-        db.setConnectOptions(u"connect_timeout=10"_s);
+        db.setConnectOptions(u"connect_timeout=10;application_name="_s + runName());
     } else if (readOnly) {
         db.setDatabaseName(config.sqlitePath);
         db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
@@ -415,6 +425,22 @@ void scratchTransactionEnded(const QSqlDatabase &db, bool committed)
     const auto found = opened.find(db.connectionName());
     if (found != opened.end() && found->scratch == Scratch::MadeInTransaction)
         found->scratch = committed ? Scratch::Made : Scratch::Missing;
+}
+
+int otherConnections(const QSqlDatabase &db)
+{
+    if (!isPostgres(db))
+        return 0;
+    // Every user may read the database, the user and the name of every session; the kind of
+    // session is shown only to the same user (another user's server process is taken as a
+    // client's when it has a user, which the server's own processes have not).
+    return scalar(db,
+                  u"SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                  u" AND pid <> pg_backend_pid() AND usesysid IS NOT NULL"
+                  u" AND COALESCE(backend_type, 'client backend') = 'client backend'"
+                  u" AND application_name IS DISTINCT FROM ?"_s,
+                  {runName()})
+        ->toInt();
 }
 
 qint64 roundTrips(const QSqlDatabase &db)

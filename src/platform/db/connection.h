@@ -56,6 +56,11 @@ QSqlDatabase connection();
 // operation of platform/db calls it before it starts.
 void reopenIfLost(const QSqlDatabase &db);
 
+// How many connections other programs hold on the database, as the server knows its sessions: on
+// PostgreSQL those of other workstations and tools, whatever they are doing (every connection
+// of this program's run tells the server its run by name); 0 on SQLite.
+int otherConnections(const QSqlDatabase &db);
+
 // Statements sent to the PostgreSQL server on the connection since it was opened; 0 on SQLite.
 qint64 roundTrips(const QSqlDatabase &db);
 
