@@ -1,16 +1,27 @@
+#include <accounts/frmExpense.h>
+#include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/session/rights_store.h>
+#include <platform/db/connection.h>
+#include <platform/db/query.h>
+#include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/server_link.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
+using namespace platform;
 using core::FacilityRights;
 using core::OtherRights;
 
@@ -65,6 +76,7 @@ private slots:
     void openingAsksForTheRightItNeeds_data();
     void openingAsksForTheRightItNeeds();
     void rightsDriveMenuAndToolbarActions();
+    void saveWhileTheServerIsDownSaysOnlyThatTheConnectionIsLost();
 };
 
 void tst_rights::commandEnabled_data()
@@ -198,6 +210,62 @@ void tst_rights::rightsDriveMenuAndToolbarActions()
     fixture.grantRights(u"5"_s, u"T01"_s, none);
     emit window.menu->aboutToShow();
     QVERIFY(!window.action(u"OutDoor"_s)->isEnabled());
+}
+
+// While the server is down, a clerk's Save meets the lost connection and says so, once: the
+// rights, which cannot be read, count as they were read last instead of as refused. What was
+// typed stays, and once the server is back the rights are read afresh and the same Save goes
+// through.
+void tst_rights::saveWhileTheServerIsDownSaysOnlyThatTheConnectionIsLost()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server to lose");
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = u"2026"_s;
+    db::run(fixture.db(),
+            u"INSERT INTO IncomeExpense (Code, Name, Income, Expense) VALUES (?, ?, ?, ?)"_s,
+            {u"3"_s, u"STATIONERY"_s, 0, 1});
+    fixture.addUser(u"7"_s, u"CLERK"_s, u"clerk"_s, u"secret"_s);
+    fixture.grantRights(u"7"_s, u"T13"_s, {true, true, false, false});
+    fixture.loginAs(u"7"_s, u"CLERK"_s);
+    support::ServerLink link(fixture.config());
+    db::open(link.config()); // the program's connection goes through the link
+
+    core::OpenFor expense;
+    expense.mode = core::OpenMode::Expense;
+    accounts::frmExpense form(expense);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.findChild<QDateEdit *>(u"dtpDate"_s)->setFocus();
+    auto *save = form.findChild<QPushButton *>(u"cmdSave"_s);
+    QTRY_VERIFY(save->isVisible());
+    auto *lines = form.findChild<ui::FlexGrid *>(u"msgExpense"_s);
+    auto *head = form.findChild<QLineEdit *>(u"txtExpense"_s);
+    lines->setFocus();
+    QTRY_VERIFY(head->isVisible());
+    QTest::keyClicks(head, u"s"_s);
+    QTest::keyClick(head, Qt::Key_Return);
+    QCOMPARE(lines->TextMatrix(1, 0), u"STATIONERY"_s);
+
+    link.cut();
+    save->click();
+    const QStringList told = fixture.messages().texts();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(u"The connection to the database server was lost"_s),
+             qPrintable(told.first()));
+    QCOMPARE(lines->TextMatrix(1, 0), u"STATIONERY"_s);
+    QVERIFY(save->isVisible());
+
+    link.mend();
+    fixture.messages().clear();
+    save->click();
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(fixture.count(u"Expense"_s, u"ExpenseCode = '3' AND UserCode = '7'"_s), 1);
+
+    // A right taken away meanwhile counts at once when the server answers again.
+    fixture.grantRights(u"7"_s, u"T13"_s, {true, false, false, false});
+    QVERIFY(!core::rights().may(u"T13"_s, core::Right::Add));
 }
 
 HOSPITAL_TEST(tst_rights)

@@ -16,6 +16,9 @@ class QAction;
 // a window or an action (menu, toolbar, bed popup, another window, the window itself) asks the
 // one service `rights()`, which reads the logged-in user's rows afresh at each question, so a
 // change made in the rights editor counts from the next question on, on every workstation.
+// While the server cannot be reached, a question is answered as the rights were read last (the
+// action asked for then meets the lost connection itself, which is told); they are read afresh
+// at the next question once the connection is back.
 namespace core {
 
 enum class Right { View, Add, Edit, Delete };

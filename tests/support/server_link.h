@@ -1,0 +1,37 @@
+#pragma once
+
+#include <platform/db/connection.h>
+
+#include <memory>
+
+namespace support {
+
+// A link between the program and the PostgreSQL server that a test breaks as a network or a
+// stopped server breaks it: a port on the loopback that passes every byte both ways until told
+// otherwise.
+class ServerLink
+{
+public:
+    explicit ServerLink(const platform::db::Config &server);
+    ~ServerLink();
+    ServerLink(const ServerLink &) = delete;
+    ServerLink &operator=(const ServerLink &) = delete;
+
+    // The server's configuration with the link in the server's place.
+    platform::db::Config config() const;
+    // Ends every connection through the link and refuses new ones, as a server that is down.
+    void cut();
+    // Takes connections again, as a server that is back.
+    void mend();
+    // The next statements a client sends that hold a COMMIT reach the server, which runs them;
+    // the link then ends that connection before their answer reaches the client, as a network
+    // that fails at that moment.
+    void cutAfterNextCommit();
+
+private:
+    class Worker;
+    std::unique_ptr<Worker> m_worker;
+    platform::db::Config m_config;
+};
+
+} // namespace support
