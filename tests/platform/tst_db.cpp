@@ -7,6 +7,7 @@
 #include <platform/db/transaction.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/server_link.h>
 #include <support/workstation.h>
 
 #include <QDir>
@@ -60,6 +61,9 @@ private slots:
     void errorCuttingStreamedRowsShortIsThrown();
     void acknowledgedSavesSurviveAPowerCut();
     void lostConnectionIsReportedAndOpenedAgain();
+    void connectionLostWhileCommittingSaysTheSaveMayBeKept_data();
+    void connectionLostWhileCommittingSaysTheSaveMayBeKept();
+    void saveInOneRoundTripAfterTheServerEndedTheSessionRunsOnce();
     void embeddedDatabaseFilesAreTheirOwnersAlone();
 };
 
@@ -742,6 +746,66 @@ void tst_db::lostConnectionIsReportedAndOpenedAgain()
     db::run(conn, u"INSERT INTO TestScratch (Col1) VALUES (?)"_s, {u"scratch"_s});
     QCOMPARE(db::scalar(conn, u"SHOW synchronous_commit"_s)->toString(), u"on"_s);
     QCOMPARE(fixture.count(u"TestSerial"_s), 1);
+}
+
+void tst_db::connectionLostWhileCommittingSaysTheSaveMayBeKept_data()
+{
+    QTest::addColumn<bool>("begunBefore"); // else the save begins and commits in one round trip
+    QTest::newRow("a save in one round trip") << false;
+    QTest::newRow("a save begun before its commit") << true;
+}
+
+// The network fails after the server has committed a save and before its answer comes back:
+// the save says that it may have been kept and how to look it up, and is never run a second
+// time on the connection opened again.
+void tst_db::connectionLostWhileCommittingSaysTheSaveMayBeKept()
+{
+    QFETCH(bool, begunBefore);
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server connection to lose");
+    support::Fixture fixture;
+    support::ServerLink link(fixture.config());
+    const auto conn = db::open(link.config(), u"linked"_s);
+    const QString insert = u"INSERT INTO TestBound (Word) VALUES (?)"_s;
+    QString told;
+    try {
+        db::Transaction transaction(conn);
+        if (begunBefore)
+            db::run(conn, insert, {u"first"_s});
+        link.cutAfterNextCommit();
+        transaction.commit({{insert, {u"last"_s}}});
+        QFAIL("the commit's answer never came");
+    } catch (const db::Error &error) {
+        QVERIFY(error.isConnectionLost());
+        told = error.description();
+    }
+    QVERIFY2(told.startsWith(u"The connection to the database server was lost: "_s),
+             qPrintable(told));
+    QVERIFY2(told.endsWith(u"\nThe save may have reached the database all the same. Before you "
+                           u"enter it again, look it up: View > Paitent lists the documents of "
+                           u"the day, Transactions > Search finds those of a patient, and the "
+                           u"window itself finds a document by its number."_s),
+             qPrintable(told));
+    QCOMPARE(fixture.count(u"TestBound"_s, u"Word = 'last'"_s), 1); // kept, once
+    QCOMPARE(fixture.count(u"TestBound"_s), begunBefore ? 2 : 1);
+    db::run(conn, insert, {u"after"_s}); // the connection is opened again
+    QCOMPARE(fixture.count(u"TestBound"_s), begunBefore ? 3 : 2);
+    db::close(u"linked"_s);
+}
+
+// The server ended the session while it was idle (a restart) and said so: a save that begins and
+// commits in one round trip finds that out before anything of it ran, and runs once on the
+// connection opened again.
+void tst_db::saveInOneRoundTripAfterTheServerEndedTheSessionRunsOnce()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server connection to lose");
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    fixture.endServerSide(conn);
+    db::Transaction transaction(conn);
+    transaction.commit({{u"INSERT INTO TestBound (Word) VALUES (?)"_s, {u"once"_s}}});
+    QCOMPARE(fixture.count(u"TestBound"_s), 1);
 }
 
 namespace {

@@ -78,6 +78,21 @@ Error Error::refusedUpgrade(const Error &cause)
     return result;
 }
 
+Error Error::lostWhileCommitting(const Error &cause)
+{
+    Error result(cause.number(),
+                 cause.description() + u'\n'
+                     + QCoreApplication::translate(
+                         "db",
+                         "The save may have reached the database all the same. Before you enter "
+                         "it again, look it up: View > Paitent lists the documents of the day, "
+                         "Transactions > Search finds those of a patient, and the window itself "
+                         "finds a document by its number."),
+                 cause.sql());
+    result.m_connectionLost = true;
+    return result;
+}
+
 Error Error::lostConnection(const QString &reason, const QString &sql)
 {
     Error result(-1, connectionLostText(reason), sql);

@@ -17,6 +17,9 @@ public:
     static Error fromSql(const QSqlError &error, const QString &sql, bool postgres);
     // The connection to the server was lost, for the driver's reason.
     static Error lostConnection(const QString &reason, const QString &sql = {});
+    // The connection was lost while a save was being committed, before the server told whether
+    // it was: the save may have been kept, which the text says with how to look it up.
+    static Error lostWhileCommitting(const Error &cause);
     // A value refused before it reached the database (text or an amount it would not keep as
     // it stands, a date that is not one): nothing of the statement runs.
     static Error refusedValue(const QString &description);
@@ -30,7 +33,8 @@ public:
     // True when the database gave up waiting for a lock held by another workstation.
     bool isLockTimeout() const { return m_lockTimeout; }
     // True when the connection to the database server was lost; nothing of the operation's
-    // transaction was kept, and the next operation opens the connection again.
+    // transaction was kept (unless it was lost while the save was committed, which its text
+    // then says), and the next operation opens the connection again.
     bool isConnectionLost() const { return m_connectionLost; }
 
 private:

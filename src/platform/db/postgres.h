@@ -62,6 +62,11 @@ void resetSession(const QString &connectionName);
 // True when an operation on the connection found the server gone.
 bool isLost(const QString &connectionName);
 
+// True when the last statements run together on the connection held a COMMIT and the connection
+// was lost before the server told how they ended (neither their results nor an error of the
+// server saying it stopped before them): the server may have committed them.
+bool commitOutcomeUnknown(const QString &connectionName);
+
 // Statements sent to the server on the connection since it was opened.
 qint64 roundTrips(const QString &connectionName);
 

@@ -108,8 +108,8 @@ QVariantList asBound(const QVariantList &values)
 }
 
 // Runs the first statements of a transaction on PostgreSQL, which carry its BEGIN: when they find
-// the connection lost, nothing of the transaction was done, so they run once more on the
-// connection opened again.
+// the connection lost, nothing of the transaction was done (unless they also carried its COMMIT
+// and the server may have done it), so they run once more on the connection opened again.
 template<typename Run>
 QSqlQuery beginningAgainIfLost(const QSqlDatabase &db, const Run &run)
 {
@@ -117,7 +117,9 @@ QSqlQuery beginningAgainIfLost(const QSqlDatabase &db, const Run &run)
     try {
         return run();
     } catch (const Error &error) {
-        if (!begins || !error.isConnectionLost())
+        // Statements that ended with their COMMIT may have been done: they never run twice.
+        if (!begins || !error.isConnectionLost()
+            || postgres::commitOutcomeUnknown(db.connectionName()))
             throw;
         postgres::beginWithNextStatement(db.connectionName(), true);
         return run();

@@ -114,7 +114,14 @@ QSqlQuery Transaction::commit(const QList<Statement> &last, qsizetype resultOf)
     statements.append({u"COMMIT"_s});
     if (postgres && holdsNumbers(name))
         statements.append({u"SELECT pg_logical_emit_message(true, 'hospital', 'saved')"_s});
-    auto query = runTogether(m_db, statements, resultOf < 0 ? statements.size() - 1 : resultOf);
+    QSqlQuery query;
+    try {
+        query = runTogether(m_db, statements, resultOf < 0 ? statements.size() - 1 : resultOf);
+    } catch (const Error &error) {
+        if (postgres && error.isConnectionLost() && postgres::commitOutcomeUnknown(name))
+            throw Error::lostWhileCommitting(error);
+        throw;
+    }
     m_done = true;
     markOpen(name, false);
     scratchTransactionEnded(m_db, true);

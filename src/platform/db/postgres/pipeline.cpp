@@ -14,6 +14,7 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
                          qsizetype resultOf)
 {
     clearResult();
+    m_session->commitUnknown = false;
     if (resultOf < 0)
         resultOf = statements.size() - 1;
     setQuery(statements.isEmpty() ? QString() : statements.at(resultOf).first);
@@ -36,6 +37,9 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
         plans.push_back(std::move(*planned));
     }
     m_session->beginPending = false;
+    bool commits = false;
+    for (const auto &plan : plans)
+        commits = commits || plan.sql == "COMMIT";
     if (PQenterPipelineMode(conn) != 1)
         return fail(nullptr, conn);
     ++m_session->roundTrips;
@@ -53,12 +57,16 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
     }
     if (!sent || PQpipelineSync(conn) != 1) {
         PQexitPipelineMode(conn);
+        // what was sent before the failure may have reached the server and run
+        m_session->commitUnknown = commits && PQstatus(conn) == CONNECTION_BAD;
         return fail(nullptr, conn);
     }
     PGresult *failure = nullptr;
     PGresult *last = nullptr; // the result kept: the one of resultOf
     bool broken = false;
-    bool rolledBack = false; // a COMMIT only ended a transaction that an error had ended
+    bool rolledBack = false;   // a COMMIT only ended a transaction that an error had ended
+    bool stoppedFirst = false; // the server's first answer was an error: nothing ran
+    bool answered = false;
     for (const auto &[plan, isPrepare] : answers) {
         PGresult *result = PQgetResult(conn);
         if (!result) {
@@ -67,6 +75,11 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
         }
         const ExecStatusType status = PQresultStatus(result);
         const bool failed = status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+        // told by the server itself (libpq's own errors, such as a connection ended, have no
+        // SQLSTATE)
+        stoppedFirst =
+            stoppedFirst || (!answered && failed && PQresultErrorField(result, PG_DIAG_SQLSTATE));
+        answered = true;
         if (failed && isPrepare)
             m_session->statements.remove(plan->sql);
         if (!failed && !isPrepare && plan->sql == "COMMIT"
@@ -90,6 +103,9 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
     if (failure || broken) {
         if (last)
             PQclear(last);
+        // The server sends its answers when it has run them all, or when it stops: an answer
+        // missing with the connection gone may be that of a COMMIT that was done.
+        m_session->commitUnknown = commits && !stoppedFirst && PQstatus(conn) == CONNECTION_BAD;
         return fail(failure, conn);
     }
     if (rolledBack) {

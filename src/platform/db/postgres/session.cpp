@@ -54,6 +54,13 @@ bool isLost(const QString &connectionName)
     return session && session->lost;
 }
 
+bool commitOutcomeUnknown(const QString &connectionName)
+{
+    const QMutexLocker lock(&sessionsMutex);
+    const auto session = sessions.value(connectionName);
+    return session && session->commitUnknown;
+}
+
 qint64 roundTrips(const QString &connectionName)
 {
     const QMutexLocker lock(&sessionsMutex);

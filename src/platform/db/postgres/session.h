@@ -29,6 +29,9 @@ struct Session
     quint64 uses = 0;
     int nextName = 0;
     bool lost = false;
+    // The last statements run together held a COMMIT and lost the connection before the server
+    // told how they ended: the transaction may have been committed.
+    bool commitUnknown = false;
     bool beginPending = false; // a transaction began that the server has not been told of yet
     qint64 roundTrips = 0;
 };
