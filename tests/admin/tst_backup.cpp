@@ -401,11 +401,19 @@ private:
         }
         return current->m_real->xGetLastError(current->m_real, size, text);
     }
-    static int close(sqlite3_file *file) { return real(file)->pMethods->xClose(real(file)); }
-    static int read(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
+    // Every other call of a file goes to the layer replaced, as it came.
+    template<auto Member>
+    struct Forward;
+    template<typename Result,
+             typename... Args,
+             Result (*sqlite3_io_methods::*Member)(sqlite3_file *, Args...)>
+    struct Forward<Member>
     {
-        return real(file)->pMethods->xRead(real(file), buffer, amount, offset);
-    }
+        static Result call(sqlite3_file *file, Args... args)
+        {
+            return (real(file)->pMethods->*Member)(real(file), args...);
+        }
+    };
     static int write(sqlite3_file *file, const void *buffer, int amount, sqlite3_int64 offset)
     {
         if (of(file)->limited) {
@@ -415,42 +423,6 @@ private:
                 return SQLITE_FULL;
         }
         return real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
-    }
-    static int truncate(sqlite3_file *file, sqlite3_int64 size)
-    {
-        return real(file)->pMethods->xTruncate(real(file), size);
-    }
-    static int sync(sqlite3_file *file, int flags)
-    {
-        return real(file)->pMethods->xSync(real(file), flags);
-    }
-    static int fileSize(sqlite3_file *file, sqlite3_int64 *size)
-    {
-        return real(file)->pMethods->xFileSize(real(file), size);
-    }
-    static int lock(sqlite3_file *file, int level)
-    {
-        return real(file)->pMethods->xLock(real(file), level);
-    }
-    static int unlock(sqlite3_file *file, int level)
-    {
-        return real(file)->pMethods->xUnlock(real(file), level);
-    }
-    static int reserved(sqlite3_file *file, int *held)
-    {
-        return real(file)->pMethods->xCheckReservedLock(real(file), held);
-    }
-    static int control(sqlite3_file *file, int op, void *argument)
-    {
-        return real(file)->pMethods->xFileControl(real(file), op, argument);
-    }
-    static int sectorSize(sqlite3_file *file)
-    {
-        return real(file)->pMethods->xSectorSize(real(file));
-    }
-    static int characteristics(sqlite3_file *file)
-    {
-        return real(file)->pMethods->xDeviceCharacteristics(real(file));
     }
     static int shmMap(sqlite3_file *file, int region, int size, int extend, void volatile **memory)
     {
@@ -466,44 +438,28 @@ private:
         }
         return real(file)->pMethods->xShmMap(real(file), region, size, extend, memory);
     }
-    static int shmLock(sqlite3_file *file, int offset, int n, int flags)
-    {
-        return real(file)->pMethods->xShmLock(real(file), offset, n, flags);
-    }
-    static void shmBarrier(sqlite3_file *file) { real(file)->pMethods->xShmBarrier(real(file)); }
-    static int shmUnmap(sqlite3_file *file, int deleting)
-    {
-        return real(file)->pMethods->xShmUnmap(real(file), deleting);
-    }
-    static int fetch(sqlite3_file *file, sqlite3_int64 offset, int amount, void **pages)
-    {
-        return real(file)->pMethods->xFetch(real(file), offset, amount, pages);
-    }
-    static int unfetch(sqlite3_file *file, sqlite3_int64 offset, void *pages)
-    {
-        return real(file)->pMethods->xUnfetch(real(file), offset, pages);
-    }
 
     static inline FullDisk *current = nullptr;
-    static constexpr sqlite3_io_methods methods = {3,
-                                                   &close,
-                                                   &read,
-                                                   &write,
-                                                   &truncate,
-                                                   &sync,
-                                                   &fileSize,
-                                                   &lock,
-                                                   &unlock,
-                                                   &reserved,
-                                                   &control,
-                                                   &sectorSize,
-                                                   &characteristics,
-                                                   &shmMap,
-                                                   &shmLock,
-                                                   &shmBarrier,
-                                                   &shmUnmap,
-                                                   &fetch,
-                                                   &unfetch};
+    static constexpr sqlite3_io_methods methods = {
+        3,
+        &Forward<&sqlite3_io_methods::xClose>::call,
+        &Forward<&sqlite3_io_methods::xRead>::call,
+        &write,
+        &Forward<&sqlite3_io_methods::xTruncate>::call,
+        &Forward<&sqlite3_io_methods::xSync>::call,
+        &Forward<&sqlite3_io_methods::xFileSize>::call,
+        &Forward<&sqlite3_io_methods::xLock>::call,
+        &Forward<&sqlite3_io_methods::xUnlock>::call,
+        &Forward<&sqlite3_io_methods::xCheckReservedLock>::call,
+        &Forward<&sqlite3_io_methods::xFileControl>::call,
+        &Forward<&sqlite3_io_methods::xSectorSize>::call,
+        &Forward<&sqlite3_io_methods::xDeviceCharacteristics>::call,
+        &shmMap,
+        &Forward<&sqlite3_io_methods::xShmLock>::call,
+        &Forward<&sqlite3_io_methods::xShmBarrier>::call,
+        &Forward<&sqlite3_io_methods::xShmUnmap>::call,
+        &Forward<&sqlite3_io_methods::xFetch>::call,
+        &Forward<&sqlite3_io_methods::xUnfetch>::call};
 
     QByteArray m_folder;
     std::mutex m_mutex;
