@@ -1,6 +1,7 @@
 #include "tables.h"
 
 #include <platform/db/schema.h>
+#include <platform/db/versions.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform::db;
@@ -187,6 +188,7 @@ void declareTables()
          {text(u"RoomTypeCode"_s), text(u"EquipmentCode"_s), number(u"SlNo"_s)},
          {},
          {{u"Room"_s, {u"RoomTypeCode"_s, u"SlNo"_s}}}},
+        documentVersionTable(),
     });
 }
 

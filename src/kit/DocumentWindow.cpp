@@ -1,10 +1,14 @@
 #include "DocumentWindow.h"
 
+#include <core/data/document_key.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <kit/document/field_focus.h>
+#include <kit/document/loaded_version.h>
 #include <kit/document/save_flow.h>
 #include <kit/document/window_rights.h>
+#include <kit/save.h>
+#include <platform/db/connection.h>
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -40,6 +44,7 @@ DocumentWindow::DocumentWindow(const DocumentDescription &description, QWidget *
     , m_rights(std::make_unique<WindowRights>(m_description.facility))
     , m_focus(std::make_unique<FieldFocus>(this, m_description.leaveUnchecked))
     , m_typing(std::make_unique<EntryTyping>(this))
+    , m_version(std::make_unique<LoadedVersion>())
 {
     for (const char16_t *name : {u"cmdFirst", u"cmdPrevious", u"cmdNext", u"cmdLast"}) {
         if (QPushButton *browseButton = m_bar.button(QString::fromUtf16(name))) {
@@ -321,9 +326,38 @@ bool DocumentWindow::saveDocument()
                      *m_typing,
                      {[this] { return m_lists.settlePicks(); },
                       [this] { return blnSave(); },
-                      [this] { writeDocument(); },
+                      [this] { writeOverLoaded([this] { writeDocument(); }); },
                       [this] { afterSave(); },
                       m_description.saveProcedure});
+}
+
+void DocumentWindow::readingDocument()
+{
+    m_version->reading(db::connection());
+}
+
+void DocumentWindow::setLoaded(const std::optional<DocumentKey> &key)
+{
+    m_loaded = key;
+    m_version->loaded(db::connection(), documentTable(), key);
+}
+
+void DocumentWindow::writeOverLoaded(const std::function<void()> &write)
+{
+    m_version->writeOver(db::connection(),
+                         documentTable(),
+                         core::documentChangedText(m_description.documentName),
+                         write);
+}
+
+bool DocumentWindow::deleteDocument(const QString &procedure, const std::function<void()> &remove)
+{
+    return saveWith(procedure, [&] {
+        m_version->deleteOver(db::connection(),
+                              documentTable(),
+                              core::documentChangedText(m_description.documentName),
+                              remove);
+    });
 }
 
 bool DocumentWindow::mayLeaveEntry()

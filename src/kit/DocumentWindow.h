@@ -32,6 +32,7 @@ namespace kit {
 
 class EntryTyping;
 class FieldFocus;
+class LoadedVersion;
 class WindowRights;
 
 using core::DocumentKey;
@@ -67,6 +68,17 @@ public:
 
     // The financial year browsing moves in: the loaded document's, else the current one.
     QString browseYear() const;
+
+    // The table the window's documents are stored in (their header's), under which their
+    // versions are kept. A window that loads documents names it.
+    virtual QString documentTable() const { return {}; }
+
+    // Every write over the loaded document goes through here (saveDocument does): it writes only
+    // over the version that was loaded. When another workstation changed or deleted the document
+    // since, the write's commit is refused with a message that says so, and nothing is written.
+    // `write` commits one transaction of its own and throws on failure. Without a loaded
+    // document it just runs.
+    void writeOverLoaded(const std::function<void()> &write);
 
 protected:
     DocumentWindow(const DocumentDescription &description, QWidget *parent);
@@ -178,7 +190,15 @@ protected:
     virtual void writeDocument() = 0;
     virtual void afterSave() {}
 
-    void setLoaded(const std::optional<DocumentKey> &key) { m_loaded = key; }
+    // The document the window shows: its key as it was loaded, or nothing. A window calls
+    // readingDocument() before it reads a stored document and setLoaded after, so that the
+    // document's version is known as of the read (see writeOverLoaded).
+    void readingDocument();
+    void setLoaded(const std::optional<DocumentKey> &key);
+    // Deletes the loaded document as kit::saveWith writes (the failure told under `procedure`,
+    // or alone), under the same rule; a save over the document afterwards is refused. True when
+    // it was deleted.
+    bool deleteDocument(const QString &procedure, const std::function<void()> &remove);
     void setEscapeButton(QPushButton *button) { m_modes.setEscapeButton(button); }
 
     // Typing that was not saved: the question before it is thrown away. True when there is none
@@ -203,6 +223,7 @@ private:
     std::unique_ptr<FieldFocus> m_focus;
     std::unique_ptr<EntryTyping> m_typing;
     std::optional<DocumentKey> m_loaded;
+    std::unique_ptr<LoadedVersion> m_version;
     int m_mode = 0;
 };
 

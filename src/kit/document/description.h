@@ -44,6 +44,9 @@ struct DocumentDescription
     // The procedure a failed write names in the common error box; empty: the failure is told as
     // its description alone.
     QString saveProcedure;
+    // What the user calls the document ("visit"), in the message that refuses a save over one
+    // another workstation changed.
+    QString documentName = QStringLiteral("document");
 };
 
 // What a numbered document may add to the modes and commands of its description.

@@ -4,6 +4,7 @@
 #include "error.h"
 #include "postgres.h"
 #include "query.h"
+#include "versions.h"
 
 #include <QHash>
 #include <QMutex>
@@ -32,6 +33,21 @@ bool holdsNumbers(const QString &name)
 {
     const QMutexLocker lock(&openMutex);
     return openNames.value(name, false);
+}
+
+// Statements that end with the commit: a connection lost before the server told how the commit
+// ended is told as such, for the save may have been kept all the same.
+QSqlQuery
+runCommitting(const QSqlDatabase &db, const QList<Statement> &statements, qsizetype resultOf)
+{
+    try {
+        return runTogether(db, statements, resultOf);
+    } catch (const Error &error) {
+        if (isPostgres(db) && error.isConnectionLost()
+            && postgres::commitOutcomeUnknown(db.connectionName()))
+            throw Error::lostWhileCommitting(error);
+        throw;
+    }
 }
 
 } // namespace
@@ -75,6 +91,7 @@ Transaction::~Transaction()
     const QString name = m_db.connectionName();
     markOpen(name, false);
     scratchTransactionEnded(m_db, false);
+    endVersions(m_db, false);
     if (isPostgres(m_db)) {
         if (postgres::beginPending(name)) { // the server never heard of it
             postgres::beginWithNextStatement(name, false);
@@ -99,6 +116,8 @@ QSqlQuery Transaction::commit(const QList<Statement> &last, qsizetype resultOf)
         return last.isEmpty() ? QSqlQuery() : runTogether(m_db, last, resultOf);
     const QString name = m_db.connectionName();
     const bool postgres = isPostgres(m_db);
+    if (versionsPending(m_db))
+        return commitWithVersions(last, resultOf);
     if (postgres && last.isEmpty() && postgres::beginPending(name)) { // nothing was done
         postgres::beginWithNextStatement(name, false);
         m_done = true;
@@ -111,21 +130,39 @@ QSqlQuery Transaction::commit(const QList<Statement> &last, qsizetype resultOf)
     // transaction of its own that writes a record of a few bytes to the server's log and commits
     // it as every commit is, on disk, with everything logged before it (the save's commit
     // included). A transaction that writes nothing would not wait for the disk.
-    statements.append({u"COMMIT"_s});
-    if (postgres && holdsNumbers(name))
-        statements.append({u"SELECT pg_logical_emit_message(true, 'hospital', 'saved')"_s});
-    QSqlQuery query;
-    try {
-        query = runTogether(m_db, statements, resultOf < 0 ? statements.size() - 1 : resultOf);
-    } catch (const Error &error) {
-        if (postgres && error.isConnectionLost() && postgres::commitOutcomeUnknown(name))
-            throw Error::lostWhileCommitting(error);
-        throw;
-    }
-    m_done = true;
-    markOpen(name, false);
-    scratchTransactionEnded(m_db, true);
+    statements.append(commitStatements());
+    auto query = runCommitting(m_db, statements, resultOf < 0 ? statements.size() - 1 : resultOf);
+    ended();
     return query;
+}
+
+QList<Statement> Transaction::commitStatements() const
+{
+    QList<Statement> statements{{u"COMMIT"_s}};
+    if (isPostgres(m_db) && holdsNumbers(m_db.connectionName()))
+        statements.append({u"SELECT pg_logical_emit_message(true, 'hospital', 'saved')"_s});
+    return statements;
+}
+
+// The documents' versions are taken after the save's own statements, as the last step before
+// the commit, so that every save takes the rows it writes before the versions' rows.
+QSqlQuery Transaction::commitWithVersions(const QList<Statement> &last, qsizetype resultOf)
+{
+    QSqlQuery query;
+    if (!last.isEmpty())
+        query = runTogether(m_db, last, resultOf);
+    takeVersions(m_db);
+    runCommitting(m_db, commitStatements(), -1);
+    ended();
+    endVersions(m_db, true);
+    return query;
+}
+
+void Transaction::ended()
+{
+    m_done = true;
+    markOpen(m_db.connectionName(), false);
+    scratchTransactionEnded(m_db, true);
 }
 
 } // namespace platform::db

@@ -11,6 +11,8 @@ namespace platform::db {
 // their writes at the database's own lock (bounded by the busy timeout) instead of failing late.
 // On PostgreSQL the BEGIN goes with the transaction's first statements, in their round trip.
 // A guard opened while the connection already has one joins it: the outermost owns the commit.
+// The commit also gives the documents the transaction wrote over their new versions (see
+// versions.h), and is refused when one of them is no longer at the version it was read at.
 class Transaction
 {
 public:
@@ -25,6 +27,10 @@ public:
     QSqlQuery commit(const QList<Statement> &last = {}, qsizetype resultOf = -1);
 
 private:
+    QList<Statement> commitStatements() const;
+    QSqlQuery commitWithVersions(const QList<Statement> &last, qsizetype resultOf);
+    void ended();
+
     QSqlDatabase m_db;
     bool m_owner = false;
     bool m_done = false;

@@ -1,0 +1,66 @@
+#include "loaded_version.h"
+
+#include <platform/db/versions.h>
+
+#include <utility>
+
+using namespace platform;
+
+namespace kit {
+
+void LoadedVersion::reading(const QSqlDatabase &db)
+{
+    m_counterBefore = db::versionCounter(db);
+}
+
+void LoadedVersion::loaded(const QSqlDatabase &db,
+                           const QString &table,
+                           const std::optional<core::DocumentKey> &key)
+{
+    if (!key) { // a read that found nothing yet (the counter read before it still counts)
+        m_key.reset();
+        m_version = 0;
+        m_written = false;
+        return;
+    }
+    const std::optional<qint64> counterBefore = std::exchange(m_counterBefore, std::nullopt);
+    if (std::exchange(m_written, false) && m_key == key)
+        return; // shown again after this window's own write
+    m_key = key;
+    m_version = -1; // until it is read: a failed read lets no save over the document through
+    Q_ASSERT(!table.isEmpty());
+    const QString versionKey = core::versionKey(*key);
+    m_version = counterBefore ? db::readVersion(db, table, versionKey, *counterBefore)
+                              : db::documentVersion(db, table, versionKey);
+}
+
+void LoadedVersion::writeOver(const QSqlDatabase &db,
+                              const QString &table,
+                              const QString &changedText,
+                              const std::function<void()> &write)
+{
+    m_counterBefore.reset();
+    if (!m_key) {
+        write();
+        return;
+    }
+    const core::DocumentKey claimed = *m_key;
+    const db::VersionClaim claim(db, table, core::versionKey(claimed), m_version, changedText);
+    write(); // which may show the document written (setLoaded) already; a refused one wrote nothing
+    if (claim.taken() && m_key == claimed) {
+        m_version = claim.version();
+        m_written = true;
+    }
+}
+
+void LoadedVersion::deleteOver(const QSqlDatabase &db,
+                               const QString &table,
+                               const QString &changedText,
+                               const std::function<void()> &remove)
+{
+    writeOver(db, table, changedText, remove);
+    if (m_key)
+        m_version = -1;
+}
+
+} // namespace kit

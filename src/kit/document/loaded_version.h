@@ -1,0 +1,49 @@
+#pragma once
+
+#include <core/data/document_key.h>
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace kit {
+
+// The version of the document a window loaded, and the one rule of the writes over it: a modify
+// or a delete writes only over the version it loaded. The version is read with the document
+// (platform/db/versions.h), and every write over the document claims it for the write's commit;
+// when another workstation changed or deleted the document since it was read, the commit is
+// refused with the changed text and nothing is written. `table` names the documents' table, `db`
+// the connection the window reads and writes on.
+class LoadedVersion
+{
+public:
+    // Before a stored document is read: the versions counter as it stands.
+    void reading(const QSqlDatabase &db);
+    // The document read (nothing when none was found). Its version is read now; one given after
+    // reading() counts as changed meanwhile. The document this window itself just wrote keeps
+    // the version its write gave it. Nothing found leaves the counter read to the next document.
+    void loaded(const QSqlDatabase &db,
+                const QString &table,
+                const std::optional<core::DocumentKey> &key);
+    // Runs `write` (which commits its own transaction) over the loaded document, whose version is
+    // claimed for that commit. Without a loaded document the write just runs.
+    void writeOver(const QSqlDatabase &db,
+                   const QString &table,
+                   const QString &changedText,
+                   const std::function<void()> &write);
+    // The same for a write that deletes the document: a save over it afterwards is refused.
+    void deleteOver(const QSqlDatabase &db,
+                    const QString &table,
+                    const QString &changedText,
+                    const std::function<void()> &remove);
+
+private:
+    std::optional<qint64> m_counterBefore;
+    std::optional<core::DocumentKey> m_key;
+    qint64 m_version = 0;
+    bool m_written = false; // by this window, since the document was loaded
+};
+
+} // namespace kit

@@ -1,0 +1,266 @@
+#include <core/data/document_key.h>
+#include <kit/document/loaded_version.h>
+#include <platform/db/error.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/db/versions.h>
+#include <support/fixture.h>
+#include <support/registry.h>
+#include <support/workstation.h>
+
+#include <QSemaphore>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+// The one rule of the writes over a loaded document: a modify or a delete writes only over the
+// version it read, whatever another workstation did since.
+class tst_loaded_version : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void writeOverWhatAnotherWorkstationDid_data();
+    void writeOverWhatAnotherWorkstationDid();
+    void twoWorkstationsWritingOverOneVersion();
+    void changedWhileItWasReadIsRefused();
+    void failedTransactionLeavesTheClaimToTheRetry();
+    void rolledBackTouchesAreForgotten();
+
+private:
+    std::unique_ptr<support::Fixture> m_fixture;
+};
+
+namespace {
+
+// The document of the tests: due 1 of the medicine dues, read and written as a window would.
+const QString table = u"MedicinePending"_s;
+const core::DocumentKey key{u"P1"_s, u"1"_s, u"2026"_s};
+const QString refusal = core::documentChangedText(u"due"_s);
+
+void addDue(const QSqlDatabase &db, const QString &code, double amount)
+{
+    db::run(db,
+            u"INSERT INTO MedicinePending (Code, PatientCode, Amount, FYear) VALUES (?, 'P1', ?,"
+            u" '2026')"_s,
+            {code, amount});
+}
+
+// A save of the due's amount in a transaction of its own, as its store makes it.
+void saveAmount(const QSqlDatabase &db, double amount, const QString &code = u"1"_s)
+{
+    db::Transaction transaction(db);
+    db::run(db, u"UPDATE MedicinePending SET Amount = ? WHERE Code = ?"_s, {amount, code});
+    transaction.commit();
+}
+
+void removeDue(const QSqlDatabase &db)
+{
+    db::Transaction transaction(db);
+    db::run(db, u"DELETE FROM MedicinePending WHERE Code = '1'"_s);
+    transaction.commit();
+}
+
+QString amounts(const QSqlDatabase &db)
+{
+    QStringList found;
+    auto rows = db::run(db, u"SELECT Code, Amount FROM MedicinePending ORDER BY Code"_s);
+    while (rows.next())
+        found << db::text(rows, 0) + u'=' + QString::number(db::number(rows, 1));
+    return found.join(u' ');
+}
+
+void read(const QSqlDatabase &db, kit::LoadedVersion &version)
+{
+    version.reading(db);
+    version.loaded(db, table, key);
+}
+
+} // namespace
+
+void tst_loaded_version::init()
+{
+    m_fixture = std::make_unique<support::Fixture>();
+    addDue(m_fixture->db(), u"1"_s, 100); // saved by an earlier version: no version of its own
+}
+
+void tst_loaded_version::cleanup()
+{
+    m_fixture.reset();
+}
+
+void tst_loaded_version::writeOverWhatAnotherWorkstationDid_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("nothing") << u""_s << false << u"1=7"_s;
+    QTest::newRow("a read only") << u"read"_s << false << u"1=7"_s;
+    QTest::newRow("changed") << u"changed"_s << true << u"1=55"_s;
+    QTest::newRow("changed twice") << u"changed twice"_s << true << u"1=66"_s;
+    QTest::newRow("deleted") << u"deleted"_s << true << u""_s;
+    // The new one takes the deleted one's key, with values like its own: still another one.
+    QTest::newRow("deleted, a new one under its key") << u"renewed"_s << true << u"1=100"_s;
+}
+
+// The first workstation read the due; another then did what the row says; the first writes
+// over what it read.
+void tst_loaded_version::writeOverWhatAnotherWorkstationDid()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, refused);
+    QFETCH(QString, left);
+    const auto mine = m_fixture->db();
+    kit::LoadedVersion first;
+    read(mine, first);
+
+    const auto other = m_fixture->openSecond(u"other"_s);
+    kit::LoadedVersion second;
+    read(other, second);
+    if (meanwhile == u"changed" || meanwhile == u"changed twice") {
+        second.writeOver(other, table, refusal, [&] { saveAmount(other, 55); });
+        if (meanwhile == u"changed twice")
+            second.writeOver(other, table, refusal, [&] { saveAmount(other, 66); });
+    } else if (meanwhile == u"deleted" || meanwhile == u"renewed") {
+        second.deleteOver(other, table, refusal, [&] { removeDue(other); });
+        if (meanwhile == u"renewed")
+            addDue(other, u"1"_s, 100);
+    }
+
+    QCOMPARE(support::refusalOf(
+                 [&] { first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 7); }); }),
+             refused ? refusal : QString());
+    QCOMPARE(amounts(mine), left);
+    // What the other workstation wrote is refused in its turn once the first wrote over it.
+    if (!refused && meanwhile == u"read")
+        QCOMPARE(support::refusalOf([&] {
+                     second.writeOver(other, table, refusal, [&] { saveAmount(other, 9); });
+                 }),
+                 refusal);
+}
+
+// Two workstations write over the version both read, at the same moment: the save's lock lets
+// one through, and the other is refused with nothing of it written.
+void tst_loaded_version::twoWorkstationsWritingOverOneVersion()
+{
+    addDue(m_fixture->db(), u"2"_s, 200);
+    addDue(m_fixture->db(), u"3"_s, 300);
+    QSemaphore written;
+    QSemaphore bothWritten;
+    const bool apart = support::Fixture::postgres(); // SQLite queues whole transactions anyway
+    std::vector<std::unique_ptr<support::Workstation>> stations;
+    for (int i = 0; i < 2; ++i) {
+        stations.push_back(std::make_unique<support::Workstation>(
+            m_fixture->config(), u"ws%1"_s.arg(i), [&, i](const QSqlDatabase &db) {
+                kit::LoadedVersion version;
+                read(db, version);
+                written.release(); // both have read before either writes
+                written.acquire(2);
+                written.release(2);
+                version.writeOver(db, table, refusal, [&] {
+                    db::Transaction transaction(db);
+                    // Rows of their own, so that neither waits for the other until the versions.
+                    db::run(db,
+                            u"UPDATE MedicinePending SET Amount = 1 WHERE Code = ?"_s,
+                            {QString::number(i + 2)});
+                    if (apart) {
+                        bothWritten.release();
+                        bothWritten.acquire(2);
+                        bothWritten.release(2);
+                    }
+                    transaction.commit();
+                });
+            }));
+    }
+    for (const auto &station : stations)
+        station->start();
+    for (const auto &station : stations)
+        QVERIFY(station->wait(120000));
+    const QStringList failures{stations.at(0)->failure, stations.at(1)->failure};
+    QCOMPARE(failures.count(QString()), 1);
+    QCOMPARE(failures.count(refusal), 1);
+    QCOMPARE(m_fixture->count(u"MedicinePending"_s, u"Amount = 1"_s), 1);
+}
+
+// A change saved between the read of the document and the read of its version may be missing
+// from what the window shows: a write over it is refused.
+void tst_loaded_version::changedWhileItWasReadIsRefused()
+{
+    const auto mine = m_fixture->db();
+    const auto other = m_fixture->openSecond(u"other"_s);
+    kit::LoadedVersion first;
+    first.reading(mine);
+    kit::LoadedVersion second;
+    read(other, second);
+    second.writeOver(other, table, refusal, [&] { saveAmount(other, 55); });
+    first.loaded(mine, table, key);
+    QCOMPARE(support::refusalOf(
+                 [&] { first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 7); }); }),
+             refusal);
+    QCOMPARE(amounts(mine), u"1=55"_s);
+
+    // Read again, it is written over.
+    read(mine, first);
+    QCOMPARE(support::refusalOf(
+                 [&] { first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 7); }); }),
+             QString());
+    QCOMPARE(amounts(mine), u"1=7"_s);
+}
+
+// A save tried again after its first transaction failed (a number taken meanwhile) claims the
+// version in the transaction that commits, once.
+void tst_loaded_version::failedTransactionLeavesTheClaimToTheRetry()
+{
+    const auto mine = m_fixture->db();
+    kit::LoadedVersion first;
+    read(mine, first);
+    int tries = 0;
+    first.writeOver(mine, table, refusal, [&] {
+        for (;;) {
+            try {
+                db::Transaction transaction(mine);
+                db::run(mine, u"UPDATE MedicinePending SET Amount = 8 WHERE Code = '1'"_s);
+                if (++tries == 1)
+                    throw db::Error(0, u"taken"_s);
+                transaction.commit();
+                return;
+            } catch (const db::Error &) {
+                if (tries > 1)
+                    throw;
+            }
+        }
+    });
+    QCOMPARE(tries, 2);
+    const qint64 written = db::documentVersion(mine, table, core::versionKey(key));
+    QCOMPARE(written, db::versionCounter(mine));
+    // The window goes on from the version it wrote.
+    first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 9); });
+    QCOMPARE(amounts(mine), u"1=9"_s);
+    QVERIFY(db::documentVersion(mine, table, core::versionKey(key)) > written);
+}
+
+void tst_loaded_version::rolledBackTouchesAreForgotten()
+{
+    const auto mine = m_fixture->db();
+    {
+        db::Transaction transaction(mine);
+        db::touchVersions(mine, table, {core::versionKey(key)});
+    }
+    QVERIFY(!db::versionsPending(mine));
+    saveAmount(mine, 5);
+    QCOMPARE(db::documentVersion(mine, table, core::versionKey(key)), 0);
+    {
+        db::Transaction transaction(mine);
+        db::touchVersions(mine, table, {core::versionKey(key)});
+        transaction.commit();
+    }
+    QCOMPARE(db::documentVersion(mine, table, core::versionKey(key)), 1);
+}
+
+HOSPITAL_TEST(tst_loaded_version)
+#include "tst_loaded_version.moc"
