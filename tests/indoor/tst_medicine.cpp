@@ -280,6 +280,7 @@ void tst_medicine::dueKeyboardFlowModifyAndDelete()
     QVERIFY(number->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(bed->hasFocus());
+    QCOMPARE(shownFigures(window, MedicineBook::Due), u"0/0/0/"_s); // a new number
     QTest::keyClick(bed, Qt::Key_Down);
     QCOMPARE(bed->boundText(), u"1"_s);
     QCOMPARE(shownFigures(window, MedicineBook::Due), u"0/0/0/"_s);
@@ -291,11 +292,12 @@ void tst_medicine::dueKeyboardFlowModifyAndDelete()
     QCOMPARE(number->text(), u"3"_s);
     QCOMPARE(bed->count(), 1); // the list keeps the one bed until Cancel
 
-    // Shown again on another day: its own date; Modify keeps date and year.
+    // Shown again, saved on another day: the date box keeps the working date, which Modify
+    // dates the due with; its year stays.
     db::run(db, u"UPDATE MedicinePending SET Day = '02', FYear = '2026' WHERE Code = '2'"_s);
     number->setText(u"2"_s);
     QTest::keyClick(number, Qt::Key_Tab);
-    QCOMPARE(child<QDateEdit>(window, u"dtpDate"_s)->date(), QDate(2026, 6, 2));
+    QCOMPARE(child<QDateEdit>(window, u"dtpDate"_s)->date(), QDate(2026, 6, 15));
     QCOMPARE(shownFigures(window, MedicineBook::Due), u"0/0/0/12.5"_s);
     auto *modify = child<QPushButton>(window, u"cmdModify"_s);
     QVERIFY(modify->hasFocus());
@@ -303,17 +305,24 @@ void tst_medicine::dueKeyboardFlowModifyAndDelete()
     QTRY_COMPARE(child<QLineEdit>(window, u"txtFields(6)"_s)->selectedText(), u"12.5"_s);
     QTest::keyClicks(QApplication::focusWidget(), u"20"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QTRY_COMPARE(rows(MedicineBook::Due).last(), u"2 P1 20 02/06/2026 2026 by %1"_s.arg(admin));
+    QTRY_COMPARE(rows(MedicineBook::Due).last(), u"2 P1 20 15/06/2026 2026 by %1"_s.arg(admin));
 
+    // Deleted: the number, the patient, his bed and the commands stay; his figures without it.
     number->setText(u"2"_s);
     QTest::keyClick(number, Qt::Key_Tab);
     m_fixture->messages().planAnswer(ui::Answer::Yes);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
     QTRY_COMPARE(rows(MedicineBook::Due).size(), 1);
     QCOMPARE(number->text(), u"2"_s);
-    QVERIFY(child<QPushButton>(window, u"cmdClose"_s)->isVisible());
+    QCOMPARE(shownFigures(window, MedicineBook::Due), u"0/0/0/"_s);
+    QCOMPARE(child<QLineEdit>(window, u"txtName"_s)->text(), u"ASHA"_s);
+    QCOMPARE(bed->boundText(), u"1"_s);
+    QVERIFY(child<QPushButton>(window, u"cmdModify"_s)->isVisible());
+    QVERIFY(!child<QPushButton>(window, u"cmdClose"_s)->isVisible());
     QCOMPARE(m_fixture->count(u"MedicinePending"_s, u"PatientCode = 'P9'"_s), 1);
 
+    QTest::keyClick(&window, Qt::Key_Escape); // Cancel, then Close
+    QVERIFY(child<QPushButton>(window, u"cmdClose"_s)->isVisible());
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
 }
@@ -351,7 +360,21 @@ void tst_medicine::receiptWindowPresetsTheBalance()
     QVERIFY(child<QPushButton>(window, u"cmdSave"_s)->isVisible());
     typeAmount(window, u"400"_s);
     child<QPushButton>(window, u"cmdSave"_s)->click();
-    QCOMPARE(rows(MedicineBook::Receipt).at(1), u"2 P1 400 01/06/2026 2026 by 9"_s);
+    QCOMPARE(rows(MedicineBook::Receipt).at(1), u"2 P1 400 15/06/2026 2026 by 9"_s); // re-dated
+
+    // A receipt deleted: the patient stays shown with what he paid besides it, and so do the
+    // commands on the receipt.
+    number->setText(u"9"_s);
+    window.dtpDate_GotFocus();
+    m_fixture->messages().planAnswer(ui::Answer::Yes);
+    child<QPushButton>(window, u"cmdDelete"_s)->click();
+    QCOMPARE(rows(MedicineBook::Receipt).size(), 2);
+    QCOMPARE(number->text(), u"9"_s);
+    QCOMPARE(shownFigures(window, MedicineBook::Receipt), u"1000/900/100/"_s);
+    QCOMPARE(child<QLineEdit>(window, u"txtName"_s)->text(), u"ASHA"_s);
+    QVERIFY(child<QPushButton>(window, u"cmdDelete"_s)->isVisible());
+    QVERIFY(child<QPushButton>(window, u"cmdCancel"_s)->isVisible());
+    QVERIFY(!child<QPushButton>(window, u"cmdClose"_s)->isVisible());
 }
 
 void tst_medicine::withoutRightsTheWindowOnlyBrowses()

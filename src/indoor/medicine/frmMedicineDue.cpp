@@ -11,13 +11,13 @@
 #include <kit/data_combo.h>
 #include <kit/entry/save_checks.h>
 #include <kit/entry/window_placement.h>
-#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/named.h>
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -158,6 +158,9 @@ kit::DocumentDescription medicineDescription(MedicineBook book, bool direct)
 {
     kit::DocumentDescription made;
     made.facility = book == MedicineBook::Due ? u"T06"_s : u"T09"_s;
+    made.documentName = book == MedicineBook::Due
+                            ? QCoreApplication::translate("indoor", "medicine due")
+                            : QCoreApplication::translate("indoor", "medicine receipt");
     made.frames = medicineFrames(book);
     made.modes = medicineModes(book);
     made.commands = medicineCommands();
@@ -381,18 +384,19 @@ void frmMedicineDue::showRecord()
 {
     ui::guard(u"getReceiveDetail"_s, [this] {
         const auto cn = db::connection();
+        readingDocument();
         const auto entry = findMedicineEntry(cn, m_book, txtCode->text().trimmed());
         clearFields();
         m_figures = {};
         if (!entry) {
             setLoaded(std::nullopt);
+            getMedicineDue({}); // a new number: nothing due, nothing received
             return;
         }
         txtCode->setText(entry->code);
         setLoaded(core::DocumentKey{entry->patientCode, entry->code, entry->fYear});
         txtPatientCode->setText(entry->patientCode);
-        if (entry->date.isValid())
-            dtpDate->setDate(entry->date);
+        // The date box keeps the working date: a modified entry is dated with it.
         getMedicineDue(entry->patientCode);
         if (const auto stay = patientByCode(cn, entry->patientCode)) {
             box(u"txtName"_s)->setText(stay->patient.name);
@@ -562,7 +566,8 @@ void frmMedicineDue::cmdModify_Click()
         txtAmount->setFocus();
 }
 
-// Deletes the entry shown, and shows its number again (now without an entry).
+// Deletes the entry shown. The window stays on its number and commands, with the patient and his
+// bed, and his figures as they are now.
 void frmMedicineDue::cmdDelete_Click()
 {
     if (!isLoaded()
@@ -572,10 +577,9 @@ void frmMedicineDue::cmdDelete_Click()
     if (!right(core::Right::Delete))
         return;
     const QString number = loadedDocument()->number;
-    if (!kit::saveWith({}, [&] { deleteMedicineEntry(db::connection(), m_book, number); }))
+    if (!deleteDocument({}, [&] { deleteMedicineEntry(db::connection(), m_book, number); }))
         return;
-    txtCode->setText(number);
-    showRecord();
+    getMedicineDue(txtPatientCode->text());
 }
 
 void frmMedicineDue::cmdCancel_Click()
@@ -594,6 +598,11 @@ void frmMedicineDue::cmdCancel_Click()
         proposeNumber(expectedMedicineNo(db::connection(), m_book));
     });
     txtCode->setFocus();
+}
+
+QString frmMedicineDue::documentTable() const
+{
+    return medicineTable(m_book);
 }
 
 void frmMedicineDue::cmdClose_Click()

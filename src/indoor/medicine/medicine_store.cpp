@@ -162,21 +162,30 @@ MedicineSave saveMedicineEntry(const QSqlDatabase &db,
             if (figures.balance() < entry.amount)
                 return MedicineSave{MedicineRefusal::OverBalance, {}};
         }
+        const auto date = core::dateParts(entry.date);
         if (modified) {
             auto changed = db::run(
                 db,
                 book == MedicineBook::Due
-                    ? u"UPDATE MedicinePending SET Amount = ?, PatientCode = ?"
-                      u" WHERE Code = ?"_s
-                    : u"UPDATE MedicineDueReceipt SET Amount = ?"
+                    ? u"UPDATE MedicinePending SET Amount = ?, Day = ?, Month = ?, Year = ?,"
+                      u" PatientCode = ? WHERE Code = ?"_s
+                    : u"UPDATE MedicineDueReceipt SET Amount = ?, Day = ?, Month = ?, Year = ?"
                       u" WHERE Code = ? AND PatientCode = ?"_s,
-                book == MedicineBook::Due
-                    ? QVariantList{core::moneyValue(entry.amount), entry.patientCode, saved.code}
-                    : QVariantList{core::moneyValue(entry.amount), saved.code, entry.patientCode});
+                book == MedicineBook::Due ? QVariantList{core::moneyValue(entry.amount),
+                                                         date.day,
+                                                         date.month,
+                                                         date.year,
+                                                         entry.patientCode,
+                                                         saved.code}
+                                          : QVariantList{core::moneyValue(entry.amount),
+                                                         date.day,
+                                                         date.month,
+                                                         date.year,
+                                                         saved.code,
+                                                         entry.patientCode});
             if (changed.numRowsAffected() < 1)
                 return MedicineSave{MedicineRefusal::Gone, {}};
         } else {
-            const auto date = core::dateParts(entry.date);
             db::run(db,
                     u"INSERT INTO "_s + table
                         + u" (Code, PatientCode, Amount, UserCode, UserName, Day, Month, Year,"

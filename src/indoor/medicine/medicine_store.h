@@ -80,9 +80,9 @@ struct MedicineSave
     QString code; // the number the entry got (or kept)
 };
 
-// Saves an entry in one transaction. A new one (`modified` empty) draws its number and is dated
-// `entry.date` in the current financial year; a modified one keeps its number, date, year and
-// user, and takes the new amount (a due also its patient). A receipt is checked against the
+// Saves an entry in one transaction, dated `entry.date`. A new one (`modified` empty) draws its
+// number and takes the current financial year; a modified one keeps its number, year and user,
+// and takes the new amount and date (a due also its patient). A receipt is checked against the
 // patient's balance with the stay held, so two cashiers cannot both take the same balance.
 MedicineSave saveMedicineEntry(const QSqlDatabase &db,
                                MedicineBook book,
