@@ -8,7 +8,6 @@
 #include <kit/entry/tab_order.h>
 #include <kit/entry/window_placement.h>
 #include <kit/lines/entry_grid.h>
-#include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/guard.h>
@@ -16,6 +15,7 @@
 #include <platform/ui/named.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -66,6 +66,7 @@ kit::DocumentDescription voucherDescription(VoucherKind kind)
 {
     kit::DocumentDescription description;
     description.facility = voucherFacility(kind);
+    description.documentName = QCoreApplication::translate("accounts", "voucher");
     HeaderField number = kit::textField(u"txtNo"_s, u"Sl No.:"_s, 10);
     number.rules.numeric = true;
     number.onClear = HeaderField::OnClear::Keep;
@@ -300,8 +301,11 @@ void frmExpense::showVoucher()
 {
     std::optional<Voucher> voucher;
     ui::guard(u"showVoucher"_s, [&] {
+        readingDocument();
         voucher =
             findVoucher(db::connection(), m_kind, txtNo->text(), core::globals().gstrCurrentYear);
+        if (voucher)
+            setLoaded(core::DocumentKey{voucher->number, voucher->number, voucher->year});
     });
     QList<TypedLine> lines;
     if (voucher) {
@@ -313,8 +317,6 @@ void frmExpense::showVoucher()
                           line.headCode,
                           QString::number(++slNo)});
         dtpDate->setDate(voucher->date);
-        setLoaded(core::DocumentKey{voucher->number, voucher->number, voucher->year});
-        m_loadedMark = voucher->mark;
     } else {
         setLoaded(std::nullopt);
     }
@@ -407,7 +409,7 @@ void frmExpense::cmdDelete_Click()
         return;
     if (!ui::messages().confirm(tr("Are you sure you want to delete"), ui::Answer::No))
         return;
-    if (!kit::saveWith({}, [this] { deleteVoucher(db::connection(), m_kind, loadedVoucher()); }))
+    if (!deleteDocument({}, [this] { deleteVoucher(db::connection(), m_kind, loadedVoucher()); }))
         return;
     clearForm();
 }
@@ -466,7 +468,12 @@ void frmExpense::writeDocument()
 LoadedVoucher frmExpense::loadedVoucher() const
 {
     const core::DocumentKey key = *loadedDocument();
-    return {key.number, key.year, m_loadedMark};
+    return {key.number, key.year};
+}
+
+QString frmExpense::documentTable() const
+{
+    return voucherTable(m_kind);
 }
 
 void frmExpense::afterSave()

@@ -54,6 +54,7 @@ protected:
     void browseTo(const QString &number, const QString &year) override;
     bool enterDocumentMode(int mode) override;
     void showEvent(QShowEvent *event) override;
+    QString documentTable() const override;
 
 private:
     void layOutWindow();
@@ -80,7 +81,6 @@ private:
     kit::EntryGrid *m_entry;
     bool m_activated = false;
     bool m_visited = false; // the number box had the focus since the date last had it
-    QString m_loadedMark;   // the rows of the voucher shown, as read
 };
 
 } // namespace accounts

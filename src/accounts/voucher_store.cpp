@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -28,43 +27,26 @@ db::Condition ofYear(const QString &year)
 }
 
 // The voucher's rows, line by line: the number as stored, the date, the head, its name, the
-// description, the amount, and the user who saved it.
+// description and the amount.
 QString voucherRowsSql(VoucherKind kind, const QString &numberMatch)
 {
     return u"SELECT v.Code, v.Day, v.Month, v.Year, v.ExpenseCode, h.Name, v.Description, "_s
-           + core::moneyUnits(u"v.Amount"_s) + u", v.SlNo, v.UserCode, v.UserName FROM "_s
-           + voucherTable(kind) + u" v LEFT JOIN IncomeExpense h ON h.Code = v.ExpenseCode WHERE "_s
-           + numberMatch + u" AND v.FYear = ? ORDER BY v.Code, v.SlNo"_s;
+           + core::moneyUnits(u"v.Amount"_s) + u" FROM "_s + voucherTable(kind)
+           + u" v LEFT JOIN IncomeExpense h ON h.Code = v.ExpenseCode WHERE "_s + numberMatch
+           + u" AND v.FYear = ? ORDER BY v.Code, v.SlNo"_s;
 }
 
-// The values of a row as read, joined: two reads of unchanged rows give the same text.
-QString rowMark(const QSqlQuery &query)
+// Refuses the save or delete of a voucher whose rows are gone (removed meanwhile, by a tool
+// that keeps no versions); those still there are held until the transaction ends. A voucher
+// changed or removed by the program is refused by its version (see voucher_store.h).
+void checkStillStored(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored)
 {
-    QStringList values;
-    for (int i = 0; i < query.record().count(); ++i)
-        values << (query.isNull(i) ? u"\u0001"_s : query.value(i).toString());
-    return values.join(QChar(0x1f)) + QChar(0x1e);
-}
-
-// The mark of the rows stored now under the loaded voucher's number and year, held until the
-// transaction ends so that no other workstation changes them meanwhile.
-QString heldMark(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored)
-{
-    const QString table = voucherTable(kind);
-    db::run(db,
-            u"UPDATE "_s + table + u" SET SlNo = SlNo WHERE Code = ? AND FYear = ?"_s,
-            {stored.number, stored.year});
-    auto query = db::run(db, voucherRowsSql(kind, u"v.Code = ?"_s), {stored.number, stored.year});
-    QString mark;
-    while (query.next())
-        mark += rowMark(query);
-    return mark;
-}
-
-// Refuses the save or delete of a voucher that is no longer stored as it was read.
-void checkUnchanged(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored)
-{
-    if (stored.mark.isEmpty() || heldMark(db, kind, stored) != stored.mark)
+    if (db::run(db,
+                u"UPDATE "_s + voucherTable(kind)
+                    + u" SET SlNo = SlNo WHERE Code = ? AND FYear = ?"_s,
+                {stored.number, stored.year})
+            .numRowsAffected()
+        < 1)
         throw db::Error::refusedValue(voucherGoneText());
 }
 
@@ -103,7 +85,6 @@ findVoucher(const QSqlDatabase &db, VoucherKind kind, const QString &number, con
                 code,
                 year,
                 core::storedDate(db::text(query, 3), db::text(query, 2), db::text(query, 1)),
-                {},
                 {}};
         } else if (code != voucher->number) {
             break; // a second voucher of the same value, written before numbers were read so
@@ -112,7 +93,6 @@ findVoucher(const QSqlDatabase &db, VoucherKind kind, const QString &number, con
                                db::text(query, 5),
                                db::text(query, 6),
                                core::summedMoney(query, 7)});
-        voucher->mark += rowMark(query);
     }
     return voucher;
 }
@@ -151,7 +131,7 @@ void saveVoucher(const QSqlDatabase &db,
     db::retryOnDuplicate([&] {
         db::Transaction transaction(db);
         if (stored) {
-            checkUnchanged(db, kind, *stored);
+            checkStillStored(db, kind, *stored);
             voucher.number = stored->number;
             voucher.year = stored->year;
             deleteRows(db, table, *stored);
@@ -196,7 +176,7 @@ void saveVoucher(const QSqlDatabase &db,
 void deleteVoucher(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored)
 {
     db::Transaction transaction(db);
-    checkUnchanged(db, kind, stored);
+    checkStillStored(db, kind, stored);
     deleteRows(db, voucherTable(kind), stored);
     transaction.commit();
 }

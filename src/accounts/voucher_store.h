@@ -12,8 +12,9 @@
 
 // Income and expense vouchers: one row per line in Income or Expense, a voucher being the rows
 // of one number (Code) in one financial year. Numbers are found and drawn by their value; a
-// stored voucher is rewritten and deleted by its number as stored, and only while its rows are
-// still those that were read.
+// stored voucher is rewritten and deleted by its number as stored. A window writes over a voucher
+// only at the version it read (kit::DocumentWindow::writeOverLoaded), which no new voucher under
+// the same number ever has.
 namespace accounts {
 
 enum class VoucherKind { Income, Expense };
@@ -36,16 +37,14 @@ struct Voucher
     QString year;
     QDate date;
     QList<VoucherLine> lines; // in the order of their line numbers
-    QString mark;             // every value of its rows as read: what a later read compares
 };
 
-// A voucher as it was read, which a modify or a delete finds again: the number as stored, its
-// year and the mark of its rows.
+// A voucher as it was read, which a modify or a delete finds again: the number as stored and
+// its year.
 struct LoadedVoucher
 {
     QString number;
     QString year;
-    QString mark;
 };
 
 // The number a new voucher of the year is expected to get.
@@ -68,8 +67,7 @@ struct VoucherSaver
 
 // Saves the voucher in one transaction, its lines numbered 1, 2, 3 ... in order. A stored one
 // replaces exactly the rows of its number and year, and is refused (a refused value, nothing
-// written) when those rows are gone or are no longer the ones read: another workstation deleted
-// or changed it, or deleted it and saved a new voucher under its number. A new one gets the next
+// written) when those rows are gone. A new one gets the next
 // number of its year drawn at the save, unless the number typed is kept, which is refused when
 // the year has a voucher of its value already. The number and year written are set in the voucher.
 void saveVoucher(const QSqlDatabase &db,
@@ -78,7 +76,7 @@ void saveVoucher(const QSqlDatabase &db,
                  const std::optional<LoadedVoucher> &stored,
                  bool keepTypedNumber,
                  const VoucherSaver &saver);
-// Deletes the voucher as it was read; refused as a modify is when it is no longer so.
+// Deletes the voucher as it was read; refused as a modify is when its rows are gone.
 void deleteVoucher(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored);
 // What a modify or a delete says when the voucher is no longer stored as it was read.
 QString voucherGoneText();

@@ -2,7 +2,9 @@
 #include <accounts/voucher_lines.h>
 #include <accounts/voucher_store.h>
 #include <core/calc/day_totals_store.h>
+#include <core/data/document_key.h>
 #include <core/session/globals.h>
+#include <kit/document/loaded_version.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/settings/home.h>
@@ -498,38 +500,55 @@ void tst_vouchers::twoWorkstationsSaveNewVouchersAtOnce()
 
 void tst_vouchers::voucherNoLongerAsReadIsNeitherRewrittenNorDeleted_data()
 {
-    QTest::addColumn<bool>("deleted");       // the second workstation deletes the voucher
-    QTest::addColumn<bool>("numberRetaken"); // and a third saves a new one, drawing its number
-    QTest::addColumn<bool>("modify");        // the first then modifies it, else deletes it
+    QTest::addColumn<bool>("deleted"); // the second workstation deletes the voucher
+    // and a third saves a new one, drawing its number: another voucher, or one like the deleted
+    QTest::addColumn<bool>("numberRetaken");
+    QTest::addColumn<bool>("twin");
+    QTest::addColumn<bool>("modify"); // the first then modifies it, else deletes it
     QTest::addColumn<QStringList>("left");
 
     const QStringList third{u"1 1 1 LINE 1 10"_s, u"2 1 3 NEW 99"_s};
+    const QStringList twin{u"1 1 1 LINE 1 10"_s, u"2 1 1 LINE 1 10"_s};
     const QStringList changed{u"1 1 1 LINE 1 10"_s, u"2 1 1 CHANGED 55"_s};
-    QTest::newRow("modify deleted") << true << false << true << QStringList{u"1 1 1 LINE 1 10"_s};
-    QTest::newRow("modify deleted, number taken again") << true << true << true << third;
-    QTest::newRow("modify changed") << false << false << true << changed;
-    QTest::newRow("delete deleted, number taken again") << true << true << false << third;
-    QTest::newRow("delete changed") << false << false << false << changed;
+    QTest::newRow("modify deleted")
+        << true << false << false << true << QStringList{u"1 1 1 LINE 1 10"_s};
+    QTest::newRow("modify deleted, number taken again") << true << true << false << true << third;
+    QTest::newRow("modify deleted, a voucher like it saved again")
+        << true << true << true << true << twin;
+    QTest::newRow("modify changed") << false << false << false << true << changed;
+    QTest::newRow("delete deleted, number taken again") << true << true << false << false << third;
+    QTest::newRow("delete deleted, a voucher like it saved again")
+        << true << true << true << false << twin;
+    QTest::newRow("delete changed") << false << false << false << false << changed;
 }
 
 // The first workstation read voucher 2; what the others did meanwhile stays as they left it.
+// Each works as its window does: the voucher read with its version, written over that version.
 void tst_vouchers::voucherNoLongerAsReadIsNeitherRewrittenNorDeleted()
 {
     QFETCH(bool, deleted);
     QFETCH(bool, numberRetaken);
+    QFETCH(bool, twin);
     QFETCH(bool, modify);
     QFETCH(QStringList, left);
 
     support::Fixture fixture;
     const auto kind = accounts::VoucherKind::Expense;
+    const QString table = accounts::voucherTable(kind);
+    const QString refusal = core::documentChangedText(u"voucher"_s);
     const accounts::VoucherSaver saver{u"0000000000"_s, u"Administrator"_s};
     for (int i = 0; i < 2; ++i) {
         accounts::Voucher voucher = voucherOf(u"1"_s, 1);
         accounts::saveVoucher(db::connection(), kind, voucher, std::nullopt, false, saver);
     }
-    const auto read = accounts::findVoucher(db::connection(), kind, u"2"_s, year);
-    QVERIFY(read);
-    const accounts::LoadedVoucher loaded{read->number, read->year, read->mark};
+    const auto read = [&](const QSqlDatabase &db, kit::LoadedVersion &version) {
+        version.reading(db);
+        const auto voucher = accounts::findVoucher(db, kind, u"2"_s, year);
+        version.loaded(db, table, core::DocumentKey{voucher->number, voucher->number, year});
+        return *voucher;
+    };
+    kit::LoadedVersion mineRead;
+    accounts::Voucher mine = read(db::connection(), mineRead);
 
     const auto atOtherWorkstation = [&](const QString &name, support::Workstation::Work work) {
         support::Workstation station(fixture.config(), name, std::move(work));
@@ -538,21 +557,25 @@ void tst_vouchers::voucherNoLongerAsReadIsNeitherRewrittenNorDeleted()
         return station.failure;
     };
     const QString second = atOtherWorkstation(u"second"_s, [&](const QSqlDatabase &db) {
-        auto voucher = accounts::findVoucher(db, kind, u"2"_s, year);
-        const accounts::LoadedVoucher own{voucher->number, voucher->year, voucher->mark};
+        kit::LoadedVersion version;
+        accounts::Voucher voucher = read(db, version);
+        const accounts::LoadedVoucher own{voucher.number, voucher.year};
         if (deleted) {
-            accounts::deleteVoucher(db, kind, own);
+            version.deleteOver(db, table, refusal, [&] { accounts::deleteVoucher(db, kind, own); });
             return;
         }
-        voucher->lines = {{u"1"_s, {}, u"CHANGED"_s, core::Money::whole(55)}};
-        accounts::saveVoucher(db, kind, *voucher, own, false, saver);
+        voucher.lines = {{u"1"_s, {}, u"CHANGED"_s, core::Money::whole(55)}};
+        version.writeOver(db, table, refusal, [&] {
+            accounts::saveVoucher(db, kind, voucher, own, false, saver);
+        });
     });
     QCOMPARE(second, QString());
     if (numberRetaken) {
         QString drawn;
         const QString third = atOtherWorkstation(u"third"_s, [&](const QSqlDatabase &db) {
-            accounts::Voucher voucher = voucherOf(u"3"_s, 0);
-            voucher.lines = {{u"3"_s, {}, u"NEW"_s, core::Money::whole(99)}};
+            accounts::Voucher voucher = voucherOf(u"1"_s, 1);
+            if (!twin)
+                voucher.lines = {{u"3"_s, {}, u"NEW"_s, core::Money::whole(99)}};
             accounts::saveVoucher(db, kind, voucher, std::nullopt, false, saver);
             drawn = voucher.number;
         });
@@ -560,17 +583,19 @@ void tst_vouchers::voucherNoLongerAsReadIsNeitherRewrittenNorDeleted()
         QCOMPARE(drawn, u"2"_s); // the deleted voucher's number
     }
 
-    accounts::Voucher mine = *read;
     mine.lines = {{u"1"_s, {}, u"MINE"_s, core::Money::whole(7)}};
-    try {
-        if (modify)
-            accounts::saveVoucher(db::connection(), kind, mine, loaded, false, saver);
-        else
-            accounts::deleteVoucher(db::connection(), kind, loaded);
-        QFAIL("a voucher that is no longer as it was read was saved");
-    } catch (const db::Error &error) {
-        QCOMPARE(error.description(), accounts::voucherGoneText());
-    }
+    const accounts::LoadedVoucher loaded{mine.number, mine.year};
+    QCOMPARE(support::refusalOf([&] {
+                 if (modify)
+                     mineRead.writeOver(db::connection(), table, refusal, [&] {
+                         accounts::saveVoucher(db::connection(), kind, mine, loaded, false, saver);
+                     });
+                 else
+                     mineRead.deleteOver(db::connection(), table, refusal, [&] {
+                         accounts::deleteVoucher(db::connection(), kind, loaded);
+                     });
+             }),
+             deleted && !numberRetaken && modify ? accounts::voucherGoneText() : refusal);
     QCOMPARE(rows(u"Expense"_s), left);
 }
 

@@ -1,6 +1,8 @@
 #include "older_rows.h"
 
+#include <core/data/document_key.h>
 #include <core/session/globals.h>
+#include <kit/document/loaded_version.h>
 #include <outdoor/older/older_receipt_store.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
@@ -159,7 +161,6 @@ void tst_older_receipt_store::storedReceiptByItsNumberAndEmptyYear()
 
     outdoor::OlderReceiptSave again = consultation(u"ravi"_s);
     again.storedNumber = u"01"_s;
-    again.storedVersion = stored->version;
     again.patientNo = u"1"_s;
     again.date = QDate(2027, 1, 2); // into another year and month: it saves, under a new month
     again.conFees = Money::whole(250);
@@ -207,7 +208,6 @@ void tst_older_receipt_store::procedureLinesReplaced()
     QCOMPARE(stored->lines.size(), 2);
     outdoor::OlderReceiptSave again = receipt;
     again.storedNumber = u"1"_s;
-    again.storedVersion = stored->version;
     again.patientNo = u"1"_s;
     again.keepsDiscount = true;
     again.headerNeedsLines = false;
@@ -217,8 +217,6 @@ void tst_older_receipt_store::procedureLinesReplaced()
     QCOMPARE(rows(u"SELECT SlNo, ProcCode, ProcFees FROM OutDoorProcBill WHERE fYear = ''"_s),
              u"1|P2|180"_s);
 
-    stored = outdoor::findProcReceipt(conn, u"1"_s);
-    again.storedVersion = stored->version;
     again.lines.clear();
     again.headerNeedsLines = true;
     outdoor::saveOlderReceipt(conn, again, clerk);
@@ -228,32 +226,49 @@ void tst_older_receipt_store::procedureLinesReplaced()
 
 void tst_older_receipt_store::changedElsewhereIsRefused_data()
 {
-    QTest::addColumn<QString>("change");
-    QTest::newRow("fees changed") << u"UPDATE OutDoorConsult SET ConFees = 10 WHERE FYear = ''"_s;
-    QTest::newRow("deleted") << u"DELETE FROM OutDoorConsult WHERE FYear = ''"_s;
+    QTest::addColumn<bool>("deleted"); // by a tool, else changed by another workstation's form
+    QTest::newRow("fees changed") << false;
+    QTest::newRow("deleted") << true;
 }
 
-// A receipt changed or deleted by another workstation after it was loaded is not overwritten.
+// A receipt changed or deleted by another workstation after a form loaded it is not overwritten:
+// each form writes over the receipt at the version it read.
 void tst_older_receipt_store::changedElsewhereIsRefused()
 {
-    QFETCH(QString, change);
+    QFETCH(bool, deleted);
     support::Fixture fixture;
     const auto conn = fixture.db();
     outdoor::saveOlderReceipt(conn, consultation(u"ravi"_s), clerk);
-    const auto stored = outdoor::findConsultReceipt(conn, u"1"_s);
-    run(change);
-    const QString patient = rows(u"SELECT * FROM OutDoor"_s);
-    const QString receipt = rows(u"SELECT * FROM OutDoorConsult"_s);
+    const QString table = outdoor::olderReceiptTable(OlderReceiptKind::Consultation);
+    const core::DocumentKey key{{}, u"1"_s, {}};
+    const QString refusal = core::documentChangedText(u"receipt"_s);
     outdoor::OlderReceiptSave again = consultation(u"someone else"_s);
     again.storedNumber = u"1"_s;
-    again.storedVersion = stored->version;
     again.patientNo = u"1"_s;
-    try {
-        outdoor::saveOlderReceipt(conn, again, clerk);
-        QFAIL("the save went through");
-    } catch (const db::Error &error) {
-        QVERIFY(error.isRefusedValue());
+    kit::LoadedVersion mine;
+    mine.reading(conn);
+    QVERIFY(outdoor::findConsultReceipt(conn, u"1"_s));
+    mine.loaded(conn, table, key);
+
+    if (deleted) {
+        run(u"DELETE FROM OutDoorConsult WHERE FYear = ''"_s);
+    } else {
+        const auto other = fixture.openSecond(u"other"_s);
+        kit::LoadedVersion theirs;
+        theirs.reading(other);
+        theirs.loaded(other, table, key);
+        outdoor::OlderReceiptSave changed = again;
+        changed.patient.name = u"RAVI"_s;
+        changed.conFees = Money::whole(10);
+        theirs.writeOver(
+            other, table, refusal, [&] { outdoor::saveOlderReceipt(other, changed, clerk); });
     }
+    const QString patient = rows(u"SELECT * FROM OutDoor"_s);
+    const QString receipt = rows(u"SELECT * FROM OutDoorConsult"_s);
+    QVERIFY(!support::refusalOf([&] {
+                 mine.writeOver(
+                     conn, table, refusal, [&] { outdoor::saveOlderReceipt(conn, again, clerk); });
+             }).isEmpty());
     QCOMPARE(rows(u"SELECT * FROM OutDoor"_s), patient);
     QCOMPARE(rows(u"SELECT * FROM OutDoorConsult"_s), receipt);
 }

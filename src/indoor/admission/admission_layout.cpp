@@ -13,6 +13,7 @@
 #include <kit/lines/offers_store.h>
 #include <platform/db/connection.h>
 
+#include <QCoreApplication>
 #include <QTime>
 
 using namespace Qt::StringLiterals;
@@ -437,6 +438,7 @@ kit::DocumentDescription admissionDescription(const AdmissionVariant &variant)
 {
     kit::DocumentDescription description;
     description.facility = QString::fromLatin1(core::inDoorCode);
+    description.documentName = QCoreApplication::translate("indoor", "admission");
     description.frames = frames(variant);
     description.modes = modes(variant);
     description.conditionalModes = conditionalModes();

@@ -3,6 +3,7 @@
 #include <core/calc/bed_events.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <kit/DocumentWindow.h>
 #include <kit/save.h>
 #include <platform/db/connection.h>
 #include <platform/ui/messages.h>
@@ -121,8 +122,16 @@ bool writeDischarge(const Admission &admission,
                     QWidget *window)
 {
     auto result = DischargeResult::NotFound;
+    const auto write = [&] {
+        result = dischargePatient(db::connection(), admission, options, savedByLogin());
+    };
+    // The discharge writes over the stay its window loaded, as any save there does.
+    auto *stayWindow = qobject_cast<kit::DocumentWindow *>(window);
     if (!kit::saveWith(u"SaveIndoor"_s, [&] {
-            result = dischargePatient(db::connection(), admission, options, savedByLogin());
+            if (stayWindow)
+                stayWindow->writeOverLoaded(write);
+            else
+                write();
         }))
         return false;
     if (result == DischargeResult::NotFound) {

@@ -241,6 +241,7 @@ void frmIndoorPatient::showFoundStay(const core::OpenFor &openFor)
     m_blnFindOnFocus = false;
     ui::guard(u"getStoredData"_s, [&] {
         const auto cn = db::connection();
+        readingDocument();
         showStay(openFor.patientCode.trimmed().isEmpty()
                      ? findAdmission(cn, {}, openFor.ipdNo, txtYear->text())
                      : storedAdmission(cn, openFor.patientCode, txtYear->text()));
@@ -353,6 +354,7 @@ void frmIndoorPatient::showDischargeDate(bool discharged)
 void frmIndoorPatient::getStoredData()
 {
     ui::guard(u"getStoredData"_s, [this] {
+        readingDocument();
         showStay(
             findAdmission(db::connection(), txtRegNo->text(), txtIPDNo->text(), txtYear->text()));
     });
@@ -506,7 +508,7 @@ bool frmIndoorPatient::SaveIndoor()
         return false;
     const QString typedIpdNo = txtIPDNo->text();
     m_written = AdmitResult::NotFound;
-    if (!kit::saveWith(u"SaveIndoor"_s, [this] { writeDocument(); }))
+    if (!kit::saveWith(u"SaveIndoor"_s, [this] { writeOverLoaded([this] { writeDocument(); }); }))
         return false;
     tellAdmitResult(m_written, dbcboBed->currentText(), typedIpdNo, m_variant.numbers);
     if (m_written == AdmitResult::BedTaken) {

@@ -48,6 +48,7 @@ protected:
     void writeDocument() override;
     void browseTo(const QString &number, const QString &year) override;
     bool enterDocumentMode(int mode) override;
+    QString documentTable() const override { return QStringLiteral("Indoor"); }
 
 private:
     void layOutWindow();

@@ -6,6 +6,8 @@
 #include <core/session/rights.h>
 #include <kit/document/header_fields.h>
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace indoor {
@@ -181,6 +183,7 @@ const QList<TypedLineKind> &typedLineKinds()
 kit::DocumentDescription billDescription(const BillVariant &variant)
 {
     kit::DocumentDescription description;
+    description.documentName = QCoreApplication::translate("indoor", "bill");
     description.facility = u"T05"_s;
     description.frames = billFrames(variant);
     description.modes = billModes(variant);

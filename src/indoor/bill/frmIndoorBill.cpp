@@ -390,6 +390,7 @@ void frmIndoorBill::dtpAdmDate_GotFocus()
 void frmIndoorBill::ShowBillDetails(const QString &billNo)
 {
     ui::guard(u"ShowBillDetails"_s, [&] {
+        readingDocument();
         const auto bill = readIndoorBill(db::connection(), billNo, billYear());
         EmptyIndoorBill();
         setLoaded(std::nullopt);

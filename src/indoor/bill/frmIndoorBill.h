@@ -54,6 +54,7 @@ protected:
     void afterSave() override;
     void browseTo(const QString &number, const QString &year) override;
     bool enterDocumentMode(int mode) override;
+    QString documentTable() const override { return QStringLiteral("IndoorBill"); }
 
 private:
     void layOutWindow();

@@ -401,6 +401,7 @@ void frmIndoorReceipt::getReceiptDetail()
         m_lookupYear.clear();
         if (year.isEmpty()) // the final bill finds a number in any year, the latest first
             year = isFinalBill() ? latestYearOfReceipt(cn, txtNumber->text()) : currentYear();
+        readingDocument();
         const auto row = findReceipt(cn, txtNumber->text(), year);
         m_bedChoice = false;
         if (!row) {

@@ -50,6 +50,7 @@ protected:
     void writeDocument() override;
     void afterSave() override;
     void browseTo(const QString &number, const QString &year) override;
+    QString documentTable() const override { return QStringLiteral("IndoorReceipt"); }
 
 private:
     void layOutWindow();

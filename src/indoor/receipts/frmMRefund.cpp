@@ -19,6 +19,7 @@
 #include <platform/ui/messages.h>
 #include <reports/print_report.h>
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -68,6 +69,7 @@ kit::DocumentDescription refundDescription(RefundWindow window)
 {
     kit::DocumentDescription description;
     description.facility = u"T11"_s;
+    description.documentName = QCoreApplication::translate("indoor", "refund");
     HeaderField number = kit::textField(u"txtBillNo"_s, u"No.:"_s, 10);
     number.onClear = HeaderField::OnClear::Keep;
     HeaderField remark = kit::textField(u"txtRemark"_s, u"Remark:"_s, 100);
@@ -238,12 +240,16 @@ void frmMRefund::ClearData()
 void frmMRefund::FindRefund(double code, const QString &year)
 {
     std::optional<IndoorRefund> refund;
-    ui::guard(u"FindRefund"_s, [&] { refund = findRefund(db::connection(), code, year); });
+    ui::guard(u"FindRefund"_s, [&] {
+        readingDocument();
+        refund = findRefund(db::connection(), code, year);
+        if (refund)
+            setLoaded(core::DocumentKey{refund->patientCode, refund->code, refund->year});
+    });
     if (!refund) {
         ClearData();
         return;
     }
-    setLoaded(core::DocumentKey{refund->patientCode, refund->code, refund->year});
     ui::guard(u"getPatientDet"_s, [&] {
         const auto cn = db::connection();
         const QString bed = bedOfPatient(cn, refund->patientCode);

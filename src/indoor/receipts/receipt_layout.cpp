@@ -3,6 +3,8 @@
 #include <core/session/rights.h>
 #include <kit/document/header_fields.h>
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace indoor {
@@ -123,6 +125,9 @@ kit::DocumentDescription receiptDescription(ReceiptKind kind, ReceiptWindow wind
 {
     kit::DocumentDescription description;
     description.facility = receiptFacility(kind);
+    description.documentName = kind == ReceiptKind::Receipt
+                                   ? QCoreApplication::translate("indoor", "receipt")
+                                   : QCoreApplication::translate("indoor", "discount");
     HeaderField number = receiptBox(u"txtFields(2)"_s, u"Receipt No.:"_s, 10);
     number.onClear = OnClear::Keep;
     description.frames = {

@@ -10,6 +10,7 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -81,6 +82,9 @@ kit::DocumentDescription adjustmentDescription(const AdjustmentWindow &window)
     const Kind kind = window.book.kind;
     kit::DocumentDescription description;
     description.facility = window.facility;
+    description.documentName = kind == Kind::Discount
+                                   ? QCoreApplication::translate("outdoor", "discount")
+                                   : QCoreApplication::translate("outdoor", "refund");
     HeaderField number = kit::textField(u"txtBillNo"_s, u"No.:"_s, 10);
     number.rules.numeric = kind == Kind::Discount;
     number.onClear = HeaderField::OnClear::Keep;
@@ -262,14 +266,16 @@ void OutDoorAdjustmentWindow::ClearData()
 void OutDoorAdjustmentWindow::FindEntry(double number)
 {
     std::optional<Adjustment> entry;
+    ClearData();
     ui::guard(isRefund() ? u"FindRefund"_s : u"FindDiscount"_s, [&] {
+        readingDocument();
         entry = findAdjustment(
             db::connection(), m_window.book, number, core::globals().gstrCurrentYear);
+        if (entry)
+            setLoaded(core::DocumentKey{entry->patientCode, entry->number, entry->year});
     });
-    ClearData();
     if (!entry)
         return;
-    setLoaded(core::DocumentKey{entry->patientCode, entry->number, entry->year});
     txtOPDNo->setText(entry->opdNo);
     takeOpdNo();
     amountBox()->setText(entry->amount.toString());
@@ -434,6 +440,11 @@ void OutDoorAdjustmentWindow::writeDocument()
                    numberTyped(),
                    {globals.gstrUserCode, globals.gstrUserName, globals.gstrCurrentYear});
     showDrawnNumber(entry.number, tr("The number shown was taken meanwhile: saved as No. %1."));
+}
+
+QString OutDoorAdjustmentWindow::documentTable() const
+{
+    return m_window.book.written;
 }
 
 void OutDoorAdjustmentWindow::afterSave()

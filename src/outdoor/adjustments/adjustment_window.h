@@ -45,6 +45,7 @@ protected:
     void writeDocument() override;
     void afterSave() override;
     void browseTo(const QString &number, const QString &year) override;
+    QString documentTable() const override;
 
 private:
     bool isRefund() const { return m_window.book.kind == AdjustmentBook::Kind::Refund; }

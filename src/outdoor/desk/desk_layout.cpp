@@ -8,6 +8,8 @@
 #include <kit/entry/patient_block.h>
 #include <outdoor/desk_store.h>
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace outdoor {
@@ -391,6 +393,7 @@ kit::DocumentDescription outdoorDeskDescription(const core::OutdoorRules &rules)
 {
     kit::DocumentDescription description;
     description.facility = u"T01"_s;
+    description.documentName = QCoreApplication::translate("outdoor", "visit");
     QList<kit::HeaderFrame> made = frames(rules);
     description.modes = modes(rules, false);
     // The boxes the patient is taken by.

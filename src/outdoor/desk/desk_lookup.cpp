@@ -184,6 +184,7 @@ void frmOutDoorAll::showVisitPatient(const Visit &visit,
 
 bool frmOutDoorAll::showStoredVisit(const VisitIdentity &identity)
 {
+    readingDocument();
     const auto stored = loadVisit(db::connection(), tables(), identity);
     if (!stored)
         return false;

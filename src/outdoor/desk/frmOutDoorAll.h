@@ -124,6 +124,7 @@ private:
 
     // Loading visits.
     bool showStoredVisit(const VisitIdentity &identity) override;
+    QString documentTable() const override { return tables().visit; }
     void showVisitPatient(const Visit &visit,
                           const QString &registrationNo,
                           const QSqlDatabase &db) override;

@@ -4,6 +4,8 @@
 #include <kit/document/header_fields.h>
 #include <kit/entry/patient_block.h>
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace outdoor {
@@ -302,6 +304,7 @@ kit::DocumentDescription olderFormDescription(const OlderForm &form)
 {
     kit::DocumentDescription description;
     description.facility = form.facility;
+    description.documentName = QCoreApplication::translate("outdoor", "receipt");
     description.frames = olderFrames(form);
     description.modes = form.modify ? olderModifyModes(form) : olderDeskModes(form);
     description.leaveUnchecked = {u"cmdCancel"_s, u"cmdClose"_s};

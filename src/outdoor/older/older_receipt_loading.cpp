@@ -184,6 +184,7 @@ OlderReceiptWindow::Load OlderReceiptWindow::loadConsultation(const QString &typ
     std::optional<QDate> lastPaid;
     const bool read = ui::guard(u"FindPatientToModify"_s, [&] {
         const auto cn = db::connection();
+        readingDocument();
         const auto match =
             findOlderReceipt(cn, typed, {OlderReceiptKind::Consultation}, byPatientToo);
         if (match)
@@ -225,7 +226,7 @@ OlderReceiptWindow::Load OlderReceiptWindow::loadConsultation(const QString &typ
     calculateTotal();
     m_patientNo = receipt->snoOldYear;
     m_blnOldPatient = true;
-    receiptLoaded(receipt->snoYear, receipt->version);
+    receiptLoaded(receipt->snoYear);
     m_storedMonth = receipt->date.isValid() ? receipt->date.month() : 0;
     return Load::Loaded;
 }
@@ -242,6 +243,7 @@ OlderReceiptWindow::Load OlderReceiptWindow::loadProcedure(const QString &typed)
     std::optional<ProcReceipt> receipt;
     const bool read = ui::guard(u"FindPatientToModify"_s, [&] {
         const auto cn = db::connection();
+        readingDocument();
         match = findOlderReceipt(
             cn, typed, {OlderReceiptKind::Procedure, OlderReceiptKind::Consultation});
         if (match && match->kind == OlderReceiptKind::Procedure)
@@ -272,7 +274,7 @@ OlderReceiptWindow::Load OlderReceiptWindow::loadProcedure(const QString &typed)
     m_patientNo = match->snoOldYear;
     m_blnOldPatient = true;
     if (receipt) {
-        receiptLoaded(receipt->snoYear, receipt->version);
+        receiptLoaded(receipt->snoYear);
         m_storedMonth = receipt->date.isValid() ? receipt->date.month() : 0;
     }
     return Load::Loaded;

@@ -10,7 +10,6 @@
 #include <platform/db/transaction.h>
 
 #include <QCoreApplication>
-#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -42,16 +41,6 @@ core::PatientColumns olderPatientColumns()
     columns.phone.clear();
     columns.nationality.clear();
     return columns;
-}
-
-// The values of a row as read, joined: two reads of an unchanged row give the same text.
-QString olderVersion(const QSqlQuery &query)
-{
-    const QSqlRecord record = query.record();
-    QStringList values;
-    for (int i = 0; i < record.count(); ++i)
-        values << (query.isNull(i) ? u"\u0001"_s : query.value(i).toString());
-    return values.join(QChar(0x1f));
 }
 
 Row olderDate(const QDate &date)
@@ -228,7 +217,7 @@ saveOlderOnce(const QSqlDatabase &db, const OlderReceiptSave &receipt, const Sav
     qint64 visitCode = 0;
     if (!receipt.storedNumber.isEmpty()) {
         stored = holdReceipt(db, receipt.kind, receipt.storedNumber);
-        if (!stored || stored->version != receipt.storedVersion)
+        if (!stored)
             throw db::Error::refusedValue(changedElsewhereText());
         saved.snoYear = stored->snoYear;
         saved.patientNo = stored->snoOldYear;
@@ -301,11 +290,15 @@ OlderReceiptRow olderReceiptRow(const QSqlQuery &query)
             db::text(query, u"SnoMonth"_s),
             olderStoredDate(query),
             storedAmountOf(query, u"Discount"_s),
-            db::text(query, u"Remarks"_s),
-            olderVersion(query)};
+            db::text(query, u"Remarks"_s)};
 }
 
 } // namespace
+
+QString olderReceiptTable(OlderReceiptKind kind)
+{
+    return receiptTable(kind);
+}
 
 VisitTables olderReceiptTables()
 {
@@ -422,20 +415,14 @@ std::optional<ProcReceipt> findProcReceipt(const QSqlDatabase &db, const QString
         return std::nullopt;
     ProcReceipt receipt;
     static_cast<OlderReceiptRow &>(receipt) = olderReceiptRow(header);
-    QStringList version{receipt.version};
     header.finish();
     auto lines = db::run(db,
                          u"SELECT b.ProcCode, b.ProcFees, p.Name, b.SlNo FROM OutDoorProcBill b"
                          u" LEFT JOIN HProc p ON p.Code = b.ProcCode"
                          u" WHERE b.fYear = '' AND b.SnoYear = ? ORDER BY b.SlNo"_s,
                          {receipt.snoYear});
-    while (lines.next()) {
+    while (lines.next())
         receipt.lines.append({db::text(lines, 0), db::text(lines, 2), core::moneyOrZero(lines, 1)});
-        // the line as stored, without the master's name of its procedure
-        version << db::text(lines, 3) + QChar(0x1f) + db::text(lines, 0) + QChar(0x1f)
-                       + lines.value(1).toString();
-    }
-    receipt.version = version.join(QChar(0x1e));
     return receipt;
 }
 

@@ -26,6 +26,8 @@ enum class OlderReceiptKind { Consultation, Procedure };
 
 // The older forms' tables and their numbering over every year.
 VisitTables olderReceiptTables();
+// The table of a kind's receipts.
+QString olderReceiptTable(OlderReceiptKind kind);
 
 // A typed serial as these forms store it: the number it starts with, in plain digits.
 QString olderSerial(const QString &typed);
@@ -75,7 +77,6 @@ struct OlderReceiptRow
     QDate date;
     std::optional<core::Money> discount;
     QString remarks;
-    QString version; // the receipt as read, which a save finds unchanged
 };
 
 // A consultation receipt as stored.
@@ -103,7 +104,7 @@ struct ProcReceiptLine
 };
 struct ProcReceipt : OlderReceiptRow
 {
-    QList<ProcReceiptLine> lines; // the version covers the lines too
+    QList<ProcReceiptLine> lines;
 };
 std::optional<ProcReceipt> findProcReceipt(const QSqlDatabase &db, const QString &typed);
 
@@ -117,10 +118,10 @@ steppedOlderReceipt(const QSqlDatabase &db, OlderReceiptKind kind, OlderStep ste
 struct OlderReceiptSave
 {
     OlderReceiptKind kind = OlderReceiptKind::Consultation;
-    // The stored receipt the form rewrites (its number) and the version it was loaded with;
-    // empty: a new receipt, numbered in the save.
+    // The stored receipt the form rewrites (its number); empty: a new receipt, numbered in the
+    // save. The form writes over the receipt only at the version it loaded
+    // (kit::DocumentWindow::writeOverLoaded).
     QString storedNumber;
-    QString storedVersion;
     // The registration number of the patient's row the save rewrites; empty: a new patient, whose
     // row is added under the receipt's own number with a visit code of its own.
     QString patientNo;

@@ -259,7 +259,6 @@ void OlderReceiptWindow::showNextMonthly()
 void OlderReceiptWindow::clearReceipt()
 {
     m_storedNumber.clear();
-    m_storedVersion.clear();
     m_patientNo.clear();
     setLoaded(std::nullopt);
 }
@@ -292,11 +291,15 @@ void OlderReceiptWindow::startAfresh()
     (m_form.modify ? txtYear : txtNewSnoYear)->setFocus();
 }
 
-void OlderReceiptWindow::receiptLoaded(const QString &number, const QString &version)
+void OlderReceiptWindow::receiptLoaded(const QString &number)
 {
     m_storedNumber = number;
-    m_storedVersion = version;
-    setLoaded(core::DocumentKey{{}, number, {}});
+    ui::guard(u"FindPatientToModify"_s, [&] { setLoaded(core::DocumentKey{{}, number, {}}); });
+}
+
+QString OlderReceiptWindow::documentTable() const
+{
+    return olderReceiptTable(m_form.kind);
 }
 
 bool OlderReceiptWindow::modeRight(int mode) const
@@ -352,7 +355,6 @@ void OlderReceiptWindow::writeDocument()
     OlderReceiptSave receipt;
     receipt.kind = m_form.kind;
     receipt.storedNumber = m_storedNumber;
-    receipt.storedVersion = m_storedVersion;
     receipt.patientNo = m_blnOldPatient ? m_patientNo : QString();
     receipt.date = dtpDate->date();
     receipt.patient = m_block->patient();
@@ -443,8 +445,8 @@ void OlderReceiptWindow::cmdDelete_Click()
     if (!ui::messages().confirm(tr("Are you sure, Delete"), ui::Answer::No))
         return;
     const QString number = m_storedNumber;
-    if (!ui::guard(u"cmdDelete_Click"_s,
-                   [&] { deleteOlderReceipt(db::connection(), m_form.kind, number); }))
+    if (!deleteDocument(u"cmdDelete_Click"_s,
+                        [&] { deleteOlderReceipt(db::connection(), m_form.kind, number); }))
         return;
     startAfresh();
 }

@@ -49,6 +49,7 @@ protected:
     void afterSave() override;
     void browseTo(const QString &number, const QString &year) override;
     bool enterDocumentMode(int mode) override;
+    QString documentTable() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -105,7 +106,7 @@ private:
     void showLines(const QList<ProcReceiptLine> &lines);
     QList<ProcReceiptLine> namedLines() const;
     bool hasNamedLine() const;
-    void receiptLoaded(const QString &number, const QString &version);
+    void receiptLoaded(const QString &number);
     // The consultation fees: by the validity of the patient's last paid visit, and by the way a
     // consultant was picked.
     bool withinValidity(const QDate &visit) const;
