@@ -41,6 +41,8 @@ private slots:
     void startNumbersAfterTheHighest();
     void runningItemIsNotStartedTwiceAndRateStaysFrozen();
     void stopAndRemoveTouchOnlyRunningUses();
+    void aUseThatTookARemovedNumberIsLeftAlone_data();
+    void aUseThatTookARemovedNumberIsLeftAlone();
     void workstationsStartingTogether();
     void modesFollowTheEditRight();
     void ticksStartStopAndRemove();
@@ -58,6 +60,7 @@ namespace {
 const QString patient = u"P1"_s;
 const indoor::EquipmentUser clerk{u"0000000000"_s, u"Administrator"_s, u"2026"_s};
 const indoor::EquipmentMoment at9{QDate(2026, 6, 15), QTime(9, 5)};
+const QString startedOn13 = u"13/06/2026 09:00"_s; // the start of the uses addUse adds
 
 // A general ward with two beds; P1 lies in GEN01, GEN02 is free. Items O2 (oxygen, 50 a day),
 // MON (monitor, 80) and PUMP (no amount).
@@ -208,7 +211,7 @@ void tst_equipment::startNumbersAfterTheHighest()
         addUse(db, slNo, u"OLD"_s + QString::number(slNo), false);
     QList<indoor::EquipmentUseKey> keys;
     for (const qint64 slNo : removed)
-        keys.append({u"OLD"_s + QString::number(slNo), slNo});
+        keys.append({u"OLD"_s + QString::number(slNo), slNo, startedOn13});
     QCOMPARE(indoor::removeEquipment(db, patient, keys), int(removed.size()));
 
     const auto result = indoor::SaveEquipmentOnStart(
@@ -250,13 +253,15 @@ void tst_equipment::stopAndRemoveTouchOnlyRunningUses()
     addUse(db, 3, u"PUMP"_s, true);
     const indoor::EquipmentMoment evening{QDate(2026, 6, 15), QTime(18, 40)};
     // The stopped PUMP and a use gone meanwhile (wrong item) are left alone.
-    QCOMPARE(
-        indoor::SaveEquipmentOnStop(db,
-                                    patient,
-                                    {{u"O2"_s, 1}, {u"MON"_s, 2}, {u"PUMP"_s, 3}, {u"O2"_s, 2}},
-                                    evening,
-                                    clerk),
-        2);
+    QCOMPARE(indoor::SaveEquipmentOnStop(db,
+                                         patient,
+                                         {{u"O2"_s, 1, startedOn13},
+                                          {u"MON"_s, 2, startedOn13},
+                                          {u"PUMP"_s, 3, startedOn13},
+                                          {u"O2"_s, 2, startedOn13}},
+                                         evening,
+                                         clerk),
+             2);
     QCOMPARE(uses(),
              (QStringList{u"1 O2 13 09:00-15 18:40 10"_s,
                           u"2 MON 13 09:00-15 18:40 10"_s,
@@ -264,8 +269,43 @@ void tst_equipment::stopAndRemoveTouchOnlyRunningUses()
     QCOMPARE(m_fixture->count(u"EquipmentCharges"_s, u"UserStopCode = '0000000000'"_s), 2);
 
     addUse(db, 4, u"O2"_s, false);
-    QCOMPARE(indoor::removeEquipment(db, patient, {{u"O2"_s, 4}, {u"PUMP"_s, 3}}), 1);
+    QCOMPARE(indoor::removeEquipment(
+                 db, patient, {{u"O2"_s, 4, startedOn13}, {u"PUMP"_s, 3, startedOn13}}),
+             1);
     QCOMPARE(uses().size(), 3);
+}
+
+void tst_equipment::aUseThatTookARemovedNumberIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("stop"); // else remove
+    QTest::newRow("stop") << true;
+    QTest::newRow("remove") << false;
+}
+
+// A workstation listed the patient's uses; another removed the last one, and a third started the
+// item again, which took the removed use's number. The first then stops (or removes) the use it
+// listed: the new one runs on.
+void tst_equipment::aUseThatTookARemovedNumberIsLeftAlone()
+{
+    QFETCH(bool, stop);
+    const auto db = m_fixture->db();
+    addUse(db, 1, u"MON"_s, false);
+    addUse(db, 2, u"O2"_s, false);
+    const auto listed = indoor::equipmentUses(db, patient);
+    const indoor::EquipmentUseKey picked{u"O2"_s, 2, listed.at(1).started};
+    QCOMPARE(picked.started, startedOn13);
+
+    const auto other = m_fixture->openSecond(u"other"_s);
+    QCOMPARE(indoor::removeEquipment(other, patient, {picked}), 1);
+    const indoor::EquipmentMoment on17{QDate(2026, 6, 17), QTime(8, 0)};
+    QCOMPARE(indoor::SaveEquipmentOnStart(other, patient, u"1"_s, {u"O2"_s}, on17, clerk).started,
+             QList<qint64>{2});
+
+    const indoor::EquipmentMoment on16{QDate(2026, 6, 16), QTime(20, 0)};
+    QCOMPARE(stop ? indoor::SaveEquipmentOnStop(db, patient, {picked}, on16, clerk)
+                  : indoor::removeEquipment(db, patient, {picked}),
+             0);
+    QCOMPARE(uses(), (QStringList{u"1 MON 13 09:00- : 10"_s, u"2 O2 17 08:00- : 50"_s}));
 }
 
 // Two workstations start the same items on the same patients at once: every use gets its own

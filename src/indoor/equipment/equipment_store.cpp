@@ -45,6 +45,24 @@ QString joinedTime(const QString &hour, const QString &minute)
     return hour + u':' + minute;
 }
 
+// The start of a use as stored, in code and in a statement alike.
+QString startedText(const QString &day,
+                    const QString &month,
+                    const QString &year,
+                    const QString &hour,
+                    const QString &minute)
+{
+    return day + u'/' + month + u'/' + year + u' ' + hour + u':' + minute;
+}
+
+const auto storedStart = u"COALESCE(DateStart, '') || '/' || COALESCE(MonthStart, '') || '/' ||"
+                         " COALESCE(YearStart, '') || ' ' || COALESCE(HourStart, '') || ':' ||"
+                         " COALESCE(MinuteStart, '')"_s;
+
+// The running use a stop or a removal picked.
+const auto pickedUse = u" WHERE PatientCode = ? AND EquipmentCode = ? AND SLNo = ? AND "_s
+                       + storedStart + u" = ? AND "_s + runningUse;
+
 std::optional<EquipmentPatient>
 readPatient(const QSqlDatabase &db, const QString &condition, const QString &value)
 {
@@ -112,6 +130,7 @@ QList<EquipmentUseRow> equipmentUses(const QSqlDatabase &db, const QString &pati
         use.startTime = joinedTime(part(6), part(7));
         use.endDate = joinedDate(part(8), part(9), part(10));
         use.endTime = joinedTime(part(11), part(12));
+        use.started = startedText(part(3), part(4), part(5), part(6), part(7));
         uses.append(use);
     }
     return uses;
@@ -207,13 +226,12 @@ int SaveEquipmentOnStop(const QSqlDatabase &db,
         sql += u" HourEnd = ?, MinuteEnd = ?,"_s;
         values << twoDigits(moment.time->hour()) << twoDigits(moment.time->minute());
     }
-    sql += u" UserStopName = ?, UserStopCode = ?"
-           " WHERE PatientCode = ? AND EquipmentCode = ? AND SLNo = ? AND "_s
-           + runningUse;
+    sql += u" UserStopName = ?, UserStopCode = ?"_s + pickedUse;
     values << user.userName << user.userCode << patientCode;
     int stopped = 0;
     for (const auto &use : uses) {
-        auto query = db::run(db, sql, values + QVariantList{use.equipmentCode, use.slNo});
+        auto query =
+            db::run(db, sql, values + QVariantList{use.equipmentCode, use.slNo, use.started});
         stopped += query.numRowsAffected();
     }
     transaction.commit();
@@ -228,10 +246,8 @@ int removeEquipment(const QSqlDatabase &db,
     int removed = 0;
     for (const auto &use : uses) {
         auto query = db::run(db,
-                             u"DELETE FROM EquipmentCharges WHERE PatientCode = ?"
-                             " AND EquipmentCode = ? AND SLNo = ? AND "_s
-                                 + runningUse,
-                             {patientCode, use.equipmentCode, use.slNo});
+                             u"DELETE FROM EquipmentCharges"_s + pickedUse,
+                             {patientCode, use.equipmentCode, use.slNo, use.started});
         removed += query.numRowsAffected();
     }
     transaction.commit();

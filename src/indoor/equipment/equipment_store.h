@@ -13,7 +13,8 @@
 
 // The equipment put on and taken off admitted patients (EquipmentCharges): the one place that
 // writes its rows. A use is numbered within the patient (SLNo) and runs while its end date is
-// empty; its rate is the master's amount at the start and never changes afterwards.
+// empty; its rate is the master's amount at the start and never changes afterwards. The number
+// of a removed use may be drawn again, so a use is found again by its number and its start.
 namespace indoor {
 
 // An item of the equipment master, as the windows offer it.
@@ -34,15 +35,18 @@ struct EquipmentUseRow
     QString startTime;
     QString endDate;
     QString endTime;
+    QString started; // the start as stored, which the use is found again by
 
     bool running() const { return endDate.trimmed().isEmpty(); }
 };
 
-// The use a window picked, found again by its item and number.
+// The use a window picked, found again by its item, its number and its start as listed: a use
+// started later under a removed use's number is another one.
 struct EquipmentUseKey
 {
     QString equipmentCode;
     qint64 slNo = 0;
+    QString started; // EquipmentUseRow::started
 };
 
 // When a start or stop happens; no time for the windows that record the date alone.
@@ -105,14 +109,16 @@ StartResult SaveEquipmentOnStart(const QSqlDatabase &db,
                                  const EquipmentUser &user);
 
 // Stops the uses at the moment (the end time only when the moment has one) and returns how
-// many were stopped: a use stopped or removed meanwhile is left as it is. One transaction.
+// many were stopped: a use stopped or removed meanwhile is left as it is, and so is a use that
+// took its number since. One transaction.
 int SaveEquipmentOnStop(const QSqlDatabase &db,
                         const QString &patientCode,
                         const QList<EquipmentUseKey> &uses,
                         const EquipmentMoment &moment,
                         const EquipmentUser &user);
 
-// Removes the uses; returns how many were removed. One transaction.
+// Removes the uses (running ones, found as a stop finds them); returns how many were removed. One
+// transaction.
 int removeEquipment(const QSqlDatabase &db,
                     const QString &patientCode,
                     const QList<EquipmentUseKey> &uses);

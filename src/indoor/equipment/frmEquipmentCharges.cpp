@@ -462,9 +462,16 @@ QList<EquipmentUseKey> frmEquipmentCharges::tickedUses() const
     const UseColumns c = useColumns(m_kind);
     QList<EquipmentUseKey> uses;
     for (int row = 1; row < msgFees->Rows(); ++row) {
-        if (ticked(msgFees, row))
-            uses.append(
-                {msgFees->TextMatrix(row, c.code), msgFees->TextMatrix(row, c.slNo).toLongLong()});
+        if (!ticked(msgFees, row))
+            continue;
+        EquipmentUseKey use{
+            msgFees->TextMatrix(row, c.code), msgFees->TextMatrix(row, c.slNo).toLongLong(), {}};
+        // Its start as listed, which a use that took its number since does not have.
+        for (const EquipmentUseRow &listed : m_uses) {
+            if (listed.slNo == use.slNo && listed.equipmentCode == use.equipmentCode)
+                use.started = listed.started;
+        }
+        uses.append(use);
     }
     return uses;
 }
