@@ -3,8 +3,10 @@
 #include <clinical/diseases/frmEnterDiseaseCode.h>
 #include <core/data/document_key.h>
 #include <core/session/globals.h>
+#include <kit/document/loaded_version.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
@@ -36,6 +38,8 @@ private slots:
     void arrowsStepThroughTheYear_data();
     void arrowsStepThroughTheYear();
     void withoutTheModifyRightThereIsNoSave();
+    void deskShowingTheVisitBeforeItWasCodedSavesOverItNoMore_data();
+    void deskShowingTheVisitBeforeItWasCodedSavesOverItNoMore();
 };
 
 namespace {
@@ -324,6 +328,45 @@ void tst_disease_coding::withoutTheModifyRightThereIsNoSave()
     open(&form);
     QVERIFY(!form.findChild<QPushButton *>(u"cmdSave"_s)->isVisible());
     QVERIFY(form.findChild<QPushButton *>(u"cmdCancel"_s)->isVisible());
+}
+
+void tst_disease_coding::deskShowingTheVisitBeforeItWasCodedSavesOverItNoMore_data()
+{
+    QTest::addColumn<bool>("day"); // coded in the day's grid, else as the one visit
+    QTest::newRow("the day's visits") << true;
+    QTest::newRow("one visit") << false;
+}
+
+// A desk showed the visit; its disease is coded meanwhile; the desk's save over the visit as it
+// showed it is refused, and the disease stays coded.
+void tst_disease_coding::deskShowingTheVisitBeforeItWasCodedSavesOverItNoMore()
+{
+    QFETCH(bool, day);
+    support::Fixture fixture;
+    addDiseases();
+    addVisit(u"V1"_s, u"1"_s, u"ASHA"_s, {});
+    const auto db = fixture.db();
+    const QString refusal = core::documentChangedText(u"visit"_s);
+    kit::LoadedVersion desk;
+    desk.reading(db);
+    desk.loaded(db, u"OutDoor"_s, core::DocumentKey{u"V1"_s, u"1"_s, u"2026"_s});
+
+    const auto coder = fixture.openSecond(u"coder"_s);
+    if (day)
+        clinical::saveDiseaseCodes(coder, {{u"V1"_s, u"2"_s, u"ASHA"_s}});
+    else
+        clinical::saveVisitDisease(coder, u"V1"_s, u"2026"_s, u"2"_s);
+    QCOMPARE(diseaseOf(u"V1"_s), u"2"_s);
+
+    QCOMPARE(support::refusalOf([&] {
+                 desk.writeOver(db, u"OutDoor"_s, refusal, [&] {
+                     db::Transaction transaction(db);
+                     db::run(db, u"UPDATE OutDoor SET DiseaseCode = '' WHERE PatientCode = 'V1'"_s);
+                     transaction.commit();
+                 });
+             }),
+             refusal);
+    QCOMPARE(diseaseOf(u"V1"_s), u"2"_s);
 }
 
 HOSPITAL_TEST(tst_disease_coding)

@@ -1,12 +1,15 @@
 #include "wards.h"
 
+#include <core/data/document_key.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <indoor/rooms/change_room_store.h>
 #include <indoor/rooms/frmChangeRoom.h>
 #include <kit/data_combo.h>
+#include <kit/document/loaded_version.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/widgets.h>
@@ -39,6 +42,7 @@ private slots:
     void refusedWithoutBedsOrRights();
     void bedTakenByAnotherWindowIsTold();
     void twoWorkstationsIntoOneBed();
+    void admissionShownBeforeTheMoveSavesOverItNoMore();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -218,6 +222,34 @@ void tst_change_room::twoWorkstationsIntoOneBed()
     // The one left behind still lies in his bed with his stay open.
     QCOMPARE(m_fixture->count(u"Bed"_s, u"\"Full\" = 1"_s), 2);
     QCOMPARE(m_fixture->count(u"RoomCharges"_s, u"DateOutDate = ''"_s), 2);
+}
+
+// An admission window showed the stay in its first bed; the patient is moved meanwhile; its save
+// over the stay as it showed it (which would put him back) is refused.
+void tst_change_room::admissionShownBeforeTheMoveSavesOverItNoMore()
+{
+    const auto db = m_fixture->db();
+    wards::admit(db, u"7"_s, u"1"_s, admitted, u"ASHA"_s);
+    auto stay = db::run(db, u"SELECT IPDNo, Year FROM Indoor WHERE Code = '7'"_s);
+    QVERIFY(stay.next());
+    const core::DocumentKey key{u"7"_s, db::text(stay, 0), db::text(stay, 1)};
+    kit::LoadedVersion shown;
+    shown.reading(db);
+    shown.loaded(db, u"Indoor"_s, key);
+
+    indoor::frmChangeRoom form;
+    move(form, u"1"_s, u"2"_s, u"15:00"_s);
+    QCOMPARE(bedOfPatient(u"7"_s), u"2/2"_s);
+    const QString refusal = core::documentChangedText(u"admission"_s);
+    QCOMPARE(support::refusalOf([&] {
+                 shown.writeOver(db, u"Indoor"_s, refusal, [&] {
+                     db::Transaction transaction(db);
+                     db::run(db, u"UPDATE Indoor SET Room = '1', Bed = '1' WHERE Code = '7'"_s);
+                     transaction.commit();
+                 });
+             }),
+             refusal);
+    QCOMPARE(bedOfPatient(u"7"_s), u"2/2"_s);
 }
 
 HOSPITAL_TEST(tst_change_room)

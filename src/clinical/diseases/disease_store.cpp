@@ -1,6 +1,7 @@
 #include "disease_store.h"
 
 #include <core/data/document_key.h>
+#include <core/data/document_versions.h>
 #include <core/data/lookups.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
@@ -13,6 +14,19 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 namespace clinical {
+
+namespace {
+
+// A desk still showing the visit as it was saves over its disease no more.
+void touchVisit(const QSqlDatabase &db, const QString &patientCode)
+{
+    core::touchDocuments(db,
+                         u"OutDoor"_s,
+                         u"SELECT PatientCode, SnoYear, fYear FROM OutDoor WHERE PatientCode = ?"_s,
+                         {patientCode});
+}
+
+} // namespace
 
 QList<DayVisit> dayVisits(const QSqlDatabase &db, const QDate &day)
 {
@@ -42,11 +56,13 @@ QString dayVisitGoneText(const QString &name)
 void saveDiseaseCodes(const QSqlDatabase &db, const QList<DiseaseChange> &changes)
 {
     db::Transaction transaction(db);
-    for (const DiseaseChange &change : changes)
+    for (const DiseaseChange &change : changes) {
         db::updateOneRow(db,
                          u"UPDATE OutDoor SET DiseaseCode = ? WHERE PatientCode = ?"_s,
                          {change.diseaseCode, change.patientCode},
                          dayVisitGoneText(change.name));
+        touchVisit(db, change.patientCode);
+    }
     transaction.commit();
 }
 
@@ -96,6 +112,7 @@ void saveVisitDisease(const QSqlDatabase &db,
                      u"UPDATE OutDoor SET DiseaseCode = ? WHERE PatientCode = ? AND FYear = ?"_s,
                      {diseaseCode, patientCode, year},
                      core::documentGoneText(QCoreApplication::translate("clinical", "visit")));
+    touchVisit(db, patientCode);
     transaction.commit();
 }
 

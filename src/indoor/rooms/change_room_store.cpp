@@ -4,6 +4,7 @@
 
 #include <core/calc/room_charge_store.h>
 #include <core/calc/room_charges.h>
+#include <core/data/document_versions.h>
 #include <core/text/date_parts.h>
 #include <core/text/money_sql.h>
 #include <platform/db/query.h>
@@ -106,6 +107,11 @@ MoveResult saveChangeRoom(const QSqlDatabase &db, const BedMove &move, int editi
     db::run(db,
             u"UPDATE Indoor SET Room = ?, Bed = ? WHERE Code = ?"_s,
             {room, move.toBed, move.patientCode});
+    // An admission window showing the stay in its old bed saves over it no more.
+    core::touchDocuments(db,
+                         u"Indoor"_s,
+                         u"SELECT Code, IPDNo, Year FROM Indoor WHERE Code = ?"_s,
+                         {move.patientCode});
     releaseBed(db, move.fromBed);
     transaction.commit();
     return MoveResult::Moved;
