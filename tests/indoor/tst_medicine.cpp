@@ -1,10 +1,12 @@
 #include "wards.h"
 
+#include <core/data/document_key.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <indoor/medicine/frmMedicineDue.h>
 #include <indoor/medicine/medicine_store.h>
 #include <kit/data_combo.h>
+#include <kit/document/loaded_version.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -44,6 +46,8 @@ private slots:
     void receiptWindowPresetsTheBalance();
     void withoutRightsTheWindowOnlyBrowses();
     void workstationsSavingTogether();
+    void correctionOfAnEntryDeletedMeanwhileIsRefused_data();
+    void correctionOfAnEntryDeletedMeanwhileIsRefused();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -430,6 +434,61 @@ void tst_medicine::workstationsSavingTogether()
     const auto both = refusals[0] + refusals[1];
     QCOMPARE(both.count(indoor::MedicineRefusal::None), 1);
     QCOMPARE(both.count(indoor::MedicineRefusal::OverBalance), 1);
+}
+
+void tst_medicine::correctionOfAnEntryDeletedMeanwhileIsRefused_data()
+{
+    QTest::addColumn<MedicineBook>("book");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("due") << MedicineBook::Due << core::documentChangedText(u"medicine due"_s);
+    // A receipt is rewritten only for its own patient: the other one's is not found.
+    QTest::newRow("receipt") << MedicineBook::Receipt
+                             << u"This entry was deleted on another workstation."_s;
+}
+
+// This workstation shows entry 4 of patient P1; another deletes it, and a third enters one for
+// patient P7, which draws number 4 again. The correction of P1's entry to 125 is refused, and
+// P7's entry of 333 stays as it was entered.
+void tst_medicine::correctionOfAnEntryDeletedMeanwhileIsRefused()
+{
+    QFETCH(MedicineBook, book);
+    QFETCH(QString, refusal);
+    const auto db = m_fixture->db();
+    add(db, MedicineBook::Due, u"1"_s, 1000, u"P7"_s);
+    add(db, MedicineBook::Due, u"3"_s, 1000);
+    add(db, MedicineBook::Receipt, u"3"_s, 50, u"P7"_s);
+    add(db, book, u"4"_s, 100);
+    indoor::frmMedicineDue window(book, false, {});
+    window.show();
+    child<QLineEdit>(window, u"txtCode"_s)->setText(u"4"_s);
+    window.dtpDate_GotFocus();
+    child<QPushButton>(window, u"cmdModify"_s)->click();
+    typeAmount(window, u"125"_s);
+
+    // Deleted at another workstation as its window deletes it, over the version it read.
+    const QString table = indoor::medicineTable(book);
+    const auto deleting = m_fixture->openSecond(u"deleting"_s);
+    kit::LoadedVersion shown;
+    shown.reading(deleting);
+    const auto entry = indoor::findMedicineEntry(deleting, book, u"4"_s);
+    shown.loaded(deleting, table, core::DocumentKey{entry->patientCode, entry->code, entry->fYear});
+    shown.deleteOver(
+        deleting, table, refusal, [&] { indoor::deleteMedicineEntry(deleting, book, u"4"_s); });
+    const auto saved =
+        indoor::saveMedicineEntry(m_fixture->openSecond(u"entering"_s),
+                                  book,
+                                  {{}, u"P7"_s, core::Money::whole(333), QDate(2026, 6, 15), {}},
+                                  {},
+                                  {u"7"_s, u"THIRD"_s, u"2026"_s});
+    QCOMPARE(saved.code, u"4"_s);
+    const QStringList entered = rows(book);
+    QVERIFY(entered.contains(u"4 P7 333 15/06/2026 2026 by 7"_s));
+
+    m_fixture->messages().clear();
+    child<QPushButton>(window, u"cmdSave"_s)->click();
+    QCOMPARE(m_fixture->messages().texts(), QStringList{refusal});
+    QCOMPARE(rows(book), entered);
+    QCOMPARE(window.mode(), int(kit::DocumentWindow::Modify));
 }
 
 HOSPITAL_TEST(tst_medicine)
