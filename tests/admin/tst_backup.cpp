@@ -6,6 +6,7 @@
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
+#include <platform/db/versions.h>
 #include <platform/settings/clock.h>
 #include <support/fixture.h>
 #include <support/registry.h>
@@ -720,7 +721,8 @@ void tst_backup::restoreMakesWhatTheFileLacks_data()
 }
 
 // A file of an older version, without a column and an index (a backup made on PostgreSQL holds
-// no index): the restored data has both, the column at its default.
+// no index), and without the documents' versions: the restored data has them all, the column
+// at its default.
 void tst_backup::restoreMakesWhatTheFileLacks()
 {
     QFETCH(bool, inTransaction);
@@ -737,6 +739,7 @@ void tst_backup::restoreMakesWhatTheFileLacks()
         QVERIFY(file.open());
         db::run(file, u"DROP INDEX IF EXISTS ix_outdoor_date"_s);
         db::run(file, u"ALTER TABLE OutDoor DROP COLUMN Add3"_s);
+        db::run(file, u"DROP TABLE DocumentVersion"_s);
         file.close();
     }
     QSqlDatabase::removeDatabase(u"older"_s);
@@ -750,6 +753,7 @@ void tst_backup::restoreMakesWhatTheFileLacks()
         transaction->commit();
     QCOMPARE(fixture.count(u"OutDoor"_s, u"Name = 'RESTORED' AND Add3 = ''"_s), 1);
     QVERIFY(db::indexExists(db, u"ix_outdoor_date"_s));
+    QCOMPARE(db::versionCounter(db), 0);
 }
 
 void tst_backup::damageFoundWhileCopyingRestoresNothing_data()

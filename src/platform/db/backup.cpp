@@ -7,6 +7,7 @@
 #include "query.h"
 #include "schema.h"
 #include "transaction.h"
+#include "versions.h"
 
 #include <platform/settings/clock.h>
 
@@ -640,7 +641,9 @@ BackupCheck checkBackup(const QString &path, bool throughout)
                 return BackupCheck::Damaged;
         }
         for (const auto &table : permanentTables()) {
-            if (!tableExists(backup.db(), table.name))
+            // A backup made before the documents kept versions has none; it is restored
+            // without them.
+            if (!tableExists(backup.db(), table.name) && table.name != documentVersionTable().name)
                 return BackupCheck::Foreign;
         }
     } catch (const Error &) {

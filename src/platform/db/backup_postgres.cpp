@@ -592,6 +592,8 @@ void copyFileToPostgres(const QSqlDatabase &db,
     QStringList all;
     for (const auto &table : tables) {
         all << quoted(table.name);
+        if (presentColumns(file, table).isEmpty()) // a table the file's version did not have
+            continue;
         SqliteFile::Statement count(file, u"SELECT COUNT(*) FROM "_s + quoted(table.name));
         if (count.step())
             total += sqlite3_column_int64(count.handle(), 0);
