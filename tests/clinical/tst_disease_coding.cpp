@@ -6,11 +6,11 @@
 #include <kit/document/loaded_version.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
-#include <platform/db/transaction.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/versions.h>
 
 #include <QApplication>
 #include <QDateEdit>
@@ -348,8 +348,7 @@ void tst_disease_coding::deskShowingTheVisitBeforeItWasCodedSavesOverItNoMore()
     const auto db = fixture.db();
     const QString refusal = core::documentChangedText(u"visit"_s);
     kit::LoadedVersion desk;
-    desk.reading(db);
-    desk.loaded(db, u"OutDoor"_s, core::DocumentKey{u"V1"_s, u"1"_s, u"2026"_s});
+    support::readDocument(desk, db, u"OutDoor"_s, {u"V1"_s, u"1"_s, u"2026"_s});
 
     const auto coder = fixture.openSecond(u"coder"_s);
     if (day)
@@ -358,13 +357,12 @@ void tst_disease_coding::deskShowingTheVisitBeforeItWasCodedSavesOverItNoMore()
         clinical::saveVisitDisease(coder, u"V1"_s, u"2026"_s, u"2"_s);
     QCOMPARE(diseaseOf(u"V1"_s), u"2"_s);
 
-    QCOMPARE(support::refusalOf([&] {
-                 desk.writeOver(db, u"OutDoor"_s, refusal, [&] {
-                     db::Transaction transaction(db);
-                     db::run(db, u"UPDATE OutDoor SET DiseaseCode = '' WHERE PatientCode = 'V1'"_s);
-                     transaction.commit();
-                 });
-             }),
+    QCOMPARE(support::refusalOfWriteOver(
+                 desk,
+                 db,
+                 u"OutDoor"_s,
+                 refusal,
+                 u"UPDATE OutDoor SET DiseaseCode = '' WHERE PatientCode = 'V1'"_s),
              refusal);
     QCOMPARE(diseaseOf(u"V1"_s), u"2"_s);
 }

@@ -9,9 +9,9 @@
 #include <kit/document/loaded_version.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
-#include <platform/db/transaction.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/versions.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 
@@ -234,21 +234,19 @@ void tst_change_room::admissionShownBeforeTheMoveSavesOverItNoMore()
     QVERIFY(stay.next());
     const core::DocumentKey key{u"7"_s, db::text(stay, 0), db::text(stay, 1)};
     kit::LoadedVersion shown;
-    shown.reading(db);
-    shown.loaded(db, u"Indoor"_s, key);
+    support::readDocument(shown, db, u"Indoor"_s, key);
 
     indoor::frmChangeRoom form;
     move(form, u"1"_s, u"2"_s, u"15:00"_s);
     QCOMPARE(bedOfPatient(u"7"_s), u"2/2"_s);
     const QString refusal = core::documentChangedText(u"admission"_s);
-    QCOMPARE(support::refusalOf([&] {
-                 shown.writeOver(db, u"Indoor"_s, refusal, [&] {
-                     db::Transaction transaction(db);
-                     db::run(db, u"UPDATE Indoor SET Room = '1', Bed = '1' WHERE Code = '7'"_s);
-                     transaction.commit();
-                 });
-             }),
-             refusal);
+    QCOMPARE(
+        support::refusalOfWriteOver(shown,
+                                    db,
+                                    u"Indoor"_s,
+                                    refusal,
+                                    u"UPDATE Indoor SET Room = '1', Bed = '1' WHERE Code = '7'"_s),
+        refusal);
     QCOMPARE(bedOfPatient(u"7"_s), u"2/2"_s);
 }
 

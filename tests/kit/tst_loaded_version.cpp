@@ -6,6 +6,7 @@
 #include <platform/db/versions.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/versions.h>
 #include <support/workstation.h>
 
 #include <QSemaphore>
@@ -75,12 +76,6 @@ QString amounts(const QSqlDatabase &db)
     return found.join(u' ');
 }
 
-void read(const QSqlDatabase &db, kit::LoadedVersion &version)
-{
-    version.reading(db);
-    version.loaded(db, table, key);
-}
-
 } // namespace
 
 void tst_loaded_version::init()
@@ -117,11 +112,11 @@ void tst_loaded_version::writeOverWhatAnotherWorkstationDid()
     QFETCH(QString, left);
     const auto mine = m_fixture->db();
     kit::LoadedVersion first;
-    read(mine, first);
+    support::readDocument(first, mine, table, key);
 
     const auto other = m_fixture->openSecond(u"other"_s);
     kit::LoadedVersion second;
-    read(other, second);
+    support::readDocument(second, other, table, key);
     if (meanwhile == u"changed" || meanwhile == u"changed twice") {
         second.writeOver(other, table, refusal, [&] { saveAmount(other, 55); });
         if (meanwhile == u"changed twice")
@@ -158,7 +153,7 @@ void tst_loaded_version::twoWorkstationsWritingOverOneVersion()
         stations.push_back(std::make_unique<support::Workstation>(
             m_fixture->config(), u"ws%1"_s.arg(i), [&, i](const QSqlDatabase &db) {
                 kit::LoadedVersion version;
-                read(db, version);
+                support::readDocument(version, db, table, key);
                 written.release(); // both have read before either writes
                 written.acquire(2);
                 written.release(2);
@@ -196,7 +191,7 @@ void tst_loaded_version::changedWhileItWasReadIsRefused()
     kit::LoadedVersion first;
     first.reading(mine);
     kit::LoadedVersion second;
-    read(other, second);
+    support::readDocument(second, other, table, key);
     second.writeOver(other, table, refusal, [&] { saveAmount(other, 55); });
     first.loaded(mine, table, key);
     QCOMPARE(support::refusalOf(
@@ -205,7 +200,7 @@ void tst_loaded_version::changedWhileItWasReadIsRefused()
     QCOMPARE(amounts(mine), u"1=55"_s);
 
     // Read again, it is written over.
-    read(mine, first);
+    support::readDocument(first, mine, table, key);
     QCOMPARE(support::refusalOf(
                  [&] { first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 7); }); }),
              QString());
@@ -218,7 +213,7 @@ void tst_loaded_version::failedTransactionLeavesTheClaimToTheRetry()
 {
     const auto mine = m_fixture->db();
     kit::LoadedVersion first;
-    read(mine, first);
+    support::readDocument(first, mine, table, key);
     int tries = 0;
     first.writeOver(mine, table, refusal, [&] {
         for (;;) {

@@ -12,6 +12,7 @@
 #include <support/fixture.h>
 #include <support/golden.h>
 #include <support/registry.h>
+#include <support/versions.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 
@@ -246,17 +247,14 @@ void tst_older_receipt_store::changedElsewhereIsRefused()
     again.storedNumber = u"1"_s;
     again.patientNo = u"1"_s;
     kit::LoadedVersion mine;
-    mine.reading(conn);
-    QVERIFY(outdoor::findConsultReceipt(conn, u"1"_s));
-    mine.loaded(conn, table, key);
+    support::readDocument(mine, conn, table, key);
 
     if (deleted) {
         run(u"DELETE FROM OutDoorConsult WHERE FYear = ''"_s);
     } else {
         const auto other = fixture.openSecond(u"other"_s);
         kit::LoadedVersion theirs;
-        theirs.reading(other);
-        theirs.loaded(other, table, key);
+        support::readDocument(theirs, other, table, key);
         outdoor::OlderReceiptSave changed = again;
         changed.patient.name = u"RAVI"_s;
         changed.conFees = Money::whole(10);
