@@ -10,6 +10,7 @@
 #include <platform/db/transaction.h>
 
 #include <QCoreApplication>
+#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
