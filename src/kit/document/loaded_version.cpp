@@ -24,8 +24,8 @@ void LoadedVersion::loaded(const QSqlDatabase &db,
         return;
     }
     const std::optional<qint64> counterBefore = std::exchange(m_counterBefore, std::nullopt);
-    if (std::exchange(m_written, false) && m_key == key)
-        return; // shown again after this window's own write
+    if (std::exchange(m_written, false) && m_key == key && !counterBefore)
+        return; // shown again after this window's own write, not read again
     m_key = key;
     m_version = -1; // until it is read: a failed read lets no save over the document through
     Q_ASSERT(!table.isEmpty());

@@ -22,8 +22,9 @@ public:
     // Before a stored document is read: the versions counter as it stands.
     void reading(const QSqlDatabase &db);
     // The document read (nothing when none was found). Its version is read now; one given after
-    // reading() counts as changed meanwhile. The document this window itself just wrote keeps
-    // the version its write gave it. Nothing found leaves the counter read to the next document.
+    // reading() counts as changed meanwhile. The document this window itself just wrote, shown
+    // again without being read, keeps the version its write gave it. Nothing found leaves the
+    // counter read to the next document.
     void loaded(const QSqlDatabase &db,
                 const QString &table,
                 const std::optional<core::DocumentKey> &key);
