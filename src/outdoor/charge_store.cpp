@@ -18,48 +18,14 @@ namespace outdoor {
 
 namespace {
 
-// The serial's rows of a table: in the year of the earlier visit, or in every year (asked for,
-// or where the serials run over every year and a serial names one visit).
-std::pair<QString, QVariantList>
-serialCondition(const VisitTables &tables, const QString &column, const EarlierSerial &visit)
+// The visit of the serial typed: in its year, or in every year where the serials run over every
+// year and a serial names one visit.
+std::pair<QString, QVariantList> typedVisitCondition(const VisitTables &tables,
+                                                     const EarlierSerial &visit)
 {
-    if (visit.anyYear || tables.scope == YearScope::AllYears)
-        return {u"VAL("_s + column + u") = ?"_s, {core::Val(visit.serial)}};
-    return {u"VAL("_s + column + u") = ? AND fYear = ?"_s, {core::Val(visit.serial), visit.fYear}};
-}
-
-// The bill headers of the earlier visit: in its year (or every year), by its serial as the visit
-// of the patient it continues, the newest first.
-QSqlQuery
-earlierHeaders(const QSqlDatabase &db, const VisitTables &tables, const EarlierSerial &earlier)
-{
-    const auto [where, values] = serialCondition(tables, u"SnoOldYear"_s, earlier);
-    return db::run(db,
-                   u"SELECT SnoOldYear, fYear, Year, Month, Day FROM "_s + db::quoted(tables.header)
-                       + u" WHERE "_s + where + u" ORDER BY VAL(SnoYear) DESC"_s,
-                   values);
-}
-
-// The date of the first header whose visit answers yes.
-std::optional<QDate> firstQualifying(const QSqlDatabase &db,
-                                     const VisitTables &tables,
-                                     const EarlierSerial &earlier,
-                                     const std::function<bool(const EarlierSerial &)> &qualifies)
-{
-    if (earlier.serial.trimmed().isEmpty())
-        return std::nullopt;
-    auto headers = earlierHeaders(db, tables, earlier);
-    QList<std::pair<EarlierSerial, QDate>> visits;
-    while (headers.next()) {
-        visits.append(
-            {{db::text(headers, 0), db::text(headers, 1), earlier.anyYear},
-             core::storedDate(db::text(headers, 2), db::text(headers, 3), db::text(headers, 4))});
-    }
-    for (const auto &[visit, date] : std::as_const(visits)) {
-        if (qualifies(visit))
-            return date.isValid() ? std::optional(date) : std::nullopt;
-    }
-    return std::nullopt;
+    if (tables.scope == YearScope::AllYears)
+        return {u"VAL(SnoYear) = ?"_s, {core::Val(visit.serial)}};
+    return {u"VAL(SnoYear) = ? AND fYear = ?"_s, {core::Val(visit.serial), visit.fYear}};
 }
 
 // The date (Year, Month, Day) of the first row; nothing when there is none or it is no date.
@@ -71,6 +37,28 @@ std::optional<QDate> firstDate(QSqlQuery &rows)
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
+// The date of the newest bill header that carries the serial typed as its SnoOldYear, over every
+// financial year (the highest yearly serial by number first), when the serial's visits answer
+// yes; nothing otherwise. Every such header carries the same serial, so the answer is asked once.
+std::optional<QDate> newestCarrying(const QSqlDatabase &db,
+                                    const VisitTables &tables,
+                                    const EarlierSerial &earlier,
+                                    const std::function<bool()> &qualifies)
+{
+    if (earlier.serial.trimmed().isEmpty())
+        return std::nullopt;
+    std::optional<QDate> newest;
+    {
+        auto headers = db::run(db,
+                               u"SELECT Year, Month, Day FROM "_s + db::quoted(tables.header)
+                                   + u" WHERE VAL(SnoOldYear) = ?"
+                                     u" ORDER BY VAL(SnoYear) DESC, VAL(Year||Month||Day) DESC"_s,
+                               {core::Val(earlier.serial)});
+        newest = firstDate(headers);
+    }
+    return newest && qualifies() ? newest : std::nullopt;
+}
+
 } // namespace
 
 std::optional<QDate> findAllSno(const QSqlDatabase &db,
@@ -80,18 +68,18 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
 {
     if (doctorCode.trimmed().isEmpty())
         return std::nullopt;
-    // The visit paid a registration fee and saw the doctor.
-    const auto qualifies = [&](const EarlierSerial &visit) {
-        const auto [where, values] = serialCondition(tables, u"SnoYear"_s, visit);
+    // The lines of the serial, in every year, paid a registration fee and had the doctor.
+    const auto qualifies = [&] {
         const QString lines =
-            u"SELECT 1 FROM "_s + db::quoted(tables.lines) + u" WHERE "_s + where + u" AND "_s;
-        return db::scalar(db, lines + u"TypeCode = 7 AND ProcFees > 0"_s, values).has_value()
+            u"SELECT 1 FROM "_s + db::quoted(tables.lines) + u" WHERE VAL(SnoYear) = ? AND "_s;
+        const QVariant serial = core::Val(earlier.serial);
+        return db::scalar(db, lines + u"TypeCode = 7 AND ProcFees > 0"_s, {serial}).has_value()
                && db::scalar(db,
                              lines + u"TypeCode = 3 AND UPPER(ProcCode) = UPPER(?)"_s,
-                             values + QVariantList{doctorCode})
+                             {serial, doctorCode})
                       .has_value();
     };
-    return firstQualifying(db, tables, earlier, qualifies);
+    return newestCarrying(db, tables, earlier, qualifies);
 }
 
 std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
@@ -100,9 +88,9 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                                       int kind,
                                       const QString &code)
 {
-    // Any visit of the patient had a line of the kind with the code.
-    const auto qualifies = [&](const EarlierSerial &visit) {
-        const auto [where, values] = serialCondition(tables, u"SnoYear"_s, visit);
+    // Any visit of the patient of the visit typed had a line of the kind with the code.
+    const auto qualifies = [&] {
+        const auto [where, values] = typedVisitCondition(tables, earlier);
         const auto patient = db::scalar(db,
                                         u"SELECT OldPatientCode FROM "_s + db::quoted(tables.visit)
                                             + u" WHERE "_s + where,
@@ -118,7 +106,7 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                           {patient->toString(), kind, code})
             .has_value();
     };
-    return firstQualifying(db, tables, earlier, qualifies);
+    return newestCarrying(db, tables, earlier, qualifies);
 }
 
 std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,

@@ -18,19 +18,18 @@ struct EarlierSerial
 {
     QString serial;
     QString fYear;
-    bool anyYear = false; // the serial in every financial year, fYear aside
 };
 
-// The date of the patient's earlier visit when that visit paid a registration fee and had a
-// consultation with the doctor; nothing otherwise. Only the visit of that serial in that year
-// (or, with anyYear, in any year) counts.
+// The date of the newest visit (by its yearly serial, in any financial year) whose bill header
+// carries the serial as its old serial, when the lines of that serial (in any year) paid a
+// registration fee and had a consultation with the doctor; nothing otherwise.
 std::optional<QDate> findAllSno(const QSqlDatabase &db,
                                 const VisitTables &tables,
                                 const EarlierSerial &earlier,
                                 const QString &doctorCode);
-// The date of the patient's earlier visit when any visit of the patient (found through that
-// visit's first-visit code) had a line of the kind (3 consultation, 11 patient category) with
-// the code; nothing otherwise.
+// The same date when any visit of the patient of the visit typed (its serial in its year; the
+// patient known by the first-visit code) had a line of the kind (3 consultation, 11 patient
+// category) with the code; nothing otherwise.
 std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                                       const VisitTables &tables,
                                       const EarlierSerial &earlier,

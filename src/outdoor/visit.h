@@ -70,8 +70,12 @@ struct SaveRules
     // The bill header is written only when the visit has a line.
     bool headerNeedsLines = false;
     // SnoOldYear holds the patient's first visit's yearly serial (Visit::oldSnoYear), not the
-    // visit's own.
+    // visit's own; a visit without one starts a series of its own.
     bool firstVisitSerial = false;
+    // A new visit's header keeps the visit's own yearly serial as its SnoOldYear, a returning
+    // patient's too (the first visit's code links the patient); a stored visit saved again keeps
+    // the serial it shows.
+    bool newVisitOwnSerial = false;
     // An empty disease code, consultant and bill number are stored as a single blank.
     bool blankAsSpace = false;
     // The lines keep the visit's calendar year (Year).

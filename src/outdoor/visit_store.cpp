@@ -261,12 +261,14 @@ QList<db::Statement> headerReplacement(const VisitTables &tables,
                                        const Visit &visit,
                                        const QList<ChargeLine> &lines,
                                        const SaveStamp &stamp,
-                                       const SaveRules &rules)
+                                       const SaveRules &rules,
+                                       bool newVisit)
 {
     const core::DateParts date = core::dateParts(visit.date);
     if (rules.headerNeedsLines && lines.isEmpty())
         return {visitRowsDelete(tables.header, numbers)};
-    const QVariant firstVisit = rules.firstVisitSerial && !visit.oldSnoYear.trimmed().isEmpty()
+    const bool keepsFirstSerial = rules.firstVisitSerial && !(newVisit && rules.newVisitOwnSerial);
+    const QVariant firstVisit = keepsFirstSerial && !visit.oldSnoYear.trimmed().isEmpty()
                                     ? QVariant(visit.oldSnoYear.trimmed())
                                     : numbers.snoYear;
     Row header =
@@ -369,7 +371,7 @@ SaveResult saveOnce(const QSqlDatabase &db,
                       : visitInsert(tables, numbers, details));
     const QList<ChargeLine> lines = storedLines(visit.lines, rules.blankNames);
     writes << linesReplacement(tables, numbers, visit, lines, stamp, rules)
-           << headerReplacement(tables, numbers, visit, lines, stamp, rules);
+           << headerReplacement(tables, numbers, visit, lines, stamp, rules, !stored);
     const QList<qint64> drawn = db::commitWithNumbers(
         transaction, db, draws.draws, writes, givingBackPlace(stamp.userCode));
 

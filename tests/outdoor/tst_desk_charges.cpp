@@ -203,9 +203,11 @@ void tst_desk_charges::consultationAndRegistrationFees_data()
     QTest::newRow("1, revisit 8 days on: the fees again, no file charge")
         << 1 << u"10:30"_s << 8 << u"2026"_s
         << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|50|0|7|"_s};
-    QTest::newRow("1, a same-numbered visit of another year decides nothing")
+    // The bills carrying the serial are read in every financial year: the registration paid
+    // under it in 2025 counts; the consultation follows the patient of the visit typed.
+    QTest::newRow("1, a same-numbered visit of another year: its registration counts")
         << 1 << u"10:30"_s << 3 << u"2025"_s
-        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|70|0|7|"_s};
+        << QStringList{u"D|DR. SEN|300|3|3|"_s};
     // Edition 7: the fee of the hour every time, the file charge alone for a new patient.
     QTest::newRow("7, new patient at 23:00: the day fee, the file charge")
         << 7 << u"23:00"_s << -1 << QString()

@@ -527,11 +527,9 @@ void tst_frmLabBill::lastRegistrationLooksAtEveryYear()
                 u" ProcCode, ProcFees) VALUES ('3', '2025', '1', ?, ?, ?, ?)"_s,
                 {type, type, code, fee});
     const outdoor::VisitTables tables = outdoor::cashReceiptTables();
-    QCOMPARE(outdoor::findAllSno(db, tables, {u"3"_s, u"2025"_s, true}, u"d1"_s),
-             std::optional(QDate(2026, 4, 5)));
-    QCOMPARE(outdoor::findAllSno(db, tables, {u"3"_s, u"2025"_s, false}, u"d1"_s),
-             std::optional(QDate(2026, 3, 20))); // the outdoor desk keeps to the year
-    QCOMPARE(outdoor::findAllSno(db, tables, {u"3"_s, u"2025"_s, true}, u"D2"_s), std::nullopt);
+    const outdoor::EarlierSerial typed{u"3"_s, u"2025"_s};
+    QCOMPARE(outdoor::findAllSno(db, tables, typed, u"d1"_s), std::optional(QDate(2026, 4, 5)));
+    QCOMPARE(outdoor::findAllSno(db, tables, typed, u"D2"_s), std::nullopt);
 }
 
 HOSPITAL_TEST(tst_frmLabBill)

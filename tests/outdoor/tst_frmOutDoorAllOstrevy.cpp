@@ -3,6 +3,7 @@
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
+#include <outdoor/charge_store.h>
 #include <outdoor/visit_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
@@ -30,7 +31,9 @@ private slots:
     void returningPatientIsCopiedFromTheVisitTyped_data();
     void returningPatientIsCopiedFromTheVisitTyped();
     void serialTakenMeanwhileSendsTheFocusBack();
-    void validityRunsFromTheNewestVisitOfTheChain();
+    void newVisitKeepsItsOwnSerial();
+    void validityReadsTheHeadersOfEveryYear_data();
+    void validityReadsTheHeadersOfEveryYear();
     void wrongTimeIsToldOnce_data();
     void wrongTimeIsToldOnce();
     void visitIsStoredInItsTables_data();
@@ -133,6 +136,10 @@ void tst_frmOutDoorAllOstrevy::returningPatientIsCopiedFromTheVisitTyped()
     QCOMPARE(desk::rows(u"SELECT SnoYear, OldPatientCode, Name FROM "_s + tables.visit
                         + u" WHERE SnoYear = '3'"_s),
              QStringList{u"3|"_s + first.numbers.patientCode + u'|' + name});
+    // The new visit's bill keeps its own serial; the first visit's code links the patient.
+    QCOMPARE(desk::rows(u"SELECT SnoOldYear, OldPatientCode FROM "_s + tables.header
+                        + u" WHERE SnoYear = '3'"_s),
+             QStringList{u"3|"_s + first.numbers.patientCode});
 }
 
 // By keys: the serial typed for a new visit is taken by another workstation before the old serial
@@ -169,10 +176,10 @@ void tst_frmOutDoorAllOstrevy::serialTakenMeanwhileSendsTheFocusBack()
 
 // At the dental desk (the Ostrevy desk whose Consult button shows): a patient's first visit, a
 // consultation with a paid registration fee, 20 days ago, and a revisit typed by its serial 3 days
-// ago with a scaling alone. The revisit's bill keeps the first visit's serial, so that today the
-// fee validity runs from the revisit: a consultation in the normal hours, picked by keys, pays
-// no registration fee.
-void tst_frmOutDoorAllOstrevy::validityRunsFromTheNewestVisitOfTheChain()
+// ago with a scaling alone. The revisit's bill keeps its own serial as the old one, so that today
+// no bill but the first visit's carries the serial typed: the fee validity runs from the first
+// visit and the consultation, picked by keys, is charged.
+void tst_frmOutDoorAllOstrevy::newVisitKeepsItsOwnSerial()
 {
     support::Fixture fixture;
     fixture.setEdition(5);
@@ -194,9 +201,9 @@ void tst_frmOutDoorAllOstrevy::validityRunsFromTheNewestVisitOfTheChain()
     d.addLine(u"SCALING"_s, 40, u"P1"_s, 1);
     fixture.messages().planAnswer(ui::Answer::No); // Print Bill
     d.click(u"cmdSave"_s);
-    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear FROM DentalOutDoorProc"
+    QCOMPARE(desk::rows(u"SELECT SnoYear, SnoOldYear, OldPatientCode FROM DentalOutDoorProc"
                         u" ORDER BY VAL(SnoYear)"_s),
-             (QStringList{u"1|1"_s, u"2|1"_s}));
+             (QStringList{u"1|1|1"_s, u"2|2|1"_s}));
 
     globals.gdtmToday = today;
     d.click(u"cmdCancel"_s);
@@ -208,8 +215,69 @@ void tst_frmOutDoorAllOstrevy::validityRunsFromTheNewestVisitOfTheChain()
     support::KeyFlow flow;
     flow.press(u"Space"_s, u"lstProcedure"_s).type(u"D"_s).press(u"Alt+O"_s, u"cmdConsult"_s);
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
-    QCOMPARE(d.lines().filter(u"DR. SEN"_s).size(), 1);
-    QCOMPARE(d.lines().filter(u"Registration"_s), QStringList());
+    QCOMPARE(d.lines(), QStringList{u"D|DR. SEN|300|3|3|"_s});
+}
+
+void tst_frmOutDoorAllOstrevy::validityReadsTheHeadersOfEveryYear_data()
+{
+    QTest::addColumn<QString>("doctor"); // the doctor of the first visit's consultation
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("the same doctor: free within the days of the newest bill")
+        << u"3"_s << QStringList{u"D|DR. SEN|0|3|3|"_s};
+    QTest::newRow("another doctor: charged, with the file charge")
+        << u"4"_s << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|20|0|7|"_s};
+}
+
+// A patient's first visit is serial 7 of the financial year 2023, on 10 May 2023, with a
+// consultation and a paid registration fee; a visit of the financial year 2024, on 14 May 2024,
+// carries that serial as its old one. Typed by serial 7 of 2023 on 20 May 2024, the fee
+// validity runs from the newest bill that carries the serial in any year: 6 days.
+void tst_frmOutDoorAllOstrevy::validityReadsTheHeadersOfEveryYear()
+{
+    QFETCH(QString, doctor);
+    QFETCH(QStringList, lines);
+    support::Fixture fixture;
+    fixture.setEdition(5);
+    auto &globals = core::globals();
+    desk::chargeRegistration();
+    desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
+    desk::addDoctor(u"4"_s, u"DR. RAO"_s, 200);
+    const auto db = db::connection();
+    const auto visit =
+        [&db](const QString &serial, const QString &year, const QString &code, const QDate &date) {
+            const QVariantList parts{
+                date.toString(u"yyyy"_s), date.toString(u"MM"_s), date.toString(u"dd"_s)};
+            db::run(db,
+                    u"INSERT INTO DentalOutDoor (SnoYear, fYear, PatientCode, OldPatientCode, Name,"
+                    u" Year, Month, Day) VALUES (?, ?, ?, '1', 'ASHA', ?, ?, ?)"_s,
+                    QVariantList{serial, year, code} + parts);
+            db::run(db,
+                    u"INSERT INTO DentalOutDoorProc (SnoYear, SnoOldYear, fYear, PatientCode,"
+                    u" OldPatientCode, Year, Month, Day) VALUES (?, '7', ?, ?, '1', ?, ?, ?)"_s,
+                    QVariantList{serial, year, code} + parts);
+        };
+    visit(u"7"_s, u"2023"_s, u"1"_s, QDate(2023, 5, 10));
+    visit(u"12"_s, u"2024"_s, u"2"_s, QDate(2024, 5, 14));
+    for (const auto &[kind, code, fee] : {std::tuple{3, doctor, 300}, std::tuple{7, u"0"_s, 50}})
+        db::run(db,
+                u"INSERT INTO DentalOutDoorProcBill (SnoYear, fYear, PatientCode, SlNo,"
+                u" TypeCode, ProcCode, ProcFees) VALUES ('7', '2023', '1', ?, ?, ?, ?)"_s,
+                {kind, kind, code, fee});
+    globals.gstrCurrentYear = u"2024"_s;
+    globals.gdtmToday = QDate(2024, 5, 20);
+    Desk d({}, ostrevy(true));
+    d.startNewEntry();
+    d.type(u"txtOldYear"_s, u"2023"_s);
+    d.type(u"txtYear"_s, u"7"_s);
+    d.enter(u"cboSalutation"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA"_s);
+    d.box(u"mskTime"_s)->setText(u"10:30"_s);
+    desk::whenPicking({u"DR. SEN"_s});
+    d.click(u"cmdConsult"_s);
+    QCOMPARE(d.lines(), lines); // edition 5 charges no registration fee within the validity
+    const outdoor::EarlierSerial typed{u"7"_s, u"2023"_s};
+    QCOMPARE(outdoor::findAllSno(db, outdoor::dentalTables(), typed, doctor),
+             std::optional(QDate(2024, 5, 14)));
 }
 
 void tst_frmOutDoorAllOstrevy::wrongTimeIsToldOnce_data()

@@ -632,7 +632,6 @@ const OutdoorRules &labCashDesk()
         r.typedLines = TypedLines::Kept;
         r.cancelledPick = CancelledPick::PlacesAgain;
         r.addressInCapitals = false;
-        r.fees = FeeCounting::EarlierSerialOfAnyYear;
         return r;
     }();
     return rules;

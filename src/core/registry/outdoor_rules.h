@@ -185,12 +185,10 @@ enum class ChargePricing {
 
 // How a desk's fees follow the patient's earlier visits (outdoor's VisitFees).
 enum class FeeCounting {
-    // The visit of the old serial typed, in the year of the year box; a consultation within the
-    // validity days of an earlier one with the same doctor is free; the registration fee by the
-    // edition's rule.
+    // The visits whose bills carry the old serial typed, in every financial year; a consultation
+    // within the validity days of the newest of them is free when the patient had the same
+    // doctor; the registration fee by the edition's rule.
     EarlierSerial,
-    // The same, the earlier serial looked for in every financial year.
-    EarlierSerialOfAnyYear,
     // A consultation costs the fee of the hour every time, and the serial a new patient's visit
     // expects names no earlier visit.
     EveryVisitCharged,

@@ -7,9 +7,8 @@
 
 namespace outdoor {
 
-EarlierSerialFees::EarlierSerialFees(const DeskHost &desk, bool anyYear)
+EarlierSerialFees::EarlierSerialFees(const DeskHost &desk)
     : m_desk(desk)
-    , m_anyYear(anyYear)
 {}
 
 std::optional<EarlierSerial> EarlierSerialFees::earlierVisit() const
@@ -17,7 +16,7 @@ std::optional<EarlierSerial> EarlierSerialFees::earlierVisit() const
     const QString serial = m_desk.controls().txtYear->text();
     if (serial.trimmed().isEmpty())
         return std::nullopt;
-    return EarlierSerial{serial, m_desk.lookupYear(), m_anyYear};
+    return EarlierSerial{serial, m_desk.lookupYear()};
 }
 
 std::optional<QDate>
@@ -55,12 +54,7 @@ core::Money EarlierSerialFees::registrationFee(const QSqlDatabase &db,
 
 std::unique_ptr<VisitFees> earlierSerialFees(const DeskHost &desk)
 {
-    return std::make_unique<EarlierSerialFees>(desk, false);
-}
-
-std::unique_ptr<VisitFees> earlierSerialOfAnyYearFees(const DeskHost &desk)
-{
-    return std::make_unique<EarlierSerialFees>(desk, true);
+    return std::make_unique<EarlierSerialFees>(desk);
 }
 
 } // namespace outdoor

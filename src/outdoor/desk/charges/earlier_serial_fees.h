@@ -6,14 +6,14 @@
 
 namespace outdoor {
 
-// The general desk's way (core::FeeCounting::EarlierSerial, EarlierSerialOfAnyYear): the earlier
-// visit is the one of the old serial typed, in the year of the year box (or in every financial
-// year); a line of its kind and item within the validity days is free, and the registration fee
-// follows the edition's rule. The other ways change the steps they need.
+// The general desk's way (core::FeeCounting::EarlierSerial): the earlier visits are those whose
+// bill headers carry the old serial typed, in every financial year; a line of its kind and item
+// within the validity days of the newest of them is free, and the registration fee follows the
+// edition's rule. The other ways change the steps they need.
 class EarlierSerialFees : public VisitFees
 {
 public:
-    EarlierSerialFees(const DeskHost &desk, bool anyYear);
+    explicit EarlierSerialFees(const DeskHost &desk);
 
     std::optional<QDate>
     lastVisitWith(const QSqlDatabase &db, int kind, const QString &code) const override;
@@ -33,9 +33,6 @@ protected:
     lastRegistration(const QSqlDatabase &db, int kind, const QString &code) const;
 
     const DeskHost &m_desk;
-
-private:
-    const bool m_anyYear;
 };
 
 } // namespace outdoor

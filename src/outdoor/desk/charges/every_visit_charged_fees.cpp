@@ -18,7 +18,7 @@ class EveryVisitChargedFees final : public EarlierSerialFees
 {
 public:
     EveryVisitChargedFees(const DeskHost &desk, bool consultationBands)
-        : EarlierSerialFees(desk, false)
+        : EarlierSerialFees(desk)
         , m_consultationBands(consultationBands)
     {}
 

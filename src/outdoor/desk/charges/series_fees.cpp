@@ -17,7 +17,7 @@ class SeriesFees final : public EarlierSerialFees
 {
 public:
     explicit SeriesFees(const DeskHost &desk)
-        : EarlierSerialFees(desk, false)
+        : EarlierSerialFees(desk)
     {}
 
     core::Money registrationFee(const QSqlDatabase &db,

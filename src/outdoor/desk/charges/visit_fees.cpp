@@ -6,8 +6,6 @@ std::unique_ptr<VisitFees> makeVisitFees(core::FeeCounting fees, const DeskHost 
 {
     using core::FeeCounting;
     switch (fees) {
-    case FeeCounting::EarlierSerialOfAnyYear:
-        return earlierSerialOfAnyYearFees(desk);
     case FeeCounting::EveryVisitCharged:
         return everyVisitChargedFees(desk);
     case FeeCounting::ConsultationBands:

@@ -42,7 +42,6 @@ std::unique_ptr<VisitFees> makeVisitFees(core::FeeCounting fees, const DeskHost 
 
 // The implementations, one a way of counting the earlier visits.
 std::unique_ptr<VisitFees> earlierSerialFees(const DeskHost &desk);
-std::unique_ptr<VisitFees> earlierSerialOfAnyYearFees(const DeskHost &desk);
 std::unique_ptr<VisitFees> everyVisitChargedFees(const DeskHost &desk);
 std::unique_ptr<VisitFees> consultationBandFees(const DeskHost &desk);
 std::unique_ptr<VisitFees> seriesFees(const DeskHost &desk);

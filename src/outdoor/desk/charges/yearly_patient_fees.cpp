@@ -16,7 +16,7 @@ class YearlyPatientFees final : public EarlierSerialFees
 {
 public:
     explicit YearlyPatientFees(const DeskHost &desk)
-        : EarlierSerialFees(desk, false)
+        : EarlierSerialFees(desk)
     {}
 
     std::optional<QDate>

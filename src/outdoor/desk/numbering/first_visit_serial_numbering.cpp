@@ -1,6 +1,7 @@
-// The Ostrevy and dental desks (core::VisitNumbering::FirstVisitSerial): a revisit's bill keeps
-// the yearly serial of the series' first visit, which the old serial's box shows; an empty
-// disease, consultant and bill number are stored as one blank.
+// The Ostrevy and dental desks (core::VisitNumbering::FirstVisitSerial): a visit continues its
+// patient's series by the first visit's code, which a serial typed in the old serial's box brings;
+// a new visit's bill keeps its own yearly serial as the old one, and a stored visit the one it
+// shows. An empty disease, consultant and bill number are stored as one blank.
 #include "year_numbering.h"
 
 namespace outdoor {
@@ -14,6 +15,7 @@ public:
     {
         rules.blankAsSpace = true;
         rules.firstVisitSerial = true;
+        rules.newVisitOwnSerial = true;
     }
 };
 
