@@ -227,9 +227,12 @@ void tst_frmDrConsult::returningPatientPaysByValidity()
     support::Fixture fixture;
     openDesk(fixture);
     const auto first = storeFirstVisit(QDate(2026, 6, 12));
+    db::run(db::connection(), u"UPDATE OutDoorC SET AgePeriod = 'Years'"_s);
     Desk d({}, core::consultationDesk());
+    d.combo(u"cboPeriod"_s)->setCurrentText(u"Months"_s);
     startVisit(d, u"1"_s, u"2026"_s);
     QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHOK RAY"_s); // from the first visit
+    QCOMPARE(d.combo(u"cboPeriod"_s)->currentText(), u"Months"_s); // as the box showed it
     QCOMPARE(d.box(u"txtOldPatientCode"_s)->text(), first.numbers.patientCode);
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::NewEntry));
     d.box(u"mskTime"_s)->setText(time);

@@ -38,6 +38,8 @@ private slots:
     void blnSaveGathersItsMessages();
     void returningPatientIsCopiedFromTheFirstVisit_data();
     void returningPatientIsCopiedFromTheFirstVisit();
+    void agePeriodShownIsKeptButAtTheGeneralDesk_data();
+    void agePeriodShownIsKeptButAtTheGeneralDesk();
     void earlierYearsVisitIsModifiedInItsYear_data();
     void earlierYearsVisitIsModifiedInItsYear();
     void visitDeletedMeanwhileIsRefusedAndKept();
@@ -211,6 +213,43 @@ void tst_frmOutDoorAll::returningPatientIsCopiedFromTheFirstVisit()
                         u" WHERE PatientCode = '3'"_s),
              QStringList{u"3|1|ASHA DEVI|"_s + first.numbers.registrationCode});
     QCOMPARE(fixture.count(u"Registration"_s), 1);
+}
+
+void tst_frmOutDoorAll::agePeriodShownIsKeptButAtTheGeneralDesk_data()
+{
+    QTest::addColumn<QString>("deskRow"); // an edition's desk, or a named row
+    QTest::addColumn<QString>("period");  // the age period shown once the patient is found
+    QTest::newRow("the general desk: the first visit's") << u"1"_s << u"Years"_s;
+    QTest::newRow("edition 10: as the box shows") << u"10"_s << u"Months"_s;
+    QTest::newRow("the dental desk") << u"dental"_s << u"Months"_s;
+    QTest::newRow("edition 7") << u"7"_s << u"Months"_s;
+    QTest::newRow("the typed registration desk") << u"typed"_s << u"Months"_s;
+}
+
+// A returning patient typed by an earlier serial is copied from his first visit, stored with the
+// age in years; the period the box shows ("Months") stays, except at the general desk.
+void tst_frmOutDoorAll::agePeriodShownIsKeptButAtTheGeneralDesk()
+{
+    QFETCH(QString, deskRow);
+    QFETCH(QString, period);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    const bool dental = deskRow == u"dental";
+    outdoor::SaveOutDoorProcedure(db::connection(),
+                                  dental ? outdoor::dentalTables() : outdoor::plainTables(),
+                                  samples::firstVisit(u"ASHA"_s),
+                                  clerk);
+    const core::OutdoorRules &rules = dental ? core::dentalDesk()
+                                      : deskRow == u"typed"
+                                          ? core::typedRegistrationDesk()
+                                          : core::edition(deskRow.toInt()).outdoor;
+    Desk d({}, rules);
+    d.startNewEntry();
+    d.combo(u"cboPeriod"_s)->setCurrentText(u"Months"_s);
+    d.type(u"txtYear"_s, u"1"_s);
+    d.enter(u"txtRemarks"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA"_s);
+    QCOMPARE(d.combo(u"cboPeriod"_s)->currentText(), period);
 }
 
 void tst_frmOutDoorAll::earlierYearsVisitIsModifiedInItsYear_data()

@@ -37,8 +37,8 @@ private slots:
     void ticketAndFreeDrugForm_data();
     void ticketAndFreeDrugForm();
     void modesAndCommands();
-    void firstVisitsAgePeriodIsKept_data();
-    void firstVisitsAgePeriodIsKept();
+    void agePeriodShownIsKept_data();
+    void agePeriodShownIsKept();
     void loadedLinesKeepTheirSerialEmpty();
     void lineNamedByABlankIsStoredWithKindZero();
     void namesAreStoredAsTheDeskKeepsThem_data();
@@ -374,27 +374,28 @@ void tst_frmOutDoorBrisvane::modesAndCommands()
     QCOMPARE(d.shownAmong(always), always);
 }
 
-void tst_frmOutDoorBrisvane::firstVisitsAgePeriodIsKept_data()
+void tst_frmOutDoorBrisvane::agePeriodShownIsKept_data()
 {
     QTest::addColumn<QString>("box");
     QTest::newRow("by the patient's number") << u"txtRegNo"_s;
     QTest::newRow("by an earlier serial") << u"txtYear"_s;
 }
 
-// A returning patient brought back by his number or an earlier serial keeps the age period of
-// the visit he is copied from.
-void tst_frmOutDoorBrisvane::firstVisitsAgePeriodIsKept()
+// A returning patient brought back by his number or an earlier serial is copied from the visit
+// he is found by, his age in years; the age period the box shows ("Months") stays, and is saved.
+void tst_frmOutDoorBrisvane::agePeriodShownIsKept()
 {
     QFETCH(QString, box);
     support::Fixture fixture;
     desk::startEdition12(fixture);
     desk::saveYearlyVisit(u"BABY"_s, {}, u"C2"_s);
-    db::run(db::connection(), u"UPDATE OutDoor SET AgePeriod = 'Months', Age = '7'"_s);
+    db::run(db::connection(), u"UPDATE OutDoor SET AgePeriod = 'Years', Age = '7'"_s);
     Desk d({}, brisvane());
     if (box == u"txtYear") {
         d.type(u"txtNewSnoYear"_s, {});
         d.enter(u"txtOldYear"_s);
     }
+    d.combo(u"cboPeriod"_s)->setCurrentText(u"Months"_s);
     d.type(box, u"1"_s);
     if (box == u"txtRegNo") {
         d.enter(u"txtNewSnoYear"_s);
@@ -402,13 +403,14 @@ void tst_frmOutDoorBrisvane::firstVisitsAgePeriodIsKept()
     }
     d.enter(u"txtName"_s);
     QCOMPARE(d.box(u"txtName"_s)->text(), u"BABY"_s);
+    QCOMPARE(d.box(u"txtAge"_s)->text(), u"7"_s);
     QCOMPARE(d.combo(u"cboPeriod"_s)->currentText(), u"Months"_s);
     if (d.lines().isEmpty())
         d.addLine(u"GENERAL"_s, 20, u"C2"_s, 11);
     fixture.messages().planAnswer(ui::Answer::No); // Print Bill
     d.click(u"cmdSave"_s);
     QCOMPARE(desk::rows(u"SELECT SnoYear, Age, AgePeriod FROM OutDoor ORDER BY VAL(SnoYear)"_s),
-             (QStringList{u"1|7|Months"_s, u"2|7|Months"_s}));
+             (QStringList{u"1|7|Years"_s, u"2|7|Months"_s}));
 }
 
 // A stored visit's lines come back with their serial column empty and their centre as stored.

@@ -38,7 +38,7 @@ public:
     void findPatient(DeskHost &desk) const override
     {
         desk.setFound(false);
-        ui::guard(u"FindPatient"_s, [&desk] {
+        ui::guard(u"FindPatient"_s, [this, &desk] {
             const DeskControls &c = desk.controls();
             const auto cn = db::connection();
             const auto &globals = core::globals();
@@ -80,8 +80,8 @@ protected:
 
 private:
     // The particulars of the patient's first visit, in any year.
-    static void
-    showFirstVisit(DeskHost &desk, const ConsultationHeader &header, const QSqlDatabase &db)
+    void
+    showFirstVisit(DeskHost &desk, const ConsultationHeader &header, const QSqlDatabase &db) const
     {
         const auto first = loadVisit(db, desk.tables(), {header.oldPatientCode, {}, {}});
         if (!first)
@@ -90,6 +90,7 @@ private:
         const auto &globals = core::globals();
         Visit patient = first->visit;
         patient.date = globals.gdtmToday;
+        copying(desk, patient);
         desk.showVisitPatient(patient, first->registrationNo, db);
         c.chkEmergency->setChecked(patient.emergency);
         c.dtpDate->setDate(globals.gdtmToday);

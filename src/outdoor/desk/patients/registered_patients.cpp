@@ -70,7 +70,10 @@ std::optional<EarlierVisit> RegisteredPatients::earlierVisit(DeskHost &desk,
     return findEarlierVisit(db, desk.tables(), desk.controls().txtYear->text(), desk.lookupYear());
 }
 
-void RegisteredPatients::copying(const DeskHost &, Visit &) const {}
+void RegisteredPatients::copying(const DeskHost &desk, Visit &patient) const
+{
+    patient.patient.agePeriod = desk.controls().block->cboPeriod->currentText();
+}
 
 void RegisteredPatients::copied(DeskHost &, const StoredVisit &) const {}
 
@@ -174,9 +177,20 @@ bool RegisteredPatients::regNoLeft(DeskHost &) const
 
 void RegisteredPatients::saveRules(SaveRules &) const {}
 
+namespace {
+
+// The general desk: the first visit's age period comes with its patient.
+class GeneralDeskPatients final : public RegisteredPatients
+{
+protected:
+    void copying(const DeskHost &, Visit &) const override {}
+};
+
+} // namespace
+
 std::unique_ptr<PatientIntake> registeredPatients()
 {
-    return std::make_unique<RegisteredPatients>();
+    return std::make_unique<GeneralDeskPatients>();
 }
 
 } // namespace outdoor

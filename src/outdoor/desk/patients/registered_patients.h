@@ -12,7 +12,9 @@ namespace outdoor {
 
 // The general desk's way (core::PatientTaking::Registered): a returning patient is copied from
 // the first visit of the earlier serial typed, or brought by the registration number typed for a
-// new visit; a first visit registers its patient. The other ways change the steps they need.
+// new visit; a first visit registers its patient. The other ways change the steps they need. Only
+// the general desk copies the first visit's age period with the patient: every other desk keeps
+// the period its box shows.
 class RegisteredPatients : public PatientIntake
 {
 public:
@@ -28,7 +30,8 @@ public:
 protected:
     // The earlier visit of the old serial's box; throws db::Error.
     virtual std::optional<EarlierVisit> earlierVisit(DeskHost &desk, const QSqlDatabase &db) const;
-    // The first visit's patient as the new visit shows it, before it is shown.
+    // The first visit's patient as the new visit shows it, before it is shown: with the age
+    // period the box shows.
     virtual void copying(const DeskHost &desk, Visit &patient) const;
     // After the first visit's patient and numbers are shown for the new visit.
     virtual void copied(DeskHost &desk, const StoredVisit &first) const;

@@ -1,13 +1,12 @@
 // The lab's cash receipt desk (core::PatientTaking::RegistrationLookUp): the registration number
 // typed fills the patient only into an empty name and links the visit, in any mode; a returning
-// patient is copied with the age period the box shows; the save registers nobody.
+// patient is copied with the age period the box shows, as at every desk but the general one; the
+// save registers nobody.
 #include "registered_patients.h"
 
-#include <kit/entry/patient_block.h>
 #include <outdoor/desk/desk_host.h>
 #include <platform/db/connection.h>
 
-#include <QComboBox>
 #include <QLineEdit>
 
 using namespace platform;
@@ -27,10 +26,6 @@ public:
     void saveRules(SaveRules &rules) const override { rules.registersPatient = false; }
 
 protected:
-    void copying(const DeskHost &desk, Visit &patient) const override
-    {
-        patient.patient.agePeriod = desk.controls().block->cboPeriod->currentText();
-    }
     // The monthly serial shown is the one the new visit expects.
     void copied(DeskHost &desk, const StoredVisit &) const override
     {

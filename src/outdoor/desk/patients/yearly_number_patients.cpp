@@ -73,13 +73,14 @@ public:
 
 private:
     // The patient of the number's first visit of the year, with that visit's patient category.
-    static void showRegisteredPatient(DeskHost &desk, const VisitIdentity &first)
+    void showRegisteredPatient(DeskHost &desk, const VisitIdentity &first) const
     {
         const DeskControls &c = desk.controls();
         const auto cn = db::connection();
-        const auto stored = loadVisit(cn, desk.tables(), first);
+        auto stored = loadVisit(cn, desk.tables(), first);
         if (!stored)
             return;
+        copying(desk, stored->visit);
         desk.showVisitPatient(stored->visit, {}, cn);
         c.txtPatientCode->clear(); // the visit entered gets its own code at the save
         c.txtOldPatientCode->setText(stored->numbers.oldPatientCode);
