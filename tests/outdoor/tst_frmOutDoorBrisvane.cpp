@@ -37,6 +37,8 @@ private slots:
     void ticketAndFreeDrugForm_data();
     void ticketAndFreeDrugForm();
     void modesAndCommands();
+    void monthlyBoxAfterTheSerial_data();
+    void monthlyBoxAfterTheSerial();
     void agePeriodShownIsKept_data();
     void agePeriodShownIsKept();
     void loadedLinesKeepTheirSerialEmpty();
@@ -372,6 +374,38 @@ void tst_frmOutDoorBrisvane::modesAndCommands()
     QVERIFY(d.enabled(u"txtRegNo"_s));
     QVERIFY(!d.enabled(u"fraDetail"_s));
     QCOMPARE(d.shownAmong(always), always);
+}
+
+void tst_frmOutDoorBrisvane::monthlyBoxAfterTheSerial_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QString>("month"); // the monthly box once the serial is left
+    QTest::newRow("a stored visit: emptied") << u"1"_s << QStringList() << QString();
+    QTest::newRow("the next serial: emptied") << u"4"_s << QStringList() << QString();
+    QTest::newRow("a serial below the next with no visit: told, kept")
+        << u"2"_s << QStringList{u"Invalid Yearly Serial No"_s} << u"5"_s;
+}
+
+// The desk never shows the monthly serial, and empties its box as the serial box is left, unless
+// the serial was told wrong.
+void tst_frmOutDoorBrisvane::monthlyBoxAfterTheSerial()
+{
+    QFETCH(QString, serial);
+    QFETCH(QStringList, told);
+    QFETCH(QString, month);
+    support::Fixture fixture;
+    desk::startEdition12(fixture);
+    for (const QString &name : {u"FIRST"_s, u"SECOND"_s, u"THIRD"_s})
+        desk::saveYearlyVisit(name, {}, u"C2"_s);
+    for (const QString &table : {u"OutDoor"_s, u"OutDoorProc"_s, u"OutDoorProcBill"_s})
+        db::run(db::connection(), u"DELETE FROM "_s + table + u" WHERE SnoYear = '2'"_s);
+    Desk d({}, brisvane());
+    d.type(u"txtNewSnoYear"_s, serial);
+    d.box(u"txtMonth"_s)->setText(u"5"_s);
+    d.enter(u"txtOldYear"_s);
+    QCOMPARE(fixture.messages().texts(), told);
+    QCOMPARE(d.box(u"txtMonth"_s)->text(), month);
 }
 
 void tst_frmOutDoorBrisvane::agePeriodShownIsKept_data()

@@ -144,9 +144,10 @@ void frmOutDoorAll::FindPatient()
 void frmOutDoorAll::FindPatientToModify()
 {
     m_blnFound = false;
-    m_finder->findTyped(*this);
-    // A desk that never shows the monthly serial keeps its box empty.
-    if (rules().leftOut.contains(u"fraMonthlySlNo"_s))
+    const bool taken = m_finder->findTyped(*this);
+    // A desk that never shows the monthly serial keeps its box empty, unless the serial was told
+    // wrong.
+    if (taken && rules().leftOut.contains(u"fraMonthlySlNo"_s))
         txtMonth->clear();
 }
 

@@ -35,11 +35,12 @@ public:
             desk.FindPatientToModify();
     }
 
-    void findTyped(DeskHost &desk) override
+    bool findTyped(DeskHost &desk) override
     {
         const DeskControls &c = desk.controls();
         m_searchedSerial = c.txtNewSnoYear->text();
-        ui::guard(u"FindPatientToModify"_s, [&desk, &c] {
+        bool told = false;
+        ui::guard(u"FindPatientToModify"_s, [&desk, &c, &told] {
             const auto cn = db::connection();
             const QString year = core::globals().gstrCurrentYear;
             const auto header =
@@ -55,6 +56,7 @@ public:
                        != double(getMaxYearlySlNo(cn, desk.tables(), year))) {
                 ui::messages().notify(QCoreApplication::translate("outdoor::frmOutDoorAll",
                                                                   "Invalid Yearly Serial No"));
+                told = true;
                 c.txtNewSnoYear->setFocus();
                 return;
             }
@@ -63,6 +65,7 @@ public:
             desk.setLoadedVisit(std::nullopt);
             desk.enterFormMode(kit::DocumentWindow::NewEntry);
         });
+        return !told;
     }
 
     void findNumber(DeskHost &desk, const QString &year) override

@@ -26,15 +26,17 @@ void SerialFinder::oldYearEntered(DeskHost &desk)
     desk.enterFormMode(kit::DocumentWindow::NewEntry);
 }
 
-void SerialFinder::findTyped(DeskHost &desk)
+bool SerialFinder::findTyped(DeskHost &desk)
 {
-    ui::guard(u"FindPatientToModify"_s, [this, &desk] {
+    bool told = false;
+    ui::guard(u"FindPatientToModify"_s, [this, &desk, &told] {
         const auto found = typedVisit(desk, db::connection());
         if (!found) {
             if (startsNewEntry(desk)) {
                 desk.setLoadedVisit(std::nullopt);
                 desk.enterFormMode(kit::DocumentWindow::NewEntry);
             } else {
+                told = true;
                 desk.controls().txtNewSnoYear->setFocus();
             }
             return;
@@ -44,6 +46,7 @@ void SerialFinder::findTyped(DeskHost &desk)
             desk.enterFormMode(kit::DocumentWindow::View);
         }
     });
+    return !told;
 }
 
 std::optional<VisitIdentity> SerialFinder::typedVisit(DeskHost &desk, const QSqlDatabase &db) const

@@ -18,7 +18,7 @@ class SerialFinder : public VisitFinder
 {
 public:
     void oldYearEntered(DeskHost &desk) override;
-    void findTyped(DeskHost &desk) override;
+    bool findTyped(DeskHost &desk) override;
     void findNumber(DeskHost &desk, const QString &year) override;
     kit::DocumentBrowse browsing(DeskHost &desk) const override;
 

@@ -22,9 +22,9 @@ public:
     // As the old-year box is entered, on a desk that looks a typed serial up then.
     virtual void oldYearEntered(DeskHost &desk) = 0;
     // The visit whose serial stands in the serial box, shown in view; where none is stored, a new
-    // entry when the serial may start one, else the serial box takes the focus again
-    // (FindPatientToModify).
-    virtual void findTyped(DeskHost &desk) = 0;
+    // entry when the serial may start one, else the serial is told wrong and its box takes the
+    // focus again (FindPatientToModify). False when the serial was told wrong.
+    virtual bool findTyped(DeskHost &desk) = 0;
     // The visit the serial box names in the year given, shown; the desk cleared when there is
     // none (FindPatientNo).
     virtual void findNumber(DeskHost &desk, const QString &year) = 0;
