@@ -27,8 +27,8 @@ private slots:
     void foundVisitShowsTheNextMonthlySerial();
     void calendarYearLimitsThePatientSearch_data();
     void calendarYearLimitsThePatientSearch();
-    void cancelledPickListLeavesTheGrid_data();
-    void cancelledPickListLeavesTheGrid();
+    void cancelledPickListPlacesAgain_data();
+    void cancelledPickListPlacesAgain();
 };
 
 namespace {
@@ -136,39 +136,76 @@ void tst_frmOutDoorAllMirvolan::calendarYearLimitsThePatientSearch()
     QCOMPARE(fixture.messages().texts(), QStringList());
 }
 
-void tst_frmOutDoorAllMirvolan::cancelledPickListLeavesTheGrid_data()
+void tst_frmOutDoorAllMirvolan::cancelledPickListPlacesAgain_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<bool>("withLine");
-    QTest::newRow("procedures, an empty row alone") << u"cmdProcedure"_s << false;
-    QTest::newRow("doctors, an empty row alone") << u"cmdConsult"_s << false;
-    QTest::newRow("procedures, a doctor's line") << u"cmdProcedure"_s << true;
-    QTest::newRow("doctors, a doctor's line") << u"cmdConsult"_s << true;
+    QTest::addColumn<QStringList>("start"); // description|amount|code|kind; an empty row follows
+    QTest::addColumn<bool>("centre");       // a diagnostic centre exists
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("told");
+    const QString doctor = u"DR. SEN|300|3|3"_s;
+    const QString dressing = u"DRESSING|50|P1|1"_s;
+    const QString registration = u"Registration Fees|70|0|7"_s;
+    // clang-format off
+    QTest::newRow("procedures, an empty row alone")
+        << u"cmdProcedure"_s << QStringList() << true << QStringList() << QStringList();
+    QTest::newRow("doctors, an empty row alone")
+        << u"cmdConsult"_s << QStringList() << true << QStringList() << QStringList();
+    QTest::newRow("procedures, a doctor's line: it stays, the empty row goes")
+        << u"cmdProcedure"_s << QStringList{doctor} << true
+        << QStringList{u"D|DR. SEN|300|3|3|"_s} << QStringList();
+    QTest::newRow("doctors, a doctor's line: the registration fee worked out again")
+        << u"cmdConsult"_s << QStringList{doctor} << true
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|20|0|7|"_s}
+        << QStringList();
+    QTest::newRow("doctors, no doctor's line: the registration fee goes")
+        << u"cmdConsult"_s << QStringList{dressing, registration} << true
+        << QStringList{u"P|DRESSING|50|P1|1|"_s} << QStringList();
+    QTest::newRow("investigations: a line keeps its investigation at its own amount")
+        << u"cmdInvestigation"_s << QStringList{u"CBC|120|I1|4"_s} << true
+        << QStringList{u"I|CBC|999|I1|4|"_s} << QStringList();
+    QTest::newRow("investigations without a centre: told, nothing changes")
+        << u"cmdInvestigation"_s << QStringList{dressing, registration} << false
+        << QStringList{u"P|DRESSING|50|P1|1|"_s, u"R|Registration Fees|70|0|7|"_s, u"P||0||0|"_s}
+        << QStringList{u"Diagnostic Center not present. Set up a diagnostic centre under Master,"
+                       u" Diagnostic Center, and the charges of its investigations under Master,"
+                       u" Investigation Charges."_s};
+    // clang-format on
 }
 
-// Cancel in the procedure or the doctors' pick list leaves the lines as they were: the empty row
-// the grid's keys added goes, no registration fee comes.
-void tst_frmOutDoorAllMirvolan::cancelledPickListLeavesTheGrid()
+// Cancel in a pick list places the family's lines again as the grid holds them: the empty row
+// the grid's keys added goes, the doctors' registration fee is worked out again (and goes with
+// the last doctor's line), an investigation takes its own amount again. Without a diagnostic
+// centre the investigations' list does not open and the grid stays as it is.
+void tst_frmOutDoorAllMirvolan::cancelledPickListPlacesAgain()
 {
     QFETCH(QString, button);
-    QFETCH(bool, withLine);
+    QFETCH(QStringList, start);
+    QFETCH(bool, centre);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, told);
     support::Fixture fixture;
     startEdition7(fixture);
     core::globals().gdblFileChargeAmount = core::Money::whole(20);
     desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
     desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
+    desk::addInvestigation(u"I1"_s, u"CBC"_s);
+    if (centre)
+        desk::addCentre(u"D1"_s, u"CITY LAB"_s);
     Desk d;
     d.startNewEntry();
     d.type(u"mskTime"_s, u"1030"_s);
-    if (withLine)
-        d.addLine(u"DR. SEN"_s, 300, u"3"_s, 3);
-    const QStringList before = d.lines();
-    const int rows = d.grid()->Rows();
+    for (const QString &line : std::as_const(start)) {
+        const QStringList cells = line.split(u'|');
+        d.addLine(cells.at(0), cells.at(1).toDouble(), cells.at(2), cells.at(3).toInt());
+    }
     d.grid()->appendLine({}, d.grid()->ReNumberSerial() + 1); // an empty row, as Down adds
+    if (centre)
+        desk::whenPickingInvestigations({{1, u"CBC"_s}}, false);
     desk::whenPicking({u"DR. SEN"_s, u"DRESSING"_s}, {}, false);
     d.click(button);
-    QCOMPARE(d.lines(), before);
-    QCOMPARE(d.grid()->Rows(), rows);
+    QCOMPARE(d.lines(), lines);
+    QCOMPARE(fixture.messages().texts(), told);
 }
 
 HOSPITAL_TEST(tst_frmOutDoorAllMirvolan)

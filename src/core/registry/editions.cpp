@@ -395,7 +395,7 @@ QHash<int, Edition> editionRows()
         e.outdoor.organisation = true;
         e.outdoor.dateClosed = true;
         e.outdoor.typesProcedures = false;
-        e.outdoor.cancelledPick = CancelledPick::TakesOutUnkinded;
+        e.outdoor.cancelledPick = CancelledPick::PlacesAgain;
         e.outdoor.tabMoves = {{u"txtOrg"_s, u"txtRef"_s}, {u"txtRemarks"_s, u"txtOrg"_s}};
         e.admissionForm = u"frmIndoorPatientDirect"_s;
         e.reusesOpenAdmission = true;

@@ -214,9 +214,6 @@ enum class TypedLines {
 enum class CancelledPick {
     LeavesLines, // nothing changes
     PlacesAgain, // the family's lines are tidied, numbered and priced again
-    // The lines without a kind (empty rows too) go; every other line, and the registration fee,
-    // stays as it was.
-    TakesOutUnkinded,
 };
 
 // How the discount and the grand total show.

@@ -138,6 +138,12 @@ QList<Choice> PickAndPlace::place(const LineFamily &family, const QList<Choice> 
 
 bool PickAndPlace::run(const LineFamily &family)
 {
+    // With no centre to pick at nothing is offered: the message says so, and the lines stay.
+    if (family.match == LineFamily::Match::CodeAndCentre
+        && family.centres(db::connection()).isEmpty()) {
+        ui::messages().notify(family.noCentres);
+        return false;
+    }
     const auto chosen = pick(family);
     if (chosen) {
         place(family, *chosen);

@@ -66,7 +66,8 @@ public:
     // Brings the family's lines in line with the chosen rows; the choices that got a new line.
     QList<ChargeGrid::Choice> place(const LineFamily &family,
                                     const QList<ChargeGrid::Choice> &chosen);
-    // A pick, then its placing; false when the pick list was cancelled.
+    // A pick, then its placing; false when the pick list was cancelled (or, by centre, when
+    // there is no centre: the lines stay as they are).
     bool run(const LineFamily &family);
 
 private:

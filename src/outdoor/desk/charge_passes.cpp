@@ -108,10 +108,7 @@ void ChargePasses::msgProcedure_DblClick(int row)
 void ChargePasses::run(const QString &name, const kit::LineFamily &family)
 {
     const kit::LineFamily placed = asTheDeskPicks(family);
-    ui::guard(name, [&] {
-        if (!m_engine->run(placed) && tidiesOnCancel())
-            tidyAfterCancel();
-    });
+    ui::guard(name, [&] { m_engine->run(placed); });
 }
 
 kit::LineFamily ChargePasses::asTheDeskPicks(kit::LineFamily family) const
@@ -122,17 +119,6 @@ kit::LineFamily ChargePasses::asTheDeskPicks(kit::LineFamily family) const
     }
     family.placesOnCancel = m_context.rules.cancelledPick == core::CancelledPick::PlacesAgain;
     return family;
-}
-
-bool ChargePasses::tidiesOnCancel() const
-{
-    return m_context.rules.cancelledPick == core::CancelledPick::TakesOutUnkinded;
-}
-
-void ChargePasses::tidyAfterCancel()
-{
-    m_grid->removeKinds({0});
-    m_context.calculateTotal();
 }
 
 void ChargePasses::setProcedureBill()
@@ -179,11 +165,8 @@ void ChargePasses::setDrVisitBill()
         auto chosen = m_engine->pick(consultants);
         if (!chosen && consultants.placesOnCancel)
             chosen = m_grid->linesOfKind(consultationKind, false);
-        if (!chosen) {
-            if (tidiesOnCancel())
-                tidyAfterCancel();
+        if (!chosen)
             return;
-        }
         const QTime time = m_context.visitTime();
         if (!time.isValid()) { // the fees follow the hour of the visit
             ui::messages().notify(tr("Invalid Time"));

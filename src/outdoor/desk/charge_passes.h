@@ -85,10 +85,6 @@ private:
     // only the empty ones go; where a cancelled pick list places, Cancel places the family's lines
     // again.
     kit::LineFamily asTheDeskPicks(kit::LineFamily family) const;
-    // Whether a cancelled pick list takes out the lines without a kind (the others stay as they
-    // were).
-    bool tidiesOnCancel() const;
-    void tidyAfterCancel();
     kit::LineFamily categoryFamily() const;
     // The family's lines as chosen, then the registration-fee line that follows them: worked
     // out again when there is one, added when it is due; nothing chosen takes out the family's
