@@ -38,6 +38,8 @@ private slots:
     void blnSaveGathersItsMessages();
     void returningPatientIsCopiedFromTheFirstVisit_data();
     void returningPatientIsCopiedFromTheFirstVisit();
+    void loadedLinesHaveNoSerialOrMark_data();
+    void loadedLinesHaveNoSerialOrMark();
     void agePeriodShownIsKeptButAtTheGeneralDesk_data();
     void agePeriodShownIsKeptButAtTheGeneralDesk();
     void earlierYearsVisitIsModifiedInItsYear_data();
@@ -213,6 +215,41 @@ void tst_frmOutDoorAll::returningPatientIsCopiedFromTheFirstVisit()
                         u" WHERE PatientCode = '3'"_s),
              QStringList{u"3|1|ASHA DEVI|"_s + first.numbers.registrationCode});
     QCOMPARE(fixture.count(u"Registration"_s), 1);
+}
+
+void tst_frmOutDoorAll::loadedLinesHaveNoSerialOrMark_data()
+{
+    QTest::addColumn<bool>("typedDesk"); // else edition 7's
+    QTest::newRow("edition 7") << false;
+    QTest::newRow("the typed registration desk") << true;
+}
+
+// At the desks numbered over every year a stored visit's lines come back with their serial and
+// amount-edit mark empty, an investigation with the centre it was stored with (its save writes
+// the centre back).
+void tst_frmOutDoorAll::loadedLinesHaveNoSerialOrMark()
+{
+    QFETCH(bool, typedDesk);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    fixture.setEdition(typedDesk ? 1 : 7);
+    outdoor::SaveRules rules;
+    rules.registersPatient = false;
+    rules.firstVisitSerial = true;
+    rules.headerNeedsLines = true;
+    rules.financialYear = !typedDesk;
+    outdoor::SaveOutDoorProcedure(
+        db::connection(), outdoor::allYearsTables(), samples::firstVisit(u"ASHA"_s), clerk, rules);
+    Desk d({}, typedDesk ? core::typedRegistrationDesk() : core::edition(7).outdoor);
+    d.showVisit(u"1"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA"_s);
+    kit::ChargeGrid *grid = d.grid();
+    QCOMPARE(grid->Rows(), 6); // the five stored lines
+    for (int row = 1; row < grid->Rows(); ++row) {
+        QCOMPARE(grid->cell(row, kit::LineRole::Serial), QString());
+        QCOMPARE(grid->cell(row, kit::LineRole::Mark), QString());
+    }
+    QCOMPARE(grid->cell(3, kit::LineRole::Centre), u"2"_s);
 }
 
 void tst_frmOutDoorAll::agePeriodShownIsKeptButAtTheGeneralDesk_data()

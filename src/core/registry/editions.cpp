@@ -200,9 +200,10 @@ OutdoorRules ostrevyDesk()
 // What the edition-7 desk and the desk with a typed registration number share: the plain tables
 // numbered over every year, a typed serial looked up as its box is left, the numbers a new visit
 // expects shown, no registration made, the old serial's box keeping the patient's first visit,
-// a bill header with the lines only, the lines with their calendar year, the consultation fee of
-// the hour every time, investigations at their own Amount, the letters up to "R", the address in
-// three boxes, the time typed with the patient and the text bill printed.
+// a bill header with the lines only, the lines with their calendar year (shown again with their
+// serial column empty), the consultation fee of the hour every time, investigations at their own
+// Amount, the letters up to "R", the address in three boxes, the time typed with the patient and
+// the text bill printed.
 OutdoorRules allYearsDesk()
 {
     OutdoorRules r;
@@ -216,6 +217,7 @@ OutdoorRules allYearsDesk()
     r.lineLetters = {{10, QString()}};
     r.descriptionWidth = 2500;
     r.backsUpItems = true;
+    r.loadedLinesUnnumbered = true;
     r.finding = VisitFinding::ExpectedSerial;
     r.addressBoxes = true;
     r.timeWithDetail = true;
