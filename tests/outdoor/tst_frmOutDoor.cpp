@@ -275,21 +275,30 @@ void tst_frmOutDoor::nextAfterTheLastReceiptStaysOnTheNextNumber_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("receipts");
-    QTest::newRow("procedure receipts") << u"frmOutDoor"_s << u"OutDoorProc"_s;
-    QTest::newRow("consultation receipts") << u"frmOutDoorConsult"_s << u"OutDoorConsult"_s;
+    QTest::addColumn<bool>("returning"); // the second receipt is the first patient's again
+    QTest::newRow("procedure receipts") << u"frmOutDoor"_s << u"OutDoorProc"_s << false;
+    QTest::newRow("procedure receipts ahead of the visit rows")
+        << u"frmOutDoor"_s << u"OutDoorProc"_s << true;
+    QTest::newRow("consultation receipts") << u"frmOutDoorConsult"_s << u"OutDoorConsult"_s
+                                           << false;
 }
 
-// ">" from the last receipt leaves the form cleared on the next free number, and again there.
+// ">" from the last receipt leaves the form cleared on the next free number, and again there;
+// also where the receipts' numbers run ahead of the patients' visit rows, as a returning
+// patient's receipt makes them.
 void tst_frmOutDoor::nextAfterTheLastReceiptStaysOnTheNextNumber()
 {
     QFETCH(QString, form);
     QFETCH(QString, receipts);
+    QFETCH(bool, returning);
     for (const QString &number : {u"1"_s, u"2"_s}) {
-        run(u"INSERT INTO OutDoor (SnoYear, PatientCode, Name, fYear) VALUES (?, ?, 'RAVI', '')"_s,
-            {number, number});
+        if (!returning || number == u"1")
+            run(u"INSERT INTO OutDoor (SnoYear, PatientCode, Name, fYear)"
+                u" VALUES (?, ?, 'RAVI', '')"_s,
+                {number, number});
         run(u"INSERT INTO "_s + receipts
                 + u" (SnoYear, SnoOldYear, fYear, Remarks) VALUES (?, ?, '', 'R')"_s,
-            {number, number});
+            {number, returning ? u"1"_s : number});
     }
     OlderReceiptWindow desk(outdoor::olderForm(form));
     showActive(desk);
