@@ -8,6 +8,7 @@
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 #include <support/widgets.h>
 
@@ -35,6 +36,10 @@ private slots:
     void feeBoxKeys();
     void procedureKeys_data();
     void procedureKeys();
+    void feeBoxOpensAsTheGridTakesTheFocus_data();
+    void feeBoxOpensAsTheGridTakesTheFocus();
+    void feeBoxTypesIntoTheProcedureSearch_data();
+    void feeBoxTypesIntoTheProcedureSearch();
     void keysAloneTakeAVisit();
     void lineNamedByABlankIsStored();
     void findsShowTheNumbersANewVisitExpects();
@@ -99,6 +104,16 @@ kit::ChargeGrid *threeLines(LabDesk &d)
     grid->setAmount(2, {});
     grid->setFocus(Qt::TabFocusReason);
     return grid;
+}
+
+// The procedure box of the line opens as the grid takes the focus on its procedure cell, not as
+// the cell is entered.
+void openProcedureBox(LabDesk &d, int row)
+{
+    d.grid()->setCurrentCell(row, 1);
+    QVERIFY(!d.box(u"txtProcedure"_s)->isVisible());
+    d.enter(u"txtRemarks"_s);
+    d.grid()->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace
@@ -209,7 +224,7 @@ void tst_frmLabBill::typedProcedureSurvivesThePickListsAndReloads()
     kit::ChargeGrid *grid = d.grid();
     grid->setRows(3); // a line typed by name and an empty one
     grid->setFocus(Qt::TabFocusReason);
-    grid->setCurrentCell(1, 1);
+    openProcedureBox(d, 1);
     QTest::keyClicks(d.box(u"txtProcedure"_s), u"dre"_s);
     QTest::keyClick(d.box(u"txtProcedure"_s), Qt::Key_Return);
     QCOMPARE(d.lines().value(0), u"|DRESSING|50|P1||"_s);
@@ -336,13 +351,16 @@ void tst_frmLabBill::procedureKeys_data()
     const QString grid = u"msgProcedure"_s;
     const QString names = u"BLOOD SUGAR|HAEMOGRAM|DRESSING"_s;
     const QString fees = u"100||50"_s;
-    // Lines: 100, no fee yet, 50. Esc first leaves the grid itself with the focus.
+    // Lines: 100, no fee yet, 50. Esc first leaves the grid itself with the focus; a procedure
+    // cell entered on the grid opens no box.
     QTest::newRow("grid: Shift+Enter goes up to the procedure")
-        << 2 << QString() << u"Esc, Shift+Return"_s << procedure << 1 << 1 << names << fees;
+        << 2 << QString() << u"Esc, Shift+Return"_s << grid << 1 << 1 << names << fees;
     QTest::newRow("grid: Ctrl+Left on the first line stays")
         << 1 << QString() << u"Esc, Ctrl+Left"_s << grid << 1 << 1 << names << fees;
     QTest::newRow("grid: Shift+Enter from the fee goes to its procedure")
-        << 2 << QString() << u"Return, Esc, Shift+Return"_s << procedure << 2 << 1 << names << fees;
+        << 2 << QString() << u"Return, Esc, Shift+Return"_s << grid << 2 << 1 << names << fees;
+    QTest::newRow("grid: Enter from the procedure opens the fee box")
+        << 2 << QString() << u"Esc, Return"_s << u"txtAmount"_s << 2 << 2 << names << fees;
     QTest::newRow("box: Shift+Enter goes to the fee above")
         << 2 << QString() << u"Shift+Return"_s << u"txtAmount"_s << 1 << 2 << names << fees;
     QTest::newRow("box: Shift+Enter on the first line stays open")
@@ -376,7 +394,7 @@ void tst_frmLabBill::procedureKeys()
     desk::addProcedure(u"P2"_s, u"ECG"_s, 200, false);
     LabDesk d;
     kit::ChargeGrid *grid = threeLines(d);
-    grid->setCurrentCell(from, 1);
+    openProcedureBox(d, from);
     QCOMPARE(desk::focusName(), u"txtProcedure"_s);
 
     QTest::keyClicks(QApplication::focusWidget(), typed);
@@ -394,6 +412,97 @@ void tst_frmLabBill::procedureKeys()
     }
     QCOMPARE(cells[0].join(u'|'), names);
     QCOMPARE(cells[1].join(u'|'), fees);
+}
+
+void tst_frmLabBill::feeBoxOpensAsTheGridTakesTheFocus_data()
+{
+    QTest::addColumn<QString>("mark");  // the line's amount-edit mark
+    QTest::addColumn<bool>("byButton"); // the grid is entered from the Investigation button
+    QTest::addColumn<QString>("focus"); // then
+    QTest::newRow("a fee the clerk may type") << u"N"_s << false << u"txtAmount"_s;
+    QTest::newRow("a picked line's fee") << u"0"_s << false << u"msgProcedure"_s;
+    QTest::newRow("from the Investigation button, any fee") << u"0"_s << true << u"txtAmount"_s;
+}
+
+// The grid taking the focus on a fee opens its box only on a fee the clerk may type ("N"), or
+// when it is entered from the Investigation button, whose lines' fees are typed next; entering
+// a fee cell on the grid opens it on every line.
+void tst_frmLabBill::feeBoxOpensAsTheGridTakesTheFocus()
+{
+    QFETCH(QString, mark);
+    QFETCH(bool, byButton);
+    QFETCH(QString, focus);
+    support::Fixture fixture;
+    startIn2026(fixture);
+    LabDesk d;
+    kit::ChargeGrid *grid = threeLines(d);
+    d.enter(u"txtRemarks"_s);
+    grid->setCurrentCell(2, 2);
+    grid->setCell(2, kit::LineRole::Mark, mark);
+    support::KeyFlow flow;
+    if (byButton) {
+        flow.press(u"Tab"_s, u"cmdInvestigation"_s).press(u"Tab"_s, focus);
+    } else { // back from the command after the grid
+        d.button(u"cmdSave"_s)->setFocus(Qt::OtherFocusReason);
+        flow.press(u"Shift+Tab"_s, focus);
+    }
+    if (focus == u"msgProcedure")
+        flow.press(u"Down"_s, u"txtAmount"_s); // the next fee entered
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_frmLabBill::feeBoxTypesIntoTheProcedureSearch_data()
+{
+    QTest::addColumn<QStringList>("feeKeys"); // pressed in the first line's fee box
+    QTest::addColumn<int>("line");            // whose procedure box is typed into next
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name"); // the procedure the line takes
+    QTest::newRow("Backspace takes letters off the search")
+        << QStringList{u"Backspace, Backspace"_s} << 1 << u"i"_s << u"BLOOD URIC ACID"_s;
+    QTest::newRow("a fee typed goes on the search, and comes off it")
+        << QStringList{u"1, 5, 0"_s,
+                       u"Backspace, Backspace, Backspace, Backspace"_s,
+                       u"Backspace"_s}
+        << 1 << u"i"_s << u"BLOOD URIC ACID"_s;
+    QTest::newRow("another line starts afresh")
+        << QStringList{u"1, 5, 0"_s} << 2 << u"r"_s << u"RBC COUNT"_s;
+}
+
+// The procedure box keeps its search text on its line, and the fee box's keys type into it: "BL",
+// Enter takes BLOOD UREA and opens the fee box; what is typed there goes on the search, which the
+// procedure box goes on from when it opens on the same line again. On another line the typing
+// starts afresh.
+void tst_frmLabBill::feeBoxTypesIntoTheProcedureSearch()
+{
+    QFETCH(QStringList, feeKeys);
+    QFETCH(int, line);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    support::Fixture fixture;
+    startIn2026(fixture);
+    desk::addProcedure(u"P2"_s, u"BLOOD UREA"_s, 120, false);
+    desk::addProcedure(u"P3"_s, u"BLOOD URIC ACID"_s, 150, false);
+    desk::addProcedure(u"P4"_s, u"RBC COUNT"_s, 90, false);
+    LabDesk d;
+    kit::ChargeGrid *grid = threeLines(d);
+    openProcedureBox(d, 1);
+    support::KeyFlow flow;
+    flow.type(u"bl"_s).press(u"Return"_s, u"txtAmount"_s).check(u"the procedure taken"_s, [grid] {
+        return grid->TextMatrix(1, 1) == u"BLOOD UREA";
+    });
+    for (const QString &keys : std::as_const(feeKeys))
+        flow.press(keys);
+    flow.press(u"Esc"_s, u"msgProcedure"_s);
+    if (line == 1)
+        flow.press(u"Shift+Return"_s, u"msgProcedure"_s); // the procedure cell: no box
+    else
+        flow.press(u"Shift+Return, Down"_s, u"msgProcedure"_s);
+    flow.press(u"Shift+Tab"_s, u"cmdInvestigation"_s)
+        .press(u"Tab"_s, u"txtProcedure"_s)
+        .type(typed)
+        .press(u"Return"_s, u"txtAmount"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(grid->TextMatrix(line, 1), name);
 }
 
 // Tab from the serial through the patient to the grid, a procedure typed by name, its fee, a
@@ -434,7 +543,9 @@ void tst_frmLabBill::keysAloneTakeAVisit()
     QCOMPARE(tab(), u"txtAmount"_s); // a new entry starts at the first fee
     press(Qt::Key_Escape);
     press(Qt::Key_Return, Qt::ShiftModifier); // the grid's own Shift+Enter: one cell back
-    QCOMPARE(desk::focusName(), u"txtProcedure"_s);
+    QCOMPARE(desk::focusName(), u"msgProcedure"_s); // a procedure cell entered opens no box
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(tab(), u"txtProcedure"_s); // the grid entered on the procedure cell opens it
     QTest::keyClicks(QApplication::focusWidget(), u"dres"_s);
     press(Qt::Key_Return);
     QCOMPARE(desk::focusName(), u"txtAmount"_s);
@@ -444,8 +555,10 @@ void tst_frmLabBill::keysAloneTakeAVisit()
     QCOMPARE(d.box(u"txtTotal"_s)->text(), u"75"_s);
     press(Qt::Key_Escape); // out of the box: the grid's Enter starts the next line
     press(Qt::Key_Return);
-    QCOMPARE(desk::focusName(), u"txtProcedure"_s);
+    QCOMPARE(desk::focusName(), u"msgProcedure"_s);
     QCOMPARE(d.grid()->Row(), 2);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(tab(), u"txtProcedure"_s);
     QTest::keyClicks(QApplication::focusWidget(), u"dres"_s);
     press(Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), u"60"_s);

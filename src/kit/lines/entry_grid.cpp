@@ -1,5 +1,7 @@
 #include "entry_grid.h"
 
+#include "kept_search.h"
+
 #include <core/text/conversions.h>
 #include <kit/entry/entry_helpers.h>
 #include <kit/entry/grid_helpers.h>
@@ -84,6 +86,10 @@ EntryGrid::EntryGrid(
             options.unmatched = spec.unmatched;
             options.refusal = spec.refusal;
             options.place = spec.placeList;
+            if (spec.keepsSearch) {
+                m_search = std::make_shared<KeptSearch>();
+                options.findText = [search = m_search] { return search->text(); };
+            }
             column->picker = new MasterPicker(
                 column->box,
                 MasterPicker::makeList(spec.listParent ? spec.listParent : form, spec.listName),
@@ -97,6 +103,8 @@ EntryGrid::EntryGrid(
                 m_grid->setTextMatrix(m_openRow, col, choice.name);
                 if (codeCol >= 0)
                     m_grid->setTextMatrix(m_openRow, codeCol, choice.code);
+                if (m_search && m_open && m_open->spec.keepsSearch)
+                    m_search->picked(choice.name);
             };
         }
         // Installed after the picker's, so the grid's keys come first.
@@ -182,12 +190,21 @@ bool EntryGrid::editing() const
 
 void EntryGrid::open()
 {
+    open(Opening::Asked);
+}
+
+void EntryGrid::open(Opening why)
+{
     if (m_open || m_closing || !editing())
         return;
     Column *column = columnAt(m_grid->Col());
     const int row = m_grid->Row();
     if (!column || row < m_grid->FixedRows() || row >= m_grid->Rows()
         || (column->spec.editable && !column->spec.editable(row)))
+        return;
+    if ((why == Opening::Entered && !column->spec.opensOnEntry)
+        || (why == Opening::Focused && column->spec.opensOnFocus
+            && !column->spec.opensOnFocus(row)))
         return;
     ui::guard(u"ShowTxtHelp"_s, [&] {
         QLineEdit *box = column->box;
@@ -227,7 +244,7 @@ void EntryGrid::cellEntered()
         if (m_open)
             close(true);
         if (!m_holdBox && (typing || m_grid->hasFocus()))
-            open();
+            open(Opening::Entered);
     });
 }
 
@@ -244,6 +261,8 @@ void EntryGrid::close(bool take, bool entered)
             const QString text = column->box->text();
             switch (column->spec.kind) {
             case EntryColumn::Kind::Master:
+                if (m_search && column->spec.keepsSearch && text.isEmpty())
+                    m_search->leftEmpty();
                 // A pick writes the cells; a refused text leaves them as they were.
                 if (!column->picker->leave()) {
                     m_grid->setTextMatrix(row, col, m_before);
@@ -498,10 +517,12 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid) {
         if (event->type() == QEvent::FocusIn && movesFocus(event) && !m_closing) {
+            if (std::exchange(m_enterOnFocus, false))
+                open(Opening::Entered);
             const int start = std::exchange(m_startCol, -1);
             if (start >= 0 && m_grid->Rows() > m_grid->FixedRows())
                 m_grid->setCurrentCell(m_grid->FixedRows(), start); // opens its box
-            open();
+            open(Opening::Focused);
         } else if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             bool used = false;
@@ -515,6 +536,12 @@ bool EntryGrid::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
+        if (m_search && m_open->spec.keepsSearch) {
+            if (m_open->picker)
+                m_search->masterKey(*key, *m_open->box, m_openRow);
+            else
+                m_search->valueKey(*key, *m_open->box, m_openRow);
+        }
         if (m_escapeGoesToWindow && key->key() == Qt::Key_Escape
             && held(key->modifiers()) == Qt::NoModifier) {
             QCoreApplication::sendEvent(m_form, key); // the window closes the boxes with its entry

@@ -20,6 +20,8 @@ class FlexGrid;
 
 namespace kit {
 
+class KeptSearch;
+
 // A column of an entry grid that is typed into through a box laid over its cell.
 struct EntryColumn
 {
@@ -72,6 +74,15 @@ struct EntryColumn
     // Master: Up and Down with the list closed take the name and move a line, the box closed
     // and the grid keeping the focus; at the first and last line the box stays as it is.
     bool arrowsCloseBox = false;
+    // Whether the box opens as the current cell moves into the column; without, it opens only
+    // as the grid takes the focus on the cell.
+    bool opensOnEntry = true;
+    // Whether the box opens as the grid takes the focus on the row's cell; empty: whenever the
+    // cell takes typing.
+    std::function<bool(int row)> opensOnFocus;
+    // Master: its search text is kept while its lines are typed (KeptSearch). Value: its box's
+    // keys type into the search text of the master column that keeps it.
+    bool keepsSearch = false;
 };
 
 // Typing into the cells of a grid, as the bill, desk and master windows do: a box over the
@@ -138,6 +149,9 @@ public:
     // The next time the grid takes the focus with a line in it, the first line's cell of the
     // column becomes current and its box opens (once: a new entry starts at its first fee).
     void startAtFirstLine(int column) { m_startCol = column; }
+    // The next time the grid takes the focus, the box of its current cell opens as on entering
+    // the cell (once).
+    void enterCellOnNextFocus() { m_enterOnFocus = true; }
     bool isHelpShown() const;
     // Lets the grid and its pickers see the boxes' keys before a window that watches the keys
     // of all its controls (installed after it) does.
@@ -148,8 +162,12 @@ protected:
 
 private:
     struct Column;
+    // Why a box is opened: asked for, the current cell moved into its column, the grid took the
+    // focus on its cell.
+    enum class Opening { Asked, Entered, Focused };
 
     Column *columnAt(int column) const;
+    void open(Opening why);
     void cellEntered();
     void close(bool take, bool entered = false);
     void restore();
@@ -187,6 +205,8 @@ private:
     bool m_backsUpFirstColumn = false;
     bool m_escapeGoesToWindow = false;
     bool m_holdBox = false; // a cell entered leaves its box closed
+    bool m_enterOnFocus = false;
+    std::shared_ptr<KeptSearch> m_search; // where a master column keeps its search text
     QString m_handlerName = QStringLiteral("Grid");
 };
 

@@ -172,7 +172,8 @@ void MasterPicker::search()
 void MasterPicker::edited()
 {
     m_typed = true;
-    m_findText = m_box->text().left(m_box->cursorPosition());
+    m_findText =
+        m_options.findText ? m_options.findText() : m_box->text().left(m_box->cursorPosition());
     search();
 }
 

@@ -54,6 +54,8 @@ struct PickerOptions
     bool keepsHighlightInView = true; // the list scrolls after an arrow key
     // Where the list shows, in its parent's coordinates; empty: under (or above) the box.
     std::function<QRect()> place = {};
+    // The text the typing searches on; empty: the box's text before the caret.
+    std::function<QString()> findText = {};
 };
 
 // Type a name, pick it from a master list: the one way a header box or a grid cell chooses a

@@ -7,6 +7,7 @@
 #include <kit/entry/patient_block.h>
 #include <kit/entry/tab_order.h>
 #include <kit/lines/charge_grid.h>
+#include <kit/lines/entry_grid.h>
 #include <outdoor/desk/desk_host.h>
 
 #include <QDateEdit>
@@ -24,6 +25,15 @@ namespace {
 class CashReceiptArrangement final : public OutdoorArrangement
 {
 public:
+    // The investigations' fees are typed next: the grid entered after the button opens the fee
+    // box of the cell it stands on, whatever the line.
+    void build(DeskHost &desk) override
+    {
+        kit::EntryGrid *entry = desk.controls().entry;
+        desk.whenEntered(desk.controls().cmdInvestigation,
+                         [entry] { entry->enterCellOnNextFocus(); });
+    }
+
     void placeSerials(QFormLayout *top, QLayout *serials) const override { top->addRow(serials); }
 
     void laidOut(DeskHost &desk) const override
