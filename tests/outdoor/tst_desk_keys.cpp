@@ -577,6 +577,76 @@ KeyScript typedRegistration()
     return script;
 }
 
+// The charges and the browsing of every visit by their letters at the general desk: Alt+U, D, G
+// and I open the consultants', procedures', investigations' and vaccines' pick lists from the
+// referring doctor's box, Alt+S saves, and Alt+1 to 4 step to the first, the last, the previous
+// and the next stored visit.
+KeyScript chargesAndBrowsingByLetters()
+{
+    KeyScript script;
+    script.setUp = [](support::Fixture &) {
+        workIn(u"2026"_s);
+        desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 300);
+        desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
+        desk::addCentre(u"C1"_s, u"CITY LAB"_s);
+        desk::addInvestigation(u"I1"_s, u"SUGAR"_s);
+        desk::addRate(u"C1"_s, u"I1"_s, 60);
+        desk::addVaccine(u"9"_s, u"TETANUS"_s, 30);
+        for (const QString &name : {u"FIRST"_s, u"SECOND"_s})
+            outdoor::SaveOutDoorProcedure(
+                db::connection(), outdoor::plainTables(), samples::firstVisit(name), clerk);
+    };
+    const auto serialShown = [](const QString &serial) {
+        return [serial](Desk &d) {
+            return shows(u"txtNewSnoYear"_s, serial)(d)
+                   && d.form.mode() == kit::DocumentWindow::View;
+        };
+    };
+    KeyPhase phase;
+    phase.before = fromSerialBox({ui::Answer::No}); // Print Bill
+    phase.steps =
+        KeySteps{press(u"Tab"_s, u"txtOldYear"_s),
+                 press(u"Tab"_s, u"txtYear"_s),
+                 press(u"Tab"_s, u"dtpDate"_s),
+                 press(u"Tab, Tab, Tab"_s, u"mskTime"_s),
+                 press(u"Tab"_s, u"txtRegistrationNo"_s)}
+        + listAddressPatient(
+            u"ravi"_s, {}, u"park street"_s, {u"txtPhone"_s, u"txtNationality"_s, u"cboDisease"_s})
+        + KeySteps{press(u"Alt+U"_s, u"lstProcedure"_s),
+                   type(u"D"_s),
+                   press(u"Alt+O"_s, u"txtRef"_s),
+                   press(u"Alt+D"_s, u"lstProcedure"_s),
+                   type(u"D"_s),
+                   press(u"Alt+O"_s, u"txtRef"_s),
+                   press(u"Alt+G"_s, u"msgName"_s),
+                   press(u"Tab"_s, u"lstProcedure(1)"_s),
+                   type(u"S"_s),
+                   press(u"Alt+O"_s, u"txtRef"_s),
+                   press(u"Alt+I"_s, u"lstProcedure"_s),
+                   type(u"T"_s),
+                   press(u"Alt+O"_s, u"txtRef"_s),
+                   check(u"four lines"_s, [](Desk &d) { return d.grid()->Rows() == 5; }),
+                   press(u"Alt+S"_s, u"txtNewSnoYear"_s),
+                   press(u"Alt+1"_s),
+                   check(u"the first visit"_s, serialShown(u"1"_s)),
+                   press(u"Alt+4"_s),
+                   check(u"the last visit"_s, serialShown(u"3"_s)),
+                   press(u"Alt+2"_s),
+                   check(u"the previous visit"_s, serialShown(u"2"_s)),
+                   press(u"Alt+3"_s),
+                   check(u"the next visit"_s, serialShown(u"3"_s))};
+    phase.after = [](Desk &d, support::Fixture &fixture, const RecordingHost *) {
+        QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+        QCOMPARE(d.lines(),
+                 (QStringList{u"D|DR. SEN|300|3|3|"_s,
+                              u"P|DRESSING|50|P1|1|"_s,
+                              u"I|SUGAR|60|I1|4|C1"_s,
+                              u"V|TETANUS|30|9|10|"_s}));
+    };
+    script.phases = {phase};
+    return script;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(KeyScript)
@@ -603,6 +673,7 @@ void tst_desk_keys::visitByKeys_data()
     QTest::newRow("edition 7: over every year, with the organisation") << editionSeven();
     QTest::newRow("the registration number typed, and the patient brought back by it")
         << typedRegistration();
+    QTest::newRow("the charges and the browsing by their letters") << chargesAndBrowsingByLetters();
 }
 
 void tst_desk_keys::visitByKeys()

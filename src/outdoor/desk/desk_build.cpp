@@ -62,10 +62,11 @@ void frmOutDoorAll::buildWindow()
         new kit::ChargeGrid(nullptr, kit::deskLines(rules().lineLetters, rules().descriptionWidth)),
         u"msgProcedure"_s);
     cmdCategory = button(tr("Cat&egory"), u"cmdCategory"_s);
-    cmdConsult = button(tr("Consult"), u"cmdConsult"_s);
-    cmdProcedure = button(tr("Procedure"), u"cmdProcedure"_s);
-    cmdInvestigation = button(tr("Investigation"), u"cmdInvestigation"_s);
-    cmdVaccine = button(tr("Vaccine"), u"cmdVaccine"_s);
+    // The charges of every visit have letters no other control of a desk or the menus take.
+    cmdConsult = button(tr("Cons&ult"), u"cmdConsult"_s);
+    cmdProcedure = button(tr("Proce&dure"), u"cmdProcedure"_s);
+    cmdInvestigation = button(tr("Investi&gation"), u"cmdInvestigation"_s);
+    cmdVaccine = button(tr("Vacc&ine"), u"cmdVaccine"_s);
     cmdRemove = button(tr("&Remove"), u"cmdRemove"_s);
     cmdRemove->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     cmdSave = commandButton(u"cmdSave"_s);
@@ -74,6 +75,16 @@ void frmOutDoorAll::buildWindow()
     cmdModiy = commandButton(u"cmdModiy"_s);
     cmdAdmit = commandButton(u"cmdAdmit"_s);
     cmdLast = commandButton(u"cmdLast"_s);
+    // The browsing buttons keep their arrows, with the digits 1 to 4 as their letters.
+    const std::pair<const char16_t *, const char *> browsing[] = {
+        {u"cmdFirst", QT_TR_NOOP("|< &1")},
+        {u"cmdPrevious", QT_TR_NOOP("< &2")},
+        {u"cmdNext", QT_TR_NOOP("> &3")},
+        {u"cmdLast", QT_TR_NOOP(">| &4")}};
+    for (const auto &[name, caption] : browsing) {
+        if (QPushButton *step = commandButton(QString::fromUtf16(name)))
+            step->setText(tr(caption));
+    }
     cmdPrint = commandButton(u"cmdPrint"_s);
     cmdRegistrationCard = commandButton(u"cmdRegistrationCard"_s);
     cmdPrescription = commandButton(u"cmdPrescription"_s);

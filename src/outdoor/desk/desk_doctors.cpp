@@ -32,7 +32,7 @@ void frmOutDoorAll::buildDoctorBoxes()
     txtItemCode->hide();
     chkShowHelp = ui::named(new QCheckBox(tr("Show Help")), u"chkShowHelp"_s);
     cmdAddDrInList = button(tr("..."), u"cmdAddDrInList"_s);
-    cmdAddItem = button(tr("Add Item"), u"cmdAddItem"_s);
+    cmdAddItem = button(tr("Add It&em"), u"cmdAddItem"_s);
     txtItemName->setMaxLength(50);
     txtFees->setMaxLength(10);
     kit::filterNumberKeys(txtFees);
