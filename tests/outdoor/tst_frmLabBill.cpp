@@ -41,6 +41,7 @@ private slots:
     void feeBoxTypesIntoTheProcedureSearch_data();
     void feeBoxTypesIntoTheProcedureSearch();
     void keysAloneTakeAVisit();
+    void tabFollowsThePatientBlock();
     void lineNamedByABlankIsStored();
     void findsShowTheNumbersANewVisitExpects();
     void lastRegistrationLooksAtEveryYear();
@@ -568,6 +569,58 @@ void tst_frmLabBill::keysAloneTakeAVisit()
     QCOMPARE(desk::rows(u"SELECT v.Name, v.Add1, b.ProcCode, b.ProcFees, b.TypeCode FROM OutDoor v"
                         u" JOIN OutDoorProcBill b ON b.SnoYear = v.SnoYear ORDER BY b.SlNo"_s),
              (QStringList{u"KALA|lake road|P1|75|0"_s, u"KALA|lake road|P1|60|0"_s}));
+}
+
+// By keys, the patient block is walked from the top down as it stands: the F/H name under the
+// age and the sex, where Tab reaches it, so that what is typed there is the F/H name saved.
+void tst_frmLabBill::tabFollowsThePatientBlock()
+{
+    support::Fixture fixture;
+    startIn2026(fixture);
+    LabDesk d;
+    d.activate();
+    d.startNewEntry();
+    d.box(u"mskTime"_s)->setFocus();
+    QList<QWidget *> walked;
+    const auto at = [&walked](const QString &name) {
+        return [&walked, name] {
+            walked << QApplication::focusWidget();
+            return desk::focusName() == name;
+        };
+    };
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"cboSalutation"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .check(u"the name"_s, at(u"txtName"_s))
+        .type(u"kala"_s)
+        .press(u"Tab"_s, u"txtAge"_s)
+        .check(u"the age"_s, at(u"txtAge"_s))
+        .type(u"30"_s)
+        .press(u"Tab"_s, u"cboPeriod"_s)
+        .press(u"Tab"_s, u"cboSex"_s)
+        .check(u"the sex"_s, at(u"cboSex"_s))
+        .press(u"Tab"_s, u"txtFHName"_s)
+        .check(u"the F/H name"_s, at(u"txtFHName"_s))
+        .type(u"ram"_s)
+        .press(u"Tab"_s, u"cboAddress"_s)
+        .check(u"the address"_s, at(u"cboAddress"_s))
+        .type(u"lake road"_s)
+        .press(u"Tab"_s, u"txtAdd2"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    for (qsizetype i = 1; i < walked.size(); ++i) { // down the block, or on along a line
+        const QPoint before = walked.at(i - 1)->mapTo(&d.form, QPoint(0, 0));
+        const QPoint next = walked.at(i)->mapTo(&d.form, QPoint(0, 0));
+        QVERIFY2(next.y() > before.y() || (next.y() == before.y() && next.x() > before.x()),
+                 qPrintable(walked.at(i)->objectName() + u" stands before the box Tab left"_s));
+    }
+    d.addLine(u"DRESSING"_s, 50, u"P1"_s, 1);
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    support::KeyFlow save;
+    save.press(u"Alt+S"_s);
+    QVERIFY2(save.run(), qPrintable(save.failure()));
+    QTRY_COMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT Name, Age, FHName, Add1 FROM OutDoor"_s),
+             QStringList{u"KALA|30|RAM|lake road"_s});
 }
 
 // A line whose name is a blank is no empty line: it is stored with its fee, 0, and type 0.

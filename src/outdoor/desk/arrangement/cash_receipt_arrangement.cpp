@@ -1,7 +1,8 @@
 // The lab's cash receipt desk (core::DeskArrangement::CashReceipt): the registration number above
-// the serials, where its Tab order starts; no phone, disease or receipt mode, the monthly serial
-// kept and saved but never shown, no print interval (printing is never delayed here); the
-// discount and the grand total under the total; an age of three digits at most.
+// the serials, where its Tab order starts; the F/H name under the age and the sex, where Tab
+// takes it; no phone, disease or receipt mode, the monthly serial kept and saved but never shown,
+// no print interval (printing is never delayed here); the discount and the grand total under the
+// total; an age of three digits at most.
 #include "outdoor_arrangement.h"
 
 #include <kit/entry/patient_block.h>
@@ -43,6 +44,7 @@ public:
                 if (QWidget *row = desk.deskFieldRow(QString::fromUtf16(name)))
                     detail->setRowVisible(row, false);
             }
+            placeFHNameAfterAge(desk, detail);
         }
         desk.deskFrame(u"fraReceipt"_s)->hide();
         desk.deskFrame(u"fraMonthlySlNo"_s)->hide();
@@ -51,6 +53,23 @@ public:
         desk.deskFrame(u"fraDiscount"_s)->show();
         desk.deskFrame(u"fraTotal"_s)->show();
         c.block->txtAge->setMaxLength(3);
+    }
+
+    // The F/H name's row moved under the age's.
+    static void placeFHNameAfterAge(const DeskHost &desk, QFormLayout *detail)
+    {
+        QWidget *fhName = desk.deskFieldRow(u"txtFHName"_s);
+        QWidget *age = desk.deskFieldRow(u"txtAge"_s);
+        if (!fhName || !age)
+            return;
+        const QFormLayout::TakeRowResult taken = detail->takeRow(fhName);
+        QWidget *label = taken.labelItem ? taken.labelItem->widget() : nullptr;
+        delete taken.labelItem;
+        delete taken.fieldItem;
+        int row = -1;
+        QFormLayout::ItemRole role;
+        detail->getWidgetPosition(age, &row, &role);
+        detail->insertRow(row + 1, label, fhName);
     }
 
     void tabOrder(DeskHost &desk) const override
