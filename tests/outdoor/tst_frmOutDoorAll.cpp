@@ -62,6 +62,7 @@ private slots:
     void receiptFollowsTheSwitches_data();
     void receiptFollowsTheSwitches();
     void storedVisitsReceiptDeductsItsRefunds();
+    void receiptAfterTheSavePrintsWhatWasSaved();
     void orbelleDesk_data();
     void orbelleDesk();
     void referringDoctorKeys();
@@ -773,6 +774,35 @@ void tst_frmOutDoorAll::storedVisitsReceiptDeductsItsRefunds()
     const QStringList rows = desk::receiptRows();
     QVERIFY(rows.size() >= 2);
     QCOMPARE(rows.mid(rows.size() - 2), (QStringList{u"  |Discount|-20"_s, u"  |Discount|-5"_s}));
+}
+
+// By keys: Enter on the grid's last line adds the empty line the next charge would take; the
+// visit is saved by Alt+S without it, and the receipt printed then shows what was saved, no empty
+// line.
+void tst_frmOutDoorAll::receiptAfterTheSavePrintsWhatWasSaved()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    Desk d;
+    d.activate();
+    d.startNewEntry();
+    d.fillPatient(u"ravi"_s, u"lane"_s);
+    d.addLine(u"DR. SEN"_s, 200, u"D1"_s, 3);
+    kit::ChargeGrid *grid = d.grid();
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentCell(1, grid->col(kit::LineRole::Amount));
+    fixture.messages().planAnswer(ui::Answer::Yes); // Print Bill
+    support::KeyFlow flow;
+    flow.press(u"Return"_s)
+        .check(u"an empty line below"_s, [grid] { return grid->Rows() == 3; })
+        .press(u"Alt+S"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees FROM OutDoorProcBill"_s),
+             QStringList{u"1|D1|200"_s});
+    QCOMPARE(desk::receiptRows(), QStringList{u"1|Con.: Dr.DR. SEN|200"_s});
+    for (QWidget *shown : support::topLevels<reports::ReportWindow>())
+        delete shown;
 }
 
 void tst_frmOutDoorAll::orbelleDesk_data()

@@ -8,6 +8,7 @@
 #include <kit/entry/patient_block.h>
 #include <kit/lines/charge_grid.h>
 #include <kit/window_opening.h>
+#include <outdoor/visit.h>
 #include <platform/db/connection.h>
 #include <platform/ui/guard.h>
 #include <reports/documents/engine_receipts.h>
@@ -34,10 +35,15 @@ reports::DeskReceiptValues frmOutDoorAll::deskReceiptValues(const VisitIdentity 
     desk.date = dtpDate->date();
     desk.time = mskTime->text();
     desk.registrationNo = m_block->txtRegistrationNo->text();
+    // The lines as the save stores them: an empty row of the grid prints no line.
+    QList<ChargeLine> lines;
     for (int row = 1; row < msgProcedure->Rows(); ++row) {
         const kit::ChargeGrid::Line line = msgProcedure->line(row);
+        lines.append({line.description, line.amount, line.code, line.kind, line.centre});
+    }
+    for (const ChargeLine &line : storedLines(lines, saveRules().blankNames)) {
         // A line typed by name has no kind: it prints as a procedure.
-        desk.lines.append({line.kind == 0 ? std::nullopt : std::optional(line.kind),
+        desk.lines.append({line.typeCode == 0 ? std::nullopt : std::optional(line.typeCode),
                            line.description,
                            line.amount});
     }
