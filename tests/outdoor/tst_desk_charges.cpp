@@ -710,7 +710,9 @@ void tst_desk_charges::doctorLinesFromTheBoxesAndTheItemDialog()
     QCOMPARE(d.box(u"txtTotal"_s)->text(), u"370.5"_s);
 
     int shown = 0;
+    QStringList totals; // as each dialog shows: the lines of the OKs before it counted
     std::function<void(QDialog *)> answer = [&](QDialog *dialog) {
+        totals << d.box(u"txtTotal"_s)->text();
         if (++shown <= 3) {
             support::whenDialogShows(u"frmAddItemConsultant"_s, answer);
             support::child<QLineEdit>(*dialog, u"txtItemCode"_s)->setText(u"7"_s);
@@ -724,6 +726,7 @@ void tst_desk_charges::doctorLinesFromTheBoxesAndTheItemDialog()
     support::whenDialogShows(u"frmAddItemConsultant"_s, answer);
     d.click(u"cmdAddItem"_s);
     QCOMPARE(shown, 4);
+    QCOMPARE(totals, (QStringList{u"370.5"_s, u"380.5"_s, u"400.5"_s, u"430.5"_s}));
     QCOMPARE(d.lines().mid(2),
              (QStringList{u"D|MEHTA|10|7|3|"_s, u"D|MEHTA|20|7|3|"_s, u"D|MEHTA|30|7|3|"_s}));
     for (int row = 3; row <= 5; ++row) // each numbered as its row

@@ -34,6 +34,7 @@ private slots:
     void newVisitKeepsItsOwnSerial();
     void validityReadsTheHeadersOfEveryYear_data();
     void validityReadsTheHeadersOfEveryYear();
+    void doctorTypedUnderTheGridIsALineOnlyOnceAdded();
     void wrongTimeIsToldOnce_data();
     void wrongTimeIsToldOnce();
     void visitIsStoredInItsTables_data();
@@ -278,6 +279,59 @@ void tst_frmOutDoorAllOstrevy::validityReadsTheHeadersOfEveryYear()
     const outdoor::EarlierSerial typed{u"7"_s, u"2023"_s};
     QCOMPARE(outdoor::findAllSno(db, outdoor::dentalTables(), typed, doctor),
              std::optional(QDate(2024, 5, 14)));
+}
+
+// By keys at edition 10's desk: a doctor's name and fee typed under the grid are no line until
+// "..." adds them, so a save refuses the visit without a line; "..." adds the line (and the
+// doctor the master lacks), and the grid and the total show it before it is saved as shown.
+void tst_frmOutDoorAllOstrevy::doctorTypedUnderTheGridIsALineOnlyOnceAdded()
+{
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    fixture.setEdition(10);
+    Desk d({}, ostrevy(false));
+    d.activate();
+    d.startNewEntry();
+    d.fillPatient(u"ravi"_s, u"lake road"_s);
+    d.box(u"txtRef"_s)->setFocus();
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    const auto noLine = [&d] {
+        return d.lines().isEmpty() && d.box(u"txtTotal"_s)->text().isEmpty();
+    };
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"cmdVaccine"_s)
+        .press(u"Tab"_s, u"cmdAddItem"_s)
+        .press(u"Tab"_s, u"cmdRemove"_s)
+        .press(u"Tab"_s, u"msgProcedure"_s)
+        .press(u"Tab"_s, u"chkShowHelp"_s)
+        .press(u"Tab"_s, u"txtItemName"_s)
+        .type(u"an"_s)
+        .press(u"Tab"_s, u"txtFees"_s)
+        .type(u"200"_s)
+        .check(u"no line yet"_s, noLine)
+        .press(u"Alt+S"_s)
+        .check(u"refused, the typing kept"_s,
+               [&] {
+                   return fixture.messages().texts()
+                              == QStringList{u"Cannot save - \nNo Procedure exists\n"_s}
+                          && noLine() && d.box(u"txtItemName"_s)->text() == u"an"
+                          && d.box(u"txtFees"_s)->text() == u"200";
+               })
+        .press(u"Tab"_s, u"chkShowHelp"_s) // from the grid, where the refusal put the focus
+        .press(u"Tab, Tab, Tab"_s, u"cmdAddDrInList"_s)
+        .press(u"Space"_s, u"txtItemName"_s)
+        .check(u"the line and the total shown"_s,
+               [&d] {
+                   return d.lines() == QStringList{u"D|an|200|1|3|"_s}
+                          && d.box(u"txtTotal"_s)->text() == u"200";
+               })
+        .press(u"Alt+S"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts().last(), u"Print Bill"_s);
+    QCOMPARE(desk::rows(u"SELECT Code, Name FROM Doctor"_s), QStringList{u"1|an"_s});
+    QCOMPARE(desk::rows(u"SELECT SlNo, ProcCode, ProcFees, TypeCode FROM OutDoorProcBill"_s),
+             QStringList{u"1|1|200|3"_s});
+    QCOMPARE(desk::rows(u"SELECT BillFees FROM OutDoorProc"_s), QStringList{u"200"_s});
 }
 
 void tst_frmOutDoorAllOstrevy::wrongTimeIsToldOnce_data()

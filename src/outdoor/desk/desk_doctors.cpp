@@ -98,13 +98,14 @@ void frmOutDoorAll::cmdAddItem_Click()
 {
     const kit::FocusKept focus;
     frmAddItemConsultant dialog(this);
-    // Shown again after each OK, each OK a line; Cancel ends.
+    // Shown again after each OK, each OK a line, which the total counts at once; Cancel ends.
     while (true) {
         dialog.exec();
         if (!dialog.ok())
             break;
         PlaceItemInBill(dialog.doctorName(), dialog.fees(), dialog.doctorCode());
         markTyped();
+        calculateTotal();
         dialog.clearItem();
     }
     calculateTotal();
