@@ -4,6 +4,7 @@
 // save registers nobody.
 #include "registered_patients.h"
 
+#include <kit/entry/patient_block.h>
 #include <outdoor/desk/desk_host.h>
 #include <platform/db/connection.h>
 
