@@ -608,7 +608,7 @@ KeyScript chargesAndBrowsingByLetters()
         KeySteps{press(u"Tab"_s, u"txtOldYear"_s),
                  press(u"Tab"_s, u"txtYear"_s),
                  press(u"Tab"_s, u"dtpDate"_s),
-                 press(u"Tab, Tab, Tab"_s, u"mskTime"_s),
+                 press(u"Tab"_s, u"mskTime"_s),
                  press(u"Tab"_s, u"txtRegistrationNo"_s)}
         + listAddressPatient(
             u"ravi"_s, {}, u"park street"_s, {u"txtPhone"_s, u"txtNationality"_s, u"cboDisease"_s})
