@@ -429,15 +429,13 @@ void frmMdiMain::applyEditionSwitches(SwitchPoint point)
     m_form2->showCommands([this](const QString &command) { return shownInMenus(command); });
 }
 
-// The transaction toolbar's commands, and the doctors' commission, which no button holds, are
-// reached from the keyboard through the Transactions menu: each marks a letter of its own there,
-// before the menu's other commands.
+// The transaction toolbar's commands are reached from the keyboard through the Transactions
+// menu: each marks a letter of its own there, before the menu's other commands.
 void frmMdiMain::markTransactionLetters()
 {
     QStringList first;
     for (const QAction *command : m_form2->commands())
         first << command->objectName();
-    first << u"mnuTransactionsDoctorComm"_s;
     giveItemsUniqueLetters(menu(u"mnuTransactions"_s), first);
 }
 

@@ -277,21 +277,19 @@ void tst_menus::toolbarsFollowTheRightsOfTheirCommands()
 void tst_menus::toolbarCommandsHaveLettersInTheirMenu_data()
 {
     QTest::addColumn<int>("edition");
-    QTest::addColumn<bool>("allLettered"); // the menu's letters go round its toolbar commands
-    QTest::newRow("101") << 101 << true;
-    QTest::newRow("7") << 7 << true;
-    QTest::newRow("12") << 12 << true;
-    QTest::newRow("5: more commands than letters") << 5 << false;
+    QTest::newRow("101") << 101;
+    QTest::newRow("7") << 7;
+    QTest::newRow("12") << 12;
+    QTest::newRow("5, with the most commands") << 5;
 }
 
 // On the program as it starts, each command of the transaction toolbar is a command of the
-// Transactions menu, and the doctors' commission, which the toolbar does not hold, is there too;
-// no two entries there mark one letter, and each of those commands marks one while the letters go
-// round. The commission's letter opens it.
+// Transactions menu; no two entries there mark one letter, and each of those commands marks one.
+// The doctors' commission selection, which produces nothing, stands in no menu: its entry is
+// hidden, and no letter of the menu reaches it.
 void tst_menus::toolbarCommandsHaveLettersInTheirMenu()
 {
     QFETCH(int, edition);
-    QFETCH(bool, allLettered);
     support::Fixture fixture;
     support::StartedProgram program(fixture, edition);
     QVERIFY(program.started());
@@ -308,37 +306,19 @@ void tst_menus::toolbarCommandsHaveLettersInTheirMenu()
         marking.insert(letter, entry->text());
     }
     const auto *form2 = main.transactionToolbar()->findChild<app::Form2 *>();
-    QStringList commands{u"mnuTransactionsDoctorComm"_s};
+    QStringList commands;
     for (const QToolButton *button : form2->findChildren<QToolButton *>()) {
         if (button->defaultAction() && !button->isHidden())
             commands << button->defaultAction()->objectName();
     }
-    int lettered = 0;
     for (const QString &command : std::as_const(commands)) {
         const QAction *entry = main.item(command);
         QVERIFY2(entry->isVisible() && transactions->actions().contains(entry),
                  qPrintable(command));
-        if (platform::ui::mnemonicKey(entry->text()) != 0)
-            ++lettered;
+        QVERIFY2(platform::ui::mnemonicKey(entry->text()) != 0, qPrintable(command));
     }
-    QCOMPARE(lettered == commands.size(), allLettered);
-    QVERIFY(platform::ui::mnemonicKey(main.item(u"mnuTransactionsDoctorComm"_s)->text()) != 0);
-
-    const QString menuLetter = QKeySequence::mnemonic(transactions->title()).toString();
-    const QString commissionLetter =
-        QKeySequence(platform::ui::mnemonicKey(main.item(u"mnuTransactionsDoctorComm"_s)->text()))
-            .toString();
-    support::KeyFlow flow;
-    flow.press(menuLetter)
-        .press(commissionLetter)
-        .check(u"the doctors' commission selection"_s,
-               [] {
-                   const QWidget *modal = QApplication::activeModalWidget();
-                   return modal && modal->objectName() == u"frmCommissionDoctorAll";
-               })
-        .press(u"Escape"_s)
-        .check(u"closed"_s, [] { return !QApplication::activeModalWidget(); });
-    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QVERIFY(!main.item(u"mnuTransactionsDoctorComm"_s)->isVisible());
+    QVERIFY(!marking.values().contains(main.item(u"mnuTransactionsDoctorComm"_s)->text()));
 }
 
 void tst_menus::editionSwitches_data()

@@ -195,7 +195,7 @@ void addIndoor(QHash<QString, Command> &c)
     c.insert(u"mnuTransactionFinalBill"_s, open(u"frmFinalBill"_s));
     c.insert(u"mnuTransactionDoctorCommission"_s,
              [](frmMdiMain &main, const OpenFor &) { openIncentive(main); });
-    // The doctors' commission selection; nothing follows the dialog.
+    // Hidden in every edition; nothing follows the dialog.
     c.insert(u"mnuTransactionsDoctorComm"_s, open(u"frmCommissionDoctorAll"_s));
 }
 

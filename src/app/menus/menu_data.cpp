@@ -141,7 +141,7 @@ void transactionsMenu(Builder &b)
     b.command(m, u"mnuTransactionChangeRoom"_s, u"Change Room"_s, u"T10"_s);
     b.command(m, u"mnuTransactionsMedineDues"_s, u"Medicine Dues"_s, u"T06"_s);
     b.command(m, u"mnuTransactionMedicineReceive"_s, u"Medicine Receive"_s, u"T09"_s);
-    b.command(m, u"mnuTransactionsDoctorComm"_s, u"Doctor Comm"_s);
+    b.command(m, u"mnuTransactionsDoctorComm"_s, u"Doctor Comm"_s, {}, hidden);
     b.command(m, u"mnuTransactionsInDoorReceiptAfterDischarge"_s, u"Indoor Receipt - After Discharge"_s);
     b.separator(m, u"mnuTransactionBar3"_s);
     b.command(m, u"mnuTransactionsIncome"_s, u"&Income"_s, u"T12"_s);
