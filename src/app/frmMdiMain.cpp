@@ -425,6 +425,9 @@ void frmMdiMain::applyEditionSwitches(SwitchPoint point)
     }
     giveMenusUniqueLetters(menuBar());
     markTransactionLetters();
+    // The views and the bed's commands are chosen by a letter as well.
+    for (const QString &name : {u"mnuView"_s, u"mnuDirectIndoor"_s})
+        giveItemsUniqueLetters(menu(name));
     // The transaction toolbar offers what the edition's menus offer.
     m_form2->showCommands([this](const QString &command) { return shownInMenus(command); });
 }

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDockWidget>
 #include <QLineEdit>
@@ -55,6 +56,8 @@ private slots:
     void consultationDeskTabFollowsTheLayout();
     void dateBoxIsLeftByOneTab();
     void incentiveSelectionClosesOnEscape();
+    void viewsAndBedCommandsHaveLettersOfTheirOwn_data();
+    void viewsAndBedCommandsHaveLettersOfTheirOwn();
 };
 
 namespace {
@@ -514,6 +517,75 @@ void tst_keyboard::incentiveSelectionClosesOnEscape()
             return !QApplication::activeModalWidget()
                    && !main.openedWindow(u"frmIndoorCommission"_s);
         });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::viewsAndBedCommandsHaveLettersOfTheirOwn_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("roomList"); // the bed map lists the rooms, the beds beside them
+    QTest::newRow("101") << 101 << true;
+    QTest::newRow("5, its own ward layout") << 5 << false;
+    QTest::newRow("15, no bed map") << 15 << false;
+}
+
+// Each shown command of the View menu and of the bed's menu marks a letter no other command of
+// its menu marks. By those letters the patient view opens, and the bed map's menu of a free bed
+// admits a patient into it.
+void tst_keyboard::viewsAndBedCommandsHaveLettersOfTheirOwn()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, roomList);
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    db::run(db, u"INSERT INTO RoomType (Code, Name, ShortName) VALUES ('1', 'GENERAL', '1')"_s);
+    db::run(db,
+            u"INSERT INTO Room (Code, Name, ShortName, RoomTypeCode, Rate, RoomNo)"
+            u" VALUES ('1', 'GEN', 'GEN', '1', 300, 1)"_s);
+    db::run(db,
+            u"INSERT INTO Bed (Code, Name, ShortName, RoomCode, BedNo, \"Full\", BedVisible)"
+            u" VALUES ('1', 'GEN01', 'GEN01', '1', 1, 0, 1)"_s);
+    fixture.grantRights(u"0000000000"_s, u"T04"_s, {true, true, true, false});
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QHash<QString, QString> letterOf; // of each command, by its name
+    for (const QString &name : {u"mnuView"_s, u"mnuDirectIndoor"_s}) {
+        QSet<int> letters;
+        const auto commands = main.menu(name)->actions();
+        for (const QAction *command : commands) {
+            if (!command->isVisible() || command->isSeparator())
+                continue;
+            const int letter = ui::mnemonicKey(command->text());
+            QVERIFY2(letter != 0 && !letters.contains(letter), qPrintable(command->text()));
+            letters.insert(letter);
+            letterOf.insert(command->objectName(), QKeySequence(letter).toString());
+        }
+    }
+    const QString view = QKeySequence::mnemonic(main.menu(u"mnuView"_s)->title()).toString();
+    support::KeyFlow flow;
+    flow.press(view)
+        .press(letterOf.value(u"mnuViewPatient"_s))
+        .check(u"the patient view"_s,
+               [&main] {
+                   const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+                   return active && core::formName(active->widget()) == u"frmViewPatient";
+               })
+        .press(u"Ctrl+F4"_s);
+    if (roomList)
+        flow.press(view)
+            .press(letterOf.value(u"mnuViewBeds"_s), u"msgItem"_s)
+            .press(u"Down"_s, u"msgItem"_s) // the first room
+            .press(u"Return"_s)             // its first bed
+            .press(u"Return"_s)
+            .check(u"the bed's menu"_s, [] { return QApplication::activePopupWidget(); })
+            .press(letterOf.value(u"mnuDirecitAdmit"_s), u"txtRegNo"_s)
+            .check(u"the admission into the bed"_s, [&main] {
+                const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+                const QWidget *window = active ? active->widget() : nullptr;
+                const auto *beds = window ? window->findChild<QComboBox *>(u"dbcboBed"_s) : nullptr;
+                return beds && beds->currentText() == u"GEN01";
+            });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
