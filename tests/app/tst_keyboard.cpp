@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -58,6 +59,8 @@ private slots:
     void incentiveSelectionClosesOnEscape();
     void viewsAndBedCommandsHaveLettersOfTheirOwn_data();
     void viewsAndBedCommandsHaveLettersOfTheirOwn();
+    void mainWindowTakesTheKeysBackAfterBackupAndRestore_data();
+    void mainWindowTakesTheKeysBackAfterBackupAndRestore();
 };
 
 namespace {
@@ -587,6 +590,69 @@ void tst_keyboard::viewsAndBedCommandsHaveLettersOfTheirOwn()
                 return beds && beds->currentText() == u"GEN01";
             });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::mainWindowTakesTheKeysBackAfterBackupAndRestore_data()
+{
+    QTest::addColumn<int>("edition");
+    for (const int edition : {101, 5, 15})
+        QTest::addRow("%d", edition) << edition;
+}
+
+// Backup, then Restore of the backup just taken, chosen in the File menu by the arrow keys and
+// run by their buttons' letters: once each window has closed, the main window has the keys, and
+// Alt with the File menu's letter opens the menu again.
+void tst_keyboard::mainWindowTakesTheKeysBackAfterBackupAndRestore()
+{
+    QFETCH(int, edition);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const QMenu *file = main.menu(u"mnuFile"_s);
+    const QString fileLetter = QKeySequence::mnemonic(file->title()).toString();
+    // The arrows from the menu's first command down to the command.
+    const auto downTo = [file](const QString &command) {
+        int downs = 0;
+        for (const QAction *entry : file->actions()) {
+            if (entry->objectName() == command)
+                break;
+            if (entry->isVisible() && !entry->isSeparator())
+                ++downs;
+        }
+        return downs;
+    };
+    const auto modalIs = [](const QString &caption) {
+        return [caption] {
+            const QWidget *modal = QApplication::activeModalWidget();
+            return modal && modal->objectName() == u"frmBackup" && modal->windowTitle() == caption;
+        };
+    };
+    const auto mainHasTheKeys = [&main] { return QApplication::activeWindow() == &main; };
+    fixture.messages().planAnswer(ui::Answer::Yes); // the restore's question
+    support::KeyFlow flow;
+    for (const auto &[command, caption, letter] :
+         {std::tuple{u"mnuFileBackup"_s, u"Back Up"_s, u"Alt+B"_s},
+          std::tuple{u"mnuFileRestore"_s, u"Restore"_s, u"Alt+R"_s}}) {
+        flow.press(fileLetter);
+        const int downs = downTo(command);
+        for (int down = 0; down < downs; ++down)
+            flow.press(u"Down"_s);
+        flow.press(u"Return"_s)
+            .check(caption + u" shows"_s, modalIs(caption))
+            .press(letter)
+            // The copy runs beside the window, which goes on answering meanwhile.
+            .waitUntil(caption + u" closed"_s, [] { return !QApplication::activeModalWidget(); })
+            .check(u"the main window has the keys"_s, mainHasTheKeys)
+            .press(fileLetter)
+            .check(u"the File menu opens"_s,
+                   [&main, file] { return main.menuBar()->activeAction() == file->menuAction(); })
+            .press(u"Escape, Escape"_s);
+    }
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(
+        fixture.messages().texts(),
+        (QStringList{u"Backup taken "_s, u"File already exists, Replace"_s, u"Restored file "_s}));
 }
 
 HOSPITAL_TEST(tst_keyboard)

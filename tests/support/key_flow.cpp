@@ -93,6 +93,14 @@ KeyFlow &KeyFlow::check(const QString &what, std::function<bool()> holds)
     return *this;
 }
 
+KeyFlow &KeyFlow::waitUntil(const QString &what, std::function<bool()> holds, int timeoutMs)
+{
+    Step step{what, QKeyCombination(), {}, std::move(holds)};
+    step.waitMs = timeoutMs;
+    m_steps.append(step);
+    return *this;
+}
+
 QString KeyFlow::nameOf(const QWidget *control)
 {
     for (const QWidget *widget = control; widget; widget = widget->parentWidget()) {
@@ -133,6 +141,12 @@ void KeyFlow::advance()
     }
     m_waits = 0;
     settle();
+    // A wait ends its turn at once, so that the work it waits for goes on meanwhile.
+    if (m_current >= 0 && m_steps.at(m_current).waitMs > 0 && !m_steps.at(m_current).holds()
+        && m_stepClock.elapsed() < m_steps.at(m_current).waitMs) {
+        QTimer::singleShot(activationPause, m_context.get(), [this] { advance(); });
+        return;
+    }
     if (m_current >= 0 && !checkStep(m_steps.at(m_current))) {
         finish();
         return;
@@ -141,6 +155,7 @@ void KeyFlow::advance()
         finish();
         return;
     }
+    m_stepClock.start();
     // Scheduled before the keys, so that it runs inside a modal window the keys open.
     QTimer::singleShot(0, m_context.get(), [this] { advance(); });
     const Step &step = m_steps.at(m_current);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -32,6 +33,9 @@ public:
     KeyFlow &type(const QString &text, const QString &focus = {});
     // A check of the window between two steps; `what` says what was expected.
     KeyFlow &check(const QString &what, std::function<bool()> holds);
+    // A wait for what the program does beside the keys (work run off the window's thread): the
+    // flow goes on once `holds` is true, and fails when it is not so after `timeoutMs`.
+    KeyFlow &waitUntil(const QString &what, std::function<bool()> holds, int timeoutMs = 20000);
 
     // Runs the steps; false at the first step whose focus or check was wrong, with the step
     // told in failure(). A modal window left open at the end is closed and counts as a fault.
@@ -52,6 +56,7 @@ private:
         QString focus;
         std::function<bool()> holds;
         QChar typed = {}; // a character typed, as the keyboard gives its text
+        int waitMs = 0;   // a wait: how long `holds` may take to come true
     };
 
     void advance();
@@ -61,6 +66,7 @@ private:
     QList<Step> m_steps;
     int m_current = -1;
     int m_waits = 0;
+    QElapsedTimer m_stepClock; // since the current step began
     bool m_done = false;
     QString m_failure;
     std::function<void()> m_quit;

@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -511,13 +512,24 @@ void checkButtonReach(const WalkStep &step, QStringList &faults)
     }
 }
 
-// Tab and Shift+Tab go from a grid or list to the next and the previous control.
+// Whether a control of the window outside `view` takes the focus by Tab.
+bool anotherTabStop(const QWidget *window, const QWidget *view)
+{
+    const auto controls = window->findChildren<QWidget *>();
+    return std::any_of(controls.cbegin(), controls.cend(), [view](const QWidget *control) {
+        return control != view && !ui::isInside(control, view) && control->isVisible()
+               && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus);
+    });
+}
+
+// Tab and Shift+Tab go from a grid or list to the next and the previous control (a grid that is
+// the window's one control keeps it).
 void checkTabLeavesGrids(const WalkStep &step, QStringList &faults)
 {
     const auto views = step.window->findChildren<QAbstractItemView *>();
     for (QAbstractItemView *view : views) {
         if (!view->isVisible() || !view->isEnabled() || !(view->focusPolicy() & Qt::TabFocus)
-            || view->window() != step.window->window())
+            || view->window() != step.window->window() || !anotherTabStop(step.window, view))
             continue;
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             view->setFocus(Qt::TabFocusReason);

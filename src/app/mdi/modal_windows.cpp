@@ -22,7 +22,9 @@ void runModal(QDialog *dialog, QWidget *main)
     const QPointer<QWidget> owner = modalOwner(main);
     dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
     dialog->exec();
-    if (owner && owner != main && owner->isVisible())
+    // Whatever the window system makes active next (after a progress notice or a message the
+    // dialog showed, nothing at all), the keys go back to the window the dialog was opened from.
+    if (owner && owner->isVisible())
         owner->activateWindow();
     dialog->deleteLater();
 }

@@ -10,9 +10,8 @@ namespace app {
 // The window a modal window opened now belongs to: the modal window open, else the main window.
 QWidget *modalOwner(QWidget *main);
 
-// Runs the dialog modal over its owner. Closed, it hands the keyboard back to its owner when
-// that is another modal window rather than the main window, which the other still holds. The
-// dialog is deleted afterwards.
+// Runs the dialog modal over its owner. Closed, it hands the keyboard back to its owner, the
+// main window or another modal window. The dialog is deleted afterwards.
 void runModal(QDialog *dialog, QWidget *main);
 
 // Shows a plain window modal for the whole program, on its own above its owner. Ctrl+F4 closes
