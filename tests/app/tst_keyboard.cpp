@@ -22,7 +22,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -61,6 +63,8 @@ private slots:
     void viewsAndBedCommandsHaveLettersOfTheirOwn();
     void mainWindowTakesTheKeysBackAfterBackupAndRestore_data();
     void mainWindowTakesTheKeysBackAfterBackupAndRestore();
+    void documentAfterAQuestionGivesTheKeysBack_data();
+    void documentAfterAQuestionGivesTheKeysBack();
 };
 
 namespace {
@@ -653,6 +657,62 @@ void tst_keyboard::mainWindowTakesTheKeysBackAfterBackupAndRestore()
     QCOMPARE(
         fixture.messages().texts(),
         (QStringList{u"Backup taken "_s, u"File already exists, Replace"_s, u"Restored file "_s}));
+}
+
+void tst_keyboard::documentAfterAQuestionGivesTheKeysBack_data()
+{
+    QTest::addColumn<int>("edition");
+    for (const int edition : {101, 12, 15})
+        QTest::addRow("%d", edition) << edition;
+}
+
+// A window's print command asks first, in the real question box, answered by its letter; the
+// document then shown comes to the front, and once Esc has closed it the asking window is the
+// active one again: its own letter (Close) reaches it, not the menu bar (Contact Us).
+void tst_keyboard::documentAfterAQuestionGivesTheKeysBack()
+{
+    QFETCH(int, edition);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QPointer<QWidget> asker = main.open(u"frmDoctor"_s);
+    QVERIFY(asker);
+    auto *print = new QPushButton(u"&Print"_s, asker); // the window's print command
+    print->show();
+    QPointer<QWidget> shown;
+    QObject::connect(print, &QPushButton::clicked, asker, [&shown] {
+        QWidget *next = QApplication::focusWidget();
+        if (ui::messages().confirm(u"Print Bill"_s, ui::Answer::No)) {
+            shown = core::windowRegistry().find(u"frmRptReceipt"_s)->create({});
+            kit::showWindow(shown);
+        }
+        if (next)
+            next->setFocus(); // the window makes ready for its next entry
+    });
+    ui::setMessages(nullptr); // the real question box
+    support::KeyFlow flow;
+    flow.press(u"Alt+P"_s)
+        .check(u"the question"_s,
+               [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); })
+        .press(u"Alt+Y"_s)
+        .check(u"the document in front, with the keys"_s,
+               [&] {
+                   return shown && main.mdiArea()->activeSubWindow() == frameOf(shown)
+                          && ui::isInside(QApplication::focusWidget(), shown);
+               })
+        .press(u"Escape"_s)
+        .check(u"the asking window is active again"_s,
+               [&] {
+                   return shown.isNull() && main.mdiArea()->activeSubWindow() == frameOf(asker)
+                          && ui::isInside(QApplication::focusWidget(), asker);
+               })
+        .press(u"Alt+C"_s)
+        .check(u"its Close took the letter"_s,
+               [&] { return asker.isNull() && !main.openedWindow(u"frmContactUs"_s); });
+    const bool ran = flow.run();
+    ui::setMessages(&fixture.messages());
+    QVERIFY2(ran, qPrintable(flow.failure()));
 }
 
 HOSPITAL_TEST(tst_keyboard)

@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include "keys_back.h"
 #include "titles_in_view.h"
 
 #include <QApplication>
@@ -88,7 +89,8 @@ QString applicationTitle()
 Answer QtMessages::show(
     const QString &text, const QString &title, Icon icon, Buttons buttons, Answer defaultAnswer)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const KeysBack keysBack;
+    QMessageBox box(keysBack.window());
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     switch (icon) {
@@ -148,7 +150,8 @@ std::optional<QString>
 QtMessages::input(const QString &prompt, const QString &title, const QString &defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(),
+    const KeysBack keysBack;
+    const QString text = QInputDialog::getText(keysBack.window(),
                                                title.isEmpty() ? applicationTitle() : title,
                                                prompt,
                                                QLineEdit::Normal,
@@ -162,18 +165,21 @@ QtMessages::input(const QString &prompt, const QString &title, const QString &de
 QString
 QtMessages::openFileName(const QString &caption, const QString &folder, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
+    const KeysBack keysBack;
+    return QFileDialog::getOpenFileName(keysBack.window(), caption, folder, filter);
 }
 
 QString
 QtMessages::saveFileName(const QString &caption, const QString &suggestion, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggestion, filter);
+    const KeysBack keysBack;
+    return QFileDialog::getSaveFileName(keysBack.window(), caption, suggestion, filter);
 }
 
 QString QtMessages::existingFolder(const QString &caption, const QString &folder)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);
+    const KeysBack keysBack;
+    return QFileDialog::getExistingDirectory(keysBack.window(), caption, folder);
 }
 
 void QtMessages::beep()

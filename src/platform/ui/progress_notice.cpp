@@ -1,5 +1,7 @@
 #include "progress_notice.h"
 
+#include "keys_back.h"
+
 #include <QProgressDialog>
 
 using namespace Qt::StringLiterals;
@@ -13,13 +15,18 @@ ProgressNotice::ProgressNotice(QString title, int delayMs)
     m_clock.start();
 }
 
-ProgressNotice::~ProgressNotice() = default;
+// The notice goes before the keys go back to the window that had them.
+ProgressNotice::~ProgressNotice()
+{
+    m_dialog.reset();
+}
 
 void ProgressNotice::update(const QString &text, qint64 done, qint64 total)
 {
     if (!m_dialog) {
         if (m_clock.elapsed() < m_delayMs)
             return;
+        m_keysBack = std::make_unique<KeysBack>();
         m_dialog = std::make_unique<QProgressDialog>();
         m_dialog->setObjectName(u"ProgressNotice"_s);
         m_dialog->setWindowTitle(m_title);

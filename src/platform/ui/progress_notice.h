@@ -10,6 +10,8 @@ class QProgressDialog;
 
 namespace platform::ui {
 
+class KeysBack;
+
 // The notice of a long piece of work: nothing for its first second (short work flashes
 // nothing), then a modal notice with what is done so far and Cancel, so that nothing else
 // starts meanwhile and the user may stop the work.
@@ -34,6 +36,7 @@ private:
     QString m_title;
     int m_delayMs;
     QElapsedTimer m_clock;
+    std::unique_ptr<KeysBack> m_keysBack; // made as the notice shows
     std::unique_ptr<QProgressDialog> m_dialog;
     std::function<void()> m_canceled;
 };
