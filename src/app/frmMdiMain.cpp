@@ -6,6 +6,7 @@
 #include <app/mdi/main_placement.h>
 #include <app/mdi/master_toolbar.h>
 #include <app/mdi/modal_windows.h>
+#include <app/mdi/placement.h>
 #include <app/menus/bed_popup_menu.h>
 #include <app/menus/commands.h>
 #include <app/menus/menu_builder.h>
@@ -315,9 +316,23 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
         sub->show();
     if (entry->placement == core::Placement::TopLeft && !sub->isMaximized())
         sub->move(0, 0);
+    else if (!sub->isMaximized())
+        placeWithin(sub);
     m_mdi->setActiveSubWindow(sub);
     focusInto(window);
     return window;
+}
+
+// A window that places itself stands where the work area puts it, moved left and up as far as
+// it must to stand within the area; one larger than the area stands at its top left, and the
+// area scrolls to the rest of it.
+void frmMdiMain::placeWithin(QMdiSubWindow *sub)
+{
+    const QSize area = m_mdi->viewport()->size();
+    QRect placed = keptWithin(sub->geometry(), area);
+    if (placed.width() > area.width() || placed.height() > area.height())
+        placed.moveTopLeft({0, 0});
+    sub->move(placed.topLeft());
 }
 
 void frmMdiMain::adopt(QWidget *window)
@@ -480,6 +495,13 @@ void frmMdiMain::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()
         && (!tblMain->isHidden() || !m_form2Dock->isHidden()) && db::connection().isOpen())
         refreshToolbarRights();
+}
+
+// On every change of its size the main window stays on its screen and is centred on it.
+void frmMdiMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    keepMainWindowOnScreen(*this);
 }
 
 QMdiSubWindow *frmMdiMain::companion(const QString &form) const

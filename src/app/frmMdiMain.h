@@ -87,6 +87,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildMasterToolbar();
@@ -100,6 +101,7 @@ private:
     void markTransactionLetters();
     void fillWindowMenu();
     QMdiSubWindow *addChild(QWidget *window);
+    void placeWithin(QMdiSubWindow *sub);
     QWidget *openModal(QWidget *window);
     QMdiSubWindow *makeCompanion(const QString &form);
     QMdiSubWindow *companion(const QString &form) const;

@@ -3,8 +3,10 @@
 #include <core/registry/windows.h>
 #include <kit/window_opening.h>
 #include <platform/db/query.h>
+#include <platform/settings/settings.h>
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/flexgrid.h>
+#include <platform/ui/messages.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
@@ -25,6 +27,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -65,6 +69,8 @@ private slots:
     void mainWindowTakesTheKeysBackAfterBackupAndRestore();
     void documentAfterAQuestionGivesTheKeysBack_data();
     void documentAfterAQuestionGivesTheKeysBack();
+    void windowsStandWithinTheScreen_data();
+    void windowsStandWithinTheScreen();
 };
 
 namespace {
@@ -713,6 +719,68 @@ void tst_keyboard::documentAfterAQuestionGivesTheKeysBack()
     const bool ran = flow.run();
     ui::setMessages(&fixture.messages());
     QVERIFY2(ran, qPrintable(flow.failure()));
+}
+
+void tst_keyboard::windowsStandWithinTheScreen_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QSize>("saved"); // the main window's inside at the last run
+    QTest::newRow("101, larger than the screen") << 101 << QSize(1500, 800);
+    QTest::newRow("5, larger than the screen") << 5 << QSize(1500, 800);
+    QTest::newRow("15, narrower than the views") << 15 << QSize(1000, 700);
+    QTest::newRow("101, narrower than the views") << 101 << QSize(1000, 700);
+}
+
+// A main window left larger than the screen at the last run is fitted to the screen's work area;
+// the views opened by their letters beside a master stand within the main window's work area,
+// or, wider than it, at its top left with the area scrolling across.
+void tst_keyboard::windowsStandWithinTheScreen()
+{
+    QFETCH(int, edition);
+    QFETCH(QSize, saved);
+    support::Fixture fixture;
+    const QString title = ui::applicationTitle();
+    const std::pair<QString, int> place[] = {{u"MainLeft"_s, 0},
+                                             {u"MainTop"_s, 0},
+                                             {u"MainWidth"_s, saved.width()},
+                                             {u"MainHeight"_s, saved.height()}};
+    for (const auto &[key, pixels] : place)
+        settings::save(title, u"Settings"_s, key, QString::number(pixels * 15));
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QVERIFY(main.screen()->availableGeometry().contains(main.frameGeometry()));
+    QMdiArea *area = main.mdiArea();
+    const auto activeWithin = [area](const QString &form) {
+        return [area, form] {
+            const QMdiSubWindow *active = area->activeSubWindow();
+            if (!active || core::formName(active->widget()) != form)
+                return false;
+            const QRect frame = active->geometry();
+            const QRect inside = area->viewport()->rect();
+            // One wider than the area stands at its top left, and the area scrolls across.
+            return frame.width() > inside.width()
+                       ? frame.topLeft() == QPoint(0, 0) && area->horizontalScrollBar()->isVisible()
+                       : inside.contains(frame);
+        };
+    };
+    QHash<QString, QString> letterOf;
+    for (const QAction *command : main.menu(u"mnuView"_s)->actions())
+        letterOf.insert(command->objectName(),
+                        QKeySequence(ui::mnemonicKey(command->text())).toString());
+    const QString view = QKeySequence::mnemonic(main.menu(u"mnuView"_s)->title()).toString();
+    const QString master = QKeySequence::mnemonic(main.menu(u"mnuMaster"_s)->title()).toString();
+    support::KeyFlow flow;
+    flow.press(master).press(u"Return"_s, u"txtFind"_s); // the doctors, the first master
+    const std::pair<QString, QString> views[] = {
+        {u"mnuViewPatient"_s, u"frmViewPatient"_s},
+        {u"mnuViewPatientListForInvestigation"_s, u"frmViewPatientListForInvestigation"_s}};
+    for (const auto &[command, form] : views)
+        flow.press(view)
+            .press(letterOf.value(command))
+            .check(form + u" within the work area"_s, activeWithin(form))
+            .press(u"Ctrl+F4"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
 HOSPITAL_TEST(tst_keyboard)

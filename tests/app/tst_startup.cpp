@@ -119,6 +119,8 @@ private slots:
     void placementAndViewsOfTheLastRun();
     void sizeAndMaximisingAreKeptForTheNextRun();
     void firstRunOpensAtTheWorkArea();
+    void savedPlaceIsFittedAndCentredOnTheScreen_data();
+    void savedPlaceIsFittedAndCentredOnTheScreen();
     void unitOnDuty_data();
     void unitOnDuty();
     void shiftByTheClock();
@@ -588,13 +590,13 @@ void tst_startup::placementAndViewsOfTheLastRun()
     support::Fixture fixture;
     configure(fixture.config());
     const QString program = ui::applicationTitle();
-    settings::save(program, u"Settings"_s, u"MainLeft"_s, u"1500"_s);
+    settings::save(program, u"Settings"_s, u"MainLeft"_s, u"0"_s);
     settings::save(program, u"Settings"_s, u"MainTop"_s, u"750"_s);
     settings::save(program, u"Settings"_s, u"MainWidth"_s, u"wide"_s); // unreadable: the default
     settings::saveFlag(u"HospitalQuorbel"_s, u"Settings"_s, u"ViewMasterToolbar"_s, true);
     app::frmMdiMain window;
     QCOMPARE(start(window), Outcome::Started);
-    QCOMPARE(window.pos(), QPoint(100, 50));
+    QCOMPARE(window.x(), 0); // at the screen's edge: not centred that way
     QCOMPARE(window.width(), 700);
     QVERIFY(!window.masterToolbar()->isHidden());
     QVERIFY(window.transactionToolbar()->isHidden());
@@ -607,7 +609,60 @@ void tst_startup::firstRunOpensAtTheWorkArea() // not at 700 pixels by the defau
     configure(fixture.config());
     app::frmMdiMain window;
     QCOMPARE(start(window), Outcome::Started);
-    QCOMPARE(window.size(), window.screen()->availableGeometry().size());
+    QCOMPARE(window.frameGeometry(), window.screen()->availableGeometry());
+    window.close();
+}
+
+void tst_startup::savedPlaceIsFittedAndCentredOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("saved"); // left and top of the frame, width and height inside
+    QTest::addColumn<bool>("centredAcross");
+    QTest::addColumn<bool>("centredDown");
+    QTest::newRow("within the screen: centred") << QRect(40, 30, 640, 420) << true << true;
+    QTest::newRow("at the top edge: centred across only")
+        << QRect(40, 0, 640, 420) << true << false;
+    QTest::newRow("nearly as wide as the screen: centred down only")
+        << QRect(40, 30, 1300, 420) << false << true;
+    QTest::newRow("larger than the screen: fitted to it")
+        << QRect(200, 100, 1500, 800) << false << false;
+}
+
+// A place kept from the last run is fitted to the screen's work area (a larger one is cut to
+// it), and centred on the screen in each direction where the window is not at the screen's edge
+// and the middle lies more than 1000 twips in; so it stays whenever its size changes.
+void tst_startup::savedPlaceIsFittedAndCentredOnTheScreen()
+{
+    QFETCH(QRect, saved);
+    QFETCH(bool, centredAcross);
+    QFETCH(bool, centredDown);
+    support::Fixture fixture;
+    configure(fixture.config());
+    const QString program = ui::applicationTitle();
+    const std::pair<QString, int> values[] = {{u"MainLeft"_s, saved.x()},
+                                              {u"MainTop"_s, saved.y()},
+                                              {u"MainWidth"_s, saved.width()},
+                                              {u"MainHeight"_s, saved.height()}};
+    for (const auto &[key, pixels] : values)
+        settings::save(program, u"Settings"_s, key, QString::number(pixels * 15));
+    app::frmMdiMain window;
+    QCOMPARE(start(window), Outcome::Started);
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    QVERIFY(screen.contains(frame));
+    const QPoint middle = (screen.bottomRight() - frame.bottomRight() + frame.topLeft()) / 2;
+    QVERIFY(std::abs(frame.x() - middle.x()) <= 1 || !centredAcross);
+    QVERIFY(std::abs(frame.y() - middle.y()) <= 1 || !centredDown);
+    if (!centredAcross)
+        QCOMPARE(frame.x(), std::min(saved.x(), screen.right() - frame.width() + 1));
+    if (!centredDown)
+        QCOMPARE(frame.y(), std::min(saved.y(), screen.bottom() - frame.height() + 1));
+    // Made smaller, it is centred again; maximised, it stays as it is.
+    window.resize(window.width() - 100, window.height() - 100);
+    QVERIFY(screen.contains(window.frameGeometry()));
+    window.showMaximized();
+    QTRY_COMPARE(window.frameGeometry(), screen);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.frameGeometry(), screen);
     window.close();
 }
 
@@ -615,16 +670,18 @@ void tst_startup::sizeAndMaximisingAreKeptForTheNextRun()
 {
     support::Fixture fixture;
     configure(fixture.config());
+    // Near the screen's edges, where the centring leaves it.
+    const QRect place(40, 30, 1300, 720);
     {
         app::frmMdiMain window;
         QCOMPARE(start(window), Outcome::Started);
-        window.setGeometry(40, 30, 640, 420);
+        window.setGeometry(place);
         window.close(); // a plain window, as the user left it
     }
     {
         app::frmMdiMain window;
         QCOMPARE(start(window), Outcome::Started);
-        QCOMPARE(window.geometry(), QRect(40, 30, 640, 420));
+        QCOMPARE(window.geometry(), place);
         QVERIFY(!window.isMaximized());
         window.showMaximized();
         window.close();
@@ -634,8 +691,8 @@ void tst_startup::sizeAndMaximisingAreKeptForTheNextRun()
     QVERIFY(window.isMaximized());
     // Where it returns to; the frame of a window not shown yet is not known, so its place is
     // kept to within the frame's edge.
-    QCOMPARE(window.normalGeometry().size(), QSize(640, 420));
-    QVERIFY((window.normalGeometry().topLeft() - QPoint(40, 30)).manhattanLength() <= 4);
+    QCOMPARE(window.normalGeometry().size(), place.size());
+    QVERIFY((window.normalGeometry().topLeft() - place.topLeft()).manhattanLength() <= 4);
     window.close();
 }
 

@@ -1,11 +1,14 @@
 #include "main_placement.h"
 
+#include <kit/entry/window_placement.h>
 #include <platform/settings/settings.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/messages.h>
 
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -37,6 +40,16 @@ void saveTwips(const QString &key, int pixels)
 
 } // namespace
 
+QRect fittedTo(const QRect &frame, const QRect &screen)
+{
+    QRect fitted(frame.topLeft(), frame.size().boundedTo(screen.size()));
+    fitted.moveRight(std::min(fitted.right(), screen.right()));
+    fitted.moveBottom(std::min(fitted.bottom(), screen.bottom()));
+    fitted.moveLeft(std::max(fitted.left(), screen.left()));
+    fitted.moveTop(std::max(fitted.top(), screen.top()));
+    return fitted;
+}
+
 void placeMainWindow(QWidget &window)
 {
     // The first run on a workstation: the work area of the screen, every window of the
@@ -51,8 +64,30 @@ void placeMainWindow(QWidget &window)
     window.resize(
         pixelsOfTwips(twipsSetting(u"MainWidth"_s, 10500)),
         pixelsOfTwips(twipsSetting(u"MainHeight"_s, window.height() * ui::twipsPerPixel)));
+    if (const QScreen *screen = window.screen()) {
+        // Its frame is not known yet: the place is the frame's, the size the inside's.
+        const QRect fitted =
+            fittedTo(QRect(window.pos(), window.size()), screen->availableGeometry());
+        window.resize(fitted.size());
+        window.move(fitted.topLeft());
+    }
     if (settings::getFlag(ui::applicationTitle(), section, u"MainMaximized"_s))
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+void keepMainWindowOnScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen || window.isMaximized() || window.isMinimized() || window.isFullScreen())
+        return;
+    // The frame is fitted; the window's inside loses what its frame would stand out by.
+    const QRect frame = window.frameGeometry();
+    const QRect fitted = fittedTo(frame, screen->availableGeometry());
+    if (fitted != frame) {
+        window.resize(window.size() - (frame.size() - fitted.size()));
+        window.move(fitted.topLeft());
+    }
+    kit::CenterFormOnScreen(&window);
 }
 
 void rememberMainWindow(const QWidget &window)
