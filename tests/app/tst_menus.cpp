@@ -41,6 +41,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using core::FacilityRights;
 
@@ -131,6 +133,7 @@ private slots:
     void menusFollowPartialRights();
     void sharedSettingsNeedTheAdministrationRight();
     void toolbarsFollowTheRightsOfTheirCommands();
+    void thirdToolbarWindowRunsNothing();
     void toolbarCommandsHaveLettersInTheirMenu_data();
     void toolbarCommandsHaveLettersInTheirMenu();
     void editionSwitches_data();
@@ -272,6 +275,69 @@ void tst_menus::toolbarsFollowTheRightsOfTheirCommands()
     }
     QCOMPARE(transactionButtons, QStringList{u"Med. Due"_s});
     QVERIFY(form2->findChild<QWidget *>(u"CmdTransaction(9)"_s)->isHidden());
+}
+
+// The third toolbar window is part of the program, though no command names it: two columns of
+// thirteen buttons, the left one numbered 0 to 12 downwards and the right one 25 to 13, each
+// caption twice. Taken by keys, its buttons run nothing, and Esc closes it.
+void tst_menus::thirdToolbarWindowRunsNothing()
+{
+    for (const app::MenuEntry &entry : app::menuEntries())
+        QVERIFY2(entry.name != u"Form3", qPrintable(entry.name));
+    support::Fixture fixture;
+    support::StartedProgram program(fixture);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const QStringList captions{u"Out Door"_s,
+                               u"Indoor"_s,
+                               u"Bill"_s,
+                               u"Medicine Due"_s,
+                               u"Indoor Receipt"_s,
+                               u"Equipment"_s,
+                               u"Med. Recieve"_s,
+                               u"Change Room"_s,
+                               u"Indoor Refund"_s,
+                               u"Income"_s,
+                               u"Expense"_s,
+                               u"Command1"_s,
+                               u"Command1"_s};
+    QDialog *shown = nullptr;
+    QStringList faults;
+    support::KeyFlow flow;
+    flow.check(u"the window"_s, [&] {
+        shown = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!shown || shown->objectName() != u"Form3" || shown->windowTitle() != u"Form3")
+            return false;
+        for (int row = 0; row < captions.size(); ++row) {
+            const auto *left = shown->findChild<QPushButton *>(u"CmdTransaction(%1)"_s.arg(row));
+            const auto *right =
+                shown->findChild<QPushButton *>(u"CmdTransaction(%1)"_s.arg(25 - row));
+            if (!left || !right || left->text() != captions.at(row)
+                || right->text() != captions.at(row) || left->y() != right->y()
+                || left->x() >= right->x()
+                || (row > 0
+                    && left->y()
+                           <= shown->findChild<QPushButton *>(u"CmdTransaction(%1)"_s.arg(row - 1))
+                                  ->y()))
+                faults << captions.at(row);
+        }
+        return shown->findChildren<QPushButton *>().size() == 26;
+    });
+    for (int press = 0; press < 3; ++press)
+        flow.press(u"Space"_s).press(u"Tab"_s);
+    flow.check(u"nothing ran"_s,
+               [&] {
+                   const auto frames = main.mdiArea()->subWindowList();
+                   return QApplication::activeModalWidget() == shown
+                          && std::none_of(frames.cbegin(), frames.cend(), [](const QWidget *frame) {
+                                 return frame->isVisible();
+                             });
+               })
+        .press(u"Escape"_s)
+        .check(u"closed"_s, [] { return !QApplication::activeModalWidget(); });
+    QTimer::singleShot(0, &main, [&main] { main.open(u"Form3"_s); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", "_s)));
 }
 
 void tst_menus::toolbarCommandsHaveLettersInTheirMenu_data()

@@ -3,6 +3,7 @@
 #include <accounts/windows.h>
 #include <admin/windows.h>
 #include <app/frmContactUs.h>
+#include <app/mdi/Form3.h>
 #include <app/startup/frmSplash.h>
 #include <clinical/windows.h>
 #include <core/registry/windows.h>
@@ -33,6 +34,8 @@ void registerWindows()
     accounts::registerWindows(registry);
     registry.add(u"frmContactUs"_s, core::factory<frmContactUs>()).ownPosition();
     registry.add(u"frmSplash"_s, core::factory<frmSplash>()).ownPosition();
+    // Built, though no menu item or window opens it.
+    registry.add(u"Form3"_s, core::factory<Form3>()).modal();
 }
 
 } // namespace app
