@@ -3,6 +3,7 @@
 #include <app/startup/duty.h>
 #include <app/startup/frmShift.h>
 #include <app/startup/frmUnit.h>
+#include <app/startup/program.h>
 #include <app/startup/startup.h>
 #include <core/session/globals.h>
 #include <core/session/password.h>
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QSemaphore>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -103,6 +105,8 @@ private slots:
     void programPrintsAnEngineDocumentOnANewAndAnExistingHome();
     void workstationsStartingTogetherMakeTheTablesOneAtATime();
     void roleOwningItsSchemaNeedsNoOtherRight();
+    void helpPrintsTheOptionsAndEnds_data();
+    void helpPrintsTheOptionsAndEnds();
     void newInstallationEdition_data();
     void newInstallationEdition();
     void newHomeTakesTheEditionItIsGiven();
@@ -327,6 +331,38 @@ void tst_startup::roleOwningItsSchemaNeedsNoOtherRight()
     QVERIFY(app::prepareDatabase(conn));
     QCOMPARE(db::scalar(conn, u"SELECT COUNT(*) FROM \"User\""_s)->toInt(), 1);
     QCOMPARE(db::scalar(conn, u"SELECT current_schema()"_s)->toString(), role);
+}
+
+void tst_startup::helpPrintsTheOptionsAndEnds_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << u"--help"_s;
+    QTest::newRow("-h, after another option") << u"-h"_s;
+}
+
+// Asked for its options, the program prints them and ends at once: no window, no home folder,
+// no database, not even a display.
+void tst_startup::helpPrintsTheOptionsAndEnds()
+{
+    QFETCH(QString, option);
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s); // a started program would fail here
+    program.setProcessEnvironment(environment);
+    const QString folder = home.filePath(u"home"_s);
+    program.start(QString::fromUtf8(HOSPITAL_PROGRAM),
+                  option == u"-h" ? QStringList{u"--home"_s, folder, option} : QStringList{option});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QCOMPARE(printed, app::usageText());
+    for (const QString &named : {u"--home DIR"_s, u"--edition N"_s, u"--help"_s})
+        QVERIFY2(printed.contains(named), qPrintable(named));
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 void tst_startup::newInstallationEdition_data()
