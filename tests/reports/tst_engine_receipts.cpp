@@ -165,11 +165,10 @@ void tst_engine_receipts::patientTexts_data()
                                << u"2.5 Years"_s;
     QTest::newRow("empty as stored")
         << core::ageText({}, u"Years"_s, AgeStyle::AsStored) << u" Years"_s;
-    QTest::newRow("9:05") << core::timeText(u"9"_s, u"5"_s, core::MinuteStyle::TwoDigits)
-                          << u"9:05"_s;
-    QTest::newRow("14:30") << core::timeText(u"14"_s, u"30"_s, core::MinuteStyle::TwoDigits)
-                           << u"14:30"_s;
-    QTest::newRow("9:5") << core::timeText(u"9"_s, u"5"_s, core::MinuteStyle::AsStored) << u"9:5"_s;
+    QTest::newRow("9:05") << core::timeText(u"9"_s, u"5"_s) << u"9:05"_s;
+    QTest::newRow("14:30") << core::timeText(u"14"_s, u"30"_s) << u"14:30"_s;
+    QTest::newRow("22:00") << core::timeText(u"22"_s, u"0"_s) << u"22:00"_s;
+    QTest::newRow("22 : 03") << core::timeText(u"22"_s, u"3"_s, u" : ") << u"22 : 03"_s;
 }
 
 void tst_engine_receipts::patientTexts()
@@ -255,10 +254,10 @@ void tst_engine_receipts::feederRows_data()
                              u"  |Discount||-50"_s};
     QTest::newRow("outdoor")
         << u"outdoor"_s << 1 << u"15"_s << bill15
-        << u"33|15/06/2026|0:0|15|BINA SHAH|Mr.RAVI KUMAR  S/O  |34 Years|||||"_s;
+        << u"33|15/06/2026|0:00|15|BINA SHAH|Mr.RAVI KUMAR  S/O  |34 Years|||||"_s;
     QTest::newRow("outdoor, edition 5")
         << u"outdoor"_s << 5 << u"15"_s << bill15 + QStringList{blank}
-        << u"33|15/06/2026|0:0|15|BINA SHAH|Mr.RAVI KUMAR  S/O  |34 Years|||||"_s;
+        << u"33|15/06/2026|0:00|15|BINA SHAH|Mr.RAVI KUMAR  S/O  |34 Years|||||"_s;
     QTest::newRow("outdoor, not found")
         << u"outdoor"_s << 1 << u"99"_s << QStringList() << u"33|||99|||0 |||||"_s;
     QTest::newRow("lab, registration fee printed")
@@ -267,7 +266,7 @@ void tst_engine_receipts::feederRows_data()
                        u"2|BLOOD SUGAR||80"_s,
                        u"3|Registration Fees||20"_s}
                + QStringList(6, blank)
-        << u"2|15/06/2026|0:0|7|BINA SHAH|Mr.RAVI KUMAR|34 Years|||||"_s;
+        << u"2|15/06/2026|0:00|7|BINA SHAH|Mr.RAVI KUMAR|34 Years|||||"_s;
     QTest::newRow("consultation")
         << u"consultation"_s << 1 << u"12"_s
         << QStringList{u"1|Con.: Dr.ANAND RAO||300"_s, u"2|DRESSING||150"_s, u"  |Discount||-20"_s}
@@ -821,7 +820,7 @@ void tst_engine_receipts::recordCardOfAVisit()
                           u"Mr. RAVI KUMAR"_s,
                           u"MG ROAD"_s,
                           u"15/06/2026"_s,
-                          u"9:5"_s,
+                          u"9:05"_s,
                           u"M"_s,
                           u"34 Years"_s,
                           u"4"_s,
@@ -844,7 +843,7 @@ void tst_engine_receipts::recordCardOfAVisit()
     QVERIFY(window.isBuilt());
     QCOMPARE(window.report().name(), templateName);
     QCOMPARE(window.windowTitle(), QString());
-    QCOMPARE(support::printedText(window.report(), u"txtTime"_s), u"9:5"_s);
+    QCOMPARE(support::printedText(window.report(), u"txtTime"_s), u"9:05"_s);
     auto *print = support::child<QPushButton>(window, u"cmdPrint"_s);
     QCOMPARE(print->text(), u"&Print"_s);
     print->setFocus(); // keys only: the button takes the focus and Space presses it

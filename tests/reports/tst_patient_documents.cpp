@@ -354,7 +354,7 @@ void tst_patient_documents::patientRecordTexts()
     QCOMPARE(textOf(texts, u"txtRegNo"_s), u"HC-0042"_s);
     QCOMPARE(textOf(texts, u"txtDisease"_s), u"FEVER"_s);
     QCOMPARE(textOf(texts, u"txtDate"_s), u"05/06/2025"_s);
-    QCOMPARE(textOf(texts, u"txtTime"_s), u"9 : 5"_s);
+    QCOMPARE(textOf(texts, u"txtTime"_s), u"9 : 05"_s);
     QCOMPARE(textOf(texts, u"txtAge"_s), u"34 Years"_s);
     // In number order; an unknown medicine is its blanks and quantity; a quantity the
     // prescription does not offer lets the next name follow on the same line.

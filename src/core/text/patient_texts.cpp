@@ -54,10 +54,9 @@ QString ageText(const QString &age, const QString &period, AgeStyle style)
     return shown + u' ' + period;
 }
 
-QString timeText(const QString &hour, const QString &minute, MinuteStyle style)
+QString timeText(const QString &hour, const QString &minute, QStringView separator)
 {
-    const QString shown = style == MinuteStyle::TwoDigits ? (u"00"_s + minute).right(2) : minute;
-    return hour + u':' + shown;
+    return hour + separator.toString() + (u"00"_s + minute).right(2);
 }
 
 } // namespace core

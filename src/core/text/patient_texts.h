@@ -34,8 +34,7 @@ QString patientName(const QString &salutation,
 enum class AgeStyle { Rounded, AsStored };
 QString ageText(const QString &age, const QString &period, AgeStyle style);
 
-// The hour, ":" and the minute: as stored ("9:5"), or with the minute in two digits ("9:05").
-enum class MinuteStyle { AsStored, TwoDigits };
-QString timeText(const QString &hour, const QString &minute, MinuteStyle style);
+// The hour, the separator and the minute in two digits ("9:05", "22 : 03").
+QString timeText(const QString &hour, const QString &minute, QStringView separator = u":");
 
 } // namespace core

@@ -4,6 +4,7 @@
 
 #include <core/registry/editions.h>
 #include <core/text/conversions.h>
+#include <core/text/patient_texts.h>
 #include <core/text/printer_codes.h>
 #include <core/text/text_format.h>
 #include <reports/engine/copy_with.h>
@@ -56,8 +57,8 @@ ReportDefinition indoorRegisterByUnit()
                             blank(7),
                             computed(
                                 [number](const RunView &row) {
-                                    return number(row, u"AdmTimeHr"_s) + u':'
-                                           + number(row, u"AdmTimeMin"_s);
+                                    return core::timeText(number(row, u"AdmTimeHr"_s),
+                                                          number(row, u"AdmTimeMin"_s));
                                 },
                                 10,
                                 Form::Text)}),

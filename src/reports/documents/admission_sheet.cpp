@@ -3,6 +3,7 @@
 #include "cash_bill.h"
 #include "document_text.h"
 
+#include <core/text/patient_texts.h>
 #include <core/text/text_format.h>
 #include <platform/settings/clock.h>
 #include <reports/engine/page_writer.h>
@@ -32,11 +33,6 @@ QString consentText()
              "to the hospital."_s;
 }
 
-QString timeText(const QString &hour, const QString &minute)
-{
-    return hour + u':' + minute;
-}
-
 QStringList pageOne(const PageWriter &writer, const Admission &a, const QDate &today)
 {
     const Codes codes(writer);
@@ -45,7 +41,7 @@ QStringList pageOne(const PageWriter &writer, const Admission &a, const QDate &t
     const bool discharged = core::trimBlanks(a.dischargeDate()).size() >= 5;
     const QString discharge = discharged
                                   ? pad(a.dischargeDate(), 12) + u"Time   :"_s
-                                        + pad(timeText(a.dischargeHour, a.dischargeMinute), 7)
+                                        + pad(core::timeText(a.dischargeHour, a.dischargeMinute), 7)
                                   : blanks(12) + u"Time   :"_s + blanks(7);
     return {
         writer.rule(),
@@ -63,7 +59,7 @@ QStringList pageOne(const PageWriter &writer, const Admission &a, const QDate &t
         u"          :"_s + pad(a.patient.add3, 40),
         u"Pin       :"_s + pad(a.patient.pin, 27) + u"Phone    :"_s + pad(a.patient.phone, 15),
         u"Adm Date  :"_s + pad(a.admissionDate(), 12) + u"Time   :"_s
-            + pad(timeText(a.admissionHour, a.admissionMinute), 7) + u"Condition:"_s
+            + pad(core::timeText(a.admissionHour, a.admissionMinute), 7) + u"Condition:"_s
             + pad(a.admissionCondition, 20),
         u"Disc Date :"_s + discharge + u"Condition:"_s + pad(a.resultCondition, 20),
         u"Ward      :"_s + pad(a.wardName, 27) + u"Bed      :"_s + pad(a.bedShortName, 10),

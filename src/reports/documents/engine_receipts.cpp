@@ -86,10 +86,8 @@ ReceiptMembers noVisit(int type, const QString &serial)
 }
 
 // A receipt of the lab and consultation bills: the lines padded to nine rows.
-EngineReceipt cashReceipt(const std::optional<CashBill> &bill,
-                          const QString &serial,
-                          const core::NameStyle &name,
-                          core::MinuteStyle minutes)
+EngineReceipt
+cashReceipt(const std::optional<CashBill> &bill, const QString &serial, const core::NameStyle &name)
 {
     EngineReceipt receipt{{}, noVisit(2, serial)};
     if (!bill)
@@ -100,7 +98,7 @@ EngineReceipt cashReceipt(const std::optional<CashBill> &bill,
     if (!bill->visit.found)
         return receipt;
     fillFromVisit(receipt.members, bill->visit, name);
-    receipt.members.strTime = core::timeText(bill->visit.hour, bill->visit.minute, minutes);
+    receipt.members.strTime = core::timeText(bill->visit.hour, bill->visit.minute);
     return receipt;
 }
 
@@ -151,7 +149,7 @@ outdoorReceipt(const QSqlDatabase &conn, const QString &serial, const QString &y
     receipt.visitFound = true;
     ReceiptMembers &members = receipt.receipt;
     fillFromVisit(members, visit, {false, Relation::Always});
-    members.strTime = core::timeText(visit.hour, visit.minute, core::MinuteStyle::AsStored);
+    members.strTime = core::timeText(visit.hour, visit.minute);
     showAddress(members, visit.patient);
     members.strUHID = visit.registrationNo;
     BillMembers &printed = receipt.bill;
@@ -170,16 +168,14 @@ EngineReceipt labReceipt(const QSqlDatabase &conn, const QString &serial, const 
 {
     return cashReceipt(readCashBill(conn, labBillTables(), core::Val(serial), year),
                        serial,
-                       {false, Relation::None},
-                       core::MinuteStyle::AsStored);
+                       {false, Relation::None});
 }
 
 EngineReceipt
 consultationReceipt(const QSqlDatabase &conn, const QString &serial, const QString &year)
 {
     const auto bill = readCashBill(conn, consultationBillTables(), core::Val(serial), year);
-    EngineReceipt receipt =
-        cashReceipt(bill, serial, {false, Relation::WithFHName}, core::MinuteStyle::TwoDigits);
+    EngineReceipt receipt = cashReceipt(bill, serial, {false, Relation::WithFHName});
     if (!bill || !bill->visit.found)
         return receipt;
     const CashBillVisit &visit = bill->visit;
@@ -397,8 +393,7 @@ storedDeskReceipt(const QSqlDatabase &conn, const QString &serial, const QString
     desk.referredBy = visit.referredBy;
     desk.patient = visit.patient;
     desk.date = visit.date;
-    desk.time =
-        core::timeText((u"00"_s + visit.hour).right(2), visit.minute, core::MinuteStyle::TwoDigits);
+    desk.time = core::timeText((u"00"_s + visit.hour).right(2), visit.minute);
     desk.registrationNo = visit.registrationNo;
     desk.lines = receiptLines(bill->lines);
     for (const ReceiptLine &line : std::as_const(desk.lines))

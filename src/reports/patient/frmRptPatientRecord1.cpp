@@ -92,7 +92,7 @@ patientRecordOfVisit(const QSqlDatabase &conn, const QString &serial, const QStr
     members.strSlNo = serial;
     fillPatient(members, visit->patient, core::NameStyle::Relation::None);
     members.strDate = doc::joinedDate(visit->day, visit->month, visit->year);
-    members.strTime = core::timeText(visit->hour, visit->minute, core::MinuteStyle::AsStored);
+    members.strTime = core::timeText(visit->hour, visit->minute);
     members.strMonthlySlNo = visit->snoMonth;
     return members;
 }

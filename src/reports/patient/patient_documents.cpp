@@ -5,6 +5,7 @@
 #include <core/registry/editions.h>
 #include <core/text/conversions.h>
 #include <core/text/date_parts.h>
+#include <core/text/patient_texts.h>
 #include <platform/db/error.h>
 #include <reports/document_names.h>
 
@@ -176,7 +177,7 @@ ObjectTexts visitBlockTexts(const QSqlDatabase &conn, const QString &patientCode
         {u"txtAdd3"_s, patient.add3},
         {u"txtDisease"_s, disease()},
         {u"txtDate"_s, found ? visit.day + u'/' + visit.month + u'/' + visit.year : QString()},
-        {u"txtTime"_s, found ? visit.timeHr + u" : "_s + visit.timeMin : QString()},
+        {u"txtTime"_s, found ? core::timeText(visit.timeHr, visit.timeMin, u" : ") : QString()},
         {u"txtSex"_s, patient.sex},
         {u"txtAge"_s, found ? patient.age + u' ' + patient.agePeriod : QString()},
     };
