@@ -7,6 +7,7 @@
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/messages.h>
+#include <platform/ui/titles_in_view.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
@@ -71,6 +72,8 @@ private slots:
     void documentAfterAQuestionGivesTheKeysBack();
     void windowsStandWithinTheScreen_data();
     void windowsStandWithinTheScreen();
+    void reportDialogShowsItsWholeCaption_data();
+    void reportDialogShowsItsWholeCaption();
 };
 
 namespace {
@@ -780,6 +783,51 @@ void tst_keyboard::windowsStandWithinTheScreen()
             .press(letterOf.value(command))
             .check(form + u" within the work area"_s, activeWithin(form))
             .press(u"Ctrl+F4"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::reportDialogShowsItsWholeCaption_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("12, the day's IPD summary") << 12 << u"mnuReportSummaryDayWiseIPDSummary"_s
+                                               << u"Day Wise Fees Collection - In Door (Summary)"_s;
+    QTest::newRow("101, consulting and registration")
+        << 101 << u"mnuReportSummaryDayWiseFeesCollectionConsultingRegistration"_s
+        << u"Day Wise Fees Collection - Consulting & Registration (Summary)"_s;
+}
+
+// A report chosen in the Summary menu by the keys opens its dialog wide enough for the whole
+// caption in its title bar; Esc closes it.
+void tst_keyboard::reportDialogShowsItsWholeCaption()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, command);
+    QFETCH(QString, caption);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const QMenu *summary = main.menu(u"mnuReportSummary"_s);
+    support::KeyFlow flow;
+    flow.press(QKeySequence::mnemonic(main.menu(u"mnuReport"_s)->title()).toString())
+        .press(QKeySequence(ui::mnemonicKey(summary->title())).toString());
+    for (const QAction *entry : summary->actions()) {
+        if (entry->objectName() == command)
+            break;
+        if (entry->isVisible() && !entry->isSeparator())
+            flow.press(u"Down"_s);
+    }
+    flow.press(u"Return"_s)
+        .check(u"the whole caption in view"_s,
+               [&caption] {
+                   const QWidget *dialog = QApplication::activeModalWidget();
+                   return dialog && dialog->windowTitle() == caption
+                          && dialog->width() >= ui::titleWidth(dialog);
+               })
+        .press(u"Escape"_s)
+        .check(u"closed"_s, [] { return !QApplication::activeModalWidget(); });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 

@@ -6,11 +6,14 @@
 #include <platform/ui/buttons.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/named.h>
+#include <platform/ui/titles_in_view.h>
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QLayout>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -68,6 +71,28 @@ void ReportDialogFrame::setCriteria(QWidget *criteria)
         layout->addWidget(criteria);
     layout->addLayout(ui::buttonRow({cmdScreen, cmdPrinter, cmdClose}));
     layout->addWidget(chkMakeReport);
+    m_captionRoom = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addItem(m_captionRoom);
+    keepRoomForTheCaption();
+}
+
+void ReportDialogFrame::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        keepRoomForTheCaption();
+}
+
+void ReportDialogFrame::keepRoomForTheCaption()
+{
+    if (!m_captionRoom)
+        return;
+    const QMargins margins = layout()->contentsMargins();
+    m_captionRoom->changeSize(ui::titleWidth(this) - margins.left() - margins.right(),
+                              0,
+                              QSizePolicy::Fixed,
+                              QSizePolicy::Fixed);
+    layout()->invalidate();
 }
 
 void ReportDialogFrame::chainFocus(const QList<QWidget *> &order)

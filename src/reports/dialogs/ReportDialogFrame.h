@@ -5,6 +5,7 @@
 class QCheckBox;
 class QDateEdit;
 class QPushButton;
+class QSpacerItem;
 
 namespace reports {
 
@@ -36,6 +37,7 @@ protected:
     // The focus chain, the first control taking the focus when the dialog opens.
     void chainFocus(const QList<QWidget *> &order);
     void reject() override;
+    void changeEvent(QEvent *event) override;
 
     QPushButton *cmdScreen;
     QPushButton *cmdPrinter;
@@ -45,6 +47,11 @@ protected:
 private:
     void run(int destination, const QString &procedure);
     void cmdClose_Click();
+    // The dialog is as large as its criteria and buttons need, and wide enough for its whole
+    // caption in the title bar: the room the caption needs, kept as the caption changes.
+    void keepRoomForTheCaption();
+
+    QSpacerItem *m_captionRoom = nullptr;
 };
 
 } // namespace reports
