@@ -220,21 +220,26 @@ void tst_admission_saves::admitAndMove_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("edition");
     QTest::addColumn<QString>("bed");
-    QTest::addColumn<QString>("stay");      // the first stay row
+    QTest::addColumn<QString>("consultant"); // the consultant's code
+    QTest::addColumn<QString>("stay");       // the first stay row; empty: none saved
     QTest::addColumn<int>("equipment");     // rows started
     QTest::addColumn<QStringList>("after"); // the windows that follow the save
     QTest::addColumn<QStringList>("asked");
 
     const QString inBed1 = u"1 in 15/06/2026 9:5 out // 0:0 days 1 rate 500 amounts 500/100/50"_s;
     const QStringList receipt{u"frmMIndoorReceipt"_s};
-    QTest::newRow("direct") << u"frmIndoorPatientDirect"_s << 5 << u"1"_s << inBed1 << 1 << receipt
-                            << QStringList();
-    QTest::newRow("brisvane") << u"frmIndoorPatientBrisvane"_s << 12 << u"1"_s << inBed1 << 1
-                              << QStringList() << QStringList{u"Print Bill"_s};
-    QTest::newRow("brisvane without a bed")
-        << u"frmIndoorPatientBrisvane"_s << 12 << QString()
+    QTest::newRow("direct") << u"frmIndoorPatientDirect"_s << 5 << u"1"_s << QString() << inBed1
+                            << 1 << receipt << QStringList();
+    QTest::newRow("brisvane") << u"frmIndoorPatientBrisvane"_s << 12 << u"1"_s << QString()
+                              << inBed1 << 1 << QStringList() << QStringList{u"Print Bill"_s};
+    QTest::newRow("brisvane without a bed, under a consultant")
+        << u"frmIndoorPatientBrisvane"_s << 12 << QString() << u"3"_s
         << u" in 15/06/2026 9:5 out // 0:0 days 1 rate 0 amounts 0/0/0"_s << 0 << QStringList()
         << QStringList{u"Print Bill"_s};
+    // Nothing would reach such a stay: neither a bed map nor a bill.
+    QTest::newRow("brisvane without a bed or a consultant")
+        << u"frmIndoorPatientBrisvane"_s << 12 << QString() << QString() << QString() << 0
+        << QStringList() << QStringList{u"Cannot save - \nBed or Consultant not selected\n"_s};
 }
 
 // An admission writes the stay row at the room's rates, the ward's equipment, the stay and the
@@ -245,6 +250,7 @@ void tst_admission_saves::admitAndMove()
     QFETCH(QString, form);
     QFETCH(int, edition);
     QFETCH(QString, bed);
+    QFETCH(QString, consultant);
     QFETCH(QString, stay);
     QFETCH(int, equipment);
     QFETCH(QStringList, after);
@@ -272,10 +278,15 @@ void tst_admission_saves::admitAndMove()
     control(window, u"mskAdmTime"_s)->setText(u"09:05"_s);
     control<kit::DataCombo>(window, u"dbcboWard"_s)->setBoundText(u"1"_s);
     control<kit::DataCombo>(window, u"dbcboBed"_s)->setBoundText(bed);
+    control(window, u"txtConCode"_s)->setText(consultant);
     control<QPushButton>(window, u"cmdSave"_s)->click();
 
     QCOMPARE(m_fixture->messages().texts(), asked);
     QCOMPARE(host.forms(), after);
+    if (stay.isEmpty()) {
+        QCOMPARE(m_fixture->count(u"Indoor"_s), 0);
+        return;
+    }
     // The edition-12 window keeps the name as typed, the others store it in capitals.
     QCOMPARE(indoorColumns(u"1"_s, u"IPDNo, Name, Bed, Year, Discount, Free, AdmBy"_s),
              u"1|%2|%1|2026|0|0|"_s.arg(bed, brisvane ? u"asha devi"_s : u"ASHA DEVI"_s));
@@ -580,8 +591,9 @@ void tst_admission_saves::directDischargeThroughTheReceiptWindowByKeys()
     QVERIFY(finalBill.contains("|RECEIPTS             |         600|"));
 }
 
-// The edition-12 window by the keys: an admission without a registration number or a bed, its
-// name kept as typed, answered Yes at "Print Bill": its ticket prints from the window's fields.
+// The edition-12 window by the keys: an admission without a registration number or a bed, under
+// its consultant, its name kept as typed, answered Yes at "Print Bill": its ticket prints from
+// the window's fields.
 void tst_admission_saves::brisvaneAdmissionPrintsItsTicketByKeys()
 {
     m_fixture->setEdition(12);
@@ -606,7 +618,10 @@ void tst_admission_saves::brisvaneAdmissionPrintsItsTicketByKeys()
         .press(u"Tab"_s, u"cboAddress"_s)
         .type(u"WARDHA"_s)
         .press(u"Tab, Tab, Tab, Tab"_s, u"txtPhone"_s)
-        .press(u"Tab, Tab, Tab, Tab"_s, u"dbcboBed"_s) // no bed chosen
+        .press(u"Tab"_s, u"txtConsultant"_s)
+        .type(u"ra"_s)
+        .press(u"Return"_s, u"txtConsultant"_s)
+        .press(u"Tab, Tab, Tab"_s, u"dbcboBed"_s) // no bed chosen
         .press(u"Tab, Tab"_s, u"dbcboCategory"_s)
         .press(u"Down"_s)
         .press(u"Alt+S"_s, u"txtYear"_s);
@@ -614,8 +629,9 @@ void tst_admission_saves::brisvaneAdmissionPrintsItsTicketByKeys()
     QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Bill"_s});
     QCOMPARE(m_fixture->printer().pagedNames, QStringList{u"Indoor Ticket 1 2026-06-15"_s});
     QCOMPARE(
-        indoorColumns(u"1"_s, u"Name, Sex, Bed, CasteCode, CategoryCode, Amount, AdmCondition"_s),
-        u"sita|F||1|C1|10|."_s); // the name as typed
+        indoorColumns(
+            u"1"_s, u"Name, Sex, Bed, Consultant, CasteCode, CategoryCode, Amount, AdmCondition"_s),
+        u"sita|F||1|1|C1|10|."_s); // the name as typed
     QCOMPARE(m_fixture->count(u"RoomCharges"_s, u"PatientCode = '1' AND RoomCode = ''"_s), 1);
 
     // The ticket's texts: the window's fields, the charge of the stored stay.

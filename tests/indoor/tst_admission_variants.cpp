@@ -272,8 +272,9 @@ void tst_admission_variants::savingChecksOfEachWindow_data()
     QTest::newRow("search: the registration number where the edition asks")
         << u"frmMIndoorPatient"_s << 1
         << QStringList{u"Registration No. cannot be blank"_s} + common + bedAndNotes;
-    QTest::newRow("brisvane: neither it nor the bed; a point noted")
-        << u"frmIndoorPatientBrisvane"_s << 12 << common;
+    QTest::newRow("brisvane: not the registration number; a bed or a consultant, last")
+        << u"frmIndoorPatientBrisvane"_s << 12
+        << common + QStringList{u"Bed or Consultant not selected"_s};
 }
 
 // Every window's checks of a save, in order, a blank line apart; a name of blanks passes.

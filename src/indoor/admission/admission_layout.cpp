@@ -404,7 +404,7 @@ QList<kit::RequiredField> required(const AdmissionVariant &variant)
     made.removeIf([&variant](const kit::RequiredField &check) {
         return variant.unchecked.contains(check.field);
     });
-    return made;
+    return made + variant.alsoRequired;
 }
 
 // The stays by IPD number: of a financial year, or of every year.

@@ -4,6 +4,7 @@
 
 #include <kit/DocumentWindow.h>
 #include <kit/document/field_binding.h>
+#include <kit/document/required_fields.h>
 
 #include <memory>
 
@@ -61,6 +62,8 @@ struct AdmissionVariant
     QStringList hindiFont;
     // Fields a save does not ask for, among those an admission needs.
     QStringList unchecked;
+    // What a save asks for beyond them, after them.
+    QList<kit::RequiredField> alsoRequired;
 
     IpdScope numbers = IpdScope::Year;  // the IPD numbers drawn
     IpdScope stepping = IpdScope::Year; // the IPD numbers the browsing buttons step through

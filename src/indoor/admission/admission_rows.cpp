@@ -1,6 +1,7 @@
 #include "admission_date.h"
 #include "admission_layout.h"
 #include "admission_opening.h"
+#include "admission_saves.h"
 #include "admitted_patient.h"
 #include "stay_discharge.h"
 #include "stay_saving.h"
@@ -79,6 +80,14 @@ const AdmissionVariant &brisvaneAdmission()
         v.disease = AdmissionVariant::Disease::Open;
         v.patientMarks = true;
         v.unchecked = QStringList{u"txtRegNo"_s, u"dbcboBed"_s};
+        // A stay needs no bed here, but one with neither a bed nor a consultant would be
+        // reached by no bed map and no bill.
+        v.alsoRequired = {{u"dbcboBed"_s,
+                           admissionText("Bed or Consultant not selected"),
+                           {},
+                           {},
+                           false,
+                           {u"txtConCode"_s}}};
         // The staff who admitted and discharged are not shown; the salutation is never chosen.
         v.hidden = QStringList{u"fraAdmitted"_s, u"fraDischarged"_s};
         v.closed = QStringList{u"cboSalutation"_s};

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTime>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -34,7 +36,12 @@ failBlankFields(const QWidget *window, const QList<RequiredField> &required, Sav
         const bool blank = list && !list->isEditable() && !qobject_cast<const DataCombo *>(field)
                                ? list->currentIndex() < 0
                                : (needed.blanksAreText ? text : text.trimmed()).isEmpty();
-        if (blank)
+        const bool other =
+            std::any_of(needed.orElse.cbegin(), needed.orElse.cend(), [&](const QString &name) {
+                const auto *instead = window->findChild<QWidget *>(name);
+                return instead && !fieldValue(instead).toString().trimmed().isEmpty();
+            });
+        if (blank && !other)
             checks.fail(needed.message,
                         needed.focus.isEmpty() ? field
                                                : window->findChild<QWidget *>(needed.focus));

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,6 +25,8 @@ struct RequiredField
     QString focus;
     std::function<bool()> when;
     bool blanksAreText = false; // only an empty text fails: spaces count as typed
+    // The field may stay blank when one of these holds something (either of two will do).
+    QStringList orElse = {};
 };
 
 // The checks of a save with a window's focus rule and spacing.
