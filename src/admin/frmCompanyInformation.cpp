@@ -1,5 +1,6 @@
 #include "frmCompanyInformation.h"
 
+#include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/company_store.h>
 #include <core/session/globals.h>
@@ -85,9 +86,10 @@ frmCompanyInformation::frmCompanyInformation(QWidget *parent)
     , cmdSave(button(tr("&Save"), u"cmdSave"_s))
     , cmdCancel(button(tr("&Cancel"), u"cmdCancel"_s))
     , cmdClose(button(tr("&Close"), u"cmdClose"_s))
-    , cmdRooms(button(tr("Rooms"), u"cmdRooms"_s))
-    , cmdRoomType(button(tr("Room Type"), u"cmdRoomType"_s))
-    , cmdSetRoom(button(tr("Set Room"), u"cmdSetRoom"_s))
+    , cmdRooms(button(tr("&Rooms"), u"cmdRooms"_s))
+    , cmdRoomType(button(tr("Room &Type"), u"cmdRoomType"_s))
+    , cmdSetRoom(button(tr("S&et Room"), u"cmdSetRoom"_s))
+    , cmdCategory(button(tr("C&ategory"), u"cmdCategory"_s))
 {
     setObjectName(u"frmCompanyInformation"_s);
     auto detail = new QFormLayout(fraDetail);
@@ -110,7 +112,9 @@ frmCompanyInformation::frmCompanyInformation(QWidget *parent)
     detail->addRow(tr("Reports on DOT Matrix:"), chkReportsOnDOSPrinter);
     detail->addRow(tr("Direct Admission:"), chkAdmitPatientDirect);
 
-    auto buttons = row({cmdRooms, cmdRoomType, cmdSetRoom});
+    // The masters a new installation is set up with, each by a letter of its own.
+    auto buttons = row({cmdRooms, cmdRoomType, cmdSetRoom, cmdCategory});
+    cmdCategory->setVisible(core::currentEdition().takesPatientCategories);
     buttons->addStretch();
     for (auto widget : {cmdModify, cmdSave, cmdCancel, cmdClose})
         buttons->addWidget(widget);
@@ -126,6 +130,10 @@ frmCompanyInformation::frmCompanyInformation(QWidget *parent)
     connect(cmdRooms, &QPushButton::clicked, this, [] { core::openWindow(u"frmRoom"_s); });
     connect(cmdRoomType, &QPushButton::clicked, this, [] { core::openWindow(u"frmRoomType"_s); });
     connect(cmdSetRoom, &QPushButton::clicked, this, [] { core::openWindow(u"frmSetRoom"_s); });
+    // The patient categories, in the editions whose desk and admission take one.
+    connect(cmdCategory, &QPushButton::clicked, this, [] {
+        core::openWindow(u"frmOutDoorCategory"_s);
+    });
 
     fillCompanyInfo();
     setForm(View);

@@ -60,6 +60,7 @@ private:
     QPushButton *cmdRooms;
     QPushButton *cmdRoomType;
     QPushButton *cmdSetRoom;
+    QPushButton *cmdCategory;
 };
 
 } // namespace admin

@@ -31,6 +31,7 @@
 #include <masters/people/frmDoctor.h>
 #include <masters/people/frmEquipment.h>
 #include <masters/people/frmOrganisation.h>
+#include <masters/people/frmOutDoorCategory.h>
 #include <masters/people/frmProcedure.h>
 #include <masters/rooms/frmRoom.h>
 #include <masters/rooms/frmRoomType.h>
@@ -52,9 +53,11 @@ void registerWindows(WindowRegistry &registry)
     registry.add(u"frmCategory"_s, factory<frmCategory>());
     registry.add(u"frmInvestigationCategory"_s, factory<frmInvestigationCategory>());
     registry.add(u"frmViewInvestigationSummary"_s, factory<frmViewInvestigationSummary>());
-    // The wards and rooms, opened from the company information window.
+    // The wards and rooms, and the patient categories, opened from the company information
+    // window.
     registry.add(u"frmRoomType"_s, factory<frmRoomType>()).modal();
     registry.add(u"frmRoom"_s, factory<frmRoom>()).modal();
+    registry.add(u"frmOutDoorCategory"_s, factory<frmOutDoorCategory>()).modal();
     registry.add(u"frmMedicineType"_s, factory<frmMedicineType>());
     registry.add(u"frmMedicineCompound"_s, factory<frmMedicineCompound>());
     registry.add(u"frmMedicineMQty"_s, factory<frmMedicineMQty>());

@@ -394,16 +394,17 @@ void tst_menus::editionSwitches_data()
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<QStringList>("captions"); // item=caption
 
-    QTest::newRow("base edition") << 1 << QStringList{u"mnuContactUs"_s, u"mnuWindowsReport"_s}
-                                  << QStringList{u"mnuFileCompanyInfo"_s,
-                                                 u"mnuTransactionsLab"_s,
-                                                 u"mnuWindowsReportLab"_s,
-                                                 u"mnuTransactionPrescription"_s,
-                                                 u"mnuMasterExamination"_s}
-                                  << QStringList{};
+    QTest::newRow("base edition: company info too")
+        << 1 << QStringList{u"mnuContactUs"_s, u"mnuWindowsReport"_s, u"mnuFileCompanyInfo"_s}
+        << QStringList{u"mnuTransactionsLab"_s,
+                       u"mnuWindowsReportLab"_s,
+                       u"mnuTransactionPrescription"_s,
+                       u"mnuMasterExamination"_s}
+        << QStringList{};
     QTest::newRow("5: the lab entry alone, dental and the direct bill")
         << 5
         << QStringList{u"mnuTransactionsLab"_s,
+                       u"mnuFileCompanyInfo"_s,
                        u"mnuTransactionDental"_s,
                        u"mnuTransactionIndoorBillWithoutAdmission"_s,
                        u"mnuTransactionsDrConsult"_s,
@@ -413,8 +414,7 @@ void tst_menus::editionSwitches_data()
                        u"mnuTransactionLabRefund"_s,
                        u"mnuTransactionLabSeprator"_s,
                        u"mnuReportRegisterLab"_s,
-                       u"mnuWindowsReportLabRegister"_s,
-                       u"mnuFileCompanyInfo"_s}
+                       u"mnuWindowsReportLabRegister"_s}
         << QStringList{u"mnuTransactionsLab=&Lab"_s};
     QTest::newRow("9: the centre's lab and the clinical masters")
         << 9

@@ -150,7 +150,7 @@ void tst_startup::startsWithTheYearTheCompanyAndTheLogin()
     QCOMPARE(globals.gdtmToday, QDate(2026, 6, 15));
     QCOMPARE(globals.gdtmTotalsDate, QDate(2026, 6, 15));
     QCOMPARE(globals.gintCoCode, 1);
-    QVERIFY(!window.item(u"mnuFileCompanyInfo"_s)->isVisible());
+    QVERIFY(window.item(u"mnuFileCompanyInfo"_s)->isVisible()); // in every edition
     QVERIFY(!window.item(u"mnuDirectIndoor"_s)->isVisible());
     QVERIFY(fixture.messages().shown.isEmpty());
     window.close();

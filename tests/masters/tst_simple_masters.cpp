@@ -7,6 +7,7 @@
 #include <masters/people/frmAddress.h>
 #include <masters/people/frmClient.h>
 #include <masters/people/frmClientModal.h>
+#include <masters/people/frmOutDoorCategory.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
@@ -64,6 +65,8 @@ std::unique_ptr<kit::MasterForm> make(const QString &form)
         return std::make_unique<clinical::frmVaccination>();
     if (form == u"frmIncomeExpense")
         return std::make_unique<accounts::frmIncomeExpense>();
+    if (form == u"frmOutDoorCategory")
+        return std::make_unique<masters::frmOutDoorCategory>();
     return {};
 }
 
@@ -125,6 +128,9 @@ void tst_simple_masters::addsModifiesAndCancels_data()
     QTest::newRow("head") << u"frmIncomeExpense"_s << u"IncomeExpense"_s
                           << QStringList{u"1=electricity"_s} << u"Income/Expense  -View"_s
                           << u"Income=1"_s;
+    QTest::newRow("patient category")
+        << u"frmOutDoorCategory"_s << u"OutDoorCategory"_s << QStringList{u"1=bpl"_s, u"2=10"_s}
+        << u"Patient Category  -View"_s << u"Fees=10"_s;
 }
 
 void tst_simple_masters::addsModifiesAndCancels()
@@ -291,6 +297,20 @@ void tst_simple_masters::keysAloneAddARow_data()
                                          u"press:Alt+S:txtFind"_s}
                           << u"SELECT COUNT(*) FROM IncomeExpense WHERE Expense = 1"
                              u" AND Income = 0 AND Name = 'STATIONERY'"_s;
+    QTest::newRow("patient category")
+        << u"frmOutDoorCategory"_s
+        << QStringList{u"press:Alt+A:txtFields(1)"_s,
+                       u"type:bpl:"_s,
+                       u"press:Tab:txtFields(2)"_s,
+                       u"type:10:"_s,
+                       u"press:Tab:chkFields(3)"_s,
+                       u"press:Tab:chkFields(4)"_s,
+                       u"press:Space:chkFields(4)"_s,
+                       u"press:Tab:chkFields(5)"_s,
+                       u"press:Space:chkFields(5)"_s,
+                       u"press:Alt+S:txtFind"_s}
+        << u"SELECT COUNT(*) FROM OutDoorCategory WHERE Code = '1' AND Name = 'BPL' AND Fees = 10"
+           u" AND Free = 0 AND CardNo = 1 AND PrintFreeForm = 1"_s;
 }
 
 void tst_simple_masters::keysAloneAddARow()

@@ -197,8 +197,10 @@ void tst_frmOutDoorBrisvane::blnSaveGathersItsMessages_data()
     QTest::newRow("its card given") << u"C1"_s << u"77"_s << QStringList() << QString();
     QTest::newRow("a category without a card")
         << u"C2"_s << QString() << QStringList() << QString();
-    QTest::newRow("no line: no card asked")
-        << QString() << QString() << QStringList{u"No Procedure exists"_s} << u"msgProcedure"_s;
+    QTest::newRow("no line: no card asked, the category asked for")
+        << QString() << QString()
+        << QStringList{u"No patient category chosen: choose it with Category"_s}
+        << u"msgProcedure"_s;
 }
 
 // Name, card, a line; no address needed. The card is asked by the visit's category line.

@@ -76,6 +76,16 @@ KeyFlow &KeyFlow::press(const QString &keys, const QString &focus)
     return *this;
 }
 
+KeyFlow &KeyFlow::pressUntil(const QString &key, const QString &focus, int most)
+{
+    const QKeySequence sequence = QKeySequence::fromString(key);
+    Q_ASSERT(sequence.count() == 1 && !focus.isEmpty());
+    Step step{key, sequence[0], focus, {}};
+    step.repeats = most;
+    m_steps.append(step);
+    return *this;
+}
+
 KeyFlow &KeyFlow::type(const QString &text, const QString &focus)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -147,6 +157,15 @@ void KeyFlow::advance()
         QTimer::singleShot(activationPause, m_context.get(), [this] { advance(); });
         return;
     }
+    if (m_current >= 0 && m_steps.at(m_current).repeats > 0
+        && focused() != m_steps.at(m_current).focus
+        && ++m_pressed < m_steps.at(m_current).repeats) {
+        const Step &step = m_steps.at(m_current);
+        QTimer::singleShot(0, m_context.get(), [this] { advance(); });
+        if (QWidget *target = keyTarget())
+            QTest::keyClick(target, step.key.key(), step.key.keyboardModifiers());
+        return;
+    }
     if (m_current >= 0 && !checkStep(m_steps.at(m_current))) {
         finish();
         return;
@@ -156,6 +175,7 @@ void KeyFlow::advance()
         return;
     }
     m_stepClock.start();
+    m_pressed = 0;
     // Scheduled before the keys, so that it runs inside a modal window the keys open.
     QTimer::singleShot(0, m_context.get(), [this] { advance(); });
     const Step &step = m_steps.at(m_current);

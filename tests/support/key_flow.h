@@ -26,6 +26,9 @@ public:
     // Keys as QKeySequence writes them, several a step ("Tab", "Alt+S", "Return", "Down, Down");
     // `focus` names the control that has the focus after them (empty: not checked).
     KeyFlow &press(const QString &keys, const QString &focus = {});
+    // One key pressed again and again, as a clerk tabs on to a box, until the focus is on the
+    // control named (at most `most` times).
+    KeyFlow &pressUntil(const QString &key, const QString &focus, int most = 12);
     // Text typed a character at a time into whatever has the focus, each character a key of
     // its own, so that a character may open a pick list and the next ones go into it. A
     // character of another script comes as a keyboard laid out for it gives it: a key whose
@@ -57,6 +60,7 @@ private:
         std::function<bool()> holds;
         QChar typed = {}; // a character typed, as the keyboard gives its text
         int waitMs = 0;   // a wait: how long `holds` may take to come true
+        int repeats = 0;  // a key pressed until the focus is on `focus`: at most so many times
     };
 
     void advance();
@@ -67,6 +71,7 @@ private:
     int m_current = -1;
     int m_waits = 0;
     QElapsedTimer m_stepClock; // since the current step began
+    int m_pressed = 0;         // the times the current step's key was pressed
     bool m_done = false;
     QString m_failure;
     std::function<void()> m_quit;

@@ -34,7 +34,8 @@ void showModal(QWidget *window, QWidget *main, const QSize &workArea)
     const QPointer<QWidget> opener = QApplication::activeWindow();
     QObject::connect(window, &QObject::destroyed, main, [main, opener] {
         QTimer::singleShot(0, main, [opener] { // once it has left the modal windows
-            if (opener && opener->isVisible() && !QApplication::activeModalWidget())
+            const QWidget *modal = QApplication::activeModalWidget();
+            if (opener && opener->isVisible() && (!modal || modal == opener))
                 opener->activateWindow();
         });
     });

@@ -261,6 +261,7 @@ OutdoorRules brisvaneDesk()
     r.pricing = ChargePricing::OwnAmounts;
     r.fees = FeeCounting::YearlyPatient;
     r.chargeCommands = {u"cmdCategory"_s};
+    r.noLinesMessage = u"No patient category chosen: choose it with Category"_s;
     r.lineLetters = {{11, u"C"_s}};
     r.typesProcedures = false;
     r.extraCommands = {u"cmdGotoSN"_s, u"cmdGoto"_s, u"cmdPrintBill"_s, u"cmdPrintFreeForm"_s};
@@ -278,12 +279,13 @@ OutdoorRules brisvaneDesk()
     return r;
 }
 
-// The row of every edition without one of its own.
+// The row of every edition without one of its own. Company Info shows in every edition: a new
+// installation's administrator sets up the company record, the wards, rooms and beds there.
 Edition otherEditions(int number)
 {
     Edition row;
     row.number = number;
-    row.menus = {all(Kind::Hide, {u"mnuFileCompanyInfo"_s}), all(Kind::Hide, labFamily), {}};
+    row.menus = {all(Kind::Show, {u"mnuFileCompanyInfo"_s}), all(Kind::Hide, labFamily), {}};
     return row;
 }
 
@@ -508,6 +510,7 @@ QHash<int, Edition> editionRows()
         e.outdoorDesk = u"frmOutDoorBrisvane"_s;
         e.outdoor = brisvaneDesk();
         e.admissionForm = u"frmIndoorPatientBrisvane"_s;
+        e.takesPatientCategories = true;
         e.asksUnitAndShift = true;
         e.admitsWithoutRegistration = true;
         e.views.listsRegNo = true;
@@ -596,7 +599,6 @@ QHash<int, Edition> editionRows()
         e.outdoor.consultationHours.hours = {{8, 16}};
         e.stayRules = {AdmissionPart::EarlyMorning, EndPart::QuarterScale};
         e.bedSlots = BedSlots::Rooms;
-        e.menus.companyInfo = all(Kind::Show, {u"mnuFileCompanyInfo"_s});
         e.menus.secondGroup = clinicalColumn(3);
     });
     return rows;

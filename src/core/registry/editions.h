@@ -107,6 +107,9 @@ struct Edition
     bool switchesFileChargesOff = false; // never the file charge, whatever CompInfo says
     bool admitsWithoutRegistration = false;
     QString fixedHospitalName; // replaces the stored name for the run; empty: none
+    // The desk and the admission take a patient category: the company information window
+    // offers the categories' master.
+    bool takesPatientCategories = false;
 
     // Reports.
     bool consultingDetailIsOwnReport = false; // the consulting detail is a report of its own

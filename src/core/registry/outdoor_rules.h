@@ -270,6 +270,9 @@ struct OutdoorRules
                                QStringLiteral("cmdProcedure"),
                                QStringLiteral("cmdInvestigation"),
                                QStringLiteral("cmdVaccine")};
+    // What a save of a visit without a charge line says is missing, naming what the desk
+    // charges with.
+    QString noLinesMessage = QStringLiteral("No Procedure exists");
     // The commands shown beside Modify on a stored visit the user may modify.
     QStringList visitCommands{QStringLiteral("cmdAdmit")};
     bool closeWhileAdding = false; // Close stays in a new entry, beside Save and Cancel

@@ -67,7 +67,7 @@ bool frmOutDoorAll::blnSave()
             described = described
                         || !msgProcedure->cell(row, kit::LineRole::Description).trimmed().isEmpty();
         if (!described)
-            findings.fail(tr("No Procedure exists"), msgProcedure);
+            findings.fail(rules().noLinesMessage, msgProcedure);
         if (const QString doctor = m_block->unpickedReferringDoctor(); !doctor.isEmpty())
             findings.fail(doctor, m_block->txtRef);
         if (!discountFits())
