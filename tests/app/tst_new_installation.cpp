@@ -208,63 +208,67 @@ void newStay(support::KeyFlow &flow, const QString &address)
         .type(u"fever"_s);
 }
 
-// The admission is followed by the receipt of an advance, which the clerk leaves.
-void advanceLeft(support::KeyFlow &flow, app::frmMdiMain &)
+// An edition whose desk charges a row of a master of the Master menu (the entry beginning with
+// the name's first letter) and whose admission is followed by the advance's receipt.
+Installation chargingAMaster(const QString &command,
+                             const QString &form,
+                             const QString &name,
+                             const QString &button,
+                             int kind,
+                             const QString &visitAddress,
+                             const QString &stayAddress)
 {
-    flow.check(u"the advance's receipt"_s, modalIs(u"frmIndoorReceipt"_s)).press(u"Escape"_s);
-}
-
-// A charge line of the visit at its master's fee (50), of the kind given.
-QString visitLine(int kind)
-{
-    return u"SELECT COUNT(*) FROM OutDoorProcBill WHERE ProcFees = 50 AND TypeCode = %1"_s.arg(
-        kind);
+    Installation installation;
+    installation.masters = addToMaster(command, form, name);
+    installation.visit = [=](support::KeyFlow &flow, app::frmMdiMain &) {
+        newVisitOf(flow, visitAddress);
+        pick(flow, button, name.left(1));
+    };
+    installation.admission = [=](support::KeyFlow &flow, app::frmMdiMain &) {
+        newStay(flow, stayAddress);
+    };
+    installation.admitted = [](support::KeyFlow &flow, app::frmMdiMain &) {
+        flow.check(u"the advance's receipt"_s, modalIs(u"frmIndoorReceipt"_s)).press(u"Escape"_s);
+    };
+    installation.visitCheck =
+        u"SELECT COUNT(*) FROM OutDoorProcBill WHERE ProcFees = 50 AND TypeCode = %1"_s.arg(kind);
+    return installation;
 }
 
 // Edition 5: a procedure at the general desk, the stay at the direct-entry admission window.
 Installation editionFive()
 {
-    Installation installation;
-    installation.masters = addToMaster(u"mnuMasterProcedure"_s, u"frmProcedure"_s, u"dressing"_s);
-    installation.visit = [](support::KeyFlow &flow, app::frmMdiMain &) {
-        newVisitOf(flow, u"cboAddress"_s);
-        pick(flow, u"cmdProcedure"_s, u"d"_s);
-    };
-    installation.admission = [](support::KeyFlow &flow, app::frmMdiMain &) {
-        newStay(flow, u"txtAdd1"_s);
-    };
-    installation.admitted = advanceLeft;
-    installation.visitCheck = visitLine(1);
-    return installation;
+    return chargingAMaster(u"mnuMasterProcedure"_s,
+                           u"frmProcedure"_s,
+                           u"dressing"_s,
+                           u"cmdProcedure"_s,
+                           1,
+                           u"cboAddress"_s,
+                           u"txtAdd1"_s);
 }
 
 // Edition 7: the same at its own desk, numbered over every year, the address typed.
 Installation editionSeven()
 {
-    Installation installation = editionFive();
-    installation.visit = [](support::KeyFlow &flow, app::frmMdiMain &) {
-        newVisitOf(flow, u"txtAdd1"_s);
-        pick(flow, u"cmdProcedure"_s, u"d"_s);
-    };
-    return installation;
+    return chargingAMaster(u"mnuMasterProcedure"_s,
+                           u"frmProcedure"_s,
+                           u"dressing"_s,
+                           u"cmdProcedure"_s,
+                           1,
+                           u"txtAdd1"_s,
+                           u"txtAdd1"_s);
 }
 
 // Edition 10: a vaccine at its desk, the stay at the general admission window.
 Installation editionTen()
 {
-    Installation installation;
-    installation.masters =
-        addToMaster(u"mnuMasterVaccination"_s, u"frmVaccination"_s, u"tetanus"_s);
-    installation.visit = [](support::KeyFlow &flow, app::frmMdiMain &) {
-        newVisitOf(flow, u"cboAddress"_s);
-        pick(flow, u"cmdVaccine"_s, u"t"_s);
-    };
-    installation.admission = [](support::KeyFlow &flow, app::frmMdiMain &) {
-        newStay(flow, u"cboAddress"_s);
-    };
-    installation.admitted = advanceLeft;
-    installation.visitCheck = visitLine(10);
-    return installation;
+    return chargingAMaster(u"mnuMasterVaccination"_s,
+                           u"frmVaccination"_s,
+                           u"tetanus"_s,
+                           u"cmdVaccine"_s,
+                           10,
+                           u"cboAddress"_s,
+                           u"cboAddress"_s);
 }
 
 // Edition 12: the patient's category set up in Company Info charged at its desk, the stay at its
