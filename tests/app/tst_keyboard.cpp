@@ -642,7 +642,8 @@ void tst_keyboard::mainWindowTakesTheKeysBackAfterBackupAndRestore()
         };
     };
     const auto mainHasTheKeys = [&main] { return QApplication::activeWindow() == &main; };
-    fixture.messages().planAnswer(ui::Answer::Yes); // the restore's question
+    fixture.messages().planAnswer(ui::Answer::Yes); // the restore's questions
+    fixture.messages().planAnswer(ui::Answer::Yes);
     support::KeyFlow flow;
     for (const auto &[command, caption, letter] :
          {std::tuple{u"mnuFileBackup"_s, u"Back Up"_s, u"Alt+B"_s},
@@ -663,9 +664,11 @@ void tst_keyboard::mainWindowTakesTheKeysBackAfterBackupAndRestore()
             .press(u"Escape, Escape"_s);
     }
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
-    QCOMPARE(
-        fixture.messages().texts(),
-        (QStringList{u"Backup taken "_s, u"File already exists, Replace"_s, u"Restored file "_s}));
+    const QStringList texts = fixture.messages().texts();
+    QCOMPARE(texts.size(), 4);
+    QCOMPARE(texts.mid(0, 2), (QStringList{u"Backup taken "_s, u"File already exists, Replace"_s}));
+    QVERIFY(texts.at(2).startsWith(u"The restore replaces the whole database"_s));
+    QCOMPARE(texts.at(3), u"Restored file "_s);
 }
 
 void tst_keyboard::documentAfterAQuestionGivesTheKeysBack_data()
