@@ -41,6 +41,7 @@ private slots:
     void incomeVoucherTakesIncomeHeadsUnderItsOwnRights();
     void keysMoveThroughTheLinesAndEscAbandonsTheVoucher();
     void tabWalksTheLinesAsEnterDoes();
+    void tabLeavesALineWithoutItsHead();
     void headBoxTakesTheHighlightedHead_data();
     void headBoxTakesTheHighlightedHead();
     void linesWithoutAHeadAreRefused_data();
@@ -341,6 +342,33 @@ void tst_vouchers::tabWalksTheLinesAsEnterDoes()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList());
     QCOMPARE(rows(u"Expense"_s), QStringList{u"1 1 3 tea 30"_s});
+}
+
+// A line with a description and an amount but no head: Enter from its amount goes back to its
+// head, and Tab, which would go round the line for ever, leaves the lines with it kept as it is.
+void tst_vouchers::tabLeavesALineWithoutItsHead()
+{
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = year;
+    addHeads();
+    accounts::frmExpense form(kindOf(core::OpenMode::Expense));
+    startVoucher(form);
+    ui::FlexGrid *grid = lines(form);
+    grid->setTextMatrix(1, 1, u"tea"_s);
+    grid->setTextMatrix(1, 2, u"25"_s);
+    grid->setCurrentCell(1, 2);
+    grid->setFocus();
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"cmdDeleteRow"_s)
+        .check(u"the line kept"_s,
+               [grid] {
+                   return grid->TextMatrix(1, 0).isEmpty() && grid->TextMatrix(1, 1) == u"tea"
+                          && grid->TextMatrix(1, 2) == u"25";
+               })
+        .press(u"Shift+Tab"_s, u"txtExpense"_s)
+        .check(u"back in the lines on the head"_s, [grid] { return grid->Row() == 1; });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
 }
 
 void tst_vouchers::headBoxTakesTheHighlightedHead_data()

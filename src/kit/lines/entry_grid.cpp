@@ -428,7 +428,9 @@ void EntryGrid::tabFromBox(bool forward)
         close(true);
         goBack(true);
     }
-    if (m_grid->Row() == row && m_grid->Col() == col) {
+    // Nowhere, or back within the line (Enter from the end of a line whose first column is
+    // empty): going on would take Tab round the line for ever.
+    if (m_grid->Row() == row && (forward ? m_grid->Col() <= col : m_grid->Col() == col)) {
         close(true);
         leaveGrid(forward);
     }
