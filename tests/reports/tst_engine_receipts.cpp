@@ -56,6 +56,7 @@ private slots:
     void receiptWithoutItsStayIsNotShown();
     void deskReceiptShowsTheAddress();
     void billsStateWhatThePatientOwes();
+    void finalBillTotalIsWhatTheAccountOwes();
     void twoWorkstationsPrintTheirOwnLines();
     void recordCardOfAVisit_data();
     void recordCardOfAVisit();
@@ -761,6 +762,93 @@ void tst_engine_receipts::billsStateWhatThePatientOwes()
          {u"txtBillAmount"_s, u"txtDiscount"_s, u"txtReceipt"_s, u"txtRefund"_s})
         amounts << texts(halfSheet, name).value(0);
     QCOMPARE(amounts, (QStringList{u"3900.00"_s, u"60.00"_s, u"3900.00"_s, u"0.00"_s}));
+}
+
+// The settled stay with a second bill (an investigation, an untyped suturing line and a negative
+// other charge, less its own 25), a receipt of 100 with a discount of 20 and a refund of 30: the
+// patient's account owes 60, and both final bills ask the same.
+void tst_engine_receipts::finalBillTotalIsWhatTheAccountOwes()
+{
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    support::addDocumentRows(db);
+    support::addSettledStay(db);
+    support::setCompany();
+    insertRows(db,
+               u"IndoorBill"_s,
+               {u"BillNo"_s,
+                u"Year"_s,
+                u"BillDateYear"_s,
+                u"BillDateMonth"_s,
+                u"BillDateDay"_s,
+                u"PatientCode"_s,
+                u"TotalAmount"_s,
+                u"DiscountAmount"_s,
+                u"GrandTotalAmount"_s},
+               {{u"10"_s, u"2026"_s, u"2026"_s, u"06"_s, u"04"_s, u"P200"_s, 175, 25, 150}});
+    const QVariant untyped{QMetaType(QMetaType::Int)};
+    insertRows(db,
+               u"IndoorBillDetail"_s,
+               {u"BillNo"_s,
+                u"Year"_s,
+                u"SlNo"_s,
+                u"TypeCode"_s,
+                u"Description"_s,
+                u"InvCode"_s,
+                u"Qty"_s,
+                u"Rate"_s,
+                u"Amount"_s},
+               {{u"10"_s, u"2026"_s, 1, 4, u"CBC"_s, u"I1"_s, 1, 150, 150},
+                {u"10"_s, u"2026"_s, 2, untyped, u"Suturing"_s, QString(), 1, 45, 45},
+                {u"10"_s, u"2026"_s, 3, 6, u"Adjustment"_s, QString(), 1, -20, -20}});
+    insertRows(db,
+               u"IndoorReceipt"_s,
+               {u"ReceiptNo"_s,
+                u"Year"_s,
+                u"ReceiptDateYear"_s,
+                u"ReceiptDateMonth"_s,
+                u"ReceiptDateDay"_s,
+                u"PatientCode"_s,
+                u"ReceiptAmount"_s,
+                u"DiscountAmount"_s},
+               {{u"12"_s, u"2026"_s, u"2026"_s, u"06"_s, u"04"_s, u"P200"_s, 100, 20}});
+    insertRows(db,
+               u"IndoorRefund"_s,
+               {u"Code"_s,
+                u"Year"_s,
+                u"PatientCode"_s,
+                u"DateDay"_s,
+                u"DateMonth"_s,
+                u"DateYear"_s,
+                u"Amount"_s},
+               {{u"3"_s, u"2026"_s, u"P200"_s, u"04"_s, u"06"_s, u"2026"_s, 30}});
+    // Bills 500 and 150, room 3000, nursing 400, the refund 30; received 4000 and 20 discounted.
+    QCOMPARE(core::dblGetBalanceAmountAfterDischarge(db, u"P200"_s),
+             std::optional(core::Money::fromDouble(60)));
+
+    setWorkstation(1);
+    QVERIFY(CrystalReportFinalBill(u"P200"_s));
+    const auto windows = support::topLevels<ReportWindow>();
+    QCOMPARE(windows.size(), 1);
+    platform::reportengine::Report &report = windows.first()->report();
+    QCOMPARE(support::printedTexts(report, u"fldColTotal11"_s), QStringList{u"60.00"_s});
+    const QStringList particulars = support::printedTexts(report, u"fldCol2"_s);
+    for (const QString &line : {u"SUTURING"_s, u"ADJUSTMENT"_s, u"INVESTIGATION"_s})
+        QVERIFY2(particulars.contains(line), qPrintable(particulars.join(u", "_s)));
+    QCOMPARE(support::printedTexts(report, u"fldCol11"_s).at(particulars.indexOf(u"DISCOUNT"_s)),
+             u"-105.00"_s);
+    delete windows.first();
+
+    // The half sheet: the bill amount less every discount, 4135 less 105, is what the account
+    // charges before the refund; with the receipts of 4000 and the refund of 30, 60 again.
+    setWorkstation(101);
+    QVERIFY(CrystalReportFinalBill(u"P200"_s));
+    const auto halfSheets = support::topLevels<ReportWindow>();
+    QCOMPARE(halfSheets.size(), 1);
+    QCOMPARE(support::printedTexts(halfSheets.first()->report(), u"txtBillAmount"_s),
+             QStringList{u"4030.00"_s});
+    QCOMPARE(support::printedTexts(halfSheets.first()->report(), u"txtReceipt"_s),
+             QStringList{u"4000.00"_s});
 }
 
 // Each workstation's rows are its own: a receipt built on one is not changed by another's.
