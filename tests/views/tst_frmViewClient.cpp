@@ -2,9 +2,10 @@
 
 #include <core/session/globals.h>
 #include <kit/spreadsheet_copy.h>
-#include <platform/ui/flexgrid.h>
+#include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
 #include <platform/settings/home.h>
+#include <platform/ui/flexgrid.h>
 #include <reports/ReportWindow.h>
 #include <support/fixture.h>
 #include <support/golden.h>
@@ -236,6 +237,9 @@ void tst_frmViewClient::printReadsTheVisitsAfresh()
     QCOMPARE(support::printedText(list->report(), u"txtSubHeading"_s), u"CITY CLINIC"_s);
     QVERIFY(support::matchesGolden(u"view_client_151.txt"_s,
                                    support::pageDump(list->report()).toUtf8()));
+    // Its PDF is named for the list and its days, written as every name writes them.
+    const QString name = u"Outdoor Patient Register 2026-06-14 to 2026-06-15"_s;
+    QCOMPARE(list->report().documentName(), name);
     delete list;
 
     m_fixture->setEdition(15); // no client under the title
@@ -244,6 +248,16 @@ void tst_frmViewClient::printReadsTheVisitsAfresh()
     QVERIFY(list);
     QVERIFY(list->build());
     QCOMPARE(support::printedText(list->report(), u"txtSubHeading"_s), QString());
+    delete list;
+
+    // The edition whose title carries the range: the name still writes the days yyyy-MM-dd.
+    m_fixture->setEdition(12);
+    support::child<QPushButton>(form, u"cmdPrint"_s)->click();
+    list = shownList();
+    QVERIFY(list);
+    QVERIFY(list->build());
+    QVERIFY(support::printedText(list->report(), u"txtReportHeading"_s).contains(u"14/06/2026"_s));
+    QCOMPARE(list->report().documentName(), name);
 }
 
 void tst_frmViewClient::spreadsheetCopyOfTheGrid_data()

@@ -60,9 +60,13 @@ void frmRptcrptList::buildReport()
         return;
     }
     setText(report, u"txtReportHeading"_s, title);
-    if (type == 159) // named for its period, its days written as every name writes them
+    // A list of a period is named for it, its days written as every name writes them.
+    if (type == 159)
         report.setDocumentName(
             periodName(u"Final Bill List"_s, m_members.periodFrom, m_members.periodTo));
+    else if (type == 151 && m_members.periodFrom.isValid())
+        report.setDocumentName(
+            periodName(investigationRegisterName(), m_members.periodFrom, m_members.periodTo));
     else if (title.trimmed().isEmpty())
         report.setDocumentName(u"Investigation Register"_s);
     else if (type != 151) // one document: its number and date

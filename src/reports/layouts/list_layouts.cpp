@@ -34,6 +34,13 @@ QString registerTitle(const QString &range, const core::ReportLayouts &edition)
 
 } // namespace
 
+QString investigationRegisterName()
+{
+    return core::globals().gstrCName.contains(u"Imaging"_s, Qt::CaseInsensitive)
+               ? u"Investigation Register"_s
+               : u"Outdoor Patient Register"_s;
+}
+
 void layoutListReceipt(Report &report, const ListMembers &, const core::ReportLayouts &)
 {
     placeListGrid(report, receiptGridNames(), itemGrid(8850));

@@ -56,6 +56,9 @@ void layoutListVaccineChart(platform::reportengine::Report &report,
 void layoutListFinalBill(platform::reportengine::Report &report,
                          const ListMembers &members,
                          const core::ReportLayouts &edition);
+// What the investigation register is named, without its range: "Investigation Register" for an
+// imaging centre, "Outdoor Patient Register" otherwise.
+QString investigationRegisterName();
 // Type 151: the investigation register, with its own address line, title and second line.
 void layoutListInvestigationRegister(platform::reportengine::Report &report,
                                      const ListMembers &members,

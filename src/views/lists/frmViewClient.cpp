@@ -95,6 +95,8 @@ void frmViewClient::cmdPrint_Click()
     if (core::currentEdition().views.clientPrintSubheading)
         members.strSubHeading = txtName->text();
     members.strHeading = from.toString(u"dd/MM/yyyy"_s) + u"  To "_s + to.toString(u"dd/MM/yyyy"_s);
+    members.periodFrom = from;
+    members.periodTo = to;
     kit::showWindow(new reports::frmRptcrptList(members));
 }
 
