@@ -176,34 +176,6 @@ void addOutdoor(const QSqlDatabase &conn)
         {{u"12"_s, u"2026"_s, 1, 3, u"D1"_s, 300}, {u"12"_s, u"2026"_s, 2, 1, u"P1"_s, 150}});
 }
 
-void addBillLine(const QSqlDatabase &conn, const QString &billNo, const QVariantList &line)
-{
-    insertRows(conn,
-               u"IndoorBillDetail"_s,
-               {u"BillNo"_s,
-                u"Year"_s,
-                u"SlNo"_s,
-                u"TypeCode"_s,
-                u"Description"_s,
-                u"InvCode"_s,
-                u"Qty"_s,
-                u"Rate"_s,
-                u"Amount"_s},
-               {QVariantList{billNo, u"2026"_s} + line});
-}
-
-// Receipts of 2026: number, patient, day, month, year, receipt amount, discount amount.
-void addReceipts(const QSqlDatabase &conn, const QList<QVariantList> &receipts)
-{
-    QList<QVariantList> rows;
-    for (const QVariantList &r : receipts)
-        rows.append({r.at(0), u"2026"_s, r.at(4), r.at(3), r.at(2), r.at(1), r.at(5), r.at(6)});
-    insertRows(conn,
-               u"IndoorReceipt"_s,
-               receiptColumns({u"PatientCode"_s, u"ReceiptAmount"_s, u"DiscountAmount"_s}),
-               rows);
-}
-
 // Stay rows: patient, bed, serial, the three rates, the days and the three amounts.
 void addRoomCharges(const QSqlDatabase &conn, const QList<QVariantList> &rows)
 {
@@ -298,16 +270,7 @@ void addAdmission(const QSqlDatabase &conn)
     addReceipts(conn,
                 {{u"3"_s, u"P100"_s, u"11"_s, u"06"_s, u"2026"_s, 10000, 0},
                  {u"4"_s, u"P100"_s, u"14"_s, u"06"_s, u"2026"_s, 0, 500}});
-    insertRows(conn,
-               u"IndoorRefund"_s,
-               {u"Code"_s,
-                u"Year"_s,
-                u"PatientCode"_s,
-                u"DateDay"_s,
-                u"DateMonth"_s,
-                u"DateYear"_s,
-                u"Amount"_s},
-               {{u"2"_s, u"2026"_s, u"P100"_s, u"12"_s, u"06"_s, u"2026"_s, 250}});
+    addIndoorRefunds(conn, {{u"2"_s, u"P100"_s, u"12"_s, u"06"_s, u"2026"_s, 250}});
     insertRows(conn,
                u"IndoorFinalBill"_s,
                {u"BillNo"_s, u"PatientCode"_s, u"Year"_s},
@@ -353,6 +316,51 @@ void addAdmission(const QSqlDatabase &conn)
 }
 
 } // namespace
+
+void addBillLine(const QSqlDatabase &conn, const QString &billNo, const QVariantList &line)
+{
+    insertRows(conn,
+               u"IndoorBillDetail"_s,
+               {u"BillNo"_s,
+                u"Year"_s,
+                u"SlNo"_s,
+                u"TypeCode"_s,
+                u"Description"_s,
+                u"InvCode"_s,
+                u"Qty"_s,
+                u"Rate"_s,
+                u"Amount"_s},
+               {QVariantList{billNo, u"2026"_s} + line});
+}
+
+// Receipts of 2026: number, patient, day, month, year, receipt amount, discount amount.
+void addReceipts(const QSqlDatabase &conn, const QList<QVariantList> &receipts)
+{
+    QList<QVariantList> rows;
+    for (const QVariantList &r : receipts)
+        rows.append({r.at(0), u"2026"_s, r.at(4), r.at(3), r.at(2), r.at(1), r.at(5), r.at(6)});
+    insertRows(conn,
+               u"IndoorReceipt"_s,
+               receiptColumns({u"PatientCode"_s, u"ReceiptAmount"_s, u"DiscountAmount"_s}),
+               rows);
+}
+
+void addIndoorRefunds(const QSqlDatabase &conn, const QList<QVariantList> &refunds)
+{
+    QList<QVariantList> rows;
+    for (const QVariantList &r : refunds)
+        rows.append(QVariantList{r.at(0), u"2026"_s} + r.mid(1));
+    insertRows(conn,
+               u"IndoorRefund"_s,
+               {u"Code"_s,
+                u"Year"_s,
+                u"PatientCode"_s,
+                u"DateDay"_s,
+                u"DateMonth"_s,
+                u"DateYear"_s,
+                u"Amount"_s},
+               rows);
+}
 
 void addSettledStay(const QSqlDatabase &conn)
 {

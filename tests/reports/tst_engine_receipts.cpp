@@ -774,54 +774,21 @@ void tst_engine_receipts::finalBillTotalIsWhatTheAccountOwes()
     support::addDocumentRows(db);
     support::addSettledStay(db);
     support::setCompany();
-    insertRows(db,
-               u"IndoorBill"_s,
-               {u"BillNo"_s,
-                u"Year"_s,
-                u"BillDateYear"_s,
-                u"BillDateMonth"_s,
-                u"BillDateDay"_s,
-                u"PatientCode"_s,
-                u"TotalAmount"_s,
-                u"DiscountAmount"_s,
-                u"GrandTotalAmount"_s},
-               {{u"10"_s, u"2026"_s, u"2026"_s, u"06"_s, u"04"_s, u"P200"_s, 175, 25, 150}});
+    insertRows(
+        db,
+        u"IndoorBill"_s,
+        support::indoorBillColumns(
+            {u"PatientCode"_s, u"TotalAmount"_s, u"DiscountAmount"_s, u"GrandTotalAmount"_s}),
+        {{u"10"_s, u"2026"_s, u"2026"_s, u"06"_s, u"04"_s, u"P200"_s, 175, 25, 150}});
     const QVariant untyped{QMetaType(QMetaType::Int)};
-    insertRows(db,
-               u"IndoorBillDetail"_s,
-               {u"BillNo"_s,
-                u"Year"_s,
-                u"SlNo"_s,
-                u"TypeCode"_s,
-                u"Description"_s,
-                u"InvCode"_s,
-                u"Qty"_s,
-                u"Rate"_s,
-                u"Amount"_s},
-               {{u"10"_s, u"2026"_s, 1, 4, u"CBC"_s, u"I1"_s, 1, 150, 150},
-                {u"10"_s, u"2026"_s, 2, untyped, u"Suturing"_s, QString(), 1, 45, 45},
-                {u"10"_s, u"2026"_s, 3, 6, u"Adjustment"_s, QString(), 1, -20, -20}});
-    insertRows(db,
-               u"IndoorReceipt"_s,
-               {u"ReceiptNo"_s,
-                u"Year"_s,
-                u"ReceiptDateYear"_s,
-                u"ReceiptDateMonth"_s,
-                u"ReceiptDateDay"_s,
-                u"PatientCode"_s,
-                u"ReceiptAmount"_s,
-                u"DiscountAmount"_s},
-               {{u"12"_s, u"2026"_s, u"2026"_s, u"06"_s, u"04"_s, u"P200"_s, 100, 20}});
-    insertRows(db,
-               u"IndoorRefund"_s,
-               {u"Code"_s,
-                u"Year"_s,
-                u"PatientCode"_s,
-                u"DateDay"_s,
-                u"DateMonth"_s,
-                u"DateYear"_s,
-                u"Amount"_s},
-               {{u"3"_s, u"2026"_s, u"P200"_s, u"04"_s, u"06"_s, u"2026"_s, 30}});
+    int slNo = 0;
+    for (const auto &[type, description, item, amount] :
+         {std::tuple{QVariant(4), u"CBC"_s, u"I1"_s, 150},
+          std::tuple{untyped, u"Suturing"_s, QString(), 45},
+          std::tuple{QVariant(6), u"Adjustment"_s, QString(), -20}})
+        support::addBillLine(db, u"10"_s, {++slNo, type, description, item, 1, amount, amount});
+    support::addReceipts(db, {{u"12"_s, u"P200"_s, u"04"_s, u"06"_s, u"2026"_s, 100, 20}});
+    support::addIndoorRefunds(db, {{u"3"_s, u"P200"_s, u"04"_s, u"06"_s, u"2026"_s, 30}});
     // Bills 500 and 150, room 3000, nursing 400, the refund 30; received 4000 and 20 discounted.
     QCOMPARE(core::dblGetBalanceAmountAfterDischarge(db, u"P200"_s),
              std::optional(core::Money::fromDouble(60)));
