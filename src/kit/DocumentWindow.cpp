@@ -322,9 +322,14 @@ bool DocumentWindow::saveDocument()
         ui::messages().information(tr("You have no right to save here."));
         return false;
     }
+    // What the control with the focus holds is saved as it shows: it is left first, as a click
+    // on Save leaves it; one whose check refused that click keeps it, and nothing is saved.
+    const auto leaveFocused = [this] {
+        return !m_focus->keptFocus() && leaveFocusFor(this, commandButton(u"cmdSave"_s));
+    };
     return saveEntry(this,
                      *m_typing,
-                     {[this] { return m_lists.settlePicks(); },
+                     {[this, leaveFocused] { return leaveFocused() && m_lists.settlePicks(); },
                       [this] { return blnSave(); },
                       [this] { writeOverLoaded([this] { writeDocument(); }); },
                       [this] { afterSave(); },

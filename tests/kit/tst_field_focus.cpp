@@ -21,6 +21,8 @@ private slots:
     void checkComesBeforeLeaving();
     void focusStaysInTheWindowThroughAChange_data();
     void focusStaysInTheWindowThroughAChange();
+    void fieldIsLeftForTheButtonPressed_data();
+    void fieldIsLeftForTheButtonPressed();
 };
 
 namespace {
@@ -152,6 +154,62 @@ void tst_field_focus::focusStaysInTheWindowThroughAChange()
     });
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
     QCOMPARE(entered, 1);
+}
+
+void tst_field_focus::fieldIsLeftForTheButtonPressed_data()
+{
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<QString>("before"); // what happened since the box was entered
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("the check passes")
+        << true << QString() << true << u"check, lost first"_s << u"cmdSave"_s;
+    QTest::newRow("the check fails") << false << QString() << false << u"check"_s << u"txtFirst"_s;
+    QTest::newRow("refused at a click: kept, not asked again")
+        << false << u"click"_s << false << QString() << u"txtFirst"_s;
+    QTest::newRow("refused at a click, then typed into: asked again")
+        << false << u"click, typed"_s << false << u"check"_s << u"txtFirst"_s;
+    QTest::newRow("the button has the focus already")
+        << true << u"on the button"_s << true << QString() << u"cmdSave"_s;
+}
+
+// A button pressed by its letter takes no focus: the box that has it is left for the button first,
+// its check and lost-focus handler running as a click would run them. A check that refused the
+// click which pressed the button keeps the box until it is typed into again.
+void tst_field_focus::fieldIsLeftForTheButtonPressed()
+{
+    QFETCH(bool, passes);
+    QFETCH(QString, before);
+    QFETCH(bool, left);
+    QFETCH(QString, events);
+    QFETCH(QString, focused);
+    support::Fixture fixture;
+    FocusWindow window;
+    auto *save = new QPushButton(u"Save"_s, &window);
+    save->setObjectName(u"cmdSave"_s);
+    window.layout()->addWidget(save);
+    QStringList seen;
+    window.focus.onValidate(window.first, [&] {
+        seen << u"check"_s;
+        return passes;
+    });
+    window.focus.onLostFocus(window.first, [&] { seen << u"lost first"_s; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.first->setFocus(Qt::TabFocusReason);
+    if (before.contains(u"click"))
+        save->setFocus(Qt::MouseFocusReason); // refused: the box keeps the focus
+    if (before.contains(u"typed"))
+        QTest::keyClick(window.first, Qt::Key_A);
+    if (before == u"on the button")
+        save->setFocus(Qt::TabFocusReason);
+    seen.clear();
+    const bool kept = window.focus.keptFocus();
+    const bool leaves = !kept && kit::leaveFocusFor(&window, save);
+    QCOMPARE(leaves, left);
+    QCOMPARE(seen.join(u", "), events);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
 }
 
 HOSPITAL_TEST(tst_field_focus)

@@ -660,6 +660,8 @@ class tst_desk_keys : public QObject
 private slots:
     void visitByKeys_data();
     void visitByKeys();
+    void boxBeingTypedIsSavedAsShown_data();
+    void boxBeingTypedIsSavedAsShown();
 };
 
 void tst_desk_keys::visitByKeys_data()
@@ -710,6 +712,63 @@ void tst_desk_keys::visitByKeys()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void tst_desk_keys::boxBeingTypedIsSavedAsShown_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // what the visit keeps of the box, as `query` reads it
+    QTest::addColumn<QString>("query");
+    QTest::newRow("the first address line, typed into its list")
+        << u"cboAddress"_s << u"park street"_s << u"PARK STREET"_s << u"SELECT Add1 FROM OutDoor"_s;
+    QTest::newRow("the referring doctor, highlighted in the open list")
+        << u"txtRef"_s << u"an"_s << u"4"_s << u"SELECT RefDr FROM OutDoor"_s;
+}
+
+// Alt+S saves what the desk shows, the box that has the focus included: a button pressed by its
+// letter takes no focus, and the box is left first as a click on Save leaves it. The patient is
+// typed down to the referring doctor (the address but where it is the box), a line placed, and
+// the box gone back to by Shift+Tab.
+void tst_desk_keys::boxBeingTypedIsSavedAsShown()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, query);
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    desk::addDoctor(u"4"_s, u"ANIL"_s, 100, 100);
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50);
+    Desk d;
+    fromSerialBox({ui::Answer::No})(d, fixture); // Print Bill
+    const QStringList back{u"txtRef"_s,
+                           u"cboDisease"_s,
+                           u"txtNationality"_s,
+                           u"txtPhone"_s,
+                           u"txtAdd3"_s,
+                           u"txtAdd2"_s,
+                           u"cboAddress"_s};
+    const KeySteps patient =
+        KeySteps{press(u"Tab"_s, u"txtOldYear"_s),
+                 press(u"Tab"_s, u"txtYear"_s),
+                 press(u"Tab"_s, u"dtpDate"_s),
+                 press(u"Tab"_s, u"mskTime"_s),
+                 press(u"Tab"_s, u"txtRegistrationNo"_s)}
+        + listAddressPatient(u"asha"_s,
+                             {},
+                             box == u"cboAddress" ? QString() : u"lake road"_s,
+                             {u"txtPhone"_s, u"txtNationality"_s, u"cboDisease"_s});
+    support::KeyFlow flow;
+    for (const KeyStep &step : patient)
+        step.keys.isEmpty() ? flow.type(step.text, step.focus) : flow.press(step.keys, step.focus);
+    flow.press(u"Alt+D"_s, u"lstProcedure"_s).type(u"D"_s).press(u"Alt+O"_s, u"txtRef"_s);
+    for (qsizetype i = 1; i <= back.indexOf(box); ++i)
+        flow.press(u"Shift+Tab"_s, back.at(i));
+    flow.type(typed).press(u"Alt+S"_s, u"txtNewSnoYear"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(query), QStringList{stored});
 }
 
 HOSPITAL_TEST(tst_desk_keys)

@@ -54,6 +54,9 @@ void FieldFocus::take(QObject *watched, QEvent *event)
     auto *field = qobject_cast<QWidget *>(watched);
     if (!field || !m_handlers.contains(field))
         return;
+    if (field == m_refused
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
+        m_refused = nullptr; // typed into again: the next leaving is checked afresh
     if (event->type() == QEvent::FocusIn && leavesOrEnters(event))
         entered(field);
     else if (event->type() == QEvent::FocusIn && !m_checking)
@@ -62,11 +65,17 @@ void FieldFocus::take(QObject *watched, QEvent *event)
         left(field);
 }
 
+bool FieldFocus::keptFocus() const
+{
+    return m_refused && m_refused == QApplication::focusWidget();
+}
+
 void FieldFocus::entered(QWidget *field)
 {
     if (m_checking)
         return;
     m_focused = field;
+    m_refused = nullptr;
     if (const auto &handler = m_handlers.value(field).gotFocus)
         handler();
 }
@@ -87,10 +96,13 @@ void FieldFocus::left(QWidget *field)
         if (!passed)
             field->setFocus(Qt::OtherFocusReason); // back, without its got-focus handler
         m_checking = false;
-        if (!passed)
+        if (!passed) {
+            m_refused = field;
             return;
+        }
     }
     m_focused = nullptr;
+    m_refused = nullptr;
     if (found.lostFocus)
         found.lostFocus();
 }
@@ -108,6 +120,16 @@ void keepFocusThrough(QWidget *window, const std::function<void()> &change)
         focused->setFocus(Qt::PopupFocusReason); // back, as from a list: no got-focus handler
     else
         focusNextFrom(focused, window);
+}
+
+bool leaveFocusFor(QWidget *window, QWidget *button)
+{
+    const QWidget *focused = QApplication::focusWidget();
+    QWidget *target = button && button->isVisible() && button->isEnabled() ? button : window;
+    if (!focused || focused == target || !window->isAncestorOf(focused))
+        return true;
+    target->setFocus(Qt::OtherFocusReason);
+    return QApplication::focusWidget() == target;
 }
 
 } // namespace kit

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
 class QEvent;
 class QObject;
-class QWidget;
 
 namespace kit {
 
@@ -28,6 +29,10 @@ public:
 
     // An event of a watched object; objects without handlers are passed by.
     void take(QObject *watched, QEvent *event);
+    // Whether the field that has the focus kept it when it was last left, its check having
+    // refused, and nothing was typed into it since (a click on a button took the focus from it
+    // and gave it back).
+    bool keptFocus() const;
 
 private:
     struct Handlers
@@ -45,6 +50,7 @@ private:
     QStringList m_leaveUnchecked;
     QHash<QWidget *, Handlers> m_handlers;
     QWidget *m_focused = nullptr; // the field whose got-focus handler ran last
+    QPointer<QWidget> m_refused;  // the field whose check last kept the focus, untyped since
     bool m_checking = false;
 };
 
@@ -52,5 +58,13 @@ private:
 // had it and is disabled or hidden by the change takes it back when the change gives the control
 // back (without its got-focus handler), else the next control does.
 void keepFocusThrough(QWidget *window, const std::function<void()> &change);
+
+// The control of the window that has the focus is left for `button`, as a click on the button
+// leaves it: its check, what leaving it takes (a name picked, a line's box closed, a list's text
+// moved into its field) and its lost-focus handler run. A button pressed by its letter or by
+// Enter takes no focus, so that what the control holds would not be taken; a button not shown
+// leaves it for the window. True when the focus has moved so, or no control of the window had it;
+// false when a check kept it.
+bool leaveFocusFor(QWidget *window, QWidget *button);
 
 } // namespace kit

@@ -34,7 +34,7 @@ private:
 // The steps of a document's save once the user may save it.
 struct SaveSteps
 {
-    std::function<bool()> settle; // names being typed settled as leaving them would
+    std::function<bool()> settle; // the focus and names being typed settled as leaving would
     std::function<bool()> checks; // the window's own checks
     std::function<void()> write;  // the document written in one call; throws on failure
     std::function<void()> after;  // what follows a save
