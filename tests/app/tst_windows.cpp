@@ -136,42 +136,31 @@ void tst_windows::documentWindowsAreWalkedInEveryMode_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("modes");
-    QTest::newRow("outdoor desk") << u"frmOutDoorAll"_s
-                                  << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
-    QTest::newRow("lab cash desk")
-        << u"frmLabBill"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
-    QTest::newRow("edition-10 desk")
-        << u"frmOutDoorAllOstrevy"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
-    QTest::newRow("dental desk") << u"frmOutDoorAllOstrevy(dental)"_s
-                                 << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
-    QTest::newRow("edition-7 desk")
-        << u"frmOutDoorAllMirvolan"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
-    QTest::newRow("typed registration desk")
-        << u"frmOutDoorAllWithRegNo"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
-    QTest::newRow("consultation desk")
-        << u"frmDrConsult"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
-    QTest::newRow("older consultation receipt desk")
-        << u"frmOutDoorConsult"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+    // "shown": the window viewing its last stored document.
+    const QStringList document{u"view"_s, u"shown"_s, u"new entry"_s, u"modify"_s};
+    const QStringList stay{
+        u"view"_s, u"shown"_s, u"admission"_s, u"modification"_s, u"discharge"_s};
+    const QStringList olderModify{u"choosing"_s, u"modify"_s};
+    QTest::newRow("outdoor desk") << u"frmOutDoorAll"_s << document;
+    QTest::newRow("lab cash desk") << u"frmLabBill"_s << document;
+    QTest::newRow("edition-10 desk") << u"frmOutDoorAllOstrevy"_s << document;
+    QTest::newRow("dental desk") << u"frmOutDoorAllOstrevy(dental)"_s << document;
+    QTest::newRow("edition-7 desk") << u"frmOutDoorAllMirvolan"_s << document;
+    QTest::newRow("typed registration desk") << u"frmOutDoorAllWithRegNo"_s << document;
+    QTest::newRow("consultation desk") << u"frmDrConsult"_s << document;
+    QTest::newRow("older consultation receipt desk") << u"frmOutDoorConsult"_s << document;
     QTest::newRow("older consultation receipt modify form")
-        << u"frmOutDoorConsultMod"_s << QStringList{u"choosing"_s, u"modify"_s};
-    QTest::newRow("older procedure receipt desk")
-        << u"frmOutDoor"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+        << u"frmOutDoorConsultMod"_s << olderModify;
+    QTest::newRow("older procedure receipt desk") << u"frmOutDoor"_s << document;
     QTest::newRow("older procedure receipt modify form")
-        << u"frmOutDoorProcedureModify"_s << QStringList{u"choosing"_s, u"modify"_s};
-    QTest::newRow("indoor bill") << u"frmIndoorBill"_s
-                                 << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
-    QTest::newRow("admission") << u"frmIndoorPatient"_s
-                               << QStringList{
-                                      u"view"_s, u"admission"_s, u"modification"_s, u"discharge"_s};
+        << u"frmOutDoorProcedureModify"_s << olderModify;
+    QTest::newRow("indoor bill") << u"frmIndoorBill"_s << document;
+    QTest::newRow("admission") << u"frmIndoorPatient"_s << stay;
     for (const char16_t *form :
          {u"frmIndoorPatientDirect", u"frmMIndoorPatient", u"frmIndoorPatientBrisvane"})
-        QTest::newRow(qPrintable(QString::fromUtf16(form)))
-            << QString::fromUtf16(form)
-            << QStringList{u"view"_s, u"admission"_s, u"modification"_s, u"discharge"_s};
-    QTest::newRow("medicine due") << u"frmMedicineDue"_s
-                                  << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
-    QTest::newRow("medicine receipt")
-        << u"frmMedicineRecieve"_s << QStringList{u"view"_s, u"new entry"_s, u"modify"_s};
+        QTest::newRow(qPrintable(QString::fromUtf16(form))) << QString::fromUtf16(form) << stay;
+    QTest::newRow("medicine due") << u"frmMedicineDue"_s << document;
+    QTest::newRow("medicine receipt") << u"frmMedicineRecieve"_s << document;
     QTest::newRow("medicine receipt for a bed")
         << u"frmMMedicineRecieve"_s << QStringList{u"new entry"_s};
 }
@@ -403,7 +392,8 @@ void tst_windows::sharedLettersAreFound_data()
     QTest::addColumn<bool>("shared");
     QTest::newRow("a letter of its own") << u"Scanned &Document"_s << true << false;
     QTest::newRow("the same letter") << u"&Scanned Document"_s << true << true;
-    QTest::newRow("the same letter, disabled") << u"&Scanned Document"_s << false << false;
+    QTest::newRow("the same letter, on a button shown disabled")
+        << u"&Scanned Document"_s << false << true;
 }
 
 void tst_windows::sharedLettersAreFound()

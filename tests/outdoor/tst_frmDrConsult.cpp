@@ -341,7 +341,7 @@ void tst_frmDrConsult::cancelReceiptNeedsAStoredVisitShown()
 }
 
 // In the main window, by keys: Cancel Receipt has a letter of its own, so Alt+C and Enter only
-// clear the desk; Alt+R asks, and Enter alone answers No: the receipt keeps its fees.
+// clear the desk; Alt+N asks, and Enter alone answers No: the receipt keeps its fees.
 void tst_frmDrConsult::cancellingTheReceiptByKeysDefaultsToNo()
 {
     support::Fixture fixture;
@@ -364,7 +364,7 @@ void tst_frmDrConsult::cancellingTheReceiptByKeysDefaultsToNo()
         .check(
             u"the visit shown"_s,
             [&desk] { return desk->findChild<QPushButton *>(u"cmdCancelReceipt"_s)->isEnabled(); })
-        .press(u"Alt+R"_s)
+        .press(u"Alt+N"_s)
         .check(u"asked, and answered No"_s,
                [&fixture] {
                    return fixture.messages().texts()

@@ -4,6 +4,7 @@
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/rights_store.h>
+#include <kit/DocumentWindow.h>
 #include <kit/window_modes.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
@@ -206,17 +207,17 @@ void scrollToTheLeft(QWidget *window)
     settle();
 }
 
-// Each letter a window marks is marked by one of the controls it can press in the mode only:
-// a letter two controls share presses neither of them. (Cancel and Close may share one, as
-// a mode enables only one of them.)
+// Each letter a window marks is marked by one of the controls it shows in the mode only: a
+// letter two controls share presses neither of them, and one a disabled control shows beside
+// the control it presses tells the user it would do what that control cannot. (Cancel and Close
+// may share one, as a mode shows only one of them.)
 void checkLettersUnique(const WalkStep &step, QStringList &faults)
 {
     QMap<int, QStringList> sharing;
     const auto controls = step.window->findChildren<QWidget *>();
     for (const QWidget *control : controls) {
         const int key = ui::mnemonicKey(ui::mnemonicCaption(control));
-        if (key && control->isVisible() && control->isEnabled()
-            && control->window() == step.window->window())
+        if (key && control->isVisible() && control->window() == step.window->window())
             sharing[key] << name(control);
     }
     for (auto shared = sharing.cbegin(); shared != sharing.cend(); ++shared) {
@@ -567,6 +568,21 @@ void checkCentred(app::frmMdiMain &main, const WalkStep &step, QStringList &faul
     }
 }
 
+// A document window viewing no document shows its last stored one, as >| shows it: a stored
+// document shows the commands that act on it (Modify, Print, a cancel of its own). True when the
+// window views it then.
+bool showLastDocument(QWidget *window)
+{
+    auto *document = qobject_cast<kit::DocumentWindow *>(window);
+    auto *last = window->findChild<QPushButton *>(u"cmdLast"_s);
+    if (!document || document->mode() != kit::DocumentWindow::View || document->isLoaded() || !last
+        || !last->isVisible() || !last->isEnabled())
+        return false;
+    last->click();
+    settle();
+    return document->mode() == kit::DocumentWindow::View && document->isLoaded();
+}
+
 bool closeWithOwnCommand(QWidget *window)
 {
     for (const auto &buttonName : closingButtons) {
@@ -838,6 +854,10 @@ bool walkWindow(app::frmMdiMain &main,
             step.mode = mode;
             visit(step);
             step.opening = false;
+            if (showLastDocument(window)) {
+                step.mode = u"shown"_s;
+                visit(step);
+            }
         }
         if (modes)
             modes->enterMode(names.constFirst());

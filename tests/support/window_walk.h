@@ -50,7 +50,8 @@ inline const QString sampleVisit = QStringLiteral("S1");
 // that open for a visit only, else nothing.
 core::OpenFor sampleOpening(const QString &form);
 
-// Opens the form from the main window (shown and active), hands each of its modes to `visit`,
+// Opens the form from the main window (shown and active), hands each of its modes to `visit`
+// (a document window viewing no document once more as "shown", viewing its last stored one),
 // then closes it with its own Close (or Cancel) button and hands the main window to `closed`.
 // False when the window did not open (its rights or its own check refused it).
 bool walkWindow(app::frmMdiMain &main,

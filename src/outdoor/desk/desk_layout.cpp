@@ -424,8 +424,8 @@ kit::DocumentDescription consultationDeskDescription()
     description.commands =
         kit::browsingCommands()
         + QList<kit::Command>{
-            // A letter of its own: Alt+C is Cancel's.
-            atRight(kit::command(u"cmdCancelReceipt"_s, u"Cancel &Receipt"_s)),
+            // A letter of its own: Alt+C is Cancel's and Close's, Alt+R Remove's.
+            atRight(kit::command(u"cmdCancelReceipt"_s, u"Ca&ncel Receipt"_s)),
             kit::command(u"cmdPrintLetter"_s, u"Print &Letter"_s),
             kit::command(u"cmdPrint"_s, u"Print &Bill"_s, QStyle::SP_FileDialogContentsView),
             kit::command(u"cmdPrescription"_s, u"&Prescription"_s),
