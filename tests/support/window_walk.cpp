@@ -658,7 +658,7 @@ core::OpenFor sampleOpening(const QString &form)
 namespace {
 
 // Two outdoor visits (the first with a doctor's line) and a lab visit of the working day, for
-// the views of a day.
+// the views of a day, each with its time as the desks save it.
 void addSampleDay(const QSqlDatabase &db, const QString &year)
 {
     const QDate today = platform::clock::today();
@@ -686,8 +686,9 @@ void addSampleDay(const QSqlDatabase &db, const QString &year)
             db,
             u"INSERT INTO OutDoor"_s + suffix
                 + u" (SnoYear, PatientCode, OldPatientCode, fYear, Day, Month, Year,"
-                  u" Salutation, Name, Age, AgePeriod, Sex, Add1, ClientCode) VALUES"
-                  u" (?, ?, ?, ?, ?, ?, ?, ?, 'SAMPLE PATIENT', '40', 'Years', 'M', ?, '1')"_s,
+                  u" Salutation, Name, Age, AgePeriod, Sex, Add1, ClientCode, TimeHr, timeMin)"
+                  u" VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'SAMPLE PATIENT', '40', 'Years', 'M', ?, '1',"
+                  u" 10, 30)"_s,
             QVariantList{key[0], key[1], key[1], year} + date
                 + QVariantList{QString::fromUtf16(v.salutation), QString::fromUtf16(v.address)});
         db::run(db,
@@ -744,14 +745,15 @@ void addSampleRows(const QSqlDatabase &db)
     const QString current = core::globals().gstrCurrentYear;
     const QString year = current.isEmpty() ? u"2026"_s : current;
     // The visit, at the outdoor, dental and consultation desks; the outdoor one is also the one
-    // the windows that open only for a visit are walked on.
+    // the windows that open only for a visit are walked on. It has its time, as every visit a
+    // desk saves has: a desk that shows a visit without one refuses to leave its time box.
     for (const auto &[visit, header] : {std::pair{u"OutDoor", u"OutDoorProc"},
                                         std::pair{u"DentalOutDoor", u"DentalOutDoorProc"},
                                         std::pair{u"OutDoorC", u"OutDoorProcC"}}) {
         db::run(db,
                 u"INSERT INTO "_s + QString::fromUtf16(visit)
-                    + u" (SnoYear, PatientCode, OldPatientCode, fYear, Name, Day, Month, Year)"
-                      u" VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                    + u" (SnoYear, PatientCode, OldPatientCode, fYear, Name, Day, Month, Year,"
+                      u" TimeHr, timeMin) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 10, 30)"_s,
                 {u"1"_s,
                  sampleVisit,
                  sampleVisit,
@@ -872,6 +874,13 @@ bool walkWindow(app::frmMdiMain &main,
         settle();
     };
 
+    // The window opens in the active main window, as a user meets it: a window walked before may
+    // have left none active, and then no focus moves, nor what the window does on them.
+    if (QApplication::activeWindow() != &main) {
+        main.activateWindow();
+        if (!QTest::qWaitForWindowActive(&main))
+            qWarning("the main window did not become active");
+    }
     // A modal window holds the walk until it closes: it is walked while it shows.
     QTimer whileModal;
     whileModal.setSingleShot(true);
