@@ -41,6 +41,8 @@ private slots:
     void repricingByEdition_data();
     void repricingByEdition();
     void procedureTypedIntoTheGrid();
+    void typedNameTakesTheHighlightedProcedure_data();
+    void typedNameTakesTheHighlightedProcedure();
     void referringDoctor_data();
     void referringDoctor();
     void categoryPlacements_data();
@@ -65,6 +67,8 @@ void workIn2026()
 // rules are named rows of their own.
 constexpr int dentalDesk = -1;
 constexpr int typedDesk = -2;
+constexpr int labCashDesk = -3;
+constexpr int consultationDesk = -4;
 // As lastVisitDaysAgo: another workstation saves a visit under the serial the desk shows for a
 // new patient, after it showed it.
 constexpr int takenMeanwhile = -2;
@@ -429,6 +433,77 @@ void tst_desk_charges::procedureTypedIntoTheGrid()
     QCOMPARE(grid->Row(), 2);
     QCOMPARE(d.box(u"txtTotal"_s)->text(), u"65"_s);
     QCOMPARE(d.lines().first(), u"|DRESSING|65|P1||"_s); // typed by name: no kind
+}
+
+void tst_desk_charges::typedNameTakesTheHighlightedProcedure_data()
+{
+    QTest::addColumn<int>("desk"); // an edition, or one of the named rows
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys"); // then, the box still open, another control is entered
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
+    const int enter = Qt::Key_Return;
+    const int tab = Qt::Key_Tab;
+    const int esc = Qt::Key_Escape;
+    const QList<std::pair<const char *, int>> desks{{"outdoor desk", 101},
+                                                    {"edition-10 desk", 10},
+                                                    {"dental desk", dentalDesk},
+                                                    {"typed registration desk", typedDesk},
+                                                    {"lab cash desk", labCashDesk},
+                                                    {"consultation desk", consultationDesk}};
+    for (const auto &[name, desk] : desks) {
+        // DR begins DRESSING; no name begins DRX, so the list stays on DRESSING.
+        QTest::addRow("%s: letters past the last match, Enter", name)
+            << desk << u"drx"_s << QList{enter} << u"DRESSING"_s << u"P1"_s;
+        QTest::addRow("%s: letters past the last match, Tab", name)
+            << desk << u"drx"_s << QList{tab} << u"DRESSING"_s << u"P1"_s;
+        QTest::addRow("%s: letters past the last match, another control", name)
+            << desk << u"drx"_s << QList<int>{} << u"DRESSING"_s << u"P1"_s;
+        QTest::addRow("%s: the typing shown again by Esc, then Enter", name)
+            << desk << u"drx"_s << QList{esc, enter} << u"DRESSING"_s << u"P1"_s;
+        QTest::addRow("%s: nothing ever matched", name)
+            << desk << u"zz"_s << QList{enter} << QString() << QString();
+    }
+}
+
+// A name typed into a line's procedure box is never kept as free text: leaving the box by Enter,
+// Tab or for another control takes the procedure the list highlights, the last one the letters
+// matched, with its code; letters that never matched leave the line without a procedure.
+void tst_desk_charges::typedNameTakesTheHighlightedProcedure()
+{
+    QFETCH(int, desk);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+    support::Fixture fixture;
+    workIn2026();
+    desk::addProcedure(u"P1"_s, u"DRESSING"_s, 50, false);
+    desk::addProcedure(u"P2"_s, u"INJECTION"_s, 20, true);
+    const core::OutdoorRules &rules = desk == dentalDesk         ? core::dentalDesk()
+                                      : desk == typedDesk        ? core::typedRegistrationDesk()
+                                      : desk == labCashDesk      ? core::labCashDesk()
+                                      : desk == consultationDesk ? core::consultationDesk()
+                                                                 : core::edition(desk).outdoor;
+    Desk d({}, rules);
+    d.startNewEntry();
+    kit::ChargeGrid *grid = d.grid();
+    const int col = grid->col(kit::LineRole::Description);
+    grid->setRows(2);
+    grid->setFocus(Qt::TabFocusReason); // where a new entry starts the grid
+    d.button(u"cmdSave"_s)->setFocus(Qt::TabFocusReason);
+    grid->setCurrentCell(1, col);
+    grid->setFocus(Qt::TabFocusReason); // the box opens on the line's procedure
+    QLineEdit *box = d.box(u"txtProcedure"_s);
+    QVERIFY(box->isVisible());
+    QTest::keyClicks(box, typed);
+    for (const int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    if (box->isVisible())
+        d.button(u"cmdSave"_s)->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(grid->TextMatrix(1, col), name);
+    QCOMPARE(grid->cell(1, kit::LineRole::Code).trimmed(), code);
 }
 
 void tst_desk_charges::referringDoctor_data()

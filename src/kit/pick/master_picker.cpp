@@ -119,7 +119,8 @@ void MasterPicker::putBackTyping()
 {
     m_box->setText(m_findText); // what was typed, not the list's choice
     m_typed = true;             // and settled as typed when the box is left
-    m_highlighted = false;      // the list's choice was turned down
+    // The list's choice was turned down, unless leaving takes it all the same.
+    m_highlighted = m_highlighted && m_options.unmatched == Unmatched::TakeHighlightedPastEsc;
     hide();
 }
 
@@ -242,7 +243,8 @@ bool MasterPicker::leave()
         pick({m_box->text(), {}});
         return true;
     }
-    if (m_options.unmatched == Unmatched::TakeHighlighted) {
+    if (m_options.unmatched == Unmatched::TakeHighlighted
+        || m_options.unmatched == Unmatched::TakeHighlightedPastEsc) {
         if (m_highlighted && row >= 0 && row < m_list->Rows()) {
             pickHighlighted();
         } else {

@@ -34,6 +34,9 @@ enum class Unmatched {
     // The row the typing or the arrows last highlighted is taken, as Enter takes it; with none
     // highlighted the box is emptied and nothing is picked.
     TakeHighlighted,
+    // As TakeHighlighted; Esc on the shown list only shows the typing again, and leaving the box
+    // still takes the row highlighted before it.
+    TakeHighlightedPastEsc,
 };
 
 // A name and the code of the row it names; no code for a kept text that names no row.

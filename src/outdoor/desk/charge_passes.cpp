@@ -44,6 +44,9 @@ ChargePasses::ChargePasses(kit::ChargeGrid *grid, const PassContext &context, QO
     procedure.boxName = u"txtProcedure"_s;
     procedure.listName = u"msgHelpProcedure"_s;
     procedure.source = {u"HProc"_s};
+    // A typed line always names a procedure of the master: the one the list highlights as the box
+    // is left, whatever letters were typed after it.
+    procedure.unmatched = kit::Unmatched::TakeHighlightedPastEsc;
     procedure.codeColumn = grid->col(LineRole::Code);
     procedure.changed = [this](int row) { procedureTyped(row); };
     if (!context.rules.typesProcedures) // the grid's keys still move and add the empty line
