@@ -194,9 +194,11 @@ void tst_frmOutDoor::gridCommits_data()
     QTest::newRow("desk, fixed fee, no box") << desk << u"ec"_s << u"999"_s << u"ECG|200||P2|Y"_s << u"200"_s;
     QTest::newRow("desk, a letter in capitals") << desk << u"dr"_s << u"12a"_s << u"DRESSING|12||P1|N"_s << u"12"_s;
     QTest::newRow("desk, emptied line") << desk << QString() << u"50"_s << u"||||"_s << u"0"_s;
+    QTest::newRow("desk, letters past the last match") << desk << u"drx"_s << u"120"_s << u"DRESSING|120||P1|N"_s << u"120"_s;
     QTest::newRow("modify, fixed fee typed over") << modify << u"ec"_s << u"180"_s << u"ECG|180||P2"_s << u"180"_s;
     QTest::newRow("modify, a letter as typed") << modify << u"dr"_s << u"12a"_s << u"DRESSING|12a||P1"_s << u"12"_s;
     QTest::newRow("modify, emptied line") << modify << QString() << u"50"_s << u"|50||"_s << u"0"_s;
+    QTest::newRow("modify, letters past the last match") << modify << u"drx"_s << u"12a"_s << u"DRESSING|12a||P1"_s << u"12"_s;
     // clang-format on
 }
 

@@ -33,8 +33,9 @@ void OlderReceiptWindow::buildProcedureLines()
     procedure.listName = u"msgHelpProcedure"_s;
     procedure.source = {u"HProc"_s};
     procedure.codeColumn = msgProcedure->col(LineRole::Code);
-    procedure.unmatched = kit::Unmatched::Refuse; // a line holds a procedure of the master or none
-    procedure.refusal = tr("No procedure of that name");
+    // A line holds a procedure of the master or none: the one the list highlights as the box is
+    // left, whatever letters were typed after it.
+    procedure.unmatched = kit::Unmatched::TakeHighlightedPastEsc;
     procedure.changed = [this](int row) { procedureChosen(row); };
     kit::EntryColumn fee;
     fee.column = msgProcedure->col(LineRole::Amount);
