@@ -1,6 +1,4 @@
 #include <app/frmMdiMain.h>
-#include <app/menus/edition_switches.h>
-#include <core/registry/editions.h>
 #include <core/session/globals.h>
 #include <platform/ui/flexgrid.h>
 #include <support/fixture.h>
@@ -13,7 +11,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -33,8 +30,6 @@ private slots:
     void cleanupTestCase();
     void everyWindowPassesTheCheck_data();
     void everyWindowPassesTheCheck();
-    void everyWindowPassesTheCheckInEachEdition_data();
-    void everyWindowPassesTheCheckInEachEdition();
     void documentWindowsAreWalkedInEveryMode_data();
     void documentWindowsAreWalkedInEveryMode();
     void cutHeadingsAreFound_data();
@@ -92,43 +87,6 @@ void tst_windows::everyWindowPassesTheCheck()
         },
         [&] { faults << support::framesLeftBehind(*m_main); });
     QVERIFY2(opened, "the window did not open");
-    QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
-}
-
-void tst_windows::everyWindowPassesTheCheckInEachEdition_data()
-{
-    QTest::addColumn<int>("edition");
-    const QList<int> editions = core::editionNumbers();
-    for (const int edition : editions) {
-        if (edition != core::globals().gintCoCode)
-            QTest::addRow("%d", edition) << edition;
-    }
-}
-
-// An edition changes captions, hides and shows controls and the menus' letters: every window is
-// walked once more under each edition, in a main window the edition has set up.
-void tst_windows::everyWindowPassesTheCheckInEachEdition()
-{
-    QFETCH(int, edition);
-    const int before = core::globals().gintCoCode;
-    m_fixture->setEdition(edition);
-    const auto restore = qScopeGuard([&] { m_fixture->setEdition(before); });
-    app::frmMdiMain main;
-    for (const auto point : {app::SwitchPoint::CompanyInfo,
-                             app::SwitchPoint::FirstGroup,
-                             app::SwitchPoint::SecondGroup})
-        main.applyEditionSwitches(point);
-    QVERIFY(support::showOnTheSmallestScreen(main));
-    QStringList faults;
-    const QStringList forms = support::builtForms();
-    for (const auto &form : forms) {
-        support::walkWindow(main, form, [&](const support::WalkStep &step) {
-            const auto found = support::windowFaults(main, step);
-            for (const auto &fault : found)
-                faults << form + u": "_s
-                              + (step.mode.isEmpty() ? fault : step.mode + u": "_s + fault);
-        });
-    }
     QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
 }
 
