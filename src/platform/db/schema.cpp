@@ -157,6 +157,9 @@ struct Changes
 {
     QStringList missing;
     QStringList upgrade;
+    // Indexes declared since the database was made, on tables that were there: made from the
+    // rows there are (seconds on a large table), so with the upgrade, after the missing columns.
+    QStringList fromRows;
     // The indexes made on tables that were there, and those tables: the planner's statistics
     // of a database that keeps them are made for these afresh.
     QStringList madeIndexes;
@@ -194,7 +197,7 @@ void missingOf(const Table &table, const PresentSchema &present, bool postgres, 
         if (present.indexesOnVal.contains(name.toLower()))
             changes.upgrade << u"DROP INDEX "_s + name << create.at(i + 1);
         else if (!present.indexes.contains(name.toLower()))
-            missing << create.at(i + 1);
+            changes.fromRows << create.at(i + 1);
         else
             continue;
         changes.madeIndexes << name;
@@ -441,12 +444,14 @@ bool createMissing(const QSqlDatabase &db, bool *upgradePending)
     if (present.earlierVal)
         changes.upgrade = functionsMadeAgain(db) + changes.upgrade;
     if (upgradePending) {
-        *upgradePending = !changes.upgrade.isEmpty() || !changes.partsUpgrade.isEmpty();
+        *upgradePending = !changes.upgrade.isEmpty() || !changes.partsUpgrade.isEmpty()
+                          || !changes.fromRows.isEmpty();
         if (*upgradePending)
             return fresh; // nothing made: the caller upgrades elsewhere
     }
     const QStringList missing = changes.upgrade + partsStatements(db, changes.partsUpgrade)
-                                + changes.missing + partsStatements(db, changes.partsMissing)
+                                + changes.missing + changes.fromRows
+                                + partsStatements(db, changes.partsMissing)
                                 + statisticsOfMade(changes, present, postgres);
     try {
         if (postgres && !missing.isEmpty()) { // all in one round trip

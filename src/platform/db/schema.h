@@ -90,7 +90,8 @@ QString indexName(const Table &table, const Index &index);
 // Creates every permanent table and index that is missing, in one transaction, and brings a
 // database an earlier version made up to this version: indexes it made on the program's own VAL
 // (SQLite) or on a val that read otherwise (PostgreSQL) made again, amounts it kept as double
-// precision made NUMERIC (PostgreSQL). That upgrade can take minutes on a large database: given
+// precision made NUMERIC (PostgreSQL), indexes declared since made on the tables' rows. That
+// upgrade can take minutes on a large database: given
 // `upgradePending`, it is not done, nor anything else, when needed, and *upgradePending tells
 // whether it is. Returns true when the User table is missing (a new, empty database). On
 // PostgreSQL one workstation at a time makes and upgrades the tables, the others waiting for it
