@@ -85,6 +85,8 @@ Table stayTable()
                 {u"DiscDate"_s, {u"DateDiscYear||DateDiscMonth||DateDiscDate"_s}},
                 {u"Bed"_s, {u"Bed"_s, u"DateDiscYear"_s}},
                 {u"RefCode"_s, {u"RefCode"_s}},
+                // the admission window's address list, walked from one address to the next
+                {u"Add1"_s, {u"Add1"_s}},
             }};
 }
 

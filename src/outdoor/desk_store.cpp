@@ -11,15 +11,6 @@ namespace outdoor {
 
 namespace {
 
-QStringList column(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
-{
-    auto rows = db::run(db, sql, values);
-    QStringList found;
-    while (rows.next())
-        found << db::text(rows, 0);
-    return found;
-}
-
 QString first(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
     const auto value = db::scalar(db, sql, values);
@@ -126,9 +117,7 @@ std::optional<EarlierVisit> firstVisitOf(const QSqlDatabase &db,
 
 QStringList addressLines(const QSqlDatabase &db)
 {
-    return column(db,
-                  u"SELECT DISTINCT Add1 FROM OutDoor WHERE Add1 IS NOT NULL AND Add1 <> ''"
-                  u" ORDER BY Add1"_s);
+    return db::distinctTexts(db, u"OutDoor"_s, u"Add1"_s, false);
 }
 
 std::optional<VisitIdentity> visitByNumber(const QSqlDatabase &db,

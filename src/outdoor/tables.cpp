@@ -67,6 +67,8 @@ const Index serialOrder{u"SerialOrder"_s,
 // Where patients are numbered afresh every year, the next number is drawn with
 // "SELECT MAX(VAL(RegNo)) ... WHERE fYear = ?" and a number is looked up within its year.
 const Index regNoOfYear{u"RegNoFy"_s, {u"fYear"_s, u"VAL(RegNo)"_s}};
+// The desks' address list walks the addresses' index from one address to the next.
+const Index addresses{u"Add1"_s, {u"Add1"_s}};
 
 Table withIndexes(Table table, const QList<Index> &indexes)
 {
@@ -379,7 +381,7 @@ Table consultReceiptTable()
 void declareTables()
 {
     QList<Table> tables{
-        withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial, regNoOfYear}),
+        withIndexes(visitTable(u"OutDoor"_s), {allYearsSerial, regNoOfYear, addresses}),
         withIndexes(
             billHeaderTable(u"OutDoorProc"_s),
             {allYearsSerial, allYearsMonthSerial, olderPatientSerial, allYearsChain, serialOrder}),

@@ -55,6 +55,8 @@ private slots:
     void readsByNameFollowTheStatement();
     void repeatedStatementsBindTheirOwnValues();
     void changedTableIsReadAfresh();
+    void distinctTextsComeInTheColumnsOrder_data();
+    void distinctTextsComeInTheColumnsOrder();
     void statementsRunTogether();
     void failureInStatementsRunTogetherStopsThem();
     void streamedRowsLetOtherStatementsRun();
@@ -145,10 +147,17 @@ void tst_db::schemaIsReadInOneStatementAndCompleted()
     db::run(conn, u"DROP TABLE TestGrown"_s);
     db::run(conn, u"CREATE TABLE TestGrown (A TEXT)"_s);
     db::run(conn, u"INSERT INTO TestGrown (A) VALUES ('kept')"_s);
+    // The index is made from the rows there are: the start's upgrade, beside it, makes it.
+    bool upgradePending = false;
+    QCOMPARE(db::createMissing(conn, &upgradePending), false);
+    QVERIFY(upgradePending);
+    QVERIFY(!db::indexExists(conn, u"ix_testgrown_b"_s));
     QCOMPARE(db::createMissing(conn), false);
     QCOMPARE(db::columnNames(conn, u"TestGrown"_s).size(), 2);
     QVERIFY(db::indexExists(conn, u"ix_testgrown_b"_s));
     QCOMPARE(fixture.count(u"TestGrown"_s, u"A = 'kept' AND B = ''"_s), 1);
+    QCOMPARE(db::createMissing(conn, &upgradePending), false);
+    QVERIFY(!upgradePending);
 }
 
 // An index made on a table that was there comes with the planner's statistics: on SQLite where
@@ -594,6 +603,36 @@ void tst_db::changedTableIsReadAfresh()
     QCOMPARE(row.record().count(), 2);
     QVERIFY(row.next());
     QCOMPARE(db::text(row, 0), u"a"_s);
+}
+
+void tst_db::distinctTextsComeInTheColumnsOrder_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("withEmpty");
+    QTest::newRow("none") << QStringList{} << true;
+    QTest::newRow("only the empty text, left out") << QStringList{u""_s, u""_s} << false;
+    const QStringList many{u"b"_s, u"a"_s, u""_s, u"B"_s, u"a"_s, u"a b"_s, u"Ä"_s, u"b"_s};
+    QTest::newRow("with the empty text") << many << true;
+    QTest::newRow("without it") << many << false;
+}
+
+// The distinct texts of a column, read by walking its index, are those DISTINCT reads, in the
+// order ORDER BY gives them.
+void tst_db::distinctTextsComeInTheColumnsOrder()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, withEmpty);
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    for (const QString &text : std::as_const(texts))
+        db::run(conn, u"INSERT INTO TestGrown (A, B) VALUES ('', ?)"_s, {text});
+    QStringList expected;
+    auto rows = db::run(conn,
+                        u"SELECT DISTINCT B FROM TestGrown"_s
+                            + (withEmpty ? QString() : u" WHERE B <> ''"_s) + u" ORDER BY B"_s);
+    while (rows.next())
+        expected << db::text(rows, 0);
+    QCOMPARE(db::distinctTexts(conn, u"TestGrown"_s, u"B"_s, withEmpty), expected);
 }
 
 void tst_db::statementsRunTogether()

@@ -336,7 +336,7 @@ QString expectedPatientCode(const QSqlDatabase &db)
 
 QStringList outdoorAddresses(const QSqlDatabase &db)
 {
-    return firstColumn(db, u"SELECT DISTINCT Add1 FROM OutDoor ORDER BY Add1"_s);
+    return db::distinctTexts(db, u"OutDoor"_s, u"Add1"_s, true);
 }
 
 QStringList diseaseNames(const QSqlDatabase &db)
@@ -346,7 +346,7 @@ QStringList diseaseNames(const QSqlDatabase &db)
 
 QStringList admissionAddresses(const QSqlDatabase &db)
 {
-    return firstColumn(db, u"SELECT DISTINCT Add1 FROM Indoor ORDER BY Add1"_s);
+    return db::distinctTexts(db, u"Indoor"_s, u"Add1"_s, true);
 }
 
 QString diseaseCode(const QSqlDatabase &db, const QString &name)

@@ -511,4 +511,22 @@ bool isPostgres(const QSqlDatabase &db)
     return db.driverName() == u"QPSQL";
 }
 
+QStringList
+distinctTexts(const QSqlDatabase &db, const QString &table, const QString &column, bool withEmpty)
+{
+    const QString name = quoted(column);
+    const QString from = u" FROM "_s + quoted(table) + u" WHERE "_s + name;
+    // Each step takes the least text above the last one found: the index's next entry.
+    auto rows = run(db,
+                    u"WITH RECURSIVE walk (v) AS (SELECT MIN("_s + name + u')' + from
+                        + (withEmpty ? u" IS NOT NULL"_s : u" > ''"_s)
+                        + u" UNION ALL SELECT (SELECT MIN("_s + name + u')' + from
+                        + u" > walk.v) FROM walk WHERE walk.v IS NOT NULL)"
+                          u" SELECT v FROM walk WHERE v IS NOT NULL"_s);
+    QStringList texts;
+    while (rows.next())
+        texts << rows.value(0).toString();
+    return texts;
+}
+
 } // namespace platform::db

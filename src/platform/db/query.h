@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
@@ -106,5 +107,12 @@ std::optional<QVariant>
 scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
 bool isPostgres(const QSqlDatabase &db);
+
+// The distinct texts of a column of a table in the column's order, the empty text left out when
+// `withEmpty` is false. Read by walking an index of the column from each text to the next, one
+// probe per text however many rows hold it, so that the column needs an index of its own (else
+// each probe reads the table). Names come from code only.
+QStringList
+distinctTexts(const QSqlDatabase &db, const QString &table, const QString &column, bool withEmpty);
 
 } // namespace platform::db
