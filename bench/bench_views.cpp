@@ -2,15 +2,19 @@
 #include "generator.h"
 
 #include <app/menus/windows.h>
+#include <app/startup/startup.h>
 #include <core/clinical/result_history.h>
 #include <core/registry/editions.h>
+#include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <core/session/seed.h>
 #include <masters/people/registration_store.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/settings/clock.h>
 #include <platform/ui/flexgrid.h>
+#include <platform/ui/messages.h>
 #include <views/history/result_store.h>
 #include <views/lists/day_lists.h>
 #include <views/lists/frmViewClient.h>
@@ -22,16 +26,23 @@
 #include <views/search/search_store.h>
 #include <views/selection/waiting_store.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -385,6 +396,192 @@ void investigationYear(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 
+// A window a user opens many times a day, as its menu command opens it: every outdoor desk
+// (the lab desk of an edition opened for the lab), the dental desk, the consultation desk, every
+// admission window and the bill windows; each with the first edition whose menu opens it.
+struct OpenedWindow
+{
+    std::string name; // the benchmark's
+    QString form;
+    int edition = core::defaultEdition;
+    core::OpenMode mode = core::OpenMode::Plain;
+};
+
+std::vector<OpenedWindow> openedWindows()
+{
+    std::vector<OpenedWindow> windows;
+    const auto add = [&windows](const QString &form, int edition, core::OpenMode mode) {
+        for (const auto &window : windows) {
+            if (window.form == form && window.mode == mode)
+                return;
+        }
+        const bool lab = mode == core::OpenMode::Lab;
+        const bool dental = mode == core::OpenMode::Dental;
+        windows.push_back({"OpenWindow/" + form.toStdString()
+                               + (lab      ? "/lab"
+                                  : dental ? "/dental"
+                                           : ""),
+                           form,
+                           edition,
+                           mode});
+    };
+    // The default edition's first, then those of the other editions.
+    QList<int> editions = core::editionNumbers();
+    editions.removeAll(core::defaultEdition);
+    editions.prepend(core::defaultEdition);
+    for (const int edition : std::as_const(editions)) {
+        const core::Edition &row = core::edition(edition);
+        add(row.outdoorDesk, edition, core::OpenMode::Plain);
+        add(row.labDesk, edition, core::OpenMode::Lab);
+    }
+    add(u"frmOutDoorAllOstrevy"_s, core::defaultEdition, core::OpenMode::Dental);
+    add(u"frmDrConsult"_s, core::defaultEdition, core::OpenMode::Plain);
+    for (const int edition : std::as_const(editions))
+        add(core::edition(edition).admissionForm, edition, core::OpenMode::Plain);
+    add(u"frmIndoorBill"_s, core::defaultEdition, core::OpenMode::Plain);
+    add(u"frmIndoorBillWithoutAdmission"_s, core::defaultEdition, core::OpenMode::Plain);
+    return windows;
+}
+
+// The login of the benchmarks that open windows: the working state read as the start-up reads
+// it, the administrator logged in on the busy day, in the window's edition; the boxes a window
+// would show are noted, not shown.
+platform::ui::ScriptedMessages &loggedIn(const bench::GeneratedHospital &generated, int edition)
+{
+    static platform::ui::ScriptedMessages messages;
+    static bool read = false;
+    platform::ui::setMessages(&messages);
+    if (!read) {
+        app::readWorkingState(db::connection());
+        read = true;
+    }
+    auto &globals = core::globals();
+    globals.gstrUserCode = u"0000000000"_s;
+    globals.gstrUserName = u"Administrator"_s;
+    globals.gdtmToday = generated.busyDay;
+    globals.gstrCurrentYear = generated.currentYear;
+    globals.gintCoCode = edition;
+    app::applyEditionSettings();
+    return messages;
+}
+
+// The controls of a window by kind: the plain window beside it holds as many of each.
+struct Controls
+{
+    int labels = 0;
+    int boxes = 0;
+    int buttons = 0;
+    int lists = 0;
+    int dates = 0;
+    int grids = 0;
+    int others = 0;
+
+    explicit Controls(const QWidget &window)
+    {
+        for (const QWidget *child : window.findChildren<QWidget *>()) {
+            if (qobject_cast<const QLabel *>(child))
+                ++labels;
+            else if (qobject_cast<const QLineEdit *>(child)
+                     && !child->parentWidget()->inherits("QAbstractSpinBox")
+                     && !child->parentWidget()->inherits("QComboBox"))
+                ++boxes;
+            else if (qobject_cast<const QAbstractButton *>(child))
+                ++buttons;
+            else if (qobject_cast<const QComboBox *>(child))
+                ++lists;
+            else if (qobject_cast<const QDateTimeEdit *>(child))
+                ++dates;
+            else if (qobject_cast<const QTableWidget *>(child))
+                ++grids;
+        }
+    }
+    int count() const { return labels + boxes + buttons + lists + dates + grids; }
+};
+
+// Opens the window as its menu command does (the registry's window for the opening), shows it
+// and waits until it has been painted; the boxes it showed fail the run.
+std::unique_ptr<QWidget> openShown(const OpenedWindow &window)
+{
+    core::OpenFor openFor;
+    openFor.mode = window.mode;
+    std::unique_ptr<QWidget> shown(core::windowRegistry().find(window.form)->create(openFor));
+    shown->show();
+    bench::waitForPaint(shown.get());
+    return shown;
+}
+
+// The window opened until it has been painted (the time); its first opening in the process,
+// which pays for what is done once, apart ("first ms").
+void openWindow(benchmark::State &state, const OpenedWindow &window)
+{
+    const auto &generated = hospital(state.range(0));
+    auto &messages = loggedIn(generated, window.edition);
+    messages.clear();
+    QElapsedTimer first;
+    first.start();
+    openShown(window).reset();
+    const double firstMs = double(first.nsecsElapsed()) / 1e6;
+    QCoreApplication::processEvents();
+    int controls = 0;
+    for (auto _ : state) {
+        auto shown = openShown(window);
+        state.PauseTiming();
+        controls = Controls(*shown).count();
+        shown.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!messages.shown.isEmpty())
+        state.SkipWithError(
+            ("the window told: " + messages.shown.first().text.toStdString()).c_str());
+    platform::ui::setMessages(nullptr);
+    state.counters["first ms"] = firstMs;
+    state.counters["controls"] = controls;
+}
+
+// The baseline: a plain window with as many controls of each kind, in a grid, made, shown and
+// painted.
+void plainWindow(benchmark::State &state, const OpenedWindow &window)
+{
+    const auto &generated = hospital(state.range(0));
+    loggedIn(generated, window.edition);
+    const Controls controls(*openShown(window));
+    platform::ui::setMessages(nullptr);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        auto plain = std::make_unique<QWidget>();
+        auto *grid = new QGridLayout(plain.get());
+        int placed = 0;
+        const auto place = [&](QWidget *control) {
+            grid->addWidget(control, placed / 8, placed % 8);
+            ++placed;
+        };
+        for (int i = 0; i < controls.labels; ++i)
+            place(new QLabel(u"Label"_s));
+        for (int i = 0; i < controls.boxes; ++i)
+            place(new QLineEdit(u"Text"_s));
+        for (int i = 0; i < controls.buttons; ++i)
+            place(new QPushButton(u"Button"_s));
+        for (int i = 0; i < controls.lists; ++i) {
+            auto *list = new QComboBox;
+            list->addItems({u"One"_s, u"Two"_s});
+            place(list);
+        }
+        for (int i = 0; i < controls.dates; ++i)
+            place(new QDateEdit(generated.busyDay));
+        for (int i = 0; i < controls.grids; ++i)
+            place(new QTableWidget(10, 5));
+        plain->show();
+        bench::waitForPaint(plain.get());
+        state.PauseTiming();
+        plain.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["controls"] = controls.count();
+}
+
 const std::pair<const char *, int> dayLists[] = {
     {"dayList/outdoor", views::OutdoorVisits},
     {"dayList/outdoorRefunds", views::OutdoorRefunds},
@@ -456,6 +653,15 @@ void registerSize(qint64 visits)
     benchmark::RegisterBenchmark("ResultHistory", resultHistory)
         ->Arg(visits)
         ->Unit(benchmark::kMillisecond);
+    for (const OpenedWindow &window : openedWindows()) {
+        benchmark::RegisterBenchmark(window.name.c_str(), openWindow, window)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            ("PlainWindow" + window.name.substr(10)).c_str(), plainWindow, window)
+            ->Arg(visits)
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 // A run's time at the large size within a second or two, and its growth from the small size:
@@ -598,6 +804,40 @@ int main(int argc, char **argv)
         u"x"_s,
         1.5,
         true);
+    // The windows opened, beside a plain window of as many controls, and their growth.
+    for (const OpenedWindow &window : openedWindows()) {
+        const std::string plain = "PlainWindow" + window.name.substr(10);
+        const QString what =
+            QString::fromStdString(window.name.substr(11)) + u" (edition %1)"_s.arg(window.edition);
+        for (const char *size : {"/10000", "/1000000"}) {
+            const QString visits = QString::fromLatin1(size + 1);
+            bench::GoalReporter::printFigure(
+                u"baseline: a plain window of as many controls (%1), %2 visits"_s
+                    .arg(reporter.counter(plain + size, "controls"))
+                    .arg(visits),
+                reporter.time(plain + size),
+                u"ms"_s);
+            const std::string name = window.name + size;
+            if (const std::string failed = reporter.failure(name); !failed.empty()) {
+                bench::GoalReporter::printFailure(what, failed);
+                continue;
+            }
+            bench::GoalReporter::printGoal(what + u": opened and painted, %1 visits"_s.arg(visits),
+                                           reporter.time(name),
+                                           u"ms"_s,
+                                           150,
+                                           true);
+            bench::GoalReporter::printFigure(u"  its first opening in the process"_s,
+                                             reporter.counterFigure(name, "first ms"),
+                                             u"ms"_s);
+        }
+        bench::GoalReporter::printGoal(
+            what + u": growth 10000 to 1000000 visits"_s,
+            reporter.time(window.name + "/1000000").over(reporter.time(window.name + "/10000")),
+            u"x"_s,
+            1.5,
+            true);
+    }
     if (qEnvironmentVariableIsEmpty("HOSPITAL_BENCH_KEEP"))
         bench::dropBenchDatabase(bench::benchConfig(u"views"_s));
     return 0;

@@ -55,6 +55,15 @@ private:
 
 constexpr int frequentVisitCount = 200;
 
+// The address of the visit or stay so many-th: as many streets at every size (those of the
+// registrations), so that a list of the addresses is the same work on a small hospital and a
+// large one. Drawn without the random numbers, which the rest of the rows follow.
+QString streetOf(qint64 i)
+{
+    constexpr qint64 streets = 500;
+    return u"STREET %1"_s.arg(i % streets + 1);
+}
+
 // The prescription rows of the visits that have one: check-ups, a test, two findings, two or
 // three medicines and the follow-up row of the visit; diagnoses and advice once per patient,
 // under the first visit's code.
@@ -552,7 +561,7 @@ void Generator::outdoor(const QString &visitTable,
                        u"Years"_s,
                        u"M"_s,
                        u"FATHER"_s,
-                       u"STREET"_s,
+                       streetOf(i),
                        doctor,
                        between(8, 20),
                        between(0, 59),
@@ -742,7 +751,7 @@ void Generator::indoor()
                       u"FATHER"_s,
                       between(1, 90),
                       u"M"_s,
-                      u"STREET"_s,
+                      streetOf(i),
                       in.day,
                       in.month,
                       in.year,
