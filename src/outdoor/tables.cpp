@@ -42,7 +42,8 @@ QList<Index> billHeaderIndexes(const QString &yearColumn)
         // The registers find each visit's bill by its serial and its date: one entry, not one
         // per year that used the serial.
         {u"SerialDay"_s, {u"SnoYear"_s, u"Year"_s, u"Month"_s, u"Day"_s}},
-        {u"PatientCode"_s, {u"PatientCode"_s}},
+        // A visit's bill by its visit code; the registers read its fee from the index alone.
+        {u"PatientFee"_s, {u"PatientCode"_s, u"BillFees"_s}},
         {u"OldPatientCode"_s, {u"OldPatientCode"_s}},
         {u"Date"_s, {u"Year||Month||Day"_s}},
         {u"MonthSerial"_s, {yearColumn, u"VAL(Month)"_s, u"VAL(SnoMonth)"_s}},
@@ -182,9 +183,18 @@ Table visitTable(const QString &name)
     return {name, visitColumns(), {}, visitIndexes(u"fYear"_s)};
 }
 
+// The index of the visit code alone, which the index of the code and the fee stands in for.
+const QStringList billHeaderRetiredIndexes{u"PatientCode"_s};
+
 Table billHeaderTable(const QString &name)
 {
-    return {name, billHeaderColumns(), {}, billHeaderIndexes(u"fYear"_s)};
+    return {name,
+            billHeaderColumns(),
+            {},
+            billHeaderIndexes(u"fYear"_s),
+            false,
+            {},
+            billHeaderRetiredIndexes};
 }
 
 Table billLineTable(const QString &name)
@@ -314,7 +324,10 @@ QList<Table> consultationDeskTables()
                            text(u"UserCode"_s),
                        },
                        {},
-                       billHeaderIndexes(u"FYear"_s)};
+                       billHeaderIndexes(u"FYear"_s),
+                       false,
+                       {},
+                       billHeaderRetiredIndexes};
     const Table lines{u"OutDoorProcBillC"_s,
                       {
                           text(u"SnoYear"_s, 10),

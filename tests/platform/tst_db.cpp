@@ -78,7 +78,13 @@ void tst_db::initTestCase()
          {},
          {{u"SlNoYear"_s, {u"FYear"_s, u"VAL(SlNo)"_s}, true}}},
         {u"TestScratch"_s, {{u"Ord"_s, Type::Ordinal, 0}, text(u"Col1"_s)}, {}, {}, true},
-        {u"TestGrown"_s, {text(u"A"_s), text(u"B"_s)}, {}, {{u"B"_s, {u"B"_s}}}},
+        {u"TestGrown"_s,
+         {text(u"A"_s), text(u"B"_s)},
+         {},
+         {{u"B"_s, {u"B"_s}}},
+         false,
+         {},
+         {u"A"_s}}, // an index of A that B's stands in for
         {u"TestBound"_s,
          {text(u"Word"_s), text(u"Note"_s), number(u"Amount"_s), integer(u"Kept"_s)}},
     });
@@ -147,7 +153,9 @@ void tst_db::schemaIsReadInOneStatementAndCompleted()
     db::run(conn, u"DROP TABLE TestGrown"_s);
     db::run(conn, u"CREATE TABLE TestGrown (A TEXT)"_s);
     db::run(conn, u"INSERT INTO TestGrown (A) VALUES ('kept')"_s);
-    // The index is made from the rows there are: the start's upgrade, beside it, makes it.
+    db::run(conn, u"CREATE INDEX ix_testgrown_a ON TestGrown (A)"_s);
+    // The index is made from the rows there are, and the one it stands in for dropped: the
+    // start's upgrade, beside it, does it.
     bool upgradePending = false;
     QCOMPARE(db::createMissing(conn, &upgradePending), false);
     QVERIFY(upgradePending);
@@ -155,6 +163,7 @@ void tst_db::schemaIsReadInOneStatementAndCompleted()
     QCOMPARE(db::createMissing(conn), false);
     QCOMPARE(db::columnNames(conn, u"TestGrown"_s).size(), 2);
     QVERIFY(db::indexExists(conn, u"ix_testgrown_b"_s));
+    QVERIFY(!db::indexExists(conn, u"ix_testgrown_a"_s));
     QCOMPARE(fixture.count(u"TestGrown"_s, u"A = 'kept' AND B = ''"_s), 1);
     QCOMPARE(db::createMissing(conn, &upgradePending), false);
     QVERIFY(!upgradePending);

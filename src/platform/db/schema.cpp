@@ -204,6 +204,11 @@ void missingOf(const Table &table, const PresentSchema &present, bool postgres, 
         if (!changes.madeOnTables.contains(table.name))
             changes.madeOnTables << table.name;
     }
+    for (const QString &retired : table.retiredIndexes) {
+        const QString name = indexName(table, {retired, {}});
+        if (present.indexes.contains(name.toLower()))
+            changes.fromRows << u"DROP INDEX "_s + name;
+    }
 }
 
 // The index of the column's parts is there with its triggers (parts::kept(), from the catalogue

@@ -45,6 +45,9 @@ struct Table
     // Text columns searched for a part anywhere in them: each gets an index of its parts (see
     // parts_index.h).
     QStringList searchedAnywhere = {};
+    // The names of indexes an earlier version declared that those above now stand in for:
+    // dropped where a database still has them.
+    QStringList retiredIndexes = {};
 };
 
 // Declaration helpers that keep tables.cpp files short.
