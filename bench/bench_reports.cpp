@@ -9,6 +9,7 @@
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/rows.h>
 #include <platform/reportengine/viewer.h>
+#include <reports/collections/outdoor_store.h>
 #include <reports/engine/definition.h>
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSqlRecord>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -334,6 +336,28 @@ void reportYear(benchmark::State &state, int number)
     state.counters["longest quiet ms"] = double(run.longestQuietMs);
 }
 
+// The baseline of a year of report 151: its statement alone, every value of every row read.
+void reportYearQuery(benchmark::State &state, int)
+{
+    const auto &generated = hospital(state.range(0));
+    const QDate to = generated.busyDay;
+    const collections::CollectionPeriod period{
+        to.addYears(-1).addDays(1), to, generated.currentYear};
+    const FeederQuery feed =
+        collections::visitRegisterQuery(collections::BillTables::Outdoor, period);
+    qint64 rows = 0;
+    for (auto _ : state) {
+        auto query = db::stream(db::connection(), feed.sql, feed.values, db::Planning::FirstRows);
+        rows = 0;
+        while (db::next(query)) {
+            for (int i = 0, columns = query.record().count(); i < columns; ++i)
+                benchmark::DoNotOptimize(query.value(i));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = double(rows);
+}
+
 // The investigation masters the summary reads, once: the generated lines' codes 1 to 200 in
 // ten categories.
 void addInvestigations(const QSqlDatabase &conn)
@@ -555,6 +579,7 @@ void registerSize(qint64 visits)
     add("reportMonth/59", reportMonth, 59);
     add("reportMonth/57", reportMonth, 57);
     add("reportYear/151", reportYear, 151);
+    add("reportYearQuery/151", reportYearQuery, 151);
     add("reportMonth/26", reportMonth, 26);
     add("reportYear/150", reportYear, 150);
     add("registerMonth/3", registerMonth, 3);
@@ -632,6 +657,14 @@ int main(int argc, char **argv)
     printGrowth(reporter, "reportMonth/59", u"a month of report 59"_s, "source rows");
     printGrowth(reporter, "reportMonth/57", u"a month of report 57"_s, "source rows");
     printGrowth(reporter, "reportYear/151", u"a year of report 151"_s, "source rows");
+    bench::GoalReporter::printFigure(u"  baseline: its statement alone, its rows read"_s,
+                                     reporter.time("reportYearQuery/151/1000000"),
+                                     u"ms"_s);
+    bench::GoalReporter::printGoal(u"a year of report 151, 1000000 visits, within a second"_s,
+                                   reporter.time("reportYear/151/1000000"),
+                                   u"ms"_s,
+                                   1000,
+                                   true);
     printGrowth(reporter, "reportMonth/26", u"a month of report 26"_s);
     printGrowth(reporter, "reportYear/150", u"a year of report 150"_s, "source rows");
     printGrowth(reporter, "registerMonth/3", u"a month of the outdoor register"_s);
