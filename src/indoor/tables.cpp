@@ -82,12 +82,19 @@ Table stayTable()
                 {u"IpdNoVal"_s, {u"VAL(IPDNo)"_s}},
                 {u"RegNo"_s, {u"RegNo"_s, u"Year"_s}},
                 {u"AdmDate"_s, {u"DateAdmYear||DateAdmMonth||DateAdmDate"_s}},
-                {u"DiscDate"_s, {u"DateDiscYear||DateDiscMonth||DateDiscDate"_s}},
+                // the stays in hospital on a day: discharged on or after it (or not yet), their
+                // admission read from the index beside the discharge
+                {u"DiscAdmDate"_s,
+                 {u"DateDiscYear||DateDiscMonth||DateDiscDate"_s,
+                  u"DateAdmYear||DateAdmMonth||DateAdmDate"_s}},
                 {u"Bed"_s, {u"Bed"_s, u"DateDiscYear"_s}},
                 {u"RefCode"_s, {u"RefCode"_s}},
                 // the admission window's address list, walked from one address to the next
                 {u"Add1"_s, {u"Add1"_s}},
-            }};
+            },
+            false,
+            {},
+            {u"DiscDate"_s}}; // the discharge date alone, which DiscAdmDate stands in for
 }
 
 // Rows written at discharge: dues left, the discharge ticket, the final-bill number and the

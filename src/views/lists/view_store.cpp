@@ -211,26 +211,26 @@ QList<DayStay> staysOn(const QSqlDatabase &db, const QDate &day, StaysOfDay whic
 {
     const QString admitted = u"s.DateAdmYear||s.DateAdmMonth||s.DateAdmDate"_s;
     const QString key = core::dayKey(day);
-    QString condition = admitted + u" = ?"_s;
+    const QString select = u"SELECT s.Code, s.IPDNo, s.Salutation, s.Name, s.Age, s.AgePeriod,"
+                           " s.Add1, s.Add2, s.Add3, b.Name AS BedName, s.DateAdmDate,"
+                           " s.DateAdmMonth, s.DateAdmYear, s.DateDiscDate, s.DateDiscMonth,"
+                           " s.DateDiscYear, s.Amount FROM Indoor s LEFT JOIN Bed b"
+                           " ON b.Code = s.Bed WHERE "_s;
+    QString sql = select + admitted + u" = ? ORDER BY +VAL(s.Code)"_s;
     QVariantList values{key};
     if (which == StaysOfDay::InHospital) {
-        // Still in: no discharge date (its stored parts empty). The admission date is compared
-        // outside its index, so that the discharge date's index finds the few stays that were
-        // still in on the day rather than every stay admitted before it; the order is made
-        // apart (+), for SQLite would rather read every stay in the order of the code's index.
+        // Discharged on or after the day, or still in (no discharge date: its stored parts
+        // empty), and admitted by the day: each part read through the index of the discharge
+        // date with the admission date beside it, so that the admission of the stays
+        // discharged after the day is compared in the index, without reading the stays; the
+        // order is made of the two parts' rows.
         const QString discharged = u"s.DateDiscYear||s.DateDiscMonth||s.DateDiscDate"_s;
-        condition = u"COALESCE("_s + admitted + u", '') <= ? AND ("_s + discharged + u" >= ? OR "_s
-                    + discharged + u" = '')"_s;
-        values = {key, key};
+        sql = u"SELECT * FROM ("_s + select + discharged + u" >= ? AND "_s + admitted
+              + u" <= ? UNION ALL "_s + select + discharged + u" = '' AND "_s + admitted
+              + u" <= ?) s ORDER BY VAL(s.Code)"_s;
+        values = {key, key, key};
     }
-    auto rows = db::run(db,
-                        u"SELECT s.Code, s.IPDNo, s.Salutation, s.Name, s.Age, s.AgePeriod,"
-                        " s.Add1, s.Add2, s.Add3, b.Name AS BedName, s.DateAdmDate,"
-                        " s.DateAdmMonth, s.DateAdmYear, s.DateDiscDate, s.DateDiscMonth,"
-                        " s.DateDiscYear, s.Amount FROM Indoor s LEFT JOIN Bed b"
-                        " ON b.Code = s.Bed WHERE "_s
-                            + condition + u" ORDER BY +VAL(s.Code)"_s,
-                        values);
+    auto rows = db::run(db, sql, values);
     QList<DayStay> stays;
     while (db::next(rows)) {
         DayStay s;
