@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -32,7 +33,32 @@ QString key(const QString &array, int index)
     return array + u'(' + QString::number(index) + u')';
 }
 
+// A bed button in a colour: the bed's number in white on a dark bed, in black on a light one.
+QString bedLook(const QColor &colour)
+{
+    const QColor number = qGray(colour.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    return u"background-color: %1; color: %2; border: 1px solid gray;"_s.arg(colour.name(),
+                                                                             number.name());
+}
+
+// The colours of the beds' occupancy, which the frames' rules draw.
+bool occupancyColour(const QColor &colour)
+{
+    return colour == core::bedColour(false) || colour == core::bedColour(true);
+}
+
 } // namespace
+
+QString bedButtonRules()
+{
+    QString rules;
+    for (const bool full : {false, true}) {
+        const QColor colour = core::bedColour(full);
+        rules +=
+            u" QPushButton[bedShade=\"%1\"] { "_s.arg(colour.name()) + bedLook(colour) + u" }"_s;
+    }
+    return rules;
+}
 
 QRect pixels(const QRect &twips)
 {
@@ -67,6 +93,10 @@ QPushButton *BedMapWindow::addBedButton(
     QWidget *frame, const QString &array, int index, const QString &caption, const QRect &twips)
 {
     auto *button = new QPushButton(caption, frame);
+    // A bed shows no icon: its size given (the style's), the frame's style sheet is not asked
+    // for it each time the button is laid out.
+    const int icon = style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, this);
+    button->setIconSize(QSize(icon, icon));
     button->setObjectName(key(array, index));
     button->setGeometry(pixels(twips));
     button->setFocusPolicy(Qt::StrongFocus); // the keys reach every bed
@@ -110,10 +140,21 @@ bool BedMapWindow::setBedColour(const QString &array, int index, const QColor &c
     if (button->property("bedColour").value<QColor>() == colour)
         return true; // restyled only when its bed's occupancy changed
     button->setProperty("bedColour", colour);
-    // The bed's number reads in white on a dark bed, in black on a light one.
-    const QColor number = qGray(colour.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
-    button->setStyleSheet(u"QPushButton { background-color: %1; color: %2;"
-                          " border: 1px solid gray; }"_s.arg(colour.name(), number.name()));
+    // The colours of the occupancy are drawn by the rules of the frame's style sheet, chosen by
+    // the button's shade: no style sheet of its own to parse; another colour gets one.
+    if (occupancyColour(colour)) {
+        if (!button->styleSheet().isEmpty())
+            button->setStyleSheet({});
+        button->setProperty("bedShade", colour.name());
+        if (button->testAttribute(Qt::WA_WState_Polished)) { // the rules are matched afresh
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+            button->update();
+        }
+    } else {
+        button->setProperty("bedShade", QVariant());
+        button->setStyleSheet(u"QPushButton { "_s + bedLook(colour) + u" }"_s);
+    }
     return true;
 }
 

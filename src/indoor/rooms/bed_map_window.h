@@ -73,4 +73,8 @@ private:
 // Twips to the window's pixels.
 QRect pixels(const QRect &twips);
 
+// The rules that draw the bed buttons in the colours of their beds' occupancy, for the style
+// sheet of every frame that holds bed buttons.
+QString bedButtonRules();
+
 } // namespace indoor

@@ -22,7 +22,8 @@ QGroupBox *wardFrame(const core::BedLayoutFrame &ward, QWidget *window)
                          " padding; left: 6px; top: 0px; %3 }"_s.arg(
                              ward.colour.name(),
                              ward.captionColour.name(),
-                             ward.boldCaption ? u"font: bold 9.75pt;"_s : QString()));
+                             ward.boldCaption ? u"font: bold 9.75pt;"_s : QString())
+                         + bedButtonRules());
     frame->setVisible(ward.visible);
     return frame;
 }

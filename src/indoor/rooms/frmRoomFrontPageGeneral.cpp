@@ -34,11 +34,18 @@ QGroupBox *roomFrame(int slot, const QString &caption, QWidget *window)
 {
     auto *frame = new QGroupBox(caption, window);
     frame->setObjectName(u"fraRoomType(%1)"_s.arg(slot));
+    return frame;
+}
+
+// The look of a room's frame and of its beds, given once its beds are in it: a button made in
+// a frame that has a style sheet looks its sizes up in the sheet's rules as it is made.
+void styleRoomFrame(QGroupBox *frame)
+{
     frame->setStyleSheet(
         u"QGroupBox { background-color: rgb(128, 0, 128); border: 1px solid"
         " rgb(128, 0, 128); margin-top: 0px; } QGroupBox::title { color:"
-        " rgb(0, 0, 255); subcontrol-origin: padding; left: %1px; }"_s.arg(titleLeft));
-    return frame;
+        " rgb(0, 0, 255); subcontrol-origin: padding; left: %1px; }"_s.arg(titleLeft)
+        + bedButtonRules());
 }
 
 } // namespace
@@ -115,6 +122,7 @@ void frmRoomFrontPageGeneral::buildBedMap(const QList<MapRoom> &rooms)
                                        QString::number(room.beds.at(k - 1).bedNo),
                                        {left, rowTop, buttonWidth, buttonHeight});
         }
+        styleRoomFrame(frame);
         const int top = previousTop + previousHeight + 120;
         // A room of few beds is as wide as its name, as far as the window reaches.
         QRect placed = pixels(QRect(column, top, width, height));
@@ -123,7 +131,10 @@ void frmRoomFrontPageGeneral::buildBedMap(const QList<MapRoom> &rooms)
         frame->setGeometry(placed);
         previousTop = top;
         previousHeight = height;
-        frame->show();
+        // Shown with the window, once its beds have their colours, unless the window is shown
+        // already: each button's look is made once.
+        if (isVisible())
+            frame->show();
         m_frames.insert(room.code, frame);
     }
 }
