@@ -40,19 +40,33 @@ QList<BedMapRoom> roomsInCodeOrder(const BedMapData &data)
     return byNumericCode(data.rooms, [](const BedMapRoom &room) { return room.code; });
 }
 
-QList<BedMapBed> bedsOfRoom(const BedMapData &data, const BedMapRoom &room, bool visibleOnly)
+// The beds of each room, by the value of the room's code, read once for all the rooms.
+class BedsByRoom
 {
-    QList<BedMapBed> beds;
-    for (const auto &bed : data.beds) {
-        if (sameCode(bed.roomCode, room.code) && (bed.visible || !visibleOnly))
-            beds.append(bed);
+public:
+    explicit BedsByRoom(const BedMapData &data)
+    {
+        for (const auto &bed : data.beds)
+            m_beds[codeValue(bed.roomCode)].append(bed);
     }
-    // A hidden bed keeps its old number: the visible bed of that number comes last and wins.
-    std::stable_sort(beds.begin(), beds.end(), [](const BedMapBed &a, const BedMapBed &b) {
-        return a.bedNo < b.bedNo || (a.bedNo == b.bedNo && !a.visible && b.visible);
-    });
-    return beds;
-}
+
+    QList<BedMapBed> of(const BedMapRoom &room, bool visibleOnly) const
+    {
+        QList<BedMapBed> beds;
+        for (const auto &bed : m_beds.value(codeValue(room.code))) {
+            if (bed.visible || !visibleOnly)
+                beds.append(bed);
+        }
+        // A hidden bed keeps its old number: the visible bed of that number comes last and wins.
+        std::stable_sort(beds.begin(), beds.end(), [](const BedMapBed &a, const BedMapBed &b) {
+            return a.bedNo < b.bedNo || (a.bedNo == b.bedNo && !a.visible && b.visible);
+        });
+        return beds;
+    }
+
+private:
+    QHash<double, QList<BedMapBed>> m_beds;
+};
 
 QList<BedMapRoom> roomsOfWard(const QList<BedMapRoom> &roomsInOrder, const QString &ward)
 {
@@ -65,11 +79,11 @@ QList<BedMapRoom> roomsOfWard(const QList<BedMapRoom> &roomsInOrder, const QStri
 }
 
 // A ward's beds by bed number; the last room with a bed of a number takes that button.
-QStringList wardSlot(const BedMapData &data, const QList<BedMapRoom> &rooms)
+QStringList wardSlot(const BedsByRoom &beds, const QList<BedMapRoom> &rooms)
 {
     QStringList entries;
     for (const auto &room : rooms) {
-        for (const auto &bed : bedsOfRoom(data, room, false)) {
+        for (const auto &bed : beds.of(room, false)) {
             if (bed.bedNo < 1)
                 continue;
             while (entries.size() < bed.bedNo)
@@ -89,9 +103,10 @@ QList<QStringList> bedMapSlots(int number, const BedMapData &data)
     const BedSlots kind = edition(number).bedSlots;
     QList<QStringList> slotList(bedMapSlotCount);
     const QList<BedMapRoom> rooms = roomsInCodeOrder(data);
+    const BedsByRoom beds(data);
     if (kind == BedSlots::Rooms) {
         for (qsizetype n = 0; n < rooms.size() && n < bedMapSlotCount; ++n) {
-            for (const auto &bed : bedsOfRoom(data, rooms[n], true))
+            for (const auto &bed : beds.of(rooms[n], true))
                 slotList[n].append(bed.code);
         }
         return slotList;
@@ -102,11 +117,11 @@ QList<QStringList> bedMapSlots(int number, const BedMapData &data)
         const QList<BedMapRoom> wardRooms = roomsOfWard(rooms, wards[n]);
         if (kind == BedSlots::WardsThird && n == 2) {
             for (const auto &room : wardRooms) {
-                for (const auto &bed : bedsOfRoom(data, room, false))
+                for (const auto &bed : beds.of(room, false))
                     slotList[n].append(bed.code);
             }
         } else {
-            slotList[n] = wardSlot(data, wardRooms);
+            slotList[n] = wardSlot(beds, wardRooms);
         }
     }
     return slotList;
@@ -125,12 +140,13 @@ QList<BedButton> bedButtons(int number, const BedMapData &data)
 {
     QList<BedButton> buttons;
     const Edition &row = edition(number);
+    const BedsByRoom beds(data);
     if (row.bedSlots == BedSlots::Rooms) {
         const QList<BedMapRoom> rooms = roomsInCodeOrder(data);
         for (qsizetype n = 0; n < rooms.size() && n < generalMapRooms; ++n) {
             const QString array = u"cmdRoomType%1Bed"_s.arg(n + 1);
             int index = 0;
-            for (const auto &bed : bedsOfRoom(data, rooms[n], true))
+            for (const auto &bed : beds.of(rooms[n], true))
                 buttons.append({array, ++index, bed.code, bed.full.value_or(false)});
         }
         return buttons;
@@ -150,7 +166,7 @@ QList<BedButton> bedButtons(int number, const BedMapData &data)
         const QString array = bedButtonArray(number, int(ward), room.roomNo);
         if (array.isEmpty())
             continue;
-        for (const auto &bed : bedsOfRoom(data, room, false))
+        for (const auto &bed : beds.of(room, false))
             buttons.append({array, bed.bedNo, bed.code, bed.full.value_or(false)});
     }
     return buttons;
