@@ -118,7 +118,12 @@ void verifyIndexInStep(const QSqlDatabase &db)
                             + u'|' + rows.value(0).toString();
     }
     QStringList held;
-    auto parts = db::run(db, u"SELECT Part, Code FROM "_s + indexName);
+    // on PostgreSQL the lexemes the server's index holds, as the function makes them
+    auto parts = db::run(db,
+                         db::isPostgres(db) ? u"SELECT p, Code FROM Registration,"_s
+                                              u" unnest(tsvector_to_array("_s
+                                                  + indexName + u"_of(UPPER(PhoneNo)))) p"_s
+                                            : u"SELECT Part, Code FROM "_s + indexName);
     while (parts.next())
         held << parts.value(0).toString() + u'|' + parts.value(1).toString();
     QCOMPARE(sorted(held), sorted(expected));
@@ -130,7 +135,8 @@ bool indexPresent(const QSqlDatabase &db)
 }
 
 // As a database an earlier version made, or a tool left: without the index, without one of its
-// triggers, or with the earlier index of trigrams under its name.
+// triggers (on PostgreSQL its index), with the earlier index of trigrams under its name, or
+// (PostgreSQL) with the earlier table of parts under its name, kept by a trigger.
 void asMadeWithout(const QSqlDatabase &db, const QString &how)
 {
     const QStringList drop =
@@ -141,6 +147,20 @@ void asMadeWithout(const QSqlDatabase &db, const QString &how)
     }
     for (const auto &statement : drop)
         db::run(db, statement);
+    if (how == u"a table of parts") {
+        db::run(db, u"CREATE TABLE "_s + indexName + u" (Part TEXT, Code TEXT)"_s);
+        db::run(db, u"CREATE TABLE "_s + indexName + u"_numbers (n INTEGER PRIMARY KEY)"_s);
+        db::run(db,
+                u"CREATE FUNCTION "_s + indexName
+                    + u"_keep() RETURNS trigger LANGUAGE plpgsql AS $keep$ BEGIN"
+                      u" RETURN NULL; END $keep$"_s);
+        db::run(db,
+                u"CREATE TRIGGER "_s + indexName
+                    + u"_keep AFTER INSERT ON Registration"
+                      u" FOR EACH ROW EXECUTE FUNCTION "_s
+                    + indexName + u"_keep()"_s);
+        return;
+    }
     if (how != u"trigrams")
         return;
     if (support::Fixture::postgres()) {
@@ -222,7 +242,7 @@ void tst_registration_search::searchReadsThroughTheIndex()
             fixture.db(), *db::findTable(u"Registration"_s), u"PhoneNo"_s, u"987"_s, values);
     const QString plan = support::queryPlan(fixture.db(), sql, u"987"_s).join(u'\n');
     if (support::Fixture::postgres()) {
-        QVERIFY2(plan.contains(indexName + u"_pkey"_s), qPrintable(plan)); // by bitmap or not
+        QVERIFY2(plan.contains(indexName + u"_gin"_s), qPrintable(plan));
         QVERIFY2(!plan.contains(u"Seq Scan"_s), qPrintable(plan));
     } else {
         QVERIFY2(
@@ -261,6 +281,8 @@ void tst_registration_search::startUpMakesTheIndexFromTheRows_data()
     QTest::newRow("made without it") << u"made without it"_s;
     QTest::newRow("a trigger gone") << u"a trigger gone"_s;
     QTest::newRow("an earlier index of trigrams") << u"trigrams"_s;
+    if (support::Fixture::postgres())
+        QTest::newRow("an earlier table of parts") << u"a table of parts"_s;
 }
 
 // The next start makes the index in its upgrade, from the rows there are, and keeps it in step.
@@ -285,6 +307,20 @@ void tst_registration_search::startUpMakesTheIndexFromTheRows()
     db::run(conn, u"UPDATE Registration SET PhoneNo = '4448765' WHERE Code = 'R6'"_s);
     QCOMPARE(found(conn, u"8765"_s), sorted(before + QStringList{u"R6"_s}));
     verifyIndexInStep(conn);
+    if (support::Fixture::postgres()) { // the server's index alone: no table, no trigger
+        QCOMPARE(
+            db::scalar(conn,
+                       u"SELECT string_agg(relname, ',') FROM pg_class"
+                       u" WHERE relname LIKE ? AND relnamespace = current_schema()::regnamespace"_s,
+                       {indexName + u'%'})
+                ->toString(),
+            indexName + u"_gin"_s);
+        QCOMPARE(db::scalar(conn,
+                            u"SELECT COUNT(*) FROM pg_trigger WHERE NOT tgisinternal"
+                            u" AND tgrelid = to_regclass('registration')"_s)
+                     ->toInt(),
+                 0);
+    }
 }
 
 void tst_registration_search::backupAndRestoreKeepTheSearch_data()

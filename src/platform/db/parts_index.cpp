@@ -3,8 +3,6 @@
 #include "like.h"
 #include "query.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace platform::db {
@@ -34,11 +32,22 @@ QStringList sqliteTriggers(const Table &table, const QString &column)
             sqliteTrigger(table, column, u"delete"_s)};
 }
 
-// PostgreSQL: the trigger and its function share the name.
+// PostgreSQL before: a table of the parts under the index's name, kept by a trigger and its
+// function, which share this name (and before that an index of trigrams under the index's name).
 QString postgresTrigger(const Table &table, const QString &column)
 {
     return partsIndexName(table, column) + u"_keep"_s;
 }
+
+// PostgreSQL now: the function that makes a text's parts, which the server's index holds.
+QString postgresFunction(const Table &table, const QString &column)
+{
+    return partsIndexName(table, column) + u"_of"_s;
+}
+
+// The longest part the server's index holds: a lexeme of a text search vector takes at most
+// 2,047 bytes, four to a character at most. A longer text typed is looked for in every row.
+constexpr qsizetype longestPart = 500;
 
 int widthOf(const Table &table, const QString &column)
 {
@@ -59,11 +68,10 @@ QString partsOfRows(const Table &table, const QString &column, const QString &wh
            + u" n ON n.n <= length("_s + upper + u") - 2 WHERE "_s + where;
 }
 
-QString insertParts(const Table &table, const QString &column, bool postgres)
+QString insertParts(const Table &table, const QString &column)
 {
-    return (postgres ? u"INSERT INTO "_s : u"INSERT OR IGNORE INTO "_s)
-           + partsIndexName(table, column) + u" ("_s + quoted(u"Part"_s) + u", "_s
-           + quoted(u"Code"_s) + u") "_s;
+    return u"INSERT OR IGNORE INTO "_s + partsIndexName(table, column) + u" ("_s + quoted(u"Part"_s)
+           + u", "_s + quoted(u"Code"_s) + u") "_s;
 }
 
 QStringList numbersStatements(const Table &table, const QString &column)
@@ -76,30 +84,13 @@ QStringList numbersStatements(const Table &table, const QString &column)
                 + numbers.join(u", "_s)};
 }
 
-QString partsKey()
-{
-    return u"PRIMARY KEY ("_s + quoted(u"Part"_s) + u", "_s + quoted(u"Code"_s) + u')';
-}
-
-// PostgreSQL makes the table without its key, which is added once the rows are in.
-QString partsTable(const Table &table, const QString &column, bool postgres)
+QString partsTable(const Table &table, const QString &column)
 {
     const QString part = quoted(u"Part"_s);
     const QString code = quoted(u"Code"_s);
     return u"CREATE TABLE "_s + partsIndexName(table, column) + u" ("_s + part
-           + (postgres ? uR"( TEXT COLLATE "C" NOT NULL, )"_s : u" TEXT NOT NULL, "_s) + code
-           + u" TEXT NOT NULL"_s
-           + (postgres ? u")"_s : u", "_s + partsKey() + u") WITHOUT ROWID"_s);
-}
-
-// Whether the table declares its Code unique: each code's parts are then the suffixes of one
-// number, none twice.
-bool codeUnique(const Table &table)
-{
-    return std::any_of(table.indexes.cbegin(), table.indexes.cend(), [](const Index &index) {
-        return index.unique && index.parts.size() == 1
-               && index.parts.first().compare(u"Code"_s, Qt::CaseInsensitive) == 0;
-    });
+           + u" TEXT NOT NULL, "_s + code + u" TEXT NOT NULL, PRIMARY KEY ("_s + part + u", "_s
+           + code + u")) WITHOUT ROWID"_s;
 }
 
 // A row's parts go with its code: a change of the number or the code, or a deletion, drops the
@@ -112,10 +103,10 @@ QStringList sqliteMake(const Table &table, const QString &column)
     const QStringList triggers = sqliteTriggers(table, column);
     const QString dropOld =
         u"DELETE FROM "_s + index + u" WHERE "_s + code + u" = old."_s + code + u"; "_s;
-    const QString insert = insertParts(table, column, false);
+    const QString insert = insertParts(table, column);
     return parts::sqliteDropStatements(table, column) + numbersStatements(table, column)
            + QStringList{
-               partsTable(table, column, false),
+               partsTable(table, column),
                insert
                    + partsOfRows(table, column, u"r."_s + code + u" IS NOT NULL ORDER BY 1, 2"_s),
                u"CREATE TRIGGER "_s + triggers.at(0) + u" AFTER INSERT ON "_s + owner + u" BEGIN "_s
@@ -133,33 +124,27 @@ QStringList sqliteMake(const Table &table, const QString &column)
            };
 }
 
+// The text's parts as the lexemes of a text search vector, which a function makes for the
+// server's own index (GIN) as each row is written: no table of parts and no trigger, whose
+// function cost a save more than the parts' rows. A prefix query of the text typed finds the
+// lexemes that begin with it. The function is compiled once a connection; each row's parts
+// then take a few microseconds.
 QStringList postgresMake(const QSqlDatabase &db, const Table &table, const QString &column)
 {
-    const QString index = partsIndexName(table, column);
-    const QString code = quoted(u"Code"_s);
-    const QString keep = postgresTrigger(table, column);
-    const QString insert = insertParts(table, column, true);
-    return parts::dropStatements(db, table, column) + numbersStatements(table, column)
+    const QString function = postgresFunction(table, column);
+    return parts::dropStatements(db, table, column)
            + QStringList{
-               partsTable(table, column, true),
-               // the rows first and the key made from them after: a third of the time of
-               // the rows put in the key's order into the key
-               insert + (codeUnique(table) ? QString() : u"SELECT DISTINCT * FROM ("_s)
-                   + partsOfRows(table, column, u"r."_s + code + u" IS NOT NULL"_s)
-                   + (codeUnique(table) ? QString() : u") s"_s),
-               u"ALTER TABLE "_s + index + u" ADD "_s + partsKey(),
-               u"CREATE FUNCTION "_s + keep
-                   + u"() RETURNS trigger LANGUAGE plpgsql AS $keep$ BEGIN"
-                     u" IF TG_OP <> 'INSERT' THEN DELETE FROM "_s
-                   + index + u" WHERE "_s + code + u" = OLD."_s + code + u"; END IF; "_s + insert
-                   + partsOfRows(table,
-                                 column,
-                                 u"r."_s + code + u" IN (OLD."_s + code + u", NEW."_s + code + u')')
-                   + u" ON CONFLICT DO NOTHING; RETURN NULL; END $keep$"_s,
-               u"CREATE TRIGGER "_s + keep + u" AFTER INSERT OR DELETE OR UPDATE OF "_s
-                   + quoted(column) + u", "_s + code + u" ON "_s + quoted(table.name)
-                   + u" FOR EACH ROW EXECUTE FUNCTION "_s + keep + u"()"_s,
-               u"ANALYZE "_s + index,
+               u"CREATE FUNCTION "_s + function
+                   + u"(t text) RETURNS tsvector LANGUAGE plpgsql IMMUTABLE STRICT AS $parts$"
+                     u" DECLARE found text[] := '{}'; BEGIN FOR n IN 1 .. least(length(t) - "_s
+                   + QString::number(shortestIndexed - 1) + u", "_s
+                   + QString::number(widthOf(table, column))
+                   + u") LOOP found := found || substr(t, n, "_s + QString::number(longestPart)
+                   + u"); END LOOP; RETURN array_to_tsvector(found); END $parts$"_s,
+               u"CREATE INDEX "_s + parts::serverIndexName(table, column) + u" ON "_s
+                   + quoted(table.name) + u" USING gin ("_s + function + u"(UPPER("_s
+                   + quoted(column) + u")))"_s,
+               u"ANALYZE "_s + quoted(table.name),
            };
 }
 
@@ -178,19 +163,10 @@ Readiness readiness(const QSqlDatabase &db, const Table &table, const QString &c
     QVariantList values;
     QString sql;
     if (isPostgres(db)) {
-        values = {quoted(table.name),
-                  postgresTrigger(table, column),
-                  index,
-                  numbersName(table, column),
-                  quoted(table.name)};
-        sql = u"SELECT (SELECT COUNT(*) FROM pg_trigger WHERE tgrelid = to_regclass(?)"
-              u" AND tgname = ? AND tgenabled <> 'D')"
-              u" + (SELECT COUNT(*) FROM pg_class c"
+        values = {parts::serverIndexName(table, column)};
+        sql = u"SELECT COUNT(*) = 1, FALSE FROM pg_class c"
               u" JOIN pg_namespace s ON s.oid = c.relnamespace"
-              u" WHERE s.nspname = current_schema() AND c.relkind = 'r'"
-              u" AND c.relname IN (?, ?)) = 3,"
-              u" (SELECT NOT attnotnull FROM pg_attribute WHERE attrelid = to_regclass(?)"
-              u" AND attname = 'code')"_s;
+              u" WHERE s.nspname = current_schema() AND c.relkind = 'i' AND c.relname = ?"_s;
     } else {
         const QStringList triggers = sqliteTriggers(table, column);
         values = {triggers.at(0),
@@ -228,11 +204,22 @@ QString containsAnywhere(const QSqlDatabase &db,
                          QVariantList &values)
 {
     const QString exact = containsCondition(column);
-    const Readiness ready =
-        text.toUcs4().size() < shortestIndexed ? Readiness() : readiness(db, table, column);
+    const qsizetype length = text.toUcs4().size();
+    const bool postgres = isPostgres(db);
+    const Readiness ready = length < shortestIndexed || (postgres && length > longestPart)
+                                ? Readiness()
+                                : readiness(db, table, column);
     if (!ready.kept) {
         values << containing(text);
         return exact;
+    }
+    if (postgres) {
+        // The text typed, upper-cased by the server as the parts are, as the one lexeme of a
+        // prefix query: quoted, its quotes doubled and its backslashes escaped.
+        values << text << containing(text);
+        return u'(' + postgresFunction(table, column) + u"(UPPER("_s + quoted(column)
+               + uR"X()) @@ CAST('''' || replace(replace(UPPER(?), '\', '\\'), '''', '''''') || ''':*' AS tsquery)) AND )X"_s
+               + exact;
     }
     // UTF-8 orders texts by their code points on both backends (SQLite's BINARY, PostgreSQL's
     // "C"): every text that begins with T lies below T followed by the highest of them.
@@ -243,9 +230,7 @@ QString containsAnywhere(const QSqlDatabase &db,
                            + partsIndexName(table, column) + u" WHERE "_s + part
                            + u" >= UPPER(?) AND "_s + part + u" < UPPER(?) || ?"_s;
     const QString code = quoted(table.name) + u'.' + quoted(u"Code"_s);
-    // PostgreSQL reads the codes first, so that both branches are looked up in the code's index.
-    const QString among =
-        isPostgres(db) ? u" = ANY (ARRAY("_s + picked + u"))"_s : u" IN ("_s + picked + u')';
+    const QString among = u" IN ("_s + picked + u')';
     // A row without a code has no parts: where the column admits none (as the program makes
     // it), SQLite would read every row for the branch.
     const QString withoutCode = ready.codeMayBeNull ? u" OR "_s + code + u" IS NULL"_s : QString();
@@ -271,14 +256,21 @@ QStringList dropStatements(const QSqlDatabase &db, const Table &table, const QSt
         return sqliteDropStatements(table, column);
     const QString index = partsIndexName(table, column);
     const QString keep = postgresTrigger(table, column);
-    // an earlier index of trigrams had the table's name
+    // an earlier table of parts had the index's name, and an index of trigrams before it
     const auto kind = scalar(
         db, u"SELECT CAST(relkind AS TEXT) FROM pg_class WHERE oid = to_regclass(?)"_s, {index});
     const bool earlierIndex = kind && kind->toString() == u"i"_s;
-    return {u"DROP TRIGGER IF EXISTS "_s + keep + u" ON "_s + quoted(table.name),
+    return {u"DROP INDEX IF EXISTS "_s + serverIndexName(table, column),
+            u"DROP FUNCTION IF EXISTS "_s + postgresFunction(table, column) + u"(text)"_s,
+            u"DROP TRIGGER IF EXISTS "_s + keep + u" ON "_s + quoted(table.name),
             u"DROP FUNCTION IF EXISTS "_s + keep + u"()"_s,
             (earlierIndex ? u"DROP INDEX IF EXISTS "_s : u"DROP TABLE IF EXISTS "_s) + index,
             u"DROP TABLE IF EXISTS "_s + numbersName(table, column)};
+}
+
+QString serverIndexName(const Table &table, const QString &column)
+{
+    return partsIndexName(table, column) + u"_gin"_s;
 }
 
 QStringList makeStatements(const QSqlDatabase &db, const Table &table, const QString &column)
@@ -291,9 +283,9 @@ QStringList tableNames(const Table &table, const QString &column)
     return {partsIndexName(table, column), numbersName(table, column)};
 }
 
-QStringList triggerNames(const Table &table, const QString &column, bool postgres)
+QStringList triggerNames(const Table &table, const QString &column)
 {
-    return postgres ? QStringList{postgresTrigger(table, column)} : sqliteTriggers(table, column);
+    return sqliteTriggers(table, column);
 }
 
 bool kept(const QSqlDatabase &db, const Table &table, const QString &column)

@@ -8,12 +8,13 @@
 #include <QVariantList>
 
 // The index of a text column's parts (Table::searchedAnywhere), by which a search for a part
-// anywhere in the text reads the rows that hold it instead of every row: a table of every
-// suffix of three characters or more of UPPER(column), each beside the row's Code, keyed by
-// (Part, Code) in byte order. A text contains T exactly when one of its suffixes begins with T,
-// so the rows that may hold T are those whose code has a part in [T, T + U+10FFFF). Triggers
-// keep it in step with the rows; its parts are made with the same UPPER as the search's LIKE
-// condition, which stays the exact test. Plain SQL on both backends.
+// anywhere in the text reads the rows that hold it instead of every row. Its parts are the
+// suffixes of three characters or more of UPPER(column), made with the same UPPER as the
+// search's LIKE condition, which stays the exact test: a text contains T exactly when one of its
+// suffixes begins with T. On SQLite a table of the parts, each beside the row's Code, keyed by
+// (Part, Code) in byte order, kept in step by triggers: the rows that may hold T are those whose
+// code has a part in [T, T + U+10FFFF). On PostgreSQL an index the server keeps itself (GIN) of
+// the parts as the lexemes of a text search vector, which a prefix query of T reads.
 namespace platform::db {
 
 // The name of the table of the column's parts (its numbers table and triggers are named after
@@ -40,10 +41,12 @@ QStringList dropStatements(const QSqlDatabase &db, const Table &table, const QSt
 QStringList sqliteDropStatements(const Table &table, const QString &column);
 // True when the table of parts, its numbers and its triggers are all there.
 bool kept(const QSqlDatabase &db, const Table &table, const QString &column);
-// The names of the tables (the parts, their numbers) and of the triggers that keep them, in
-// lower case, for reading their presence from the catalogue.
+// SQLite: the names of the tables (the parts, their numbers) and of the triggers that keep
+// them, in lower case, for reading their presence from the catalogue.
 QStringList tableNames(const Table &table, const QString &column);
-QStringList triggerNames(const Table &table, const QString &column, bool postgres);
+QStringList triggerNames(const Table &table, const QString &column);
+// PostgreSQL: the name of the server's index of the parts.
+QString serverIndexName(const Table &table, const QString &column);
 
 } // namespace parts
 

@@ -218,12 +218,14 @@ bool partsKept(const Table &table,
                const PresentSchema &present,
                bool postgres)
 {
+    if (postgres)
+        return present.indexes.contains(parts::serverIndexName(table, column));
     const QStringList tables = parts::tableNames(table, column);
     const auto partsColumns = present.columns.constFind(tables.first());
     if (partsColumns == present.columns.constEnd() || !partsColumns->contains(u"part"_s)
         || !partsColumns->contains(u"code"_s) || !present.columns.contains(tables.at(1)))
         return false;
-    for (const auto &trigger : parts::triggerNames(table, column, postgres)) {
+    for (const auto &trigger : parts::triggerNames(table, column)) {
         if (!present.triggers.contains(trigger))
             return false;
     }
