@@ -150,16 +150,25 @@ QString workstationUser(int i)
 
 QSqlDatabase prepared(qint64 visits)
 {
-    return bench::filledDatabase(u"outdoor"_s, visits, [visits](const QSqlDatabase &conn) {
-        app::prepareDatabase(conn);
-        fill(conn, visits);
-        for (int i = 1; i <= workstations; ++i)
-            db::run(conn,
-                    u"INSERT INTO "_s + db::quoted(u"User"_s)
-                        + u" (Code, Name, UserName) VALUES (?, ?, ?)"_s,
-                    {workstationUser(i), u"CLERK "_s + workstationUser(i), workstationUser(i)});
-        db::run(conn, u"ANALYZE"_s);
-    });
+    static qint64 upToDate = -1;
+    bool filled = false;
+    const auto db =
+        bench::filledDatabase(u"outdoor"_s, visits, [visits, &filled](const QSqlDatabase &conn) {
+            filled = true;
+            app::prepareDatabase(conn);
+            fill(conn, visits);
+            for (int i = 1; i <= workstations; ++i)
+                db::run(conn,
+                        u"INSERT INTO "_s + db::quoted(u"User"_s)
+                            + u" (Code, Name, UserName) VALUES (?, ?, ?)"_s,
+                        {workstationUser(i), u"CLERK "_s + workstationUser(i), workstationUser(i)});
+            db::run(conn, u"ANALYZE"_s);
+        });
+    // A kept database gets what was declared since it was kept, as the program's start does.
+    if (!filled && upToDate != visits)
+        app::prepareDatabase(db);
+    upToDate = visits;
+    return db;
 }
 
 // Statements sent to the server per iteration (PostgreSQL only).
