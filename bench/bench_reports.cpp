@@ -10,6 +10,8 @@
 #include <platform/reportengine/rows.h>
 #include <platform/reportengine/viewer.h>
 #include <reports/collections/outdoor_store.h>
+#include <reports/dialogs/ReportDialogFrame.h>
+#include <reports/dialogs/report_dialogs.h>
 #include <reports/engine/definition.h>
 #include <reports/engine/output_channel.h>
 #include <reports/engine/page_writer.h>
@@ -24,8 +26,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSqlRecord>
@@ -475,6 +484,67 @@ void registerWindow(benchmark::State &state, int edition)
             benchmark::Counter(double(trips), benchmark::Counter::kAvgIterations);
 }
 
+// The same month from the date dialog as its menu command shows it: the dates set, then the key
+// that presses Screen (Space on the button), until the register window has painted its first
+// page (the iteration's time): the dialog closed, the month read and laid out, the window shown.
+// On a display (QT_QPA_PLATFORM=xcb under Xvfb) the dialog's closing and the paint are the
+// display's.
+void registerFromDialog(benchmark::State &state, int edition)
+{
+    const reports::RegisterPeriod period = busyMonth(state, edition);
+    const auto conn = db::connection();
+    db::createScratchTables(conn); // declared after the connection opened
+    // The program's main window behind the dialog, as large as the screen: the dialog's closing
+    // uncovers it.
+    QMainWindow main;
+    main.setCentralWidget(new QMdiArea);
+    main.resize(1366, 768);
+    main.show();
+    {
+        QEventLoop shown; // its first paints, before the first dialog
+        QTimer::singleShot(300, &shown, &QEventLoop::quit);
+        shown.exec();
+    }
+    for (auto _ : state) {
+        QPointer<ReportDialogFrame> dialog =
+            reports::newReportDialog(u"frmRptDailyPatientList"_s, &main);
+        dialog->hidePrinter();
+        dialog->findChild<QDateEdit *>(u"dtpDateFrom"_s)->setDate(period.from);
+        dialog->findChild<QDateEdit *>(u"dtpDateTo"_s)->setDate(period.to);
+        auto *screen = dialog->findChild<QPushButton *>(u"cmdScreen"_s);
+        FirstPaint paint;
+        QElapsedTimer clock;
+        // once the dialog is up and painted, as the user sees it before the key
+        QTimer::singleShot(0, dialog, [&] {
+            bench::waitForPaint(dialog, true);
+            screen->setFocus();
+            QCoreApplication::processEvents();
+            clock.start();
+            QCoreApplication::postEvent(screen, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}));
+            QCoreApplication::postEvent(screen,
+                                        new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {}));
+        });
+        dialog->exec();
+        QWidget *window = nullptr;
+        if (dialog->makeReport()) { // as the command reads the dialog
+            ReportRequest request;
+            dialog->fill(request);
+            delete dialog;
+            window = reports::CrystalReportOutDoorRegister(
+                {request.dateFrom, request.dateTo, request.timeFrom, request.timeTo});
+        }
+        if (!window) {
+            state.SkipWithError("no register window");
+            break;
+        }
+        waitUntil([&] { return paint.painted; });
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
 // The baseline of the register window: the register's query alone, as the edition asks for it,
 // its rows read.
 void registerQuery(benchmark::State &state, int edition)
@@ -585,6 +655,7 @@ void registerSize(qint64 visits)
     add("registerMonth/3", registerMonth, 3);
     add("registerQuery/3", registerQuery, 3);
     add("registerWindow/3", registerWindow, 3)->UseManualTime();
+    add("registerFromDialog/3", registerFromDialog, 3)->UseManualTime();
     add("registerMonth/13", registerMonth, 13);
     add("indoorRegisterMonth", indoorRegisterMonth, 0);
     add("analysisMonth/106", analysisMonth, 106);
@@ -687,6 +758,12 @@ int main(int argc, char **argv)
             reporter.counterFigure("registerWindow" + suffix, "longest key wait ms"),
             u"ms"_s,
             100,
+            true);
+        bench::GoalReporter::printGoal(
+            u"the same from the date dialog's key: first page, %1 visits"_s.arg(visits),
+            reporter.time("registerFromDialog" + suffix),
+            u"ms"_s,
+            300,
             true);
         bench::GoalReporter::printFigure(
             u"  its pages counted"_s,
