@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -215,12 +216,7 @@ void plainButtons(benchmark::State &state, MapCase map)
                                 width - 2,
                                 height - 2);
         }
-        plain->show();
-        bench::waitForPaint(plain.get());
-        state.PauseTiming();
-        plain.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        bench::showPaintedOnce(state, std::move(plain));
     }
 }
 

@@ -458,4 +458,14 @@ void waitForPaint(QWidget *widget, bool again)
     widget->removeEventFilter(&painted);
 }
 
+void showPaintedOnce(benchmark::State &state, std::unique_ptr<QWidget> window)
+{
+    window->show();
+    waitForPaint(window.get());
+    state.PauseTiming();
+    window.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
 } // namespace bench

@@ -173,4 +173,8 @@ private:
 // filled is painted with what it holds.
 void waitForPaint(QWidget *widget, bool again = false);
 
+// Shows a window just made and runs the events until it has been painted (timed), then deletes it
+// with the timing paused.
+void showPaintedOnce(benchmark::State &state, std::unique_ptr<QWidget> window);
+
 } // namespace bench

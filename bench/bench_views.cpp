@@ -42,6 +42,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -572,12 +573,7 @@ void plainWindow(benchmark::State &state, const OpenedWindow &window)
             place(new QDateEdit(generated.busyDay));
         for (int i = 0; i < controls.grids; ++i)
             place(new QTableWidget(10, 5));
-        plain->show();
-        bench::waitForPaint(plain.get());
-        state.PauseTiming();
-        plain.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        bench::showPaintedOnce(state, std::move(plain));
     }
     state.counters["controls"] = controls.count();
 }
