@@ -33,6 +33,7 @@
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -531,12 +532,20 @@ void frmMdiMain::loadCompanions()
     if (!map)
         return;
     map->show();
-    const QSize area = m_mdi->size();
-    map->move((area.width() - map->width()) / 2, (area.height() - map->height()) / 2 - 700 / 15);
+    // The main window is not shown yet: its work area takes its size from the window's only
+    // once the window's layout has been laid out.
+    if (layout())
+        layout()->activate();
+    const QSize area = m_mdi->contentsRect().size();
+    const QPoint centred((area.width() - map->width()) / 2,
+                         (area.height() - map->height()) / 2 - 700 / 15);
+    map->move(keptWithin(QRect(centred, map->size()), area).topLeft());
     map->hide();
     if (QMdiSubWindow *totals = makeCompanion(u"frmTodayTotal"_s)) {
         totals->show();
-        totals->move(area.width() - totals->width(), map->y());
+        totals->move(
+            keptWithin(QRect({area.width() - totals->width(), map->y()}, totals->size()), area)
+                .topLeft());
         totals->hide();
     }
 }

@@ -1,5 +1,6 @@
 #include <app/frmMdiMain.h>
 #include <app/menus/menu_builder.h>
+#include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <kit/window_opening.h>
 #include <platform/db/query.h>
@@ -33,6 +34,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 
@@ -74,6 +76,8 @@ private slots:
     void windowsStandWithinTheScreen();
     void reportDialogShowsItsWholeCaption_data();
     void reportDialogShowsItsWholeCaption();
+    void bedMapStandsWithinTheWorkArea_data();
+    void bedMapStandsWithinTheWorkArea();
 };
 
 namespace {
@@ -831,6 +835,47 @@ void tst_keyboard::reportDialogShowsItsWholeCaption()
                })
         .press(u"Escape"_s)
         .check(u"closed"_s, [] { return !QApplication::activeModalWidget(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::bedMapStandsWithinTheWorkArea_data()
+{
+    QTest::addColumn<int>("edition");
+    for (const int edition : {1, 5, 7, 10, 101})
+        QTest::addRow("%d", edition) << edition;
+}
+
+// The bed map that start-up placed, shown by its letters in the View menu, stands within the work
+// area, across its middle: its frame, with its close box and its first ward's caption, in sight
+// and the area not scrolled.
+void tst_keyboard::bedMapStandsWithinTheWorkArea()
+{
+    QFETCH(int, edition);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    const QMenu *view = main.menu(u"mnuView"_s);
+    QString beds;
+    for (const QAction *command : view->actions()) {
+        if (command->objectName() == u"mnuViewBeds")
+            beds = QKeySequence(ui::mnemonicKey(command->text())).toString();
+    }
+    QVERIFY(!beds.isEmpty());
+    const QMdiArea *area = main.mdiArea();
+    support::KeyFlow flow;
+    flow.press(QKeySequence::mnemonic(view->title()).toString())
+        .press(beds)
+        .check(u"the bed map within the work area"_s, [area, edition] {
+            const QMdiSubWindow *active = area->activeSubWindow();
+            if (!active || core::formName(active->widget()) != core::edition(edition).bedMapWindow)
+                return false;
+            const QRect frame = active->geometry();
+            const QRect inside = area->viewport()->rect();
+            // Across the middle, give or take the area's frame, which it draws once shown.
+            return inside.contains(frame) && !area->verticalScrollBar()->isVisible()
+                   && std::abs(frame.center().x() - inside.center().x()) <= 4;
+        });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
