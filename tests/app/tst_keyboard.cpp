@@ -78,6 +78,8 @@ private slots:
     void reportDialogShowsItsWholeCaption();
     void bedMapStandsWithinTheWorkArea_data();
     void bedMapStandsWithinTheWorkArea();
+    void reportFromItsDialogHasTheKeys_data();
+    void reportFromItsDialogHasTheKeys();
 };
 
 namespace {
@@ -678,16 +680,20 @@ void tst_keyboard::mainWindowTakesTheKeysBackAfterBackupAndRestore()
 void tst_keyboard::documentAfterAQuestionGivesTheKeysBack_data()
 {
     QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("noPrinter"); // a second question: no printer, the screen instead?
     for (const int edition : {101, 12, 15})
-        QTest::addRow("%d", edition) << edition;
+        QTest::addRow("%d", edition) << edition << false;
+    QTest::newRow("101, no printer") << 101 << true;
 }
 
-// A window's print command asks first, in the real question box, answered by its letter; the
+// A window's print command asks first, in the real question box, answered by its letter (and,
+// where no printer is set up, asks right after whether to show the document instead); the
 // document then shown comes to the front, and once Esc has closed it the asking window is the
 // active one again: its own letter (Close) reaches it, not the menu bar (Contact Us).
 void tst_keyboard::documentAfterAQuestionGivesTheKeysBack()
 {
     QFETCH(int, edition);
+    QFETCH(bool, noPrinter);
     support::Fixture fixture;
     support::StartedProgram program(fixture, edition);
     QVERIFY(program.started());
@@ -697,9 +703,10 @@ void tst_keyboard::documentAfterAQuestionGivesTheKeysBack()
     auto *print = new QPushButton(u"&Print"_s, asker); // the window's print command
     print->show();
     QPointer<QWidget> shown;
-    QObject::connect(print, &QPushButton::clicked, asker, [&shown] {
+    QObject::connect(print, &QPushButton::clicked, asker, [&shown, noPrinter] {
         QWidget *next = QApplication::focusWidget();
-        if (ui::messages().confirm(u"Print Bill"_s, ui::Answer::No)) {
+        if (ui::messages().confirm(u"Print Bill"_s, ui::Answer::No)
+            && (!noPrinter || ui::messages().question(u"Show it on the screen instead?"_s))) {
             shown = core::windowRegistry().find(u"frmRptReceipt"_s)->create({});
             kit::showWindow(shown);
         }
@@ -707,12 +714,14 @@ void tst_keyboard::documentAfterAQuestionGivesTheKeysBack()
             next->setFocus(); // the window makes ready for its next entry
     });
     ui::setMessages(nullptr); // the real question box
+    const auto asking = [] {
+        return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    };
     support::KeyFlow flow;
-    flow.press(u"Alt+P"_s)
-        .check(u"the question"_s,
-               [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); })
-        .press(u"Alt+Y"_s)
-        .check(u"the document in front, with the keys"_s,
+    flow.press(u"Alt+P"_s).check(u"the question"_s, asking).press(u"Alt+Y"_s);
+    if (noPrinter)
+        flow.check(u"the second question"_s, asking).press(u"Alt+Y"_s);
+    flow.check(u"the document in front, with the keys"_s,
                [&] {
                    return shown && main.mdiArea()->activeSubWindow() == frameOf(shown)
                           && ui::isInside(QApplication::focusWidget(), shown);
@@ -876,6 +885,59 @@ void tst_keyboard::bedMapStandsWithinTheWorkArea()
             return inside.contains(frame) && !area->verticalScrollBar()->isVisible()
                    && std::abs(frame.center().x() - inside.center().x()) <= 4;
         });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::reportFromItsDialogHasTheKeys_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QStringList>("path"); // the menus down to the command
+    QTest::addColumn<QString>("closeKeys");
+    const QStringList doctors{u"mnuReport"_s, u"mnuReportMaster"_s, u"mnuReportDoctorList"_s};
+    QTest::newRow("5, the doctors' list") << 5 << doctors << u"Alt+C"_s;
+    QTest::newRow("101, the doctors' list") << 101 << doctors << u"Alt+C"_s;
+    QTest::newRow("101, the windows' outdoor register")
+        << 101 << QStringList{u"mnuWindowsReport"_s, u"mnuWindowsReportOutDoorRegister"_s}
+        << u"Escape"_s;
+}
+
+// A report chosen by the keys in the menus and run from its dialog by Screen is shown with the
+// keys: the main window is active, the report in front; its Close (or Esc) closes it.
+void tst_keyboard::reportFromItsDialogHasTheKeys()
+{
+    QFETCH(int, edition);
+    QFETCH(QStringList, path);
+    QFETCH(QString, closeKeys);
+    support::Fixture fixture;
+    db::run(fixture.db(), u"INSERT INTO Doctor (Code, Name, Add1) VALUES ('1', 'MEHTA', 'ROAD')"_s);
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    support::KeyFlow flow;
+    flow.press(QKeySequence::mnemonic(main.menu(path.first())->title()).toString());
+    for (qsizetype step = 1; step < path.size(); ++step) {
+        for (const QAction *entry : main.menu(path.at(step - 1))->actions()) {
+            if (entry->objectName() == path.at(step))
+                break;
+            if (entry->isVisible() && !entry->isSeparator())
+                flow.press(u"Down"_s);
+        }
+        flow.press(step + 1 < path.size() ? u"Right"_s : u"Return"_s);
+    }
+    QPointer<QWidget> shown;
+    flow.check(u"the dialog"_s, [] { return QApplication::activeModalWidget() != nullptr; })
+        .press(u"Alt+S"_s)
+        .waitUntil(u"the report in front, with the keys"_s,
+                   [&main, &shown] {
+                       const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+                       if (!active || QApplication::activeWindow() != &main
+                           || !ui::isInside(QApplication::focusWidget(), active->widget()))
+                           return false;
+                       shown = active->widget();
+                       return true;
+                   })
+        .press(closeKeys)
+        .check(u"the report closed"_s, [&shown] { return shown.isNull(); });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 

@@ -7,6 +7,7 @@
 #include <masters/investigations/frmViewInvestigationSummary.h>
 #include <platform/db/connection.h>
 #include <platform/ui/busy_cursor.h>
+#include <platform/ui/keys_back.h>
 #include <reports/address_labels.h>
 #include <reports/dialogs/CriteriaDialog.h>
 #include <reports/dialogs/SelectionDialog.h>
@@ -41,6 +42,7 @@ using reports::SummarySource;
 // there to be read.
 bool asked(const QPointer<ReportDialogFrame> &dialog)
 {
+    const ui::KeysBack keysBack; // closed, the dialog leaves the keys with no window
     dialog->exec();
     return dialog && dialog->makeReport();
 }

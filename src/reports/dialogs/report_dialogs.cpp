@@ -5,12 +5,14 @@
 
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <platform/ui/keys_back.h>
 #include <reports/catalogue.h>
 #include <reports/print_report.h>
 
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
+namespace ui = platform::ui;
 
 namespace reports {
 
@@ -91,6 +93,9 @@ const QList<CriteriaForm> &criteria()
 // The dispatcher's dialog: a new dialog for every request, shown modally, read when it hides.
 bool askDialog(const CatalogueEntry &entry, ReportRequest &request, QWidget *parent)
 {
+    // Closed and deleted, the dialog leaves the keys with no window: they go back to the one it
+    // was opened from, where the report then shows.
+    const ui::KeysBack keysBack;
     QPointer<ReportDialogFrame> dialog = makeReportDialog(entry, request.edition, parent);
     if (!dialog)
         return true;
