@@ -38,11 +38,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -76,6 +79,48 @@ void store(const QString &key, bool value)
 {
     core::saveViewSwitch(key, value);
 }
+
+using Frames = QList<QPointer<QMdiSubWindow>>;
+
+// The windows of the work area that were active before a window, latest last, as its close
+// begins: as the window goes, the focus passes to the next control of the focus chain, which
+// may be in another window (the bed map, made first, comes first), and that window becomes
+// active without the user having worked in it.
+class ActiveBeforeClose final : public QObject
+{
+public:
+    ActiveBeforeClose(QMdiSubWindow *frame, std::shared_ptr<Frames> before)
+        : QObject(frame)
+        , m_frame(frame)
+        , m_before(std::move(before))
+    {
+        frame->installEventFilter(this);
+        if (frame->widget())
+            frame->widget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Close || !m_before->isEmpty())
+            return false;
+        const auto history = m_frame->mdiArea()->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (QMdiSubWindow *other : history) {
+            if (other != m_frame)
+                m_before->append(other);
+        }
+        // A close the window refuses leaves it in view: the next close looks again.
+        QTimer::singleShot(0, this, [this] {
+            if (m_frame->isVisible() && m_frame->widget() && m_frame->widget()->isVisible())
+                m_before->clear();
+        });
+        return false;
+    }
+
+private:
+    QMdiSubWindow *m_frame;
+    std::shared_ptr<Frames> m_before;
+};
 
 // Alt pressed and let go alone goes to the menu bar, on every platform.
 class MenuBarAltKey final : public QProxyStyle
@@ -263,15 +308,24 @@ void frmMdiMain::tellNotBuilt(const QString &form)
 QMdiSubWindow *frmMdiMain::addChild(QWidget *window)
 {
     QMdiSubWindow *sub = addFrame(m_mdi, window);
-    // A window that closes itself leaves the one the user worked in before it active.
-    connect(sub, &QObject::destroyed, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (m_mdi->activeSubWindow())
+    // A window that closes itself leaves the one the user worked in before it active, unless a
+    // window it opened as it closed has come to the front.
+    auto before = std::make_shared<Frames>();
+    new ActiveBeforeClose(sub, before);
+    connect(sub, &QObject::destroyed, this, [this, before] {
+        QTimer::singleShot(0, this, [this, before] {
+            QMdiSubWindow *active = m_mdi->activeSubWindow();
+            if (active && !before->contains(active))
                 return;
-            const auto history = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+            Frames history = *before;
+            if (history.isEmpty()) {
+                const auto now = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+                history = Frames(now.cbegin(), now.cend());
+            }
             for (auto sub = history.crbegin(); sub != history.crend(); ++sub) {
-                if ((*sub)->isVisible()) {
-                    activate(*sub);
+                if (*sub && (*sub)->isVisible()) {
+                    if (*sub != active)
+                        activate(*sub);
                     return;
                 }
             }

@@ -681,23 +681,32 @@ void tst_keyboard::documentAfterAQuestionGivesTheKeysBack_data()
 {
     QTest::addColumn<int>("edition");
     QTest::addColumn<bool>("noPrinter"); // a second question: no printer, the screen instead?
+    QTest::addColumn<bool>("bedMap");    // the bed map in view beside the asking window
     for (const int edition : {101, 12, 15})
-        QTest::addRow("%d", edition) << edition << false;
-    QTest::newRow("101, no printer") << 101 << true;
+        QTest::addRow("%d", edition) << edition << false << false;
+    QTest::newRow("101, no printer") << 101 << true << false;
+    QTest::newRow("5, the bed map in view") << 5 << false << true;
+    QTest::newRow("101, the bed map in view") << 101 << true << true;
 }
 
 // A window's print command asks first, in the real question box, answered by its letter (and,
 // where no printer is set up, asks right after whether to show the document instead); the
 // document then shown comes to the front, and once Esc has closed it the asking window is the
-// active one again: its own letter (Close) reaches it, not the menu bar (Contact Us).
+// active one again, not the bed map opened before it: its own letter (Close) reaches it, not the
+// menu bar (Contact Us).
 void tst_keyboard::documentAfterAQuestionGivesTheKeysBack()
 {
     QFETCH(int, edition);
     QFETCH(bool, noPrinter);
+    QFETCH(bool, bedMap);
     support::Fixture fixture;
     support::StartedProgram program(fixture, edition);
     QVERIFY(program.started());
     app::frmMdiMain &main = program.window();
+    if (bedMap) {
+        main.mnuViewBeds_Click();
+        QVERIFY(main.mdiArea()->activeSubWindow());
+    }
     QPointer<QWidget> asker = main.open(u"frmDoctor"_s);
     QVERIFY(asker);
     auto *print = new QPushButton(u"&Print"_s, asker); // the window's print command
