@@ -495,9 +495,12 @@ void frmMdiMain::applyEditionSwitches(SwitchPoint point)
     }
     giveMenusUniqueLetters(menuBar());
     markTransactionLetters();
-    // The views and the bed's commands are chosen by a letter as well.
-    for (const QString &name : {u"mnuView"_s, u"mnuDirectIndoor"_s})
-        giveItemsUniqueLetters(menu(name));
+    // The commands of every other menu, the views' and the bed's among them, are chosen by a
+    // letter of their own as well.
+    for (auto menu = m_menus.cbegin(); menu != m_menus.cend(); ++menu) {
+        if (menu.key() != u"mnuTransactions")
+            giveItemsUniqueLetters(menu.value());
+    }
     // The transaction toolbar offers what the edition's menus offer.
     m_form2->showCommands([this](const QString &command) { return shownInMenus(command); });
 }

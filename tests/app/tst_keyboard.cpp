@@ -80,6 +80,8 @@ private slots:
     void bedMapStandsWithinTheWorkArea();
     void reportFromItsDialogHasTheKeys_data();
     void reportFromItsDialogHasTheKeys();
+    void menuCommandsHaveLettersOfTheirOwn_data();
+    void menuCommandsHaveLettersOfTheirOwn();
 };
 
 namespace {
@@ -947,6 +949,48 @@ void tst_keyboard::reportFromItsDialogHasTheKeys()
                    })
         .press(closeKeys)
         .check(u"the report closed"_s, [&shown] { return shown.isNull(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+void tst_keyboard::menuCommandsHaveLettersOfTheirOwn_data()
+{
+    QTest::addColumn<int>("edition");
+    for (const int edition : {101, 5, 7, 10, 12, 15})
+        QTest::addRow("%d", edition) << edition;
+}
+
+// In every menu the commands shown mark letters no other command beside them marks, so that a
+// letter runs its command at once (two commands marking the same letter take a letter each
+// press, and the typing meant for the window opened goes elsewhere); the Doctor master opens by
+// the Master menu's letter and its own.
+void tst_keyboard::menuCommandsHaveLettersOfTheirOwn()
+{
+    QFETCH(int, edition);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    QString doctor;
+    for (const QMenu *menu : main.menuBar()->findChildren<QMenu *>()) {
+        QSet<int> letters;
+        for (const QAction *entry : menu->actions()) {
+            if (!entry->isVisible() || entry->isSeparator())
+                continue;
+            const int letter = ui::mnemonicKey(entry->text());
+            if (letter == 0)
+                continue;
+            QVERIFY2(!letters.contains(letter),
+                     qPrintable(menu->objectName() + u": "_s + entry->text()));
+            letters.insert(letter);
+            if (entry->objectName() == u"mnuMasterDoctor")
+                doctor = QKeySequence(letter).toString();
+        }
+    }
+    QVERIFY(!doctor.isEmpty());
+    support::KeyFlow flow;
+    flow.press(QKeySequence::mnemonic(main.menu(u"mnuMaster"_s)->title()).toString())
+        .press(doctor)
+        .check(u"the Doctor master"_s, [&main] { return main.openedWindow(u"frmDoctor"_s); });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
