@@ -181,6 +181,44 @@ void BM_RegisterWindowPdf(benchmark::State &state)
     state.counters["memory_growth_kB"] = double(growth);
 }
 
+// Writes the PDFs of two open register windows in every iteration, the one first in turn, so that
+// both meet the machine as it is at that moment: the iteration's time is the measured window's,
+// the counters the other's mean milliseconds and the mean ratio of the two.
+void pdfsInTurns(benchmark::State &state,
+                 reports::RegisterWindow &measured,
+                 reports::RegisterWindow &beside,
+                 const char *besideCounter,
+                 const char *ratioCounter)
+{
+    QTemporaryDir dir;
+    const auto timed = [&dir](reports::RegisterWindow &window) {
+        QElapsedTimer clock;
+        clock.start();
+        print::writePagesPdf(pagedDocument(window.report()), dir.filePath(u"register.pdf"_s));
+        return double(clock.nsecsElapsed()) / 1e9;
+    };
+    static int turn = 0;
+    double besideMs = 0;
+    double ratios = 0;
+    for (auto _ : state) {
+        double measuredSeconds = 0;
+        double besideSeconds = 0;
+        if (turn++ % 2 == 0) {
+            measuredSeconds = timed(measured);
+            besideSeconds = timed(beside);
+        } else {
+            besideSeconds = timed(beside);
+            measuredSeconds = timed(measured);
+        }
+        state.SetIterationTime(measuredSeconds);
+        besideMs += besideSeconds * 1000;
+        ratios += measuredSeconds / besideSeconds;
+    }
+    state.counters[besideCounter] =
+        benchmark::Counter(besideMs, benchmark::Counter::kAvgIterations);
+    state.counters[ratioCounter] = benchmark::Counter(ratios, benchmark::Counter::kAvgIterations);
+}
+
 // The register window's PDF with names in Devanagari and Tamil, whose text layer the file is
 // given after Qt wrote it, beside the same register of Latin names, in turns: the time is the
 // Indian names', the ratio that of each pair.
@@ -190,32 +228,7 @@ void BM_IndianNamesPdf(benchmark::State &state)
     const auto indian = openRegisterWindow();
     feedLines(state.range(0));
     const auto latin = openRegisterWindow();
-    QTemporaryDir dir;
-    const auto timed = [&dir](reports::RegisterWindow &window) {
-        QElapsedTimer clock;
-        clock.start();
-        print::writePagesPdf(pagedDocument(window.report()), dir.filePath(u"register.pdf"_s));
-        return double(clock.nsecsElapsed()) / 1e9;
-    };
-    static int turn = 0;
-    double latinMs = 0;
-    double ratios = 0;
-    for (auto _ : state) {
-        double indianSeconds = 0;
-        double latinSeconds = 0;
-        if (turn++ % 2 == 0) {
-            indianSeconds = timed(*indian);
-            latinSeconds = timed(*latin);
-        } else {
-            latinSeconds = timed(*latin);
-            indianSeconds = timed(*indian);
-        }
-        state.SetIterationTime(indianSeconds);
-        latinMs += latinSeconds * 1000;
-        ratios += indianSeconds / latinSeconds;
-    }
-    state.counters["latin ms"] = benchmark::Counter(latinMs, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = benchmark::Counter(ratios, benchmark::Counter::kAvgIterations);
+    pdfsInTurns(state, *indian, *latin, "latin ms", "ratio");
     state.counters["pages"] = indian->report().pageCount();
 }
 
@@ -307,33 +320,7 @@ void BM_PdfGrowthSideBySide(benchmark::State &state)
     const auto small = openRegisterWindow();
     feedLines(50'000);
     const auto large = openRegisterWindow();
-    QTemporaryDir dir;
-    const auto timed = [&dir](reports::RegisterWindow &window) {
-        QElapsedTimer clock;
-        clock.start();
-        print::writePagesPdf(pagedDocument(window.report()), dir.filePath(u"register.pdf"_s));
-        return double(clock.nsecsElapsed()) / 1e9;
-    };
-    static int turn = 0;
-    double smallMs = 0;
-    double growths = 0;
-    for (auto _ : state) {
-        double smallSeconds = 0;
-        double largeSeconds = 0;
-        if (turn++ % 2 == 0) {
-            smallSeconds = timed(*small);
-            largeSeconds = timed(*large);
-        } else {
-            largeSeconds = timed(*large);
-            smallSeconds = timed(*small);
-        }
-        state.SetIterationTime(largeSeconds);
-        smallMs += smallSeconds * 1000;
-        growths += largeSeconds / smallSeconds;
-    }
-    state.counters["10000 lines ms"] =
-        benchmark::Counter(smallMs, benchmark::Counter::kAvgIterations);
-    state.counters["growth"] = benchmark::Counter(growths, benchmark::Counter::kAvgIterations);
+    pdfsInTurns(state, *large, *small, "10000 lines ms", "growth");
     state.counters["pages"] = double(large->report().pageCount()) / small->report().pageCount();
 }
 
