@@ -14,8 +14,10 @@ using namespace platform::db;
 // financial year: the database refuses a second visit with the same number in the same year
 // (also when written "07" for 7), and the same index draws the next number with
 // "SELECT MAX(VAL(SnoYear)) ... WHERE fYear = ?". Day lists and date ranges compare
-// "Year||Month||Day" with the eight-digit date text; the vaccination chart finds a visit by its
-// serial within the calendar year of its date.
+// "Year||Month||Day" with the eight-digit date text; the serial and the year stand beside the
+// date in its index, so that the registers read a period's visits day by day in serial order with
+// nothing to sort. The vaccination chart finds a visit by its serial within the calendar year of
+// its date.
 QList<Index> visitIndexes(const QString &yearColumn)
 {
     return {
@@ -25,10 +27,13 @@ QList<Index> visitIndexes(const QString &yearColumn)
         {u"PatientCode"_s, {u"PatientCode"_s}, true},
         {u"PatientCodeVal"_s, {u"VAL(PatientCode)"_s}},
         {u"OldPatientCode"_s, {u"OldPatientCode"_s}},
-        {u"Date"_s, {u"Year||Month||Day"_s}},
+        {u"DateSerial"_s, {u"Year||Month||Day"_s, u"VAL(SnoYear)"_s, yearColumn}},
         {u"RegNo"_s, {u"RegNo"_s}},
     };
 }
+
+// The index of the date alone, which the index of the date, serial and year stands in for.
+const QStringList visitRetiredIndexes{u"Date"_s};
 
 // The monthly serial is drawn with "WHERE <year column> = ? AND VAL(Month) = ?". The day-wise
 // collections read a year's bills of a period in the order of their serial, the date beside it
@@ -180,7 +185,7 @@ QList<Column> billLineColumns()
 
 Table visitTable(const QString &name)
 {
-    return {name, visitColumns(), {}, visitIndexes(u"fYear"_s)};
+    return {name, visitColumns(), {}, visitIndexes(u"fYear"_s), false, {}, visitRetiredIndexes};
 }
 
 // The index of the visit code alone, which the index of the code and the fee stands in for.
@@ -299,7 +304,10 @@ QList<Table> consultationDeskTables()
                           text(u"UserCode"_s),
                       },
                       {},
-                      visitIndexes(u"FYear"_s)};
+                      visitIndexes(u"FYear"_s),
+                      false,
+                      {},
+                      visitRetiredIndexes};
     const Table header{u"OutDoorProcC"_s,
                        {
                            text(u"SnoYear"_s, 10),

@@ -737,7 +737,7 @@ void tst_backup::restoreMakesWhatTheFileLacks()
         auto file = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older"_s);
         file.setDatabaseName(path);
         QVERIFY(file.open());
-        db::run(file, u"DROP INDEX IF EXISTS ix_outdoor_date"_s);
+        db::run(file, u"DROP INDEX IF EXISTS ix_outdoor_dateserial"_s);
         db::run(file, u"ALTER TABLE OutDoor DROP COLUMN Add3"_s);
         db::run(file, u"DROP TABLE DocumentVersion"_s);
         file.close();
@@ -752,7 +752,7 @@ void tst_backup::restoreMakesWhatTheFileLacks()
     if (transaction)
         transaction->commit();
     QCOMPARE(fixture.count(u"OutDoor"_s, u"Name = 'RESTORED' AND Add3 = ''"_s), 1);
-    QVERIFY(db::indexExists(db, u"ix_outdoor_date"_s));
+    QVERIFY(db::indexExists(db, u"ix_outdoor_dateserial"_s));
     QCOMPARE(db::versionCounter(db), 0);
 }
 

@@ -5,12 +5,14 @@
 #include <platform/print/columns.h>
 #include <platform/print/printer.h>
 #include <platform/settings/home.h>
+#include <reports/collections/outdoor_store.h>
 #include <reports/frmShowReport.h>
 #include <reports/print_report.h>
 #include <support/fixture.h>
 #include <support/golden.h>
 #include <support/pdf_reading.h>
 #include <support/registry.h>
+#include <support/schema_checks.h>
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -18,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
+
+Q_DECLARE_METATYPE(reports::collections::BillTables)
 
 using namespace Qt::StringLiterals;
 using namespace reports;
@@ -268,6 +272,8 @@ private slots:
     void procedureDetailReadsTypedLinesOnly();
     void indianNamesKeepTheColumns_data();
     void indianNamesKeepTheColumns();
+    void visitRegisterComesInIndexOrder_data();
+    void visitRegisterComesInIndexOrder();
 };
 
 void tst_outdoor_reports::outdoorReportMatchesGolden_data()
@@ -627,6 +633,34 @@ void tst_outdoor_reports::indianNamesKeepTheColumns()
     const QList<int> latinBars = barsOfThePage(latinPdf);
     QVERIFY(latinBars.size() > 3);
     QCOMPARE(barsOfThePage(pdf), latinBars);
+}
+
+void tst_outdoor_reports::visitRegisterComesInIndexOrder_data()
+{
+    using reports::collections::BillTables;
+    QTest::addColumn<BillTables>("tables");
+    QTest::newRow("151 outdoor register") << BillTables::Outdoor;
+    QTest::newRow("153 lab register") << BillTables::Lab;
+}
+
+// A year of a register reads its visits day by day in serial order from the index of their
+// dates, each visit's fee from the index of the bill headers: nothing is sorted, however many
+// visits the period holds.
+void tst_outdoor_reports::visitRegisterComesInIndexOrder()
+{
+    QFETCH(reports::collections::BillTables, tables);
+    support::Fixture fixture;
+    const auto query = reports::collections::visitRegisterQuery(
+        tables, {QDate(2026, 4, 1), QDate(2027, 3, 31), u"2026"_s});
+    const QStringList plan = support::queryPlan(fixture.db(), query.sql, u"20260601"_s);
+    const QString shown = plan.join(u" | "_s);
+    if (support::Fixture::postgres()) {
+        QVERIFY2(!shown.contains(u"Seq Scan"_s), qPrintable(shown));
+        QVERIFY2(!shown.contains(u"Sort"_s), qPrintable(shown));
+    } else {
+        QVERIFY2(!shown.contains(u"TEMP B-TREE"_s), qPrintable(shown));
+        QVERIFY2(!shown.contains(u"SCAN "_s), qPrintable(shown));
+    }
 }
 
 HOSPITAL_TEST(tst_outdoor_reports)
