@@ -254,6 +254,8 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     bench::GoalReporter::printHeading();
+    // Every map within a tenth of a second; the map of 500 beds, built from the rooms, within
+    // half of that.
     const auto print = [&](const char *name, const MapCase &map, const QString &what) {
         const std::string size = "/" + std::to_string(map.beds);
         bench::GoalReporter::printFigure(
@@ -266,7 +268,7 @@ int main(int argc, char **argv)
                                            .arg(reporter.counter(name + size, "buttons")),
                                        reporter.time(name + size),
                                        u"ms"_s,
-                                       100,
+                                       map.beds >= 500 ? 50 : 100,
                                        true);
     };
     print("BedMapFixed", fixed, u"%1, the largest fixed map: %2 beds shown (%3 buttons)"_s);

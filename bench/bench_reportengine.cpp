@@ -197,26 +197,12 @@ void pdfsInTurns(benchmark::State &state,
         print::writePagesPdf(pagedDocument(window.report()), dir.filePath(u"register.pdf"_s));
         return double(clock.nsecsElapsed()) / 1e9;
     };
-    static int turn = 0;
-    double besideMs = 0;
-    double ratios = 0;
-    for (auto _ : state) {
-        double measuredSeconds = 0;
-        double besideSeconds = 0;
-        if (turn++ % 2 == 0) {
-            measuredSeconds = timed(measured);
-            besideSeconds = timed(beside);
-        } else {
-            besideSeconds = timed(beside);
-            measuredSeconds = timed(measured);
-        }
-        state.SetIterationTime(measuredSeconds);
-        besideMs += besideSeconds * 1000;
-        ratios += measuredSeconds / besideSeconds;
-    }
-    state.counters[besideCounter] =
-        benchmark::Counter(besideMs, benchmark::Counter::kAvgIterations);
-    state.counters[ratioCounter] = benchmark::Counter(ratios, benchmark::Counter::kAvgIterations);
+    bench::timedInTurns(
+        state,
+        [&] { return timed(measured); },
+        [&] { return timed(beside); },
+        besideCounter,
+        ratioCounter);
 }
 
 // The register window's PDF with names in Devanagari and Tamil, whose text layer the file is

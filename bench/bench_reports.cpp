@@ -291,6 +291,11 @@ qint64 sourceRows(int number, const QDate &from, const QDate &to, const QString 
             count(u"Expense"_s, u"Year||Month||Day"_s, {}),
             count(u"IndoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {}),
             count(u"OutDoorRefund"_s, u"DateYear||DateMonth||DateDay"_s, {})};
+    } else if (number == 26) {
+        // A line per visit and doctor, the registration fee on the visit's last: the lines of its
+        // days besides (a rule, the day's total, a rule) are a fifth of a small hospital's month
+        // (90 of 445 lines) and a hundredth of a large one's (90 of 7,726).
+        parts = {count(outdoor, outdoorDate, u" AND h.FYear = :year AND b.TypeCode IN (3, 7)"_s)};
     } else if (number == 151) {
         // A line per visit, among the lines of its days.
         parts = {count(u"OutDoor"_s, u"Year||Month||Day"_s, {})};
@@ -327,6 +332,58 @@ void reportMonth(benchmark::State &state, int number)
     state.counters["lines"] = double(run.lines);
     if (const qint64 rows = sourceRows(number, from, to, generated.currentYear))
         state.counters["source rows"] = double(rows);
+}
+
+// The month of the busy day at one size, with the source rows a run reads over it.
+struct SizedMonth
+{
+    qint64 visits = 0;
+    QDate from;
+    QDate to;
+    QString year;
+    qint64 rows = 0;
+};
+
+SizedMonth sizedMonth(int number, qint64 visits)
+{
+    const auto &generated = hospital(visits);
+    const QDate day = generated.busyDay;
+    SizedMonth month{visits, QDate(day.year(), day.month(), 1), {}, generated.currentYear};
+    month.to = month.from.addMonths(1).addDays(-1);
+    month.rows = sourceRows(number, month.from, month.to, month.year);
+    return month;
+}
+
+// Seconds a run of the month takes, its database the connection's: the mean of the runs of a
+// fifth of a second after one untimed.
+double secondsPerRun(int number, const SizedMonth &month)
+{
+    hospital(month.visits);
+    runNumbered(number, month.from, month.to, month.year);
+    QElapsedTimer clock;
+    clock.start();
+    int runs = 0;
+    do {
+        runNumbered(number, month.from, month.to, month.year);
+        ++runs;
+    } while (clock.elapsed() < 200);
+    return double(clock.nsecsElapsed()) / 1e9 / runs;
+}
+
+// A month of a report at 10,000 and at 1,000,000 visits in every iteration (the one first in
+// turn), so that both sizes meet the machine as it is at that moment: the time is the large
+// size's, the growth per source row that of each pair.
+void reportMonthSideBySide(benchmark::State &state, int number)
+{
+    const SizedMonth small = sizedMonth(number, 10000);
+    const SizedMonth large = sizedMonth(number, 1000000);
+    bench::timedInTurns(
+        state,
+        [&] { return secondsPerRun(number, large); },
+        [&] { return secondsPerRun(number, small); },
+        "10000 visits ms",
+        "growth",
+        double(small.rows) / double(large.rows));
 }
 
 // A year of a report up to the busy day: it reports its progress all along.
@@ -716,6 +773,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     registerSize(10000);
     registerSize(1000000);
+    benchmark::RegisterBenchmark("reportMonthSideBySide/26", reportMonthSideBySide, 26)
+        ->Iterations(3)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     bench::GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -736,7 +797,13 @@ int main(int argc, char **argv)
                                    u"ms"_s,
                                    1000,
                                    true);
-    printGrowth(reporter, "reportMonth/26", u"a month of report 26"_s);
+    printGrowth(reporter, "reportMonth/26", u"a month of report 26"_s, "source rows");
+    bench::GoalReporter::printGoal(
+        u"  the same, both sizes side by side in each iteration: growth per source row"_s,
+        reporter.counterFigure("reportMonthSideBySide/26", "growth"),
+        u"x"_s,
+        1.5,
+        true);
     printGrowth(reporter, "reportYear/150", u"a year of report 150"_s, "source rows");
     printGrowth(reporter, "registerMonth/3", u"a month of the outdoor register"_s);
     printGrowth(reporter, "registerMonth/13", u"a month of the register with investigations"_s);

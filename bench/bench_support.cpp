@@ -468,4 +468,33 @@ void showPaintedOnce(benchmark::State &state, std::unique_ptr<QWidget> window)
     state.ResumeTiming();
 }
 
+void timedInTurns(benchmark::State &state,
+                  const std::function<double()> &measured,
+                  const std::function<double()> &beside,
+                  const char *besideCounter,
+                  const char *ratioCounter,
+                  double scale)
+{
+    static int turn = 0;
+    double besideMs = 0;
+    double ratios = 0;
+    for (auto _ : state) {
+        double measuredSeconds = 0;
+        double besideSeconds = 0;
+        if (turn++ % 2 == 0) {
+            measuredSeconds = measured();
+            besideSeconds = beside();
+        } else {
+            besideSeconds = beside();
+            measuredSeconds = measured();
+        }
+        state.SetIterationTime(measuredSeconds);
+        besideMs += besideSeconds * 1000;
+        ratios += measuredSeconds / besideSeconds * scale;
+    }
+    state.counters[besideCounter] =
+        benchmark::Counter(besideMs, benchmark::Counter::kAvgIterations);
+    state.counters[ratioCounter] = benchmark::Counter(ratios, benchmark::Counter::kAvgIterations);
+}
+
 } // namespace bench

@@ -177,4 +177,15 @@ void waitForPaint(QWidget *widget, bool again = false);
 // with the timing paused.
 void showPaintedOnce(benchmark::State &state, std::unique_ptr<QWidget> window);
 
+// Times two pieces of work (each returns its seconds) in every iteration, the one first in turn,
+// so that both meet the machine as it is at that moment: the iteration's time is the measured
+// one's, the counters the other's mean milliseconds and the mean ratio of each pair (the measured
+// over the other, times `scale`).
+void timedInTurns(benchmark::State &state,
+                  const std::function<double()> &measured,
+                  const std::function<double()> &beside,
+                  const char *besideCounter,
+                  const char *ratioCounter,
+                  double scale = 1);
+
 } // namespace bench
