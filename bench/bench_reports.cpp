@@ -319,21 +319,6 @@ qint64 sourceRows(int number, const QDate &from, const QDate &to, const QString 
     return db::scalar(db::connection(), sql, values).value_or(0).toLongLong();
 }
 
-// A month of a report, the month of the busy day.
-void reportMonth(benchmark::State &state, int number)
-{
-    const auto &generated = hospital(state.range(0));
-    const QDate day = generated.busyDay;
-    const QDate from(day.year(), day.month(), 1);
-    NumberedRun run;
-    const QDate to = from.addMonths(1).addDays(-1);
-    for (auto _ : state)
-        run = runNumbered(number, from, to, generated.currentYear);
-    state.counters["lines"] = double(run.lines);
-    if (const qint64 rows = sourceRows(number, from, to, generated.currentYear))
-        state.counters["source rows"] = double(rows);
-}
-
 // The month of the busy day at one size, with the source rows a run reads over it.
 struct SizedMonth
 {
@@ -352,6 +337,18 @@ SizedMonth sizedMonth(int number, qint64 visits)
     month.to = month.from.addMonths(1).addDays(-1);
     month.rows = sourceRows(number, month.from, month.to, month.year);
     return month;
+}
+
+// A month of a report, the month of the busy day.
+void reportMonth(benchmark::State &state, int number)
+{
+    const SizedMonth month = sizedMonth(number, state.range(0));
+    NumberedRun run;
+    for (auto _ : state)
+        run = runNumbered(number, month.from, month.to, month.year);
+    state.counters["lines"] = double(run.lines);
+    if (month.rows)
+        state.counters["source rows"] = double(month.rows);
 }
 
 // Seconds a run of the month takes, its database the connection's: the mean of the runs of a
