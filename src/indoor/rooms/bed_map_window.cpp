@@ -14,12 +14,15 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -33,31 +36,87 @@ QString key(const QString &array, int index)
     return array + u'(' + QString::number(index) + u')';
 }
 
-// A bed button in a colour: the bed's number in white on a dark bed, in black on a light one.
-QString bedLook(const QColor &colour)
+// A bed button that draws itself flat in its bed's colour, a gray line round it and its number
+// in white on a dark bed, in black on a light one; the style draws only the focus.
+class BedButton : public QPushButton
 {
-    const QColor number = qGray(colour.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
-    return u"background-color: %1; color: %2; border: 1px solid gray;"_s.arg(colour.name(),
-                                                                             number.name());
-}
+public:
+    using QPushButton::QPushButton;
 
-// The colours of the beds' occupancy, which the frames' rules draw.
-bool occupancyColour(const QColor &colour)
+    void setColour(const QColor &colour)
+    {
+        m_colour = colour;
+        m_number = qGray(colour.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent * /*event*/) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_colour);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QRect inside = rect().adjusted(1, 1, -1, -1);
+        painter.setPen(m_number);
+        painter.drawText(inside, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = inside;
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+
+private:
+    QColor m_colour;
+    QColor m_number;
+};
+
+// A frame of bed buttons filled with its colour, its caption at the top left.
+class BedFrame : public QGroupBox
 {
-    return colour == core::bedColour(false) || colour == core::bedColour(true);
-}
+public:
+    BedFrame(const QString &caption,
+             const QColor &colour,
+             const QColor &captionColour,
+             QWidget *parent)
+        : QGroupBox(caption, parent)
+        , m_colour(colour)
+        , m_captionColour(captionColour)
+    {}
+
+    // Its caption whole: its edge either side and the caption's place from the left one.
+    QSize minimumSizeHint() const override
+    {
+        const QFontMetrics metrics = fontMetrics();
+        return {2 + bedFrameCaptionLeft + metrics.horizontalAdvance(title()), 2 + metrics.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent * /*event*/) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_colour);
+        const QFontMetrics metrics = fontMetrics();
+        // Inside the frame's 1-pixel edge, with the caption's own margin of 2 pixels.
+        const QRect caption(
+            1 + bedFrameCaptionLeft + 2, 1, metrics.horizontalAdvance(title()), metrics.height());
+        painter.setPen(m_captionColour);
+        painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
+    }
+
+private:
+    QColor m_colour;
+    QColor m_captionColour;
+};
 
 } // namespace
 
-QString bedButtonRules()
+QGroupBox *
+bedFrame(const QString &caption, const QColor &colour, const QColor &captionColour, QWidget *parent)
 {
-    QString rules;
-    for (const bool full : {false, true}) {
-        const QColor colour = core::bedColour(full);
-        rules +=
-            u" QPushButton[bedShade=\"%1\"] { "_s.arg(colour.name()) + bedLook(colour) + u" }"_s;
-    }
-    return rules;
+    return new BedFrame(caption, colour, captionColour, parent);
 }
 
 QRect pixels(const QRect &twips)
@@ -92,11 +151,7 @@ void BedMapWindow::forgetBedButtons()
 QPushButton *BedMapWindow::addBedButton(
     QWidget *frame, const QString &array, int index, const QString &caption, const QRect &twips)
 {
-    auto *button = new QPushButton(caption, frame);
-    // A bed shows no icon: its size given (the style's), the frame's style sheet is not asked
-    // for it each time the button is laid out.
-    const int icon = style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, this);
-    button->setIconSize(QSize(icon, icon));
+    auto *button = new BedButton(caption, frame);
     button->setObjectName(key(array, index));
     button->setGeometry(pixels(twips));
     button->setFocusPolicy(Qt::StrongFocus); // the keys reach every bed
@@ -140,21 +195,7 @@ bool BedMapWindow::setBedColour(const QString &array, int index, const QColor &c
     if (button->property("bedColour").value<QColor>() == colour)
         return true; // restyled only when its bed's occupancy changed
     button->setProperty("bedColour", colour);
-    // The colours of the occupancy are drawn by the rules of the frame's style sheet, chosen by
-    // the button's shade: no style sheet of its own to parse; another colour gets one.
-    if (occupancyColour(colour)) {
-        if (!button->styleSheet().isEmpty())
-            button->setStyleSheet({});
-        button->setProperty("bedShade", colour.name());
-        if (button->testAttribute(Qt::WA_WState_Polished)) { // the rules are matched afresh
-            button->style()->unpolish(button);
-            button->style()->polish(button);
-            button->update();
-        }
-    } else {
-        button->setProperty("bedShade", QVariant());
-        button->setStyleSheet(u"QPushButton { "_s + bedLook(colour) + u" }"_s);
-    }
+    static_cast<BedButton *>(button)->setColour(colour);
     return true;
 }
 

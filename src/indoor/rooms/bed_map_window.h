@@ -2,10 +2,12 @@
 
 #include <core/calc/bed_view.h>
 
+#include <QColor>
 #include <QHash>
 #include <QWidget>
 
 class QFrame;
+class QGroupBox;
 class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
@@ -73,8 +75,14 @@ private:
 // Twips to the window's pixels.
 QRect pixels(const QRect &twips);
 
-// The rules that draw the bed buttons in the colours of their beds' occupancy, for the style
-// sheet of every frame that holds bed buttons.
-QString bedButtonRules();
+// Pixels from a bed frame's left edge to its caption's place.
+constexpr int bedFrameCaptionLeft = 6;
+
+// A frame to hold bed buttons, filled with its colour, its caption in the colour given at the
+// top left; it draws itself, as the bed buttons do.
+QGroupBox *bedFrame(const QString &caption,
+                    const QColor &colour,
+                    const QColor &captionColour,
+                    QWidget *parent);
 
 } // namespace indoor

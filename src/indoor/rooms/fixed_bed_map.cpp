@@ -14,16 +14,9 @@ namespace {
 
 QGroupBox *wardFrame(const core::BedLayoutFrame &ward, QWidget *window)
 {
-    auto *frame = new QGroupBox(ward.caption, window);
+    QGroupBox *frame = bedFrame(ward.caption, ward.colour, ward.captionColour, window);
     frame->setObjectName(u"fra"_s + QString(ward.caption).remove(u' '));
     frame->setGeometry(pixels(ward.place));
-    frame->setStyleSheet(u"QGroupBox { background-color: %1; border: 1px solid %1; margin-top: 0px;"
-                         " padding-top: 0px; } QGroupBox::title { color: %2; subcontrol-origin:"
-                         " padding; left: 6px; top: 0px; %3 }"_s.arg(
-                             ward.colour.name(),
-                             ward.captionColour.name(),
-                             ward.boldCaption ? u"font: bold 9.75pt;"_s : QString())
-                         + bedButtonRules());
     frame->setVisible(ward.visible);
     return frame;
 }

@@ -28,24 +28,12 @@ constexpr int buttonHeight = 735;
 constexpr int listLeft = 120;
 constexpr int listWidth = 3015;
 constexpr int perRow = 10;
-constexpr int titleLeft = 6; // pixels from the frame's left edge to its caption
 
 QGroupBox *roomFrame(int slot, const QString &caption, QWidget *window)
 {
-    auto *frame = new QGroupBox(caption, window);
+    QGroupBox *frame = bedFrame(caption, QColor(128, 0, 128), QColor(0, 0, 255), window);
     frame->setObjectName(u"fraRoomType(%1)"_s.arg(slot));
     return frame;
-}
-
-// The look of a room's frame and of its beds, given once its beds are in it: a button made in
-// a frame that has a style sheet looks its sizes up in the sheet's rules as it is made.
-void styleRoomFrame(QGroupBox *frame)
-{
-    frame->setStyleSheet(
-        u"QGroupBox { background-color: rgb(128, 0, 128); border: 1px solid"
-        " rgb(128, 0, 128); margin-top: 0px; } QGroupBox::title { color:"
-        " rgb(0, 0, 255); subcontrol-origin: padding; left: %1px; }"_s.arg(titleLeft)
-        + bedButtonRules());
 }
 
 } // namespace
@@ -122,11 +110,11 @@ void frmRoomFrontPageGeneral::buildBedMap(const QList<MapRoom> &rooms)
                                        QString::number(room.beds.at(k - 1).bedNo),
                                        {left, rowTop, buttonWidth, buttonHeight});
         }
-        styleRoomFrame(frame);
         const int top = previousTop + previousHeight + 120;
         // A room of few beds is as wide as its name, as far as the window reaches.
         QRect placed = pixels(QRect(column, top, width, height));
-        const int named = frame->fontMetrics().horizontalAdvance(room.name) + 2 * titleLeft + 2;
+        const int named =
+            frame->fontMetrics().horizontalAdvance(room.name) + 2 * bedFrameCaptionLeft + 2;
         placed.setWidth(std::min(std::max(placed.width(), named), this->width() - placed.left()));
         frame->setGeometry(placed);
         previousTop = top;
