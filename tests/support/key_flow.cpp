@@ -144,7 +144,7 @@ void KeyFlow::advance()
 {
     if (m_done)
         return;
-    if ((modalNotYetActive() || buttonGoingDown() || focusInPassing())
+    if ((modalNotYetActive() || buttonGoingDown() || (m_hadFocus && focusInPassing()))
         && m_waits++ < activationWaits) {
         QTimer::singleShot(activationPause, m_context.get(), [this] { advance(); });
         return;
@@ -181,6 +181,7 @@ void KeyFlow::advance()
     const Step &step = m_steps.at(m_current);
     if (step.holds)
         return; // a check alone
+    m_hadFocus = QApplication::focusWidget() != nullptr;
     QWidget *target = keyTarget();
     if (!target) {
         m_failure = u"step %1 (%2): no window takes the keys"_s.arg(m_current + 1).arg(step.label);
@@ -214,6 +215,7 @@ void KeyFlow::finish()
 bool KeyFlow::run()
 {
     m_current = -1;
+    m_hadFocus = false;
     m_done = false;
     m_failure.clear();
     QEventLoop loop;

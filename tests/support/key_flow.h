@@ -70,6 +70,9 @@ private:
     QList<Step> m_steps;
     int m_current = -1;
     int m_waits = 0;
+    // Whether a control had the focus as the last key was pressed: only then can a window that
+    // closed have taken it away.
+    bool m_hadFocus = false;
     QElapsedTimer m_stepClock; // since the current step began
     int m_pressed = 0;         // the times the current step's key was pressed
     bool m_done = false;
