@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -51,6 +52,7 @@ private slots:
     void actionsNeedTheirRights();
     void restoreMakesWhatTheFileLacks_data();
     void restoreMakesWhatTheFileLacks();
+    void backupKeepsUniqueIndexesAndARestoreIntoSqliteMakesTheRest();
     void damageFoundWhileCopyingRestoresNothing_data();
     void damageFoundWhileCopyingRestoresNothing();
     void windowAnswersWhileTheRestoreRuns();
@@ -118,6 +120,26 @@ QStringList fileContents(const QString &path)
     }
     QSqlDatabase::removeDatabase(name);
     return rows;
+}
+
+// The names of the indexes a backup file holds, in lower case.
+QStringList fileIndexes(const QString &path)
+{
+    const QString name = u"backup-indexes"_s;
+    QStringList names;
+    {
+        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        if (db.open()) {
+            auto query = db::run(db, u"SELECT lower(name) FROM sqlite_master WHERE type = 'index'"_s);
+            while (query.next())
+                names << query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return names;
 }
 
 // Saves pairs of rows, one in NoticeBoard and one in DrUnit, in one transaction each, until
@@ -754,6 +776,51 @@ void tst_backup::restoreMakesWhatTheFileLacks()
     QCOMPARE(fixture.count(u"OutDoor"_s, u"Name = 'RESTORED' AND Add3 = ''"_s), 1);
     QVERIFY(db::indexExists(db, u"ix_outdoor_dateserial"_s));
     QCOMPARE(db::versionCounter(db), 0);
+}
+
+// The file holds every table's unique indexes, which refuse a serial given twice in any tool; a
+// backup from PostgreSQL holds no other. Restored into a new SQLite database, the rows come with
+// every index this version declares, made from them with their progress told.
+void tst_backup::backupKeepsUniqueIndexesAndARestoreIntoSqliteMakesTheRest()
+{
+    support::Fixture fixture;
+    fillSomeRows(fixture.db());
+    const QString path = backupPath(fixture);
+    db::writeBackup(fixture.db(), path);
+    QStringList unique;
+    QStringList others;
+    for (const auto &table : db::declaredTables()) {
+        for (const auto &index : table.indexes) {
+            if (!table.temporary)
+                (index.unique ? unique : others) << db::indexName(table, index);
+        }
+    }
+    QVERIFY(!unique.isEmpty() && !others.isEmpty());
+
+    db::Config restored = fixture.config();
+    restored.backend = db::Config::Backend::Sqlite;
+    restored.sqlitePath = QDir(fixture.folder()).filePath(u"restored.db"_s);
+    const QString name = u"restored"_s;
+    const auto closeRestored = qScopeGuard([&] { db::close(name); });
+    const QStringList held = fileIndexes(path);
+    for (const QString &index : std::as_const(unique))
+        QVERIFY2(held.contains(index), qPrintable(index));
+    if (support::Fixture::postgres()) {
+        for (const QString &index : std::as_const(others))
+            QVERIFY2(!held.contains(index), qPrintable(index));
+    }
+    const QSqlDatabase db = db::open(restored, name);
+    db::createMissing(db);
+    QList<std::pair<qint64, qint64>> heard;
+    db::RestoreSteps steps;
+    steps.progress = [&heard](qint64 done, qint64 total) { heard.append({done, total}); };
+    QCOMPARE(db::restoreBackup(db, path, steps), db::Restored::Done);
+    QCOMPARE(contents(db), fileContents(path));
+    for (const QString &index : unique + others)
+        QVERIFY2(db::indexExists(db, index), qPrintable(index));
+    QVERIFY(!heard.isEmpty());
+    if (support::Fixture::postgres()) // the indexes' making told to its end
+        QVERIFY(heard.last().first == heard.last().second && heard.last().second >= others.size());
 }
 
 void tst_backup::damageFoundWhileCopyingRestoresNothing_data()

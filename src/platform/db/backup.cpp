@@ -544,9 +544,11 @@ std::optional<Restored> replacePages(const QSqlDatabase &db,
     const auto beforeLast = [&] { return check.sound(progress.again()); };
     if (!copyPages(file.handle(), destination, progress.tracked(), locked, beforeLast))
         return refused ? Restored::Refused : Restored::Damaged;
-    // The database keeps its write-ahead log, and takes what this version declares.
+    // The database keeps its write-ahead log, and takes what this version declares: a backup from
+    // PostgreSQL brings the tables' rows with their unique indexes only, whose others are made
+    // here from the rows, the progress telling them made.
     run(db, u"PRAGMA journal_mode = WAL"_s);
-    createMissing(db);
+    createMissing(db, nullptr, progress.tracked());
     if (steps.afterwards) {
         Transaction transaction(db);
         steps.afterwards(db);

@@ -66,8 +66,9 @@ Error sqliteError(sqlite3 *db, int code, const QString &sql = {});
 // The SQLite file's columns of a table that the declaration has, in the declaration's order.
 QList<Column> presentColumns(const SqliteFile &file, const Table &table);
 
-// PostgreSQL's side: the tables of one snapshot copied into the backup file, and the file's rows
-// copied into the tables (inside the caller's transaction). The copy out runs on two connections
+// PostgreSQL's side: the tables of one snapshot copied into the backup file, with their keys and
+// unique indexes (a restore makes the others), and the file's rows copied into the tables (inside
+// the caller's transaction). The copy out runs on two connections
 // that share the snapshot: the second one writes each of its tables into a file of its own, a
 // new empty file that `sideFile` gives and the caller removes afterwards, and the tables join the
 // backup file as they are done. On one connection only when a second one cannot be opened.

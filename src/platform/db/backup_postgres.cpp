@@ -46,6 +46,21 @@ QString names(const QList<Column> &columns)
     return quotedNames.join(u", "_s);
 }
 
+// The file's unique indexes of a table, made as SQLite makes them: what keeps the file's rows as
+// the database keeps them, so that the file refuses a serial given twice also in another tool.
+// Its other indexes serve the program's reading only, and the file goes without them: a restore
+// into SQLite makes them from the rows, one into PostgreSQL makes its own anyway.
+QStringList uniqueIndexes(const Table &table)
+{
+    const QStringList create = createStatements(table, false);
+    QStringList unique;
+    for (qsizetype i = 0; i < table.indexes.size(); ++i) {
+        if (table.indexes.at(i).unique)
+            unique << inDialect(create.at(i + 1), false);
+    }
+    return unique;
+}
+
 // Who copies which tables: the backup's own connection, or the second one into its own file.
 struct Shares
 {
@@ -56,7 +71,7 @@ struct Shares
 
 // The tables shared between the two connections by the work each is, told from the server's
 // statistics without reading the tables: a table's pages to send and write, and its rows to sort
-// into each of its indexes. The own connection also moves the second one's tables into the
+// into its key and each of its unique indexes. The own connection also moves the second one's tables into the
 // backup file as they come, which is about three tenths of their work.
 Shares share(const QSqlDatabase &db, const QList<Table> &tables)
 {
@@ -76,7 +91,8 @@ Shares share(const QSqlDatabase &db, const QList<Table> &tables)
         const auto [tuples, pages] =
             statistics.value(isReserved(table.name) ? table.name : table.name.toLower());
         shares.rows += tuples;
-        const qint64 indexes = table.indexes.size() + (table.primaryKey.isEmpty() ? 0 : 1);
+        const qint64 indexes =
+            uniqueIndexes(table).size() + (table.primaryKey.isEmpty() ? 0 : 1);
         // About half a microsecond a unit: 260 a page written, 1 a row put into an index.
         costs.emplace_back(1 + pages * 260 + tuples * indexes, i);
     }
@@ -326,7 +342,7 @@ private:
 };
 
 // The rows of the tables into the file, where the tables are made already, and each table's
-// indexes once its rows are in, as the file's own engine writes them. `row` is heard after each
+// unique indexes once its rows are in. `row` is heard after each
 // row; what it throws stops the copy.
 void copyTables(const QSqlDatabase &db,
                 const SqliteFile &file,
@@ -357,8 +373,8 @@ void copyTables(const QSqlDatabase &db,
             row();
         };
         check(postgres::copyOut(db, copy, take), copy);
-        for (const QString &index : createStatements(table, false).mid(1))
-            file.exec(inDialect(index, false));
+        for (const QString &index : uniqueIndexes(table))
+            file.exec(index);
     }
 }
 
@@ -370,7 +386,7 @@ void writeQuickly(const SqliteFile &file)
 }
 
 // The second connection's copy, on a thread of its own: each of its tables of the snapshot, with
-// its indexes, into a file of its own, the one after the other. Told to stop, or when the object
+// its unique indexes, into a file of its own, the one after the other. Told to stop, or when the object
 // goes, it stops.
 class SideCopy
 {
@@ -505,9 +521,9 @@ std::optional<Config> secondConnection(const QSqlDatabase &db)
     }
 }
 
-// A table of the second connection into the backup file, where it waits empty with its indexes:
-// SQLite moves the rows and index entries of the table's file as they are, in order, without
-// sorting them again.
+// A table of the second connection into the backup file, where it waits empty with its unique
+// indexes: SQLite moves the rows and index entries of the table's file as they are, in order,
+// without sorting them again.
 void joinTable(const SqliteFile &file, const Table &table, const QString &path)
 {
     SqliteFile::Statement attach(file, u"ATTACH ? AS side"_s);
@@ -550,9 +566,9 @@ void copyPostgresToFile(const QSqlDatabase &db,
     file.exec(u"BEGIN"_s);
     for (const auto &table : tables) // the file's catalogue on its first pages, the rows after
         file.exec(createStatements(table, false).first());
-    for (const auto &table : shares.side) { // their indexes wait empty for their rows
-        for (const QString &index : createStatements(table, false).mid(1))
-            file.exec(inDialect(index, false));
+    for (const auto &table : shares.side) { // their unique indexes wait empty for their rows
+        for (const QString &index : uniqueIndexes(table))
+            file.exec(index);
     }
     qint64 own = 0;
     copyTables(db, file, shares.own, [&] {

@@ -431,7 +431,9 @@ bool indexExists(const QSqlDatabase &db, const QString &name)
 
 // Only what the catalogue lacks is made, so that a start on a prepared database costs one read
 // of the catalogue.
-bool createMissing(const QSqlDatabase &db, bool *upgradePending)
+bool createMissing(const QSqlDatabase &db,
+                   bool *upgradePending,
+                   const std::function<void(qint64 done, qint64 total)> &made)
 {
     const bool postgres = isPostgres(db);
     Transaction transaction(db);
@@ -464,8 +466,12 @@ bool createMissing(const QSqlDatabase &db, bool *upgradePending)
         if (postgres && !missing.isEmpty()) { // all in one round trip
             run(db, missing.join(u"; "_s));
         } else {
-            for (const auto &statement : std::as_const(missing))
+            qint64 done = 0;
+            for (const auto &statement : std::as_const(missing)) {
                 run(db, statement);
+                if (made)
+                    made(++done, missing.size());
+            }
         }
     } catch (const Error &error) {
         if (!error.isUniqueViolation())
