@@ -2,6 +2,7 @@
 #include <platform/db/decimal.h>
 #include <platform/db/dialect.h>
 #include <platform/db/query.h>
+#include <platform/db/row_reader.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -61,6 +63,8 @@ private slots:
     void failureInStatementsRunTogetherStopsThem();
     void streamedRowsLetOtherStatementsRun();
     void errorCuttingStreamedRowsShortIsThrown();
+    void rowReaderGivesTheDriversValues_data();
+    void rowReaderGivesTheDriversValues();
     void acknowledgedSavesSurviveAPowerCut();
     void lostConnectionIsReportedAndOpenedAgain();
     void connectionLostWhileCommittingSaysTheSaveMayBeKept_data();
@@ -732,25 +736,111 @@ void tst_db::streamedRowsLetOtherStatementsRun()
     }
 }
 
-// A statement that fails after its first rows throws at the row it failed on; the connection
-// goes on.
+// A statement that fails after its first rows throws at the row it failed on, read through the
+// driver or through a row reader alike; the connection goes on.
 void tst_db::errorCuttingStreamedRowsShortIsThrown()
 {
-    if (!support::Fixture::postgres())
-        QSKIP("SQLite reads no row that can fail after the first: its division by 0 is Null");
     support::Fixture fixture;
     const auto conn = fixture.db();
     for (int i = 1; i <= 3; ++i)
         db::run(conn,
                 u"INSERT INTO TestSerial (SlNo, FYear) VALUES (?, ?)"_s,
                 {QString::number(i), u"2026"_s});
-    auto rows = db::stream(conn,
-                           u"SELECT 1 / (3 - n) FROM (SELECT VAL(SlNo) AS n FROM TestSerial"
-                           " ORDER BY 1 OFFSET 0) s"_s);
-    QVERIFY(db::next(rows));
-    QVERIFY(db::next(rows));
-    QVERIFY_THROWS_EXCEPTION(db::Error, db::next(rows));
+    // The third row divides by 0 on PostgreSQL, and on SQLite (whose division by 0 is Null)
+    // takes the magnitude of the least integer, which no integer holds.
+    const QString sql =
+        support::Fixture::postgres()
+            ? u"SELECT 1 / (3 - n) FROM (SELECT VAL(SlNo) AS n FROM TestSerial"
+              " ORDER BY 1 OFFSET 0) s"_s
+            : u"SELECT abs(-9223372036854775805 - CAST(SlNo AS INTEGER)) FROM TestSerial"_s;
+    std::optional<db::Error> driverError;
+    {
+        auto rows = db::stream(conn, sql);
+        QVERIFY(db::next(rows));
+        QVERIFY(db::next(rows));
+        try {
+            db::next(rows);
+        } catch (const db::Error &error) {
+            driverError = error;
+        }
+    }
+    QVERIFY(driverError);
+    db::RowReader reader(db::stream(conn, sql));
+    QVERIFY(reader.next());
+    QVERIFY(reader.next());
+    std::optional<db::Error> readerError;
+    try {
+        reader.next();
+    } catch (const db::Error &error) {
+        readerError = error;
+    }
+    QVERIFY(readerError);
+    QCOMPARE(readerError->number(), driverError->number());
+    QCOMPARE(readerError->description(), driverError->description());
+    QCOMPARE(readerError->sql(), driverError->sql());
+    QVERIFY(!reader.next());
     QCOMPARE(fixture.count(u"TestSerial"_s), 3);
+}
+
+// A row reader gives every value as the driver reads it: of the same type, Null and empty alike,
+// in the first row (which the driver reads as the statement runs) and in those after it (which
+// on SQLite it reads from the statement itself). An empty expression: the backend keeps no such
+// value.
+void tst_db::rowReaderGivesTheDriversValues_data()
+{
+    QTest::addColumn<QString>("sqlite");
+    QTest::addColumn<QString>("postgres");
+    const QString ascii = u"'Ravi Kumar, 12/B Main Road'"_s;
+    const QString other =
+        u"'Zo\u00eb \u015eahin, \u0928\u0908 \u0926\u093f\u0932\u094d\u0932\u0940 \U0001F600'"_s;
+    QTest::newRow("ASCII text") << ascii << ascii;
+    QTest::newRow("text of other characters") << other << other;
+    QTest::newRow("empty text") << u"''"_s << u"''"_s;
+    QTest::newRow("text holding NUL") << u"'a' || char(0) || 'b'"_s << QString();
+    QTest::newRow("text of bytes not UTF-8")
+        << u"CAST(X'41C328C080EFBFBEFF' AS TEXT)"_s << QString();
+    QTest::newRow("Null") << u"NULL"_s << u"NULL"_s;
+    QTest::newRow("Null text") << u"CAST(NULL AS TEXT)"_s << u"CAST(NULL AS TEXT)"_s;
+    QTest::newRow("integer") << u"42"_s << u"42"_s;
+    QTest::newRow("integer beyond a double") << u"-9007199254740993"_s << u"-9007199254740993"_s;
+    QTest::newRow("real") << u"0.1"_s << u"CAST(0.1 AS double precision)"_s;
+    QTest::newRow("whole real") << u"CAST(2 AS REAL)"_s << u"CAST(2 AS double precision)"_s;
+    QTest::newRow("bytes") << u"X'00FF41'"_s << u"CAST('\\x00ff41' AS bytea)"_s;
+    QTest::newRow("no bytes") << u"X''"_s << u"CAST('' AS bytea)"_s;
+}
+
+void tst_db::rowReaderGivesTheDriversValues()
+{
+    QFETCH(QString, sqlite);
+    QFETCH(QString, postgres);
+    const QString expression = support::Fixture::postgres() ? postgres : sqlite;
+    if (expression.isEmpty())
+        QSKIP("The backend keeps no such value");
+    support::Fixture fixture;
+    const auto conn = fixture.db();
+    const QString sql = u"SELECT k, %1 AS v FROM (SELECT 1 AS k UNION ALL SELECT 2"
+                        " UNION ALL SELECT 3) s ORDER BY k"_s.arg(expression);
+    auto driver = db::stream(conn, sql);
+    db::RowReader reader(db::stream(conn, sql));
+    QCOMPARE(reader.count(), 2);
+    QCOMPARE(reader.record().fieldName(1), driver.record().fieldName(1));
+    for (int row = 1; row <= 3; ++row) {
+        QVERIFY(db::next(driver));
+        QVERIFY(reader.next());
+        QCOMPARE(reader.value(0), driver.value(0));
+        const QVariant expected = driver.value(1);
+        const QVariant read = reader.value(1);
+        QCOMPARE(read.metaType(), expected.metaType());
+        QCOMPARE(read.isNull(), expected.isNull());
+        QCOMPARE(read, expected);
+        if (expected.metaType() == QMetaType::fromType<QString>())
+            QCOMPARE(read.toString().isNull(), expected.toString().isNull());
+        if (expected.metaType() == QMetaType::fromType<QByteArray>())
+            QCOMPARE(read.toByteArray().isNull(), expected.toByteArray().isNull());
+    }
+    QVERIFY(!db::next(driver));
+    QVERIFY(!reader.next());
+    QVERIFY(!reader.next());
 }
 
 // Every connection waits for the disk before a commit returns.

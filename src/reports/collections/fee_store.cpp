@@ -2,6 +2,7 @@
 
 #include <core/text/money_sql.h>
 #include <platform/db/query.h>
+#include <platform/db/row_reader.h>
 #include <reports/engine/definition.h>
 
 #include <QSqlRecord>
@@ -234,19 +235,19 @@ SourceRows readSources(const SourceReading &reading,
             summed.isEmpty()
                 ? source.sql
                 : u"SELECT s.MemberKey, s.%1 FROM (%2) s"_s.arg(summed.join(u", s."_s), source.sql);
-        auto rows =
-            platform::db::stream(db, sql, source.bound(period), platform::db::Planning::FirstRows);
-        const QSqlRecord record = rows.record();
+        platform::db::RowReader rows(
+            platform::db::stream(db, sql, source.bound(period), platform::db::Planning::FirstRows));
+        const QSqlRecord &record = rows.record();
         if (read.fields.isEmpty()) {
             for (int i = 0; i < record.count(); ++i)
                 read.fields << record.fieldName(i);
         }
         const int key = record.indexOf(u"MemberKey"_s);
-        while (platform::db::next(rows)) {
+        while (rows.next()) {
             read.anyStarting = read.anyStarting || starts;
             progress.readRow();
             const QString member = rows.value(key).toString();
-            if (rows.isNull(key) || !reading.keys.contains(member))
+            if (rows.value(key).isNull() || !reading.keys.contains(member))
                 continue; // joins no listed member
             if (summed.isEmpty()) {
                 QVariantList row(memberFields); // the member's fields, filled by the walk

@@ -6,6 +6,7 @@
 #include <core/text/money_sql.h>
 #include <core/text/text_format.h>
 #include <platform/db/query.h>
+#include <platform/db/row_reader.h>
 #include <platform/error.h>
 #include <platform/print/columns.h>
 
@@ -96,18 +97,17 @@ public:
 class QueryRows final : public Rows
 {
 public:
-    explicit QueryRows(QSqlQuery &query)
-        : m_query(query)
-        , m_record(query.record())
+    explicit QueryRows(platform::db::RowReader &rows)
+        : m_rows(rows)
     {}
-    int indexOf(const QString &field) const override { return m_record.indexOf(field); }
-    int count() const override { return m_record.count(); }
-    QVariant value(int index) const override { return m_query.value(index); }
-    bool next() override { return platform::db::next(m_query); }
+    // Names match whatever their case.
+    int indexOf(const QString &field) const override { return m_rows.record().indexOf(field); }
+    int count() const override { return m_rows.count(); }
+    QVariant value(int index) const override { return m_rows.value(index); }
+    bool next() override { return m_rows.next(); }
 
 private:
-    QSqlQuery &m_query;
-    QSqlRecord m_record; // names match whatever their case
+    platform::db::RowReader &m_rows;
 };
 
 // Rows made in code, each let go once passed, so that a long run frees them as it goes.
@@ -406,16 +406,16 @@ void play(const ReportDefinition &definition,
     }
     const FeederQuery feed = definition.feeder(request);
     // The rows as the server sends them: a long period prints from its first rows.
-    QSqlQuery query = platform::db::stream(db,
-                                           feed.sql,
-                                           feed.values,
-                                           feed.inIndexOrder ? platform::db::Planning::FirstRows
-                                                             : platform::db::Planning::AllRows);
-    if (!platform::db::next(query))
+    platform::db::RowReader read(platform::db::stream(
+        db,
+        feed.sql,
+        feed.values,
+        feed.inIndexOrder ? platform::db::Planning::FirstRows : platform::db::Planning::AllRows));
+    if (!read.next())
         return;
     if (progress) // the wait for the first row is over
         progress(1);
-    QueryRows rows(query);
+    QueryRows rows(read);
     Runner(definition, request, writer, rows, progress).run();
 }
 
