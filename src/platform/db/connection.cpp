@@ -261,11 +261,24 @@ QString runName()
     return name;
 }
 
+// SQLite runs without counting the memory it takes: the program reads no such count, and SQLite
+// keeps it under a lock of the whole process at every block it takes and frees (a text a
+// statement makes for each row, as a date or an address joined of its parts, is one). The
+// setting holds from the moment SQLite starts, at the first connection of the program; asked
+// later, SQLite refuses it and goes on counting.
+void startSqliteUncounted()
+{
+    static const int started = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(started);
+}
+
 QSqlDatabase openConnection(const Config &config, const QString &name, bool readOnly)
 {
     if (QSqlDatabase::contains(name))
         close(name);
     const bool postgres = config.backend == Config::Backend::Postgres;
+    if (!postgres)
+        startSqliteUncounted();
     auto db = QSqlDatabase::addDatabase(postgres ? u"QPSQL"_s : u"QSQLITE"_s, name);
     if (postgres) {
         db.setHostName(config.host);
