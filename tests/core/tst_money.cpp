@@ -40,6 +40,7 @@ void tst_money::text_data()
     QTest::newRow("four places") << 416.6625 << u"416.6625"_s << u"416.66"_s;
     QTest::newRow("rounds half up") << 0.125 << u"0.125"_s << u"0.13"_s;
     QTest::newRow("binary noise") << 0.1 + 0.2 << u"0.3"_s << u"0.30"_s;
+    QTest::newRow("large, below a tenth") << 1234567.05 << u"1234567.05"_s << u"1234567.05"_s;
 }
 
 void tst_money::text()

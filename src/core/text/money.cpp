@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -176,10 +177,24 @@ QString Money::toFixed(int decimals) const
     const qint64 units = rounded(decimals).m_units;
     const qint64 steps = (units < 0 ? -units : units) / step;
     const qint64 shift = scale / step;
-    QString text = QString::number(steps / shift);
+    // Written from its last digit back: the decimals, the point, the whole part, the sign.
+    std::array<char16_t, 32> digits;
+    qsizetype at = digits.size();
+    qint64 fraction = steps % shift;
+    for (int place = 0; place < decimals; ++place) {
+        digits[--at] = char16_t(u'0' + fraction % 10);
+        fraction /= 10;
+    }
     if (decimals > 0)
-        text += u'.' + QString::number(steps % shift).rightJustified(decimals, u'0');
-    return units < 0 ? u'-' + text : text;
+        digits[--at] = u'.';
+    qint64 whole = steps / shift;
+    do {
+        digits[--at] = char16_t(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    if (units < 0)
+        digits[--at] = u'-';
+    return QString(reinterpret_cast<const QChar *>(digits.data() + at), digits.size() - at);
 }
 
 Money Money::times(double factor) const

@@ -33,54 +33,72 @@ core::Money moneyOf(const QVariant &value)
     return core::storedAmount(value);
 }
 
-QString rightAligned(const QString &text, int width)
+// The lines are made in one text each, every column written into it where it stands.
+void appendBlanks(QString &line, qsizetype count)
 {
-    const qsizetype taken = platform::print::textColumns(text);
-    return taken >= width ? text : QString(width - taken, u' ') + text;
+    if (count > 0)
+        line.resize(line.size() + count, u' ');
 }
 
-QString leftAligned(const QString &text, int width)
-{
-    const qsizetype taken = platform::print::textColumns(text);
-    return taken >= width ? text : text + QString(width - taken, u' ');
-}
-
-QString formatText(const Column &column, const QString &shown)
+void appendText(QString &line, const Column &column, const QString &shown)
 {
     const QString text = column.lowerCase ? shown.toLower() : shown;
+    if (column.form == Form::Text && column.width < 0) { // reported as PadString reports it
+        line += core::PadString(text, column.width);
+        return;
+    }
+    const qsizetype taken = platform::print::textColumns(text);
     switch (column.form) {
     case Form::Left:
-        return leftAligned(text, column.width);
+        line += text;
+        appendBlanks(line, column.width - taken);
+        return;
     case Form::Right:
     case Form::Whole:
     case Form::Amount:
-        return rightAligned(text, column.width);
+        appendBlanks(line, column.width - taken);
+        line += text;
+        return;
     case Form::Text:
         break;
     }
-    return core::PadString(text, column.width);
+    // Padded, or cut to the width: where each code unit takes a column, after as many.
+    if (taken < column.width) {
+        line += text;
+        appendBlanks(line, column.width - taken);
+    } else if (taken == text.size()) {
+        line += QStringView(text).first(column.width);
+    } else {
+        line += platform::print::leftColumns(text, column.width);
+    }
 }
 
-QString formatMoney(const Column &column, core::Money amount)
+void appendMoney(QString &line, const Column &column, core::Money amount)
 {
-    if (column.blankWhenZero && amount.isZero())
-        return QString(column.width, u' ');
+    if (column.blankWhenZero && amount.isZero()) {
+        appendBlanks(line, column.width);
+        return;
+    }
     const QString text = column.form == Form::Whole ? amount.toFixed(0) : amount.toFixed2();
-    return rightAligned(text, column.width);
+    appendBlanks(line, column.width - platform::print::textColumns(text));
+    line += text;
 }
 
-QString formatValue(const Column &column, const QVariant &value)
+void appendValue(QString &line, const Column &column, const QVariant &value)
 {
-    if ((column.blankWhenNull || column.blankWhenZero) && isEmpty(value))
-        return QString(column.width, u' ');
+    if ((column.blankWhenNull || column.blankWhenZero) && isEmpty(value)) {
+        appendBlanks(line, column.width);
+        return;
+    }
     switch (column.form) {
     case Form::Amount:
     case Form::Whole:
-        return formatMoney(column, moneyOf(value));
+        appendMoney(line, column, moneyOf(value));
+        return;
     default:
         break;
     }
-    return formatText(column, textOf(value));
+    appendText(line, column, textOf(value));
 }
 
 // The rows a run plays, one at a time: a query's or rows made in code.
@@ -184,10 +202,12 @@ private:
     void collectSums();
     void print(const QList<Line> &lines);
     QStringList keyOf(const GroupLevel &level) const;
+    // True while the current row holds the key of the level's current group.
+    bool keepsKey(const GroupLevel &level, const QStringList &key) const;
     void closeFrom(qsizetype level);
     void openFrom(qsizetype level);
     void addRow();
-    QString cell(const Column &column) const;
+    void appendCell(QString &line, const Column &column) const;
 
     const ReportDefinition &m_definition;
     const Progress &m_progress;
@@ -196,6 +216,13 @@ private:
     PageWriter &m_writer;
     Rows &m_rows;
     mutable QHash<QString, int> m_indexes;
+    struct WrittenName
+    {
+        const QChar *text;
+        qsizetype size;
+        int index;
+    };
+    mutable QList<WrittenName> m_written;
     QStringList m_sumFields;
     QList<int> m_sumColumns;
     QList<QList<core::Money>> m_sums; // per level, the whole report last
@@ -210,14 +237,26 @@ private:
 
 int Runner::indexOf(const QString &field) const
 {
-    const auto found = m_indexes.constFind(field);
-    if (found != m_indexes.cend())
-        return *found;
-    const int index = m_rows.indexOf(field);
-    if (index < 0)
-        throw platform::Error(-1, u"The report reads a field its query does not give: "_s + field);
-    m_indexes.insert(field, index);
-    return index;
+    // A name written in the program's text (which lives as long as the program runs), as the
+    // definitions' are, is found by where it is, without reading it through.
+    const bool written = !field.data_ptr().isMutable();
+    if (written) {
+        for (const WrittenName &name : m_written) {
+            if (name.text == field.constData() && name.size == field.size())
+                return name.index;
+        }
+    }
+    auto found = m_indexes.constFind(field);
+    if (found == m_indexes.cend()) {
+        const int index = m_rows.indexOf(field);
+        if (index < 0)
+            throw platform::Error(-1,
+                                  u"The report reads a field its query does not give: "_s + field);
+        found = m_indexes.insert(field, index);
+    }
+    if (written)
+        m_written.append({field.constData(), field.size(), *found});
+    return *found;
 }
 
 void Runner::collectSums()
@@ -248,32 +287,42 @@ core::Money Runner::sum(const QString &field, int level) const
     return m_sums.at(slot).at(index);
 }
 
-QString Runner::cell(const Column &column) const
+void Runner::appendCell(QString &line, const Column &column) const
 {
     switch (column.source) {
     case Column::Source::Field:
-        return formatValue(column, value(column.name));
+        appendValue(line, column, value(column.name));
+        return;
     case Column::Source::Serial:
-        return formatValue(column, m_serial);
+        appendValue(line, column, m_serial);
+        return;
     case Column::Source::Literal:
-        return formatText(column, column.name);
+        appendText(line, column, column.name);
+        return;
     case Column::Source::Sum:
-        return formatMoney(column, sum(column.name, column.level));
+        appendMoney(line, column, sum(column.name, column.level));
+        return;
     case Column::Source::Groups:
-        return formatValue(column, groups(column.level));
+        appendValue(line, column, groups(column.level));
+        return;
     case Column::Source::GroupsWithin:
-        return formatValue(column, groupsWithin(column.level));
+        appendValue(line, column, groupsWithin(column.level));
+        return;
     case Column::Source::Computed:
-        return formatValue(column, column.compute(*this));
+        appendValue(line, column, column.compute(*this));
+        return;
     }
-    return {};
 }
 
 QString Runner::format(const QList<Column> &columns) const
 {
+    qsizetype width = 0;
+    for (const Column &column : columns)
+        width += qMax(column.width, 0) + (column.bar ? 1 : 0);
     QString text;
+    text.reserve(width);
     for (const Column &column : columns) {
-        text += cell(column);
+        appendCell(text, column);
         if (column.bar)
             text += u'|';
     }
@@ -305,6 +354,15 @@ QStringList Runner::keyOf(const GroupLevel &level) const
     for (const QString &field : level.keys)
         key.append(textOf(value(field)));
     return key;
+}
+
+bool Runner::keepsKey(const GroupLevel &level, const QStringList &key) const
+{
+    for (qsizetype i = 0; i < level.keys.size(); ++i) {
+        if (textOf(value(level.keys.at(i))) != key.at(i))
+            return false;
+    }
+    return true;
 }
 
 void Runner::closeFrom(qsizetype level)
@@ -365,7 +423,7 @@ void Runner::run()
             changed = 0;
         } else {
             for (qsizetype i = 0; i < m_definition.groups.size(); ++i) {
-                if (keyOf(m_definition.groups.at(i)) != m_keys.at(i)) {
+                if (!keepsKey(m_definition.groups.at(i), m_keys.at(i))) {
                     changed = i;
                     break;
                 }
