@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
@@ -105,41 +106,40 @@ QStringList contents(const QSqlDatabase &db)
     return rows;
 }
 
-// The contents of a backup file, read on a connection of its own.
-QStringList fileContents(const QString &path)
+// What `read` finds in a backup file, read on a connection of its own that only reads.
+QStringList readFile(const QString &path,
+                     const std::function<QStringList(const QSqlDatabase &)> &read)
 {
     const QString name = u"backup-reader"_s;
-    QStringList rows;
+    QStringList found;
     {
         auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
         db.setDatabaseName(path);
         db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
         if (db.open())
-            rows = contents(db);
+            found = read(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return rows;
+    return found;
+}
+
+// The contents of a backup file.
+QStringList fileContents(const QString &path)
+{
+    return readFile(path, contents);
 }
 
 // The names of the indexes a backup file holds, in lower case.
 QStringList fileIndexes(const QString &path)
 {
-    const QString name = u"backup-indexes"_s;
-    QStringList names;
-    {
-        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
-        if (db.open()) {
-            auto query = db::run(db, u"SELECT lower(name) FROM sqlite_master WHERE type = 'index'"_s);
-            while (query.next())
-                names << query.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return names;
+    return readFile(path, [](const QSqlDatabase &db) {
+        QStringList names;
+        auto query = db::run(db, u"SELECT lower(name) FROM sqlite_master WHERE type = 'index'"_s);
+        while (query.next())
+            names << query.value(0).toString();
+        return names;
+    });
 }
 
 // Saves pairs of rows, one in NoticeBoard and one in DrUnit, in one transaction each, until

@@ -71,8 +71,8 @@ struct Shares
 
 // The tables shared between the two connections by the work each is, told from the server's
 // statistics without reading the tables: a table's pages to send and write, and its rows to sort
-// into its key and each of its unique indexes. The own connection also moves the second one's tables into the
-// backup file as they come, which is about three tenths of their work.
+// into its key and each of its unique indexes. The own connection also moves the second one's
+// tables into the backup file as they come, which is about three tenths of their work.
 Shares share(const QSqlDatabase &db, const QList<Table> &tables)
 {
     auto rows = run(db,
@@ -91,8 +91,7 @@ Shares share(const QSqlDatabase &db, const QList<Table> &tables)
         const auto [tuples, pages] =
             statistics.value(isReserved(table.name) ? table.name : table.name.toLower());
         shares.rows += tuples;
-        const qint64 indexes =
-            uniqueIndexes(table).size() + (table.primaryKey.isEmpty() ? 0 : 1);
+        const qint64 indexes = uniqueIndexes(table).size() + (table.primaryKey.isEmpty() ? 0 : 1);
         // About half a microsecond a unit: 260 a page written, 1 a row put into an index.
         costs.emplace_back(1 + pages * 260 + tuples * indexes, i);
     }
@@ -386,8 +385,8 @@ void writeQuickly(const SqliteFile &file)
 }
 
 // The second connection's copy, on a thread of its own: each of its tables of the snapshot, with
-// its unique indexes, into a file of its own, the one after the other. Told to stop, or when the object
-// goes, it stops.
+// its unique indexes, into a file of its own, the one after the other. Told to stop, or when the
+// object goes, it stops.
 class SideCopy
 {
 public:

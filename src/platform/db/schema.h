@@ -98,11 +98,11 @@ QString indexName(const Table &table, const Index &index);
 // precision made NUMERIC (PostgreSQL), indexes declared since made on the tables' rows. That
 // upgrade can take minutes on a large database: given
 // `upgradePending`, it is not done, nor anything else, when needed, and *upgradePending tells
-// whether it is; `made` hears the statements run of all there are as they are run. Returns true when the User table is missing (a new, empty database). On
-// PostgreSQL one workstation at a time makes and upgrades the tables, the others waiting for it
-// (given `upgradePending`, a workstation that would wait does nothing, as for an upgrade, and
-// is told so). Throws Error; a refusedUpgrade() when a unique index made again refuses rows the
-// database holds.
+// whether it is; `made` hears the statements run of all there are as they are run. Returns true
+// when the User table is missing (a new, empty database). On PostgreSQL one workstation at a time
+// makes and upgrades the tables, the others waiting for it (given `upgradePending`, a workstation
+// that would wait does nothing, as for an upgrade, and is told so). Throws Error; a
+// refusedUpgrade() when a unique index made again refuses rows the database holds.
 bool createMissing(const QSqlDatabase &db,
                    bool *upgradePending = nullptr,
                    const std::function<void(qint64 done, qint64 total)> &made = {});
