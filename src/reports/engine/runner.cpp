@@ -237,12 +237,13 @@ private:
 
 int Runner::indexOf(const QString &field) const
 {
-    // A name written in the program's text (which lives as long as the program runs), as the
-    // definitions' are, is found by where it is, without reading it through.
+    // A name whose characters are not its own (written in the program's text, as the
+    // definitions' are) is first looked for where its characters stand, without hashing them.
     const bool written = !field.data_ptr().isMutable();
     if (written) {
         for (const WrittenName &name : m_written) {
-            if (name.text == field.constData() && name.size == field.size())
+            if (name.text == field.constData() && name.size == field.size()
+                && QStringView(name.text, name.size) == field)
                 return name.index;
         }
     }
