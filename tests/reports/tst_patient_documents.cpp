@@ -10,17 +10,22 @@
 #include <reports/patient/patient_windows.h>
 #include <support/fixture.h>
 #include <support/golden.h>
+#include <support/pdf_reading.h>
 #include <support/registry.h>
 #include <support/report_output.h>
 #include <support/widgets.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace platform::reportengine;
+namespace print = platform::print;
 using reports::ObjectTexts;
 using reports::PrescriptionLine;
 using support::insertRows;
@@ -40,6 +45,7 @@ private slots:
     void questionsSortNumericallyWithCheckMarks();
     void outdoorTicketMarks_data();
     void outdoorTicketMarks();
+    void ticketPrintsItsFeeInDevanagari();
     void freeDrugCategoryLine_data();
     void freeDrugCategoryLine();
     void visitWithoutChargeLinePrintsNothing();
@@ -418,10 +424,10 @@ void tst_patient_documents::outdoorTicketMarks_data()
         << u"M"_s << true << u"C1"_s << u"  "_s << u"U4"_s << false << true << u"General Free"_s
         << QString() << 0 << u"SURGERY UNIT"_s;
     QTest::newRow("paying") << u""_s << false << u"C2"_s << u"77"_s << u"U9"_s << false << false
-                            << u"Paying"_s << u"iath;u 'kqYd 50 #"_s << 0 << QString();
+                            << u"Paying"_s << u"पंजीयन शुल्क 50 ₹"_s << 0 << QString();
     QTest::newRow("no such category")
         << u"M"_s << false << u"X"_s << u""_s << u"U1"_s << false << false << QString()
-        << u"iath;u 'kqYd 50 #"_s << 2 << u"MEDICINE UNIT"_s;
+        << u"पंजीयन शुल्क 50 ₹"_s << 2 << u"MEDICINE UNIT"_s;
 }
 
 void tst_patient_documents::outdoorTicketMarks()
@@ -448,6 +454,31 @@ void tst_patient_documents::outdoorTicketMarks()
     QTEST(marks.dayMark, "dayMark");
     QTEST(marks.unitName, "unitName");
     QVERIFY(!reports::outdoorTicketMarks(db, u"12"_s, u"2024"_s).found);
+}
+
+// The fee line is Unicode text that the program's fonts draw, not text for a font that
+// turns Latin letters into Devanagari ones.
+void tst_patient_documents::ticketPrintsItsFeeInDevanagari()
+{
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    addTicketMasters(db);
+    addVisit(db, u"12"_s, u"2026"_s);
+    addChargeLines(db, u"12"_s, u"2026"_s, {{u"C2"_s, 20}});
+    print::RecordingPrinter recorder(fixture.folder());
+    print::setPrinter(&recorder);
+    QVERIFY(reports::CrystalReportOutdoorReceiptBrisvaneHospital(u"12"_s, u"2026"_s));
+    print::setPrinter(&fixture.printer());
+    const QString feeLine = u"पंजीयन शुल्क 20 ₹"_s;
+    const QString text = support::pdfText(QDir(fixture.folder()).filePath(u"pages1.pdf"_s));
+    QVERIFY2(text.contains(feeLine), qPrintable(text));
+
+    QTextLayout layout(feeLine, QApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns())
+        QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(run.rawFont().familyName()));
 }
 
 void tst_patient_documents::freeDrugCategoryLine_data()

@@ -229,8 +229,8 @@ outdoorTicketMarks(const QSqlDatabase &conn, const QString &snoYear, const QStri
         marks.categoryLine = visit.cardNo.trimmed().isEmpty() ? name : name + visit.cardNo;
     else {
         marks.categoryLine = name;
-        // The fee caption is written for the Hindi font.
-        marks.feeLine = u"iath;u 'kqYd "_s + visit.firstFee + u" #"_s;
+        // "Registration fee", the amount and the rupee sign, in Devanagari.
+        marks.feeLine = u"पंजीयन शुल्क "_s + visit.firstFee + u" ₹"_s;
     }
     marks.unitName = lookedUp(conn, u"DrUnit"_s, visit.unitCode);
     const QString day = lookedUp(conn, u"DrUnit"_s, visit.unitCode, u"Day1"_s).trimmed();
