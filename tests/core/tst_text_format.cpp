@@ -27,6 +27,7 @@ private slots:
     void strRepeatChar();
     void memoLine_data();
     void memoLine();
+    void memoLineBreaksAWholeText_data();
     void memoLineBreaksAWholeText();
     void checkReturnKey_data();
     void checkReturnKey();
@@ -194,7 +195,15 @@ void tst_text_format::memoLine_data()
     QTest::newRow("blank just after the room") << u"ABCDE FGH"_s << 1 << 5 << u"ABCDE"_s;
     QTest::newRow("break at last blank") << u"AB CD EFGH"_s << 1 << 7 << u"AB CD"_s;
     QTest::newRow("blanks before break stay") << u"AB  CDEFGH"_s << 1 << 5 << u"AB "_s;
-    QTest::newRow("word longer than width") << u"ABCDEFGHIJ KL"_s << 1 << 5 << QString();
+    // A word that does not fit is broken where the room ends, rather than lost.
+    QTest::newRow("word longer than width") << u"ABCDEFGHIJ KL"_s << 1 << 5 << u"ABCDE"_s;
+    // Letters with their vowel signs and viramas take one column each and are never cut.
+    QTest::newRow("Devanagari counted by letters")
+        << u"राम शर्मा"_s << 1 << 7 << u"राम शर्मा"_s;
+    QTest::newRow("Devanagari broken at a blank")
+        << u"श्री राम शर्मा"_s << 1 << 6 << u"श्री राम"_s;
+    QTest::newRow("Devanagari word longer than width") << u"शर्मा"_s << 1 << 1 << u"श"_s;
+    QTest::newRow("Tamil word longer than width") << u"ராமன்"_s << 1 << 2 << u"ராம"_s;
     QTest::newRow("from a later start") << u"AB CD EF GH"_s << 4 << 5 << u"CD EF"_s;
     QTest::newRow("start beyond the end") << u"ABC"_s << 10 << 5 << QString();
 }
@@ -208,17 +217,34 @@ void tst_text_format::memoLine()
     QCOMPARE(core::memoLine(text, start, width), line);
 }
 
+void tst_text_format::memoLineBreaksAWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("words") << u"Take one tablet after meals twice a day"_s << 12
+                           << QStringList{u"Take one"_s, u"tablet after"_s, u"meals twice"_s,
+                                          u"a day"_s};
+    QTest::newRow("a word longer than the width")
+        << u"Paracetamol 500"_s << 5 << QStringList{u"Parac"_s, u"etamo"_s, u"l 500"_s};
+    QTest::newRow("Hindi") << u"दिन में दो बार भोजन के बाद"_s << 6
+                           << QStringList{u"दिन में दो"_s, u"बार भोजन"_s, u"के बाद"_s};
+}
+
+// The lines join again into the text: the blanks at the breaks belong to neither line, and no
+// character is lost or cut.
 void tst_text_format::memoLineBreaksAWholeText()
 {
-    const QString text = u"Take one tablet after meals twice a day"_s;
+    QFETCH(QString, text);
+    QFETCH(int, width);
     QStringList lines;
     for (int start = 1; start <= text.size();) {
-        const QString line = core::memoLine(text, start, 12);
+        const QString line = core::memoLine(text, start, width);
         QVERIFY(!line.isEmpty());
         lines << line;
-        start += int(line.size()) + 1; // the blank at the break belongs to neither line
+        start = core::nextMemoStart(text, start, line);
     }
-    QCOMPARE(lines, (QStringList{u"Take one"_s, u"tablet after"_s, u"meals twice"_s, u"a day"_s}));
+    QTEST(lines, "lines");
 }
 
 void tst_text_format::checkReturnKey_data()

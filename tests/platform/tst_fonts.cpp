@@ -1,3 +1,4 @@
+#include <platform/print/columns.h>
 #include <platform/print/printer.h>
 #include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
@@ -31,6 +32,8 @@ private slots:
     void namesShowOnTheScreen();
     void namesReachThePdfs_data();
     void namesReachThePdfs();
+    void columnsTakeWholeLetters_data();
+    void columnsTakeWholeLetters();
 };
 
 namespace {
@@ -97,6 +100,27 @@ void tst_fonts::namesReachThePdfs()
     const QString text = QDir(fixture.folder()).filePath(u"text.pdf"_s);
     QVERIFY(print::writeTextPdf(u"Name   : "_s + name + u"\nAge    : 40"_s, text, false));
     QVERIFY2(support::pdfText(text).contains(name), qPrintable(support::pdfText(text)));
+}
+
+void tst_fonts::columnsTakeWholeLetters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("piece");
+    QTest::newRow("Latin") << u"ABCDEFG"_s << 2 << 3 << u"CDE"_s;
+    QTest::newRow("Devanagari") << u"श्री राम शर्मा"_s << 2 << 2 << u"राम"_s;
+    QTest::newRow("Tamil vowel sign kept") << u"கமலா ராமன்"_s << 0 << 3 << u"கமலா"_s;
+    QTest::newRow("beyond the end") << u"கமலா"_s << 5 << 3 << QString();
+}
+
+// A column of a fixed-pitch page takes a letter with its vowel signs whole.
+void tst_fonts::columnsTakeWholeLetters()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, count);
+    QTEST(print::midColumns(text, from, count), "piece");
 }
 
 HOSPITAL_TEST(tst_fonts)

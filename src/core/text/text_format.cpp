@@ -5,6 +5,8 @@
 
 #include <platform/print/columns.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace core {
@@ -121,14 +123,26 @@ QString memoLine(const QString &text, int start, int width)
         return {};
     }
     const QString rest = text.mid(start - 1);
-    if (rest.size() <= width)
+    if (columns(rest) <= width)
         return rest;
-    // Offsets into rest: width is the character just after the room of the line.
-    for (qsizetype offset = width; offset >= 0; --offset) {
+    // The room of the line ends after its first `width` characters as they are read (a letter
+    // with its vowel signs is one): the break is the last blank up to the character just after
+    // the room, else the end of the room, so that no letter is cut and no text is lost.
+    const QString room = platform::print::leftColumns(rest, width);
+    const qsizetype reach = std::min(rest.size() - 1, room.size());
+    for (qsizetype offset = reach; offset >= 0; --offset) {
         if (rest.at(offset) == u' ')
             return rest.left(offset);
     }
-    return {};
+    return room;
+}
+
+int nextMemoStart(const QString &text, int start, const QString &line)
+{
+    const int next = start + int(line.size());
+    const qsizetype at = next - 1;
+    const bool separator = at < text.size() && (text.at(at) == u' ' || text.at(at) == u'\r');
+    return separator ? next + 1 : next;
 }
 
 QString checkReturnKey(const QString &text)

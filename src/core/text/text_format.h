@@ -28,9 +28,13 @@ QString prefixZero(const QString &text, int length);
 QString StrAlign(const QVariant &value, int width, const QString &alignment);
 // The text repeated count times, for rule lines.
 QString strRepeatChar(const QString &text, int count);
-// The line of a long text that starts at the position (from 1) and fits the width, broken at a
-// blank; empty when no blank lies within reach.
+// The line of a long text that starts at the position (from 1) and fits the width in characters
+// as they are read (grapheme clusters), broken at a blank; a word longer than the width is
+// broken at the last character that fits.
 QString memoLine(const QString &text, int start, int width);
+// Where the line after `line` (taken from `start`) starts: past the blank or carriage return it
+// was broken at, if any.
+int nextMemoStart(const QString &text, int start, const QString &line);
 // The first line of a text (up to its first carriage return after the first character).
 QString checkReturnKey(const QString &text);
 // Blanks plus one in the trimmed text; 0 for an empty one.

@@ -48,4 +48,12 @@ QString leftColumns(const QString &text, qsizetype columns)
     return text.left(end);
 }
 
+QString midColumns(const QString &text, qsizetype from, qsizetype count)
+{
+    if (oneColumnEach(text))
+        return text.mid(from, count);
+    const QString skipped = leftColumns(text, from);
+    return leftColumns(text.mid(skipped.size()), count);
+}
+
 } // namespace platform::print

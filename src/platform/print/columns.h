@@ -12,5 +12,7 @@ namespace platform::print {
 qsizetype textColumns(QStringView text);
 // The text cut after its first `columns` columns, never within a character.
 QString leftColumns(const QString &text, qsizetype columns);
+// The `count` columns of the text that follow its first `from` columns.
+QString midColumns(const QString &text, qsizetype from, qsizetype count);
 
 } // namespace platform::print

@@ -7,6 +7,7 @@
 #include <core/text/patient_texts.h>
 #include <core/text/printer_codes.h>
 #include <core/text/text_format.h>
+#include <platform/print/columns.h>
 #include <reports/engine/copy_with.h>
 #include <reports/engine/page_writer.h>
 #include <reports/page_headers.h>
@@ -36,7 +37,7 @@ ReportDefinition indoorRegisterByUnit()
     const auto address = [](int from, int length) {
         return computed(
             [from, length](const RunView &row) {
-                return textOf(row, u"Address"_s).mid(from, length);
+                return platform::print::midColumns(textOf(row, u"Address"_s), from, length);
             },
             45,
             Form::Text);

@@ -80,16 +80,14 @@ QStringList consentLines(int width)
 {
     const QString text = consentText();
     QStringList lines;
-    int start = 0;
-    QString previous;
+    int start = 1;
     QString justified;
     do {
-        start += int(previous.size()) + 1;
         const QString piece = core::memoLine(text, start, width);
         justified = core::checkReturnKey(core::CorrectLengthOfString(piece, width));
         const QString cut = core::checkReturnKey(piece);
         lines << (cut.size() < piece.size() ? cut : justified);
-        previous = cut;
+        start = core::nextMemoStart(text, start, cut);
     } while (!core::trimBlanks(justified).isEmpty());
     return lines;
 }
