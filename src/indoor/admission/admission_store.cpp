@@ -555,6 +555,9 @@ AdmitResult modifyAdmission(const QSqlDatabase &db,
                 return AdmitResult::BedTaken;
             releaseBed(db, bedAtModify);
             moveOpenStay(db, admission.code, admission.bed);
+        } else if (!admission.bed.trimmed().isEmpty()) {
+            // The patient lies in the bed he keeps, whatever it was marked meanwhile.
+            setBedFull(db, admission.bed, true);
         }
         stored.room = getRoomCode(db, admission.bed);
     }

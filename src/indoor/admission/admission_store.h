@@ -168,7 +168,8 @@ AdmitResult admitPatient(const QSqlDatabase &db,
 
 // Rewrites a stored stay found by its code and year; the Free mark, the discount and the year
 // stay. When the bed of a stay still in changed, the new bed is taken (refused when it is not
-// free), the old one freed and the open stay row moves to the new bed at its room's rates. A stay
+// free), the old one freed and the open stay row moves to the new bed at its room's rates; a bed
+// kept is marked occupied again. A stay
 // already discharged keeps its bed and room: only the stay is rewritten, its discharge with it.
 AdmitResult modifyAdmission(const QSqlDatabase &db,
                             const Admission &admission,
