@@ -2,6 +2,7 @@
 
 #include <core/registry/windows.h>
 #include <indoor/ticket/frmIndoorTicket.h>
+#include <platform/db/query.h>
 #include <platform/print/printer.h>
 #include <platform/reportengine/report.h>
 #include <reports/ReportWindow.h>
@@ -24,6 +25,7 @@ class tst_frmIndoorTicket : public QObject
 private slots:
     void writtenOnceThenRewritten();
     void cancelStoresNothing();
+    void failedSaveKeepsTheWindowAndItsText();
     void printedOnRequest();
 };
 
@@ -81,6 +83,27 @@ void tst_frmIndoorTicket::cancelStoresNothing()
     box(form, u"txtCaseSummary"_s)->setPlainText(u"Typed"_s);
     child<QPushButton>(form, u"cmdCancel"_s)->click();
     QCOMPARE(fixture.count(u"IndoorTicket"_s), 0);
+}
+
+// A save that fails is told; nothing is offered for printing, and the window stays open with
+// what was typed.
+void tst_frmIndoorTicket::failedSaveKeepsTheWindowAndItsText()
+{
+    support::Fixture fixture;
+    indoor::frmIndoorTicket form(patient());
+    form.show();
+    box(form, u"txtCaseSummary"_s)->setPlainText(caseSummary);
+    // Another workstation wrote the patient's ticket after this window found none.
+    platform::db::run(fixture.db(),
+                      u"INSERT INTO IndoorTicket (PatientCode, CaseSummary) VALUES ('7', 'X')"_s);
+    fixture.messages().planAnswer(platform::ui::Answer::No);
+    child<QPushButton>(form, u"cmdOK"_s)->click();
+    QCOMPARE(fixture.messages().texts().size(), 1);
+    QVERIFY(fixture.messages().lastText().contains(u"SaveTicketInformation"_s));
+    QVERIFY(form.isVisible());
+    QCOMPARE(box(form, u"txtCaseSummary"_s)->toPlainText(), caseSummary);
+    QCOMPARE(fixture.count(u"IndoorTicket"_s, u"CaseSummary = 'X'"_s), 1);
+    QCOMPARE(fixture.count(u"IndoorTicket"_s), 1);
 }
 
 // Yes to printing opens the report-engine ticket of the stay, with the texts just saved.
