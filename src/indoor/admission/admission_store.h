@@ -183,8 +183,13 @@ void bookDueAfterDischarge(const QSqlDatabase &db,
                            core::Money due,
                            const SavedBy &by);
 
+// A discharge ends a stay still in; one saved again rewrites the discharge of a stay already
+// discharged with the values shown.
+enum class DischargeSave { First, Again };
+
 struct DischargeOptions
 {
+    DischargeSave save = DischargeSave::First;
     bool prepareFinalBill = false;
     bool writeIncentive = true;
     // The incentive's base leaves out the doctor's-visit lines of the patient's bills.
@@ -205,7 +210,8 @@ enum class DischargeResult {
 // The discharge of a stay still in: the running equipment stopped at the discharge date, the stay
 // rewritten with the discharge, the open stay row closed with its days and amounts and its bed
 // freed, the due left booked, the final-bill number and the doctor's incentive written once per
-// patient. One transaction.
+// patient. One transaction. Saved again, a discharged stay goes through the same steps but keeps
+// its bed and room, and no bed is freed: the bed it left may be another patient's by now.
 DischargeResult dischargePatient(const QSqlDatabase &db,
                                  const Admission &admission,
                                  const DischargeOptions &options,
