@@ -53,7 +53,8 @@ private slots:
     void brisvaneDischargesWithoutSettling();
     void incentiveBase_data();
     void incentiveBase();
-    void changeOfADischargedStayRewritesItAlone();
+    void resavedDischargedStaySettlesInTurn_data();
+    void resavedDischargedStaySettlesInTurn();
     void dischargeBeforeTheAdmissionIsRefused_data();
     void dischargeBeforeTheAdmissionIsRefused();
     void directDischargeThroughTheReceiptWindowByKeys();
@@ -222,8 +223,8 @@ void tst_admission_saves::admitAndMove_data()
     QTest::addColumn<QString>("bed");
     QTest::addColumn<QString>("consultant"); // the consultant's code
     QTest::addColumn<QString>("stay");       // the first stay row; empty: none saved
-    QTest::addColumn<int>("equipment");     // rows started
-    QTest::addColumn<QStringList>("after"); // the windows that follow the save
+    QTest::addColumn<int>("equipment");      // rows started
+    QTest::addColumn<QStringList>("after");  // the windows that follow the save
     QTest::addColumn<QStringList>("asked");
 
     const QString inBed1 = u"1 in 15/06/2026 9:5 out // 0:0 days 1 rate 500 amounts 500/100/50"_s;
@@ -483,16 +484,33 @@ void tst_admission_saves::incentiveBase()
              1);
 }
 
-// A change of a discharged stay rewrites the stay alone: no settlement, no bed, no equipment,
-// no incentive and no receipt.
-void tst_admission_saves::changeOfADischargedStayRewritesItAlone()
+void tst_admission_saves::resavedDischargedStaySettlesInTurn_data()
 {
+    QTest::addColumn<bool>("paid"); // the stay's 600, else nothing received
+    QTest::newRow("nothing owed") << true;
+    QTest::newRow("owing, no receipt taken") << false;
+}
+
+// A change of a discharged stay saves its discharge again: the account settled in turn as at the
+// discharge, for the patient and not for his former bed, which another patient holds now; the
+// stay rewritten but its bed and closed stay row kept; the incentive the discharge wrote not
+// written again; the final bill offered.
+void tst_admission_saves::resavedDischargedStaySettlesInTurn()
+{
+    QFETCH(bool, paid);
     m_fixture->setEdition(5);
     const auto db = m_fixture->db();
     admitted(db);
+    if (paid)
+        insert(db, u"IndoorReceipt"_s, 600);
     db::run(db,
             u"UPDATE Indoor SET DateDiscDate = '15', DateDiscMonth = '06', DateDiscYear = '2026',"
             u" DiscTimeHr = 10, DiscTimeMin = 30 WHERE Code = '7'"_s);
+    db::run(db,
+            u"UPDATE RoomCharges SET DateOutDate = '15', DateOutMonth = '06', DateOutYear = '2026',"
+            u" TimeOutHr = 10, TimeOutMin = 30, Discharge = 1, CalculatedDays = 2,"
+            u" RoomAmount = 600 WHERE PatientCode = '7'"_s);
+    db::run(db, u"INSERT INTO IndoorComm (PatientCode, SLNo, Year) VALUES ('7', 1, '2026')"_s);
     db::run(db, u"UPDATE Bed SET \"Full\" = 0 WHERE Code = '3'"_s);
     wards::admit(db, u"8"_s, u"3"_s, QDateTime(QDate(2026, 6, 15), QTime(12, 0)), u"NEXT"_s);
     const QString stayRow = wards::stayRow(db, u"7"_s, 1);
@@ -504,13 +522,23 @@ void tst_admission_saves::changeOfADischargedStayRewritesItAlone()
     control(*window, u"txtFinalDiagnosis"_s)->setText(u"TYPHOID"_s);
     control<kit::DataCombo>(*window, u"dbcboBed"_s)->setBoundText(u"1"_s);
     control<QPushButton>(*window, u"cmdSave"_s)->click();
-    QCOMPARE(m_fixture->messages().texts(), QStringList());
-    QCOMPARE(host.forms(), QStringList());
-    QCOMPARE(indoorColumns(u"7"_s, u"DateDiscDate, FinalDiag, Bed"_s), u"16|TYPHOID|3"_s);
+    if (paid) {
+        QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Final Bill/Receipt"_s});
+        QCOMPARE(host.forms(), QStringList());
+        QCOMPARE(indoorColumns(u"7"_s, u"DateDiscDate, FinalDiag, Bed"_s), u"16|TYPHOID|3"_s);
+    } else {
+        QCOMPARE(m_fixture->messages().texts(),
+                 QStringList{u"The patient still owes 600. Take it before the discharge."_s});
+        QCOMPARE(host.forms(), QStringList{u"frmMIndoorReceipt"_s});
+        QCOMPARE(host.opened.constFirst().openFor.patientCode, u"7"_s);
+        QCOMPARE(host.opened.constFirst().openFor.bedCode, QString());
+        QCOMPARE(indoorColumns(u"7"_s, u"DateDiscDate, FinalDiag, Bed"_s), u"15||3"_s);
+        QVERIFY(control<QPushButton>(*window, u"cmdSave"_s)->isVisible());
+    }
     QVERIFY(wards::bedFull(db, u"3"_s)); // patient 8's
     QVERIFY(!wards::bedFull(db, u"1"_s));
     QCOMPARE(wards::stayRow(db, u"7"_s, 1), stayRow);
-    QCOMPARE(m_fixture->count(u"IndoorComm"_s), 0);
+    QCOMPARE(m_fixture->count(u"IndoorComm"_s), 1);
 }
 
 void tst_admission_saves::dischargeBeforeTheAdmissionIsRefused_data()

@@ -43,6 +43,8 @@ private slots:
     void settlement_data();
     void settlement();
     void finalBillAndIncentiveOnce();
+    void resavingADischargedStay_data();
+    void resavingADischargedStay();
     void stayOfAnEarlierYear();
     void unworkableAccountStopsTheDischarge();
     void settledInTheRealWindows_data();
@@ -263,6 +265,94 @@ void tst_discharge::finalBillAndIncentiveOnce()
     QCOMPARE(m_fixture->count(u"IndoorFinalBill"_s, u"PatientCode = '7'"_s), 1);
     QCOMPARE(m_fixture->count(u"IndoorComm"_s, u"PatientCode = '7'"_s), 1);
     QVERIFY(wards::bedFull(db, u"1"_s)); // patient 8 lies in it now
+}
+
+void tst_discharge::resavingADischargedStay_data()
+{
+    QTest::addColumn<bool>("owing");           // 400 left on the account after the discharge
+    QTest::addColumn<bool>("withoutClearing"); // the company lets a balance stay as a due
+    QTest::addColumn<QString>("receipt");      // what the receipt window does: save, cancel
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QStringList>("asked");
+
+    const QString print = u"Print Final Bill/Receipt"_s;
+    QTest::newRow("nothing owed") << false << false << QString() << true << QStringList{print};
+    QTest::newRow("owing, left as a due")
+        << true << true << QString() << true
+        << QStringList{u"Discharge Patient without clearing account"_s, print};
+    const QString owes = u"The patient owes 400, to be received before the discharge: Save takes "
+                         u"it all, Modify a part of it."_s;
+    QTest::newRow("owing, received")
+        << true << false << u"save"_s << true << QStringList{owes, u"Print Receipt"_s, print};
+    QTest::newRow("owing, receipt window cancelled")
+        << true << false << u"cancel"_s << false
+        << QStringList{owes, u"The patient still owes 400. Take it before the discharge."_s};
+}
+
+// Modify on a discharged stay saves its discharge again with the values shown: the account is
+// settled as at the discharge (the receipt window taking it from the patient, not from his former
+// bed's new occupant), the stay rewritten, its bed and stay rows left as they are, the incentive
+// not written twice, and the final bill offered.
+void tst_discharge::resavingADischargedStay()
+{
+    QFETCH(bool, owing);
+    QFETCH(bool, withoutClearing);
+    QFETCH(QString, receipt);
+    QFETCH(bool, saved);
+    QFETCH(QStringList, asked);
+    const auto db = m_fixture->db();
+    admitted(db);
+    receive(db, 700);
+    {
+        indoor::frmIndoorPatient form(dischargeFromBed());
+        saveDischarge(form);
+    }
+    QCOMPARE(discharged(), u"15/06/2026 10:30"_s);
+    const QString stayRow = wards::stayRow(db, u"7"_s, 1);
+    wards::admit(db, u"8"_s, u"1"_s, QDateTime(QDate(2026, 6, 15), QTime(11, 0)), u"NEXT"_s);
+    if (owing) // the receipt was corrected after the discharge
+        db::run(db, u"UPDATE IndoorReceipt SET ReceiptAmount = 300"_s);
+    core::globals().gblnDischargeWithoutClearingAccount = withoutClearing;
+    m_fixture->grantRights(admin, u"T07"_s, {true, true, true, false});
+    m_fixture->messages().clear();
+    RecordingHost host;
+    QString receivedFrom;
+    host.offerReal(u"frmMIndoorReceipt"_s, [&](QWidget *window) {
+        receivedFrom = child<QLineEdit>(*window, u"txtName"_s)->text();
+        m_fixture->messages().planAnswer(ui::Answer::No); // no receipt printed
+        child<QPushButton>(*window, receipt == u"save" ? u"cmdSave"_s : u"cmdCancel"_s)->click();
+    });
+    if (withoutClearing)
+        m_fixture->messages().planAnswer(ui::Answer::Yes); // the balance left as a due
+    m_fixture->messages().planAnswer(ui::Answer::No);      // no final bill printed
+
+    indoor::frmIndoorPatient form;
+    form.show();
+    child<QLineEdit>(form, u"txtIPDNo"_s)->setText(u"7"_s);
+    form.dtpAdmDate_GotFocus();
+    QVERIFY(form.m_blnDischarged);
+    child<QPushButton>(form, u"cmdModify"_s)->click();
+    child<QDateEdit>(form, u"dtpDiscDate"_s)->setDate(QDate(2026, 6, 16));
+    child<QLineEdit>(form, u"txtFinalDiagnosis"_s)->setText(u"TYPHOID"_s);
+    child<QPushButton>(form, u"cmdSave"_s)->click();
+
+    QCOMPARE(m_fixture->messages().texts(), asked);
+    QCOMPARE(host.forms(), receipt.isEmpty() ? QStringList() : QStringList{u"frmMIndoorReceipt"_s});
+    if (!receipt.isEmpty())
+        QCOMPARE(receivedFrom, u"ASHA"_s);
+    QCOMPARE(m_fixture->count(u"IndoorReceipt"_s, u"PatientCode = '7' AND ReceiptAmount = 400"_s),
+             receipt == u"save" ? 1 : 0);
+    QCOMPARE(
+        m_fixture->count(u"IndoorDueAfterDischarge"_s, u"PatientCode = '7' AND DueAmount = 400"_s),
+        withoutClearing ? 1 : 0);
+    QCOMPARE(discharged(), saved ? u"16/06/2026 10:30"_s : u"15/06/2026 10:30"_s);
+    QCOMPARE(m_fixture->count(u"Indoor"_s, u"Code = '7' AND FinalDiag = 'TYPHOID'"_s),
+             saved ? 1 : 0);
+    QVERIFY(child<QPushButton>(form, u"cmdSave"_s)->isVisible() != saved);
+    QCOMPARE(wards::stayRow(db, u"7"_s, 1), stayRow);
+    QVERIFY(wards::bedFull(db, u"1"_s)); // patient 8's
+    QCOMPARE(m_fixture->count(u"Indoor"_s, u"Code = '8' AND Bed = '1' AND DateDiscDate = ''"_s), 1);
+    QCOMPARE(m_fixture->count(u"IndoorComm"_s, u"PatientCode = '7'"_s), 1);
 }
 
 void tst_discharge::stayOfAnEarlierYear()

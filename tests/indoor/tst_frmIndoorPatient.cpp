@@ -48,6 +48,7 @@ private slots:
     void admissionFromAVisitByKeys();
     void unknownRegistrationNumberIsToldAndTypingKept();
     void modifyKeepsYearAndDiscountAndMovesTheStay();
+    void modifyKeepingTheBedMarksItOccupied();
     void browsingByIpdNumber();
     void pickFieldChoosesByTypingAndArrows();
     void printsTheStoredStayAndItsFinalBill();
@@ -390,6 +391,36 @@ void tst_frmIndoorPatient::modifyKeepsYearAndDiscountAndMovesTheStay()
     control(form, u"txtAdmCode"_s)->setText(admin);
     control<QPushButton>(form, u"cmdSave"_s)->click();
     QCOMPARE(m_fixture->count(u"Indoor"_s, u"AdmBy = ?"_s, {admin}), 1);
+}
+
+// A bed marked free while its patient lies in it is his again after a change that keeps it, so
+// that the advance receipt that follows finds him in it.
+void tst_frmIndoorPatient::modifyKeepingTheBedMarksItOccupied()
+{
+    const auto db = m_fixture->db();
+    wards::admit(db, u"7"_s, u"1"_s, QDateTime(QDate(2026, 6, 14), QTime(9, 0)), u"ASHA"_s);
+    db::run(db,
+            u"UPDATE Indoor SET RegNo = '12', Sex = 'F', Add1 = 'PUNE', AdmCondition = 'FEVER',"
+            u" ProvDiag = 'MALARIA' WHERE Code = '7'"_s);
+    indoor::setBedFull(db, u"1"_s, false);
+    m_fixture->grantRights(admin, u"T07"_s, {true, true, true, false});
+    RecordingHost host;
+    QString receiptBed = u"not opened"_s;
+    host.offerReal(u"frmMIndoorReceipt"_s, [&receiptBed](QWidget *receipt) {
+        receiptBed = child<kit::DataCombo>(*receipt, u"dbcboBed"_s)->boundText();
+    });
+    indoor::frmIndoorPatient form;
+    form.show();
+    control(form, u"txtIPDNo"_s)->setText(u"7"_s);
+    form.dtpAdmDate_GotFocus();
+    control<QPushButton>(form, u"cmdModify"_s)->click();
+    control(form, u"txtName"_s)->setText(u"ASHA K"_s);
+    control<QPushButton>(form, u"cmdSave"_s)->click();
+    QCOMPARE(m_fixture->messages().texts(), QStringList());
+    QCOMPARE(indoorRow(u"7"_s), u"7|12|ASHA K|F|PUNE|9|0|0||2026|1|1|0"_s);
+    QVERIFY(wards::bedFull(db, u"1"_s));
+    QVERIFY(!wards::bedFull(db, u"2"_s));
+    QCOMPARE(receiptBed, u"1"_s);
 }
 
 void tst_frmIndoorPatient::browsingByIpdNumber()

@@ -447,7 +447,10 @@ QHash<int, Edition> editionRows()
         e.ticketHead = {u"Dravmont Children Hospital"_s,
                         {},
                         10,
-                        u"Out door timing Morning 8 AM to 2 PM, Evening 4 PM to 8 PM"_s};
+                        u"Out door timing Morning 8 AM to 2 PM, Evening 4 PM to 8 PM"_s,
+                        u"Station Road, Dravmont 440 012"_s,
+                        {u"(0712) 255 0142"_s},
+                        u"care@dravmont.example"_s};
         e.stayRules = {AdmissionPart::BeforeEleven, EndPart::AfternoonDay};
         e.bedLayout = {{1, 0, u"cmdNICU"_s}, {2, 0, u"cmdGW"_s}, {3, 0, u"cmdICU"_s},
                        {4, 0, u"cmdPVT"_s}, {5, 0, u"cmdCottage"_s}};

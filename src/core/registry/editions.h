@@ -59,13 +59,17 @@ struct BedLayoutEntry
     QString array;
 };
 
-// The fixed letter head of the printed discharge ticket and the line at its foot.
+// The fixed letter head of the printed discharge ticket and the line at its foot: the
+// hospital's own lines, none of them taken from the company record.
 struct TicketHead
 {
     QString hospital;
     QString subtitle;      // under the name; empty for none
     int addressPoints = 8; // the size of the lines under the name
     QString timing;
+    QString address;
+    QStringList phones; // printed after "Ph.: ", separated by ", "
+    QString email;
 };
 
 // What an edition changes in the view windows.
@@ -148,7 +152,10 @@ struct Edition
         QStringLiteral("Durvian Hospital"),
         QStringLiteral("(A Unit of Durvian Medical Services Pvt. Ltd.)"),
         8,
-        QStringLiteral("Out door timing Morning 9 AM to 2 PM, Evening 6 PM to 8 PM")};
+        QStringLiteral("Out door timing Morning 9 AM to 2 PM, Evening 6 PM to 8 PM"),
+        QStringLiteral("Civil Lines, Durvian 462 001"),
+        {QStringLiteral("0755 255 0186"), QStringLiteral("0755 255 0187")},
+        QStringLiteral("care@durvian.example")};
 
     // Indoor bill.
     // The bill takes room, OT, other and registration lines only (no procedure, operative

@@ -107,13 +107,21 @@ void openForPatient(const QString &window, const QString &patientCode)
     core::openWindow(window, openFor);
 }
 
-DischargeOptions dischargeWithIncentive(const StayWriting &writing)
+DischargeOptions dischargeWithIncentive(DischargeSave save, const StayWriting &writing)
 {
     DischargeOptions options;
+    options.save = save;
     options.prepareFinalBill = false;
     options.writeIncentive = true;
     options.writing = writing;
     return options;
+}
+
+DischargeSettlement dischargeSettlement(const Admission &admission, DischargeSave save)
+{
+    return {admission.code,
+            save == DischargeSave::Again ? QString() : admission.bed,
+            {admission.discDate, admission.discTime}};
 }
 
 bool writeDischarge(const Admission &admission,

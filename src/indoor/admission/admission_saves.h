@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admission_store.h"
+#include "settlement.h"
 
 #include <reports/patient/patient_documents.h>
 
@@ -39,7 +40,11 @@ constexpr int standingFinalBill = 52;
 
 // What a discharge writes where the incentive is written at every discharge and no final-bill
 // number is drawn.
-DischargeOptions dischargeWithIncentive(const StayWriting &writing);
+DischargeOptions dischargeWithIncentive(DischargeSave save, const StayWriting &writing);
+
+// The settlement a discharge waits for, its windows opened for the patient's bed; a discharge
+// saved again settles for the patient alone, since the bed he left may be another's by now.
+DischargeSettlement dischargeSettlement(const Admission &admission, DischargeSave save);
 
 // Writes the discharge of a settled account (one transaction): the reason told when nothing was
 // written; else the bed maps learn of it and, where the incentive was written, the final bill

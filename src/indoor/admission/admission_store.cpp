@@ -555,6 +555,9 @@ AdmitResult modifyAdmission(const QSqlDatabase &db,
                 return AdmitResult::BedTaken;
             releaseBed(db, bedAtModify);
             moveOpenStay(db, admission.code, admission.bed);
+        } else if (!admission.bed.trimmed().isEmpty()) {
+            // The patient lies in the bed he keeps, whatever it was marked meanwhile.
+            setBedFull(db, admission.bed, true);
         }
         stored.room = getRoomCode(db, admission.bed);
     }
@@ -596,21 +599,26 @@ DischargeResult dischargePatient(const QSqlDatabase &db,
                     u" AND TRIM(COALESCE(DateDiscDate, '') || COALESCE(DateDiscMonth, '')"
                     u" || COALESCE(DateDiscYear, '')) = ''"_s,
                     {core::dateParts(admission.discDate).year, admission.code, admission.year});
-        if (taken.numRowsAffected() != 1) {
-            const bool stored = db::scalar(db,
-                                           u"SELECT Code FROM Indoor WHERE Code = ? AND Year = ?"_s,
-                                           {admission.code, admission.year})
-                                    .has_value();
-            return stored ? DischargeResult::AlreadyDischarged : DischargeResult::NotFound;
-        }
-        const auto storedBed = db::scalar(db,
-                                          u"SELECT Bed FROM Indoor WHERE Code = ? AND Year = ?"_s,
-                                          {admission.code, admission.year});
+        const bool ending = taken.numRowsAffected() == 1;
+        auto stored = db::run(db,
+                              u"SELECT Bed, Room FROM Indoor WHERE Code = ? AND Year = ?"_s,
+                              {admission.code, admission.year});
+        if (!stored.next())
+            return DischargeResult::NotFound;
+        if (!ending && options.save != DischargeSave::Again)
+            return DischargeResult::AlreadyDischarged;
+        const QString storedBed = db::text(stored, 0);
 
         SaveEquipmentOnDischarge(
             db, admission.code, admission.discDate, {by.userCode, by.userName, by.currentYear});
         Admission written = admission;
-        written.room = getRoomCode(db, admission.bed);
+        if (ending) {
+            written.room = getRoomCode(db, admission.bed);
+        } else {
+            // Saved again: the stay keeps the bed it left, which may be another's by now.
+            written.bed = storedBed;
+            written.room = db::text(stored, 1);
+        }
         Columns columns = stayColumns(written, by, options.writing.disease);
         if (options.writing.patientMarks)
             appendPatientMarks(db, columns, written, by, false);
@@ -623,7 +631,8 @@ DischargeResult dischargePatient(const QSqlDatabase &db,
                                    by.edition);
         if (closed == core::StayUpdate::InvalidRow)
             return DischargeResult::InvalidStay;
-        releaseBed(db, storedBed ? storedBed->toString() : QString());
+        if (ending)
+            releaseBed(db, storedBed);
         if (options.dueLeft)
             bookDueAfterDischarge(db, admission.code, *options.dueLeft, by);
         if (options.prepareFinalBill)

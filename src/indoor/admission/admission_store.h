@@ -168,7 +168,8 @@ AdmitResult admitPatient(const QSqlDatabase &db,
 
 // Rewrites a stored stay found by its code and year; the Free mark, the discount and the year
 // stay. When the bed of a stay still in changed, the new bed is taken (refused when it is not
-// free), the old one freed and the open stay row moves to the new bed at its room's rates. A stay
+// free), the old one freed and the open stay row moves to the new bed at its room's rates; a bed
+// kept is marked occupied again. A stay
 // already discharged keeps its bed and room: only the stay is rewritten, its discharge with it.
 AdmitResult modifyAdmission(const QSqlDatabase &db,
                             const Admission &admission,
@@ -182,8 +183,13 @@ void bookDueAfterDischarge(const QSqlDatabase &db,
                            core::Money due,
                            const SavedBy &by);
 
+// A discharge ends a stay still in; one saved again rewrites the discharge of a stay already
+// discharged with the values shown.
+enum class DischargeSave { First, Again };
+
 struct DischargeOptions
 {
+    DischargeSave save = DischargeSave::First;
     bool prepareFinalBill = false;
     bool writeIncentive = true;
     // The incentive's base leaves out the doctor's-visit lines of the patient's bills.
@@ -204,7 +210,8 @@ enum class DischargeResult {
 // The discharge of a stay still in: the running equipment stopped at the discharge date, the stay
 // rewritten with the discharge, the open stay row closed with its days and amounts and its bed
 // freed, the due left booked, the final-bill number and the doctor's incentive written once per
-// patient. One transaction.
+// patient. One transaction. Saved again, a discharged stay goes through the same steps but keeps
+// its bed and room, and no bed is freed: the bed it left may be another patient's by now.
 DischargeResult dischargePatient(const QSqlDatabase &db,
                                  const Admission &admission,
                                  const DischargeOptions &options,

@@ -18,14 +18,14 @@ class DischargeAsTheEditionSays final : public StayDischarge
 {
 public:
     bool discharge(const Admission &admission,
+                   DischargeSave save,
                    const StayWriting &writing,
                    QWidget *window) const override
     {
         const auto &globals = core::globals();
         const auto &edition = core::currentEdition();
         std::optional<core::Money> dueLeft; // booked with the discharge, in its own save
-        DischargeSettlement settlement(
-            admission.code, admission.bed, {admission.discDate, admission.discTime});
+        DischargeSettlement settlement = dischargeSettlement(admission, save);
         if (globals.gblnDischargeWithoutClearingAccount) {
             const auto owed = settlement.balance();
             if (!owed)
@@ -41,6 +41,7 @@ public:
         if (!settlement.settle(dueLeft.has_value(), DischargeSettlement::Order::MedicineFirst))
             return false;
         DischargeOptions options;
+        options.save = save;
         options.prepareFinalBill = globals.gblnPrepareFinalBillOnDischarge;
         options.writeIncentive = edition.writesIncentiveAtDischarge;
         options.writing = writing;

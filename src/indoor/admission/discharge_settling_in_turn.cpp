@@ -16,14 +16,14 @@ public:
     {}
 
     bool discharge(const Admission &admission,
+                   DischargeSave save,
                    const StayWriting &writing,
                    QWidget *window) const override
     {
-        DischargeSettlement settlement(
-            admission.code, admission.bed, {admission.discDate, admission.discTime});
+        DischargeSettlement settlement = dischargeSettlement(admission, save);
         if (!settlement.settle(false, DischargeSettlement::Order::BillMedicineExcess))
             return false;
-        DischargeOptions options = dischargeWithIncentive(writing);
+        DischargeOptions options = dischargeWithIncentive(save, writing);
         options.incentiveLessVisits =
             m_base == IncentiveBase::LessVisits && !core::currentEdition().commissionOnFullReceipt;
         return writeDischarge(admission, options, standingFinalBill, window);

@@ -9,11 +9,12 @@ class DischargeWithoutSettling final : public StayDischarge
 {
 public:
     bool discharge(const Admission &admission,
+                   DischargeSave save,
                    const StayWriting &writing,
                    QWidget *window) const override
     {
         return writeDischarge(
-            admission, dischargeWithIncentive(writing), standingFinalBill, window);
+            admission, dischargeWithIncentive(save, writing), standingFinalBill, window);
     }
 };
 

@@ -497,12 +497,9 @@ void frmIndoorPatient::writeDocument()
 }
 
 // Writes the admission or the modification; false, with the reason told, when nothing was saved.
-// A discharged stay is rewritten alone: nothing follows it.
 bool frmIndoorPatient::SaveIndoor()
 {
-    const bool dischargedStay = isLoaded() && m_blnDischarged;
-    if (!timeGiven(u"mskAdmTime"_s, tr("Enter the time of admission as HH:MM."))
-        || (dischargedStay && !dischargeAfterAdmission()))
+    if (!timeGiven(u"mskAdmTime"_s, tr("Enter the time of admission as HH:MM.")))
         return false;
     if (!(isLoaded() ? mayDo(core::Right::Edit) : mayAdmit()))
         return false;
@@ -519,8 +516,6 @@ bool frmIndoorPatient::SaveIndoor()
     }
     if (m_written != AdmitResult::Admitted)
         return false;
-    if (dischargedStay)
-        return true;
     m_variant.saving->followAdmission(onScreen(), *this);
     return true;
 }
@@ -542,12 +537,18 @@ bool frmIndoorPatient::dischargeAfterAdmission() const
     return false;
 }
 
+// The discharge of the stay shown, or, after Modify on a discharged stay, its discharge saved
+// again with the values shown (which the edit right allows).
 bool frmIndoorPatient::saveDischarge()
 {
-    return blnSave() && mayDischarge()
+    const DischargeSave save = mode() == Modify ? DischargeSave::Again : DischargeSave::First;
+    if (!blnSave() || !(save == DischargeSave::Again ? mayDo(core::Right::Edit) : mayDischarge()))
+        return false;
+    return (save == DischargeSave::First
+            || timeGiven(u"mskAdmTime"_s, tr("Enter the time of admission as HH:MM.")))
            && timeGiven(u"mskDiscTime"_s, tr("Enter the time of discharge as HH:MM."))
            && dischargeAfterAdmission()
-           && m_variant.discharge->discharge(onScreen(), stayWriting(m_variant), this);
+           && m_variant.discharge->discharge(onScreen(), save, stayWriting(m_variant), this);
 }
 
 // Back to an empty screen with the next numbers; a window opened for one stay closes. After a
@@ -565,7 +566,7 @@ void frmIndoorPatient::afterSaving(bool discharge)
 
 void frmIndoorPatient::cmdSave_Click()
 {
-    const bool discharge = mode() == dischargeMode;
+    const bool discharge = readsDischarge();
     if (discharge ? saveDischarge() : blnSave() && SaveIndoor())
         afterSaving(discharge);
 }

@@ -15,11 +15,14 @@ class StayDischarge
 public:
     virtual ~StayDischarge() = default;
 
-    // Discharges the stay as the window shows it (written as `writing` says): the account
-    // settled, the stay closed, the bed freed, the incentive written and the final bill printed
-    // for `window` when the user asks. False, with the reason told, when nothing was discharged.
-    virtual bool
-    discharge(const Admission &admission, const StayWriting &writing, QWidget *window) const = 0;
+    // Discharges the stay as the window shows it (written as `writing` says), or saves the
+    // discharge of a discharged stay again: the account settled, the stay closed, the bed freed
+    // (not when saved again), the incentive written and the final bill printed for `window` when
+    // the user asks. False, with the reason told, when nothing was discharged.
+    virtual bool discharge(const Admission &admission,
+                           DischargeSave save,
+                           const StayWriting &writing,
+                           QWidget *window) const = 0;
 };
 
 // What the incentive written at a discharge is worked out on.

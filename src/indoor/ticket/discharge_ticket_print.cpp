@@ -10,7 +10,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -84,7 +83,6 @@ private:
 
 void letterHead(Page &page, const core::TicketHead &head)
 {
-    const auto &globals = core::globals();
     page.setSize(20);
     page.setBold(true);
     page.centred(head.hospital);
@@ -92,14 +90,9 @@ void letterHead(Page &page, const core::TicketHead &head)
     page.setSize(head.addressPoints);
     if (!head.subtitle.isEmpty())
         page.centred(head.subtitle);
-    page.centred(QStringList{globals.gstrAddress1, globals.gstrAddress2, globals.gstrAddress3}
-                     .filter(QRegularExpression(u"\\S"_s))
-                     .join(u", "_s));
-    page.centred(u"Ph.: "_s
-                 + QStringList{globals.gstrPhone1, globals.gstrPhone2}
-                       .filter(QRegularExpression(u"\\S"_s))
-                       .join(u", "_s));
-    page.centred(u"email: "_s + globals.gstrEmail);
+    page.centred(head.address);
+    page.centred(u"Ph.: "_s + head.phones.join(u", "_s));
+    page.centred(u"email: "_s + head.email);
 }
 
 void drawTicket(QPainter &painter, const reports::DischargeParticulars &p)

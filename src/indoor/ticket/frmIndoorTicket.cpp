@@ -98,13 +98,14 @@ void frmIndoorTicket::fillTicketInformation()
     });
 }
 
-// Line breaks are stored as a carriage return and a line feed.
-void frmIndoorTicket::SaveTicketInformation()
+// Line breaks are stored as a carriage return and a line feed. False, after telling why, when
+// nothing was stored.
+bool frmIndoorTicket::SaveTicketInformation()
 {
     const auto stored = [](const QPlainTextEdit *box) {
         return box->toPlainText().replace(u'\n', u"\r\n"_s);
     };
-    ui::guard(u"SaveTicketInformation"_s, [&] {
+    return ui::guard(u"SaveTicketInformation"_s, [&] {
         saveTicket(db::connection(),
                    txtPatientCode->text(),
                    {stored(txtCaseSummary),
@@ -118,7 +119,9 @@ void frmIndoorTicket::SaveTicketInformation()
 
 void frmIndoorTicket::cmdOK_Click()
 {
-    SaveTicketInformation();
+    // A failed save keeps the window open with what was typed.
+    if (!SaveTicketInformation())
+        return;
     const bool print = ui::messages().confirm(tr("Print Discharge Ticket"), ui::Answer::Yes);
     if (print) {
         hide();

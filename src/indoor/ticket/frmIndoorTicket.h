@@ -27,7 +27,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void SaveTicketInformation();
+    bool SaveTicketInformation();
     void cmdOK_Click();
 
     QPlainTextEdit *txtCaseSummary;

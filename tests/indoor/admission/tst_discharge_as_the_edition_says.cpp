@@ -85,8 +85,8 @@ void tst_discharge_as_the_edition_says::switchesAndEditionDecide()
         m_fixture->messages().planAnswer(leaveDue ? ui::Answer::Yes : ui::Answer::No);
     m_fixture->messages().planAnswer(ui::Answer::No); // no final bill printed
 
-    const bool written =
-        indoor::dischargeAsTheEditionSays()->discharge(discharging::atDischarge(db), {}, nullptr);
+    const bool written = indoor::dischargeAsTheEditionSays()->discharge(
+        discharging::atDischarge(db), indoor::DischargeSave::First, {}, nullptr);
 
     QCOMPARE(written, done);
     QCOMPARE(discharging::discharged(db), done);

@@ -90,9 +90,10 @@ void tst_discharge_settling_in_turn::settlesInTurnAndWritesTheIncentive()
     host.offer(u"frmMRefund"_s, settle);
     m_fixture->messages().planAnswer(ui::Answer::No); // no final bill printed
 
-    QVERIFY(indoor::dischargeSettlingInTurn(lessVisits ? indoor::IncentiveBase::LessVisits
-                                                       : indoor::IncentiveBase::EveryLine)
-                ->discharge(discharging::atDischarge(db), {}, nullptr));
+    QVERIFY(
+        indoor::dischargeSettlingInTurn(lessVisits ? indoor::IncentiveBase::LessVisits
+                                                   : indoor::IncentiveBase::EveryLine)
+            ->discharge(discharging::atDischarge(db), indoor::DischargeSave::First, {}, nullptr));
 
     QStringList opened;
     for (const auto &window : std::as_const(host.opened))

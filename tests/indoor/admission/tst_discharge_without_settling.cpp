@@ -50,8 +50,8 @@ void tst_discharge_without_settling::owingIsDischargedAsItIs()
     RecordingHost host;
     m_fixture->messages().planAnswer(ui::Answer::No); // no final bill printed
 
-    QVERIFY(
-        indoor::dischargeWithoutSettling()->discharge(discharging::atDischarge(db), {}, nullptr));
+    QVERIFY(indoor::dischargeWithoutSettling()->discharge(
+        discharging::atDischarge(db), indoor::DischargeSave::First, {}, nullptr));
 
     QCOMPARE(host.forms(), QStringList());
     QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Final Bill/Receipt"_s});
