@@ -191,9 +191,9 @@ void giveUniqueLetters(const QList<QAction *> &entries, const QStringList &first
         if (first.contains(entry->objectName()))
             continue;
         QString made = markFreeLetter(entry->text(), taken);
+        // No letter left: none rather than another entry's.
         if (QKeySequence::mnemonic(made).isEmpty() || made == entry->text())
-            made = withAmpersandsDoubled(
-                shownCaption(made)); // no letter left: none rather than another entry's
+            made = withAmpersandsDoubled(shownCaption(made));
         setMarked(entry, made, taken);
     }
 }
