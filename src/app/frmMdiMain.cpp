@@ -285,7 +285,7 @@ void frmMdiMain::run(const QString &command, const core::OpenFor &openFor)
             return;
         }
         const QString before = m_runningCaption;
-        m_runningCaption = entry ? QString(entry->caption).remove(u'&').trimmed() : QString();
+        m_runningCaption = entry ? shownCaption(entry->caption).trimmed() : QString();
         if (const Command *action = findCommand(command))
             (*action)(*this, openFor);
         m_runningCaption = before;

@@ -4,11 +4,14 @@
 #include <core/registry/windows.h>
 #include <kit/window_opening.h>
 #include <platform/db/query.h>
+#include <platform/print/printer.h>
+#include <platform/settings/clock.h>
 #include <platform/settings/settings.h>
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/flexgrid.h>
 #include <platform/ui/messages.h>
 #include <platform/ui/titles_in_view.h>
+#include <reports/frmShowReport.h>
 #include <support/fixture.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
@@ -20,6 +23,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDockWidget>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -28,6 +32,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -80,6 +86,7 @@ private slots:
     void bedMapStandsWithinTheWorkArea();
     void reportFromItsDialogHasTheKeys_data();
     void reportFromItsDialogHasTheKeys();
+    void reportPrintedToAFileKeepsTheKeys();
     void menuCommandsHaveLettersOfTheirOwn_data();
     void menuCommandsHaveLettersOfTheirOwn();
 };
@@ -950,6 +957,78 @@ void tst_keyboard::reportFromItsDialogHasTheKeys()
         .press(closeKeys)
         .check(u"the report closed"_s, [&shown] { return shown.isNull(); });
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
+}
+
+// A text report shown, then printed by the keys through the print dialog to its proposed PDF
+// file, which is there already: Enter prints to the file, Alt+Y answers that it may be
+// overwritten; once the dialog and its question have closed, the report has the keys again,
+// and its Close takes its letter.
+void tst_keyboard::reportPrintedToAFileKeepsTheKeys()
+{
+    // The dialog offers an installed printer first: Enter would print on it.
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("A printer is installed on this computer");
+    support::Fixture fixture;
+    const QDate today = clock::today(); // the day the report's dialog proposes
+    db::run(fixture.db(),
+            u"INSERT INTO Indoor (Code, IPDNo, Name, Sex, DateAdmDate, DateAdmMonth, DateAdmYear)"
+            u" VALUES ('P1', '1', 'RAM KUMAR', 'M', ?, ?, ?)"_s,
+            {today.toString(u"dd"_s), today.toString(u"MM"_s), today.toString(u"yyyy"_s)});
+    support::StartedProgram program(fixture, 12);
+    QVERIFY(program.started());
+    app::frmMdiMain &main = program.window();
+    support::KeyFlow flow;
+    const QStringList path{u"mnuReport"_s, u"mnuReportRegister"_s, u"mnuReportRegisterIndoor"_s};
+    flow.press(QKeySequence::mnemonic(main.menu(path.first())->title()).toString());
+    for (qsizetype step = 1; step < path.size(); ++step) {
+        for (const QAction *entry : main.menu(path.at(step - 1))->actions()) {
+            if (entry->objectName() == path.at(step))
+                break;
+            if (entry->isVisible() && !entry->isSeparator())
+                flow.press(u"Down"_s);
+        }
+        flow.press(step + 1 < path.size() ? u"Right"_s : u"Return"_s);
+    }
+    QPointer<reports::frmShowReport> shown;
+    QString pdf;
+    const auto reportHasTheKeys = [&main, &shown] {
+        const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+        return shown && active && active->widget() == shown && QApplication::activeWindow() == &main
+               && ui::isInside(QApplication::focusWidget(), shown);
+    };
+    flow.check(u"the dialog"_s, [] { return QApplication::activeModalWidget() != nullptr; })
+        .press(u"Alt+S"_s)
+        .waitUntil(u"the report shown"_s,
+                   [&main, &shown, &pdf] {
+                       const QMdiSubWindow *active = main.mdiArea()->activeSubWindow();
+                       shown = active ? qobject_cast<reports::frmShowReport *>(active->widget())
+                                      : nullptr;
+                       if (!shown)
+                           return false;
+                       // The file the dialog proposes is there from an earlier print.
+                       pdf = print::proposedPdfFile(shown->documentName());
+                       QFile earlier(pdf);
+                       return earlier.open(QIODevice::WriteOnly) && earlier.write("%PDF") == 4;
+                   })
+        .check(u"the report has the keys"_s, reportHasTheKeys)
+        .press(u"Alt+P"_s)
+        .check(u"the print dialog"_s,
+               [] { return qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()); })
+        .press(u"Return"_s)
+        .check(u"the question whether to overwrite the file"_s,
+               [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); })
+        .press(u"Alt+Y"_s)
+        .waitUntil(u"the dialog closed"_s, [] { return !QApplication::activeModalWidget(); })
+        .check(u"the report has the keys again"_s, reportHasTheKeys)
+        .press(u"Alt+C"_s)
+        .check(u"its Close took the letter"_s, [&shown] { return shown.isNull(); });
+    print::setPrinter(nullptr); // the real print dialog
+    const bool ran = flow.run();
+    print::setPrinter(&fixture.printer());
+    QVERIFY2(ran, qPrintable(flow.failure()));
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.size() > 4); // printed over the earlier file
 }
 
 void tst_keyboard::menuCommandsHaveLettersOfTheirOwn_data()

@@ -6,6 +6,7 @@
 #include <app/mdi/Form2.h>
 #include <app/menus/edition_switches.h>
 #include <app/menus/menu_data.h>
+#include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
 #include <core/session/years.h>
@@ -28,6 +29,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDockWidget>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -138,6 +140,7 @@ private slots:
     void toolbarCommandsHaveLettersInTheirMenu();
     void editionSwitches_data();
     void editionSwitches();
+    void doubledAmpersandShowsOne();
     void reportNumbersByEdition();
     void commandsOpenTheirWindows();
     void outdoorDeskOnceLabDeskEachTime();
@@ -499,6 +502,47 @@ void tst_menus::editionSwitches()
         const QString text = window.item(name)->text();
         QCOMPARE(expected.contains(u'&') ? text : QString(text).remove(u'&'), expected);
     }
+    core::globals().gintCoCode = 0;
+}
+
+// A caption that writes "&&" shows one ampersand in every edition, the letters given to the menu
+// beside it: every such caption of the menu design and of the edition's re-captions, as the
+// program shows them once every menu has been opened.
+void tst_menus::doubledAmpersandShowsOne()
+{
+    support::Fixture fixture;
+    const QString consulting = u"Day Wise Fees Collection - Consulting & Registration"_s;
+    int shown = 0; // captions checked where the edition shows them
+    for (const int edition : core::editionNumbers()) {
+        core::globals().gintCoCode = edition;
+        app::frmMdiMain window;
+        QHash<QString, QString> given; // item=caption as written
+        for (const app::MenuEntry &entry : app::menuEntries())
+            given.insert(entry.name, entry.caption);
+        for (const auto point : {app::SwitchPoint::CompanyInfo,
+                                 app::SwitchPoint::FirstGroup,
+                                 app::SwitchPoint::SecondGroup}) {
+            for (const app::MenuSwitch &change : app::editionSwitches(edition, point)) {
+                if (change.kind == app::MenuSwitch::Kind::Caption)
+                    given.insert(change.item, change.caption);
+            }
+            window.applyEditionSwitches(point);
+        }
+        for (QMenu *menu : window.findChildren<QMenu *>())
+            emit menu->aboutToShow();
+        for (auto caption = given.cbegin(); caption != given.cend(); ++caption) {
+            const QAction *item = window.item(caption.key());
+            if (!caption.value().contains(u"&&"_s) || !item->isVisible())
+                continue;
+            ++shown;
+            // Qt's own reading of a caption: "&&" is one ampersand, a single "&" marks a letter.
+            QCOMPARE(item->iconText(), QAction(caption.value()).iconText());
+        }
+        for (const char16_t *name : {u"mnuReportSummaryDayWiseFeesCollectionConsultingRegistration",
+                                     u"mnuReportDetailDayWiseFeesCollectionConsultingRegistration"})
+            QCOMPARE(window.item(QString::fromUtf16(name))->iconText(), consulting);
+    }
+    QVERIFY(shown > 0);
     core::globals().gintCoCode = 0;
 }
 

@@ -89,7 +89,9 @@ void tst_questionnaire::answeredWithdrawnSavedPrintedAndShown()
             u" VALUES ('Q9', 'P2', 1, 1)"_s);
 
     clinical::frmQuestionairre window(forVisit(samples::returnVisit));
-    QCOMPARE(child<QLineEdit>(window, u"txtSlNo"_s)->text(), u"7"_s); // the first visit's
+    // The block shows the first visit, its serial and its date.
+    QCOMPARE(child<QLineEdit>(window, u"txtSlNo"_s)->text(), u"7"_s);
+    QCOMPARE(child<QDateEdit>(window, u"dtpDate"_s)->date(), QDate(2024, 12, 20));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     fixture.messages().planAnswer(ui::Answer::Yes); // Print Questionairre
@@ -110,10 +112,11 @@ void tst_questionnaire::answeredWithdrawnSavedPrintedAndShown()
 
     QCOMPARE(fixture.messages().texts(), QStringList{u"Print Questionairre"_s});
     QVERIFY(!window.isVisible());
-    // Dated by the visit itself, every item a row, unanswered 0 and 0.
+    // Dated as the box shows it, not by the repeat visit (05/01/2025); every item a row,
+    // unanswered 0 and 0.
     QCOMPARE(stored(fixture.db()),
              (QStringList{
-                 u"Q2|1|2|5|05/01/2025"_s, u"Q1|2|4|4|05/01/2025"_s, u"Q3|3|0|0|05/01/2025"_s}));
+                 u"Q2|1|2|5|20/12/2024"_s, u"Q1|2|4|4|20/12/2024"_s, u"Q3|3|0|0|20/12/2024"_s}));
     const auto printed =
         reportengine::readScratch(fixture.db(), reportengine::ScratchTable::Fields, u"VAL(Col1)");
     QByteArray lines;

@@ -176,11 +176,32 @@ void tst_prescription_text::checkupValues_data()
     QTest::newRow("120/80: the second range in a new column")
         << QList<ValueRange>{{80, 200, 10}, {40, 120, 10}}
         << QList<QStringList>{from(80, 170, 10), from(180, 200, 10), from(40, 120, 10)};
-    // 0.6 is reached by adding 0.1 six times to 0 (0.5999...), though 6 x 0.1 passes it.
-    QTest::newRow("an end reached by repeated 0.1")
+    // The end is listed though 6 x 0.1 passes 0.6 by a rounding, and though adding the gap
+    // again and again passes 98 and 38.
+    QTest::newRow("0-0.6 by 0.1 lists the end")
         << QList<ValueRange>{{0, 0.6, 0.1}}
         << QList<QStringList>{
                {u"0.0"_s, u"0.1"_s, u"0.2"_s, u"0.3"_s, u"0.4"_s, u"0.5"_s, u"0.6"_s}};
+    QTest::newRow("97-98 by 0.2 lists the end")
+        << QList<ValueRange>{{97, 98, 0.2}}
+        << QList<QStringList>{
+               {u"97.0"_s, u"97.2"_s, u"97.4"_s, u"97.6"_s, u"97.8"_s, u"98.0"_s}};
+    const auto tenths = [](int first, int last) {
+        QStringList values;
+        for (int v = first; v <= last; ++v)
+            values << u"%1.%2"_s.arg(v / 10).arg(v % 10);
+        return values;
+    };
+    QTest::newRow("36-38 by 0.1 lists the end")
+        << QList<ValueRange>{{36, 38, 0.1}}
+        << QList<QStringList>{tenths(360, 369), tenths(370, 379), {u"38.0"_s}};
+    // Ten values end at the end: no empty column before the next range.
+    QTest::newRow("0-0.9 by 0.1 fills one column")
+        << QList<ValueRange>{{0, 0.9, 0.1}, {1, 2, 1}}
+        << QList<QStringList>{tenths(0, 9), {u"1"_s, u"2"_s}};
+    QTest::newRow("by 0.25: the gap's two decimals")
+        << QList<ValueRange>{{1, 2, 0.25}}
+        << QList<QStringList>{{u"1.00"_s, u"1.25"_s, u"1.50"_s, u"1.75"_s, u"2.00"_s}};
     // A range whose column fills no value leaves it empty before the next range's.
     QTest::newRow("a column left empty")
         << QList<ValueRange>{{1, 10.5, 1}, {1, 2, 1}}

@@ -5,10 +5,13 @@
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/reportengine/page.h>
+#include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
 #include <platform/ui/flexgrid.h>
 #include <reports/ReportWindow.h>
+#include <reports/registers/RegisterWindow.h>
 #include <reports/registers/investigation_summary.h>
 #include <reports/registers/register_feeders.h>
 #include <support/fixture.h>
@@ -20,6 +23,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QFontMetricsF>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSemaphore>
@@ -365,31 +369,67 @@ void tst_register_feeders::sexAndAgeColumns_data()
     QTest::addColumn<QString>("col5");
     QTest::addColumn<QString>("col6");
 
-    // Visit 2 is 40 "Y", lab visit 11 30 "Y", visit 10 8 "M".
-    QTest::newRow("outdoor register")
-        << RegisterFeeder::Outdoor << 3 << u"2"_s << u"F 40 Y"_s << QString();
+    // Visit 11 is a man of 61 "Years", lab visit 10 a man of 44 "Years", visit 2 a woman of 40
+    // "Y"; a boy of 100 "Months" is the widest age every register prints. Editions 5 and 7 lay
+    // the registers out with the "Age" column, edition 9 narrow with it, edition 13 with one
+    // "Sex/Age" column.
+    QTest::newRow("outdoor register, 5")
+        << RegisterFeeder::Outdoor << 5 << u"11"_s << u"M"_s << u"61 Y"_s;
+    QTest::newRow("outdoor register, 7")
+        << RegisterFeeder::Outdoor << 7 << u"11"_s << u"M"_s << u"61 Y"_s;
+    QTest::newRow("outdoor register, narrow")
+        << RegisterFeeder::Outdoor << 9 << u"2"_s << u"F"_s << u"40 Y"_s;
     QTest::newRow("outdoor register, investigations layout")
-        << RegisterFeeder::Outdoor << 13 << u"10"_s << u"F 8 M"_s << QString();
-    QTest::newRow("lab outdoor register")
-        << RegisterFeeder::OutdoorLab << 3 << u"11"_s << u"F 30 Y"_s << QString();
-    QTest::newRow("category register")
-        << RegisterFeeder::OutdoorCategory << 3 << u"2"_s << u"F"_s << u"40 Y"_s;
+        << RegisterFeeder::Outdoor << 13 << u"11"_s << u"M 61 Y"_s << QString();
+    QTest::newRow("lab outdoor register, 5")
+        << RegisterFeeder::OutdoorLab << 5 << u"10"_s << u"M"_s << u"44 Y"_s;
+    QTest::newRow("lab outdoor register, 7")
+        << RegisterFeeder::OutdoorLab << 7 << u"10"_s << u"M"_s << u"44 Y"_s;
+    QTest::newRow("lab outdoor register, investigations layout")
+        << RegisterFeeder::OutdoorLab << 13 << u"10"_s << u"M 44 Y"_s << QString();
 }
 
-// The plain and lab outdoor registers write the sex and the age together under "Sex" and leave
-// the age column empty; the category register keeps them apart.
+// An age is never cut: it goes under "Age" where the register's layout has that column, else
+// with the sex into a column that shows both whole; on the pages as the screen and the PDF
+// draw them.
 void tst_register_feeders::sexAndAgeColumns()
 {
     QFETCH(RegisterFeeder, feeder);
     QFETCH(int, edition);
     QFETCH(QString, serial);
+    QFETCH(QString, col5);
+    QFETCH(QString, col6);
     support::Fixture fixture;
     fixture.setEdition(edition);
     setSession();
     const QSqlDatabase db = fixture.db();
     addHospital(db);
+    for (const QString &table : {u"OutDoor"_s, u"OutDoorInvestigationOnly"_s}) {
+        support::insertRows(db,
+                            table,
+                            {u"SnoYear"_s,
+                             u"PatientCode"_s,
+                             u"Day"_s,
+                             u"Month"_s,
+                             u"Year"_s,
+                             u"Name"_s,
+                             u"Age"_s,
+                             u"AgePeriod"_s,
+                             u"Sex"_s,
+                             u"fYear"_s},
+                            {{u"13"_s,
+                              u"P13"_s,
+                              u"02"_s,
+                              u"04"_s,
+                              u"2026"_s,
+                              u"OLDEST BOY"_s,
+                              u"100"_s,
+                              u"Months"_s,
+                              u"M"_s,
+                              thisYear}});
+    }
 
-    reports::feedRegister(db, feeder, period);
+    const reports::FedRegister fed = reports::feedRegister(db, feeder, period);
 
     const Rows rows = readScratch(db, ScratchTable::Fields);
     int found = -1;
@@ -398,8 +438,31 @@ void tst_register_feeders::sexAndAgeColumns()
             found = r;
     }
     QVERIFY(found >= 0);
-    QTEST(rows.value(found, rows.column(u"Col5"_s)).toString(), "col5");
-    QTEST(rows.value(found, rows.column(u"col6"_s)).toString(), "col6");
+    QCOMPARE(rows.value(found, rows.column(u"Col5"_s)).toString(), col5);
+    QCOMPARE(rows.value(found, rows.column(u"col6"_s)).toString(), col6);
+
+    reports::RegisterWindow window(fed.window, fed.members);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(window.build());
+    Report &report = window.report();
+    QVERIFY(support::printedTexts(report, u"fldColumn5"_s).contains(col5));
+    if (!col6.isEmpty()) {
+        QCOMPARE(support::printedText(report, u"txtHeading6"_s, 0), u"Age"_s);
+        QVERIFY(support::printedTexts(report, u"fldColumn6"_s).contains(col6));
+    }
+    for (const Page &page : report.pages()) {
+        for (const Placed &placed : page.objects) {
+            const QString &name = placed.source->name;
+            if (name != u"fldColumn5" && name != u"fldColumn6")
+                continue;
+            const double width =
+                QFontMetricsF(qtFont(placed.source->font)).horizontalAdvance(placed.text);
+            QVERIFY2(width <= placed.rect.width(),
+                     qPrintable(u"%1 \"%2\": %3 in %4"_s.arg(name, placed.text)
+                                    .arg(width)
+                                    .arg(placed.rect.width())));
+        }
+    }
 }
 
 void tst_register_feeders::discountSpreadsOverTheVisitsRows_data()

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace app {
 
 BuiltMenus buildMenus(QMenuBar *bar)
@@ -44,10 +46,31 @@ BuiltMenus buildMenus(QMenuBar *bar)
     return built;
 }
 
+QString shownCaption(const QString &caption)
+{
+    QString shown;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption.at(at) != u'&')
+            shown += caption.at(at);
+        else if (at + 1 < caption.size() && caption.at(at + 1) == u'&')
+            shown += caption.at(++at);
+    }
+    return shown;
+}
+
+namespace {
+
+// A text shown as it stands, its ampersands written doubled.
+QString withAmpersandsDoubled(const QString &shown)
+{
+    return QString(shown).replace(u"&"_s, u"&&"_s);
+}
+
+} // namespace
+
 QString markFreeLetter(const QString &caption, const QString &taken)
 {
-    QString plain = caption;
-    plain.remove(u'&');
+    const QString plain = shownCaption(caption);
     const auto isFree = [&](qsizetype at) {
         const QChar letter = plain.at(at);
         return letter.isLetterOrNumber() && !taken.contains(letter.toUpper());
@@ -56,7 +79,8 @@ QString markFreeLetter(const QString &caption, const QString &taken)
         for (qsizetype at = 0; at < plain.size(); ++at) {
             const bool wordStart = at == 0 || plain.at(at - 1).isSpace();
             if ((wordStart || !wordStartsOnly) && isFree(at))
-                return plain.left(at) + u'&' + plain.mid(at);
+                return withAmpersandsDoubled(plain.left(at)) + u'&'
+                       + withAmpersandsDoubled(plain.mid(at));
         }
     }
     return caption;
@@ -70,8 +94,7 @@ const char *const markedCaption = "hospitalMarkedCaption";
 // The letters of a caption not in `taken`, in the order markFreeLetter would take them.
 QList<QChar> freeLettersOf(const QString &caption, const QString &taken)
 {
-    QString plain = caption;
-    plain.remove(u'&');
+    const QString plain = shownCaption(caption);
     QList<QChar> letters;
     for (const bool wordStartsOnly : {true, false}) {
         for (qsizetype at = 0; at < plain.size(); ++at) {
@@ -154,10 +177,9 @@ void giveUniqueLetters(const QList<QAction *> &entries, const QStringList &first
     for (auto it = owner.cbegin(); it != owner.cend(); ++it)
         letterOf.insert(it.value(), it.key());
     for (int entry = 0; entry < named.size(); ++entry) {
-        QString plain = named.at(entry)->text();
-        plain.remove(u'&');
+        const QString plain = withAmpersandsDoubled(shownCaption(named.at(entry)->text()));
         QString others;
-        for (const QChar c : plain) {
+        for (const QChar c : shownCaption(plain)) {
             if (c.toUpper() != letterOf.value(entry))
                 others += c.toUpper();
         }
@@ -169,8 +191,9 @@ void giveUniqueLetters(const QList<QAction *> &entries, const QStringList &first
         if (first.contains(entry->objectName()))
             continue;
         QString made = markFreeLetter(entry->text(), taken);
+        // No letter left: none rather than another entry's.
         if (QKeySequence::mnemonic(made).isEmpty() || made == entry->text())
-            made.remove(u'&'); // no letter left: none rather than another entry's
+            made = withAmpersandsDoubled(shownCaption(made));
         setMarked(entry, made, taken);
     }
 }

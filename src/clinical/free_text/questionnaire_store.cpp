@@ -59,9 +59,8 @@ void saveAnswers(const QSqlDatabase &db,
     if (core::trimBlanks(visitCode).isEmpty())
         return;
     db::Transaction transaction(db);
-    const std::optional<VisitHeader> header = lockVisitHeader(db, visitCode);
-    const core::DateParts parts =
-        core::dateParts(header && header->date.isValid() ? header->date : date);
+    lockVisitHeader(db, visitCode); // two workstations saving the visit save one after the other
+    const core::DateParts parts = core::dateParts(date);
     db::run(db, u"DELETE FROM PresQuestionairre WHERE PatientCode = ?"_s, {visitCode});
     auto insert = db::prepare(db,
                               u"INSERT INTO PresQuestionairre (QuestionCode, PatientCode, DateDay,"

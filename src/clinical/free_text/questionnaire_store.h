@@ -33,8 +33,8 @@ struct Answer
     QString marks;
 };
 
-// Replaces the visit's answers, in one transaction, dated by the visit itself (the date given
-// when the visit has no bill header). A blank visit code writes nothing.
+// Replaces the visit's answers, in one transaction, dated as given (the date the window shows:
+// on a repeat visit the patient's first visit). A blank visit code writes nothing.
 void saveAnswers(const QSqlDatabase &db,
                  const QString &visitCode,
                  const QDate &date,

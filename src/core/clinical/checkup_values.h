@@ -18,10 +18,10 @@ struct ValueRange
     double gap = 0;
 };
 
-// The values a check-up offers, ten to a column, each range beginning a new column. A value
-// grows from start - gap by adding the gap again and again (so rounding decides whether the end
-// itself is reached) and is listed while it does not pass the end; a gap of 0 or below lists
-// nothing. Below a gap of 1 a value shows one decimal ("98.0"), else in its general form ("120",
+// The values a check-up offers, ten to a column, each range beginning a new column: the start
+// plus a whole number of gaps, listed while not above the end (a value that passes the end by a
+// rounding only is the end itself); a gap of 0 or below lists nothing. Below a gap of 1 a value
+// shows the gap's decimals, one at least ("98.0", "1.25"), else its general form ("120",
 // "37.5"), with the locale's decimal separator. A column numbered but left without a value by
 // one range stays empty when a later range fills the next one.
 QList<QStringList> checkupValueColumns(const QList<ValueRange> &ranges,

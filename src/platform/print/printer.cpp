@@ -5,6 +5,7 @@
 #include "raw_port.h"
 
 #include <platform/settings/home.h>
+#include <platform/ui/keys_back.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -199,6 +200,9 @@ void proposePdfFile(QPrinter &device, const QString &documentName)
 
 bool QtPrinter::choosePrinter(QWidget *parent, const QString &documentName)
 {
+    // Closed, the dialog (and its question whether to overwrite a file) leaves the keys with no
+    // window.
+    const ui::KeysBack keysBack;
     QPrinter device;
     proposePdfFile(device, documentName);
     QPrintDialog dialog(&device, parent);

@@ -2,6 +2,7 @@
 
 #include "day_counter.h"
 #include "investigation_summary.h"
+#include "register_dispatch.h"
 
 #include <core/registry/editions.h>
 #include <core/session/globals.h>
@@ -29,7 +30,7 @@ enum class Source { Visits, Admissions };
 
 // Where sex and age go.
 enum class SexAge {
-    Together,        // Col5 sex and age, col6 left empty
+    Together,        // Col5 sex and age, col6 left empty; as Apart under an "Age" column
     Apart,           // Col5 sex, col6 age
     WithReceiptMode, // Col5 both, col6 the receipt mode
     AgeThenSex,      // Col5 age, col6 sex
@@ -185,6 +186,27 @@ QString headingOf(const FeederRow &row, const RegisterPeriod &period)
            + time(period.timeTo);
 }
 
+// Where the register puts the sex and the age: a layout whose sixth column is a shown "Age"
+// takes the age there, so that it is never cut to the width of "Sex".
+SexAge sexAgeOf(const FeederRow &row)
+{
+    if (row.sexAge != SexAge::Together)
+        return row.sexAge;
+    const core::Edition &edition = core::currentEdition();
+    const std::optional<RegisterDispatch> dispatch =
+        registerDispatch(row.window, row.type, edition);
+    if (!dispatch)
+        return row.sexAge;
+    RegisterContext context;
+    context.type = row.type;
+    context.edition = &edition;
+    const QList<platform::reportengine::GridColumn> columns =
+        dispatch->layout(context).grid.columns;
+    const bool ageColumn =
+        columns.size() > 5 && columns.at(5).shown && columns.at(5).heading == u"Age"_s;
+    return ageColumn ? SexAge::Apart : SexAge::Together;
+}
+
 VisitQuery visitQueryOf(const FeederRow &row)
 {
     const core::RegisterLayouts &edition = core::currentEdition().registers;
@@ -209,13 +231,13 @@ QList<ScratchLine> visitLines(const QSqlDatabase &db,
     const QList<VisitRow> visits = registerVisits(db, query, period, progress);
     const QHash<QString, QStringList> names =
         investigations ? visitInvestigations(db, query, period) : QHash<QString, QStringList>();
+    const SexAge sexAge = sexAgeOf(row);
     DayCounter counter;
     QList<ScratchLine> lines;
     lines.reserve(visits.size());
     for (const VisitRow &v : visits) {
         const QString age = ageText(v.patient.age, v.patient.agePeriod, row.ageLetter);
-        const bool together =
-            row.sexAge == SexAge::WithReceiptMode || row.sexAge == SexAge::Together;
+        const bool together = sexAge == SexAge::WithReceiptMode || sexAge == SexAge::Together;
         QString service_ =
             service ? serviceText(v.firstLineType) : (v.hasDiseaseCode ? v.diseaseName : u"  "_s);
         if (row.phoneAfterService)
@@ -229,9 +251,9 @@ QList<ScratchLine> visitLines(const QSqlDatabase &db,
             list += name;
         }
         QString col6;
-        if (row.sexAge == SexAge::WithReceiptMode)
+        if (sexAge == SexAge::WithReceiptMode)
             col6 = v.receiptMode;
-        else if (row.sexAge == SexAge::Apart)
+        else if (sexAge == SexAge::Apart)
             col6 = age;
         lines << ScratchLine{{counter.next(v.dayKey),
                               dateText(v.day, v.month, v.year),

@@ -202,7 +202,8 @@ RegisterLayout indoorRegisterLayout(const RegisterContext &context)
 
 namespace {
 
-// The register window's edition-13 registers: one grid, two pairs of titles.
+// The register window's edition-13 registers: one grid, two pairs of titles. "Sex/Age" holds
+// the widest of them whole ("M 100 M").
 RegisterLayout edition13Register(const RegisterContext &context,
                                  const QString &imagingTitle,
                                  const QString &otherTitle)
@@ -212,8 +213,8 @@ RegisterLayout edition13Register(const RegisterContext &context,
                               {Slot(u"SN"_s, 400, shown),
                                Slot(u"Date"_s, 400, hidden),
                                Slot(u"Recpt No."_s, 750, shown),
-                               Slot(u"Patient Name"_s, 3700, shown).grows().hindi().points(8.75),
-                               Slot(u"Sex/Age"_s, 600, shown).points(8.75),
+                               Slot(u"Patient Name"_s, 3540, shown).grows().hindi().points(8.75),
+                               Slot(u"Sex/Age"_s, 760, shown).points(8.75),
                                Slot(u""_s, 0, hidden).headingOnly(),
                                Slot(u"Disease"_s, 100, hidden),
                                Slot(u"Address"_s, 100, hidden).hindi(),
