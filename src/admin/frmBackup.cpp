@@ -7,6 +7,7 @@
 #include <kit/entry/entry_helpers.h>
 #include <platform/db/backup.h>
 #include <platform/db/connection.h>
+#include <platform/db/restore_stamp.h>
 #include <platform/settings/clock.h>
 #include <platform/settings/home.h>
 #include <platform/ui/background.h>
@@ -273,6 +274,7 @@ bool frmBackup::RestoreBackup()
             tell(damaged);
             return;
         }
+        db::restoredHere(); // this workstation's connections were not restored under
         restored = true;
     });
     return restored;

@@ -96,7 +96,15 @@ void frmLogin::cmdOK_Click()
         refuse(tr("Invalid Password, try again!"), txtPassword);
         return;
     case LoginOutcome::AlreadyLoggedIn:
-        refuse(tr("This user already logged, ") + u'\n' + tr("try again with different user!"),
+        refuse(alreadyLoggedText() + u'\n'
+                   + tr("If the program was closed without File > Exit (a crash, a power cut), "
+                        "untick \"Any user already logged in\" and press OK again."),
+               txtPassword);
+        return;
+    case LoginOutcome::WorkingElsewhere:
+        refuse(alreadyLoggedText() + u'\n'
+                   + tr("The user is working at another workstation, which is still connected "
+                        "to the database: leave the program there with File > Exit first."),
                txtPassword);
         return;
     case LoginOutcome::Accepted:
@@ -106,6 +114,11 @@ void frmLogin::cmdOK_Click()
     m_defaultPassword = result.defaultPassword;
     OK = true;
     accept();
+}
+
+QString frmLogin::alreadyLoggedText()
+{
+    return tr("This user already logged, ") + u'\n' + tr("try again with different user!");
 }
 
 void frmLogin::refuse(const QString &text, QLineEdit *focus)

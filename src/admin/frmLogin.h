@@ -31,6 +31,7 @@ private:
     void cmdOK_Click();
     void cmdCancel_Click();
     void refuse(const QString &text, QLineEdit *focus);
+    static QString alreadyLoggedText();
     void showFirstLoginHint();
 
     QLineEdit *txtUserName;

@@ -1,5 +1,6 @@
 #include "tables.h"
 
+#include <platform/db/restore_stamp.h>
 #include <platform/db/schema.h>
 #include <platform/db/versions.h>
 
@@ -36,6 +37,9 @@ Table user()
                 yesNo(u"Tag"_s),
                 yesNo(u"SavingOutDoor"_s),
                 number(u"OrderSavingOutDoor"_s),
+                // The program's own: the run of the program (the name its connections give the
+                // server) at whose workstation the user logged in.
+                text(u"LoginRun"_s),
             },
             {u"Code"_s},
             {
@@ -189,6 +193,7 @@ void declareTables()
          {},
          {{u"Room"_s, {u"RoomTypeCode"_s, u"SlNo"_s}}}},
         documentVersionTable(),
+        restoreStampTable(),
     });
 }
 

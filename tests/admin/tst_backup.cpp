@@ -1,9 +1,11 @@
 #include <admin/frmBackup.h>
 #include <core/session/backup.h>
 #include <core/session/globals.h>
+#include <core/session/login.h>
 #include <platform/db/backup.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/db/restore_stamp.h>
 #include <platform/db/schema.h>
 #include <platform/db/transaction.h>
 #include <platform/db/versions.h>
@@ -58,6 +60,10 @@ private slots:
     void damageFoundWhileCopyingRestoresNothing();
     void windowAnswersWhileTheRestoreRuns();
     void cancelWhileTheRestoreWaitsChangesNothing();
+    void restorePutsTheVersionCounterAboveBoth_data();
+    void restorePutsTheVersionCounterAboveBoth();
+    void workstationRestoredUnderIsToldAndSavesNothing();
+    void restoringWorkstationGoesOnAfterItsConnectionsAreLost();
 };
 
 namespace {
@@ -88,17 +94,22 @@ QStringList contents(const QSqlDatabase &db)
 {
     QStringList rows;
     for (const auto &table : db::declaredTables()) {
-        if (table.temporary)
+        // What a restore leaves of its own: its mark, the versions' counter moved above the one
+        // of the data it replaced, and the restoring user logged in at its workstation.
+        if (table.temporary || table.name == db::restoreStampTable().name)
             continue;
         QStringList names;
         for (const auto &column : table.columns)
-            names << db::quoted(column.name);
+            names << (column.name == u"LoginRun" ? u"''"_s : db::quoted(column.name));
         auto query =
             db::run(db, u"SELECT "_s + names.join(u", "_s) + u" FROM "_s + db::quoted(table.name));
         while (query.next()) {
             QStringList values{table.name};
             for (int i = 0; i < table.columns.size(); ++i)
                 values << normalised(query.value(i), table.columns.at(i).type);
+            if (table.name == db::documentVersionTable().name && values.at(1).isEmpty()
+                && values.at(2).isEmpty())
+                continue;
             rows << values.join(u'|');
         }
     }
@@ -220,6 +231,39 @@ void planRestore(support::Fixture &fixture)
     fixture.messages().planAnswer(ui::Answer::Yes);
     fixture.messages().planAnswer(ui::Answer::Yes);
 }
+
+// Gives `count` documents a new version each, one commit each: the counter moves on by one a
+// commit.
+void moveVersionsOn(const QSqlDatabase &db, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        db::Transaction transaction(db);
+        db::touchVersions(db, u"NoticeBoard"_s, {QString::number(i)});
+        transaction.commit();
+    }
+}
+
+// The write's refusal after the connection was lost: an operation that meets the lost connection
+// first may fail as such, and the next one opens it again. Empty when the write went through.
+QString refusalAfterLoss(const std::function<void()> &write)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            write();
+            return {};
+        } catch (const db::Error &error) {
+            if (error.isRefusedValue())
+                return error.description();
+            if (!error.isConnectionLost())
+                return u"failed: "_s + error.description();
+        }
+    }
+    return u"the connection stayed lost"_s;
+}
+
+const QString restoredUnder =
+    u"The database was restored from a backup of 15/06/2026 10:30 at another workstation; what "
+    u"was saved after that moment is gone. Log in again."_s;
 
 } // namespace
 
@@ -775,7 +819,7 @@ void tst_backup::restoreMakesWhatTheFileLacks()
         transaction->commit();
     QCOMPARE(fixture.count(u"OutDoor"_s, u"Name = 'RESTORED' AND Add3 = ''"_s), 1);
     QVERIFY(db::indexExists(db, u"ix_outdoor_dateserial"_s));
-    QCOMPARE(db::versionCounter(db), 0);
+    QCOMPARE(db::versionCounter(db), 1); // above the one of the data replaced, which had none
 }
 
 // The file holds every table's unique indexes, which refuse a serial given twice in any tool; a
@@ -952,6 +996,118 @@ void tst_backup::cancelWhileTheRestoreWaitsChangesNothing()
     QCOMPARE(fixture.messages().texts(), restoreQuestions());
     QCOMPARE(contents(fixture.db()), before);
     QCOMPARE(form.result(), int(QDialog::Rejected));
+}
+
+void tst_backup::restorePutsTheVersionCounterAboveBoth_data()
+{
+    QTest::addColumn<bool>("withVersions");
+    QTest::addColumn<bool>("inTransaction");
+    QTest::newRow("backup with versions") << true << false; // by its pages on SQLite
+    QTest::newRow("backup from before versions") << false << false;
+    QTest::newRow("backup with versions, by its rows") << true << true;
+}
+
+// The counter never goes back: after a restore it stands above the backup's and the one of the
+// data replaced, so that a version a window read before the restore is never given again.
+void tst_backup::restorePutsTheVersionCounterAboveBoth()
+{
+    QFETCH(bool, withVersions);
+    QFETCH(bool, inTransaction);
+    support::Fixture fixture;
+    const QSqlDatabase db = fixture.db();
+    moveVersionsOn(db, 3);
+    const QString path = backupPath(fixture);
+    db::writeBackup(db, path);
+    moveVersionsOn(db, 7);
+    QCOMPARE(db::versionCounter(db), 10);
+    if (!withVersions) {
+        {
+            auto file = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"older"_s);
+            file.setDatabaseName(path);
+            QVERIFY(file.open());
+            db::run(file, u"DROP TABLE DocumentVersion"_s);
+            file.close();
+        }
+        QSqlDatabase::removeDatabase(u"older"_s);
+    }
+
+    std::optional<db::Transaction> transaction;
+    if (inTransaction)
+        transaction.emplace(db);
+    QCOMPARE(core::restoreDatabase(db, path, u"0000000000"_s), core::RestoreResult::Restored);
+    if (transaction)
+        transaction->commit();
+    QCOMPARE(db::versionCounter(db), 11);
+    moveVersionsOn(db, 1);
+    QCOMPARE(db::versionCounter(db), 12);
+}
+
+// A workstation that was running while the database was restored under it (its connection was
+// lost, else the restore would have waited) says so at its next operation, and at every one after
+// it, and writes nothing: it never goes on numbering on data it did not work on.
+void tst_backup::workstationRestoredUnderIsToldAndSavesNothing()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("a workstation on the embedded database keeps its file open under a restore");
+    support::Fixture fixture;
+    const QString path = backupPath(fixture);
+    db::writeBackup(fixture.db(), path);
+    const QSqlDatabase running = fixture.db();
+    const auto restoring = fixture.openSecond(u"restoring"_s);
+    db::run(running,
+            u"INSERT INTO NoticeBoard (Code, Message) VALUES (?, ?)"_s,
+            {u"15"_s, u"saved after the backup"_s});
+
+    QCOMPARE(core::restoreDatabase(restoring, path, u"0000000000"_s),
+             core::RestoreResult::Restored);
+    fixture.endServerSide(running);
+    const auto save = [&running] {
+        db::Transaction transaction(running);
+        db::run(running,
+                u"INSERT INTO NoticeBoard (Code, Message) VALUES (?, ?)"_s,
+                {u"16"_s, u"saved on the restored data"_s});
+        transaction.commit();
+    };
+    QCOMPARE(refusalAfterLoss(save), restoredUnder);
+    QCOMPARE(support::refusalOf(save), restoredUnder);
+    QCOMPARE(support::refusalOf([&running] { db::run(running, u"SELECT 1"_s); }), restoredUnder);
+    QCOMPARE(db::scalar(restoring, u"SELECT COUNT(*) FROM NoticeBoard"_s)->toInt(), 0);
+
+    // Its end leaves the restoring user's login alone.
+    core::globals().gstrUserCode = u"0000000000"_s;
+    core::logOut(running);
+    QCOMPARE(db::scalar(restoring, u"SELECT COUNT(*) FROM \"User\" WHERE LoggedIn <> 0"_s)->toInt(),
+             1);
+}
+
+// The workstation that restored is not told that the database was restored under it when its
+// connections are lost later, that of the window and one it had opened before.
+void tst_backup::restoringWorkstationGoesOnAfterItsConnectionsAreLost()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no connection to lose");
+    support::Fixture fixture;
+    const QString path = backupPath(fixture);
+    db::writeBackup(fixture.db(), path);
+    const auto worker = fixture.openSecond(u"worker"_s);
+    const int units = fixture.count(u"DrUnit"_s);
+
+    admin::frmBackup form;
+    form.setMode(admin::frmBackup::Mode::Restore);
+    form.setFolder(fixture.folder());
+    planRestore(fixture);
+    child<QPushButton>(form, u"cmdRestore"_s)->click();
+    QCOMPARE(fixture.messages().texts(), restoreQuestions() << u"Restored file "_s);
+    for (const QSqlDatabase &db : {fixture.db(), worker}) {
+        fixture.endServerSide(db);
+        QCOMPARE(refusalAfterLoss([&db] {
+                     db::run(db,
+                             u"INSERT INTO DrUnit (Code, Name) VALUES (?, ?)"_s,
+                             {db.connectionName(), u"after the restore"_s});
+                 }),
+                 QString());
+    }
+    QCOMPARE(fixture.count(u"DrUnit"_s), units + 2);
 }
 
 HOSPITAL_TEST(tst_backup)

@@ -126,9 +126,7 @@ void tst_frmPassword::startingPasswordMustBeReplaced()
     support::Fixture fixture;
     fixture.addUser(u"2"_s, u"NURSE TWO"_s, u"NURSE"_s, u"NURSE"_s);
     fixture.loginAs(u"2"_s, u"NURSE TWO"_s);
-    db::run(fixture.db(),
-            u"UPDATE "_s + db::quoted(u"User"_s) + u" SET LoggedIn = 1 WHERE Code = ?"_s,
-            {u"2"_s});
+    QVERIFY(core::markLoggedIn(fixture.db(), u"2"_s, false)); // as the login marks the user
     const auto answer = [](const QString &chosen) {
         QTimer::singleShot(0, [chosen] {
             auto *window = qobject_cast<admin::frmPassword *>(QApplication::activeModalWidget());

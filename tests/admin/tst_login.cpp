@@ -1,17 +1,22 @@
 #include <admin/frmLogin.h>
+#include <core/session/backup.h>
 #include <core/session/globals.h>
 #include <core/session/login.h>
 #include <core/session/password.h>
 #include <core/session/user_store.h>
+#include <platform/db/backup.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -19,6 +24,14 @@ using namespace platform;
 namespace {
 
 const QString alreadyLogged = u"This user already logged, \ntry again with different user!"_s;
+const QString untickTheBox =
+    alreadyLogged
+    + u"\nIf the program was closed without File > Exit (a crash, a power cut), untick \"Any user "
+      u"already logged in\" and press OK again."_s;
+const QString workingElsewhere =
+    alreadyLogged
+    + u"\nThe user is working at another workstation, which is still connected to the database: "
+      u"leave the program there with File > Exit first."_s;
 
 QString user()
 {
@@ -51,6 +64,73 @@ bool loggedIn(const support::Fixture &fixture, const QString &code)
     return fixture.count(u"User"_s, u"Code = ? AND LoggedIn <> 0"_s, {code}) == 1;
 }
 
+// The user logged in at the workstation of another run of the program, with a place in the
+// outdoor saving queue.
+void flagAt(const support::Fixture &fixture, const QString &code, const QString &run)
+{
+    db::run(fixture.db(),
+            u"UPDATE "_s + user()
+                + u" SET LoggedIn = 1, SavingOutDoor = 1, OrderSavingOutDoor = 1, LoginRun = ?"
+                  u" WHERE Code = ?"_s,
+            {run, code});
+}
+
+// The program of another workstation, connected to the PostgreSQL server under its run's name
+// (nothing on SQLite, which knows no connections).
+class OtherWorkstation
+{
+public:
+    OtherWorkstation(const db::Config &config, const QString &run)
+        : m_name(u"workstation-"_s + run)
+        , m_run(run)
+    {
+        auto db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_name);
+        db.setHostName(config.host);
+        db.setPort(config.port);
+        db.setDatabaseName(config.database);
+        db.setUserName(config.user);
+        db.setPassword(config.password);
+        db.setConnectOptions(u"application_name="_s + run);
+        m_open = db.open();
+    }
+    ~OtherWorkstation() { stop(); }
+    OtherWorkstation(const OtherWorkstation &) = delete;
+    OtherWorkstation &operator=(const OtherWorkstation &) = delete;
+    bool isOpen() const { return m_open; }
+    // Its connection ends (the program ended, or a server restart or a broken network cut it).
+    void stop()
+    {
+        if (!m_open)
+            return;
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+        m_open = false;
+    }
+    // Whether the server still counts the workstation's session.
+    bool seen(const QSqlDatabase &db) const
+    {
+        return db::scalar(db,
+                          u"SELECT COUNT(*) FROM pg_stat_activity WHERE application_name = ?"_s,
+                          {m_run})
+                   ->toInt()
+               > 0;
+    }
+
+private:
+    QString m_name;
+    QString m_run;
+    bool m_open = false;
+};
+
+// Starts the other workstation on PostgreSQL.
+void startWorkstation(std::optional<OtherWorkstation> &other,
+                      const support::Fixture &fixture,
+                      const QString &run)
+{
+    if (support::Fixture::postgres())
+        other.emplace(fixture.config(), run);
+}
+
 } // namespace
 
 class tst_login : public QObject
@@ -64,6 +144,9 @@ private slots:
     void flaggedUserIsRefusedUnlessTheBoxIsUnticked();
     void refusalChangesNothing();
     void twoWorkstationsCannotBothLogInAsOneUser();
+    void untickedBoxClearsOnlyTheLoginsOfWorkstationsNotRunning();
+    void userAtARunningWorkstationIsRefusedAtASecond();
+    void programClosedWithoutExitIsToldToUntickTheBox();
     void plainPasswordIsHashedAtLogin();
     void logoutClearsTheFlag();
     void boxesDropSpacesAndTakeTwelveCharacters();
@@ -153,7 +236,7 @@ void tst_login::flaggedUserIsRefusedUnlessTheBoxIsUnticked()
 
     admin::frmLogin login;
     typeLogin(login, u"clerk"_s, u"clerk"_s, true);
-    QCOMPARE(fixture.messages().texts(), QStringList{alreadyLogged});
+    QCOMPARE(fixture.messages().texts(), QStringList{untickTheBox});
     QVERIFY(!login.OK);
     QCOMPARE(core::globals().gstrUserCode, QString());
 
@@ -187,6 +270,96 @@ void tst_login::twoWorkstationsCannotBothLogInAsOneUser()
     QVERIFY(!core::markLoggedIn(fixture.db(), u"2"_s, true));
     const auto result = core::logIn(fixture.db(), u"NURSE"_s, u"Ward7x"_s, true);
     QCOMPARE(result.outcome, core::LoginOutcome::AlreadyLoggedIn);
+}
+
+// The box unticked clears the flags left by workstations that stopped without logging out, and
+// the outdoor saving queue they held; a clerk at a workstation still running (on PostgreSQL, one
+// whose program is connected to the server) keeps the flag, which goes on holding back a restore
+// after a server restart cut that workstation's connection.
+void tst_login::untickedBoxClearsOnlyTheLoginsOfWorkstationsNotRunning()
+{
+    support::Fixture fixture;
+    addStaff(fixture);
+    fixture.addUser(u"3"_s, u"DESK CLERK"_s, u"DESKB"_s, u"Desk3x"_s);
+    flagAt(fixture, u"3"_s, u"hospital-deskb"_s);
+    const QString path = QDir(fixture.folder()).filePath(u"backup.db"_s);
+    db::writeBackup(fixture.db(), path);
+    std::optional<OtherWorkstation> deskB;
+    startWorkstation(deskB, fixture, u"hospital-deskb"_s);
+    QVERIFY(!deskB || deskB->isOpen());
+
+    QCOMPARE(core::logIn(fixture.db(), u"NURSE"_s, u"Ward7x"_s, false).outcome,
+             core::LoginOutcome::Accepted);
+    QVERIFY(!loggedIn(fixture, u"1"_s));
+    QCOMPARE(fixture.count(u"User"_s,
+                           u"Code = '1' AND (SavingOutDoor <> 0 OR OrderSavingOutDoor <> 0)"_s),
+             0);
+    const bool running = support::Fixture::postgres(); // SQLite knows no workstations
+    QCOMPARE(loggedIn(fixture, u"3"_s), running);
+    QCOMPARE(fixture.count(u"User"_s, u"Code = '3' AND SavingOutDoor <> 0"_s), running ? 1 : 0);
+    if (!deskB)
+        return;
+    deskB->stop();
+    QTRY_VERIFY(!deskB->seen(fixture.db()));
+    QCOMPARE(core::restoreDatabase(fixture.db(), path, u"2"_s),
+             core::RestoreResult::OthersLoggedIn);
+    QVERIFY(loggedIn(fixture, u"3"_s));
+}
+
+// A user logged in at one workstation is refused at another while the first runs, the box ticked
+// or not; once it has stopped, the box unticked lets the user in. A workstation whose user logged
+// in elsewhere meanwhile leaves that login standing when it ends.
+void tst_login::userAtARunningWorkstationIsRefusedAtASecond()
+{
+    support::Fixture fixture;
+    fixture.addUser(u"2"_s, u"NURSE TWO"_s, u"NURSE"_s, u"Ward7x"_s);
+    fixture.loginAs(QString(), QString());
+    flagAt(fixture, u"2"_s, u"hospital-deska"_s);
+    std::optional<OtherWorkstation> deskA;
+    startWorkstation(deskA, fixture, u"hospital-deska"_s);
+
+    if (deskA) {
+        admin::frmLogin login;
+        typeLogin(login, u"NURSE"_s, u"Ward7x"_s, true);
+        typeLogin(login, u"NURSE"_s, u"Ward7x"_s, false);
+        QCOMPARE(fixture.messages().texts(), (QStringList{untickTheBox, workingElsewhere}));
+        QVERIFY(!login.OK);
+        QCOMPARE(core::globals().gstrUserCode, QString());
+        core::logOut(fixture.db()); // this workstation ends without a login
+        QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0 AND LoginRun = 'hospital-deska'"_s), 1);
+        deskA->stop();
+        QTRY_VERIFY(!deskA->seen(fixture.db()));
+    }
+    admin::frmLogin login;
+    typeLogin(login, u"NURSE"_s, u"Ward7x"_s, false);
+    QVERIFY(login.OK);
+    QCOMPARE(core::globals().gstrUserCode, u"2"_s);
+
+    // Counted as gone (its connection cut), this workstation's login was taken at another: its
+    // end leaves the other's login.
+    flagAt(fixture, u"2"_s, u"hospital-deskc"_s);
+    core::logOut(fixture.db());
+    QVERIFY(loggedIn(fixture, u"2"_s));
+}
+
+// The only user of a new installation after the program ended without File > Exit: the box comes
+// up ticked and the login is refused with what to do; unticked, the login goes through (on
+// PostgreSQL the program that stopped has no connection any more).
+void tst_login::programClosedWithoutExitIsToldToUntickTheBox()
+{
+    support::Fixture fixture;
+    fixture.loginAs(QString(), QString());
+    flagAt(fixture, u"0000000000"_s, u"hospital-crashed"_s);
+
+    admin::frmLogin login;
+    login.show();
+    QVERIFY(login.findChild<QCheckBox *>(u"chkAnyUserLoggedIn"_s)->isChecked());
+    typeLogin(login, u"ADMIN"_s, u"ADMIN"_s, true);
+    QCOMPARE(fixture.messages().texts(), QStringList{untickTheBox});
+    QVERIFY(!login.OK);
+    typeLogin(login, u"ADMIN"_s, u"ADMIN"_s, false);
+    QVERIFY(login.OK);
+    QCOMPARE(fixture.count(u"User"_s, u"LoggedIn <> 0"_s), 1);
 }
 
 void tst_login::plainPasswordIsHashedAtLogin()

@@ -9,6 +9,7 @@
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
 #include <core/session/globals.h>
+#include <core/session/user_store.h>
 #include <core/session/years.h>
 #include <kit/entry/unsaved_typing.h>
 #include <masters/frmMaster.h>
@@ -706,10 +707,7 @@ void tst_menus::viewToolbarsAreRemembered()
 void tst_menus::closingLogsOutAndAsksForUnsavedTyping()
 {
     support::Fixture fixture;
-    platform::db::run(fixture.db(),
-                      u"UPDATE "_s + platform::db::quoted(u"User"_s)
-                          + u" SET LoggedIn = 1 WHERE Code = ?"_s,
-                      {u"0000000000"_s});
+    QVERIFY(core::markLoggedIn(fixture.db(), u"0000000000"_s, false)); // as the login marks it
     app::frmMdiMain window;
     window.show();
     window.run(u"mnuFileUser"_s);

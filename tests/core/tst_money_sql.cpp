@@ -1,4 +1,6 @@
 #include <app/database.h>
+#include <core/data/master_store.h>
+#include <core/session/company_store.h>
 #include <core/text/money.h>
 #include <core/text/money_sql.h>
 #include <platform/db/decimal.h>
@@ -29,6 +31,8 @@ private slots:
     void everyAmountTooLargeToStoreIsRefused();
     void amountColumnsAreExactOnTheServer();
     void doubleAmountsOfAnEarlierVersionBecomeExactInOneTransaction();
+    void textsThatAreNoAmountAreRefusedByTheStores_data();
+    void textsThatAreNoAmountAreRefusedByTheStores();
 };
 
 namespace {
@@ -214,6 +218,55 @@ void tst_money_sql::doubleAmountsOfAnEarlierVersionBecomeExactInOneTransaction()
         stored << db::text(fees, 0);
     QCOMPARE(stored, (QStringList{u"10.1"_s, u"20.2"_s, u"30.3"_s}));
     QCOMPARE(read(db, u"SELECT SUM(ProcFees) FROM OutDoorProcBill"_s), amount(u"60.6"_s));
+}
+
+void tst_money_sql::textsThatAreNoAmountAreRefusedByTheStores_data()
+{
+    QTest::addColumn<QVariant>("typed");
+    QTest::addColumn<QString>("refusal"); // empty: stored
+    QTest::addColumn<QString>("stored");
+    const QString none = u" is not an amount, so it cannot be stored. Enter the amount again; "
+                         u"nothing was saved."_s;
+    QTest::newRow("letters") << QVariant(u"abc"_s) << u"\"abc\""_s + none << QString();
+    QTest::newRow("NaN") << QVariant(u"NaN"_s) << u"\"NaN\""_s + none << QString();
+    QTest::newRow("a number and letters")
+        << QVariant(u"12abc"_s) << u"\"12abc\""_s + none << QString();
+    QTest::newRow("not a number as a double")
+        << QVariant(qQNaN()) << u"\"nan\""_s + none << QString();
+    QTest::newRow("empty counts 0") << QVariant(u""_s) << QString() << u"0"_s;
+    QTest::newRow("an amount") << QVariant(u" 1,250.50 "_s) << QString() << u"1250.5"_s;
+}
+
+// Below the windows, a store refuses a text that is no amount rather than storing it as 0 (or as a
+// value that reads back otherwise): the masters' rows, and the file charges kept as typed.
+void tst_money_sql::textsThatAreNoAmountAreRefusedByTheStores()
+{
+    QFETCH(QVariant, typed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    support::Fixture fixture;
+    core::MasterRowChange doctor;
+    doctor.added = true;
+    doctor.columns = {u"Code"_s, u"Name"_s, u"Fees"_s};
+    doctor.values = {u"7"_s, u"DR RAO"_s, typed};
+    QCOMPARE(support::refusalOf([&] {
+                 core::saveMasterRows(fixture.db(), u"Doctor"_s, u"Code"_s, false, {doctor});
+             }),
+             refusal);
+    if (refusal.isEmpty())
+        QCOMPARE(read(fixture.db(), u"SELECT Fees FROM Doctor"_s).toString(), stored);
+    else
+        QCOMPARE(fixture.count(u"Doctor"_s), 0);
+
+    if (typed.typeId() != QMetaType::QString)
+        return;
+    core::CompanyEdit company;
+    company.cName = u"City Hospital"_s;
+    company.FileChargeAmount = typed.toString();
+    const QString told =
+        support::refusalOf([&] { core::saveCompanyInfo(fixture.db(), company, 101); });
+    QCOMPARE(told, refusal.isEmpty() ? QString() : u"File Charges must be a number"_s);
+    QCOMPARE(fixture.count(u"CompInfo"_s, u"cName = 'City Hospital'"_s), refusal.isEmpty() ? 1 : 0);
 }
 
 HOSPITAL_TEST(tst_money_sql)

@@ -564,9 +564,11 @@ void tst_visit_store::valuesTheDatabaseWouldChangeAreRefused_data()
     QTest::newRow("NUL in the name") << u"name"_s << text;
     QTest::newRow("NUL in the remark") << u"remark"_s << text;
     QTest::newRow("half a surrogate pair in the name") << u"surrogate"_s << text;
-    QTest::newRow("no date") << u"date"_s
-                             << u"The date is not a valid date, so it cannot be stored. Enter the"
-                                u" date again; nothing was saved."_s;
+    const QString noDate = u"The date is not a valid date, so it cannot be stored. Enter the"
+                           u" date again; nothing was saved."_s;
+    QTest::newRow("no date") << u"date"_s << noDate;
+    QTest::newRow("a year above 9999") << u"year 10000"_s << noDate;
+    QTest::newRow("a year below 1") << u"year -1"_s << noDate;
     QTest::newRow("an amount of eighteen digits") << u"digits"_s << amount;
     QTest::newRow("the largest amount of the program") << u"largest"_s << amount;
     QTest::newRow("a bill larger than its lines") << u"sum"_s << amount;
@@ -593,6 +595,10 @@ void tst_visit_store::valuesTheDatabaseWouldChangeAreRefused()
         visit.patient.name = u"RAVI "_s + QChar(0xD83D);
     else if (spoil == u"date")
         visit.date = QDate();
+    else if (spoil == u"year 10000")
+        visit.date = QDate(10000, 1, 1);
+    else if (spoil == u"year -1")
+        visit.date = QDate(-1, 12, 31);
     else if (spoil == u"digits")
         visit.lines = {lineOf(*core::Money::fromText(u"12,345,678,901,234.5678"_s))};
     else if (spoil == u"largest")

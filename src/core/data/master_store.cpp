@@ -1,5 +1,6 @@
 #include "master_store.h"
 
+#include <core/text/money_sql.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
@@ -130,15 +131,39 @@ QStringList writableColumns(const QSqlDatabase &db, const QString &table)
     return db::columnNames(db, table);
 }
 
+namespace {
+
+// The row with its amounts as their columns keep them: a value that is no amount is refused
+// before anything is written.
+MasterRowChange withCheckedAmounts(const QString &table, MasterRowChange row)
+{
+    const db::Table *declared = db::findTable(table);
+    if (!declared)
+        return row;
+    for (qsizetype i = 0; i < row.columns.size(); ++i) {
+        for (const auto &column : declared->columns) {
+            if (column.type == db::Type::Amount && !row.values.at(i).isNull()
+                && column.name.compare(row.columns.at(i), Qt::CaseInsensitive) == 0)
+                row.values[i] = typedAmountValue(row.values.at(i));
+        }
+    }
+    return row;
+}
+
+} // namespace
+
 QStringList saveMasterRows(const QSqlDatabase &db,
                            const QString &table,
                            const QString &keyColumn,
                            bool drawKey,
-                           const QList<MasterRowChange> &changes)
+                           const QList<MasterRowChange> &typedChanges)
 {
+    QList<MasterRowChange> changes;
+    for (const auto &change : typedChanges)
+        changes << withCheckedAmounts(table, change);
     db::Transaction transaction(db);
     QStringList drawn;
-    for (const auto &change : changes) {
+    for (const auto &change : std::as_const(changes)) {
         if (!change.added) {
             if (!change.columns.isEmpty())
                 updateRow(db, table, keyColumn, change);

@@ -4,8 +4,11 @@
 
 #include <core/registry/editions.h>
 #include <core/text/money_sql.h>
+#include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -130,6 +133,10 @@ void applyCompanyHeader(const CompanyEdit &company)
 
 void saveCompanyInfo(const QSqlDatabase &db, const CompanyEdit &edit, int coCode)
 {
+    // Kept as typed, it is read as an amount at every start: a text that is none would count 0.
+    if (!edit.FileChargeAmount.trimmed().isEmpty() && !Money::fromText(edit.FileChargeAmount))
+        throw db::Error::refusedValue(
+            QCoreApplication::translate("core", "File Charges must be a number"));
     db::Transaction transaction(db);
     if (!hasCompanyRow(db))
         db::run(db, u"INSERT INTO CompInfo (Co_Code) VALUES (?)"_s, {coCode});

@@ -6,6 +6,7 @@
 #include "user_store.h"
 
 #include <platform/db/connection.h>
+#include <platform/db/restore_stamp.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/guard.h>
 
@@ -24,7 +25,7 @@ int getWhetherAnyUserLogged()
 
 void NormaliseUserLogins()
 {
-    ui::guard(u"NormaliseUserLogins"_s, [] { clearAllLogins(db::connection()); });
+    ui::guard(u"NormaliseUserLogins"_s, [] { clearStaleLogins(db::connection()); });
 }
 
 LoginResult
@@ -41,9 +42,10 @@ logIn(const QSqlDatabase &db, const QString &loginName, const QString &password,
         return {LoginOutcome::AlreadyLoggedIn};
 
     db::Transaction transaction(db);
-    // Conditional, so that of two workstations logging in as one user at once only one passes.
-    if (!markLoggedIn(db, user->Code, respectOthers))
-        return {LoginOutcome::AlreadyLoggedIn};
+    // Conditional, so that of two workstations logging in as one user at once only one passes,
+    // and a user still working at a running workstation is not logged in at a second.
+    if (!markLoggedIn(db, user->Code, true))
+        return {respectOthers ? LoginOutcome::AlreadyLoggedIn : LoginOutcome::WorkingElsewhere};
     if (!isPasswordHash(user->UserPassword)) {
         const QString stored = hashPassword(password);
         if (!stored.isEmpty())
@@ -72,7 +74,7 @@ bool builtInPasswordUnchanged(const QSqlDatabase &db)
 void logOut(const QSqlDatabase &db)
 {
     const QString code = globals().gstrUserCode;
-    if (!code.isEmpty())
+    if (!code.isEmpty() && !db::restoredUnder(db))
         markLoggedOut(db, code);
 }
 

@@ -9,11 +9,18 @@ namespace core {
 // 1 when some user is flagged as logged in, else 0. A failure shows the common error box under
 // "getWhetherAnyUserLogged" and gives 0.
 int getWhetherAnyUserLogged();
-// Clears every user's logged-in flag and outdoor saving queue. A failure shows the common error
-// box under "NormaliseUserLogins".
+// Clears the logged-in flag and outdoor saving queue of every user who is not working at a
+// workstation still running (clearStaleLogins). A failure shows the common error box under
+// "NormaliseUserLogins".
 void NormaliseUserLogins();
 
-enum class LoginOutcome { Accepted, UnknownUser, WrongPassword, AlreadyLoggedIn };
+enum class LoginOutcome {
+    Accepted,
+    UnknownUser,
+    WrongPassword,
+    AlreadyLoggedIn,  // the box ticked and the user flagged
+    WorkingElsewhere, // the box unticked, and the user logged in at a workstation still running
+};
 
 struct LoginResult
 {
@@ -24,10 +31,11 @@ struct LoginResult
 };
 
 // Checks a login name and password. With `respectOthers` (the box "Any user already logged
-// in:" ticked) a user flagged as logged in is refused; without it every user's flag and saving
-// queue is cleared first, once the name and password are accepted. On acceptance the user is
-// flagged, a password still stored in plain text is replaced by its hash, and gstrUserName and
-// gstrUserCode are set. Database failures throw.
+// in:" ticked) a user flagged as logged in is refused; without it the flags and saving queue of
+// the users at no running workstation are cleared first, once the name and password are
+// accepted, and a user still working at a running workstation is refused. On acceptance the user
+// is flagged as logged in at this run's workstation, a password still stored in plain text is
+// replaced by its hash, and gstrUserName and gstrUserCode are set. Database failures throw.
 LoginResult logIn(const QSqlDatabase &db,
                   const QString &loginName,
                   const QString &password,
@@ -39,7 +47,8 @@ bool builtInPasswordUnchanged(const QSqlDatabase &db);
 // The login name of the built-in user, which is also its first password.
 QString builtInLoginName(const QSqlDatabase &db);
 
-// Clears the logged-in user's flag (closing the main window).
+// Clears the logged-in user's flag (closing the main window), unless another workstation has
+// taken it since, or the database was restored under this one (the restore cleared it).
 void logOut(const QSqlDatabase &db);
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "seed.h"
 
+#include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
@@ -64,20 +65,45 @@ void clearAllLogins(const QSqlDatabase &db)
             {db::yn(false), 0, db::yn(false)});
 }
 
-bool markLoggedIn(const QSqlDatabase &db, const QString &code, bool onlyWhenClear)
+namespace {
+
+// The users whose flag was set at no workstation still running.
+QString notAtRunningWorkstation(const QSqlDatabase &db)
 {
-    QString sql = u"UPDATE "_s + userTable() + u" SET LoggedIn = ? WHERE Code = ?"_s;
+    const QString running = db::connectedRunsQuery(db);
+    if (running.isEmpty())
+        return u"1 = 1"_s;
+    return u"(LoginRun = '' OR LoginRun NOT IN ("_s + running + u"))"_s;
+}
+
+} // namespace
+
+void clearStaleLogins(const QSqlDatabase &db)
+{
+    db::run(db,
+            u"UPDATE "_s + userTable()
+                + u" SET LoggedIn = ?, OrderSavingOutDoor = ?, SavingOutDoor = ? WHERE "_s
+                + notAtRunningWorkstation(db),
+            {db::yn(false), 0, db::yn(false)});
+}
+
+bool markLoggedIn(const QSqlDatabase &db,
+                  const QString &code,
+                  bool onlyWhenClear,
+                  const QString &run)
+{
+    QString sql = u"UPDATE "_s + userTable() + u" SET LoggedIn = ?, LoginRun = ? WHERE Code = ?"_s;
     if (onlyWhenClear)
         sql += u" AND (LoggedIn IS NULL OR LoggedIn = 0)"_s;
-    const auto query = db::run(db, sql, {db::yn(true), code});
+    const auto query = db::run(db, sql, {db::yn(true), run.isEmpty() ? db::runName() : run, code});
     return query.numRowsAffected() > 0;
 }
 
 void markLoggedOut(const QSqlDatabase &db, const QString &code)
 {
     db::run(db,
-            u"UPDATE "_s + userTable() + u" SET LoggedIn = ? WHERE Code = ?"_s,
-            {db::yn(false), code});
+            u"UPDATE "_s + userTable() + u" SET LoggedIn = ? WHERE Code = ? AND LoginRun = ?"_s,
+            {db::yn(false), code, db::runName()});
 }
 
 std::optional<QString> readStoredPassword(const QSqlDatabase &db, const QString &code)

@@ -32,10 +32,19 @@ bool otherUsersLoggedIn(const QSqlDatabase &db, const QString &userCode);
 void holdLoginsOff(const QSqlDatabase &db);
 // Clears every user's logged-in flag and place in the outdoor saving queue.
 void clearAllLogins(const QSqlDatabase &db);
-// Flags the user as logged in. With `onlyWhenClear` the flag is set only when it is still
-// clear, so that two workstations logging in as the same user cannot both pass; returns
-// whether the flag was set.
-bool markLoggedIn(const QSqlDatabase &db, const QString &code, bool onlyWhenClear);
+// Clears the logged-in flag and the place in the outdoor saving queue of every user who is not
+// logged in at a workstation still running: on PostgreSQL one whose program has a connection to
+// the database, as the server knows its sessions; on SQLite, which knows none, every user.
+void clearStaleLogins(const QSqlDatabase &db);
+// Flags the user as logged in at the workstation of the run (this run of the program when
+// empty). With `onlyWhenClear` the flag is set only when it is still clear, so that two
+// workstations logging in as the same user cannot both pass; returns whether the flag was set.
+bool markLoggedIn(const QSqlDatabase &db,
+                  const QString &code,
+                  bool onlyWhenClear,
+                  const QString &run = {});
+// Clears the user's flag when it was set at this run's workstation: a flag another workstation
+// set since (after this one was counted as gone) stays.
 void markLoggedOut(const QSqlDatabase &db, const QString &code);
 
 // The stored password of the user with the code; nothing when there is no such user.

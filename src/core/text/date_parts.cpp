@@ -10,7 +10,8 @@ namespace core {
 
 DateParts dateParts(const QDate &date)
 {
-    if (!date.isValid())
+    // A year of other than four digits would be stored as parts that read back as no date.
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
         throw platform::db::Error::refusedValue(invalidDateText());
     return {date.toString(u"yyyy"), date.toString(u"MM"), date.toString(u"dd")};
 }

@@ -14,8 +14,9 @@ struct DateParts
     QString day;   // "DD"
 };
 
-// The parts a date is stored as. A date that is not one is refused (db::Error, a refused value)
-// rather than stored as empty parts.
+// The parts a date is stored as. A date that is not one, or whose year is not one of 1 to 9999
+// (which the four-digit year part cannot hold), is refused (db::Error, a refused value) rather
+// than stored as parts that read back as no date.
 DateParts dateParts(const QDate &date);
 // What the refusal says.
 QString invalidDateText();

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QVariant>
 
+#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +48,33 @@ QVariant moneyValue(Money amount)
                       .arg(amount.toFixed2(), largestStoredAmount.toString()));
     }
     return platform::db::decimalValue(amount.toString());
+}
+
+QString notAnAmountText(const QString &typed)
+{
+    return QCoreApplication::translate("core",
+                                       "\"%1\" is not an amount, so it cannot be stored. Enter "
+                                       "the amount again; nothing was saved.")
+        .arg(typed.left(40));
+}
+
+QVariant typedAmountValue(const QVariant &typed)
+{
+    if (platform::db::decimalDigits(typed))
+        return typed;
+    if (typed.typeId() != QMetaType::QString) {
+        const double number = typed.toDouble();
+        if (!std::isfinite(number))
+            throw platform::db::Error::refusedValue(notAnAmountText(typed.toString()));
+        return moneyValue(Money::fromDouble(number));
+    }
+    const QString text = typed.toString();
+    if (text.trimmed().isEmpty())
+        return moneyValue(Money());
+    const auto amount = Money::fromText(text);
+    if (!amount)
+        throw platform::db::Error::refusedValue(notAnAmountText(text.trimmed()));
+    return moneyValue(*amount);
 }
 
 namespace {

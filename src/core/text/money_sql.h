@@ -27,6 +27,13 @@ inline constexpr Money largestStoredAmount = Money::fromUnits(999'999'999'999'99
 // read back, within the range above); an amount beyond the range is refused (db::Error, a
 // refused value) before anything is written.
 QVariant moneyValue(Money amount);
+// The value bound for a money column given as text, as a typed amount (Money::fromText); an
+// empty text is 0. A text that is no amount ("abc", "NaN"), and a number that is none (not a
+// number, infinite), is refused (db::Error, a refused value), never stored as 0 or as a value
+// that reads back otherwise.
+QVariant typedAmountValue(const QVariant &typed);
+// What that refusal says.
+QString notAnAmountText(const QString &typed);
 // A stored amount as the database handed it (exact digits, a number, or a text read as its
 // leading amount); Null and invalid read as 0.
 Money storedAmount(const QVariant &value);

@@ -34,7 +34,9 @@ QVariant stored(Kind kind, const QVariant &value)
             value.typeId() == QMetaType::QString ? value.toString().trimmed() : QString();
         if (const QVariant exact = db::decimalValue(typed); exact.isValid())
             return exact;
-        const double number = typed.isNull() ? value.toDouble() : typed.toDouble();
+        if (!typed.isEmpty())
+            return typed; // no amount: the store refuses it
+        const double number = typed.isNull() ? value.toDouble() : 0.0;
         const QVariant exact = db::decimalOfDouble(number);
         return exact.isValid() ? exact : QVariant(number);
     }

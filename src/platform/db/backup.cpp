@@ -5,6 +5,7 @@
 #include "decimal.h"
 #include "parts_index.h"
 #include "query.h"
+#include "restore_stamp.h"
 #include "schema.h"
 #include "transaction.h"
 #include "versions.h"
@@ -520,6 +521,15 @@ int pageSize(sqlite3 *db)
     return size;
 }
 
+// What a restore leaves besides the backup's rows, in its transaction: the versions' counter above
+// the one of the data replaced, so that no version read before the restore is given again, and
+// the restore's mark. Returns the mark.
+QString markRestored(const QSqlDatabase &db, const QString &path, qint64 liveCounter)
+{
+    raiseVersionCounter(db, liveCounter);
+    return stampRestore(db, backupMoment(path));
+}
+
 // The file's pages in place of the database's, where both have pages of one size (a database in
 // write-ahead mode takes no other); none when they have not.
 std::optional<Restored> replacePages(const QSqlDatabase &db,
@@ -540,6 +550,7 @@ std::optional<Restored> replacePages(const QSqlDatabase &db,
         return steps.mayReplace(reader.db());
     };
     bool refused = false;
+    const qint64 live = versionCounter(db);
     const auto locked = [&] { return !(refused = !mayReplace()); };
     const auto beforeLast = [&] { return check.sound(progress.again()); };
     if (!copyPages(file.handle(), destination, progress.tracked(), locked, beforeLast))
@@ -549,11 +560,12 @@ std::optional<Restored> replacePages(const QSqlDatabase &db,
     // here from the rows, the progress telling them made.
     run(db, u"PRAGMA journal_mode = WAL"_s);
     createMissing(db, nullptr, progress.tracked());
-    if (steps.afterwards) {
-        Transaction transaction(db);
+    Transaction transaction(db);
+    const QString stamp = markRestored(db, path, live);
+    if (steps.afterwards)
         steps.afterwards(db);
-        transaction.commit();
-    }
+    transaction.commit();
+    restoreCommitted(db, stamp);
     return Restored::Done;
 }
 
@@ -643,9 +655,10 @@ BackupCheck checkBackup(const QString &path, bool throughout)
                 return BackupCheck::Damaged;
         }
         for (const auto &table : permanentTables()) {
-            // A backup made before the documents kept versions has none; it is restored
-            // without them.
-            if (!tableExists(backup.db(), table.name) && table.name != documentVersionTable().name)
+            // A backup made before the documents kept versions, or before restores left their
+            // mark, has none; it is restored without them.
+            if (!tableExists(backup.db(), table.name) && table.name != documentVersionTable().name
+                && table.name != restoreStampTable().name)
                 return BackupCheck::Foreign;
         }
     } catch (const Error &) {
@@ -667,6 +680,7 @@ Restored restoreBackup(const QSqlDatabase &db, const QString &path, const Restor
     Transaction transaction(db);
     if (steps.mayReplace && !steps.mayReplace(db))
         return Restored::Refused;
+    const qint64 live = versionCounter(db);
     try {
         if (isPostgres(db)) {
             const SqliteFile file(path, false);
@@ -681,9 +695,11 @@ Restored restoreBackup(const QSqlDatabase &db, const QString &path, const Restor
     }
     if (!check.sound(progress.again()))
         return Restored::Damaged;
+    const QString stamp = markRestored(db, path, live);
     if (steps.afterwards)
         steps.afterwards(db);
     transaction.commit();
+    restoreCommitted(db, stamp);
     return Restored::Done;
 }
 

@@ -5,6 +5,7 @@
 #include "dialect.h"
 #include "postgres.h"
 #include "query.h"
+#include "restore_stamp.h"
 #include "schema.h"
 #include "transaction.h"
 
@@ -252,15 +253,6 @@ void makePrivateDatabaseFile(const QString &path)
         file.close(); // a file that cannot be made is told by the open that follows
 }
 
-// The name every connection of this run of the program gives the server, so that the server's
-// list of its sessions tells this program's connections from those of other workstations.
-QString runName()
-{
-    static const QString name =
-        u"hospital-"_s + QString::number(QRandomGenerator::system()->generate64(), 16);
-    return name;
-}
-
 // SQLite runs without counting the memory it takes: the program reads no such count, and SQLite
 // keeps it under a lock of the whole process at every block it takes and frees (a text a
 // statement makes for each row, as a date or an address joined of its parts, is one). The
@@ -334,11 +326,21 @@ void setUp(const QSqlDatabase &db, const Config &config, bool readOnly)
 
 } // namespace
 
+// The server's list of its sessions tells this program's connections from those of other
+// workstations by this name.
+QString runName()
+{
+    static const QString name =
+        u"hospital-"_s + QString::number(QRandomGenerator::system()->generate64(), 16);
+    return name;
+}
+
 QSqlDatabase open(const Config &config, const QString &name)
 {
     auto db = openConnection(config, name, false);
     setUp(db, config, false);
     remember(name, config, false);
+    learnRestoreStamp(db);
     return db;
 }
 
@@ -370,12 +372,14 @@ void close(const QString &name)
     }
     QSqlDatabase::removeDatabase(name);
     postgres::resetSession(name);
+    forgetRestoreStamp(name);
     const QMutexLocker lock(&openedMutex);
     opened.remove(name);
 }
 
 void reopenIfLost(const QSqlDatabase &db)
 {
+    refuseIfRestoredUnder(db);
     const QString name = db.connectionName();
     // Qt's driver reports a connection the server ended as not open. A transaction whose BEGIN
     // has not gone yet has done nothing, so it may go on a connection opened again.
@@ -399,7 +403,10 @@ void reopenIfLost(const QSqlDatabase &db)
     postgres::resetSession(name);
     setScratch(name, scratchAtOpen(how.config, how.readOnly)); // the server's session is new
     setUp(again, how.config, how.readOnly);
+    const bool restored = !how.readOnly && restoredMeanwhile(again);
     postgres::beginWithNextStatement(name, beginPending);
+    if (restored)
+        refuseIfRestoredUnder(again);
 }
 
 void makeScratchTablesFor(const QSqlDatabase &db, QStringView sql)
@@ -438,6 +445,14 @@ void scratchTransactionEnded(const QSqlDatabase &db, bool committed)
     const auto found = opened.find(db.connectionName());
     if (found != opened.end() && found->scratch == Scratch::MadeInTransaction)
         found->scratch = committed ? Scratch::Made : Scratch::Missing;
+}
+
+QString connectedRunsQuery(const QSqlDatabase &db)
+{
+    if (!isPostgres(db))
+        return {};
+    return u"SELECT application_name FROM pg_stat_activity WHERE datname = current_database()"
+           u" AND application_name IS NOT NULL"_s;
 }
 
 int otherConnections(const QSqlDatabase &db)

@@ -56,6 +56,13 @@ QSqlDatabase connection();
 // operation of platform/db calls it before it starts.
 void reopenIfLost(const QSqlDatabase &db);
 
+// The name every connection of this run of the program gives the PostgreSQL server
+// (application_name): "hospital-" and a number of the run.
+QString runName();
+// A query of the names of the runs that have a connection to the database, as the server knows
+// its sessions, for "x IN (...)" (PostgreSQL); empty on SQLite, which knows no sessions.
+QString connectedRunsQuery(const QSqlDatabase &db);
+
 // How many connections other programs hold on the database, as the server knows its sessions: on
 // PostgreSQL those of other workstations and tools, whatever they are doing (every connection
 // of this program's run tells the server its run by name); 0 on SQLite.

@@ -77,6 +77,16 @@ qint64 versionCounter(const QSqlDatabase &db)
     return documentVersion(db, {}, {});
 }
 
+void raiseVersionCounter(const QSqlDatabase &db, qint64 other)
+{
+    run(db,
+        u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) VALUES ('', '', ?)"
+        u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET Version = CASE"
+        u" WHEN DocumentVersion.Version >= excluded.Version THEN DocumentVersion.Version + 1"
+        u" ELSE excluded.Version END"_s,
+        {other + 1});
+}
+
 qint64 documentVersion(const QSqlDatabase &db, const QString &table, const QString &key)
 {
     const auto version =

@@ -22,6 +22,9 @@ Table documentVersionTable();
 // The counter as it stands. Read before a document is read, it tells whether the version read
 // after it may be newer than the document read (see readVersion).
 qint64 versionCounter(const QSqlDatabase &db);
+// Puts the counter above both where it stands and `other` (the counter of the data a restore
+// replaced), so that it never goes back.
+void raiseVersionCounter(const QSqlDatabase &db, qint64 other);
 // The version of a document; 0 when none was ever given.
 qint64 documentVersion(const QSqlDatabase &db, const QString &table, const QString &key);
 // The version a window keeps for a document it read after reading the counter as `counterBefore`:
