@@ -37,9 +37,13 @@ QString voucherRowsSql(VoucherKind kind, const QString &numberMatch)
 }
 
 // Refuses the save or delete of a voucher whose rows are gone (removed meanwhile, by a tool
-// that keeps no versions); those still there are held until the transaction ends. A voucher
+// that keeps no versions) with the refusal; those still there are held until the transaction
+// ends. A voucher
 // changed or removed by the program is refused by its version (see voucher_store.h).
-void checkStillStored(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored)
+void checkStillStored(const QSqlDatabase &db,
+                      VoucherKind kind,
+                      const LoadedVoucher &stored,
+                      const QString &refusal)
 {
     if (db::run(db,
                 u"UPDATE "_s + voucherTable(kind)
@@ -47,7 +51,7 @@ void checkStillStored(const QSqlDatabase &db, VoucherKind kind, const LoadedVouc
                 {stored.number, stored.year})
             .numRowsAffected()
         < 1)
-        throw db::Error::refusedValue(voucherGoneText());
+        throw db::Error::refusedValue(refusal);
 }
 
 void deleteRows(const QSqlDatabase &db, const QString &table, const LoadedVoucher &key)
@@ -99,7 +103,12 @@ findVoucher(const QSqlDatabase &db, VoucherKind kind, const QString &number, con
 
 QString voucherGoneText()
 {
-    return core::documentGoneText(QCoreApplication::translate("accounts", "voucher"));
+    return core::documentChangedText(QCoreApplication::translate("accounts", "voucher"));
+}
+
+QString voucherNotDeletedText()
+{
+    return core::documentNotDeletedText(QCoreApplication::translate("accounts", "voucher"));
 }
 
 QString firstVoucherNo(const QSqlDatabase &db, VoucherKind kind, const QString &year, bool last)
@@ -131,7 +140,7 @@ void saveVoucher(const QSqlDatabase &db,
     db::retryOnDuplicate([&] {
         db::Transaction transaction(db);
         if (stored) {
-            checkStillStored(db, kind, *stored);
+            checkStillStored(db, kind, *stored, voucherGoneText());
             voucher.number = stored->number;
             voucher.year = stored->year;
             deleteRows(db, table, *stored);
@@ -176,7 +185,7 @@ void saveVoucher(const QSqlDatabase &db,
 void deleteVoucher(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored)
 {
     db::Transaction transaction(db);
-    checkStillStored(db, kind, stored);
+    checkStillStored(db, kind, stored, voucherNotDeletedText());
     deleteRows(db, voucherTable(kind), stored);
     transaction.commit();
 }

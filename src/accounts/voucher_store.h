@@ -78,8 +78,9 @@ void saveVoucher(const QSqlDatabase &db,
                  const VoucherSaver &saver);
 // Deletes the voucher as it was read; refused as a modify is when its rows are gone.
 void deleteVoucher(const QSqlDatabase &db, VoucherKind kind, const LoadedVoucher &stored);
-// What a modify or a delete says when the voucher is no longer stored as it was read.
+// What a modify and a delete say when the voucher is no longer stored as it was read.
 QString voucherGoneText();
+QString voucherNotDeletedText();
 
 // The heads a voucher of the kind offers: the expense heads or the income heads.
 platform::db::Condition headsOf(VoucherKind kind);

@@ -360,7 +360,7 @@ bool DocumentWindow::deleteDocument(const QString &procedure, const std::functio
     return saveWith(procedure, [&] {
         m_version->deleteOver(db::connection(),
                               documentTable(),
-                              core::documentChangedText(m_description.documentName),
+                              core::documentNotDeletedText(m_description.documentName),
                               remove);
     });
 }

@@ -6,6 +6,7 @@
 #include "number_box.h"
 #include "save.h"
 
+#include <core/data/master_store.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/conversions.h>
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -634,10 +636,13 @@ void MasterForm::cmdSave_Click()
     if (!blnSave())
         return;
     m_remembered = txtField(1)->text();
-    // A value taken at another workstation since the rules were checked is told by its rule.
-    const auto toldByRule = [this](const platform::Error &error) {
+    bool changedElsewhere = false;
+    // A value taken at another workstation since the rules were checked is told by its rule; a
+    // row changed there since it was read is shown as stored, then told.
+    const auto told = [this, &changedElsewhere](const platform::Error &error) {
+        changedElsewhere = core::isChangedRowRefusal(error);
         const auto *refused = dynamic_cast<const db::Error *>(&error);
-        return refused && refused->isUniqueViolation() && !blnSave();
+        return changedElsewhere || (refused && refused->isUniqueViolation() && !blnSave());
     };
     if (!saveWith(
             {},
@@ -646,8 +651,13 @@ void MasterForm::cmdSave_Click()
                 beforeWrite();
                 writeRow();
             },
-            toldByRule))
+            told)) {
+        if (changedElsewhere)
+            showChangedRow();
         return;
+    }
+    // What other workstations saved in the row shows beside this one's own change.
+    ui::guard(u"cmdSave_Click"_s, [this] { m_primary->readAgain(); });
     ui::guard(u"cmdSave_Click"_s, [this] {
         m_list->Requery();
         sizeNameColumn();
@@ -656,6 +666,32 @@ void MasterForm::cmdSave_Click()
         txtFind->setFocus();
     });
     editEnded(true);
+}
+
+// The save was refused: another workstation changed or removed the row since it was read. The
+// window shows the row as stored now, with what was typed where nothing changed meanwhile, and
+// goes on modifying it; a row removed leaves the list and the window returns to view mode.
+void MasterForm::showChangedRow()
+{
+    const QString code = txtField(0)->text();
+    bool stored = false;
+    const bool read = ui::guard(u"cmdSave_Click"_s, [&] {
+        stored = m_primary->readAgain();
+        {
+            const QSignalBlocker quiet(msgName); // the detail stays on the row being modified
+            m_list->Requery();
+        }
+        sizeNameColumn();
+        if (stored && !moveListToCode(code))
+            showRow();
+        if (stored)
+            m_remembered = listText();
+    });
+    if (!read)
+        return; // told by the guard; the window goes on modifying what was typed
+    if (!stored)
+        cmdCancel_Click();
+    ui::messages().warning(stored ? core::masterRowChangedText() : core::masterRowRemovedText());
 }
 
 void MasterForm::cmdCancel_Click()

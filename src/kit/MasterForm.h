@@ -225,6 +225,7 @@ private:
     void cmdModify_Click();
     void cmdDelete_Click();
     void cmdSave_Click();
+    void showChangedRow();
     void cmdCancel_Click();
     void cmdClose_Click();
     void msgName_RowColChange();

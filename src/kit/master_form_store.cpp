@@ -1,5 +1,6 @@
 #include "master_form_store.h"
 
+#include <core/data/master_store.h>
 #include <platform/db/query.h>
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
@@ -45,7 +46,11 @@ readCodeName(const QSqlDatabase &db, const QString &table, const QString &code)
     return CodeName{db::text(query, 0), db::text(query, 1)};
 }
 
-QString saveCodeName(const QSqlDatabase &db, const QString &table, bool adding, const CodeName &row)
+QString saveCodeName(const QSqlDatabase &db,
+                     const QString &table,
+                     bool adding,
+                     const CodeName &row,
+                     const QString &nameRead)
 {
     db::Transaction transaction(db);
     QString code = row.code;
@@ -55,12 +60,10 @@ QString saveCodeName(const QSqlDatabase &db, const QString &table, bool adding, 
                 u"INSERT INTO "_s + db::quoted(table) + u" (Code, Name) VALUES (?, ?)"_s,
                 {code, row.name});
     } else {
-        const auto query =
-            db::run(db,
-                    u"UPDATE "_s + db::quoted(table) + u" SET Name = ? WHERE Code = ?"_s,
-                    {row.name, code});
-        if (query.numRowsAffected() == 0)
-            throw db::Error(-2147217864, u"The row of code %1 no longer exists."_s.arg(code));
+        const QString sql =
+            u"UPDATE "_s + db::quoted(table) + u" SET Name = ? WHERE Code = ? AND Name = ?"_s;
+        if (db::run(db, sql, {row.name, code, nameRead}).numRowsAffected() == 0)
+            throw core::changedRowRefusal(sql);
     }
     transaction.commit();
     return code;

@@ -33,9 +33,14 @@ std::optional<CodeName>
 readCodeName(const QSqlDatabase &db, const QString &table, const QString &code);
 
 // Writes a code-and-name row in one transaction: a new row gets the next code drawn inside it,
-// a modified one gets its new name. Returns the row's code.
-QString
-saveCodeName(const QSqlDatabase &db, const QString &table, bool adding, const CodeName &row);
+// a modified one gets its new name over the name it was read with, and is refused with
+// core::changedRowRefusal when another workstation renamed or removed it since. Returns the
+// row's code.
+QString saveCodeName(const QSqlDatabase &db,
+                     const QString &table,
+                     bool adding,
+                     const CodeName &row,
+                     const QString &nameRead);
 
 void deleteCodeName(const QSqlDatabase &db, const QString &table, const QString &code);
 

@@ -69,13 +69,14 @@ void frmMaster::showRecord(const QString &code)
     const auto row = readCodeName(db::connection(), m_opening.c_strTableName, code);
     txtField(0)->setText(row ? row->code : QString());
     txtField(1)->setText(row ? row->name : QString());
+    m_nameRead = row ? row->name : QString();
 }
 
 void frmMaster::writeRow()
 {
     const CodeName row{txtField(0)->text(), txtField(1)->text()};
     txtField(0)->setText(
-        saveCodeName(db::connection(), m_opening.c_strTableName, mode() == Add, row));
+        saveCodeName(db::connection(), m_opening.c_strTableName, mode() == Add, row, m_nameRead));
 }
 
 void frmMaster::cancelRow()

@@ -6,7 +6,8 @@ namespace masters {
 
 // A modal window over any table of codes and names, named by its opener together with the
 // caption and the commands offered. Each name is unique in its table, kept in the case typed.
-// It shows the selected row as the table holds it now and writes the saved row itself.
+// It shows the selected row as the table holds it now and writes the saved row itself, refused
+// when another workstation renamed it since it was shown.
 class frmMaster final : public kit::MasterForm
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ protected:
 
 private:
     const Opening m_opening;
+    QString m_nameRead; // of the row shown, compared when its new name is written
 };
 
 } // namespace masters

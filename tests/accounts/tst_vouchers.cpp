@@ -50,6 +50,8 @@ private slots:
     void twoWorkstationsSaveNewVouchersAtOnce();
     void voucherNoLongerAsReadIsNeitherRewrittenNorDeleted_data();
     void voucherNoLongerAsReadIsNeitherRewrittenNorDeleted();
+    void refusalOverAnotherWorkstationsChangeNamesTheCommand_data();
+    void refusalOverAnotherWorkstationsChangeNamesTheCommand();
     void savedVoucherCountsInTheDayAndItsReport();
     void dateStaysTheWorkingDayWithoutTheModifyRight();
     void deleteRowShiftsTheLinesUp_data();
@@ -625,6 +627,67 @@ void tst_vouchers::voucherNoLongerAsReadIsNeitherRewrittenNorDeleted()
              }),
              deleted && !numberRetaken && modify ? accounts::voucherGoneText() : refusal);
     QCOMPARE(rows(u"Expense"_s), left);
+}
+
+void tst_vouchers::refusalOverAnotherWorkstationsChangeNamesTheCommand_data()
+{
+    QTest::addColumn<bool>("deleting"); // else modifying
+    QTest::addColumn<bool>("byTool");   // removed by a tool that keeps no versions; else changed
+    QTest::newRow("modify over a change") << false << false;
+    QTest::newRow("modify over a removal by a tool") << false << true;
+    QTest::newRow("delete over a change") << true << false;
+    QTest::newRow("delete over a removal by a tool") << true << true;
+}
+
+// The window shows voucher 1 while another workstation changes it, or a tool removes it: the
+// modify or delete is refused with what it did not do, and how to see the voucher as stored.
+void tst_vouchers::refusalOverAnotherWorkstationsChangeNamesTheCommand()
+{
+    QFETCH(bool, deleting);
+    QFETCH(bool, byTool);
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = year;
+    addHeads();
+    const auto kind = accounts::VoucherKind::Expense;
+    const QString table = accounts::voucherTable(kind);
+    const accounts::VoucherSaver saver{u"0000000000"_s, u"Administrator"_s};
+    accounts::Voucher first = voucherOf(u"1"_s, 1);
+    accounts::saveVoucher(db::connection(), kind, first, std::nullopt, false, saver);
+    accounts::frmExpense form(kindOf(core::OpenMode::Expense));
+    open(&form);
+    findVoucher(form, u"1"_s);
+    QVERIFY(form.isLoaded());
+
+    support::Workstation other(fixture.config(), u"other"_s, [&](const QSqlDatabase &db) {
+        if (byTool) {
+            db::run(db, u"DELETE FROM Expense WHERE Code = '1'"_s);
+            return;
+        }
+        kit::LoadedVersion version;
+        version.reading(db);
+        accounts::Voucher voucher = *accounts::findVoucher(db, kind, u"1"_s, year);
+        version.loaded(db, table, core::DocumentKey{voucher.number, voucher.number, year});
+        voucher.lines = {{u"1"_s, {}, u"CHANGED"_s, core::Money::whole(55)}};
+        version.writeOver(db, table, core::documentChangedText(u"voucher"_s), [&] {
+            accounts::saveVoucher(db, kind, voucher, {{voucher.number, year}}, false, saver);
+        });
+    });
+    other.start();
+    other.wait();
+    QCOMPARE(other.failure, QString());
+    const QStringList stored = rows(table);
+
+    if (deleting) {
+        fixture.messages().planAnswer(ui::Answer::Yes);
+        form.findChild<QPushButton *>(u"cmdDelete"_s)->click();
+    } else {
+        form.findChild<QPushButton *>(u"cmdModify"_s)->click();
+        form.findChild<QPushButton *>(u"cmdSave"_s)->click();
+    }
+    QCOMPARE(fixture.messages().lastText(),
+             deleting ? core::documentNotDeletedText(u"voucher"_s)
+                      : core::documentChangedText(u"voucher"_s));
+    QCOMPARE(rows(table), stored);
 }
 
 void tst_vouchers::savedVoucherCountsInTheDayAndItsReport()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <kit/MasterForm.h>
+#include <kit/data/master_source.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/ui/flexgrid.h>
+#include <support/workstation.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -135,6 +138,34 @@ inline void grantRights(const QString &facility, bool view, bool add, bool edit,
     insert(u"UserRights"_s,
            {u"UserCode"_s, u"FacilityCode"_s, u"ViewR"_s, u"AddR"_s, u"EditR"_s, u"DeleteR"_s},
            {u"5"_s, facility, yn(view), yn(add), yn(edit), yn(remove)});
+}
+
+// Work done at another workstation, on a thread and a connection of its own. What failed; empty
+// when it was done.
+inline QString atOtherWorkstation(const platform::db::Config &config,
+                                  const support::Workstation::Work &work)
+{
+    support::Workstation station(config, u"elsewhere"_s, work);
+    station.start();
+    station.wait();
+    return station.failure;
+}
+
+// Another workstation's master window over the table: it reads the rows, changes those columns
+// of the row of the code and saves, as its window does. What failed; empty when it saved.
+inline QString saveElsewhere(const platform::db::Config &config,
+                             const QString &table,
+                             const QString &code,
+                             const QVariantMap &values)
+{
+    return atOtherWorkstation(config, [&](const QSqlDatabase &db) {
+        kit::clsMaster source;
+        source.InitializeObj(table, db);
+        source.FindName(code);
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            source.setValue(value.key(), value.value());
+        source.Update();
+    });
 }
 
 // Runs the script on the pick list once it shows modally; a script that leaves it open, or a

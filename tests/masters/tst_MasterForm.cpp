@@ -1,5 +1,6 @@
 #include "master_window.h"
 
+#include <core/data/master_store.h>
 #include <kit/data/master_source.h>
 #include <platform/db/schema.h>
 #include <support/fixture.h>
@@ -83,6 +84,20 @@ protected:
     }
 };
 
+// A master whose write fails, as when the database does not answer.
+class BrokenWriteForm final : public kit::MasterForm
+{
+public:
+    BrokenWriteForm()
+        : MasterForm(sample({}), nullptr)
+    {
+        Form_Load();
+    }
+
+protected:
+    void writeRow() override { throw db::Error(-1, u"no answer"_s); }
+};
+
 void addSample(const QString &code, const QString &name, const QString &alias = {}, double rate = 0)
 {
     insert(sampleTable,
@@ -120,6 +135,8 @@ private slots:
     void arrowKeysMoveInViewModeOnly();
     void escapeClosesOrCancels();
     void failedWriteKeepsModeAndTypedName();
+    void saveOverARowChangedElsewhereShowsItAsStored_data();
+    void saveOverARowChangedElsewhereShowsItAsStored();
     void failedNameCheckRefusesTheName();
     void twoWorkstationsAddingGetDifferentCodes();
     void rightsDecideAddAndModify_data();
@@ -550,22 +567,72 @@ void tst_MasterForm::failedWriteKeepsModeAndTypedName()
 {
     support::Fixture fixture;
     addSample(u"1"_s, u"A"_s, u"A"_s, 1);
-    SampleForm form;
+    BrokenWriteForm form;
     open(&form);
     click(&form, u"cmdModify"_s);
     type(field(&form, 1), u"mine"_s);
-    auto other = fixture.openSecond(u"other"_s);
-    db::run(other, u"UPDATE SampleMaster SET Name = ? WHERE Code = ?"_s, {u"THEIRS"_s, u"1"_s});
 
     click(&form, u"cmdSave"_s);
-    QCOMPARE(fixture.messages().shown.size(), 1);
-    QVERIFY(!fixture.messages().lastText().isEmpty());
+    QCOMPARE(fixture.messages().texts(), QStringList{u"no answer"_s});
     QCOMPARE(fixture.messages().shown.constFirst().icon, ui::Icon::None);
     QCOMPARE(form.mode(), int(kit::MasterForm::Modify));
     QCOMPARE(field(&form, 1)->text(), u"MINE"_s);
     click(&form, u"cmdCancel"_s);
     QCOMPARE(form.mode(), int(kit::MasterForm::View));
-    QCOMPARE(fixture.count(sampleTable, u"Name = ?"_s, {u"THEIRS"_s}), 1);
+    QCOMPARE(field(&form, 1)->text(), u"A"_s);
+}
+
+void tst_MasterForm::saveOverARowChangedElsewhereShowsItAsStored_data()
+{
+    QTest::addColumn<bool>("removed"); // else renamed
+    QTest::newRow("renamed") << false;
+    QTest::newRow("removed") << true;
+}
+
+// This window changes the name and the note of A while another workstation renames or removes
+// it: the save is refused and the window shows what is stored now, keeping the note typed.
+void tst_MasterForm::saveOverARowChangedElsewhereShowsItAsStored()
+{
+    QFETCH(bool, removed);
+    support::Fixture fixture;
+    addSample(u"1"_s, u"A"_s, u"A"_s, 1);
+    addSample(u"2"_s, u"B"_s, u"B"_s, 1);
+    SampleForm form;
+    open(&form);
+    click(&form, u"cmdModify"_s);
+    type(field(&form, 1), u"mine"_s);
+    type(field(&form, 6), u"typed"_s);
+    QCOMPARE(atOtherWorkstation(fixture.config(),
+                                [&](const QSqlDatabase &db) {
+                                    if (removed)
+                                        db::run(db, u"DELETE FROM SampleMaster WHERE Code = '1'"_s);
+                                    else
+                                        db::run(db,
+                                                u"UPDATE SampleMaster SET Name = 'THEIRS'"
+                                                u" WHERE Code = '1'"_s);
+                                }),
+             QString());
+
+    click(&form, u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{removed ? core::masterRowRemovedText() : core::masterRowChangedText()});
+    QCOMPARE(fixture.messages().shown.constFirst().icon, ui::Icon::Warning);
+    QCOMPARE(fixture.count(sampleTable, u"Note = 'typed'"_s), 0);
+    if (removed) {
+        QCOMPARE(form.mode(), int(kit::MasterForm::View));
+        QCOMPARE(listNames(&form), QStringList{u"B"_s});
+        QCOMPARE(field(&form, 1)->text(), u"B"_s);
+        return;
+    }
+    QCOMPARE(form.mode(), int(kit::MasterForm::Modify));
+    QCOMPARE(listNames(&form), (QStringList{u"B"_s, u"THEIRS"_s}));
+    QCOMPARE(listName(&form), u"THEIRS"_s);
+    QCOMPARE(field(&form, 1)->text(), u"THEIRS"_s);
+    QCOMPARE(field(&form, 6)->text(), u"typed"_s);
+    click(&form, u"cmdSave"_s); // over what is stored now
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    QCOMPARE(form.mode(), int(kit::MasterForm::View));
+    QCOMPARE(fixture.count(sampleTable, u"Name = 'THEIRS' AND Note = 'typed'"_s), 1);
 }
 
 void tst_MasterForm::failedNameCheckRefusesTheName()

@@ -1,8 +1,10 @@
 #include "master_window.h"
 
+#include <core/data/master_store.h>
 #include <masters/investigations/frmInvestigationCharges.h>
 #include <masters/investigations/investigation_charges_source.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
 
 using namespace Qt::StringLiterals;
@@ -319,6 +321,8 @@ void tst_frmInvestigationCharges::pairCreatedMeanwhileIsUpdated()
     QCOMPARE(fixture.count(u"InvestigationCharges"_s, u"Amount = 160"_s), 1);
 }
 
+// Another workstation sets the rate this one is changing: the save is refused in the program's
+// words, the window shows the rate as stored, and the next save writes over it.
 void tst_frmInvestigationCharges::rateChangedMeanwhileIsRefused()
 {
     support::Fixture fixture;
@@ -326,17 +330,37 @@ void tst_frmInvestigationCharges::rateChangedMeanwhileIsRefused()
     addRate(u"1"_s, u"1"_s, 150);
     frmInvestigationCharges form;
     open(&form);
-    click(&form, u"cmdModify"_s);
-    db::run(fixture.openSecond(u"second"_s),
-            u"UPDATE InvestigationCharges SET Amount = 175 WHERE DiagCode = '1'"_s);
-    QTest::keyClicks(fees(&form), u"200"_s);
-    click(&form, u"cmdSave"_s);
-    QVERIFY(fixture.messages().lastText().startsWith(u"Row cannot be located for updating"_s));
-    QCOMPARE(form.mode(), int(frmInvestigationCharges::Edit));
+    support::KeyFlow flow;
+    flow.press(u"Alt+M"_s, u"txtFees"_s)
+        .check(u"the rate set to 175 at another workstation"_s,
+               [&] {
+                   return atOtherWorkstation(fixture.config(),
+                                             [](const QSqlDatabase &db) {
+                                                 db::run(
+                                                     db,
+                                                     u"UPDATE InvestigationCharges SET Amount = 175"
+                                                     u" WHERE DiagCode = '1'"_s);
+                                             })
+                       .isEmpty();
+               })
+        .type(u"200"_s)
+        .check(u"the rate typed"_s, [&] { return fees(&form)->text() == u"200"_s; })
+        .press(u"Alt+S"_s, u"txtFees"_s)
+        .check(
+            u"refused in the program's words"_s,
+            [&] { return fixture.messages().texts() == QStringList{core::masterRowChangedText()}; })
+        .check(u"still modifying, the rate as stored"_s,
+               [&] {
+                   return form.mode() == frmInvestigationCharges::Edit
+                          && fees(&form)->text() == u"175"_s;
+               })
+        .press(u"Ctrl+A"_s)
+        .type(u"200"_s)
+        .press(u"Alt+S"_s, u"txtFindFees"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{core::masterRowChangedText()});
+    QCOMPARE(fixture.count(u"InvestigationCharges"_s, u"Amount = 200"_s), 1);
     QCOMPARE(fees(&form)->text(), u"200"_s);
-    QCOMPARE(fixture.count(u"InvestigationCharges"_s, u"Amount = 175"_s), 1);
-    click(&form, u"cmdCancel"_s);
-    QCOMPARE(fees(&form)->text(), u"175"_s);
 }
 
 void tst_frmInvestigationCharges::findFeesNarrowsToOnePair()

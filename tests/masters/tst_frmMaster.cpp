@@ -1,8 +1,16 @@
 #include "master_window.h"
 
+#include <core/data/master_store.h>
+#include <kit/master_form_store.h>
 #include <masters/frmMaster.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/workstation.h>
+
+#include <latch>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -22,6 +30,9 @@ private slots:
     void cancelReturnsOrClosesThroughHelp();
     void deleteOnlyWhenOffered();
     void codeIsDrawnAtSave();
+    void nameChangedMeanwhileIsRefusedAndShownAsStored_data();
+    void nameChangedMeanwhileIsRefusedAndShownAsStored();
+    void twoRenamesFromOneReadSaveOnlyOne();
 };
 
 namespace {
@@ -29,6 +40,18 @@ namespace {
 void addCompany(const QString &code, const QString &name)
 {
     insert(u"MInsuranceCompany"_s, {u"Code"_s, u"Name"_s}, {code, name});
+}
+
+// Another workstation gives the company of the code the name; whether it did.
+bool renameElsewhere(const support::Fixture &fixture, const QString &code, const QString &name)
+{
+    return atOtherWorkstation(fixture.config(),
+                              [&](const QSqlDatabase &db) {
+                                  db::run(db,
+                                          u"UPDATE MInsuranceCompany SET Name = ? WHERE Code = ?"_s,
+                                          {name, code});
+                              })
+        .isEmpty();
 }
 
 } // namespace
@@ -171,6 +194,80 @@ void tst_frmMaster::codeIsDrawnAtSave()
     QCOMPARE(read(u"SELECT Code FROM MInsuranceCompany WHERE Name = ?"_s, {u"Here"_s}), u"2"_s);
     QCOMPARE(field(&form, 0)->text(), u"2"_s);
     QCOMPARE(listNames(&form), (QStringList{u"ELSEWHERE"_s, u"HERE"_s}));
+}
+
+void tst_frmMaster::nameChangedMeanwhileIsRefusedAndShownAsStored_data()
+{
+    QTest::addColumn<bool>("cancelled"); // after the refusal; else typed again and saved
+    QTest::newRow("typed again") << false;
+    QTest::newRow("cancelled and modified again") << true;
+}
+
+// Another workstation renames the company this one is renaming: the save is refused in the
+// program's words, the window shows the name as stored, and the next save writes over it.
+void tst_frmMaster::nameChangedMeanwhileIsRefusedAndShownAsStored()
+{
+    QFETCH(bool, cancelled);
+    support::Fixture fixture;
+    addCompany(u"1"_s, u"Apollo"_s);
+    masters::frmMaster form(masters::frmMaster::insuranceCompany());
+    open(&form);
+    const auto shows = [&form](const QString &name) { return field(&form, 1)->text() == name; };
+    support::KeyFlow flow;
+    flow.press(u"Alt+M"_s, u"txtFields(1)"_s)
+        .check(u"renamed at another workstation"_s,
+               [&] { return renameElsewhere(fixture, u"1"_s, u"Apollo Munich"_s); })
+        .press(u"Ctrl+A"_s)
+        .type(u"Apollo General"_s)
+        .check(u"the name typed"_s, [&] { return shows(u"Apollo General"_s); })
+        .press(u"Alt+S"_s)
+        .check(
+            u"refused in the program's words"_s,
+            [&] { return fixture.messages().texts() == QStringList{core::masterRowChangedText()}; })
+        .check(u"still modifying, the name as stored"_s,
+               [&] { return form.mode() == kit::MasterForm::Modify && shows(u"Apollo Munich"_s); });
+    if (cancelled) {
+        flow.press(u"Escape"_s, u"txtFind"_s)
+            .check(u"the name as stored"_s, [&] { return shows(u"Apollo Munich"_s); })
+            .press(u"Alt+M"_s, u"txtFields(1)"_s);
+    }
+    flow.press(u"Ctrl+A"_s)
+        .type(u"Apollo General"_s)
+        .press(u"Alt+S"_s, u"txtFind"_s)
+        .check(u"the name as saved"_s, [&] { return shows(u"Apollo General"_s); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{core::masterRowChangedText()});
+    QCOMPARE(read(u"SELECT Name FROM MInsuranceCompany WHERE Code = ?"_s, {u"1"_s}),
+             u"Apollo General"_s);
+    QCOMPARE(listNames(&form), QStringList{u"APOLLO GENERAL"_s});
+}
+
+// Two workstations read the company and save a new name for it at once: one is saved, and the
+// other is refused rather than written over it.
+void tst_frmMaster::twoRenamesFromOneReadSaveOnlyOne()
+{
+    support::Fixture fixture;
+    addCompany(u"1"_s, u"Apollo"_s);
+    const QStringList names{u"Apollo Munich"_s, u"Apollo General"_s};
+    std::latch bothRead(2);
+    std::vector<std::unique_ptr<support::Workstation>> stations;
+    for (const QString &name : names)
+        stations.push_back(std::make_unique<support::Workstation>(
+            fixture.config(), name, [&bothRead, name](const QSqlDatabase &db) {
+                const auto read = kit::readCodeName(db, u"MInsuranceCompany"_s, u"1"_s);
+                bothRead.arrive_and_wait();
+                kit::saveCodeName(
+                    db, u"MInsuranceCompany"_s, false, {read->code, name}, read->name);
+            }));
+    for (const auto &station : stations)
+        station->start();
+    for (const auto &station : stations)
+        QVERIFY(station->wait(60000));
+    const QStringList failures{stations.at(0)->failure, stations.at(1)->failure};
+    QCOMPARE(failures.count(QString()), 1);
+    QCOMPARE(failures.count(core::changedRowRefusal().description()), 1);
+    QCOMPARE(read(u"SELECT Name FROM MInsuranceCompany WHERE Code = ?"_s, {u"1"_s}),
+             names.at(failures.indexOf(QString())));
 }
 
 HOSPITAL_TEST(tst_frmMaster)

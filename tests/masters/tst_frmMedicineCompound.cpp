@@ -1,5 +1,6 @@
 #include "master_window.h"
 
+#include <core/data/master_store.h>
 #include <kit/data/master_source.h>
 #include <masters/medicine/frmMedicine.h>
 #include <masters/medicine/frmMedicineCompound.h>
@@ -27,6 +28,7 @@ private slots:
     void compoundWithoutCodeRefusesTheSave();
     void addEmptiesTheGridAndCancelBringsItBack();
     void failedSaveChangesNeitherMedicineNorComposition();
+    void medicineRenamedMeanwhileKeepsTheCompositionTyped();
     void openingQtyBelongsToItsEdition_data();
     void openingQtyBelongsToItsEdition();
     void olderWindowRequiresShortNameAndLeavesTheRest();
@@ -278,6 +280,36 @@ void tst_frmMedicineCompound::failedSaveChangesNeitherMedicineNorComposition()
     QCOMPARE(fixture.count(u"Medicine"_s, u"Name = 'RENAMED'"_s), 1);
     QCOMPARE(storedSlNos(u"1"_s), (QList<int>{1, 2, 3}));
     QCOMPARE(fixture.count(u"MedicineCompound"_s, u"Qty = 7"_s), 1);
+}
+
+// The save refused over the name another workstation gave the medicine shows that name, and the
+// composition as typed here; the next save writes it.
+void tst_frmMedicineCompound::medicineRenamedMeanwhileKeepsTheCompositionTyped()
+{
+    support::Fixture fixture;
+    addLists();
+    addMedicine();
+    masters::frmMedicineCompound form;
+    open(&form);
+    click(&form, u"cmdModify"_s);
+    type(field(&form, 1), u"renamed"_s);
+    QLineEdit *qty = editCell(&form, 1, 2);
+    QTest::keyClicks(qty, u"7"_s);
+    QTest::keyClick(qty, Qt::Key_Return);
+    QCOMPARE(saveElsewhere(fixture.config(), u"Medicine"_s, u"1"_s, {{u"Name"_s, u"ZINCO"_s}}),
+             QString());
+
+    click(&form, u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList{core::masterRowChangedText()});
+    QCOMPARE(form.mode(), int(kit::MasterForm::Modify));
+    QCOMPARE(field(&form, 1)->text(), u"ZINCO"_s);
+    QCOMPARE(column(&form, 2), (QStringList{u"7"_s, u"2.5"_s, u"1"_s, QString()}));
+    QCOMPARE(fixture.count(u"MedicineCompound"_s, u"Qty = 10"_s), 1);
+    click(&form, u"cmdSave"_s);
+    QCOMPARE(fixture.messages().shown.size(), 1);
+    QCOMPARE(form.mode(), int(kit::MasterForm::View));
+    QCOMPARE(fixture.count(u"MedicineCompound"_s, u"Qty = 7"_s), 1);
+    QCOMPARE(fixture.count(u"Medicine"_s, u"Name = 'ZINCO'"_s), 1);
 }
 
 void tst_frmMedicineCompound::openingQtyBelongsToItsEdition_data()

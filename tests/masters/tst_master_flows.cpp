@@ -1,5 +1,6 @@
 #include "master_window.h"
 
+#include <core/data/master_store.h>
 #include <kit/entry/tab_order.h>
 #include <masters/investigations/frmInvestigation.h>
 #include <masters/medicine/frmMedicineCompound.h>
@@ -30,6 +31,9 @@ private slots:
     void tabFollowsTheLayout();
     void aPickByTheMouseGivesTheFocusBackToItsBox();
     void windowKeepsItsSizeThroughASave();
+    void savedDoctorShowsWhatAnotherWorkstationSaved();
+    void doctorChangedMeanwhileIsRefusedAndShownAsStored_data();
+    void doctorChangedMeanwhileIsRefusedAndShownAsStored();
 };
 
 namespace {
@@ -37,6 +41,13 @@ namespace {
 QString value(const QString &sql, const QVariantList &values = {})
 {
     return read(sql, values).toString().trimmed();
+}
+
+void addRao()
+{
+    insert(u"Doctor"_s,
+           {u"Code"_s, u"Name"_s, u"Add1"_s, u"Qualification"_s, u"Fees"_s, u"Consultant"_s},
+           {u"1"_s, u"RAO"_s, u"MAIN ROAD"_s, u"MBBS"_s, 100, 0});
 }
 
 } // namespace
@@ -289,6 +300,90 @@ void tst_master_flows::windowKeepsItsSizeThroughASave() // it grew wider at ever
         QVERIFY2(flow.run(), qPrintable(flow.failure()));
         QCOMPARE(form.size(), before);
     }
+}
+
+// Both workstations show doctor RAO; the other ticks Consultant and saves, this one changes the
+// fees and saves: both changes are stored, and this window shows them both.
+void tst_master_flows::savedDoctorShowsWhatAnotherWorkstationSaved()
+{
+    support::Fixture fixture;
+    addRao();
+    masters::frmDoctor form;
+    open(&form);
+    support::KeyFlow flow;
+    flow.press(u"Alt+M"_s, u"txtFields(1)"_s)
+        .check(u"Consultant ticked and saved at another workstation"_s,
+               [&] {
+                   return saveElsewhere(
+                              fixture.config(), u"Doctor"_s, u"1"_s, {{u"Consultant"_s, true}})
+                       .isEmpty();
+               })
+        .pressUntil(u"Tab"_s, u"txtFields(12)"_s)
+        .type(u"150"_s)
+        .check(u"the fees typed"_s, [&] { return field(&form, 12)->text() == u"150"_s; })
+        .press(u"Alt+S"_s, u"txtFind"_s)
+        .check(u"Consultant shown ticked"_s, [&] { return check(&form, 11)->isChecked(); });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(fixture.count(u"Doctor"_s, u"Fees = 150 AND Consultant = 1"_s), 1);
+    QCOMPARE(field(&form, 12)->text(), u"150"_s);
+}
+
+void tst_master_flows::doctorChangedMeanwhileIsRefusedAndShownAsStored_data()
+{
+    QTest::addColumn<bool>("cancelled"); // after the refusal; else saved again at once
+    QTest::newRow("saved again") << false;
+    QTest::newRow("cancelled and modified again") << true;
+}
+
+// The other workstation sets the fees this one is changing: the save is refused in the program's
+// words, the window shows the fees as stored and keeps the qualification typed, and the next save
+// writes over what is stored now.
+void tst_master_flows::doctorChangedMeanwhileIsRefusedAndShownAsStored()
+{
+    QFETCH(bool, cancelled);
+    support::Fixture fixture;
+    addRao();
+    masters::frmDoctor form;
+    open(&form);
+    const auto shows = [&form](const QString &qualification, const QString &fees) {
+        return field(&form, 21)->text() == qualification && field(&form, 12)->text() == fees;
+    };
+    support::KeyFlow flow;
+    flow.press(u"Alt+M"_s, u"txtFields(1)"_s)
+        .check(u"the fees set to 300 at another workstation"_s,
+               [&] {
+                   return saveElsewhere(fixture.config(), u"Doctor"_s, u"1"_s, {{u"Fees"_s, 300}})
+                       .isEmpty();
+               })
+        .press(u"Tab"_s, u"txtFields(21)"_s)
+        .type(u"md"_s)
+        .pressUntil(u"Tab"_s, u"txtFields(12)"_s)
+        .type(u"150"_s)
+        .check(u"what was typed"_s, [&] { return shows(u"MD"_s, u"150"_s); })
+        .press(u"Alt+S"_s)
+        .check(
+            u"refused in the program's words"_s,
+            [&] { return fixture.messages().texts() == QStringList{core::masterRowChangedText()}; })
+        .check(u"still modifying, the fees as stored, the qualification typed"_s,
+               [&] { return form.mode() == kit::MasterForm::Modify && shows(u"MD"_s, u"300"_s); });
+    if (cancelled) {
+        flow.press(u"Escape"_s, u"txtFind"_s)
+            .check(u"the doctor as stored"_s, [&] { return shows(u"MBBS"_s, u"300"_s); })
+            .press(u"Alt+M"_s, u"txtFields(1)"_s)
+            .pressUntil(u"Tab"_s, u"txtFields(12)"_s);
+    } else {
+        flow.press(u"Ctrl+A"_s, u"txtFields(12)"_s); // the focus stayed in the fees
+    }
+    flow.type(u"150"_s).press(u"Alt+S"_s, u"txtFind"_s).check(u"the doctor as saved"_s, [&] {
+        return shows(cancelled ? u"MBBS"_s : u"MD"_s, u"150"_s);
+    });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{core::masterRowChangedText()});
+    QCOMPARE(fixture.count(u"Doctor"_s,
+                           u"Fees = 150 AND Qualification = ?"_s,
+                           {cancelled ? u"MBBS"_s : u"MD"_s}),
+             1);
 }
 
 HOSPITAL_TEST(tst_master_flows)

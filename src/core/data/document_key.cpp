@@ -20,6 +20,16 @@ QString documentChangedText(const QString &document)
         .arg(document);
 }
 
+QString documentNotDeletedText(const QString &document)
+{
+    return QCoreApplication::translate("core",
+                                       "This %1 is no longer stored as it was loaded: another "
+                                       "workstation changed or removed it since. It was not "
+                                       "deleted; nothing was written. Load it again to see it as "
+                                       "it is stored now.")
+        .arg(document);
+}
+
 QString documentGoneText(const QString &document)
 {
     return QCoreApplication::translate("core",

@@ -19,9 +19,11 @@ struct DocumentKey
 // number and year as loaded, apart.
 QString versionKey(const DocumentKey &key);
 
-// What a modify or delete says when another workstation changed or removed the document after
-// it was loaded here: the document named ("visit").
+// What a modify says when another workstation changed or removed the document after it was
+// loaded here: the document named ("visit").
 QString documentChangedText(const QString &document);
+// The same for a delete.
+QString documentNotDeletedText(const QString &document);
 
 // What a modify save says when its document is no longer stored under the key it was loaded
 // with (another workstation removed or renumbered it): the document named ("receipt").

@@ -6,6 +6,7 @@
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
 
+#include <QCoreApplication>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -30,6 +31,9 @@ QString orderPart(bool numberName, const QString &showFieldName, const QString &
         return u" ORDER BY VAL(tb."_s + field + u") "_s;
     return u" ORDER BY tb."_s + field + u' ';
 }
+
+// The number a refused master save goes by: that of a row that cannot be located for updating.
+constexpr int changedRowNumber = -2147217864;
 
 // The value test of an optimistic write: the column still holds what was read.
 QString unchangedTest(const QString &column, const QVariant &original)
@@ -68,10 +72,7 @@ void updateRow(const QSqlDatabase &db,
         db::updateStatement(table, changedColumns(row), tests.join(u" AND "_s), testValues);
     const auto query = db::run(db, update.sql, update.values);
     if (query.numRowsAffected() == 0)
-        throw db::Error(-2147217864,
-                        u"Row cannot be located for updating. Some values may have been changed "
-                        u"since it was last read."_s,
-                        update.sql);
+        throw changedRowRefusal(update.sql);
 }
 
 } // namespace
@@ -116,6 +117,18 @@ readMasterRows(const QSqlDatabase &db, const QString &sql, const QVariantList &v
         snapshot.rows << row;
     }
     return snapshot;
+}
+
+MasterSnapshot readMasterRow(const QSqlDatabase &db,
+                             const QString &sql,
+                             const QVariantList &values,
+                             const QString &keyColumn,
+                             const QVariant &key)
+{
+    return readMasterRows(db,
+                          u"SELECT * FROM ("_s + sql + u") again WHERE "_s
+                              + db::quoted(db::checkedName(keyColumn)) + u" = ?"_s,
+                          QVariantList(values) << key);
 }
 
 QStringList writableColumns(const QSqlDatabase &db, const QString &table)
@@ -188,6 +201,37 @@ QStringList saveMasterRows(const QSqlDatabase &db,
     }
     transaction.commit();
     return drawn;
+}
+
+db::Error changedRowRefusal(const QString &sql)
+{
+    return db::Error(changedRowNumber,
+                     QCoreApplication::translate("core",
+                                                 "Another workstation changed or removed this "
+                                                 "entry since it was read here. It was not saved; "
+                                                 "nothing was written."),
+                     sql);
+}
+
+bool isChangedRowRefusal(const platform::Error &error)
+{
+    return dynamic_cast<const db::Error *>(&error) && error.number() == changedRowNumber;
+}
+
+QString masterRowChangedText()
+{
+    return QCoreApplication::translate("core",
+                                       "Another workstation changed this entry since it was read "
+                                       "here. It was not saved; nothing was written. It shows now "
+                                       "as it is stored, with what you typed kept where nothing "
+                                       "was changed meanwhile: look it over and save again.");
+}
+
+QString masterRowRemovedText()
+{
+    return QCoreApplication::translate("core",
+                                       "Another workstation removed this entry since it was read "
+                                       "here. It was not saved; nothing was written.");
 }
 
 void deleteMasterRow(const QSqlDatabase &db,

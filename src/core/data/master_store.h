@@ -1,6 +1,7 @@
 #pragma once
 
 #include <platform/db/condition.h>
+#include <platform/db/error.h>
 
 #include <QList>
 #include <QMetaType>
@@ -34,6 +35,13 @@ QString masterListStatement(const QString &table,
 
 MasterSnapshot
 readMasterRows(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
+// The row of the statement's rows whose key column holds the key, as stored now (none when it is
+// no longer stored).
+MasterSnapshot readMasterRow(const QSqlDatabase &db,
+                             const QString &sql,
+                             const QVariantList &values,
+                             const QString &keyColumn,
+                             const QVariant &key);
 
 // The columns a data source may write: those of the table itself.
 QStringList writableColumns(const QSqlDatabase &db, const QString &table);
@@ -52,12 +60,21 @@ struct MasterRowChange
 // Writes every pending row in one transaction. An added row gets the next key drawn inside the
 // transaction when drawKey is set; the keys drawn are returned in the order of the added rows.
 // A changed row whose values were changed or removed at another workstation since they were read
-// fails the whole save.
+// fails the whole save with changedRowRefusal.
 QStringList saveMasterRows(const QSqlDatabase &db,
                            const QString &table,
                            const QString &keyColumn,
                            bool drawKey,
                            const QList<MasterRowChange> &changes);
+
+// What a master save throws when a row it changes no longer holds the values this workstation
+// read (another workstation changed or removed it meanwhile); nothing of the save is written.
+platform::db::Error changedRowRefusal(const QString &sql = {});
+bool isChangedRowRefusal(const platform::Error &error);
+// What a master window says of such a refusal, now that it shows the row as it is stored (or,
+// when the row was removed, no longer shows it).
+QString masterRowChangedText();
+QString masterRowRemovedText();
 
 void deleteMasterRow(const QSqlDatabase &db,
                      const QString &table,

@@ -120,6 +120,26 @@ void MasterRowsModel::reset(const MasterSnapshot &snapshot, const QStringList &w
     endResetModel();
 }
 
+void MasterRowsModel::readAgain(int row, const QVariantList &storedNow)
+{
+    Row &now = rows[row];
+    const Row before = now;
+    now.values = storedNow;
+    now.original = storedNow;
+    now.touched = false;
+    for (qsizetype i = 0; before.touched && i < columns.size(); ++i) {
+        const Kind kind = columns.at(i).kind;
+        const QVariant read = stored(kind, before.original.at(i));
+        const bool mine = stored(kind, before.values.at(i)) != read;
+        const bool theirs = stored(kind, storedNow.at(i)) != read;
+        if (mine && !theirs) {
+            now.values[i] = before.values.at(i);
+            now.touched = true;
+        }
+    }
+    emit dataChanged(index(row, 0), index(row, int(columns.size()) - 1));
+}
+
 int MasterRowsModel::columnIndex(const QString &name) const
 {
     for (qsizetype i = 0; i < columns.size(); ++i) {

@@ -38,6 +38,9 @@ public:
 
     // Takes the rows read; the columns of the table (writable) may be edited.
     void reset(const core::MasterSnapshot &snapshot, const QStringList &writable);
+    // Takes the values of a stored row read again, keeping each pending change whose column
+    // still holds the value the change was made over; the others show the value read again.
+    void readAgain(int row, const QVariantList &storedNow);
     int columnIndex(const QString &name) const;
     bool changed(int row) const;
     // The write that brings the database to this row.

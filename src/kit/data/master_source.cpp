@@ -365,6 +365,28 @@ void MasterSource::Requery()
     moveTo(m_position);
 }
 
+bool MasterSource::readAgain()
+{
+    requireOpen();
+    if (!hasCurrent())
+        return false;
+    submitControls();
+    const int key = m_model->columnIndex(m_keyColumn);
+    if (m_model->rows.at(m_position).added || key < 0)
+        return true; // nothing stored to read again
+    const core::MasterSnapshot again = core::readMasterRow(
+        m_db, m_sql, m_values, m_keyColumn, m_model->rows.at(m_position).original.at(key));
+    if (again.rows.isEmpty()) {
+        m_model->removeAt(m_position);
+        m_beforeAdd = -1;
+        moveTo(int(m_model->rows.size()));
+        return false;
+    }
+    m_model->readAgain(m_position, again.rows.constFirst());
+    moveTo(m_position);
+    return true;
+}
+
 QVariant MasterSource::BookMark() const
 {
     if (!hasCurrent())

@@ -67,6 +67,11 @@ public:
     void MovePrevious();
     void FindName(const QString &strCode);
     void Requery();
+    // Reads the current row again as it is stored now, keeping its pending changes: a changed
+    // column keeps its change unless another workstation changed the value it was made over,
+    // whose value it then shows. False when the row is no longer stored: it leaves the rows, and
+    // no row is current. A row not stored yet is left as it is; without a current row, false.
+    bool readAgain();
 
     // The rows as served to bound controls: the model for "Primary", nothing for any other name.
     QAbstractItemModel *GetDataMember(const QString &DataMember) const;

@@ -2,6 +2,7 @@
 
 #include "investigation_charges_source.h"
 
+#include <core/data/master_store.h>
 #include <core/session/globals.h>
 #include <core/session/rights.h>
 #include <core/text/money.h>
@@ -281,10 +282,34 @@ void frmInvestigationCharges::cmdSave_Click()
     }
     if (!blnSave())
         return;
-    if (!kit::saveWith({}, [this] { m_rates->Update(); }))
+    bool changedElsewhere = false;
+    const auto told = [&changedElsewhere](const platform::Error &error) {
+        changedElsewhere = core::isChangedRowRefusal(error);
+        return changedElsewhere; // told once the rate shows as stored
+    };
+    if (!kit::saveWith(
+            {}, [this] { m_rates->Update(); }, told)) {
+        if (changedElsewhere)
+            showChangedRate();
         return;
+    }
     setForm(View, false);
     txtFindFees->setFocus();
+}
+
+// The save was refused: another workstation changed or removed the rate since it was read. The
+// window shows the rate as stored now and goes on modifying it; a rate removed ends the edit.
+void frmInvestigationCharges::showChangedRate()
+{
+    findFees();
+    const bool stored = !m_rates->isEOF();
+    if (stored) {
+        txtFees->setFocus();
+        kit::SelectWholeText(txtFees);
+    } else {
+        cmdCancel_Click();
+    }
+    ui::messages().warning(stored ? core::masterRowChangedText() : core::masterRowRemovedText());
 }
 
 void frmInvestigationCharges::cmdCancel_Click()

@@ -67,6 +67,7 @@ private:
     void list_RowColChange(platform::ui::FlexGrid *grid);
     void cmdModify_Click();
     void cmdSave_Click();
+    void showChangedRate();
     void cmdCancel_Click();
     void cmdClose_Click();
     bool allowed(core::Right right) const;

@@ -1,5 +1,6 @@
 #include "investigation_charges_store.h"
 
+#include <core/data/master_store.h>
 #include <core/text/money_sql.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -64,10 +65,7 @@ void changeInvestigationRate(const QSqlDatabase &db,
     const auto query =
         db::run(db, sql, {core::moneyValue(amount), diagCode, invCode, amountRead.units()});
     if (query.numRowsAffected() == 0)
-        throw db::Error(-2147217864,
-                        u"Row cannot be located for updating. Some values may have been changed "
-                        u"since it was last read."_s,
-                        sql);
+        throw core::changedRowRefusal(sql);
     transaction.commit();
 }
 

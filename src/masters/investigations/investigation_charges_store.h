@@ -36,8 +36,8 @@ investigationRate(const QSqlDatabase &db, const QString &diagCode, const QString
 // a second row.
 void addInvestigationRate(const QSqlDatabase &db, const InvestigationRate &rate);
 
-// Changes the amount of a stored pair; refused (db::Error) when the row no longer holds the
-// amount read, because another workstation changed or removed it since.
+// Changes the amount of a stored pair; refused (core::changedRowRefusal) when the row no longer
+// holds the amount read, because another workstation changed or removed it since.
 void changeInvestigationRate(const QSqlDatabase &db,
                              const QString &diagCode,
                              const QString &invCode,

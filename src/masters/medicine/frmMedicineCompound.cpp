@@ -45,6 +45,11 @@ void frmMedicineCompound::newRow()
 
 void frmMedicineCompound::rowShown()
 {
+    // The row shown again while it is modified (a save refused) keeps the composition typed.
+    if (mode() == Modify) {
+        ComboMasterForm::rowShown();
+        return;
+    }
     ui::guard(u"getMedicineCompound"_s, [this] {
         m_composition->getMedicineCompound(readComposition(db::connection(), txtField(0)->text()));
     });
