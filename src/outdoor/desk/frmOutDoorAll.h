@@ -184,6 +184,7 @@ private:
     void foldTotals(QGridLayout *totals);
     // Whether the cleared desk shows the numbers a new visit is expected to get.
     bool showsExpectedNumbers() const override { return m_numbering->showsExpectedNumbers(); }
+    bool showsNextMonthly() const override { return m_numbering->showsNextMonthly(); }
 
     // The desks numbered over every year: the organisation, the typed registration number and
     // the bill numbers of a patient's chain.
