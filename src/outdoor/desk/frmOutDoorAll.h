@@ -192,6 +192,8 @@ private:
     // Whether the serials run over every year; the year box then holds a calendar year.
     bool numbersOverAllYears() const;
     QString clearedYear() const override;
+    // Whether the row closes the salutation: the sex chosen then gives it, not it the sex.
+    bool salutationClosed() const;
 
     const core::OutdoorRules m_rules;
     const std::unique_ptr<WindowArrangement> m_arrangement;
