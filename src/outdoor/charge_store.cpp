@@ -11,6 +11,9 @@
 
 #include <QSqlQuery>
 
+#include <functional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -18,14 +21,15 @@ namespace outdoor {
 
 namespace {
 
-// The visit of the serial typed: in its year, or in every year where the serials run over every
-// year and a serial names one visit.
-std::pair<QString, QVariantList> typedVisitCondition(const VisitTables &tables,
-                                                     const EarlierSerial &visit)
+// The rows of the serial typed in the column: in its year, or in every year where the serials
+// run over every year and a serial names one visit.
+std::pair<QString, QVariantList>
+typedVisitCondition(const VisitTables &tables, const EarlierSerial &visit, const QString &column)
 {
+    const QString serial = u"VAL("_s + column + u") = ?"_s;
     if (tables.scope == YearScope::AllYears)
-        return {u"VAL(SnoYear) = ?"_s, {core::Val(visit.serial)}};
-    return {u"VAL(SnoYear) = ? AND fYear = ?"_s, {core::Val(visit.serial), visit.fYear}};
+        return {serial, {core::Val(visit.serial)}};
+    return {serial + u" AND fYear = ?"_s, {core::Val(visit.serial), visit.fYear}};
 }
 
 // The date (Year, Month, Day) of the first row; nothing when there is none or it is no date.
@@ -37,26 +41,51 @@ std::optional<QDate> firstDate(QSqlQuery &rows)
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
-// The date of the newest bill header that carries the serial typed as its SnoOldYear, over every
-// financial year (the highest yearly serial by number first), when the serial's visits answer
-// yes; nothing otherwise. Every such header carries the same serial, so the answer is asked once.
+// The patient of the first visit typed, by its first-visit code: its visit row's, else its bill
+// header's (patient codes are unique over every year); empty when neither names one.
+QString patientOf(const QSqlDatabase &db, const VisitTables &tables, const EarlierSerial &first)
+{
+    const auto [where, values] = typedVisitCondition(tables, first, u"SnoYear"_s);
+    for (const QString &table : {tables.visit, tables.header}) {
+        const auto code =
+            db::scalar(db,
+                       u"SELECT OldPatientCode FROM "_s + db::quoted(table) + u" WHERE "_s + where
+                           + u" AND OldPatientCode IS NOT NULL"
+                             u" ORDER BY VAL(PatientCode)"_s,
+                       values);
+        if (code && !code->toString().trimmed().isEmpty())
+            return code->toString();
+    }
+    return {};
+}
+
+// The date of the newest bill header that carries the serial typed as its SnoOldYear and is the
+// patient's (by the first visit's code, in any year; where no visit names the patient, in the
+// serial's year), the latest date first, when the first visit answers yes; nothing otherwise. A
+// same-numbered visit of another year is another patient's and never counts.
 std::optional<QDate> newestCarrying(const QSqlDatabase &db,
                                     const VisitTables &tables,
                                     const EarlierSerial &earlier,
-                                    const std::function<bool()> &qualifies)
+                                    const std::function<bool(const QString &)> &qualifies)
 {
     if (earlier.serial.trimmed().isEmpty())
         return std::nullopt;
+    const QString patient = patientOf(db, tables, earlier);
+    auto [where, values] = patient.isEmpty()
+                               ? typedVisitCondition(tables, earlier, u"SnoOldYear"_s)
+                               : std::pair{u"VAL(SnoOldYear) = ? AND OldPatientCode = ?"_s,
+                                           QVariantList{core::Val(earlier.serial), patient}};
     std::optional<QDate> newest;
     {
         auto headers = db::run(db,
                                u"SELECT Year, Month, Day FROM "_s + db::quoted(tables.header)
-                                   + u" WHERE VAL(SnoOldYear) = ?"
-                                     u" ORDER BY VAL(SnoYear) DESC, VAL(Year||Month||Day) DESC"_s,
-                               {core::Val(earlier.serial)});
+                                   + u" WHERE "_s + where
+                                   + u" ORDER BY VAL(Year||Month||Day) DESC, VAL(SnoYear) DESC"
+                                     u" LIMIT 1"_s,
+                               values);
         newest = firstDate(headers);
     }
-    return newest && qualifies() ? newest : std::nullopt;
+    return newest && qualifies(patient) ? newest : std::nullopt;
 }
 
 } // namespace
@@ -68,15 +97,15 @@ std::optional<QDate> findAllSno(const QSqlDatabase &db,
 {
     if (doctorCode.trimmed().isEmpty())
         return std::nullopt;
-    // The lines of the serial, in every year, paid a registration fee and had the doctor.
-    const auto qualifies = [&] {
+    // The first visit's own lines paid a registration fee and had the doctor.
+    const auto qualifies = [&](const QString &) {
+        const auto [where, values] = typedVisitCondition(tables, earlier, u"SnoYear"_s);
         const QString lines =
-            u"SELECT 1 FROM "_s + db::quoted(tables.lines) + u" WHERE VAL(SnoYear) = ? AND "_s;
-        const QVariant serial = core::Val(earlier.serial);
-        return db::scalar(db, lines + u"TypeCode = 7 AND ProcFees > 0"_s, {serial}).has_value()
+            u"SELECT 1 FROM "_s + db::quoted(tables.lines) + u" WHERE "_s + where + u" AND "_s;
+        return db::scalar(db, lines + u"TypeCode = 7 AND ProcFees > 0"_s, values).has_value()
                && db::scalar(db,
                              lines + u"TypeCode = 3 AND UPPER(ProcCode) = UPPER(?)"_s,
-                             {serial, doctorCode})
+                             values + QVariantList{doctorCode})
                       .has_value();
     };
     return newestCarrying(db, tables, earlier, qualifies);
@@ -88,14 +117,10 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                                       int kind,
                                       const QString &code)
 {
-    // Any visit of the patient of the visit typed had a line of the kind with the code.
-    const auto qualifies = [&] {
-        const auto [where, values] = typedVisitCondition(tables, earlier);
-        const auto patient = db::scalar(db,
-                                        u"SELECT OldPatientCode FROM "_s + db::quoted(tables.visit)
-                                            + u" WHERE "_s + where,
-                                        values);
-        if (!patient || patient->toString().trimmed().isEmpty())
+    // Any visit of the patient, in any year, had a line of the kind with the code: each visit's
+    // lines by its own serial and year.
+    const auto qualifies = [&](const QString &patient) {
+        if (patient.isEmpty())
             return false;
         return db::scalar(db,
                           u"SELECT 1 FROM "_s + db::quoted(tables.visit) + u" v JOIN "_s
@@ -103,7 +128,7 @@ std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                               + u" l ON l.SnoYear = v.SnoYear AND l.fYear = v.fYear"
                                 u" WHERE v.OldPatientCode = ? AND l.TypeCode = ?"
                                 u" AND UPPER(l.ProcCode) = UPPER(?)"_s,
-                          {patient->toString(), kind, code})
+                          {patient, kind, code})
             .has_value();
     };
     return newestCarrying(db, tables, earlier, qualifies);

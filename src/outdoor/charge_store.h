@@ -20,16 +20,20 @@ struct EarlierSerial
     QString fYear;
 };
 
-// The date of the newest visit (by its yearly serial, in any financial year) whose bill header
-// carries the serial as its old serial, when the lines of that serial (in any year) paid a
-// registration fee and had a consultation with the doctor; nothing otherwise.
+// The serial typed with its year names the patient's first visit (a serial alone where the serials
+// run over every year), and the patient is known by that visit's first-visit code, unique over
+// every year. A same-numbered visit of another year is another patient's and never counts.
+//
+// The date of the newest of the patient's bill headers that carry the serial as their old one (in
+// any year), when the first visit's own lines paid a registration fee and had a consultation with
+// the doctor; nothing otherwise.
 std::optional<QDate> findAllSno(const QSqlDatabase &db,
                                 const VisitTables &tables,
                                 const EarlierSerial &earlier,
                                 const QString &doctorCode);
-// The same date when any visit of the patient of the visit typed (its serial in its year; the
-// patient known by the first-visit code) had a line of the kind (3 consultation, 11 patient
-// category) with the code; nothing otherwise.
+// The same date when any visit of the patient, in any year, had a line of the kind (3
+// consultation, 11 patient category) with the code, each visit's lines by its own serial and
+// year; nothing otherwise.
 std::optional<QDate> findAllSnoDoctor(const QSqlDatabase &db,
                                       const VisitTables &tables,
                                       const EarlierSerial &earlier,

@@ -2,7 +2,11 @@
 #include <app/menus/menu_builder.h>
 #include <core/registry/editions.h>
 #include <core/registry/windows.h>
+#include <core/session/globals.h>
+#include <kit/DocumentWindow.h>
 #include <kit/window_opening.h>
+#include <outdoor/visit_store.h>
+#include <platform/db/connection.h>
 #include <platform/db/query.h>
 #include <platform/print/printer.h>
 #include <platform/settings/clock.h>
@@ -71,6 +75,8 @@ private slots:
     void pickListsShowNamesWhole();
     void consultationDeskTabFollowsTheLayout();
     void dateBoxIsLeftByOneTab();
+    void shownVisitKeepsTheKeysInTheDesk_data();
+    void shownVisitKeepsTheKeysInTheDesk();
     void incentiveSelectionClosesOnEscape();
     void viewsAndBedCommandsHaveLettersOfTheirOwn_data();
     void viewsAndBedCommandsHaveLettersOfTheirOwn();
@@ -522,6 +528,59 @@ void tst_keyboard::dateBoxIsLeftByOneTab()
         .check(u"the day typed"_s, dayIs(3));
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList());
+}
+
+void tst_keyboard::shownVisitKeepsTheKeysInTheDesk_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("keys"); // from the serial box to the visit shown
+    QTest::newRow("10: looked up as the old year is left")
+        << 10 << u"frmOutDoorAllOstrevy"_s << u"Return, Return"_s;
+    QTest::newRow("10: by Tab") << 10 << u"frmOutDoorAllOstrevy"_s << u"Tab, Tab"_s;
+    QTest::newRow("5") << 5 << u"frmOutDoorAll"_s << u"Return"_s;
+}
+
+// The edition's desk in the main window: visit 1 typed into the serial box and shown by Enter
+// (at edition 10 once more, past the old year, or by Tab); the focus stays in the desk, so that
+// Alt+M is its Modify, not the menu bar's Master.
+void tst_keyboard::shownVisitKeepsTheKeysInTheDesk()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, form);
+    QFETCH(QString, keys);
+    support::Fixture fixture;
+    support::StartedProgram program(fixture, edition);
+    QVERIFY(program.started());
+    const outdoor::SaveStamp clerk{u"0000000000"_s, u"Administrator"_s, u"2026"_s};
+    core::globals().gstrCurrentYear = clerk.currentYear;
+    outdoor::Visit visit;
+    visit.date = core::globals().gdtmToday;
+    visit.time = QTime(9, 30);
+    visit.patient.salutation = u"Mrs."_s;
+    visit.patient.name = u"ASHA"_s;
+    visit.patient.sex = u"Female"_s;
+    visit.patient.add1 = u"LAKE ROAD"_s;
+    visit.lines = {{u"DRESSING"_s, core::Money::whole(40), u"P1"_s, 1, {}}};
+    outdoor::SaveOutDoorProcedure(db::connection(), outdoor::cashReceiptTables(), visit, clerk);
+    auto *desk = qobject_cast<kit::DocumentWindow *>(program.window().open(form));
+    QVERIFY(desk);
+    desk->findChild<QLineEdit *>(u"txtNewSnoYear"_s)->setFocus();
+    support::KeyFlow flow;
+    flow.type(u"1"_s)
+        .press(keys)
+        .check(u"the visit shown, the focus in the desk"_s,
+               [desk] {
+                   return desk->mode() == kit::DocumentWindow::View
+                          && desk->findChild<QLineEdit *>(u"txtName"_s)->text() == u"ASHA"
+                          && ui::isInside(QApplication::focusWidget(), desk);
+               })
+        .press(u"Alt+M"_s)
+        .check(u"its Modify took the letter"_s, [desk] {
+            return desk->mode() == kit::DocumentWindow::Modify
+                   && !QApplication::activePopupWidget();
+        });
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
 }
 
 // Esc leaves the incentive's selection as its Cancel does: no incentive window opens.

@@ -18,6 +18,8 @@
 #include <QDialog>
 #include <QTest>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 using desk::Desk;
@@ -36,6 +38,8 @@ private slots:
     void investigationPrices();
     void consultationAndRegistrationFees_data();
     void consultationAndRegistrationFees();
+    void feesFollowOnlyThePatientOfTheSerial_data();
+    void feesFollowOnlyThePatientOfTheSerial();
     void vaccinePass();
     void totalsRemovalAndDiscount();
     void repricingByEdition_data();
@@ -207,11 +211,11 @@ void tst_desk_charges::consultationAndRegistrationFees_data()
     QTest::newRow("1, revisit 8 days on: the fees again, no file charge")
         << 1 << u"10:30"_s << 8 << u"2026"_s
         << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|50|0|7|"_s};
-    // The bills carrying the serial are read in every financial year: the registration paid
-    // under it in 2025 counts; the consultation follows the patient of the visit typed.
-    QTest::newRow("1, a same-numbered visit of another year: its registration counts")
+    // Serial 1 of this year is another patient's than serial 1 of 2025: neither the
+    // registration paid under that number in 2025 nor its consultation counts.
+    QTest::newRow("1, a same-numbered visit of another year: nothing of it counts")
         << 1 << u"10:30"_s << 3 << u"2025"_s
-        << QStringList{u"D|DR. SEN|300|3|3|"_s};
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|70|0|7|"_s};
     // Edition 7: the fee of the hour every time, the file charge alone for a new patient.
     QTest::newRow("7, new patient at 23:00: the day fee, the file charge")
         << 7 << u"23:00"_s << -1 << QString()
@@ -312,6 +316,74 @@ void tst_desk_charges::consultationAndRegistrationFees()
     desk::whenPicking({}, {u"DR. SEN"_s}); // none: the registration fee goes too
     d.click(u"cmdConsult"_s);
     QCOMPARE(d.lines(), QStringList());
+}
+
+void tst_desk_charges::feesFollowOnlyThePatientOfTheSerial_data()
+{
+    QTest::addColumn<QString>("year"); // the old year typed with serial 5
+    QTest::addColumn<QString>("name"); // the patient it brings
+    QTest::addColumn<QString>("doctor");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QStringList>("lines");
+
+    // clang-format off
+    QTest::newRow("2026's patient, his doctor 3 days on: nothing to pay")
+        << u"2026"_s << u"RAVI"_s << u"DR. RAO"_s << u"10:30"_s
+        << QStringList{u"D|DR. RAO|0|4|3|"_s};
+    QTest::newRow("2026's patient, the other's doctor: registration and file charge")
+        << u"2026"_s << u"RAVI"_s << u"DR. SEN"_s << u"10:30"_s
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|70|0|7|"_s};
+    QTest::newRow("2026's patient, the other's doctor at 21:00: no off-hours fee alone")
+        << u"2026"_s << u"RAVI"_s << u"DR. SEN"_s << u"21:00"_s
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|95|0|7|"_s};
+    QTest::newRow("2025's patient, his doctor 20 days on: the fees again")
+        << u"2025"_s << u"ASHA"_s << u"DR. SEN"_s << u"10:30"_s
+        << QStringList{u"D|DR. SEN|300|3|3|"_s, u"R|Registration Fees|50|0|7|"_s};
+    // clang-format on
+}
+
+// Two patients hold serial 5: ASHA's of 2025, 20 days ago with Dr. Sen, and RAVI's of 2026,
+// 3 days ago with Dr. Rao, each with a paid registration. Typed with its year, the serial's own
+// patient decides the fees; the other patient's visit of the same number never does.
+void tst_desk_charges::feesFollowOnlyThePatientOfTheSerial()
+{
+    QFETCH(QString, year);
+    QFETCH(QString, name);
+    QFETCH(QString, doctor);
+    QFETCH(QString, time);
+    QFETCH(QStringList, lines);
+    support::Fixture fixture;
+    workIn2026();
+    fixture.setEdition(1);
+    desk::chargeRegistration();
+    desk::addDoctor(u"3"_s, u"DR. SEN"_s, 300, 500);
+    desk::addDoctor(u"4"_s, u"DR. RAO"_s, 200, 400);
+    const QDate today = core::globals().gdtmToday;
+    for (const auto &[fYear, patient, code, daysAgo] :
+         {std::tuple{u"2025"_s, u"ASHA"_s, u"3"_s, 20},
+          std::tuple{u"2026"_s, u"RAVI"_s, u"4"_s, 3}}) {
+        outdoor::SaveStamp stamp = clerk;
+        stamp.currentYear = fYear;
+        for (int serial = 1; serial <= 5; ++serial) {
+            outdoor::Visit visit =
+                samples::firstVisit(serial < 5 ? u"OTHER"_s : patient, today.addDays(-daysAgo));
+            visit.lines = {{u"DRESSING"_s, core::Money::whole(40), u"P1"_s, 1, {}}};
+            if (serial == 5)
+                visit.lines = {{u"Doctor"_s, core::Money::whole(300), code, 3, {}},
+                               {u"Registration Fees"_s, core::Money::whole(50), u"0"_s, 7, {}}};
+            outdoor::SaveOutDoorProcedure(db::connection(), outdoor::plainTables(), visit, stamp);
+        }
+    }
+    Desk d;
+    d.startNewEntry();
+    d.type(u"txtOldYear"_s, year);
+    d.type(u"txtYear"_s, u"5"_s);
+    d.enter(u"txtRegistrationNo"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), name);
+    d.box(u"mskTime"_s)->setText(time);
+    desk::whenPicking({doctor});
+    d.click(u"cmdConsult"_s);
+    QCOMPARE(d.lines(), lines);
 }
 
 void tst_desk_charges::vaccinePass()

@@ -270,6 +270,42 @@ KeyScript prescriptionTicked()
     return script;
 }
 
+// Edition 10's desk: a new patient's visit, then the same patient's second visit by the serial of
+// the first; as each is entered, S.No. (Monthly) shows the number its save gives.
+KeyScript editionTenMonthlySerials()
+{
+    KeyScript script;
+    script.setUp = [](support::Fixture &) {
+        workIn(u"2026"_s);
+        desk::addVaccine(u"9"_s, u"TETANUS"_s, 30);
+    };
+    script.rules = []() -> const core::OutdoorRules & { return core::edition(10).outdoor; };
+    const auto visit = [](const QString &oldSerial, const QString &name, const QString &monthly) {
+        KeySteps steps{press(u"Tab"_s, u"txtOldYear"_s), press(u"Tab"_s, u"txtYear"_s)};
+        if (!oldSerial.isEmpty())
+            steps << type(oldSerial);
+        steps << press(u"Tab"_s, u"mskTime"_s) // leaving the old serial: the new visit
+              << check(u"the monthly serial its save gives"_s, shows(u"txtMonth"_s, monthly))
+              << press(u"Tab"_s, u"chkPrescription"_s);
+        return steps
+               + listAddressPatient(
+                   name, {}, name.isEmpty() ? QString() : u"lake road"_s, {u"cboDisease"_s})
+               + KeySteps{press(u"Tab"_s, u"cmdVaccine"_s)} + pickByKeys(u"cmdVaccine"_s, u"T"_s)
+               + KeySteps{press(u"Alt+S"_s, u"txtNewSnoYear"_s)};
+    };
+    KeyPhase phase;
+    phase.before = fromSerialBox({ui::Answer::No, ui::Answer::No}); // Print Bill, twice
+    phase.steps = visit({}, u"meena"_s, u"1"_s) + visit(u"1"_s, {}, u"2"_s);
+    phase.after = [](Desk &, support::Fixture &fixture, const RecordingHost *) {
+        QCOMPARE(fixture.messages().texts(), (QStringList{u"Print Bill"_s, u"Print Bill"_s}));
+        QCOMPARE(desk::rows(u"SELECT SnoYear, SnoMonth, Name, OldPatientCode FROM OutDoor"
+                            u" ORDER BY VAL(SnoYear)"_s),
+                 (QStringList{u"1|1|MEENA|1"_s, u"2|2|MEENA|1"_s}));
+    };
+    script.phases = {phase};
+    return script;
+}
+
 // Edition 10's desk: doctors made in the master while the desk stands open are offered by its
 // doctor lists, by the first letter of the name in any script, and Enter takes the one
 // highlighted: the referring doctor by a letter in Devanagari; the doctor under the grid, with
@@ -404,6 +440,7 @@ KeyScript editionSeven()
                   [](Desk &d) {
                       return d.form.mode() == kit::DocumentWindow::View
                              && shows(u"txtName"_s, u"ASHA DEVI"_s)(d)
+                             && shows(u"txtMonth"_s, u"2"_s)(d) // its own monthly serial
                              && shows(u"txtOrg"_s, u"COAL BOARD"_s)(d) && d.enabled(u"txtOrg"_s)
                              && !d.enabled(u"fraDetail"_s);
                   }),
@@ -417,7 +454,7 @@ KeyScript editionSeven()
             press(u"Space"_s),
             check(u"the last visit shown"_s, [](Desk &d) {
                 return d.form.mode() == kit::DocumentWindow::View
-                       && shows(u"txtNewSnoYear"_s, u"2"_s)(d)
+                       && shows(u"txtNewSnoYear"_s, u"2"_s)(d) && shows(u"txtMonth"_s, u"2"_s)(d)
                        && shows(u"txtName"_s, u"ASHA RANI"_s)(d)
                        && shows(u"txtRef"_s, u"ANIL"_s)(d);
             })};
@@ -670,6 +707,8 @@ void tst_desk_keys::visitByKeys_data()
     QTest::newRow("saved, found and admitted") << generalDesk();
     QTest::newRow("edition 10: the pad of a visit with Prescription ticked")
         << prescriptionTicked();
+    QTest::newRow("edition 10: each new visit shows the monthly serial its save gives")
+        << editionTenMonthlySerials();
     QTest::newRow("edition 10: doctors added meanwhile, picked by a letter of any script")
         << doctorsAddedMeanwhile();
     QTest::newRow("edition 7: over every year, with the organisation") << editionSeven();

@@ -24,7 +24,7 @@ class tst_frmOutDoorAllMirvolan : public QObject
 private slots:
     void previousNeedsASerialAboveOne_data();
     void previousNeedsASerialAboveOne();
-    void foundVisitShowsTheNextMonthlySerial();
+    void foundVisitShowsItsOwnMonthlySerial();
     void calendarYearLimitsThePatientSearch_data();
     void calendarYearLimitsThePatientSearch();
     void cancelledPickListPlacesAgain_data();
@@ -83,9 +83,8 @@ void tst_frmOutDoorAllMirvolan::previousNeedsASerialAboveOne()
     QCOMPARE(d.box(u"txtName"_s)->text(), name);
 }
 
-// A stored visit typed by its serial shows the monthly serial a new visit of its month would get;
-// its modification keeps the visit's own.
-void tst_frmOutDoorAllMirvolan::foundVisitShowsTheNextMonthlySerial()
+// A stored visit typed by its serial shows its own monthly serial, which its modification keeps.
+void tst_frmOutDoorAllMirvolan::foundVisitShowsItsOwnMonthlySerial()
 {
     support::Fixture fixture;
     startEdition7(fixture);
@@ -94,7 +93,7 @@ void tst_frmOutDoorAllMirvolan::foundVisitShowsTheNextMonthlySerial()
     Desk d;
     d.showVisit(u"1"_s);
     QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA"_s);
-    QCOMPARE(d.box(u"txtMonth"_s)->text(), u"3"_s);
+    QCOMPARE(d.box(u"txtMonth"_s)->text(), u"1"_s);
     d.click(u"cmdModiy"_s);
     fixture.messages().planAnswer(ui::Answer::No); // Print Bill
     d.click(u"cmdSave"_s);

@@ -34,6 +34,9 @@ private slots:
     void blnSaveGathersItsMessages_data();
     void blnSaveGathersItsMessages();
     void storedVisitComesBackWhole();
+    void closedSalutationFollowsTheSex_data();
+    void closedSalutationFollowsTheSex();
+    void storedSalutationIsShownAsStored();
     void ticketAndFreeDrugForm_data();
     void ticketAndFreeDrugForm();
     void modesAndCommands();
@@ -264,6 +267,80 @@ void tst_frmOutDoorBrisvane::storedVisitComesBackWhole()
                         u" WHERE Name = 'LATER 5'"_s),
              QStringList{u"7|1|U4|card-2|7"_s});
     QCOMPARE(fixture.count(u"OutDoor"_s), 7);
+}
+
+void tst_frmOutDoorBrisvane::closedSalutationFollowsTheSex_data()
+{
+    QTest::addColumn<QString>("keys"); // in the sex box, from Male
+    QTest::addColumn<QString>("salutation");
+    QTest::addColumn<QString>("sex"); // as stored
+    QTest::newRow("a man") << QString() << u"Mr."_s << u"M"_s;
+    QTest::newRow("a woman") << u"Down"_s << u"Mrs."_s << u"F"_s;
+    QTest::newRow("a woman, then a man") << u"Down, Up"_s << u"Mr."_s << u"M"_s;
+}
+
+// By keys: a new visit's salutation, closed, is the one of the sex shown, and follows the sex the
+// clerk chooses; the visit is saved with the two that showed.
+void tst_frmOutDoorBrisvane::closedSalutationFollowsTheSex()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, salutation);
+    QFETCH(QString, sex);
+    support::Fixture fixture;
+    desk::startEdition12(fixture);
+    Desk d({}, brisvane());
+    d.box(u"txtRegNo"_s)->setFocus();
+    fixture.messages().planAnswer(ui::Answer::No); // Print Bill
+    const auto salutationShown = [&d](const QString &shown) {
+        return [&d, shown] {
+            return d.combo(u"cboSalutation"_s)->currentText() == shown
+                   && !d.enabled(u"cboSalutation"_s);
+        };
+    };
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"txtNewSnoYear"_s)
+        .press(u"Tab"_s, u"txtOldYear"_s) // a blank serial: a new visit
+        .press(u"Tab"_s, u"txtYear"_s)
+        .press(u"Tab"_s, u"mskTime"_s)
+        .press(u"Tab"_s, u"txtName"_s)
+        .type(u"ram kumar"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"cboSex"_s)
+        .check(u"a man's salutation"_s, salutationShown(u"Mr."_s));
+    if (!keys.isEmpty())
+        flow.press(keys, u"cboSex"_s);
+    flow.check(u"the salutation of the sex chosen"_s, salutationShown(salutation))
+        .press(u"Tab"_s, u"dbcboCaste"_s)
+        .type(u"H"_s)
+        .press(u"Tab"_s, u"cboAddress"_s)
+        .press(u"Tab, Tab, Tab, Tab"_s, u"txtRef"_s)
+        .press(u"Alt+E"_s, u"lstProcedure"_s)
+        .press(u"Down, Space"_s)
+        .press(u"Alt+O"_s, u"txtRef"_s)
+        .press(u"Alt+S"_s, u"txtRegNo"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(desk::rows(u"SELECT Salutation, Name, Sex FROM OutDoor"_s),
+             QStringList{salutation + u"|ram kumar|"_s + sex});
+}
+
+// A salutation stored with a visit shows as stored, whatever its sex: the visit shown, and its
+// patient brought back by the number for a new visit.
+void tst_frmOutDoorBrisvane::storedSalutationIsShownAsStored()
+{
+    support::Fixture fixture;
+    desk::startEdition12(fixture);
+    desk::saveYearlyVisit(u"RAVI"_s, {}, u"C2"_s);
+    db::run(db::connection(), u"UPDATE OutDoor SET Salutation = 'Master.'"_s);
+    Desk d({}, brisvane());
+    d.showVisit(u"1"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"RAVI"_s);
+    QCOMPARE(d.combo(u"cboSalutation"_s)->currentText(), u"Master."_s);
+    d.click(u"cmdCancel"_s);
+    QCOMPARE(d.combo(u"cboSalutation"_s)->currentText(), u"Mr."_s); // a new visit's
+    d.type(u"txtRegNo"_s, u"1"_s);
+    d.enter(u"txtNewSnoYear"_s);
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"RAVI"_s);
+    QCOMPARE(d.combo(u"cboSalutation"_s)->currentText(), u"Master."_s);
 }
 
 void tst_frmOutDoorBrisvane::ticketAndFreeDrugForm_data()

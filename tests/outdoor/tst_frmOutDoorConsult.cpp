@@ -41,6 +41,8 @@ private slots:
     void init();
     void cleanup();
     void newAndReturningPatientByKeys();
+    void returningPatientIsSavedWithTheFeesShown_data();
+    void returningPatientIsSavedWithTheFeesShown();
     void modifyFormChangesAndDeletesOnlyItsReceipt();
     void feesOfAPickedConsultant_data();
     void feesOfAPickedConsultant();
@@ -151,6 +153,45 @@ void tst_frmOutDoorConsult::newAndReturningPatientByKeys()
              u"5|50|LATA|HARI|61|F|MAIN ROAD|2026|2\n6|52|RAVI KUMAR|R KUMAR|42|F|12 Park"
              u" Street|2026|1"_s); // the salutation left on "Mrs.", which gave the sex
     QCOMPARE(rows(u"SELECT Name FROM OutDoor WHERE fYear = '2026'"_s), u"OTHER DESK"_s);
+}
+
+void tst_frmOutDoorConsult::returningPatientIsSavedWithTheFeesShown_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("regFees");
+    QTest::newRow("normal hours: no registration fee") << u"10:30"_s << u"0"_s;
+    QTest::newRow("the evening: its fee") << u"21:00"_s << u"75"_s;
+}
+
+// Keys only: last year's patient 5, who paid 3 days ago, typed into the patient's number; the
+// consultant's fee comes again and the registration fee by the hour. Alt+S from the date box
+// saves the fees the boxes show.
+void tst_frmOutDoorConsult::returningPatientIsSavedWithTheFeesShown()
+{
+    QFETCH(QString, time);
+    QFETCH(QString, regFees);
+    returningPatient(core::globals().gdtmToday.addDays(-3));
+    OlderReceiptWindow form(outdoor::olderForm(u"frmOutDoorConsult"_s));
+    showActive(form);
+    box(form, u"mskTime"_s)->setText(time);
+    m_fixture->messages().planAnswer(ui::Answer::No); // Print Bill
+    const QString total = (Money::whole(200) + Money::leadingAmount(regFees)).toString();
+    support::KeyFlow flow;
+    flow.press(u"Tab"_s, u"txtYear"_s)
+        .type(u"5"_s)
+        .press(u"Tab"_s, u"dtpDate"_s)
+        .check(u"the consultant's fee again, the registration fee of the hour"_s,
+               [&] {
+                   return box(form, u"txtConsultantFees"_s)->text() == u"200"
+                          && box(form, u"txtRegFees"_s)->text() == regFees
+                          && box(form, u"txtTotalAmount"_s)->text() == total;
+               })
+        .press(u"Alt+S"_s, u"txtNewSnoYear"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Bill"_s});
+    QCOMPARE(rows(u"SELECT SnoYear, SnoOldYear, ConDr, ConFees, RegFees FROM OutDoorConsult"
+                  u" WHERE SnoYear = '6'"_s),
+             u"6|5|D2|200|"_s + regFees);
 }
 
 // Keys only: the modify form opens on the newest number, loads it as the date is reached,

@@ -138,6 +138,13 @@ void sexFromSalutation(const QComboBox *salutation, QComboBox *sex)
         sex->setCurrentIndex(sex->findText(u"Male"_s));
 }
 
+void salutationFromSex(const QComboBox *sex, QComboBox *salutation)
+{
+    const int chosen = salutation->findText(sex->currentText() == u"Female" ? u"Mrs."_s : u"Mr."_s);
+    if (chosen >= 0)
+        salutation->setCurrentIndex(chosen);
+}
+
 PatientBlock::PatientBlock(QWidget *desk)
     : txtRegistrationNo(findOptional<QLineEdit>(desk, u"txtRegistrationNo"_s))
     , txtRegistrationCode(findOptional<QLineEdit>(desk, u"txtRegistrationCode"_s))
@@ -333,6 +340,19 @@ void PatientBlock::followSalutation()
     QObject::connect(
         cboSalutation, &QComboBox::activated, cboSex, [salutation = cboSalutation, sex = cboSex] {
             sexFromSalutation(salutation, sex);
+        });
+}
+
+void PatientBlock::salutationFollowsSex()
+{
+    salutationFromSex(cboSex, cboSalutation);
+}
+
+void PatientBlock::followSex()
+{
+    QObject::connect(
+        cboSex, &QComboBox::activated, cboSalutation, [sex = cboSex, salutation = cboSalutation] {
+            salutationFromSex(sex, salutation);
         });
 }
 

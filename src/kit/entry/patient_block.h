@@ -26,6 +26,8 @@ QList<HeaderField> patientAddressFields(bool capitals = true);
 // Leaving the salutation: Mrs. and Miss. choose the sex Female, Mr. and Master. Male; any other
 // salutation, or none, leaves the sex as it was.
 void sexFromSalutation(const QComboBox *salutation, QComboBox *sex);
+// The other way, where the salutation is not chosen: Female gives the salutation Mrs., Male Mr.
+void salutationFromSex(const QComboBox *sex, QComboBox *salutation);
 
 // The patient block of a desk, reached by its controls' names: the registration number and its
 // look-up, the patient's particulars shown from and read into a core::Patient, its lists, and
@@ -64,6 +66,11 @@ public:
     // salutation from then on (a patient shown keeps the sex stored with it).
     void sexFollowsSalutation();
     void followSalutation();
+    // The salutation follows the sex (salutationFromSex), where the clerk does not choose it: now,
+    // and whenever the clerk chooses a sex from then on (a patient shown keeps the salutation
+    // stored with it).
+    void salutationFollowsSex();
+    void followSex();
 
     // The lab's layout: the first row picks the client, salutation and name move to a row of
     // their own.

@@ -256,7 +256,10 @@ void frmOutDoorAll::buildOrganisation()
 void frmOutDoorAll::connectEvents()
 {
     onValidate(txtNewSnoYear, [this] { return txtNewSnoYear_Validate(); });
-    m_block->followSalutation();
+    if (salutationClosed())
+        m_block->followSex();
+    else
+        m_block->followSalutation();
     if (txtRegNo)
         onValidate(txtRegNo, [this] { return txtRegNo_Validate(); });
     const QList<std::pair<const char16_t *, void (frmOutDoorAll::*)()>> extra{

@@ -128,6 +128,8 @@ public:
     virtual QString lookupYear() const = 0;
     // Whether the cleared desk shows the numbers a new visit is expected to get.
     virtual bool showsExpectedNumbers() const = 0;
+    // Whether a new visit, once its patient is taken, shows the monthly serial its save gives.
+    virtual bool showsNextMonthly() const = 0;
     // The year box's text on a cleared desk.
     virtual QString clearedYear() const = 0;
     // Shows the serial a new visit is expected to get (the save draws its own).

@@ -111,6 +111,11 @@ bool frmOutDoorAll::numbersOverAllYears() const
     return tables().scope == YearScope::AllYears;
 }
 
+bool frmOutDoorAll::salutationClosed() const
+{
+    return rules().closedFields.contains(u"cboSalutation"_s);
+}
+
 QString frmOutDoorAll::clearedYear() const
 {
     return numbersOverAllYears() ? QString::number(core::globals().gdtmToday.year())
@@ -218,8 +223,11 @@ void frmOutDoorAll::afterMode(int mode)
 void frmOutDoorAll::clearForm()
 {
     clearFields();
-    // A salutation the clerk may choose gives the new visit its sex ("Mrs." a woman's).
-    if (!rules().closedFields.contains(u"cboSalutation"_s))
+    // A salutation the clerk may choose gives the new visit its sex ("Mrs." a woman's); a closed
+    // one is the sex's ("Mr." a man's).
+    if (salutationClosed())
+        m_block->salutationFollowsSex();
+    else
         m_block->sexFollowsSalutation();
     entry->hideBoxes();
     msgProcedure->clearLines();

@@ -184,6 +184,7 @@ private:
     void foldTotals(QGridLayout *totals);
     // Whether the cleared desk shows the numbers a new visit is expected to get.
     bool showsExpectedNumbers() const override { return m_numbering->showsExpectedNumbers(); }
+    bool showsNextMonthly() const override { return m_numbering->showsNextMonthly(); }
 
     // The desks numbered over every year: the organisation, the typed registration number and
     // the bill numbers of a patient's chain.
@@ -191,6 +192,8 @@ private:
     // Whether the serials run over every year; the year box then holds a calendar year.
     bool numbersOverAllYears() const;
     QString clearedYear() const override;
+    // Whether the row closes the salutation: the sex chosen then gives it, not it the sex.
+    bool salutationClosed() const;
 
     const core::OutdoorRules m_rules;
     const std::unique_ptr<WindowArrangement> m_arrangement;

@@ -11,8 +11,10 @@
 #include <platform/settings/clock.h>
 #include <platform/ui/guard.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -81,11 +83,13 @@ void OlderReceiptWindow::proposeFees()
     setAmount(txtRegFees, registrationFee(withinValidity(dtpDate->date())));
 }
 
-// Confirming the date of a receipt with a consultant proposes its fees for that date; a new
-// receipt, or one whose month changed, takes the month's next monthly number.
+// Confirming the date of a receipt with a consultant proposes its fees for that date, unless the
+// date is left for Save, which saves the fees the boxes show; a new receipt, or one whose month
+// changed, takes the month's next monthly number.
 void OlderReceiptWindow::dtpDate_LostFocus()
 {
-    if (m_form.consultation() && !txtConCode->text().isEmpty() && m_blnOldPatient) {
+    const bool saving = QApplication::focusWidget() == cmdSave;
+    if (m_form.consultation() && !txtConCode->text().isEmpty() && m_blnOldPatient && !saving) {
         const bool within = withinValidity(dtpDate->date());
         txtConsultantFees->setText(within ? QString() : doctorFee());
         setAmount(txtRegFees, registrationFee(within));

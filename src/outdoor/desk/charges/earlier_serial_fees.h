@@ -6,10 +6,11 @@
 
 namespace outdoor {
 
-// The general desk's way (core::FeeCounting::EarlierSerial): the earlier visits are those whose
-// bill headers carry the old serial typed, in every financial year; a line of its kind and item
-// within the validity days of the newest of them is free, and the registration fee follows the
-// edition's rule. The other ways change the steps they need.
+// The general desk's way (core::FeeCounting::EarlierSerial): the old serial typed with its year
+// names the patient's first visit, and the earlier visits are the patient's bills that carry it,
+// in every financial year; a line of its kind and item within the validity days of the newest of
+// them is free, and the registration fee follows the edition's rule. The other ways change the
+// steps they need.
 class EarlierSerialFees : public VisitFees
 {
 public:

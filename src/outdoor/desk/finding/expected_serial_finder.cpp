@@ -1,13 +1,10 @@
 // Finding on a desk that shows the numbers a new visit expects (core::VisitFinding::
 // ExpectedSerial): by the yearly serial's number, as on the general desk, but a serial that names
-// no visit starts a new entry only while the old serial's box holds the next free serial, and a
-// visit found shows the next monthly serial (its save keeps its own). "<" needs a serial above 1.
+// no visit starts a new entry only while the old serial's box holds the next free serial; a visit
+// found shows its own monthly serial, which its save keeps. "<" needs a serial above 1.
 #include "serial_finder.h"
 
-#include <outdoor/desk/desk_host.h>
 #include <outdoor/desk/desk_steps.h>
-
-#include <QLineEdit>
 
 namespace outdoor {
 
@@ -25,10 +22,6 @@ public:
 
 protected:
     bool startsNewEntry(DeskHost &desk) const override { return expectedSerialIsNext(desk); }
-    void shown(DeskHost &desk) const override
-    {
-        desk.controls().txtMonth->setText(nextMonthlySerial(desk));
-    }
 };
 
 } // namespace

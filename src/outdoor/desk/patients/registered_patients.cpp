@@ -46,13 +46,13 @@ void RegisteredPatients::oldSerialLeft(DeskHost &desk) const
         return;
     c.mskTime->setText(nowText());
     // The desks that show the numbers a new visit expects show the monthly serial the new
-    // patient's visit expects.
-    if (desk.showsExpectedNumbers()) {
+    // patient's visit expects, and so do those that show a new visit its monthly serial.
+    if (desk.showsNextMonthly())
         showNextMonthlySerial(desk);
-        return;
-    }
-    c.txtMonth->clear();
-    c.txtYear->clear();
+    else
+        c.txtMonth->clear();
+    if (!desk.showsExpectedNumbers())
+        c.txtYear->clear();
 }
 
 void RegisteredPatients::findThenExpect(DeskHost &desk) const
@@ -119,7 +119,7 @@ void RegisteredPatients::findPatient(DeskHost &desk) const
             return;
         // Shown only: the save draws the visit's code and numbers.
         c.txtPatientCode->setText(nextCode);
-        if (desk.showsExpectedNumbers())
+        if (desk.showsNextMonthly())
             c.txtMonth->setText(nextMonthlySerial(desk));
         desk.enterFormMode(kit::DocumentWindow::NewEntry);
     });
