@@ -49,6 +49,7 @@ private slots:
     void invalidTimeIsRefused();
     void dailyWindowRecordsDatesAlone();
     void modalCopyFromTheBedMapAndTheStatement();
+    void itemsAreListedInTheOrderEntered();
     void keyboardFlow();
 
 private:
@@ -490,6 +491,32 @@ void tst_equipment::modalCopyFromTheBedMapAndTheStatement()
     auto viewed = openWindow(EquipmentWindow::Patient, statement);
     QCOMPARE(shownButtons(*viewed), u"Close"_s);
     QCOMPARE(viewed->modeNames(), QStringList{u"view"_s});
+}
+
+// The equipment list shows the master's items in the order they were entered (the order of
+// their codes, which the master numbers), not by name; in every window alike.
+void tst_equipment::itemsAreListedInTheOrderEntered()
+{
+    const auto db = m_fixture->db();
+    db::run(db, u"DELETE FROM Equipment"_s);
+    for (const auto &[code, name] : {std::pair{u"1"_s, u"VENTILATOR"_s},
+                                     std::pair{u"2"_s, u"OXYGEN"_s},
+                                     std::pair{u"9"_s, u"SUCTION"_s},
+                                     std::pair{u"10"_s, u"MONITOR"_s}})
+        db::run(
+            db, u"INSERT INTO Equipment (Code, Name, Amount) VALUES (?, ?, 10)"_s, {code, name});
+    const QStringList entered{
+        u"|VENTILATOR|1"_s, u"|OXYGEN|2"_s, u"|SUCTION|9"_s, u"|MONITOR|10"_s};
+    core::OpenFor pressed;
+    pressed.bedCode = u"1"_s;
+    pressed.patientCode = patient;
+    pressed.direct = true;
+    for (const auto &[kind, openFor] : {std::pair{EquipmentWindow::Timed, core::OpenFor{}},
+                                        std::pair{EquipmentWindow::Daily, core::OpenFor{}},
+                                        std::pair{EquipmentWindow::Patient, pressed}}) {
+        auto form = openWindow(kind, openFor);
+        QCOMPARE(gridRows(*form, u"msgSelection"_s), entered);
+    }
 }
 
 // Keys only, in the main window: the bed by the arrow keys, Modify by its letter, Space ticks,
