@@ -199,11 +199,8 @@ indoorBillReceipt(const QSqlDatabase &conn, const QString &billNo, const QString
     int counter = 0;
     for (const IndoorBillLine &line : bill->lines) {
         ++counter;
-        QString text = line.itemName;
-        const int type = line.typeCode.value_or(-1);
-        if (type == 6 || type == 7 || type == 8 || type == 9 || type == 12)
-            text = line.description;
-        if (type == 9 && core::edition(edition).reportLayouts.indoorBillRoomWard)
+        QString text = particularOf(line);
+        if (line.typeCode == 9 && core::edition(edition).reportLayouts.indoorBillRoomWard)
             text += u" ( "_s + stay.wardName + u" )"_s;
         receipt.rows.append({{QString::number(counter), text, core::generalFormat(line.qty)},
                              line.amount.toDouble()});
