@@ -216,7 +216,7 @@ void BedMapWindow::FillEmptyFullPictureOnRoom()
             if (QPushButton *button = bedButton(shown.array, shown.index))
                 m_beds.insert(button, shown.bedCode);
         }
-        core::paintBedButtons(buttons, *this, &m_toldMissing);
+        core::paintBedButtons(edition, buttons, *this, &m_toldMissing);
     });
 }
 
