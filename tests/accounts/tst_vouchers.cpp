@@ -41,6 +41,7 @@ private slots:
     void incomeVoucherTakesIncomeHeadsUnderItsOwnRights();
     void keysMoveThroughTheLinesAndEscAbandonsTheVoucher();
     void tabWalksTheLinesAsEnterDoes();
+    void totalFollowsTheAmountBeingTyped();
     void tabLeavesALineWithoutItsHead();
     void headBoxTakesTheHighlightedHead_data();
     void headBoxTakesTheHighlightedHead();
@@ -303,8 +304,8 @@ void tst_vouchers::keysMoveThroughTheLinesAndEscAbandonsTheVoucher()
 }
 
 // Tab goes from cell to cell and from a line's amount to a new line, as Enter does, keeping
-// what was typed; from the empty line after the last it goes on to Delete Row under the lines,
-// and the voucher saves by its letter.
+// what was typed, from an empty head as from any other cell; from the amount of the empty line
+// after the last it goes on to Delete Row under the lines, and the voucher saves by its letter.
 void tst_vouchers::tabWalksTheLinesAsEnterDoes()
 {
     support::Fixture fixture;
@@ -322,7 +323,10 @@ void tst_vouchers::tabWalksTheLinesAsEnterDoes()
     };
     grid->setFocus();
     support::KeyFlow flow;
-    flow.type(u"st"_s, u"txtExpense"_s)
+    flow.press(u"Tab"_s, u"txtDescription"_s)
+        .check(u"on from the empty head"_s, [&] { return grid->Row() == 1; })
+        .press(u"Shift+Tab"_s, u"txtExpense"_s)
+        .type(u"st"_s)
         .press(u"Tab"_s, u"txtDescription"_s)
         .type(u"tea"_s)
         .press(u"Tab"_s, u"txtAmount"_s)
@@ -337,6 +341,8 @@ void tst_vouchers::tabWalksTheLinesAsEnterDoes()
         .check(u"back on the amount above"_s, [&] { return grid->Row() == 1; })
         .type(u"30"_s)
         .press(u"Tab"_s, u"txtExpense"_s)
+        .press(u"Tab"_s, u"txtDescription"_s)
+        .press(u"Tab"_s, u"txtAmount"_s)
         .press(u"Tab"_s, u"cmdDeleteRow"_s)
         .check(u"the lines left, the line kept"_s,
                [&] { return line(1) == u"STATIONERY|tea|30|3" && grid->Rows() == 3; })
@@ -344,6 +350,38 @@ void tst_vouchers::tabWalksTheLinesAsEnterDoes()
     QVERIFY2(flow.run(), qPrintable(flow.failure()));
     QCOMPARE(fixture.messages().texts(), QStringList());
     QCOMPARE(rows(u"Expense"_s), QStringList{u"1 1 3 tea 30"_s});
+}
+
+// Keys only: two lines, the second amount still being typed when the voucher saves by its
+// letter; the total shows that amount as it is typed, and is what is stored.
+void tst_vouchers::totalFollowsTheAmountBeingTyped()
+{
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = year;
+    addHeads();
+    accounts::frmExpense form(kindOf(core::OpenMode::Expense));
+    startVoucher(form);
+    auto *total = form.findChild<QLineEdit *>(u"txtTotal"_s);
+    lines(form)->setFocus();
+    support::KeyFlow flow;
+    flow.type(u"el"_s, u"txtExpense"_s)
+        .press(u"Tab, Tab"_s, u"txtAmount"_s)
+        .type(u"1200"_s)
+        .check(u"the first amount as typed"_s, [total] { return total->text() == u"1200"; })
+        .press(u"Tab"_s, u"txtExpense"_s)
+        .type(u"st"_s)
+        .press(u"Tab, Tab"_s, u"txtAmount"_s)
+        .type(u"8"_s)
+        .check(u"the second amount's first figure"_s, [total] { return total->text() == u"1208"; })
+        .type(u"00"_s)
+        .check(u"both amounts"_s, [total] { return total->text() == u"2000"; })
+        .press(u"Backspace"_s)
+        .check(u"a figure taken back"_s, [total] { return total->text() == u"1280"; })
+        .type(u"0"_s)
+        .press(u"Alt+S"_s, u"txtNo"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(rows(u"Expense"_s), (QStringList{u"1 1 1  1200"_s, u"1 2 3  800"_s}));
 }
 
 // A line with a description and an amount but no head: Enter from its amount goes back to its

@@ -14,7 +14,7 @@ void addRoom(BedMapData &data, const QString &room, const QString &ward, int bed
 {
     data.rooms.append({room, ward, roomNo});
     for (int n = 1; n <= beds; ++n)
-        data.beds.append({room + u'-' + QString::number(n), room, n, true, n % 2 == 0});
+        data.beds.append({room + u'-' + QString::number(n), room, n, true, n % 2 == 0, {}});
 }
 
 QStringList codes(const QString &room, int from, int to)

@@ -1,4 +1,5 @@
 #include <core/calc/bed_view.h>
+#include <core/registry/bed_layouts.h>
 #include <core/session/globals.h>
 #include <platform/db/query.h>
 #include <support/fixture.h>
@@ -8,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+
+Q_DECLARE_METATYPE(core::BedButton)
 
 namespace {
 
@@ -82,6 +85,8 @@ private slots:
     void slotsAreLoadedOnce();
     void wardOfAPressedBed();
     void paintingFollowsFullAndGoesOnPastAMissingButton();
+    void bedsWithoutAButtonAreToldInTheClerksWords_data();
+    void bedsWithoutAButtonAreToldInTheClerksWords();
     void hoverTextOfTheStayInTheBed();
 };
 
@@ -124,7 +129,9 @@ void tst_bed_view::paintingFollowsFullAndGoesOnPastAMissingButton()
         {u"cmdNICU(1)"_s, u"yellow"_s}, {u"cmdNICU(2)"_s, u"blue"_s}, {u"cmdICU(1)"_s, u"blue"_s}};
     QCOMPARE(painter.painted, expected);
     QCOMPARE(fixture.messages().shown.size(), 1);
-    QVERIFY(fixture.messages().lastText().contains(u"cmdNICU(3)"_s));
+    QVERIFY(fixture.messages().lastText().startsWith(
+        u"The bed map has no place for this bed, so it does not show it: 103 of the ward GENERAL,"_s));
+    QVERIFY(!fixture.messages().lastText().contains(u"cmd"_s));
     // A bed the layout has no place for is told plainly, not as an error of the program.
     QCOMPARE(fixture.messages().shown.first().icon, platform::ui::Icon::Warning);
     QVERIFY(!fixture.messages().lastText().contains(u"Error No."_s));
@@ -139,6 +146,52 @@ void tst_bed_view::paintingFollowsFullAndGoesOnPastAMissingButton()
     core::FillEmptyFullPictureOnRoom(fixture.db(), 12, none);
     QVERIFY(none.painted.isEmpty());
     QCOMPARE(fixture.messages().shown.size(), 2);
+}
+
+void tst_bed_view::bedsWithoutAButtonAreToldInTheClerksWords_data()
+{
+    QTest::addColumn<QList<core::BedButton>>("beds");
+    QTest::addColumn<QString>("text");
+    const auto bed = [](const QString &array, int index, const QString &name, const QString &ward) {
+        return core::BedButton{array, index, name, false, name, ward};
+    };
+    QTest::newRow("two wards")
+        << QList<core::BedButton>{bed(u"cmdA"_s, 4, u"GEN04"_s, u"GENERAL"_s),
+                                  bed(u"cmdB"_s, 9, u"ICU09"_s, u"ICU"_s),
+                                  bed(u"cmdA"_s, 5, u"GEN05"_s, u"GENERAL"_s)}
+        << u"The bed map has no place for these beds, so it does not show them: GEN04 and GEN05 of "
+           "the ward GENERAL, which the map shows as WARD A with places for bed numbers 1 to 3 "
+           "only; ICU09 of the ward ICU, which the map shows as ICU LEFT and ICU RIGHT with places "
+           "for bed numbers 1, 2, 5, 7 and 8 only. They can still be chosen on the admission "
+           "form."_s;
+    QTest::newRow("a ward without a name")
+        << QList<core::BedButton>{bed(u"cmdC"_s, 2, u"X2"_s, QString())}
+        << u"The bed map has no place for this bed, so it does not show it: X2, whose ward the map "
+           "shows as SIDE with a place for bed number 1 only. It can still be chosen on the "
+           "admission form."_s;
+    QTest::newRow("a ward the layout does not show")
+        << QList<core::BedButton>{bed(u"cmdD"_s, 2, u"D2"_s, u"DAY"_s)}
+        << u"The bed map has no place for this bed, so it does not show it: D2 of the ward DAY. It "
+           "can still be chosen on the admission form."_s;
+}
+
+void tst_bed_view::bedsWithoutAButtonAreToldInTheClerksWords()
+{
+    QFETCH(QList<core::BedButton>, beds);
+    QFETCH(QString, text);
+    const auto frame = [](const QString &caption, const QString &array, QList<int> indexes) {
+        core::BedLayoutFrame made;
+        made.caption = caption;
+        for (const int index : indexes)
+            made.buttons.append({array, index, QString::number(index), {}});
+        return made;
+    };
+    core::BedMapLayout layout;
+    layout.frames = {frame(u"WARD A"_s, u"cmdA"_s, {1, 2, 3}),
+                     frame(u"ICU LEFT"_s, u"cmdB"_s, {1, 2}),
+                     frame(u"ICU RIGHT"_s, u"cmdB"_s, {5, 7, 8}),
+                     frame(u"SIDE"_s, u"cmdC"_s, {1})};
+    QCOMPARE(core::bedsWithoutButtonText(beds, &layout), text);
 }
 
 void tst_bed_view::hoverTextOfTheStayInTheBed()

@@ -56,6 +56,8 @@ private slots:
     void clickOnTheMapLeavesTheWindowsInFront();
     void fixedLayouts_data();
     void fixedLayouts();
+    void captionsAreDrawnAsTheLayoutsGiveThem_data();
+    void captionsAreDrawnAsTheLayoutsGiveThem();
     void closeButtonRemembersWhereTheEditionDoes_data();
     void closeButtonRemembersWhereTheEditionDoes();
 
@@ -114,6 +116,19 @@ std::unique_ptr<indoor::BedMapWindow> bedMap(int edition)
 void press(QWidget *button)
 {
     QTest::mousePress(button, Qt::RightButton);
+}
+
+// The pixels of a frame's caption strip (above its first row of beds) that are not its fill.
+int captionInk(QWidget *frame)
+{
+    const QImage image = frame->grab().toImage();
+    const QRgb fill = image.pixel(image.width() - 3, image.height() - 3);
+    int ink = 0;
+    for (int y = 1; y < 15; ++y) {
+        for (int x = 1; x < image.width() - 1; ++x)
+            ink += image.pixel(x, y) != fill;
+    }
+    return ink;
 }
 
 void saveScreenshot(QWidget &window, const QString &name)
@@ -451,6 +466,42 @@ void tst_bed_maps::fixedLayouts()
              layout.closeButton.has_value());
     if (edition == 1)
         saveScreenshot(*map, u"bed-map-edition-1.png"_s);
+}
+
+void tst_bed_maps::captionsAreDrawnAsTheLayoutsGiveThem_data()
+{
+    fixedLayouts_data();
+}
+
+// A ward's caption the layout marks bold is drawn bold, its bed numbers as the other frames'; a
+// plain caption as a plain frame draws it.
+void tst_bed_maps::captionsAreDrawnAsTheLayoutsGiveThem()
+{
+    QFETCH(int, edition);
+    m_fixture->setEdition(edition);
+    const core::BedMapLayout &layout = *core::bedMapLayout(core::edition(edition).bedMapWindow);
+    const auto map = bedMap(edition);
+    map->show();
+    const auto frames = map->findChildren<QGroupBox *>();
+    QCOMPARE(frames.size(), layout.frames.size());
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const core::BedLayoutFrame &ward = layout.frames.at(i);
+        QGroupBox *frame = frames.at(i);
+        QCOMPARE(frame->title(), ward.caption);
+        QWidget plainWindow;
+        QGroupBox *plain =
+            indoor::bedFrame(ward.caption, ward.colour, ward.captionColour, &plainWindow);
+        plain->setGeometry(frame->geometry());
+        const int drawn = captionInk(frame);
+        const int plainInk = captionInk(plain);
+        if (ward.boldCaption)
+            QVERIFY2(drawn > plainInk * 1.05,
+                     qPrintable(u"%1: %2 against %3"_s.arg(ward.caption).arg(drawn).arg(plainInk)));
+        else
+            QCOMPARE(drawn, plainInk);
+        for (const auto *button : frame->findChildren<QPushButton *>())
+            QCOMPARE(button->font(), map->font());
+    }
 }
 
 void tst_bed_maps::closeButtonRemembersWhereTheEditionDoes_data()

@@ -49,6 +49,9 @@ private slots:
     void invalidTimeIsRefused();
     void dailyWindowRecordsDatesAlone();
     void modalCopyFromTheBedMapAndTheStatement();
+    void copyForOnePatientRecordsWhateverTheRights_data();
+    void copyForOnePatientRecordsWhateverTheRights();
+    void itemsAreListedInTheOrderEntered();
     void keyboardFlow();
 
 private:
@@ -486,10 +489,79 @@ void tst_equipment::modalCopyFromTheBedMapAndTheStatement()
     QCOMPARE(child<kit::DataCombo>(*corrected, u"dbcboBed"_s)->currentText(), u"GEN01"_s);
     QCOMPARE(gridRows(*corrected, u"msgFees"_s).size(), 2);
     QCOMPARE(shownButtons(*corrected), u"Start Stop Remove OK"_s);
-    m_fixture->grantRights(u"0000000000"_s, u"T14"_s, {true, false, false, false});
-    auto viewed = openWindow(EquipmentWindow::Patient, statement);
-    QCOMPARE(shownButtons(*viewed), u"Close"_s);
-    QCOMPARE(viewed->modeNames(), QStringList{u"view"_s});
+}
+
+void tst_equipment::copyForOnePatientRecordsWhateverTheRights_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<bool>("modify"); // also: a date other than today stays when left
+    QTest::newRow("every right") << true << true;
+    QTest::newRow("add without modify") << true << false;
+    QTest::newRow("view alone") << false << false;
+}
+
+// Opened from the bed map, the copy for one patient is in entry mode whoever opens it: Start,
+// Stop and Remove record at the window's date, which without the right to modify goes back to
+// today when the picker is left.
+void tst_equipment::copyForOnePatientRecordsWhateverTheRights()
+{
+    QFETCH(bool, add);
+    QFETCH(bool, modify);
+    m_fixture->grantRights(u"0000000000"_s, u"T14"_s, {true, add, modify, modify});
+    const bool keepsDate = modify;
+    addUse(m_fixture->db(), 1, u"O2"_s, false);
+    core::OpenFor pressed;
+    pressed.bedCode = u"1"_s;
+    pressed.patientCode = patient;
+    pressed.direct = true;
+    auto form = openWindow(EquipmentWindow::Patient, pressed);
+    QCOMPARE(form->modeNames(), QStringList{u"entry"_s});
+    QCOMPARE(shownButtons(*form), u"Start Stop Remove OK"_s);
+
+    auto *date = child<QDateEdit>(*form, u"dtpAdmDate"_s);
+    date->setDate(QDate(2026, 6, 14));
+    emit date->editingFinished();
+    QCOMPARE(date->date(), keepsDate ? QDate(2026, 6, 14) : QDate(2026, 6, 15));
+    const QString day = keepsDate ? u"14"_s : u"15"_s;
+
+    clickRow(*form, u"msgSelection"_s, 2, u"MON"_s);
+    child<QPushButton>(*form, u"cmdStart"_s)->click();
+    clickRow(*form, u"msgFees"_s, 7, u"1"_s);
+    child<QPushButton>(*form, u"cmdStop"_s)->click();
+    QCOMPARE(
+        uses(),
+        (QStringList{u"1 O2 13 09:00-%1 10:30 10"_s.arg(day), u"2 MON %1 10:30- : 80"_s.arg(day)}));
+    clickRow(*form, u"msgFees"_s, 7, u"2"_s);
+    m_fixture->messages().planAnswer(ui::Answer::Yes);
+    child<QPushButton>(*form, u"cmdRemove"_s)->click();
+    QCOMPARE(uses().size(), 1);
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Are you sure you want to remove"_s});
+}
+
+// The equipment list shows the master's items in the order they were entered (the order of
+// their codes, which the master numbers), not by name; in every window alike.
+void tst_equipment::itemsAreListedInTheOrderEntered()
+{
+    const auto db = m_fixture->db();
+    db::run(db, u"DELETE FROM Equipment"_s);
+    for (const auto &[code, name] : {std::pair{u"1"_s, u"VENTILATOR"_s},
+                                     std::pair{u"2"_s, u"OXYGEN"_s},
+                                     std::pair{u"9"_s, u"SUCTION"_s},
+                                     std::pair{u"10"_s, u"MONITOR"_s}})
+        db::run(
+            db, u"INSERT INTO Equipment (Code, Name, Amount) VALUES (?, ?, 10)"_s, {code, name});
+    const QStringList entered{
+        u"|VENTILATOR|1"_s, u"|OXYGEN|2"_s, u"|SUCTION|9"_s, u"|MONITOR|10"_s};
+    core::OpenFor pressed;
+    pressed.bedCode = u"1"_s;
+    pressed.patientCode = patient;
+    pressed.direct = true;
+    for (const auto &[kind, openFor] : {std::pair{EquipmentWindow::Timed, core::OpenFor{}},
+                                        std::pair{EquipmentWindow::Daily, core::OpenFor{}},
+                                        std::pair{EquipmentWindow::Patient, pressed}}) {
+        auto form = openWindow(kind, openFor);
+        QCOMPARE(gridRows(*form, u"msgSelection"_s), entered);
+    }
 }
 
 // Keys only, in the main window: the bed by the arrow keys, Modify by its letter, Space ticks,

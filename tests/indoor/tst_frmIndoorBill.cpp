@@ -12,6 +12,7 @@
 #include <platform/ui/flexgrid.h>
 #include <reports/ReportWindow.h>
 #include <support/fixture.h>
+#include <support/key_flow.h>
 #include <support/report_output.h>
 #include <support/widgets.h>
 
@@ -55,6 +56,7 @@ private slots:
     void typeButtonsByEdition_data();
     void typeButtonsByEdition();
     void keyboardFlow();
+    void netFollowsTheDiscountAsTyped();
     void concurrentSavesGetTheirOwnNumbers();
     void failedSaveKeepsTheStoredBill();
 
@@ -491,6 +493,46 @@ void tst_frmIndoorBill::keyboardFlow()
     QCOMPARE(storedLines(u"1"_s), QStringList{u"1||P2|1|20|20|1|INJECTION|Administrator|2026"_s});
     QCOMPARE(QApplication::focusWidget()->objectName(), u"txtBillNo"_s);
     QCOMPARE(text(form, u"txtBillNo"_s), u"2"_s);
+}
+
+// Keys only: two other charges, a discount typed and Save by its letter at once; the net shows
+// what the discount makes while it is typed, and that is what is stored.
+void tst_frmIndoorBill::netFollowsTheDiscountAsTyped()
+{
+    app::frmMdiMain main;
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> opened = main.open(u"frmIndoorBill"_s, fromBed(u"1"_s));
+    QVERIFY(opened);
+    auto &form = *qobject_cast<indoor::frmIndoorBill *>(opened.data());
+    child<QPushButton>(form, u"cmdOthers"_s)->setFocus();
+    m_fixture->messages().planAnswer(ui::Answer::No); // no print
+    support::KeyFlow flow;
+    flow.press(u"Space"_s, u"txtDescription"_s)
+        .type(u"Dressing"_s)
+        .press(u"Tab"_s, u"txtAmount"_s)
+        .type(u"150"_s)
+        .press(u"Tab"_s, u"txtDescription"_s)
+        .type(u"Injection"_s)
+        .press(u"Tab"_s, u"txtAmount"_s)
+        .type(u"75"_s)
+        .press(u"Tab"_s, u"txtDescription"_s)
+        .press(u"Tab"_s, u"cmdOK"_s)
+        .press(u"Space"_s, u"cmdOthers"_s)
+        .pressUntil(u"Tab"_s, u"txtDiscount"_s)
+        .type(u"2"_s)
+        .check(u"the net less 2"_s, [&form] { return text(form, u"txtGrandTotal"_s) == u"223"; })
+        .type(u"5"_s)
+        .check(u"the net less 25"_s,
+               [&form] {
+                   return text(form, u"txtTotalAmount"_s) == u"225"
+                          && text(form, u"txtGrandTotal"_s) == u"200";
+               })
+        .press(u"Alt+S"_s);
+    QVERIFY2(flow.run(), qPrintable(flow.failure()));
+    QCOMPARE(m_fixture->messages().texts(), QStringList{u"Print Indoor Bill"_s});
+    QCOMPARE(rows(u"SELECT DiscountAmount, TotalAmount, GrandTotalAmount FROM IndoorBill"_s),
+             QStringList{u"25|225|200"_s});
 }
 
 // Two workstations proposed the same number: each bill gets its own number and keeps its own

@@ -27,6 +27,7 @@ private slots:
     void wardMustBeChosen();
     void occupiedBedKeepsTheRoomAsItWas();
     void openBedMapShowsTheRoomsAsSaved();
+    void fixedBedMapTellsTheBedsItHasNoPlaceFor();
 };
 
 namespace {
@@ -192,6 +193,27 @@ void tst_frmRoom::openBedMapShowsTheRoomsAsSaved()
     core::notifyBedsChanged(); // as an admission does
     QCOMPARE(bedButton(2)->property("bedColour").value<QColor>(), QColor(0, 0, 255));
     QCOMPARE(fixture.messages().texts(), QStringList());
+}
+
+// Edition 5's bed map has one place for the first ward: a room of four beds saved in it is told
+// in the clerk's words, the beds that are not shown and where they can still be chosen.
+void tst_frmRoom::fixedBedMapTellsTheBedsItHasNoPlaceFor()
+{
+    support::Fixture fixture;
+    fixture.setEdition(5);
+    const std::unique_ptr<QWidget> map(
+        core::windowRegistry().find(core::edition(5).bedMapWindow)->create({}));
+    map->show();
+    QCOMPARE(fixture.messages().texts(), QStringList());
+
+    masters::frmRoom form;
+    open(&form);
+    addRoom(&form);
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"The bed map has no place for these beds, so it does not show them: "
+                         "G02, G03 and G04 of the ward GENERAL, which the map shows as PVT I "
+                         "with a place for bed number 1 only. They can still be chosen on the "
+                         "admission form."_s});
 }
 
 HOSPITAL_TEST(tst_frmRoom)

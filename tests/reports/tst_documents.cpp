@@ -18,6 +18,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 Q_DECLARE_METATYPE(core::DocumentKey)
 
 using namespace Qt::StringLiterals;
@@ -96,12 +98,15 @@ Run print(int number,
           bool raw,
           const DocumentFields &fields,
           const std::optional<core::DocumentKey> &key = std::nullopt,
-          bool settledStay = false)
+          bool settledStay = false,
+          const std::function<void(const QSqlDatabase &)> &moreRows = {})
 {
     support::Fixture fixture;
     support::addDocumentRows(fixture.db());
     if (settledStay)
         support::addSettledStay(fixture.db());
+    if (moreRows)
+        moreRows(fixture.db());
     support::setCompany();
     auto &globals = core::globals();
     globals.gintCoCode = edition;
@@ -189,6 +194,8 @@ private slots:
     void itemisedGroupsAsTheScratchTableSortsThem();
     void billsTakeTheirDiscountsOff_data();
     void billsTakeTheirDiscountsOff();
+    void typedBillLinesPrintTheirOwnText_data();
+    void typedBillLinesPrintTheirOwnText();
 };
 
 void tst_documents::documentMatchesGolden_data()
@@ -567,6 +574,41 @@ void tst_documents::billsTakeTheirDiscountsOff()
     for (const QString &text : printed) {
         if (!page.contains(text))
             missing << text;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n') + u"\n\n"_s + page));
+}
+
+void tst_documents::typedBillLinesPrintTheirOwnText_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("raw");
+    QTest::addColumn<int>("width"); // of the particular
+    QTest::newRow("indoor bill") << 3 << true << 43;
+    QTest::newRow("cash bill") << 5 << false << 48;
+}
+
+// The lines whose text the clerk typed (operation theatre, dental, registration) print that text
+// beside their amounts, as the master's lines print the master's names.
+void tst_documents::typedBillLinesPrintTheirOwnText()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, raw);
+    QFETCH(int, width);
+    DocumentFields fields = fieldsFor(31);
+    fields.key = u"9"_s;
+    const Run run = print(31, edition, raw, fields, std::nullopt, true, [](const QSqlDatabase &db) {
+        support::addBillLine(db, u"9"_s, {4, 7, u"Registration"_s, QString(), 1, 50, 50});
+    });
+    QCOMPARE(run.messages, QStringList());
+    const QString page = QString::fromLatin1(run.bytes);
+    QStringList missing;
+    for (const auto &[serial, text] : {std::pair{1, u"DRESSING"_s},
+                                       std::pair{2, u"OT charges"_s},
+                                       std::pair{3, u"Filling"_s},
+                                       std::pair{4, u"Registration"_s}}) {
+        const QString line = u"|%1|%2|"_s.arg(serial, 2).arg(text.leftJustified(width));
+        if (!page.contains(line))
+            missing << line;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n') + u"\n\n"_s + page));
 }

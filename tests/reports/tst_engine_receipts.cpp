@@ -56,6 +56,8 @@ private slots:
     void receiptWithoutItsStayIsNotShown();
     void deskReceiptShowsTheAddress();
     void billsStateWhatThePatientOwes();
+    void blankRowsPrintNoAmountAndTheBoxCloses_data();
+    void blankRowsPrintNoAmountAndTheBoxCloses();
     void finalBillTotalIsWhatTheAccountOwes();
     void twoWorkstationsPrintTheirOwnLines();
     void recordCardOfAVisit_data();
@@ -280,7 +282,7 @@ void tst_engine_receipts::feederRows_data()
                                   u"5|X-RAY CHEST|2|600"_s,
                                   u"6|DIET|9|450"_s,
                                   u"7|OT GAS|1|1250.5"_s};
-    const QStringList indoorBlanks(3, u"|||0"_s);
+    const QStringList indoorBlanks(3, u"|||-"_s);
     QTest::newRow("indoor bill")
         << u"indoorBill"_s << 1 << u"7"_s << indoorLines + indoorBlanks
         << u"31|10/06/2026|GENERAL WARD|7|42|Mr. RAVI KUMAR  S/O  SURESH KUMAR|ANAND RAO|12 MAIN ROAD||MYSORE|15|"_s;
@@ -432,7 +434,7 @@ void tst_engine_receipts::finalBillOverTwoYearsMatchesWorkedFigures()
     const QStringList summary{
         u"  |RECEIPTS||-12000"_s, u"  |DISCOUNT||-500"_s, u"  |REFUND AMOUNT||250"_s};
     // Two receipts above 0 take their places: 12 + 2 numbered, 11 blank rows.
-    QCOMPARE(rowTexts(bill.rows), numbered + summary + QStringList(11, u"|||0"_s));
+    QCOMPARE(rowTexts(bill.rows), numbered + summary + QStringList(11, u"|||-"_s));
     QCOMPARE(membersText(bill.receipt),
              u"52|10/06/2026|05/04/2027|42|B-1 GENERAL WARD|Mr. RAVI KUMAR|34 Years|||||"_s);
     // Bill amount: 25980.50 of lines, 1100 equipment rent, 2000 room rent, 400 nursing.
@@ -726,7 +728,7 @@ void tst_engine_receipts::billsStateWhatThePatientOwes()
              (QStringList{u"DRESSING"_s, u"OT charges"_s, u"Filling"_s, u"Discount"_s}));
     QCOMPARE(texts(bill, u"fldCol11"_s).mid(0, 4),
              (QStringList{u"300.00"_s, u"200.00"_s, u"60.00"_s, u"-60.00"_s}));
-    QCOMPARE(texts(bill, u"fldCol11"_s).size(), 10);
+    QCOMPARE(texts(bill, u"fldCol11"_s).size(), 4); // the blank rows print no amount
     QCOMPARE(texts(bill, u"fldColTotal11"_s), QStringList{u"500.00"_s});
     delete bill;
 
@@ -762,6 +764,45 @@ void tst_engine_receipts::billsStateWhatThePatientOwes()
          {u"txtBillAmount"_s, u"txtDiscount"_s, u"txtReceipt"_s, u"txtRefund"_s})
         amounts << texts(halfSheet, name).value(0);
     QCOMPARE(amounts, (QStringList{u"3900.00"_s, u"60.00"_s, u"3900.00"_s, u"0.00"_s}));
+}
+
+void tst_engine_receipts::blankRowsPrintNoAmountAndTheBoxCloses_data()
+{
+    QTest::addColumn<int>("edition");
+    for (const int edition : {1, 5, 7, 12})
+        QTest::newRow(qPrintable(u"edition %1"_s.arg(edition))) << edition;
+}
+
+// The indoor bill and the final bill fill their boxes with blank rows that print no amount, and
+// each box's rules end at its last column's rule, within the rule under the page's title.
+void tst_engine_receipts::blankRowsPrintNoAmountAndTheBoxCloses()
+{
+    QFETCH(int, edition);
+    support::Fixture fixture;
+    const auto db = fixture.db();
+    support::addDocumentRows(db);
+    support::addSettledStay(db);
+    support::setCompany();
+    setWorkstation(edition);
+    const auto check = [](const char *what, int printed, int rows) {
+        const auto windows = support::topLevels<ReportWindow>();
+        QCOMPARE(windows.size(), 1);
+        const std::unique_ptr<ReportWindow> window(windows.first());
+        QVERIFY2(support::windowColumn(window.get(), u"Col1"_s).size() == rows, what);
+        platform::reportengine::Report &report = window->report();
+        const QStringList amounts = support::printedTexts(report, u"fldCol11"_s);
+        QVERIFY2(amounts.size() == printed && !amounts.contains(QString()), what);
+        const int lastRule = report.object(u"linColRule11"_s).left();
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(report.object(u"linGridRule%1"_s.arg(i)).right(), lastRule);
+        QVERIFY2(lastRule <= report.object(u"linGridRule5"_s).right(), what);
+    };
+    QVERIFY(CrystalReportIndoorBill(u"9"_s, u"2026"_s));
+    check("indoor bill", 4, 10); // three lines and the discount
+    QVERIFY(CrystalReportFinalBill(u"P200"_s));
+    // Five charges, the receipts, the discount and the refund, then the blank rows up to 25
+    // counted with the one receipt: 19.
+    check("final bill", 8, 27);
 }
 
 // The settled stay with a second bill (an investigation, an untyped suturing line and a negative

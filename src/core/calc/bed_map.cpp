@@ -96,6 +96,25 @@ QStringList wardSlot(const BedsByRoom &beds, const QList<BedMapRoom> &rooms)
 
 constexpr int generalMapRooms = 50;
 
+BedButton buttonOf(const QString &array, int index, const BedMapBed &bed, const QString &ward)
+{
+    return {array,
+            index,
+            bed.code,
+            bed.full.value_or(false),
+            bed.shortName.isEmpty() ? bed.code : bed.shortName,
+            ward};
+}
+
+QString wardName(const BedMapData &data, const QString &ward)
+{
+    for (auto at = data.wardNames.cbegin(); at != data.wardNames.cend(); ++at) {
+        if (sameCode(at.key(), ward))
+            return at.value();
+    }
+    return {};
+}
+
 } // namespace
 
 QList<QStringList> bedMapSlots(int number, const BedMapData &data)
@@ -147,7 +166,8 @@ QList<BedButton> bedButtons(int number, const BedMapData &data)
             const QString array = u"cmdRoomType%1Bed"_s.arg(n + 1);
             int index = 0;
             for (const auto &bed : beds.of(rooms[n], true))
-                buttons.append({array, ++index, bed.code, bed.full.value_or(false)});
+                buttons.append(
+                    buttonOf(array, ++index, bed, wardName(data, rooms[n].roomTypeCode)));
         }
         return buttons;
     }
@@ -167,7 +187,7 @@ QList<BedButton> bedButtons(int number, const BedMapData &data)
         if (array.isEmpty())
             continue;
         for (const auto &bed : beds.of(room, false))
-            buttons.append({array, bed.bedNo, bed.code, bed.full.value_or(false)});
+            buttons.append(buttonOf(array, bed.bedNo, bed, wardName(data, room.roomTypeCode)));
     }
     return buttons;
 }

@@ -5,6 +5,7 @@
 #include <core/data/patient.h>
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,12 +28,14 @@ struct BedMapBed
     int bedNo = 0;
     bool visible = true;
     std::optional<bool> full; // nothing when the flag is missing
+    QString shortName;
 };
 struct BedMapData
 {
     QStringList wardCodes; // RoomType codes
     QList<BedMapRoom> rooms;
     QList<BedMapBed> beds;
+    QHash<QString, QString> wardNames; // by RoomType code
 };
 
 inline constexpr int bedMapSlotCount = 99;
@@ -55,6 +58,8 @@ struct BedButton
     int index = 0; // element, from 1
     QString bedCode;
     bool full = false;
+    QString bedName;  // the bed's short name, its code when it has none
+    QString wardName; // the name of the bed's ward
 };
 
 // Every bed that has a button in the edition's bed map, in painting order (a later entry for

@@ -12,22 +12,25 @@ namespace core {
 BedMapData loadBedMap(const QSqlDatabase &db)
 {
     BedMapData data;
-    auto wards = db::run(db, u"SELECT Code FROM RoomType ORDER BY Code"_s);
-    while (wards.next())
+    auto wards = db::run(db, u"SELECT Code, Name FROM RoomType ORDER BY Code"_s);
+    while (wards.next()) {
         data.wardCodes.append(db::text(wards, 0));
+        data.wardNames.insert(db::text(wards, 0), db::text(wards, 1));
+    }
     auto rooms = db::run(db, u"SELECT Code, RoomTypeCode, RoomNo FROM Room ORDER BY Code"_s);
     while (rooms.next())
         data.rooms.append({db::text(rooms, 0), db::text(rooms, 1), int(db::number(rooms, 2))});
     auto beds = db::run(db,
                         u"SELECT Code, RoomCode, BedNo, BedVisible, "_s + db::quoted(u"Full"_s)
-                            + u" FROM Bed ORDER BY Code"_s);
+                            + u", ShortName FROM Bed ORDER BY Code"_s);
     while (beds.next()) {
         const QVariant full = beds.value(4);
         data.beds.append({db::text(beds, 0),
                           db::text(beds, 1),
                           int(db::number(beds, 2)),
                           db::yesNo(beds, 3),
-                          full.isNull() ? std::nullopt : std::optional(full.toInt() != 0)});
+                          full.isNull() ? std::nullopt : std::optional(full.toInt() != 0),
+                          db::text(beds, 5).trimmed()});
     }
     return data;
 }

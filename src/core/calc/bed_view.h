@@ -9,6 +9,8 @@
 
 namespace core {
 
+struct BedMapLayout;
+
 // What a bed-map window offers the repaint: sets the background colour of element `index` of
 // its button array `array`; false when the window has no such button.
 class BedPainter
@@ -37,10 +39,15 @@ void FillEmptyFullPictureOnRoom(const QSqlDatabase &db,
                                 BedPainter &painter,
                                 QStringList *told = nullptr);
 // The same with the buttons already read (bedButtons): each coloured by its bed's occupancy.
-void paintBedButtons(const QList<BedButton> &buttons, BedPainter &painter, QStringList *told);
+void paintBedButtons(int edition,
+                     const QList<BedButton> &buttons,
+                     BedPainter &painter,
+                     QStringList *told);
 
-// The warning that names the beds (code and button) the bed map has no button for.
-QString bedsWithoutButtonText(const QStringList &beds);
+// The warning that names the beds the bed map has no button for, with their wards, where the
+// layout shows those wards and the bed numbers it has places for; and that the beds can still be
+// chosen on the admission form.
+QString bedsWithoutButtonText(const QList<BedButton> &beds, const BedMapLayout *layout);
 
 // The hover text of a bed: its patient, the referring doctor and the account; empty when the
 // bed is free.

@@ -302,7 +302,7 @@ QHash<int, Edition> editionRows()
         e.documents.outdoorBillLinesPerPage = 10;
         e.documents.itemisedBillCompanyBlock = true;
         e.reportLayouts.outdoorReceipt = {7020, 1500};
-        e.reportLayouts.indoorBill = {6725, 500};
+        e.reportLayouts.indoorBill.itemWidth = 6725;
         e.reportLayouts.finalBill = {7350, 1200};
         e.reportLayouts.indoorReceiptWidth = 7600;
         e.bedMapWindow = u"frmRoomFrontPage"_s;

@@ -249,7 +249,9 @@ void frmIndoorBill::connectEvents()
     });
     m_variant.patient->connect(*this);
     onGotFocus(dtpAdmDate, [this] { dtpAdmDate_GotFocus(); });
-    // Leaving the discount is never refused: the totals follow it, and Save checks it.
+    // The totals follow the discount as it is typed; leaving it is never refused, and Save
+    // checks it.
+    connect(txtDiscount, &QLineEdit::textEdited, this, [this] { showTotals(); });
     onLostFocus(txtDiscount, [this] { calculateTotal(); });
     m_engine = new kit::PickAndPlace(
         msgBill, this, [this] { calculateTotal(); }, this);
@@ -477,16 +479,21 @@ void frmIndoorBill::showBedPatient()
     });
 }
 
+bool frmIndoorBill::showTotals()
+{
+    const std::optional<core::Money> total = msgBill->strictTotal();
+    if (!total)
+        return false;
+    txtTotalAmount->setText(total->toString());
+    txtGrandTotal->setText((*total - amountIn(txtDiscount)).toString());
+    return true;
+}
+
 // An amount that is no number stops the sum with the error box; the totals shown stay.
 void frmIndoorBill::calculateTotal()
 {
-    const std::optional<core::Money> total = msgBill->strictTotal();
-    if (!total) {
+    if (!showTotals())
         core::runtime::report(core::runtime::typeMismatch, u"calculateTotal"_s);
-        return;
-    }
-    txtTotalAmount->setText(total->toString());
-    txtGrandTotal->setText((*total - amountIn(txtDiscount)).toString());
 }
 
 bool frmIndoorBill::blnSave()

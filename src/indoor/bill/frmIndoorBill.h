@@ -57,6 +57,9 @@ protected:
     QString documentTable() const override { return QStringLiteral("IndoorBill"); }
 
 private:
+    // The totals of the lines and the discount shown; false, the totals left, when an amount
+    // is no number.
+    bool showTotals();
     void layOutWindow();
     QLayout *layOutHeader();
     void connectEvents();

@@ -104,7 +104,8 @@ std::optional<EquipmentPatient> patientInBed(const QSqlDatabase &db, const QStri
 QList<EquipmentItem> equipmentItems(const QSqlDatabase &db)
 {
     QList<EquipmentItem> items;
-    auto query = db::run(db, u"SELECT Code, Name FROM Equipment ORDER BY Name, Code"_s);
+    // In the order the items were entered: the master numbers their codes.
+    auto query = db::run(db, u"SELECT Code, Name FROM Equipment ORDER BY VAL(Code), Code"_s);
     while (query.next())
         items.append({db::text(query, 0), db::text(query, 1)});
     return items;

@@ -79,7 +79,7 @@ std::optional<EquipmentPatient> patientByCode(const QSqlDatabase &db, const QStr
 // The patient lying in the bed now (no discharge date).
 std::optional<EquipmentPatient> patientInBed(const QSqlDatabase &db, const QString &bedCode);
 
-// The master's items by name.
+// The master's items in the order they were entered.
 QList<EquipmentItem> equipmentItems(const QSqlDatabase &db);
 
 // Every use of the patient, all years, by SLNo.

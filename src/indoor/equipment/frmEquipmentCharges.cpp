@@ -219,7 +219,7 @@ void frmEquipmentCharges::openFor(const core::OpenFor &openFor)
         FillEquipmentOnOff();
     }
     dtpAdmDate->setDate(core::globals().gdtmToday);
-    setForm(mayEdit());
+    setForm(true); // whoever opened it: the opener's own right let it open
 }
 
 QStringList frmEquipmentCharges::modeNames() const
@@ -483,7 +483,7 @@ void frmEquipmentCharges::cmdStart_Click()
         if (ticked(msgSelection, row))
             codes.append(msgSelection->TextMatrix(row, 2));
     }
-    if (codes.isEmpty() || !mayEdit())
+    if (codes.isEmpty() || !m_entry)
         return;
     const auto moment = chosenMoment();
     if (!moment)
@@ -519,7 +519,7 @@ void frmEquipmentCharges::cmdStart_Click()
 void frmEquipmentCharges::cmdStop_Click()
 {
     const QList<EquipmentUseKey> uses = tickedUses();
-    if (uses.isEmpty() || !mayEdit())
+    if (uses.isEmpty() || !m_entry)
         return;
     const auto moment = chosenMoment();
     if (!moment)
@@ -545,7 +545,7 @@ void frmEquipmentCharges::cmdStop_Click()
 void frmEquipmentCharges::cmdRemove_Click()
 {
     const QList<EquipmentUseKey> uses = tickedUses();
-    if (!uses.isEmpty() && mayEdit()
+    if (!uses.isEmpty() && m_entry
         && ui::messages().confirm(tr("Are you sure you want to remove"), ui::Answer::No)) {
         if (kit::saveWith(u"removeEquipment"_s,
                           [&] { removeEquipment(db::connection(), txtPatientCode->text(), uses); }))

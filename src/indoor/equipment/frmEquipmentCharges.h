@@ -42,7 +42,7 @@ public:
                         const core::OpenFor &openFor,
                         QWidget *parent = nullptr);
 
-    // "view" and "entry"; the copy for one patient opens in entry mode when the user may edit.
+    // "view" and "entry"; the copy for one patient is in entry mode alone.
     QStringList modeNames() const override;
     bool enterMode(const QString &name) override;
 

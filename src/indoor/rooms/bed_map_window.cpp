@@ -13,6 +13,8 @@
 #include <platform/ui/named.h>
 
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -73,23 +75,26 @@ private:
     QColor m_number;
 };
 
-// A frame of bed buttons filled with its colour, its caption at the top left.
+// A frame of bed buttons filled with its colour, its caption at the top left, in the frame's font
+// or bold in 9.75 points; its beds keep the frame's font.
 class BedFrame : public QGroupBox
 {
 public:
     BedFrame(const QString &caption,
              const QColor &colour,
              const QColor &captionColour,
+             bool boldCaption,
              QWidget *parent)
         : QGroupBox(caption, parent)
         , m_colour(colour)
         , m_captionColour(captionColour)
+        , m_boldCaption(boldCaption)
     {}
 
     // Its caption whole: its edge either side and the caption's place from the left one.
     QSize minimumSizeHint() const override
     {
-        const QFontMetrics metrics = fontMetrics();
+        const QFontMetrics metrics(captionFont());
         return {2 + bedFrameCaptionLeft + metrics.horizontalAdvance(title()), 2 + metrics.height()};
     }
 
@@ -98,25 +103,48 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), m_colour);
-        const QFontMetrics metrics = fontMetrics();
+        const QFont font = captionFont();
+        const QFontMetrics metrics(font);
         // Inside the frame's 1-pixel edge, with the caption's own margin of 2 pixels.
         const QRect caption(
             1 + bedFrameCaptionLeft + 2, 1, metrics.horizontalAdvance(title()), metrics.height());
+        painter.setFont(font);
         painter.setPen(m_captionColour);
         painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
     }
 
 private:
+    // Bold in 9.75 points, or as much smaller as a narrow frame needs to show the caption whole
+    // between its place and the frame's right edge.
+    QFont captionFont() const
+    {
+        QFont caption = font();
+        if (!m_boldCaption)
+            return caption;
+        caption.setBold(true);
+        const int room = width() - (1 + bedFrameCaptionLeft + 2) - 1;
+        for (double size = 9.75; size >= 6; size -= 0.25) {
+            caption.setPointSizeF(size);
+            if (QFontMetrics(caption).horizontalAdvance(title()) <= room)
+                break;
+        }
+        return caption;
+    }
+
     QColor m_colour;
     QColor m_captionColour;
+    bool m_boldCaption;
 };
 
 } // namespace
 
-QGroupBox *
-bedFrame(const QString &caption, const QColor &colour, const QColor &captionColour, QWidget *parent)
+QGroupBox *bedFrame(const QString &caption,
+                    const QColor &colour,
+                    const QColor &captionColour,
+                    QWidget *parent,
+                    bool boldCaption)
 {
-    return new BedFrame(caption, colour, captionColour, parent);
+    return new BedFrame(caption, colour, captionColour, boldCaption, parent);
 }
 
 QRect pixels(const QRect &twips)
@@ -216,7 +244,7 @@ void BedMapWindow::FillEmptyFullPictureOnRoom()
             if (QPushButton *button = bedButton(shown.array, shown.index))
                 m_beds.insert(button, shown.bedCode);
         }
-        core::paintBedButtons(buttons, *this, &m_toldMissing);
+        core::paintBedButtons(edition, buttons, *this, &m_toldMissing);
     });
 }
 

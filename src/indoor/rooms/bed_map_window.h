@@ -79,10 +79,11 @@ QRect pixels(const QRect &twips);
 constexpr int bedFrameCaptionLeft = 6;
 
 // A frame to hold bed buttons, filled with its colour, its caption in the colour given at the
-// top left; it draws itself, as the bed buttons do.
+// top left, in the frame's font or bold in 9.75 points; it draws itself, as the bed buttons do.
 QGroupBox *bedFrame(const QString &caption,
                     const QColor &colour,
                     const QColor &captionColour,
-                    QWidget *parent);
+                    QWidget *parent,
+                    bool boldCaption = false);
 
 } // namespace indoor

@@ -14,7 +14,8 @@ namespace {
 
 QGroupBox *wardFrame(const core::BedLayoutFrame &ward, QWidget *window)
 {
-    QGroupBox *frame = bedFrame(ward.caption, ward.colour, ward.captionColour, window);
+    QGroupBox *frame =
+        bedFrame(ward.caption, ward.colour, ward.captionColour, window, ward.boldCaption);
     frame->setObjectName(u"fra"_s + QString(ward.caption).remove(u' '));
     frame->setGeometry(pixels(ward.place));
     frame->setVisible(ward.visible);

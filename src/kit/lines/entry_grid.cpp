@@ -412,12 +412,13 @@ bool EntryGrid::openLineEmpty() const
 }
 
 // Tab goes on as Enter does, so that typing goes on into the next cell; the grid is left where
-// the keys would move nowhere, and from an empty line, which is where the typing of lines ends.
+// the keys would move nowhere, and, where Enter goes on to a new line from any line, from the
+// first cell of an empty line, which is where the typing of lines ends.
 void EntryGrid::tabFromBox(bool forward)
 {
     const int row = m_openRow;
     const int col = m_open->spec.column;
-    if (forward && col == m_firstCol && openLineEmpty()) {
+    if (forward && m_movesOnUnfilled && col == m_firstCol && openLineEmpty()) {
         close(true);
         leaveGrid(true);
         return;

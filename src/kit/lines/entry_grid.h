@@ -94,7 +94,8 @@ struct EntryColumn
 // column while its list is closed). Tab does what Enter does and Shift+Tab goes back a cell (from
 // the first column to the last of the line above), each taking what the box holds; they leave the
 // grid for the window's next (or previous) control only where they would move nowhere, and Tab
-// also from the first cell of an empty line. Esc puts the cell back as it was when the box opened
+// also from the first cell of an empty line where Enter goes on from a line that is not filled
+// (setMovesOnUnfilled). Esc puts the cell back as it was when the box opened
 // (in a master column with its list open, Esc first closes the list and puts what was typed in
 // the cell, without a code, until the box is left). Leaving the box takes what it holds, and so
 // does pressing a button of the window. The boxes, the pickers and the cell being typed into are
@@ -121,7 +122,8 @@ public:
     // the next line (the first column when none is set).
     void setFilledColumn(int column) { m_filledCol = column; }
     // Whether Enter in a box from the last column goes on to the next line even when the line is
-    // not filled (growing at the end, as setGrowsAtEnd says).
+    // not filled (growing at the end, as setGrowsAtEnd says); Tab then leaves the grid from the
+    // first cell of an empty line, which elsewhere it walks as any other.
     void setMovesOnUnfilled(bool moves) { m_movesOnUnfilled = moves; }
     // A dialog that is always typed in (it has no cmdSave): the boxes open whenever a cell is
     // entered.

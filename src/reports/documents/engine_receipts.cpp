@@ -199,11 +199,8 @@ indoorBillReceipt(const QSqlDatabase &conn, const QString &billNo, const QString
     int counter = 0;
     for (const IndoorBillLine &line : bill->lines) {
         ++counter;
-        QString text = line.itemName;
-        const int type = line.typeCode.value_or(-1);
-        if (type == 6 || type == 7 || type == 8 || type == 9 || type == 12)
-            text = line.description;
-        if (type == 9 && core::edition(edition).reportLayouts.indoorBillRoomWard)
+        QString text = particularOf(line);
+        if (line.typeCode == 9 && core::edition(edition).reportLayouts.indoorBillRoomWard)
             text += u" ( "_s + stay.wardName + u" )"_s;
         receipt.rows.append({{QString::number(counter), text, core::generalFormat(line.qty)},
                              line.amount.toDouble()});
@@ -213,7 +210,8 @@ indoorBillReceipt(const QSqlDatabase &conn, const QString &billNo, const QString
         ++counter;
         receipt.rows.append(summaryRow(u"Discount"_s, -bill->discount));
     }
-    padRows(receipt.rows, counter, 10, {{QString(), QString(), QString()}, 0.0});
+    // The blank rows fill the box without an amount: nothing is printed in them.
+    padRows(receipt.rows, counter, 10, {{QString(), QString(), QString()}, std::nullopt});
     ReceiptMembers &members = receipt.members;
     members.strDate = stay.admissionDate();
     members.documentDate = doc::joinedDate(bill->billDay, bill->billMonth, bill->billYear);
@@ -306,7 +304,7 @@ FinalBillReceipt finalBillReceipt(const QSqlDatabase &conn,
         rows.append(summaryRow(u"RECEIPTS"_s, -figures.receipts));
         rows.append(summaryRow(u"DISCOUNT"_s, -figures.discounts));
         rows.append(summaryRow(u"REFUND AMOUNT"_s, figures.refunds));
-        padRows(rows, counter, 25, {{QString(), QString()}, 0.0});
+        padRows(rows, counter, 25, {{QString(), QString()}, std::nullopt});
     }
     ReceiptMembers &members = made.receipt;
     members.strDate = stay.admissionDate();

@@ -137,9 +137,7 @@ void IndoorBill::head()
 
 QString IndoorBill::billLine(int serial, const IndoorBillLine &bill) const
 {
-    const int type = bill.typeCode.value_or(-1);
-    const QString description = type == 6 || type == 9 ? bill.description : bill.itemName;
-    return u'|' + whole(serial, 2) + u'|' + pad(description, 43) + u'|'
+    return u'|' + whole(serial, 2) + u'|' + pad(particularOf(bill), 43) + u'|'
            + whole(core::Money::fromDouble(bill.qty), 4) + u'|' + whole(bill.amount, 12) + u'|';
 }
 
@@ -224,7 +222,6 @@ private:
     void line(const QString &text) { m_writer.PrintLine(text); }
     // The head of the first page (0), or of the page that continues `continuedFrom`.
     void head(int continuedFrom);
-    QString description(const IndoorBillLine &bill) const;
     void headingFor(const IndoorBillLine &bill);
     void closing(core::Money total);
 
@@ -258,12 +255,6 @@ void DatedCashBill::head(int continuedFrom)
     line(m_dashes);
     line(condensed(u"|SL|"_s + pad(u"Particular"_s, 48) + u'|' + right(u"Amount"_s, 12) + u'|'));
     line(m_dashes);
-}
-
-QString DatedCashBill::description(const IndoorBillLine &bill) const
-{
-    static const QList<int> described{6, 7, 8, 9, 12};
-    return described.contains(bill.typeCode.value_or(-1)) ? bill.description : bill.itemName;
 }
 
 // The heading above the first line of the other, dental and operation-theatre charges.
@@ -319,7 +310,7 @@ void DatedCashBill::print()
         ++count;
         total += bill.amount;
         headingFor(bill);
-        line(condensed(u'|' + whole(count, 2) + u'|' + pad(description(bill), 48) + u'|'
+        line(condensed(u'|' + whole(count, 2) + u'|' + pad(particularOf(bill), 48) + u'|'
                        + whole(bill.amount, 12) + u'|'));
     }
     while (count % perPage != 0) {

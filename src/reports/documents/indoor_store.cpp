@@ -75,6 +75,12 @@ QString getInvestigation(const std::optional<int> &typeCode,
     }
 }
 
+QString particularOf(const IndoorBillLine &line)
+{
+    static const QList<int> typed{6, 7, 8, 9, 12};
+    return typed.contains(line.typeCode.value_or(-1)) ? line.description : line.itemName;
+}
+
 std::optional<IndoorBillRows>
 readIndoorBill(const QSqlDatabase &conn, double billNo, const QString &year)
 {

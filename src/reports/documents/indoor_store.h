@@ -64,6 +64,11 @@ QString getInvestigation(const std::optional<int> &typeCode,
                          const QString &investigation,
                          const QString &equipment);
 
+// What a bill line prints as its particular: the text typed into the line for the kinds typed
+// (others 6, registration fee 7, operation theatre 8, room charges 9, dental 12), else what its
+// type and item code name.
+QString particularOf(const IndoorBillLine &line);
+
 std::optional<IndoorBillRows>
 readIndoorBill(const QSqlDatabase &db, double billNo, const QString &year);
 std::optional<IndoorReceiptRow>

@@ -74,11 +74,21 @@ void setAddressHeader(Report &report, const ReceiptMembers &members)
     report.object(u"txtRef"_s).setWidth(8000);
 }
 
-// The five rules from 30 with the fifth shown, then the grid.
-void placeFiveRuleGrid(Report &report, const GridLayout &grid)
+// The five rules from 30 with the fifth shown, then the grid; gives the x of the last shown
+// column's rule.
+int placeFiveRuleGrid(Report &report, const GridLayout &grid)
 {
-    applyGrid(report, fiveRules(), grid);
+    const int lastRule = applyGrid(report, fiveRules(), grid);
     show(report, {u"linGridRule5"_s});
+    return lastRule;
+}
+
+// The box of the lines closes at its last column's rule, whatever the widths of its columns:
+// the four rules above, under the headings and around the totals end there.
+void closeBoxAt(Report &report, int lastRule)
+{
+    for (int i = 1; i <= 4; ++i)
+        report.object(u"linGridRule"_s + QString::number(i)).setRight(lastRule);
 }
 
 void hideFooter(Report &report)
@@ -151,8 +161,8 @@ void layoutIndoorBill(Report &report,
         setText(report, u"txtAddress2"_s, members.strPatientAdd2);
         setText(report, u"txtAddress3"_s, members.strPatientAdd3);
     }
-    cutRules(report, edition.indoorBill.ruleCut);
-    applyGrid(report, receiptGridNames(), indoorBillGrid(edition.indoorBill.itemWidth));
+    closeBoxAt(report,
+               applyGrid(report, receiptGridNames(), indoorBillGrid(edition.indoorBill.itemWidth)));
     if (!edition.indoorBillQuantity) // hidden in place: the amount keeps its left
         show(report, {u"txtColHead3"_s, u"fldCol3"_s, u"linColRule3"_s}, false);
 }
@@ -167,8 +177,7 @@ void setFinalBillLayout(Report &report,
     if (isGiven(members.strUHID))
         setText(report, u"txtSlNoLabel"_s, u"UHID"_s);
     setHeaderValues(report, members);
-    cutRules(report, edition.finalBill.ruleCut);
-    placeFiveRuleGrid(report, itemGrid(edition.finalBill.itemWidth));
+    closeBoxAt(report, placeFiveRuleGrid(report, itemGrid(edition.finalBill.itemWidth)));
 }
 
 void setIndoorReceiptLayout(Report &report,
