@@ -327,7 +327,7 @@ void tst_register_layouts::ageColumnsWidenWithinTheFrame_data()
     QTest::addColumn<RegisterWindowKind>("kind");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("edition");
-    QTest::addColumn<int>("slot");  // the age's, or the sex and age's
+    QTest::addColumn<int>("slot");  // the age's, the sex's or the sex and age's
     QTest::addColumn<int>("left");  // its heading's and field's
     QTest::addColumn<int>("width"); // theirs
     QTest::addColumn<int>("rule");  // its rule's
@@ -335,8 +335,8 @@ void tst_register_layouts::ageColumnsWidenWithinTheFrame_data()
     QTest::addColumn<int>("given"); // its width now
 
     // Worked by the placing rule, a running left from 100 advanced by width + 140 past a shown
-    // slot and a rule at left + width + 70: each wider column keeps its rule where it stood,
-    // the slot it took the room from ends that much earlier.
+    // slot and a rule at left + width + 70. The slot looked at last gives the room, so that
+    // the columns after the changed ones stand where they stood and the frame keeps its width.
     const auto reg = RegisterWindowKind::Register;
     const auto cat = RegisterWindowKind::Category;
     // 100 + 600 + 140 = 840, + 1000 + 140 = 1980, + 3400 + 140 = 5520, + 400 + 140 = 6060.
@@ -357,6 +357,20 @@ void tst_register_layouts::ageColumnsWidenWithinTheFrame_data()
     // 4660 + 1100 + 140 = 5900, + 3625 + 70 = 9595.
     QTest::newRow("lab category register, edition 13")
         << cat << 154 << 13 << 6 << 4660 << 1100 << 5830 << 9 << 3625;
+    // 100 + 500 + 140 = 740, + 600 + 140 = 1480, + 3000 + 140 = 4620, + 1100 + 140 = 5860,
+    // + 700 + 140 = 6700: the address or the investigations end at 6700 + 2850 + 70 = 9620.
+    QTest::newRow("analysis, age") << reg << 102 << 3 << 6 << 4620 << 1100 << 5790 << 8 << 2850;
+    QTest::newRow("referrals, sex") << reg << 106 << 3 << 7 << 5860 << 700 << 6630 << 8 << 2850;
+    // The serial fixed at 100 runs on to 840, + 800 + 140 = 1780, + 2925 + 140 = 4845,
+    // + 1100 + 140 = 6085; 6085 + 700 + 70 = 6855.
+    QTest::newRow("diagnostic centres, age")
+        << reg << 28 << 3 << 6 << 4845 << 1100 << 6015 << 5 << 2925;
+    QTest::newRow("diagnostic centres, sex")
+        << reg << 28 << 3 << 7 << 6085 << 700 << 6855 << 5 << 2925;
+    // 840 + 940 + 140 = 1920, + 4225 + 140 = 6285; 1920 + 7225 + 140 = 9285.
+    QTest::newRow("category-wise investigations")
+        << reg << 171 << 3 << 6 << 6285 << 1100 << 7455 << 5 << 4225;
+    QTest::newRow("antenatal cases") << reg << 172 << 3 << 6 << 9285 << 1100 << 10455 << 5 << 7225;
 }
 
 void tst_register_layouts::ageColumnsWidenWithinTheFrame()

@@ -95,9 +95,11 @@ const QString dateKey = u"Col2"_s;
 
 // An "Age" column holds the widest age a register writes whole, "100 Months" in 9 points
 // (1059 twips); a "Sex/Age" column the widest of the sex and the age with the period's
-// letter, "M 100 M" in 8.75 points (747 twips).
+// letter, "M 100 M" in 8.75 points (747 twips); a "Sex" column that writes the word,
+// "Female" in 9 points (651 twips).
 constexpr int ageWidth = 1100;
 constexpr int sexAndAgeWidth = 760;
+constexpr int sexWidth = 700;
 
 // The portrait registers of visits with their investigations: from the serial number to the
 // investigations, the amount last, the investigation summary below.
@@ -343,7 +345,9 @@ RegisterLayout patientRecordCountLayout(const RegisterContext &context)
 RegisterLayout analysisLayout(const RegisterContext &context)
 {
     const bool referrals = context.type == 106 || context.type == 108;
-    Slot investigations(referrals ? u"Investigation"_s : u"Address"_s, 3600, shown);
+    // The address or the investigations, and the hidden slots under them.
+    const int listed = 2850;
+    Slot investigations(referrals ? u"Investigation"_s : u"Address"_s, listed, shown);
     if (referrals)
         investigations.grows();
     RegisterLayout layout = withGrid(10800,
@@ -352,11 +356,11 @@ RegisterLayout analysisLayout(const RegisterContext &context)
                                       Slot(u"Age"_s, 500, hidden),
                                       Slot(u"SN"_s, 600, shown),
                                       Slot(u"Patient Name"_s, 3000, shown),
-                                      Slot(u"Age"_s, 450, shown),
-                                      Slot(u"Sex"_s, 600, shown),
+                                      Slot(u"Age"_s, ageWidth, shown),
+                                      Slot(u"Sex"_s, sexWidth, shown),
                                       investigations,
-                                      Slot(u"Disease"_s, 3600, hidden).under().ruleAtEdge(),
-                                      Slot(u""_s, 3600, hidden).under(),
+                                      Slot(u"Disease"_s, listed, hidden).under().ruleAtEdge(),
+                                      Slot(u""_s, listed, hidden).under(),
                                       Slot(u"Fees"_s, 1000, shown),
                                       Slot(u"Fees"_s, 1000, hidden).under()});
     layout.titleWidths = false;
@@ -375,9 +379,9 @@ RegisterLayout diagnosticInvestigationLayout(const RegisterContext &)
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Bill/Rec."_s, 800, shown),
-                                               Slot(u"Patient Name"_s, 3325, shown),
-                                               Slot(u"Age"_s, 1000, shown),
-                                               Slot(u"Sex"_s, 400, shown),
+                                               Slot(u"Patient Name"_s, 2925, shown),
+                                               Slot(u"Age"_s, ageWidth, shown),
+                                               Slot(u"Sex"_s, sexWidth, shown),
                                                Slot(u"Investigation Name"_s, 3300, shown),
                                                Slot(u""_s, 3300, hidden).under(),
                                                Slot(u""_s, 3300, hidden).under(),
@@ -410,8 +414,8 @@ RegisterLayout categoryWiseList(bool widerTotals)
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Bill/Rec."_s, 940, shown),
-                                               Slot(u"Patient Name"_s, 4325, shown),
-                                               Slot(u"Age"_s, 1000, shown),
+                                               Slot(u"Patient Name"_s, 4225, shown),
+                                               Slot(u"Age"_s, ageWidth, shown),
                                                Slot(u"Sex"_s, 400, shown),
                                                Slot(u"Investigation Name"_s, 3300, shown),
                                                Slot(u""_s, 3300, hidden).under(),
@@ -442,8 +446,8 @@ RegisterLayout antenatalCasesLayout(const RegisterContext &)
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Bill/Rec."_s, 940, shown),
-                                               Slot(u"Patient Name"_s, 7325, shown),
-                                               Slot(u"Age"_s, 1000, shown),
+                                               Slot(u"Patient Name"_s, 7225, shown),
+                                               Slot(u"Age"_s, ageWidth, shown),
                                                Slot(u"Sex"_s, 400, shown),
                                                Slot(u"Investigation Name"_s, 400, hidden).under(),
                                                Slot(u""_s, 400, hidden).under(),
