@@ -473,9 +473,8 @@ void tst_analysis_feeders::agesAndSexesPrintWhole()
                           u"UPDATE "_s + table + u" SET Age = ?, AgePeriod = ?, Sex = ?"_s,
                           {u"100"_s, u"Months"_s, u"F"_s});
     }
-    platform::db::run(db,
-                      u"UPDATE Indoor SET Age = ?, AgePeriod = ?, Sex = ?"_s,
-                      {100, u"Months"_s, u"F"_s});
+    platform::db::run(
+        db, u"UPDATE Indoor SET Age = ?, AgePeriod = ?, Sex = ?"_s, {100, u"Months"_s, u"F"_s});
     if (feeder == AnalysisFeeder::Address)
         ticked = addressCodes(db, ticked);
     reports::ReportRequest r = request(ticked);

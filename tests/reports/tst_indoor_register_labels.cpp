@@ -254,6 +254,7 @@ void tst_indoor_register_labels::agesPrintWhole()
     QFETCH(int, periodLeft);
     support::Fixture fixture;
     support::setCompany();
+    // clang-format off
     insertRows(fixture.db(),
                u"Indoor"_s,
                {u"Code"_s, u"IPDNo"_s, u"Name"_s, u"Age"_s, u"AgePeriod"_s, u"Sex"_s,
@@ -263,6 +264,7 @@ void tst_indoor_register_labels::agesPrintWhole()
                  u"2026"_s, 9, 0, u"2026"_s},
                 {u"P2"_s, u"2"_s, u"RAM LAL"_s, 61, u"Years"_s, u"M"_s, u"03"_s, u"06"_s,
                  u"2026"_s, 9, 0, u"2026"_s}});
+    // clang-format on
     const IndoorRegisterMembers june = members(juneFirst, juneLast);
     std::unique_ptr<reports::ReportWindow> window(
         edition12 ? reports::frmRptIndoorPatientRegisterBrisvane(june)

@@ -390,19 +390,18 @@ void tst_register_feeders::sexAndAgeColumns_data()
         << RegisterFeeder::OutdoorLab << 13 << u"10"_s << u"M 44 Y"_s << QString() << QString();
     QTest::newRow("receipt-mode register, 5")
         << RegisterFeeder::ReceiptMode << 5 << u"13"_s << u"M 100 M"_s << QString() << QString();
-    QTest::newRow("receipt-mode register, 13")
-        << RegisterFeeder::ReceiptMode << 13 << u"10"_s << u"F 8 M"_s << u"CASH"_s
-        << u"Rec. Mode"_s;
+    QTest::newRow("receipt-mode register, 13") << RegisterFeeder::ReceiptMode << 13 << u"10"_s
+                                               << u"F 8 M"_s << u"CASH"_s << u"Rec. Mode"_s;
     for (const int edition : {5, 9, 13}) {
         const QString layout = edition == 9    ? u"narrow"_s
                                : edition == 13 ? u"investigations layout"_s
                                                : u"5"_s;
         QTest::newRow(qPrintable(u"category register, "_s + layout))
-            << RegisterFeeder::OutdoorCategory << edition << u"13"_s << u"M"_s
-            << u"100 Months"_s << u"Age"_s;
+            << RegisterFeeder::OutdoorCategory << edition << u"13"_s << u"M"_s << u"100 Months"_s
+            << u"Age"_s;
         QTest::newRow(qPrintable(u"lab category register, "_s + layout))
-            << RegisterFeeder::OutdoorCategoryLab << edition << u"13"_s << u"M"_s
-            << u"100 Months"_s << u"Age"_s;
+            << RegisterFeeder::OutdoorCategoryLab << edition << u"13"_s << u"M"_s << u"100 Months"_s
+            << u"Age"_s;
     }
     QTest::newRow("lab register, 5")
         << RegisterFeeder::Lab << 5 << u"13"_s << u"M"_s << u"100 Months"_s << u"Age"_s;
