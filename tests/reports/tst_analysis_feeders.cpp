@@ -5,6 +5,8 @@
 #include <core/text/conversions.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
+#include <platform/reportengine/page.h>
+#include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
 #include <reports/collections/analysis_reports.h>
@@ -19,6 +21,7 @@
 #include <support/workstation.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +42,8 @@ private slots:
     void statementNumbersEachInvestigationsDays();
     void ageRangeSelectsTheVisits_data();
     void ageRangeSelectsTheVisits();
+    void agesAndSexesPrintWhole_data();
+    void agesAndSexesPrintWhole();
     void failureOpensNoWindow();
     void workstationsKeepTheirOwnLines();
     void windowShowsTheReferralsOfThePeriod();
@@ -430,6 +435,76 @@ void tst_analysis_feeders::ageRangeSelectsTheVisits()
 
 // A failing feed tells the error under the report's procedure name, opens no window and leaves
 // the rows of the report before it.
+void tst_analysis_feeders::agesAndSexesPrintWhole_data()
+{
+    QTest::addColumn<AnalysisFeeder>("feeder");
+    QTest::addColumn<QStringList>("ticked"); // codes; for the addresses their names
+    QTest::addColumn<QString>("sex");        // as the list writes a woman's
+
+    const QStringList doctors{u"1"_s, u"2"_s, u"3"_s};
+    const QStringList centres{u"C1"_s, u"C2"_s};
+    const QString female = u"Female"_s;
+    // clang-format off
+    QTest::newRow("sex") << AnalysisFeeder::Sex << QStringList{u"F"_s} << female;
+    QTest::newRow("age") << AnalysisFeeder::Age << QStringList{} << female;
+    QTest::newRow("address") << AnalysisFeeder::Address << QStringList{u"CIVIL LINES"_s} << female;
+    QTest::newRow("disease") << AnalysisFeeder::Disease << QStringList{u"D1"_s, u"D2"_s} << female;
+    QTest::newRow("referred, by day") << AnalysisFeeder::ReferredByDay << doctors << u"F"_s;
+    QTest::newRow("referred, by doctor") << AnalysisFeeder::ReferredByDoctor << doctors << u"F"_s;
+    QTest::newRow("diagnostic centres") << AnalysisFeeder::CentreInvestigations << centres << female;
+    QTest::newRow("investigation categories") << AnalysisFeeder::CategoryInvestigations << QStringList{u"K1"_s, u"K2"_s} << u"F"_s;
+    QTest::newRow("vaccines") << AnalysisFeeder::CategoryVaccinations << QStringList{u"V1"_s, u"V3"_s} << u"F"_s;
+    // clang-format on
+}
+
+// Every patient a woman of 100 "Months", the widest age and sex the lists write: "Age" and
+// "Sex" show them whole, on the pages as the screen and the PDF draw them.
+void tst_analysis_feeders::agesAndSexesPrintWhole()
+{
+    QFETCH(AnalysisFeeder, feeder);
+    QFETCH(QStringList, ticked);
+    QFETCH(QString, sex);
+    support::Fixture fixture;
+    setSession();
+    const QSqlDatabase db = fixture.db();
+    addHospital(db);
+    for (const QString &table : {u"OutDoor"_s, u"OutDoorInvestigationOnly"_s}) {
+        platform::db::run(db,
+                          u"UPDATE "_s + table + u" SET Age = ?, AgePeriod = ?, Sex = ?"_s,
+                          {u"100"_s, u"Months"_s, u"F"_s});
+    }
+    platform::db::run(
+        db, u"UPDATE Indoor SET Age = ?, AgePeriod = ?, Sex = ?"_s, {100, u"Months"_s, u"F"_s});
+    if (feeder == AnalysisFeeder::Address)
+        ticked = addressCodes(db, ticked);
+    reports::ReportRequest r = request(ticked);
+    if (feeder == AnalysisFeeder::Age)
+        r.parameters = reports::AgeRange{0, 0, u"Months"_s, QString(), QString()};
+
+    const reports::FedRegister fed = reports::feedAnalysis(db, feeder, r);
+    reports::RegisterWindow window(fed.window, fed.members);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(window.build());
+    Report &report = window.report();
+    QCOMPARE(support::printedText(report, u"txtHeading6"_s, 0), u"Age"_s);
+    QCOMPARE(support::printedText(report, u"txtHeading7"_s, 0), u"Sex"_s);
+    QVERIFY(support::printedTexts(report, u"fldColumn6"_s).contains(u"100 Months"_s));
+    QVERIFY(support::printedTexts(report, u"fldColumn7"_s).contains(sex));
+    for (const Page &page : report.pages()) {
+        for (const Placed &placed : page.objects) {
+            const QString &name = placed.source->name;
+            if (name != u"fldColumn6" && name != u"fldColumn7")
+                continue;
+            const double width =
+                QFontMetricsF(qtFont(placed.source->font)).horizontalAdvance(placed.text);
+            QVERIFY2(width <= placed.rect.width(),
+                     qPrintable(u"%1 \"%2\": %3 in %4"_s.arg(name, placed.text)
+                                    .arg(width)
+                                    .arg(placed.rect.width())));
+        }
+    }
+}
+
 void tst_analysis_feeders::failureOpensNoWindow()
 {
     support::Fixture fixture;

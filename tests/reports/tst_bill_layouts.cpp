@@ -443,7 +443,7 @@ void tst_bill_layouts::registerWrapsLongInvestigations()
     QCOMPARE(tests.size(), 2);
     QCOMPARE(tests.at(0).text, investigations);
     QVERIFY(tests.at(0).wrap);
-    QCOMPARE(tests.at(0).rect.width(), 3645);
+    QCOMPARE(tests.at(0).rect.width(), 3645 - 120); // the room the age's column took
     QVERIFY(tests.at(0).rect.height() >= 2 * tests.at(1).rect.height());
     QVERIFY(numbers.at(1).rect.top() >= tests.at(0).rect.bottom());
     QVERIFY(keepPictures(report, u"list-investigation-register"_s));

@@ -2,6 +2,7 @@
 
 #include <core/session/globals.h>
 #include <platform/db/query.h>
+#include <platform/reportengine/page.h>
 #include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/rows.h>
@@ -16,6 +17,7 @@
 #include <support/workstation.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <memory>
@@ -38,6 +40,8 @@ private slots:
     void admissionsOfTheRange();
     void subreportRowsOfTheListedStays();
     void membersCarryLeadingZeros();
+    void agesPrintWhole_data();
+    void agesPrintWhole();
     void workstationsKeepTheirOwnRanges();
     void labelListsAreRefilled();
     void labelsOfTheTickedRows_data();
@@ -230,6 +234,70 @@ void tst_indoor_register_labels::membersCarryLeadingZeros()
 
 // Two workstations build registers by minutes of different ranges at once, and refill and tick
 // their area lists: each reads its own range and its own ticks.
+void tst_indoor_register_labels::agesPrintWhole_data()
+{
+    QTest::addColumn<bool>("edition12");
+    QTest::addColumn<int>("periodLeft"); // on the page: the margin, 360, and the field's left
+
+    // "Months" in 8 points measures 7486 / 2048 of 160 twips, 585: the period's field is 600
+    // wide, ending 50 before "Sex", the 200 taken from the name.
+    QTest::newRow("register") << false << 360 + 5650;
+    QTest::newRow("edition-12 register") << true << 360 + 6300;
+}
+
+// A boy of 100 "Months" and a man of 61 "Years", the widest age and the commonest period an
+// admission stores: each part of the age shows whole, on the pages as the screen and the PDF
+// draw them.
+void tst_indoor_register_labels::agesPrintWhole()
+{
+    QFETCH(bool, edition12);
+    QFETCH(int, periodLeft);
+    support::Fixture fixture;
+    support::setCompany();
+    // clang-format off
+    insertRows(fixture.db(),
+               u"Indoor"_s,
+               {u"Code"_s, u"IPDNo"_s, u"Name"_s, u"Age"_s, u"AgePeriod"_s, u"Sex"_s,
+                u"DateAdmDate"_s, u"DateAdmMonth"_s, u"DateAdmYear"_s, u"AdmTimeHr"_s,
+                u"AdmTimeMin"_s, u"Year"_s},
+               {{u"P1"_s, u"1"_s, u"OLDEST BOY"_s, 100, u"Months"_s, u"M"_s, u"02"_s, u"06"_s,
+                 u"2026"_s, 9, 0, u"2026"_s},
+                {u"P2"_s, u"2"_s, u"RAM LAL"_s, 61, u"Years"_s, u"M"_s, u"03"_s, u"06"_s,
+                 u"2026"_s, 9, 0, u"2026"_s}});
+    // clang-format on
+    const IndoorRegisterMembers june = members(juneFirst, juneLast);
+    std::unique_ptr<reports::ReportWindow> window(
+        edition12 ? reports::frmRptIndoorPatientRegisterBrisvane(june)
+                  : reports::frmRptIndoorPatientRegister(june));
+    QVERIFY(window->build());
+    Report &report = window->report();
+    QCOMPARE(support::printedTexts(report, u"fldAge"_s), (QStringList{u"100"_s, u"61"_s}));
+    QCOMPARE(support::printedTexts(report, u"fldAgePeriod"_s),
+             (QStringList{u"Months"_s, u"Years"_s}));
+    const QList<Page> pages = report.pages();
+    const Placed *period = nullptr;
+    for (const Placed &placed : pages.constFirst().objects) {
+        if (!period && placed.source->name == u"fldAgePeriod")
+            period = &placed;
+    }
+    QVERIFY(period);
+    QCOMPARE(period->rect.left(), periodLeft);
+    QCOMPARE(period->rect.width(), 600);
+    for (const Page &page : pages) {
+        for (const Placed &placed : page.objects) {
+            const QString &name = placed.source->name;
+            if (name != u"fldAge" && name != u"fldAgePeriod" && name != u"fldSex")
+                continue;
+            const double width =
+                QFontMetricsF(qtFont(placed.source->font)).horizontalAdvance(placed.text);
+            QVERIFY2(width <= placed.rect.width(),
+                     qPrintable(u"%1 \"%2\": %3 in %4"_s.arg(name, placed.text)
+                                    .arg(width)
+                                    .arg(placed.rect.width())));
+        }
+    }
+}
+
 void tst_indoor_register_labels::workstationsKeepTheirOwnRanges()
 {
     support::Fixture fixture;

@@ -368,30 +368,52 @@ void tst_register_feeders::sexAndAgeColumns_data()
     QTest::addColumn<QString>("serial"); // Col3 of the row looked at
     QTest::addColumn<QString>("col5");
     QTest::addColumn<QString>("col6");
+    QTest::addColumn<QString>("heading6"); // over col6; empty: not looked at
 
     // Visit 11 is a man of 61 "Years", lab visit 10 a man of 44 "Years", visit 2 a woman of 40
-    // "Y"; a boy of 100 "Months" is the widest age every register prints. Editions 5 and 7 lay
-    // the registers out with the "Age" column, edition 9 narrow with it, edition 13 with one
-    // "Sex/Age" column.
+    // "Y"; visit, lab visit and admission 13 a boy of 100 "Months", the widest age every
+    // register prints. Editions 5 and 7 lay the registers out with the "Age" column, edition 9
+    // narrow with it, edition 13 with one "Sex/Age" column, its category window with both.
     QTest::newRow("outdoor register, 5")
-        << RegisterFeeder::Outdoor << 5 << u"11"_s << u"M"_s << u"61 Y"_s;
+        << RegisterFeeder::Outdoor << 5 << u"11"_s << u"M"_s << u"61 Y"_s << u"Age"_s;
     QTest::newRow("outdoor register, 7")
-        << RegisterFeeder::Outdoor << 7 << u"11"_s << u"M"_s << u"61 Y"_s;
+        << RegisterFeeder::Outdoor << 7 << u"11"_s << u"M"_s << u"61 Y"_s << u"Age"_s;
     QTest::newRow("outdoor register, narrow")
-        << RegisterFeeder::Outdoor << 9 << u"2"_s << u"F"_s << u"40 Y"_s;
+        << RegisterFeeder::Outdoor << 9 << u"2"_s << u"F"_s << u"40 Y"_s << u"Age"_s;
     QTest::newRow("outdoor register, investigations layout")
-        << RegisterFeeder::Outdoor << 13 << u"11"_s << u"M 61 Y"_s << QString();
+        << RegisterFeeder::Outdoor << 13 << u"11"_s << u"M 61 Y"_s << QString() << QString();
     QTest::newRow("lab outdoor register, 5")
-        << RegisterFeeder::OutdoorLab << 5 << u"10"_s << u"M"_s << u"44 Y"_s;
+        << RegisterFeeder::OutdoorLab << 5 << u"10"_s << u"M"_s << u"44 Y"_s << u"Age"_s;
     QTest::newRow("lab outdoor register, 7")
-        << RegisterFeeder::OutdoorLab << 7 << u"10"_s << u"M"_s << u"44 Y"_s;
+        << RegisterFeeder::OutdoorLab << 7 << u"10"_s << u"M"_s << u"44 Y"_s << u"Age"_s;
     QTest::newRow("lab outdoor register, investigations layout")
-        << RegisterFeeder::OutdoorLab << 13 << u"10"_s << u"M 44 Y"_s << QString();
+        << RegisterFeeder::OutdoorLab << 13 << u"10"_s << u"M 44 Y"_s << QString() << QString();
+    QTest::newRow("receipt-mode register, 5")
+        << RegisterFeeder::ReceiptMode << 5 << u"13"_s << u"M 100 M"_s << QString() << QString();
+    QTest::newRow("receipt-mode register, 13") << RegisterFeeder::ReceiptMode << 13 << u"10"_s
+                                               << u"F 8 M"_s << u"CASH"_s << u"Rec. Mode"_s;
+    for (const int edition : {5, 9, 13}) {
+        const QString layout = edition == 9    ? u"narrow"_s
+                               : edition == 13 ? u"investigations layout"_s
+                                               : u"5"_s;
+        QTest::newRow(qPrintable(u"category register, "_s + layout))
+            << RegisterFeeder::OutdoorCategory << edition << u"13"_s << u"M"_s << u"100 Months"_s
+            << u"Age"_s;
+        QTest::newRow(qPrintable(u"lab category register, "_s + layout))
+            << RegisterFeeder::OutdoorCategoryLab << edition << u"13"_s << u"M"_s << u"100 Months"_s
+            << u"Age"_s;
+    }
+    QTest::newRow("lab register, 5")
+        << RegisterFeeder::Lab << 5 << u"13"_s << u"M"_s << u"100 Months"_s << u"Age"_s;
+    QTest::newRow("lab register, narrow")
+        << RegisterFeeder::Lab << 9 << u"13"_s << u"M"_s << u"100 Months"_s << u"Age"_s;
+    QTest::newRow("indoor register")
+        << RegisterFeeder::Indoor << 5 << u"13"_s << u"100 Months"_s << u"M"_s << u"Sex"_s;
 }
 
 // An age is never cut: it goes under "Age" where the register's layout has that column, else
-// with the sex into a column that shows both whole; on the pages as the screen and the PDF
-// draw them.
+// with the sex into a column that shows both whole, and either column holds the widest age
+// with its period as the register writes it; on the pages as the screen and the PDF draw them.
 void tst_register_feeders::sexAndAgeColumns()
 {
     QFETCH(RegisterFeeder, feeder);
@@ -399,6 +421,7 @@ void tst_register_feeders::sexAndAgeColumns()
     QFETCH(QString, serial);
     QFETCH(QString, col5);
     QFETCH(QString, col6);
+    QFETCH(QString, heading6);
     support::Fixture fixture;
     fixture.setEdition(edition);
     setSession();
@@ -428,6 +451,28 @@ void tst_register_feeders::sexAndAgeColumns()
                               u"M"_s,
                               thisYear}});
     }
+    support::insertRows(db,
+                        u"Indoor"_s,
+                        {u"Code"_s,
+                         u"IPDNo"_s,
+                         u"Name"_s,
+                         u"Age"_s,
+                         u"AgePeriod"_s,
+                         u"Sex"_s,
+                         u"DateAdmDate"_s,
+                         u"DateAdmMonth"_s,
+                         u"DateAdmYear"_s,
+                         u"Year"_s},
+                        {{u"P113"_s,
+                          u"13"_s,
+                          u"OLDEST BOY"_s,
+                          100,
+                          u"Months"_s,
+                          u"M"_s,
+                          u"02"_s,
+                          u"04"_s,
+                          u"2026"_s,
+                          thisYear}});
 
     const reports::FedRegister fed = reports::feedRegister(db, feeder, period);
 
@@ -446,8 +491,8 @@ void tst_register_feeders::sexAndAgeColumns()
     QVERIFY(window.build());
     Report &report = window.report();
     QVERIFY(support::printedTexts(report, u"fldColumn5"_s).contains(col5));
-    if (!col6.isEmpty()) {
-        QCOMPARE(support::printedText(report, u"txtHeading6"_s, 0), u"Age"_s);
+    if (!heading6.isEmpty()) {
+        QCOMPARE(support::printedText(report, u"txtHeading6"_s, 0), heading6);
         QVERIFY(support::printedTexts(report, u"fldColumn6"_s).contains(col6));
     }
     for (const Page &page : report.pages()) {

@@ -244,6 +244,8 @@ private slots:
     void layoutsTouchTheirObjects_data();
     void layoutsTouchTheirObjects();
     void categoryWindowRunsTheRegisterLayouts();
+    void ageColumnsWidenWithinTheFrame_data();
+    void ageColumnsWidenWithinTheFrame();
     void titles_data();
     void titles();
     void unknownTypeShowsTheBareTemplate_data();
@@ -318,6 +320,84 @@ void tst_register_layouts::categoryWindowRunsTheRegisterLayouts()
             QCOMPARE(support::touchedDump(ours->report()), support::touchedDump(theirs->report()));
         }
     }
+}
+
+void tst_register_layouts::ageColumnsWidenWithinTheFrame_data()
+{
+    QTest::addColumn<RegisterWindowKind>("kind");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("slot");  // the age's, the sex's or the sex and age's
+    QTest::addColumn<int>("left");  // its heading's and field's
+    QTest::addColumn<int>("width"); // theirs
+    QTest::addColumn<int>("rule");  // its rule's
+    QTest::addColumn<int>("from");  // the slot that gave the room
+    QTest::addColumn<int>("given"); // its width now
+
+    // Worked by the placing rule, a running left from 100 advanced by width + 140 past a shown
+    // slot and a rule at left + width + 70. The slot looked at last gives the room, so that
+    // the columns after the changed ones stand where they stood and the frame keeps its width.
+    const auto reg = RegisterWindowKind::Register;
+    const auto cat = RegisterWindowKind::Category;
+    // 100 + 600 + 140 = 840, + 1000 + 140 = 1980, + 3400 + 140 = 5520, + 400 + 140 = 6060.
+    QTest::newRow("outdoor register") << reg << 151 << 3 << 6 << 6060 << 1100 << 7230 << 4 << 3400;
+    QTest::newRow("lab register, category window")
+        << cat << 154 << 5 << 6 << 6060 << 1100 << 7230 << 4 << 3400;
+    // 100 + 500 + 140 = 740, + 800 + 140 = 1680, + 2300 + 140 = 4120, + 400 + 140 = 4660.
+    QTest::newRow("narrow register") << reg << 153 << 9 << 6 << 4660 << 1100 << 5830 << 4 << 2300;
+    // 740 + 600 + 140 = 1480, + 2900 + 140 = 4520.
+    QTest::newRow("indoor register") << reg << 150 << 3 << 5 << 4520 << 1100 << 5690 << 4 << 2900;
+    // 100 + 400 + 140 = 640, + 750 + 140 = 1530, + 3440 + 140 = 5110; 5110 + 760 + 70 = 5940.
+    QTest::newRow("receipt-mode register")
+        << reg << 155 << 3 << 5 << 5110 << 760 << 5940 << 4 << 3440;
+    // The age at 5200 as before, its rule 700 further; the investigations from 6440, their
+    // rule at 6440 + 3100 + 70 = 9610 as before.
+    QTest::newRow("category register, edition 13")
+        << cat << 151 << 13 << 6 << 5200 << 1100 << 6370 << 9 << 3100;
+    // 4660 + 1100 + 140 = 5900, + 3625 + 70 = 9595.
+    QTest::newRow("lab category register, edition 13")
+        << cat << 154 << 13 << 6 << 4660 << 1100 << 5830 << 9 << 3625;
+    // 100 + 500 + 140 = 740, + 600 + 140 = 1480, + 3000 + 140 = 4620, + 1100 + 140 = 5860,
+    // + 700 + 140 = 6700: the address or the investigations end at 6700 + 2850 + 70 = 9620.
+    QTest::newRow("analysis, age") << reg << 102 << 3 << 6 << 4620 << 1100 << 5790 << 8 << 2850;
+    QTest::newRow("referrals, sex") << reg << 106 << 3 << 7 << 5860 << 700 << 6630 << 8 << 2850;
+    // The serial fixed at 100 runs on to 840, + 800 + 140 = 1780, + 2925 + 140 = 4845,
+    // + 1100 + 140 = 6085; 6085 + 700 + 70 = 6855.
+    QTest::newRow("diagnostic centres, age")
+        << reg << 28 << 3 << 6 << 4845 << 1100 << 6015 << 5 << 2925;
+    QTest::newRow("diagnostic centres, sex")
+        << reg << 28 << 3 << 7 << 6085 << 700 << 6855 << 5 << 2925;
+    // 840 + 940 + 140 = 1920, + 4225 + 140 = 6285; 1920 + 7225 + 140 = 9285.
+    QTest::newRow("category-wise investigations")
+        << reg << 171 << 3 << 6 << 6285 << 1100 << 7455 << 5 << 4225;
+    QTest::newRow("antenatal cases") << reg << 172 << 3 << 6 << 9285 << 1100 << 10455 << 5 << 7225;
+}
+
+void tst_register_layouts::ageColumnsWidenWithinTheFrame()
+{
+    QFETCH(RegisterWindowKind, kind);
+    QFETCH(int, type);
+    QFETCH(int, edition);
+    QFETCH(int, slot);
+    QFETCH(int, left);
+    QFETCH(int, width);
+    QFETCH(int, rule);
+    QFETCH(int, from);
+    QFETCH(int, given);
+    support::Fixture fixture;
+    setSession();
+    fixture.setEdition(edition);
+    writeLines(fixture.db(), ScratchTable::Fields, outdoorMonth().mid(0, 3));
+    const auto window = builtRegister(kind, type);
+    QVERIFY(window);
+    Report &report = window->report();
+    const QString n = QString::number(slot);
+    for (const QString &name : {u"txtHeading"_s + n, u"fldColumn"_s + n}) {
+        QCOMPARE(report.object(name).left(), left);
+        QCOMPARE(report.object(name).width(), width);
+    }
+    QCOMPARE(report.object(u"linColumn"_s + n).left(), rule);
+    QCOMPARE(report.object(u"fldColumn"_s + QString::number(from)).width(), given);
 }
 
 void tst_register_layouts::titles_data()

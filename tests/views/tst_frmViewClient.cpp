@@ -2,6 +2,8 @@
 
 #include <core/session/globals.h>
 #include <kit/spreadsheet_copy.h>
+#include <platform/reportengine/page.h>
+#include <platform/reportengine/render.h>
 #include <platform/reportengine/report.h>
 #include <platform/reportengine/scratch.h>
 #include <platform/settings/home.h>
@@ -19,6 +21,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -38,6 +41,7 @@ private slots:
     void visitsByRangeClientAndOrder_data();
     void visitsByRangeClientAndOrder();
     void printReadsTheVisitsAfresh();
+    void printedAgesShowWhole();
     void spreadsheetCopyOfTheGrid_data();
     void spreadsheetCopyOfTheGrid();
     void clientPickedByKeysThenShownPrintedAndCopied();
@@ -258,6 +262,49 @@ void tst_frmViewClient::printReadsTheVisitsAfresh()
     QVERIFY(list->build());
     QVERIFY(support::printedText(list->report(), u"txtReportHeading"_s).contains(u"14/06/2026"_s));
     QCOMPARE(list->report().documentName(), name);
+}
+
+// A boy of 100 "Months", the widest age the list writes ("100 M"): the printed "Sex" and "Age"
+// show their texts whole, on the pages as the screen and the PDF draw them.
+void tst_frmViewClient::printedAgesShowWhole()
+{
+    addLabVisits(m_fixture->db());
+    viewrows::Visit oldest{u"6"_s,
+                           u"304"_s,
+                           u"304"_s,
+                           viewrows::day,
+                           u"Mr."_s,
+                           u"OLDEST BOY"_s,
+                           u"100"_s,
+                           u"Months"_s,
+                           u"FORT"_s,
+                           100,
+                           {{4, u"I1"_s}},
+                           u"10"_s};
+    viewrows::addVisit(m_fixture->db(), oldest, true);
+    frmViewClient form;
+    chooseClient(form, u"10"_s, u"CITY CLINIC"_s);
+    support::child<QPushButton>(form, u"cmdPrint"_s)->click();
+    reports::ReportWindow *list = shownList();
+    QVERIFY(list);
+    QVERIFY(list->build());
+    using namespace platform::reportengine;
+    Report &report = list->report();
+    QCOMPARE(support::printedTexts(report, u"fldCol6"_s), (QStringList{u"20 Y"_s, u"100 M"_s}));
+    for (const Page &page : report.pages()) {
+        for (const Placed &placed : page.objects) {
+            const QString &name = placed.source->name;
+            if (name != u"fldCol5" && name != u"fldCol6")
+                continue;
+            const double width =
+                QFontMetricsF(qtFont(placed.source->font)).horizontalAdvance(placed.text);
+            QVERIFY2(width <= placed.rect.width(),
+                     qPrintable(u"%1 \"%2\": %3 in %4"_s.arg(name, placed.text)
+                                    .arg(width)
+                                    .arg(placed.rect.width())));
+        }
+    }
+    delete list;
 }
 
 void tst_frmViewClient::spreadsheetCopyOfTheGrid_data()

@@ -118,10 +118,10 @@ GridLayout investigationRegisterGrid(const QString &hindiFontName)
                       column(u"Recpt No."_s, 750, true),
                       column(u"Patient Name"_s, 2000, true),
                       column(u"Sex"_s, 400, true),
-                      column(u"Age"_s, 400, true),
+                      column(u"Age"_s, 520, true), // "100 M" whole: 494 twips in 8 points
                       column(u"Disease"_s, 100, false),
                       column(u"Address"_s, 100, false),
-                      column(u"Investgation"_s, 3645, true),
+                      column(u"Investgation"_s, 3525, true),
                       column(u""_s, 3645, false),
                       column(u"Amount"_s, 1000, true),
                       column(u"Amount"_s, 1000, false)};

@@ -93,6 +93,14 @@ QString withPeriod(const QString &opening, const RegisterContext &context)
 const QString outdoorTitle = u"Outdoor Patient Register"_s;
 const QString dateKey = u"Col2"_s;
 
+// An "Age" column holds the widest age a register writes whole, "100 Months" in 9 points
+// (1059 twips); a "Sex/Age" column the widest of the sex and the age with the period's
+// letter, "M 100 M" in 8.75 points (747 twips); a "Sex" column that writes the word,
+// "Female" in 9 points (651 twips).
+constexpr int ageWidth = 1100;
+constexpr int sexAndAgeWidth = 760;
+constexpr int sexWidth = 700;
+
 // The portrait registers of visits with their investigations: from the serial number to the
 // investigations, the amount last, the investigation summary below.
 RegisterLayout investigationRegister(int right, const QList<GridColumn> &columns)
@@ -127,9 +135,9 @@ RegisterLayout outdoorRegisterLayout(const RegisterContext &context)
         {Slot(daily ? u"Daily No"_s : u"SNo"_s, 600, shown),
          Slot(u"Date"_s, 600, hidden),
          Slot(daily ? u"Yearly No."_s : u"Recpt No."_s, 1000, shown),
-         Slot(u"Patient Name"_s, 3500, shown).hindi(),
+         Slot(u"Patient Name"_s, 3400, shown).hindi(),
          Slot(u"Sex"_s, 400, shown),
-         Slot(u"Age"_s, 1000, shown),
+         Slot(u"Age"_s, ageWidth, shown),
          Slot(edition.registrationColumns ? u"Reg No / Cat."_s : u"Disease"_s, 2000, shown),
          Slot(u"Address"_s, 3500, shown).hindi(),
          Slot(u""_s, 1500, hidden),
@@ -155,9 +163,9 @@ RegisterLayout narrowRegisterLayout(const RegisterContext &context)
                                      {Slot(u"SNo"_s, 500, shown),
                                       Slot(u"Date"_s, 500, hidden),
                                       Slot(u"Recpt No."_s, 800, shown),
-                                      Slot(u"Patient Name"_s, 2600, shown),
+                                      Slot(u"Patient Name"_s, 2300, shown),
                                       Slot(u"Sex"_s, 400, shown),
-                                      Slot(u"Age"_s, 800, shown),
+                                      Slot(u"Age"_s, ageWidth, shown),
                                       Slot(u"Nature of Service Rendered"_s, 1400, shown),
                                       Slot(u"Address"_s, 2000, shown),
                                       Slot(u""_s, 1000, hidden),
@@ -182,8 +190,8 @@ RegisterLayout indoorRegisterLayout(const RegisterContext &context)
                  {Slot(u"SNo"_s, 500, shown),
                   Slot(u"Date"_s, 500, hidden),
                   Slot(u"IPD No"_s, 600, shown),
-                  Slot(u"Patient Name"_s, 3000, shown).hindi(),
-                  Slot(u"Age"_s, 1000, shown),
+                  Slot(u"Patient Name"_s, 2900, shown).hindi(),
+                  Slot(u"Age"_s, ageWidth, shown),
                   Slot(u"Sex"_s, 400, shown),
                   Slot(u"Address"_s, 3000, shown).hindi(),
                   Slot(u"DOA"_s, 1000, shown),
@@ -202,8 +210,7 @@ RegisterLayout indoorRegisterLayout(const RegisterContext &context)
 
 namespace {
 
-// The register window's edition-13 registers: one grid, two pairs of titles. "Sex/Age" holds
-// the widest of them whole ("M 100 M").
+// The register window's edition-13 registers: one grid, two pairs of titles.
 RegisterLayout edition13Register(const RegisterContext &context,
                                  const QString &imagingTitle,
                                  const QString &otherTitle)
@@ -214,7 +221,7 @@ RegisterLayout edition13Register(const RegisterContext &context,
                                Slot(u"Date"_s, 400, hidden),
                                Slot(u"Recpt No."_s, 750, shown),
                                Slot(u"Patient Name"_s, 3540, shown).grows().hindi().points(8.75),
-                               Slot(u"Sex/Age"_s, 760, shown).points(8.75),
+                               Slot(u"Sex/Age"_s, sexAndAgeWidth, shown).points(8.75),
                                Slot(u""_s, 0, hidden).headingOnly(),
                                Slot(u"Disease"_s, 100, hidden),
                                Slot(u"Address"_s, 100, hidden).hindi(),
@@ -248,10 +255,10 @@ RegisterLayout categoryOutdoorRegisterEdition13Layout(const RegisterContext &con
                                                    Slot(u"Recpt No."_s, 750, shown),
                                                    Slot(u"Patient Name"_s, 1900, shown).hindi(),
                                                    Slot(u"Sex"_s, 400, shown),
-                                                   Slot(u"Age"_s, 400, shown),
+                                                   Slot(u"Age"_s, ageWidth, shown),
                                                    Slot(u"Disease"_s, 100, hidden),
                                                    Slot(u"Address"_s, 100, hidden).hindi(),
-                                                   Slot(u"Investgation"_s, 3800, shown).grows(),
+                                                   Slot(u"Investgation"_s, 3100, shown).grows(),
                                                    Slot(u""_s, 3800, hidden),
                                                    Slot(u"Amount"_s, 1000, shown).widerTotals(),
                                                    Slot(u"Amount"_s, 1000, hidden)});
@@ -271,10 +278,10 @@ RegisterLayout categoryLabRegisterEdition13Layout(const RegisterContext &context
                                                    Slot(u"Recpt No."_s, 1000, shown),
                                                    Slot(u"Patient Name"_s, 2000, shown).hindi(),
                                                    Slot(u"Sex"_s, 400, shown),
-                                                   Slot(u"Age"_s, 800, shown),
+                                                   Slot(u"Age"_s, ageWidth, shown),
                                                    Slot(u"Disease"_s, 100, hidden),
                                                    Slot(u"Address"_s, 100, hidden).hindi(),
-                                                   Slot(u"Investgation"_s, 3925, shown).grows(),
+                                                   Slot(u"Investgation"_s, 3625, shown).grows(),
                                                    Slot(u""_s, 3925, hidden),
                                                    Slot(u"Amount"_s, 1000, shown).widerTotals(),
                                                    Slot(u"Amount"_s, 1000, hidden)});
@@ -292,8 +299,8 @@ RegisterLayout receiptModeRegisterLayout(const RegisterContext &context)
                               {Slot(u"SN"_s, 400, shown),
                                Slot(u"Date"_s, 400, hidden),
                                Slot(u"Recpt No."_s, 750, shown),
-                               Slot(u"Patient Name"_s, 3600, shown).grows().hindi().points(8.75),
-                               Slot(u"Sex/Age"_s, 600, shown).points(8.75),
+                               Slot(u"Patient Name"_s, 3440, shown).grows().hindi().points(8.75),
+                               Slot(u"Sex/Age"_s, sexAndAgeWidth, shown).points(8.75),
                                Slot(u"Rec. Mode"_s, 670, shown),
                                Slot(u"Disease"_s, 100, hidden),
                                Slot(u"Address"_s, 100, hidden).hindi(),
@@ -338,7 +345,9 @@ RegisterLayout patientRecordCountLayout(const RegisterContext &context)
 RegisterLayout analysisLayout(const RegisterContext &context)
 {
     const bool referrals = context.type == 106 || context.type == 108;
-    Slot investigations(referrals ? u"Investigation"_s : u"Address"_s, 3600, shown);
+    // The address or the investigations, and the hidden slots under them.
+    const int listed = 2850;
+    Slot investigations(referrals ? u"Investigation"_s : u"Address"_s, listed, shown);
     if (referrals)
         investigations.grows();
     RegisterLayout layout = withGrid(10800,
@@ -347,11 +356,11 @@ RegisterLayout analysisLayout(const RegisterContext &context)
                                       Slot(u"Age"_s, 500, hidden),
                                       Slot(u"SN"_s, 600, shown),
                                       Slot(u"Patient Name"_s, 3000, shown),
-                                      Slot(u"Age"_s, 450, shown),
-                                      Slot(u"Sex"_s, 600, shown),
+                                      Slot(u"Age"_s, ageWidth, shown),
+                                      Slot(u"Sex"_s, sexWidth, shown),
                                       investigations,
-                                      Slot(u"Disease"_s, 3600, hidden).under().ruleAtEdge(),
-                                      Slot(u""_s, 3600, hidden).under(),
+                                      Slot(u"Disease"_s, listed, hidden).under().ruleAtEdge(),
+                                      Slot(u""_s, listed, hidden).under(),
                                       Slot(u"Fees"_s, 1000, shown),
                                       Slot(u"Fees"_s, 1000, hidden).under()});
     layout.titleWidths = false;
@@ -370,9 +379,9 @@ RegisterLayout diagnosticInvestigationLayout(const RegisterContext &)
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Bill/Rec."_s, 800, shown),
-                                               Slot(u"Patient Name"_s, 3325, shown),
-                                               Slot(u"Age"_s, 1000, shown),
-                                               Slot(u"Sex"_s, 400, shown),
+                                               Slot(u"Patient Name"_s, 2925, shown),
+                                               Slot(u"Age"_s, ageWidth, shown),
+                                               Slot(u"Sex"_s, sexWidth, shown),
                                                Slot(u"Investigation Name"_s, 3300, shown),
                                                Slot(u""_s, 3300, hidden).under(),
                                                Slot(u""_s, 3300, hidden).under(),
@@ -405,8 +414,8 @@ RegisterLayout categoryWiseList(bool widerTotals)
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Bill/Rec."_s, 940, shown),
-                                               Slot(u"Patient Name"_s, 4325, shown),
-                                               Slot(u"Age"_s, 1000, shown),
+                                               Slot(u"Patient Name"_s, 4225, shown),
+                                               Slot(u"Age"_s, ageWidth, shown),
                                                Slot(u"Sex"_s, 400, shown),
                                                Slot(u"Investigation Name"_s, 3300, shown),
                                                Slot(u""_s, 3300, hidden).under(),
@@ -437,8 +446,8 @@ RegisterLayout antenatalCasesLayout(const RegisterContext &)
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Date"_s, 600, hidden).at(100),
                                                Slot(u"Bill/Rec."_s, 940, shown),
-                                               Slot(u"Patient Name"_s, 7325, shown),
-                                               Slot(u"Age"_s, 1000, shown),
+                                               Slot(u"Patient Name"_s, 7225, shown),
+                                               Slot(u"Age"_s, ageWidth, shown),
                                                Slot(u"Sex"_s, 400, shown),
                                                Slot(u"Investigation Name"_s, 400, hidden).under(),
                                                Slot(u""_s, 400, hidden).under(),
