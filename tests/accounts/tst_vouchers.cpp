@@ -15,6 +15,7 @@
 #include <support/golden.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/server_link.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 
@@ -47,6 +48,7 @@ private slots:
     void linesWithoutAHeadAreRefused_data();
     void linesWithoutAHeadAreRefused();
     void typedNumberIsReadByItsValueAndNeverWrittenOver();
+    void voucherIsShownAfterTheServerRestarted();
     void twoWorkstationsSaveNewVouchersAtOnce();
     void voucherNoLongerAsReadIsNeitherRewrittenNorDeleted_data();
     void voucherNoLongerAsReadIsNeitherRewrittenNorDeleted();
@@ -496,6 +498,31 @@ void tst_vouchers::typedNumberIsReadByItsValueAndNeverWrittenOver()
     QCOMPARE(fixture.messages().lastText(),
              u"The number shown was taken meanwhile: saved as No. 11."_s);
     QCOMPARE(fixture.count(u"Expense"_s, u"Code = '11' AND ExpenseCode = '3'"_s), 1);
+}
+
+// A voucher window left open while the server restarted shows the voucher typed at once: the
+// look-up that finds the connection gone runs again on a connection opened again.
+void tst_vouchers::voucherIsShownAfterTheServerRestarted()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server to restart");
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = year;
+    addHeads();
+    support::ServerLink link(fixture.config());
+    db::open(link.config()); // the window's connection goes through the link
+    db::run(db::connection(),
+            u"INSERT INTO Expense (Code, SlNo, Day, Month, Year, ExpenseCode, Amount, FYear)"
+            u" VALUES ('5', 1, '01', '06', '2026', '1', 50, ?)"_s,
+            {year});
+    accounts::frmExpense form(kindOf(core::OpenMode::Expense));
+    open(&form);
+    link.cut(); // the server restarts while the window waits
+    link.mend();
+    findVoucher(form, u"5"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(lines(form)->TextMatrix(1, 0), u"ELECTRICITY"_s);
+    QCOMPARE(lines(form)->TextMatrix(1, 2), u"50"_s);
 }
 
 void tst_vouchers::twoWorkstationsSaveNewVouchersAtOnce()
