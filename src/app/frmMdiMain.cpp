@@ -75,6 +75,20 @@ bool readyToShow(const core::WindowEntry &entry, QWidget *window)
     return false;
 }
 
+// The window made and ready to show; nullptr when it is not. A window whose making loses the
+// connection to the server (its lists, its number, its rights) tells that once, at the first
+// step that lost it, and is not shown: it would show nothing that can be worked with.
+QWidget *made(const core::WindowEntry &entry, const core::OpenFor &openFor)
+{
+    const ui::GuardedSteps making;
+    QWidget *window = entry.create(openFor);
+    if (making.connectionLost()) {
+        delete window;
+        return nullptr;
+    }
+    return readyToShow(entry, window) && !making.connectionLost() ? window : nullptr;
+}
+
 void store(const QString &key, bool value)
 {
     core::saveViewSwitch(key, value);
@@ -358,11 +372,12 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
             return openedWindow(form);
         }
     }
-    QWidget *window = entry->create(openFor);
-    if (!readyToShow(*entry, window))
+    QWidget *window = made(*entry, openFor);
+    if (!window)
         return nullptr;
     if (entry->opening == core::Opening::Modal)
         return openModal(window);
+    const ui::GuardedSteps showing; // the steps of its first showing, as those of its making
     QMdiSubWindow *sub = addChild(window);
     // A report takes the whole work area: its page is larger than the room under the menus.
     if (qobject_cast<reports::ReportWindow *>(window))

@@ -35,6 +35,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -545,7 +547,7 @@ void MasterForm::cmdDelete_Click()
         return;
     if (!ui::messages().confirm(tr("Are you sure, Delete"), ui::Answer::No))
         return;
-    if (!saveWith({}, [this] {
+    if (!deleteWith({}, [this] {
             deleteRow(listCode());
             m_list->Requery();
         }))
@@ -631,6 +633,8 @@ void MasterForm::cmdSave_Click()
         ui::messages().information(tr("You have no right to save here."));
         return;
     }
+    // The checks and the write tell a server out of reach once, as the save's failure.
+    std::optional<ui::GuardedSteps> saving(std::in_place, unsavedNote());
     if (!blnSave())
         return;
     m_remembered = txtField(1)->text();
@@ -648,6 +652,7 @@ void MasterForm::cmdSave_Click()
             },
             toldByRule))
         return;
+    saving.reset();
     ui::guard(u"cmdSave_Click"_s, [this] {
         m_list->Requery();
         sizeNameColumn();

@@ -74,6 +74,7 @@ private slots:
     void readAfterTheServerRestartedRunsOnceMore();
     void writeOrTransactionAfterTheServerRestartedIsNotRunAgain_data();
     void writeOrTransactionAfterTheServerRestartedIsNotRunAgain();
+    void serverOutOfReachIsToldInTheProgramsWords();
     void embeddedDatabaseFilesAreTheirOwnersAlone();
 };
 
@@ -1062,6 +1063,45 @@ void tst_db::writeOrTransactionAfterTheServerRestartedIsNotRunAgain()
     QCOMPARE(fixture.count(u"TestBound"_s, u"Note = 'n'"_s), 0);
     db::run(conn, insert, {u"after"_s});
     QCOMPARE(fixture.count(u"TestBound"_s), 2);
+}
+
+// A server that does not answer again is told in the program's words, whatever the driver says,
+// for a look-up and a save alike; once it is back the next operation runs.
+void tst_db::serverOutOfReachIsToldInTheProgramsWords()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server connection to lose");
+    support::Fixture fixture;
+    support::ServerLink link(fixture.config());
+    const auto conn = db::open(link.config(), u"linked"_s);
+    const auto closeLinked = qScopeGuard([] { db::close(u"linked"_s); });
+    const QString unreachable = u"The database server cannot be reached: it may be stopped or "
+                                u"starting again, or the network to it may be down."_s;
+    const auto told = [](const std::function<void()> &operation) {
+        try {
+            operation();
+        } catch (const db::Error &error) {
+            return error.isConnectionLost() ? error.description() : QString();
+        }
+        return QString();
+    };
+    const QString insert = u"INSERT INTO TestBound (Word) VALUES (?)"_s;
+    link.cut(); // and the server stays away
+    QCOMPARE(told([&] { db::scalar(conn, u"SELECT COUNT(*) FROM TestBound"_s); }), unreachable);
+    QCOMPARE(told([&] {
+                 db::Transaction transaction(conn);
+                 db::run(conn, insert, {u"first"_s});
+                 transaction.commit();
+             }),
+             unreachable);
+    QCOMPARE(told([&] {
+                 db::Transaction transaction(conn);
+                 transaction.commit({{insert, {u"together"_s}}});
+             }),
+             unreachable);
+    link.mend();
+    db::run(conn, insert, {u"back"_s});
+    QCOMPARE(fixture.count(u"TestBound"_s), 1);
 }
 
 namespace {

@@ -127,7 +127,8 @@ enum class Reading { Writes, OnlyReads };
 // and nothing of them can be done twice: the first statements of a transaction, which carry its
 // BEGIN (unless they also carried its COMMIT and the server may have done it), and a read outside
 // a transaction (a look-up at a desk left idle across a restart of the server finds the
-// connection gone only when it runs). The second failure is thrown.
+// connection gone only when it runs). A server found out of reach as the connection was opened
+// again is not asked twice; the second failure is thrown.
 template<typename Run>
 QSqlQuery againIfLost(const QSqlDatabase &db, Reading reading, const Run &run)
 {
@@ -138,8 +139,8 @@ QSqlQuery againIfLost(const QSqlDatabase &db, Reading reading, const Run &run)
     try {
         return run();
     } catch (const Error &error) {
-        if (!error.isConnectionLost() || postgres::commitOutcomeUnknown(name)
-            || !(begins || readsAlone))
+        if (!error.isConnectionLost() || error.isServerUnreachable()
+            || postgres::commitOutcomeUnknown(name) || !(begins || readsAlone))
             throw;
         if (begins)
             postgres::beginWithNextStatement(name, true);
