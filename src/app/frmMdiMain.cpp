@@ -19,6 +19,7 @@
 #include <core/session/years.h>
 #include <kit/entry/unsaved_typing.h>
 #include <platform/db/connection.h>
+#include <platform/error.h>
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -81,12 +82,21 @@ bool readyToShow(const core::WindowEntry &entry, QWidget *window)
 QWidget *made(const core::WindowEntry &entry, const core::OpenFor &openFor)
 {
     const ui::GuardedSteps making;
-    QWidget *window = entry.create(openFor);
+    QWidget *window = nullptr;
+    try {
+        window = entry.create(openFor);
+    } catch (const platform::Error &) {
+        if (!making.connectionLost()) // else the step that lost it told it
+            throw;
+        return nullptr;
+    }
+    if (!making.connectionLost() && !readyToShow(entry, window))
+        return nullptr; // dropped by its check
     if (making.connectionLost()) {
         delete window;
         return nullptr;
     }
-    return readyToShow(entry, window) && !making.connectionLost() ? window : nullptr;
+    return window;
 }
 
 void store(const QString &key, bool value)
