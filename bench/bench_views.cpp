@@ -308,6 +308,50 @@ void indoorFinder(benchmark::State &state)
     state.counters["patients"] = double(patients);
 }
 
+// A look-up whose answer is the same at both sizes.
+enum class SameAnswer { IndoorFinder, PatientSearchMonth };
+
+qsizetype lookUp(SameAnswer look, const bench::GeneratedHospital &generated)
+{
+    if (look == SameAnswer::IndoorFinder)
+        return views::admittedPatients(db::connection()).size();
+    views::SearchCriteria criteria;
+    criteria.name = u"PATIENT 77"_s;
+    criteria.to = generated.busyDay;
+    criteria.from = generated.busyDay.addMonths(-1);
+    return views::findVisits(db::connection(), criteria).size()
+           + views::findStays(db::connection(), criteria).size();
+}
+
+// Seconds a look-up takes on the hospital of the size: the mean of the runs of a fifth of a
+// second after one untimed.
+double secondsPerLookUp(SameAnswer look, qint64 visits)
+{
+    const auto &generated = hospital(visits);
+    lookUp(look, generated);
+    QElapsedTimer clock;
+    clock.start();
+    int runs = 0;
+    do {
+        benchmark::DoNotOptimize(lookUp(look, generated));
+        ++runs;
+    } while (clock.elapsed() < 200);
+    return double(clock.nsecsElapsed()) / 1e9 / runs;
+}
+
+// The look-up at 1,000,000 visits and at 10,000 in turns in each iteration, so that the growth
+// compares runs at the same moment of a machine whose speed moves.
+void sameAnswerSideBySide(benchmark::State &state, SameAnswer look)
+{
+    bench::timedInTurns(
+        state,
+        [look] { return secondsPerLookUp(look, 1000000); },
+        [look] { return secondsPerLookUp(look, 10000); },
+        "10000 visits ms",
+        "growth");
+    state.counters["found"] = double(lookUp(look, hospital(1000000)));
+}
+
 // The check-up and the test history of the patient who came often.
 void resultHistory(benchmark::State &state)
 {
@@ -702,6 +746,14 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     registerSize(10000);
     registerSize(1000000);
+    const std::pair<const char *, SameAnswer> sameAnswers[] = {
+        {"IndoorFinderSideBySide", SameAnswer::IndoorFinder},
+        {"PatientSearchMonthSideBySide", SameAnswer::PatientSearchMonth}};
+    for (const auto &[name, look] : sameAnswers)
+        benchmark::RegisterBenchmark(name, sameAnswerSideBySide, look)
+            ->Iterations(5)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     bench::GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -722,6 +774,23 @@ int main(int argc, char **argv)
                                        u"ms"_s,
                                        limit,
                                        true);
+    }
+    // The look-ups whose answer is the same at both sizes (the 120 patients in the wards, the one
+    // patient the month's search finds) read only what it needs: their time grows by half at
+    // most, both sizes in turns in each iteration.
+    for (const auto &[name, look] : sameAnswers) {
+        Q_UNUSED(look)
+        const std::string sideBySide = name;
+        bench::GoalReporter::printFigure(
+            u"baseline: %1 at 10000 visits"_s.arg(QLatin1StringView(name)),
+            reporter.counterFigure(sideBySide, "10000 visits ms"),
+            u"ms"_s);
+        bench::GoalReporter::printGoal(
+            u"%1: growth 10000 to 1000000 visits"_s.arg(QLatin1StringView(name)),
+            reporter.counterFigure(sideBySide, "growth"),
+            u"x"_s,
+            1.5,
+            true);
     }
     // The searches over ten years as the user meets them: their first rows shown, beside their
     // query's first row alone, and their growth.

@@ -19,6 +19,7 @@
 #include <core/session/years.h>
 #include <kit/entry/unsaved_typing.h>
 #include <platform/db/connection.h>
+#include <platform/error.h>
 #include <platform/ui/child_mnemonics.h>
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
@@ -73,6 +74,29 @@ bool readyToShow(const core::WindowEntry &entry, QWidget *window)
         return true;
     delete window;
     return false;
+}
+
+// The window made and ready to show; nullptr when it is not. A window whose making loses the
+// connection to the server (its lists, its number, its rights) tells that once, at the first
+// step that lost it, and is not shown: it would show nothing that can be worked with.
+QWidget *made(const core::WindowEntry &entry, const core::OpenFor &openFor)
+{
+    const ui::GuardedSteps making;
+    QWidget *window = nullptr;
+    try {
+        window = entry.create(openFor);
+    } catch (const platform::Error &) {
+        if (!making.connectionLost()) // else the step that lost it told it
+            throw;
+        return nullptr;
+    }
+    if (!making.connectionLost() && !readyToShow(entry, window))
+        return nullptr; // dropped by its check
+    if (making.connectionLost()) {
+        delete window;
+        return nullptr;
+    }
+    return window;
 }
 
 void store(const QString &key, bool value)
@@ -358,11 +382,12 @@ QWidget *frmMdiMain::open(const QString &form, const core::OpenFor &openFor)
             return openedWindow(form);
         }
     }
-    QWidget *window = entry->create(openFor);
-    if (!readyToShow(*entry, window))
+    QWidget *window = made(*entry, openFor);
+    if (!window)
         return nullptr;
     if (entry->opening == core::Opening::Modal)
         return openModal(window);
+    const ui::GuardedSteps showing; // the steps of its first showing, as those of its making
     QMdiSubWindow *sub = addChild(window);
     // A report takes the whole work area: its page is larger than the room under the menus.
     if (qobject_cast<reports::ReportWindow *>(window))

@@ -88,6 +88,8 @@ Table stayTable()
                  {u"DateDiscYear||DateDiscMonth||DateDiscDate"_s,
                   u"DateAdmYear||DateAdmMonth||DateAdmDate"_s}},
                 {u"Bed"_s, {u"Bed"_s, u"DateDiscYear"_s}},
+                // the patients in hospital now (the indoor finder): the discharge day blank
+                {u"InHospital"_s, {u"TRIM(DateDiscDate)"_s}},
                 {u"RefCode"_s, {u"RefCode"_s}},
                 // the admission window's address list, walked from one address to the next
                 {u"Add1"_s, {u"Add1"_s}},

@@ -357,7 +357,7 @@ void DocumentWindow::writeOverLoaded(const std::function<void()> &write)
 
 bool DocumentWindow::deleteDocument(const QString &procedure, const std::function<void()> &remove)
 {
-    return saveWith(procedure, [&] {
+    return deleteWith(procedure, [&] {
         m_version->deleteOver(db::connection(),
                               documentTable(),
                               core::documentNotDeletedText(m_description.documentName),

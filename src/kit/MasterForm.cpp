@@ -37,6 +37,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -547,7 +549,7 @@ void MasterForm::cmdDelete_Click()
         return;
     if (!ui::messages().confirm(tr("Are you sure, Delete"), ui::Answer::No))
         return;
-    if (!saveWith({}, [this] {
+    if (!deleteWith({}, [this] {
             deleteRow(listCode());
             m_list->Requery();
         }))
@@ -633,6 +635,8 @@ void MasterForm::cmdSave_Click()
         ui::messages().information(tr("You have no right to save here."));
         return;
     }
+    // The checks and the write tell a server out of reach once, as the save's failure.
+    std::optional<ui::GuardedSteps> saving(std::in_place, unsavedNote());
     if (!blnSave())
         return;
     m_remembered = txtField(1)->text();
@@ -656,6 +660,7 @@ void MasterForm::cmdSave_Click()
             showChangedRow();
         return;
     }
+    saving.reset();
     // What other workstations saved in the row shows beside this one's own change.
     ui::guard(u"cmdSave_Click"_s, [this] { m_primary->readAgain(); });
     ui::guard(u"cmdSave_Click"_s, [this] {

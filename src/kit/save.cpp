@@ -4,6 +4,8 @@
 #include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 
+#include <QCoreApplication>
+
 namespace kit {
 
 namespace {
@@ -16,24 +18,52 @@ void show(const QString &procedure, int number, const QString &description)
         platform::ui::ShowErrorMessage(number, description, procedure);
 }
 
-} // namespace
-
-bool saveWith(const QString &procedure,
-              const std::function<void()> &write,
-              const std::function<bool(const platform::Error &)> &told)
+// Runs a write; a server out of reach is told with the note.
+bool writeWith(const QString &procedure,
+               const std::function<void()> &write,
+               const std::function<bool(const platform::Error &)> &told,
+               const QString &unreachableNote)
 {
+    if (platform::ui::stepsStopped())
+        return false;
     try {
         write();
         return true;
     } catch (const platform::Error &error) {
         if (error.isRefusedValue())
             platform::ui::messages().warning(error.description());
-        else if (!told || !told(error))
+        else if (!platform::ui::tellConnectionFailure(error, procedure, unreachableNote)
+                 && (!told || !told(error)))
             show(procedure, error.number(), error.description());
     } catch (const std::exception &error) {
         show(procedure, -1, QString::fromUtf8(error.what()));
     }
     return false;
+}
+
+} // namespace
+
+QString unsavedNote()
+{
+    return QCoreApplication::translate(
+        "kit",
+        "Nothing was saved, and what was typed is kept: save again once the server is back.");
+}
+
+bool saveWith(const QString &procedure,
+              const std::function<void()> &write,
+              const std::function<bool(const platform::Error &)> &told)
+{
+    return writeWith(procedure, write, told, unsavedNote());
+}
+
+bool deleteWith(const QString &procedure, const std::function<void()> &remove)
+{
+    return writeWith(procedure,
+                     remove,
+                     {},
+                     QCoreApplication::translate(
+                         "kit", "Nothing was deleted: delete again once the server is back."));
 }
 
 } // namespace kit

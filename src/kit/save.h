@@ -24,8 +24,17 @@ namespace kit {
 //     if (!kit::saveWith(u"saveThing"_s, [&] { saveThing(db::connection(), thing); }))
 //         return;
 //     setForm(View);
+//
+// A lost connection to the database server is told before `told` sees anything, and once
+// within guarded steps (platform::ui::GuardedSteps; the write does not run when a step before it
+// lost the connection); a server out of reach in the program's words, with unsavedNote().
 bool saveWith(const QString &procedure,
               const std::function<void()> &write,
               const std::function<bool(const platform::Error &)> &told = {});
+// The same for a delete: a server out of reach is told as nothing deleted.
+bool deleteWith(const QString &procedure, const std::function<void()> &remove);
+
+// What follows the server out of reach when a save finds it so: nothing saved, save again.
+QString unsavedNote();
 
 } // namespace kit

@@ -15,6 +15,7 @@
 #include <support/golden.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/server_link.h>
 #include <support/widgets.h>
 #include <support/workstation.h>
 
@@ -48,6 +49,8 @@ private slots:
     void linesWithoutAHeadAreRefused_data();
     void linesWithoutAHeadAreRefused();
     void typedNumberIsReadByItsValueAndNeverWrittenOver();
+    void voucherIsShownAfterTheServerRestarted();
+    void deleteWhileTheServerIsDownSaysNothingWasDeleted();
     void twoWorkstationsSaveNewVouchersAtOnce();
     void voucherNoLongerAsReadIsNeitherRewrittenNorDeleted_data();
     void voucherNoLongerAsReadIsNeitherRewrittenNorDeleted();
@@ -536,6 +539,67 @@ void tst_vouchers::typedNumberIsReadByItsValueAndNeverWrittenOver()
     QCOMPARE(fixture.messages().lastText(),
              u"The number shown was taken meanwhile: saved as No. 11."_s);
     QCOMPARE(fixture.count(u"Expense"_s, u"Code = '11' AND ExpenseCode = '3'"_s), 1);
+}
+
+// A voucher window left open while the server restarted shows the voucher typed at once: the
+// look-up that finds the connection gone runs again on a connection opened again.
+void tst_vouchers::voucherIsShownAfterTheServerRestarted()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server to restart");
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = year;
+    addHeads();
+    support::ServerLink link(fixture.config());
+    db::open(link.config()); // the window's connection goes through the link
+    db::run(db::connection(),
+            u"INSERT INTO Expense (Code, SlNo, Day, Month, Year, ExpenseCode, Amount, FYear)"
+            u" VALUES ('5', 1, '01', '06', '2026', '1', 50, ?)"_s,
+            {year});
+    accounts::frmExpense form(kindOf(core::OpenMode::Expense));
+    open(&form);
+    link.cut(); // the server restarts while the window waits
+    link.mend();
+    findVoucher(form, u"5"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(lines(form)->TextMatrix(1, 0), u"ELECTRICITY"_s);
+    QCOMPARE(lines(form)->TextMatrix(1, 2), u"50"_s);
+}
+
+// A delete with the server down says, once and in the program's words, that nothing was
+// deleted; the voucher stays shown, and once the server is back the same Delete goes through.
+void tst_vouchers::deleteWhileTheServerIsDownSaysNothingWasDeleted()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server to lose");
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = year;
+    addHeads();
+    support::ServerLink link(fixture.config());
+    db::open(link.config()); // the window's connection goes through the link
+    db::run(db::connection(),
+            u"INSERT INTO Expense (Code, SlNo, Day, Month, Year, ExpenseCode, Amount, FYear)"
+            u" VALUES ('5', 1, '01', '06', '2026', '1', 50, ?)"_s,
+            {year});
+    accounts::frmExpense form(kindOf(core::OpenMode::Expense));
+    open(&form);
+    findVoucher(form, u"5"_s);
+    link.cut();
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    form.findChild<QPushButton *>(u"cmdDelete"_s)->click();
+    QCOMPARE(fixture.messages().texts(),
+             (QStringList{u"Are you sure you want to delete"_s,
+                          u"The database server cannot be reached: it may be stopped or starting "
+                          u"again, or the network to it may be down.\nNothing was deleted: delete "
+                          u"again once the server is back."_s}));
+    QCOMPARE(lines(form)->TextMatrix(1, 2), u"50"_s);
+
+    link.mend();
+    fixture.messages().clear();
+    fixture.messages().planAnswer(ui::Answer::Yes);
+    form.findChild<QPushButton *>(u"cmdDelete"_s)->click();
+    QCOMPARE(fixture.messages().texts(), QStringList{u"Are you sure you want to delete"_s});
+    QCOMPARE(fixture.count(u"Expense"_s), 0);
 }
 
 void tst_vouchers::twoWorkstationsSaveNewVouchersAtOnce()

@@ -1,5 +1,6 @@
 #include <app/frmMdiMain.h>
 #include <app/startup/startup.h>
+#include <core/session/globals.h>
 #include <kit/MasterForm.h>
 #include <platform/db/connection.h>
 #include <platform/db/query.h>
@@ -9,6 +10,7 @@
 #include <reports/ReportWindow.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/server_link.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,6 +36,8 @@ private slots:
     void openedWindowComesAboveTheRememberedViews_data();
     void openedWindowComesAboveTheRememberedViews();
     void ctrlF4ClosesAndF10GoesToTheMenus();
+    void windowOpenedWhileTheServerIsDownSaysSoOnce_data();
+    void windowOpenedWhileTheServerIsDownSaysSoOnce();
 };
 
 namespace {
@@ -187,6 +191,67 @@ void tst_child_windows::ctrlF4ClosesAndF10GoesToTheMenus()
     QTest::keyClick(area, Qt::Key_F4, Qt::ControlModifier);
     QVERIFY(!map->isVisible()); // hidden, kept for the next View > Beds
     QCOMPARE(area->subWindowList().size(), 2);
+}
+
+void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("number"); // the box of the number it proposes, and the number
+    QTest::newRow("expense voucher")
+        << u"mnuTransactionsExpense"_s << u"frmExpense"_s << u"txtNo=1"_s;
+    QTest::newRow("outdoor desk") << u"mnuTransactionsOutDoor"_s << u"frmOutDoorAll"_s << QString();
+    QTest::newRow("doctor master") << u"mnuMasterDoctor"_s << u"frmDoctor"_s << QString();
+}
+
+// A window opened from its menu while the server cannot be reached says so once, at the first
+// of its steps that finds it so, in the program's words, and does not open: the steps after it
+// do not run. Once the server is back, the window opens as ever, with its number.
+void tst_child_windows::windowOpenedWhileTheServerIsDownSaysSoOnce()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, form);
+    QFETCH(QString, number);
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server to lose");
+    support::Fixture fixture;
+    core::globals().gstrCurrentYear = u"2026"_s;
+    support::ServerLink link(fixture.config());
+    db::open(link.config()); // the program's connection goes through the link
+    MainWindow main;
+    QMdiArea *area = main.window.mdiArea();
+    const auto opened = [area, &form]() -> QWidget * {
+        for (QMdiSubWindow *sub : area->subWindowList()) {
+            if (sub->widget() && sub->widget()->objectName() == form)
+                return sub->widget();
+        }
+        return nullptr;
+    };
+    main.window.run(command); // worked in before the server went: its rights are known
+    QVERIFY(opened());
+    area->closeAllSubWindows();
+    QTRY_VERIFY(!opened());
+    QCOMPARE(fixture.messages().texts(), QStringList());
+
+    link.cut();
+    main.window.run(command);
+    const QStringList told = fixture.messages().texts();
+    QCOMPARE(told.size(), 1);
+    const QString lead = u"Error No.: -1\nError: The database server cannot be reached: it may be "
+                         u"stopped or starting again, or the network to it may be down.\nin "
+                         u"module:"_s;
+    QVERIFY2(told.first().startsWith(lead), qPrintable(told.first()));
+    QVERIFY(!opened());
+
+    link.mend();
+    fixture.messages().clear();
+    main.window.run(command);
+    QWidget *window = opened();
+    QVERIFY(window);
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    if (!number.isEmpty())
+        QCOMPARE(window->findChild<QLineEdit *>(number.section(u'=', 0, 0))->text(),
+                 number.section(u'=', 1));
 }
 
 HOSPITAL_TEST(tst_child_windows)

@@ -212,7 +212,7 @@ void tst_rights::rightsDriveMenuAndToolbarActions()
     QVERIFY(!window.action(u"OutDoor"_s)->isEnabled());
 }
 
-// While the server is down, a clerk's Save meets the lost connection and says so, once: the
+// While the server is down, a clerk's Save says so, once, in the program's words: the
 // rights, which cannot be read, count as they were read last instead of as refused. What was
 // typed stays, and once the server is back the rights are read afresh and the same Save goes
 // through.
@@ -250,10 +250,10 @@ void tst_rights::saveWhileTheServerIsDownSaysOnlyThatTheConnectionIsLost()
 
     link.cut();
     save->click();
-    const QStringList told = fixture.messages().texts();
-    QCOMPARE(told.size(), 1);
-    QVERIFY2(told.first().contains(u"The connection to the database server was lost"_s),
-             qPrintable(told.first()));
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"The database server cannot be reached: it may be stopped or starting "
+                         u"again, or the network to it may be down.\nNothing was saved, and what "
+                         u"was typed is kept: save again once the server is back."_s});
     QCOMPARE(lines->TextMatrix(1, 0), u"STATIONERY"_s);
     QVERIFY(save->isVisible());
 

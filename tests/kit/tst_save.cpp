@@ -3,6 +3,7 @@
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/ui/guard.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
@@ -20,6 +21,8 @@ private slots:
     void failureIsShownAndNothingKept_data();
     void failureIsShownAndNothingKept();
     void windowThatToldTheUserShowsNoSecondBox();
+    void serverOutOfReachIsToldOnceAndStopsTheSteps_data();
+    void serverOutOfReachIsToldOnceAndStopsTheSteps();
 };
 
 void tst_save::failureIsShownAndNothingKept_data()
@@ -81,6 +84,65 @@ void tst_save::windowThatToldTheUserShowsNoSecondBox()
         {}, [] { throw db::Error(5, u"OTHER"_s); }, told));
     QCOMPARE(fixture.messages().texts(), QStringList{u"OTHER"_s});
     QCOMPARE(seen, 2);
+}
+
+namespace {
+
+const QString unreachable = u"The database server cannot be reached: it may be stopped or "
+                            u"starting again, or the network to it may be down."_s;
+const QString unsaved =
+    u"Nothing was saved, and what was typed is kept: save again once the server is back."_s;
+
+} // namespace
+
+void tst_save::serverOutOfReachIsToldOnceAndStopsTheSteps_data()
+{
+    QTest::addColumn<bool>("outOfReach"); // else the connection was lost, the server answering
+    QTest::addColumn<QString>("shown");   // the guarded steps' one message
+    QTest::newRow("server out of reach") << true
+                                         << u"Error No.: -1\nError: "_s + unreachable + u'\n'
+                                                + unsaved + u"\nin module:checkThing"_s;
+    QTest::newRow("connection lost")
+        << false
+        << u"Error No.: -1\nError: The connection to the database server was lost: gone\nin "
+           u"module:checkThing"_s;
+}
+
+// A save or a delete that finds the server out of reach says so in the program's words, with
+// what became of it. Within guarded steps, the first step that loses the connection tells it,
+// and the steps after it do not run: no second box for the same cause.
+void tst_save::serverOutOfReachIsToldOnceAndStopsTheSteps()
+{
+    QFETCH(bool, outOfReach);
+    QFETCH(QString, shown);
+    support::Fixture fixture;
+    const auto away = [] { throw db::Error::serverUnreachable(); };
+    QVERIFY(!kit::saveWith(u"saveThing"_s, away));
+    QVERIFY(!kit::deleteWith({}, away));
+    QCOMPARE(fixture.messages().texts(),
+             (QStringList{
+                 u"Error No.: -1\nError: "_s + unreachable + u'\n' + unsaved
+                     + u"\nin module:saveThing"_s,
+                 unreachable + u"\nNothing was deleted: delete again once the server is back."_s}));
+    fixture.messages().clear();
+
+    bool ran = false;
+    {
+        const ui::GuardedSteps steps(kit::unsavedNote());
+        QVERIFY(!ui::guard(u"checkThing"_s, [outOfReach] {
+            if (outOfReach)
+                throw db::Error::serverUnreachable();
+            throw db::Error::lostConnection(u"gone"_s);
+        }));
+        QVERIFY(steps.connectionLost());
+        QVERIFY(!ui::guard(u"nextCheck"_s, [&ran] { ran = true; }));
+        QVERIFY(!kit::saveWith(u"saveThing"_s, [&ran] { ran = true; }));
+        QVERIFY(!kit::saveWith(u"saveThing"_s, away));
+    }
+    QVERIFY(!ran);
+    QCOMPARE(fixture.messages().texts(), QStringList{shown});
+    QVERIFY(ui::guard(u"afterwards"_s, [&ran] { ran = true; })); // the next command runs
+    QVERIFY(ran);
 }
 
 HOSPITAL_TEST(tst_save)

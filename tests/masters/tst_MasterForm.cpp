@@ -2,12 +2,15 @@
 
 #include <core/data/master_store.h>
 #include <kit/data/master_source.h>
+#include <platform/db/error.h>
 #include <platform/db/schema.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 
 #include <QScrollBar>
 #include <QTimer>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -71,8 +74,9 @@ public:
 class BrokenCheckForm final : public kit::MasterForm
 {
 public:
-    BrokenCheckForm()
+    explicit BrokenCheckForm(db::Error failure = db::Error(-1, u"no answer"_s))
         : MasterForm(sample({}), nullptr)
+        , m_failure(std::move(failure))
     {
         Form_Load();
     }
@@ -80,8 +84,11 @@ public:
 protected:
     bool isTaken(const kit::MasterField &, const QString &, const QString &) override
     {
-        throw db::Error(-1, u"no answer"_s);
+        throw m_failure;
     }
+
+private:
+    db::Error m_failure;
 };
 
 // A master whose write fails, as when the database does not answer.
@@ -138,6 +145,7 @@ private slots:
     void saveOverARowChangedElsewhereShowsItAsStored_data();
     void saveOverARowChangedElsewhereShowsItAsStored();
     void failedNameCheckRefusesTheName();
+    void nameCheckFindingTheServerOutOfReachTellsItOnce();
     void twoWorkstationsAddingGetDifferentCodes();
     void rightsDecideAddAndModify_data();
     void rightsDecideAddAndModify();
@@ -649,6 +657,28 @@ void tst_MasterForm::failedNameCheckRefusesTheName()
     QCOMPARE(fixture.messages().lastText(),
              u"Cannot save - \nThis Name already exists\nThis Alias already exists\n"_s);
     QCOMPARE(form.mode(), int(kit::MasterForm::Add));
+    QCOMPARE(fixture.count(sampleTable), 0);
+}
+
+// A check that finds the server out of reach is the save's one message, in the program's
+// words: the checks after it are not made and refuse nothing; what was typed stays.
+void tst_MasterForm::nameCheckFindingTheServerOutOfReachTellsItOnce()
+{
+    support::Fixture fixture;
+    BrokenCheckForm form(db::Error::serverUnreachable());
+    open(&form);
+    click(&form, u"cmdAdd"_s);
+    type(field(&form, 1), u"free"_s);
+    type(field(&form, 2), u"f"_s);
+    type(field(&form, 3), u"1"_s);
+    click(&form, u"cmdSave"_s);
+    QCOMPARE(fixture.messages().texts(),
+             QStringList{u"Error No.: -1\nError: The database server cannot be reached: it may be "
+                         u"stopped or starting again, or the network to it may be down.\nNothing "
+                         u"was saved, and what was typed is kept: save again once the server is "
+                         u"back.\nin module:chkName"_s});
+    QCOMPARE(form.mode(), int(kit::MasterForm::Add));
+    QCOMPARE(field(&form, 1)->text(), u"FREE"_s);
     QCOMPARE(fixture.count(sampleTable), 0);
 }
 

@@ -15,6 +15,7 @@
 #include <support/golden.h>
 #include <support/key_flow.h>
 #include <support/registry.h>
+#include <support/server_link.h>
 #include <support/widgets.h>
 
 #include <QDateEdit>
@@ -45,6 +46,7 @@ private slots:
     void earlierYearsVisitIsModifiedInItsYear_data();
     void earlierYearsVisitIsModifiedInItsYear();
     void visitDeletedMeanwhileIsRefusedAndKept();
+    void visitIsShownAfterTheServerRestarted();
     void labDeskKeepsTheLabTables();
     void loadingTwiceListsEachEntryOnce();
     void modesFollowTheRights_data();
@@ -343,6 +345,26 @@ void tst_frmOutDoorAll::visitDeletedMeanwhileIsRefusedAndKept()
     QCOMPARE(d.form.mode(), int(kit::DocumentWindow::Modify));
     QCOMPARE(d.box(u"txtName"_s)->text(), u"GONE AGAIN"_s);
     QCOMPARE(fixture.count(u"OutDoor"_s), 0);
+}
+
+// A desk left idle while the server restarted finds the connection gone at its first look-up:
+// the look-up runs again on a connection opened again and shows the visit, nothing told.
+void tst_frmOutDoorAll::visitIsShownAfterTheServerRestarted()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server to restart");
+    support::Fixture fixture;
+    workIn(u"2026"_s);
+    support::ServerLink link(fixture.config());
+    db::open(link.config()); // the desk's connection goes through the link
+    saveVisit(u"ASHA"_s);
+    Desk d;
+    link.cut(); // the server restarts while the desk waits
+    link.mend();
+    d.showVisit(u"1"_s);
+    QCOMPARE(fixture.messages().texts(), QStringList());
+    QCOMPARE(d.box(u"txtName"_s)->text(), u"ASHA"_s);
+    QCOMPARE(d.form.mode(), int(kit::DocumentWindow::View));
 }
 
 void tst_frmOutDoorAll::labDeskKeepsTheLabTables()

@@ -146,6 +146,9 @@ void tst_outdoor_schema::lookupUsesAnIndex_data()
     QTest::newRow("open stay in a bed, discharge date joined")
         << u"SELECT Code FROM Indoor"
            u" WHERE Bed = ? AND TRIM(DateDiscDate||DateDiscMonth||DateDiscYear) = ''"_s;
+    QTest::newRow("patients in hospital now")
+        << u"SELECT i.Code, r.Name FROM Indoor i LEFT JOIN Room r ON r.Code = i.Room"
+           u" WHERE TRIM(i.DateDiscDate) = '' ORDER BY i.Name, i.Code"_s;
     QTest::newRow("next IPD number") << u"SELECT MAX(VAL(IPDNo)) FROM Indoor WHERE Year = ?"_s;
     QTest::newRow("day's indoor receipts")
         << u"SELECT ReceiptNo FROM IndoorReceipt"

@@ -70,6 +70,11 @@ private slots:
     void connectionLostWhileCommittingSaysTheSaveMayBeKept_data();
     void connectionLostWhileCommittingSaysTheSaveMayBeKept();
     void saveInOneRoundTripAfterTheServerEndedTheSessionRunsOnce();
+    void readAfterTheServerRestartedRunsOnceMore_data();
+    void readAfterTheServerRestartedRunsOnceMore();
+    void writeOrTransactionAfterTheServerRestartedIsNotRunAgain_data();
+    void writeOrTransactionAfterTheServerRestartedIsNotRunAgain();
+    void serverOutOfReachIsToldInTheProgramsWords();
     void embeddedDatabaseFilesAreTheirOwnersAlone();
 };
 
@@ -943,6 +948,159 @@ void tst_db::saveInOneRoundTripAfterTheServerEndedTheSessionRunsOnce()
     fixture.endServerSide(conn);
     db::Transaction transaction(conn);
     transaction.commit({{u"INSERT INTO TestBound (Word) VALUES (?)"_s, {u"once"_s}}});
+    QCOMPARE(fixture.count(u"TestBound"_s), 1);
+}
+
+namespace {
+
+// How a test makes the server end a connection while it is idle, as a restart of the server
+// does: the server ends the session and says so, or the network between is cut and mended.
+enum class Restart { SessionEnded, LinkCut };
+
+void restartUnder(support::Fixture &fixture,
+                  support::ServerLink &link,
+                  const QSqlDatabase &conn,
+                  Restart restart)
+{
+    db::scalar(conn, u"SELECT 1"_s); // open and working until then
+    if (restart == Restart::SessionEnded) {
+        fixture.endServerSide(conn);
+        return;
+    }
+    link.cut();
+    link.mend();
+}
+
+void addRestartRows()
+{
+    QTest::addColumn<Restart>("restart");
+    QTest::newRow("the server ended the session") << Restart::SessionEnded;
+    QTest::newRow("the network was cut and mended") << Restart::LinkCut;
+}
+
+} // namespace
+
+void tst_db::readAfterTheServerRestartedRunsOnceMore_data()
+{
+    addRestartRows();
+}
+
+// A look-up at a desk left idle across a server restart finds the connection gone only when it
+// runs: a read outside a transaction runs once more on the connection opened again, whether it
+// reads its rows whole, as they come, or a value alone.
+void tst_db::readAfterTheServerRestartedRunsOnceMore()
+{
+    QFETCH(Restart, restart);
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server connection to lose");
+    support::Fixture fixture;
+    support::ServerLink link(fixture.config());
+    const auto conn = db::open(link.config(), u"linked"_s);
+    const auto closeLinked = qScopeGuard([] { db::close(u"linked"_s); });
+    db::run(conn, u"INSERT INTO TestBound (Word) VALUES (?)"_s, {u"kept"_s});
+    const QString read = u"SELECT Word FROM TestBound WHERE Word = ?"_s;
+
+    restartUnder(fixture, link, conn, restart);
+    QCOMPARE(db::scalar(conn, read, {u"kept"_s}).value_or(QVariant()).toString(), u"kept"_s);
+
+    restartUnder(fixture, link, conn, restart);
+    auto rows = db::run(conn, read, {u"kept"_s});
+    QVERIFY(rows.next());
+    QCOMPARE(rows.value(0).toString(), u"kept"_s);
+
+    restartUnder(fixture, link, conn, restart);
+    auto streamed = db::stream(conn, read, {u"kept"_s});
+    QVERIFY(db::next(streamed));
+    QCOMPARE(streamed.value(0).toString(), u"kept"_s);
+    QVERIFY(!db::next(streamed));
+
+    restartUnder(fixture, link, conn, restart); // a statement without values, a walk of an index
+    QCOMPARE(db::distinctTexts(conn, u"TestBound"_s, u"Word"_s, false), QStringList{u"kept"_s});
+}
+
+void tst_db::writeOrTransactionAfterTheServerRestartedIsNotRunAgain_data()
+{
+    addRestartRows();
+}
+
+// What writes, and a read inside a transaction begun before the restart, is never run a second
+// time: it fails as before, and the statement after it opens the connection again.
+void tst_db::writeOrTransactionAfterTheServerRestartedIsNotRunAgain()
+{
+    QFETCH(Restart, restart);
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server connection to lose");
+    support::Fixture fixture;
+    support::ServerLink link(fixture.config());
+    const auto conn = db::open(link.config(), u"linked"_s);
+    const auto closeLinked = qScopeGuard([] { db::close(u"linked"_s); });
+    const QString insert = u"INSERT INTO TestBound (Word) VALUES (?)"_s;
+    const auto lost = [](const std::function<void()> &operation) {
+        try {
+            operation();
+        } catch (const db::Error &error) {
+            return error.isConnectionLost();
+        }
+        return false;
+    };
+
+    restartUnder(fixture, link, conn, restart);
+    QVERIFY(lost([&] { db::run(conn, insert, {u"written"_s}); }));
+    restartUnder(fixture, link, conn, restart);
+    QVERIFY(lost([&] {
+        db::run(conn, u"UPDATE TestBound SET Note = ? WHERE Word = ?"_s, {u"n"_s, u"w"_s});
+    }));
+
+    db::run(conn, insert, {u"before"_s});
+    QVERIFY(lost([&] {
+        db::Transaction transaction(conn);
+        db::run(conn, u"UPDATE TestBound SET Note = ? WHERE Word = ?"_s, {u"n"_s, u"before"_s});
+        restartUnder(fixture, link, conn, restart);
+        db::scalar(conn, u"SELECT COUNT(*) FROM TestBound"_s);
+        transaction.commit();
+    }));
+    QCOMPARE(fixture.count(u"TestBound"_s), 1);
+    QCOMPARE(fixture.count(u"TestBound"_s, u"Note = 'n'"_s), 0);
+    db::run(conn, insert, {u"after"_s});
+    QCOMPARE(fixture.count(u"TestBound"_s), 2);
+}
+
+// A server that does not answer again is told in the program's words, whatever the driver says,
+// for a look-up and a save alike; once it is back the next operation runs.
+void tst_db::serverOutOfReachIsToldInTheProgramsWords()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server connection to lose");
+    support::Fixture fixture;
+    support::ServerLink link(fixture.config());
+    const auto conn = db::open(link.config(), u"linked"_s);
+    const auto closeLinked = qScopeGuard([] { db::close(u"linked"_s); });
+    const QString unreachable = u"The database server cannot be reached: it may be stopped or "
+                                u"starting again, or the network to it may be down."_s;
+    const auto told = [](const std::function<void()> &operation) {
+        try {
+            operation();
+        } catch (const db::Error &error) {
+            return error.isConnectionLost() ? error.description() : QString();
+        }
+        return QString();
+    };
+    const QString insert = u"INSERT INTO TestBound (Word) VALUES (?)"_s;
+    link.cut(); // and the server stays away
+    QCOMPARE(told([&] { db::scalar(conn, u"SELECT COUNT(*) FROM TestBound"_s); }), unreachable);
+    QCOMPARE(told([&] {
+                 db::Transaction transaction(conn);
+                 db::run(conn, insert, {u"first"_s});
+                 transaction.commit();
+             }),
+             unreachable);
+    QCOMPARE(told([&] {
+                 db::Transaction transaction(conn);
+                 transaction.commit({{insert, {u"together"_s}}});
+             }),
+             unreachable);
+    link.mend();
+    db::run(conn, insert, {u"back"_s});
     QCOMPARE(fixture.count(u"TestBound"_s), 1);
 }
 

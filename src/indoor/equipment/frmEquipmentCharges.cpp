@@ -547,8 +547,9 @@ void frmEquipmentCharges::cmdRemove_Click()
     const QList<EquipmentUseKey> uses = tickedUses();
     if (!uses.isEmpty() && m_entry
         && ui::messages().confirm(tr("Are you sure you want to remove"), ui::Answer::No)) {
-        if (kit::saveWith(u"removeEquipment"_s,
-                          [&] { removeEquipment(db::connection(), txtPatientCode->text(), uses); }))
+        if (kit::deleteWith(u"removeEquipment"_s, [&] {
+                removeEquipment(db::connection(), txtPatientCode->text(), uses);
+            }))
             FillEquipmentOnOff();
     }
     msgFees->setFocus();

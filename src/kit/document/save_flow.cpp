@@ -52,12 +52,16 @@ bool saveEntry(QWidget *window, EntryTyping &typing, const SaveSteps &steps)
     // its shortcut takes no focus).
     if (steps.settle && !steps.settle())
         return false;
-    if (!steps.checks())
-        return false;
-    // A refused write is told as its description alone (or in the error box of the window's save
-    // procedure); the window keeps its mode and typing.
-    if (!saveWith(steps.procedure, steps.write))
-        return false;
+    {
+        // A check that finds the server out of reach tells it as the save's failure, once.
+        const ui::GuardedSteps saving(unsavedNote());
+        if (!steps.checks())
+            return false;
+        // A refused write is told as its description alone (or in the error box of the window's
+        // save procedure); the window keeps its mode and typing.
+        if (!saveWith(steps.procedure, steps.write))
+            return false;
+    }
     typing.setEditing(false);
     if (steps.after)
         ui::guard(u"cmdSave_Click"_s, steps.after);

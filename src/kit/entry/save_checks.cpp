@@ -1,5 +1,6 @@
 #include "save_checks.h"
 
+#include <platform/ui/guard.h>
 #include <platform/ui/messages.h>
 
 #include <QWidget>
@@ -36,6 +37,9 @@ QString SaveChecks::text() const
 
 bool SaveChecks::report() const
 {
+    // Checks cut short by a lost connection, told already, have nothing of their own to tell.
+    if (ui::stepsStopped())
+        return false;
     if (passed())
         return true;
     ui::messages().notify(cannotSaveText(m_messages, m_joined));

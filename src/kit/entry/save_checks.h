@@ -33,7 +33,8 @@ public:
     QString text() const;
     QWidget *target() const { return m_target; }
     // True when every check passed; otherwise shows the box of failed checks and puts the focus
-    // on the failing control the focus rule picks.
+    // on the failing control the focus rule picks. False, with nothing shown, when the checks
+    // were cut short by a lost connection that their guarded steps told already.
     bool report() const;
 
 private:

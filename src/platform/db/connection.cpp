@@ -396,10 +396,8 @@ void reopenIfLost(const QSqlDatabase &db)
     }
     QSqlDatabase again = db;
     again.close();
-    if (!again.open()) {
-        const QSqlError error = again.lastError();
-        throw Error::lostConnection(error.databaseText() + error.driverText());
-    }
+    if (!again.open())
+        throw Error::serverUnreachable();
     postgres::resetSession(name);
     setScratch(name, scratchAtOpen(how.config, how.readOnly)); // the server's session is new
     setUp(again, how.config, how.readOnly);

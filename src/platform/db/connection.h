@@ -52,8 +52,8 @@ QSqlDatabase connection();
 
 // Opens a PostgreSQL connection again, set up as open() set it up, when an operation found the
 // server gone; nothing when it was not lost, or while a transaction on it has not ended yet (that
-// transaction fails whole first). Throws Error when the server still cannot be reached. Every
-// operation of platform/db calls it before it starts.
+// transaction fails whole first). Throws Error::serverUnreachable() when the server still cannot
+// be reached. Every operation of platform/db calls it before it starts.
 void reopenIfLost(const QSqlDatabase &db);
 
 // The name every connection of this run of the program gives the PostgreSQL server

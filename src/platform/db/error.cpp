@@ -100,4 +100,17 @@ Error Error::lostConnection(const QString &reason, const QString &sql)
     return result;
 }
 
+Error Error::serverUnreachable(const QString &sql)
+{
+    Error result(-1,
+                 QCoreApplication::translate("db",
+                                             "The database server cannot be reached: it may be "
+                                             "stopped or starting again, or the network to it "
+                                             "may be down."),
+                 sql);
+    result.m_connectionLost = true;
+    result.m_serverUnreachable = true;
+    return result;
+}
+
 } // namespace platform::db

@@ -17,6 +17,10 @@ public:
     static Error fromSql(const QSqlError &error, const QString &sql, bool postgres);
     // The connection to the server was lost, for the driver's reason.
     static Error lostConnection(const QString &reason, const QString &sql = {});
+    // The connection to the server was lost and the server does not take a new one (stopped,
+    // starting again, or the network to it down): said in the program's words, the driver's
+    // reason left out.
+    static Error serverUnreachable(const QString &sql = {});
     // The connection was lost while a save was being committed, before the server told whether
     // it was: the save may have been kept, which the text says with how to look it up.
     static Error lostWhileCommitting(const Error &cause);
@@ -36,12 +40,15 @@ public:
     // transaction was kept (unless it was lost while the save was committed, which its text
     // then says), and the next operation opens the connection again.
     bool isConnectionLost() const { return m_connectionLost; }
+    // True when, besides, the server could not be reached again (serverUnreachable()).
+    bool isServerUnreachable() const { return m_serverUnreachable; }
 
 private:
     QString m_sql;
     bool m_unique = false;
     bool m_lockTimeout = false;
     bool m_connectionLost = false;
+    bool m_serverUnreachable = false;
 };
 
 } // namespace platform::db

@@ -4,9 +4,12 @@
 #include "decimal.h"
 #include "dialect.h"
 #include "postgres.h"
+#include "postgres/marks.h"
 #include "schema.h"
+#include "transaction.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -107,21 +110,40 @@ QVariantList asBound(const QVariantList &values)
     return bound;
 }
 
-// Runs the first statements of a transaction on PostgreSQL, which carry its BEGIN: when they find
-// the connection lost, nothing of the transaction was done (unless they also carried its COMMIT
-// and the server may have done it), so they run once more on the connection opened again.
-template<typename Run>
-QSqlQuery beginningAgainIfLost(const QSqlDatabase &db, const Run &run)
+// Whether the statement only reads, so that running it a second time changes nothing: a SELECT,
+// a WITH that writes nothing, a SHOW.
+bool onlyReads(const QString &sql)
 {
-    const bool begins = isPostgres(db) && postgres::beginPending(db.connectionName());
+    static const QRegularExpression writes(uR"(\b(INSERT|UPDATE|DELETE|MERGE)\b)"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (postgres::startsWithWord(sql, "WITH"_L1))
+        return !writes.match(sql).hasMatch();
+    return postgres::startsWithWord(sql, "SELECT"_L1) || postgres::startsWithWord(sql, "SHOW"_L1);
+}
+
+enum class Reading { Writes, OnlyReads };
+
+// Runs statements on PostgreSQL once more on the connection opened again when they found it lost
+// and nothing of them can be done twice: the first statements of a transaction, which carry its
+// BEGIN (unless they also carried its COMMIT and the server may have done it), and a read outside
+// a transaction (a look-up at a desk left idle across a restart of the server finds the
+// connection gone only when it runs). A server found out of reach as the connection was opened
+// again is not asked twice; the second failure is thrown.
+template<typename Run>
+QSqlQuery againIfLost(const QSqlDatabase &db, Reading reading, const Run &run)
+{
+    const bool postgres = isPostgres(db);
+    const QString name = db.connectionName();
+    const bool begins = postgres && postgres::beginPending(name);
+    const bool readsAlone = postgres && reading == Reading::OnlyReads && !inTransaction(db);
     try {
         return run();
     } catch (const Error &error) {
-        // Statements that ended with their COMMIT may have been done: they never run twice.
-        if (!begins || !error.isConnectionLost()
-            || postgres::commitOutcomeUnknown(db.connectionName()))
+        if (!error.isConnectionLost() || error.isServerUnreachable()
+            || postgres::commitOutcomeUnknown(name) || !(begins || readsAlone))
             throw;
-        postgres::beginWithNextStatement(db.connectionName(), true);
+        if (begins)
+            postgres::beginWithNextStatement(name, true);
         return run();
     }
 }
@@ -215,7 +237,9 @@ void exec(QSqlQuery &query)
 
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
-    return beginningAgainIfLost(db, [&] { return runOnce(db, sql, values); });
+    return againIfLost(db, onlyReads(sql) ? Reading::OnlyReads : Reading::Writes, [&] {
+        return runOnce(db, sql, values);
+    });
 }
 
 void updateOneRow(const QSqlDatabase &db,
@@ -231,15 +255,18 @@ QSqlQuery
 stream(const QSqlDatabase &db, const QString &sql, const QVariantList &values, Planning planning)
 {
     makeScratchTablesFor(db, sql);
-    QSqlQuery query = newQuery(
-        db, planning == Planning::FirstRows ? postgres::Rows::FirstSoon : postgres::Rows::AsSent);
-    query.setForwardOnly(true);
-    if (!query.prepare(inDialect(sql, isPostgres(db))))
-        throw failure(query, sql);
-    for (const auto &value : values)
-        query.addBindValue(value);
-    exec(query);
-    return query;
+    return againIfLost(db, onlyReads(sql) ? Reading::OnlyReads : Reading::Writes, [&] {
+        QSqlQuery query = newQuery(db,
+                                   planning == Planning::FirstRows ? postgres::Rows::FirstSoon
+                                                                   : postgres::Rows::AsSent);
+        query.setForwardOnly(true);
+        if (!query.prepare(inDialect(sql, isPostgres(db))))
+            throw failure(query, sql);
+        for (const auto &value : values)
+            query.addBindValue(value);
+        exec(query);
+        return query;
+    });
 }
 
 bool next(QSqlQuery &query)
@@ -307,7 +334,7 @@ runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetyp
     QList<std::pair<QString, QVariantList>> pairs;
     for (const auto &statement : statements)
         pairs.append({statement.sql, asBound(statement.values)});
-    return beginningAgainIfLost(db, [&] {
+    return againIfLost(db, Reading::Writes, [&] {
         reopenIfLost(db);
         auto query = postgres::runTogether(db, pairs, resultOf);
         if (!query.isActive())
@@ -336,7 +363,7 @@ void appendRows(const QSqlDatabase &db,
         bound.reserve(rows.size());
         for (const auto &row : rows)
             bound << asBound(row);
-        beginningAgainIfLost(db, [&] {
+        againIfLost(db, Reading::Writes, [&] {
             reopenIfLost(db);
             auto query = postgres::copyRows(db, sql, bound);
             if (query.lastError().isValid())

@@ -2,11 +2,23 @@
 
 #include "messages.h"
 
+#include <platform/db/error.h>
 #include <platform/error.h>
+
+#include <QList>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace platform::ui {
+
+namespace {
+
+// The guarded steps under way on this thread, the outermost first.
+thread_local QList<GuardedSteps *> stepsUnderWay;
+
+} // namespace
 
 QString errorMessageText(int number, const QString &description, const QString &procedure)
 {
@@ -23,18 +35,57 @@ void ShowErrorMessage(int number, const QString &description, const QString &pro
 
 bool guard(const QString &procedure, const std::function<void()> &body)
 {
+    if (stepsStopped())
+        return false;
     try {
         body();
         return true;
     } catch (const platform::Error &error) {
         if (error.isRefusedValue())
             messages().warning(error.description());
-        else
+        else if (!tellConnectionFailure(error, procedure))
             ShowErrorMessage(error.number(), error.description(), procedure);
     } catch (const std::exception &error) {
         ShowErrorMessage(-1, QString::fromUtf8(error.what()), procedure);
     }
     return false;
+}
+
+GuardedSteps::GuardedSteps(QString unreachableNote)
+    : m_note(std::move(unreachableNote))
+{
+    stepsUnderWay.append(this);
+}
+
+GuardedSteps::~GuardedSteps()
+{
+    stepsUnderWay.removeOne(this);
+}
+
+bool stepsStopped()
+{
+    return !stepsUnderWay.isEmpty() && stepsUnderWay.constFirst()->connectionLost();
+}
+
+bool tellConnectionFailure(const platform::Error &error,
+                           const QString &procedure,
+                           const QString &unreachableNote)
+{
+    const auto *failed = dynamic_cast<const db::Error *>(&error);
+    if (!failed || !failed->isConnectionLost())
+        return false;
+    GuardedSteps *steps = stepsUnderWay.isEmpty() ? nullptr : stepsUnderWay.constFirst();
+    if (steps && std::exchange(steps->m_lost, true))
+        return true; // told already
+    QString description = error.description();
+    const QString note = steps && !steps->m_note.isEmpty() ? steps->m_note : unreachableNote;
+    if (failed->isServerUnreachable() && !note.isEmpty())
+        description += u'\n' + note;
+    if (procedure.isEmpty())
+        messages().notify(description);
+    else
+        ShowErrorMessage(error.number(), description, procedure);
+    return true;
 }
 
 } // namespace platform::ui

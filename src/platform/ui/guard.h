@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace platform {
+class Error;
+}
+
 namespace platform::ui {
 
 // The common error box: "Error No.: <n>" CR "Error: <description>" CR "in module:<procedure>",
@@ -14,8 +18,43 @@ void ShowErrorMessage(int number, const QString &description, const QString &pro
 
 // The one catch site of an event handler: runs the body and reports an error of the program
 // (platform::Error, or any other exception) through ShowErrorMessage under the procedure's name;
-// a refused value is told in a plain warning instead. Returns false when the body failed. Saves use
-// kit::saveWith instead.
+// a refused value is told in a plain warning instead. Returns false when the body failed, or
+// when it did not run because guarded steps stopped (GuardedSteps). Saves use kit::saveWith
+// instead.
 bool guard(const QString &procedure, const std::function<void()> &body);
+
+// The guarded steps of one thing the user asked for: a window's opening (its lists, its number,
+// its rights), a save (its checks and its write). Once one of them loses the connection to the
+// database server, that is told once (a server out of reach with the note given here), and the
+// guarded steps after it within the scope do not run: they would only fail again, each after its
+// own wait for the server, and tell the same again. Scopes nest; the outermost one counts.
+class GuardedSteps
+{
+public:
+    explicit GuardedSteps(QString unreachableNote = {});
+    ~GuardedSteps();
+    GuardedSteps(const GuardedSteps &) = delete;
+    GuardedSteps &operator=(const GuardedSteps &) = delete;
+
+    // True once a step within the scope lost the connection to the server.
+    bool connectionLost() const { return m_lost; }
+
+private:
+    friend bool tellConnectionFailure(const platform::Error &, const QString &, const QString &);
+    QString m_note;
+    bool m_lost = false;
+};
+
+// Whether the steps under way stopped: a step within the guarded steps lost the connection to
+// the server. False outside GuardedSteps.
+bool stepsStopped();
+
+// True when the error is a lost connection to the database server, which is then told: in the
+// common error box under the procedure's name (with no procedure, as its description alone in a
+// plain box); a server out of reach followed by the note of the guarded steps under way, or else
+// the note given. Within guarded steps that told one already, nothing more is told.
+bool tellConnectionFailure(const platform::Error &error,
+                           const QString &procedure,
+                           const QString &unreachableNote = {});
 
 } // namespace platform::ui
