@@ -6,6 +6,7 @@
 #include <platform/db/versions.h>
 #include <support/fixture.h>
 #include <support/registry.h>
+#include <support/server_link.h>
 #include <support/versions.h>
 #include <support/workstation.h>
 
@@ -32,6 +33,8 @@ private slots:
     void changedWhileItWasReadIsRefused();
     void failedTransactionLeavesTheClaimToTheRetry();
     void rolledBackTouchesAreForgotten();
+    void saveAgainAfterAnUnknownOutcome_data();
+    void saveAgainAfterAnUnknownOutcome();
 
 private:
     std::unique_ptr<support::Fixture> m_fixture;
@@ -255,6 +258,57 @@ void tst_loaded_version::rolledBackTouchesAreForgotten()
         transaction.commit();
     }
     QCOMPARE(db::documentVersion(mine, table, core::versionKey(key)), 1);
+}
+
+void tst_loaded_version::saveAgainAfterAnUnknownOutcome_data()
+{
+    QTest::addColumn<int>("answer");     // support::ServerLink::CommitAnswer
+    QTest::addColumn<bool>("meanwhile"); // another workstation changed it while this one was down
+    using Answer = support::ServerLink::CommitAnswer;
+    QTest::newRow("the network failed") << int(Answer::Lost) << false;
+    QTest::newRow("the server ended the session") << int(Answer::Terminated) << false;
+    QTest::newRow("changed at another workstation after the outcome")
+        << int(Answer::Terminated) << true;
+}
+
+// The connection was lost after the save's commit was sent, and the server had committed it:
+// the window does not know whether it has, and reads the document's version again, so that the
+// clerk's next save of the same document is not refused for this desk's own change. A change
+// made at another workstation after that is refused as ever.
+void tst_loaded_version::saveAgainAfterAnUnknownOutcome()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, meanwhile);
+    if (!support::Fixture::postgres())
+        QSKIP("an embedded database has no server connection to lose");
+    support::ServerLink link(m_fixture->config());
+    const QString name = u"linked"_s;
+    const auto mine = db::open(link.config(), name);
+    kit::LoadedVersion first;
+    support::readDocument(first, mine, table, key);
+    link.cutAfterNextCommit(support::ServerLink::CommitAnswer(answer));
+    try {
+        first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 7); });
+        QFAIL("the commit's answer never came");
+    } catch (const db::Error &error) {
+        QVERIFY2(error.mayHaveCommitted(), qPrintable(error.description()));
+    }
+    QCOMPARE(amounts(m_fixture->db()), u"1=7"_s);
+    QCOMPARE(support::refusalOf(
+                 [&] { first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 8); }); }),
+             QString());
+    QCOMPARE(amounts(m_fixture->db()), u"1=8"_s);
+    if (meanwhile) {
+        const auto other = m_fixture->openSecond(u"other"_s);
+        kit::LoadedVersion second;
+        support::readDocument(second, other, table, key);
+        second.writeOver(other, table, refusal, [&] { saveAmount(other, 55); });
+        QCOMPARE(support::refusalOf(
+                     [&] { first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 9); }); }),
+                 refusal);
+        QCOMPARE(amounts(m_fixture->db()), u"1=55"_s);
+    }
+    db::close(name);
 }
 
 HOSPITAL_TEST(tst_loaded_version)

@@ -28,6 +28,8 @@
 #endif
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(support::ServerLink::CommitAnswer)
 using namespace platform;
 
 class tst_db : public QObject
@@ -888,17 +890,36 @@ void tst_db::lostConnectionIsReportedAndOpenedAgain()
 
 void tst_db::connectionLostWhileCommittingSaysTheSaveMayBeKept_data()
 {
-    QTest::addColumn<bool>("begunBefore"); // else the save begins and commits in one round trip
-    QTest::newRow("a save in one round trip") << false;
-    QTest::newRow("a save begun before its commit") << true;
+    // The statements written before the commit's round trip, and those written with it.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("withCommit");
+    QTest::addColumn<support::ServerLink::CommitAnswer>("answer");
+    using Answer = support::ServerLink::CommitAnswer;
+    const QStringList none;
+    const QStringList first{u"first"_s};
+    const QStringList last{u"last"_s};
+    QTest::newRow("a save in one round trip") << none << last << Answer::Lost;
+    QTest::newRow("a save begun before its commit") << first << last << Answer::Lost;
+    QTest::newRow("the COMMIT alone") << first << none << Answer::Lost;
+    // A server shut down fast may end the session after the commit, before its answer.
+    QTest::newRow("ended by the server, one round trip") << none << last << Answer::Terminated;
+    QTest::newRow("ended by the server, begun before") << first << last << Answer::Terminated;
+    QTest::newRow("ended by the server, the COMMIT alone") << first << none << Answer::Terminated;
+    QTest::newRow("ended after the commit's answer, one round trip")
+        << none << last << Answer::TerminatedAfterCommit;
+    QTest::newRow("ended after the commit's answer, the COMMIT alone")
+        << first << none << Answer::TerminatedAfterCommit;
 }
 
-// The network fails after the server has committed a save and before its answer comes back:
-// the save says that it may have been kept and how to look it up, and is never run a second
-// time on the connection opened again.
+// The network fails, or the server ends the session, after the server has committed a save and
+// before its answer comes back: the save says that it may have been kept and how to look it up,
+// and is never run a second time on the connection opened again. A save whose COMMIT's answer
+// came back is a save done.
 void tst_db::connectionLostWhileCommittingSaysTheSaveMayBeKept()
 {
-    QFETCH(bool, begunBefore);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, withCommit);
+    QFETCH(support::ServerLink::CommitAnswer, answer);
     if (!support::Fixture::postgres())
         QSKIP("an embedded database has no server connection to lose");
     support::Fixture fixture;
@@ -908,26 +929,35 @@ void tst_db::connectionLostWhileCommittingSaysTheSaveMayBeKept()
     QString told;
     try {
         db::Transaction transaction(conn);
-        if (begunBefore)
-            db::run(conn, insert, {u"first"_s});
-        link.cutAfterNextCommit();
-        transaction.commit({{insert, {u"last"_s}}});
-        QFAIL("the commit's answer never came");
+        for (const QString &word : std::as_const(before))
+            db::run(conn, insert, {word});
+        QList<db::Statement> statements;
+        for (const QString &word : std::as_const(withCommit))
+            statements.append({insert, {word}});
+        link.cutAfterNextCommit(answer);
+        transaction.commit(statements);
     } catch (const db::Error &error) {
         QVERIFY(error.isConnectionLost());
+        QVERIFY(error.mayHaveCommitted());
         told = error.description();
     }
-    QVERIFY2(told.startsWith(u"The connection to the database server was lost: "_s),
-             qPrintable(told));
-    QVERIFY2(told.endsWith(u"\nThe save may have reached the database all the same. Before you "
-                           u"enter it again, look it up: View > Paitent lists the documents of "
-                           u"the day, Transactions > Search finds those of a patient, and the "
-                           u"window itself finds a document by its number."_s),
-             qPrintable(told));
-    QCOMPARE(fixture.count(u"TestBound"_s, u"Word = 'last'"_s), 1); // kept, once
-    QCOMPARE(fixture.count(u"TestBound"_s), begunBefore ? 2 : 1);
-    db::run(conn, insert, {u"after"_s}); // the connection is opened again
-    QCOMPARE(fixture.count(u"TestBound"_s), begunBefore ? 3 : 2);
+    if (answer == support::ServerLink::CommitAnswer::TerminatedAfterCommit) {
+        QCOMPARE(told, QString());
+    } else {
+        QVERIFY2(told.startsWith(u"The connection to the database server was lost: "_s),
+                 qPrintable(told));
+        QVERIFY2(told.endsWith(u"\nThe save may have reached the database all the same. Before "
+                               u"you enter it again, look it up: View > Paitent lists the "
+                               u"documents of the day, Transactions > Search finds those of a "
+                               u"patient, and the window itself finds a document by its "
+                               u"number."_s),
+                 qPrintable(told));
+        QVERIFY2(!told.contains(u"pipeline"_s), qPrintable(told));
+    }
+    const qsizetype written = before.size() + withCommit.size();
+    QCOMPARE(fixture.count(u"TestBound"_s), written); // kept, once
+    db::run(conn, insert, {u"after"_s});              // the connection is opened again
+    QCOMPARE(fixture.count(u"TestBound"_s), written + 1);
     db::close(u"linked"_s);
 }
 

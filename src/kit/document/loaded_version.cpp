@@ -1,5 +1,6 @@
 #include "loaded_version.h"
 
+#include <platform/db/error.h>
 #include <platform/db/versions.h>
 
 #include <utility>
@@ -21,12 +22,14 @@ void LoadedVersion::loaded(const QSqlDatabase &db,
         m_key.reset();
         m_version = 0;
         m_written = false;
+        m_outcomeUnknown = false;
         return;
     }
     const std::optional<qint64> counterBefore = std::exchange(m_counterBefore, std::nullopt);
     if (std::exchange(m_written, false) && m_key == key && !counterBefore)
         return; // shown again after this window's own write, not read again
     m_key = key;
+    m_outcomeUnknown = false;
     m_version = -1; // until it is read: a failed read lets no save over the document through
     Q_ASSERT(!table.isEmpty());
     const QString versionKey = core::versionKey(*key);
@@ -45,8 +48,16 @@ void LoadedVersion::writeOver(const QSqlDatabase &db,
         return;
     }
     const core::DocumentKey claimed = *m_key;
+    // The last write's outcome never came back: what is stored may be this window's own.
+    if (std::exchange(m_outcomeUnknown, false) && m_version >= 0)
+        m_version = db::documentVersion(db, table, core::versionKey(claimed));
     const db::VersionClaim claim(db, table, core::versionKey(claimed), m_version, changedText);
-    write(); // which may show the document written (setLoaded) already; a refused one wrote nothing
+    try {
+        write(); // which may show the document written (setLoaded); a refused one wrote nothing
+    } catch (const db::Error &error) {
+        m_outcomeUnknown = error.mayHaveCommitted();
+        throw;
+    }
     if (claim.taken() && m_key == claimed) {
         m_version = claim.version();
         m_written = true;

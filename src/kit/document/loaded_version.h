@@ -29,7 +29,10 @@ public:
                 const QString &table,
                 const std::optional<core::DocumentKey> &key);
     // Runs `write` (which commits its own transaction) over the loaded document, whose version is
-    // claimed for that commit. Without a loaded document the write just runs.
+    // claimed for that commit. Without a loaded document the write just runs. A write whose
+    // commit's outcome never came back (the connection lost while committing) may have been kept:
+    // the next write reads the version stored again, so that this window's own change does not
+    // refuse it.
     void writeOver(const QSqlDatabase &db,
                    const QString &table,
                    const QString &changedText,
@@ -44,7 +47,8 @@ private:
     std::optional<qint64> m_counterBefore;
     std::optional<core::DocumentKey> m_key;
     qint64 m_version = 0;
-    bool m_written = false; // by this window, since the document was loaded
+    bool m_written = false;        // by this window, since the document was loaded
+    bool m_outcomeUnknown = false; // of the last write over it
 };
 
 } // namespace kit

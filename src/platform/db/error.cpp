@@ -90,6 +90,7 @@ Error Error::lostWhileCommitting(const Error &cause)
                          "finds a document by its number."),
                  cause.sql());
     result.m_connectionLost = true;
+    result.m_mayHaveCommitted = true;
     return result;
 }
 

@@ -36,12 +36,16 @@ public:
     // transaction was kept (unless it was lost while the save was committed, which its text
     // then says), and the next operation opens the connection again.
     bool isConnectionLost() const { return m_connectionLost; }
+    // True when the save's commit was sent and its outcome never came back (lostWhileCommitting):
+    // the save may have been kept.
+    bool mayHaveCommitted() const { return m_mayHaveCommitted; }
 
 private:
     QString m_sql;
     bool m_unique = false;
     bool m_lockTimeout = false;
     bool m_connectionLost = false;
+    bool m_mayHaveCommitted = false;
 };
 
 } // namespace platform::db

@@ -43,8 +43,7 @@ runCommitting(const QSqlDatabase &db, const QList<Statement> &statements, qsizet
     try {
         return runTogether(db, statements, resultOf);
     } catch (const Error &error) {
-        if (isPostgres(db) && error.isConnectionLost()
-            && postgres::commitOutcomeUnknown(db.connectionName()))
+        if (isPostgres(db) && postgres::commitOutcomeUnknown(db.connectionName()))
             throw Error::lostWhileCommitting(error);
         throw;
     }

@@ -10,6 +10,17 @@ using namespace Qt::StringLiterals;
 // Statements run together in one round trip.
 namespace platform::db::postgres {
 
+namespace {
+
+// The server's errors that end the session: it was shut down or ended by an administrator, or
+// the session's connection broke.
+bool endsSession(const char *state)
+{
+    return qstrncmp(state, "08", 2) == 0 || qstrncmp(state, "57P0", 4) == 0;
+}
+
+} // namespace
+
 bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statements,
                          qsizetype resultOf)
 {
@@ -24,6 +35,7 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
     makeWay(conn);
     std::vector<Plan> plans;
     // A transaction's BEGIN goes with its first statements.
+    const qsizetype first = m_session->beginPending ? 1 : 0; // the plan of statements.first()
     if (m_session->beginPending) {
         Plan begin;
         begin.sql = "BEGIN";
@@ -64,9 +76,10 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
     PGresult *failure = nullptr;
     PGresult *last = nullptr; // the result kept: the one of resultOf
     bool broken = false;
-    bool rolledBack = false;   // a COMMIT only ended a transaction that an error had ended
-    bool stoppedFirst = false; // the server's first answer was an error: nothing ran
-    bool answered = false;
+    bool rolledBack = false; // a COMMIT only ended a transaction that an error had ended
+    bool committed = false;  // the COMMIT's answer came back: done
+    bool undone = false;     // the server said that the statements stopped before the COMMIT
+    bool commitAnswered = false;
     for (const auto &[plan, isPrepare] : answers) {
         PGresult *result = PQgetResult(conn);
         if (!result) {
@@ -75,22 +88,32 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
         }
         const ExecStatusType status = PQresultStatus(result);
         const bool failed = status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
-        // told by the server itself (libpq's own errors, such as a connection ended, have no
-        // SQLSTATE)
-        stoppedFirst =
-            stoppedFirst || (!answered && failed && PQresultErrorField(result, PG_DIAG_SQLSTATE));
-        answered = true;
+        const bool isCommit = !isPrepare && plan->sql == "COMMIT";
+        // Told by the server itself (libpq's own errors, such as a connection ended, have no
+        // SQLSTATE): a statement before the COMMIT that failed so stopped the ones after it.
+        // The COMMIT's own failure stopped it too, unless it is the server ending the session,
+        // which a server shut down fast may do right after the commit (an idle session ended
+        // for its idleness never read the COMMIT).
+        const char *state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        if (failed && status != PGRES_PIPELINE_ABORTED && state && !commitAnswered
+            && (!isCommit || !endsSession(state)))
+            undone = true;
+        if (isCommit) {
+            commitAnswered = true;
+            committed = !failed && qstrcmp(PQcmdStatus(result), "COMMIT") == 0;
+            rolledBack = !failed && qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0;
+        }
         if (failed && isPrepare)
             m_session->statements.remove(plan->sql);
-        if (!failed && !isPrepare && plan->sql == "COMMIT"
-            && qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0)
-            rolledBack = true;
-        if (failed && status != PGRES_PIPELINE_ABORTED && !failure)
+        if (failed && status != PGRES_PIPELINE_ABORTED && !failure) {
             failure = result;
-        else if (!failed && !isPrepare && plan == &plans[size_t(resultOf)])
+            const qsizetype at = plan - plans.data() - first; // the statement that failed
+            setQuery(at < 0 ? u"BEGIN"_s : statements.at(at).first);
+        } else if (!failed && !isPrepare && plan == &plans[size_t(resultOf)]) {
             last = result;
-        else
+        } else {
             PQclear(result);
+        }
         while (PGresult *rest = PQgetResult(conn)) // the end of this statement's answer
             PQclear(rest);
     }
@@ -99,13 +122,23 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
         broken = PQresultStatus(sync) != PGRES_PIPELINE_SYNC;
         PQclear(sync);
     }
-    PQexitPipelineMode(conn);
+    // Answers left uncollected keep the connection in the pipeline, where it can serve no
+    // statement any more: the next one opens it again.
+    if (PQexitPipelineMode(conn) != 1)
+        m_session->lost = true;
+    if (committed && (failure || broken)) {
+        // The save was done; what came after its COMMIT is lost with the connection.
+        if (failure)
+            PQclear(failure);
+        m_session->lost = true;
+        return finish(last ? last : PQmakeEmptyPGresult(conn, PGRES_COMMAND_OK));
+    }
     if (failure || broken) {
         if (last)
             PQclear(last);
-        // The server sends its answers when it has run them all, or when it stops: an answer
-        // missing with the connection gone may be that of a COMMIT that was done.
-        m_session->commitUnknown = commits && !stoppedFirst && PQstatus(conn) == CONNECTION_BAD;
+        // An answer missing or broken after the COMMIT was sent may be that of a COMMIT done,
+        // whatever the connection says of itself at this moment.
+        m_session->commitUnknown = commits && !undone;
         return fail(failure, conn);
     }
     if (rolledBack) {

@@ -360,12 +360,12 @@ bool Result::fail(PGresult *result, PGconn *conn)
     QString code = QString::fromLatin1(state ? state : "");
     QString text = QString::fromUtf8(primary ? primary : "").trimmed();
     QSqlError::ErrorType type = QSqlError::StatementError;
-    if (!conn || PQstatus(conn) == CONNECTION_BAD) {
+    if (!conn || PQstatus(conn) == CONNECTION_BAD || m_session->lost) {
         m_session->lost = true;
         type = QSqlError::ConnectionError;
         const QString driverText =
             conn ? QString::fromUtf8(PQerrorMessage(conn)).simplified() : QString();
-        if (!driverText.isEmpty())
+        if (text.isEmpty()) // the server's own reason, when it gave one
             text = driverText;
         if (code.isEmpty())
             code = u"08006"_s; // connection failure
