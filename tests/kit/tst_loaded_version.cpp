@@ -34,6 +34,8 @@ private slots:
     void failedTransactionLeavesTheClaimToTheRetry();
     void rolledBackTouchesAreForgotten();
     void saveAgainAfterAnUnknownOutcome_data();
+    void newDocumentKeepsTheVersionItsSaveLeft_data();
+    void newDocumentKeepsTheVersionItsSaveLeft();
     void saveAgainAfterAnUnknownOutcome();
 
 private:
@@ -309,6 +311,56 @@ void tst_loaded_version::saveAgainAfterAnUnknownOutcome()
         QCOMPARE(amounts(m_fixture->db()), u"1=55"_s);
     }
     db::close(name);
+}
+
+void tst_loaded_version::newDocumentKeepsTheVersionItsSaveLeft_data()
+{
+    QTest::addColumn<bool>("deletedBefore"); // the new due takes a deleted one's key
+    QTest::addColumn<bool>("changedAtOnce"); // by another workstation, before this one shows it
+    QTest::newRow("a new due") << false << false;
+    QTest::newRow("under a deleted one's key") << true << false;
+    QTest::newRow("changed at another workstation at once") << false << true;
+    QTest::newRow("under a deleted one's key, changed at once") << true << true;
+}
+
+// A window saves a new due and shows it; its next correction writes over the due as its own save
+// left it, and is refused when another workstation changed it in between, however soon.
+void tst_loaded_version::newDocumentKeepsTheVersionItsSaveLeft()
+{
+    QFETCH(bool, deletedBefore);
+    QFETCH(bool, changedAtOnce);
+    const auto mine = m_fixture->db();
+    const auto other = m_fixture->openSecond(u"other"_s);
+    const core::DocumentKey newKey{u"P1"_s, u"5"_s, u"2026"_s};
+    if (deletedBefore) {
+        addDue(mine, u"5"_s, 500);
+        kit::LoadedVersion earlier;
+        support::readDocument(earlier, other, table, newKey);
+        earlier.deleteOver(other, table, refusal, [&] {
+            db::Transaction transaction(other);
+            db::run(other, u"DELETE FROM MedicinePending WHERE Code = '5'"_s);
+            transaction.commit();
+        });
+    }
+    kit::LoadedVersion first;
+    first.writeOver(mine, table, refusal, [&] {
+        {
+            db::Transaction transaction(mine);
+            addDue(mine, u"5"_s, 50);
+            transaction.commit();
+        }
+        if (changedAtOnce) {
+            kit::LoadedVersion second;
+            support::readDocument(second, other, table, newKey);
+            second.writeOver(other, table, refusal, [&] { saveAmount(other, 55, u"5"_s); });
+        }
+        first.loaded(mine, table, newKey); // the window shows what it saved
+    });
+    QCOMPARE(support::refusalOf([&] {
+                 first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 7, u"5"_s); });
+             }),
+             changedAtOnce ? refusal : QString());
+    QCOMPARE(amounts(mine), changedAtOnce ? u"1=100 5=55"_s : u"1=100 5=7"_s);
 }
 
 HOSPITAL_TEST(tst_loaded_version)

@@ -3,6 +3,9 @@
 #include <platform/db/error.h>
 #include <platform/db/versions.h>
 
+#include <QScopeGuard>
+
+#include <algorithm>
 #include <utility>
 
 using namespace platform;
@@ -30,11 +33,18 @@ void LoadedVersion::loaded(const QSqlDatabase &db,
         return; // shown again after this window's own write, not read again
     m_key = key;
     m_outcomeUnknown = false;
+    if (counterBefore) {
+        m_version = *counterBefore;
+        return;
+    }
+    // A new document this window saved: the counter as its save's commit left it.
+    if (m_newDocument && m_newDocument->value() >= 0) {
+        m_version = m_newDocument->value();
+        return;
+    }
     m_version = -1; // until it is read: a failed read lets no save over the document through
     Q_ASSERT(!table.isEmpty());
-    const QString versionKey = core::versionKey(*key);
-    m_version = counterBefore ? db::readVersion(db, table, versionKey, *counterBefore)
-                              : db::documentVersion(db, table, versionKey);
+    m_version = db::documentVersion(db, table, core::versionKey(*key));
 }
 
 void LoadedVersion::writeOver(const QSqlDatabase &db,
@@ -43,14 +53,17 @@ void LoadedVersion::writeOver(const QSqlDatabase &db,
                               const std::function<void()> &write)
 {
     m_counterBefore.reset();
-    if (!m_key) {
+    if (!m_key) { // a new document, which the window may show (setLoaded) once it is written
+        const db::CounterAtCommit counter(db);
+        m_newDocument = &counter;
+        const auto written = qScopeGuard([this] { m_newDocument = nullptr; });
         write();
         return;
     }
     const core::DocumentKey claimed = *m_key;
     // The last write's outcome never came back: what is stored may be this window's own.
     if (std::exchange(m_outcomeUnknown, false) && m_version >= 0)
-        m_version = db::documentVersion(db, table, core::versionKey(claimed));
+        m_version = std::max(m_version, db::documentVersion(db, table, core::versionKey(claimed)));
     const db::VersionClaim claim(db, table, core::versionKey(claimed), m_version, changedText);
     try {
         write(); // which may show the document written (setLoaded); a refused one wrote nothing

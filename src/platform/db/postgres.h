@@ -31,9 +31,12 @@ void takeInStreams(const QString &connectionName);
 // Runs the statements one after another in one round trip (the server's pipeline). The result
 // is the statement `resultOf`'s (the last one's when -1), or holds the error of the first that
 // failed; those after it do not run.
+// The first row of the statement `rowOf`, when given, goes to `row`.
 QSqlQuery runTogether(const QSqlDatabase &db,
                       const QList<std::pair<QString, QVariantList>> &statements,
-                      qsizetype resultOf = -1);
+                      qsizetype resultOf = -1,
+                      qsizetype rowOf = -1,
+                      QVariantList *row = nullptr);
 
 // Copies the rows into a table through the server's copy protocol, in one round trip: `sql` is
 // the COPY <table> (<columns>) FROM STDIN statement. The result holds the error when it failed.

@@ -284,8 +284,11 @@ Statement updateStatement(const QString &table,
             values + conditionValues};
 }
 
-QSqlQuery
-runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetype resultOf)
+QSqlQuery runTogether(const QSqlDatabase &db,
+                      const QList<Statement> &statements,
+                      qsizetype resultOf,
+                      qsizetype rowOf,
+                      QVariantList *row)
 {
     if (statements.isEmpty())
         return QSqlQuery();
@@ -299,6 +302,12 @@ runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetyp
         QSqlQuery kept;
         for (qsizetype i = 0; i < statements.size(); ++i) {
             auto query = run(db, statements.at(i).sql, statements.at(i).values);
+            if (i == rowOf && row) {
+                row->clear();
+                const int fields = query.next() ? query.record().count() : 0;
+                for (int field = 0; field < fields; ++field)
+                    row->append(query.value(field));
+            }
             if (i == resultOf)
                 kept = std::move(query);
         }
@@ -309,7 +318,7 @@ runTogether(const QSqlDatabase &db, const QList<Statement> &statements, qsizetyp
         pairs.append({statement.sql, asBound(statement.values)});
     return beginningAgainIfLost(db, [&] {
         reopenIfLost(db);
-        auto query = postgres::runTogether(db, pairs, resultOf);
+        auto query = postgres::runTogether(db, pairs, resultOf, rowOf, row);
         if (!query.isActive())
             throw Error::fromSql(query.lastError(), query.lastQuery(), true);
         return query;

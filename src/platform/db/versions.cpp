@@ -22,6 +22,9 @@ struct Pending
 {
     QList<VersionClaim *> claims;
     QList<std::pair<QString, QString>> touched; // table and key
+    QList<CounterAtCommit *> counters;
+
+    bool isEmpty() const { return claims.isEmpty() && touched.isEmpty() && counters.isEmpty(); }
 };
 
 QMutex pendingMutex;
@@ -30,12 +33,20 @@ QHash<QString, Pending> pendingWork;
 // The counter's own row.
 const QString counterRow = u"TableName = '' AND DocumentKey = ''"_s;
 
-// The counter moved on; the statements after it, in the same transaction, give its value.
+// The counter moved on, its new value the statement's row; the statements after it, in the same
+// transaction, give its value. Every versioned commit takes the counter's row first, so a commit
+// that comes after another one's waits here until that one ended.
 Statement counterStep()
 {
     return {u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) VALUES ('', '', 1)"
             u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET"
-            u" Version = DocumentVersion.Version + 1"_s};
+            u" Version = DocumentVersion.Version + 1 RETURNING Version"_s};
+}
+
+Statement counterRead()
+{
+    return {u"SELECT COALESCE((SELECT Version FROM DocumentVersion WHERE "_s + counterRow
+            + u"), 0)"_s};
 }
 
 Statement touchStep(const QString &table, const QString &key)
@@ -48,19 +59,15 @@ Statement touchStep(const QString &table, const QString &key)
             {table, key}};
 }
 
-// Changes one row when the document is still at the version read: a first version for one
-// that had none, the next for one that had the version read.
-Statement claimStep(const QString &table, const QString &key, qint64 read)
+// Fails, as the document's key refused a second row, when the document was given a version
+// above the one read: under the counter's row, which no other commit gives a version without,
+// nothing changes it between this check and the commit. The claim's place in the commit's claims
+// makes its text one of its own, so that the failure tells which claim it was.
+QString checkSql(qsizetype place)
 {
-    if (read == 0)
-        return {u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) SELECT ?, ?,"
-                u" Version FROM DocumentVersion WHERE "_s
-                    + counterRow + u" ON CONFLICT (TableName, DocumentKey) DO NOTHING"_s,
-                {table, key}};
-    return {u"UPDATE DocumentVersion SET Version = (SELECT c.Version FROM DocumentVersion c"
-            u" WHERE c.TableName = '' AND c.DocumentKey = '')"
-            u" WHERE TableName = ? AND DocumentKey = ? AND Version = ?"_s,
-            {table, key, read}};
+    return u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) SELECT TableName,"
+           u" DocumentKey, %1 FROM DocumentVersion"
+           u" WHERE TableName = ? AND DocumentKey = ? AND Version > ?"_s.arg(place);
 }
 
 } // namespace
@@ -86,13 +93,6 @@ qint64 documentVersion(const QSqlDatabase &db, const QString &table, const QStri
     return version ? version->toLongLong() : 0;
 }
 
-qint64
-readVersion(const QSqlDatabase &db, const QString &table, const QString &key, qint64 counterBefore)
-{
-    const qint64 version = documentVersion(db, table, key);
-    return version > counterBefore ? -1 : version;
-}
-
 VersionClaim::VersionClaim(const QSqlDatabase &db,
                            const QString &table,
                            const QString &key,
@@ -115,7 +115,25 @@ VersionClaim::~VersionClaim()
     if (pending == pendingWork.end())
         return;
     pending->claims.removeAll(this);
-    if (pending->claims.isEmpty() && pending->touched.isEmpty())
+    if (pending->isEmpty())
+        pendingWork.erase(pending);
+}
+
+CounterAtCommit::CounterAtCommit(const QSqlDatabase &db)
+    : m_connection(db.connectionName())
+{
+    const QMutexLocker lock(&pendingMutex);
+    pendingWork[m_connection].counters.append(this);
+}
+
+CounterAtCommit::~CounterAtCommit()
+{
+    const QMutexLocker lock(&pendingMutex);
+    const auto pending = pendingWork.find(m_connection);
+    if (pending == pendingWork.end())
+        return;
+    pending->counters.removeAll(this);
+    if (pending->isEmpty())
         pendingWork.erase(pending);
 }
 
@@ -134,66 +152,70 @@ bool versionsPending(const QSqlDatabase &db)
     return pendingWork.contains(db.connectionName());
 }
 
-void takeVersions(const QSqlDatabase &db)
+VersionSteps versionSteps(const QSqlDatabase &db)
 {
-    QList<VersionClaim *> claims;
-    QList<std::pair<QString, QString>> touched;
+    Pending pending;
     {
         const QMutexLocker lock(&pendingMutex);
-        const Pending pending = pendingWork.value(db.connectionName());
-        claims = pending.claims;
-        touched = pending.touched;
+        pending = pendingWork.value(db.connectionName());
     }
-    if (claims.isEmpty() && touched.isEmpty())
-        return;
-    QList<Statement> steps{counterStep()};
-    QString given = u"SELECT (SELECT Version FROM DocumentVersion WHERE "_s + counterRow + u")"_s;
-    QVariantList keys;
-    for (const VersionClaim *claim : std::as_const(claims)) {
+    VersionSteps steps;
+    if (pending.claims.isEmpty() && pending.touched.isEmpty()) {
+        steps.statements = {counterRead()};
+        steps.counterAt = 0;
+        return steps;
+    }
+    for (const VersionClaim *claim : std::as_const(pending.claims)) {
         if (claim->m_read < 0)
             throw Error::refusedValue(claim->m_refusal);
-        touched.removeAll(std::pair(claim->m_table, claim->m_key));
-        given +=
-            u", (SELECT Version FROM DocumentVersion WHERE TableName = ? AND DocumentKey = ?)"_s;
-        keys << claim->m_table << claim->m_key;
+    }
+    steps.moves = true;
+    steps.counterAt = steps.statements.size();
+    steps.statements.append(counterStep());
+    for (qsizetype i = 0; i < pending.claims.size(); ++i) {
+        const VersionClaim *claim = pending.claims.at(i);
+        steps.statements.append({checkSql(i), {claim->m_table, claim->m_key, claim->m_read}});
+        pending.touched.append({claim->m_table, claim->m_key});
     }
     // Always in one order, so that two transactions touching the same documents never wait for
     // each other the wrong way round.
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    for (const auto &[table, key] : std::as_const(touched))
-        steps.append(touchStep(table, key));
-    for (const VersionClaim *claim : std::as_const(claims))
-        steps.append(claimStep(claim->m_table, claim->m_key, claim->m_read));
-    // A claim that changed no row left its document at a version older than the counter's.
-    steps.append({given, keys});
-    auto read = runTogether(db, steps);
-    const qint64 version = read.next() ? integer(read, 0) : 0;
-    for (int i = 0; i < claims.size(); ++i) {
-        if (integer(read, i + 1) != version)
-            throw Error::refusedValue(claims.at(i)->m_refusal);
-    }
-    const QMutexLocker lock(&pendingMutex);
-    for (VersionClaim *claim : std::as_const(claims))
-        claim->m_given = version;
+    std::sort(pending.touched.begin(), pending.touched.end());
+    pending.touched.erase(std::unique(pending.touched.begin(), pending.touched.end()),
+                          pending.touched.end());
+    for (const auto &[table, key] : std::as_const(pending.touched))
+        steps.statements.append(touchStep(table, key));
+    return steps;
 }
 
-void endVersions(const QSqlDatabase &db, bool committed)
+Error claimRefusal(const QSqlDatabase &db, const Error &error)
+{
+    if (!error.isUniqueViolation())
+        return error;
+    const QMutexLocker lock(&pendingMutex);
+    const Pending pending = pendingWork.value(db.connectionName());
+    for (qsizetype i = 0; i < pending.claims.size(); ++i) {
+        if (error.sql() == checkSql(i))
+            return Error::refusedValue(pending.claims.at(i)->m_refusal);
+    }
+    return error;
+}
+
+void endVersions(const QSqlDatabase &db, bool committed, qint64 counter)
 {
     const QMutexLocker lock(&pendingMutex);
     const auto pending = pendingWork.find(db.connectionName());
     if (pending == pendingWork.end())
         return;
     pending->touched.clear();
-    for (VersionClaim *claim : std::as_const(pending->claims)) {
-        if (committed && claim->m_given > 0)
-            claim->m_version = claim->m_given;
-        claim->m_given = 0;
+    if (committed) { // a claim is taken once, a counter read once
+        for (VersionClaim *claim : std::as_const(pending->claims))
+            claim->m_version = counter;
+        for (CounterAtCommit *read : std::as_const(pending->counters))
+            read->m_value = counter;
+        pending->claims.clear();
+        pending->counters.clear();
     }
-    if (committed) { // a claim is taken once
-        pending->claims.removeIf([](const VersionClaim *claim) { return claim->m_version > 0; });
-    }
-    if (pending->claims.isEmpty())
+    if (pending->isEmpty())
         pendingWork.erase(pending);
 }
 

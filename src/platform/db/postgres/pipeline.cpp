@@ -1,3 +1,4 @@
+#include "columns.h"
 #include "result.h"
 
 #include <QSqlError>
@@ -19,10 +20,26 @@ bool endsSession(const char *state)
     return qstrncmp(state, "08", 2) == 0 || qstrncmp(state, "57P0", 4) == 0;
 }
 
+// The values of a result's first row; none when it has no row.
+QVariantList firstRow(const PGresult *result)
+{
+    QVariantList values;
+    if (PQntuples(result) < 1)
+        return values;
+    for (int field = 0; field < PQnfields(result); ++field) {
+        const Oid type = PQftype(result, field);
+        values << (PQgetisnull(result, 0, field) ? QVariant(columnType(type), nullptr)
+                                                 : columnValue(PQgetvalue(result, 0, field), type));
+    }
+    return values;
+}
+
 } // namespace
 
 bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statements,
-                         qsizetype resultOf)
+                         qsizetype resultOf,
+                         qsizetype rowOf,
+                         QVariantList *row)
 {
     clearResult();
     m_session->commitUnknown = false;
@@ -75,15 +92,17 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
     }
     PGresult *failure = nullptr;
     PGresult *last = nullptr; // the result kept: the one of resultOf
+    const Plan *rowPlan = rowOf < 0 ? nullptr : &plans[size_t(rowOf + first)];
     bool broken = false;
     bool rolledBack = false; // a COMMIT only ended a transaction that an error had ended
-    bool committed = false;  // the COMMIT's answer came back: done
+    bool committed = false;  // the COMMIT's answer came back done, and every one after it
     bool undone = false;     // the server said that the statements stopped before the COMMIT
     bool commitAnswered = false;
     for (const auto &[plan, isPrepare] : answers) {
         PGresult *result = PQgetResult(conn);
         if (!result) {
             broken = true;
+            committed = false; // a statement after it may be the wait for the disk
             break;
         }
         const ExecStatusType status = PQresultStatus(result);
@@ -102,9 +121,13 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
             commitAnswered = true;
             committed = !failed && qstrcmp(PQcmdStatus(result), "COMMIT") == 0;
             rolledBack = !failed && qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0;
+        } else if (failed) {
+            committed = false;
         }
         if (failed && isPrepare)
             m_session->statements.remove(plan->sql);
+        if (!failed && !isPrepare && plan == rowPlan && row)
+            *row = firstRow(result);
         if (failed && status != PGRES_PIPELINE_ABORTED && !failure) {
             failure = result;
             const qsizetype at = plan - plans.data() - first; // the statement that failed
@@ -127,7 +150,8 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
     if (PQexitPipelineMode(conn) != 1)
         m_session->lost = true;
     if (committed && (failure || broken)) {
-        // The save was done; what came after its COMMIT is lost with the connection.
+        // The save was done, and every statement after its COMMIT too: only the end of the
+        // answer is lost with the connection.
         if (failure)
             PQclear(failure);
         m_session->lost = true;
