@@ -1,5 +1,6 @@
 #include <core/data/document_key.h>
 #include <kit/document/loaded_version.h>
+#include <platform/db/connection.h>
 #include <platform/db/error.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -36,6 +37,7 @@ private slots:
     void saveAgainAfterAnUnknownOutcome_data();
     void newDocumentKeepsTheVersionItsSaveLeft_data();
     void newDocumentKeepsTheVersionItsSaveLeft();
+    void versionsGoWithTheCommit();
     void saveAgainAfterAnUnknownOutcome();
 
 private:
@@ -361,6 +363,34 @@ void tst_loaded_version::newDocumentKeepsTheVersionItsSaveLeft()
              }),
              changedAtOnce ? refusal : QString());
     QCOMPARE(amounts(mine), changedAtOnce ? u"1=100 5=55"_s : u"1=100 5=7"_s);
+}
+
+// A save over the version it read sends its statements, the versions' steps and its COMMIT in
+// one round trip, so that the counter's row, which every such save takes, is held only while the
+// server runs them: a workstation that stops before its commit holds nobody else's save. The
+// server ends a session of the program left idle inside a transaction, and finds a workstation
+// that no longer answers on the network.
+void tst_loaded_version::versionsGoWithTheCommit()
+{
+    if (!support::Fixture::postgres())
+        QSKIP("the embedded database has no round trips");
+    const auto mine = m_fixture->db();
+    kit::LoadedVersion first;
+    support::readDocument(first, mine, table, key);
+    const qint64 before = db::roundTrips(mine);
+    first.writeOver(mine, table, refusal, [&] {
+        db::Transaction transaction(mine);
+        transaction.commit({{u"UPDATE MedicinePending SET Amount = 7 WHERE Code = '1'"_s}});
+    });
+    QCOMPARE(db::roundTrips(mine) - before, 1);
+    QCOMPARE(amounts(mine), u"1=7"_s);
+    QCOMPARE(db::documentVersion(mine, table, core::versionKey(key)), db::versionCounter(mine));
+
+    QCOMPARE(db::scalar(mine, u"SHOW idle_in_transaction_session_timeout"_s)->toString(),
+             u"1min"_s);
+    const auto linked = db::scalar(mine, u"SELECT inet_client_addr() IS NOT NULL"_s);
+    if (linked && linked->toBool()) // over the network, not a local socket
+        QCOMPARE(db::scalar(mine, u"SHOW tcp_keepalives_idle"_s)->toString(), u"30"_s);
 }
 
 HOSPITAL_TEST(tst_loaded_version)

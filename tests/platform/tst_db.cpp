@@ -6,6 +6,7 @@
 #include <platform/db/schema.h>
 #include <platform/db/serial.h>
 #include <platform/db/transaction.h>
+#include <platform/db/versions.h>
 #include <support/fixture.h>
 #include <support/registry.h>
 #include <support/server_link.h>
@@ -72,6 +73,8 @@ private slots:
     void connectionLostWhileCommittingSaysTheSaveMayBeKept_data();
     void connectionLostWhileCommittingSaysTheSaveMayBeKept();
     void saveInOneRoundTripAfterTheServerEndedTheSessionRunsOnce();
+    void lockTimeoutIsToldInTheProgramsWords_data();
+    void lockTimeoutIsToldInTheProgramsWords();
     void embeddedDatabaseFilesAreTheirOwnersAlone();
 };
 
@@ -974,6 +977,52 @@ void tst_db::saveInOneRoundTripAfterTheServerEndedTheSessionRunsOnce()
     db::Transaction transaction(conn);
     transaction.commit({{u"INSERT INTO TestBound (Word) VALUES (?)"_s, {u"once"_s}}});
     QCOMPARE(fixture.count(u"TestBound"_s), 1);
+}
+
+void tst_db::lockTimeoutIsToldInTheProgramsWords_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::newRow("a statement") << u"statement"_s;
+    QTest::newRow("statements run together with the commit") << u"together"_s;
+    QTest::newRow("a save over a document's version") << u"versioned"_s;
+}
+
+// Another workstation holds what a save must write until the lock's timeout: the save says so in
+// the program's words, never in the server's, and writes nothing.
+void tst_db::lockTimeoutIsToldInTheProgramsWords()
+{
+    QFETCH(QString, write);
+    support::Fixture fixture;
+    const auto holder = fixture.db();
+    db::run(holder, u"INSERT INTO TestBound (Word) VALUES ('held')"_s);
+    db::Transaction held(holder);
+    db::run(holder, u"UPDATE TestBound SET Note = 'holder' WHERE Word = 'held'"_s);
+
+    db::Config busy = fixture.config();
+    busy.lockTimeoutMs = 200;
+    const QString name = u"waiting"_s;
+    const auto conn = db::open(busy, name);
+    const QString update = u"UPDATE TestBound SET Note = 'waiter' WHERE Word = 'held'"_s;
+    try {
+        if (write == u"statement") {
+            db::run(conn, update);
+        } else {
+            std::optional<db::VersionClaim> claim;
+            if (write == u"versioned")
+                claim.emplace(conn, u"TestBound"_s, u"held"_s, 0, u"changed"_s);
+            db::Transaction transaction(conn);
+            transaction.commit({{update}});
+        }
+        QFAIL("the lock was held");
+    } catch (const db::Error &error) {
+        QVERIFY(error.isLockTimeout());
+        QCOMPARE(error.description(),
+                 u"Another workstation kept the database busy, so this was not saved. Nothing "
+                 u"was written; please save again."_s);
+    }
+    held.commit();
+    QCOMPARE(fixture.count(u"TestBound"_s, u"Note = 'waiter'"_s), 0);
+    db::close(name);
 }
 
 namespace {
