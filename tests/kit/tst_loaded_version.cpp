@@ -189,14 +189,15 @@ void tst_loaded_version::twoWorkstationsWritingOverOneVersion()
     QCOMPARE(m_fixture->count(u"MedicinePending"_s, u"Amount = 1"_s), 1);
 }
 
-// A change saved between the read of the document and the read of its version may be missing
-// from what the window shows: a write over it is refused.
+// A change saved after the counter was read, while the document was read, may be missing from
+// what the window shows: a write over it is refused.
 void tst_loaded_version::changedWhileItWasReadIsRefused()
 {
     const auto mine = m_fixture->db();
     const auto other = m_fixture->openSecond(u"other"_s);
     kit::LoadedVersion first;
     first.reading(mine);
+    QCOMPARE(amounts(mine), u"1=100"_s); // the due read, the counter read before it
     kit::LoadedVersion second;
     support::readDocument(second, other, table, key);
     second.writeOver(other, table, refusal, [&] { saveAmount(other, 55); });
@@ -365,19 +366,25 @@ void tst_loaded_version::newDocumentKeepsTheVersionItsSaveLeft()
     QCOMPARE(amounts(mine), changedAtOnce ? u"1=100 5=55"_s : u"1=100 5=7"_s);
 }
 
-// A save over the version it read sends its statements, the versions' steps and its COMMIT in
-// one round trip, so that the counter's row, which every such save takes, is held only while the
-// server runs them: a workstation that stops before its commit holds nobody else's save. The
-// server ends a session of the program left idle inside a transaction, and finds a workstation
-// that no longer answers on the network.
+// The counter goes to the server with the document's read. A save over the version it read sends
+// its statements, the versions' steps and its COMMIT in one round trip, so that the counter's row,
+// which every such save takes, is held only while the server runs them: a workstation that stops
+// before its commit holds nobody else's save. The server ends a session of the program left idle
+// inside a transaction, and finds a workstation that no longer answers on the network.
 void tst_loaded_version::versionsGoWithTheCommit()
 {
     if (!support::Fixture::postgres())
         QSKIP("the embedded database has no round trips");
     const auto mine = m_fixture->db();
     kit::LoadedVersion first;
-    support::readDocument(first, mine, table, key);
-    const qint64 before = db::roundTrips(mine);
+    qint64 before = db::roundTrips(mine);
+    first.reading(mine);
+    QCOMPARE(db::scalar(mine, u"SELECT Amount FROM MedicinePending WHERE Code = ?"_s, {u"1"_s})
+                 ->toDouble(),
+             100.0); // the counter goes with the document's read
+    first.loaded(mine, table, key);
+    QCOMPARE(db::roundTrips(mine) - before, 1);
+    before = db::roundTrips(mine);
     first.writeOver(mine, table, refusal, [&] {
         db::Transaction transaction(mine);
         transaction.commit({{u"UPDATE MedicinePending SET Amount = 7 WHERE Code = '1'"_s}});

@@ -14,7 +14,7 @@ namespace kit {
 
 void LoadedVersion::reading(const QSqlDatabase &db)
 {
-    m_counterBefore = db::versionCounter(db);
+    m_counterBefore.emplace(db);
 }
 
 void LoadedVersion::loaded(const QSqlDatabase &db,
@@ -28,13 +28,13 @@ void LoadedVersion::loaded(const QSqlDatabase &db,
         m_outcomeUnknown = false;
         return;
     }
-    const std::optional<qint64> counterBefore = std::exchange(m_counterBefore, std::nullopt);
+    std::optional<db::CounterRead> counterBefore = std::exchange(m_counterBefore, std::nullopt);
     if (std::exchange(m_written, false) && m_key == key && !counterBefore)
         return; // shown again after this window's own write, not read again
     m_key = key;
     m_outcomeUnknown = false;
     if (counterBefore) {
-        m_version = *counterBefore;
+        m_version = counterBefore->value(db);
         return;
     }
     // A new document this window saved: the counter as its save's commit left it.

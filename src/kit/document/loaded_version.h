@@ -1,16 +1,13 @@
 #pragma once
 
 #include <core/data/document_key.h>
+#include <platform/db/versions.h>
 
 #include <QSqlDatabase>
 #include <QString>
 
 #include <functional>
 #include <optional>
-
-namespace platform::db {
-class CounterAtCommit;
-}
 
 namespace kit {
 
@@ -48,7 +45,7 @@ public:
                     const std::function<void()> &remove);
 
 private:
-    std::optional<qint64> m_counterBefore;
+    std::optional<platform::db::CounterRead> m_counterBefore;
     std::optional<core::DocumentKey> m_key;
     qint64 m_version = 0;
     bool m_written = false;        // by this window, since the document was loaded

@@ -378,6 +378,42 @@ void appendRows(const QSqlDatabase &db,
     }
 }
 
+SqliteRun runOnSqlite(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    Q_ASSERT(!isPostgres(db));
+    checkValues(values);
+    sqlite3 *handle = sqliteHandleOf(db);
+    const auto failed = [&](int rc) {
+        return Error::fromSql(QSqlError(QString::fromUtf8(sqlite3_errmsg(handle)),
+                                        QString::fromUtf8(sqlite3_errmsg(handle)),
+                                        QSqlError::StatementError,
+                                        QString::number(rc)),
+                              sql,
+                              false);
+    };
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int prepared =
+        sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr);
+    if (prepared != SQLITE_OK)
+        throw failed(prepared);
+    const auto finalize = qScopeGuard([statement] { sqlite3_finalize(statement); });
+    const QVariantList bound = asBound(values);
+    for (qsizetype i = 0; i < bound.size(); ++i)
+        bindSqlite(statement, int(i) + 1, bound.at(i));
+    SqliteRun outcome;
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        outcome.value = sqlite3_column_int64(statement, 0);
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(statement);
+    }
+    if (rc != SQLITE_DONE)
+        throw failed(sqlite3_extended_errcode(handle));
+    outcome.changed = sqlite3_changes(handle);
+    return outcome;
+}
+
 namespace {
 
 // The field names of one result, kept for the statement it ran. A result runs one statement

@@ -83,6 +83,17 @@ void appendRows(const QSqlDatabase &db,
                 const QStringList &columns,
                 const QList<QVariantList> &rows);
 
+// What a statement run by runOnSqlite gave: the first column of its first row (0 when it has
+// none) and the rows it changed.
+struct SqliteRun
+{
+    qint64 value = 0;
+    int changed = 0;
+};
+// Runs a small statement that the program runs at every save through SQLite's own calls, without
+// the driver's costs, its values bound as run() binds them (SQLite only). Throws Error as run().
+SqliteRun runOnSqlite(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
+
 // A yes/no value as stored: 0 or 1.
 inline int yn(bool value)
 {

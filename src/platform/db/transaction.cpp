@@ -151,10 +151,18 @@ QList<Statement> Transaction::commitStatements(bool heldCounter) const
 // versions' rows, and holds the counter's row only while the server runs its last statements.
 QSqlQuery Transaction::commitWithVersions(const QList<Statement> &last, qsizetype resultOf)
 {
+    if (!isPostgres(m_db)) {
+        QSqlQuery query;
+        if (!last.isEmpty())
+            query = runTogether(m_db, last, resultOf);
+        const qint64 counter = giveVersions(m_db);
+        runCommitting(m_db, commitStatements(false), -1);
+        ended();
+        endVersions(m_db, true, counter);
+        return query;
+    }
     const VersionSteps steps = versionSteps(m_db);
     QList<Statement> statements = last;
-    if (steps.moves && isPostgres(m_db)) // the counter's row is given back before the disk
-        statements.append({u"SELECT "_s + commitWithoutWaiting()});
     const qsizetype counterAt = statements.size() + steps.counterAt;
     statements += steps.statements;
     const qsizetype commitAt = statements.size();

@@ -1,6 +1,7 @@
 #include "versions.h"
 
 #include "error.h"
+#include "postgres.h"
 #include "query.h"
 #include "transaction.h"
 
@@ -35,12 +36,14 @@ const QString counterRow = u"TableName = '' AND DocumentKey = ''"_s;
 
 // The counter moved on, its new value the statement's row; the statements after it, in the same
 // transaction, give its value. Every versioned commit takes the counter's row first, so a commit
-// that comes after another one's waits here until that one ended.
-Statement counterStep()
+// that comes after another one's waits here until that one ended. On PostgreSQL the commit then
+// gives the row back as soon as it can be seen, before it is on disk (see markNumbersHeld).
+Statement counterStep(bool postgres)
 {
     return {u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) VALUES ('', '', 1)"
             u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET"
-            u" Version = DocumentVersion.Version + 1 RETURNING Version"_s};
+            u" Version = DocumentVersion.Version + 1 RETURNING Version"_s
+            + (postgres ? u", "_s + commitWithoutWaiting() : QString())};
 }
 
 Statement counterRead()
@@ -59,15 +62,19 @@ Statement touchStep(const QString &table, const QString &key)
             {table, key}};
 }
 
-// Fails, as the document's key refused a second row, when the document was given a version
-// above the one read: under the counter's row, which no other commit gives a version without,
-// nothing changes it between this check and the commit. The claim's place in the commit's claims
-// makes its text one of its own, so that the failure tells which claim it was.
-QString checkSql(qsizetype place)
+// The claimed document given the counter's value; the statement fails (a division by zero) when
+// the document was given a version above the one read: under the counter's row, which no other
+// commit gives a version without, nothing changes it between here and the commit. The claim's
+// place in the commit's claims makes the text one of its own, so that the failure tells which
+// claim it was.
+QString claimSql(qsizetype place)
 {
-    return u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) SELECT TableName,"
-           u" DocumentKey, %1 FROM DocumentVersion"
-           u" WHERE TableName = ? AND DocumentKey = ? AND Version > ?"_s.arg(place);
+    return u"INSERT INTO DocumentVersion (TableName, DocumentKey, Version) SELECT ?, ?, Version"
+           u" FROM DocumentVersion WHERE "_s
+           + counterRow
+           + u" ON CONFLICT (TableName, DocumentKey) DO UPDATE SET Version = CASE WHEN"
+             u" DocumentVersion.Version <= ? THEN excluded.Version ELSE excluded.Version / 0 END"
+             u" /* claim %1 */"_s.arg(place);
 }
 
 } // namespace
@@ -84,12 +91,37 @@ qint64 versionCounter(const QSqlDatabase &db)
     return documentVersion(db, {}, {});
 }
 
+CounterRead::CounterRead(const QSqlDatabase &db)
+{
+    if (!isPostgres(db)) {
+        m_value = versionCounter(db);
+        return;
+    }
+    m_read = std::make_shared<postgres::AheadRead>();
+    m_read->sql = counterRead().sql;
+    postgres::readWithNextStatement(db.connectionName(), m_read);
+}
+
+qint64 CounterRead::value(const QSqlDatabase &db)
+{
+    if (m_value)
+        return *m_value;
+    if (m_read->done)
+        m_value = m_read->row.value(0).toLongLong();
+    else if (postgres::withdrawRead(db.connectionName(), m_read))
+        m_value = versionCounter(db);
+    else
+        m_value = -1;
+    return *m_value;
+}
+
 qint64 documentVersion(const QSqlDatabase &db, const QString &table, const QString &key)
 {
-    const auto version =
-        scalar(db,
-               u"SELECT Version FROM DocumentVersion WHERE TableName = ? AND DocumentKey = ?"_s,
-               {table, key});
+    const QString sql =
+        u"SELECT Version FROM DocumentVersion WHERE TableName = ? AND DocumentKey = ?"_s;
+    if (!isPostgres(db)) // read before every document a window reads
+        return runOnSqlite(db, sql, {table, key}).value;
+    const auto version = scalar(db, sql, {table, key});
     return version ? version->toLongLong() : 0;
 }
 
@@ -171,14 +203,12 @@ VersionSteps versionSteps(const QSqlDatabase &db)
     }
     steps.moves = true;
     steps.counterAt = steps.statements.size();
-    steps.statements.append(counterStep());
+    steps.statements.append(counterStep(true));
     for (qsizetype i = 0; i < pending.claims.size(); ++i) {
         const VersionClaim *claim = pending.claims.at(i);
-        steps.statements.append({checkSql(i), {claim->m_table, claim->m_key, claim->m_read}});
-        pending.touched.append({claim->m_table, claim->m_key});
+        steps.statements.append({claimSql(i), {claim->m_table, claim->m_key, claim->m_read}});
+        pending.touched.removeAll(std::pair(claim->m_table, claim->m_key));
     }
-    // Always in one order, so that two transactions touching the same documents never wait for
-    // each other the wrong way round.
     std::sort(pending.touched.begin(), pending.touched.end());
     pending.touched.erase(std::unique(pending.touched.begin(), pending.touched.end()),
                           pending.touched.end());
@@ -187,14 +217,42 @@ VersionSteps versionSteps(const QSqlDatabase &db)
     return steps;
 }
 
+qint64 giveVersions(const QSqlDatabase &db)
+{
+    Q_ASSERT(!isPostgres(db));
+    Pending pending;
+    {
+        const QMutexLocker lock(&pendingMutex);
+        pending = pendingWork.value(db.connectionName());
+    }
+    if (pending.claims.isEmpty() && pending.touched.isEmpty())
+        return runOnSqlite(db, counterRead().sql).value;
+    for (const VersionClaim *claim : std::as_const(pending.claims)) {
+        if (claim->m_read < 0)
+            throw Error::refusedValue(claim->m_refusal);
+    }
+    const qint64 counter = runOnSqlite(db, counterStep(false).sql).value;
+    for (const VersionClaim *claim : std::as_const(pending.claims)) {
+        Statement claiming = touchStep(claim->m_table, claim->m_key);
+        claiming.sql += u" WHERE DocumentVersion.Version <= ?"_s;
+        claiming.values << claim->m_read;
+        if (runOnSqlite(db, claiming.sql, claiming.values).changed != 1)
+            throw Error::refusedValue(claim->m_refusal);
+        pending.touched.removeAll(std::pair(claim->m_table, claim->m_key));
+    }
+    for (const auto &[table, key] : std::as_const(pending.touched)) {
+        const Statement touch = touchStep(table, key);
+        runOnSqlite(db, touch.sql, touch.values);
+    }
+    return counter;
+}
+
 Error claimRefusal(const QSqlDatabase &db, const Error &error)
 {
-    if (!error.isUniqueViolation())
-        return error;
     const QMutexLocker lock(&pendingMutex);
     const Pending pending = pendingWork.value(db.connectionName());
     for (qsizetype i = 0; i < pending.claims.size(); ++i) {
-        if (error.sql() == checkSql(i))
+        if (error.sql() == claimSql(i))
             return Error::refusedValue(pending.claims.at(i)->m_refusal);
     }
     return error;

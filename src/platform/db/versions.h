@@ -1,12 +1,16 @@
 #pragma once
 
 #include "error.h"
+#include "postgres.h"
 #include "query.h"
 #include "schema.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <optional>
 
 // The versions of stored documents, so that a save writes only over the version it read. They
 // live in a table of the program's own, DocumentVersion: the document's table, its key (a text
@@ -26,12 +30,29 @@ Table documentVersionTable();
 // What the commit of a transaction runs for the versions (below).
 struct VersionSteps;
 VersionSteps versionSteps(const QSqlDatabase &db);
+qint64 giveVersions(const QSqlDatabase &db);
 Error claimRefusal(const QSqlDatabase &db, const Error &error);
 void endVersions(const QSqlDatabase &db, bool committed, qint64 counter = 0);
 
 // The counter as it stands. Read before a document is read, it is the version the window keeps
 // for it: every change committed after the read gives the document a version above it.
 qint64 versionCounter(const QSqlDatabase &db);
+// The counter as it stands before the connection's next statement: on PostgreSQL read with that
+// statement, in its round trip, so that a window reads it with the document at no cost of its own.
+class CounterRead
+{
+public:
+    explicit CounterRead(const QSqlDatabase &db);
+
+    // The counter read; read now when no statement went to the server since (so nothing was read
+    // since either). -1 when it went with statements that failed.
+    qint64 value(const QSqlDatabase &db);
+
+private:
+    std::shared_ptr<postgres::AheadRead> m_read;
+    std::optional<qint64> m_value;
+};
+
 // The version of a document; 0 when none was ever given.
 qint64 documentVersion(const QSqlDatabase &db, const QString &table, const QString &key);
 
@@ -60,6 +81,7 @@ public:
 
 private:
     friend VersionSteps versionSteps(const QSqlDatabase &db);
+    friend qint64 giveVersions(const QSqlDatabase &db);
     friend Error claimRefusal(const QSqlDatabase &db, const Error &error);
     friend void endVersions(const QSqlDatabase &db, bool committed, qint64 counter);
 
@@ -104,8 +126,8 @@ bool versionsPending(const QSqlDatabase &db);
 // What the commit of the outermost transaction runs for the versions, after the save's own
 // statements and before its COMMIT, in the same round trip on PostgreSQL: the counter moved on
 // (only read, when nothing is claimed or touched), the touched and claimed documents given its
-// value, and each claim checked by a statement that fails the transaction (a unique key refused)
-// when its document was given a version above the one read. The first row of `counterAt` holds
+// value, each claim by a statement that fails the transaction when its document was given a
+// version above the one read. The first row of `counterAt` holds
 // the counter. `moves`: the counter row is taken, and held until the transaction ends.
 struct VersionSteps
 {
@@ -115,6 +137,9 @@ struct VersionSteps
 };
 // Throws a claim's refusal at once when it can never be taken.
 VersionSteps versionSteps(const QSqlDatabase &db);
+// The same on SQLite, whose writes queue at the database's lock: the steps run at once, each
+// claim checked as it runs, and the counter is returned.
+qint64 giveVersions(const QSqlDatabase &db);
 // The error of a commit that ran those steps: a claim's refusal when its check failed, else the
 // error as it is.
 Error claimRefusal(const QSqlDatabase &db, const Error &error);

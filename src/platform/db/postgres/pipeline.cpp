@@ -1,6 +1,7 @@
 #include "columns.h"
 #include "result.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 
 #include <libpq-fe.h>
@@ -20,20 +21,6 @@ bool endsSession(const char *state)
     return qstrncmp(state, "08", 2) == 0 || qstrncmp(state, "57P0", 4) == 0;
 }
 
-// The values of a result's first row; none when it has no row.
-QVariantList firstRow(const PGresult *result)
-{
-    QVariantList values;
-    if (PQntuples(result) < 1)
-        return values;
-    for (int field = 0; field < PQnfields(result); ++field) {
-        const Oid type = PQftype(result, field);
-        values << (PQgetisnull(result, 0, field) ? QVariant(columnType(type), nullptr)
-                                                 : columnValue(PQgetvalue(result, 0, field), type));
-    }
-    return values;
-}
-
 } // namespace
 
 bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statements,
@@ -49,16 +36,33 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
     PGconn *conn = connection();
     if (!conn)
         return failNoConnection();
+    // The reads to go with the next statements go first, after the BEGIN; those that did not
+    // come back wait for the next statements.
+    std::vector<std::shared_ptr<AheadRead>> ahead;
+    ahead.swap(m_session->ahead);
+    const auto keepAhead = qScopeGuard([&] {
+        for (const auto &read : ahead) {
+            if (!read->done)
+                m_session->ahead.push_back(read);
+        }
+    });
     makeWay(conn);
     std::vector<Plan> plans;
     // A transaction's BEGIN goes with its first statements.
-    const qsizetype first = m_session->beginPending ? 1 : 0; // the plan of statements.first()
     if (m_session->beginPending) {
         Plan begin;
         begin.sql = "BEGIN";
         plans.push_back(std::move(begin));
-        ++resultOf;
     }
+    for (const auto &read : ahead) {
+        auto planned = plan(read->sql, read->values, conn);
+        if (!planned)
+            return false;
+        plans.push_back(std::move(*planned));
+    }
+    const qsizetype aheadAt = m_session->beginPending ? 1 : 0;
+    const qsizetype first = qsizetype(plans.size()); // the plan of statements.first()
+    resultOf += first;
     for (const auto &[sql, values] : statements) {
         auto planned = plan(sql, values, conn);
         if (!planned)
@@ -127,11 +131,18 @@ bool Result::runTogether(const QList<std::pair<QString, QVariantList>> &statemen
         if (failed && isPrepare)
             m_session->statements.remove(plan->sql);
         if (!failed && !isPrepare && plan == rowPlan && row)
-            *row = firstRow(result);
+            *row = firstRowOf(result);
+        const qsizetype at = plan - plans.data();
+        if (!failed && !isPrepare && at >= aheadAt && at < first) {
+            ahead.at(size_t(at - aheadAt))->row = firstRowOf(result);
+            ahead.at(size_t(at - aheadAt))->done = true;
+        }
         if (failed && status != PGRES_PIPELINE_ABORTED && !failure) {
             failure = result;
-            const qsizetype at = plan - plans.data() - first; // the statement that failed
-            setQuery(at < 0 ? u"BEGIN"_s : statements.at(at).first);
+            // the statement that failed
+            setQuery(at >= first     ? statements.at(at - first).first
+                     : at >= aheadAt ? ahead.at(size_t(at - aheadAt))->sql
+                                     : u"BEGIN"_s);
         } else if (!failed && !isPrepare && plan == &plans[size_t(resultOf)]) {
             last = result;
         } else {

@@ -93,6 +93,7 @@ private:
     void clearResult();
     int resultRow() const;
     void makeWay(PGconn *conn);
+    void sendAheadAlone(PGconn *conn);
     void planFor(PGconn *conn, bool firstRows);
 
     bool startStream(const Plan &plan, PGconn *conn);
