@@ -77,6 +77,14 @@ QString claimSql(qsizetype place)
              u" /* claim %1 */"_s.arg(place);
 }
 
+// The counter moved on and given to the one document claimed, in one statement (PostgreSQL).
+QString movedClaimSql()
+{
+    return u"WITH moved AS ("_s + counterStep(true).sql + u") "_s
+           + claimSql(0).replace(u"FROM DocumentVersion WHERE "_s + counterRow, u"FROM moved"_s)
+           + u" RETURNING (SELECT Version FROM moved)"_s;
+}
+
 } // namespace
 
 Table documentVersionTable()
@@ -203,6 +211,13 @@ VersionSteps versionSteps(const QSqlDatabase &db)
     }
     steps.moves = true;
     steps.counterAt = steps.statements.size();
+    // The common modify, one document claimed: the counter moved on and given to it in one
+    // statement, the counter's new value its row.
+    if (pending.claims.size() == 1 && pending.touched.isEmpty()) {
+        const VersionClaim *claim = pending.claims.constFirst();
+        steps.statements.append({movedClaimSql(), {claim->m_table, claim->m_key, claim->m_read}});
+        return steps;
+    }
     steps.statements.append(counterStep(true));
     for (qsizetype i = 0; i < pending.claims.size(); ++i) {
         const VersionClaim *claim = pending.claims.at(i);
@@ -249,10 +264,14 @@ qint64 giveVersions(const QSqlDatabase &db)
 
 Error claimRefusal(const QSqlDatabase &db, const Error &error)
 {
+    // The claim's own failure, a division by zero (SQLSTATE 22012, as Error numbers it).
+    static const int divisionByZero = QStringLiteral("22012").toInt(nullptr, 36);
+    if (error.isConnectionLost() || error.number() != divisionByZero)
+        return error;
     const QMutexLocker lock(&pendingMutex);
     const Pending pending = pendingWork.value(db.connectionName());
     for (qsizetype i = 0; i < pending.claims.size(); ++i) {
-        if (error.sql() == claimSql(i))
+        if (error.sql() == claimSql(i) || (i == 0 && error.sql() == movedClaimSql()))
             return Error::refusedValue(pending.claims.at(i)->m_refusal);
     }
     return error;
