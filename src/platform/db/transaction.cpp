@@ -180,6 +180,7 @@ QSqlQuery Transaction::commitWithVersions(const QList<Statement> &last, qsizetyp
     endVersions(m_db, true, counter.isEmpty() ? 0 : counter.constFirst().toLongLong());
     return query;
 }
+
 void Transaction::ended()
 {
     m_done = true;
