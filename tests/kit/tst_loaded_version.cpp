@@ -267,23 +267,26 @@ void tst_loaded_version::rolledBackTouchesAreForgotten()
 
 void tst_loaded_version::saveAgainAfterAnUnknownOutcome_data()
 {
-    QTest::addColumn<int>("answer");     // support::ServerLink::CommitAnswer
-    QTest::addColumn<bool>("meanwhile"); // another workstation changed it while this one was down
+    QTest::addColumn<int>("answer"); // support::ServerLink::CommitAnswer
+    // What came after: nothing, the server still down at the next save (tried again once it is
+    // back), or another workstation's change after this one's next save.
+    QTest::addColumn<QString>("then");
     using Answer = support::ServerLink::CommitAnswer;
-    QTest::newRow("the network failed") << int(Answer::Lost) << false;
-    QTest::newRow("the server ended the session") << int(Answer::Terminated) << false;
+    QTest::newRow("the network failed") << int(Answer::Lost) << QString();
+    QTest::newRow("the server ended the session") << int(Answer::Terminated) << QString();
+    QTest::newRow("the server still down at the next save") << int(Answer::Terminated) << u"down"_s;
     QTest::newRow("changed at another workstation after the outcome")
-        << int(Answer::Terminated) << true;
+        << int(Answer::Terminated) << u"changed"_s;
 }
 
 // The connection was lost after the save's commit was sent, and the server had committed it:
-// the window does not know whether it has, and reads the document's version again, so that the
-// clerk's next save of the same document is not refused for this desk's own change. A change
-// made at another workstation after that is refused as ever.
+// the window does not know whether it has, and reads the document's version again (until that
+// read succeeds), so that the clerk's next save of the same document is not refused for this
+// desk's own change. A change made at another workstation after that is refused as ever.
 void tst_loaded_version::saveAgainAfterAnUnknownOutcome()
 {
     QFETCH(int, answer);
-    QFETCH(bool, meanwhile);
+    QFETCH(QString, then);
     if (!support::Fixture::postgres())
         QSKIP("an embedded database has no server connection to lose");
     support::ServerLink link(m_fixture->config());
@@ -299,11 +302,22 @@ void tst_loaded_version::saveAgainAfterAnUnknownOutcome()
         QVERIFY2(error.mayHaveCommitted(), qPrintable(error.description()));
     }
     QCOMPARE(amounts(m_fixture->db()), u"1=7"_s);
+    if (then == u"down") {
+        link.cut();
+        try {
+            first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 8); });
+            QFAIL("the server was down");
+        } catch (const db::Error &error) {
+            QVERIFY2(error.isConnectionLost() && !error.isRefusedValue(),
+                     qPrintable(error.description()));
+        }
+        link.mend();
+    }
     QCOMPARE(support::refusalOf(
                  [&] { first.writeOver(mine, table, refusal, [&] { saveAmount(mine, 8); }); }),
              QString());
     QCOMPARE(amounts(m_fixture->db()), u"1=8"_s);
-    if (meanwhile) {
+    if (then == u"changed") {
         const auto other = m_fixture->openSecond(u"other"_s);
         kit::LoadedVersion second;
         support::readDocument(second, other, table, key);

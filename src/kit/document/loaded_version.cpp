@@ -61,9 +61,11 @@ void LoadedVersion::writeOver(const QSqlDatabase &db,
         return;
     }
     const core::DocumentKey claimed = *m_key;
-    // The last write's outcome never came back: what is stored may be this window's own.
-    if (std::exchange(m_outcomeUnknown, false) && m_version >= 0)
+    // The last write's outcome never came back: what is stored may be this window's own (read
+    // until a read succeeds).
+    if (m_outcomeUnknown && m_version >= 0)
         m_version = std::max(m_version, db::documentVersion(db, table, core::versionKey(claimed)));
+    m_outcomeUnknown = false;
     const db::VersionClaim claim(db, table, core::versionKey(claimed), m_version, changedText);
     try {
         write(); // which may show the document written (setLoaded); a refused one wrote nothing
